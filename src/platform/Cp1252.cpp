@@ -1,0 +1,58 @@
+#include "Cp1252.h"
+
+#include <QHash>
+
+namespace Plataforma {
+
+namespace {
+// 0x80..0x9F; 0 where the code page has no character (the byte maps to itself).
+constexpr char16_t kAltos[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+const QHash<char16_t, char>& Inversa()
+{
+    static const QHash<char16_t, char> tabla = [] {
+        QHash<char16_t, char> t;
+        for (int i = 0; i < 32; ++i)
+            t.insert(kAltos[i], char(0x80 + i));
+        return t;
+    }();
+    return tabla;
+}
+} // namespace
+
+QByteArray ACp1252(const QString& texto)
+{
+    QByteArray bytes;
+    bytes.resize(texto.size());
+    char* out = bytes.data();
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *out++ = char(u);
+        } else {
+            auto it = Inversa().constFind(u);
+            *out++ = it != Inversa().constEnd() ? *it : '?';
+        }
+    }
+    return bytes;
+}
+
+QString DeCp1252(const char* bytes, qsizetype largo)
+{
+    QString texto(largo, Qt::Uninitialized);
+    QChar* out = texto.data();
+    for (qsizetype i = 0; i < largo; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b <= 0x9F ? kAltos[b - 0x80] : char16_t(b));
+    }
+    return texto;
+}
+
+QString DeCp1252(const QByteArray& bytes) { return DeCp1252(bytes.constData(), bytes.size()); }
+
+} // namespace Plataforma

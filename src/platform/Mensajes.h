@@ -1,0 +1,46 @@
+#pragma once
+// The one place that shows a standard message box. Styles, icons and answers
+// use the classic MsgBox values the windows are written against. Tests switch
+// on the hook: boxes are then recorded, not shown, and answered from a queue.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace vb {
+constexpr int vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4,
+              vbRetryCancel = 5;
+constexpr int vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64;
+constexpr int vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512;
+constexpr int vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7;
+}
+
+namespace Plataforma {
+
+// Title of boxes that give none of their own.
+QString TituloAplicacion();
+void SetTituloAplicacion(const QString& titulo);
+
+// Shows a box and answers the button pressed (vbOK, vbYes, ...).
+int MsgBox(const QString& texto, int estilo = vb::vbOKOnly, const QString& titulo = QString(),
+           QWidget* padre = nullptr);
+
+struct MensajeMostrado {
+    QString texto;
+    QString titulo;   // as shown (the application title when none was given)
+    int botones = 0;  // estilo & 7
+    int icono = 0;    // estilo & 0x70
+    int respuesta = 0;
+};
+
+namespace GanchoMensajes {
+void Activar(bool activo);
+bool Activo();
+// Queues the answer of the next box; with none queued a box answers its default button.
+void Responder(int respuesta);
+const QList<MensajeMostrado>& Mostrados();
+void Limpiar();
+}
+
+} // namespace Plataforma

@@ -1,0 +1,92 @@
+#include "Modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QHash>
+#include <QPointer>
+#include <QQueue>
+
+namespace Plataforma {
+
+namespace {
+bool g_modalActivo = false;
+QHash<QString, QQueue<GanchoModal::Guion>> g_guiones;
+QStringList g_abiertas;
+
+// Ends a local loop when a plain widget shown modally hides or closes.
+class FinAlOcultar : public QObject {
+public:
+    explicit FinAlOcultar(QEventLoop* lazo) : m_lazo(lazo) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+            m_lazo->quit();
+        return false;
+    }
+private:
+    QEventLoop* m_lazo;
+};
+
+GanchoModal::Guion SacarGuion(const QString& clase)
+{
+    for (const QString& clave : {clase, QStringLiteral("*")}) {
+        auto it = g_guiones.find(clave);
+        if (it != g_guiones.end() && !it->isEmpty())
+            return it->dequeue();
+    }
+    return {};
+}
+} // namespace
+
+int MostrarModal(QWidget* ventana)
+{
+    if (!ventana)
+        return 0;
+    QPointer<QWidget> w(ventana);
+    auto* dialogo = qobject_cast<QDialog*>(ventana);
+
+    if (g_modalActivo) {
+        const QString clase = QString::fromLatin1(ventana->metaObject()->className());
+        g_abiertas.append(clase);
+        if (dialogo)
+            dialogo->setResult(0);
+        ventana->show();
+        QCoreApplication::processEvents();
+        if (auto guion = SacarGuion(clase); guion && w)
+            guion(w);
+        if (w && w->isVisible())
+            w->hide();
+        return (w && dialogo) ? dialogo->result() : 0;
+    }
+
+    if (dialogo)
+        return dialogo->exec();
+
+    QEventLoop lazo;
+    FinAlOcultar filtro(&lazo);
+    ventana->setWindowModality(Qt::ApplicationModal);
+    ventana->installEventFilter(&filtro);
+    ventana->show();
+    lazo.exec();
+    if (w) {
+        w->removeEventFilter(&filtro);
+        w->setWindowModality(Qt::NonModal);
+    }
+    return 0;
+}
+
+namespace GanchoModal {
+void Activar(bool activo) { g_modalActivo = activo; }
+bool Activo() { return g_modalActivo; }
+void Guionar(const QString& clase, Guion guion) { g_guiones[clase].enqueue(std::move(guion)); }
+const QStringList& Abiertas() { return g_abiertas; }
+void Limpiar()
+{
+    g_guiones.clear();
+    g_abiertas.clear();
+}
+} // namespace GanchoModal
+
+} // namespace Plataforma

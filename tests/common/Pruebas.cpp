@@ -1,0 +1,64 @@
+#include "Pruebas.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <vector>
+
+namespace Pruebas {
+
+namespace {
+struct Entrada {
+    const char* nombre;
+    Fabrica fabrica;
+};
+std::vector<Entrada>& Registro()
+{
+    static std::vector<Entrada> registro;
+    return registro;
+}
+} // namespace
+
+bool Registrar(const char* nombre, Fabrica fabrica)
+{
+    Registro().push_back({nombre, std::move(fabrica)});
+    return true;
+}
+
+void LimpiarGanchos()
+{
+    Plataforma::GanchoMensajes::Limpiar();
+    Plataforma::GanchoModal::Limpiar();
+}
+
+QStringList TextosMostrados()
+{
+    QStringList textos;
+    for (const auto& m : Plataforma::GanchoMensajes::Mostrados())
+        textos << m.texto;
+    return textos;
+}
+
+} // namespace Pruebas
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Plataforma::GanchoMensajes::Activar(true);
+    Plataforma::GanchoModal::Activar(true);
+
+    const QByteArray solo = qgetenv("ZOLM_PRUEBA");
+    int fallidas = 0;
+    int corridas = 0;
+    for (auto& entrada : Pruebas::Registro()) {
+        if (!solo.isEmpty() && solo != entrada.nombre)
+            continue;
+        auto objeto = entrada.fabrica();
+        Pruebas::LimpiarGanchos();
+        fallidas += QTest::qExec(objeto.get(), argc, argv) != 0 ? 1 : 0;
+        ++corridas;
+    }
+    std::printf("%d test classes run, %d failed\n", corridas, fallidas);
+    return fallidas == 0 && corridas > 0 ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Test registry: each test class registers itself with ZOLM_PRUEBA(Clase) and
+// the shared main runs them all (ZOLM_PRUEBA=Clase in the environment runs one).
+// The message-box and modal-show hooks are on for every test: no test can
+// block on a real dialog.
+
+#include <QObject>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+
+namespace Pruebas {
+
+using Fabrica = std::function<std::unique_ptr<QObject>()>;
+bool Registrar(const char* nombre, Fabrica fabrica);
+
+// Clears what the hooks recorded and queued; call from init() of GUI tests.
+void LimpiarGanchos();
+
+// Texts of the message boxes shown since the last clean.
+QStringList TextosMostrados();
+
+} // namespace Pruebas
+
+#define ZOLM_PRUEBA(Clase)                                                                         \
+    static const bool zolm_registro_##Clase =                                                      \
+        Pruebas::Registrar(#Clase, [] { return std::unique_ptr<QObject>(new Clase); });
