@@ -148,6 +148,18 @@ QStringList ImpresionReporte::CeldasTotales(const QList<QStringList>& filas) con
     return celdas;
 }
 
+// The label goes before the first total; when the first column has one, it
+// takes a line of its own above the totals.
+void ImpresionReporte::AgregarTotal(int nivel, const QString& rotulo, const QStringList& celdas)
+{
+    if (!celdas.value(0).isEmpty()) {
+        m_lineas << Linea{Linea::Tipo::Total, nivel, rotulo, {}};
+        m_lineas << Linea{Linea::Tipo::Total, nivel, {}, celdas};
+    } else {
+        m_lineas << Linea{Linea::Tipo::Total, nivel, rotulo, celdas};
+    }
+}
+
 void ImpresionReporte::Armar()
 {
     if (m_tabla.filas.isEmpty()) {
@@ -165,8 +177,7 @@ void ImpresionReporte::Armar()
     auto cerrar = [&](int desde) {
         for (int n = niveles - 1; n >= desde; --n)
             if (conTotales)
-                m_lineas << Linea{Linea::Tipo::Total, n, Sustituir(m_def.grupos[n].pie, &filasGrupo[n].first()),
-                                  CeldasTotales(filasGrupo[n])};
+                AgregarTotal(n, Sustituir(m_def.grupos[n].pie, &filasGrupo[n].first()), CeldasTotales(filasGrupo[n]));
     };
 
     for (const QStringList& fila : m_tabla.filas) {
@@ -192,7 +203,7 @@ void ImpresionReporte::Armar()
     }
     cerrar(0);
     if (conTotales)
-        m_lineas << Linea{Linea::Tipo::Total, -1, m_def.pieTotalGeneral, CeldasTotales(m_tabla.filas)};
+        AgregarTotal(-1, m_def.pieTotalGeneral, CeldasTotales(m_tabla.filas));
     for (const QString& texto : m_def.pie)
         m_lineas << Linea{Linea::Tipo::Texto, 0, Sustituir(texto, nullptr), {}};
 }
@@ -205,13 +216,15 @@ bool ImpresionReporte::Imprimir(QPagedPaintDevice* dispositivo) const
     const MedidasImpresion medidas(m_def, dispositivo);
     const int porPagina = medidas.LineasPorPagina();
 
-    // A group header never ends a page: it moves to the next with its rows.
+    // A group header or a totals label never ends a page: it moves to the next
+    // with what it heads.
     QList<QList<Linea>> paginas;
     QList<Linea> pagina;
     for (int i = 0; i < m_lineas.size(); ++i) {
-        const bool ultimaDePagina = pagina.size() == porPagina - 1;
-        const bool huerfano = ultimaDePagina && m_lineas[i].tipo == Linea::Tipo::Grupo &&
-                              i + 1 < m_lineas.size() && !pagina.isEmpty();
+        const Linea& l = m_lineas[i];
+        const bool encabeza = l.tipo == Linea::Tipo::Grupo || (l.tipo == Linea::Tipo::Total && l.celdas.isEmpty());
+        const bool huerfano = pagina.size() == porPagina - 1 && encabeza && i + 1 < m_lineas.size() &&
+                              !pagina.isEmpty();
         if (pagina.size() == porPagina || huerfano) {
             paginas << pagina;
             pagina.clear();
@@ -288,10 +301,13 @@ void ImpresionReporte::PintarPagina(QPainter& p, int pagina, int paginas, const 
             int primera = 0;
             while (primera < l.celdas.size() && l.celdas[primera].isEmpty())
                 ++primera;
-            const double finRotulo = primera < columnas.size() ? columnas[primera].left() : m.ancho;
-            texto(QRectF(0, y, std::max(finRotulo, m.ancho / 4), altoLinea), Qt::AlignLeft, l.texto);
+            const bool soloRotulo = primera >= l.celdas.size();
+            const double finRotulo = soloRotulo ? m.ancho : columnas[primera].left();
+            if (!l.texto.isEmpty()) {
+                texto(QRectF(0, y, finRotulo, altoLinea), Qt::AlignLeft, l.texto);
+                p.drawLine(QPointF(soloRotulo ? 0 : finRotulo, y), QPointF(m.ancho, y));
+            }
             celdas(y, l.celdas);
-            p.drawLine(QPointF(finRotulo, y), QPointF(m.ancho, y));
             break;
         }
         case Linea::Tipo::Texto:

@@ -47,6 +47,7 @@ public:
 
 private:
     void Armar();
+    void AgregarTotal(int nivel, const QString& rotulo, const QStringList& celdas);
     QString Sustituir(const QString& texto, const QStringList* fila) const;
     int IndiceColumna(const QString& campo) const;
     QStringList CeldasTotales(const QList<QStringList>& filas) const;
