@@ -1,0 +1,444 @@
+#include "OdbcGuion.h"
+
+#include <QDateTime>
+#include <cstring>
+
+#include "platform/Cp1252.h"
+
+using namespace Db;
+
+namespace Pruebas {
+
+namespace {
+// Copies text into a driver buffer as a driver does: cut to the buffer, NUL
+// ended; answers whether it was cut.
+bool CopiarGuion(const QByteArray& texto, char* destino, Len capacidad)
+{
+    if (!destino || capacidad <= 0)
+        return !texto.isEmpty();
+    const qsizetype n = std::min<qsizetype>(texto.size(), capacidad - 1);
+    std::memcpy(destino, texto.constData(), n);
+    destino[n] = '\0';
+    return n < texto.size();
+}
+
+const MensajeOdbc kTruncadoGuion{"01004", 0, QStringLiteral("[OdbcGuion]String data, right truncated")};
+} // namespace
+
+ConjuntoGuion UnValor(const ColumnaGuion& columna, const QVariant& valor)
+{
+    ConjuntoGuion c;
+    c.columnas = {columna};
+    c.filas = {{valor}};
+    return c;
+}
+
+void OdbcGuion::Responder(const RespuestaGuion& respuesta) { m_respuestas.enqueue(respuesta); }
+
+void OdbcGuion::Responder(const ConjuntoGuion& conjunto)
+{
+    RespuestaGuion r;
+    r.conjuntos = {conjunto};
+    Responder(r);
+}
+
+void OdbcGuion::Fallar(const QString& funcion, short rc, const QList<MensajeOdbc>& mensajes)
+{
+    m_fallas[funcion].enqueue({rc, mensajes});
+}
+
+void OdbcGuion::LimpiarRegistro()
+{
+    m_ejecutados.clear();
+    m_llamadas.clear();
+}
+
+std::optional<short> OdbcGuion::Empezar(const QString& funcion, Handle h, const QString& registro)
+{
+    if (!registro.isEmpty())
+        m_llamadas << registro;
+    m_diagnosticos[h].clear();
+    auto it = m_fallas.find(funcion);
+    if (it == m_fallas.end() || it->isEmpty())
+        return std::nullopt;
+    const Falla f = it->dequeue();
+    m_diagnosticos[h] = f.mensajes;
+    return f.rc;
+}
+
+Handle OdbcGuion::Nuevo(short tipo)
+{
+    auto h = reinterpret_cast<Handle>(m_siguienteHandle++);
+    m_handles.insert(h, tipo);
+    return h;
+}
+
+short OdbcGuion::Fallo(Handle h, const char* estado, const QString& texto)
+{
+    m_diagnosticos[h] = {{estado, 0, QStringLiteral("[OdbcGuion]") + texto}};
+    return SQL_ERROR;
+}
+
+const ConjuntoGuion* OdbcGuion::ConjuntoActual() const
+{
+    if (!m_abierta)
+        return nullptr;
+    return &m_abierta->respuesta.conjuntos.at(m_abierta->conjunto);
+}
+
+const QVariant* OdbcGuion::Celda(unsigned short columna) const
+{
+    const ConjuntoGuion* c = ConjuntoActual();
+    if (!c || m_abierta->fila < 0 || m_abierta->fila >= c->filas.size() || columna < 1
+        || columna > c->columnas.size())
+        return nullptr;
+    static const QVariant nulo;
+    const QVariantList& fila = c->filas.at(m_abierta->fila);
+    return columna <= fila.size() ? &fila.at(columna - 1) : &nulo;
+}
+
+// ---- connection
+
+short OdbcGuion::AllocEnv(Handle* henv)
+{
+    if (auto rc = Empezar(QStringLiteral("AllocEnv"), nullptr, QStringLiteral("AllocEnv")))
+        return *rc;
+    *henv = Nuevo(SQL_HANDLE_ENV);
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::AllocConnect(Handle henv, Handle* hdbc)
+{
+    if (!Es(henv, SQL_HANDLE_ENV))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("AllocConnect"), henv, QStringLiteral("AllocConnect")))
+        return *rc;
+    *hdbc = Nuevo(SQL_HANDLE_DBC);
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::DriverConnect(Handle hdbc, std::uintptr_t, const char* connIn, short connInLen,
+                               char* connOut, short connOutMax, short* connOutLen,
+                               unsigned short completion)
+{
+    if (!Es(hdbc, SQL_HANDLE_DBC))
+        return SQL_INVALID_HANDLE;
+    const QByteArray texto(connIn, connInLen == SQL_NTS ? qsizetype(std::strlen(connIn)) : connInLen);
+    m_textoConexion = Plataforma::DeCp1252(texto);
+    if (auto rc = Empezar(QStringLiteral("DriverConnect"), hdbc,
+                          QStringLiteral("DriverConnect(%1)").arg(completion)))
+        return *rc;
+    CopiarGuion(texto, connOut, connOutMax);
+    if (connOutLen)
+        *connOutLen = short(texto.size());
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::AllocStmt(Handle hdbc, Handle* hstmt)
+{
+    if (!Es(hdbc, SQL_HANDLE_DBC))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("AllocStmt"), hdbc, QStringLiteral("AllocStmt")))
+        return *rc;
+    *hstmt = Nuevo(SQL_HANDLE_STMT);
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::SetConnectOption(Handle hdbc, unsigned short option, std::uint64_t value)
+{
+    if (!Es(hdbc, SQL_HANDLE_DBC))
+        return SQL_INVALID_HANDLE;
+    const auto rc = Empezar(QStringLiteral("SetConnectOption"), hdbc,
+                            QStringLiteral("SetConnectOption(%1,%2)").arg(option).arg(value));
+    return rc.value_or(SQL_SUCCESS);
+}
+
+short OdbcGuion::Disconnect(Handle hdbc)
+{
+    if (!Es(hdbc, SQL_HANDLE_DBC))
+        return SQL_INVALID_HANDLE;
+    return Empezar(QStringLiteral("Disconnect"), hdbc, QStringLiteral("Disconnect")).value_or(SQL_SUCCESS);
+}
+
+short OdbcGuion::FreeConnect(Handle hdbc)
+{
+    if (!Es(hdbc, SQL_HANDLE_DBC))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("FreeConnect"), hdbc, QStringLiteral("FreeConnect")))
+        return *rc;
+    m_handles.remove(hdbc);
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::FreeEnv(Handle henv)
+{
+    if (!Es(henv, SQL_HANDLE_ENV))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("FreeEnv"), henv, QStringLiteral("FreeEnv")))
+        return *rc;
+    m_handles.remove(henv);
+    return SQL_SUCCESS;
+}
+
+// ---- statements
+
+short OdbcGuion::FreeStmt(Handle hstmt, unsigned short option)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("FreeStmt"), hstmt, QStringLiteral("FreeStmt(%1)").arg(option)))
+        return *rc;
+    switch (option) {
+    case SQL_CLOSE:
+        m_abierta.reset();
+        break;
+    case SQL_RESET_PARAMS:
+        m_parametro1 = nullptr;
+        m_indicador1 = nullptr;
+        break;
+    case SQL_DROP:
+        m_abierta.reset();
+        m_handles.remove(hstmt);
+        break;
+    default:
+        break;
+    }
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::BindParameter(Handle hstmt, unsigned short numero, short ioType, short cType,
+                               short, ULen, short, void* valor, Len, Len* indicador)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("BindParameter"), hstmt,
+                          QStringLiteral("BindParameter(%1)").arg(numero)))
+        return *rc;
+    if (numero == 1) {
+        const bool salida = (ioType == SQL_PARAM_OUTPUT || ioType == SQL_PARAM_INPUT_OUTPUT)
+                            && cType == CTipo::LONG;
+        m_parametro1 = salida ? valor : nullptr;
+        m_indicador1 = salida ? indicador : nullptr;
+    }
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::ExecDirect(Handle hstmt, const char* texto, Len largo)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    m_ejecutados << Plataforma::DeCp1252(
+        texto, largo == SQL_NTS ? qsizetype(std::strlen(texto)) : qsizetype(largo));
+    if (auto rc = Empezar(QStringLiteral("ExecDirect"), hstmt, QStringLiteral("ExecDirect")))
+        return *rc;
+    if (m_abierta)
+        return Fallo(hstmt, "24000", QStringLiteral("Invalid cursor state"));
+    const RespuestaGuion r = m_respuestas.isEmpty() ? RespuestaGuion{} : m_respuestas.dequeue();
+    m_diagnosticos[hstmt] = r.mensajes;
+    if (!Exito(r.rc))
+        return r.rc;
+    if (r.retorno && m_parametro1) {
+        *static_cast<std::int32_t*>(m_parametro1) = *r.retorno;
+        if (m_indicador1)
+            *m_indicador1 = sizeof(std::int32_t);
+    }
+    if (!r.conjuntos.isEmpty())
+        m_abierta = Cursor{r};
+    return r.rc;
+}
+
+short OdbcGuion::NumResultCols(Handle hstmt, short* columnas)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("NumResultCols"), hstmt))
+        return *rc;
+    const ConjuntoGuion* c = ConjuntoActual();
+    *columnas = c ? short(c->columnas.size()) : 0;
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::DescribeCol(Handle hstmt, unsigned short columna, char* nombre, short nombreMax,
+                             short* nombreLargo, short* sqlType, ULen* colSize, short* decimales,
+                             short* nullable)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("DescribeCol"), hstmt))
+        return *rc;
+    const ConjuntoGuion* c = ConjuntoActual();
+    if (!c || columna < 1 || columna > c->columnas.size())
+        return Fallo(hstmt, "07009", QStringLiteral("Invalid descriptor index"));
+    const ColumnaGuion& col = c->columnas.at(columna - 1);
+    const QByteArray texto = Plataforma::ACp1252(col.nombre);
+    const bool cortado = CopiarGuion(texto, nombre, nombreMax);
+    if (nombreLargo)
+        *nombreLargo = short(texto.size());
+    *sqlType = col.tipo;
+    *colSize = ULen(std::max<Len>(col.largo, 0));
+    *decimales = 0;
+    *nullable = 1;
+    if (!cortado)
+        return SQL_SUCCESS;
+    m_diagnosticos[hstmt] = {kTruncadoGuion};
+    return SQL_SUCCESS_WITH_INFO;
+}
+
+short OdbcGuion::ColAttributes(Handle hstmt, unsigned short columna, unsigned short campo, void*,
+                               short, short*, Len* numero)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("ColAttributes"), hstmt))
+        return *rc;
+    const ConjuntoGuion* c = ConjuntoActual();
+    if (!c || columna < 1 || columna > c->columnas.size())
+        return Fallo(hstmt, "07009", QStringLiteral("Invalid descriptor index"));
+    if (campo != SQL_COLUMN_LENGTH)
+        return Fallo(hstmt, "HY091", QStringLiteral("Invalid descriptor field identifier"));
+    *numero = c->columnas.at(columna - 1).largo;
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::Fetch(Handle hstmt)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("Fetch"), hstmt))
+        return *rc;
+    const ConjuntoGuion* c = ConjuntoActual();
+    if (!c)
+        return Fallo(hstmt, "24000", QStringLiteral("Invalid cursor state"));
+    m_abierta->columnaLeida = 0;
+    if (m_abierta->fila >= c->filas.size())
+        return SQL_NO_DATA;
+    if (++m_abierta->fila >= c->filas.size())
+        return SQL_NO_DATA;
+    if (m_abierta->fila != c->filaConAviso)
+        return SQL_SUCCESS;
+    m_diagnosticos[hstmt] = {{"01S01", 0, QStringLiteral("[OdbcGuion]Error in row")}};
+    return SQL_SUCCESS_WITH_INFO;
+}
+
+short OdbcGuion::GetData(Handle hstmt, unsigned short columna, short cType, void* valor,
+                         Len bufLen, Len* indicador)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("GetData"), hstmt))
+        return *rc;
+    const QVariant* celda = Celda(columna);
+    if (!celda)
+        return Fallo(hstmt, "24000", QStringLiteral("Invalid cursor state"));
+    if (celda->isNull()) {
+        *indicador = SQL_NULL_DATA;
+        return SQL_SUCCESS;
+    }
+    bool ok = true;
+    switch (cType) {
+    case CTipo::CHAR: {
+        const QByteArray bytes = celda->typeId() == QMetaType::QByteArray
+                                     ? celda->toByteArray()
+                                     : Plataforma::ACp1252(celda->toString());
+        Cursor& cur = *m_abierta;
+        if (cur.columnaLeida == columna && cur.leidos >= bytes.size())
+            return SQL_NO_DATA;
+        if (cur.columnaLeida != columna) {
+            cur.columnaLeida = columna;
+            cur.leidos = 0;
+        }
+        const qsizetype resto = bytes.size() - cur.leidos;
+        const qsizetype n = std::min<qsizetype>(resto, bufLen - 1);
+        std::memcpy(valor, bytes.constData() + cur.leidos, n);
+        static_cast<char*>(valor)[n] = '\0';
+        *indicador = resto;
+        cur.leidos += n;
+        if (n == resto)
+            return SQL_SUCCESS;
+        m_diagnosticos[hstmt] = {kTruncadoGuion};
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    case CTipo::LONG:
+        *static_cast<std::int32_t*>(valor) = celda->toInt(&ok);
+        break;
+    case CTipo::FLOAT:
+        *static_cast<float*>(valor) = celda->toFloat(&ok);
+        break;
+    case CTipo::DOUBLE:
+        *static_cast<double*>(valor) = celda->toDouble(&ok);
+        break;
+    case CTipo::DATE: {
+        const QDate d = celda->toDate();
+        ok = d.isValid();
+        *static_cast<FechaOdbc*>(valor) = {std::int16_t(d.year()), std::uint16_t(d.month()),
+                                           std::uint16_t(d.day())};
+        break;
+    }
+    case CTipo::TIME: {
+        const QTime t = celda->toTime();
+        ok = t.isValid();
+        *static_cast<HoraOdbc*>(valor) = {std::uint16_t(t.hour()), std::uint16_t(t.minute()),
+                                          std::uint16_t(t.second())};
+        break;
+    }
+    case CTipo::TIMESTAMP: {
+        const QDateTime f = celda->toDateTime();
+        ok = f.isValid();
+        const QDate d = f.date();
+        const QTime t = f.time();
+        *static_cast<FechaHoraOdbc*>(valor) = {
+            std::int16_t(d.year()), std::uint16_t(d.month()), std::uint16_t(d.day()),
+            std::uint16_t(t.hour()), std::uint16_t(t.minute()), std::uint16_t(t.second()), 0};
+        break;
+    }
+    default:
+        return Fallo(hstmt, "HY003", QStringLiteral("Program type out of range"));
+    }
+    if (!ok)
+        return Fallo(hstmt, "22018", QStringLiteral("Invalid character value for cast specification"));
+    *indicador = bufLen;
+    return SQL_SUCCESS;
+}
+
+short OdbcGuion::MoreResults(Handle hstmt)
+{
+    if (!Es(hstmt, SQL_HANDLE_STMT))
+        return SQL_INVALID_HANDLE;
+    if (auto rc = Empezar(QStringLiteral("MoreResults"), hstmt, QStringLiteral("MoreResults")))
+        return *rc;
+    if (!m_abierta)
+        return SQL_NO_DATA;
+    Cursor& cur = *m_abierta;
+    if (cur.conjunto + 1 < cur.respuesta.conjuntos.size()) {
+        ++cur.conjunto;
+        cur.fila = -1;
+        cur.columnaLeida = 0;
+        const ConjuntoGuion& c = cur.respuesta.conjuntos.at(cur.conjunto);
+        m_diagnosticos[hstmt] = c.mensajesLlegada;
+        return c.rcLlegada;
+    }
+    const short rc = cur.respuesta.rcFin;
+    m_diagnosticos[hstmt] = cur.respuesta.mensajesFin;
+    m_abierta.reset();
+    return rc;
+}
+
+short OdbcGuion::Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo,
+                       char* mensaje, short mensajeMax, short* mensajeLargo)
+{
+    const Handle h = hstmt ? hstmt : hdbc ? hdbc : henv;
+    if (!m_handles.contains(h))
+        return SQL_INVALID_HANDLE;
+    QList<MensajeOdbc>& pendientes = m_diagnosticos[h];
+    if (pendientes.isEmpty())
+        return SQL_NO_DATA;
+    const MensajeOdbc m = pendientes.takeFirst();
+    CopiarGuion(m.estado.left(5), estado, 6);
+    *nativo = m.nativo;
+    const QByteArray texto = Plataforma::ACp1252(m.texto);
+    if (mensajeLargo)
+        *mensajeLargo = short(texto.size());
+    return CopiarGuion(texto, mensaje, mensajeMax) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+}
+
+} // namespace Pruebas
