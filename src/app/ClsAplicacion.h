@@ -122,9 +122,9 @@ private:
     QString ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo);
     QString LeerTexto(int columna, Db::Len largo);
     QString LeerTextoLargo(int columna);
-    QString LeerEntero(int columna);
-    QString LeerReal(int columna);
-    QString LeerDoble(int columna);
+    // A number formatted as text; NULL reads "0", a failed read empty.
+    template <typename Numero, typename Formato>
+    QString LeerNumero(int columna, short tipoC, Formato formato);
     QString LeerFecha(int columna);
     QString LeerFechaHora(int columna);
     QString LeerHora(int columna);

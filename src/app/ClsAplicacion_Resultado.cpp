@@ -139,13 +139,15 @@ QString ClsAplicacion::ObtenerDatoColumna(int columna, short tipoSQL, Len largo)
     case SqlTipo::BIT:
     case SqlTipo::TINYINT:
     case SqlTipo::BIGINT:
-        return LeerEntero(columna);
+        return LeerNumero<std::int32_t>(columna, CTipo::LONG,
+                                        [](std::int32_t v) { return QString::number(v); });
     case SqlTipo::REAL:
-        return LeerReal(columna);
+        return LeerNumero<float>(columna, CTipo::FLOAT, [](float v) { return TextoNumero(v, 7); });
     case SqlTipo::DECIMAL:
     case SqlTipo::FLOAT:
     case SqlTipo::DOUBLE:
-        return LeerDoble(columna);
+        return LeerNumero<double>(columna, CTipo::DOUBLE,
+                                  [](double v) { return TextoNumero(v, 15); });
     case SqlTipo::DATE:
         return LeerFecha(columna);
     case SqlTipo::TIMESTAMP:
@@ -214,33 +216,12 @@ ClsAplicacion::Lectura ClsAplicacion::LeerFijo(int columna, short tipoC, void* v
     return indicador == SQL_NULL_DATA ? Lectura::Nulo : Lectura::Valor;
 }
 
-QString ClsAplicacion::LeerEntero(int columna)
+template <typename Numero, typename Formato>
+QString ClsAplicacion::LeerNumero(int columna, short tipoC, Formato formato)
 {
-    std::int32_t valor = 0;
-    switch (LeerFijo(columna, CTipo::LONG, &valor, sizeof valor)) {
-    case Lectura::Valor: return QString::number(valor);
-    case Lectura::Nulo: return QStringLiteral("0");
-    case Lectura::Fallo: break;
-    }
-    return {};
-}
-
-QString ClsAplicacion::LeerReal(int columna)
-{
-    float valor = 0;
-    switch (LeerFijo(columna, CTipo::FLOAT, &valor, sizeof valor)) {
-    case Lectura::Valor: return TextoNumero(valor, 7);
-    case Lectura::Nulo: return QStringLiteral("0");
-    case Lectura::Fallo: break;
-    }
-    return {};
-}
-
-QString ClsAplicacion::LeerDoble(int columna)
-{
-    double valor = 0;
-    switch (LeerFijo(columna, CTipo::DOUBLE, &valor, sizeof valor)) {
-    case Lectura::Valor: return TextoNumero(valor, 15);
+    Numero valor = 0;
+    switch (LeerFijo(columna, tipoC, &valor, sizeof valor)) {
+    case Lectura::Valor: return formato(valor);
     case Lectura::Nulo: return QStringLiteral("0");
     case Lectura::Fallo: break;
     }

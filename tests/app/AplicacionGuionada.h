@@ -5,6 +5,7 @@
 #include "OdbcGuion.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
+#include "app/frmCerrarModulo.h"
 
 struct AplicacionGuionada {
     Pruebas::OdbcGuion odbc;
@@ -33,3 +34,13 @@ inline QStringList CajasMostradas()
         cajas << QStringLiteral("%1|%2|%3").arg(m.texto, m.titulo).arg(m.icono);
     return cajas;
 }
+
+// While it lives, ending the program only counts the ends.
+struct FinObservado {
+    int veces = 0;
+    std::function<void()> original = frmCerrarModulo::FinPrograma;
+    FinObservado() { frmCerrarModulo::FinPrograma = [this] { ++veces; }; }
+    ~FinObservado() { frmCerrarModulo::FinPrograma = original; }
+    FinObservado(const FinObservado&) = delete;
+    FinObservado& operator=(const FinObservado&) = delete;
+};

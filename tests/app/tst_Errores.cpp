@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "AplicacionGuionada.h"
-#include "app/frmCerrarModulo.h"
 
 using namespace Db;
 using Pruebas::MensajeOdbc;
@@ -46,15 +45,12 @@ struct VentanasDeConexion {
 class PruebaErrores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { m_finOriginal = frmCerrarModulo::FinPrograma; }
-    void cleanupTestCase() { frmCerrarModulo::FinPrograma = m_finOriginal; }
     void init()
     {
         Pruebas::LimpiarGanchos();
-        m_finPrograma = 0;
-        frmCerrarModulo::FinPrograma = [this] { ++m_finPrograma; };
+        m_fin.veces = 0;
     }
-    void cleanup() { QCOMPARE(m_finPrograma, 0); }
+    void cleanup() { QCOMPARE(m_fin.veces, 0); }
 
     void enlacePerdido_data()
     {
@@ -191,8 +187,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::function<void()> m_finOriginal;
-    int m_finPrograma = 0;
+    FinObservado m_fin;
 };
 ZOLM_PRUEBA(PruebaErrores)
 #include "tst_Errores.moc"

@@ -4,8 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Pruebas.h"
-#include "app/frmCerrarModulo.h"
+#include "AplicacionGuionada.h"
 
 namespace {
 void TicsCerrarModulo(frmCerrarModulo& ventana, int tics)
@@ -18,13 +17,10 @@ void TicsCerrarModulo(frmCerrarModulo& ventana, int tics)
 class PruebaCerrarModulo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { m_finOriginal = frmCerrarModulo::FinPrograma; }
-    void cleanupTestCase() { frmCerrarModulo::FinPrograma = m_finOriginal; }
     void init()
     {
         Pruebas::LimpiarGanchos();
-        m_fines = 0;
-        frmCerrarModulo::FinPrograma = [this] { ++m_fines; };
+        m_fin.veces = 0;
     }
 
     void ventanaCargada()
@@ -94,7 +90,7 @@ private Q_SLOTS:
         v.show();
         TicsCerrarModulo(v, tics);
         QCOMPARE(v.windowTitle(), titulo);
-        QCOMPARE(m_fines, fines);
+        QCOMPARE(m_fin.veces, fines);
         QCOMPARE(v.tmrCerrar->isActive(), fines == 0);
     }
 
@@ -114,7 +110,7 @@ private Q_SLOTS:
         v.Design();
         v.show();
         v.cmdAceptar->click();
-        QCOMPARE(m_fines, 1);
+        QCOMPARE(m_fin.veces, 1);
         QVERIFY(!v.tmrCerrar->isActive());
     }
 
@@ -130,12 +126,11 @@ private Q_SLOTS:
         });
         QCOMPARE(Plataforma::MostrarModal(&v), int(QDialog::Rejected));
         QVERIFY(parado);
-        QCOMPARE(m_fines, 0);
+        QCOMPARE(m_fin.veces, 0);
     }
 
 private:
-    std::function<void()> m_finOriginal;
-    int m_fines = 0;
+    FinObservado m_fin;
 };
 ZOLM_PRUEBA(PruebaCerrarModulo)
 #include "tst_frmCerrarModulo.moc"

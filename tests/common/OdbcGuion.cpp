@@ -160,23 +160,17 @@ short OdbcGuion::Disconnect(Handle hdbc)
     return Empezar(QStringLiteral("Disconnect"), hdbc, QStringLiteral("Disconnect")).value_or(SQL_SUCCESS);
 }
 
-short OdbcGuion::FreeConnect(Handle hdbc)
-{
-    if (!Es(hdbc, SQL_HANDLE_DBC))
-        return SQL_INVALID_HANDLE;
-    if (auto rc = Empezar(QStringLiteral("FreeConnect"), hdbc, QStringLiteral("FreeConnect")))
-        return *rc;
-    m_handles.remove(hdbc);
-    return SQL_SUCCESS;
-}
+short OdbcGuion::FreeConnect(Handle hdbc) { return Liberar(QStringLiteral("FreeConnect"), hdbc, SQL_HANDLE_DBC); }
 
-short OdbcGuion::FreeEnv(Handle henv)
+short OdbcGuion::FreeEnv(Handle henv) { return Liberar(QStringLiteral("FreeEnv"), henv, SQL_HANDLE_ENV); }
+
+short OdbcGuion::Liberar(const QString& funcion, Handle h, short tipo)
 {
-    if (!Es(henv, SQL_HANDLE_ENV))
+    if (!Es(h, tipo))
         return SQL_INVALID_HANDLE;
-    if (auto rc = Empezar(QStringLiteral("FreeEnv"), henv, QStringLiteral("FreeEnv")))
+    if (auto rc = Empezar(funcion, h, funcion))
         return *rc;
-    m_handles.remove(henv);
+    m_handles.remove(h);
     return SQL_SUCCESS;
 }
 

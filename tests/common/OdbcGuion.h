@@ -118,6 +118,7 @@ private:
     // answers a queued failure, if any.
     std::optional<short> Empezar(const QString& funcion, Db::Handle h, const QString& registro = {});
     Db::Handle Nuevo(short tipo);
+    short Liberar(const QString& funcion, Db::Handle h, short tipo);
     bool Es(Db::Handle h, short tipo) const { return m_handles.value(h) == tipo; }
     short Fallo(Db::Handle h, const char* estado, const QString& texto);
     const ConjuntoGuion* ConjuntoActual() const;
