@@ -8,8 +8,6 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 
-using namespace Db;
-
 namespace {
 
 const QString kErrorLiberarSTM = QStringLiteral("Error interno al liberar STM");
@@ -59,7 +57,7 @@ void MostrarEnlacePerdido()
 
 } // namespace
 
-ClsAplicacion::ClsAplicacion(Odbc& odbc, QObject* parent) : QObject(parent), m_odbc(odbc) {}
+ClsAplicacion::ClsAplicacion(Db::Odbc& odbc, QObject* parent) : QObject(parent), m_odbc(odbc) { }
 
 ClsAplicacion::~ClsAplicacion() { LiberarHandles(false); }
 
@@ -68,46 +66,46 @@ ClsAplicacion::~ClsAplicacion() { LiberarHandles(false); }
 void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
 {
     if (szConnStrIn.isEmpty()) {
-        szConnStrIn = QStringLiteral("SERVER=") + ValorDeConexion(Servidor) + QStringLiteral(";DATABASE=")
-                      + ValorDeConexion(Base) + QStringLiteral(";DRIVER=") + DriverODBC + QStringLiteral(";DSN=")
-                      + ValorDeConexion(FuenteODBC) + QStringLiteral(";UID=") + ValorDeConexion(Login)
-                      + QStringLiteral(";PWD=") + ValorDeConexion(Password) + QStringLiteral(";APP=")
-                      + ValorDeConexion(AppName);
+        szConnStrIn = QStringLiteral("SERVER=") + ValorDeConexion(Servidor)
+            + QStringLiteral(";DATABASE=") + ValorDeConexion(Base) + QStringLiteral(";DRIVER=")
+            + DriverODBC + QStringLiteral(";DSN=") + ValorDeConexion(FuenteODBC)
+            + QStringLiteral(";UID=") + ValorDeConexion(Login) + QStringLiteral(";PWD=")
+            + ValorDeConexion(Password) + QStringLiteral(";APP=") + ValorDeConexion(AppName);
     }
-    if (!VerificarRetorno(m_odbc.AllocEnv(&m_henv), SQL_HANDLE_ENV, m_henv))
+    if (!VerificarRetorno(m_odbc.AllocEnv(&m_henv), Db::SQL_HANDLE_ENV, m_henv))
         return;
-    if (!VerificarRetorno(m_odbc.AllocConnect(m_henv, &hdbc), SQL_HANDLE_ENV, m_henv))
+    if (!VerificarRetorno(m_odbc.AllocConnect(m_henv, &hdbc), Db::SQL_HANDLE_ENV, m_henv))
         return;
     const QByteArray texto = Plataforma::ACp1252(szConnStrIn);
     char completo[255];
     short largoCompleto = 0;
-    const short rc = m_odbc.DriverConnect(hdbc, hwnd, texto.constData(), short(texto.size()),
-                                          completo, short(sizeof completo), &largoCompleto,
-                                          SQL_DRIVER_NOPROMPT);
-    if (!VerificarRetorno(rc, SQL_HANDLE_DBC, hdbc))
+    const short rc =
+        m_odbc.DriverConnect(hdbc, hwnd, texto.constData(), short(texto.size()), completo,
+                             short(sizeof completo), &largoCompleto, Db::SQL_DRIVER_NOPROMPT);
+    if (!VerificarRetorno(rc, Db::SQL_HANDLE_DBC, hdbc))
         return;
-    if (!VerificarRetorno(m_odbc.AllocStmt(hdbc, &hstmt), SQL_HANDLE_DBC, hdbc))
+    if (!VerificarRetorno(m_odbc.AllocStmt(hdbc, &hstmt), Db::SQL_HANDLE_DBC, hdbc))
         return;
     ConnectSuccess = true;
-    m_odbc.SetConnectOption(hdbc, SQL_OPT_TRACE, SQL_OPT_TRACE_OFF);
+    m_odbc.SetConnectOption(hdbc, Db::SQL_OPT_TRACE, Db::SQL_OPT_TRACE_OFF);
 }
 
 void ClsAplicacion::Disconnect() { LiberarHandles(true); }
 
 void ClsAplicacion::LiberarHandles(bool verificar)
 {
-    auto paso = [&](short rc, short tipo, Handle h) {
+    auto paso = [&](short rc, short tipo, Db::Handle h) {
         if (verificar)
             VerificarRetorno(rc, tipo, h);
     };
     if (hstmt)
-        paso(m_odbc.FreeStmt(hstmt, SQL_DROP), SQL_HANDLE_STMT, hstmt);
+        paso(m_odbc.FreeStmt(hstmt, Db::SQL_DROP), Db::SQL_HANDLE_STMT, hstmt);
     if (hdbc) {
-        paso(m_odbc.Disconnect(hdbc), SQL_HANDLE_DBC, hdbc);
-        paso(m_odbc.FreeConnect(hdbc), SQL_HANDLE_DBC, hdbc);
+        paso(m_odbc.Disconnect(hdbc), Db::SQL_HANDLE_DBC, hdbc);
+        paso(m_odbc.FreeConnect(hdbc), Db::SQL_HANDLE_DBC, hdbc);
     }
     if (m_henv)
-        paso(m_odbc.FreeEnv(m_henv), SQL_HANDLE_ENV, m_henv);
+        paso(m_odbc.FreeEnv(m_henv), Db::SQL_HANDLE_ENV, m_henv);
     hstmt = nullptr;
     hdbc = nullptr;
     m_henv = nullptr;
@@ -117,23 +115,23 @@ void ClsAplicacion::LiberarHandles(bool verificar)
 
 void ClsAplicacion::LiberarSentencia()
 {
-    VerificarSentencia(m_odbc.FreeStmt(hstmt, SQL_CLOSE), kErrorLiberarSTM);
-    VerificarSentencia(m_odbc.FreeStmt(hstmt, SQL_UNBIND), kErrorLiberarSTM);
+    VerificarSentencia(m_odbc.FreeStmt(hstmt, Db::SQL_CLOSE), kErrorLiberarSTM);
+    VerificarSentencia(m_odbc.FreeStmt(hstmt, Db::SQL_UNBIND), kErrorLiberarSTM);
 }
 
 short ClsAplicacion::EnlazarParametro1()
 {
     m_parametro1 = 0;
     m_parametro1Largo = 0;
-    return m_odbc.BindParameter(hstmt, 1, SQL_PARAM_OUTPUT, CTipo::LONG, SqlTipo::INTEGER,
-                                sizeof m_parametro1, 0, &m_parametro1, sizeof m_parametro1,
-                                &m_parametro1Largo);
+    return m_odbc.BindParameter(hstmt, 1, Db::SQL_PARAM_OUTPUT, Db::CTipo::LONG,
+                                Db::SqlTipo::INTEGER, sizeof m_parametro1, 0, &m_parametro1,
+                                sizeof m_parametro1, &m_parametro1Largo);
 }
 
 short ClsAplicacion::Ejecutar(const QString& texto)
 {
     const QByteArray bytes = Plataforma::ACp1252(texto);
-    return m_odbc.ExecDirect(hstmt, bytes.constData(), SQL_NTS);
+    return m_odbc.ExecDirect(hstmt, bytes.constData(), Db::SQL_NTS);
 }
 
 int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
@@ -141,7 +139,7 @@ int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
     LiberarSentencia();
     EnlazarParametro1();
     int resultado = -1;
-    if (Exito(Ejecutar(SQLstring))) {
+    if (Db::Exito(Ejecutar(SQLstring))) {
         resultado = m_parametro1;
         m_sqlParamOut = QString::number(m_parametro1);
     } else {
@@ -160,7 +158,7 @@ bool ClsAplicacion::Consultar(const QString& texto, int largoNombres)
     m_resultado.SetFilaActual(0);
     LiberarSentencia();
     VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-    if (Ejecutar(texto) != SQL_SUCCESS) {
+    if (Ejecutar(texto) != Db::SQL_SUCCESS) {
         DescribeError(hdbc, hstmt);
         return false;
     }
@@ -181,7 +179,7 @@ bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstri
     if (ejecuta) {
         LiberarSentencia();
         VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-        if (Ejecutar(SQLstring) != SQL_SUCCESS) {
+        if (Ejecutar(SQLstring) != Db::SQL_SUCCESS) {
             Describir(hdbc, hstmt, !NoMostrarDeadlock);
             return false;
         }
@@ -200,7 +198,7 @@ bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstri
 
 bool ClsAplicacion::HayMasResultados(bool)
 {
-    if (Exito(m_odbc.MoreResults(hstmt)))
+    if (Db::Exito(m_odbc.MoreResults(hstmt)))
         return true;
     LiberarSentencia();
     return false;
@@ -209,7 +207,8 @@ bool ClsAplicacion::HayMasResultados(bool)
 bool ClsAplicacion::ExisteStoredProcedure(const QString& NombreStored)
 {
     const QString texto = QStringLiteral("{Call ExisteStoredProcedure ('")
-                          + QString(NombreStored).replace(QStringLiteral("'"), QStringLiteral("''")) + QStringLiteral("')}");
+        + QString(NombreStored).replace(QStringLiteral("'"), QStringLiteral("''"))
+        + QStringLiteral("')}");
     if (!ConsultarSQL(texto))
         return false;
     bool numero = false;
@@ -222,10 +221,9 @@ QString ClsAplicacion::SQLRemoto(const QString& SQLstring, const QString& servid
 {
     if (zolmnetServidor.trimmed().isEmpty())
         return SQLstring;
-    const QString prefijo =
-        servidor.trimmed().toUpper() != zolmnetServidor.trimmed().toUpper()
-            ? zolmnetServidor + u'.' + zolmnetBase.trimmed() + QStringLiteral(".dbo.")
-            : zolmnetBase + QStringLiteral(".dbo.");
+    const QString prefijo = servidor.trimmed().toUpper() != zolmnetServidor.trimmed().toUpper()
+        ? zolmnetServidor + u'.' + zolmnetBase.trimmed() + QStringLiteral(".dbo.")
+        : zolmnetBase + QStringLiteral(".dbo.");
     const QString call = QStringLiteral("Call");
     QString resultado;
     qsizetype desde = 0;
@@ -238,27 +236,26 @@ QString ClsAplicacion::SQLRemoto(const QString& SQLstring, const QString& servid
 
 // ---- step checks and error reports
 
-bool ClsAplicacion::VerificarRetorno(short rc, short tipoHandle, Handle handle)
+bool ClsAplicacion::VerificarRetorno(short rc, short tipoHandle, Db::Handle handle)
 {
-    if (Exito(rc))
+    if (Db::Exito(rc))
         return true;
     ErrorCheck(tipoHandle, handle);
     return false;
 }
 
-void ClsAplicacion::ErrorCheck(short tipoHandle, Handle handle)
+void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
 {
     switch (tipoHandle) {
-    case SQL_HANDLE_ENV:
-    case SQL_HANDLE_DBC:
-        return;
-    case SQL_HANDLE_STMT: {
+    case Db::SQL_HANDLE_ENV:
+    case Db::SQL_HANDLE_DBC: return;
+    case Db::SQL_HANDLE_STMT: {
         char estado[6] = {};
         std::int32_t nativo = 0;
         char mensaje[512] = {};
         short largo = 0;
-        while (Exito(m_odbc.Error(nullptr, nullptr, handle, estado, &nativo, mensaje,
-                                  short(sizeof mensaje), &largo))) {
+        while (Db::Exito(m_odbc.Error(nullptr, nullptr, handle, estado, &nativo, mensaje,
+                                      short(sizeof mensaje), &largo))) {
             Plataforma::MsgBox(u'(' + QString::fromLatin1(estado) + QStringLiteral(")  ")
                                    + TextoDelDriver(mensaje, largo, sizeof mensaje),
                                vb::vbCritical);
@@ -273,29 +270,29 @@ void ClsAplicacion::ErrorCheck(short tipoHandle, Handle handle)
 
 void ClsAplicacion::VerificarSentencia(short rc, const QString& texto)
 {
-    if (rc == SQL_SUCCESS)
+    if (rc == Db::SQL_SUCCESS)
         return;
     Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Error inesperado del driver ODBC"));
     char estado[6] = {};
     std::int32_t nativo = 0;
     char mensaje[210] = {};
     short largo = 0;
-    if (Exito(m_odbc.Error(nullptr, nullptr, hstmt, estado, &nativo, mensaje, short(sizeof mensaje),
-                           &largo)))
+    if (Db::Exito(m_odbc.Error(nullptr, nullptr, hstmt, estado, &nativo, mensaje,
+                               short(sizeof mensaje), &largo)))
         Plataforma::MsgBox(TextoDelDriver(mensaje, largo, sizeof mensaje));
 }
 
-void ClsAplicacion::DescribeError(Handle conexion, Handle sentencia)
+void ClsAplicacion::DescribeError(Db::Handle conexion, Db::Handle sentencia)
 {
     Describir(conexion, sentencia, true);
 }
 
-void ClsAplicacion::DescribeErrorDeadLock(Handle conexion, Handle sentencia)
+void ClsAplicacion::DescribeErrorDeadLock(Db::Handle conexion, Db::Handle sentencia)
 {
     Describir(conexion, sentencia, false);
 }
 
-void ClsAplicacion::Describir(Handle conexion, Handle sentencia, bool completo)
+void ClsAplicacion::Describir(Db::Handle conexion, Db::Handle sentencia, bool completo)
 {
     for (;;) {
         char estado[16] = {};
@@ -304,7 +301,7 @@ void ClsAplicacion::Describir(Handle conexion, Handle sentencia, bool completo)
         short largo = 0;
         const short rc = m_odbc.Error(nullptr, conexion, sentencia, estado, &nativo, mensaje,
                                       short(sizeof mensaje), &largo);
-        if (!Exito(rc))
+        if (!Db::Exito(rc))
             return;
         const QString texto = TextoDelDriver(mensaje, largo, sizeof mensaje);
         if (largo <= 0)
@@ -314,7 +311,7 @@ void ClsAplicacion::Describir(Handle conexion, Handle sentencia, bool completo)
             MostrarEnlacePerdido();
         else if (completo || !texto.contains(QStringLiteral("deadlocked")))
             Plataforma::MsgBox(texto, vb::vbExclamation);
-        if (rc == SQL_SUCCESS_WITH_INFO)
+        if (rc == Db::SQL_SUCCESS_WITH_INFO)
             return;
     }
 }

@@ -9,8 +9,6 @@
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
 
-using namespace Db;
-
 namespace {
 
 const QString kErrorGetData = QStringLiteral("Error al ejecutar GetDAta");
@@ -30,14 +28,13 @@ QString TextoDeColumna(const char* bytes, qsizetype largo)
 
 // "." decimals, no zero before the point, no trailing zeros, exponent form
 // for very large and very small magnitudes (1E+20, 1E-05).
-template <typename Real>
-QString TextoNumero(Real valor, int digitos)
+template <typename Real> QString TextoNumero(Real valor, int digitos)
 {
     if (valor == 0)
         return QStringLiteral("0");
     char texto[64];
-    const auto fin = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general,
-                                   digitos).ptr;
+    const auto fin =
+        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general, digitos).ptr;
     QString resultado = QString::fromLatin1(texto, fin - texto);
     resultado.replace(u'e', u'E');
     if (resultado.startsWith(QLatin1String("0.")))
@@ -70,13 +67,13 @@ int ClsAplicacion::ContarColumnas()
 short ClsAplicacion::TipoSQLClasico(short tipoSQL)
 {
     switch (tipoSQL) {
-    case SqlTipo::WCHAR: return SqlTipo::CHAR;
-    case SqlTipo::WVARCHAR:
-    case SqlTipo::GUID: return SqlTipo::VARCHAR;
-    case SqlTipo::WLONGVARCHAR: return SqlTipo::LONGVARCHAR;
-    case SqlTipo::TYPE_DATE: return SqlTipo::DATE;
-    case SqlTipo::TYPE_TIME: return SqlTipo::TIME;
-    case SqlTipo::TYPE_TIMESTAMP: return SqlTipo::TIMESTAMP;
+    case Db::SqlTipo::WCHAR: return Db::SqlTipo::CHAR;
+    case Db::SqlTipo::WVARCHAR:
+    case Db::SqlTipo::GUID: return Db::SqlTipo::VARCHAR;
+    case Db::SqlTipo::WLONGVARCHAR: return Db::SqlTipo::LONGVARCHAR;
+    case Db::SqlTipo::TYPE_DATE: return Db::SqlTipo::DATE;
+    case Db::SqlTipo::TYPE_TIME: return Db::SqlTipo::TIME;
+    case Db::SqlTipo::TYPE_TIMESTAMP: return Db::SqlTipo::TIMESTAMP;
     default: return tipoSQL;
     }
 }
@@ -85,14 +82,14 @@ ColumnaConsulta ClsAplicacion::DescribirColumna(int columna, int largoNombre)
 {
     QByteArray nombre(largoNombre + 1, '\0');
     short largo = 0, tipo = 0, decimales = 0, nulos = 0;
-    ULen tamanio = 0;
-    m_odbc.DescribeCol(hstmt, columna, nombre.data(), short(nombre.size()), &largo, &tipo,
-                       &tamanio, &decimales, &nulos);
+    Db::ULen tamanio = 0;
+    m_odbc.DescribeCol(hstmt, columna, nombre.data(), short(nombre.size()), &largo, &tipo, &tamanio,
+                       &decimales, &nulos);
     ColumnaConsulta c;
     c.nombre = Plataforma::DeCp1252(nombre.constData(),
                                     qsizetype(strnlen(nombre.constData(), largoNombre)));
     c.tipo = TipoSQLClasico(tipo);
-    m_odbc.ColAttributes(hstmt, columna, SQL_COLUMN_LENGTH, nullptr, 0, nullptr, &c.largo);
+    m_odbc.ColAttributes(hstmt, columna, Db::SQL_COLUMN_LENGTH, nullptr, 0, nullptr, &c.largo);
     return c;
 }
 
@@ -108,7 +105,7 @@ bool ClsAplicacion::CargarResultado(int columnas, int largoNombres)
     m_resultado.Reiniciar(descritas);
     MatrizTexto& datos = m_resultado.Datos();
     int filas = 0;
-    while (m_odbc.Fetch(hstmt) == SQL_SUCCESS) {
+    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
         datos.AgregarFila();
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
@@ -125,42 +122,39 @@ bool ClsAplicacion::CargarResultado(int columnas, int largoNombres)
 
 // ---- column reader
 
-QString ClsAplicacion::ObtenerDatoColumna(int columna, short tipoSQL, Len largo)
+QString ClsAplicacion::ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo)
 {
     switch (TipoSQLClasico(tipoSQL)) {
-    case SqlTipo::CHAR:
-    case SqlTipo::NUMERIC:
-    case SqlTipo::VARCHAR:
-        return LeerTexto(columna, largo);
-    case SqlTipo::LONGVARCHAR:
-        return LeerTextoLargo(columna);
-    case SqlTipo::SMALLINT:
-    case SqlTipo::INTEGER:
-    case SqlTipo::BIT:
-    case SqlTipo::TINYINT:
-    case SqlTipo::BIGINT:
-        return LeerNumero<std::int32_t>(columna, CTipo::LONG,
+    case Db::SqlTipo::CHAR:
+    case Db::SqlTipo::NUMERIC:
+    case Db::SqlTipo::VARCHAR: return LeerTexto(columna, largo);
+    case Db::SqlTipo::LONGVARCHAR: return LeerTextoLargo(columna);
+    case Db::SqlTipo::SMALLINT:
+    case Db::SqlTipo::INTEGER:
+    case Db::SqlTipo::BIT:
+    case Db::SqlTipo::TINYINT:
+    case Db::SqlTipo::BIGINT:
+        return LeerNumero<std::int32_t>(columna, Db::CTipo::LONG,
                                         [](std::int32_t v) { return QString::number(v); });
-    case SqlTipo::REAL:
-        return LeerNumero<float>(columna, CTipo::FLOAT, [](float v) { return TextoNumero(v, 7); });
-    case SqlTipo::DECIMAL:
-    case SqlTipo::FLOAT:
-    case SqlTipo::DOUBLE:
-        return LeerNumero<double>(columna, CTipo::DOUBLE,
+    case Db::SqlTipo::REAL:
+        return LeerNumero<float>(columna, Db::CTipo::FLOAT,
+                                 [](float v) { return TextoNumero(v, 7); });
+    case Db::SqlTipo::DECIMAL:
+    case Db::SqlTipo::FLOAT:
+    case Db::SqlTipo::DOUBLE:
+        return LeerNumero<double>(columna, Db::CTipo::DOUBLE,
                                   [](double v) { return TextoNumero(v, 15); });
-    case SqlTipo::DATE:
-        return LeerFecha(columna);
-    case SqlTipo::TIMESTAMP:
-        return LeerFechaHora(columna);
-    case SqlTipo::TIME:
-        return LeerHora(columna);
+    case Db::SqlTipo::DATE: return LeerFecha(columna);
+    case Db::SqlTipo::TIMESTAMP: return LeerFechaHora(columna);
+    case Db::SqlTipo::TIME: return LeerHora(columna);
     default:
-        VerificarSentencia(SQL_ERROR, QStringLiteral("Error tratando de asignar un tipo de dato"));
+        VerificarSentencia(Db::SQL_ERROR,
+                           QStringLiteral("Error tratando de asignar un tipo de dato"));
         return {};
     }
 }
 
-QString ClsAplicacion::LeerTexto(int columna, Len largo)
+QString ClsAplicacion::LeerTexto(int columna, Db::Len largo)
 {
     // A length the driver does not know (or beyond the long-text cap) reads as long text.
     if (largo <= 0 || largo >= kTopeTextoLargo)
@@ -168,14 +162,15 @@ QString ClsAplicacion::LeerTexto(int columna, Len largo)
     const qsizetype tamanio = qsizetype(largo) + 1;
     if (m_lectura.size() < tamanio)
         m_lectura.resize(tamanio);
-    Len indicador = 0;
-    const short rc = m_odbc.GetData(hstmt, columna, CTipo::CHAR, m_lectura.data(), tamanio,
-                                    &indicador);
+    Db::Len indicador = 0;
+    const short rc =
+        m_odbc.GetData(hstmt, columna, Db::CTipo::CHAR, m_lectura.data(), tamanio, &indicador);
     VerificarSentencia(rc, kErrorGetData);
-    if (!Exito(rc) || indicador == SQL_NULL_DATA)
+    if (!Db::Exito(rc) || indicador == Db::SQL_NULL_DATA)
         return {};
-    const qsizetype leidos =
-        (indicador == SQL_NO_TOTAL || indicador >= tamanio) ? tamanio - 1 : qsizetype(indicador);
+    const qsizetype leidos = (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio)
+        ? tamanio - 1
+        : qsizetype(indicador);
     return TextoDeColumna(m_lectura.constData(), leidos);
 }
 
@@ -187,15 +182,15 @@ QString ClsAplicacion::LeerTextoLargo(int columna)
     for (;;) {
         // The last piece ends at the cap, so the driver itself reports what does not fit.
         const qsizetype tamanio = std::min(kTrozoTextoLargo, kTopeTextoLargo - valor.size() + 1);
-        Len indicador = 0;
-        const short rc = m_odbc.GetData(hstmt, columna, CTipo::CHAR, m_lectura.data(), tamanio,
-                                        &indicador);
-        if (!Exito(rc) || indicador == SQL_NULL_DATA) {
+        Db::Len indicador = 0;
+        const short rc =
+            m_odbc.GetData(hstmt, columna, Db::CTipo::CHAR, m_lectura.data(), tamanio, &indicador);
+        if (!Db::Exito(rc) || indicador == Db::SQL_NULL_DATA) {
             VerificarSentencia(rc, kErrorGetData);
             return {};
         }
-        const bool lleno = rc == SQL_SUCCESS_WITH_INFO
-                           && (indicador == SQL_NO_TOTAL || indicador >= tamanio);
+        const bool lleno = rc == Db::SQL_SUCCESS_WITH_INFO
+            && (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio);
         valor.append(m_lectura.constData(),
                      lleno ? tamanio - 1 : std::min<qsizetype>(indicador, tamanio - 1));
         if (!lleno || valor.size() >= kTopeTextoLargo) {
@@ -206,14 +201,14 @@ QString ClsAplicacion::LeerTextoLargo(int columna)
     return TextoDeColumna(valor.constData(), valor.size());
 }
 
-ClsAplicacion::Lectura ClsAplicacion::LeerFijo(int columna, short tipoC, void* valor, Len largo)
+ClsAplicacion::Lectura ClsAplicacion::LeerFijo(int columna, short tipoC, void* valor, Db::Len largo)
 {
-    Len indicador = 0;
+    Db::Len indicador = 0;
     const short rc = m_odbc.GetData(hstmt, columna, tipoC, valor, largo, &indicador);
     VerificarSentencia(rc, kErrorGetData);
-    if (!Exito(rc))
+    if (!Db::Exito(rc))
         return Lectura::Fallo;
-    return indicador == SQL_NULL_DATA ? Lectura::Nulo : Lectura::Valor;
+    return indicador == Db::SQL_NULL_DATA ? Lectura::Nulo : Lectura::Valor;
 }
 
 template <typename Numero, typename Formato>
@@ -230,24 +225,24 @@ QString ClsAplicacion::LeerNumero(int columna, short tipoC, Formato formato)
 
 QString ClsAplicacion::LeerFecha(int columna)
 {
-    FechaOdbc f{};
-    if (LeerFijo(columna, CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
+    Db::FechaOdbc f{};
+    if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
         return {};
     return TextoFecha(f.day, f.month, f.year);
 }
 
 QString ClsAplicacion::LeerFechaHora(int columna)
 {
-    FechaHoraOdbc f{};
-    if (LeerFijo(columna, CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
+    Db::FechaHoraOdbc f{};
+    if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
         return {};
     return TextoFecha(f.day, f.month, f.year);
 }
 
 QString ClsAplicacion::LeerHora(int columna)
 {
-    HoraOdbc h{};
-    if (LeerFijo(columna, CTipo::TIME, &h, sizeof h) != Lectura::Valor)
+    Db::HoraOdbc h{};
+    if (LeerFijo(columna, Db::CTipo::TIME, &h, sizeof h) != Lectura::Valor)
         return {};
     return QStringLiteral("%1:%2:%3").arg(h.hour).arg(h.minute).arg(h.second);
 }
@@ -272,28 +267,23 @@ std::optional<int> ClsAplicacion::TipoCeldaSQL(short tipoSQL)
 {
     constexpr int kCeldaEdicion = 1, kCeldaDecimal = 2, kCeldaEntero = 3, kCeldaTextoFijo = 5;
     switch (TipoSQLClasico(tipoSQL)) {
-    case SqlTipo::CHAR:
-    case SqlTipo::DATE:
-    case SqlTipo::TIME:
-    case SqlTipo::TIMESTAMP:
-    case SqlTipo::VARCHAR:
-    case SqlTipo::LONGVARCHAR:
-        return kCeldaEdicion;
-    case SqlTipo::NUMERIC:
-    case SqlTipo::INTEGER:
-    case SqlTipo::SMALLINT:
-    case SqlTipo::BIT:
-    case SqlTipo::TINYINT:
-    case SqlTipo::BIGINT:
-        return kCeldaEntero;
-    case SqlTipo::DECIMAL:
-    case SqlTipo::FLOAT:
-    case SqlTipo::REAL:
-    case SqlTipo::DOUBLE:
-        return kCeldaDecimal;
-    case SqlTipo::BINARY:
-        return kCeldaTextoFijo;
-    default:
-        return std::nullopt;
+    case Db::SqlTipo::CHAR:
+    case Db::SqlTipo::DATE:
+    case Db::SqlTipo::TIME:
+    case Db::SqlTipo::TIMESTAMP:
+    case Db::SqlTipo::VARCHAR:
+    case Db::SqlTipo::LONGVARCHAR: return kCeldaEdicion;
+    case Db::SqlTipo::NUMERIC:
+    case Db::SqlTipo::INTEGER:
+    case Db::SqlTipo::SMALLINT:
+    case Db::SqlTipo::BIT:
+    case Db::SqlTipo::TINYINT:
+    case Db::SqlTipo::BIGINT: return kCeldaEntero;
+    case Db::SqlTipo::DECIMAL:
+    case Db::SqlTipo::FLOAT:
+    case Db::SqlTipo::REAL:
+    case Db::SqlTipo::DOUBLE: return kCeldaDecimal;
+    case Db::SqlTipo::BINARY: return kCeldaTextoFijo;
+    default: return std::nullopt;
     }
 }

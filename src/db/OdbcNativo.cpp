@@ -36,15 +36,15 @@ namespace {
 SQLCHAR* Bytes(char* p) { return reinterpret_cast<SQLCHAR*>(p); }
 SQLCHAR* Bytes(const char* p) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(p)); }
 SQLLEN* Largo(Len* p) { return reinterpret_cast<SQLLEN*>(p); }
-}
+} // namespace
 
 short OdbcNativo::AllocEnv(Handle* henv) { return SQLAllocEnv(henv); }
 
 short OdbcNativo::AllocConnect(Handle henv, Handle* hdbc) { return SQLAllocConnect(henv, hdbc); }
 
 short OdbcNativo::DriverConnect(Handle hdbc, std::uintptr_t hwnd, const char* connIn,
-                                short connInLen, char* connOut, short connOutMax,
-                                short* connOutLen, unsigned short completion)
+                                short connInLen, char* connOut, short connOutMax, short* connOutLen,
+                                unsigned short completion)
 {
     return SQLDriverConnect(hdbc, reinterpret_cast<SQLHWND>(hwnd), Bytes(connIn), connInLen,
                             Bytes(connOut), connOutMax, connOutLen, completion);
@@ -57,7 +57,10 @@ short OdbcNativo::SetConnectOption(Handle hdbc, unsigned short option, std::uint
     return SQLSetConnectOption(hdbc, option, static_cast<SQLULEN>(value));
 }
 
-short OdbcNativo::FreeStmt(Handle hstmt, unsigned short option) { return SQLFreeStmt(hstmt, option); }
+short OdbcNativo::FreeStmt(Handle hstmt, unsigned short option)
+{
+    return SQLFreeStmt(hstmt, option);
+}
 
 short OdbcNativo::Disconnect(Handle hdbc) { return SQLDisconnect(hdbc); }
 
@@ -78,7 +81,10 @@ short OdbcNativo::ExecDirect(Handle hstmt, const char* texto, Len largo)
     return SQLExecDirect(hstmt, Bytes(texto), static_cast<SQLINTEGER>(largo));
 }
 
-short OdbcNativo::NumResultCols(Handle hstmt, short* columnas) { return SQLNumResultCols(hstmt, columnas); }
+short OdbcNativo::NumResultCols(Handle hstmt, short* columnas)
+{
+    return SQLNumResultCols(hstmt, columnas);
+}
 
 short OdbcNativo::DescribeCol(Handle hstmt, unsigned short columna, char* nombre, short nombreMax,
                               short* nombreLargo, short* sqlType, ULen* colSize, short* decimales,

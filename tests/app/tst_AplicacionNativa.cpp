@@ -24,13 +24,14 @@ private Q_SLOTS:
                      "create table T (N integer, Nombre varchar(10), Importe real, Dia date, "
                      "Alta timestamp, Nota text, CHKActivo char(1), Vacio integer)")),
                  0);
-        QCOMPARE(app.EjecutarSQL(QStringLiteral(
-                     "insert into T values (5, 'Camión', 1234.50, '2024-03-25', "
-                     "'2024-03-25 14:30:00', 'larga', 'S', NULL)")),
+        QCOMPARE(app.EjecutarSQL(
+                     QStringLiteral("insert into T values (5, 'Camión', 1234.50, '2024-03-25', "
+                                    "'2024-03-25 14:30:00', 'larga', 'S', NULL)")),
                  0);
         QVERIFY(app.ConsultarSQL(QStringLiteral("select * from T")));
         QCOMPARE(app.cantidad(), 1);
-        const QStringList esperado{"5", "Camión", "1234.5", "25/03/2024", "25/03/2024", "larga", "1", "0"};
+        const QStringList esperado{"5",          "Camión", "1234.5", "25/03/2024",
+                                   "25/03/2024", "larga",  "1",      "0"};
         for (int c = 1; c <= esperado.size(); ++c)
             QCOMPARE(app.Campo(c), esperado.at(c - 1));
         QCOMPARE(CajasMostradas(), QStringList());

@@ -2,8 +2,6 @@
 
 #include "AplicacionGuionada.h"
 
-using namespace Db;
-
 class PruebaConexion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -15,16 +13,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("plain settings")
-            << "secreto" << "Gestion"
+            << "secreto"
+            << "Gestion"
             << "SERVER=SRV01;DATABASE=Gestion;DRIVER={SQL server};DSN=ZOLM;UID=trafico;"
                "PWD=secreto;APP=Zolm - Trafico";
         // A value holding the text's delimiters cannot add or change a keyword.
         QTest::newRow("value with a semicolon")
-            << "a;DRIVER={Otro}" << "Gestion"
+            << "a;DRIVER={Otro}"
+            << "Gestion"
             << "SERVER=SRV01;DATABASE=Gestion;DRIVER={SQL server};DSN=ZOLM;UID=trafico;"
                "PWD={a;DRIVER={Otro}}};APP=Zolm - Trafico";
         QTest::newRow("value with a brace")
-            << "secreto" << "Ges}tion"
+            << "secreto"
+            << "Ges}tion"
             << "SERVER=SRV01;DATABASE={Ges}}tion};DRIVER={SQL server};DSN=ZOLM;UID=trafico;"
                "PWD=secreto;APP=Zolm - Trafico";
     }
@@ -59,15 +60,17 @@ private Q_SLOTS:
         app.Connect(0, texto);
         QCOMPARE(texto, QString("DRIVER={SQLite3};Database=/tmp/x.db"));
         QCOMPARE(odbc.TextoConexion(), texto);
-        QCOMPARE(odbc.Llamadas(), QStringList({"AllocEnv", "AllocConnect", "DriverConnect(0)",
-                                               "AllocStmt", "SetConnectOption(104,0)"}));
+        QCOMPARE(odbc.Llamadas(),
+                 QStringList({"AllocEnv", "AllocConnect", "DriverConnect(0)", "AllocStmt",
+                              "SetConnectOption(104,0)"}));
         QVERIFY(app.hdbc && app.hstmt);
 
         QString construido;
         ClsAplicacion otra(odbc);
         otra.DriverODBC = app.DriverODBC;
         otra.Connect(0, construido);
-        QVERIFY(construido.contains(QStringLiteral(";DRIVER={ODBC Driver 18 for SQL Server};DSN=")));
+        QVERIFY(
+            construido.contains(QStringLiteral(";DRIVER={ODBC Driver 18 for SQL Server};DSN=")));
     }
 
     // A refused step ends Connect without a message.
@@ -84,7 +87,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, funcion);
         Pruebas::OdbcGuion odbc;
-        odbc.Fallar(funcion, SQL_ERROR, {{"08001", 17, "[OdbcGuion]SQL Server does not exist"}});
+        odbc.Fallar(funcion, Db::SQL_ERROR,
+                    {{"08001", 17, "[OdbcGuion]SQL Server does not exist"}});
         ClsAplicacion app(odbc);
         QString texto = QStringLiteral("DSN=ZOLM");
         app.Connect(0, texto);
@@ -96,7 +100,7 @@ private Q_SLOTS:
     void trazaRechazadaNoImporta()
     {
         Pruebas::OdbcGuion odbc;
-        odbc.Fallar(QStringLiteral("SetConnectOption"), SQL_ERROR);
+        odbc.Fallar(QStringLiteral("SetConnectOption"), Db::SQL_ERROR);
         ClsAplicacion app(odbc);
         QString texto = QStringLiteral("DSN=ZOLM");
         app.Connect(0, texto);
@@ -111,7 +115,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("cajas");
         QTest::newRow("all steps pass") << "" << QStringList();
         QTest::newRow("drop fails")
-            << "FreeStmt" << QStringList("(HY010)  [OdbcGuion]Function sequence error|Zolm - Tráfico|16");
+            << "FreeStmt"
+            << QStringList("(HY010)  [OdbcGuion]Function sequence error|Zolm - Tráfico|16");
         QTest::newRow("disconnect fails") << "Disconnect" << QStringList();
         QTest::newRow("free connection fails") << "FreeConnect" << QStringList();
         QTest::newRow("free environment fails") << "FreeEnv" << QStringList();
@@ -123,7 +128,8 @@ private Q_SLOTS:
         QFETCH(QStringList, cajas);
         AplicacionGuionada a;
         if (!funcion.isEmpty())
-            a.odbc.Fallar(funcion, SQL_ERROR, {{"HY010", 0, "[OdbcGuion]Function sequence error"}});
+            a.odbc.Fallar(funcion, Db::SQL_ERROR,
+                          {{"HY010", 0, "[OdbcGuion]Function sequence error"}});
         a.app.Disconnect();
         QCOMPARE(CajasMostradas(), cajas);
         QCOMPARE(a.app.hdbc, nullptr);

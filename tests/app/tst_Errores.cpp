@@ -6,7 +6,6 @@
 
 #include "AplicacionGuionada.h"
 
-using namespace Db;
 using Pruebas::MensajeOdbc;
 using Pruebas::RespuestaGuion;
 
@@ -17,12 +16,13 @@ const QString kDeadlock = QStringLiteral(
     "[Microsoft][ODBC SQL Server Driver][SQL Server]Transaction (Process ID 52) was deadlocked on "
     "lock resources with another process and has been chosen as the deadlock victim. Rerun the "
     "transaction.");
-const QString kEnlace = QStringLiteral("[Microsoft][ODBC SQL Server Driver]Communication link failure");
+const QString kEnlace =
+    QStringLiteral("[Microsoft][ODBC SQL Server Driver]Communication link failure");
 
 RespuestaGuion FalloConMensajes(const QList<MensajeOdbc>& mensajes)
 {
     RespuestaGuion r;
-    r.rc = SQL_ERROR;
+    r.rc = Db::SQL_ERROR;
     r.mensajes = mensajes;
     return r;
 }
@@ -58,24 +58,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("perdido");
         const char* sockets = "[Microsoft][ODBC SQL Server Driver][TCP/IP Sockets]";
-        QTest::newRow("ConnectionWrite") << "01000" << sockets + QStringLiteral("ConnectionWrite (send()).") << true;
-        QTest::newRow("ConnectionRead") << "01000" << sockets + QStringLiteral("ConnectionRead (recv()).") << true;
+        QTest::newRow("ConnectionWrite")
+            << "01000" << sockets + QStringLiteral("ConnectionWrite (send()).") << true;
+        QTest::newRow("ConnectionRead")
+            << "01000" << sockets + QStringLiteral("ConnectionRead (recv()).") << true;
         QTest::newRow("General network error")
-            << "01000" << sockets + QStringLiteral("General network error. Check your network documentation.") << true;
-        QTest::newRow("Error general de red") << "01000" << sockets + QStringLiteral("Error general de red") << true;
+            << "01000"
+            << sockets + QStringLiteral("General network error. Check your network documentation.")
+            << true;
+        QTest::newRow("Error general de red")
+            << "01000" << sockets + QStringLiteral("Error general de red") << true;
         QTest::newRow("Communication link failure") << "08S01" << kEnlace << true;
         QTest::newRow("Spanish link failure with more text")
-            << "S1000" << "[Microsoft][ODBC SQL Server Driver]Error en el vínculo de comunicación (10054)"
+            << "S1000"
+            << "[Microsoft][ODBC SQL Server Driver]Error en el vínculo de comunicación (10054)"
             << true;
         QTest::newRow("state 08S01 from another driver")
-            << "08S01" << "[unixODBC][FreeTDS][SQL Server]Write to the server failed" << true;
-        QTest::newRow("state 08003") << "08003" << "[unixODBC]Connection not open" << true;
-        QTest::newRow("state 08007") << "08007" << "[unixODBC]Connection failure during transaction" << true;
-        QTest::newRow("text one character short")
-            << "S1000" << kEnlace.chopped(1) << false;
+            << "08S01"
+            << "[unixODBC][FreeTDS][SQL Server]Write to the server failed" << true;
+        QTest::newRow("state 08003") << "08003"
+                                     << "[unixODBC]Connection not open" << true;
+        QTest::newRow("state 08007") << "08007"
+                                     << "[unixODBC]Connection failure during transaction" << true;
+        QTest::newRow("text one character short") << "S1000" << kEnlace.chopped(1) << false;
         QTest::newRow("text in another case") << "S1000" << kEnlace.toLower() << false;
-        QTest::newRow("text not at the start") << "S1000" << QStringLiteral("Error: ") + kEnlace << false;
-        QTest::newRow("other state") << "08S02" << "[OdbcGuion]Otra cosa" << false;
+        QTest::newRow("text not at the start")
+            << "S1000" << QStringLiteral("Error: ") + kEnlace << false;
+        QTest::newRow("other state") << "08S02"
+                                     << "[OdbcGuion]Otra cosa" << false;
     }
 
     void enlacePerdido()
@@ -90,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
         if (perdido) {
             QCOMPARE(ventanas.vistas,
-                     QStringList("Error de conexión|Se produjo un fallo en la conexión a base de datos"));
+                     QStringList(
+                         "Error de conexión|Se produjo un fallo en la conexión a base de datos"));
             QCOMPARE(CajasMostradas(), QStringList());
         } else {
             QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList());
@@ -117,11 +128,13 @@ private Q_SLOTS:
             << QList<MensajeOdbc>{{"42000", 0, largo}, {"42000", 0, "detrás"}}
             << QStringList(largo.left(254)) << 0;
         QTest::newRow("a lost link among other messages")
-            << QList<MensajeOdbc>{{"42000", 0, "antes"}, {"08S01", 0, kEnlace}, {"42000", 0, "después"}}
+            << QList<MensajeOdbc>{{"42000", 0, "antes"},
+                                  {"08S01", 0, kEnlace},
+                                  {"42000", 0, "después"}}
             << QStringList({"antes", "después"}) << 1;
         QTest::newRow("each lost link opens the window")
-            << QList<MensajeOdbc>{{"08S01", 0, kEnlace}, {"08S01", 0, kEnlace}}
-            << QStringList() << 2;
+            << QList<MensajeOdbc>{{"08S01", 0, kEnlace}, {"08S01", 0, kEnlace}} << QStringList()
+            << 2;
     }
 
     void mensajesDelDriver()
@@ -152,7 +165,8 @@ private Q_SLOTS:
         QTest::newRow("deadlock shown") << false << kDeadlock << QStringList(kDeadlock) << 0;
         QTest::newRow("Deadlocked in capitals is shown")
             << true << "Process was Deadlocked" << QStringList("Process was Deadlocked") << 0;
-        QTest::newRow("lost link as a plain message") << true << kEnlace << QStringList(kEnlace) << 0;
+        QTest::newRow("lost link as a plain message")
+            << true << kEnlace << QStringList(kEnlace) << 0;
         QTest::newRow("lost link window") << false << kEnlace << QStringList() << 1;
     }
 

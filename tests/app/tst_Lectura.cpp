@@ -5,7 +5,6 @@
 
 #include "AplicacionGuionada.h"
 
-using namespace Db;
 using Pruebas::ConjuntoGuion;
 using Pruebas::UnValor;
 
@@ -30,20 +29,26 @@ private Q_SLOTS:
     void conversiones_data()
     {
         QTest::addColumn<short>("tipo");
-        QTest::addColumn<Len>("largo");
+        QTest::addColumn<Db::Len>("largo");
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("esperado");
 
-        auto fila = [](const char* caso, short tipo, Len largo, const QVariant& valor,
+        auto fila = [](const char* caso, short tipo, Db::Len largo, const QVariant& valor,
                        const QString& esperado) {
             QTest::newRow(caso) << tipo << largo << valor << esperado;
         };
-        using namespace SqlTipo;
+        using namespace Db::SqlTipo;
         const QVariant nulo;
         fila("CHAR keeps its padding", CHAR, 6, "ab    ", "ab    ");
         fila("VARCHAR from Windows-1252", VARCHAR, 10, QByteArray("Cami\xf3n \x80"), "Camión €");
-        fila("VARCHAR with CAN first", VARCHAR, 10, QByteArray("\x18" "abc"), "");
-        fila("VARCHAR cut at CAN", VARCHAR, 10, QByteArray("ab\x18" "cd"), "ab");
+        fila("VARCHAR with CAN first", VARCHAR, 10,
+             QByteArray("\x18"
+                        "abc"),
+             "");
+        fila("VARCHAR cut at CAN", VARCHAR, 10,
+             QByteArray("ab\x18"
+                        "cd"),
+             "ab");
         fila("VARCHAR cut at NUL", VARCHAR, 10, QByteArray("ab\0cd", 5), "ab");
         fila("VARCHAR NULL", VARCHAR, 10, nulo, "");
         fila("VARCHAR of unknown length", VARCHAR, 0, TextoLargoLectura(100'000),
@@ -52,7 +57,10 @@ private Q_SLOTS:
         fila("LONGVARCHAR in pieces", LONGVARCHAR, 2147483647, TextoLargoLectura(200'000),
              QString::fromLatin1(TextoLargoLectura(200'000)));
         fila("LONGVARCHAR cut at CAN past the first piece", LONGVARCHAR, 2147483647,
-             QByteArray(70'000, 'a') + "\x18" "b", QString(70'000, u'a'));
+             QByteArray(70'000, 'a')
+                 + "\x18"
+                   "b",
+             QString(70'000, u'a'));
         fila("INTEGER", INTEGER, 10, 42, "42");
         fila("INTEGER negative", INTEGER, 10, -7, "-7");
         fila("SMALLINT", SMALLINT, 5, 5, "5");
@@ -82,8 +90,8 @@ private Q_SLOTS:
         fila("DATE 01/01/1900", DATE, 10, QDate(1900, 1, 1), "");
         fila("DATE in 1900", DATE, 10, QDate(1900, 6, 15), "");
         fila("DATE NULL", DATE, 10, nulo, "");
-        fila("TIMESTAMP drops the time", TIMESTAMP, 23, QDateTime(QDate(2024, 3, 25), QTime(14, 30)),
-             "25/03/2024");
+        fila("TIMESTAMP drops the time", TIMESTAMP, 23,
+             QDateTime(QDate(2024, 3, 25), QTime(14, 30)), "25/03/2024");
         fila("TIMESTAMP 01/01/1900", TIMESTAMP, 23, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
              "01/01/1900");
         fila("TIMESTAMP NULL", TIMESTAMP, 23, nulo, "");
@@ -103,7 +111,7 @@ private Q_SLOTS:
     void conversiones()
     {
         QFETCH(short, tipo);
-        QFETCH(Len, largo);
+        QFETCH(Db::Len, largo);
         QFETCH(QVariant, valor);
         QFETCH(QString, esperado);
         AplicacionGuionada a;
@@ -116,9 +124,9 @@ private Q_SLOTS:
     void tiposSinLectura_data()
     {
         QTest::addColumn<short>("tipo");
-        QTest::newRow("BINARY") << SqlTipo::BINARY;
-        QTest::newRow("VARBINARY") << SqlTipo::VARBINARY;
-        QTest::newRow("LONGVARBINARY") << SqlTipo::LONGVARBINARY;
+        QTest::newRow("BINARY") << Db::SqlTipo::BINARY;
+        QTest::newRow("VARBINARY") << Db::SqlTipo::VARBINARY;
+        QTest::newRow("LONGVARBINARY") << Db::SqlTipo::LONGVARBINARY;
         QTest::newRow("unknown code") << short(-150);
     }
 
@@ -135,7 +143,8 @@ private Q_SLOTS:
         QCOMPARE(a.app.Campo("Dato"), QString());
         QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
         const QString caja = QStringLiteral("Error tratando de asignar un tipo de dato|%1|%2")
-                                 .arg(kTituloODBC).arg(vb::vbCritical);
+                                 .arg(kTituloODBC)
+                                 .arg(vb::vbCritical);
         QCOMPARE(CajasMostradas(), QStringList({caja, caja}));
     }
 
@@ -144,18 +153,18 @@ private Q_SLOTS:
     void lecturaConAviso_data()
     {
         QTest::addColumn<short>("tipo");
-        QTest::addColumn<Len>("largo");
+        QTest::addColumn<Db::Len>("largo");
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("esperado");
         QTest::addColumn<QString>("mensajeDriver");
         QTest::newRow("integer that is not a number")
-            << SqlTipo::INTEGER << Len(10) << QVariant("abc") << ""
+            << Db::SqlTipo::INTEGER << Db::Len(10) << QVariant("abc") << ""
             << "[OdbcGuion]Invalid character value for cast specification";
         QTest::newRow("text longer than its column")
-            << SqlTipo::VARCHAR << Len(3) << QVariant("abcdef") << "abc"
+            << Db::SqlTipo::VARCHAR << Db::Len(3) << QVariant("abcdef") << "abc"
             << "[OdbcGuion]String data, right truncated";
         QTest::newRow("long text past the cap")
-            << SqlTipo::LONGVARCHAR << Len(0) << QVariant(TextoLargoLectura(10'000'005))
+            << Db::SqlTipo::LONGVARCHAR << Db::Len(0) << QVariant(TextoLargoLectura(10'000'005))
             << QString::fromLatin1(TextoLargoLectura(9'999'999))
             << "[OdbcGuion]String data, right truncated";
     }
@@ -163,7 +172,7 @@ private Q_SLOTS:
     void lecturaConAviso()
     {
         QFETCH(short, tipo);
-        QFETCH(Len, largo);
+        QFETCH(Db::Len, largo);
         QFETCH(QVariant, valor);
         QFETCH(QString, esperado);
         QFETCH(QString, mensajeDriver);
@@ -178,7 +187,8 @@ private Q_SLOTS:
         QCOMPARE(a.app.cantidad(), 2);
         QCOMPARE(CajasMostradas(),
                  QStringList({QStringLiteral("Error al ejecutar GetDAta|%1|%2")
-                                  .arg(kTituloODBC).arg(vb::vbCritical),
+                                  .arg(kTituloODBC)
+                                  .arg(vb::vbCritical),
                               mensajeDriver + QStringLiteral("|Zolm - Tráfico|0")}));
     }
 
@@ -187,14 +197,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("CHK S") << "CHKActivo" << "S" << "1";
-        QTest::newRow("chk N") << "chkActivo" << "N" << "0";
-        QTest::newRow("ChK S") << "ChK" << "S" << "1";
-        QTest::newRow("CHK lower-case s") << "CHKActivo" << "s" << "s";
-        QTest::newRow("CHK other text") << "CHKActivo" << "SI" << "SI";
-        QTest::newRow("CHK padded S") << "CHKActivo" << "S " << "S ";
-        QTest::newRow("plain column S") << "Activo" << "S" << "S";
-        QTest::newRow("CHK not at the start") << "XCHK" << "N" << "N";
+        QTest::newRow("CHK S") << "CHKActivo"
+                               << "S"
+                               << "1";
+        QTest::newRow("chk N") << "chkActivo"
+                               << "N"
+                               << "0";
+        QTest::newRow("ChK S") << "ChK"
+                               << "S"
+                               << "1";
+        QTest::newRow("CHK lower-case s") << "CHKActivo"
+                                          << "s"
+                                          << "s";
+        QTest::newRow("CHK other text") << "CHKActivo"
+                                        << "SI"
+                                        << "SI";
+        QTest::newRow("CHK padded S") << "CHKActivo"
+                                      << "S "
+                                      << "S ";
+        QTest::newRow("plain column S") << "Activo"
+                                        << "S"
+                                        << "S";
+        QTest::newRow("CHK not at the start") << "XCHK"
+                                              << "N"
+                                              << "N";
     }
 
     void columnasCheck()
@@ -203,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QString, valor);
         QFETCH(QString, esperado);
         AplicacionGuionada a;
-        a.odbc.Responder(UnValor(Col(nombre, SqlTipo::CHAR, valor.size()), valor));
+        a.odbc.Responder(UnValor(Col(nombre, Db::SqlTipo::CHAR, valor.size()), valor));
         QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
         QCOMPARE(a.app.Campo(nombre), esperado);
     }
@@ -229,31 +255,42 @@ private Q_SLOTS:
         const QString nombre = QString::fromLatin1(TextoLargoLectura(largoNombre));
         a.odbc.Responder(UnValor(Col(nombre), "valor"));
         const QString texto = QStringLiteral("{Call P}");
-        const bool cargo = metodo == 0   ? a.app.ConsultarSQL(texto)
-                           : metodo == 1 ? a.app.ConsultarSQLPuro(texto)
-                                         : a.app.ConsultarSQLMR(true, texto, false);
+        const bool cargo = metodo == 0 ? a.app.ConsultarSQL(texto)
+            : metodo == 1              ? a.app.ConsultarSQLPuro(texto)
+                                       : a.app.ConsultarSQLMR(true, texto, false);
         QVERIFY(cargo);
         QCOMPARE(a.app.VectorNombres(), QStringList(nombre.left(largoVisto)));
         QCOMPARE(a.app.Campo(nombre.left(largoVisto)), QString("valor"));
         QCOMPARE(a.app.Campo(nombre), largoVisto == largoNombre ? QString("valor") : QString());
         QCOMPARE(Pruebas::TextosMostrados(),
-                 largoVisto == largoNombre ? QStringList() : QStringList(QStringLiteral("No existe ") + nombre));
+                 largoVisto == largoNombre ? QStringList()
+                                           : QStringList(QStringLiteral("No existe ") + nombre));
     }
 
     void campo_data()
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("name in capitals") << "EMPRESA" << "E";
-        QTest::newRow("name in lower case") << "servicio" << "S";
-        QTest::newRow("number as text") << "2" << "S";
-        QTest::newRow("leading number") << "3x" << "T";
-        QTest::newRow("leading blanks") << " 2" << "S";
-        QTest::newRow("a name that begins with digits is a number") << "2Turno" << "S";
-        QTest::newRow("0 is no column") << "0" << "";
-        QTest::newRow("past the last column") << "4" << "";
-        QTest::newRow("unknown name") << "Nada" << "";
-        QTest::newRow("empty name") << "" << "";
+        QTest::newRow("name in capitals") << "EMPRESA"
+                                          << "E";
+        QTest::newRow("name in lower case") << "servicio"
+                                            << "S";
+        QTest::newRow("number as text") << "2"
+                                        << "S";
+        QTest::newRow("leading number") << "3x"
+                                        << "T";
+        QTest::newRow("leading blanks") << " 2"
+                                        << "S";
+        QTest::newRow("a name that begins with digits is a number") << "2Turno"
+                                                                    << "S";
+        QTest::newRow("0 is no column") << "0"
+                                        << "";
+        QTest::newRow("past the last column") << "4"
+                                              << "";
+        QTest::newRow("unknown name") << "Nada"
+                                      << "";
+        QTest::newRow("empty name") << ""
+                                    << "";
     }
 
     void campo()
@@ -268,8 +305,9 @@ private Q_SLOTS:
         QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
         QCOMPARE(a.app.Campo(nombre), esperado);
         const QStringList cajas = esperado.isEmpty()
-                                      ? QStringList(QStringLiteral("No existe ") + nombre + QStringLiteral("|Zolm - Tráfico|48"))
-                                      : QStringList();
+            ? QStringList(QStringLiteral("No existe ") + nombre
+                          + QStringLiteral("|Zolm - Tráfico|48"))
+            : QStringList();
         QCOMPARE(CajasMostradas(), cajas);
     }
 
@@ -290,7 +328,7 @@ private Q_SLOTS:
     {
         AplicacionGuionada a;
         ConjuntoGuion c;
-        c.columnas = {Col("N", SqlTipo::INTEGER, 10), Col("T")};
+        c.columnas = {Col("N", Db::SqlTipo::INTEGER, 10), Col("T")};
         c.filas = {{1, "uno"}, {2, "dos"}, {3, "tres"}};
         a.odbc.Responder(c);
         QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
@@ -334,7 +372,7 @@ private Q_SLOTS:
         a.odbc.Responder(lleno);
         QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
         Pruebas::RespuestaGuion error;
-        error.rc = SQL_ERROR;
+        error.rc = Db::SQL_ERROR;
         error.mensajes = {{"42000", 50000, "fallo"}};
         a.odbc.Responder(error);
         QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
@@ -348,7 +386,7 @@ private Q_SLOTS:
     {
         AplicacionGuionada a;
         ConjuntoGuion c;
-        c.columnas = {Col("N", SqlTipo::INTEGER, 10), Col("T", SqlTipo::CHAR, 8)};
+        c.columnas = {Col("N", Db::SqlTipo::INTEGER, 10), Col("T", Db::SqlTipo::CHAR, 8)};
         constexpr int kFilas = 100'000;
         c.filas.reserve(kFilas);
         for (int i = 1; i <= kFilas; ++i)
@@ -379,7 +417,7 @@ private Q_SLOTS:
     void limpiarVectorDatos()
     {
         AplicacionGuionada a;
-        a.odbc.Responder(UnValor(Col("", SqlTipo::INTEGER, 10), 1));
+        a.odbc.Responder(UnValor(Col("", Db::SqlTipo::INTEGER, 10), 1));
         a.app.LimpiarVectorDatos();
         QCOMPARE(a.odbc.Ejecutados(), QStringList("Select 1"));
         QCOMPARE(a.app.cantidad(), 1);
@@ -389,14 +427,15 @@ private Q_SLOTS:
     void tipoCeldaSQL_data()
     {
         QTest::addColumn<short>("tipo");
-        QTest::addColumn<int>("celda");  // -1: none
-        using namespace SqlTipo;
+        QTest::addColumn<int>("celda"); // -1: none
+        using namespace Db::SqlTipo;
         const std::pair<short, int> casos[] = {
-            {CHAR, 1}, {DATE, 1}, {TIME, 1}, {TIMESTAMP, 1}, {VARCHAR, 1}, {LONGVARCHAR, 1},
-            {WVARCHAR, 1}, {TYPE_TIMESTAMP, 1}, {GUID, 1},
-            {NUMERIC, 3}, {INTEGER, 3}, {SMALLINT, 3}, {BIT, 3}, {TINYINT, 3}, {BIGINT, 3},
-            {DECIMAL, 2}, {FLOAT, 2}, {REAL, 2}, {DOUBLE, 2},
-            {BINARY, 5}, {VARBINARY, -1}, {LONGVARBINARY, -1}, {short(-150), -1},
+            {CHAR, 1},       {DATE, 1},           {TIME, 1},         {TIMESTAMP, 1},
+            {VARCHAR, 1},    {LONGVARCHAR, 1},    {WVARCHAR, 1},     {TYPE_TIMESTAMP, 1},
+            {GUID, 1},       {NUMERIC, 3},        {INTEGER, 3},      {SMALLINT, 3},
+            {BIT, 3},        {TINYINT, 3},        {BIGINT, 3},       {DECIMAL, 2},
+            {FLOAT, 2},      {REAL, 2},           {DOUBLE, 2},       {BINARY, 5},
+            {VARBINARY, -1}, {LONGVARBINARY, -1}, {short(-150), -1},
         };
         for (const auto& [tipo, celda] : casos)
             QTest::addRow("type %d", tipo) << tipo << celda;

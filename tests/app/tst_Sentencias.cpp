@@ -3,7 +3,6 @@
 
 #include "AplicacionGuionada.h"
 
-using namespace Db;
 using Pruebas::ConjuntoGuion;
 using Pruebas::MensajeOdbc;
 using Pruebas::RespuestaGuion;
@@ -27,7 +26,7 @@ int CorrerSentencia(ClsAplicacion& app, int metodo)
 ConjuntoGuion DosFilasSentencias()
 {
     ConjuntoGuion c;
-    c.columnas = {Col("Error", SqlTipo::INTEGER, 10), Col("Mensaje")};
+    c.columnas = {Col("Error", Db::SqlTipo::INTEGER, 10), Col("Mensaje")};
     c.filas = {{0, "hecho"}, {1, "otro"}};
     return c;
 }
@@ -35,8 +34,8 @@ ConjuntoGuion DosFilasSentencias()
 RespuestaGuion DosConjuntosSentencias()
 {
     RespuestaGuion r;
-    r.conjuntos = {UnValor(Col("A", SqlTipo::INTEGER, 10), 1),
-                   UnValor(Col("B", SqlTipo::INTEGER, 10), 2)};
+    r.conjuntos = {UnValor(Col("A", Db::SqlTipo::INTEGER, 10), 1),
+                   UnValor(Col("B", Db::SqlTipo::INTEGER, 10), 2)};
     return r;
 }
 } // namespace
@@ -51,7 +50,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("metodo");
         QTest::addColumn<short>("rc");
-        QTest::addColumn<int>("conjuntos");  // 0 none, 1 empty set, 2 two rows
+        QTest::addColumn<int>("conjuntos"); // 0 none, 1 empty set, 2 two rows
         QTest::addColumn<int>("resultado");
         QTest::addColumn<int>("cantidad");
         QTest::addColumn<QStringList>("mostrados");
@@ -67,24 +66,26 @@ private Q_SLOTS:
             int cantidad;
             QStringList mostrados;
         } casos[] = {
-            {"ConsultarSQL rows", kConsultarSQL, SQL_SUCCESS, 2, 1, 2, nada},
-            {"ConsultarSQL PRINT before rows", kConsultarSQL, SQL_SUCCESS_WITH_INFO, 2, 0, 0, impreso},
-            {"ConsultarSQL error", kConsultarSQL, SQL_ERROR, 0, 0, 0, error},
-            {"ConsultarSQL empty set", kConsultarSQL, SQL_SUCCESS, 1, 0, 0, nada},
-            {"ConsultarSQL no result set", kConsultarSQL, SQL_SUCCESS, 0, 0, 0, nada},
-            {"ConsultarSQLPuro rows", kConsultarSQLPuro, SQL_SUCCESS, 2, 1, 2, nada},
-            {"ConsultarSQLPuro PRINT", kConsultarSQLPuro, SQL_SUCCESS_WITH_INFO, 2, 0, 0, impreso},
-            {"ConsultarSQLMR rows", kConsultarSQLMR, SQL_SUCCESS, 2, 1, 2, nada},
-            {"ConsultarSQLMR PRINT", kConsultarSQLMR, SQL_SUCCESS_WITH_INFO, 2, 0, 0, impreso},
-            {"ConsultarSQLMR error", kConsultarSQLMR, SQL_ERROR, 0, 0, 0, error},
-            {"EjecutarSQL success", kEjecutarSQL, SQL_SUCCESS, 0, 5, 0, nada},
-            {"EjecutarSQL PRINT", kEjecutarSQL, SQL_SUCCESS_WITH_INFO, 0, 5, 0, nada},
-            {"EjecutarSQL with rows", kEjecutarSQL, SQL_SUCCESS, 2, 5, 0, nada},
-            {"EjecutarSQL error", kEjecutarSQL, SQL_ERROR, 0, -1, 0, error},
+            {"ConsultarSQL rows", kConsultarSQL, Db::SQL_SUCCESS, 2, 1, 2, nada},
+            {"ConsultarSQL PRINT before rows", kConsultarSQL, Db::SQL_SUCCESS_WITH_INFO, 2, 0, 0,
+             impreso},
+            {"ConsultarSQL error", kConsultarSQL, Db::SQL_ERROR, 0, 0, 0, error},
+            {"ConsultarSQL empty set", kConsultarSQL, Db::SQL_SUCCESS, 1, 0, 0, nada},
+            {"ConsultarSQL no result set", kConsultarSQL, Db::SQL_SUCCESS, 0, 0, 0, nada},
+            {"ConsultarSQLPuro rows", kConsultarSQLPuro, Db::SQL_SUCCESS, 2, 1, 2, nada},
+            {"ConsultarSQLPuro PRINT", kConsultarSQLPuro, Db::SQL_SUCCESS_WITH_INFO, 2, 0, 0,
+             impreso},
+            {"ConsultarSQLMR rows", kConsultarSQLMR, Db::SQL_SUCCESS, 2, 1, 2, nada},
+            {"ConsultarSQLMR PRINT", kConsultarSQLMR, Db::SQL_SUCCESS_WITH_INFO, 2, 0, 0, impreso},
+            {"ConsultarSQLMR error", kConsultarSQLMR, Db::SQL_ERROR, 0, 0, 0, error},
+            {"EjecutarSQL success", kEjecutarSQL, Db::SQL_SUCCESS, 0, 5, 0, nada},
+            {"EjecutarSQL PRINT", kEjecutarSQL, Db::SQL_SUCCESS_WITH_INFO, 0, 5, 0, nada},
+            {"EjecutarSQL with rows", kEjecutarSQL, Db::SQL_SUCCESS, 2, 5, 0, nada},
+            {"EjecutarSQL error", kEjecutarSQL, Db::SQL_ERROR, 0, -1, 0, error},
         };
         for (const auto& c : casos)
-            QTest::newRow(c.nombre) << c.metodo << c.rc << c.conjuntos << c.resultado << c.cantidad
-                                    << c.mostrados;
+            QTest::newRow(c.nombre)
+                << c.metodo << c.rc << c.conjuntos << c.resultado << c.cantidad << c.mostrados;
     }
 
     void codigosDeRetorno()
@@ -99,9 +100,9 @@ private Q_SLOTS:
         RespuestaGuion r;
         r.rc = rc;
         r.retorno = 5;
-        if (rc == SQL_SUCCESS_WITH_INFO)
+        if (rc == Db::SQL_SUCCESS_WITH_INFO)
             r.mensajes = {{"01000", 0, "Impreso por el procedimiento"}};
-        if (rc == SQL_ERROR)
+        if (rc == Db::SQL_ERROR)
             r.mensajes = {{"42000", 50000, "[OdbcGuion]Falla del procedimiento"}};
         if (conjuntos == 1)
             r.conjuntos = {ConjuntoGuion{{Col("Error")}, {}}};
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(a.app.SQLParamOut(), QString("5"));
 
         RespuestaGuion fallo;
-        fallo.rc = SQL_ERROR;
+        fallo.rc = Db::SQL_ERROR;
         fallo.retorno = 9;
         a.odbc.Responder(fallo);
         QCOMPARE(a.app.EjecutarSQL(kLlamadaSentencias), -1);
@@ -207,8 +208,10 @@ private Q_SLOTS:
         QTest::addColumn<short>("rcLlegada");
         QTest::addColumn<short>("rcFin");
         QTest::addColumn<bool>("haySegundo");
-        QTest::newRow("error raised by a later statement") << SQL_SUCCESS << SQL_ERROR << false;
-        QTest::newRow("PRINT before the second set") << SQL_SUCCESS_WITH_INFO << SQL_NO_DATA << true;
+        QTest::newRow("error raised by a later statement")
+            << Db::SQL_SUCCESS << Db::SQL_ERROR << false;
+        QTest::newRow("PRINT before the second set")
+            << Db::SQL_SUCCESS_WITH_INFO << Db::SQL_NO_DATA << true;
     }
 
     void masResultados()
@@ -218,9 +221,9 @@ private Q_SLOTS:
         QFETCH(bool, haySegundo);
         AplicacionGuionada a;
         RespuestaGuion r;
-        r.conjuntos = {UnValor(Col("A", SqlTipo::INTEGER, 10), 1)};
+        r.conjuntos = {UnValor(Col("A", Db::SqlTipo::INTEGER, 10), 1)};
         if (haySegundo) {
-            ConjuntoGuion segundo = UnValor(Col("B", SqlTipo::INTEGER, 10), 2);
+            ConjuntoGuion segundo = UnValor(Col("B", Db::SqlTipo::INTEGER, 10), 2);
             segundo.rcLlegada = rcLlegada;
             segundo.mensajesLlegada = {{"01000", 0, "entre conjuntos"}};
             r.conjuntos << segundo;
@@ -245,7 +248,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("metodo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("filas");
-        QTest::newRow("close") << "FreeStmt" << int(kConsultarSQL) << "Error interno al liberar STM" << 2;
+        QTest::newRow("close") << "FreeStmt" << int(kConsultarSQL) << "Error interno al liberar STM"
+                               << 2;
         QTest::newRow("bind") << "BindParameter" << int(kConsultarSQL) << "Error" << 2;
         QTest::newRow("bind in the multi-result form")
             << "BindParameter" << int(kConsultarSQLMR) << "Error" << 2;
@@ -261,7 +265,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(int, filas);
         AplicacionGuionada a;
-        a.odbc.Fallar(funcion, SQL_ERROR, {{"HY000", 0, "[OdbcGuion]Aviso del paso"}});
+        a.odbc.Fallar(funcion, Db::SQL_ERROR, {{"HY000", 0, "[OdbcGuion]Aviso del paso"}});
         a.odbc.Responder(DosFilasSentencias());
         QCOMPARE(CorrerSentencia(a.app, metodo), int(filas > 0));
         QCOMPARE(a.app.cantidad(), filas);
@@ -274,7 +278,7 @@ private Q_SLOTS:
     void ejecutarSQLNoVerificaElEnlace()
     {
         AplicacionGuionada a;
-        a.odbc.Fallar(QStringLiteral("BindParameter"), SQL_ERROR, {{"HY000", 0, "x"}});
+        a.odbc.Fallar(QStringLiteral("BindParameter"), Db::SQL_ERROR, {{"HY000", 0, "x"}});
         QCOMPARE(a.app.EjecutarSQL(QStringLiteral("{Call P}")), 0);
         QCOMPARE(CajasMostradas(), QStringList());
     }
@@ -285,12 +289,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("cajas");
         QTest::newRow("environment") << short(1) << QStringList();
         QTest::newRow("connection") << short(2) << QStringList();
-        QTest::newRow("statement")
-            << short(3)
-            << QStringList({"(HY010)  [OdbcGuion]uno|Zolm - Tráfico|16",
-                            "(01000)  [OdbcGuion]dos|Zolm - Tráfico|16"});
+        QTest::newRow("statement") << short(3)
+                                   << QStringList({"(HY010)  [OdbcGuion]uno|Zolm - Tráfico|16",
+                                                   "(01000)  [OdbcGuion]dos|Zolm - Tráfico|16"});
         QTest::newRow("other kind")
-            << short(4) << QStringList("Invalid Handle Type in ErrorCheck Routine|Zolm - Tráfico|16");
+            << short(4)
+            << QStringList("Invalid Handle Type in ErrorCheck Routine|Zolm - Tráfico|16");
     }
 
     void errorCheck()
@@ -298,9 +302,9 @@ private Q_SLOTS:
         QFETCH(short, tipo);
         QFETCH(QStringList, cajas);
         AplicacionGuionada a;
-        a.odbc.Fallar(QStringLiteral("FreeStmt"), SQL_ERROR,
+        a.odbc.Fallar(QStringLiteral("FreeStmt"), Db::SQL_ERROR,
                       {{"HY010", 0, "[OdbcGuion]uno"}, {"01000", 0, "[OdbcGuion]dos"}});
-        a.odbc.FreeStmt(a.app.hstmt, SQL_CLOSE);
+        a.odbc.FreeStmt(a.app.hstmt, Db::SQL_CLOSE);
         a.app.ErrorCheck(tipo, a.app.hstmt);
         QCOMPARE(CajasMostradas(), cajas);
     }
@@ -310,12 +314,12 @@ private Q_SLOTS:
         QTest::addColumn<short>("tipo");
         QTest::addColumn<QVariant>("retorno");
         QTest::addColumn<bool>("existe");
-        QTest::newRow("integer 1") << SqlTipo::INTEGER << QVariant(1) << true;
-        QTest::newRow("text 1") << SqlTipo::VARCHAR << QVariant("1") << true;
-        QTest::newRow("numeric 1.00") << SqlTipo::NUMERIC << QVariant("1.00") << true;
-        QTest::newRow("0") << SqlTipo::INTEGER << QVariant(0) << false;
-        QTest::newRow("2") << SqlTipo::INTEGER << QVariant(2) << false;
-        QTest::newRow("text 1x") << SqlTipo::VARCHAR << QVariant("1x") << false;
+        QTest::newRow("integer 1") << Db::SqlTipo::INTEGER << QVariant(1) << true;
+        QTest::newRow("text 1") << Db::SqlTipo::VARCHAR << QVariant("1") << true;
+        QTest::newRow("numeric 1.00") << Db::SqlTipo::NUMERIC << QVariant("1.00") << true;
+        QTest::newRow("0") << Db::SqlTipo::INTEGER << QVariant(0) << false;
+        QTest::newRow("2") << Db::SqlTipo::INTEGER << QVariant(2) << false;
+        QTest::newRow("text 1x") << Db::SqlTipo::VARCHAR << QVariant("1x") << false;
     }
 
     void existeStoredProcedure()
@@ -346,14 +350,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zolmnetBase");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("no networked server") << "SRV" << "  " << "Red" << "{Call P (1)}" << "{Call P (1)}";
-        QTest::newRow("another server")
-            << "SRV" << "NET" << " Red " << "{Call P (1)} {CALL Q}"
-            << "{Call NET.Red.dbo.P (1)} {Call NET.Red.dbo.Q}";
-        QTest::newRow("the same server, any case")
-            << " srv " << "SRV" << "Red" << "{?=call P}" << "{?=Call Red.dbo.P}";
-        QTest::newRow("prefix holding Call is not scanned again")
-            << "SRV" << "SRV" << "Callao" << "{Call P}" << "{Call Callao.dbo.P}";
+        QTest::newRow("no networked server") << "SRV"
+                                             << "  "
+                                             << "Red"
+                                             << "{Call P (1)}"
+                                             << "{Call P (1)}";
+        QTest::newRow("another server") << "SRV"
+                                        << "NET"
+                                        << " Red "
+                                        << "{Call P (1)} {CALL Q}"
+                                        << "{Call NET.Red.dbo.P (1)} {Call NET.Red.dbo.Q}";
+        QTest::newRow("the same server, any case") << " srv "
+                                                   << "SRV"
+                                                   << "Red"
+                                                   << "{?=call P}"
+                                                   << "{?=Call Red.dbo.P}";
+        QTest::newRow("prefix holding Call is not scanned again") << "SRV"
+                                                                  << "SRV"
+                                                                  << "Callao"
+                                                                  << "{Call P}"
+                                                                  << "{Call Callao.dbo.P}";
     }
 
     void sqlRemoto()

@@ -44,11 +44,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("mensajeVisto");
         QTest::addColumn<QString>("tituloVisto");
-        QTest::newRow("given texts") << "Sin red" << "Error de conexión" << "Sin red" << "Error de conexión";
-        QTest::newRow("empty texts")
-            << "" << "" << "Se produjo un fallo en la conexión a base de datos" << "Fallo de Conexión";
-        QTest::newRow("blank texts")
-            << "  " << "\t " << "Se produjo un fallo en la conexión a base de datos" << "Fallo de Conexión";
+        QTest::newRow("given texts") << "Sin red"
+                                     << "Error de conexión"
+                                     << "Sin red"
+                                     << "Error de conexión";
+        QTest::newRow("empty texts") << ""
+                                     << ""
+                                     << "Se produjo un fallo en la conexión a base de datos"
+                                     << "Fallo de Conexión";
+        QTest::newRow("blank texts") << "  "
+                                     << "\t "
+                                     << "Se produjo un fallo en la conexión a base de datos"
+                                     << "Fallo de Conexión";
     }
 
     void design()
@@ -72,9 +79,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("tics");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<int>("fines");
-        QTest::newRow("one second") << 1 << "Error de conexión <Se cerrará la aplicación en 9 segs>" << 0;
-        QTest::newRow("five seconds") << 5 << "Error de conexión <Se cerrará la aplicación en 5 segs>" << 0;
-        QTest::newRow("nine seconds") << 9 << "Error de conexión <Se cerrará la aplicación en 1 segs>" << 0;
+        QTest::newRow("one second")
+            << 1 << "Error de conexión <Se cerrará la aplicación en 9 segs>" << 0;
+        QTest::newRow("five seconds")
+            << 5 << "Error de conexión <Se cerrará la aplicación en 5 segs>" << 0;
+        QTest::newRow("nine seconds")
+            << 9 << "Error de conexión <Se cerrará la aplicación en 1 segs>" << 0;
         QTest::newRow("ten seconds end the program")
             << 10 << "Error de conexión <Se cerrará la aplicación en 1 segs>" << 1;
     }
@@ -101,7 +111,8 @@ private Q_SLOTS:
         v.Titulo = QStringLiteral("T");
         v.Design();
         v.show();
-        QTRY_COMPARE_WITH_TIMEOUT(v.windowTitle(), QString("T <Se cerrará la aplicación en 9 segs>"), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(v.windowTitle(),
+                                  QString("T <Se cerrará la aplicación en 9 segs>"), 2500);
     }
 
     void aceptarTerminaEnElActo()
