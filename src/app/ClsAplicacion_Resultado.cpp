@@ -18,7 +18,7 @@ constexpr qsizetype kTrozoTextoLargo = 64 * 1024;
 constexpr char kCaracterCAN = 24;
 
 // The characters before the first NUL or CAN, from Windows-1252.
-QString TextoDeColumna(const char* bytes, qsizetype largo)
+QString TextoLeidoDeColumna(const char* bytes, qsizetype largo)
 {
     qsizetype n = 0;
     while (n < largo && bytes[n] != '\0' && bytes[n] != kCaracterCAN)
@@ -28,7 +28,7 @@ QString TextoDeColumna(const char* bytes, qsizetype largo)
 
 // "." decimals, no zero before the point, no trailing zeros, exponent form
 // for very large and very small magnitudes (1E+20, 1E-05).
-template <typename Real> QString TextoNumero(Real valor, int digitos)
+template <typename Real> QString NumeroLeidoComoTexto(Real valor, int digitos)
 {
     if (valor == 0)
         return QStringLiteral("0");
@@ -44,7 +44,7 @@ template <typename Real> QString TextoNumero(Real valor, int digitos)
     return resultado;
 }
 
-QString TextoFecha(int dia, int mes, int anio)
+QString FechaLeidaComoTexto(int dia, int mes, int anio)
 {
     return QStringLiteral("%1/%2/%3")
         .arg(dia, 2, 10, QLatin1Char('0'))
@@ -138,12 +138,12 @@ QString ClsAplicacion::ObtenerDatoColumna(int columna, short tipoSQL, Db::Len la
                                         [](std::int32_t v) { return QString::number(v); });
     case Db::SqlTipo::REAL:
         return LeerNumero<float>(columna, Db::CTipo::FLOAT,
-                                 [](float v) { return TextoNumero(v, 7); });
+                                 [](float v) { return NumeroLeidoComoTexto(v, 7); });
     case Db::SqlTipo::DECIMAL:
     case Db::SqlTipo::FLOAT:
     case Db::SqlTipo::DOUBLE:
         return LeerNumero<double>(columna, Db::CTipo::DOUBLE,
-                                  [](double v) { return TextoNumero(v, 15); });
+                                  [](double v) { return NumeroLeidoComoTexto(v, 15); });
     case Db::SqlTipo::DATE: return LeerFecha(columna);
     case Db::SqlTipo::TIMESTAMP: return LeerFechaHora(columna);
     case Db::SqlTipo::TIME: return LeerHora(columna);
@@ -171,7 +171,7 @@ QString ClsAplicacion::LeerTexto(int columna, Db::Len largo)
     const qsizetype leidos = (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio)
         ? tamanio - 1
         : qsizetype(indicador);
-    return TextoDeColumna(m_lectura.constData(), leidos);
+    return TextoLeidoDeColumna(m_lectura.constData(), leidos);
 }
 
 QString ClsAplicacion::LeerTextoLargo(int columna)
@@ -198,7 +198,7 @@ QString ClsAplicacion::LeerTextoLargo(int columna)
             break;
         }
     }
-    return TextoDeColumna(valor.constData(), valor.size());
+    return TextoLeidoDeColumna(valor.constData(), valor.size());
 }
 
 ClsAplicacion::Lectura ClsAplicacion::LeerFijo(int columna, short tipoC, void* valor, Db::Len largo)
@@ -228,7 +228,7 @@ QString ClsAplicacion::LeerFecha(int columna)
     Db::FechaOdbc f{};
     if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
         return {};
-    return TextoFecha(f.day, f.month, f.year);
+    return FechaLeidaComoTexto(f.day, f.month, f.year);
 }
 
 QString ClsAplicacion::LeerFechaHora(int columna)
@@ -236,7 +236,7 @@ QString ClsAplicacion::LeerFechaHora(int columna)
     Db::FechaHoraOdbc f{};
     if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
         return {};
-    return TextoFecha(f.day, f.month, f.year);
+    return FechaLeidaComoTexto(f.day, f.month, f.year);
 }
 
 QString ClsAplicacion::LeerHora(int columna)

@@ -2,7 +2,7 @@
 
 namespace {
 // The number a text starts with, after leading blanks (0 when none).
-double NumeroInicial(const QString& texto)
+double NumeroInicialDeCampo(const QString& texto)
 {
     qsizetype i = 0;
     while (i < texto.size() && texto.at(i).isSpace())
@@ -57,7 +57,7 @@ void ResultadoConsulta::MovePrevious()
 
 int ResultadoConsulta::ColumnaDe(const QString& nombre) const
 {
-    const double numero = NumeroInicial(nombre);
+    const double numero = NumeroInicialDeCampo(nombre);
     for (int i = 1; i <= Columnas(); ++i) {
         if (numero > 0 && numero == i)
             return i;

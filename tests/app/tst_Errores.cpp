@@ -68,7 +68,7 @@ private Q_SLOTS:
             << true;
         QTest::newRow("Error general de red")
             << "01000" << sockets + QStringLiteral("Error general de red") << true;
-        QTest::newRow("Communication link failure") << "08S01" << kEnlace << true;
+        QTest::newRow("Communication link failure") << "S1000" << kEnlace << true;
         QTest::newRow("Spanish link failure with more text")
             << "S1000"
             << "[Microsoft][ODBC SQL Server Driver]Error en el vínculo de comunicación (10054)"
