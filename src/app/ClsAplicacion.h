@@ -4,6 +4,8 @@
 // exports, the session fields and the bus-position web service.
 
 #include <QObject>
+#include <QPointer>
+#include <QProgressBar>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -89,6 +91,33 @@ public:
 
     // ---- text export and import
 
+    // The progress bar of the export that is running; the grid loaders move it.
+    QPointer<QProgressBar> ProgresoActivo;
+
+    // Every buffered row, its values joined by ","; false when the file
+    // cannot be written.
+    bool ExportarArchivoTxt(const QString& NombreArchivo);
+    // StringSql answers a count set (Cantidad) and a data set with one line
+    // per row in its column Campo. Export 3 writes the lines; export 4 sends
+    // lines marked with 20 "X" at characters 111-130 to the auxiliary file;
+    // export 5 sends the lines after a 50-dash separator to it. A Progreso
+    // with nothing to show is cleared; otherwise it shows the progress.
+    void ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
+                             QProgressBar*& Progreso);
+    void ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+                             int& lCantidadAux, QProgressBar*& Progreso);
+    void ExportarArchivoTxt5(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+                             int& lCantidadAux, QProgressBar*& Progreso);
+    // The main file's name with "_Auxiliar" before its last "." (at the end without one).
+    static QString ArchivoAuxiliar(const QString& NombreArchivo);
+
+    static QString ReemplazarComas(const QString& cadena);
+    // "&", "<" and ">" as XML entities, also in cadena itself.
+    static QString ReemplazarDelimitadoresXML(QString& cadena);
+    // Position (from 1) of the last occurrence at or before the start
+    // (-1: the whole text); modo 1 ignores case. 0 when there is none.
+    static int BuscarUltimaPosicion(const QString& texto, const QString& buscado, int inicio = -1, int modo = 0);
+
     // ---- session and settings
 
     // ---- web service
@@ -140,6 +169,12 @@ private:
     // ---- loaders state
 
     // ---- export state
+
+    // Runs the two-set query and moves to the data set: the count, and
+    // whether the count set came back.
+    int IniciarExportacion(const QString& StringSql, bool* conDatos);
+    void MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, int lineas);
+    void AvanzarProgreso(int valor);
 
     // ---- session state
 

@@ -1,0 +1,268 @@
+// Text exports of query results: exact bytes of the files, the auxiliary
+// file's rules, progress, and the small text operations.
+
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include "AplicacionGuionada.h"
+#include "platform/Cp1252.h"
+
+using Pruebas::ConjuntoGuion;
+using Pruebas::RespuestaGuion;
+
+namespace {
+
+// The two-set answer of an export procedure: the count, then one line per row.
+RespuestaGuion RespuestaExportar(const QVariant& cantidad, const QStringList& lineas)
+{
+    RespuestaGuion r;
+    r.conjuntos << Pruebas::UnValor(Col("Cantidad", Db::SqlTipo::VARCHAR, 10), cantidad);
+    ConjuntoGuion datos;
+    datos.columnas = {Col("Campo", Db::SqlTipo::VARCHAR, 200)};
+    for (const QString& l : lineas)
+        datos.filas << QVariantList{l};
+    r.conjuntos << datos;
+    return r;
+}
+
+QByteArray Lineas(const QStringList& lineas)
+{
+    QByteArray b;
+    for (const QString& l : lineas)
+        b += Plataforma::ACp1252(l) + "\r\n";
+    return b;
+}
+
+// The file's bytes; "-" when there is no file.
+QByteArray Contenido(const QString& ruta)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("-");
+}
+
+const QString kLlamadaExportar = QStringLiteral("{Call Exportar_Lista ('BUS')}");
+const QString kMarcado = QString(110, u'a') + QString(20, u'X') + QStringLiteral("fin");
+const QString kGuiones121(121, u'-');
+const QString kSeparador50(50, u'-');
+
+} // namespace
+
+class PruebaExportar : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_carpeta;
+
+    QString Ruta(const QString& nombre) const { return m_carpeta.filePath(nombre); }
+
+private Q_SLOTS:
+    void init()
+    {
+        Pruebas::LimpiarGanchos();
+        for (const QString& n : QDir(m_carpeta.path()).entryList(QDir::Files))
+            QFile::remove(Ruta(n));
+    }
+
+    void elBufferSeEscribeComoEsta()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("Id", Db::SqlTipo::INTEGER, 10), Col("Nombre"), Col("Destino")};
+        c.filas = {{1, "a,b", "Salta "}, {2, "ñandú", ""}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL("{Call P}"));
+        QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
+        QCOMPARE(Contenido(Ruta("buffer.txt")), Lineas({"1,a,b,Salta ", "2,ñandú,"}));
+
+        a.odbc.Responder(ConjuntoGuion{{Col("Id")}, {}});
+        QVERIFY(!a.app.ConsultarSQL("{Call P}"));
+        QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
+        QCOMPARE(Contenido(Ruta("buffer.txt")), QByteArray());
+        QVERIFY(!a.app.ExportarArchivoTxt(Ruta("no-esta/buffer.txt")));
+    }
+
+    void export3EscribeLasLineasDeLaCantidad_data()
+    {
+        QTest::addColumn<QVariant>("cantidad");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::addColumn<int>("lCantidad");
+        QTest::addColumn<QStringList>("escritas");
+        QTest::addColumn<bool>("conBarra");
+        QTest::newRow("dos") << QVariant("2") << QStringList{"uno", "dós"} << 2 << QStringList{"uno", "dós"} << true;
+        QTest::newRow("cantidad con texto") << QVariant("1.5 líneas") << QStringList{"a", "b", "c"} << 2
+                                            << QStringList{"a", "b"} << true;
+        QTest::newRow("menos filas que la cantidad") << QVariant("3") << QStringList{"a"} << 3 << QStringList{"a"}
+                                                     << true;
+        QTest::newRow("cero") << QVariant("0") << QStringList{} << 0 << QStringList{} << false;
+    }
+    void export3EscribeLasLineasDeLaCantidad()
+    {
+        QFETCH(QVariant, cantidad);
+        QFETCH(QStringList, lineas);
+        QFETCH(QStringList, escritas);
+        QFETCH(bool, conBarra);
+        AplicacionGuionada a;
+        a.odbc.Responder(RespuestaExportar(cantidad, lineas));
+        QProgressBar barra;
+        barra.setVisible(false);
+        QProgressBar* progreso = &barra;
+        int lCantidad = -1;
+        a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("lista.txt"), lCantidad, progreso);
+        QTEST(lCantidad, "lCantidad");
+        QCOMPARE(Contenido(Ruta("lista.txt")), Lineas(escritas));
+        QCOMPARE(a.odbc.Ejecutados(), QStringList{kLlamadaExportar});
+        QCOMPARE(progreso != nullptr, conBarra);
+        if (conBarra) {
+            QCOMPARE(barra.maximum(), 2 * lCantidad);
+            QCOMPARE(barra.value(), lCantidad + int(escritas.size()));
+            QVERIFY(!barra.isHidden());
+        }
+        QVERIFY(!a.app.ProgresoActivo);
+    }
+
+    void export4SeparaLasLineasMarcadas_data()
+    {
+        QTest::addColumn<QVariant>("cantidad");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::addColumn<QByteArray>("principal");
+        QTest::addColumn<QByteArray>("auxiliar");
+        QTest::addColumn<int>("validos");
+        QTest::addColumn<int>("aux");
+        QTest::newRow("mezcladas") << QVariant("4") << QStringList{"corta", kMarcado, kGuiones121, "otra"}
+                                   << Lineas({"corta", kGuiones121, "otra"}) << Lineas({kMarcado}) << 2 << 1;
+        QTest::newRow("solo guiones") << QVariant("1") << QStringList{kGuiones121} << QByteArray("-")
+                                      << QByteArray("-") << 0 << 0;
+        QTest::newRow("marca en otro lugar") << QVariant("1") << QStringList{QString(20, u'X') + kMarcado}
+                                             << Lineas({QString(20, u'X') + kMarcado}) << QByteArray("-") << 1 << 0;
+        QTest::newRow("cantidad cero") << QVariant("0") << QStringList{"corta"} << QByteArray("-") << QByteArray("-")
+                                       << 0 << 0;
+    }
+    void export4SeparaLasLineasMarcadas()
+    {
+        QFETCH(QVariant, cantidad);
+        QFETCH(QStringList, lineas);
+        // Files of an earlier export never stay.
+        QFile viejo(Ruta("Lista_Auxiliar.txt"));
+        QVERIFY(viejo.open(QIODevice::WriteOnly));
+        viejo.write("viejo");
+        viejo.close();
+        AplicacionGuionada a;
+        a.odbc.Responder(RespuestaExportar(cantidad, lineas));
+        QProgressBar* progreso = nullptr;
+        int validos = -1, aux = -1;
+        a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+        QTEST(Contenido(Ruta("Lista.txt")), "principal");
+        QTEST(Contenido(Ruta("Lista_Auxiliar.txt")), "auxiliar");
+        QTEST(validos, "validos");
+        QTEST(aux, "aux");
+    }
+
+    void export5PasaAlAuxiliarTrasElSeparador_data()
+    {
+        QTest::addColumn<QVariant>("cantidad");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::addColumn<QByteArray>("principal");
+        QTest::addColumn<QByteArray>("auxiliar");
+        QTest::addColumn<int>("validos");
+        QTest::addColumn<int>("aux");
+        QTest::newRow("en medio") << QVariant("3") << QStringList{"uno", kSeparador50, "dos", "tres"}
+                                  << Lineas({"uno"}) << Lineas({"dos", "tres"}) << 1 << 2;
+        QTest::newRow("al principio") << QVariant("2") << QStringList{kSeparador50, "dos", "tres"} << QByteArray()
+                                      << Lineas({"dos", "tres"}) << 0 << 2;
+        QTest::newRow("sin separador") << QVariant("2") << QStringList{"uno", "dos"} << Lineas({"uno", "dos"})
+                                       << QByteArray("-") << 2 << 0;
+        QTest::newRow("separador al final") << QVariant("2") << QStringList{"uno", kSeparador50} << Lineas({"uno"})
+                                            << QByteArray("-") << 1 << 0;
+    }
+    void export5PasaAlAuxiliarTrasElSeparador()
+    {
+        QFETCH(QVariant, cantidad);
+        QFETCH(QStringList, lineas);
+        AplicacionGuionada a;
+        a.odbc.Responder(RespuestaExportar(cantidad, lineas));
+        QProgressBar barra;
+        QProgressBar* progreso = &barra;
+        int validos = -1, aux = -1;
+        a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+        QTEST(Contenido(Ruta("Lista.txt")), "principal");
+        QTEST(Contenido(Ruta("Lista_Auxiliar.txt")), "auxiliar");
+        QTEST(validos, "validos");
+        QTEST(aux, "aux");
+        QCOMPARE(barra.maximum(), 2 * cantidad.toInt());
+    }
+
+    void sinConjuntoDeCantidadQuedanArchivosVacios()
+    {
+        AplicacionGuionada a;
+        a.odbc.Responder(RespuestaGuion{});
+        QProgressBar barra;
+        QProgressBar* progreso = &barra;
+        int validos = -1, aux = -1;
+        a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+        QCOMPARE(Contenido(Ruta("Lista.txt")), QByteArray());
+        QCOMPARE(Contenido(Ruta("Lista_Auxiliar.txt")), QByteArray());
+        QCOMPARE(progreso, &barra);
+    }
+
+    void unArchivoQueNoSeAbreSeDiceYNoSeConsulta()
+    {
+        AplicacionGuionada a;
+        QProgressBar* progreso = nullptr;
+        int lCantidad = -1;
+        a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("no-esta/lista.txt"), lCantidad, progreso);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados()[0].titulo, QString("Atención"));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados()[0].icono, vb::vbCritical);
+        QVERIFY(a.odbc.Ejecutados().isEmpty());
+        QCOMPARE(Contenido(Ruta("no-esta/lista.txt")), QByteArray("-"));
+    }
+
+    void elAuxiliarVaAntesDelUltimoPunto_data()
+    {
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("auxiliar");
+        QTest::newRow("con extensión") << "C:\\Datos\\Lista.txt" << "C:\\Datos\\Lista_Auxiliar.txt";
+        QTest::newRow("punto en la carpeta") << "C:\\Datos.2024\\Lista" << "C:\\Datos_Auxiliar.2024\\Lista";
+        QTest::newRow("sin punto") << "Lista" << "Lista_Auxiliar";
+    }
+    void elAuxiliarVaAntesDelUltimoPunto()
+    {
+        QFETCH(QString, principal);
+        QTEST(ClsAplicacion::ArchivoAuxiliar(principal), "auxiliar");
+    }
+
+    void laUltimaPosicion_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("buscado");
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("posicion");
+        QTest::newRow("último punto") << "a.b.c" << "." << -1 << 0 << 4;
+        QTest::newRow("sin punto") << "abc" << "." << -1 << 0 << 0;
+        QTest::newRow("sin mirar mayúsculas") << "ABC" << "b" << -1 << 1 << 2;
+        QTest::newRow("mirando mayúsculas") << "ABC" << "b" << -1 << 0 << 0;
+        QTest::newRow("desde el inicio dado") << "a.b.c" << "." << 3 << 0 << 2;
+        QTest::newRow("texto vacío") << "" << "." << -1 << 0 << 0;
+        QTest::newRow("buscado vacío") << "abc" << "" << -1 << 0 << 3;
+        QTest::newRow("inicio fuera") << "abc" << "a" << 5 << 0 << 0;
+    }
+    void laUltimaPosicion()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, buscado);
+        QFETCH(int, inicio);
+        QFETCH(int, modo);
+        QTEST(ClsAplicacion::BuscarUltimaPosicion(texto, buscado, inicio, modo), "posicion");
+    }
+
+    void reemplazosDeTexto()
+    {
+        QString xml = "a<b&c>";
+        QCOMPARE(ClsAplicacion::ReemplazarDelimitadoresXML(xml), QString("a&lt;b&amp;c&gt;"));
+        QCOMPARE(xml, QString("a&lt;b&amp;c&gt;"));
+        QString entidad = "&amp;";
+        QCOMPARE(ClsAplicacion::ReemplazarDelimitadoresXML(entidad), QString("&amp;amp;"));
+        QCOMPARE(ClsAplicacion::ReemplazarComas("a,b,,c"), QString("a;b;;c"));
+    }
+};
+ZOLM_PRUEBA(PruebaExportar)
+#include "tst_Exportar.moc"
