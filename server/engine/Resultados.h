@@ -1,0 +1,84 @@
+#pragma once
+// What the execution of one call text gives: result sets buffered as typed
+// values, informational messages, errors and return values, in the order the
+// server produced them.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Servidor {
+
+// A driver message: SQLSTATE, native error number, text.
+struct Diagnostico {
+    QByteArray estado;
+    qint32 nativo = 0;
+    QString texto;
+};
+
+struct Columna {
+    QByteArray nombre;       // UTF-8, as the client sees it
+    short tipoSql = 12;      // ODBC 2 SQL type code
+    qint64 precision = 0;    // column size (SQLDescribeCol)
+    short escala = 0;        // decimal digits
+    qint64 largo = 0;        // SQL_COLUMN_LENGTH
+    qint64 relleno = 0;      // CHAR(n): values come blank-padded to n
+};
+
+// One cell: its storage class and the value; text and blobs live in the
+// result set's byte store.
+struct Celda {
+    enum Tipo : quint8 { Nulo, Entero, Real, Texto, Binario };
+    union {
+        qint64 entero;
+        double real;
+        struct { quint32 inicio, largo; } bytes;
+    };
+    Tipo tipo = Nulo;
+    Celda() : entero(0) {}
+};
+
+class ConjuntoResultados {
+public:
+    std::vector<Columna> columnas;
+
+    qsizetype Filas() const { return columnas.empty() ? 0 : qsizetype(celdas.size() / columnas.size()); }
+    const Celda& En(qsizetype fila, qsizetype columna) const
+    {
+        return celdas[size_t(fila) * columnas.size() + size_t(columna)];
+    }
+    const char* Bytes(const Celda& c) const { return almacen.data() + c.bytes.inicio; }
+
+    // Filling, row by row.
+    void AgregarEntero(qint64 v);
+    void AgregarReal(double v);
+    void AgregarNulo();
+    void AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo);
+
+private:
+    std::vector<Celda> celdas;
+    std::string almacen;
+};
+
+// Writes a number cell as text the way a driver converts the column's type to
+// characters (NUMERIC/DECIMAL with their scale, BIT as 1/0); answers the
+// length. `destino` holds at least kLargoNumero bytes.
+constexpr qsizetype kLargoNumero = 64;
+qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* destino);
+
+struct Evento {
+    enum Tipo { Mensaje, Resultado, Error, Retorno };
+    Tipo tipo = Mensaje;
+    Diagnostico diagnostico;                         // Mensaje, Error
+    std::shared_ptr<const ConjuntoResultados> resultado;  // Resultado
+    int parametro = 0;                                // Retorno: the parameter marker's number
+    qint32 valor = 0;                                 // Retorno
+};
+
+struct Respuesta {
+    std::vector<Evento> eventos;
+};
+
+} // namespace Servidor
