@@ -403,7 +403,8 @@ private:
         for (int c = 0; c < n; ++c) {
             Columna& columna = r->columnas[size_t(c)];
             CompletarColumna(columna, p.tipos[size_t(c)], perfiles[size_t(c)]);
-            if (medir[size_t(c)] && (perfiles[size_t(c)].enteros || perfiles[size_t(c)].reales))
+            const bool texto = columna.tipoSql == 1 || columna.tipoSql == 12;
+            if (texto && (perfiles[size_t(c)].enteros || perfiles[size_t(c)].reales))
                 columna.largo = columna.precision = std::max(columna.largo, LargoNumeros(*r, c));
         }
         return r;
