@@ -42,7 +42,7 @@ ServidorPrueba::ServidorPrueba()
     odbc.FijarArchivo(archivo);
 }
 
-QString ServidorPrueba::EjecutarSql(const QString& sql) const
+QString ServidorPrueba::EjecutarSqlEn(const QString& archivo, const QString& sql)
 {
     ConexionDePrueba c(archivo);
     char* mensaje = nullptr;
@@ -53,7 +53,7 @@ QString ServidorPrueba::EjecutarSql(const QString& sql) const
     return error;
 }
 
-QString ServidorPrueba::ConsultarSql(const QString& sql) const
+QString ServidorPrueba::ConsultarSqlEn(const QString& archivo, const QString& sql)
 {
     ConexionDePrueba c(archivo);
     sqlite3_stmt* st = nullptr;

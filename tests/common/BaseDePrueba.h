@@ -17,9 +17,12 @@ public:
     QString Archivo() const { return archivo; }
 
     // Runs SQL straight on the database file, for fixtures. Empty or the error.
-    QString EjecutarSql(const QString& sql) const;
+    QString EjecutarSql(const QString& sql) const { return EjecutarSqlEn(archivo, sql); }
     // First column of the first row as text ("NULL" for a null, empty without rows).
-    QString ConsultarSql(const QString& sql) const;
+    QString ConsultarSql(const QString& sql) const { return ConsultarSqlEn(archivo, sql); }
+
+    static QString EjecutarSqlEn(const QString& archivo, const QString& sql);
+    static QString ConsultarSqlEn(const QString& archivo, const QString& sql);
 
 private:
     QTemporaryDir carpeta;
