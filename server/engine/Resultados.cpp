@@ -1,35 +1,32 @@
 #include "Resultados.h"
 
 #include <charconv>
-#include <limits>
+#include <cstring>
 
 namespace Servidor {
 
-void ConjuntoResultados::AgregarEntero(qint64 v)
-{
-    Celda& c = celdas.emplace_back();
-    c.tipo = Celda::Entero;
-    c.entero = v;
-}
-
-void ConjuntoResultados::AgregarReal(double v)
-{
-    Celda& c = celdas.emplace_back();
-    c.tipo = Celda::Real;
-    c.real = v;
-}
-
-void ConjuntoResultados::AgregarNulo() { celdas.emplace_back(); }
-
 void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo)
 {
-    Celda& c = celdas.emplace_back();
-    c.tipo = tipo;
-    c.bytes.inicio = quint32(almacen.size());
-    c.bytes.largo = quint32(largo);
-    almacen.append(datos, size_t(largo));
-    // Offsets are 32-bit: a result set holds up to 4 GB of text.
-    Q_ASSERT(almacen.size() <= std::numeric_limits<quint32>::max());
+    Celda& c = Nueva(tipo);
+    // Text and blobs are at most 2 GB, as SQLite holds them.
+    c.largo = quint32(largo);
+    const size_t n = size_t(largo);
+    if (n > restante) {
+        // A long value gets a block of its own; the current one goes on being filled.
+        if (n > kBytesPorBloque / 4) {
+            almacen.push_back(std::make_unique_for_overwrite<char[]>(n));
+            std::memcpy(almacen.back().get(), datos, n);
+            c.bytes = almacen.back().get();
+            return;
+        }
+        almacen.push_back(std::make_unique_for_overwrite<char[]>(kBytesPorBloque));
+        libre = almacen.back().get();
+        restante = kBytesPorBloque;
+    }
+    std::memcpy(libre, datos, n);
+    c.bytes = libre;
+    libre += n;
+    restante -= n;
 }
 
 qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* destino)

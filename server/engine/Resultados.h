@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace Servidor {
@@ -27,39 +26,59 @@ struct Columna {
     qint64 relleno = 0;      // CHAR(n): values come blank-padded to n
 };
 
-// One cell: its storage class and the value; text and blobs live in the
-// result set's byte store.
+// One cell: its storage class and the value; text and blobs point into the
+// result set's byte store, which never moves.
 struct Celda {
     enum Tipo : quint8 { Nulo, Entero, Real, Texto, Binario };
     union {
         qint64 entero;
         double real;
-        struct { quint32 inicio, largo; } bytes;
+        const char* bytes;
     };
+    quint32 largo = 0;  // bytes of a text or blob
     Tipo tipo = Nulo;
     Celda() : entero(0) {}
 };
 
+// The rows of one result set, row by row, in blocks that are filled once and
+// never copied as the set grows.
 class ConjuntoResultados {
 public:
     std::vector<Columna> columnas;
 
-    qsizetype Filas() const { return columnas.empty() ? 0 : qsizetype(celdas.size() / columnas.size()); }
+    qsizetype Filas() const { return columnas.empty() ? 0 : qsizetype(total / columnas.size()); }
     const Celda& En(qsizetype fila, qsizetype columna) const
     {
-        return celdas[size_t(fila) * columnas.size() + size_t(columna)];
+        const size_t i = size_t(fila) * columnas.size() + size_t(columna);
+        return bloques[i >> kBitsBloque][i & (kCeldasPorBloque - 1)];
     }
-    const char* Bytes(const Celda& c) const { return almacen.data() + c.bytes.inicio; }
 
     // Filling, row by row.
-    void AgregarEntero(qint64 v);
-    void AgregarReal(double v);
-    void AgregarNulo();
+    void AgregarEntero(qint64 v) { Nueva(Celda::Entero).entero = v; }
+    void AgregarReal(double v) { Nueva(Celda::Real).real = v; }
+    void AgregarNulo() { Nueva(Celda::Nulo); }
     void AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo);
 
 private:
-    std::vector<Celda> celdas;
-    std::string almacen;
+    static constexpr int kBitsBloque = 14;
+    static constexpr size_t kCeldasPorBloque = size_t(1) << kBitsBloque;
+    static constexpr size_t kBytesPorBloque = 256 * 1024;
+
+    Celda& Nueva(Celda::Tipo tipo)
+    {
+        if ((total & (kCeldasPorBloque - 1)) == 0)
+            bloques.push_back(std::make_unique<Celda[]>(kCeldasPorBloque));
+        Celda& c = bloques.back()[total & (kCeldasPorBloque - 1)];
+        ++total;
+        c.tipo = tipo;
+        return c;
+    }
+
+    std::vector<std::unique_ptr<Celda[]>> bloques;
+    size_t total = 0;
+    std::vector<std::unique_ptr<char[]>> almacen;
+    char* libre = nullptr;
+    size_t restante = 0;
 };
 
 // Writes a number cell as text the way a driver converts the column's type to

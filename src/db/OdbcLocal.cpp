@@ -134,14 +134,14 @@ QByteArray FechaComoTexto(const Servidor::FechaHora& f, const Columna& columna)
 
 enum class Conversion { Bien, Restringida, Invalida, FueraDeRango };
 
-Conversion EnteroDeCelda(const ConjuntoResultados& r, const Celda& c, qint64* v)
+Conversion EnteroDeCelda(const Celda& c, qint64* v)
 {
     double real = 0;
     switch (c.tipo) {
     case Celda::Entero: *v = c.entero; return Conversion::Bien;
     case Celda::Real: real = c.real; break;
     case Celda::Texto: {
-        const QByteArray texto = QByteArray(r.Bytes(c), c.bytes.largo).trimmed();
+        const QByteArray texto = QByteArray(c.bytes, c.largo).trimmed();
         bool ok = false;
         *v = texto.toLongLong(&ok);
         if (ok)
@@ -159,25 +159,25 @@ Conversion EnteroDeCelda(const ConjuntoResultados& r, const Celda& c, qint64* v)
     return Conversion::Bien;
 }
 
-Conversion RealDeCelda(const ConjuntoResultados& r, const Celda& c, double* v)
+Conversion RealDeCelda(const Celda& c, double* v)
 {
     switch (c.tipo) {
     case Celda::Entero: *v = double(c.entero); return Conversion::Bien;
     case Celda::Real: *v = c.real; return Conversion::Bien;
     case Celda::Texto: {
         bool ok = false;
-        *v = QByteArray(r.Bytes(c), c.bytes.largo).trimmed().toDouble(&ok);
+        *v = QByteArray(c.bytes, c.largo).trimmed().toDouble(&ok);
         return ok ? Conversion::Bien : Conversion::Invalida;
     }
     default: return Conversion::Restringida;
     }
 }
 
-Conversion FechaDeCelda(const ConjuntoResultados& r, const Celda& c, Servidor::FechaHora* f)
+Conversion FechaDeCelda(const Celda& c, Servidor::FechaHora* f)
 {
     if (c.tipo != Celda::Texto)
         return Conversion::Restringida;
-    const auto leida = Servidor::LeerIso(QByteArrayView(r.Bytes(c), c.bytes.largo));
+    const auto leida = Servidor::LeerIso(QByteArrayView(c.bytes, c.largo));
     if (!leida)
         return Conversion::Invalida;
     *f = *leida;
@@ -603,7 +603,6 @@ short FallaConversion(SentenciaLocal* s, Conversion c)
 // into the result set when no conversion is needed.
 QByteArrayView TextoDeCelda(SentenciaLocal* s, const Celda& celda, const Columna& columna)
 {
-    const ConjuntoResultados& r = *s->actual;
     QByteArray& conversion = s->conversion;
     switch (celda.tipo) {
     case Celda::Entero:
@@ -612,14 +611,14 @@ QByteArrayView TextoDeCelda(SentenciaLocal* s, const Celda& celda, const Columna
         conversion.resize(Servidor::EscribirNumero(celda, columna, conversion.data()));
         return conversion;
     case Celda::Binario:
-        conversion = QByteArray(r.Bytes(celda), celda.bytes.largo).toHex().toUpper();
+        conversion = QByteArray(celda.bytes, celda.largo).toHex().toUpper();
         return conversion;
     case Celda::Texto:
     case Celda::Nulo:
         break;
     }
-    const char* bytes = r.Bytes(celda);
-    const qsizetype largo = celda.bytes.largo;
+    const char* bytes = celda.bytes;
+    const qsizetype largo = celda.largo;
     if (EsTipoFecha(columna.tipoSql)) {
         if (const auto f = Servidor::LeerIso(QByteArrayView(bytes, largo))) {
             conversion = FechaComoTexto(*f, columna);
@@ -639,7 +638,7 @@ template <typename T>
 short EscribirEntero(SentenciaLocal* s, const Celda& celda, void* valor, Len* indicador)
 {
     qint64 v = 0;
-    Conversion c = EnteroDeCelda(*s->actual, celda, &v);
+    Conversion c = EnteroDeCelda(celda, &v);
     if (c == Conversion::Bien && (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()))
         c = Conversion::FueraDeRango;
     if (c != Conversion::Bien)
@@ -655,7 +654,7 @@ template <typename T>
 short EscribirReal(SentenciaLocal* s, const Celda& celda, void* valor, Len* indicador)
 {
     double v = 0;
-    const Conversion c = RealDeCelda(*s->actual, celda, &v);
+    const Conversion c = RealDeCelda(celda, &v);
     if (c != Conversion::Bien)
         return FallaConversion(s, c);
     if (valor)
@@ -668,7 +667,7 @@ short EscribirReal(SentenciaLocal* s, const Celda& celda, void* valor, Len* indi
 short EscribirFecha(SentenciaLocal* s, const Celda& celda, short cType, void* valor, Len* indicador)
 {
     Servidor::FechaHora f;
-    const Conversion c = FechaDeCelda(*s->actual, celda, &f);
+    const Conversion c = FechaDeCelda(celda, &f);
     if (c != Conversion::Bien)
         return FallaConversion(s, c);
     Len tamano = 0;
@@ -730,7 +729,7 @@ short OdbcLocal::GetData(Handle hstmt, unsigned short columna, short cType, void
         if (celda.tipo != Celda::Binario && celda.tipo != Celda::Texto)
             return FallaConversion(s, Conversion::Restringida);
         const QByteArrayView datos = celda.tipo == Celda::Binario
-                                       ? QByteArrayView(s->actual->Bytes(celda), celda.bytes.largo)
+                                       ? QByteArrayView(celda.bytes, celda.largo)
                                        : TextoDeCelda(s, celda, col);
         return EntregarBytes(s, leido, datos.data(), datos.size(), false, valor, bufLen, indicador);
     }
