@@ -20,7 +20,9 @@ Procedimiento LeerScript(const QString& recurso)
         p.errorCarga = QStringLiteral("cannot be read");
         return p;
     }
-    const QString texto = QString::fromUtf8(archivo.readAll());
+    QString texto = QString::fromUtf8(archivo.readAll());
+    if (texto.startsWith(QChar(0xFEFF)))
+        texto.remove(0, 1);
     const qsizetype finLinea = texto.indexOf(u'\n');
     const QString primera = texto.first(finLinea < 0 ? texto.size() : finLinea).trimmed();
     if (!primera.startsWith(u"--")) {

@@ -273,7 +273,7 @@ private:
             const auto it = variables.constFind(p.parametros[i]);
             if (it == variables.constEnd())
                 FallarCon("42000", 137, QStringLiteral("Must declare the scalar variable \"%1\".")
-                                            .arg(QString::fromUtf8(p.parametros[i])));
+                                            .arg(QString::fromUtf8(sqlite3_bind_parameter_name(p.st, int(i + 1)))));
             const int rc = Enlazar(p.st, int(i + 1), *it);
             if (rc != SQLITE_OK)
                 motor.Fallar(rc);

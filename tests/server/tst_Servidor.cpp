@@ -27,6 +27,10 @@ void RegistrarProcedimientosDePrueba()
                 return;
             c.Retornar(int(c.Variable("@Siguiente").AEntero()));
         });
+        // Runs the SQL it is given: the engine's answer to faulty procedure statements.
+        Servidor::RegistrarProcedimiento("Prueba_Sentencia(@Sql)", [](Servidor::Contexto& c) {
+            c.Ejecutar(c.Variable("@Sql").ATexto());
+        });
         return true;
     }();
     Q_UNUSED(registrados);
@@ -267,6 +271,18 @@ private Q_SLOTS:
                                         << "22007 241 Conversion failed when converting date and/or time from "
                                            "character string.";
         QTest::newRow("C++") << "{Call Prueba_Cpp (-1)}" << "01000 0 Siguiente: 0|42000 50001 Base negativa";
+        QTest::newRow("variable sin valor") << "{Call Prueba_Sentencia ('SELECT @Nada AS X')}"
+                                            << "42000 137 Must declare the scalar variable \"@Nada\".";
+        QTest::newRow("pista desconocida") << "{Call Prueba_Sentencia ('SELECT 1 AS \"X::nada\"')}"
+                                           << "42000 243 Type nada is not a defined system type.";
+        QTest::newRow("directiva mezclada")
+            << "{Call Prueba_Sentencia ('SELECT 1 AS \"@print\", 2 AS \"@x\"')}"
+            << "42000 102 A directive is @raiserror (with @native, @state), @print, @return or variables alone: "
+               "SELECT 1 AS \"@print\", 2 AS \"@x\"";
+        QTest::newRow("parametro sin arroba") << "{Call Prueba_Sentencia ('SELECT :x')}"
+                                              << "42000 102 Parameters are written @Name: SELECT :x";
+        QTest::newRow("sql invalido") << "{Call Prueba_Sentencia ('SELEC 1')}"
+                                      << "HY000 1 near \"SELEC\": syntax error";
         QTest::newRow("tabla temporal de otra sesion") << "{Call Prueba_Tmp_Leer}"
                                                        << "HY000 1 no such table: Prueba_Tmp";
     }
