@@ -201,6 +201,18 @@ struct OdbcLocal::Datos {
         return static_cast<SentenciaLocal*>(h);
     }
 
+    // The handle a call works on; every call but SQLError starts by clearing its messages.
+    template <typename T>
+    static T* Tomar(T* manejador)
+    {
+        if (manejador)
+            manejador->diagnosticos.cola.clear();
+        return manejador;
+    }
+    EntornoLocal* TomarEntorno(Handle h) { return Tomar(Entorno(h)); }
+    ConexionLocal* TomarConexion(Handle h) { return Tomar(Conexion(h)); }
+    SentenciaLocal* TomarSentencia(Handle h) { return Tomar(Sentencia(h)); }
+
     void LiberarSentencia(SentenciaLocal* s)
     {
         auto& lista = s->conexion->sentencias;
@@ -241,10 +253,9 @@ short OdbcLocal::AllocEnv(Handle* henv)
 
 short OdbcLocal::AllocConnect(Handle henv, Handle* hdbc)
 {
-    EntornoLocal* e = d->Entorno(henv);
+    EntornoLocal* e = d->TomarEntorno(henv);
     if (!e)
         return SQL_INVALID_HANDLE;
-    e->diagnosticos.cola.clear();
     if (!hdbc)
         return e->diagnosticos.Agregar("HY009", "Invalid use of null pointer");
     auto* c = new ConexionLocal;
@@ -258,10 +269,9 @@ short OdbcLocal::AllocConnect(Handle henv, Handle* hdbc)
 short OdbcLocal::DriverConnect(Handle hdbc, std::uintptr_t, const char* connIn, short connInLen, char* connOut,
                                short connOutMax, short* connOutLen, unsigned short)
 {
-    ConexionLocal* c = d->Conexion(hdbc);
+    ConexionLocal* c = d->TomarConexion(hdbc);
     if (!c)
         return SQL_INVALID_HANDLE;
-    c->diagnosticos.cola.clear();
     if (c->sesion)
         return c->diagnosticos.Agregar("08002", "Connection name in use");
     if (!connIn)
@@ -285,10 +295,9 @@ short OdbcLocal::DriverConnect(Handle hdbc, std::uintptr_t, const char* connIn, 
 
 short OdbcLocal::AllocStmt(Handle hdbc, Handle* hstmt)
 {
-    ConexionLocal* c = d->Conexion(hdbc);
+    ConexionLocal* c = d->TomarConexion(hdbc);
     if (!c)
         return SQL_INVALID_HANDLE;
-    c->diagnosticos.cola.clear();
     if (!c->sesion)
         return c->diagnosticos.Agregar("08003", "Connection does not exist");
     if (!hstmt)
@@ -303,10 +312,9 @@ short OdbcLocal::AllocStmt(Handle hdbc, Handle* hstmt)
 
 short OdbcLocal::SetConnectOption(Handle hdbc, unsigned short option, std::uint64_t)
 {
-    ConexionLocal* c = d->Conexion(hdbc);
+    ConexionLocal* c = d->TomarConexion(hdbc);
     if (!c)
         return SQL_INVALID_HANDLE;
-    c->diagnosticos.cola.clear();
     // Tracing belongs to a driver manager; there is none to trace here.
     if (option == SQL_OPT_TRACE)
         return SQL_SUCCESS;
@@ -315,10 +323,9 @@ short OdbcLocal::SetConnectOption(Handle hdbc, unsigned short option, std::uint6
 
 short OdbcLocal::FreeStmt(Handle hstmt, unsigned short option)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
     switch (option) {
     case SQL_CLOSE: s->Cerrar(); return SQL_SUCCESS;
     case SQL_UNBIND: return SQL_SUCCESS;  // no columns are ever bound
@@ -330,10 +337,9 @@ short OdbcLocal::FreeStmt(Handle hstmt, unsigned short option)
 
 short OdbcLocal::Disconnect(Handle hdbc)
 {
-    ConexionLocal* c = d->Conexion(hdbc);
+    ConexionLocal* c = d->TomarConexion(hdbc);
     if (!c)
         return SQL_INVALID_HANDLE;
-    c->diagnosticos.cola.clear();
     if (!c->sesion)
         return c->diagnosticos.Agregar("08003", "Connection does not exist");
     while (!c->sentencias.empty())
@@ -344,10 +350,9 @@ short OdbcLocal::Disconnect(Handle hdbc)
 
 short OdbcLocal::FreeConnect(Handle hdbc)
 {
-    ConexionLocal* c = d->Conexion(hdbc);
+    ConexionLocal* c = d->TomarConexion(hdbc);
     if (!c)
         return SQL_INVALID_HANDLE;
-    c->diagnosticos.cola.clear();
     if (c->sesion)
         return c->diagnosticos.Agregar("HY010", "Function sequence error");
     --c->entorno->conexiones;
@@ -358,10 +363,9 @@ short OdbcLocal::FreeConnect(Handle hdbc)
 
 short OdbcLocal::FreeEnv(Handle henv)
 {
-    EntornoLocal* e = d->Entorno(henv);
+    EntornoLocal* e = d->TomarEntorno(henv);
     if (!e)
         return SQL_INVALID_HANDLE;
-    e->diagnosticos.cola.clear();
     if (e->conexiones > 0)
         return e->diagnosticos.Agregar("HY010", "Function sequence error");
     d->entornos.erase(e);
@@ -374,10 +378,9 @@ short OdbcLocal::FreeEnv(Handle henv)
 short OdbcLocal::BindParameter(Handle hstmt, unsigned short numero, short ioType, short cType, short, ULen, short,
                                void* valor, Len, Len* indicador)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
     if (numero < 1)
         return s->diagnosticos.Agregar("07009", "Invalid descriptor index");
     if (ioType != SQL_PARAM_INPUT && ioType != SQL_PARAM_INPUT_OUTPUT && ioType != SQL_PARAM_OUTPUT)
@@ -389,6 +392,16 @@ short OdbcLocal::BindParameter(Handle hstmt, unsigned short numero, short ioType
 }
 
 namespace {
+
+// A column of the current result set, as describing calls need it.
+short ComprobarColumna(SentenciaLocal* s, unsigned short columna)
+{
+    if (!s->actual)
+        return s->diagnosticos.Agregar("07005", "Prepared statement not a cursor-specification");
+    if (columna < 1 || columna > s->actual->columnas.size())
+        return s->diagnosticos.Agregar("07009", "Invalid descriptor index");
+    return SQL_SUCCESS;
+}
 
 // Moves to the next result set, gathering the messages before it. Answers
 // what ExecDirect and MoreResults answer.
@@ -449,10 +462,9 @@ void EntregarRetornos(SentenciaLocal* s)
 
 short OdbcLocal::ExecDirect(Handle hstmt, const char* texto, Len largo)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
     if (!texto)
         return s->diagnosticos.Agregar("HY009", "Invalid use of null pointer");
     if (largo < 0 && largo != SQL_NTS)
@@ -469,10 +481,9 @@ short OdbcLocal::ExecDirect(Handle hstmt, const char* texto, Len largo)
 
 short OdbcLocal::MoreResults(Handle hstmt)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
     if (!s->QuedanResultados()) {
         s->Cerrar();
         return SQL_NO_DATA;
@@ -482,10 +493,9 @@ short OdbcLocal::MoreResults(Handle hstmt)
 
 short OdbcLocal::NumResultCols(Handle hstmt, short* columnas)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
     if (!s->ejecutada)
         return s->diagnosticos.Agregar("HY010", "Function sequence error");
     if (columnas)
@@ -496,14 +506,11 @@ short OdbcLocal::NumResultCols(Handle hstmt, short* columnas)
 short OdbcLocal::DescribeCol(Handle hstmt, unsigned short columna, char* nombre, short nombreMax,
                              short* nombreLargo, short* sqlType, ULen* colSize, short* decimales, short* nullable)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
-    if (!s->actual)
-        return s->diagnosticos.Agregar("07005", "Prepared statement not a cursor-specification");
-    if (columna < 1 || columna > s->actual->columnas.size())
-        return s->diagnosticos.Agregar("07009", "Invalid descriptor index");
+    if (const short rc = ComprobarColumna(s, columna); rc != SQL_SUCCESS)
+        return rc;
     const Columna& c = s->actual->columnas[columna - 1];
     if (sqlType)
         *sqlType = c.tipoSql;
@@ -524,14 +531,11 @@ short OdbcLocal::DescribeCol(Handle hstmt, unsigned short columna, char* nombre,
 short OdbcLocal::ColAttributes(Handle hstmt, unsigned short columna, unsigned short campo, void*, short, short*,
                                Len* numero)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    s->diagnosticos.cola.clear();
-    if (!s->actual)
-        return s->diagnosticos.Agregar("07005", "Prepared statement not a cursor-specification");
-    if (columna < 1 || columna > s->actual->columnas.size())
-        return s->diagnosticos.Agregar("07009", "Invalid descriptor index");
+    if (const short rc = ComprobarColumna(s, columna); rc != SQL_SUCCESS)
+        return rc;
     if (campo != SQL_COLUMN_LENGTH)
         return s->diagnosticos.Agregar("HY091", "Invalid descriptor field identifier");
     if (numero)
@@ -541,11 +545,9 @@ short OdbcLocal::ColAttributes(Handle hstmt, unsigned short columna, unsigned sh
 
 short OdbcLocal::Fetch(Handle hstmt)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    if (!s->diagnosticos.cola.empty())
-        s->diagnosticos.cola.clear();
     if (!s->actual)
         return s->diagnosticos.Agregar("24000", "Invalid cursor state");
     const qsizetype filas = s->actual->Filas();
@@ -698,11 +700,9 @@ short EscribirFecha(SentenciaLocal* s, const Celda& celda, short cType, void* va
 
 short OdbcLocal::GetData(Handle hstmt, unsigned short columna, short cType, void* valor, Len bufLen, Len* indicador)
 {
-    SentenciaLocal* s = d->Sentencia(hstmt);
+    SentenciaLocal* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    if (!s->diagnosticos.cola.empty())
-        s->diagnosticos.cola.clear();
     if (!s->actual || s->fila < 0 || s->fila >= s->actual->Filas())
         return s->diagnosticos.Agregar("24000", "Invalid cursor state");
     if (columna < 1 || columna > s->actual->columnas.size())
