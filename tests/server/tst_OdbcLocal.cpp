@@ -1,9 +1,11 @@
 #include "Pruebas.h"
 
+#include <QRandomGenerator>
 #include <cstring>
 
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
+#include "platform/Cp1252.h"
 
 using namespace Db;
 
