@@ -50,7 +50,8 @@ public:
 
     // Runs statements as a script runs them, with the variables bound: result
     // sets go to the client, directives apply. False when a "@return"
-    // directive ended the procedure.
+    // directive ended the procedure. Texts are fixed (values travel in
+    // variables): each one is prepared once per connection and kept.
     virtual bool Ejecutar(const QString& sql) = 0;
     // Runs one statement with the variables bound and answers its rows;
     // nothing goes to the client.

@@ -223,9 +223,12 @@ public:
     Valor Variable(QByteArrayView nombre) const override { return variables.value(Plegar(nombre)); }
     void FijarVariable(QByteArrayView nombre, const Valor& valor) override { variables.insert(Plegar(nombre), valor); }
 
-    bool Ejecutar(const QString& sql) override
+    bool Ejecutar(const QString& sql) override { return CorrerSentencias(motor.Dividir(sql)); }
+
+    // Runs statements in order; false when a "@return" ended the procedure.
+    bool CorrerSentencias(const std::vector<QString>& sentencias)
     {
-        for (const QString& sentencia : motor.Dividir(sql))
+        for (const QString& sentencia : sentencias)
             if (!Correr(motor.Preparar(sentencia)))
                 return false;
         return true;
@@ -505,13 +508,10 @@ void CorrerLlamada(Sesion::Motor& motor, const Llamada& llamada, Respuesta& resp
         const bool dado = i < llamada.argumentos.size() && llamada.argumentos[i];
         contexto.FijarVariable(parametros[i].nombre, dado ? *llamada.argumentos[i] : parametros[i].defecto);
     }
-    if (p->funcion) {
+    if (p->funcion)
         p->funcion(contexto);
-    } else {
-        for (const QString& sentencia : p->sentencias)
-            if (!contexto.Ejecutar(sentencia))
-                break;
-    }
+    else
+        contexto.CorrerSentencias(p->sentencias);
     if (llamada.marcador > 0) {
         Evento e;
         e.tipo = Evento::Retorno;

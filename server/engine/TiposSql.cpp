@@ -43,10 +43,10 @@ const TipoConocido kTiposConocidos[] = {
     {"varbinary", {-3, 0, 0, 0, true, false}},
 };
 
-bool LeerEnteroTipo(QByteArrayView texto, qint64* valor)
+bool LeerEnteroTipo(const QByteArray& texto, qint64* valor)
 {
     bool ok = false;
-    *valor = QByteArray(texto.trimmed().data(), texto.trimmed().size()).toLongLong(&ok);
+    *valor = texto.trimmed().toLongLong(&ok);
     return ok && *valor >= 0;
 }
 
