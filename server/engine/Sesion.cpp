@@ -22,7 +22,11 @@ struct FallaEjecucion {
     throw FallaEjecucion{{estado, nativo, texto}};
 }
 
-QByteArray Plegar(QByteArrayView nombre) { return QByteArray(nombre.data(), nombre.size()).toLower(); }
+// Names of parameters and variables match without regard to case ("@Año" is "@año").
+QByteArray Plegar(QByteArrayView nombre)
+{
+    return QString::fromUtf8(nombre.data(), nombre.size()).toCaseFolded().toUtf8();
+}
 
 Valor ValorDeColumna(sqlite3_stmt* st, int c)
 {

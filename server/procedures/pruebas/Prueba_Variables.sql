@@ -1,4 +1,4 @@
 -- Prueba_Variables(@Base)
-SELECT @Base * 2 AS "@Doble", 'x' AS "@Letra";
+SELECT @Base * 2 AS "@Doble", 'x' AS "@Año";
 SELECT 1 AS "@Nada" WHERE 0;
-SELECT @Doble AS Doble, @letra AS Letra, @Nada AS Nada;
+SELECT @doble AS Doble, @AÑO AS Letra, @Nada AS Nada;
