@@ -69,8 +69,7 @@ bool DataSetSoap::LeerDatos(int tabla, QStringList* columnas, QList<QStringList>
 
     columnas->clear();
     for (const Campo& c : m_campos)
-        *columnas << QString(c.nombre).replace(QStringLiteral("_x0020_"), QStringLiteral(" "))
-                         .replace(QStringLiteral("_x00BA_"), QStringLiteral("º"));
+        *columnas << c.nombre;
 
     for (QDomElement fila = DataSet().firstChildElement(nombreTabla); !fila.isNull();
          fila = fila.nextSiblingElement(nombreTabla)) {

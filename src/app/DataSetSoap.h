@@ -27,8 +27,8 @@ public:
     // With an empty data part the list stays empty.
     bool LeerCampos(int tabla);
 
-    // The rows of table i: column names with "_x0020_" and "_x00BA_" decoded,
-    // and the values by type. True with no rows, and *columnas left as it
+    // The rows of table i: the column names as the answer writes them, and
+    // the values by type. True with no rows, and *columnas left as it
     // was, when the data part is empty or the answer holds only the "Result"
     // table. A value that does not fit its type fails.
     bool LeerDatos(int tabla, QStringList* columnas, QList<QStringList>* filas);
