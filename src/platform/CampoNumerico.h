@@ -1,0 +1,43 @@
+#pragma once
+// Base of the numeric input fields: while focused the field shows the plain
+// number ("1234.5"), otherwise its formatted form ("1,234.50"). Only digits,
+// one leading minus and up to Decimales() decimals can be typed; every edit
+// updates the value at once, so the value is current even while typing.
+
+#include <QLineEdit>
+
+class CampoNumerico : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CampoNumerico(QWidget* padre = nullptr);
+
+    int Decimales() const { return m_decimales; }
+    void SetDecimales(int decimales);
+    bool Miles() const { return m_miles; }
+    void SetMiles(bool miles);
+
+    // The value as text with "." decimals and no thousands separator.
+    virtual QString Value() const = 0;
+    // Takes a value written with "." decimals; false (and no change) when the
+    // text is not a number the field can hold.
+    virtual bool SetValue(const QString& valor) = 0;
+
+    // Whether a typed text (without "$", "," and blanks) may stand in the field.
+    virtual bool Admite(const QString& limpio) const;
+
+protected:
+    virtual QString TextoMostrado() const = 0;
+    virtual QString TextoEdicion() const = 0;
+    // Takes a typed text the field admits ("", "-" and "." stand for 0).
+    virtual void TomarTexto(const QString& limpio) = 0;
+
+    // Shows the value as the focus state asks.
+    void Refrescar();
+
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    int m_decimales = 0;
+    bool m_miles = true;
+};
