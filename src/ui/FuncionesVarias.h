@@ -1,0 +1,76 @@
+#pragma once
+// Module procedures that nearly every window shares: the standard message
+// box, quoting, window placement, input-field set-up, text helpers, opening
+// web pages and documents, key sending and the cursor.
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+class fpDateTime;
+class fpLongInteger;
+
+namespace FuncionesVarias {
+
+// ---- messages and quoting
+
+// The standard box titled "Atención"; estilo 0 is the critical icon with OK.
+void MostrarMensaje(const QString& texto, int estilo = 0);
+// "Ha ocurrido el siguiente error: ", two line breaks, the error's number, " - " and its description.
+void MostrarErrorInesperado(int numero, const QString& descripcion);
+// The text as an SQL literal with every inner single quote doubled: 'O''Higgins'.
+QString EntreComillas(const QString& texto);
+QString EntreComillas2(const QString& texto);
+
+// ---- windows
+
+// Normal state, 9600 x 7200 twips when asked, centred in the desktop work area.
+void CentrarFormulario(QWidget* ventana, bool fijarTamano = false);
+// Appends " - Empresa " and the company to the caption (again on every call).
+void AgregarEmpresaAlTitulo(QWidget* ventana, const QString& empresa);
+
+// Pixels of a length in twips (1/1440 inch) at the screen's logical resolution.
+int TwipsAPixeles(int twips, const QWidget* ventana, Qt::Orientation orientacion);
+
+// ---- input-field set-up
+
+// Background of the window colour, "," thousands, value 0.
+void ConfigurarEntero(fpLongInteger* campo);
+// Spanish day and month names, 01/01/1900 to 31/12/2049, "dd/MM/yyyy", empty.
+void ConfigurarFecha(fpDateTime* campo);
+
+// ---- text helpers
+
+// True when the text without leading and trailing blanks still holds one.
+bool ContieneEspacios(const QString& texto);
+// True when every character of the text, without leading and trailing blanks,
+// is a letter A to Z or Ñ in either case, a digit or, when allowed, a blank.
+bool EsAlfanumerico(const QString& texto, bool blancosPermitidos);
+// The occurrences of buscado replaced from left to right, searching from the
+// position inicio (from 1); cantidad -1 replaces all; modo 0 compares exactly,
+// 1 without regard to case. An inserted replacement is never searched again.
+QString ReemplazarTexto(const QString& texto, const QString& buscado, const QString& reemplazo,
+                        int inicio = 1, int cantidad = -1, int modo = 0);
+// n capital letters A to Z at random.
+QString TextoAleatorio(int n);
+
+// ---- combos
+
+// Selects the first item when the combo has any.
+void ComboSeleccionarPrimero(QComboBox* combo);
+
+// ---- desktop
+
+// Opens an http or https address in the user's browser ("http://" is put in
+// front of an address that does not begin with "http"); anything else is refused.
+bool AbrirPaginaWeb(const QString& direccion);
+// Opens the document with its program, or prints it with the system's print command.
+void AbrirArchivo(bool imprimir, const QString& archivo, QWidget* ventana = nullptr);
+// Sets the mouse pointer to a system cursor by its Windows id (32649 the hand);
+// the arrow (32512) gives the pointer back to the windows.
+void CambiarCursor(int cursor);
+// Sends "{Tab}", "{-}" (keypad minus) or "{Home}" (any letter case) to the
+// focused control, as a press and a release; other names send nothing.
+void EnviarTecla(const QString& tecla);
+
+} // namespace FuncionesVarias
