@@ -99,4 +99,15 @@ std::optional<double> LeerNumero(const QString& texto)
     return limpio.toDouble();
 }
 
+QString DigitosIniciales(const QString& texto)
+{
+    QString digitos;
+    for (QChar c : texto.trimmed()) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        digitos += c;
+    }
+    return digitos;
+}
+
 } // namespace Formatos

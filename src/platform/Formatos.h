@@ -34,4 +34,7 @@ std::optional<qint64> LeerImporte(const QString& texto);
 // Reads a number written with "." decimals ("$", "," and blanks ignored).
 std::optional<double> LeerNumero(const QString& texto);
 
+// The digits at the start of a text (after leading blanks): "1024,768" gives "1024".
+QString DigitosIniciales(const QString& texto);
+
 } // namespace Formatos
