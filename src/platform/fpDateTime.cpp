@@ -1,7 +1,9 @@
 #include "fpDateTime.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
+#include "CalendarioFp.h"
 #include "Formatos.h"
 
 namespace {
@@ -119,6 +121,28 @@ void fpDateTime::focusInEvent(QFocusEvent* e)
     QLineEdit::focusInEvent(e);
     Mostrar();
     setCursorPosition(0);
+}
+
+CalendarioFp* fpDateTime::AbrirCalendario()
+{
+    if (!TieneFecha())
+        return nullptr;
+    auto* calendario = new CalendarioFp(NombresDiasCortos, NombresMesesLargos, m_fecha, this);
+    calendario->setAttribute(Qt::WA_DeleteOnClose);
+    connect(calendario, &CalendarioFp::Elegida, this, [this](const QDate& fecha) {
+        SetFecha(fecha, m_hora.isValid() ? m_hora : QTime(0, 0));
+    });
+    calendario->move(mapToGlobal(QPoint(0, height())));
+    calendario->show();
+    return calendario;
+}
+
+void fpDateTime::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)))
+        AbrirCalendario();
+    else
+        QLineEdit::keyPressEvent(e);
 }
 
 void fpDateTime::focusOutEvent(QFocusEvent* e)

@@ -4,6 +4,7 @@
 // while focused, digits are typed into the slots of the format. The field may be empty (no
 // date); a date outside the accepted range (1900 to 2049 unless set) or one
 // that does not exist is refused, and the field goes back to its value.
+// F4 or Alt+Down drops down a month calendar with the field's day and month names.
 
 #include <QDate>
 #include <QLineEdit>
@@ -42,8 +43,12 @@ public:
     // Day names (Sunday first) and month names (January first) of the calendar.
     QStringList NombresDiasCortos, NombresDiasLargos, NombresMesesCortos, NombresMesesLargos;
 
+    // Drops down the month calendar of a date field; null for a time field.
+    class CalendarioFp* AbrirCalendario();
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:

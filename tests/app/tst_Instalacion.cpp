@@ -2,7 +2,6 @@
 
 #include "app/ConfiguracionInstalacion.h"
 #include "app/Llamada.h"
-#include "app/RelojSistema.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -126,22 +125,4 @@ private Q_SLOTS:
 };
 ZOLM_PRUEBA(PruebaLlamada)
 
-class PruebaRelojSistema : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void cleanup() { RelojSistema::Restablecer(); }
-    void sigueAlServidor()
-    {
-        const QDateTime servidor(QDate(2031, 3, 4), QTime(22, 15, 0));
-        RelojSistema::AjustarA(servidor);
-        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(servidor)) < 2000);
-        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
-        QVERIFY(RelojSistema::Desfase() > 0);
-        RelojSistema::AjustarA(QDateTime()); // an unreadable server time changes nothing
-        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
-        RelojSistema::Restablecer();
-        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(QDateTime::currentDateTime())) < 2000);
-    }
-};
-ZOLM_PRUEBA(PruebaRelojSistema)
 #include "tst_Instalacion.moc"

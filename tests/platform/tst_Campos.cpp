@@ -1,6 +1,8 @@
 #include "Pruebas.h"
 
+#include "platform/CalendarioFp.h"
 #include "platform/Formatos.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpDoubleSingle.h"
@@ -9,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -215,6 +219,46 @@ private Q_SLOTS:
         QCOMPARE(campo->Value(), QString());
     }
 
+    void calendarioDesplegable()
+    {
+        auto* campo = new fpDateTime;
+        VentanaCampo v(campo);
+        campo->NombresDiasCortos = QStringList{"Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb"};
+        campo->NombresMesesLargos = QStringList{"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                                                "Agosto", "Setiembre", "Octubre", "Noviembre", "Diciembre"};
+        QVERIFY(campo->SetValue("15/09/2024"));
+        QTest::keyClick(campo, Qt::Key_F4);
+        auto* calendario = campo->findChild<CalendarioFp*>();
+        QVERIFY(calendario && calendario->isVisible());
+        QCOMPARE(calendario->findChild<QLabel*>("lblMes")->text(), QString("Setiembre 2024"));
+        calendario->findChild<QToolButton*>("cmdMesSiguiente")->click();
+        QCOMPARE(calendario->findChild<QLabel*>("lblMes")->text(), QString("Octubre 2024"));
+        // Days of the neighbouring months are shown disabled; pick the 1st of the month shown.
+        const auto dias = calendario->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QToolButton* primero = nullptr;
+        for (auto* b : dias)
+            if (b->text() == "1" && b->isEnabled() && !primero)
+                primero = b;
+        QVERIFY(primero);
+        primero->click();
+        QCOMPARE(campo->Fecha(), QDate(2024, 10, 1));
+        QTRY_VERIFY(!campo->findChild<CalendarioFp*>());
+
+        // An empty field opens on the program's today.
+        RelojSistema::AjustarA(QDateTime(QDate(2030, 2, 1), QTime(8, 0)));
+        QVERIFY(campo->SetValue(""));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(campo->findChild<CalendarioFp*>());
+        QCOMPARE(campo->findChild<CalendarioFp*>()->Mes(), QDate(2030, 2, 1));
+        campo->findChild<CalendarioFp*>()->close();
+        RelojSistema::Restablecer();
+
+        fpDateTime hora;
+        hora.SetFormato("HH:mm");
+        QVERIFY(!hora.AbrirCalendario());
+    }
+
     void textoRechazaCaracteresYPoneMayusculas()
     {
         auto* campo = new fpText;
@@ -234,4 +278,23 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaCampos)
+
+class PruebaRelojSistema : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { RelojSistema::Restablecer(); }
+    void sigueAlServidor()
+    {
+        const QDateTime servidor(QDate(2031, 3, 4), QTime(22, 15, 0));
+        RelojSistema::AjustarA(servidor);
+        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(servidor)) < 2000);
+        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
+        QVERIFY(RelojSistema::Desfase() > 0);
+        RelojSistema::AjustarA(QDateTime()); // an unreadable server time changes nothing
+        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
+        RelojSistema::Restablecer();
+        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(QDateTime::currentDateTime())) < 2000);
+    }
+};
+ZOLM_PRUEBA(PruebaRelojSistema)
 #include "tst_Campos.moc"
