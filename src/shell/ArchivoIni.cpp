@@ -1,5 +1,8 @@
 #include "ArchivoIni.h"
 
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/NEEDED1.h"
 #include "platform/ArchivoTexto.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Formatos.h"
@@ -111,3 +114,21 @@ bool EscribirConexionAlternativa(const QString& archivo, const QString& odbc, co
 }
 
 } // namespace ArchivoIni
+
+namespace FuncionesVarias {
+
+void GuardarConexionAlternativa(const QString& archivo, const QString& servidorAlternativo,
+                                const QString& odbcAlternativa)
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    const bool filas = app->ConsultarSQL(Llamada(QStringLiteral("Obetener_Conexion_Alternativa")));
+    if (!filas && app->RetornoEjecucion() != Db::SQL_SUCCESS)
+        return;
+    const QString odbc = filas ? app->Campo(QStringLiteral("ODBC")) : QString();
+    const QString servidor = filas ? app->Campo(QStringLiteral("SERVIDOR")) : QString();
+    if (odbc == odbcAlternativa && servidor == servidorAlternativo)
+        return;
+    ArchivoIni::EscribirConexionAlternativa(archivo, odbc, servidor);
+}
+
+} // namespace FuncionesVarias

@@ -47,3 +47,11 @@ QString TextoConConexionAlternativa(const QStringList& lineas, const QString& od
 bool EscribirConexionAlternativa(const QString& archivo, const QString& odbc, const QString& servidor);
 
 } // namespace ArchivoIni
+
+namespace FuncionesVarias {
+// Keeps the file's [ConexionAlternativa] section equal to the alternative
+// connection the database announces: rewrites it when the announced values
+// differ from those read from the file. A failed call leaves the file as it is.
+void GuardarConexionAlternativa(const QString& archivo, const QString& servidorAlternativo,
+                                const QString& odbcAlternativa);
+} // namespace FuncionesVarias

@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include "NEEDED1.h"
+#include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/NEEDED1.h"
 #include "platform/Mensajes.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
@@ -59,6 +61,51 @@ Qt::CursorShape FormaDeCursor(int cursor)
     }
 }
 } // namespace
+
+void CargarTiposServicio()
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    TiposServicio = {TipoServicio{}};
+    if (!app->ConsultarSQLMR(false, QString(), false))
+        return;
+    app->MoveFirst();
+    for (int fila = 1; fila <= app->cantidad(); ++fila, app->MoveNext()) {
+        TipoServicio t;
+        t.Codigo = app->Campo(QStringLiteral("Codigo"));
+        t.TipoHojaRuta = app->Campo(QStringLiteral("TipoHojaRuta"));
+        t.MuestraTransaccion = app->Campo(QStringLiteral("MuestraTransaccion")) == QLatin1String("1");
+        t.TopePasesTipo = app->Campo(QStringLiteral("TopePasesTipo"));
+        t.TopePasesCantidad = app->Campo(QStringLiteral("TopePasesCantidad")).trimmed().toInt();
+        t.TopeReservasTipo = app->Campo(QStringLiteral("TopeReservasTipo"));
+        t.TopeReservasCantidad = app->Campo(QStringLiteral("TopeReservasCantidad")).trimmed().toInt();
+        t.TipoReintegros = app->Campo(QStringLiteral("TipoReintegros"));
+        t.TipoPasajerosInt = app->Campo(QStringLiteral("TipoPasajerosInt"));
+        TiposServicio << t;
+    }
+}
+
+bool EsServicioInternacional(const QString& empresa, const QString& servicio, const QDateTime& salida)
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    return app->ConsultarSQL(Llamada(QStringLiteral("Servicios_EsInternacional")).Texto(empresa).Texto(servicio).FechaHora(salida))
+        && app->Campo(QStringLiteral("CantPaises")).trimmed().toInt() > 1;
+}
+
+void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empresa)
+{
+    if (combo->currentIndex() >= 0)
+        return;
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    if (!app->ConsultarSQL(Llamada(QStringLiteral("Obtener_Servicio_Clase_Predeterminado")).Texto(empresa)))
+        return;
+    const QString clase = app->Campo(QStringLiteral("Clase"));
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).left(3).compare(clase, Qt::CaseInsensitive) == 0) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
 
 void MostrarMensaje(const QString& texto, int estilo)
 {

@@ -3,7 +3,9 @@
 // box, quoting, window placement, input-field set-up, text helpers, opening
 // web pages and documents, key sending and the cursor.
 
+#include <QDateTime>
 #include <QString>
+#include <QVector>
 
 class QComboBox;
 class QWidget;
@@ -11,6 +13,32 @@ class fpDateTime;
 class fpLongInteger;
 
 namespace FuncionesVarias {
+
+// ---- service kinds and lookups
+
+// One service kind of the table loaded at login.
+struct TipoServicio {
+    QString Codigo;
+    QString TipoHojaRuta;
+    bool MuestraTransaccion = false;
+    QString TopePasesTipo;
+    qint32 TopePasesCantidad = 0;
+    QString TopeReservasTipo;
+    qint32 TopeReservasCantidad = 0;
+    QString TipoReintegros;
+    QString TipoPasajerosInt;
+};
+// Entry 0 is always empty; the kinds are entries 1 to n in result order.
+inline QVector<TipoServicio> TiposServicio{TipoServicio{}};
+
+// Rebuilds TiposServicio from the result set pending on the application
+// object's statement (read with an empty query, the statement kept open).
+void CargarTiposServicio();
+// True when the service's journey goes through more than one country.
+bool EsServicioInternacional(const QString& empresa, const QString& servicio, const QDateTime& salida);
+// Only when nothing is selected: the first item whose first three characters
+// are the company's default service class (without regard to case).
+void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empresa);
 
 // ---- messages and quoting
 

@@ -1,5 +1,8 @@
 #include "Pruebas.h"
 
+#include "OdbcGuion.h"
+#include "app/ClsAplicacion.h"
+#include "app/NEEDED1.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Cp1252.h"
 #include "shell/ArchivoIni.h"
@@ -158,4 +161,79 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaArchivoIni)
+
+// The alternative connection the database announces, kept in the INI file.
+class PruebaGuardarConexionAlternativa : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_carpeta;
+    std::unique_ptr<Pruebas::OdbcGuion> m_odbc;
+    std::unique_ptr<ClsAplicacion> m_app;
+    QString m_ini;
+    const QByteArray m_original = "[Agencia]\r\nAgencia=RET01\r\n\r\n[ConexionAlternativa]\r\nODBC=ALT\r\nServidor=srv2\r\n";
+
+    void Anunciar(const QVariant& odbc, const QVariant& servidor)
+    {
+        Pruebas::ConjuntoGuion c;
+        c.columnas = {{"ODBC", Db::SqlTipo::VARCHAR, 60}, {"SERVIDOR", Db::SqlTipo::VARCHAR, 60}};
+        if (odbc.isValid())
+            c.filas = {{odbc, servidor}};
+        Pruebas::RespuestaGuion r;
+        r.conjuntos = {c};
+        m_odbc->Responder(r);
+    }
+private Q_SLOTS:
+    void init()
+    {
+        Pruebas::LimpiarGanchos();
+        m_carpeta = std::make_unique<QTemporaryDir>();
+        m_ini = m_carpeta->filePath("Vardel32.ini");
+        EscribirArchivoIni(m_ini, m_original);
+        m_odbc = std::make_unique<Pruebas::OdbcGuion>();
+        m_app = std::make_unique<ClsAplicacion>(*m_odbc);
+        QString texto = "DSN=ZOLM";
+        m_app->Connect(0, texto);
+        NEEDED1::Aplicacion = m_app.get();
+    }
+    void cleanup()
+    {
+        NEEDED1::Aplicacion = nullptr;
+        m_app.reset();
+    }
+
+    void igualNoTocaElArchivo()
+    {
+        Anunciar("ALT", "srv2");
+        FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
+        QCOMPARE(LeerArchivoIni(m_ini), m_original);
+        QCOMPARE(m_odbc->Ejecutados(), QStringList{"{Call Obetener_Conexion_Alternativa}"});
+    }
+
+    void distintaReescribeLaSeccion()
+    {
+        Anunciar("NUEVA", "srv3");
+        FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
+        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
+                                                   "[ConexionAlternativa]\r\nODBC=NUEVA\r\nServidor=srv3\r\n"));
+    }
+
+    void sinFilasVaciaLaSeccion()
+    {
+        Anunciar(QVariant(), QVariant());
+        FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
+        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
+                                                   "[ConexionAlternativa]\r\nODBC=\r\nServidor=\r\n"));
+    }
+
+    void llamadaFallidaDejaElArchivo()
+    {
+        Pruebas::RespuestaGuion falla;
+        falla.rc = Db::SQL_ERROR;
+        falla.mensajes = {{"42000", 2812, "Could not find stored procedure 'Obetener_Conexion_Alternativa'."}};
+        m_odbc->Responder(falla);
+        FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
+        QCOMPARE(LeerArchivoIni(m_ini), m_original);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1); // the driver's message, shown by the data path
+    }
+};
+ZOLM_PRUEBA(PruebaGuardarConexionAlternativa)
 #include "tst_ArchivoIni.moc"
