@@ -27,6 +27,11 @@ QStringList LeerLineas(const QString& ruta, bool* leido)
 
 bool GuardarTexto(const QString& ruta, const QString& texto, QFileDevice::Permissions permisos)
 {
+    return GuardarBytes(ruta, ACp1252(texto), permisos);
+}
+
+bool GuardarBytes(const QString& ruta, const QByteArray& bytes, QFileDevice::Permissions permisos)
+{
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
         return false;
@@ -34,7 +39,6 @@ bool GuardarTexto(const QString& ruta, const QString& texto, QFileDevice::Permis
         archivo.cancelWriting();
         return false;
     }
-    const QByteArray bytes = ACp1252(texto);
     if (archivo.write(bytes) != bytes.size()) {
         archivo.cancelWriting();
         return false;

@@ -18,6 +18,9 @@ QStringList LeerLineas(const QString& ruta, bool* leido = nullptr);
 bool GuardarTexto(const QString& ruta, const QString& texto,
                   QFileDevice::Permissions permisos = {});
 
+// The same for bytes as they are.
+bool GuardarBytes(const QString& ruta, const QByteArray& bytes, QFileDevice::Permissions permisos = {});
+
 // The lines joined, each followed by CR LF.
 QString UnirLineas(const QStringList& lineas);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace Plataforma {
 
@@ -41,5 +42,11 @@ QString ArchivoEnCarpeta(const QString& carpeta, const QString& nombre)
 }
 
 QString ArchivoDelPrograma(const QString& nombre) { return ArchivoEnCarpeta(CarpetaPrograma(), nombre); }
+
+QString CarpetaTemporalPrivada()
+{
+    static QTemporaryDir carpeta(QDir::tempPath() + QStringLiteral("/Zolm-XXXXXX"));
+    return carpeta.isValid() ? carpeta.path() : QString();
+}
 
 } // namespace Plataforma

@@ -22,4 +22,8 @@ QString ArchivoEnCarpeta(const QString& carpeta, const QString& nombre);
 // The same in the program's folder.
 QString ArchivoDelPrograma(const QString& nombre);
 
+// A folder of this run readable only by the user (mode 0700), removed when
+// the program ends; empty when it cannot be made.
+QString CarpetaTemporalPrivada();
+
 } // namespace Plataforma

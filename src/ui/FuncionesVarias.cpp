@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
@@ -13,9 +14,13 @@
 
 #include "NEEDED1.h"
 #include "app/ClsAplicacion.h"
+#include "app/LecturaBinaria.h"
 #include "app/Llamada.h"
 #include "app/NEEDED1.h"
+#include "platform/ArchivoTexto.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 
@@ -105,6 +110,45 @@ void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empres
             return;
         }
     }
+}
+
+bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QString& fuenteOdbc, const QString& login,
+                         const QString& password, qint32 servicioId, QString& archivo)
+{
+    archivo.clear();
+    ClsAplicacion lado(NEEDED1::Aplicacion->Driver());
+    lado.Base = base;
+    lado.Servidor = servidor;
+    lado.FuenteODBC = fuenteOdbc;
+    lado.Login = login;
+    lado.Password = password;
+    lado.AppName = NEEDED1::Aplicacion->AppName;
+    QString conexion;
+    lado.Connect(0, conexion);
+    if (!lado.ConnectSuccess) {
+        const QString error = LecturaBinaria::PrimerMensaje(lado.Driver(), nullptr, lado.hdbc, nullptr);
+        MostrarMensaje(error.isEmpty() ? QStringLiteral("No se pudo conectar con la base de datos") : error);
+        return false;
+    }
+    const auto lectura = LecturaBinaria::PrimeraFila(lado.Driver(), lado.hstmt,
+        Llamada(QStringLiteral("CNRT_Lista_PDF_Get")).Entero(servicioId), QStringLiteral("PDF"));
+    if (lectura.fallo) {
+        MostrarMensaje(lectura.error);
+        return false;
+    }
+    if (!lectura.fila)
+        return false;
+    const QString nombre = lectura.fila->textos.value(QStringLiteral("LISTANRO")).trimmed() + QLatin1Char('_')
+        + QString::number(servicioId) + QLatin1Char('_') + RelojSistema::Ahora().toString(QStringLiteral("yyyyMMddHHmmss"))
+        + QStringLiteral(".pdf");
+    const QString ruta = Plataforma::ArchivoEnCarpeta(Plataforma::CarpetaTemporalPrivada(), nombre);
+    if (ruta.isEmpty() || Plataforma::CarpetaTemporalPrivada().isEmpty()
+        || !Plataforma::GuardarBytes(ruta, lectura.fila->bytes, QFile::ReadOwner | QFile::WriteOwner)) {
+        MostrarMensaje(QStringLiteral("No se pudo guardar la lista de pasajeros en ") + nombre);
+        return false;
+    }
+    archivo = ruta;
+    return true;
 }
 
 void MostrarMensaje(const QString& texto, int estilo)

@@ -40,6 +40,14 @@ bool EsServicioInternacional(const QString& empresa, const QString& servicio, co
 // are the company's default service class (without regard to case).
 void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empresa);
 
+// Fetches the stored PDF of the regulator passenger list of a service over a
+// connection of its own into a file of the private temporary folder
+// ("<ListaNro>_<service id>_<yyyyMMddHHmmss>.pdf", readable only by the user).
+// No list: archivo becomes empty and the answer is false. A failure shows the
+// standard message with its description and answers false.
+bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QString& fuenteOdbc, const QString& login,
+                         const QString& password, qint32 servicioId, QString& archivo);
+
 // ---- messages and quoting
 
 // The standard box titled "Atención"; estilo 0 is the critical icon with OK.

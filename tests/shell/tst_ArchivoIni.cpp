@@ -1,5 +1,6 @@
 #include "Pruebas.h"
 
+#include "BaseDePrueba.h"
 #include "OdbcGuion.h"
 #include "app/ClsAplicacion.h"
 #include "app/NEEDED1.h"
@@ -236,4 +237,31 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaGuardarConexionAlternativa)
+
+class PruebaConexionAlternativaEnServidor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void laQueAnunciaLaBase()
+    {
+        Pruebas::LimpiarGanchos();
+        QTemporaryDir carpeta;
+        const QString ini = carpeta.filePath("Vardel32.ini");
+        EscribirArchivoIni(ini, "[Agencia]\r\nAgencia=RET01\r\n");
+        ServidorPrueba servidor;
+        ClsAplicacion app(servidor.Odbc());
+        QString texto;
+        app.Connect(0, texto);
+        NEEDED1::Aplicacion = &app;
+        // The demo announces none: equal to the file's empty values, nothing is written.
+        FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
+        QCOMPARE(LeerArchivoIni(ini), QByteArray("[Agencia]\r\nAgencia=RET01\r\n"));
+        QCOMPARE(servidor.EjecutarSql("INSERT INTO ConexionAlternativa VALUES ('GESTION_ALT', 'srvAlt')"), QString());
+        FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
+        QCOMPARE(LeerArchivoIni(ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
+                                                 "[ConexionAlternativa]\r\nODBC=GESTION_ALT\r\nServidor=srvAlt\r\n"));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        NEEDED1::Aplicacion = nullptr;
+    }
+};
+ZOLM_PRUEBA(PruebaConexionAlternativaEnServidor)
 #include "tst_ArchivoIni.moc"
