@@ -3,21 +3,15 @@
 #include <QRegularExpression>
 #include <QValidator>
 
-namespace {
-QString TextoLimpio(QString texto)
-{
-    texto.remove(QLatin1Char(','));
-    texto.remove(QLatin1Char('$'));
-    texto.remove(QLatin1Char(' '));
-    return texto;
-}
+#include "Formatos.h"
 
+namespace {
 class ValidadorNumeroCampo : public QValidator {
 public:
     explicit ValidadorNumeroCampo(const CampoNumerico* campo) : QValidator(nullptr), m_campo(campo) {}
     State validate(QString& texto, int&) const override
     {
-        return m_campo->Admite(TextoLimpio(texto)) ? Acceptable : Invalid;
+        return m_campo->Admite(Formatos::SinSeparadores(texto)) ? Acceptable : Invalid;
     }
 private:
     const CampoNumerico* m_campo;
@@ -30,7 +24,11 @@ CampoNumerico::CampoNumerico(QWidget* padre) : QLineEdit(padre)
     auto* validador = new ValidadorNumeroCampo(this);
     validador->setParent(this);
     setValidator(validador);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) { TomarTexto(TextoLimpio(texto)); });
+    // A typed text the field admits is its value at once; "", "-" and "." stand for 0.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        if (!Interpretar(Formatos::SinSeparadores(texto)))
+            Interpretar(QStringLiteral("0"));
+    });
 }
 
 void CampoNumerico::SetDecimales(int decimales)
@@ -50,6 +48,15 @@ bool CampoNumerico::Admite(const QString& limpio) const
     const QString forma = m_decimales > 0 ? QStringLiteral("^-?\\d*(\\.\\d{0,%1})?$").arg(m_decimales)
                                           : QStringLiteral("^-?\\d*$");
     return QRegularExpression(forma).match(limpio).hasMatch();
+}
+
+bool CampoNumerico::SetValue(const QString& valor)
+{
+    const QString limpio = Formatos::SinSeparadores(valor);
+    if (!Interpretar(limpio.isEmpty() ? QStringLiteral("0") : limpio))
+        return false;
+    Refrescar();
+    return true;
 }
 
 void CampoNumerico::Refrescar()

@@ -18,9 +18,10 @@ public:
 
     // The value as text with "." decimals and no thousands separator.
     virtual QString Value() const = 0;
-    // Takes a value written with "." decimals; false (and no change) when the
-    // text is not a number the field can hold.
-    virtual bool SetValue(const QString& valor) = 0;
+    // Takes a value written with "." decimals ("$", "," and blanks are
+    // ignored, an empty text is 0); false (and no change) when the text is not
+    // a number the field can hold.
+    bool SetValue(const QString& valor);
 
     // Whether a typed text (without "$", "," and blanks) may stand in the field.
     virtual bool Admite(const QString& limpio) const;
@@ -28,8 +29,9 @@ public:
 protected:
     virtual QString TextoMostrado() const = 0;
     virtual QString TextoEdicion() const = 0;
-    // Takes a typed text the field admits ("", "-" and "." stand for 0).
-    virtual void TomarTexto(const QString& limpio) = 0;
+    // Takes the number of a text without "$", "," and blanks; false (and no
+    // change) when it is not one the field can hold.
+    virtual bool Interpretar(const QString& limpio) = 0;
 
     // Shows the value as the focus state asks.
     void Refrescar();

@@ -13,15 +13,15 @@ QString ConMiles(const QString& digitos)
         r.insert(i, QLatin1Char(','));
     return r;
 }
+} // namespace
 
-QString Limpio(QString texto)
+QString SinSeparadores(QString texto)
 {
     texto.remove(QLatin1Char(','));
     texto.remove(SimboloMoneda);
     texto.remove(QLatin1Char(' '));
     return texto;
 }
-} // namespace
 
 QString Fecha(const QDate& fecha) { return fecha.toString(FormatoFecha); }
 QString Hora(const QTime& hora) { return hora.toString(FormatoHora); }
@@ -77,7 +77,7 @@ QString ImporteMostrado(qint64 diezmilesimos, int decimales, bool simboloYMiles)
 std::optional<qint64> LeerImporte(const QString& texto)
 {
     static const QRegularExpression forma(QStringLiteral("^(-?)(\\d*)(?:\\.(\\d*))?$"));
-    const auto m = forma.match(Limpio(texto));
+    const auto m = forma.match(SinSeparadores(texto));
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return std::nullopt;
     const QString entero = m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2);
@@ -93,7 +93,7 @@ std::optional<qint64> LeerImporte(const QString& texto)
 std::optional<double> LeerNumero(const QString& texto)
 {
     static const QRegularExpression forma(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    const QString limpio = Limpio(texto);
+    const QString limpio = SinSeparadores(texto);
     if (!forma.match(limpio).hasMatch())
         return std::nullopt;
     return limpio.toDouble();

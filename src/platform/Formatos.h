@@ -31,6 +31,9 @@ QString ImporteMostrado(qint64 diezmilesimos, int decimales, bool simboloYMiles 
 // more than four decimals are rounded half away from zero.
 std::optional<qint64> LeerImporte(const QString& texto);
 
+// The text without "$", "," and blanks.
+QString SinSeparadores(QString texto);
+
 // Reads a number written with "." decimals ("$", "," and blanks ignored).
 std::optional<double> LeerNumero(const QString& texto);
 

@@ -15,12 +15,12 @@ void fpCurrency::SetDiezmilesimos(qint64 diezmilesimos)
 
 QString fpCurrency::Value() const { return Formatos::Importe(m_diezmilesimos); }
 
-bool fpCurrency::SetValue(const QString& valor)
+bool fpCurrency::Interpretar(const QString& limpio)
 {
-    const auto importe = Formatos::LeerImporte(valor.trimmed().isEmpty() ? QStringLiteral("0") : valor);
+    const auto importe = Formatos::LeerImporte(limpio);
     if (!importe)
         return false;
-    SetDiezmilesimos(*importe);
+    m_diezmilesimos = *importe;
     return true;
 }
 
@@ -31,8 +31,3 @@ bool fpCurrency::Admite(const QString& limpio) const
 
 QString fpCurrency::TextoMostrado() const { return Formatos::ImporteMostrado(m_diezmilesimos, Decimales()); }
 QString fpCurrency::TextoEdicion() const { return Formatos::ImporteMostrado(m_diezmilesimos, Decimales(), false); }
-
-void fpCurrency::TomarTexto(const QString& limpio)
-{
-    m_diezmilesimos = Formatos::LeerImporte(limpio).value_or(0);
-}

@@ -14,13 +14,12 @@ public:
     void SetDiezmilesimos(qint64 diezmilesimos);
 
     QString Value() const override;
-    bool SetValue(const QString& valor) override;
     bool Admite(const QString& limpio) const override;
 
 protected:
     QString TextoMostrado() const override;
     QString TextoEdicion() const override;
-    void TomarTexto(const QString& limpio) override;
+    bool Interpretar(const QString& limpio) override;
 
 private:
     qint64 m_diezmilesimos = 0;

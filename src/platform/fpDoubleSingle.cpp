@@ -15,19 +15,14 @@ void fpDoubleSingle::SetValor(double valor)
 
 QString fpDoubleSingle::Value() const { return QString::number(m_valor, 'g', 15); }
 
-bool fpDoubleSingle::SetValue(const QString& valor)
+bool fpDoubleSingle::Interpretar(const QString& limpio)
 {
-    const auto numero = Formatos::LeerNumero(valor.trimmed().isEmpty() ? QStringLiteral("0") : valor);
+    const auto numero = Formatos::LeerNumero(limpio);
     if (!numero)
         return false;
-    SetValor(*numero);
+    m_valor = *numero;
     return true;
 }
 
 QString fpDoubleSingle::TextoMostrado() const { return Formatos::Numero(m_valor, Decimales(), Miles()); }
 QString fpDoubleSingle::TextoEdicion() const { return Formatos::Numero(m_valor, Decimales(), false); }
-
-void fpDoubleSingle::TomarTexto(const QString& limpio)
-{
-    m_valor = Formatos::LeerNumero(limpio).value_or(0);
-}

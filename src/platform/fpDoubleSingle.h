@@ -13,12 +13,11 @@ public:
     void SetValor(double valor);
 
     QString Value() const override;
-    bool SetValue(const QString& valor) override;
 
 protected:
     QString TextoMostrado() const override;
     QString TextoEdicion() const override;
-    void TomarTexto(const QString& limpio) override;
+    bool Interpretar(const QString& limpio) override;
 
 private:
     double m_valor = 0;

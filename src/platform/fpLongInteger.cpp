@@ -15,15 +15,15 @@ void fpLongInteger::SetValor(qint32 valor)
 
 QString fpLongInteger::Value() const { return QString::number(m_valor); }
 
-bool fpLongInteger::SetValue(const QString& valor)
+bool fpLongInteger::Interpretar(const QString& limpio)
 {
-    const auto numero = Formatos::LeerNumero(valor.trimmed().isEmpty() ? QStringLiteral("0") : valor);
+    const auto numero = Formatos::LeerNumero(limpio);
     if (!numero)
         return false;
     const double redondeado = std::round(*numero);
     if (redondeado < std::numeric_limits<qint32>::min() || redondeado > std::numeric_limits<qint32>::max())
         return false;
-    SetValor(qint32(redondeado));
+    m_valor = qint32(redondeado);
     return true;
 }
 
@@ -38,5 +38,3 @@ bool fpLongInteger::Admite(const QString& limpio) const
 
 QString fpLongInteger::TextoMostrado() const { return Formatos::Entero(m_valor, Miles()); }
 QString fpLongInteger::TextoEdicion() const { return QString::number(m_valor); }
-
-void fpLongInteger::TomarTexto(const QString& limpio) { m_valor = qint32(limpio.toLongLong()); }

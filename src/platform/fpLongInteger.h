@@ -12,14 +12,13 @@ public:
     void SetValor(qint32 valor);
 
     QString Value() const override;
-    // A decimal text is rounded to the nearest whole number.
-    bool SetValue(const QString& valor) override;
     bool Admite(const QString& limpio) const override;
 
 protected:
     QString TextoMostrado() const override;
     QString TextoEdicion() const override;
-    void TomarTexto(const QString& limpio) override;
+    // A decimal text is rounded to the nearest whole number.
+    bool Interpretar(const QString& limpio) override;
 
 private:
     qint32 m_valor = 0;

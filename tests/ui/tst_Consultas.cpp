@@ -1,8 +1,7 @@
 #include "Pruebas.h"
 
-#include "OdbcGuion.h"
-#include "app/ClsAplicacion.h"
 #include "app/NEEDED1.h"
+#include "tests/app/AplicacionGuionada.h"
 #include "ui/FuncionesVarias.h"
 
 #include <QComboBox>
@@ -10,17 +9,9 @@
 using Pruebas::ColumnaGuion;
 using Pruebas::ConjuntoGuion;
 
-// The application object on a scripted driver, as the one of the program.
-struct AplicacionDePrueba {
-    Pruebas::OdbcGuion odbc;
-    ClsAplicacion app{odbc};
-    AplicacionDePrueba()
-    {
-        QString texto = QStringLiteral("DSN=ZOLM");
-        app.Connect(0, texto);
-        odbc.LimpiarRegistro();
-        NEEDED1::Aplicacion = &app;
-    }
+// The scripted application object as the program's one.
+struct AplicacionDePrueba : AplicacionGuionada {
+    AplicacionDePrueba() { NEEDED1::Aplicacion = &app; }
     ~AplicacionDePrueba() { NEEDED1::Aplicacion = nullptr; }
 };
 
