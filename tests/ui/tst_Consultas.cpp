@@ -3,6 +3,7 @@
 #include "app/NEEDED1.h"
 #include "tests/app/AplicacionGuionada.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/NEEDED.h"
 
 #include <QComboBox>
 
@@ -91,6 +92,14 @@ private Q_SLOTS:
         a.odbc.Responder(sinFilas);
         FuncionesVarias::ComboSeleccionarClasePredeterminada(&combo, "ZOL");
         QCOMPARE(combo.currentIndex(), -1);
+    }
+
+    void desconectarCierraLaConexion()
+    {
+        AplicacionDePrueba a;
+        NEEDED::Desconectar();
+        QVERIFY(a.odbc.Llamadas().contains("Disconnect"));
+        QVERIFY(!a.app.hdbc && !a.app.hstmt);
     }
 };
 ZOLM_PRUEBA(PruebaConsultasCompartidas)
