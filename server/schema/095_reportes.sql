@@ -13,3 +13,14 @@ CREATE TABLE ReportesModelos (
     Descripcion        VARCHAR(60)  NOT NULL DEFAULT '',
     PRIMARY KEY (Empresa, ReporteID, SistemaOperativoID, TipoImpresoraID)
 );
+
+-- Pictures printed on the pages the program prints itself, per company and
+-- print routine; Nombre is the key the page asks for ("Imagen__1").
+CREATE TABLE ImpresionRutinasImagenes (
+    Empresa            CHAR(3)      NOT NULL,
+    RutinaImpresionId  INT          NOT NULL,
+    Orden              INT          NOT NULL,
+    Nombre             VARCHAR(50)  NOT NULL,
+    Imagen             IMAGE,
+    PRIMARY KEY (Empresa, RutinaImpresionId, Orden)
+);

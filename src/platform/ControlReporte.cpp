@@ -1,6 +1,5 @@
 #include "ControlReporte.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
@@ -9,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include "ArchivosPrograma.h"
 #include "DefinicionReporte.h"
 #include "ImpresionReporte.h"
 #include "Mensajes.h"
@@ -56,7 +56,7 @@ QString ControlReporte::CarpetaDefiniciones()
 {
     if (!g_carpetaDefiniciones.isEmpty())
         return g_carpetaDefiniciones;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reportes"));
+    return QDir(CarpetaPrograma()).filePath(QStringLiteral("reportes"));
 }
 
 void ControlReporte::SetCarpetaDefiniciones(const QString& carpeta) { g_carpetaDefiniciones = carpeta; }

@@ -22,6 +22,11 @@ void FijarListaImagenesImpresion(Plataforma::ListaImagenes* lista);
 // "Imagen__Default_Termica" and "Imagen__Default_Cuadrado", both blank.
 Plataforma::ListaImagenes ListaImagenesImpresionInicial();
 
+// Replaces the pictures that are not default ones with the images of the
+// company and print routine stored in the database. A failure is shown and
+// ends the loading; what was added before it stays.
+void CargarImagenesRutinaImpresion(const QString& empresa, qint32 rutinaImpresionId);
+
 // Gives the picture with that key (exact letters); when there is none and
 // usarPredeterminada is set, the one with the default key. False when no
 // picture was given (imagen is then untouched).

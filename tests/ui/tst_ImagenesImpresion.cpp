@@ -3,10 +3,44 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/CarpetaTemporal.h"
+#include "BaseDePrueba.h"
+#include "app/ClsAplicacion.h"
+#include "app/NEEDED1.h"
+#include "platform/ArchivosPrograma.h"
 #include "ui/FuncionesVarias_Imagenes.h"
 
+#include <QBuffer>
+
 using namespace Plataforma;
+
+namespace {
+
+// The session's application object on a fresh embedded database.
+struct SesionImagenes {
+    ServidorPrueba servidor;
+    ClsAplicacion app{servidor.Odbc()};
+    SesionImagenes()
+    {
+        QString texto;
+        app.Connect(0, texto);
+        NEEDED1::Aplicacion = &app;
+    }
+    ~SesionImagenes() { NEEDED1::Aplicacion = nullptr; }
+};
+
+// A stored picture of that size as an SQL blob literal.
+QString BlobPng(int ancho, int alto)
+{
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    imagen.fill(Qt::darkBlue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, "PNG");
+    return "X'" + QString::fromLatin1(bytes.toHex()) + "'";
+}
+
+} // namespace
 
 class PruebaImagenesImpresion : public QObject {
     Q_OBJECT
@@ -101,6 +135,61 @@ private Q_SLOTS:
         QVERIFY(Pruebas::TextosMostrados()[0].contains("división por cero"));
         QCOMPARE(GanchoMensajes::Mostrados()[0].titulo, QString("Atención"));
         QCOMPARE(GanchoMensajes::Mostrados()[0].icono, vb::vbCritical);
+    }
+
+    void cargaLasImagenesDeLaEmpresaYRutina_data()
+    {
+        QTest::addColumn<QStringList>("previas");
+        QTest::addColumn<QStringList>("claves");
+        QTest::addColumn<int>("mensajes");
+        const QStringList base = {"Imagen__Default_Termica", "Imagen__Default_Cuadrado"};
+        QTest::newRow("quita las anteriores") << QStringList{"Viejo", "Imagen__Default_Termica", "Imagen__1"}
+                                               << QStringList{"Imagen__Default_Termica", "Imagen__1", "Imagen__2"} << 0;
+        QTest::newRow("una sola se queda") << QStringList{"Viejo"} << QStringList{"Viejo", "Imagen__1", "Imagen__2"}
+                                           << 0;
+        QTest::newRow("dos veces") << QStringList{} << base + QStringList{"Imagen__1", "Imagen__2"} << 0;
+    }
+    void cargaLasImagenesDeLaEmpresaYRutina()
+    {
+        QFETCH(QStringList, previas);
+        QFETCH(QStringList, claves);
+        SesionImagenes s;
+        QCOMPARE(s.servidor.EjecutarSql(
+                     QString("INSERT INTO ImpresionRutinasImagenes VALUES ('ZZI', 5, 1, 'Imagen__1', %1), "
+                             "('ZZI', 5, 2, 'Imagen__2', %2), ('ZZI', 6, 1, 'Imagen__9', %2)")
+                         .arg(BlobPng(300, 150), BlobPng(20, 10))),
+                 QString());
+        if (!previas.isEmpty()) {
+            m_lista = ListaImagenes();
+            for (const QString& clave : previas)
+                m_lista.Add(clave, Imagen(1, 1, Qt::red), nullptr);
+        } else {
+            FuncionesVarias::CargarImagenesRutinaImpresion("ZZI", 5);
+        }
+        FuncionesVarias::CargarImagenesRutinaImpresion("ZZI", 5);
+        QStringList presentes;
+        for (int i = 0; i < m_lista.Count(); ++i)
+            presentes << m_lista.Key(i);
+        QTEST(presentes, "claves");
+        QCOMPARE(m_lista.Picture(m_lista.Buscar("Imagen__1")).size(), QSize(300, 150));
+        QTEST(int(Pruebas::TextosMostrados().size()), "mensajes");
+        QVERIFY(QDir(CarpetaTemporalPrivada()).entryList(QDir::Files).isEmpty());
+    }
+
+    void unNombreRepetidoSeDiceYLaPrimeraQueda()
+    {
+        SesionImagenes s;
+        QCOMPARE(s.servidor.EjecutarSql(QString("INSERT INTO ImpresionRutinasImagenes VALUES "
+                                                "('ZZI', 5, 1, 'Imagen__1', %1), ('ZZI', 5, 2, 'Imagen__1', %2), "
+                                                "('ZZI', 5, 3, 'Imagen__3', %2)")
+                                            .arg(BlobPng(30, 30), BlobPng(40, 40))),
+                 QString());
+        FuncionesVarias::CargarImagenesRutinaImpresion("ZZI", 5);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QVERIFY(Pruebas::TextosMostrados()[0].contains("Imagen__1"));
+        QCOMPARE(m_lista.Count(), 3);
+        QCOMPARE(m_lista.Picture(m_lista.Buscar("Imagen__1")).size(), QSize(30, 30));
+        QCOMPARE(m_lista.Buscar("Imagen__3"), -1);
     }
 
     void laCarpetaTemporalEsSoloDelUsuario()
