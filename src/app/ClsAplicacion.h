@@ -9,11 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "DataSetSoap.h"
 #include "DatosSesion.h"
 #include "ResultadoConsulta.h"
 #include "db/Odbc.h"
+#include "platform/ClienteSoap.h"
 
 class ClsAplicacion : public QObject, public DatosSesion {
     Q_OBJECT
@@ -127,6 +130,33 @@ public:
 
     // ---- web service
 
+    // One company's bus-position service, from KUVNET_SOAPGPSConfiguration_Get.
+    struct EntradaGPS {
+        QString Empresa;
+        QString GUID;
+        QString ServerURL;
+        QString ServiceName;
+        QString Port;
+        QString PreferredEncoding;
+        QString ConfigurationType;
+        QString ClaveEP;  // the deciphered key of the company's requests
+    };
+
+    // Reads the configuration over a side connection with these settings and,
+    // when it names a company, turns the GPS mode on. SOAPEP receives the key
+    // of the last entry. Agencia is not used.
+    bool SOAPGPSInitialize(const QString& Servidor, const QString& Base, std::uintptr_t hwnd,
+                           const QString& ClaveEncripcion, const QString& Agencia, const QString& Login,
+                           const QString& Password, QString& SOAPEP);
+    // Asks the company's service where the bus of that chassis is and loads the
+    // answer's first table into the buffer; an empty company loads the next
+    // table of the last answer. Nothing with the GPS mode off.
+    std::optional<bool> ConsultarGPS(const QString& Empresa, const QString& Chasis);
+    bool ModoGPS() const { return m_modoGPS; }
+    const QList<EntradaGPS>& ConfiguracionGPS() const { return m_configuracionGPS; }
+    // Milliseconds a request to a service may take.
+    int TiempoLimiteSOAP = 30000;
+
 private:
     // ---- connection and statements state
     Db::Odbc& m_odbc;
@@ -185,4 +215,22 @@ private:
     // ---- session state
 
     // ---- web service state
+    QList<EntradaGPS> m_configuracionGPS;
+    bool m_modoGPS = false;
+    std::unique_ptr<Plataforma::ClienteSoap> m_clienteSoap;
+    int m_entradaClienteSoap = -1;  // the entry the client was set up for
+    DataSetSoap m_respuestaGPS;
+    int m_tablaGPS = 0;
+
+    int SOAPGPSCompanyIndex(const QString& empresa) const;
+    bool SOAPExecuteGPSQuery(const QString& empresa, const QString& chasis);
+    bool SOAPExecuteGPSAction(const QString& accion, const QString& parametros, int entrada);
+    bool SOAPPopulateTableNames();
+    bool SOAPIsResultOK();
+    bool SOAPPopulateFields();
+    bool SOAPPopulateData();
+    bool CargarRespuestaGPS(const QString& empresa, const QString& chasis);
+    static QString ReemplazarCadena(const QString& texto, const QString& buscar, const QString& reemplazo);
+    // "Ha ocurrido un error <operación - descripción>".
+    static void SOAPMostrarError(const QString& operacion, const QString& descripcion);
 };

@@ -123,6 +123,36 @@ QByteArray SobreRespuestaPrueba(const QByteArray& contenido)
            contenido + "</ExecuteResult></ExecuteResponse></soap:Body></soap:Envelope>";
 }
 
+QByteArray DataSetPrueba(const QList<TablaDataSetPrueba>& tablas)
+{
+    QString esquema = R"(<xs:schema id="NewDataSet" xmlns="" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:msdata="urn:schemas-microsoft-com:xml-msdata"><xs:element name="NewDataSet" msdata:IsDataSet="true"><xs:complexType><xs:choice minOccurs="0" maxOccurs="unbounded">)";
+    QString datos = R"(<diffgr:diffgram xmlns:msdata="urn:schemas-microsoft-com:xml-msdata" xmlns:diffgr="urn:schemas-microsoft-com:xml-diffgram-v1">)";
+    bool conFilas = false;
+    for (const auto& t : tablas)
+        conFilas = conFilas || !t.filas.isEmpty();
+    if (conFilas)
+        datos += R"(<NewDataSet xmlns="">)";
+    for (const auto& t : tablas) {
+        esquema += QString(R"(<xs:element name="%1"><xs:complexType><xs:sequence>)").arg(t.nombre);
+        for (const auto& c : t.columnas)
+            esquema += QString(R"(<xs:element name="%1" type="%2" minOccurs="0"/>)").arg(c.first, c.second);
+        esquema += "</xs:sequence></xs:complexType></xs:element>";
+        int orden = 0;
+        for (const auto& fila : t.filas) {
+            datos += QString(R"(<%1 diffgr:id="%1%2" msdata:rowOrder="%3">)").arg(t.nombre).arg(orden + 1).arg(orden);
+            for (const auto& celda : fila)
+                datos += QString("<%1>%2</%1>").arg(celda.first, celda.second.toHtmlEscaped());
+            datos += QString("</%1>").arg(t.nombre);
+            ++orden;
+        }
+    }
+    esquema += "</xs:choice></xs:complexType></xs:element></xs:schema>";
+    if (conFilas)
+        datos += "</NewDataSet>";
+    datos += "</diffgr:diffgram>";
+    return (esquema + datos).toUtf8();
+}
+
 QByteArray SobreFallaPrueba(const QByteArray& texto)
 {
     return R"(<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>)" +

@@ -54,4 +54,12 @@ QByteArray WsdlPrueba(const QUrl& destino, bool rpc = false);
 QByteArray SobreRespuestaPrueba(const QByteArray& contenido);
 QByteArray SobreFallaPrueba(const QByteArray& texto);
 
+// A data set as a web service returns it: its schema, then its data part.
+struct TablaDataSetPrueba {
+    QString nombre;
+    QList<QPair<QString, QString>> columnas;   // name as written, XML type
+    QList<QList<QPair<QString, QString>>> filas; // the elements each row holds
+};
+QByteArray DataSetPrueba(const QList<TablaDataSetPrueba>& tablas);
+
 } // namespace Pruebas
