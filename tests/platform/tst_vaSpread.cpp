@@ -455,13 +455,14 @@ private Q_SLOTS:
         QVERIFY(!esquina.isEmpty());
         QCOMPARE(esquina.last().at(2).toInt(), 20);
         QCOMPARE(esquina.last().at(3).toInt(), 100);
-        // A point over the first columns and the first row still finds them.
+        // A point over the first columns and the first row still finds them;
+        // under the frozen row come rows 100, 101, 102.
         const int x = g.verticalHeader()->width() + g.columnWidth(0) / 2 + 1;
         const int y = g.horizontalHeader()->height() + g.rowHeight(0) / 2 + 1;
         int col = 0, fila = 0;
         QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(x, y + 3 * g.rowHeight(0))));
         QCOMPARE(col, 1);
-        QCOMPARE(fila, 103);
+        QCOMPARE(fila, 102);
         QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(x + 3 * g.columnWidth(0), y)));
         QCOMPARE(fila, 1);
         QVERIFY(col >= 20);
