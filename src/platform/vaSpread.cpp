@@ -533,6 +533,14 @@ EstiloCelda vaSpread::Efectivo(int col, int fila) const
     return e;
 }
 
+TipoCelda vaSpread::TipoDeColumna(int col) const
+{
+    if (col < 1 || col > MaxCols())
+        return TipoCelda::Edicion;
+    std::uint64_t v = 0;
+    return m_datos.ResolverColumna(col, Campo::Tipo, &v) ? TipoCelda(int(v)) : TipoCelda::Edicion;
+}
+
 QColor vaSpread::BackColor() const
 {
     const QColor c = Efectivo(m_col, m_fila).fondo;

@@ -188,6 +188,8 @@ public:
     RangoSpread Celdas(int col, int fila, int col2, int fila2) { return {this, col, fila, col2, fila2}; }
     RangoSpread Celda(int col, int fila) { return {this, col, fila, col, fila}; }
     EstiloCelda Efectivo(int col, int fila) const;
+    // The cell type a column gives its rows (column or sheet setting).
+    TipoCelda TipoDeColumna(int col) const;
     // The same, of the cell at Col, Row.
     TipoCelda CellType() const { return Efectivo(m_col, m_fila).tipo; }
     bool Lock() const { return Efectivo(m_col, m_fila).bloqueada; }

@@ -351,7 +351,18 @@ bool Almacen::Resolver(int col, int fila, Campo campo, std::uint64_t* valor) con
         return tomar(m_columnas[0].estilo);
     if (m && tomar(m->fila))
         return true;
-    return tomar(m_columnas[col].estilo) || tomar(m_hoja);
+    return ResolverColumna(col, campo, valor);
+}
+
+bool Almacen::ResolverColumna(int col, Campo campo, std::uint64_t* valor) const
+{
+    for (const Estilo* e : {&m_columnas[col].estilo, &m_hoja}) {
+        if (e->Tiene(campo)) {
+            *valor = e->Valor(campo);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::uint64_t Almacen::IndiceTexto(const QString& texto)

@@ -112,6 +112,8 @@ public:
     // Levels: col -1 all columns, fila -1 all data rows (and rows to come).
     void Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::uint64_t valor);
     bool Resolver(int col, int fila, Campo campo, std::uint64_t* valor) const;
+    // What a column gives rows without settings of their own.
+    bool ResolverColumna(int col, Campo campo, std::uint64_t* valor) const;
 
     Columna& Col(int col) { return m_columnas[col]; }
     const Columna& Col(int col) const { return m_columnas[col]; }
