@@ -5,7 +5,8 @@ INSERT INTO Empresas (Empresa, Nombre, RazonSocial, Cuit, Activa) VALUES
     ('ZOL', 'Zolm Bus', 'Zolm Bus S.A.', '30-71234567-8', 'S'),
     ('RPA', 'Rápido Pampeano', 'Rápido Pampeano Transporte de Pasajeros S.R.L.', '30-70987654-3', 'S');
 
--- Localities served, each with its bus terminal as the first stop.
+-- Localities served, each with its bus terminal as the first stop. Stop codes
+-- stay below 900.
 CREATE TEMP TABLE DemoLocalidades (Orden INTEGER PRIMARY KEY, Localidad TEXT, Provincia TEXT, Abreviatura TEXT);
 INSERT INTO DemoLocalidades (Localidad, Provincia, Abreviatura) VALUES
     ('Buenos Aires', 'Buenos Aires', 'RET'), ('La Plata', 'Buenos Aires', 'LPL'), ('Mar del Plata', 'Buenos Aires', 'MDP'),
@@ -60,7 +61,7 @@ FROM DemoLocalidades;
 -- Further stops of the larger places: access roads, centre and service stations.
 WITH RECURSIVE Extra(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Extra WHERE n < 3)
 INSERT INTO Paradas (Parada, Descripcion, Abreviatura, Localidad, Provincia, Pais, Activa)
-SELECT 1000 + l.Orden * 10 + e.n,
+SELECT 300 + (l.Orden - 1) * 3 + e.n,
        l.Localidad || CASE e.n WHEN 1 THEN ' - Acceso' WHEN 2 THEN ' - Centro' ELSE ' - Parador YPF' END,
        l.Abreviatura || e.n, l.Localidad, l.Provincia, 'Argentina',
        CASE WHEN (l.Orden + e.n) % 17 = 0 THEN 'N' ELSE 'S' END
@@ -68,10 +69,10 @@ FROM DemoLocalidades l, Extra e
 WHERE l.Orden <= 60;
 
 INSERT INTO Paradas (Parada, Descripcion, Abreviatura, Localidad, Provincia, Pais, Activa) VALUES
-    (1901, 'Santiago de Chile - Terminal Alameda', 'SCL', 'Santiago', 'Región Metropolitana', 'Chile', 'S'),
-    (1902, 'Montevideo - Terminal Tres Cruces', 'MVD', 'Montevideo', 'Montevideo', 'Uruguay', 'S'),
-    (1903, 'Asunción - Terminal de Ómnibus', 'ASU', 'Asunción', 'Asunción', 'Paraguay', 'S'),
-    (1904, 'Foz do Iguaçu - Rodoviária', 'FOZ', 'Foz do Iguaçu', 'Paraná', 'Brasil', 'S');
+    (891, 'Santiago de Chile - Terminal Alameda', 'SCL', 'Santiago', 'Región Metropolitana', 'Chile', 'S'),
+    (892, 'Montevideo - Terminal Tres Cruces', 'MVD', 'Montevideo', 'Montevideo', 'Uruguay', 'S'),
+    (893, 'Asunción - Terminal de Ómnibus', 'ASU', 'Asunción', 'Asunción', 'Paraguay', 'S'),
+    (894, 'Foz do Iguaçu - Rodoviária', 'FOZ', 'Foz do Iguaçu', 'Paraná', 'Brasil', 'S');
 
 -- Traffic offices (head offices among them) and sales agencies.
 INSERT INTO Agencias (Agencia, Nombre, Empresa, Parada, EsTrafico, EsCabecera, AgenciaCabecera, Activa) VALUES
