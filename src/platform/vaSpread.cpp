@@ -244,6 +244,7 @@ void vaSpread::Publicar()
 {
     m_publicacionProgramada = false;
     if (m_pendienteEstructura) {
+        m_datos.Ajustar();   // after a bulk load
         m_modelo->Reiniciar(MaxRows(), MaxCols());
         clearSpans();
         for (const auto& e : m_extensiones)
@@ -265,6 +266,13 @@ void vaSpread::SetReDraw(bool redibujar)
     m_redibujar = redibujar;
     if (redibujar)
         Publicar();
+}
+
+void vaSpread::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        ++m_generacionEstilos;
+    QTableView::changeEvent(e);
 }
 
 void vaSpread::showEvent(QShowEvent* e)
@@ -296,6 +304,7 @@ void vaSpread::SetMaxCols(int columnas)
     columnas = std::max(columnas, 0);
     const int antes = MaxCols();
     m_datos.SetColumnas(columnas);
+    ++m_generacionEstilos;
     m_extensiones.removeIf([columnas](const Extension& e) { return e.col > columnas; });
     if (!m_redibujar || m_pendienteEstructura)
         return CambioEstructura();
@@ -338,6 +347,7 @@ void vaSpread::InsertCols(int col, int cantidad)
     if (col < 1 || col > MaxCols() + 1 || cantidad <= 0)
         return;
     m_datos.InsertarColumnas(col, cantidad);
+    ++m_generacionEstilos;
     for (auto& e : m_extensiones)
         if (e.col >= col)
             e.col += cantidad;
@@ -354,6 +364,7 @@ void vaSpread::DeleteCols(int col, int cantidad)
     if (col < 1 || cantidad <= 0)
         return;
     m_datos.BorrarColumnas(col, cantidad);
+    ++m_generacionEstilos;
     m_extensiones.removeIf([&](const Extension& e) { return e.col >= col && e.col < col + cantidad; });
     for (auto& e : m_extensiones)
         if (e.col >= col + cantidad)
@@ -411,6 +422,7 @@ void vaSpread::AplicarEnRango(int col, int fila, int col2, int fila2, Campo c, s
             return;
         m_datos.Aplicar(col, fila, col2, fila2, c, v);
     }
+    ++m_generacionEstilos;
     CambioDatos();
 }
 
@@ -460,10 +472,29 @@ void vaSpread::ClearRange(int col, int fila, int col2, int fila2) { Celdas(col, 
 
 EstiloCelda vaSpread::Efectivo(int col, int fila) const
 {
+    if (col < 0 || fila < 0 || col > MaxCols() || fila > MaxRows()) {
+        EstiloCelda e;
+        e.fuente = font();
+        return e;
+    }
+    // Rows without settings of their own show what their column gives.
+    if (fila > 0 && col > 0 && !m_datos.FilaEn(fila).meta) {
+        if (m_generacionCache != m_generacionEstilos || m_cacheColumnas.size() != std::size_t(MaxCols()) + 1) {
+            m_cacheColumnas.assign(std::size_t(MaxCols()) + 1, std::nullopt);
+            m_generacionCache = m_generacionEstilos;
+        }
+        auto& guardado = m_cacheColumnas[std::size_t(col)];
+        if (!guardado)
+            guardado = Resolver(col, fila);
+        return *guardado;
+    }
+    return Resolver(col, fila);
+}
+
+EstiloCelda vaSpread::Resolver(int col, int fila) const
+{
     EstiloCelda e;
     e.fuente = font();
-    if (col < 0 || fila < 0 || col > MaxCols() || fila > MaxRows())
-        return e;
     std::uint64_t v = 0;
     auto hay = [&](Campo c) { return m_datos.Resolver(col, fila, c, &v); };
     const bool cabecera = col == 0 || fila == 0;

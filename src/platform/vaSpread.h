@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "vaSpreadAlmacen.h"
 
@@ -309,6 +311,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -349,7 +352,13 @@ private:
     bool FiltrarRaton(QWidget* desde, QEvent* e);
     int AltoFilaPixeles(int fila) const;
 
+    EstiloCelda Resolver(int col, int fila) const;
+
     Spread::Almacen m_datos;
+    // What each column gives rows without settings of their own, while no setting changes.
+    mutable std::vector<std::optional<EstiloCelda>> m_cacheColumnas;
+    mutable std::uint64_t m_generacionCache = ~0ull;
+    std::uint64_t m_generacionEstilos = 0;
     class ModeloSpread* m_modelo;
     class DelegadoSpread* m_delegado;
     int m_col = 1, m_fila = 1, m_col2 = 1, m_fila2 = 1;

@@ -146,6 +146,14 @@ void TextosColumna::Permutar(const std::vector<int>& orden, int desde)
     std::copy(nuevas.begin(), nuevas.end(), m_refs.begin() + desde);
 }
 
+void TextosColumna::Ajustar()
+{
+    if (m_basura > m_pool.size() / 4)
+        Compactar();
+    m_pool.squeeze();
+    m_refs.shrink_to_fit();
+}
+
 void TextosColumna::Limpiar()
 {
     m_pool = QByteArray();
@@ -271,6 +279,13 @@ void Almacen::PermutarFilas(const std::vector<int>& orden)
     for (std::size_t i = 0; i < orden.size(); ++i)
         nuevas[i] = std::move(m_filas[std::size_t(orden[i])]);
     std::move(nuevas.begin(), nuevas.end(), m_filas.begin() + 1);
+}
+
+void Almacen::Ajustar()
+{
+    for (auto& c : m_columnas)
+        c.textos.Ajustar();
+    m_filas.shrink_to_fit();
 }
 
 void Almacen::Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::uint64_t valor)

@@ -59,6 +59,8 @@ public:
     void Borrar(int fila, int cantidad);
     void Permutar(const std::vector<int>& orden, int desde);
     void Limpiar();
+    // Gives back the room kept for growth.
+    void Ajustar();
 
 private:
     struct Ref { std::uint32_t desde = 0, largo = 0; };
@@ -104,6 +106,7 @@ public:
     void BorrarColumnas(int col, int cantidad);
     // Reorders data rows 1..n: row i receives the row that was orden[i - 1].
     void PermutarFilas(const std::vector<int>& orden);
+    void Ajustar();
 
     QString Texto(int col, int fila) const { return m_columnas[col].textos.Texto(fila); }
     const TextosColumna& Textos(int col) const { return m_columnas[col].textos; }

@@ -1,0 +1,131 @@
+// Loading 100,000 rows x 20 columns from the embedded server: the grid
+// loader against the buffer load alone and against a plain QTableWidget;
+// memory of the loaded grid against the raw text of its cells; repaint time
+// while scrolling. Prints the figures and whether each target is met.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+
+#include "app/ClsAplicacion.h"
+#include "db/OdbcLocal.h"
+#include "platform/vaSpread.h"
+#include "server/engine/BaseDeDatos.h"
+
+namespace {
+
+constexpr int kFilasBench = 100000;
+
+double MedianaMs(int veces, const std::function<void()>& paso)
+{
+    std::vector<double> tiempos;
+    for (int i = 0; i < veces; ++i) {
+        QElapsedTimer t;
+        t.start();
+        paso();
+        tiempos.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(tiempos.begin(), tiempos.end());
+    return tiempos[tiempos.size() / 2];
+}
+
+std::size_t HeapUsado() { return mallinfo2().uordblks; }
+
+// Repaints a view at 200 scroll positions spread over its rows.
+double DesplazarMs(QAbstractScrollArea* vista)
+{
+    vista->resize(1200, 800);
+    vista->show();
+    QApplication::processEvents();
+    QScrollBar* barra = vista->verticalScrollBar();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 200; ++i) {
+        barra->setValue(barra->maximum() * i / 199);
+        vista->viewport()->repaint();
+    }
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void Informar(const char* que, double valor, const char* unidad, bool cumple, const char* meta)
+{
+    std::printf("%-52s %10.1f %-3s %s (%s)\n", que, valor, unidad, cumple ? "met" : "MISSED", meta);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath(QStringLiteral("bench.db"));
+    if (const QString error = Servidor::CrearBase(archivo); !error.isEmpty()) {
+        std::fprintf(stderr, "database: %s\n", qPrintable(error));
+        return 1;
+    }
+    Db::OdbcLocal odbc(archivo);
+    ClsAplicacion app(odbc);
+    QString conexion = QStringLiteral("DSN=ZOLM");
+    app.Connect(0, conexion);
+    const QString sql = QStringLiteral("{Call Prueba_Filas_Bench (%1)}").arg(kFilasBench);
+
+    // Raw text of the cells, from one buffer load.
+    app.ConsultarSQL(sql);
+    std::size_t bruto = 0;
+    const MatrizTexto datos = app.VectorDatos();
+    for (int f = 1; f <= datos.Filas(); ++f)
+        for (int c = 1; c <= datos.Columnas(); ++c)
+            bruto += std::size_t(datos.Valor(c, f).toUtf8().size());
+    const int columnas = datos.Columnas();
+    std::printf("%d rows x %d columns, %.1f MB of cell text\n", datos.Filas(), columnas, bruto / 1e6);
+
+    const double buffer = MedianaMs(3, [&] { app.ConsultarSQL(sql); });
+    app.LimpiarVectorDatos();
+
+    const std::size_t antes = HeapUsado();
+    auto grilla = std::make_unique<vaSpread>();
+    const double carga = MedianaMs(3, [&] { app.CargarSQL(grilla.get(), sql, false, true); });
+    app.LimpiarVectorDatos();   // the statement lets go of the server's rows
+    malloc_trim(0);
+    const std::size_t memoria = HeapUsado() - antes;
+
+    const double tabla = MedianaMs(3, [&] {
+        app.ConsultarSQL(sql);
+        const MatrizTexto filas = app.VectorDatos();
+        QTableWidget t;
+        t.setColumnCount(filas.Columnas());
+        t.setRowCount(filas.Filas());
+        for (int f = 1; f <= filas.Filas(); ++f)
+            for (int c = 1; c <= filas.Columnas(); ++c)
+                t.setItem(f - 1, c - 1, new QTableWidgetItem(filas.Valor(c, f)));
+    });
+
+    const double desplazarGrilla = DesplazarMs(grilla.get());
+    app.ConsultarSQL(sql);
+    const MatrizTexto filas = app.VectorDatos();
+    QTableWidget tablaVisible(filas.Filas(), filas.Columnas());
+    for (int f = 1; f <= filas.Filas(); ++f)
+        for (int c = 1; c <= filas.Columnas(); ++c)
+            tablaVisible.setItem(f - 1, c - 1, new QTableWidgetItem(filas.Valor(c, f)));
+    const double desplazarTabla = DesplazarMs(&tablaVisible);
+
+    std::printf("\n");
+    Informar("ConsultarSQL (buffer load)", buffer, "ms", true, "reference");
+    Informar("CargarSQL into the grid", carga, "ms", carga <= 1.5 * buffer, "at most 1.5x the buffer load");
+    Informar("ConsultarSQL + QTableWidget items", tabla, "ms", 2 * carga <= tabla, "grid at least 2x faster");
+    Informar("grid memory", memoria / 1e6, "MB", memoria <= 3 * bruto, "at most 3x the cell text");
+    Informar("grid: 200 repaints while scrolling", desplazarGrilla, "ms", true, "for reference");
+    Informar("QTableWidget: 200 repaints while scrolling", desplazarTabla, "ms", desplazarGrilla <= desplazarTabla,
+             "grid not slower");
+    std::printf("\nratios: load/buffer %.2f, QTableWidget/load %.2f, memory/text %.2f\n", carga / buffer,
+                tabla / carga, double(memoria) / double(bruto));
+    return 0;
+}
