@@ -188,7 +188,7 @@ void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const QString& SQLstrin
     while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
         tabla.AgregarFila();
         for (int k = 1; k <= n; ++k)
-            tabla.Valor(k, tabla.Filas()) = ObtenerDatoColumna(k, columnas[k - 1].tipo, columnas[k - 1].largo);
+            tabla.FijarValor(k, tabla.Filas(), ObtenerDatoColumna(k, columnas[k - 1].tipo, columnas[k - 1].largo));
     }
     LiberarSentencia();
     if (tabla.Filas() > 0)
@@ -223,7 +223,7 @@ bool ClsAplicacion::ConsultarGrilla(const vaSpread* Grilla, int Fila)
     m_resultado.Reiniciar(columnas);
     m_resultado.Datos().AgregarFila();
     for (int k = 1; k <= n && Fila > 0; ++k)
-        m_resultado.Datos().Valor(k, 1) = Grilla->GetText(k, Fila).trimmed();
+        m_resultado.Datos().FijarValor(k, 1, Grilla->GetText(k, Fila).trimmed());
     m_resultado.SetFilaActual(1);
     return true;
 }

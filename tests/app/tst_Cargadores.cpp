@@ -229,7 +229,7 @@ private Q_SLOTS:
         AplicacionGuionada a;
         MatrizTexto vector(1);
         vector.AgregarFila();
-        vector.Valor(1, 1) = "previo";
+        vector.FijarValor(1, 1, u"previo");
         a.odbc.Responder(ConjuntoCargadores({Col("A"), Col("B"), Col("C")}, {}));
         a.app.CargarSQLVector(vector, kLlamadaCargadores);
         QCOMPARE(vector.Valor(1, 1), QStringLiteral("previo"));
