@@ -48,6 +48,21 @@ int CuadroCombo::SelStart() const
 
 int CuadroCombo::SelLength() const { return int(lineEdit()->selectedText().size()); }
 
+QString CuadroCombo::CodigoDe(const QString& texto)
+{
+    const qsizetype blanco = texto.indexOf(QLatin1Char(' '));
+    return blanco < 0 ? texto : texto.left(blanco);
+}
+
+int CuadroCombo::BuscarCodigo(const QComboBox* combo, const QString& codigo, int inicio)
+{
+    const QString buscado = codigo.trimmed().toUpper();
+    for (int i = 0; i < combo->count(); ++i)
+        if (CodigoDe(combo->itemText(i).mid(std::max(inicio, 1) - 1)).trimmed().toUpper() == buscado)
+            return i;
+    return -1;
+}
+
 bool CuadroCombo::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {

@@ -27,6 +27,12 @@ public:
     int SelStart() const;
     int SelLength() const;
 
+    // The code of an item text: up to its first blank, the whole text without one.
+    static QString CodigoDe(const QString& texto);
+    // Index of the first item whose code (its text from inicio, 1-based)
+    // equals the code, ignoring case and surrounding blanks; -1 when none.
+    static int BuscarCodigo(const QComboBox* combo, const QString& codigo, int inicio = 1);
+
 Q_SIGNALS:
     void LostFocus();
     void KeyDown(int* codigoTecla, int shift);

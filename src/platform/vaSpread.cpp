@@ -496,7 +496,8 @@ EstiloCelda vaSpread::Resolver(int col, int fila) const
     EstiloCelda e;
     e.fuente = font();
     std::uint64_t v = 0;
-    auto hay = [&](Campo c) { return m_datos.Resolver(col, fila, c, &v); };
+    const Spread::Almacen::Capas capas = m_datos.CapasDe(col, fila);
+    auto hay = [&](Campo c) { return capas.Tomar(c, &v); };
     const bool cabecera = col == 0 || fila == 0;
     if (!cabecera && hay(Campo::Tipo))
         e.tipo = TipoCelda(int(v));

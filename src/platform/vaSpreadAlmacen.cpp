@@ -346,27 +346,32 @@ void Almacen::AplicarCelda(int col, int fila, Campo campo, std::uint64_t valor)
     Meta(fila).CeldaCrear(col).Poner(campo, valor);
 }
 
+Almacen::Capas Almacen::CapasDe(int col, int fila) const
+{
+    Capas capas;
+    auto sumar = [&](const Estilo* e) {
+        if (e && !e->Vacio())
+            capas.nivel[capas.cantidad++] = e;
+    };
+    const MetaFila* m = m_filas[fila].meta.get();
+    if (m)
+        sumar(m->Celda(col));
+    // Header cells take only their own row's or column's settings.
+    if (fila == 0) {
+        sumar(m ? &m->fila : nullptr);
+    } else if (col == 0) {
+        sumar(&m_columnas[0].estilo);
+    } else {
+        sumar(m ? &m->fila : nullptr);
+        sumar(&m_columnas[col].estilo);
+        sumar(&m_hoja);
+    }
+    return capas;
+}
+
 bool Almacen::Resolver(int col, int fila, Campo campo, std::uint64_t* valor) const
 {
-    const MetaFila* m = m_filas[fila].meta.get();
-    auto tomar = [&](const Estilo& e) {
-        if (!e.Tiene(campo))
-            return false;
-        *valor = e.Valor(campo);
-        return true;
-    };
-    if (m) {
-        if (const Estilo* e = m->Celda(col); e && tomar(*e))
-            return true;
-    }
-    // Header cells take only their own row's or column's settings.
-    if (fila == 0)
-        return m && tomar(m->fila);
-    if (col == 0)
-        return tomar(m_columnas[0].estilo);
-    if (m && tomar(m->fila))
-        return true;
-    return ResolverColumna(col, campo, valor);
+    return CapasDe(col, fila).Tomar(campo, valor);
 }
 
 bool Almacen::ResolverColumna(int col, Campo campo, std::uint64_t* valor) const

@@ -118,6 +118,23 @@ public:
     // What a column gives rows without settings of their own.
     bool ResolverColumna(int col, Campo campo, std::uint64_t* valor) const;
 
+    // The settings that apply to a cell, narrowest first, for resolving
+    // many properties of one cell at once.
+    struct Capas {
+        const Estilo* nivel[4] = {};
+        int cantidad = 0;
+        bool Tomar(Campo campo, std::uint64_t* valor) const
+        {
+            for (int i = 0; i < cantidad; ++i)
+                if (nivel[i]->Tiene(campo)) {
+                    *valor = nivel[i]->Valor(campo);
+                    return true;
+                }
+            return false;
+        }
+    };
+    Capas CapasDe(int col, int fila) const;
+
     Columna& Col(int col) { return m_columnas[col]; }
     const Columna& Col(int col) const { return m_columnas[col]; }
     Fila& FilaEn(int fila) { return m_filas[fila]; }
