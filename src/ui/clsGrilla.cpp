@@ -6,6 +6,10 @@
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 
+void clsGrilla::SetGrilla(vaSpread* grilla) { m_grilla = grilla; }
+vaSpread* clsGrilla::Grilla() const { return m_grilla; }
+void clsGrilla::SetLabelBusqueda(QLabel* label) { m_label = label; }
+
 void clsGrilla::SetTextoBusqueda(const QString& texto)
 {
     m_textoBusqueda = texto;

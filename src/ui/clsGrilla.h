@@ -13,9 +13,9 @@ class vaSpread;
 
 class clsGrilla {
 public:
-    void SetGrilla(vaSpread* grilla) { m_grilla = grilla; }
-    vaSpread* Grilla() const { return m_grilla; }
-    void SetLabelBusqueda(QLabel* label) { m_label = label; }
+    void SetGrilla(vaSpread* grilla);
+    vaSpread* Grilla() const;
+    void SetLabelBusqueda(QLabel* label);
     int ColumnaBusqueda() const { return m_columnaBusqueda; }
     void SetColumnaBusqueda(int col) { m_columnaBusqueda = col; }
     QString TextoBusqueda() const { return m_textoBusqueda; }
