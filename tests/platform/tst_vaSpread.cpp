@@ -14,7 +14,7 @@
 namespace {
 
 // A grid of n rows by m columns whose cells hold "r,c".
-void LlenarGrilla(vaSpread& g, int filas, int columnas)
+void LlenarGrillaSpread(vaSpread& g, int filas, int columnas)
 {
     g.SetMaxCols(columnas);
     g.SetMaxRows(filas);
@@ -23,13 +23,13 @@ void LlenarGrilla(vaSpread& g, int filas, int columnas)
             g.SetText(c, f, QStringLiteral("%1,%2").arg(f).arg(c));
 }
 
-QPoint CentroCelda(const vaSpread& g, int col, int fila)
+QPoint CentroCeldaSpread(const vaSpread& g, int col, int fila)
 {
     return g.viewport()->mapFrom(&g, g.RectanguloCelda(col, fila).center());
 }
 
 // Types a text one key at a time, accented letters included.
-void Teclear(QWidget* w, const QString& texto)
+void TeclearSpread(QWidget* w, const QString& texto)
 {
     for (QChar c : texto) {
         const int tecla = c.toUpper().unicode();
@@ -40,7 +40,7 @@ void Teclear(QWidget* w, const QString& texto)
     }
 }
 
-QString TextoPdf(const QString& archivo)
+QString TextoPdfSpread(const QString& archivo)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void tamanoYTextosConCabeceras()
     {
         vaSpread g;
-        LlenarGrilla(g, 5, 3);
+        LlenarGrillaSpread(g, 5, 3);
         g.SetText(2, 0, QStringLiteral("Nombre"));
         g.SetText(0, 4, QStringLiteral("Cuatro"));
         QCOMPARE(g.GetText(2, 0), QStringLiteral("Nombre"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
     void insertarYBorrarFilasMuevenTextosYEstilos()
     {
         vaSpread g;
-        LlenarGrilla(g, 4, 2);
+        LlenarGrillaSpread(g, 4, 2);
         g.Celda(1, 3).SetBackColor(Qt::red);
         g.InsertRows(2, 2);
         QCOMPARE(g.MaxRows(), 6);
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QStringList, pasos);
         QFETCH(QString, esperado);
         vaSpread g;
-        LlenarGrilla(g, 4, 4);
+        LlenarGrillaSpread(g, 4, 4);
         for (const QString& paso : pasos) {
             const QString nivel = paso.section(':', 0, 0);
             const QColor color(paso.section(':', 1));
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void anchoCeroOcultaYLaColumnaSigueDireccionable()
     {
         vaSpread g;
-        LlenarGrilla(g, 3, 3);
+        LlenarGrillaSpread(g, 3, 3);
         g.SetColWidth(2, 0);
         QVERIFY(g.ColHidden(2));
         QVERIFY(g.isColumnHidden(1));
@@ -201,7 +201,7 @@ private Q_SLOTS:
         g.show();
         g.SetMaxRows(2);
         g.SetReDraw(false);
-        LlenarGrilla(g, 1000, 5);
+        LlenarGrillaSpread(g, 1000, 5);
         g.SetRowHidden(10, true);
         QCOMPARE(g.model()->rowCount(), 2);   // the view does not follow yet
         g.SetReDraw(true);
@@ -263,7 +263,7 @@ private Q_SLOTS:
     void modosYSeleccionExtendida()
     {
         vaSpread g;
-        LlenarGrilla(g, 6, 3);
+        LlenarGrillaSpread(g, 6, 3);
         g.resize(400, 300);
         g.show();
         QVERIFY(g.Editable(1, 1));
@@ -272,9 +272,9 @@ private Q_SLOTS:
         g.SetOperationMode(ModoOperacion::SoloLectura);
         QVERIFY(!g.Editable(2, 1));
         g.SetOperationMode(ModoOperacion::SeleccionExtendida);
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 2));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, CentroCelda(g, 1, 4));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, CentroCelda(g, 2, 6));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, CentroCeldaSpread(g, 1, 4));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, CentroCeldaSpread(g, 2, 6));
         QCOMPARE(g.SelModeSelCount(), 4);
         QCOMPARE(g.FilasSeleccionadas(), QList<int>({2, 4, 5, 6}));
         g.SetRow(3);
@@ -291,12 +291,12 @@ private Q_SLOTS:
     void eventosDeRatonConCeldaYCabeceras()
     {
         vaSpread g;
-        LlenarGrilla(g, 4, 3);
+        LlenarGrillaSpread(g, 4, 3);
         g.resize(400, 300);
         g.show();
         QSignalSpy clics(&g, &vaSpread::Click);
         QSignalSpy dobles(&g, &vaSpread::DblClick);
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCelda(g, 2, 3));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 3));
         const QPoint enCabecera = g.horizontalHeader()->viewport()->mapFrom(
             &g, QPoint(g.RectanguloCelda(3, 1).center().x(), g.horizontalHeader()->geometry().center().y()));
         QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {}, enCabecera);
@@ -326,13 +326,13 @@ private Q_SLOTS:
         g.show();
         QSignalSpy cambios(&g, &vaSpread::Change);
         QSignalSpy botones(&g, &vaSpread::ButtonClicked);
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 1));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 1));
         QCOMPARE(g.GetText(1, 1), QStringLiteral("1"));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 1));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 1));
         QCOMPARE(g.GetText(1, 1), QStringLiteral("0"));
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCelda(g, 1, 2));   // locked
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 2));   // locked
         QCOMPARE(g.GetText(1, 2), QString());
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCelda(g, 2, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 2));
         QCOMPARE(cambios.size(), 2);
         QCOMPARE(botones.size(), 3);
         QCOMPARE(botones.at(0), QVariantList({1, 1, 1}));
@@ -370,7 +370,7 @@ private Q_SLOTS:
     void teclasConCodigosAnsiYCancelables()
     {
         vaSpread g;
-        LlenarGrilla(g, 3, 3);
+        LlenarGrillaSpread(g, 3, 3);
         g.Celdas(-1, -1, -1, -1).SetLock(true);
         g.show();
         QList<int> tecleados;
@@ -381,7 +381,7 @@ private Q_SLOTS:
         });
         QList<int> soltadas;
         connect(&g, &vaSpread::KeyUp, [&](int* codigo, int) { soltadas << *codigo; });
-        Teclear(&g, QStringLiteral("añÉ"));
+        TeclearSpread(&g, QStringLiteral("añÉ"));
         QTest::keyClick(&g, Qt::Key_Escape);
         QTest::keyClick(&g, Qt::Key_F2);
         QCOMPARE(tecleados, QList<int>({97, 241, 201, 27}));
@@ -392,7 +392,7 @@ private Q_SLOTS:
     void salirDeCeldaCancelable()
     {
         vaSpread g;
-        LlenarGrilla(g, 4, 4);
+        LlenarGrillaSpread(g, 4, 4);
         g.show();
         g.SetActiveCell(2, 2);
         QList<QVariantList> salidas;
@@ -416,8 +416,8 @@ private Q_SLOTS:
         auto* origen = new vaSpread(&ventana);
         auto* destino = new vaSpread(&ventana);
         origen->setObjectName("grdOrigen");
-        LlenarGrilla(*origen, 3, 2);
-        LlenarGrilla(*destino, 3, 2);
+        LlenarGrillaSpread(*origen, 3, 2);
+        LlenarGrillaSpread(*destino, 3, 2);
         origen->setGeometry(0, 0, 300, 200);
         destino->setGeometry(320, 0, 300, 200);
         ventana.resize(640, 220);
@@ -426,7 +426,7 @@ private Q_SLOTS:
         QSignalSpy soltado(destino, &vaSpread::DragDrop);
         origen->Drag(1);
         QVERIFY(Plataforma::Arrastre::EnCurso());
-        const QPoint p = CentroCelda(*destino, 2, 3);
+        const QPoint p = CentroCeldaSpread(*destino, 2, 3);
         QTest::mouseMove(destino->viewport(), p);
         QTest::mouseRelease(destino->viewport(), Qt::LeftButton, {}, p);
         QVERIFY(!Plataforma::Arrastre::EnCurso());
@@ -441,7 +441,7 @@ private Q_SLOTS:
     void congeladasQuedanAlDesplazar()
     {
         vaSpread g;
-        LlenarGrilla(g, 200, 40);
+        LlenarGrillaSpread(g, 200, 40);
         g.SetColsFrozen(2);
         g.SetRowsFrozen(1);
         g.resize(500, 300);
@@ -471,7 +471,7 @@ private Q_SLOTS:
     void extensionesSobrevivenSinRedibujar()
     {
         vaSpread g;
-        LlenarGrilla(g, 5, 5);
+        LlenarGrillaSpread(g, 5, 5);
         g.show();
         g.AddCellSpan(2, 2, 3, 2);
         QCOMPARE(g.columnSpan(1, 1), 3);
@@ -487,7 +487,7 @@ private Q_SLOTS:
     void pintaFondosEImagenes()
     {
         vaSpread g;
-        LlenarGrilla(g, 3, 3);
+        LlenarGrillaSpread(g, 3, 3);
         g.Celda(1, 1).SetBackColor(QColor(10, 200, 30));
         QPixmap roja(8, 8);
         roja.fill(QColor(250, 0, 0));
@@ -505,7 +505,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         vaSpread g;
-        LlenarGrilla(g, 150, 3);
+        LlenarGrillaSpread(g, 150, 3);
         g.SetText(1, 0, QStringLiteral("Servicio"));
         g.SetText(2, 5, QStringLiteral("Oculta"));
         g.SetColWidth(2, 0);
@@ -521,7 +521,7 @@ private Q_SLOTS:
             paginas = g.Imprimir(pdf);
         }
         QVERIFY(paginas >= 2);
-        const QString texto = TextoPdf(archivo);
+        const QString texto = TextoPdfSpread(archivo);
         QVERIFY2(texto.contains("Listado de prueba"), qPrintable(texto.left(400)));
         QVERIFY(texto.contains(QStringLiteral("Página %1").arg(paginas)));
         QVERIFY(texto.contains("Servicio"));

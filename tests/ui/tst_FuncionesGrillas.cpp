@@ -11,7 +11,7 @@ using namespace FuncionesVarias;
 namespace {
 
 // A grid headed by the given texts, with rows of "r:header" cells.
-void Cabeceras(vaSpread& g, const QStringList& cabeceras, int filas)
+void CabecerasGrillas(vaSpread& g, const QStringList& cabeceras, int filas)
 {
     g.SetMaxCols(int(cabeceras.size()));
     g.SetMaxRows(filas);
@@ -22,7 +22,7 @@ void Cabeceras(vaSpread& g, const QStringList& cabeceras, int filas)
     }
 }
 
-void Items(QComboBox& combo, const QStringList& items)
+void ItemsGrillas(QComboBox& combo, const QStringList& items)
 {
     combo.clear();
     combo.addItems(items);
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QFETCH(int, columna);
         QFETCH(QString, nombreFinal);
         vaSpread g;
-        Cabeceras(g, {"Codigo", "Descripcion", "Fecha ", "Importe", "IMPORTE"}, 2);
+        CabecerasGrillas(g, {"Codigo", "Descripcion", "Fecha ", "Importe", "IMPORTE"}, 2);
         QCOMPARE(GrillaBuscarColumna(&g, nombre), columna);
         QCOMPARE(nombre, nombreFinal);
         g.SetText(0, 2, QStringLiteral(" Segunda"));
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void leerYAsignarPorNombre()
     {
         vaSpread g;
-        Cabeceras(g, {"Codigo", "Fecha ", "Orden", "ORDEN"}, 3);
+        CabecerasGrillas(g, {"Codigo", "Fecha ", "Orden", "ORDEN"}, 3);
         g.SetText(1, 2, QString());
         // The column match ignores case, not blanks; the first of two wins.
         QCOMPARE(GrillaDatoLeer(&g, "codigo", 1), std::optional<QString>("1:Codigo"));
@@ -94,7 +94,7 @@ private Q_SLOTS:
     void colorearOrdenarYSaltar()
     {
         vaSpread g;
-        Cabeceras(g, {"Nombre", "Codigo"}, 3);
+        CabecerasGrillas(g, {"Nombre", "Codigo"}, 3);
         g.SetText(1, 1, "Pérez");
         g.SetText(1, 2, "alvarez");
         g.SetText(1, 3, "Gómez");
@@ -119,8 +119,8 @@ private Q_SLOTS:
     void copiarParada()
     {
         vaSpread origen, destino;
-        Cabeceras(origen, {"Orden", "Parada"}, 3);
-        Cabeceras(destino, {"Orden", "Parada"}, 2);
+        CabecerasGrillas(origen, {"Orden", "Parada"}, 3);
+        CabecerasGrillas(destino, {"Orden", "Parada"}, 2);
         origen.SetText(1, 3, "0");
         CopiarParada(&origen, &destino, 3, true, true);
         QCOMPARE(destino.MaxRows(), 3);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QFETCH(bool, validoOpcional);
         QFETCH(QString, textoFinal);
         CuadroCombo combo;
-        Items(combo, items);
+        ItemsGrillas(combo, items);
         combo.setEditText(texto);
         QCOMPARE(ComboValidarCodigoOpcional(false, &combo), validoOpcional);
         combo.setEditText(texto);
@@ -196,7 +196,7 @@ private Q_SLOTS:
     void buscarCodigoYTexto()
     {
         CuadroCombo combo;
-        Items(combo, {"ZOL Zolm Bus", "RPA Rápido Pampeano", "BBL Bahía", " MDP"});
+        ItemsGrillas(combo, {"ZOL Zolm Bus", "RPA Rápido Pampeano", "BBL Bahía", " MDP"});
         QCOMPARE(ComboBuscarCodigo(&combo, " rpa "), 1);
         QCOMPARE(ComboBuscarCodigo(&combo, "BBL"), 2);
         QCOMPARE(ComboBuscarCodigo(&combo, "Zolm", 5), 0);
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void validarEmpresa()
     {
         CuadroCombo combo;
-        Items(combo, {"ZOL Zolm Bus", "RPA Rápido Pampeano"});
+        ItemsGrillas(combo, {"ZOL Zolm Bus", "RPA Rápido Pampeano"});
         combo.setEditText("rpa");
         QVERIFY(basDeclaraciones::ValidarEmpresa(&combo));
         QCOMPARE(MISCPROC::EmpresaSeleccionada, QStringLiteral("RPA Rápido Pampeano"));
