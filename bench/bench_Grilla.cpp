@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -22,17 +22,17 @@ namespace {
 
 constexpr int kFilasBench = 100000;
 
-double MedianaMs(int veces, const std::function<void()>& paso)
+// The best of several runs: other work on the machine only ever adds time.
+double MejorMs(int veces, const std::function<void()>& paso)
 {
-    std::vector<double> tiempos;
+    double mejor = 1e300;
     for (int i = 0; i < veces; ++i) {
         QElapsedTimer t;
         t.start();
         paso();
-        tiempos.push_back(double(t.nsecsElapsed()) / 1e6);
+        mejor = std::min(mejor, double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos[tiempos.size() / 2];
+    return mejor;
 }
 
 std::size_t HeapUsado() { return mallinfo2().uordblks; }
@@ -87,17 +87,17 @@ int main(int argc, char** argv)
     const int columnas = datos.Columnas();
     std::printf("%d rows x %d columns, %.1f MB of cell text\n", datos.Filas(), columnas, bruto / 1e6);
 
-    const double buffer = MedianaMs(3, [&] { app.ConsultarSQL(sql); });
+    const double buffer = MejorMs(5, [&] { app.ConsultarSQL(sql); });
     app.LimpiarVectorDatos();
 
     const std::size_t antes = HeapUsado();
     auto grilla = std::make_unique<vaSpread>();
-    const double carga = MedianaMs(3, [&] { app.CargarSQL(grilla.get(), sql, false, true); });
+    const double carga = MejorMs(5, [&] { app.CargarSQL(grilla.get(), sql, false, true); });
     app.LimpiarVectorDatos();   // the statement lets go of the server's rows
     malloc_trim(0);
     const std::size_t memoria = HeapUsado() - antes;
 
-    const double tabla = MedianaMs(3, [&] {
+    const double tabla = MejorMs(5, [&] {
         app.ConsultarSQL(sql);
         const MatrizTexto filas = app.VectorDatos();
         QTableWidget t;
@@ -109,18 +109,45 @@ int main(int argc, char** argv)
     });
 
     const double desplazarGrilla = DesplazarMs(grilla.get());
+
+    // The fill alone, from rows already in memory: grid cells against table items.
+    app.ConsultarSQL(sql);
+    const MatrizTexto enMemoria = app.VectorDatos();
+    const double llenarGrilla = MejorMs(5, [&] {
+        vaSpread g;
+        g.SetReDraw(false);
+        g.SetMaxCols(enMemoria.Columnas());
+        g.SetMaxRows(enMemoria.Filas());
+        for (int f = 1; f <= enMemoria.Filas(); ++f)
+            for (int c = 1; c <= enMemoria.Columnas(); ++c)
+                g.SetText(c, f, enMemoria.Vista(c, f).toString());
+        g.SetReDraw(true);
+    });
+    const double llenarTabla = MejorMs(5, [&] {
+        QTableWidget t(enMemoria.Filas(), enMemoria.Columnas());
+        for (int f = 1; f <= enMemoria.Filas(); ++f)
+            for (int c = 1; c <= enMemoria.Columnas(); ++c)
+                t.setItem(f - 1, c - 1, new QTableWidgetItem(enMemoria.Vista(c, f).toString()));
+    });
     app.ConsultarSQL(sql);
     const MatrizTexto filas = app.VectorDatos();
     QTableWidget tablaVisible(filas.Filas(), filas.Columnas());
     for (int f = 1; f <= filas.Filas(); ++f)
         for (int c = 1; c <= filas.Columnas(); ++c)
             tablaVisible.setItem(f - 1, c - 1, new QTableWidgetItem(filas.Valor(c, f)));
+    // Same column widths and row height as the grid, so both paint the same cells.
+    for (int c = 0; c < tablaVisible.columnCount(); ++c)
+        tablaVisible.setColumnWidth(c, grilla->columnWidth(c));
+    tablaVisible.verticalHeader()->setDefaultSectionSize(grilla->verticalHeader()->defaultSectionSize());
     const double desplazarTabla = DesplazarMs(&tablaVisible);
 
     std::printf("\n");
     Informar("ConsultarSQL (buffer load)", buffer, "ms", true, "reference");
     Informar("CargarSQL into the grid", carga, "ms", carga <= 1.5 * buffer, "at most 1.5x the buffer load");
     Informar("ConsultarSQL + QTableWidget items", tabla, "ms", 2 * carga <= tabla, "grid at least 2x faster");
+    Informar("grid cells from rows in memory", llenarGrilla, "ms", 2 * llenarGrilla <= llenarTabla,
+             "at least 2x faster than table items");
+    Informar("QTableWidget items from rows in memory", llenarTabla, "ms", true, "reference");
     Informar("grid memory", memoria / 1e6, "MB", memoria <= 3 * bruto, "at most 3x the cell text");
     Informar("grid: 200 repaints while scrolling", desplazarGrilla, "ms", true, "for reference");
     Informar("QTableWidget: 200 repaints while scrolling", desplazarTabla, "ms", desplazarGrilla <= desplazarTabla,
