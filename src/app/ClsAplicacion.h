@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "DatosSesion.h"
+#include "Llamada.h"
 #include "ResultadoConsulta.h"
 #include "db/Odbc.h"
 
@@ -145,6 +148,30 @@ public:
     };
     const QList<EntradaBufferCombos>& BufferCombos() const { return m_bufferCombos; }
 
+    // Form binding. A column and a control belong together when the control's
+    // objectName equals the column name, ignoring case; option buttons sharing
+    // a name form one group; a control's Tag is its "Tag" property.
+    // Runs a design procedure: each name set (NombreControl) names the grid or
+    // combo its data set fills, "AsignarDatos" for a row of field values, or
+    // "FinAsignar", where the loader stops and leaves the statement open.
+    void CargarControlesMR(QWidget* unFormulario, const QString& sSql, bool TerminarConexion);
+    void AsignarDatos(QWidget* MyForm, bool Verificar = false);
+    // Reads the controls into buffer row 1 and, with Ejecuta, calls Stored with
+    // Opcion (when given) and one text argument per column: its return value,
+    // or -1 when the call failed. Nothing without Ejecuta. Err has no effect.
+    std::optional<int> GrabarDatos(const QString& Stored, const QString& Opcion, QWidget* MyForm, bool Ejecuta,
+                                   bool Err = false);
+    // The standard set-up of a typed field (whole number, decimal, currency,
+    // date) before AsignarDatos gives it a value; the interface helpers
+    // provide it (FuncionesVarias::ConfigurarCampoEstandar) at start-up.
+    static inline std::function<void(QWidget*)> ConfigurarCampo;
+    void LevantarDatos(QWidget* MyForm);
+    // Grid row into the controls whose Tag is a column number.
+    void CargarDatos(QWidget* Form, vaSpread* Grilla, int fila);
+    QString VecDatoLeer(const QString& CampoNombre);
+    bool VecDatoAsignar(const QString& CampoNombre, const QVariant& dato, bool busqueda = false);
+    bool VecDatoSumar(const QString& CampoNombre, double dato);
+
     // ---- text export and import
 
     // ---- session and settings
@@ -220,6 +247,19 @@ private:
     // The MaxBuffer 0 message; true when it was shown.
     bool AvisoMaxBuffer();
     int BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear);
+    enum class TipoControl { Otro, Grilla, Combo, Texto, Mascara, Casilla, Etiqueta, Opciones, Numero, Fecha };
+    struct ControlVentana {
+        TipoControl tipo = TipoControl::Otro;
+        QList<QWidget*> miembros;   // several for a group of option buttons
+    };
+    static ControlVentana BuscarControl(QWidget* ventana, const QString& nombre);
+    // Gives a control the value; false when it cannot take it.
+    bool AsignarControl(const ControlVentana& control, const QString& valor);
+    // The value a control gives a save; no value keeps the cell (conocido
+    // false for a kind the save does not know).
+    std::optional<QString> LeerControl(const ControlVentana& control, bool* conocido);
+    void LeerControlesEnFila(QWidget* ventana);
+    int ColumnaBuffer(const QString& CampoNombre) const;
 
     // ---- export state
 

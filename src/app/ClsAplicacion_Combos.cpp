@@ -1,10 +1,10 @@
 // Combo loaders and the combo cache of the application object.
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 
 #include "ClsAplicacion.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 
 bool ClsAplicacion::AvisoMaxBuffer()
@@ -12,7 +12,7 @@ bool ClsAplicacion::AvisoMaxBuffer()
     if (MaxBuffer != 0)
         return false;
     Plataforma::MsgBox(QStringLiteral("Por favor indique un tamaño del Buffer en el archivo ") +
-                           QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator() +
+                           QDir::toNativeSeparators(Plataforma::CarpetaPrograma()) + QDir::separator() +
                            QStringLiteral("Vardel32.ini\n[Buffer]\nCantidad=20"),
                        vb::vbCritical, QStringLiteral("Atención"));
     return true;

@@ -227,3 +227,18 @@ bool ClsAplicacion::ConsultarGrilla(const vaSpread* Grilla, int Fila)
     m_resultado.SetFilaActual(1);
     return true;
 }
+
+int ClsAplicacion::GrabarItemsGrilla(const vaSpread* Grilla, const QString& Store)
+{
+    for (int f = 1; f <= Grilla->MaxRows(); ++f) {
+        Llamada llamada = Llamada::ConRetorno(Store.trimmed());
+        for (int c = 1; c <= Grilla->MaxCols(); ++c) {
+            const QString valor = Grilla->GetText(c, f).trimmed();
+            llamada.Texto(valor.isEmpty() ? QStringLiteral(" ") : valor);
+        }
+        const int resultado = EjecutarSQL(llamada.Texto(Usuario));
+        if (resultado != 0)
+            return resultado;
+    }
+    return 0;
+}

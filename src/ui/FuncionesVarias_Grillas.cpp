@@ -4,7 +4,20 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "FuncionesVarias.h"
+#include "NEEDED1.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/NEEDED1.h"
+#include "frmComboSeleccionarDeGrilla.h"
+#include "frmGrillaAyuda.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpDoubleSingle.h"
+#include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
 
 namespace MISCPROC {
@@ -36,11 +49,6 @@ int ColumnaExactaGrillas(const vaSpread* grilla, const QString& nombre)
     return 0;
 }
 
-QString CodigoDeTextoGrillas(const QString& texto)
-{
-    const qsizetype blanco = texto.indexOf(QLatin1Char(' '));
-    return blanco < 0 ? texto : texto.left(blanco);
-}
 } // namespace
 
 int GrillaBuscarColumna(const vaSpread* grilla, QString& nombre) { return BuscarCabeceraGrillas(grilla, nombre, false); }
@@ -119,19 +127,13 @@ void CopiarParada(vaSpread* origen, vaSpread* destino, int filaOrigen, bool move
 
 int ComboBuscarCodigo(const QComboBox* combo, const QString& codigo, int inicio)
 {
-    const QString buscado = codigo.trimmed().toUpper();
-    for (int i = 0; i < combo->count(); ++i) {
-        const QString item = combo->itemText(i).mid(std::max(inicio, 1) - 1);
-        if (CodigoDeTextoGrillas(item).trimmed().toUpper() == buscado)
-            return i;
-    }
-    return -1;
+    return CuadroCombo::BuscarCodigo(combo, codigo, inicio);
 }
 
 namespace {
 bool ValidarCodigoGrillas(QComboBox* combo)
 {
-    const int i = ComboBuscarCodigo(combo, CodigoDeTextoGrillas(combo->currentText()));
+    const int i = ComboBuscarCodigo(combo, CuadroCombo::CodigoDe(combo->currentText()));
     if (i < 0)
         return false;
     combo->setCurrentIndex(i);
@@ -197,6 +199,38 @@ QString ComboObtenerDescripcion(const QWidget* control, const QString& codigo)
     return texto.trimmed().isEmpty() ? QString() : texto.mid(codigo.size() + 1);
 }
 
+QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool modoGrafico)
+{
+    frmComboSeleccionarDeGrilla* dialogo = frmComboSeleccionarDeGrilla::Instancia();
+    dialogo->ComboABuscar = combo;
+    dialogo->ModoGrafico = modoGrafico;
+    dialogo->TituloGrilla = titulo;
+    Plataforma::MostrarModal(dialogo);
+    const QString elegido = dialogo->Seleccionado();
+    frmComboSeleccionarDeGrilla::Descargar();
+    return elegido;
+}
+
+void MostrarGrillaAyuda(const QString& sql, const QString& titulo)
+{
+    frmGrillaAyuda* ayuda = frmGrillaAyuda::Instancia();
+    ayuda->StringSql = sql;
+    ayuda->TituloForm = titulo;
+    Plataforma::MostrarModal(ayuda);
+}
+
+void ConfigurarCampoEstandar(QWidget* campo)
+{
+    if (auto* entero = qobject_cast<fpLongInteger*>(campo))
+        ConfigurarEntero(entero);
+    else if (auto* decimal = qobject_cast<fpDoubleSingle*>(campo))
+        NEEDED1::ConfigurarDecimal(decimal);
+    else if (auto* moneda = qobject_cast<fpCurrency*>(campo))
+        NEEDED1::ConfigurarMoneda(moneda);
+    else if (auto* fecha = qobject_cast<fpDateTime*>(campo))
+        ConfigurarFecha(fecha);
+}
+
 } // namespace FuncionesVarias
 
 namespace NEEDED1 {
@@ -212,6 +246,13 @@ void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& va
 {
     grilla->SetText(col, fila, valor.toString());
 }
+
+void CargarComboParadas(QComboBox* combo)
+{
+    MISCPROC::SqlTexto = Llamada(QStringLiteral("Paradas_Cb"));
+    bool sinCache = false;
+    NEEDED1::Aplicacion->ComboCargarSQL(MISCPROC::SqlTexto, combo, sinCache);
+}
 }
 
 namespace basDeclaraciones {
@@ -221,7 +262,7 @@ bool ValidarEmpresa(QComboBox* combo)
         MISCPROC::EmpresaSeleccionada = combo->currentText();
         return true;
     }
-    Plataforma::MsgBox(QStringLiteral("No ingresó una empresa válida"), vb::vbCritical, QStringLiteral("Atención"));
+    FuncionesVarias::MostrarMensaje(QStringLiteral("No ingresó una empresa válida"));
     return false;
 }
 }

@@ -45,6 +45,16 @@ QString ComboObtenerDescripcion(const QWidget* control, const QString& codigo);
 // The text a control shows (combos, edit fields, labels).
 QString TextoDeControl(const QWidget* control);
 
+// Opens the pick-from-grid dialog with the combo's items; the chosen item's
+// full text, or an empty text when cancelled.
+QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool modoGrafico);
+// Shows the result of a procedure call in the help grid.
+void MostrarGrillaAyuda(const QString& sql, const QString& titulo);
+// The standard set-up of a typed field, by its kind (whole number, decimal,
+// currency, date); what the application object runs before it gives such a
+// field a value.
+void ConfigurarCampoEstandar(QWidget* campo);
+
 } // namespace FuncionesVarias
 
 namespace NEEDED1 {
@@ -53,6 +63,8 @@ bool GrillaLeerCelda(const vaSpread* grilla, int col, int fila, QVariant& valor)
 
 namespace NEEDED {
 void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& valor);
+// Every stop into the combo, without the combo cache.
+void CargarComboParadas(QComboBox* combo);
 }
 
 namespace MISCPROC {
