@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "BaseDePrueba.h"
+#include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "app/NEEDED1.h"
@@ -52,19 +52,6 @@ struct VentanaDisenio : QWidget {
     }
 };
 
-struct ServidorConAplicacion {
-    ServidorPrueba servidor;
-    ClsAplicacion app{servidor.Odbc()};
-    ServidorConAplicacion()
-    {
-        QString conexion;
-        app.Connect(0, conexion);
-        NEEDED1::Aplicacion = &app;
-        ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
-    }
-    ~ServidorConAplicacion() { NEEDED1::Aplicacion = nullptr; }
-};
-
 void TeclearDisenio(QWidget* w, const QString& texto)
 {
     for (QChar c : texto) {
@@ -97,7 +84,7 @@ private Q_SLOTS:
 
     void cargaGrillaComboYCamposDelProcedimiento()
     {
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         VentanaDisenio v;
         v.show();
         s.app.CargarControlesMR(&v, "{Call Prueba_Ventana_Design ('ZOL')}", false);
@@ -138,7 +125,7 @@ private Q_SLOTS:
 
     void terminarConexionCortaTrasAsignarDatos()
     {
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         VentanaDisenio v;
         s.app.CargarControlesMR(&v, "{Call Prueba_Ventana_Design ('RPA')}", true);
         QCOMPARE(v.txtNombre->text(), QStringLiteral("Rápido Pampeano"));
@@ -154,7 +141,7 @@ private Q_SLOTS:
 
     void elegirDeLaGrillaYFiltrarTecleando()
     {
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         CuadroCombo combo;
         combo.addItems({"ZOL Zolm Bus", "RPA Rápido Pampeano", "AND Andes Ñandú"});
         QStringList vistos;
@@ -183,7 +170,7 @@ private Q_SLOTS:
 
     void aceptarSinFilasVisiblesYOrdenarPorCabecera()
     {
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         CuadroCombo combo;
         combo.addItems({"B Bravo", "A Alfa", "C Charlie"});
         Plataforma::GanchoModal::Guionar("frmComboSeleccionarDeGrilla", [&](QWidget* w) {
@@ -239,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QString, elegido);
         QFETCH(bool, conChasis);
         QFETCH(int, filas);
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         frmComboSeleccionarDeGrilla::Descargar();
         auto* d = frmComboSeleccionarDeGrilla::Instancia();
         d->ModoGrafico = true;
@@ -270,7 +257,7 @@ private Q_SLOTS:
 
     void grillaDeAyuda()
     {
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         QString titulo;
         int filas = 0;
         QStringList filtradas;
@@ -301,7 +288,7 @@ private Q_SLOTS:
 
     void comboDeParadasSinCache()
     {
-        ServidorConAplicacion s;
+        AplicacionEnServidor s;
         CuadroCombo combo;
         NEEDED::CargarComboParadas(&combo);
         QVERIFY(combo.count() > 200);
