@@ -148,6 +148,8 @@ public:
     };
     const QList<EntradaBufferCombos>& BufferCombos() const { return m_bufferCombos; }
 
+    // Kinds of control that form binding tells apart.
+    enum class TipoControl { Otro, Grilla, Combo, Texto, Mascara, Casilla, Etiqueta, Opciones, Numero, Fecha };
     // Form binding. A column and a control belong together when the control's
     // objectName equals the column name, ignoring case; option buttons sharing
     // a name form one group; a control's Tag is its "Tag" property.
@@ -247,7 +249,6 @@ private:
     // The MaxBuffer 0 message; true when it was shown.
     bool AvisoMaxBuffer();
     int BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear);
-    enum class TipoControl { Otro, Grilla, Combo, Texto, Mascara, Casilla, Etiqueta, Opciones, Numero, Fecha };
     struct ControlVentana {
         TipoControl tipo = TipoControl::Otro;
         QList<QWidget*> miembros;   // several for a group of option buttons

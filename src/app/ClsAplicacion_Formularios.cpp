@@ -22,7 +22,6 @@
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
-#include "platform/fpText.h"
 #include "platform/vaSpread.h"
 
 namespace {
@@ -51,6 +50,36 @@ int ValorCasillaFormularios(const QCheckBox* casilla)
     }
 }
 
+template <class T>
+bool EsFormularios(const QWidget* w)
+{
+    return qobject_cast<const T*>(w) != nullptr;
+}
+
+bool EsMascaraFormularios(const QWidget* w)
+{
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return e && !e->inputMask().isEmpty();
+}
+
+// A single control's kind; the typed fields (fpText is a plain edit field)
+// before the edit field they derive from.
+ClsAplicacion::TipoControl TipoDeWidgetFormularios(const QWidget* w)
+{
+    using T = ClsAplicacion::TipoControl;
+    static const std::pair<bool (*)(const QWidget*), T> tipos[] = {
+        {EsFormularios<vaSpread>, T::Grilla},         {EsFormularios<QComboBox>, T::Combo},
+        {EsFormularios<QCheckBox>, T::Casilla},       {EsFormularios<QLabel>, T::Etiqueta},
+        {EsFormularios<fpDateTime>, T::Fecha},        {EsFormularios<CampoNumerico>, T::Numero},
+        {EsMascaraFormularios, T::Mascara},           {EsFormularios<QLineEdit>, T::Texto},
+        {EsFormularios<QPlainTextEdit>, T::Texto},
+    };
+    for (const auto& [es, tipo] : tipos)
+        if (es(w))
+            return tipo;
+    return T::Otro;
+}
+
 } // namespace
 
 ClsAplicacion::ControlVentana ClsAplicacion::BuscarControl(QWidget* ventana, const QString& nombre)
@@ -70,26 +99,8 @@ ClsAplicacion::ControlVentana ClsAplicacion::BuscarControl(QWidget* ventana, con
                                    [](QWidget* m) { return qobject_cast<QRadioButton*>(m) != nullptr; })
                            ? TipoControl::Opciones
                            : TipoControl::Otro;
-    else if (qobject_cast<vaSpread*>(w))
-        control.tipo = TipoControl::Grilla;
-    else if (qobject_cast<QComboBox*>(w))
-        control.tipo = TipoControl::Combo;
-    else if (qobject_cast<QCheckBox*>(w))
-        control.tipo = TipoControl::Casilla;
-    else if (qobject_cast<QLabel*>(w))
-        control.tipo = TipoControl::Etiqueta;
-    else if (qobject_cast<fpDateTime*>(w))
-        control.tipo = TipoControl::Fecha;
-    else if (qobject_cast<CampoNumerico*>(w))
-        control.tipo = TipoControl::Numero;
-    else if (qobject_cast<fpText*>(w))
-        control.tipo = TipoControl::Texto;
-    else if (auto* edicion = qobject_cast<QLineEdit*>(w))
-        control.tipo = edicion->inputMask().isEmpty() ? TipoControl::Texto : TipoControl::Mascara;
-    else if (qobject_cast<QPlainTextEdit*>(w))
-        control.tipo = TipoControl::Texto;
     else
-        control.tipo = TipoControl::Otro;
+        control.tipo = TipoDeWidgetFormularios(w);
     return control;
 }
 
