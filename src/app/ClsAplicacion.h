@@ -261,6 +261,8 @@ private:
     std::optional<QString> LeerControl(const ControlVentana& control, bool* conocido);
     void LeerControlesEnFila(QWidget* ventana);
     int ColumnaBuffer(const QString& CampoNombre) const;
+    // The column of that name on a current row; 0 after the message when there is none.
+    int ColumnaParaAsignar(const QString& CampoNombre);
 
     // ---- export state
 

@@ -377,15 +377,22 @@ QString ClsAplicacion::VecDatoLeer(const QString& CampoNombre)
     return m_resultado.ValorActual(c).trimmed();
 }
 
-bool ClsAplicacion::VecDatoAsignar(const QString& CampoNombre, const QVariant& dato, bool busqueda)
+int ClsAplicacion::ColumnaParaAsignar(const QString& CampoNombre)
 {
     const int c = ColumnaBuffer(CampoNombre);
     const int fila = m_resultado.FilaActual();
-    if (c == 0 || fila < 1 || fila > m_resultado.Datos().Filas()) {
-        Plataforma::MsgBox(QStringLiteral("VecDatoAsignar: Error al Asignar en el Campo ") + CampoNombre,
-                           vb::vbCritical);
+    if (c > 0 && fila >= 1 && fila <= m_resultado.Datos().Filas())
+        return c;
+    Plataforma::MsgBox(QStringLiteral("VecDatoAsignar: Error al Asignar en el Campo ") + CampoNombre, vb::vbCritical);
+    return 0;
+}
+
+bool ClsAplicacion::VecDatoAsignar(const QString& CampoNombre, const QVariant& dato, bool busqueda)
+{
+    const int c = ColumnaParaAsignar(CampoNombre);
+    if (c == 0)
         return false;
-    }
+    const int fila = m_resultado.FilaActual();
     const QString actual = m_resultado.Datos().Valor(c, fila).trimmed();
     if (busqueda && !actual.isEmpty() && actual != dato.toString().trimmed())
         return false;
@@ -395,13 +402,10 @@ bool ClsAplicacion::VecDatoAsignar(const QString& CampoNombre, const QVariant& d
 
 bool ClsAplicacion::VecDatoSumar(const QString& CampoNombre, double dato)
 {
-    const int c = ColumnaBuffer(CampoNombre);
-    const int fila = m_resultado.FilaActual();
-    if (c == 0 || fila < 1 || fila > m_resultado.Datos().Filas()) {
-        Plataforma::MsgBox(QStringLiteral("VecDatoAsignar: Error al Asignar en el Campo ") + CampoNombre,
-                           vb::vbCritical);
+    const int c = ColumnaParaAsignar(CampoNombre);
+    if (c == 0)
         return false;
-    }
+    const int fila = m_resultado.FilaActual();
     const double suma = NumeroInicialFormularios(m_resultado.Datos().Valor(c, fila)) + dato;
     m_resultado.Datos().FijarValor(c, fila, QString::number(suma, 'g', 15));
     return true;
