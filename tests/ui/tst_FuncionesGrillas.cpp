@@ -1,10 +1,13 @@
 #include "Pruebas.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/frmComboSeleccionarDeGrilla.h"
 
 using namespace FuncionesVarias;
 
@@ -208,6 +211,48 @@ private Q_SLOTS:
         combo.setEditText("nada");
         QVERIFY(!ComboBuscarTexto(&combo));
         QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("nada"));
+    }
+
+    // A window wired as the windows do: the code is checked when the combo
+    // loses the focus, Ctrl+S opens the picker whose choice becomes the text.
+    void comboEnUnaVentana()
+    {
+        QWidget ventana;
+        auto* combo = new CuadroCombo(&ventana);
+        auto* otro = new QLineEdit(&ventana);
+        auto* capa = new QVBoxLayout(&ventana);
+        capa->addWidget(combo);
+        capa->addWidget(otro);
+        ItemsGrillas(*combo, {"ZOL Zolm Bus", "RPA Rápido Pampeano"});
+        QList<bool> validaciones;
+        connect(combo, &CuadroCombo::LostFocus, [&] { validaciones << ComboValidarCodigo(combo); });
+        connect(combo, &CuadroCombo::KeyDown, [&](int* tecla, int shift) {
+            if (*tecla == 'S' && shift == 2) {
+                *tecla = 0;
+                combo->setEditText(ComboSeleccionarDeGrilla(combo, "Empresa", true));
+            }
+        });
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        combo->setFocus();
+        QTest::keyClicks(combo->lineEdit(), "rpa");
+        otro->setFocus();
+        QCOMPARE(validaciones, QList<bool>({true}));
+        QCOMPARE(combo->currentText(), QStringLiteral("RPA Rápido Pampeano"));
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), "RP");
+        otro->setFocus();
+        QCOMPARE(validaciones, QList<bool>({true, false}));
+        QCOMPARE(combo->currentText(), QStringLiteral("RP"));
+        Plataforma::GanchoModal::Guionar("frmComboSeleccionarDeGrilla", [](QWidget* w) {
+            static_cast<frmComboSeleccionarDeGrilla*>(w)->cmdAceptarGrafico->click();
+        });
+        combo->setFocus();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(combo->currentText(), QStringLiteral("ZOL Zolm Bus"));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList({"frmComboSeleccionarDeGrilla"}));
     }
 
     void validarEmpresa()
