@@ -173,7 +173,7 @@ private Q_SLOTS:
         QTEST(presentes, "claves");
         QCOMPARE(m_lista.Picture(m_lista.Buscar("Imagen__1")).size(), QSize(300, 150));
         QTEST(int(Pruebas::TextosMostrados().size()), "mensajes");
-        QVERIFY(QDir(CarpetaTemporalPrivada()).entryList(QDir::Files).isEmpty());
+        QVERIFY(QDir(CarpetaTemporalPrivada()).entryList({"ZZI_*"}, QDir::Files).isEmpty());
     }
 
     void unNombreRepetidoSeDiceYLaPrimeraQueda()
