@@ -182,11 +182,15 @@ public:
     // Every buffered row, its values joined by ","; false when the file
     // cannot be written.
     bool ExportarArchivoTxt(const QString& NombreArchivo);
-    // StringSql answers a count set (Cantidad) and a data set with one line
-    // per row in its column Campo. Export 3 writes the lines; export 4 sends
+    // StringSql answers a count set (Cantidad) and a data set, for exports 3
+    // to 5 with one line per row in its column Campo. Export 3 writes the lines; export 4 sends
     // lines marked with 20 "X" at characters 111-130 to the auxiliary file;
     // export 5 sends the lines after a 50-dash separator to it. A Progreso
     // with nothing to show is cleared; otherwise it shows the progress.
+    // Export 2 loads the data set into the grid and writes the grid's rows:
+    // cells trimmed with "," turned into ";", joined by ", ".
+    void ExportarArchivoTxt2(const QString& StringSql, vaSpread* Grilla, const QString& NombreArchivo, int& lCantidad,
+                             QProgressBar*& Progreso);
     void ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
                              QProgressBar*& Progreso);
     void ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,

@@ -10,6 +10,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
+#include "platform/vaSpread.h"
 
 namespace {
 
@@ -107,7 +108,6 @@ int ClsAplicacion::IniciarExportacion(const QString& StringSql, bool* conDatos)
         return 0;
     const int total = CantidadDe(Campo(QStringLiteral("Cantidad")));
     HayMasResultados();
-    ConsultarSQLMR(false, QString(), false);
     return total;
 }
 
@@ -130,6 +130,33 @@ void ClsAplicacion::AvanzarProgreso(int valor)
         ProgresoActivo->setValue(valor);
 }
 
+void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Grilla, const QString& NombreArchivo,
+                                        int& lCantidad, QProgressBar*& Progreso)
+{
+    ArchivoExportado archivo(NombreArchivo);
+    if (!AbrirExportados({&archivo}))
+        return;
+    bool conDatos = false;
+    lCantidad = IniciarExportacion(StringSql, &conDatos);
+    if (conDatos) {
+        MostrarProgreso(Progreso, lCantidad, lCantidad);
+        CargarSQLMR(Grilla, false, true, QString(), false);
+        const int filas = Grilla->MaxRows();
+        const int recorte = EntornoDesarrollo ? 3 : 1;
+        for (int fila = 1; fila <= filas; ++fila) {
+            QString linea;
+            for (int col = 1; col <= Grilla->MaxCols(); ++col)
+                linea += ReemplazarComas(Grilla->GetText(col, fila).trimmed()) + QStringLiteral(", ");
+            linea = linea.trimmed();
+            linea.chop(recorte);
+            archivo.Escribir(linea);
+            AvanzarProgreso(filas + fila);
+        }
+    }
+    ProgresoActivo = nullptr;
+    archivo.Guardar();
+}
+
 void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
                                         QProgressBar*& Progreso)
 {
@@ -139,6 +166,7 @@ void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString&
     bool conDatos = false;
     lCantidad = IniciarExportacion(StringSql, &conDatos);
     if (conDatos) {
+        ConsultarSQLMR(false, QString(), false);
         MostrarProgreso(Progreso, lCantidad, lCantidad);
         // Never more lines than the data set has rows.
         const int lineas = std::min(lCantidad, cantidad());
@@ -168,6 +196,7 @@ void ClsAplicacion::ExportarArchivoTxt4(const QString& StringSql, const QString&
         auxiliar.Guardar();
         return;
     }
+    ConsultarSQLMR(false, QString(), false);
     const int filas = cantidad();
     MostrarProgreso(Progreso, total, filas);
     const QString guiones(121, u'-');
@@ -206,6 +235,7 @@ void ClsAplicacion::ExportarArchivoTxt5(const QString& StringSql, const QString&
         auxiliar.Guardar();
         return;
     }
+    ConsultarSQLMR(false, QString(), false);
     MostrarProgreso(Progreso, total, total);
     const QString separador(50, u'-');
     const int filas = cantidad();

@@ -6,6 +6,7 @@
 
 #include "AplicacionGuionada.h"
 #include "platform/Cp1252.h"
+#include "platform/vaSpread.h"
 
 using Pruebas::ConjuntoGuion;
 using Pruebas::RespuestaGuion;
@@ -77,6 +78,38 @@ private Q_SLOTS:
         QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
         QCOMPARE(Contenido(Ruta("buffer.txt")), QByteArray());
         QVERIFY(!a.app.ExportarArchivoTxt(Ruta("no-esta/buffer.txt")));
+    }
+
+    void export2EscribeLaGrilla_data()
+    {
+        QTest::addColumn<bool>("desarrollo");
+        QTest::addColumn<QByteArray>("lineas");
+        QTest::newRow("comas y blancos") << false << Lineas({"A;B, x, cde", "1, 2, 3"});
+        QTest::newRow("entorno de desarrollo") << true << Lineas({"A;B, x, c", "1, 2,"});
+    }
+    void export2EscribeLaGrilla()
+    {
+        QFETCH(bool, desarrollo);
+        AplicacionGuionada a;
+        a.app.EntornoDesarrollo = desarrollo;
+        RespuestaGuion r;
+        r.conjuntos << Pruebas::UnValor(Col("Cantidad", Db::SqlTipo::VARCHAR, 10), "2");
+        ConjuntoGuion datos;
+        datos.columnas = {Col("Uno"), Col("Dos"), Col("Tres")};
+        datos.filas = {{"A,B", "  x  ", "cde"}, {"1", "2", "3"}};
+        r.conjuntos << datos;
+        a.odbc.Responder(r);
+        vaSpread grilla;
+        QProgressBar barra;
+        QProgressBar* progreso = &barra;
+        int lCantidad = -1;
+        a.app.ExportarArchivoTxt2(kLlamadaExportar, &grilla, Ruta("grilla.txt"), lCantidad, progreso);
+        QCOMPARE(lCantidad, 2);
+        QCOMPARE(grilla.MaxRows(), 2);
+        QTEST(Contenido(Ruta("grilla.txt")), "lineas");
+        QCOMPARE(barra.maximum(), 4);
+        QCOMPARE(barra.value(), 4);
+        QVERIFY(!a.app.ProgresoActivo);
     }
 
     void export3EscribeLasLineasDeLaCantidad_data()
