@@ -183,44 +183,18 @@ void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString&
 void ClsAplicacion::ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso)
 {
-    ArchivoExportado principal(NombreArchivo);
-    ArchivoExportado auxiliar(ArchivoAuxiliar(NombreArchivo));
-    if (!AbrirExportados({&principal, &auxiliar}))
-        return;
-    lCantidadValidos = 0;
-    lCantidadAux = 0;
-    bool conDatos = false;
-    const int total = IniciarExportacion(StringSql, &conDatos);
-    if (!conDatos) {
-        principal.Guardar();
-        auxiliar.Guardar();
-        return;
-    }
-    ConsultarSQLMR(false, QString(), false);
-    const int filas = cantidad();
-    MostrarProgreso(Progreso, total, filas);
-    const QString guiones(121, u'-');
-    const QString marca(20, u'X');
-    for (int i = 1; total > 0 && i <= filas; ++i) {
-        const QString linea = Campo(kCampoExportar);
-        if (linea.mid(110, 20) == marca) {
-            auxiliar.Escribir(linea);
-            ++lCantidadAux;
-        } else {
-            principal.Escribir(linea);
-            if (linea != guiones)
-                ++lCantidadValidos;
-        }
-        AvanzarProgreso(filas + i);
-        MoveNext();
-    }
-    ProgresoActivo = nullptr;
-    GuardarOBorrar(principal, lCantidadValidos);
-    GuardarOBorrar(auxiliar, lCantidadAux);
+    ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, false);
 }
 
 void ClsAplicacion::ExportarArchivoTxt5(const QString& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso)
+{
+    ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, true);
+}
+
+void ClsAplicacion::ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo,
+                                        int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso,
+                                        bool porSeparador)
 {
     ArchivoExportado principal(NombreArchivo);
     ArchivoExportado auxiliar(ArchivoAuxiliar(NombreArchivo));
@@ -236,34 +210,51 @@ void ClsAplicacion::ExportarArchivoTxt5(const QString& StringSql, const QString&
         return;
     }
     ConsultarSQLMR(false, QString(), false);
-    MostrarProgreso(Progreso, total, total);
-    const QString separador(50, u'-');
     const int filas = cantidad();
-    int fila = 1;
-    bool alAuxiliar = false;
-    for (int i = 1; i <= total && fila <= filas; ++i) {
-        QString linea = Campo(kCampoExportar);
-        if (linea == separador) {
-            // The separator is not written and uses up no line.
-            if (++fila > filas)
-                break;
+    const auto escribir = [&](bool alAuxiliar, const QString& linea, bool cuenta) {
+        (alAuxiliar ? auxiliar : principal).Escribir(linea);
+        if (cuenta)
+            ++(alAuxiliar ? lCantidadAux : lCantidadValidos);
+    };
+
+    if (!porSeparador) {
+        // Lines marked at characters 111-130 go to the auxiliary file; a line
+        // of 121 dashes is written but not counted.
+        MostrarProgreso(Progreso, total, filas);
+        const QString guiones(121, u'-');
+        const QString marca(20, u'X');
+        for (int i = 1; total > 0 && i <= filas; ++i) {
+            const QString linea = Campo(kCampoExportar);
+            const bool marcada = linea.mid(110, 20) == marca;
+            escribir(marcada, linea, marcada || linea != guiones);
+            AvanzarProgreso(filas + i);
             MoveNext();
-            linea = Campo(kCampoExportar);
-            alAuxiliar = true;
         }
-        if (alAuxiliar) {
-            auxiliar.Escribir(linea);
-            ++lCantidadAux;
-        } else {
-            principal.Escribir(linea);
-            ++lCantidadValidos;
+    } else {
+        // Lines after a separator of 50 dashes go to the auxiliary file; the
+        // separator is not written and uses up no line.
+        MostrarProgreso(Progreso, total, total);
+        const QString separador(50, u'-');
+        int fila = 1;
+        bool alAuxiliar = false;
+        for (int i = 1; i <= total && fila <= filas; ++i) {
+            QString linea = Campo(kCampoExportar);
+            if (linea == separador) {
+                if (++fila > filas)
+                    break;
+                MoveNext();
+                linea = Campo(kCampoExportar);
+                alAuxiliar = true;
+            }
+            escribir(alAuxiliar, linea, true);
+            AvanzarProgreso(total + i);
+            MoveNext();
+            ++fila;
         }
-        AvanzarProgreso(total + i);
-        MoveNext();
-        ++fila;
     }
     ProgresoActivo = nullptr;
-    principal.Guardar();
+    // Export 5 always keeps its main file.
+    GuardarOBorrar(principal, porSeparador ? 1 : lCantidadValidos);
     GuardarOBorrar(auxiliar, lCantidadAux);
 }
 

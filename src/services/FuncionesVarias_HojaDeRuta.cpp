@@ -99,13 +99,11 @@ void ImprimirHojaDeRuta(Plataforma::ControlReporte*& reporte, const QString& emp
         NEEDED::MostrarHojaDeRutaMirn(reporte, empresa, servicio, salida, llama, vacioLinea, ModeloReporte.toShort());
         return;
     }
-    const QDateTime partida = LeerFechaHoraSalida(salida);
-    if (!partida.isValid()) {
-        MostrarMensaje(QStringLiteral("La fecha de salida no es válida: ") + salida);
+    const auto partida = LeerFechaHoraSalida(salida);
+    if (!partida)
         return;
-    }
-    const QString fecha = partida.toString(QStringLiteral("dd/MM/yyyy"));
-    const QString hora = partida.toString(QStringLiteral("HH:mm"));
+    const QString fecha = partida->toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hora = partida->toString(QStringLiteral("HH:mm"));
     if (externo) {
         if (!EscribirFormulasHojaDeRuta(usuario, empresaTexto, servicio, fecha, hora))
             MostrarMensaje(QStringLiteral("No se pudo escribir Formulas.txt"));
@@ -142,30 +140,34 @@ void ImprimirHojaDeRuta(Plataforma::ControlReporte*& reporte, const QString& emp
 
 namespace NEEDED {
 
-void MostrarHojaDeRutaMirn(Plataforma::ControlReporte* reporte, const QString& empresa, const QString& servicio,
-                           const QString& salida, const QString& llama, bool vacioLinea, qint16 modeloId)
+namespace {
+// A route-sheet window set up with its service, shown modally.
+void MostrarVentanaHojaDeRuta(VentanaHojaDeRuta& ventana, const QString& empresa, const QString& servicio,
+                              const QString& salida, const QString& llama, bool vacioLinea)
 {
-    frmHojaDeRutaMirn ventana;
     ventana.Empresa = empresa;
     ventana.Servicio = servicio;
     ventana.Fecha = salida;
     ventana.VacioLinea = vacioLinea;
-    ventana.oCrystal = reporte;
     ventana.Llama = llama;
-    ventana.ModeloId = modeloId;
     Plataforma::MostrarModal(&ventana);
+}
+} // namespace
+
+void MostrarHojaDeRutaMirn(Plataforma::ControlReporte* reporte, const QString& empresa, const QString& servicio,
+                           const QString& salida, const QString& llama, bool vacioLinea, qint16 modeloId)
+{
+    frmHojaDeRutaMirn ventana;
+    ventana.oCrystal = reporte;
+    ventana.ModeloId = modeloId;
+    MostrarVentanaHojaDeRuta(ventana, empresa, servicio, salida, llama, vacioLinea);
 }
 
 void MostrarHojaDeRutaCabecera(const QString& empresa, const QString& servicio, const QString& salida,
                                const QString& llama, bool vacioLinea)
 {
     frmServiciosHojaRutaCabecera ventana;
-    ventana.Empresa = empresa;
-    ventana.Servicio = servicio;
-    ventana.Fecha = salida;
-    ventana.Llama = llama;
-    ventana.VacioLinea = vacioLinea;
-    Plataforma::MostrarModal(&ventana);
+    MostrarVentanaHojaDeRuta(ventana, empresa, servicio, salida, llama, vacioLinea);
 }
 
 } // namespace NEEDED

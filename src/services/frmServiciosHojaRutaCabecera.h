@@ -3,21 +3,10 @@
 // service. Its caller sets the service, shows it modally and relies only on
 // its returning when closed.
 
-#include <QDialog>
+#include "VentanaHojaDeRuta.h"
 
-class QPushButton;
-
-class frmServiciosHojaRutaCabecera : public QDialog {
+class frmServiciosHojaRutaCabecera : public VentanaHojaDeRuta {
     Q_OBJECT
 public:
     explicit frmServiciosHojaRutaCabecera(QWidget* padre = nullptr);
-
-    QString Empresa;
-    QString Servicio;
-    QString Fecha;  // departure date and time, "dd/mm/yyyy hh:nn"
-    QString Llama;  // "Trafico" gives the traffic layout
-    bool VacioLinea = false;
-
-private:
-    QPushButton* cmdVolver;
 };

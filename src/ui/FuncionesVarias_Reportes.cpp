@@ -54,14 +54,15 @@ QString NombreTipoDocumento(int tipo)
     return QString();
 }
 
-QDateTime LeerFechaHoraSalida(const QString& texto)
+std::optional<QDateTime> LeerFechaHoraSalida(const QString& texto)
 {
     for (const QString& formato : {QStringLiteral("d/M/yyyy H:mm"), QStringLiteral("d/M/yyyy H:mm:ss")}) {
         const QDateTime valor = QDateTime::fromString(texto.trimmed(), formato);
         if (valor.isValid())
             return valor;
     }
-    return QDateTime();
+    MostrarMensaje(QStringLiteral("La fecha de salida no es válida: ") + texto);
+    return std::nullopt;
 }
 
 QString ArchivoReporte(const QString& nombre) { return QDir(Plataforma::CarpetaPrograma()).filePath(nombre); }
@@ -134,18 +135,16 @@ void ImprimirManifiestoInternacional(Plataforma::ControlReporte*& reporte, const
     const QString modelo = ObtenerModeloReporte(empresa, indice);
     if (modelo.isEmpty())
         return;
-    const QDateTime partida = LeerFechaHoraSalida(salida);
-    if (!partida.isValid()) {
-        MostrarMensaje(QStringLiteral("La fecha de salida no es válida: ") + salida);
+    const auto partida = LeerFechaHoraSalida(salida);
+    if (!partida)
         return;
-    }
     reporte->ReportFileName = ArchivoReporte(modelo);
     ReporteAsignarBaseDatos(reporte, true, QString());
     reporte->Destination = Plataforma::ControlReporte::crptToWindow;
     reporte->WindowState = 2;
     reporte->StoredProcParam[0] = empresa;
     reporte->StoredProcParam[1] = servicio;
-    reporte->StoredProcParam[2] = partida.toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+    reporte->StoredProcParam[2] = partida->toString(QStringLiteral("MM/dd/yyyy HH:mm"));
     reporte->StoredProcParam[3] = NEEDED1::Aplicacion->Usuario;
     reporte->SetAction(1);
 }

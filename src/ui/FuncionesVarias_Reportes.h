@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Plataforma { class ControlReporte; }
 
@@ -48,8 +49,8 @@ void ImprimirManifiestoInternacional(Plataforma::ControlReporte*& reporte, const
                                      const QString& servicio, const QString& salida, const QString& otro);
 
 // A departure as the windows show it, "dd/mm/yyyy hh:nn" (seconds allowed);
-// invalid when the text is not one.
-QDateTime LeerFechaHoraSalida(const QString& texto);
+// nothing, after the message, when the text is not one.
+std::optional<QDateTime> LeerFechaHoraSalida(const QString& texto);
 
 // The report file of a report beside the program.
 QString ArchivoReporte(const QString& nombre);

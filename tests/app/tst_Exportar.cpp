@@ -151,75 +151,60 @@ private Q_SLOTS:
         QVERIFY(!a.app.ProgresoActivo);
     }
 
-    void export4SeparaLasLineasMarcadas_data()
+    // Export 4 sends marked lines to the auxiliary file, export 5 the lines
+    // after the separator; a file left without lines goes (export 5 keeps
+    // its main file). Files of an earlier export never stay.
+    void lasExportacionesConAuxiliar_data()
     {
+        QTest::addColumn<int>("exportacion");
         QTest::addColumn<QVariant>("cantidad");
         QTest::addColumn<QStringList>("lineas");
         QTest::addColumn<QByteArray>("principal");
         QTest::addColumn<QByteArray>("auxiliar");
         QTest::addColumn<int>("validos");
         QTest::addColumn<int>("aux");
-        QTest::newRow("mezcladas") << QVariant("4") << QStringList{"corta", kMarcado, kGuiones121, "otra"}
-                                   << Lineas({"corta", kGuiones121, "otra"}) << Lineas({kMarcado}) << 2 << 1;
-        QTest::newRow("solo guiones") << QVariant("1") << QStringList{kGuiones121} << QByteArray("-")
-                                      << QByteArray("-") << 0 << 0;
-        QTest::newRow("marca en otro lugar") << QVariant("1") << QStringList{QString(20, u'X') + kMarcado}
-                                             << Lineas({QString(20, u'X') + kMarcado}) << QByteArray("-") << 1 << 0;
-        QTest::newRow("cantidad cero") << QVariant("0") << QStringList{"corta"} << QByteArray("-") << QByteArray("-")
-                                       << 0 << 0;
+        QTest::newRow("4: mezcladas") << 4 << QVariant("4") << QStringList{"corta", kMarcado, kGuiones121, "otra"}
+                                      << Lineas({"corta", kGuiones121, "otra"}) << Lineas({kMarcado}) << 2 << 1;
+        QTest::newRow("4: solo guiones") << 4 << QVariant("1") << QStringList{kGuiones121} << QByteArray("-")
+                                         << QByteArray("-") << 0 << 0;
+        QTest::newRow("4: marca en otro lugar") << 4 << QVariant("1") << QStringList{QString(20, u'X') + kMarcado}
+                                                << Lineas({QString(20, u'X') + kMarcado}) << QByteArray("-") << 1 << 0;
+        QTest::newRow("4: cantidad cero") << 4 << QVariant("0") << QStringList{"corta"} << QByteArray("-")
+                                          << QByteArray("-") << 0 << 0;
+        QTest::newRow("5: en medio") << 5 << QVariant("3") << QStringList{"uno", kSeparador50, "dos", "tres"}
+                                     << Lineas({"uno"}) << Lineas({"dos", "tres"}) << 1 << 2;
+        QTest::newRow("5: al principio") << 5 << QVariant("2") << QStringList{kSeparador50, "dos", "tres"}
+                                         << QByteArray() << Lineas({"dos", "tres"}) << 0 << 2;
+        QTest::newRow("5: sin separador") << 5 << QVariant("2") << QStringList{"uno", "dos"} << Lineas({"uno", "dos"})
+                                          << QByteArray("-") << 2 << 0;
+        QTest::newRow("5: separador al final") << 5 << QVariant("2") << QStringList{"uno", kSeparador50}
+                                               << Lineas({"uno"}) << QByteArray("-") << 1 << 0;
     }
-    void export4SeparaLasLineasMarcadas()
+    void lasExportacionesConAuxiliar()
     {
+        QFETCH(int, exportacion);
         QFETCH(QVariant, cantidad);
         QFETCH(QStringList, lineas);
-        // Files of an earlier export never stay.
         QFile viejo(Ruta("Lista_Auxiliar.txt"));
         QVERIFY(viejo.open(QIODevice::WriteOnly));
         viejo.write("viejo");
         viejo.close();
         AplicacionGuionada a;
         a.odbc.Responder(RespuestaExportar(cantidad, lineas));
-        QProgressBar* progreso = nullptr;
-        int validos = -1, aux = -1;
-        a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
-        QTEST(Contenido(Ruta("Lista.txt")), "principal");
-        QTEST(Contenido(Ruta("Lista_Auxiliar.txt")), "auxiliar");
-        QTEST(validos, "validos");
-        QTEST(aux, "aux");
-    }
-
-    void export5PasaAlAuxiliarTrasElSeparador_data()
-    {
-        QTest::addColumn<QVariant>("cantidad");
-        QTest::addColumn<QStringList>("lineas");
-        QTest::addColumn<QByteArray>("principal");
-        QTest::addColumn<QByteArray>("auxiliar");
-        QTest::addColumn<int>("validos");
-        QTest::addColumn<int>("aux");
-        QTest::newRow("en medio") << QVariant("3") << QStringList{"uno", kSeparador50, "dos", "tres"}
-                                  << Lineas({"uno"}) << Lineas({"dos", "tres"}) << 1 << 2;
-        QTest::newRow("al principio") << QVariant("2") << QStringList{kSeparador50, "dos", "tres"} << QByteArray()
-                                      << Lineas({"dos", "tres"}) << 0 << 2;
-        QTest::newRow("sin separador") << QVariant("2") << QStringList{"uno", "dos"} << Lineas({"uno", "dos"})
-                                       << QByteArray("-") << 2 << 0;
-        QTest::newRow("separador al final") << QVariant("2") << QStringList{"uno", kSeparador50} << Lineas({"uno"})
-                                            << QByteArray("-") << 1 << 0;
-    }
-    void export5PasaAlAuxiliarTrasElSeparador()
-    {
-        QFETCH(QVariant, cantidad);
-        QFETCH(QStringList, lineas);
-        AplicacionGuionada a;
-        a.odbc.Responder(RespuestaExportar(cantidad, lineas));
         QProgressBar barra;
         QProgressBar* progreso = &barra;
         int validos = -1, aux = -1;
-        a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+        if (exportacion == 4)
+            a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+        else
+            a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
         QTEST(Contenido(Ruta("Lista.txt")), "principal");
         QTEST(Contenido(Ruta("Lista_Auxiliar.txt")), "auxiliar");
         QTEST(validos, "validos");
         QTEST(aux, "aux");
-        QCOMPARE(barra.maximum(), 2 * cantidad.toInt());
+        QCOMPARE(progreso != nullptr, cantidad.toInt() > 0);
+        if (progreso)
+            QCOMPARE(barra.maximum(), 2 * (exportacion == 4 ? int(lineas.size()) : cantidad.toInt()));
     }
 
     void sinConjuntoDeCantidadQuedanArchivosVacios()

@@ -2,7 +2,6 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/ControlReporte.h"
@@ -58,14 +57,6 @@ TablaReporte TablaServicios(int filasPorEmpresa)
     return t;
 }
 
-QString TextoDePdf(const QString& pdf)
-{
-    QProcess proceso;
-    proceso.start("pdftotext", {"-layout", pdf, "-"});
-    if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -239,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(m_fuente.procedimientos, QStringList{"Reporte_Servicios_Prueba2"});
         QCOMPARE(m_fuente.argumentos.value(0), QStringList({"BUS", "05/01/2024", "05/31/2024"}));
 
-        const QString texto = TextoDePdf(c.PrintFileName);
+        const QString texto = Pruebas::TextoDePdf(c.PrintFileName);
         for (const QString& esperado :
              {"Servicios de Costera O'Higgins", "Desde el 01/05/2024 hasta el 31/05/2024", "Usuario: PEREZ", "Hacia",
               "Empresa BUS", "Empresa COS", "S060", "$1,234.50", "Total de BUS", "Total general", "$148,140.00",

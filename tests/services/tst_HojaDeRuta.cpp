@@ -2,7 +2,6 @@
 // report control, through the outside reports program with Formulas.txt, or
 // in the route-sheet window.
 #include <QPrintPreviewDialog>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "BaseDePrueba.h"
@@ -48,20 +47,13 @@ struct SesionHojaDeRuta {
     }
     ~SesionHojaDeRuta() { NEEDED1::Aplicacion = nullptr; }
 
-    void Imprimir(ControlReporte*& reporte, bool vacio = false)
+    void Imprimir(ControlReporte*& reporte, bool vacio = false, const QString& salida = "05/09/2024 22:30")
     {
-        FuncionesVarias::ImprimirHojaDeRuta(reporte, "ZOL", "1020", "05/09/2024 22:30", "PEREZ", "Zolm O'Higgins\r\n",
+        FuncionesVarias::ImprimirHojaDeRuta(reporte, "ZOL", "1020", salida, "PEREZ", "Zolm O'Higgins\r\n",
                                             "Retiro", "Córdoba", "clave \"secreta\"", "Trafico", vacio);
     }
 };
 
-QString TextoPdfHojaDeRuta(const QString& pdf)
-{
-    QProcess proceso;
-    proceso.start("pdftotext", {"-layout", pdf, "-"});
-    proceso.waitForFinished(30000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -134,7 +126,7 @@ private Q_SLOTS:
         s.control.Destination = ControlReporte::crptToFile;
         s.control.PrintFileName = m_programa.filePath("hoja.pdf");
         QCOMPARE(s.control.Ejecutar(), 0);
-        const QString texto = TextoPdfHojaDeRuta(s.control.PrintFileName);
+        const QString texto = Pruebas::TextoDePdf(s.control.PrintFileName);
         for (const QString& esperado : {"Hoja de Ruta", "Empresa: Zolm O'Higgins", "Servicio 1020 - Salida 05/09/2024 22:30",
                                         "Retiro", "Rosario", "Terminal Córdoba", "Santa Fe"})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + " no está en:\n" + texto));
@@ -170,6 +162,17 @@ private Q_SLOTS:
         s.Imprimir(reporte);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se encontró aplicación de reportes"});
         QVERIFY(QFile::exists(m_programa.filePath("Formulas.txt")));
+    }
+
+    void unaSalidaQueNoEsFechaNoImprime()
+    {
+        SesionHojaDeRuta s;
+        Seteo(2);
+        ControlReporte* reporte = &s.control;
+        s.Imprimir(reporte, false, "32/09/2024 22:30");
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"La fecha de salida no es válida: 32/09/2024 22:30"});
+        QVERIFY(!QFile::exists(m_programa.filePath("Formulas.txt")));
+        QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
     }
 
     void losModelosDeLaVentanaAbrenLaVentana_data()

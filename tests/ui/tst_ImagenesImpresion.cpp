@@ -1,32 +1,16 @@
 #include "Pruebas.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "BaseDePrueba.h"
-#include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
+#include "AplicacionEnServidor.h"
 #include "platform/ArchivosPrograma.h"
 #include "ui/FuncionesVarias_Imagenes.h"
-
-#include <QBuffer>
 
 using namespace Plataforma;
 
 namespace {
-
-// The session's application object on a fresh embedded database.
-struct SesionImagenes {
-    ServidorPrueba servidor;
-    ClsAplicacion app{servidor.Odbc()};
-    SesionImagenes()
-    {
-        QString texto;
-        app.Connect(0, texto);
-        NEEDED1::Aplicacion = &app;
-    }
-    ~SesionImagenes() { NEEDED1::Aplicacion = nullptr; }
-};
 
 // A stored picture of that size as an SQL blob literal.
 QString BlobPng(int ancho, int alto)
@@ -153,12 +137,10 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, previas);
         QFETCH(QStringList, claves);
-        SesionImagenes s;
-        QCOMPARE(s.servidor.EjecutarSql(
-                     QString("INSERT INTO ImpresionRutinasImagenes VALUES ('ZZI', 5, 1, 'Imagen__1', %1), "
-                             "('ZZI', 5, 2, 'Imagen__2', %2), ('ZZI', 6, 1, 'Imagen__9', %2)")
-                         .arg(BlobPng(300, 150), BlobPng(20, 10))),
-                 QString());
+        AplicacionEnServidor s;
+        s.Sql(QString("INSERT INTO ImpresionRutinasImagenes VALUES ('ZZI', 5, 1, 'Imagen__1', %1), "
+                      "('ZZI', 5, 2, 'Imagen__2', %2), ('ZZI', 6, 1, 'Imagen__9', %2)")
+                  .arg(BlobPng(300, 150), BlobPng(20, 10)));
         if (!previas.isEmpty()) {
             m_lista = ListaImagenes();
             for (const QString& clave : previas)
@@ -178,12 +160,10 @@ private Q_SLOTS:
 
     void unNombreRepetidoSeDiceYLaPrimeraQueda()
     {
-        SesionImagenes s;
-        QCOMPARE(s.servidor.EjecutarSql(QString("INSERT INTO ImpresionRutinasImagenes VALUES "
-                                                "('ZZI', 5, 1, 'Imagen__1', %1), ('ZZI', 5, 2, 'Imagen__1', %2), "
-                                                "('ZZI', 5, 3, 'Imagen__3', %2)")
-                                            .arg(BlobPng(30, 30), BlobPng(40, 40))),
-                 QString());
+        AplicacionEnServidor s;
+        s.Sql(QString("INSERT INTO ImpresionRutinasImagenes VALUES ('ZZI', 5, 1, 'Imagen__1', %1), "
+                      "('ZZI', 5, 2, 'Imagen__1', %2), ('ZZI', 5, 3, 'Imagen__3', %2)")
+                  .arg(BlobPng(30, 30), BlobPng(40, 40)));
         FuncionesVarias::CargarImagenesRutinaImpresion("ZZI", 5);
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QVERIFY(Pruebas::TextosMostrados()[0].contains("Imagen__1"));

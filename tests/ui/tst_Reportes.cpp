@@ -3,7 +3,6 @@
 // pointed at the session database, and the demo report in the preview and
 // in a PDF read back.
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "AplicacionEnServidor.h"
@@ -15,18 +14,6 @@
 #include "ui/FuncionesVarias_Reportes.h"
 
 using Plataforma::ControlReporte;
-
-namespace {
-
-QString TextoDelPdf(const QString& pdf)
-{
-    QProcess proceso;
-    proceso.start("pdftotext", {"-layout", pdf, "-"});
-    proceso.waitForFinished(30000);
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-} // namespace
 
 class PruebaReportes : public QObject {
     Q_OBJECT
@@ -202,7 +189,7 @@ private Q_SLOTS:
         reporte->Destination = ControlReporte::crptToFile;
         reporte->PrintFileName = m_programa.filePath("personal.pdf");
         QCOMPARE(reporte->SetAction(1), 0);
-        const QString texto = TextoDelPdf(reporte->PrintFileName);
+        const QString texto = Pruebas::TextoDePdf(reporte->PrintFileName);
         for (const QString& esperado :
              {QString("Personal por empresa"), QString("Empresa: ZOL Zolm Bus"), QString("Ingresos del 01/01/2000 al 31/12/2009"),
               QString("Usuario: PEREZ"), QString("ZOL - Zolm Bus"), primero, QString("Total ZOL"), QString("Total general"),

@@ -1,4 +1,5 @@
 -- Boletos_Importacion_tmp_Eliminar()
+-- The session's import table, made on the first clear; Boletos_Importacion_tmp_Alta fills it.
 CREATE TEMP TABLE IF NOT EXISTS BoletosImportacion (
     Orden INTEGER PRIMARY KEY,
     Empresa VARCHAR(100),
