@@ -68,7 +68,7 @@ void GuardarOBorrar(ArchivoExportado& archivo, int lineas)
 }
 
 // The number at the start of a text, rounded to a whole number (half to even).
-int CantidadDe(const QString& texto)
+int CantidadExportar(const QString& texto)
 {
     static const QRegularExpression kNumero(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     const auto m = kNumero.match(texto);
@@ -106,7 +106,7 @@ int ClsAplicacion::IniciarExportacion(const QString& StringSql, bool* conDatos)
     *conDatos = ConsultarSQLMR(false, StringSql, false);
     if (!*conDatos)
         return 0;
-    const int total = CantidadDe(Campo(QStringLiteral("Cantidad")));
+    const int total = CantidadExportar(Campo(QStringLiteral("Cantidad")));
     HayMasResultados();
     return total;
 }

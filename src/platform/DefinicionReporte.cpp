@@ -34,7 +34,7 @@ QString BuscarEnCarpeta(const QString& carpeta, const QString& nombre)
     return {};
 }
 
-QStringList Textos(const QJsonValue& valor)
+QStringList TextosDefinicion(const QJsonValue& valor)
 {
     if (valor.isString())
         return {valor.toString()};
@@ -142,9 +142,9 @@ public:
         d->procedimiento = raiz.value("procedimiento").toString();
         if (d->procedimiento.isEmpty())
             return Fallar(QStringLiteral("La definición no nombra su procedimiento"));
-        d->parametros = Textos(raiz.value("parametros"));
-        d->encabezado = Textos(raiz.value("encabezado"));
-        d->pie = Textos(raiz.value("pie"));
+        d->parametros = TextosDefinicion(raiz.value("parametros"));
+        d->encabezado = TextosDefinicion(raiz.value("encabezado"));
+        d->pie = TextosDefinicion(raiz.value("pie"));
         d->sinDatos = raiz.value("sinDatos").toString(d->sinDatos);
         d->pieTotalGeneral = raiz.value("totalGeneral").toString(d->pieTotalGeneral);
         if (!LeerPagina(raiz.value("pagina").toObject(), d))

@@ -39,7 +39,7 @@ struct MedidasImpresion {
     int LineasPorPagina() const { return std::max(1, int((alto - altoEncabezado - altoPie) / altoLinea)); }
 };
 
-double NumeroDe(const QString& valor, bool* ok)
+double NumeroImpresion(const QString& valor, bool* ok)
 {
     return QLocale::c().toDouble(valor.trimmed(), ok);
 }
@@ -90,7 +90,7 @@ QString ImpresionReporte::Formatear(const ColumnaReporte& columna, const QString
     if (columna.tipo == ColumnaReporte::Tipo::Texto)
         return valor;
     bool ok = false;
-    const double numero = NumeroDe(valor, &ok);
+    const double numero = NumeroImpresion(valor, &ok);
     if (!ok)
         return valor;
     static const QLocale kFormato(QLocale::English, QLocale::UnitedStates);
@@ -134,7 +134,7 @@ QStringList ImpresionReporte::CeldasTotales(const QList<QStringList>& filas) con
                 double suma = 0;
                 for (const QStringList& fila : filas) {
                     bool ok = false;
-                    const double n = NumeroDe(fila.value(m_indices[c]), &ok);
+                    const double n = NumeroImpresion(fila.value(m_indices[c]), &ok);
                     suma += ok ? n : 0;
                 }
                 ColumnaReporte numerica = columna;

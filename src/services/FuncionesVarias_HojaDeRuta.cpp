@@ -23,7 +23,7 @@ namespace {
 const QStringList kModelosVentanaHojaDeRuta = {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("39"),
                                               QStringLiteral("40")};
 
-QString SinSaltosDeLinea(QString texto)
+QString SinSaltosFormulas(QString texto)
 {
     return texto.remove(u'\r').remove(u'\n');
 }
@@ -34,11 +34,11 @@ bool EscribirFormulasHojaDeRuta(const QString& usuario, const QString& empresaTe
                                 const QString& fechaSalida, const QString& horaSalida)
 {
     const QStringList lineas = {
-        QStringLiteral("Usuario=") + SinSaltosDeLinea(usuario),
-        QStringLiteral("Empresa=") + SinSaltosDeLinea(empresaTexto),
-        QStringLiteral("Servicio=") + SinSaltosDeLinea(servicio),
-        QStringLiteral("FechaSalida=") + SinSaltosDeLinea(fechaSalida),
-        QStringLiteral("HoraSalida=") + SinSaltosDeLinea(horaSalida),
+        QStringLiteral("Usuario=") + SinSaltosFormulas(usuario),
+        QStringLiteral("Empresa=") + SinSaltosFormulas(empresaTexto),
+        QStringLiteral("Servicio=") + SinSaltosFormulas(servicio),
+        QStringLiteral("FechaSalida=") + SinSaltosFormulas(fechaSalida),
+        QStringLiteral("HoraSalida=") + SinSaltosFormulas(horaSalida),
     };
     return Plataforma::GuardarTexto(Plataforma::ArchivoDelPrograma(QStringLiteral("Formulas.txt")),
                                     Plataforma::UnirLineas(lineas));

@@ -26,7 +26,7 @@ RespuestaGuion RespuestaExportar(const QVariant& cantidad, const QStringList& li
     return r;
 }
 
-QByteArray Lineas(const QStringList& lineas)
+QByteArray LineasExportadas(const QStringList& lineas)
 {
     QByteArray b;
     for (const QString& l : lineas)
@@ -35,7 +35,7 @@ QByteArray Lineas(const QStringList& lineas)
 }
 
 // The file's bytes; "-" when there is no file.
-QByteArray Contenido(const QString& ruta)
+QByteArray ContenidoExportado(const QString& ruta)
 {
     QFile archivo(ruta);
     return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray("-");
@@ -71,12 +71,12 @@ private Q_SLOTS:
         a.odbc.Responder(c);
         QVERIFY(a.app.ConsultarSQL("{Call P}"));
         QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
-        QCOMPARE(Contenido(Ruta("buffer.txt")), Lineas({"1,a,b,Salta ", "2,ñandú,"}));
+        QCOMPARE(ContenidoExportado(Ruta("buffer.txt")), LineasExportadas({"1,a,b,Salta ", "2,ñandú,"}));
 
         a.odbc.Responder(ConjuntoGuion{{Col("Id")}, {}});
         QVERIFY(!a.app.ConsultarSQL("{Call P}"));
         QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
-        QCOMPARE(Contenido(Ruta("buffer.txt")), QByteArray());
+        QCOMPARE(ContenidoExportado(Ruta("buffer.txt")), QByteArray());
         QVERIFY(!a.app.ExportarArchivoTxt(Ruta("no-esta/buffer.txt")));
     }
 
@@ -84,8 +84,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("desarrollo");
         QTest::addColumn<QByteArray>("lineas");
-        QTest::newRow("comas y blancos") << false << Lineas({"A;B, x, cde", "1, 2, 3"});
-        QTest::newRow("entorno de desarrollo") << true << Lineas({"A;B, x, c", "1, 2,"});
+        QTest::newRow("comas y blancos") << false << LineasExportadas({"A;B, x, cde", "1, 2, 3"});
+        QTest::newRow("entorno de desarrollo") << true << LineasExportadas({"A;B, x, c", "1, 2,"});
     }
     void export2EscribeLaGrilla()
     {
@@ -106,7 +106,7 @@ private Q_SLOTS:
         a.app.ExportarArchivoTxt2(kLlamadaExportar, &grilla, Ruta("grilla.txt"), lCantidad, progreso);
         QCOMPARE(lCantidad, 2);
         QCOMPARE(grilla.MaxRows(), 2);
-        QTEST(Contenido(Ruta("grilla.txt")), "lineas");
+        QTEST(ContenidoExportado(Ruta("grilla.txt")), "lineas");
         QCOMPARE(barra.maximum(), 4);
         QCOMPARE(barra.value(), 4);
         QVERIFY(!a.app.ProgresoActivo);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         int lCantidad = -1;
         a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("lista.txt"), lCantidad, progreso);
         QTEST(lCantidad, "lCantidad");
-        QCOMPARE(Contenido(Ruta("lista.txt")), Lineas(escritas));
+        QCOMPARE(ContenidoExportado(Ruta("lista.txt")), LineasExportadas(escritas));
         QCOMPARE(a.odbc.Ejecutados(), QStringList{kLlamadaExportar});
         QCOMPARE(progreso != nullptr, conBarra);
         if (conBarra) {
@@ -164,21 +164,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("validos");
         QTest::addColumn<int>("aux");
         QTest::newRow("4: mezcladas") << 4 << QVariant("4") << QStringList{"corta", kMarcado, kGuiones121, "otra"}
-                                      << Lineas({"corta", kGuiones121, "otra"}) << Lineas({kMarcado}) << 2 << 1;
+                                      << LineasExportadas({"corta", kGuiones121, "otra"}) << LineasExportadas({kMarcado}) << 2 << 1;
         QTest::newRow("4: solo guiones") << 4 << QVariant("1") << QStringList{kGuiones121} << QByteArray("-")
                                          << QByteArray("-") << 0 << 0;
         QTest::newRow("4: marca en otro lugar") << 4 << QVariant("1") << QStringList{QString(20, u'X') + kMarcado}
-                                                << Lineas({QString(20, u'X') + kMarcado}) << QByteArray("-") << 1 << 0;
+                                                << LineasExportadas({QString(20, u'X') + kMarcado}) << QByteArray("-") << 1 << 0;
         QTest::newRow("4: cantidad cero") << 4 << QVariant("0") << QStringList{"corta"} << QByteArray("-")
                                           << QByteArray("-") << 0 << 0;
         QTest::newRow("5: en medio") << 5 << QVariant("3") << QStringList{"uno", kSeparador50, "dos", "tres"}
-                                     << Lineas({"uno"}) << Lineas({"dos", "tres"}) << 1 << 2;
+                                     << LineasExportadas({"uno"}) << LineasExportadas({"dos", "tres"}) << 1 << 2;
         QTest::newRow("5: al principio") << 5 << QVariant("2") << QStringList{kSeparador50, "dos", "tres"}
-                                         << QByteArray() << Lineas({"dos", "tres"}) << 0 << 2;
-        QTest::newRow("5: sin separador") << 5 << QVariant("2") << QStringList{"uno", "dos"} << Lineas({"uno", "dos"})
+                                         << QByteArray() << LineasExportadas({"dos", "tres"}) << 0 << 2;
+        QTest::newRow("5: sin separador") << 5 << QVariant("2") << QStringList{"uno", "dos"} << LineasExportadas({"uno", "dos"})
                                           << QByteArray("-") << 2 << 0;
         QTest::newRow("5: separador al final") << 5 << QVariant("2") << QStringList{"uno", kSeparador50}
-                                               << Lineas({"uno"}) << QByteArray("-") << 1 << 0;
+                                               << LineasExportadas({"uno"}) << QByteArray("-") << 1 << 0;
     }
     void lasExportacionesConAuxiliar()
     {
@@ -198,8 +198,8 @@ private Q_SLOTS:
             a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
         else
             a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
-        QTEST(Contenido(Ruta("Lista.txt")), "principal");
-        QTEST(Contenido(Ruta("Lista_Auxiliar.txt")), "auxiliar");
+        QTEST(ContenidoExportado(Ruta("Lista.txt")), "principal");
+        QTEST(ContenidoExportado(Ruta("Lista_Auxiliar.txt")), "auxiliar");
         QTEST(validos, "validos");
         QTEST(aux, "aux");
         QCOMPARE(progreso != nullptr, cantidad.toInt() > 0);
@@ -215,8 +215,8 @@ private Q_SLOTS:
         QProgressBar* progreso = &barra;
         int validos = -1, aux = -1;
         a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
-        QCOMPARE(Contenido(Ruta("Lista.txt")), QByteArray());
-        QCOMPARE(Contenido(Ruta("Lista_Auxiliar.txt")), QByteArray());
+        QCOMPARE(ContenidoExportado(Ruta("Lista.txt")), QByteArray());
+        QCOMPARE(ContenidoExportado(Ruta("Lista_Auxiliar.txt")), QByteArray());
         QCOMPARE(progreso, &barra);
     }
 
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados()[0].titulo, QString("Atención"));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados()[0].icono, vb::vbCritical);
         QVERIFY(a.odbc.Ejecutados().isEmpty());
-        QCOMPARE(Contenido(Ruta("no-esta/lista.txt")), QByteArray("-"));
+        QCOMPARE(ContenidoExportado(Ruta("no-esta/lista.txt")), QByteArray("-"));
     }
 
     void elAuxiliarVaAntesDelUltimoPunto_data()

@@ -47,7 +47,7 @@ const QByteArray kDefinicionServicios = R"json({
   "pie": ["Fin del listado"]
 })json";
 
-TablaReporte TablaServicios(int filasPorEmpresa)
+TablaReporte TablaServiciosReporte(int filasPorEmpresa)
 {
     TablaReporte t;
     t.columnas = {"Empresa", "Servicio", "Destino", "Pasajeros", "Importe"};
@@ -108,7 +108,7 @@ private Q_SLOTS:
     {
         Pruebas::LimpiarGanchos();
         m_fuente = FuenteReportePrueba();
-        m_fuente.tabla = TablaServicios(2);
+        m_fuente.tabla = TablaServiciosReporte(2);
     }
 
     void unaFormulaDaSuNombreYSuValor_data()
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         DefinicionReporte d;
         QVERIFY(DefinicionReporte::Leer(kDefinicionServicios, &d, nullptr));
-        TablaReporte t = TablaServicios(2);
+        TablaReporte t = TablaServiciosReporte(2);
         t.filas[1][3] = "";  // a row without passengers adds nothing
         const ImpresionReporte impresion(d, t, {{"fempresa", "X"}}, QDate());
         using T = ImpresionReporte::Linea::Tipo;
@@ -212,7 +212,7 @@ private Q_SLOTS:
     {
         DefinicionReporte d;
         QVERIFY(DefinicionReporte::Leer(kDefinicionServicios, &d, nullptr));
-        TablaReporte t = TablaServicios(0);
+        TablaReporte t = TablaServiciosReporte(0);
         const ImpresionReporte impresion(d, t, {}, QDate());
         QCOMPARE(impresion.Lineas().size(), 1);
         QCOMPARE(impresion.Lineas()[0].texto, d.sinDatos);
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
     void imprimeEnUnPdfQueSeLeeDeVuelta()
     {
-        m_fuente.tabla = TablaServicios(60);
+        m_fuente.tabla = TablaServiciosReporte(60);
         ControlReporte c;
         Preparar(c, ControlReporte::crptToFile);
         QCOMPARE(c.DataFiles[0], QString("Zolm.dbo.Reporte_Servicios_Prueba"));
