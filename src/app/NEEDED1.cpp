@@ -1,0 +1,5 @@
+#include "NEEDED1.h"
+
+namespace NEEDED1 {
+ClsAplicacion* Aplicacion = nullptr;
+}

@@ -1,0 +1,75 @@
+#include "ResultadoConsulta.h"
+
+namespace {
+// The number a text starts with, after leading blanks (0 when none).
+double NumeroInicialDeCampo(const QString& texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i).isSpace())
+        ++i;
+    const qsizetype inicio = i;
+    if (i < texto.size() && (texto.at(i) == u'+' || texto.at(i) == u'-'))
+        ++i;
+    while (i < texto.size() && texto.at(i).isDigit())
+        ++i;
+    if (i < texto.size() && texto.at(i) == u'.') {
+        ++i;
+        while (i < texto.size() && texto.at(i).isDigit())
+            ++i;
+    }
+    return texto.mid(inicio, i - inicio).toDouble();
+}
+} // namespace
+
+void ResultadoConsulta::Reiniciar(const QVector<ColumnaConsulta>& columnas)
+{
+    m_columnas = columnas;
+    m_datos = MatrizTexto(int(columnas.size()));
+    m_filaActual = 0;
+}
+
+QStringList ResultadoConsulta::Nombres() const
+{
+    QStringList nombres;
+    nombres.reserve(m_columnas.size());
+    for (const auto& c : m_columnas)
+        nombres << c.nombre;
+    return nombres;
+}
+
+void ResultadoConsulta::MoveFirst()
+{
+    if (m_datos.Filas() > 0)
+        m_filaActual = 1;
+}
+
+void ResultadoConsulta::MoveNext()
+{
+    if (m_filaActual > 0 && m_filaActual < m_datos.Filas())
+        ++m_filaActual;
+}
+
+void ResultadoConsulta::MovePrevious()
+{
+    if (m_filaActual >= 2)
+        --m_filaActual;
+}
+
+int ResultadoConsulta::ColumnaDe(const QString& nombre) const
+{
+    const double numero = NumeroInicialDeCampo(nombre);
+    for (int i = 1; i <= Columnas(); ++i) {
+        if (numero > 0 && numero == i)
+            return i;
+        if (m_columnas.at(i - 1).nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+QString ResultadoConsulta::ValorActual(int columna) const
+{
+    if (m_filaActual < 1 || m_filaActual > m_datos.Filas())
+        return {};
+    return m_datos.Valor(columna, m_filaActual);
+}

@@ -1,0 +1,452 @@
+// Reading result sets into the query buffer: the text forms of every SQL
+// type, check columns, name cuts, Campo and the row walk.
+
+#include <QDateTime>
+
+#include "AplicacionGuionada.h"
+
+using Pruebas::ConjuntoGuion;
+using Pruebas::UnValor;
+
+namespace {
+const QString kTituloODBC = QStringLiteral("Error inesperado del driver ODBC");
+
+// Long text of a repeating pattern.
+QByteArray TextoLargoLectura(qsizetype largo)
+{
+    QByteArray t(largo, Qt::Uninitialized);
+    for (qsizetype i = 0; i < largo; ++i)
+        t[i] = char('a' + i % 26);
+    return t;
+}
+} // namespace
+
+class PruebaLectura : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void conversiones_data()
+    {
+        QTest::addColumn<short>("tipo");
+        QTest::addColumn<Db::Len>("largo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("esperado");
+
+        auto fila = [](const char* caso, short tipo, Db::Len largo, const QVariant& valor,
+                       const QString& esperado) {
+            QTest::newRow(caso) << tipo << largo << valor << esperado;
+        };
+        using namespace Db::SqlTipo;
+        const QVariant nulo;
+        fila("CHAR keeps its padding", CHAR, 6, "ab    ", "ab    ");
+        fila("VARCHAR from Windows-1252", VARCHAR, 10, QByteArray("Cami\xf3n \x80"), "Camión €");
+        fila("VARCHAR with CAN first", VARCHAR, 10,
+             QByteArray("\x18"
+                        "abc"),
+             "");
+        fila("VARCHAR cut at CAN", VARCHAR, 10,
+             QByteArray("ab\x18"
+                        "cd"),
+             "ab");
+        fila("VARCHAR cut at NUL", VARCHAR, 10, QByteArray("ab\0cd", 5), "ab");
+        fila("VARCHAR NULL", VARCHAR, 10, nulo, "");
+        fila("VARCHAR of unknown length", VARCHAR, 0, TextoLargoLectura(100'000),
+             QString::fromLatin1(TextoLargoLectura(100'000)));
+        fila("NUMERIC as the driver writes it", NUMERIC, 12, "3.00", "3.00");
+        fila("LONGVARCHAR in pieces", LONGVARCHAR, 2147483647, TextoLargoLectura(200'000),
+             QString::fromLatin1(TextoLargoLectura(200'000)));
+        fila("LONGVARCHAR cut at CAN past the first piece", LONGVARCHAR, 2147483647,
+             QByteArray(70'000, 'a')
+                 + "\x18"
+                   "b",
+             QString(70'000, u'a'));
+        fila("INTEGER", INTEGER, 10, 42, "42");
+        fila("INTEGER negative", INTEGER, 10, -7, "-7");
+        fila("SMALLINT", SMALLINT, 5, 5, "5");
+        fila("TINYINT", TINYINT, 3, 255, "255");
+        fila("BIT set", BIT, 1, 1, "1");
+        fila("BIT clear", BIT, 1, 0, "0");
+        fila("BIGINT", BIGINT, 19, 2147483647, "2147483647");
+        fila("INTEGER NULL", INTEGER, 10, nulo, "0");
+        fila("REAL 7 digits", REAL, 7, 1.2345678f, "1.234568");
+        fila("REAL below 1", REAL, 7, 0.5f, ".5");
+        fila("REAL large", REAL, 7, 1e7f, "1E+07");
+        fila("REAL NULL", REAL, 7, nulo, "0");
+        fila("money loses trailing zeros", DECIMAL, 19, 1234.50, "1234.5");
+        fila("DECIMAL below 1", DECIMAL, 19, 0.25, ".25");
+        fila("FLOAT negative below 1", FLOAT, 15, -0.25, "-.25");
+        fila("DOUBLE 15 digits", DOUBLE, 15, 1.0 / 3, ".333333333333333");
+        fila("DOUBLE whole", DOUBLE, 15, 12.0, "12");
+        fila("DOUBLE zero", DOUBLE, 15, 0.0, "0");
+        fila("DOUBLE 15 digit integer", DOUBLE, 15, 123456789012345.0, "123456789012345");
+        fila("DOUBLE 1E+15", DOUBLE, 15, 1e15, "1E+15");
+        fila("DOUBLE 1E+20", DOUBLE, 15, 1e20, "1E+20");
+        fila("DOUBLE .0001", DOUBLE, 15, 0.0001, ".0001");
+        fila("DOUBLE 1E-05", DOUBLE, 15, 1e-5, "1E-05");
+        fila("DOUBLE negative small", DOUBLE, 15, -1.5e-7, "-1.5E-07");
+        fila("DOUBLE NULL", DOUBLE, 15, nulo, "0");
+        fila("DATE", DATE, 10, QDate(2024, 3, 25), "25/03/2024");
+        fila("DATE 01/01/1900", DATE, 10, QDate(1900, 1, 1), "");
+        fila("DATE in 1900", DATE, 10, QDate(1900, 6, 15), "");
+        fila("DATE NULL", DATE, 10, nulo, "");
+        fila("TIMESTAMP drops the time", TIMESTAMP, 23,
+             QDateTime(QDate(2024, 3, 25), QTime(14, 30)), "25/03/2024");
+        fila("TIMESTAMP 01/01/1900", TIMESTAMP, 23, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+             "01/01/1900");
+        fila("TIMESTAMP NULL", TIMESTAMP, 23, nulo, "");
+        fila("TIME as plain numbers", TIME, 8, QTime(14, 5, 3), "14:5:3");
+        fila("TIME midnight", TIME, 8, QTime(0, 0, 0), "0:0:0");
+        fila("WCHAR as CHAR", WCHAR, 4, "ab  ", "ab  ");
+        fila("WVARCHAR as VARCHAR", WVARCHAR, 10, QByteArray("x\x18y"), "x");
+        fila("WLONGVARCHAR as LONGVARCHAR", WLONGVARCHAR, 1073741823, "largo", "largo");
+        fila("GUID as VARCHAR", GUID, 36, "6F9619FF-8B86-D011-B42D-00C04FC964FF",
+             "6F9619FF-8B86-D011-B42D-00C04FC964FF");
+        fila("TYPE_DATE as DATE", TYPE_DATE, 10, QDate(1900, 1, 1), "");
+        fila("TYPE_TIME as TIME", TYPE_TIME, 8, QTime(7, 45, 0), "7:45:0");
+        fila("TYPE_TIMESTAMP as TIMESTAMP", TYPE_TIMESTAMP, 23,
+             QDateTime(QDate(2024, 12, 1), QTime(23, 59)), "01/12/2024");
+    }
+
+    void conversiones()
+    {
+        QFETCH(short, tipo);
+        QFETCH(Db::Len, largo);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, esperado);
+        AplicacionGuionada a;
+        a.odbc.Responder(UnValor(Col(QStringLiteral("Valor"), tipo, largo), valor));
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.Campo(1), esperado);
+        QCOMPARE(CajasMostradas(), QStringList());
+    }
+
+    void tiposSinLectura_data()
+    {
+        QTest::addColumn<short>("tipo");
+        QTest::newRow("BINARY") << Db::SqlTipo::BINARY;
+        QTest::newRow("VARBINARY") << Db::SqlTipo::VARBINARY;
+        QTest::newRow("LONGVARBINARY") << Db::SqlTipo::LONGVARBINARY;
+        QTest::newRow("unknown code") << short(-150);
+    }
+
+    void tiposSinLectura()
+    {
+        QFETCH(short, tipo);
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("Dato", tipo, 8), Col("Nombre")};
+        c.filas = {{QByteArray("\x01\x02"), "uno"}, {QByteArray("\x03"), "dos"}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.cantidad(), 2);
+        QCOMPARE(a.app.Campo("Dato"), QString());
+        QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
+        const QString caja = QStringLiteral("Error tratando de asignar un tipo de dato|%1|%2")
+                                 .arg(kTituloODBC)
+                                 .arg(vb::vbCritical);
+        QCOMPARE(CajasMostradas(), QStringList({caja, caja}));
+    }
+
+    // A value that cannot be read, or does not fit, shows the statement
+    // check's two boxes; loading goes on.
+    void lecturaConAviso_data()
+    {
+        QTest::addColumn<short>("tipo");
+        QTest::addColumn<Db::Len>("largo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("mensajeDriver");
+        QTest::newRow("integer that is not a number")
+            << Db::SqlTipo::INTEGER << Db::Len(10) << QVariant("abc") << ""
+            << "[OdbcGuion]Invalid character value for cast specification";
+        QTest::newRow("text longer than its column")
+            << Db::SqlTipo::VARCHAR << Db::Len(3) << QVariant("abcdef") << "abc"
+            << "[OdbcGuion]String data, right truncated";
+        QTest::newRow("long text past the cap")
+            << Db::SqlTipo::LONGVARCHAR << Db::Len(0) << QVariant(TextoLargoLectura(10'000'005))
+            << QString::fromLatin1(TextoLargoLectura(9'999'999))
+            << "[OdbcGuion]String data, right truncated";
+    }
+
+    void lecturaConAviso()
+    {
+        QFETCH(short, tipo);
+        QFETCH(Db::Len, largo);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, esperado);
+        QFETCH(QString, mensajeDriver);
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("Dato", tipo, largo), Col("Nombre")};
+        c.filas = {{valor, "uno"}, {1, "dos"}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.Campo("Dato"), esperado);
+        QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
+        QCOMPARE(a.app.cantidad(), 2);
+        QCOMPARE(CajasMostradas(),
+                 QStringList({QStringLiteral("Error al ejecutar GetDAta|%1|%2")
+                                  .arg(kTituloODBC)
+                                  .arg(vb::vbCritical),
+                              mensajeDriver + QStringLiteral("|Zolm - Tráfico|0")}));
+    }
+
+    void columnasCheck_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("CHK S") << "CHKActivo"
+                               << "S"
+                               << "1";
+        QTest::newRow("chk N") << "chkActivo"
+                               << "N"
+                               << "0";
+        QTest::newRow("ChK S") << "ChK"
+                               << "S"
+                               << "1";
+        QTest::newRow("CHK lower-case s") << "CHKActivo"
+                                          << "s"
+                                          << "s";
+        QTest::newRow("CHK other text") << "CHKActivo"
+                                        << "SI"
+                                        << "SI";
+        QTest::newRow("CHK padded S") << "CHKActivo"
+                                      << "S "
+                                      << "S ";
+        QTest::newRow("plain column S") << "Activo"
+                                        << "S"
+                                        << "S";
+        QTest::newRow("CHK not at the start") << "XCHK"
+                                              << "N"
+                                              << "N";
+    }
+
+    void columnasCheck()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, valor);
+        QFETCH(QString, esperado);
+        AplicacionGuionada a;
+        a.odbc.Responder(UnValor(Col(nombre, Db::SqlTipo::CHAR, valor.size()), valor));
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.Campo(nombre), esperado);
+    }
+
+    void cortesDeNombre_data()
+    {
+        QTest::addColumn<int>("metodo");
+        QTest::addColumn<int>("largoNombre");
+        QTest::addColumn<int>("largoVisto");
+        QTest::newRow("ConsultarSQL 40") << 0 << 40 << 28;
+        QTest::newRow("ConsultarSQL 28") << 0 << 28 << 28;
+        QTest::newRow("ConsultarSQLPuro 40") << 1 << 40 << 29;
+        QTest::newRow("ConsultarSQLMR 40") << 2 << 40 << 40;
+        QTest::newRow("ConsultarSQLMR 120") << 2 << 120 << 98;
+    }
+
+    void cortesDeNombre()
+    {
+        QFETCH(int, metodo);
+        QFETCH(int, largoNombre);
+        QFETCH(int, largoVisto);
+        AplicacionGuionada a;
+        const QString nombre = QString::fromLatin1(TextoLargoLectura(largoNombre));
+        a.odbc.Responder(UnValor(Col(nombre), "valor"));
+        const QString texto = QStringLiteral("{Call P}");
+        const bool cargo = metodo == 0 ? a.app.ConsultarSQL(texto)
+            : metodo == 1              ? a.app.ConsultarSQLPuro(texto)
+                                       : a.app.ConsultarSQLMR(true, texto, false);
+        QVERIFY(cargo);
+        QCOMPARE(a.app.VectorNombres(), QStringList(nombre.left(largoVisto)));
+        QCOMPARE(a.app.Campo(nombre.left(largoVisto)), QString("valor"));
+        QCOMPARE(a.app.Campo(nombre), largoVisto == largoNombre ? QString("valor") : QString());
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 largoVisto == largoNombre ? QStringList()
+                                           : QStringList(QStringLiteral("No existe ") + nombre));
+    }
+
+    void campo_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("name in capitals") << "EMPRESA"
+                                          << "E";
+        QTest::newRow("name in lower case") << "servicio"
+                                            << "S";
+        QTest::newRow("number as text") << "2"
+                                        << "S";
+        QTest::newRow("leading number") << "3x"
+                                        << "T";
+        QTest::newRow("leading blanks") << " 2"
+                                        << "S";
+        QTest::newRow("a name that begins with digits is a number") << "2Turno"
+                                                                    << "S";
+        QTest::newRow("0 is no column") << "0"
+                                        << "";
+        QTest::newRow("past the last column") << "4"
+                                              << "";
+        QTest::newRow("unknown name") << "Nada"
+                                      << "";
+        QTest::newRow("empty name") << ""
+                                    << "";
+    }
+
+    void campo()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, esperado);
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("Empresa"), Col("Servicio"), Col("2Turno")};
+        c.filas = {{"E", "S", "T"}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.Campo(nombre), esperado);
+        const QStringList cajas = esperado.isEmpty()
+            ? QStringList(QStringLiteral("No existe ") + nombre
+                          + QStringLiteral("|Zolm - Tráfico|48"))
+            : QStringList();
+        QCOMPARE(CajasMostradas(), cajas);
+    }
+
+    void campoPorNumero()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("A"), Col("B")};
+        c.filas = {{"1", "2"}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.Campo(2), QString("2"));
+        QCOMPARE(a.app.Campo(3), QString());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("No existe 3"));
+    }
+
+    void recorridoDeFilas()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("N", Db::SqlTipo::INTEGER, 10), Col("T")};
+        c.filas = {{1, "uno"}, {2, "dos"}, {3, "tres"}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.cantidad(), 3);
+        QCOMPARE(a.app.FieldCount(), 2);
+        QCOMPARE(a.app.Campo("T"), QString("uno"));
+        a.app.MovePrevious();
+        QCOMPARE(a.app.Campo("N"), QString("1"));
+        for (int i = 0; i < 5; ++i)
+            a.app.MoveNext();
+        QCOMPARE(a.app.Campo("T"), QString("tres"));
+        QCOMPARE(a.app.cantidad(), 3);
+        a.app.MovePrevious();
+        QCOMPARE(a.app.Campo("T"), QString("dos"));
+        a.app.MoveFirst();
+        QCOMPARE(a.app.Campo("T"), QString("uno"));
+        QCOMPARE(a.app.VectorNombres(), QStringList({"N", "T"}));
+        const MatrizTexto datos = a.app.VectorDatos();
+        QCOMPARE(datos.Columnas(), 2);
+        QCOMPARE(datos.Filas(), 3);
+        QCOMPARE(datos.Valor(1, 3), QString("3"));
+        QCOMPARE(datos.Valor(2, 2), QString("dos"));
+    }
+
+    // After a load without rows, or a failed call, there is no current row;
+    // the rows of an earlier load do not come back.
+    void sinFilaActual()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion lleno;
+        lleno.columnas = {Col("T")};
+        lleno.filas = {{"uno"}, {"dos"}};
+        a.odbc.Responder(lleno);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        ConjuntoGuion vacio;
+        vacio.columnas = {Col("T")};
+        a.odbc.Responder(vacio);
+        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.cantidad(), 0);
+        QCOMPARE(a.app.Campo("T"), QString());
+        a.odbc.Responder(lleno);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        Pruebas::RespuestaGuion error;
+        error.rc = Db::SQL_ERROR;
+        error.mensajes = {{"42000", 50000, "fallo"}};
+        a.odbc.Responder(error);
+        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        a.app.MoveNext();
+        QCOMPARE(a.app.cantidad(), 0);
+        QCOMPARE(a.app.Campo("T"), QString());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("fallo"));
+    }
+
+    void cienMilFilas()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("N", Db::SqlTipo::INTEGER, 10), Col("T", Db::SqlTipo::CHAR, 8)};
+        constexpr int kFilas = 100'000;
+        c.filas.reserve(kFilas);
+        for (int i = 1; i <= kFilas; ++i)
+            c.filas.append({i, QStringLiteral("F%1").arg(i, 7, 10, QLatin1Char('0'))});
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.cantidad(), kFilas);
+        for (int i = 1; i < kFilas; ++i)
+            a.app.MoveNext();
+        QCOMPARE(a.app.Campo("N"), QString::number(kFilas));
+        QCOMPARE(a.app.Campo("T"), QString("F0100000"));
+    }
+
+    // A fetch that answers anything but plain success ends the load.
+    void avisoAlTraerFila()
+    {
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("T")};
+        c.filas = {{"uno"}, {"dos"}, {"tres"}};
+        c.filaConAviso = 1;
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.cantidad(), 1);
+        QCOMPARE(a.app.VectorDatos().Filas(), 1);
+    }
+
+    void limpiarVectorDatos()
+    {
+        AplicacionGuionada a;
+        a.odbc.Responder(UnValor(Col("", Db::SqlTipo::INTEGER, 10), 1));
+        a.app.LimpiarVectorDatos();
+        QCOMPARE(a.odbc.Ejecutados(), QStringList("Select 1"));
+        QCOMPARE(a.app.cantidad(), 1);
+        QCOMPARE(a.app.Campo(1), QString("1"));
+    }
+
+    void tipoCeldaSQL_data()
+    {
+        QTest::addColumn<short>("tipo");
+        QTest::addColumn<int>("celda"); // -1: none
+        using namespace Db::SqlTipo;
+        const std::pair<short, int> casos[] = {
+            {CHAR, 1},       {DATE, 1},           {TIME, 1},         {TIMESTAMP, 1},
+            {VARCHAR, 1},    {LONGVARCHAR, 1},    {WVARCHAR, 1},     {TYPE_TIMESTAMP, 1},
+            {GUID, 1},       {NUMERIC, 3},        {INTEGER, 3},      {SMALLINT, 3},
+            {BIT, 3},        {TINYINT, 3},        {BIGINT, 3},       {DECIMAL, 2},
+            {FLOAT, 2},      {REAL, 2},           {DOUBLE, 2},       {BINARY, 5},
+            {VARBINARY, -1}, {LONGVARBINARY, -1}, {short(-150), -1},
+        };
+        for (const auto& [tipo, celda] : casos)
+            QTest::addRow("type %d", tipo) << tipo << celda;
+    }
+
+    void tipoCeldaSQL()
+    {
+        QFETCH(short, tipo);
+        QFETCH(int, celda);
+        QCOMPARE(ClsAplicacion::TipoCeldaSQL(tipo).value_or(-1), celda);
+    }
+};
+ZOLM_PRUEBA(PruebaLectura)
+#include "tst_Lectura.moc"
