@@ -230,7 +230,7 @@ void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModu
         return;
     }
     QThread::msleep(EsperaActualizadorMs);
-    Programa::Terminar(0);
+    Programa::Terminar();
 }
 
 }

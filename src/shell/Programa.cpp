@@ -1,13 +1,13 @@
 #include "Programa.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
+
+#include "app/frmCerrarModulo.h"
 
 namespace Programa {
 
 namespace {
 QString g_carpetaPrograma;
-Fin g_finPrograma;
 }
 
 QString Carpeta()
@@ -17,15 +17,6 @@ QString Carpeta()
 
 void SetCarpeta(const QString& carpeta) { g_carpetaPrograma = carpeta; }
 
-void Terminar(int codigo)
-{
-    if (g_finPrograma) {
-        g_finPrograma(codigo);
-        return;
-    }
-    std::_Exit(codigo);
-}
-
-void SetFin(Fin fin) { g_finPrograma = std::move(fin); }
+void Terminar() { frmCerrarModulo::FinPrograma(); }
 
 }

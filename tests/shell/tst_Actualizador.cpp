@@ -11,6 +11,7 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 
+#include "app/frmCerrarModulo.h"
 #include "shell/Actualizador.h"
 #include "shell/Programa.h"
 
@@ -134,25 +135,27 @@ class PruebaActualizador : public QObject {
     QTemporaryDir m_tmp;
     std::unique_ptr<ServidorHttpsPrueba> m_servidor;
     QString m_carpeta;
-    QList<int> m_fines;
+    int m_fines = 0;
+    std::function<void()> m_finOriginal;
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_servidor = std::make_unique<ServidorHttpsPrueba>(m_tmp.path());
         QVERIFY(m_servidor->Listo());
-        Programa::SetFin([this](int codigo) { m_fines << codigo; });
+        m_finOriginal = frmCerrarModulo::FinPrograma;
+        frmCerrarModulo::FinPrograma = [this] { ++m_fines; };
         FuncionesVarias::EsperaActualizadorMs = 0;
     }
     void cleanupTestCase()
     {
-        Programa::SetFin({});
+        frmCerrarModulo::FinPrograma = m_finOriginal;
         Programa::SetCarpeta(QString());
     }
     void init()
     {
         Pruebas::LimpiarGanchos();
-        m_fines.clear();
+        m_fines = 0;
         m_carpeta = m_tmp.path() + "/prog" + QString::number(qrand32());
         QDir().mkpath(m_carpeta);
         Programa::SetCarpeta(m_carpeta);
@@ -301,12 +304,12 @@ private Q_SLOTS:
 
         const QString argumentos = m_carpeta + "/argumentos";
         if (verificado) {
-            QCOMPARE(m_fines, QList<int>({0}));
+            QCOMPARE(m_fines, 1);
             QTRY_VERIFY(QFile::exists(argumentos));
             QTRY_COMPARE(Leer(argumentos), (m_carpeta + "/Vardel32.exe|https://act.example/trafico").toUtf8());
             QVERIFY(Pruebas::TextosMostrados().isEmpty());
         } else {
-            QVERIFY(m_fines.isEmpty());
+            QCOMPARE(m_fines, 0);
             QTest::qWait(200);
             QVERIFY(!QFile::exists(argumentos));
             QCOMPARE(Pruebas::TextosMostrados(),
