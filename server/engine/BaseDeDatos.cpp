@@ -1,0 +1,140 @@
+#include "BaseDeDatos.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <sqlite3.h>
+
+#include "Conexion.h"
+
+namespace Servidor {
+
+namespace {
+
+struct ScriptBase {
+    QString nombre;  // "schema/010_base.sql"
+    QByteArray texto;
+};
+
+std::vector<ScriptBase> ScriptsDeBase()
+{
+    std::vector<ScriptBase> scripts;
+    for (const char* carpeta : {"schema", "demo"}) {
+        const QDir dir(QStringLiteral(":/server/") + QLatin1String(carpeta));
+        for (const QString& nombre : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile archivo(dir.filePath(nombre));
+            if (archivo.open(QIODevice::ReadOnly))
+                scripts.push_back({QLatin1String(carpeta) + u'/' + nombre, archivo.readAll()});
+        }
+    }
+    return scripts;
+}
+
+// The digest kept in every database made here.
+constexpr const char* kTablaHuella = "ServidorScripts";
+
+QString Ejecutar(sqlite3* db, const QByteArray& sql)
+{
+    char* mensaje = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &mensaje) == SQLITE_OK)
+        return {};
+    const QString error = QString::fromUtf8(mensaje ? mensaje : sqlite3_errmsg(db));
+    sqlite3_free(mensaje);
+    return error;
+}
+
+QString LlenarBase(sqlite3* db)
+{
+    QString error = Ejecutar(db, "PRAGMA journal_mode=WAL; BEGIN");
+    if (!error.isEmpty())
+        return error;
+    for (const ScriptBase& script : ScriptsDeBase()) {
+        error = Ejecutar(db, script.texto);
+        if (!error.isEmpty())
+            return script.nombre + QStringLiteral(": ") + error;
+    }
+    const QByteArray huella = HuellaScripts().toHex();
+    return Ejecutar(db, QByteArray("CREATE TABLE ") + kTablaHuella + " (Huella TEXT NOT NULL); INSERT INTO "
+                            + kTablaHuella + " VALUES ('" + huella + "'); COMMIT");
+}
+
+void BorrarBase(const QString& archivo)
+{
+    for (const char* sufijo : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(archivo + QLatin1String(sufijo));
+}
+
+QByteArray HuellaDeArchivo(const QString& archivo)
+{
+    sqlite3* db = nullptr;
+    QByteArray huella;
+    if (sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("SELECT Huella FROM ") + kTablaHuella;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            huella = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return huella;
+}
+
+} // namespace
+
+QByteArray HuellaScripts()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const ScriptBase& script : ScriptsDeBase()) {
+        hash.addData(script.nombre.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(script.texto);
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return hash.result();
+}
+
+QString CrearBase(const QString& archivo)
+{
+    // Made beside the target and renamed over it, so a failure leaves the old file.
+    const QString nuevo = archivo + QStringLiteral(".nuevo");
+    BorrarBase(nuevo);
+    QString error;
+    ErrorPendiente pendiente;
+    sqlite3* db = AbrirConexion(nuevo, true, &pendiente, &error);
+    if (db) {
+        error = LlenarBase(db);
+        if (!error.isEmpty() && pendiente.diagnostico)
+            error = pendiente.diagnostico->texto;
+        sqlite3_close(db);
+    }
+    if (error.isEmpty()) {
+        BorrarBase(archivo);
+        if (!QFile::rename(nuevo, archivo))
+            error = QStringLiteral("cannot replace %1").arg(archivo);
+    }
+    if (!error.isEmpty())
+        BorrarBase(nuevo);
+    return error;
+}
+
+QString PrepararBaseDemo(QString* error)
+{
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) {
+        if (error)
+            *error = QStringLiteral("no data folder for the demo database");
+        return {};
+    }
+    const QString archivo = QDir(carpeta).filePath(QStringLiteral("Demo.db"));
+    if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == HuellaScripts().toHex())
+        return archivo;
+    const QString fallo = CrearBase(archivo);
+    if (fallo.isEmpty())
+        return archivo;
+    if (error)
+        *error = fallo;
+    return {};
+}
+
+} // namespace Servidor

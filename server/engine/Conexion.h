@@ -1,0 +1,27 @@
+#pragma once
+// Opening a SQLite connection of the server: pragmas, the SQL functions every
+// connection has (fecha, getdate), and SQLite errors as driver diagnostics.
+
+#include <QString>
+#include <optional>
+
+#include "Resultados.h"
+
+struct sqlite3;
+
+namespace Servidor {
+
+// Where the SQL functions of a connection leave the diagnostic of the error
+// they raise, so that it reaches the client as such.
+struct ErrorPendiente {
+    std::optional<Diagnostico> diagnostico;
+};
+
+// Opens (or, with `crear`, creates) a database file. Null and *error on failure.
+sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error);
+
+// The diagnostic of a failed SQLite call: what a SQL function left pending,
+// else the SQLite error mapped onto SQL Server's numbers.
+Diagnostico DiagnosticoSqlite(sqlite3* db, int rc, ErrorPendiente* pendiente);
+
+} // namespace Servidor

@@ -1,0 +1,68 @@
+#include "Resultados.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace Servidor {
+
+void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo)
+{
+    Celda& c = Nueva(tipo);
+    // Text and blobs are at most 2 GB, as SQLite holds them.
+    c.largo = quint32(largo);
+    const size_t n = size_t(largo);
+    if (n > restante) {
+        // A long value gets a block of its own; the current one goes on being filled.
+        if (n > kBytesPorBloque / 4) {
+            almacen.push_back(std::make_unique_for_overwrite<char[]>(n));
+            std::memcpy(almacen.back().get(), datos, n);
+            c.bytes = almacen.back().get();
+            return;
+        }
+        almacen.push_back(std::make_unique_for_overwrite<char[]>(kBytesPorBloque));
+        libre = almacen.back().get();
+        restante = kBytesPorBloque;
+    }
+    std::memcpy(libre, datos, n);
+    c.bytes = libre;
+    libre += n;
+    restante -= n;
+}
+
+qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* destino)
+{
+    char* const limite = destino + kLargoNumero;
+    const double real = celda.tipo == Celda::Entero ? double(celda.entero) : celda.real;
+    std::to_chars_result r{};
+    switch (columna.tipoSql) {
+    case -7:  // BIT
+        destino[0] = (celda.tipo == Celda::Entero ? celda.entero != 0 : real != 0) ? '1' : '0';
+        return 1;
+    case 2:  // NUMERIC, DECIMAL: the scale's digits
+    case 3:
+        if (celda.tipo == Celda::Entero && columna.escala == 0)
+            r = std::to_chars(destino, limite, celda.entero);
+        else
+            r = std::to_chars(destino, limite, real, std::chars_format::fixed, columna.escala);
+        break;
+    case 7:  // REAL
+        r = std::to_chars(destino, limite, float(real));
+        break;
+    case 4:
+    case 5:
+    case -6:
+    case -5:
+        r = celda.tipo == Celda::Entero ? std::to_chars(destino, limite, celda.entero)
+                                        : std::to_chars(destino, limite, qint64(real));
+        break;
+    default:
+        r = celda.tipo == Celda::Entero ? std::to_chars(destino, limite, celda.entero)
+                                        : std::to_chars(destino, limite, real);
+        break;
+    }
+    if (r.ec != std::errc())
+        r = std::to_chars(destino, limite, real);
+    return r.ptr - destino;
+}
+
+} // namespace Servidor

@@ -1,0 +1,103 @@
+#pragma once
+// What the execution of one call text gives: result sets buffered as typed
+// values, informational messages, errors and return values, in the order the
+// server produced them.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace Servidor {
+
+// A driver message: SQLSTATE, native error number, text.
+struct Diagnostico {
+    QByteArray estado;
+    qint32 nativo = 0;
+    QString texto;
+};
+
+struct Columna {
+    QByteArray nombre;       // UTF-8, as the client sees it
+    short tipoSql = 12;      // ODBC 2 SQL type code
+    qint64 precision = 0;    // column size (SQLDescribeCol)
+    short escala = 0;        // decimal digits
+    qint64 largo = 0;        // SQL_COLUMN_LENGTH
+    qint64 relleno = 0;      // CHAR(n): values come blank-padded to n
+};
+
+// One cell: its storage class and the value; text and blobs point into the
+// result set's byte store, which never moves.
+struct Celda {
+    enum Tipo : quint8 { Nulo, Entero, Real, Texto, Binario };
+    union {
+        qint64 entero;
+        double real;
+        const char* bytes;
+    };
+    quint32 largo = 0;  // bytes of a text or blob
+    Tipo tipo = Nulo;
+    Celda() : entero(0) {}
+};
+
+// The rows of one result set, row by row, in blocks that are filled once and
+// never copied as the set grows.
+class ConjuntoResultados {
+public:
+    std::vector<Columna> columnas;
+
+    qsizetype Filas() const { return columnas.empty() ? 0 : qsizetype(total / columnas.size()); }
+    const Celda& En(qsizetype fila, qsizetype columna) const
+    {
+        const size_t i = size_t(fila) * columnas.size() + size_t(columna);
+        return bloques[i >> kBitsBloque][i & (kCeldasPorBloque - 1)];
+    }
+
+    // Filling, row by row.
+    void AgregarEntero(qint64 v) { Nueva(Celda::Entero).entero = v; }
+    void AgregarReal(double v) { Nueva(Celda::Real).real = v; }
+    void AgregarNulo() { Nueva(Celda::Nulo); }
+    void AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo);
+
+private:
+    static constexpr int kBitsBloque = 14;
+    static constexpr size_t kCeldasPorBloque = size_t(1) << kBitsBloque;
+    static constexpr size_t kBytesPorBloque = 256 * 1024;
+
+    Celda& Nueva(Celda::Tipo tipo)
+    {
+        if ((total & (kCeldasPorBloque - 1)) == 0)
+            bloques.push_back(std::make_unique<Celda[]>(kCeldasPorBloque));
+        Celda& c = bloques.back()[total & (kCeldasPorBloque - 1)];
+        ++total;
+        c.tipo = tipo;
+        return c;
+    }
+
+    std::vector<std::unique_ptr<Celda[]>> bloques;
+    size_t total = 0;
+    std::vector<std::unique_ptr<char[]>> almacen;
+    char* libre = nullptr;
+    size_t restante = 0;
+};
+
+// Writes a number cell as text the way a driver converts the column's type to
+// characters (NUMERIC/DECIMAL with their scale, BIT as 1/0); answers the
+// length. `destino` holds at least kLargoNumero bytes.
+constexpr qsizetype kLargoNumero = 64;
+qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* destino);
+
+struct Evento {
+    enum Tipo { Mensaje, Resultado, Error, Retorno };
+    Tipo tipo = Mensaje;
+    Diagnostico diagnostico;                         // Mensaje, Error
+    std::shared_ptr<const ConjuntoResultados> resultado;  // Resultado
+    int parametro = 0;                                // Retorno: the parameter marker's number
+    qint32 valor = 0;                                 // Retorno
+};
+
+struct Respuesta {
+    std::vector<Evento> eventos;
+};
+
+} // namespace Servidor

@@ -1,0 +1,2 @@
+-- Prueba_Fecha(@Fecha)
+SELECT fecha(@Fecha) AS Iso;

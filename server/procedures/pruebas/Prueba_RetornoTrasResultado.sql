@@ -1,0 +1,3 @@
+-- Prueba_RetornoTrasResultado(@Valor)
+SELECT 1 AS Uno;
+SELECT @Valor AS "@return";

@@ -1,0 +1,2 @@
+-- Prueba_Tmp_Leer()
+SELECT Valor FROM Prueba_Tmp ORDER BY rowid;

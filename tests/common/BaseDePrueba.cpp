@@ -1,0 +1,69 @@
+#include "BaseDePrueba.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+#include "server/engine/BaseDeDatos.h"
+
+namespace {
+
+// The database every test copies, made once per run.
+QString PlantillaDePrueba()
+{
+    static QTemporaryDir carpeta;
+    static const QString plantilla = [] {
+        const QString archivo = carpeta.filePath(QStringLiteral("plantilla.db"));
+        const QString error = Servidor::CrearBase(archivo);
+        if (!error.isEmpty())
+            qFatal("The test database cannot be made: %s", qPrintable(error));
+        return archivo;
+    }();
+    return plantilla;
+}
+
+struct ConexionDePrueba {
+    sqlite3* db = nullptr;
+    explicit ConexionDePrueba(const QString& archivo)
+    {
+        sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+    }
+    ~ConexionDePrueba() { sqlite3_close(db); }
+};
+
+} // namespace
+
+ServidorPrueba::ServidorPrueba()
+{
+    archivo = carpeta.filePath(QStringLiteral("prueba.db"));
+    if (!QFile::copy(PlantillaDePrueba(), archivo))
+        qFatal("The test database cannot be copied to %s", qPrintable(archivo));
+    QFile::setPermissions(archivo, QFile::ReadOwner | QFile::WriteOwner);
+    odbc.FijarArchivo(archivo);
+}
+
+QString ServidorPrueba::EjecutarSqlEn(const QString& archivo, const QString& sql)
+{
+    ConexionDePrueba c(archivo);
+    char* mensaje = nullptr;
+    if (sqlite3_exec(c.db, sql.toUtf8().constData(), nullptr, nullptr, &mensaje) == SQLITE_OK)
+        return {};
+    const QString error = QString::fromUtf8(mensaje ? mensaje : sqlite3_errmsg(c.db));
+    sqlite3_free(mensaje);
+    return error;
+}
+
+QString ServidorPrueba::ConsultarSqlEn(const QString& archivo, const QString& sql)
+{
+    ConexionDePrueba c(archivo);
+    sqlite3_stmt* st = nullptr;
+    QString valor;
+    if (sqlite3_prepare_v2(c.db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW) {
+        valor = sqlite3_column_type(st, 0) == SQLITE_NULL
+                  ? QStringLiteral("NULL")
+                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return valor;
+}

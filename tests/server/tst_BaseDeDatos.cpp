@@ -1,0 +1,89 @@
+#include "Pruebas.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "BaseDePrueba.h"
+#include "ClientePrueba.h"
+#include "server/engine/BaseDeDatos.h"
+#include "server/engine/Procedimientos.h"
+
+class PruebaBaseDeDatos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Every compiled-in procedure script has a header naming it and its parameters.
+    void todosLosScriptsSeLeen() { QCOMPARE(Servidor::ErroresDeProcedimientos(), QStringList()); }
+
+    void separaSentencias_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("sentencias");
+        QTest::newRow("dos") << "SELECT 1;\nSELECT 2;" << QStringList{"SELECT 1;", "SELECT 2;"};
+        QTest::newRow("sin punto y coma final") << "SELECT 1; SELECT 2" << QStringList{"SELECT 1;", "SELECT 2"};
+        QTest::newRow("punto y coma en texto") << "SELECT 'a;b'; SELECT \"c;\"" << QStringList{"SELECT 'a;b';", "SELECT \"c;\""};
+        QTest::newRow("comentarios") << "SELECT 1 -- x;y\n; /* ; */ SELECT 2;"
+                                     << QStringList{"SELECT 1 -- x;y\n;", "/* ; */ SELECT 2;"};
+        QTest::newRow("disparador") << "CREATE TRIGGER t AFTER INSERT ON a BEGIN UPDATE b SET c = 1; DELETE FROM d; END; SELECT 1;"
+                                    << QStringList{"CREATE TRIGGER t AFTER INSERT ON a BEGIN UPDATE b SET c = 1; DELETE FROM d; END;",
+                                                   "SELECT 1;"};
+        QTest::newRow("vacio") << "  ;\n ;" << QStringList{};
+    }
+    void separaSentencias()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, sentencias);
+        const auto leidas = Servidor::SepararSentencias(script);
+        QCOMPARE(QStringList(leidas.begin(), leidas.end()), sentencias);
+    }
+
+    void baseNuevaTieneEsquemaYHuella()
+    {
+        ServidorPrueba servidor;
+        QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM sqlite_master WHERE name = 'Empresas'"), QStringLiteral("1"));
+        QCOMPARE(servidor.ConsultarSql("SELECT Huella FROM ServidorScripts"), QString::fromLatin1(Servidor::HuellaScripts().toHex()));
+        QCOMPARE(servidor.ConsultarSql("PRAGMA journal_mode"), QStringLiteral("wal"));
+        // Foreign keys hold on the server's connections.
+        ClientePrueba cliente(servidor.Odbc());
+        Servidor::RegistrarProcedimiento("Prueba_InternoSinEmpresa()", [](Servidor::Contexto& c) {
+            c.Ejecutar("INSERT INTO Internos (Empresa, Interno, Chasis) VALUES ('ZZZ', 1, 'X')");
+        });
+        QCOMPARE(cliente.Ejecutar("{Call Prueba_InternoSinEmpresa}"), Db::SQL_ERROR);
+        QVERIFY(cliente.Diagnosticos().value(0).startsWith("23000 547 "));
+    }
+
+    void creacionFallidaDejaLaBaseAnterior()
+    {
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath("sin_carpeta/base.db");
+        QVERIFY(!Servidor::CrearBase(archivo).isEmpty());
+        QVERIFY(!QFile::exists(archivo));
+    }
+
+    // The demo database is made once and made again when the compiled-in scripts change.
+    void baseDemoSeRehaceCuandoCambianLosScripts()
+    {
+        QString error;
+        const QString archivo = Servidor::PrepararBaseDemo(&error);
+        QVERIFY2(!archivo.isEmpty(), qPrintable(error));
+        auto contar = [&] {
+            return ServidorPrueba::ConsultarSqlEn(archivo, "SELECT count(*) FROM Paradas WHERE Parada = 99999");
+        };
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(archivo, "INSERT INTO Paradas (Parada, Descripcion) VALUES (99999, 'Marca')"),
+                 QString());
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QCOMPARE(contar(), QStringLiteral("1"));  // kept: same scripts
+        {
+            Db::OdbcLocal odbc(archivo);
+            ClientePrueba cliente(odbc);
+            QCOMPARE(cliente.Ejecutar("{Call Prueba_Eco}"), Db::SQL_SUCCESS);
+        }
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(archivo, "UPDATE ServidorScripts SET Huella = 'otra'"), QString());
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QCOMPARE(contar(), QStringLiteral("0"));  // made again
+        QFile::remove(archivo);
+    }
+};
+ZOLM_PRUEBA(PruebaBaseDeDatos)
+#include "tst_BaseDeDatos.moc"
