@@ -6,9 +6,9 @@
 INSERT INTO Zolm_ParametrosClave (DiasCambio, DiasAntes) VALUES (90, 7);
 
 INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, AutorizadoA, PaqueteTuristico, FechaCambioClave) VALUES
-  ('SUPERV',  'kjcoanpbbkomcngd', 1001, 'ZOL', 'Supervisor de Tráfico', 'TODAS', 1, datetime('now', 'start of day', '-10 days')),
-  ('DESPACH', 'loppcfikghfndfpo', 1002, 'ZOL', 'Despachante de Tráfico', 'ZOL', 0, datetime('now', 'start of day', '-30 days')),
-  ('VENCIDO', 'kmghhaceelnahnfg', 1003, 'ZOL', 'Usuario con la Clave Vencida', 'ZOL', 0, datetime('now', 'start of day', '-120 days'));
+  ('SUPERV',  'kjcoanpbbkomcngd', 1001, 'ZOL', 'Supervisor de Tráfico', 'TODAS', 1, datetime(getdate(), 'start of day', '-10 days')),
+  ('DESPACH', 'loppcfikghfndfpo', 1002, 'ZOL', 'Despachante de Tráfico', 'ZOL', 0, datetime(getdate(), 'start of day', '-30 days')),
+  ('VENCIDO', 'kmghhaceelnahnfg', 1003, 'ZOL', 'Usuario con la Clave Vencida', 'ZOL', 0, datetime(getdate(), 'start of day', '-120 days'));
 
 INSERT INTO Seguridad_SubSistemas (Modulo, SubSistema, Descripcion) VALUES
   (2, 1, 'Principal'),
@@ -61,12 +61,12 @@ INSERT INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Acc
 INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML, Vigente) VALUES
   (1, 'T', 'CondicionesDeUso.html', 'S');
 INSERT INTO Zolm_CondicionesLeidas (Usuario, CondicionId, Fecha)
-SELECT Usuario, 1, datetime('now', 'start of day', '-200 days') FROM Usuarios;
+SELECT Usuario, 1, datetime(getdate(), 'start of day', '-200 days') FROM Usuarios;
 
 INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Gravedad, Titulo, Continuacion, Desde, Hasta) VALUES
   (1, 'DESPACH', NULL, 'T', 'M',
    'Recuerde registrar los controles de salida|antes de cada partida.', 64, 'Aviso de Tráfico', 'S',
-   datetime('now', 'start of day', '-1 day'), datetime('now', 'start of day', '+10 years'));
+   datetime(getdate(), 'start of day', '-1 day'), datetime(getdate(), 'start of day', '+10 years'));
 
 INSERT INTO Zolm_Modulos (Modulo, Nombre, VersionServidor, VersionMinima, URLActModulo, VersionActualizador,
                           URLActualizador, DigestActualizador) VALUES
