@@ -113,7 +113,7 @@ bool ClsAplicacion::CargarResultado(int columnas, int largoNombres)
             QString valor = ObtenerDatoColumna(c, col.tipo, col.largo);
             if (esCheck.at(c - 1) && (valor == u"S" || valor == u"N"))
                 valor = valor == u"S" ? QStringLiteral("1") : QStringLiteral("0");
-            datos.Valor(c, filas) = std::move(valor);
+            datos.FijarValor(c, filas, valor);
         }
     }
     m_resultado.SetFilaActual(filas > 0 ? 1 : 0);

@@ -9,27 +9,46 @@
 
 #include "db/Odbc.h"
 
-// Text values, columns 1..Columnas() by rows 1..Filas(), stored row after row.
+// Text values, columns 1..Columnas() by rows 1..Filas(). The characters of
+// every value live in one growing text, each cell pointing into it, so a
+// result of 100,000 rows costs a few allocations rather than one per value.
 class MatrizTexto {
 public:
     MatrizTexto() = default;
     explicit MatrizTexto(int columnas) : m_columnas(columnas) {}
 
     int Columnas() const { return m_columnas; }
-    int Filas() const { return m_columnas > 0 ? int(m_valores.size() / m_columnas) : 0; }
-    const QString& Valor(int columna, int fila) const { return m_valores.at(Indice(columna, fila)); }
-    QString& Valor(int columna, int fila) { return m_valores[Indice(columna, fila)]; }
+    int Filas() const { return m_columnas > 0 ? int(m_celdas.size() / m_columnas) : 0; }
+    QString Valor(int columna, int fila) const { return Vista(columna, fila).toString(); }
+    QStringView Vista(int columna, int fila) const
+    {
+        const Celda& c = m_celdas.at(Indice(columna, fila));
+        return QStringView(m_texto).mid(c.inicio, c.largo);
+    }
+    // A rewritten value is appended; the old characters stay unused.
+    void FijarValor(int columna, int fila, QStringView valor)
+    {
+        Celda& c = m_celdas[Indice(columna, fila)];
+        c.inicio = m_texto.size();
+        c.largo = valor.size();
+        m_texto.append(valor);
+    }
     // Appends one row of empty values.
-    void AgregarFila() { m_valores.resize(m_valores.size() + m_columnas); }
+    void AgregarFila() { m_celdas.resize(m_celdas.size() + m_columnas); }
 
 private:
+    struct Celda {
+        qsizetype inicio = 0;
+        qsizetype largo = 0;
+    };
     qsizetype Indice(int columna, int fila) const
     {
         Q_ASSERT(columna >= 1 && columna <= m_columnas && fila >= 1 && fila <= Filas());
         return qsizetype(fila - 1) * m_columnas + (columna - 1);
     }
     int m_columnas = 0;
-    QVector<QString> m_valores;
+    QVector<Celda> m_celdas;
+    QString m_texto;
 };
 
 struct ColumnaConsulta {
