@@ -131,7 +131,8 @@ short ClsAplicacion::EnlazarParametro1()
 short ClsAplicacion::Ejecutar(const QString& texto)
 {
     const QByteArray bytes = Plataforma::ACp1252(texto);
-    return m_odbc.ExecDirect(hstmt, bytes.constData(), Db::SQL_NTS);
+    m_retornoEjecucion = m_odbc.ExecDirect(hstmt, bytes.constData(), Db::SQL_NTS);
+    return m_retornoEjecucion;
 }
 
 int ClsAplicacion::EjecutarSQL(const QString& SQLstring)

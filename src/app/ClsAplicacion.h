@@ -53,6 +53,11 @@ public:
     bool HayMasResultados(bool TerminarConexion = false);
     // Output parameter 1 of the last successful execution, as decimal text.
     QString SQLParamOut() const { return m_sqlParamOut; }
+    // The driver's code of the last execution (SQL_SUCCESS, SQL_ERROR, ...), so a
+    // caller can tell a failed call from one that answered no rows.
+    short RetornoEjecucion() const { return m_retornoEjecucion; }
+    // The driver this object talks to, for side connections of its own.
+    Db::Odbc& Driver() const { return m_odbc; }
     bool ExisteStoredProcedure(const QString& NombreStored);
     // Names every called procedure through the networked-sales server and base.
     static QString SQLRemoto(const QString& SQLstring, const QString& servidor,
@@ -100,6 +105,7 @@ private:
     std::int32_t m_parametro1 = 0;
     Db::Len m_parametro1Largo = 0;
     QString m_sqlParamOut;
+    short m_retornoEjecucion = Db::SQL_SUCCESS;
     ResultadoConsulta m_resultado;
     QByteArray m_lectura;  // read buffer of text columns, reused
 

@@ -1,0 +1,32 @@
+#pragma once
+// Reading a call's first row through the ODBC seam itself, for the few
+// callers that need a binary column as bytes (the query buffer holds text).
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+#include "db/Odbc.h"
+
+namespace LecturaBinaria {
+
+struct FilaLeida {
+    QHash<QString, QString> textos; // every column but the binary one, by upper-cased name
+    QByteArray bytes;               // the binary column (empty when NULL)
+};
+
+struct Lectura {
+    bool fallo = false;
+    QString error;                 // the driver's message when it failed
+    std::optional<FilaLeida> fila; // none when the result set has no rows
+};
+
+// Runs the text on the statement and reads its first row, the named column as
+// bytes and the others as text; the statement is closed afterwards.
+Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria);
+
+// The text of the first pending driver message of the handles given.
+QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt);
+
+} // namespace LecturaBinaria

@@ -1,0 +1,40 @@
+#include "Pc1.h"
+
+namespace {
+constexpr std::uint16_t kPc1MultiplicadorMayor = 0x4E35;
+constexpr std::uint16_t kPc1MultiplicadorMenor = 0x015A;
+}
+
+Pc1::Pc1(const QByteArray& clave)
+{
+    for (int n = 0; n < 16 && n < clave.size(); ++n)
+        m_clave[n] = static_cast<std::uint8_t>(clave[n]);
+}
+
+std::uint16_t Pc1::Mezclar(int i)
+{
+    const std::uint16_t d = std::uint16_t(m_suma + i);
+    const std::uint16_t a = m_x[i];
+    const std::uint16_t t = std::uint16_t(d * kPc1MultiplicadorMayor + a * kPc1MultiplicadorMenor);
+    m_suma = std::uint16_t(m_acarreo + t);
+    m_acarreo = std::uint16_t(a * kPc1MultiplicadorMenor);
+    m_x[i] = std::uint16_t(a * kPc1MultiplicadorMayor + 1);
+    return m_x[i] ^ m_suma;
+}
+
+std::uint8_t Pc1::Mascara()
+{
+    m_x[0] = std::uint16_t(m_clave[0] << 8 | m_clave[1]);
+    std::uint16_t w = Mezclar(0);
+    for (int r = 1; r < 8; ++r) {
+        m_x[r] = m_x[r - 1] ^ std::uint16_t(m_clave[2 * r] << 8 | m_clave[2 * r + 1]);
+        w ^= Mezclar(r);
+    }
+    return std::uint8_t((w >> 8) ^ (w & 0xFF));
+}
+
+void Pc1::Realimentar(std::uint8_t plano)
+{
+    for (auto& k : m_clave)
+        k ^= plano;
+}

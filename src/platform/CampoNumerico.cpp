@@ -1,0 +1,78 @@
+#include "CampoNumerico.h"
+
+#include <QRegularExpression>
+#include <QValidator>
+
+#include "Formatos.h"
+
+namespace {
+class ValidadorNumeroCampo : public QValidator {
+public:
+    explicit ValidadorNumeroCampo(const CampoNumerico* campo) : QValidator(nullptr), m_campo(campo) {}
+    State validate(QString& texto, int&) const override
+    {
+        return m_campo->Admite(Formatos::SinSeparadores(texto)) ? Acceptable : Invalid;
+    }
+private:
+    const CampoNumerico* m_campo;
+};
+} // namespace
+
+CampoNumerico::CampoNumerico(QWidget* padre) : QLineEdit(padre)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* validador = new ValidadorNumeroCampo(this);
+    validador->setParent(this);
+    setValidator(validador);
+    // A typed text the field admits is its value at once; "", "-" and "." stand for 0.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        if (!Interpretar(Formatos::SinSeparadores(texto)))
+            Interpretar(QStringLiteral("0"));
+    });
+}
+
+void CampoNumerico::SetDecimales(int decimales)
+{
+    m_decimales = qMax(0, decimales);
+    Refrescar();
+}
+
+void CampoNumerico::SetMiles(bool miles)
+{
+    m_miles = miles;
+    Refrescar();
+}
+
+bool CampoNumerico::Admite(const QString& limpio) const
+{
+    const QString forma = m_decimales > 0 ? QStringLiteral("^-?\\d*(\\.\\d{0,%1})?$").arg(m_decimales)
+                                          : QStringLiteral("^-?\\d*$");
+    return QRegularExpression(forma).match(limpio).hasMatch();
+}
+
+bool CampoNumerico::SetValue(const QString& valor)
+{
+    const QString limpio = Formatos::SinSeparadores(valor);
+    if (!Interpretar(limpio.isEmpty() ? QStringLiteral("0") : limpio))
+        return false;
+    Refrescar();
+    return true;
+}
+
+void CampoNumerico::Refrescar()
+{
+    setText(hasFocus() ? TextoEdicion() : TextoMostrado());
+}
+
+void CampoNumerico::focusInEvent(QFocusEvent* e)
+{
+    Refrescar();
+    QLineEdit::focusInEvent(e);
+    selectAll();
+}
+
+void CampoNumerico::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    Refrescar();
+}

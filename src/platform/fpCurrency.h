@@ -1,0 +1,26 @@
+#pragma once
+// Currency input field: the amount is held exactly to four decimals and
+// shown with "$", "," between thousands and Decimales() decimals.
+
+#include "CampoNumerico.h"
+
+class fpCurrency : public CampoNumerico {
+    Q_OBJECT
+public:
+    explicit fpCurrency(QWidget* padre = nullptr);
+
+    // The amount in ten-thousandths.
+    qint64 Diezmilesimos() const { return m_diezmilesimos; }
+    void SetDiezmilesimos(qint64 diezmilesimos);
+
+    QString Value() const override;
+    bool Admite(const QString& limpio) const override;
+
+protected:
+    QString TextoMostrado() const override;
+    QString TextoEdicion() const override;
+    bool Interpretar(const QString& limpio) override;
+
+private:
+    qint64 m_diezmilesimos = 0;
+};

@@ -1,0 +1,34 @@
+#include "fpText.h"
+
+#include <QValidator>
+
+#include "TextoAnsi.h"
+
+namespace {
+class ValidadorTextoFp : public QValidator {
+public:
+    explicit ValidadorTextoFp(const fpText* campo) : QValidator(nullptr), m_campo(campo) {}
+    State validate(QString& texto, int&) const override
+    {
+        for (QChar c : texto)
+            if (m_campo->CaracteresRechazados().contains(c))
+                return Invalid;
+        if (m_campo->Mayusculas())
+            texto = Plataforma::MayusculasAnsi(texto);
+        return Acceptable;
+    }
+private:
+    const fpText* m_campo;
+};
+} // namespace
+
+fpText::fpText(QWidget* padre) : QLineEdit(padre)
+{
+    auto* validador = new ValidadorTextoFp(this);
+    validador->setParent(this);
+    setValidator(validador);
+}
+
+void fpText::SetCaracteresRechazados(const QString& caracteres) { m_rechazados = caracteres; }
+
+void fpText::SetMayusculas(bool mayusculas) { m_mayusculas = mayusculas; }

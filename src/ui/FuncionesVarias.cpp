@@ -1,0 +1,322 @@
+#include "FuncionesVarias.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include "NEEDED1.h"
+#include "app/ClsAplicacion.h"
+#include "app/LecturaBinaria.h"
+#include "app/Llamada.h"
+#include "app/NEEDED1.h"
+#include "platform/ArchivoTexto.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpLongInteger.h"
+
+namespace FuncionesVarias {
+
+namespace {
+constexpr int kAnchoFijoTwips = 9600;
+constexpr int kAltoFijoTwips = 7200;
+
+QString SinBlancosAlrededor(const QString& texto)
+{
+    qsizetype inicio = 0, fin = texto.size();
+    while (inicio < fin && texto[inicio] == QLatin1Char(' '))
+        ++inicio;
+    while (fin > inicio && texto[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texto.mid(inicio, fin - inicio);
+}
+
+QScreen* PantallaDe(const QWidget* ventana)
+{
+    QScreen* pantalla = ventana ? ventana->screen() : nullptr;
+    return pantalla ? pantalla : QGuiApplication::primaryScreen();
+}
+
+Qt::CursorShape FormaDeCursor(int cursor)
+{
+    switch (cursor) {
+    case 32513: return Qt::IBeamCursor;
+    case 32514: return Qt::WaitCursor;
+    case 32515: return Qt::CrossCursor;
+    case 32516: return Qt::UpArrowCursor;
+    case 32642: return Qt::SizeFDiagCursor;
+    case 32643: return Qt::SizeBDiagCursor;
+    case 32644: return Qt::SizeHorCursor;
+    case 32645: return Qt::SizeVerCursor;
+    case 32646: return Qt::SizeAllCursor;
+    case 32648: return Qt::ForbiddenCursor;
+    case 32649: return Qt::PointingHandCursor;
+    case 32650: return Qt::BusyCursor;
+    case 32651: return Qt::WhatsThisCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+} // namespace
+
+void CargarTiposServicio()
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    TiposServicio = {TipoServicio{}};
+    if (!app->ConsultarSQLMR(false, QString(), false))
+        return;
+    app->MoveFirst();
+    for (int fila = 1; fila <= app->cantidad(); ++fila, app->MoveNext()) {
+        TipoServicio t;
+        t.Codigo = app->Campo(QStringLiteral("Codigo"));
+        t.TipoHojaRuta = app->Campo(QStringLiteral("TipoHojaRuta"));
+        t.MuestraTransaccion = app->Campo(QStringLiteral("MuestraTransaccion")) == QLatin1String("1");
+        t.TopePasesTipo = app->Campo(QStringLiteral("TopePasesTipo"));
+        t.TopePasesCantidad = app->Campo(QStringLiteral("TopePasesCantidad")).trimmed().toInt();
+        t.TopeReservasTipo = app->Campo(QStringLiteral("TopeReservasTipo"));
+        t.TopeReservasCantidad = app->Campo(QStringLiteral("TopeReservasCantidad")).trimmed().toInt();
+        t.TipoReintegros = app->Campo(QStringLiteral("TipoReintegros"));
+        t.TipoPasajerosInt = app->Campo(QStringLiteral("TipoPasajerosInt"));
+        TiposServicio << t;
+    }
+}
+
+bool EsServicioInternacional(const QString& empresa, const QString& servicio, const QDateTime& salida)
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    return app->ConsultarSQL(Llamada(QStringLiteral("Servicios_EsInternacional")).Texto(empresa).Texto(servicio).FechaHora(salida))
+        && app->Campo(QStringLiteral("CantPaises")).trimmed().toInt() > 1;
+}
+
+void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empresa)
+{
+    if (combo->currentIndex() >= 0)
+        return;
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    if (!app->ConsultarSQL(Llamada(QStringLiteral("Obtener_Servicio_Clase_Predeterminado")).Texto(empresa)))
+        return;
+    const QString clase = app->Campo(QStringLiteral("Clase"));
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).left(3).compare(clase, Qt::CaseInsensitive) == 0) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QString& fuenteOdbc, const QString& login,
+                         const QString& password, qint32 servicioId, QString& archivo)
+{
+    archivo.clear();
+    ClsAplicacion lado(NEEDED1::Aplicacion->Driver());
+    lado.Base = base;
+    lado.Servidor = servidor;
+    lado.FuenteODBC = fuenteOdbc;
+    lado.Login = login;
+    lado.Password = password;
+    lado.AppName = NEEDED1::Aplicacion->AppName;
+    QString conexion;
+    lado.Connect(0, conexion);
+    if (!lado.ConnectSuccess) {
+        const QString error = LecturaBinaria::PrimerMensaje(lado.Driver(), nullptr, lado.hdbc, nullptr);
+        MostrarMensaje(error.isEmpty() ? QStringLiteral("No se pudo conectar con la base de datos") : error);
+        return false;
+    }
+    const auto lectura = LecturaBinaria::PrimeraFila(lado.Driver(), lado.hstmt,
+        Llamada(QStringLiteral("CNRT_Lista_PDF_Get")).Entero(servicioId), QStringLiteral("PDF"));
+    if (lectura.fallo) {
+        MostrarMensaje(lectura.error);
+        return false;
+    }
+    if (!lectura.fila)
+        return false;
+    const QString nombre = lectura.fila->textos.value(QStringLiteral("LISTANRO")).trimmed() + QLatin1Char('_')
+        + QString::number(servicioId) + QLatin1Char('_') + RelojSistema::Ahora().toString(QStringLiteral("yyyyMMddHHmmss"))
+        + QStringLiteral(".pdf");
+    const QString ruta = Plataforma::ArchivoEnCarpeta(Plataforma::CarpetaTemporalPrivada(), nombre);
+    if (ruta.isEmpty() || Plataforma::CarpetaTemporalPrivada().isEmpty()
+        || !Plataforma::GuardarBytes(ruta, lectura.fila->bytes, QFile::ReadOwner | QFile::WriteOwner)) {
+        MostrarMensaje(QStringLiteral("No se pudo guardar la lista de pasajeros en ") + nombre);
+        return false;
+    }
+    archivo = ruta;
+    return true;
+}
+
+void MostrarMensaje(const QString& texto, int estilo)
+{
+    Plataforma::MsgBox(texto, estilo == 0 ? vb::vbCritical + vb::vbOKOnly : estilo, QStringLiteral("Atención"));
+}
+
+void MostrarErrorInesperado(int numero, const QString& descripcion)
+{
+    MostrarMensaje(QStringLiteral("Ha ocurrido el siguiente error: \r\n\r\n%1 - %2").arg(numero).arg(descripcion));
+}
+
+QString EntreComillas(const QString& texto) { return Llamada::Comillas(texto); }
+QString EntreComillas2(const QString& texto) { return Llamada::Comillas(texto); }
+
+int TwipsAPixeles(int twips, const QWidget* ventana, Qt::Orientation orientacion)
+{
+    const QScreen* pantalla = PantallaDe(ventana);
+    const qreal dpi = !pantalla ? 96.0
+        : orientacion == Qt::Horizontal ? pantalla->logicalDotsPerInchX() : pantalla->logicalDotsPerInchY();
+    return qRound(twips * dpi / 1440.0);
+}
+
+void CentrarFormulario(QWidget* ventana, bool fijarTamano)
+{
+    ventana->setWindowState(ventana->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (fijarTamano)
+        ventana->resize(TwipsAPixeles(kAnchoFijoTwips, ventana, Qt::Horizontal),
+                        TwipsAPixeles(kAltoFijoTwips, ventana, Qt::Vertical));
+    const QScreen* pantalla = PantallaDe(ventana);
+    if (!pantalla)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    const QSize marco = ventana->frameGeometry().size();
+    // Integer halving drops the fraction (toward zero), as in the original twip arithmetic.
+    ventana->move(area.left() + (area.width() - marco.width()) / 2, area.top() + (area.height() - marco.height()) / 2);
+}
+
+void AgregarEmpresaAlTitulo(QWidget* ventana, const QString& empresa)
+{
+    ventana->setWindowTitle(ventana->windowTitle() + QStringLiteral(" - Empresa ") + empresa);
+}
+
+void ConfigurarEntero(fpLongInteger* campo)
+{
+    NEEDED1::FondoDeVentana(campo);
+    campo->SetMiles(true);
+    campo->SetValor(0);
+}
+
+void ConfigurarFecha(fpDateTime* campo)
+{
+    campo->NombresDiasCortos = NEEDED1::NombresDiasSemana(true);
+    campo->NombresDiasLargos = NEEDED1::NombresDiasSemana(false);
+    campo->NombresMesesCortos = NEEDED1::NombresMeses(true);
+    campo->NombresMesesLargos = NEEDED1::NombresMeses(false);
+    campo->SetRango(QDate(1900, 1, 1), QDate(2049, 12, 31));
+    campo->SetFormato(QStringLiteral("dd/MM/yyyy"));
+    NEEDED1::FondoDeVentana(campo);
+    campo->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    campo->SetFecha(QDate());
+}
+
+bool ContieneEspacios(const QString& texto) { return SinBlancosAlrededor(texto).contains(QLatin1Char(' ')); }
+
+bool EsAlfanumerico(const QString& texto, bool blancosPermitidos)
+{
+    for (QChar c : SinBlancosAlrededor(texto)) {
+        const char16_t u = c.unicode();
+        const bool valido = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+            || u == 0x00D1 || u == 0x00F1 || (blancosPermitidos && u == ' ');
+        if (!valido)
+            return false;
+    }
+    return true;
+}
+
+QString ReemplazarTexto(const QString& texto, const QString& buscado, const QString& reemplazo,
+                        int inicio, int cantidad, int modo)
+{
+    if (buscado.isEmpty() || buscado == reemplazo)
+        return texto;
+    const Qt::CaseSensitivity sensibilidad = modo == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    QString resultado = texto;
+    qsizetype desde = qMax(0, inicio - 1);
+    for (int hechos = 0; cantidad < 0 || hechos < cantidad; ++hechos) {
+        const qsizetype en = resultado.indexOf(buscado, desde, sensibilidad);
+        if (en < 0)
+            break;
+        resultado.replace(en, buscado.size(), reemplazo);
+        desde = en + reemplazo.size();
+    }
+    return resultado;
+}
+
+QString TextoAleatorio(int n)
+{
+    QString texto;
+    for (int i = 0; i < n; ++i)
+        texto += QLatin1Char(char('A' + QRandomGenerator::global()->bounded(26)));
+    return texto;
+}
+
+void ComboSeleccionarPrimero(QComboBox* combo)
+{
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+bool AbrirPaginaWeb(const QString& direccion)
+{
+    const QString texto = direccion.startsWith(QLatin1String("http"), Qt::CaseInsensitive)
+        ? direccion : QStringLiteral("http://") + direccion;
+    const QUrl url(texto, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+void AbrirArchivo(bool imprimir, const QString& archivo, QWidget*)
+{
+    const QString ruta = QFileInfo(archivo).absoluteFilePath();
+    if (imprimir)
+        QProcess::startDetached(QStringLiteral("lp"), {ruta});
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+void CambiarCursor(int cursor)
+{
+    const Qt::CursorShape forma = FormaDeCursor(cursor);
+    if (forma == Qt::ArrowCursor) {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    } else if (QGuiApplication::overrideCursor()) {
+        QGuiApplication::changeOverrideCursor(QCursor(forma));
+    } else {
+        QGuiApplication::setOverrideCursor(QCursor(forma));
+    }
+}
+
+void EnviarTecla(const QString& tecla)
+{
+    const QString nombre = tecla.toLower();
+    int clave = 0;
+    Qt::KeyboardModifiers modificadores = Qt::NoModifier;
+    QString texto;
+    if (nombre == QLatin1String("{tab}")) {
+        clave = Qt::Key_Tab;
+        texto = QStringLiteral("\t");
+    } else if (nombre == QLatin1String("{-}")) {
+        clave = Qt::Key_Minus;
+        modificadores = Qt::KeypadModifier;
+        texto = QStringLiteral("-");
+    } else if (nombre == QLatin1String("{home}")) {
+        clave = Qt::Key_Home;
+    }
+    QWidget* destino = QApplication::focusWidget();
+    if (!clave || !destino)
+        return;
+    QKeyEvent pulsada(QEvent::KeyPress, clave, modificadores, texto);
+    QApplication::sendEvent(destino, &pulsada);
+    // The press may have moved the focus; the release goes where the focus is now.
+    if (QWidget* ahora = QApplication::focusWidget()) {
+        QKeyEvent soltada(QEvent::KeyRelease, clave, modificadores, texto);
+        QApplication::sendEvent(ahora, &soltada);
+    }
+}
+
+} // namespace FuncionesVarias

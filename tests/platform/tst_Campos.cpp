@@ -1,0 +1,300 @@
+#include "Pruebas.h"
+
+#include "platform/CalendarioFp.h"
+#include "platform/Formatos.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpDoubleSingle.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// A shown window holding the field under test and a second field to move the focus to.
+struct VentanaCampo {
+    QWidget ventana;
+    QLineEdit* otro;
+    explicit VentanaCampo(QWidget* campo)
+    {
+        auto* capa = new QVBoxLayout(&ventana);
+        capa->addWidget(campo);
+        otro = new QLineEdit(&ventana);
+        capa->addWidget(otro);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        campo->setFocus();
+    }
+    void SalirDelCampo() { otro->setFocus(); }
+};
+} // namespace
+
+class PruebaFormatos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void importeMostrado_data()
+    {
+        QTest::addColumn<qint64>("diezmilesimos");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("cero") << qint64(0) << "$0.00" << "0";
+        QTest::newRow("miles") << qint64(12345678) << "$1,234.57" << "1234.5678";
+        QTest::newRow("redondeo hacia afuera") << qint64(50) << "$0.01" << "0.005";
+        QTest::newRow("negativo") << qint64(-1234567890) << "-$123,456.79" << "-123456.789";
+        QTest::newRow("negativo que redondea a cero") << qint64(-40) << "$0.00" << "-0.004";
+        QTest::newRow("millones") << qint64(10000000000000) << "$1,000,000,000.00" << "1000000000";
+    }
+    void importeMostrado()
+    {
+        QFETCH(qint64, diezmilesimos);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, valor);
+        QCOMPARE(Formatos::ImporteMostrado(diezmilesimos, 2), mostrado);
+        QCOMPARE(Formatos::Importe(diezmilesimos), valor);
+        QCOMPARE(Formatos::LeerImporte(valor), std::optional<qint64>(diezmilesimos));
+        QCOMPARE(Formatos::LeerImporte(mostrado).has_value(), true);
+    }
+
+    void leerImporte_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qint64>("diezmilesimos"); // -1: refused
+        QTest::newRow("con simbolo y miles") << "$1,234.56" << qint64(12345600);
+        QTest::newRow("cuatro decimales exactos") << "0.0001" << qint64(1);
+        QTest::newRow("quinto decimal redondea") << "2.00005" << qint64(20001);
+        QTest::newRow("quinto decimal no redondea") << "2.00004" << qint64(20000);
+        QTest::newRow("blancos") << " 3. " << qint64(30000);
+        QTest::newRow("solo decimales") << ".5" << qint64(5000);
+        QTest::newRow("letras") << "12a" << qint64(-1);
+        QTest::newRow("coma decimal") << "12;5" << qint64(-1);
+        QTest::newRow("dos puntos") << "1.2.3" << qint64(-1);
+        QTest::newRow("vacio") << "" << qint64(-1);
+        QTest::newRow("solo signo") << "-" << qint64(-1);
+        QTest::newRow("demasiado grande") << "123456789012345" << qint64(-1);
+    }
+    void leerImporte()
+    {
+        QFETCH(QString, texto);
+        QFETCH(qint64, diezmilesimos);
+        const auto leido = Formatos::LeerImporte(texto);
+        QCOMPARE(leido.value_or(-1), diezmilesimos);
+    }
+
+    void numeros()
+    {
+        QCOMPARE(Formatos::Numero(1234567.891, 2, true), QString("1,234,567.89"));
+        QCOMPARE(Formatos::Numero(-0.001, 2, true), QString("0.00"));
+        QCOMPARE(Formatos::Numero(-999.5, 0, true), QString("-1,000"));
+        QCOMPARE(Formatos::Entero(-1234567, true), QString("-1,234,567"));
+        QCOMPARE(Formatos::Entero(123, true), QString("123"));
+        QCOMPARE(Formatos::Fecha(QDate(2024, 9, 5)), QString("05/09/2024"));
+        QCOMPARE(Formatos::Hora(QTime(7, 3, 9)), QString("07:03:09"));
+    }
+};
+ZOLM_PRUEBA(PruebaFormatos)
+
+class PruebaCampos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void monedaGuardaCuatroDecimalesYMuestraDos()
+    {
+        auto* campo = new fpCurrency;
+        VentanaCampo v(campo);
+        v.SalirDelCampo();
+        QVERIFY(campo->SetValue("1234.5678"));
+        QCOMPARE(campo->text(), QString("$1,234.57"));
+        QCOMPARE(campo->Value(), QString("1234.5678"));
+        // Entering and leaving without typing keeps the exact amount.
+        campo->setFocus();
+        QCOMPARE(campo->text(), QString("1234.57"));
+        v.SalirDelCampo();
+        QCOMPARE(campo->Value(), QString("1234.5678"));
+        QVERIFY(!campo->SetValue("12,3a"));
+        QCOMPARE(campo->Value(), QString("1234.5678"));
+    }
+
+    void monedaTecleada()
+    {
+        auto* campo = new fpCurrency;
+        VentanaCampo v(campo);
+        campo->selectAll();
+        QTest::keyClicks(campo, "-98x765.4");
+        QCOMPARE(campo->Value(), QString("-98765.4")); // current while typing
+        QTest::keyClicks(campo, "56");                   // a third decimal is refused
+        QCOMPARE(campo->Value(), QString("-98765.45"));
+        v.SalirDelCampo();
+        QCOMPARE(campo->text(), QString("-$98,765.45"));
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QCOMPARE(campo->Value(), QString("0"));
+    }
+
+    void enteroYDecimal()
+    {
+        auto* entero = new fpLongInteger;
+        VentanaCampo v(entero);
+        entero->selectAll();
+        QTest::keyClicks(entero, "1234567.8");
+        QCOMPARE(entero->Value(), QString("12345678"));
+        QTest::keyClicks(entero, "99"); // past the 32-bit range: refused
+        QCOMPARE(entero->Valor(), 1234567899);
+        QTest::keyClicks(entero, "9");
+        QCOMPARE(entero->Valor(), 1234567899);
+        v.SalirDelCampo();
+        QCOMPARE(entero->text(), QString("1,234,567,899"));
+        QVERIFY(entero->SetValue("41.6"));
+        QCOMPARE(entero->Valor(), 42);
+        QVERIFY(!entero->SetValue("3000000000"));
+        QVERIFY(entero->SetValue(""));
+        QCOMPARE(entero->Valor(), 0);
+
+        fpDoubleSingle decimal;
+        QVERIFY(decimal.SetValue("-1234.567"));
+        QCOMPARE(decimal.text(), QString("-1,234.57"));
+        QCOMPARE(decimal.Value(), QString("-1234.567"));
+    }
+
+    void fechaValores_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("tomado");
+        QTest::addColumn<QString>("valor");
+        const QString f = "dd/MM/yyyy", fh = "dd/MM/yyyy HH:mm", h = "HH:mm";
+        QTest::newRow("fecha") << f << "15/09/2024" << true << "15/09/2024";
+        QTest::newRow("01/01/1900 es vacio") << f << " 01/01/1900 " << true << "";
+        QTest::newRow("vacio") << f << "" << true << "";
+        QTest::newRow("no existe") << f << "31/02/2020" << false << "07/07/2007";
+        QTest::newRow("antes de 1900") << f << "31/12/1899" << false << "07/07/2007";
+        QTest::newRow("despues de 2049") << f << "01/01/2050" << false << "07/07/2007";
+        QTest::newRow("ultimo dia aceptado") << f << "31/12/2049" << true << "31/12/2049";
+        QTest::newRow("no es fecha") << f << "mañana" << false << "07/07/2007";
+        QTest::newRow("fecha y hora") << fh << "15/09/2024 21:30" << true << "15/09/2024 21:30";
+        QTest::newRow("fecha sola en fecha y hora") << fh << "15/09/2024" << true << "15/09/2024 00:00";
+        QTest::newRow("hora invalida") << fh << "15/09/2024 25:00" << false << "07/07/2007 00:00";
+        QTest::newRow("hora") << h << "06:45" << true << "06:45";
+        QTest::newRow("hora de una fecha y hora") << h << "15/09/2024 06:45:00" << true << "06:45";
+    }
+    void fechaValores()
+    {
+        QFETCH(QString, formato);
+        QFETCH(QString, texto);
+        QFETCH(bool, tomado);
+        QFETCH(QString, valor);
+        fpDateTime campo;
+        campo.SetFormato(formato);
+        QVERIFY(campo.SetFecha(QDate(2007, 7, 7)));
+        QCOMPARE(campo.SetValue(texto), tomado);
+        QCOMPARE(campo.Value(), formato == "HH:mm" && !tomado ? QString("00:00") : valor);
+        QCOMPARE(campo.text(), campo.Value());
+    }
+
+    void fechaTecleada()
+    {
+        auto* campo = new fpDateTime;
+        VentanaCampo v(campo);
+        campo->setCursorPosition(0);
+        QTest::keyClicks(campo, "05092024");
+        QCOMPARE(campo->Fecha(), QDate(2024, 9, 5));
+        v.SalirDelCampo();
+        QCOMPARE(campo->text(), QString("05/09/2024"));
+        // A date that does not exist is not taken: the field goes back to its value.
+        campo->setFocus();
+        campo->setCursorPosition(0);
+        QTest::keyClicks(campo, "31022020");
+        v.SalirDelCampo();
+        QCOMPARE(campo->text(), QString("05/09/2024"));
+        // Clearing every digit empties the field.
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Delete);
+        QVERIFY(campo->Vacio());
+        v.SalirDelCampo();
+        QCOMPARE(campo->Value(), QString());
+    }
+
+    void calendarioDesplegable()
+    {
+        auto* campo = new fpDateTime;
+        VentanaCampo v(campo);
+        campo->NombresDiasCortos = QStringList{"Dom", "Lun", "Mar", "Mié", "Jue", "Vie", "Sáb"};
+        campo->NombresMesesLargos = QStringList{"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                                                "Agosto", "Setiembre", "Octubre", "Noviembre", "Diciembre"};
+        QVERIFY(campo->SetValue("15/09/2024"));
+        QTest::keyClick(campo, Qt::Key_F4);
+        auto* calendario = campo->findChild<CalendarioFp*>();
+        QVERIFY(calendario && calendario->isVisible());
+        QCOMPARE(calendario->findChild<QLabel*>("lblMes")->text(), QString("Setiembre 2024"));
+        calendario->findChild<QToolButton*>("cmdMesSiguiente")->click();
+        QCOMPARE(calendario->findChild<QLabel*>("lblMes")->text(), QString("Octubre 2024"));
+        // Days of the neighbouring months are shown disabled; pick the 1st of the month shown.
+        const auto dias = calendario->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QToolButton* primero = nullptr;
+        for (auto* b : dias)
+            if (b->text() == "1" && b->isEnabled() && !primero)
+                primero = b;
+        QVERIFY(primero);
+        primero->click();
+        QCOMPARE(campo->Fecha(), QDate(2024, 10, 1));
+        QTRY_VERIFY(!campo->findChild<CalendarioFp*>());
+
+        // An empty field opens on the program's today.
+        RelojSistema::AjustarA(QDateTime(QDate(2030, 2, 1), QTime(8, 0)));
+        QVERIFY(campo->SetValue(""));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(campo->findChild<CalendarioFp*>());
+        QCOMPARE(campo->findChild<CalendarioFp*>()->Mes(), QDate(2030, 2, 1));
+        campo->findChild<CalendarioFp*>()->close();
+        RelojSistema::Restablecer();
+
+        fpDateTime hora;
+        hora.SetFormato("HH:mm");
+        QVERIFY(!hora.AbrirCalendario());
+    }
+
+    void textoRechazaCaracteresYPoneMayusculas()
+    {
+        auto* campo = new fpText;
+        VentanaCampo v(campo);
+        campo->SetCaracteresRechazados("~' ");
+        campo->SetMayusculas(true);
+        QTest::keyClicks(campo, "o'hi ggins~");
+        for (const QString letra : {"ñ", "a", "n", "d", "ú"})
+            QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, letra, Qt::NoModifier);
+        QCOMPARE(campo->text(), QString("OHIGGINSÑANDÚ"));
+        QApplication::clipboard()->setText("a'b");
+        campo->paste();
+        QCOMPARE(campo->text(), QString("OHIGGINSÑANDÚ"));
+        QApplication::clipboard()->setText("µx");
+        campo->paste();
+        QCOMPARE(campo->text(), QString("OHIGGINSÑANDÚµX"));
+    }
+};
+ZOLM_PRUEBA(PruebaCampos)
+
+class PruebaRelojSistema : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { RelojSistema::Restablecer(); }
+    void sigueAlServidor()
+    {
+        const QDateTime servidor(QDate(2031, 3, 4), QTime(22, 15, 0));
+        RelojSistema::AjustarA(servidor);
+        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(servidor)) < 2000);
+        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
+        QVERIFY(RelojSistema::Desfase() > 0);
+        RelojSistema::AjustarA(QDateTime()); // an unreadable server time changes nothing
+        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
+        RelojSistema::Restablecer();
+        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(QDateTime::currentDateTime())) < 2000);
+    }
+};
+ZOLM_PRUEBA(PruebaRelojSistema)
+#include "tst_Campos.moc"
