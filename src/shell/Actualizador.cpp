@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "Programa.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
 
@@ -26,7 +27,7 @@ const QString FinDeLineaActualizador = QStringLiteral("\r\n");
 
 QString RutaEnPrograma(const char* archivo)
 {
-    return QDir(Programa::Carpeta()).filePath(QLatin1String(archivo));
+    return Plataforma::ArchivoDelPrograma(QLatin1String(archivo));
 }
 
 // QuorvelUpdater.log: rewritten from empty on every check, one dated line per step.
@@ -73,6 +74,7 @@ void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carp
     pedido.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     pedido.setTransferTimeout(LimiteMs);
+    // The reply goes with the manager at the end of this function.
     QNetworkReply* respuesta = red.get(pedido);
 
     QCryptographicHash suma(QCryptographicHash::Sha256);
@@ -101,7 +103,6 @@ void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carp
     if (error.isEmpty() && respuesta->error() != QNetworkReply::NoError)
         error = QString::number(respuesta->error())
               + (recibio ? QStringLiteral("|Error InternetReadFile") : QStringLiteral("|Error InternetOpenUrl"));
-    respuesta->deleteLater();
     if (!error.isEmpty()) {
         archivo.cancelWriting();
         m_mensaje = error;
@@ -202,7 +203,7 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
     URLDownloadToFile descarga;
     descarga.URL = direccion;
     descarga.Digest = digest;
-    descarga.DownloadFile2(QLatin1String(ArchivoActualizador), Programa::Carpeta());
+    descarga.DownloadFile2(QFileInfo(ruta).fileName(), QFileInfo(ruta).absolutePath());
     bitacora.Anotar(descarga.Mensaje());
     if (descarga.Mensaje() == QLatin1String("Finalizado") && !descarga.Verificado())
         bitacora.Anotar(QStringLiteral("El actualizador descargado no superó la verificación y se descartó"));
@@ -213,7 +214,7 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
 
 void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModulo, const QString& digest)
 {
-    const QString carpeta = Programa::Carpeta();
+    const QString carpeta = Plataforma::CarpetaPrograma();
     const QString ruta = RutaEnPrograma(ArchivoActualizador);
     auto avisar = [&](const QString& motivo, const QString& argumentos) {
         Plataforma::MsgBox(motivo + QStringLiteral("\r\n") + ruta + QStringLiteral(" \r\n") + argumentos,

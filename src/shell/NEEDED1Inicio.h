@@ -16,4 +16,9 @@ extern QString UsuarioSesion;
 extern QString EmpresaSesion;
 // SHA-256 of the updater program the login announced.
 extern QString DigestActualizador;
+// The session's user as the server knows it: with "´" where the user typed
+// an apostrophe, the form that reached Login4.
+QString UsuarioServidor();
+// The installation's key of the branding texts.
+QString ClaveMarca();
 }

@@ -1,13 +1,7 @@
 #pragma once
-// The program's folder (where the files beside the program live) and the way
-// to end the program at once.
-
-#include <QString>
+// The way to end the program at once.
 
 namespace Programa {
-
-QString Carpeta();
-void SetCarpeta(const QString& carpeta);
 
 // Ends the program at once, no further window events, nothing saved, through
 // the one replaceable ending (frmCerrarModulo::FinPrograma). Callers return

@@ -6,6 +6,7 @@
 
 #include "ClsSeguridad.h"
 #include "NEEDED1Inicio.h"
+#include "ui/FuncionesVarias.h"
 
 VentanaPendiente::VentanaPendiente(const QString& titulo, const QString& tag, bool centrar, QWidget* padre)
     : QDialog(padre), m_centrar(centrar)
@@ -28,6 +29,8 @@ void VentanaPendiente::showEvent(QShowEvent* evento)
 {
     if (!m_cargada) {
         m_cargada = true;
+        if (m_centrar)
+            FuncionesVarias::CentrarFormulario(this, false);
         if (NEEDED1::Seguridad)
             NEEDED1::Seguridad->BuscarPermisos(this);
     }

@@ -6,12 +6,25 @@
 #include <QProcess>
 
 #include "Programa.h"
+#include "platform/ArchivosPrograma.h"
 
 namespace {
 QString NombreSinCarpeta(const QString& ruta)
 {
     const qsizetype corte = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
     return ruta.mid(corte + 1);
+}
+
+// A process that has ended but was not reaped yet (a zombie) runs nothing.
+bool ProcesoVivo(const QString& carpeta)
+{
+    QFile estado(carpeta + QStringLiteral("/stat"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray linea = estado.readAll();
+    const qsizetype fin = linea.lastIndexOf(')');
+    const char letra = fin >= 0 && fin + 2 < linea.size() ? linea.at(fin + 2) : 'X';
+    return letra != 'Z' && letra != 'X';
 }
 
 QString Campo20(const QString& valor) { return valor.left(20).leftJustified(20, QLatin1Char(' ')); }
@@ -27,6 +40,8 @@ QStringList clsVentanas::ProgramasEnEjecucion()
         if (!esNumero)
             continue;
         const QString base = QStringLiteral("/proc/") + pid;
+        if (!ProcesoVivo(base))
+            continue;
         // The executable itself, the name the process was started with, and
         // the kernel's name for it (the script's name when it is a script).
         const QString ejecutable = QFileInfo(base + QStringLiteral("/exe")).symLinkTarget();
@@ -66,8 +81,8 @@ bool MensajeriaEnEjecucion() { return clsVentanas().ExisteMensajeriaEjecutandose
 
 void LanzarMensajeria(const DatosMensajeria& datos, const QString& texto)
 {
-    const QString programa = QDir(Programa::Carpeta()).filePath(QLatin1String(ProgramaMensajeria));
-    QProcess::startDetached(programa, {ArgumentosMensajeria(datos, texto)}, Programa::Carpeta());
+    const QString programa = Plataforma::ArchivoDelPrograma(QLatin1String(ProgramaMensajeria));
+    QProcess::startDetached(programa, {ArgumentosMensajeria(datos, texto)}, Plataforma::CarpetaPrograma());
 }
 
 void IniciarMensajeria(const DatosMensajeria& datos, const QString& texto)

@@ -13,6 +13,7 @@
 
 #include "app/frmCerrarModulo.h"
 #include "shell/Actualizador.h"
+#include "platform/ArchivosPrograma.h"
 #include "shell/Programa.h"
 
 namespace {
@@ -150,7 +151,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         frmCerrarModulo::FinPrograma = m_finOriginal;
-        Programa::SetCarpeta(QString());
+        Plataforma::FijarCarpetaPrograma(QString());
     }
     void init()
     {
@@ -158,7 +159,7 @@ private Q_SLOTS:
         m_fines = 0;
         m_carpeta = m_tmp.path() + "/prog" + QString::number(qrand32());
         QDir().mkpath(m_carpeta);
-        Programa::SetCarpeta(m_carpeta);
+        Plataforma::FijarCarpetaPrograma(m_carpeta);
     }
 
     void versionesSeComparanCampoPorCampo_data()

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/ArchivosPrograma.h"
 #include "shell/Programa.h"
 #include "shell/basVentanas.h"
 
@@ -26,7 +27,7 @@ class PruebaMensajeria : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanupTestCase() { Programa::SetCarpeta(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
 
     void lineaDeComandos_data()
     {
@@ -56,7 +57,7 @@ private Q_SLOTS:
     void arrancaSoloSiNoCorre()
     {
         const QString carpeta = ProgramaQueAnota();
-        Programa::SetCarpeta(carpeta);
+        Plataforma::FijarCarpetaPrograma(carpeta);
         DatosMensajeria datos{"", "SRV", "", "TRAFICO", "zolm", "secreto", "Gestion"};
         QVERIFY(!basVentanas::MensajeriaEnEjecucion());
         basVentanas::IniciarMensajeria(datos, QString());
@@ -83,7 +84,7 @@ private Q_SLOTS:
 
     void programaQueFaltaNoDiceNada()
     {
-        Programa::SetCarpeta(m_tmp.path() + "/vacia");
+        Plataforma::FijarCarpetaPrograma(m_tmp.path() + "/vacia");
         basVentanas::LanzarMensajeria(DatosMensajeria{}, QString());
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
