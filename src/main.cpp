@@ -7,6 +7,7 @@
 #include "db/OdbcLocal.h"
 #include "platform/Mensajes.h"
 #include "server/engine/BaseDeDatos.h"
+#include "ui/FuncionesVarias_Grillas.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     }
     Db::OdbcLocal odbc(base);
     ClsAplicacion aplicacion(odbc);
+    ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
     NEEDED1::Aplicacion = &aplicacion;
     QString conexion;
     aplicacion.Connect(0, conexion);

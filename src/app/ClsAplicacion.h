@@ -3,15 +3,25 @@
 // query buffer), the loaders that fill grids, combos and windows, the text
 // exports, the session fields and the bus-position web service.
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "DatosSesion.h"
+#include "Llamada.h"
 #include "ResultadoConsulta.h"
 #include "db/Odbc.h"
+
+class QComboBox;
+class QProgressBar;
+class QWidget;
+class vaSpread;
 
 class ClsAplicacion : public QObject, public DatosSesion {
     Q_OBJECT
@@ -92,6 +102,78 @@ public:
 
     // ---- grid, combo and form loaders
 
+    // Grid loaders. Columns are rebuilt from the result (DefColWidth false) or
+    // keep their designed headers and widths (true); a column's name prefix
+    // gives its cell type: CB_ check box ("S"/"N"), DV_nn and DH_nn numbers
+    // with nn decimals (DH_ hidden), FE_ date, HD_ hidden, BT_ buttons;
+    // others by SQL type. The statement stays open for HayMasResultados.
+    void CargarSQL(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked);
+    void CargarSQL2(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked,
+                    bool Redibujar);
+    // A blank text reads the result set pending on the statement.
+    void CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const QString& SQLstring,
+                     bool NoRedibujar);
+    // The whole result into Vector(1..rows, 1..columns); left as it was without rows.
+    void CargarSQLVector(MatrizTexto& Vector, const QString& SQLstring);
+    // The values of the column named CampoAMostrar, each followed by a TAB.
+    QString StringComboSpread(const QString& SQLstring, const QString& CampoAMostrar);
+    // The grid's headers as the buffer's columns and row Fila as its current row.
+    bool ConsultarGrilla(const vaSpread* Grilla, int Fila);
+    // Calls Store once per grid row (cells trimmed, then the user); the first
+    // answer other than 0 ends it and is returned.
+    int GrabarItemsGrilla(const vaSpread* Grilla, const QString& Store);
+    static void ConfigurarColumnaCheck(vaSpread* grilla, int col);
+    static void ConfigurarColumnaBoton(vaSpread* grilla, int col, const QString& texto);
+    // While a text export shows its progress here, grid loaders set it to the rows loaded.
+    QPointer<QProgressBar> ProgresoActivo;
+
+    // Combo loaders: one item per row, the row's columns (each cut to its
+    // length) joined by one blank. The statement-keyed cache serves lists
+    // loaded before without running them again.
+    void ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered);
+    void ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring);
+    // Item text column 2, item data column 1.
+    void ComboCargarSQLItemData(const QString& SQLstring, QComboBox* cbo, bool& vBuffered);
+    void ComboCargarSQLItemDataMR(QComboBox* cbo, const QString& SQLstring);
+    // Frees the cache entry of a statement, or every entry for an empty text.
+    void LimpiarBuffer(const QString& Stored);
+    short MaximBuffer() const { return MaxBuffer; }
+    void SetMaximBuffer(int valor) { MaxBuffer = short(valor); }
+    // Entries of the combo cache; 0 turns the cached loaders off, a negative
+    // size loads without caching.
+    short MaxBuffer = 20;
+    struct EntradaBufferCombos {
+        QString clave;   // empty: free
+        QStringList items;
+    };
+    const QList<EntradaBufferCombos>& BufferCombos() const { return m_bufferCombos; }
+
+    // Kinds of control that form binding tells apart.
+    enum class TipoControl { Otro, Grilla, Combo, Texto, Mascara, Casilla, Etiqueta, Opciones, Numero, Fecha };
+    // Form binding. A column and a control belong together when the control's
+    // objectName equals the column name, ignoring case; option buttons sharing
+    // a name form one group; a control's Tag is its "Tag" property.
+    // Runs a design procedure: each name set (NombreControl) names the grid or
+    // combo its data set fills, "AsignarDatos" for a row of field values, or
+    // "FinAsignar", where the loader stops and leaves the statement open.
+    void CargarControlesMR(QWidget* unFormulario, const QString& sSql, bool TerminarConexion);
+    void AsignarDatos(QWidget* MyForm, bool Verificar = false);
+    // Reads the controls into buffer row 1 and, with Ejecuta, calls Stored with
+    // Opcion (when given) and one text argument per column: its return value,
+    // or -1 when the call failed. Nothing without Ejecuta. Err has no effect.
+    std::optional<int> GrabarDatos(const QString& Stored, const QString& Opcion, QWidget* MyForm, bool Ejecuta,
+                                   bool Err = false);
+    // The standard set-up of a typed field (whole number, decimal, currency,
+    // date) before AsignarDatos gives it a value; the interface helpers
+    // provide it (FuncionesVarias::ConfigurarCampoEstandar) at start-up.
+    static inline std::function<void(QWidget*)> ConfigurarCampo;
+    void LevantarDatos(QWidget* MyForm);
+    // Grid row into the controls whose Tag is a column number.
+    void CargarDatos(QWidget* Form, vaSpread* Grilla, int fila);
+    QString VecDatoLeer(const QString& CampoNombre);
+    bool VecDatoAsignar(const QString& CampoNombre, const QVariant& dato, bool busqueda = false);
+    bool VecDatoSumar(const QString& CampoNombre, double dato);
+
     // ---- text export and import
 
     // ---- session and settings
@@ -144,6 +226,43 @@ private:
     void LiberarHandles(bool verificar);
 
     // ---- loaders state
+    QList<EntradaBufferCombos> m_bufferCombos;
+    bool m_bufferCreado = false;
+    enum class VarianteGrilla { CargarSQL, CargarSQL2, CargarSQLMR };
+    void CargarGrilla(vaSpread* grilla, const QString& sql, bool DefColWidth, bool CellLocked,
+                      bool redibujarAlFinal, VarianteGrilla variante);
+    void ConfigurarColumnaGrilla(vaSpread* grilla, int col, const ColumnaConsulta& columna,
+                                 bool DefColWidth, VarianteGrilla variante);
+    void AjustarAnchosGrilla(vaSpread* grilla);
+    // Executes a text after closing the statement; false (after the driver's
+    // messages) unless it answered plain success.
+    bool EjecutarCarga(const QString& texto);
+    QVector<ColumnaConsulta> DescribirResultado(int columnas);
+    struct ModoCargaCombo {
+        bool conDatos;       // item text column 2, item data column 1
+        bool usaCache;       // a cached list is served from the cache
+        bool guardaCache;    // may create the cache and store the list
+        bool ejecuta;        // false: the pending result set
+        bool cerrarAntes, cerrarDespues;
+    };
+    void CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffered, const ModoCargaCombo& modo);
+    // The MaxBuffer 0 message; true when it was shown.
+    bool AvisoMaxBuffer();
+    int BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear);
+    struct ControlVentana {
+        TipoControl tipo = TipoControl::Otro;
+        QList<QWidget*> miembros;   // several for a group of option buttons
+    };
+    static ControlVentana BuscarControl(QWidget* ventana, const QString& nombre);
+    // Gives a control the value; false when it cannot take it.
+    bool AsignarControl(const ControlVentana& control, const QString& valor);
+    // The value a control gives a save; no value keeps the cell (conocido
+    // false for a kind the save does not know).
+    std::optional<QString> LeerControl(const ControlVentana& control, bool* conocido);
+    void LeerControlesEnFila(QWidget* ventana);
+    int ColumnaBuffer(const QString& CampoNombre) const;
+    // The column of that name on a current row; 0 after the message when there is none.
+    int ColumnaParaAsignar(const QString& CampoNombre);
 
     // ---- export state
 

@@ -72,12 +72,13 @@ private Q_SLOTS:
         QFETCH(QString, eco);
         ServidorPrueba servidor;
         QCOMPARE(servidor.EjecutarSql("INSERT INTO Paradas (Parada, Descripcion) VALUES (1, 'Retiro')"), QString());
+        const QString paradas = servidor.ConsultarSql("SELECT count(*) FROM Paradas");
         ClientePrueba cliente(servidor.Odbc());
         QCOMPARE(cliente.Ejecutar(texto), SQL_SUCCESS);
         QCOMPARE(cliente.Columnas(), QStringList({"A", "B", "C"}));
         QCOMPARE(Lineas(cliente.Filas()), QStringList{eco});
         QCOMPARE(cliente.MasResultados(), SQL_NO_DATA);
-        QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM Paradas"), QStringLiteral("1"));
+        QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM Paradas"), paradas);
     }
 
     void selectDeLiterales()

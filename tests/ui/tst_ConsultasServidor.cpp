@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include "AplicacionEnServidor.h"
+
 #include "BaseDePrueba.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -12,20 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-// The application object connected to a fresh embedded database.
-struct AplicacionEnServidor {
-    ServidorPrueba servidor;
-    ClsAplicacion app{servidor.Odbc()};
-    AplicacionEnServidor()
-    {
-        QString texto;
-        app.Connect(0, texto);
-        NEEDED1::Aplicacion = &app;
-    }
-    ~AplicacionEnServidor() { NEEDED1::Aplicacion = nullptr; }
-    void Sql(const QString& sql) { QCOMPARE(servidor.EjecutarSql(sql), QString()); }
-};
 
 class PruebaConsultasEnServidor : public QObject {
     Q_OBJECT

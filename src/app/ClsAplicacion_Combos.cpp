@@ -1,0 +1,140 @@
+// Combo loaders and the combo cache of the application object.
+
+#include <QComboBox>
+#include <QDir>
+
+#include "ClsAplicacion.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/Mensajes.h"
+
+bool ClsAplicacion::AvisoMaxBuffer()
+{
+    if (MaxBuffer != 0)
+        return false;
+    Plataforma::MsgBox(QStringLiteral("Por favor indique un tamaño del Buffer en el archivo ") +
+                           QDir::toNativeSeparators(Plataforma::CarpetaPrograma()) + QDir::separator() +
+                           QStringLiteral("Vardel32.ini\n[Buffer]\nCantidad=20"),
+                       vb::vbCritical, QStringLiteral("Atención"));
+    return true;
+}
+
+// The first entry that is free or holds the statement; -1 when all hold others.
+int ClsAplicacion::BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear)
+{
+    *encontrada = false;
+    if (!m_bufferCreado) {
+        if (!crear || MaxBuffer <= 0)
+            return -1;   // no cache can be made
+        m_bufferCombos = QList<EntradaBufferCombos>(MaxBuffer);
+        m_bufferCreado = true;
+        return 0;
+    }
+    for (int i = 0; i < m_bufferCombos.size(); ++i) {
+        if (m_bufferCombos[i].clave.isEmpty())
+            return i;
+        if (m_bufferCombos[i].clave == clave) {
+            *encontrada = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ClsAplicacion::CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffered, const ModoCargaCombo& modo)
+{
+    int entrada = -1;
+    if (modo.usaCache) {
+        bool encontrada = false;
+        entrada = BuscarEnBufferCombos(sql, &encontrada, modo.guardaCache);
+        if (encontrada) {
+            cbo->addItems(m_bufferCombos[entrada].items);
+            cbo->setCurrentIndex(-1);
+            return;
+        }
+        if (entrada < 0)
+            vBuffered = false;   // a full cache: loaded without caching
+    }
+    const bool cachea = modo.guardaCache && vBuffered && entrada >= 0;
+    if (cachea) {
+        m_bufferCombos[entrada].clave = sql;
+        m_bufferCombos[entrada].items.clear();
+    }
+    if (modo.ejecuta) {
+        if (modo.cerrarAntes)
+            LiberarSentencia();
+        if (!Db::Exito(Ejecutar(sql))) {
+            DescribeError(hdbc, hstmt);
+            if (cachea)
+                m_bufferCombos[entrada].clave.clear();
+            return;
+        }
+    }
+    const QVector<ColumnaConsulta> columnas = DescribirResultado(ContarColumnas());
+    auto valor = [&](int k) {
+        const ColumnaConsulta& c = columnas[k - 1];
+        return ObtenerDatoColumna(k, c.tipo, c.largo).left(int(std::max<Db::Len>(c.largo, 0)));
+    };
+    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+        QString texto;
+        if (modo.conDatos) {
+            texto = columnas.size() >= 2 ? valor(2) : QString();
+            cbo->addItem(texto, columnas.isEmpty() ? 0 : valor(1).trimmed().toInt());
+        } else {
+            for (int k = 1; k <= columnas.size(); ++k)
+                texto += (k > 1 ? QStringLiteral(" ") : QString()) + valor(k);
+            cbo->addItem(texto);
+        }
+        if (cachea)
+            m_bufferCombos[entrada].items << texto;
+    }
+    cbo->setCurrentIndex(-1);   // the loader selects no item
+    if (cachea && m_bufferCombos[entrada].items.isEmpty())
+        m_bufferCombos[entrada].clave.clear();   // the cache never holds an empty list
+    if (modo.cerrarDespues)
+        LiberarSentencia();
+}
+
+void ClsAplicacion::ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)
+{
+    cbo->clear();
+    if (AvisoMaxBuffer())
+        return;
+    CargarCombo(cbo, SQLstring, vBuffered, {false, true, true, true, true, true});
+}
+
+void ClsAplicacion::ComboCargarSQLItemData(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)
+{
+    cbo->clear();
+    if (AvisoMaxBuffer())
+        return;
+    CargarCombo(cbo, SQLstring, vBuffered, {true, true, true, true, true, true});
+}
+
+void ClsAplicacion::ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring)
+{
+    cbo->clear();
+    bool sinCache = false;
+    CargarCombo(cbo, SQLstring, sinCache, {false, false, false, !SQLstring.trimmed().isEmpty(), false, false});
+}
+
+void ClsAplicacion::ComboCargarSQLItemDataMR(QComboBox* cbo, const QString& SQLstring)
+{
+    cbo->clear();
+    if (AvisoMaxBuffer())
+        return;
+    const bool ejecuta = !SQLstring.trimmed().isEmpty();
+    bool sinCache = false;
+    CargarCombo(cbo, SQLstring, sinCache, {true, ejecuta, false, ejecuta, true, false});
+}
+
+void ClsAplicacion::LimpiarBuffer(const QString& Stored)
+{
+    for (auto& entrada : m_bufferCombos) {
+        if (Stored.isEmpty()) {
+            entrada.clave.clear();
+        } else if (entrada.clave == Stored) {
+            entrada.clave.clear();
+            return;
+        }
+    }
+}

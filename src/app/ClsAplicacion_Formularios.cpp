@@ -1,0 +1,412 @@
+// Form binding of the application object: the design-procedure loader, the
+// first buffered row into the window's controls and back, and buffer cells
+// by column name. Controls belong to a column when their objectName equals
+// its name without regard to case; option buttons that share a name form a
+// group whose members are taken in the window's order; a control's Tag is its
+// "Tag" property.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QWidget>
+#include <cmath>
+
+#include "ClsAplicacion.h"
+#include "platform/CampoNumerico.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+
+namespace {
+
+const QString kFechaVaciaFormularios = QStringLiteral("01/01/1900");
+
+QString TagFormularios(const QWidget* w) { return w->property("Tag").toString(); }
+
+// VB's Val: the number at the start of a text, 0 when there is none.
+double NumeroInicialFormularios(const QString& texto)
+{
+    static const QRegularExpression numero(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
+    const auto m = numero.match(texto);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
+}
+
+QString BlancoSiVacioFormularios(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
+
+// A check box's value as the windows know it: 0 clear, 1 ticked, 2 greyed.
+int ValorCasillaFormularios(const QCheckBox* casilla)
+{
+    switch (casilla->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+template <class T>
+bool EsFormularios(const QWidget* w)
+{
+    return qobject_cast<const T*>(w) != nullptr;
+}
+
+bool EsMascaraFormularios(const QWidget* w)
+{
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    return e && !e->inputMask().isEmpty();
+}
+
+// A single control's kind; the typed fields (fpText is a plain edit field)
+// before the edit field they derive from.
+ClsAplicacion::TipoControl TipoDeWidgetFormularios(const QWidget* w)
+{
+    using T = ClsAplicacion::TipoControl;
+    static const std::pair<bool (*)(const QWidget*), T> tipos[] = {
+        {EsFormularios<vaSpread>, T::Grilla},         {EsFormularios<QComboBox>, T::Combo},
+        {EsFormularios<QCheckBox>, T::Casilla},       {EsFormularios<QLabel>, T::Etiqueta},
+        {EsFormularios<fpDateTime>, T::Fecha},        {EsFormularios<CampoNumerico>, T::Numero},
+        {EsMascaraFormularios, T::Mascara},           {EsFormularios<QLineEdit>, T::Texto},
+        {EsFormularios<QPlainTextEdit>, T::Texto},
+    };
+    for (const auto& [es, tipo] : tipos)
+        if (es(w))
+            return tipo;
+    return T::Otro;
+}
+
+} // namespace
+
+ClsAplicacion::ControlVentana ClsAplicacion::BuscarControl(QWidget* ventana, const QString& nombre)
+{
+    ControlVentana control;
+    if (!ventana || nombre.isEmpty())
+        return control;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (w->objectName().compare(nombre, Qt::CaseInsensitive) == 0)
+            control.miembros << w;
+    }
+    if (control.miembros.isEmpty())
+        return control;
+    QWidget* w = control.miembros.first();
+    if (control.miembros.size() > 1 || qobject_cast<QRadioButton*>(w))
+        control.tipo = std::all_of(control.miembros.begin(), control.miembros.end(),
+                                   [](QWidget* m) { return qobject_cast<QRadioButton*>(m) != nullptr; })
+                           ? TipoControl::Opciones
+                           : TipoControl::Otro;
+    else
+        control.tipo = TipoDeWidgetFormularios(w);
+    return control;
+}
+
+// ---- design procedures
+
+void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql, bool TerminarConexion)
+{
+    if (!ConsultarSQLMR(false, sSql, false))
+        return;   // the driver's message has been shown
+    for (;;) {
+        const QString nombre = Campo(QStringLiteral("NombreControl"));
+        if (nombre == QLatin1String("FinAsignar"))
+            return;
+        if (!HayMasResultados())
+            return;
+        if (nombre == QLatin1String("AsignarDatos")) {
+            ConsultarSQLMR(TerminarConexion, QString(), false);
+            AsignarDatos(unFormulario, true);
+            if (TerminarConexion)
+                return;
+        } else {
+            const ControlVentana control = BuscarControl(unFormulario, nombre);
+            if (control.miembros.isEmpty())
+                Plataforma::MsgBox(QStringLiteral("No se encontro el control: ") + nombre, vb::vbCritical,
+                                   QStringLiteral("Atención"));
+            else if (control.tipo == TipoControl::Grilla)
+                CargarSQLMR(static_cast<vaSpread*>(control.miembros.first()), false, true, QString(), false);
+            else if (control.tipo == TipoControl::Combo)
+                ComboCargarSQLMR(static_cast<QComboBox*>(control.miembros.first()), QString());
+        }
+        if (!HayMasResultados())
+            return;
+        ConsultarSQLMR(false, QString(), false);
+    }
+}
+
+// ---- row 1 into the controls
+
+bool ClsAplicacion::AsignarControl(const ControlVentana& control, const QString& v)
+{
+    QWidget* w = control.miembros.value(0);
+    switch (control.tipo) {
+    case TipoControl::Texto:
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(v.trimmed());
+        else
+            static_cast<QPlainTextEdit*>(w)->setPlainText(v.trimmed());
+        return true;
+    case TipoControl::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        if (v.isEmpty())
+            return true;
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).startsWith(v)) {
+                combo->setCurrentIndex(i);
+                return true;
+            }
+        }
+        return true;
+    }
+    case TipoControl::Casilla: {
+        auto* casilla = static_cast<QCheckBox*>(w);
+        const long valor = std::lround(std::abs(NumeroInicialFormularios(v)));
+        if (valor > 2)
+            return false;   // a check box holds 0, 1 or 2
+        if (valor == 2)
+            casilla->setTristate(true);
+        casilla->setCheckState(valor == 1 ? Qt::Checked : valor == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        return true;
+    }
+    case TipoControl::Etiqueta:
+        static_cast<QLabel*>(w)->setText(v);
+        return true;
+    case TipoControl::Opciones:
+        for (QWidget* m : control.miembros) {
+            if (TagFormularios(m) == v) {
+                static_cast<QRadioButton*>(m)->setChecked(true);
+                break;
+            }
+        }
+        return true;
+    case TipoControl::Mascara:
+        static_cast<QLineEdit*>(w)->setText(v);
+        return true;
+    case TipoControl::Numero:
+        if (ConfigurarCampo)
+            ConfigurarCampo(w);
+        return static_cast<CampoNumerico*>(w)->SetValue(v);
+    case TipoControl::Fecha:
+        if (ConfigurarCampo)
+            ConfigurarCampo(w);
+        return static_cast<fpDateTime*>(w)->SetValue(v.trimmed() == kFechaVaciaFormularios ? QString() : v);
+    default:
+        return true;
+    }
+}
+
+void ClsAplicacion::AsignarDatos(QWidget* MyForm, bool Verificar)
+{
+    m_resultado.SetFilaActual(1);
+    for (int c = 1; c <= m_resultado.Columnas(); ++c) {
+        const QString& nombre = m_resultado.Columna(c).nombre;
+        const ControlVentana control = BuscarControl(MyForm, nombre);
+        const bool hecho = !control.miembros.isEmpty() && AsignarControl(control, m_resultado.ValorActual(c));
+        if (!hecho && Verificar)
+            Plataforma::MsgBox(QStringLiteral("Error en el campo ") + nombre);
+    }
+}
+
+// ---- the controls into row 1
+
+std::optional<QString> ClsAplicacion::LeerControl(const ControlVentana& control, bool* conocido)
+{
+    *conocido = true;
+    QWidget* w = control.miembros.value(0);
+    switch (control.tipo) {
+    case TipoControl::Mascara:
+        return BlancoSiVacioFormularios(ReemplazarComilla(static_cast<QLineEdit*>(w)->text()));
+    case TipoControl::Texto: {
+        const auto* e = qobject_cast<QLineEdit*>(w);
+        const QString texto = e ? e->text() : static_cast<QPlainTextEdit*>(w)->toPlainText();
+        return BlancoSiVacioFormularios(ReemplazarComilla(texto).trimmed());
+    }
+    case TipoControl::Combo: {
+        return BlancoSiVacioFormularios(CuadroCombo::CodigoDe(static_cast<QComboBox*>(w)->currentText()));
+    }
+    case TipoControl::Casilla:
+        return QString::number(ValorCasillaFormularios(static_cast<QCheckBox*>(w)));
+    case TipoControl::Etiqueta:
+        return BlancoSiVacioFormularios(static_cast<QLabel*>(w)->text().trimmed());
+    case TipoControl::Opciones:
+        for (QWidget* m : control.miembros)
+            if (static_cast<QRadioButton*>(m)->isChecked())
+                return TagFormularios(m);
+        return std::nullopt;
+    case TipoControl::Numero:
+        return static_cast<CampoNumerico*>(w)->Value();
+    case TipoControl::Fecha: {
+        const auto* fecha = static_cast<fpDateTime*>(w);
+        return fecha->Vacio() ? kFechaVaciaFormularios : fecha->text();
+    }
+    default:
+        *conocido = false;
+        return std::nullopt;
+    }
+}
+
+void ClsAplicacion::LeerControlesEnFila(QWidget* ventana)
+{
+    m_resultado.SetFilaActual(1);
+    if (m_resultado.Datos().Filas() == 0)
+        m_resultado.Datos().AgregarFila();
+    const int n = m_resultado.Columnas();
+    for (int c = 1; c <= n; ++c) {
+        const ControlVentana control = BuscarControl(ventana, m_resultado.Columna(c).nombre);
+        if (control.miembros.isEmpty())
+            continue;
+        bool conocido = true;
+        if (const auto valor = LeerControl(control, &conocido))
+            m_resultado.Datos().FijarValor(c, 1, *valor);
+        else if (!conocido)
+            Plataforma::MsgBox(QStringLiteral("Falta el tipo de datos ") +
+                                   QString::fromLatin1(control.miembros.first()->metaObject()->className()),
+                               vb::vbCritical);
+    }
+    if (n >= 1 && m_resultado.Columna(n).nombre.toUpper().contains(QLatin1String("USU")))
+        m_resultado.Datos().FijarValor(n, 1, Usuario);
+    if (n >= 2 && m_resultado.Columna(n - 1).nombre.toUpper() == QLatin1String("ALTAFECHA"))
+        m_resultado.Datos().FijarValor(n - 1, 1, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+std::optional<int> ClsAplicacion::GrabarDatos(const QString& Stored, const QString& Opcion, QWidget* MyForm,
+                                              bool Ejecuta, bool)
+{
+    LeerControlesEnFila(MyForm);
+    if (!Ejecuta)
+        return std::nullopt;
+    Llamada llamada = Llamada::ConRetorno(Stored.trimmed());
+    if (!Opcion.isEmpty())
+        llamada.Texto(Opcion);
+    for (int c = 1; c <= m_resultado.Columnas(); ++c)
+        llamada.Texto(m_resultado.Datos().Valor(c, 1));
+    return EjecutarSQL(llamada);
+}
+
+// ---- further operations
+
+void ClsAplicacion::LevantarDatos(QWidget* MyForm)
+{
+    const int fila = m_resultado.FilaActual();
+    for (int c = 1; c <= m_resultado.Columnas() && fila > 0; ++c) {
+        const QString& nombre = m_resultado.Columna(c).nombre;
+        const ControlVentana control = BuscarControl(MyForm, nombre);
+        if (control.miembros.isEmpty()) {
+            Plataforma::MsgBox(QStringLiteral("Error en el campo ") + nombre);
+            return;
+        }
+        QWidget* w = control.miembros.first();
+        std::optional<QString> valor;
+        switch (control.tipo) {
+        case TipoControl::Texto:
+        case TipoControl::Mascara:
+            valor = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
+                                                 : static_cast<QPlainTextEdit*>(w)->toPlainText();
+            break;
+        case TipoControl::Combo:
+            valor = static_cast<QComboBox*>(w)->currentText();
+            break;
+        case TipoControl::Casilla:
+            valor = QLatin1Char(' ') + QString::number(ValorCasillaFormularios(static_cast<QCheckBox*>(w)));
+            break;
+        case TipoControl::Etiqueta:
+            valor = static_cast<QLabel*>(w)->text();
+            break;
+        case TipoControl::Opciones:
+            if (nombre.startsWith(QLatin1String("Opt")) && control.miembros.size() > 1)
+                for (QWidget* m : control.miembros)
+                    if (static_cast<QRadioButton*>(m)->isChecked()) {
+                        valor = TagFormularios(m).trimmed();
+                        break;
+                    }
+            break;
+        default:
+            break;
+        }
+        if (valor)
+            m_resultado.Datos().FijarValor(c, fila, *valor);
+    }
+}
+
+void ClsAplicacion::CargarDatos(QWidget* Form, vaSpread* Grilla, int fila)
+{
+    Grilla->SetRow(fila);
+    for (QWidget* w : Form->findChildren<QWidget*>()) {
+        const int col = TagFormularios(w).trimmed().toInt();
+        if (col <= 0)
+            continue;
+        Grilla->SetCol(col);
+        const QString c = Grilla->Text();
+        if (w->objectName().startsWith(QLatin1String("Num")) || qobject_cast<QLineEdit*>(w)) {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setText(c.trimmed());
+        }
+        if (auto* etiqueta = qobject_cast<QLabel*>(w))
+            etiqueta->setText(c.trimmed());
+        if (auto* casilla = qobject_cast<QCheckBox*>(w))
+            casilla->setChecked(c == QLatin1String("1"));
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            const int i = CuadroCombo::BuscarCodigo(combo, c);
+            if (i >= 0)
+                combo->setCurrentIndex(i);
+            else
+                combo->setEditText(c.trimmed());
+        }
+    }
+}
+
+int ClsAplicacion::ColumnaBuffer(const QString& CampoNombre) const
+{
+    for (int c = 1; c <= m_resultado.Columnas(); ++c)
+        if (m_resultado.Columna(c).nombre.compare(CampoNombre, Qt::CaseInsensitive) == 0)
+            return c;
+    return 0;
+}
+
+QString ClsAplicacion::VecDatoLeer(const QString& CampoNombre)
+{
+    m_resultado.SetFilaActual(1);
+    const int c = ColumnaBuffer(CampoNombre);
+    if (c == 0) {
+        Plataforma::MsgBox(QStringLiteral("VecDatoLeer: Error al Leer el Campo ") + CampoNombre, vb::vbCritical);
+        return QString();
+    }
+    return m_resultado.ValorActual(c).trimmed();
+}
+
+int ClsAplicacion::ColumnaParaAsignar(const QString& CampoNombre)
+{
+    const int c = ColumnaBuffer(CampoNombre);
+    const int fila = m_resultado.FilaActual();
+    if (c > 0 && fila >= 1 && fila <= m_resultado.Datos().Filas())
+        return c;
+    Plataforma::MsgBox(QStringLiteral("VecDatoAsignar: Error al Asignar en el Campo ") + CampoNombre, vb::vbCritical);
+    return 0;
+}
+
+bool ClsAplicacion::VecDatoAsignar(const QString& CampoNombre, const QVariant& dato, bool busqueda)
+{
+    const int c = ColumnaParaAsignar(CampoNombre);
+    if (c == 0)
+        return false;
+    const int fila = m_resultado.FilaActual();
+    const QString actual = m_resultado.Datos().Valor(c, fila).trimmed();
+    if (busqueda && !actual.isEmpty() && actual != dato.toString().trimmed())
+        return false;
+    m_resultado.Datos().FijarValor(c, fila, dato.toString());
+    return true;
+}
+
+bool ClsAplicacion::VecDatoSumar(const QString& CampoNombre, double dato)
+{
+    const int c = ColumnaParaAsignar(CampoNombre);
+    if (c == 0)
+        return false;
+    const int fila = m_resultado.FilaActual();
+    const double suma = NumeroInicialFormularios(m_resultado.Datos().Valor(c, fila)) + dato;
+    m_resultado.Datos().FijarValor(c, fila, QString::number(suma, 'g', 15));
+    return true;
+}

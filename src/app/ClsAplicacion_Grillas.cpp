@@ -1,0 +1,244 @@
+// Grid loaders of the application object.
+
+#include <QProgressBar>
+
+#include "ClsAplicacion.h"
+#include "platform/vaSpread.h"
+
+namespace {
+
+const QString kFechaVaciaGrillas = QStringLiteral("01/01/1900");
+
+// A header taken from a name after its prefix: at most 40 characters.
+QString CabeceraTrasPrefijoGrillas(const QString& nombre, int desde) { return nombre.mid(desde, 40); }
+
+bool EsPrefijoGrillas(const QString& nombre, const char* prefijo) { return nombre.startsWith(QLatin1String(prefijo)); }
+
+// A value written into a grid cell: check boxes from "S"/"N", the date of no
+// date as a blank.
+QString ValorDeCeldaGrillas(QString valor, bool casilla, bool soloFechaExacta)
+{
+    if (casilla)
+        return valor == u"S" ? QStringLiteral("1") : valor == u"N" ? QStringLiteral("0") : valor.trimmed();
+    const QString limpio = valor.trimmed();
+    if (soloFechaExacta ? limpio == kFechaVaciaGrillas : limpio.startsWith(kFechaVaciaGrillas))
+        return QStringLiteral(" ");
+    return valor;
+}
+
+} // namespace
+
+void ClsAplicacion::ConfigurarColumnaCheck(vaSpread* grilla, int col)
+{
+    grilla->Celdas(col, -1, col, -1)
+        .SetCellType(TipoCelda::Casilla)
+        .SetTypeCheckText(QString())
+        .SetTypeCheckCenter(true);
+}
+
+void ClsAplicacion::ConfigurarColumnaBoton(vaSpread* grilla, int col, const QString& texto)
+{
+    grilla->Celdas(col, -1, col, -1).SetCellType(TipoCelda::Boton).SetTypeButtonText(texto);
+}
+
+bool ClsAplicacion::EjecutarCarga(const QString& texto)
+{
+    LiberarSentencia();
+    if (Ejecutar(texto) == Db::SQL_SUCCESS)
+        return true;
+    DescribeError(hdbc, hstmt);
+    return false;
+}
+
+QVector<ColumnaConsulta> ClsAplicacion::DescribirResultado(int columnas)
+{
+    QVector<ColumnaConsulta> descritas;
+    descritas.reserve(columnas);
+    for (int c = 1; c <= columnas; ++c)
+        descritas << DescribirColumna(c, 28);
+    return descritas;
+}
+
+void ClsAplicacion::CargarSQL(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked)
+{
+    CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, true, VarianteGrilla::CargarSQL);
+}
+
+void ClsAplicacion::CargarSQL2(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked,
+                               bool Redibujar)
+{
+    CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, Redibujar, VarianteGrilla::CargarSQL2);
+}
+
+void ClsAplicacion::CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const QString& SQLstring,
+                                bool NoRedibujar)
+{
+    CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, !NoRedibujar, VarianteGrilla::CargarSQLMR);
+}
+
+void ClsAplicacion::ConfigurarColumnaGrilla(vaSpread* g, int k, const ColumnaConsulta& columna, bool DefColWidth,
+                                            VarianteGrilla variante)
+{
+    const QString& nombre = columna.nombre;
+    auto porTipoSQL = [&] {
+        if (const auto tipo = TipoCeldaSQL(columna.tipo)) {
+            g->Celdas(k, -1, k, -1).SetCellType(TipoCelda(*tipo));
+            if (variante == VarianteGrilla::CargarSQLMR && !DefColWidth && TipoCelda(*tipo) == TipoCelda::TextoFijo)
+                g->Celdas(k, -1, k, -1).SetTypeMaxEditLen(int(columna.largo));
+        }
+    };
+    if (DefColWidth) {
+        if (EsPrefijoGrillas(nombre, "BT_"))
+            ConfigurarColumnaBoton(g, k, nombre.mid(3));
+        else
+            porTipoSQL();
+        return;
+    }
+    g->SetText(k, 0, nombre);
+    if (EsPrefijoGrillas(nombre, "CB_")) {
+        ConfigurarColumnaCheck(g, k);
+        g->SetText(k, 0, CabeceraTrasPrefijoGrillas(nombre, 3));
+    } else if (EsPrefijoGrillas(nombre, "DV_") || EsPrefijoGrillas(nombre, "DH_")) {
+        g->Celdas(k, -1, k, -1).SetCellType(TipoCelda::Decimal).SetTypeFloatDecimalPlaces(nombre.mid(3, 2).toInt());
+        if (EsPrefijoGrillas(nombre, "DV_"))
+            g->SetText(k, 0, CabeceraTrasPrefijoGrillas(nombre, 5));
+    } else if (EsPrefijoGrillas(nombre, "FE_")) {
+        g->Celdas(k, -1, k, -1).SetCellType(TipoCelda::Fecha);
+        g->SetText(k, 0, CabeceraTrasPrefijoGrillas(nombre, 3));
+    } else if (EsPrefijoGrillas(nombre, "BT_")) {
+        ConfigurarColumnaBoton(g, k, nombre.mid(3));
+    } else {
+        porTipoSQL();
+    }
+}
+
+void ClsAplicacion::AjustarAnchosGrilla(vaSpread* g)
+{
+    for (int k = 1; k <= g->MaxCols(); ++k) {
+        const QString cabecera = g->GetText(k, 0);
+        if (EsPrefijoGrillas(cabecera, "HD_")) {
+            g->SetColWidth(k, 0);
+            g->SetText(k, 0, CabeceraTrasPrefijoGrillas(cabecera, 3));
+        } else if (EsPrefijoGrillas(cabecera, "DH_")) {
+            g->SetColWidth(k, 0);
+            g->SetText(k, 0, CabeceraTrasPrefijoGrillas(cabecera, 5));
+        } else {
+            g->SetColWidth(k, g->MaxTextColWidth(k) + 1);
+        }
+    }
+}
+
+void ClsAplicacion::CargarGrilla(vaSpread* g, const QString& sql, bool DefColWidth, bool CellLocked,
+                                 bool redibujarAlFinal, VarianteGrilla variante)
+{
+    const bool mr = variante == VarianteGrilla::CargarSQLMR;
+    if ((!mr || !sql.trimmed().isEmpty()) && !EjecutarCarga(sql))
+        return;
+    if (!mr || redibujarAlFinal)
+        g->SetReDraw(false);
+    if (!DefColWidth)
+        g->SetMaxCols(0);
+    const int n = ContarColumnas();
+    if (!DefColWidth)
+        g->SetMaxCols(n);
+    const QVector<ColumnaConsulta> columnas = DescribirResultado(n);
+    for (int k = 1; k <= n; ++k)
+        ConfigurarColumnaGrilla(g, k, columnas[k - 1], DefColWidth, variante);
+
+    QVector<bool> casillas(n + 1);
+    for (int k = 1; k <= n && k <= g->MaxCols(); ++k)
+        casillas[k] = g->TipoDeColumna(k) == TipoCelda::Casilla;
+    g->SetMaxRows(0);
+    int filas = 0;
+    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+        g->SetMaxRows(++filas);
+        if (ProgresoActivo)
+            ProgresoActivo->setValue(filas);
+        for (int k = 1; k <= n; ++k) {
+            const ColumnaConsulta& c = columnas[k - 1];
+            g->SetText(k, filas, ValorDeCeldaGrillas(ObtenerDatoColumna(k, c.tipo, c.largo), casillas.value(k), mr));
+        }
+    }
+    if (!DefColWidth)
+        AjustarAnchosGrilla(g);
+
+    // The standard look.
+    g->SetMaxCols(n);
+    g->SetOperationMode(ModoOperacion::Fila);
+    g->SetSelectBlockOptions(15);
+    g->Celdas(-1, -1, -1, -1)
+        .SetFontName(QStringLiteral("MS SANS SERIF"))
+        .SetFontSize(8)
+        .SetFontBold(false)
+        .SetFontItalic(false)
+        .SetLock(CellLocked);
+    g->SetBlockMode(false);
+    g->SetSelectBlockOptions(0);
+    if (redibujarAlFinal)
+        g->SetReDraw(true);
+}
+
+void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const QString& SQLstring)
+{
+    if (!EjecutarCarga(SQLstring))
+        return;
+    const int n = ContarColumnas();
+    const QVector<ColumnaConsulta> columnas = DescribirResultado(n);
+    MatrizTexto tabla(n);
+    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+        tabla.AgregarFila();
+        for (int k = 1; k <= n; ++k)
+            tabla.FijarValor(k, tabla.Filas(), ObtenerDatoColumna(k, columnas[k - 1].tipo, columnas[k - 1].largo));
+    }
+    LiberarSentencia();
+    if (tabla.Filas() > 0)
+        Vector = std::move(tabla);
+}
+
+QString ClsAplicacion::StringComboSpread(const QString& SQLstring, const QString& CampoAMostrar)
+{
+    if (!EjecutarCarga(SQLstring))
+        return QString();
+    const QVector<ColumnaConsulta> columnas = DescribirResultado(ContarColumnas());
+    QString lista;
+    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+        for (int k = 1; k <= columnas.size(); ++k) {
+            const ColumnaConsulta& c = columnas[k - 1];
+            if (c.nombre == CampoAMostrar)
+                lista += ObtenerDatoColumna(k, c.tipo, c.largo) + u'\t';
+        }
+    }
+    LiberarSentencia();
+    return lista;
+}
+
+bool ClsAplicacion::ConsultarGrilla(const vaSpread* Grilla, int Fila)
+{
+    const int n = Grilla->MaxCols();
+    if (n == 0)
+        return false;
+    QVector<ColumnaConsulta> columnas(n);
+    for (int k = 1; k <= n; ++k)
+        columnas[k - 1].nombre = Grilla->GetText(k, 0).trimmed();
+    m_resultado.Reiniciar(columnas);
+    m_resultado.Datos().AgregarFila();
+    for (int k = 1; k <= n && Fila > 0; ++k)
+        m_resultado.Datos().FijarValor(k, 1, Grilla->GetText(k, Fila).trimmed());
+    m_resultado.SetFilaActual(1);
+    return true;
+}
+
+int ClsAplicacion::GrabarItemsGrilla(const vaSpread* Grilla, const QString& Store)
+{
+    for (int f = 1; f <= Grilla->MaxRows(); ++f) {
+        Llamada llamada = Llamada::ConRetorno(Store.trimmed());
+        for (int c = 1; c <= Grilla->MaxCols(); ++c) {
+            const QString valor = Grilla->GetText(c, f).trimmed();
+            llamada.Texto(valor.isEmpty() ? QStringLiteral(" ") : valor);
+        }
+        const int resultado = EjecutarSQL(llamada.Texto(Usuario));
+        if (resultado != 0)
+            return resultado;
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "TeclasVb.h"
+
+#include <QString>
+
+#include "Cp1252.h"
+
+namespace Plataforma {
+
+int CodigoTeclaVb(int teclaQt)
+{
+    if ((teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) || (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9))
+        return teclaQt;   // Qt uses the same codes for these
+    if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F12)
+        return Tecla::F1 + (teclaQt - Qt::Key_F1);
+    switch (teclaQt) {
+    case Qt::Key_Backspace: return Tecla::Retroceso;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return Tecla::Tab;
+    case Qt::Key_Return: case Qt::Key_Enter: return Tecla::Enter;
+    case Qt::Key_Shift: return Tecla::Shift;
+    case Qt::Key_Control: return Tecla::Control;
+    case Qt::Key_Alt: return Tecla::Alt;
+    case Qt::Key_Escape: return Tecla::Escape;
+    case Qt::Key_Space: return Tecla::Espacio;
+    case Qt::Key_PageUp: return Tecla::RePag;
+    case Qt::Key_PageDown: return Tecla::AvPag;
+    case Qt::Key_End: return Tecla::Fin;
+    case Qt::Key_Home: return Tecla::Inicio;
+    case Qt::Key_Left: return Tecla::Izquierda;
+    case Qt::Key_Up: return Tecla::Arriba;
+    case Qt::Key_Right: return Tecla::Derecha;
+    case Qt::Key_Down: return Tecla::Abajo;
+    case Qt::Key_Insert: return Tecla::Insertar;
+    case Qt::Key_Delete: return Tecla::Suprimir;
+    }
+    return 0;
+}
+
+int EstadoShiftVb(Qt::KeyboardModifiers modificadores)
+{
+    return (modificadores & Qt::ShiftModifier ? 1 : 0) | (modificadores & Qt::ControlModifier ? 2 : 0) |
+           (modificadores & Qt::AltModifier ? 4 : 0);
+}
+
+int BotonRatonVb(Qt::MouseButtons botones)
+{
+    return (botones & Qt::LeftButton ? 1 : 0) | (botones & Qt::RightButton ? 2 : 0) |
+           (botones & Qt::MiddleButton ? 4 : 0);
+}
+
+int CodigoAnsiVb(const QString& texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    const QByteArray ansi = ACp1252(texto.left(1));
+    return ansi.isEmpty() ? 0 : static_cast<unsigned char>(ansi[0]);
+}
+
+QString CaracterAnsiVb(int codigo)
+{
+    const char c = char(codigo);
+    return DeCp1252(&c, 1);
+}
+
+} // namespace Plataforma

@@ -1,0 +1,28 @@
+#pragma once
+// Key codes, shift states and typed-character codes as the windows' key
+// handlers know them (KeyDown/KeyUp codes, KeyPress character codes in
+// Windows-1252, shift 1, ctrl 2, alt 4; mouse buttons 1 left, 2 right, 4 middle).
+
+#include <Qt>
+
+class QString;
+
+namespace Plataforma {
+
+namespace Tecla {
+constexpr int Retroceso = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Alt = 18, Escape = 27,
+              Espacio = 32, RePag = 33, AvPag = 34, Fin = 35, Inicio = 36, Izquierda = 37,
+              Arriba = 38, Derecha = 39, Abajo = 40, Insertar = 45, Suprimir = 46, F1 = 112,
+              F12 = 123;
+}
+
+// The key code of a Qt key (letters as upper case, digits, F1..F12, ...); 0 when it has none.
+int CodigoTeclaVb(int teclaQt);
+int EstadoShiftVb(Qt::KeyboardModifiers modificadores);
+int BotonRatonVb(Qt::MouseButtons botones);
+// The Windows-1252 code of the first character of a typed text; 0 when it has none.
+int CodigoAnsiVb(const QString& texto);
+// The character of a Windows-1252 code.
+QString CaracterAnsiVb(int codigo);
+
+} // namespace Plataforma

@@ -1,0 +1,382 @@
+#pragma once
+// The grid control of every list, seat map, calendar and diagram: data rows
+// 1..MaxRows under the header row 0, data columns 1..MaxCols beside the
+// row-header column 0. Cell properties are set on the cell or block that
+// Col/Row (and Col2/Row2 with BlockMode) point at, or on a range taken with
+// Celdas(); -1 for a column or a row stands for all of them (and for those
+// added later). Column widths are in characters of the grid's font; width 0
+// hides a column, which stays addressable. With ReDraw off, changes are
+// gathered and shown together when it is switched on again or when the event
+// loop next runs, so a grid always paints once it is shown.
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QTableView>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "vaSpreadAlmacen.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+// Cell types, numbered as the windows know them.
+enum class TipoCelda : int {
+    Fecha = 0, Edicion = 1, Decimal = 2, Entero = 3, TextoFijo = 5, Hora = 6, Boton = 7,
+    Combo = 8, Imagen = 9, Casilla = 10, Moneda = 12
+};
+
+enum class ModoOperacion : int {
+    Normal = 0, SoloLectura = 1, Fila = 2, SeleccionSimple = 3, SeleccionMultiple = 4,
+    SeleccionExtendida = 5
+};
+
+// What the user may select as a block (SelectBlockOptions bits).
+namespace OpcionBloque {
+constexpr int Columnas = 1, Filas = 2, Bloques = 4, Todo = 8;
+}
+
+enum class AlineacionH : int { Izquierda = 0, Derecha = 1, Centro = 2 };
+enum class AlineacionV : int { Arriba = 0, Abajo = 1, Centro = 2 };
+
+// Sides for SetCellBorder; Contorno draws around the block as a whole.
+namespace LadoBorde {
+constexpr int Izquierdo = 1, Derecho = 2, Superior = 4, Inferior = 8, Contorno = 16;
+}
+enum class EstiloBorde : int { Ninguno = 0, Solido = 1, Guiones = 2, Puntos = 3 };
+
+struct BordeCelda {
+    QColor color;
+    EstiloBorde estilo = EstiloBorde::Ninguno;
+};
+
+// Every property of a cell as it is shown.
+struct EstiloCelda {
+    TipoCelda tipo = TipoCelda::Edicion;
+    bool bloqueada = false;
+    QColor fondo;              // invalid: the grid's base colour
+    QColor tinta;              // invalid: the grid's text colour
+    QFont fuente;
+    AlineacionH alineacionH = AlineacionH::Izquierda;
+    AlineacionV alineacionV = AlineacionV::Centro;
+    int decimales = 2;
+    double minimo = -1e300, maximo = 1e300;
+    QString textoBoton, textoCasilla, listaCombo;
+    bool casillaCentrada = false;
+    int largoMaximo = 0;       // 0: no limit
+    bool multiLinea = false;
+    QPixmap imagen;
+    bool imagenCentrada = false, imagenEstirada = false, imagenProporcion = false;
+    BordeCelda bordes[4];      // left, top, right, bottom
+};
+
+struct ClaveOrden {
+    int col = 1;
+    bool ascendente = true;
+};
+
+// Setters shared by the grid (acting on its current cell or block) and by a
+// range of cells. Each returns the object, so settings can be chained.
+template <class D>
+class PropiedadesCelda {
+public:
+    D& SetCellType(TipoCelda t) { return Poner(Spread::Campo::Tipo, std::uint64_t(t)); }
+    D& SetLock(bool b) { return Poner(Spread::Campo::Bloqueo, b); }
+    D& SetBackColor(const QColor& c) { return Poner(Spread::Campo::Fondo, c.rgba()); }
+    D& SetForeColor(const QColor& c) { return Poner(Spread::Campo::Tinta, c.rgba()); }
+    D& SetFontName(const QString& n) { return PonerTexto(Spread::Campo::FuenteNombre, n); }
+    D& SetFontSize(double p) { return PonerReal(Spread::Campo::FuenteTamano, p); }
+    D& SetFontBold(bool b) { return Poner(Spread::Campo::Negrita, b); }
+    D& SetFontItalic(bool b) { return Poner(Spread::Campo::Cursiva, b); }
+    D& SetFontUnderline(bool b) { return Poner(Spread::Campo::Subrayado, b); }
+    D& SetTypeHAlign(AlineacionH a) { return Poner(Spread::Campo::AlineacionH, std::uint64_t(a)); }
+    D& SetTypeVAlign(AlineacionV a) { return Poner(Spread::Campo::AlineacionV, std::uint64_t(a)); }
+    D& SetTypeFloatDecimalPlaces(int n) { return Poner(Spread::Campo::Decimales, std::uint64_t(n)); }
+    D& SetTypeFloatMin(double v) { return PonerReal(Spread::Campo::Minimo, v); }
+    D& SetTypeFloatMax(double v) { return PonerReal(Spread::Campo::Maximo, v); }
+    D& SetTypeButtonText(const QString& t) { return PonerTexto(Spread::Campo::TextoBoton, t); }
+    D& SetTypeCheckCenter(bool b) { return Poner(Spread::Campo::CasillaCentrada, b); }
+    D& SetTypeCheckText(const QString& t) { return PonerTexto(Spread::Campo::TextoCasilla, t); }
+    D& SetTypeMaxEditLen(int n) { return Poner(Spread::Campo::LargoMaximo, std::uint64_t(n)); }
+    D& SetTypeEditMultiLine(bool b) { return Poner(Spread::Campo::MultiLinea, b); }
+    // Items of a combo cell, separated by TAB.
+    D& SetTypeComboBoxList(const QString& t) { return PonerTexto(Spread::Campo::ListaCombo, t); }
+    D& SetTypePictPicture(const QPixmap& p) { return Propio().AplicarImagen(p); }
+    D& SetTypePictCenter(bool b) { return Poner(Spread::Campo::ImagenCentrada, b); }
+    D& SetTypePictStretch(bool b) { return Poner(Spread::Campo::ImagenEstirada, b); }
+    D& SetTypePictMaintainScale(bool b) { return Poner(Spread::Campo::ImagenProporcion, b); }
+    // Borders on the given sides (LadoBorde bits) of every cell of the block;
+    // Contorno only around the block's outer edge.
+    D& SetCellBorder(int lados, const QColor& color, EstiloBorde estilo)
+    {
+        return Propio().AplicarBorde(lados, color, estilo);
+    }
+
+private:
+    D& Propio() { return *static_cast<D*>(this); }
+    D& Poner(Spread::Campo c, std::uint64_t v) { return Propio().AplicarCampo(c, v); }
+    D& PonerReal(Spread::Campo c, double v)
+    {
+        std::uint64_t bits;
+        static_assert(sizeof bits == sizeof v);
+        std::memcpy(&bits, &v, sizeof v);
+        return Poner(c, bits);
+    }
+    D& PonerTexto(Spread::Campo c, const QString& t) { return Propio().AplicarTexto(c, t); }
+};
+
+class vaSpread;
+
+// A rectangle of cells (-1 for all columns or all rows).
+class RangoSpread : public PropiedadesCelda<RangoSpread> {
+public:
+    RangoSpread(vaSpread* grilla, int col, int fila, int col2, int fila2);
+    RangoSpread& SetText(const QString& texto);
+    RangoSpread& Clear();   // texts only
+
+private:
+    friend class PropiedadesCelda<RangoSpread>;
+    friend class vaSpread;
+    RangoSpread& AplicarCampo(Spread::Campo c, std::uint64_t v);
+    RangoSpread& AplicarTexto(Spread::Campo c, const QString& t);
+    RangoSpread& AplicarImagen(const QPixmap& p);
+    RangoSpread& AplicarBorde(int lados, const QColor& color, EstiloBorde estilo);
+    vaSpread* m_grilla;
+    int m_col, m_fila, m_col2, m_fila2;
+};
+
+class vaSpread : public QTableView, public PropiedadesCelda<vaSpread> {
+    Q_OBJECT
+public:
+    explicit vaSpread(QWidget* padre = nullptr);
+    ~vaSpread() override;
+
+    // ---- size
+    int MaxRows() const;
+    void SetMaxRows(int filas);
+    int MaxCols() const;
+    void SetMaxCols(int columnas);
+    void InsertRows(int fila, int cantidad);
+    void DeleteRows(int fila, int cantidad);
+    void InsertCols(int col, int cantidad);
+    void DeleteCols(int col, int cantidad);
+
+    // ---- the cell or block that properties address
+    int Col() const { return m_col; }
+    void SetCol(int col) { m_col = col; }
+    int Row() const { return m_fila; }
+    void SetRow(int fila) { m_fila = fila; }
+    int Col2() const { return m_col2; }
+    void SetCol2(int col) { m_col2 = col; }
+    int Row2() const { return m_fila2; }
+    void SetRow2(int fila) { m_fila2 = fila; }
+    bool BlockMode() const { return m_modoBloque; }
+    void SetBlockMode(bool activo) { m_modoBloque = activo; }
+    RangoSpread Actual();
+
+    // ---- texts
+    QString Text() const;                       // of the cell at Col, Row
+    void SetText(const QString& texto);         // into the cell or block
+    QString GetText(int col, int fila) const;
+    void SetText(int col, int fila, const QString& texto);
+    void ClearRange(int col, int fila, int col2, int fila2);
+
+    // ---- properties of cells
+    RangoSpread Celdas(int col, int fila, int col2, int fila2) { return {this, col, fila, col2, fila2}; }
+    RangoSpread Celda(int col, int fila) { return {this, col, fila, col, fila}; }
+    EstiloCelda Efectivo(int col, int fila) const;
+    // The cell type a column gives its rows (column or sheet setting).
+    TipoCelda TipoDeColumna(int col) const;
+    // The same, of the cell at Col, Row.
+    TipoCelda CellType() const { return Efectivo(m_col, m_fila).tipo; }
+    bool Lock() const { return Efectivo(m_col, m_fila).bloqueada; }
+    QColor BackColor() const;
+    QColor ForeColor() const;
+    bool FontBold() const { return Efectivo(m_col, m_fila).fuente.bold(); }
+    int TypeFloatDecimalPlaces() const { return Efectivo(m_col, m_fila).decimales; }
+    QString TypeButtonText() const { return Efectivo(m_col, m_fila).textoBoton; }
+
+    // ---- columns and rows; widths in characters of the grid's font
+    double ColWidth(int col) const;
+    void SetColWidth(int col, double ancho);    // col -1: every column
+    double RowHeight(int fila) const;           // in points
+    void SetRowHeight(int fila, double alto);   // fila -1: every data row
+    bool ColHidden(int col) const;
+    void SetColHidden(int col, bool oculta);
+    bool RowHidden(int fila) const;
+    void SetRowHidden(int fila, bool oculta);
+    // Width the widest text of a column (header included) needs, in width units.
+    double MaxTextColWidth(int col) const;
+    double AnchoTexto(const QString& texto, const QFont& fuente) const;
+    int PixelesDeAncho(double ancho) const;
+    double AnchoDePixeles(int pixeles) const;
+    void SetDisplayColHeaders(bool ver);
+    void SetDisplayRowHeaders(bool ver);
+
+    // ---- redraw
+    bool ReDraw() const { return m_redibujar; }
+    void SetReDraw(bool redibujar);
+
+    // ---- operation mode and selection
+    ModoOperacion OperationMode() const { return m_modo; }
+    void SetOperationMode(ModoOperacion modo);
+    int SelectBlockOptions() const { return m_opcionesBloque; }
+    void SetSelectBlockOptions(int opciones);
+    int SelModeSelCount() const;
+    bool SelModeSelected() const { return FilaSeleccionada(m_fila); }
+    void SetSelModeSelected(bool seleccionada) { SetFilaSeleccionada(m_fila, seleccionada); }
+    bool FilaSeleccionada(int fila) const;
+    void SetFilaSeleccionada(int fila, bool seleccionada);
+    QList<int> FilasSeleccionadas() const;
+    // The block the user selected (or the active cell when there is none).
+    int SelBlockCol() const;
+    int SelBlockRow() const;
+    int SelBlockCol2() const;
+    int SelBlockRow2() const;
+    void SetSelection(int col, int fila, int col2, int fila2);
+
+    // ---- active cell, scrolling, hit testing
+    int ActiveCol() const;
+    int ActiveRow() const;
+    void SetActiveCell(int col, int fila);
+    int TopRow() const;
+    void SetTopRow(int fila);
+    int LeftCol() const;
+    void SetLeftCol(int col);
+    // The cell under a point in the control's coordinates: row 0 and column 0
+    // for the headers, -1 outside the cells. False when the point is on no cell.
+    bool GetCellFromScreenCoord(int* col, int* fila, QPoint punto) const;
+    QRect RectanguloCelda(int col, int fila) const;   // in the control's coordinates
+
+    // ---- sorting (whole rows move, texts and settings)
+    void Sort(int fila, int fila2, const QList<ClaveOrden>& claves);
+    void OrdenarFilas(int col, bool ascendente) { Sort(1, MaxRows(), {{col, ascendente}}); }
+
+    // ---- merged cells and frozen rows and columns
+    void AddCellSpan(int col, int fila, int columnas, int filas);
+    void RemoveCellSpan(int col, int fila);
+    int ColsFrozen() const { return m_colsCongeladas; }
+    void SetColsFrozen(int columnas);
+    int RowsFrozen() const { return m_filasCongeladas; }
+    void SetRowsFrozen(int filas);
+
+    // ---- manual drag: Drag(1) starts dragging the whole control; the control
+    // it is dropped on gets DragDrop with this control as source.
+    void Drag(int accion);
+    void SetDragIcon(const QPixmap& icono) { m_iconoArrastre = icono; }
+
+    // ---- printing; header and footer texts take /l /c /r (where the text
+    // that follows goes), /p (page number) and /n (new line).
+    void SetPrintHeader(const QString& texto) { m_impresion.cabecera = texto; }
+    void SetPrintFooter(const QString& texto) { m_impresion.pie = texto; }
+    void SetPrintJobName(const QString& nombre) { m_impresion.trabajo = nombre; }
+    void SetPrintOrientationLandscape(bool apaisado) { m_impresion.apaisado = apaisado; }
+    void SetPrintGrid(bool lineas) { m_impresion.lineas = lineas; }
+    void SetPrintColHeaders(bool ver) { m_impresion.cabecerasColumna = ver; }
+    void SetPrintRowHeaders(bool ver) { m_impresion.cabecerasFila = ver; }
+    // Prints the visible rows and columns; answers the number of pages.
+    int Imprimir(QPagedPaintDevice& destino);
+    bool PrintSheet();   // on the default printer
+
+    // For the delegate and the print code.
+    const Spread::Almacen& Almacen() const { return m_datos; }
+    QString TextoMostrado(int col, int fila, const EstiloCelda& estilo) const;
+    bool Editable(int col, int fila) const;
+
+Q_SIGNALS:
+    void Click(int col, int fila);
+    void DblClick(int col, int fila);
+    void ButtonClicked(int col, int fila, int botonAbajo);
+    void Change(int col, int fila);
+    void LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool* cancelar);
+    void KeyDown(int* codigoTecla, int shift);
+    void KeyPress(int* codigoAnsi);
+    void KeyUp(int* codigoTecla, int shift);
+    void TopLeftChange(int viejaCol, int viejaFila, int nuevaCol, int nuevaFila);
+    void MouseDown(int boton, int shift, int x, int y);
+    void MouseUp(int boton, int shift, int x, int y);
+    void MouseMove(int boton, int shift, int x, int y);
+    void DragDrop(QWidget* origen, int x, int y);
+    void DragOver(QWidget* origen, int x, int y, int estado);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void keyboardSearch(const QString&) override {}
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    friend class RangoSpread;
+    friend class ModeloSpread;
+    friend class DelegadoSpread;
+    struct Impresion {
+        QString cabecera, pie, trabajo;
+        bool apaisado = false, lineas = true, cabecerasColumna = true, cabecerasFila = true;
+    };
+    struct Extension {
+        int col, fila, columnas, filas;
+    };
+
+    vaSpread& AplicarCampo(Spread::Campo c, std::uint64_t v);
+    vaSpread& AplicarTexto(Spread::Campo c, const QString& t);
+    vaSpread& AplicarImagen(const QPixmap& p);
+    vaSpread& AplicarBorde(int lados, const QColor& color, EstiloBorde estilo);
+    friend class PropiedadesCelda<vaSpread>;
+
+    void AplicarEnRango(int col, int fila, int col2, int fila2, Spread::Campo c, std::uint64_t v);
+    void Normalizar(int& col, int& fila, int& col2, int& fila2) const;
+    void CambioDatos();
+    void CambioGeometria(int col = -1, int fila = -1);
+    void CambioEstructura();
+    void Publicar();
+    void AplicarGeometria();
+    void AplicarAnchoColumna(int col);
+    void AplicarFila(int fila);
+    void AplicarModo();
+    void AplicarCongelado();
+    void UbicarCongelado();
+    void NotificarTopLeft();
+    void CambioPorUsuario(int col, int fila, const QString& texto);
+    QPoint AControl(const QWidget* desde, QPoint punto) const;
+    bool FiltrarRaton(QWidget* desde, QEvent* e);
+    int AltoFilaPixeles(int fila) const;
+
+    EstiloCelda Resolver(int col, int fila) const;
+
+    Spread::Almacen m_datos;
+    // What each column gives rows without settings of their own, while no setting changes.
+    mutable std::vector<std::optional<EstiloCelda>> m_cacheColumnas;
+    mutable std::uint64_t m_generacionCache = ~0ull;
+    std::uint64_t m_generacionEstilos = 0;
+    class ModeloSpread* m_modelo;
+    class DelegadoSpread* m_delegado;
+    int m_col = 1, m_fila = 1, m_col2 = 1, m_fila2 = 1;
+    bool m_modoBloque = false;
+    bool m_redibujar = true;
+    bool m_pendienteEstructura = false, m_pendienteGeometria = false, m_pendienteDatos = false;
+    bool m_publicacionProgramada = false;
+    bool m_aplicando = false;
+    ModoOperacion m_modo = ModoOperacion::Normal;
+    int m_opcionesBloque = OpcionBloque::Columnas | OpcionBloque::Filas | OpcionBloque::Bloques |
+                           OpcionBloque::Todo;
+    double m_anchoDefecto = 8.0;
+    QList<Extension> m_extensiones;
+    int m_colsCongeladas = 0, m_filasCongeladas = 0;
+    QList<QTableView*> m_vistasCongeladas;   // left, top, corner
+    QPixmap m_iconoArrastre;
+    Impresion m_impresion;
+    int m_topAnterior = 1, m_izquierdaAnterior = 1;
+    bool m_cancelandoCelda = false;
+    QPoint m_celdaPresionada{-1, -1};
+};

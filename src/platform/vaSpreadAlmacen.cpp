@@ -1,0 +1,408 @@
+#include "vaSpreadAlmacen.h"
+
+#include <QStringEncoder>
+#include <algorithm>
+#include <bit>
+#include <iterator>
+#include <utility>
+
+namespace Spread {
+
+// ---- Estilo
+
+int Estilo::Indice(Campo c) const { return std::popcount(m_mascara & (Bit(c) - 1)); }
+
+void Estilo::Poner(Campo c, std::uint64_t v)
+{
+    const int i = Indice(c);
+    if (Tiene(c)) {
+        m_valores[i] = v;
+        return;
+    }
+    m_valores.insert(m_valores.begin() + i, v);
+    m_mascara |= Bit(c);
+}
+
+void Estilo::Quitar(Campo c)
+{
+    if (!Tiene(c))
+        return;
+    m_valores.erase(m_valores.begin() + Indice(c));
+    m_mascara &= ~Bit(c);
+}
+
+// ---- TextosColumna
+
+QString TextosColumna::Texto(int fila) const
+{
+    if (fila < 0 || std::size_t(fila) >= m_refs.size())
+        return QString();
+    const Ref& r = m_refs[fila];
+    return QString::fromUtf8(m_pool.constData() + r.desde, r.largo);
+}
+
+bool TextosColumna::Vacio(int fila) const { return Largo(fila) == 0; }
+
+int TextosColumna::Largo(int fila) const
+{
+    return fila >= 0 && std::size_t(fila) < m_refs.size() ? int(m_refs[fila].largo) : 0;
+}
+
+const char* TextosColumna::Datos(int fila) const
+{
+    return Largo(fila) ? m_pool.constData() + m_refs[fila].desde : "";
+}
+
+namespace {
+qsizetype LargoUtf8Spread(QStringView texto)
+{
+    qsizetype largo = 0;
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        largo += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    return largo;
+}
+} // namespace
+
+void TextosColumna::Poner(int fila, QStringView texto)
+{
+    if (std::size_t(fila) >= m_refs.size()) {
+        if (texto.isEmpty())
+            return;
+        m_refs.resize(std::size_t(fila) + 1);
+    }
+    Ref& r = m_refs[fila];
+    const qsizetype largo = LargoUtf8Spread(texto);
+    if (qsizetype(r.largo) >= largo) {
+        m_basura += r.largo - largo;   // fits where the old text was
+    } else {
+        m_basura += r.largo;
+        const qsizetype desde = m_pool.size();
+        if (m_pool.capacity() < desde + largo)
+            m_pool.reserve(std::max<qsizetype>(2 * m_pool.capacity(), desde + largo + 256));
+        m_pool.resize(desde + largo);
+        r.desde = std::uint32_t(desde);
+    }
+    r.largo = std::uint32_t(largo);
+    if (largo == 0) {
+        r.desde = 0;
+        return;
+    }
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    utf8.appendToBuffer(m_pool.data() + r.desde, texto);
+    if (m_basura > 65536 && m_basura > m_pool.size() / 2)
+        Compactar();
+}
+
+void TextosColumna::Compactar()
+{
+    QByteArray nuevo;
+    nuevo.reserve(m_pool.size() - m_basura);
+    for (Ref& r : m_refs) {
+        const auto desde = std::uint32_t(nuevo.size());
+        nuevo.append(m_pool.constData() + r.desde, r.largo);
+        r.desde = r.largo ? desde : 0;
+    }
+    m_pool = std::move(nuevo);
+    m_basura = 0;
+}
+
+void TextosColumna::Truncar(int filas)
+{
+    if (std::size_t(filas) >= m_refs.size())
+        return;
+    for (std::size_t i = std::size_t(filas); i < m_refs.size(); ++i)
+        m_basura += m_refs[i].largo;
+    m_refs.resize(std::size_t(filas));
+    if (m_refs.empty())
+        Limpiar();
+}
+
+void TextosColumna::Insertar(int fila, int cantidad)
+{
+    if (std::size_t(fila) < m_refs.size())
+        m_refs.insert(m_refs.begin() + fila, std::size_t(cantidad), Ref());
+}
+
+void TextosColumna::Borrar(int fila, int cantidad)
+{
+    if (std::size_t(fila) >= m_refs.size())
+        return;
+    const auto fin = std::min(m_refs.size(), std::size_t(fila) + std::size_t(cantidad));
+    for (auto i = std::size_t(fila); i < fin; ++i)
+        m_basura += m_refs[i].largo;
+    m_refs.erase(m_refs.begin() + fila, m_refs.begin() + qsizetype(fin));
+}
+
+void TextosColumna::Permutar(const std::vector<int>& orden, int desde)
+{
+    if (m_refs.size() <= std::size_t(desde))
+        return;
+    m_refs.resize(orden.size() + std::size_t(desde));
+    std::vector<Ref> nuevas(orden.size());
+    for (std::size_t i = 0; i < orden.size(); ++i)
+        nuevas[i] = m_refs[std::size_t(orden[i])];
+    std::copy(nuevas.begin(), nuevas.end(), m_refs.begin() + desde);
+}
+
+void TextosColumna::Ajustar()
+{
+    if (m_basura > m_pool.size() / 4)
+        Compactar();
+    m_pool.squeeze();
+    m_refs.shrink_to_fit();
+}
+
+void TextosColumna::Limpiar()
+{
+    m_pool = QByteArray();
+    m_refs.clear();
+    m_basura = 0;
+}
+
+// ---- MetaFila
+
+const Estilo* MetaFila::Celda(int col) const
+{
+    auto it = std::lower_bound(celdas.begin(), celdas.end(), col,
+                               [](const auto& e, int c) { return e.first < c; });
+    return it != celdas.end() && it->first == col ? &it->second : nullptr;
+}
+
+Estilo* MetaFila::Celda(int col)
+{
+    return const_cast<Estilo*>(std::as_const(*this).Celda(col));
+}
+
+Estilo& MetaFila::CeldaCrear(int col)
+{
+    auto it = std::lower_bound(celdas.begin(), celdas.end(), col,
+                               [](const auto& e, int c) { return e.first < c; });
+    if (it == celdas.end() || it->first != col)
+        it = celdas.insert(it, {col, Estilo()});
+    return it->second;
+}
+
+namespace {
+// Drops a property from the cell settings of a row (header column kept
+// when desdeCol is 1); entries left empty go.
+void QuitarDeCeldasSpread(MetaFila& m, int desdeCol, int hastaCol, Campo campo)
+{
+    for (auto& [col, estilo] : m.celdas)
+        if (col >= desdeCol && col <= hastaCol)
+            estilo.Quitar(campo);
+    std::erase_if(m.celdas, [](const auto& e) { return e.second.Vacio(); });
+}
+} // namespace
+
+// ---- Almacen
+
+Almacen::Almacen() : m_columnas(1), m_filas(1) {}
+
+MetaFila& Almacen::Meta(int fila)
+{
+    auto& meta = m_filas[fila].meta;
+    if (!meta)
+        meta = std::make_unique<MetaFila>();
+    return *meta;
+}
+
+void Almacen::SetFilas(int n)
+{
+    n = std::max(n, 0);
+    for (auto& c : m_columnas)
+        c.textos.Truncar(n + 1);
+    m_filas.resize(std::size_t(n) + 1);
+}
+
+void Almacen::SetColumnas(int n)
+{
+    n = std::max(n, 0);
+    m_columnas.resize(std::size_t(n) + 1);
+    for (auto& f : m_filas)
+        if (f.meta)
+            std::erase_if(f.meta->celdas, [n](const auto& e) { return e.first > n; });
+}
+
+void Almacen::InsertarFilas(int fila, int cantidad)
+{
+    for (auto& c : m_columnas)
+        c.textos.Insertar(fila, cantidad);
+    std::vector<Fila> nuevas(static_cast<std::size_t>(cantidad));
+    m_filas.insert(m_filas.begin() + fila, std::make_move_iterator(nuevas.begin()),
+                   std::make_move_iterator(nuevas.end()));
+}
+
+void Almacen::BorrarFilas(int fila, int cantidad)
+{
+    cantidad = std::min(cantidad, Filas() - fila + 1);
+    if (fila < 1 || cantidad <= 0)
+        return;
+    for (auto& c : m_columnas)
+        c.textos.Borrar(fila, cantidad);
+    m_filas.erase(m_filas.begin() + fila, m_filas.begin() + fila + cantidad);
+}
+
+void Almacen::InsertarColumnas(int col, int cantidad)
+{
+    m_columnas.insert(m_columnas.begin() + col, std::size_t(cantidad), Columna());
+    for (auto& f : m_filas)
+        if (f.meta)
+            for (auto& e : f.meta->celdas)
+                if (e.first >= col)
+                    e.first += cantidad;
+}
+
+void Almacen::BorrarColumnas(int col, int cantidad)
+{
+    cantidad = std::min(cantidad, Columnas() - col + 1);
+    if (col < 1 || cantidad <= 0)
+        return;
+    m_columnas.erase(m_columnas.begin() + col, m_columnas.begin() + col + cantidad);
+    for (auto& f : m_filas) {
+        if (!f.meta)
+            continue;
+        auto& celdas = f.meta->celdas;
+        std::erase_if(celdas, [&](const auto& e) { return e.first >= col && e.first < col + cantidad; });
+        for (auto& e : celdas)
+            if (e.first >= col + cantidad)
+                e.first -= cantidad;
+    }
+}
+
+void Almacen::PermutarFilas(const std::vector<int>& orden)
+{
+    for (auto& c : m_columnas)
+        c.textos.Permutar(orden, 1);
+    std::vector<Fila> nuevas(orden.size());
+    for (std::size_t i = 0; i < orden.size(); ++i)
+        nuevas[i] = std::move(m_filas[std::size_t(orden[i])]);
+    std::move(nuevas.begin(), nuevas.end(), m_filas.begin() + 1);
+}
+
+void Almacen::Ajustar()
+{
+    for (auto& c : m_columnas)
+        c.textos.Ajustar();
+    m_filas.shrink_to_fit();
+}
+
+void Almacen::Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::uint64_t valor)
+{
+    if (col == -1 && fila == -1)
+        return AplicarHoja(campo, valor);
+    if (fila == -1) {
+        for (int c = col; c <= col2; ++c)
+            AplicarColumna(c, campo, valor);
+        return;
+    }
+    if (col == -1) {
+        for (int f = fila; f <= fila2; ++f)
+            AplicarFila(f, campo, valor);
+        return;
+    }
+    for (int f = fila; f <= fila2; ++f)
+        for (int c = col; c <= col2; ++c)
+            AplicarCelda(c, f, campo, valor);
+}
+
+void Almacen::AplicarHoja(Campo campo, std::uint64_t valor)
+{
+    m_hoja.Poner(campo, valor);
+    for (std::size_t c = 1; c < m_columnas.size(); ++c)
+        m_columnas[c].estilo.Quitar(campo);
+    for (std::size_t f = 1; f < m_filas.size(); ++f) {
+        if (auto* m = m_filas[f].meta.get()) {
+            m->fila.Quitar(campo);
+            QuitarDeCeldasSpread(*m, 1, Columnas(), campo);
+        }
+    }
+}
+
+void Almacen::AplicarColumna(int col, Campo campo, std::uint64_t valor)
+{
+    m_columnas[col].estilo.Poner(campo, valor);
+    for (std::size_t f = 1; f < m_filas.size(); ++f) {
+        auto* m = m_filas[f].meta.get();
+        if (!m)
+            continue;
+        QuitarDeCeldasSpread(*m, col, col, campo);
+        // A row setting would otherwise win over this newer column setting.
+        if (col > 0 && m->fila.Tiene(campo))
+            m->CeldaCrear(col).Poner(campo, valor);
+    }
+}
+
+void Almacen::AplicarFila(int fila, Campo campo, std::uint64_t valor)
+{
+    MetaFila& m = Meta(fila);
+    m.fila.Poner(campo, valor);
+    QuitarDeCeldasSpread(m, fila == 0 ? 0 : 1, Columnas(), campo);
+}
+
+void Almacen::AplicarCelda(int col, int fila, Campo campo, std::uint64_t valor)
+{
+    Meta(fila).CeldaCrear(col).Poner(campo, valor);
+}
+
+Almacen::Capas Almacen::CapasDe(int col, int fila) const
+{
+    Capas capas;
+    auto sumar = [&](const Estilo* e) {
+        if (e && !e->Vacio())
+            capas.nivel[capas.cantidad++] = e;
+    };
+    const MetaFila* m = m_filas[fila].meta.get();
+    if (m)
+        sumar(m->Celda(col));
+    // Header cells take only their own row's or column's settings.
+    if (fila == 0) {
+        sumar(m ? &m->fila : nullptr);
+    } else if (col == 0) {
+        sumar(&m_columnas[0].estilo);
+    } else {
+        sumar(m ? &m->fila : nullptr);
+        sumar(&m_columnas[col].estilo);
+        sumar(&m_hoja);
+    }
+    return capas;
+}
+
+bool Almacen::Resolver(int col, int fila, Campo campo, std::uint64_t* valor) const
+{
+    return CapasDe(col, fila).Tomar(campo, valor);
+}
+
+bool Almacen::ResolverColumna(int col, Campo campo, std::uint64_t* valor) const
+{
+    for (const Estilo* e : {&m_columnas[col].estilo, &m_hoja}) {
+        if (e->Tiene(campo)) {
+            *valor = e->Valor(campo);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::uint64_t Almacen::IndiceTexto(const QString& texto)
+{
+    auto it = m_indiceTextos.constFind(texto);
+    if (it != m_indiceTextos.constEnd())
+        return *it;
+    const auto i = std::uint64_t(m_textos.size());
+    m_textos.append(texto);
+    m_indiceTextos.insert(texto, i);
+    return i;
+}
+
+std::uint64_t Almacen::IndiceImagen(const QPixmap& imagen)
+{
+    for (qsizetype i = 0; i < m_imagenes.size(); ++i)
+        if (m_imagenes[i].cacheKey() == imagen.cacheKey())
+            return std::uint64_t(i);
+    m_imagenes.append(imagen);
+    return std::uint64_t(m_imagenes.size() - 1);
+}
+
+} // namespace Spread

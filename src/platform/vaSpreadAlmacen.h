@@ -1,0 +1,164 @@
+#pragma once
+// Storage of the grid control. Texts are kept by column: one UTF-8 pool per
+// column and one offset/length pair per row, so a 100,000-row load costs
+// little more than its text. Styles are sparse, at four levels (sheet,
+// column, row, cell), resolved cell first; setting a property over a range
+// clears the narrower settings of that property inside it, so the last
+// setting made over a cell is the one it shows. Row 0 is the header row and
+// column 0 the row-header column; both are stored like any other.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Spread {
+
+// Cell properties, each set and resolved on its own.
+enum class Campo : std::uint8_t {
+    Tipo, Bloqueo, Fondo, Tinta, FuenteNombre, FuenteTamano, Negrita, Cursiva, Subrayado,
+    AlineacionH, AlineacionV, Decimales, Minimo, Maximo, TextoBoton, CasillaCentrada,
+    TextoCasilla, LargoMaximo, MultiLinea, Imagen, ImagenCentrada, ImagenEstirada,
+    ImagenProporcion, ListaCombo, BordeIzquierdo, BordeSuperior, BordeDerecho, BordeInferior,
+    Cantidad
+};
+static_assert(int(Campo::Cantidad) <= 32);
+
+// A set of properties with their values (64-bit payloads; texts and pictures
+// are indexes into the store's pools).
+class Estilo {
+public:
+    bool Vacio() const { return m_mascara == 0; }
+    bool Tiene(Campo c) const { return m_mascara & Bit(c); }
+    std::uint64_t Valor(Campo c) const { return m_valores[Indice(c)]; }
+    void Poner(Campo c, std::uint64_t v);
+    void Quitar(Campo c);
+
+private:
+    static std::uint32_t Bit(Campo c) { return 1u << unsigned(c); }
+    int Indice(Campo c) const;
+    std::uint32_t m_mascara = 0;
+    std::vector<std::uint64_t> m_valores;
+};
+
+// The texts of one column, rows 0..n.
+class TextosColumna {
+public:
+    QString Texto(int fila) const;
+    bool Vacio(int fila) const;
+    int Largo(int fila) const;   // in UTF-8 bytes
+    const char* Datos(int fila) const;
+    void Poner(int fila, QStringView texto);
+    void Truncar(int filas);
+    void Insertar(int fila, int cantidad);
+    void Borrar(int fila, int cantidad);
+    void Permutar(const std::vector<int>& orden, int desde);
+    void Limpiar();
+    // Gives back the room kept for growth.
+    void Ajustar();
+
+private:
+    struct Ref { std::uint32_t desde = 0, largo = 0; };
+    void Compactar();
+    QByteArray m_pool;
+    std::vector<Ref> m_refs;
+    qsizetype m_basura = 0;
+};
+
+struct MetaFila {
+    Estilo fila;
+    std::vector<std::pair<int, Estilo>> celdas;   // sorted by column
+    double alto = -1;                             // row height; -1 the default
+    const Estilo* Celda(int col) const;
+    Estilo* Celda(int col);
+    Estilo& CeldaCrear(int col);
+    bool Vacia() const { return fila.Vacio() && celdas.empty() && alto < 0; }
+};
+
+struct Fila {
+    std::unique_ptr<MetaFila> meta;
+    bool oculta = false;
+};
+
+struct Columna {
+    Estilo estilo;
+    double ancho = -1;        // -1 the default width
+    bool oculta = false;
+    TextosColumna textos;
+};
+
+class Almacen {
+public:
+    Almacen();
+
+    int Filas() const { return int(m_filas.size()) - 1; }
+    int Columnas() const { return int(m_columnas.size()) - 1; }
+    void SetFilas(int n);
+    void SetColumnas(int n);
+    void InsertarFilas(int fila, int cantidad);
+    void BorrarFilas(int fila, int cantidad);
+    void InsertarColumnas(int col, int cantidad);
+    void BorrarColumnas(int col, int cantidad);
+    // Reorders data rows 1..n: row i receives the row that was orden[i - 1].
+    void PermutarFilas(const std::vector<int>& orden);
+    void Ajustar();
+
+    QString Texto(int col, int fila) const { return m_columnas[col].textos.Texto(fila); }
+    const TextosColumna& Textos(int col) const { return m_columnas[col].textos; }
+    void SetTexto(int col, int fila, QStringView texto) { m_columnas[col].textos.Poner(fila, texto); }
+
+    // Levels: col -1 all columns, fila -1 all data rows (and rows to come).
+    void Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::uint64_t valor);
+    bool Resolver(int col, int fila, Campo campo, std::uint64_t* valor) const;
+    // What a column gives rows without settings of their own.
+    bool ResolverColumna(int col, Campo campo, std::uint64_t* valor) const;
+
+    // The settings that apply to a cell, narrowest first, for resolving
+    // many properties of one cell at once.
+    struct Capas {
+        const Estilo* nivel[4] = {};
+        int cantidad = 0;
+        bool Tomar(Campo campo, std::uint64_t* valor) const
+        {
+            for (int i = 0; i < cantidad; ++i)
+                if (nivel[i]->Tiene(campo)) {
+                    *valor = nivel[i]->Valor(campo);
+                    return true;
+                }
+            return false;
+        }
+    };
+    Capas CapasDe(int col, int fila) const;
+
+    Columna& Col(int col) { return m_columnas[col]; }
+    const Columna& Col(int col) const { return m_columnas[col]; }
+    Fila& FilaEn(int fila) { return m_filas[fila]; }
+    const Fila& FilaEn(int fila) const { return m_filas[fila]; }
+    MetaFila& Meta(int fila);
+
+    // Pools for the properties whose values are texts or pictures.
+    std::uint64_t IndiceTexto(const QString& texto);
+    const QString& TextoDe(std::uint64_t indice) const { return m_textos[qsizetype(indice)]; }
+    std::uint64_t IndiceImagen(const QPixmap& imagen);
+    const QPixmap& ImagenDe(std::uint64_t indice) const { return m_imagenes[qsizetype(indice)]; }
+
+private:
+    void AplicarHoja(Campo campo, std::uint64_t valor);
+    void AplicarColumna(int col, Campo campo, std::uint64_t valor);
+    void AplicarFila(int fila, Campo campo, std::uint64_t valor);
+    void AplicarCelda(int col, int fila, Campo campo, std::uint64_t valor);
+
+    Estilo m_hoja;
+    std::vector<Columna> m_columnas;   // 0..MaxCols
+    std::vector<Fila> m_filas;         // 0..MaxRows
+    QStringList m_textos;
+    QHash<QString, std::uint64_t> m_indiceTextos;
+    QList<QPixmap> m_imagenes;
+};
+
+} // namespace Spread

@@ -1,0 +1,79 @@
+#pragma once
+// Grid cells addressed by column header, row colouring and sorting, prefix
+// jumps, the stop-row copy, and the combo-code checks and splits that every
+// window uses. Combo item texts are "code description": the code runs up to
+// the first blank.
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QComboBox;
+class QWidget;
+class vaSpread;
+
+namespace FuncionesVarias {
+
+// First data column whose header, trimmed and upper-cased, equals the name
+// trimmed and upper-cased; -1 when none. The name is left in that form.
+int GrillaBuscarColumna(const vaSpread* grilla, QString& nombre);
+// The same over the row-header column.
+int GrillaBuscarFila(const vaSpread* grilla, QString& nombre);
+// The cell of the column headed by the name (any case, not trimmed) in that
+// row; no value (after a message unless the grid has no rows) when there is none.
+std::optional<QString> GrillaDatoLeer(const vaSpread* grilla, const QString& columna, int fila);
+bool GrillaDatoAsignar(vaSpread* grilla, const QString& columna, int fila, const QVariant& valor);
+// The whole row, row header included, on that background with black text.
+void GrillaColorearFila(vaSpread* grilla, int fila, const QColor& color);
+void GrillaOrdenar(vaSpread* grilla, int col, bool ascendente);
+// Activates column 2 of the first row whose cell in col begins with the text (any case).
+void GrillaBuscarPorPrefijo(vaSpread* grilla, const QString& texto, int col);
+// Copies a stop row into the target unless a target row has the same Orden;
+// moving also takes it out of the source.
+void CopiarParada(vaSpread* origen, vaSpread* destino, int filaOrigen, bool mover, bool avisar);
+
+bool ComboValidarCodigo(QComboBox* combo);
+bool ComboValidarCodigoOpcional(bool saltar, QComboBox* combo);
+// Index of the first item whose code (from inicio, 1-based, up to its first
+// blank) equals the code, ignoring case and surrounding blanks; -1 when none.
+int ComboBuscarCodigo(const QComboBox* combo, const QString& codigo, int inicio = 1);
+bool ComboBuscarTexto(QComboBox* combo);
+// Text of a control before its first blank; "" when it has none.
+QString ComboObtenerCodigo(const QWidget* control);
+QString ComboObtenerDescripcion(const QWidget* control, const QString& codigo);
+// The text a control shows (combos, edit fields, labels).
+QString TextoDeControl(const QWidget* control);
+
+// Opens the pick-from-grid dialog with the combo's items; the chosen item's
+// full text, or an empty text when cancelled.
+QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool modoGrafico);
+// Shows the result of a procedure call in the help grid.
+void MostrarGrillaAyuda(const QString& sql, const QString& titulo);
+// The standard set-up of a typed field, by its kind (whole number, decimal,
+// currency, date); what the application object runs before it gives such a
+// field a value.
+void ConfigurarCampoEstandar(QWidget* campo);
+
+} // namespace FuncionesVarias
+
+namespace NEEDED1 {
+bool GrillaLeerCelda(const vaSpread* grilla, int col, int fila, QVariant& valor);
+}
+
+namespace NEEDED {
+void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& valor);
+// Every stop into the combo, without the combo cache.
+void CargarComboParadas(QComboBox* combo);
+}
+
+namespace MISCPROC {
+// The company combo's full text last accepted by ValidarEmpresa.
+extern QString EmpresaSeleccionada;
+// Scratch statement text.
+extern QString SqlTexto;
+}
+
+namespace basDeclaraciones {
+bool ValidarEmpresa(QComboBox* combo);
+}

@@ -1,0 +1,117 @@
+#include "clsGrilla.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include "platform/TeclasVb.h"
+#include "platform/vaSpread.h"
+
+void clsGrilla::SetGrilla(vaSpread* grilla) { m_grilla = grilla; }
+vaSpread* clsGrilla::Grilla() const { return m_grilla; }
+void clsGrilla::SetLabelBusqueda(QLabel* label) { m_label = label; }
+
+void clsGrilla::SetTextoBusqueda(const QString& texto)
+{
+    m_textoBusqueda = texto;
+    if (m_label)
+        m_label->setText(texto);
+}
+
+void clsGrilla::RealizarBusqueda()
+{
+    if (!m_grilla)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_grilla->SetReDraw(false);
+    m_todasVisibles = true;
+    m_primeraFilaVisible = 0;
+    const QString buscado = m_textoBusqueda.toUpper();
+    for (int f = 1; f <= m_grilla->MaxRows(); ++f) {
+        const bool ver = buscado.isEmpty() ||
+                         m_grilla->GetText(m_columnaBusqueda, f).toUpper().contains(buscado);
+        m_grilla->SetRowHidden(f, !ver);
+        if (!ver)
+            m_todasVisibles = false;
+        else if (m_primeraFilaVisible == 0)
+            m_primeraFilaVisible = f;
+    }
+    if (m_primeraFilaVisible > 0) {
+        const int activa = m_grilla->ActiveRow() < m_primeraFilaVisible ? m_primeraFilaVisible
+                                                                         : m_grilla->ActiveRow();
+        m_grilla->SetActiveCell(m_columnaBusqueda, activa);
+    }
+    m_grilla->SetReDraw(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void clsGrilla::SetearColumnaBusqueda()
+{
+    if (m_columnaBusqueda == -1 || !m_grilla)
+        return;
+    if (m_columnaBusqueda == m_columnaAnterior) {
+        m_grilla->Celda(m_columnaBusqueda, 0).SetFontBold(true);
+        return;
+    }
+    m_grilla->SetReDraw(false);
+    m_grilla->Celda(m_columnaAnterior, 0).SetFontBold(false);
+    m_grilla->Celda(m_columnaBusqueda, 0).SetFontBold(true);
+    SetTextoBusqueda(QString());
+    if (m_todasVisibles)
+        m_grilla->SetReDraw(true);
+    else
+        RealizarBusqueda();
+    m_columnaAnterior = m_columnaBusqueda;
+}
+
+void clsGrilla::ProcesarBusqueda(int codigo)
+{
+    QString texto = m_label ? m_label->text() : m_textoBusqueda;
+    if (codigo == Plataforma::Tecla::Escape)
+        texto.clear();
+    else if (codigo == Plataforma::Tecla::Espacio)
+        texto += QLatin1Char(' ');
+    else if (codigo >= 14 && codigo <= 255 && (codigo <= 167 || Plataforma::CaracterAnsiVb(codigo).at(0).isPrint()))
+        texto += Plataforma::CaracterAnsiVb(codigo);
+    else if (codigo == Plataforma::Tecla::Retroceso)
+        texto.chop(1);
+    while (texto.startsWith(QLatin1Char(' ')))
+        texto.remove(0, 1);
+    SetTextoBusqueda(texto);
+    RealizarBusqueda();
+}
+
+void clsGrilla::OrdenarFilasGrilla(int col)
+{
+    if (!m_grilla)
+        return;
+    m_grilla->OrdenarFilas(col, m_ordenAscendente);
+    m_ordenAscendente = !m_ordenAscendente;
+}
+
+bool clsGrilla::HayFilasVisibles() const
+{
+    if (!m_grilla)
+        return false;
+    for (int f = 1; f <= m_grilla->MaxRows(); ++f)
+        if (!m_grilla->RowHidden(f))
+            return true;
+    return false;
+}
+
+void clsGrilla::InicioDrag(float x, float y)
+{
+    int col = -1, fila = -1;
+    if (!m_grilla || !m_grilla->GetCellFromScreenCoord(&col, &fila, QPointF(x, y).toPoint()))
+        return;
+    if (fila == 0 && col >= 1) {
+        m_columnaArrastre = col;
+        m_grilla->Drag(1);
+    }
+}
+
+void clsGrilla::FinDrag(float x, float y)
+{
+    int col = -1, fila = -1;
+    if (m_grilla && m_grilla->GetCellFromScreenCoord(&col, &fila, QPointF(x, y).toPoint()) && col >= 1)
+        m_columnaDestino = col;
+}

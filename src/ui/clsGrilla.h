@@ -1,0 +1,48 @@
+#pragma once
+// Type-ahead search, sorting and header drag of one list grid. The typed text
+// shows in the search label; rows whose search-column text does not contain
+// it (ignoring case) are hidden. A click on a header makes that column the
+// search column (its header in bold); a double click sorts by it, descending
+// first, then alternating.
+
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class vaSpread;
+
+class clsGrilla {
+public:
+    void SetGrilla(vaSpread* grilla);
+    vaSpread* Grilla() const;
+    void SetLabelBusqueda(QLabel* label);
+    int ColumnaBusqueda() const { return m_columnaBusqueda; }
+    void SetColumnaBusqueda(int col) { m_columnaBusqueda = col; }
+    QString TextoBusqueda() const { return m_textoBusqueda; }
+    void SetTextoBusqueda(const QString& texto);
+    int PrimeraFilaVisible() const { return m_primeraFilaVisible; }
+    bool TodasVisibles() const { return m_todasVisibles; }
+
+    void OrdenarFilasGrilla(int col);
+    void RealizarBusqueda();
+    void SetearColumnaBusqueda();
+    // A typed character code (Windows-1252).
+    void ProcesarBusqueda(int codigo);
+    bool HayFilasVisibles() const;
+    // Drag of a column by its header; the drop moves nothing.
+    void InicioDrag(float x, float y);
+    void FinDrag(float x, float y);
+    int ColumnaArrastre() const { return m_columnaArrastre; }
+    int ColumnaDestino() const { return m_columnaDestino; }
+
+private:
+    QPointer<vaSpread> m_grilla;
+    QPointer<QLabel> m_label;
+    int m_columnaBusqueda = 0;
+    int m_columnaAnterior = 0;
+    QString m_textoBusqueda;
+    int m_primeraFilaVisible = 0;
+    bool m_todasVisibles = false;
+    bool m_ordenAscendente = false;
+    int m_columnaArrastre = 0, m_columnaDestino = 0;
+};

@@ -1,0 +1,535 @@
+#include "Pruebas.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "platform/Arrastre.h"
+#include "platform/vaSpread.h"
+
+namespace {
+
+// A grid of n rows by m columns whose cells hold "r,c".
+void LlenarGrillaSpread(vaSpread& g, int filas, int columnas)
+{
+    g.SetMaxCols(columnas);
+    g.SetMaxRows(filas);
+    for (int f = 1; f <= filas; ++f)
+        for (int c = 1; c <= columnas; ++c)
+            g.SetText(c, f, QStringLiteral("%1,%2").arg(f).arg(c));
+}
+
+QPoint CentroCeldaSpread(const vaSpread& g, int col, int fila)
+{
+    return g.viewport()->mapFrom(&g, g.RectanguloCelda(col, fila).center());
+}
+
+// Types a text one key at a time, accented letters included.
+void TeclearSpread(QWidget* w, const QString& texto)
+{
+    for (QChar c : texto) {
+        const int tecla = c.toUpper().unicode();
+        QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+        QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &abajo);
+        QApplication::sendEvent(w, &arriba);
+    }
+}
+
+QString TextoPdfSpread(const QString& archivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class PruebaVaSpread : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void tamanoYTextosConCabeceras()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 5, 3);
+        g.SetText(2, 0, QStringLiteral("Nombre"));
+        g.SetText(0, 4, QStringLiteral("Cuatro"));
+        QCOMPARE(g.GetText(2, 0), QStringLiteral("Nombre"));
+        QCOMPARE(g.GetText(0, 4), QStringLiteral("Cuatro"));
+        // Row/Col addressing reads and writes the same cells.
+        g.SetCol(3);
+        g.SetRow(2);
+        QCOMPARE(g.Text(), QStringLiteral("2,3"));
+        g.SetText(QStringLiteral("x"));
+        QCOMPARE(g.GetText(3, 2), QStringLiteral("x"));
+        // Outside the grid nothing is read or written.
+        g.SetText(4, 1, QStringLiteral("fuera"));
+        QCOMPARE(g.GetText(4, 1), QString());
+        // Shrinking drops what lies beyond; growing again brings back nothing.
+        g.SetMaxRows(2);
+        g.SetMaxCols(2);
+        g.SetMaxRows(5);
+        g.SetMaxCols(3);
+        QCOMPARE(g.GetText(1, 5), QString());
+        QCOMPARE(g.GetText(3, 1), QString());
+        QCOMPARE(g.GetText(2, 2), QStringLiteral("2,2"));
+        // Long and non-Latin texts survive, also when rewritten shorter and longer.
+        const QString largo = QString(5000, QChar(u'ñ')) + QStringLiteral("€");
+        g.SetText(1, 1, largo);
+        g.SetText(1, 2, QStringLiteral("a"));
+        QCOMPARE(g.GetText(1, 1), largo);
+        g.SetText(1, 1, QStringLiteral("b"));
+        g.SetText(1, 1, largo + largo);
+        QCOMPARE(g.GetText(1, 1), largo + largo);
+        QCOMPARE(g.GetText(1, 2), QStringLiteral("a"));
+    }
+
+    void insertarYBorrarFilasMuevenTextosYEstilos()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 4, 2);
+        g.Celda(1, 3).SetBackColor(Qt::red);
+        g.InsertRows(2, 2);
+        QCOMPARE(g.MaxRows(), 6);
+        QCOMPARE(g.GetText(1, 2), QString());
+        QCOMPARE(g.GetText(1, 5), QStringLiteral("3,1"));
+        QCOMPARE(g.Efectivo(1, 5).fondo, QColor(Qt::red));
+        g.DeleteRows(1, 3);
+        QCOMPARE(g.MaxRows(), 3);
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("2,1"));
+        QCOMPARE(g.Efectivo(1, 2).fondo, QColor(Qt::red));
+        g.InsertCols(1, 1);
+        QCOMPARE(g.GetText(2, 1), QStringLiteral("2,1"));
+        QCOMPARE(g.Efectivo(2, 2).fondo, QColor(Qt::red));
+        g.DeleteCols(1, 1);
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("2,1"));
+    }
+
+    // Settings over cells, rows, columns and the sheet: the last one made over a cell wins.
+    void ultimoAjusteGana_data()
+    {
+        QTest::addColumn<QStringList>("pasos");   // "nivel:color" in order
+        QTest::addColumn<QString>("esperado");    // colour of cell (2, 2)
+        QTest::newRow("columna") << QStringList{"col:red"} << "red";
+        QTest::newRow("celda sobre columna") << QStringList{"col:red", "celda:blue"} << "blue";
+        QTest::newRow("columna tras celda") << QStringList{"celda:blue", "col:red"} << "red";
+        QTest::newRow("fila tras columna") << QStringList{"col:red", "fila:green"} << "green";
+        QTest::newRow("columna tras fila") << QStringList{"fila:green", "col:red"} << "red";
+        QTest::newRow("hoja tras todo") << QStringList{"celda:blue", "fila:green", "col:red", "hoja:yellow"} << "yellow";
+        QTest::newRow("bloque tras hoja") << QStringList{"hoja:yellow", "bloque:cyan"} << "cyan";
+        QTest::newRow("otra fila no cuenta") << QStringList{"col:red", "otrafila:green"} << "red";
+    }
+    void ultimoAjusteGana()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, esperado);
+        vaSpread g;
+        LlenarGrillaSpread(g, 4, 4);
+        for (const QString& paso : pasos) {
+            const QString nivel = paso.section(':', 0, 0);
+            const QColor color(paso.section(':', 1));
+            if (nivel == "col") g.Celdas(2, -1, 2, -1).SetBackColor(color);
+            else if (nivel == "fila") g.Celdas(-1, 2, -1, 2).SetBackColor(color);
+            else if (nivel == "otrafila") g.Celdas(-1, 3, -1, 3).SetBackColor(color);
+            else if (nivel == "celda") g.Celda(2, 2).SetBackColor(color);
+            else if (nivel == "hoja") g.Celdas(-1, -1, -1, -1).SetBackColor(color);
+            else if (nivel == "bloque") g.Celdas(1, 1, 3, 3).SetBackColor(color);
+        }
+        QCOMPARE(g.Efectivo(2, 2).fondo, QColor(esperado));
+    }
+
+    void ajustesDeColumnaAlcanzanFilasNuevasYNoLaCabecera()
+    {
+        vaSpread g;
+        g.SetMaxCols(2);
+        g.SetMaxRows(0);
+        g.SetCol(1);
+        g.SetRow(-1);
+        g.SetCellType(TipoCelda::Casilla).SetTypeCheckCenter(true).SetLock(true);
+        g.SetMaxRows(3);
+        QCOMPARE(g.Efectivo(1, 3).tipo, TipoCelda::Casilla);
+        QVERIFY(g.Efectivo(1, 3).casillaCentrada);
+        QCOMPARE(g.Efectivo(1, 0).tipo, TipoCelda::Edicion);
+        QCOMPARE(g.Efectivo(2, 3).tipo, TipoCelda::Edicion);
+        // Block mode addresses Col..Col2 x Row..Row2.
+        g.SetBlockMode(true);
+        g.SetCol(1);
+        g.SetRow(1);
+        g.SetCol2(2);
+        g.SetRow2(2);
+        g.SetFontBold(true);
+        g.SetBlockMode(false);
+        QVERIFY(g.Efectivo(2, 2).fuente.bold());
+        QVERIFY(!g.Efectivo(2, 3).fuente.bold());
+        g.SetCol(2);
+        g.SetRow(2);
+        QVERIFY(g.FontBold());
+    }
+
+    void anchoCeroOcultaYLaColumnaSigueDireccionable()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 3, 3);
+        g.SetColWidth(2, 0);
+        QVERIFY(g.ColHidden(2));
+        QVERIFY(g.isColumnHidden(1));
+        QCOMPARE(g.GetText(2, 3), QStringLiteral("3,2"));
+        g.SetColWidth(2, 12);
+        QVERIFY(!g.isColumnHidden(1));
+        QCOMPARE(g.columnWidth(1), g.PixelesDeAncho(12));
+        QVERIFY(qAbs(g.AnchoDePixeles(g.PixelesDeAncho(12)) - 12) < 0.2);
+        // The fitted width follows the widest text.
+        const double antes = g.MaxTextColWidth(3);
+        g.SetText(3, 2, QStringLiteral("Un texto bastante más largo que los otros"));
+        QVERIFY(g.MaxTextColWidth(3) > antes * 3);
+        QVERIFY(qAbs(g.MaxTextColWidth(3) - g.AnchoTexto(g.GetText(3, 2), g.font())) < 0.5);
+        g.SetRowHidden(2, true);
+        QVERIFY(g.isRowHidden(1));
+        QVERIFY(g.RowHidden(2));
+    }
+
+    void sinRedibujarPublicaAlVolverOAlCorrerElLazo()
+    {
+        vaSpread g;
+        g.show();
+        g.SetMaxRows(2);
+        g.SetReDraw(false);
+        LlenarGrillaSpread(g, 1000, 5);
+        g.SetRowHidden(10, true);
+        QCOMPARE(g.model()->rowCount(), 2);   // the view does not follow yet
+        g.SetReDraw(true);
+        QCOMPARE(g.model()->rowCount(), 1000);
+        QVERIFY(g.isRowHidden(9));
+        // Left off, the grid still shows its rows once the event loop runs.
+        g.SetReDraw(false);
+        g.SetMaxRows(3000);
+        QTRY_COMPARE(g.model()->rowCount(), 3000);
+        QVERIFY(!g.ReDraw());
+    }
+
+    void ordenarMueveFilasEnteras_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("ascendente");
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList numeros{"10", "9", "", "100", "9.5"};
+        QTest::newRow("números ascendente") << int(TipoCelda::Entero) << true << numeros
+                                            << QStringList{"", "9", "9.5", "10", "100"};
+        QTest::newRow("números descendente") << int(TipoCelda::Decimal) << false << numeros
+                                             << QStringList{"100", "10", "9.5", "9", ""};
+        QTest::newRow("textos sin mayúsculas") << int(TipoCelda::Edicion) << true
+                                               << QStringList{"b", "A", "ñandú", "c", "a"}
+                                               << QStringList{"A", "a", "b", "c", "ñandú"};
+        QTest::newRow("fechas") << int(TipoCelda::Fecha) << true
+                                << QStringList{"01/02/2024", "31/12/2023", "15/01/2024", "", "02/01/2024"}
+                                << QStringList{"", "31/12/2023", "02/01/2024", "15/01/2024", "01/02/2024"};
+    }
+    void ordenarMueveFilasEnteras()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, ascendente);
+        QFETCH(QStringList, valores);
+        QFETCH(QStringList, esperado);
+        vaSpread g;
+        g.SetMaxCols(2);
+        g.SetMaxRows(int(valores.size()));
+        g.Celdas(1, -1, 1, -1).SetCellType(TipoCelda(tipo));
+        for (int f = 1; f <= valores.size(); ++f) {
+            g.SetText(1, f, valores[f - 1]);
+            g.SetText(2, f, valores[f - 1] + "|");
+        }
+        g.Celda(2, 1).SetBackColor(Qt::red);
+        g.SetRowHidden(1, true);
+        g.OrdenarFilas(1, ascendente);
+        QStringList obtenido;
+        for (int f = 1; f <= g.MaxRows(); ++f) {
+            obtenido << g.GetText(1, f);
+            QCOMPARE(g.GetText(2, f), g.GetText(1, f) + "|");
+            // The first value's colour and hidden state went with it.
+            QCOMPARE(g.Efectivo(2, f).fondo == QColor(Qt::red), g.GetText(1, f) == valores[0]);
+            QCOMPARE(g.RowHidden(f), g.GetText(1, f) == valores[0]);
+        }
+        QCOMPARE(obtenido, esperado);
+    }
+
+    void modosYSeleccionExtendida()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 6, 3);
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(g.Editable(1, 1));
+        g.Celda(1, 1).SetLock(true);
+        QVERIFY(!g.Editable(1, 1));
+        g.SetOperationMode(ModoOperacion::SoloLectura);
+        QVERIFY(!g.Editable(2, 1));
+        g.SetOperationMode(ModoOperacion::SeleccionExtendida);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier, CentroCeldaSpread(g, 1, 4));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, CentroCeldaSpread(g, 2, 6));
+        QCOMPARE(g.SelModeSelCount(), 4);
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({2, 4, 5, 6}));
+        g.SetRow(3);
+        QVERIFY(!g.SelModeSelected());
+        g.SetRow(5);
+        QVERIFY(g.SelModeSelected());
+        g.SetOperationMode(ModoOperacion::Fila);
+        g.SetActiveCell(2, 3);
+        QCOMPARE(g.ActiveRow(), 3);
+        QCOMPARE(g.ActiveCol(), 2);
+        QCOMPARE(g.SelModeSelCount(), 1);
+    }
+
+    void eventosDeRatonConCeldaYCabeceras()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 4, 3);
+        g.resize(400, 300);
+        g.show();
+        QSignalSpy clics(&g, &vaSpread::Click);
+        QSignalSpy dobles(&g, &vaSpread::DblClick);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 3));
+        const QPoint enCabecera = g.horizontalHeader()->viewport()->mapFrom(
+            &g, QPoint(g.RectanguloCelda(3, 1).center().x(), g.horizontalHeader()->geometry().center().y()));
+        QTest::mouseClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {}, enCabecera);
+        QTest::mouseDClick(g.horizontalHeader()->viewport(), Qt::LeftButton, {}, enCabecera);
+        QCOMPARE(clics.first(), QVariantList({2, 3}));
+        QCOMPARE(clics.at(1), QVariantList({3, 0}));
+        QCOMPARE(dobles.first(), QVariantList({3, 0}));
+        int col = 0, fila = 0;
+        QVERIFY(g.GetCellFromScreenCoord(&col, &fila, g.RectanguloCelda(3, 4).center()));
+        QCOMPARE(QPoint(col, fila), QPoint(3, 4));
+        QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(3, g.RectanguloCelda(1, 2).center().y())));
+        QCOMPARE(QPoint(col, fila), QPoint(0, 2));
+        // Below the last row: no cell.
+        QVERIFY(!g.GetCellFromScreenCoord(&col, &fila, QPoint(g.RectanguloCelda(1, 1).center().x(), 290)));
+        QCOMPARE(fila, -1);
+    }
+
+    void casillasYBotonesAvisan()
+    {
+        vaSpread g;
+        g.SetMaxCols(2);
+        g.SetMaxRows(2);
+        g.Celdas(1, -1, 1, -1).SetCellType(TipoCelda::Casilla);
+        g.Celdas(2, -1, 2, -1).SetCellType(TipoCelda::Boton).SetTypeButtonText(QStringLiteral("Ver"));
+        g.Celda(1, 2).SetLock(true);
+        g.resize(300, 200);
+        g.show();
+        QSignalSpy cambios(&g, &vaSpread::Change);
+        QSignalSpy botones(&g, &vaSpread::ButtonClicked);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 1));
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("1"));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 1));
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("0"));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 1, 2));   // locked
+        QCOMPARE(g.GetText(1, 2), QString());
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 2));
+        QCOMPARE(cambios.size(), 2);
+        QCOMPARE(botones.size(), 3);
+        QCOMPARE(botones.at(0), QVariantList({1, 1, 1}));
+        QCOMPARE(botones.at(1), QVariantList({1, 1, 0}));
+        QCOMPARE(botones.at(2), QVariantList({2, 2, 1}));
+        QCOMPARE(g.TextoMostrado(2, 2, g.Efectivo(2, 2)), QStringLiteral("Ver"));
+    }
+
+    void textoMostradoPorTipo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("decimal") << int(TipoCelda::Decimal) << "3.456" << "3.46";
+        QTest::newRow("decimal entero") << int(TipoCelda::Decimal) << "12" << "12.00";
+        QTest::newRow("decimal no número") << int(TipoCelda::Decimal) << "abc" << "abc";
+        QTest::newRow("moneda") << int(TipoCelda::Moneda) << "-1234.5" << "-$1,234.50";
+        QTest::newRow("edición") << int(TipoCelda::Edicion) << " tal cual " << " tal cual ";
+        QTest::newRow("imagen") << int(TipoCelda::Imagen) << "x" << "";
+    }
+    void textoMostradoPorTipo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mostrado);
+        vaSpread g;
+        g.Celda(1, 1).SetCellType(TipoCelda(tipo));
+        g.SetText(1, 1, texto);
+        QCOMPARE(g.TextoMostrado(1, 1, g.Efectivo(1, 1)), mostrado);
+        // Empty headers show letters and row numbers.
+        QCOMPARE(g.TextoMostrado(28, 0, EstiloCelda()), QStringLiteral("AB"));
+        QCOMPARE(g.TextoMostrado(0, 7, EstiloCelda()), QStringLiteral("7"));
+    }
+
+    void teclasConCodigosAnsiYCancelables()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 3, 3);
+        g.Celdas(-1, -1, -1, -1).SetLock(true);
+        g.show();
+        QList<int> tecleados;
+        connect(&g, &vaSpread::KeyPress, [&](int* codigo) { tecleados << *codigo; });
+        connect(&g, &vaSpread::KeyDown, [&](int* codigo, int) {
+            if (*codigo == 113)   // F2 swallowed
+                *codigo = 0;
+        });
+        QList<int> soltadas;
+        connect(&g, &vaSpread::KeyUp, [&](int* codigo, int) { soltadas << *codigo; });
+        TeclearSpread(&g, QStringLiteral("añÉ"));
+        QTest::keyClick(&g, Qt::Key_Escape);
+        QTest::keyClick(&g, Qt::Key_F2);
+        QCOMPARE(tecleados, QList<int>({97, 241, 201, 27}));
+        QVERIFY(!g.indexWidget(g.currentIndex()) && !g.findChild<QLineEdit*>());
+        QCOMPARE(soltadas, QList<int>({65, 27, 113}));
+    }
+
+    void salirDeCeldaCancelable()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 4, 4);
+        g.show();
+        g.SetActiveCell(2, 2);
+        QList<QVariantList> salidas;
+        bool cancelar = true;
+        connect(&g, &vaSpread::LeaveCell, [&](int c, int f, int nc, int nf, bool* cancela) {
+            salidas.append({c, f, nc, nf});
+            *cancela = cancelar;
+        });
+        g.SetActiveCell(3, 4);
+        QTRY_COMPARE(g.ActiveRow(), 2);
+        QCOMPARE(g.ActiveCol(), 2);
+        QCOMPARE(salidas.first(), QVariantList({2, 2, 3, 4}));
+        cancelar = false;
+        g.SetActiveCell(3, 4);
+        QCOMPARE(g.ActiveRow(), 4);
+    }
+
+    void arrastreEntreDosGrillas()
+    {
+        QWidget ventana;
+        auto* origen = new vaSpread(&ventana);
+        auto* destino = new vaSpread(&ventana);
+        origen->setObjectName("grdOrigen");
+        LlenarGrillaSpread(*origen, 3, 2);
+        LlenarGrillaSpread(*destino, 3, 2);
+        origen->setGeometry(0, 0, 300, 200);
+        destino->setGeometry(320, 0, 300, 200);
+        ventana.resize(640, 220);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QSignalSpy soltado(destino, &vaSpread::DragDrop);
+        origen->Drag(1);
+        QVERIFY(Plataforma::Arrastre::EnCurso());
+        const QPoint p = CentroCeldaSpread(*destino, 2, 3);
+        QTest::mouseMove(destino->viewport(), p);
+        QTest::mouseRelease(destino->viewport(), Qt::LeftButton, {}, p);
+        QVERIFY(!Plataforma::Arrastre::EnCurso());
+        QCOMPARE(soltado.size(), 1);
+        QCOMPARE(soltado.first().at(0).value<QWidget*>(), origen);
+        int col = 0, fila = 0;
+        QVERIFY(destino->GetCellFromScreenCoord(&col, &fila,
+                                                {soltado.first().at(1).toInt(), soltado.first().at(2).toInt()}));
+        QCOMPARE(QPoint(col, fila), QPoint(2, 3));
+    }
+
+    void congeladasQuedanAlDesplazar()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 200, 40);
+        g.SetColsFrozen(2);
+        g.SetRowsFrozen(1);
+        g.resize(500, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy esquina(&g, &vaSpread::TopLeftChange);
+        g.SetLeftCol(20);
+        g.SetTopRow(100);
+        QCOMPARE(g.LeftCol(), 20);
+        QCOMPARE(g.TopRow(), 100);
+        QVERIFY(!esquina.isEmpty());
+        QCOMPARE(esquina.last().at(2).toInt(), 20);
+        QCOMPARE(esquina.last().at(3).toInt(), 100);
+        // A point over the first columns and the first row still finds them;
+        // under the frozen row come rows 100, 101, 102.
+        const int x = g.verticalHeader()->width() + g.columnWidth(0) / 2 + 1;
+        const int y = g.horizontalHeader()->height() + g.rowHeight(0) / 2 + 1;
+        int col = 0, fila = 0;
+        QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(x, y + 3 * g.rowHeight(0))));
+        QCOMPARE(col, 1);
+        QCOMPARE(fila, 102);
+        QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(x + 3 * g.columnWidth(0), y)));
+        QCOMPARE(fila, 1);
+        QVERIFY(col >= 20);
+    }
+
+    void extensionesSobrevivenSinRedibujar()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 5, 5);
+        g.show();
+        g.AddCellSpan(2, 2, 3, 2);
+        QCOMPARE(g.columnSpan(1, 1), 3);
+        QCOMPARE(g.rowSpan(1, 1), 2);
+        g.SetReDraw(false);
+        g.SetMaxRows(6);
+        g.SetReDraw(true);
+        QCOMPARE(g.columnSpan(1, 1), 3);
+        g.RemoveCellSpan(2, 2);
+        QCOMPARE(g.columnSpan(1, 1), 1);
+    }
+
+    void pintaFondosEImagenes()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 3, 3);
+        g.Celda(1, 1).SetBackColor(QColor(10, 200, 30));
+        QPixmap roja(8, 8);
+        roja.fill(QColor(250, 0, 0));
+        g.Celda(2, 2).SetCellType(TipoCelda::Imagen).SetTypePictPicture(roja).SetTypePictCenter(true);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const QImage imagen = g.grab().toImage();
+        const QRect uno = g.RectanguloCelda(1, 1);
+        QCOMPARE(QColor(imagen.pixel(uno.left() + 3, uno.top() + 2)), QColor(10, 200, 30));
+        QCOMPARE(QColor(imagen.pixel(g.RectanguloCelda(2, 2).center())), QColor(250, 0, 0));
+    }
+
+    void imprimeCabeceraPieYFilasVisibles()
+    {
+        QTemporaryDir dir;
+        vaSpread g;
+        LlenarGrillaSpread(g, 150, 3);
+        g.SetText(1, 0, QStringLiteral("Servicio"));
+        g.SetText(2, 5, QStringLiteral("Oculta"));
+        g.SetColWidth(2, 0);
+        g.SetRowHidden(7, true);
+        g.SetText(1, 7, QStringLiteral("FilaOculta"));
+        g.SetPrintHeader(QStringLiteral("/lListado de prueba/rPágina /p"));
+        g.SetPrintFooter(QStringLiteral("/cZolm"));
+        const QString archivo = dir.filePath("grilla.pdf");
+        int paginas = 0;
+        {
+            QPdfWriter pdf(archivo);
+            pdf.setResolution(96);
+            paginas = g.Imprimir(pdf);
+        }
+        QVERIFY(paginas >= 2);
+        const QString texto = TextoPdfSpread(archivo);
+        QVERIFY2(texto.contains("Listado de prueba"), qPrintable(texto.left(400)));
+        QVERIFY(texto.contains(QStringLiteral("Página %1").arg(paginas)));
+        QVERIFY(texto.contains("Servicio"));
+        QVERIFY(texto.contains("150,3"));
+        QVERIFY(texto.contains("Zolm"));
+        QVERIFY(!texto.contains("Oculta"));
+        QCOMPARE(texto.count("\f"), paginas);
+    }
+};
+ZOLM_PRUEBA(PruebaVaSpread)
+#include "tst_vaSpread.moc"
