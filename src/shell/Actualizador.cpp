@@ -1,7 +1,6 @@
 #include "Actualizador.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QCoreApplication>
@@ -19,6 +18,7 @@
 #include "platform/ArchivosPrograma.h"
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ public:
     {
         if (!m_abierta)
             return;
-        const QString fecha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        const QString fecha = RelojSistema::Ahora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         m_archivo.write(Plataforma::ACp1252(fecha + QStringLiteral("--> ") + mensaje + FinDeLineaActualizador));
     }
 private:

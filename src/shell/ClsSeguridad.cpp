@@ -6,6 +6,11 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "NEEDED1Inicio.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/NEEDED1.h"
+
 namespace Permisos {
 QString Tag(const QObject* objeto) { return objeto ? objeto->property("Tag").toString() : QString(); }
 }
@@ -112,4 +117,56 @@ void ClsSeguridad::BuscarPermisos(QWidget* ventana) const
 bool ClsSeguridad::ComandoPermitido(const QWidget* ventana, const QObject* control) const
 {
     return PermisoDeControl(ventana, control).value_or(true);
+}
+
+QList<ClsRama> ClsSeguridad::Cargar(const QString& llamada, Forma forma)
+{
+    MatrizTexto tabla;
+    NEEDED1::Aplicacion->CargarSQLVector(tabla, llamada);
+    QList<ClsRama> lista;
+    if (tabla.Columnas() < 2)
+        return lista;
+    lista.reserve(tabla.Filas());
+    for (int fila = 1; fila <= tabla.Filas(); ++fila) {
+        const int uno = tabla.Valor(1, fila).trimmed().toInt();
+        ClsRama rama;
+        switch (forma) {
+        case Forma::SubSistemas: rama.SubSistema = uno; rama.Descripcion = tabla.Valor(2, fila); break;
+        case Forma::Acciones: rama.Accion = uno; rama.Descripcion = tabla.Valor(2, fila); break;
+        case Forma::Pares: rama.SubSistema = uno; rama.Accion = tabla.Valor(2, fila).trimmed().toInt(); break;
+        }
+        lista << rama;
+    }
+    return lista;
+}
+
+void ClsSeguridad::CargarColleccionesPermisos()
+{
+    const ClsAplicacion& app = *NEEDED1::Aplicacion;
+    const int modulo = app.Modulo.trimmed().toInt();
+    ListaSubSistemas.clear();
+    ListaAcciones.clear();
+    ListaPermisos.clear();
+    PermisosUsuario.clear();
+    CargarSubSistemaPermisosModulo(app.Modulo);
+    ListaSubSistemas = Cargar(Llamada(QStringLiteral("Seguridad_SubSistema_Lista")).Entero(modulo), Forma::SubSistemas);
+    ListaAcciones = Cargar(Llamada(QStringLiteral("Seguridad_Acciones_Lista")), Forma::Acciones);
+    ListaPermisos = Cargar(Llamada(QStringLiteral("Seguridad_Permisos_Listas")).Entero(modulo), Forma::Pares);
+    PermisosUsuario = Cargar(Llamada(QStringLiteral("Seguridad_Permisos_Personal3"))
+                                 .Texto(NEEDED1::EmpresaSesion).Texto(app.Legajo).Entero(modulo),
+                             Forma::Pares);
+}
+
+void ClsSeguridad::CargarSubSistemaPermisosModulo(const QString& modulo)
+{
+    if (modulo == m_modulo)
+        return;
+    m_modulo = modulo;
+    const ClsAplicacion& app = *NEEDED1::Aplicacion;
+    SubSistemasModulo = Cargar(Llamada(QStringLiteral("Seguridad_SubSistema_Lista")).Entero(modulo.trimmed().toInt()),
+                               Forma::SubSistemas);
+    PermisosUsuarioModulo = Cargar(Llamada(QStringLiteral("Seguridad_Permisos_Personal3"))
+                                       .Texto(NEEDED1::EmpresaSesion).Texto(app.Legajo)
+                                       .Entero(modulo.trimmed().toInt()),
+                                   Forma::Pares);
 }

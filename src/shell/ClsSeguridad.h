@@ -17,6 +17,10 @@ class ClsSeguridad {
 public:
     QString Modulo() const { return m_modulo; }
 
+    // Loads the login lists for the session's user, company and module.
+    void CargarColleccionesPermisos();
+    void CargarSubSistemaPermisosModulo(const QString& modulo);
+
     // Enables exactly the tagged buttons and menu items the user holds.
     void BuscarPermisos(QWidget* ventana) const;
     bool UsuarioTienePermiso(const QString& subsistema, const QString& accion) const;
@@ -31,9 +35,12 @@ public:
     QList<ClsRama> PermisosUsuario;
     QList<ClsRama> SubSistemasModulo;
     QList<ClsRama> PermisosUsuarioModulo;
-    QList<ClsRama> ListaPermisosLegajo;
 
 private:
+    // The entries of a list: column 1 as SubSistema (or Accion when the
+    // list holds actions), column 2 as Descripcion (or Accion for pairs).
+    enum class Forma { SubSistemas, Acciones, Pares };
+    static QList<ClsRama> Cargar(const QString& llamada, Forma forma);
     static int CodigoPorDescripcion(const QList<ClsRama>& lista, const QString& descripcion,
                                     int tipo);
     static bool PermisoOtorgado(const QList<ClsRama>& lista, int subsistema, int accion);

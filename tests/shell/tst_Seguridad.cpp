@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "OdbcGuion.h"
+#include "app/ClsAplicacion.h"
+#include "app/NEEDED1.h"
 #include "shell/ClsSeguridad.h"
+#include "shell/NEEDED1Inicio.h"
 
 namespace {
 
@@ -176,4 +180,77 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaSeguridad)
+
+namespace {
+Pruebas::ConjuntoGuion Tabla(const QList<std::pair<int, QVariant>>& filas)
+{
+    Pruebas::ConjuntoGuion conjunto;
+    conjunto.columnas = {{"Uno", Db::SqlTipo::INTEGER, 4}, {"Dos", Db::SqlTipo::VARCHAR, 50}};
+    for (const auto& [uno, dos] : filas)
+        conjunto.filas << QVariantList{uno, dos};
+    return conjunto;
+}
+} // namespace
+
+// The lists come from the server at login, in the order and with the
+// arguments the procedures take.
+class PruebaSeguridadCarga : public QObject {
+    Q_OBJECT
+    Pruebas::OdbcGuion m_odbc;
+    std::unique_ptr<ClsAplicacion> m_app;
+
+private Q_SLOTS:
+    void init()
+    {
+        Pruebas::LimpiarGanchos();
+        m_app = std::make_unique<ClsAplicacion>(m_odbc);
+        QString conexion;
+        m_app->Connect(0, conexion);
+        m_app->Modulo = "2";
+        m_app->Legajo = "1002";
+        NEEDED1::EmpresaSesion = "ZOL";
+        NEEDED1::Aplicacion = m_app.get();
+        m_odbc.LimpiarRegistro();
+    }
+    void cleanup() { NEEDED1::Aplicacion = nullptr; }
+
+    void cargaLasListasDelUsuarioUnaVezPorModulo()
+    {
+        const auto subsistemas = Tabla({{1, "Principal"}, {2, "Caja"}});
+        for (const auto& conjunto : {subsistemas, Tabla({{1, 4}}), subsistemas, Tabla({{4, "Caja"}, {5, "Informes"}}),
+                                     Tabla({{1, 4}, {1, 5}}), Tabla({{1, 4}})})
+            m_odbc.Responder(conjunto);
+        ClsSeguridad seguridad;
+        seguridad.CargarColleccionesPermisos();
+        const QString personal = "{Call Seguridad_Permisos_Personal3 ('ZOL', '1002', 2)}";
+        QCOMPARE(m_odbc.Ejecutados(), QStringList({"{Call Seguridad_SubSistema_Lista (2)}", personal,
+                                                   "{Call Seguridad_SubSistema_Lista (2)}", "{Call Seguridad_Acciones_Lista}",
+                                                   "{Call Seguridad_Permisos_Listas (2)}", personal}));
+        QCOMPARE(seguridad.Modulo(), QString("2"));
+        QVERIFY(seguridad.UsuarioTienePermiso("Principal", "Caja"));
+        QVERIFY(!seguridad.UsuarioTienePermiso("Principal", "Informes"));
+        QCOMPARE(seguridad.ListaPermisos.size(), 2);
+        // The module already loaded: no procedure runs.
+        m_odbc.LimpiarRegistro();
+        seguridad.CargarSubSistemaPermisosModulo("2");
+        QVERIFY(m_odbc.Ejecutados().isEmpty());
+    }
+
+    void unaLlamadaFallidaDejaSuListaVacia()
+    {
+        const auto subsistemas = Tabla({{1, "Principal"}});
+        for (const auto& conjunto : {subsistemas, Tabla({{1, 4}}), subsistemas, Tabla({{4, "Caja"}}), Tabla({{1, 4}})})
+            m_odbc.Responder(conjunto);
+        Pruebas::RespuestaGuion falla;
+        falla.rc = Db::SQL_ERROR;
+        falla.mensajes = {{"42000", 50000, "Sin permisos"}};
+        m_odbc.Responder(falla);
+        ClsSeguridad seguridad;
+        seguridad.CargarColleccionesPermisos();
+        QVERIFY(seguridad.PermisosUsuario.isEmpty());
+        QVERIFY(!seguridad.UsuarioTienePermiso("Principal", "Caja"));
+        QVERIFY(Pruebas::TextosMostrados().join("|").contains("Sin permisos"));
+    }
+};
+ZOLM_PRUEBA(PruebaSeguridadCarga)
 #include "tst_Seguridad.moc"
