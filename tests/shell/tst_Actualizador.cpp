@@ -16,7 +16,7 @@
 #include "platform/ArchivosPrograma.h"
 #include "shell/Programa.h"
 
-namespace {
+namespace ActualizadorPrueba {
 
 // A small https server on 127.0.0.1 with a self-signed certificate made for
 // the test: "/lento" sends a few bytes and then stalls, any unknown path is
@@ -129,7 +129,9 @@ QStringList LineasLog(const QString& carpeta)
     return lineas;
 }
 
-} // namespace
+} // namespace ActualizadorPrueba
+
+using namespace ActualizadorPrueba;
 
 class PruebaActualizador : public QObject {
     Q_OBJECT

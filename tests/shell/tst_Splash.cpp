@@ -15,6 +15,13 @@ class PruebaSplash : public QObject {
     Q_OBJECT
     QTemporaryDir m_tmp;
 
+    static void Modos()
+    {
+        QTest::addColumn<bool>("splash");
+        QTest::newRow("splash") << true;
+        QTest::newRow("acerca de") << false;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -28,12 +35,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
 
-    void textosDeMarcaYModulo_data()
-    {
-        QTest::addColumn<bool>("splash");
-        QTest::newRow("splash") << true;
-        QTest::newRow("acerca de") << false;
-    }
+    void textosDeMarcaYModulo_data() { Modos(); }
     void textosDeMarcaYModulo()
     {
         QFETCH(bool, splash);
@@ -47,12 +49,7 @@ private Q_SLOTS:
         QCOMPARE(ventana.lblWeb->isVisible(), !splash);
     }
 
-    void elRelojCierraSoloElSplash_data()
-    {
-        QTest::addColumn<bool>("splash");
-        QTest::newRow("splash") << true;
-        QTest::newRow("acerca de") << false;
-    }
+    void elRelojCierraSoloElSplash_data() { Modos(); }
     void elRelojCierraSoloElSplash()
     {
         QFETCH(bool, splash);

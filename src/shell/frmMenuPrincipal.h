@@ -1,0 +1,52 @@
+#pragma once
+// The main window: a panel of buttons, each opening one board modally. Its
+// load keeps the program up to date, applies permissions, marks the caption
+// with the server and keeps the branding texts of the INI file current.
+// Closing it ends the program.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class frmMenuPrincipal : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMenuPrincipal(QWidget* padre = nullptr);
+    ~frmMenuPrincipal() override;
+
+    // The default instance, while it exists.
+    static frmMenuPrincipal* Instancia();
+
+    // The load sequence; it may end the program (an update or a refused one).
+    void Form_Load();
+
+    QLabel* pnMastHead;
+    QPushButton* cmdAcercaDe;
+    QPushButton* cmdServiciosEnVenta;
+    QPushButton* cmdMicros;
+    QPushButton* cmdControlesSalida;
+    QPushButton* cmdCaja;
+    QPushButton* cmdChoferes;
+    QPushButton* cmdInformes;
+    QPushButton* cmdPlanificacion;
+    QPushButton* cmdGuardias;
+    QPushButton* cmdParametros;
+    QPushButton* cmdReportesConfiguracion;
+    QPushButton* B_Pass;
+    QPushButton* cmdSalir;
+    QLabel* pnSpecials;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void VerificarVersion();
+    void CargarTextosMarca();
+    void Salir();
+    // Opens a board modally when the user holds the button's right.
+    template <class Ventana>
+    void Abrir(QPushButton* boton);
+    QPushButton* Boton(const char* nombre, const QString& titulo, const QString& tag);
+};
