@@ -21,6 +21,7 @@
 #include "shell/Inicio.h"
 #include "shell/Programa.h"
 #include "shell/frmMenuPrincipal.h"
+#include "ui/FuncionesVarias.h"
 
 namespace {
 
@@ -151,6 +152,9 @@ private Q_SLOTS:
         for (QPushButton* b : {menu->B_Pass, menu->cmdSalir, menu->cmdAcercaDe})
             QVERIFY(b->isEnabled());
         QCOMPARE(menu->windowTitle(), QString("Gestión de Tráfico    / Servidor: SRVTRAFICO"));
+        // The second result set of the login: the service kinds, after the empty entry 0.
+        QCOMPARE(FuncionesVarias::TiposServicio.size() - 1, s.Valor("SELECT count(*) FROM ServiciosTipos").toInt());
+        QVERIFY(FuncionesVarias::TiposServicio.size() > 1);
         QVERIFY(menu->cmdGuardias->isVisible());
 
         // Every button opens its board; a right the user lacks opens nothing,

@@ -21,3 +21,6 @@ SELECT @error AS Error,
   LEFT JOIN Usuarios u ON u.Usuario = @Usuario AND @error = 0
   LEFT JOIN Zolm_Modulos m ON m.Modulo = 2 AND @error = 0;
 SELECT 1 AS "@return" WHERE @error <> 0;
+SELECT Codigo, Descripcion, TipoHojaRuta, MuestraTransaccion, TopePasesTipo, TopePasesCantidad,
+       TopeReservasTipo, TopeReservasCantidad, TipoReintegros, TipoPasajerosInt
+  FROM ServiciosTipos ORDER BY Codigo;
