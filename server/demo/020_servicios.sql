@@ -21,14 +21,14 @@ INSERT INTO ServiciosClases (Empresa, Clase, Descripcion, Predeterminada) VALUES
     ('ZOL', 'SEM', 'Semicama',  1),
     ('ZOL', 'CAM', 'Cama',      0),
     ('ZOL', 'EJE', 'Ejecutivo', 0),
-    ('ZNO', 'COM', 'Común',     0),
-    ('ZNO', 'SEM', 'Semicama',  0);
+    ('RPA', 'COM', 'Común',     0),
+    ('RPA', 'SEM', 'Semicama',  0);
 
 INSERT INTO Distribuciones (Empresa, Distribucion, Descripcion, Pisos) VALUES
     ('ZOL', 1, 'Doble piso 60 asientos', 2),
     ('ZOL', 2, 'Piso simple 44 semicama', 1),
     ('ZOL', 3, 'Doble piso cinco clases', 2),
-    ('ZNO', 1, 'Piso simple 46 común', 1);
+    ('RPA', 1, 'Piso simple 46 común', 1);
 
 INSERT INTO DistribucionesCalidades (Empresa, Distribucion, Calidad, Orden, Asientos) VALUES
     ('ZOL', 1, 'CAM', 1, 12),
@@ -39,4 +39,4 @@ INSERT INTO DistribucionesCalidades (Empresa, Distribucion, Calidad, Orden, Asie
     ('ZOL', 3, 'CCO', 3, 8),
     ('ZOL', 3, 'EJE', 4, 12),
     ('ZOL', 3, 'SEM', 5, 20),
-    ('ZNO', 1, 'COM', 1, 46);
+    ('RPA', 1, 'COM', 1, 46);

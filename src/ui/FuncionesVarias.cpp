@@ -1,6 +1,7 @@
 #include "FuncionesVarias.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
@@ -23,12 +24,44 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
+#include "platform/vaSpread.h"
 
 namespace FuncionesVarias {
 
 namespace {
 constexpr int kAnchoFijoTwips = 9600;
 constexpr int kAltoFijoTwips = 7200;
+constexpr double kAnchoDescripcionCalidad = 43;
+constexpr double kAnchoDescripcionCalidadConMasDeCuatro = 41.5;
+
+// A colour as Windows numbers it: red in the low byte, then green and blue.
+QColor ColorDeNumeroWindows(qint64 numero)
+{
+    return QColor(int(numero & 0xFF), int((numero >> 8) & 0xFF), int((numero >> 16) & 0xFF));
+}
+
+// Reads the first result set of the call and leaves it, fills the grid from
+// the next and formats it as a quality list.
+bool CargarCalidades(vaSpread* grilla, const QString& sql, bool deServicio)
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    app->ConsultarSQLMR(false, sql, false);
+    if (app->HayMasResultados())
+        app->CargarSQLMR(grilla, false, true, QString(), false);
+    const int filas = grilla->MaxRows();
+    if (filas > 0) {
+        grilla->SetText(2, 0, QStringLiteral("Código"));
+        grilla->SetText(3, 0, QStringLiteral("Descripción"));
+        grilla->Celdas(2, 1, 2, filas).SetTypeHAlign(AlineacionH::Centro).SetFontBold(true);
+        grilla->SetColWidth(2, grilla->MaxTextColWidth(2));
+        grilla->Celdas(3, 1, 3, filas).SetFontBold(true).SetTypeHAlign(AlineacionH::Izquierda);
+        for (int fila = 1; fila <= filas; ++fila)
+            grilla->Celda(3, fila).SetForeColor(ColorDeNumeroWindows(grilla->GetText(4, fila).trimmed().toLongLong()));
+    }
+    grilla->SetColWidth(3, deServicio || filas <= 4 ? kAnchoDescripcionCalidad : kAnchoDescripcionCalidadConMasDeCuatro);
+    grilla->SetOperationMode(ModoOperacion::SoloLectura);
+    return filas > 0;
+}
 
 QString SinBlancosAlrededor(const QString& texto)
 {
@@ -94,6 +127,18 @@ bool EsServicioInternacional(const QString& empresa, const QString& servicio, co
     ClsAplicacion* app = NEEDED1::Aplicacion;
     return app->ConsultarSQL(Llamada(QStringLiteral("Servicios_EsInternacional")).Texto(empresa).Texto(servicio).FechaHora(salida))
         && app->Campo(QStringLiteral("CantPaises")).trimmed().toInt() > 1;
+}
+
+bool CargarCalidadesDistribucion(const QString& empresa, vaSpread* grilla, const QString& distribucion)
+{
+    return CargarCalidades(grilla, Llamada(QStringLiteral("Distribuciones_Calidades_Consulta")).Texto(empresa).Texto(distribucion),
+                           false);
+}
+
+bool CargarCalidadesServicio(const QString& empresa, const QString& servicio, const QDate& fecha, vaSpread* grilla)
+{
+    return CargarCalidades(
+        grilla, Llamada(QStringLiteral("Servicios_Calidades_Consulta2")).Texto(empresa).Texto(servicio).Fecha(fecha), true);
 }
 
 void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empresa)
@@ -210,6 +255,43 @@ void ConfigurarFecha(fpDateTime* campo)
     NEEDED1::FondoDeVentana(campo);
     campo->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     campo->SetFecha(QDate());
+}
+
+void ConfigurarGrilla(vaSpread* grilla)
+{
+    grilla->SetReDraw(false);
+    grilla->SetOperationMode(ModoOperacion::Fila);
+    const QFont letra(QStringLiteral("Ms Sans Serif"), 8);
+    grilla->setFont(letra);
+    auto fijar = [&letra](RangoSpread celdas) {
+        celdas.SetFontName(letra.family()).SetFontSize(8).SetFontBold(false).SetFontItalic(false).SetLock(true);
+    };
+    // Every cell, the header row and column included.
+    fijar(grilla->Celdas(-1, -1, -1, -1));
+    fijar(grilla->Celdas(-1, 0, -1, 0));
+    fijar(grilla->Celdas(0, -1, 0, -1));
+    grilla->SetSelectBlockOptions(0);
+    grilla->SetReDraw(true);
+}
+
+QString TextoParaPortapapeles(const vaSpread* grilla, bool soloFilasVisibles)
+{
+    QStringList filas;
+    for (int fila = 0; fila <= grilla->MaxRows(); ++fila) {
+        if (fila > 0 && soloFilasVisibles && grilla->RowHidden(fila))
+            continue;
+        QStringList celdas;
+        for (int col = 1; col <= grilla->MaxCols(); ++col)
+            if (grilla->ColWidth(col) > 0 && !grilla->ColHidden(col))
+                celdas << grilla->TextoMostrado(col, fila, grilla->Efectivo(col, fila));
+        filas << celdas.join(QLatin1Char('\t'));
+    }
+    return filas.join(QStringLiteral("\r\n"));
+}
+
+void GrillaCopiarAlPortapapeles(const vaSpread* grilla, bool soloFilasVisibles)
+{
+    QGuiApplication::clipboard()->setText(TextoParaPortapapeles(grilla, soloFilasVisibles));
 }
 
 bool ContieneEspacios(const QString& texto) { return SinBlancosAlrededor(texto).contains(QLatin1Char(' ')); }

@@ -11,6 +11,7 @@ class QComboBox;
 class QWidget;
 class fpDateTime;
 class fpLongInteger;
+class vaSpread;
 
 namespace FuncionesVarias {
 
@@ -36,6 +37,12 @@ inline QVector<TipoServicio> TiposServicio{TipoServicio{}};
 void CargarTiposServicio();
 // True when the service's journey goes through more than one country.
 bool EsServicioInternacional(const QString& empresa, const QString& servicio, const QDateTime& salida);
+// Fill the grid with the seat qualities of a seat map or of a dated service
+// (code, description in the quality's colour) and make it read-only; true
+// when the grid has rows.
+bool CargarCalidadesDistribucion(const QString& empresa, vaSpread* grilla, const QString& distribucion);
+bool CargarCalidadesServicio(const QString& empresa, const QString& servicio, const QDate& fecha, vaSpread* grilla);
+
 // Only when nothing is selected: the first item whose first three characters
 // are the company's default service class (without regard to case).
 void ComboSeleccionarClasePredeterminada(QComboBox* combo, const QString& empresa);
@@ -74,6 +81,19 @@ int TwipsAPixeles(int twips, const QWidget* ventana, Qt::Orientation orientacion
 void ConfigurarEntero(fpLongInteger* campo);
 // Spanish day and month names, 01/01/1900 to 31/12/2049, "dd/MM/yyyy", empty.
 void ConfigurarFecha(fpDateTime* campo);
+// Whole-row selection, "Ms Sans Serif" 8 points, every cell locked, no block
+// selection by the user; redraw on at the end.
+void ConfigurarGrilla(vaSpread* grilla);
+
+// ---- grids
+
+// Puts the grid on the clipboard: the header row and every data row, TAB
+// between cells, CR LF between rows and none after the last; columns of width
+// 0 and hidden columns are left out, and with soloFilasVisibles hidden data
+// rows too. Cells give the text they show.
+void GrillaCopiarAlPortapapeles(const vaSpread* grilla, bool soloFilasVisibles);
+// The same text.
+QString TextoParaPortapapeles(const vaSpread* grilla, bool soloFilasVisibles);
 
 // ---- text helpers
 

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QVERIFY(!FuncionesVarias::EsServicioInternacional("ZOL", "1020", salida));
         QVERIFY(FuncionesVarias::EsServicioInternacional("ZOL", "3040", salida));
         QVERIFY(!FuncionesVarias::EsServicioInternacional("ZOL", "3040", salida.addDays(1)));
-        QVERIFY(!FuncionesVarias::EsServicioInternacional("ZNO", "9999", salida));
+        QVERIFY(!FuncionesVarias::EsServicioInternacional("RPA", "9999", salida));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 
@@ -47,7 +47,7 @@ private Q_SLOTS:
         FuncionesVarias::ComboSeleccionarClasePredeterminada(&combo, "ZOL");
         QCOMPARE(combo.currentText(), QString("SEM Semicama"));
         combo.setCurrentIndex(-1);
-        FuncionesVarias::ComboSeleccionarClasePredeterminada(&combo, "ZNO"); // no default class
+        FuncionesVarias::ComboSeleccionarClasePredeterminada(&combo, "RPA"); // no default class
         QCOMPARE(combo.currentIndex(), -1);
     }
 
