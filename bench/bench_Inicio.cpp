@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     ConfiguracionInstalacion::FijarRuta(carpeta.filePath("instalacion/Instalacion.ini"));
     QFile ini(carpeta.filePath("Vardel32.ini"));
     ini.open(QIODevice::WriteOnly);
-    ini.write("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=LOCAL\r\n[Agencia]\r\nAgencia=TRA001\r\n");
+    ini.write("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=LOCAL\r\n[Agencia]\r\nAgencia=RET001\r\n");
     ini.close();
     const QString base = carpeta.filePath("demo.db");
     const QString error = Servidor::CrearBase(base);

@@ -7,8 +7,8 @@ INSERT INTO Zolm_ParametrosClave (DiasCambio, DiasAntes) VALUES (90, 7);
 
 INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, AutorizadoA, PaqueteTuristico, FechaCambioClave) VALUES
   ('SUPERV',  'kjcoanpbbkomcngd', 1001, 'ZOL', 'Supervisor de Tráfico', 'TODAS', 1, datetime(getdate(), 'start of day', '-10 days')),
-  ('DESPACH', 'loppcfikghfndfpo', 1002, 'ZOL', 'Despachante de Tráfico', 'ZOL', 0, datetime(getdate(), 'start of day', '-30 days')),
-  ('VENCIDO', 'kmghhaceelnahnfg', 1003, 'ZOL', 'Usuario con la Clave Vencida', 'ZOL', 0, datetime(getdate(), 'start of day', '-120 days'));
+  ('DESPACH', 'loppcfikghfndfpo', 1003, 'ZOL', 'Despachante de Tráfico', 'ZOL', 0, datetime(getdate(), 'start of day', '-30 days')),
+  ('VENCIDO', 'kmghhaceelnahnfg', 1005, 'ZOL', 'Usuario con la Clave Vencida', 'ZOL', 0, datetime(getdate(), 'start of day', '-120 days'));
 
 INSERT INTO Seguridad_SubSistemas (Modulo, SubSistema, Descripcion) VALUES
   (2, 1, 'Principal'),
@@ -51,12 +51,12 @@ SELECT 2, 1, Accion FROM Seguridad_Acciones;
 INSERT INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
 SELECT 'ZOL', 1001, 2, 1, Accion FROM Seguridad_Acciones;
 INSERT INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion) VALUES
-  ('ZOL', 1002, 2, 1, 1),
-  ('ZOL', 1002, 2, 1, 2),
-  ('ZOL', 1002, 2, 1, 3),
-  ('ZOL', 1002, 2, 1, 5),
-  ('ZOL', 1002, 2, 1, 8),
-  ('ZOL', 1003, 2, 1, 1);
+  ('ZOL', 1003, 2, 1, 1),
+  ('ZOL', 1003, 2, 1, 2),
+  ('ZOL', 1003, 2, 1, 3),
+  ('ZOL', 1003, 2, 1, 5),
+  ('ZOL', 1003, 2, 1, 8),
+  ('ZOL', 1005, 2, 1, 1);
 
 INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML, Vigente) VALUES
   (1, 'T', 'CondicionesDeUso.html', 'S');

@@ -27,7 +27,7 @@ void PrepararIniDemo()
         return;
     Plataforma::GuardarTexto(ini, Plataforma::UnirLineas({QStringLiteral("[FuenteODBC]"), QStringLiteral("Nombre=") + FuenteDemo,
                                                           QStringLiteral("[Servidor]"), QStringLiteral("Nombre=LOCAL"),
-                                                          QStringLiteral("[Agencia]"), QStringLiteral("Agencia=TRA001")}));
+                                                          QStringLiteral("[Agencia]"), QStringLiteral("Agencia=RET001")}));
 }
 
 Fr_Login* Iniciar(Db::Odbc& odbc)

@@ -40,7 +40,7 @@ public:
         ConfiguracionInstalacion::FijarRuta(m_carpeta.path() + "/instalacion/Instalacion.ini");
         QFile ini(m_carpeta.path() + "/Vardel32.ini");
         ini.open(QIODevice::WriteOnly);
-        ini.write(("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\nAgencia=tra001\r\n"
+        ini.write(("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\nAgencia=ret001\r\n"
                    + iniExtra)
                       .toLatin1());
         ini.close();
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QFETCH(QStringList, ventanas);
         SesionDePrueba s;
         QCOMPARE(s.Sql("INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Gravedad, "
-                       "Continuacion, Desde, Hasta) SELECT 100 + rowid, 'SUPERV', 'TRA001', 'T', column1, column2, "
+                       "Continuacion, Desde, Hasta) SELECT 100 + rowid, 'SUPERV', 'RET001', 'T', column1, column2, "
                        "column3, column4, datetime('now', 'localtime', '-1 day'), datetime('now', 'localtime', '+1 day') FROM (VALUES "
                        + filas + ")"),
                  QString());
