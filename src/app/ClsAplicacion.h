@@ -11,12 +11,15 @@
 #include <QVariant>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "DataSetSoap.h"
 #include "DatosSesion.h"
 #include "Llamada.h"
 #include "ResultadoConsulta.h"
 #include "db/Odbc.h"
+#include "platform/ClienteSoap.h"
 
 class QComboBox;
 class QProgressBar;
@@ -176,9 +179,69 @@ public:
 
     // ---- text export and import
 
+    // Every buffered row, its values joined by ","; false when the file
+    // cannot be written.
+    bool ExportarArchivoTxt(const QString& NombreArchivo);
+    // StringSql answers a count set (Cantidad) and a data set, for exports 3
+    // to 5 with one line per row in its column Campo. Export 3 writes the lines; export 4 sends
+    // lines marked with 20 "X" at characters 111-130 to the auxiliary file;
+    // export 5 sends the lines after a 50-dash separator to it. A Progreso
+    // with nothing to show is cleared; otherwise it shows the progress.
+    // Export 2 loads the data set into the grid and writes the grid's rows:
+    // cells trimmed with "," turned into ";", joined by ", ".
+    void ExportarArchivoTxt2(const QString& StringSql, vaSpread* Grilla, const QString& NombreArchivo, int& lCantidad,
+                             QProgressBar*& Progreso);
+    void ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
+                             QProgressBar*& Progreso);
+    void ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+                             int& lCantidadAux, QProgressBar*& Progreso);
+    void ExportarArchivoTxt5(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+                             int& lCantidadAux, QProgressBar*& Progreso);
+    // Sends the 40-field ticket records of the file that pass the company and
+    // agency filters (empty: any non-empty code; cut to 3 characters) to the
+    // session's import table, in batches of about 64,000 characters after one
+    // clear. True when a record was accepted and every batch went through.
+    bool ImportarArchivoTxt(const QString& NombreArchivo, QString& fEmpresa, QString& fAgencia);
+    // The main file's name with "_Auxiliar" before its last "." (at the end without one).
+    static QString ArchivoAuxiliar(const QString& NombreArchivo);
+
+    static QString ReemplazarComas(const QString& cadena);
+    // "&", "<" and ">" as XML entities, also in cadena itself.
+    static QString ReemplazarDelimitadoresXML(QString& cadena);
+    // Position (from 1) of the last occurrence at or before the start
+    // (-1: the whole text); modo 1 ignores case. 0 when there is none.
+    static int BuscarUltimaPosicion(const QString& texto, const QString& buscado, int inicio = -1, int modo = 0);
+
     // ---- session and settings
 
     // ---- web service
+
+    // One company's bus-position service, from KUVNET_SOAPGPSConfiguration_Get.
+    struct EntradaGPS {
+        QString Empresa;
+        QString GUID;
+        QString ServerURL;
+        QString ServiceName;
+        QString Port;
+        QString PreferredEncoding;
+        QString ConfigurationType;
+        QString ClaveEP;  // the deciphered key of the company's requests
+    };
+
+    // Reads the configuration over a side connection with these settings and,
+    // when it names a company, turns the GPS mode on. SOAPEP receives the key
+    // of the last entry. Agencia is not used.
+    bool SOAPGPSInitialize(const QString& Servidor, const QString& Base, std::uintptr_t hwnd,
+                           const QString& ClaveEncripcion, const QString& Agencia, const QString& Login,
+                           const QString& Password, QString& SOAPEP);
+    // Asks the company's service where the bus of that chassis is and loads the
+    // answer's first table into the buffer; an empty company loads the next
+    // table of the last answer. Nothing with the GPS mode off.
+    std::optional<bool> ConsultarGPS(const QString& Empresa, const QString& Chasis);
+    bool ModoGPS() const { return m_modoGPS; }
+    const QList<EntradaGPS>& ConfiguracionGPS() const { return m_configuracionGPS; }
+    // Milliseconds a request to a service may take.
+    int TiempoLimiteSOAP = 30000;
 
 private:
     // ---- connection and statements state
@@ -266,7 +329,34 @@ private:
 
     // ---- export state
 
+    // Runs the two-set query and moves to the data set: the count, and
+    // whether the count set came back.
+    int IniciarExportacion(const QString& StringSql, bool* conDatos);
+    void MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, int lineas);
+    // Exports 4 (marked lines) and 5 (porSeparador) to a main and an auxiliary file.
+    void ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+                             int& lCantidadAux, QProgressBar*& Progreso, bool porSeparador);
+    void AvanzarProgreso(int valor);
+
     // ---- session state
 
     // ---- web service state
+    QList<EntradaGPS> m_configuracionGPS;
+    bool m_modoGPS = false;
+    std::unique_ptr<Plataforma::ClienteSoap> m_clienteSoap;
+    int m_entradaClienteSoap = -1;  // the entry the client was set up for
+    DataSetSoap m_respuestaGPS;
+    int m_tablaGPS = 0;
+
+    int SOAPGPSCompanyIndex(const QString& empresa) const;
+    bool SOAPExecuteGPSQuery(const QString& empresa, const QString& chasis);
+    bool SOAPExecuteGPSAction(const QString& accion, const QString& parametros, int entrada);
+    bool SOAPPopulateTableNames();
+    bool SOAPIsResultOK();
+    bool SOAPPopulateFields();
+    bool SOAPPopulateData();
+    bool CargarRespuestaGPS(const QString& empresa, const QString& chasis);
+    static QString ReemplazarCadena(const QString& texto, const QString& buscar, const QString& reemplazo);
+    // "Ha ocurrido un error <operación - descripción>".
+    static void SOAPMostrarError(const QString& operacion, const QString& descripcion);
 };

@@ -29,10 +29,13 @@ std::optional<QByteArray> LeerColumnaEntera(Db::Odbc& odbc, Db::Handle hstmt, in
 }
 } // namespace
 
-Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
+namespace {
+// The rows of the first result set, at most maximo of them (0: all).
+LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria,
+                       int maximo)
 {
     auto fallo = [&] {
-        Lectura l;
+        LecturaFilas l;
         l.fallo = true;
         l.error = PrimerMensaje(odbc, nullptr, nullptr, hstmt);
         odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
@@ -45,33 +48,50 @@ Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const 
     short columnas = 0;
     if (!Db::Exito(odbc.NumResultCols(hstmt, &columnas)))
         return fallo();
-    const short rc = columnas > 0 ? odbc.Fetch(hstmt) : Db::SQL_NO_DATA;
-    if (rc == Db::SQL_NO_DATA) {
-        odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
-        return Lectura{};
-    }
-    if (!Db::Exito(rc))
-        return fallo();
-    FilaLeida fila;
-    for (int c = 1; c <= columnas; ++c) {
-        char nombre[129] = {};
-        short largoNombre = 0, tipo = 0, decimales = 0, nulos = 0;
-        Db::ULen tamano = 0;
-        if (!Db::Exito(odbc.DescribeCol(hstmt, std::uint16_t(c), nombre, short(sizeof nombre), &largoNombre, &tipo,
-                                        &tamano, &decimales, &nulos)))
+    LecturaFilas lectura;
+    while (columnas > 0 && (maximo == 0 || lectura.filas.size() < maximo)) {
+        const short rc = odbc.Fetch(hstmt);
+        if (rc == Db::SQL_NO_DATA)
+            break;
+        if (!Db::Exito(rc))
             return fallo();
-        const QString columna = Plataforma::DeCp1252(nombre, qstrnlen(nombre, sizeof nombre)).toUpper();
-        const bool binaria = columna == columnaBinaria.toUpper();
-        const auto valor = LeerColumnaEntera(odbc, hstmt, c, binaria ? Db::CTipo::BINARY : Db::CTipo::CHAR);
-        if (!valor)
-            return fallo();
-        if (binaria)
-            fila.bytes = *valor;
-        else
-            fila.textos.insert(columna, Plataforma::DeCp1252(*valor));
+        FilaLeida fila;
+        for (int c = 1; c <= columnas; ++c) {
+            char nombre[129] = {};
+            short largoNombre = 0, tipo = 0, decimales = 0, nulos = 0;
+            Db::ULen tamano = 0;
+            if (!Db::Exito(odbc.DescribeCol(hstmt, std::uint16_t(c), nombre, short(sizeof nombre), &largoNombre,
+                                            &tipo, &tamano, &decimales, &nulos)))
+                return fallo();
+            const QString columna = Plataforma::DeCp1252(nombre, qstrnlen(nombre, sizeof nombre)).toUpper();
+            const bool binaria = columna == columnaBinaria.toUpper();
+            const auto valor = LeerColumnaEntera(odbc, hstmt, c, binaria ? Db::CTipo::BINARY : Db::CTipo::CHAR);
+            if (!valor)
+                return fallo();
+            if (binaria)
+                fila.bytes = *valor;
+            else
+                fila.textos.insert(columna, Plataforma::DeCp1252(*valor));
+        }
+        lectura.filas << fila;
     }
     odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
-    return Lectura{false, QString(), fila};
+    return lectura;
+}
+} // namespace
+
+Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
+{
+    LecturaFilas lectura = LeerFilas(odbc, hstmt, sql, columnaBinaria, 1);
+    Lectura primera{lectura.fallo, lectura.error, std::nullopt};
+    if (!lectura.filas.isEmpty())
+        primera.fila = lectura.filas.first();
+    return primera;
+}
+
+LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
+{
+    return LeerFilas(odbc, hstmt, sql, columnaBinaria, 0);
 }
 
 QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,15 @@ struct Lectura {
 // Runs the text on the statement and reads its first row, the named column as
 // bytes and the others as text; the statement is closed afterwards.
 Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria);
+
+struct LecturaFilas {
+    bool fallo = false;
+    QString error;
+    QList<FilaLeida> filas;
+};
+
+// The same for every row of the first result set.
+LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria);
 
 // The text of the first pending driver message of the handles given.
 QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt);

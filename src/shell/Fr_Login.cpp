@@ -119,6 +119,11 @@ bool Fr_Login::Form_Load()
     app.BasuraUsuarios = instalacion.BasuraUsuarios;
     app.CEncripcionUsuarios = instalacion.CEncripcionUsuarios;
 
+    QString puntoFinal;
+    if (!app.SOAPGPSInitialize(app.Servidor, app.Base, 0, instalacion.ClaveServicioWeb, app.Agencia, app.Login,
+                               app.Password, puntoFinal))
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo inicializar el componente SOAP"), 0);
+
     FuncionesVarias::ConexionODBC = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
                                   + QStringLiteral(";DRIVER=") + app.DriverODBC + QStringLiteral(";DSN=")
                                   + app.FuenteODBC + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=")

@@ -21,6 +21,7 @@
 #include "app/ClsAplicacion.h"
 #include "NEEDED1Inicio.h"
 #include "app/Encrypt.h"
+#include "app/FuenteReporteAplicacion.h"
 #include "app/NEEDED1.h"
 #include "platform/RelojSistema.h"
 #include "crew/FrmChoferes.h"
@@ -33,6 +34,7 @@
 #include "platform/Modal.h"
 #include "services/frmServiciosEnVenta.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Imagenes.h"
 #include "ui/NEEDED.h"
 
 namespace {
@@ -52,7 +54,7 @@ QPushButton* frmMenuPrincipal::Boton(const char* nombre, const QString& titulo, 
 }
 
 frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
-    : QWidget(padre)
+    : QWidget(padre), imgRutinasImpresion(FuncionesVarias::ListaImagenesImpresionInicial())
 {
     g_menuPrincipal = this;
     setObjectName(QStringLiteral("frmMenuPrincipal"));
@@ -167,6 +169,8 @@ frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
 
 frmMenuPrincipal::~frmMenuPrincipal()
 {
+    if (FuncionesVarias::ListaImagenesImpresion() == &imgRutinasImpresion)
+        FuncionesVarias::FijarListaImagenesImpresion(nullptr);
     if (g_menuPrincipal == this)
         g_menuPrincipal = nullptr;
 }
@@ -218,6 +222,11 @@ void frmMenuPrincipal::Form_Load()
     if (app.VersionActualizador != QLatin1String("0"))
         VerificarVersion();
     FuncionesVarias::MostrarAnuncios(app.Empresa, app.Usuario, RelojSistema::Ahora());
+    CrystalReport.Connect = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
+                          + QStringLiteral(";DRIVER=") + app.DriverODBC + QStringLiteral(";DSN=") + app.FuenteODBC
+                          + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=") + app.Password;
+    m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(app);
+    CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
     NEEDED1::Seguridad->BuscarPermisos(this);
     FuncionesVarias::CentrarFormulario(this, true);
     if (app.EntornoDesarrollo)
@@ -227,6 +236,7 @@ void frmMenuPrincipal::Form_Load()
     if (app.ConsultarSQL(QStringLiteral("{Call frmMenuPrincipal_Design}")))
         cmdGuardias->setVisible(app.Campo(1).toDouble() != 0);
     CargarTextosMarca();
+    FuncionesVarias::FijarListaImagenesImpresion(&imgRutinasImpresion);
 }
 
 void frmMenuPrincipal::CargarTextosMarca()

@@ -1,11 +1,16 @@
 #pragma once
 // The main window: a panel of buttons, each opening one board modally. Its
-// load keeps the program up to date, applies permissions, marks the caption
-// with the server and keeps the branding texts of the INI file current.
-// Closing it ends the program.
+// load keeps the program up to date, connects the one report control of the
+// program, applies permissions, marks the caption with the server and keeps
+// the branding texts of the INI file current. Closing it ends the program.
 
 #include <QWidget>
+#include <memory>
 
+#include "platform/ControlReporte.h"
+#include "platform/ListaImagenes.h"
+
+class FuenteReporteAplicacion;
 class QLabel;
 class QPushButton;
 
@@ -15,7 +20,7 @@ public:
     explicit frmMenuPrincipal(QWidget* padre = nullptr);
     ~frmMenuPrincipal() override;
 
-    // The default instance, while it exists.
+    // The default instance, while it exists: every report runs on its CrystalReport.
     static frmMenuPrincipal* Instancia();
 
     // The load sequence; it may end the program (an update or a refused one).
@@ -36,6 +41,8 @@ public:
     QPushButton* B_Pass;
     QPushButton* cmdSalir;
     QLabel* pnSpecials;
+    Plataforma::ControlReporte CrystalReport;
+    Plataforma::ListaImagenes imgRutinasImpresion;
 
 protected:
     void keyReleaseEvent(QKeyEvent* evento) override;
@@ -49,4 +56,7 @@ private:
     template <class Ventana>
     void Abrir(QPushButton* boton);
     QPushButton* Boton(const char* nombre, const QString& titulo, const QString& tag);
+
+    // The report control's rows come through the session's connection.
+    std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
 };

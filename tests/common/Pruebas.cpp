@@ -1,6 +1,7 @@
 #include "Pruebas.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <cstdio>
 #include <vector>
 
@@ -36,6 +37,15 @@ QStringList TextosMostrados()
     for (const auto& m : Plataforma::GanchoMensajes::Mostrados())
         textos << m.texto;
     return textos;
+}
+
+QString TextoDePdf(const QString& pdf)
+{
+    QProcess proceso;
+    proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
 } // namespace Pruebas

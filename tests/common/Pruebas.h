@@ -23,6 +23,9 @@ void LimpiarGanchos();
 // Texts of the message boxes shown since the last clean.
 QStringList TextosMostrados();
 
+// The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
+QString TextoDePdf(const QString& pdf);
+
 } // namespace Pruebas
 
 #define ZOLM_PRUEBA(Clase)                                                                         \

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "BaseDePrueba.h"
+#include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
+#include "app/NEEDED1.h"
 #include "app/frmCerrarModulo.h"
 #include "app/Desencrypt.h"
 #include "app/Encrypt.h"
@@ -22,6 +24,7 @@
 #include "shell/Programa.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Imagenes.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ public:
         m_login = Programa::Iniciar(Servidor.Odbc());
         // What the start showed (the splash, a display warning) is not the test's.
         AbiertasAlIniciar = Plataforma::GanchoModal::Abiertas();
+        MensajesAlIniciar = Pruebas::TextosMostrados();
         Pruebas::LimpiarGanchos();
     }
     ~SesionDePrueba()
@@ -79,6 +83,7 @@ public:
     ServidorPrueba Servidor;
     int Fines = 0;
     QStringList AbiertasAlIniciar;
+    QStringList MensajesAlIniciar;
 
 private:
     QTemporaryDir m_carpeta;
@@ -156,6 +161,11 @@ private Q_SLOTS:
         QCOMPARE(FuncionesVarias::TiposServicio.size() - 1, s.Valor("SELECT count(*) FROM ServiciosTipos").toInt());
         QVERIFY(FuncionesVarias::TiposServicio.size() > 1);
         QVERIFY(menu->cmdGuardias->isVisible());
+        // The one report control of the program gets the session's connection text.
+        QCOMPARE(menu->CrystalReport.Connect,
+                 "DATABASE=Gestion;SERVER=srvtrafico;DRIVER=" + NEEDED1::Aplicacion->DriverODBC
+                     + ";DSN=ZOLMDEMO;UID=" + NEEDED1::Aplicacion->Login + ";PWD=" + NEEDED1::Aplicacion->Password);
+        QCOMPARE(FuncionesVarias::ListaImagenesImpresion(), &menu->imgRutinasImpresion);
 
         // Every button opens its board; a right the user lacks opens nothing,
         // even when the button is made usable.
@@ -511,6 +521,10 @@ private Q_SLOTS:
         QVERIFY2(texto.startsWith("e=" + QString(20, ' ') + "s=srvtrafico          u=" + QString(20, ' ') + "f=ZOLMDEMO"),
                  qPrintable(texto));
         QCOMPARE(s.AbiertasAlIniciar, QStringList{"frmSplash"});
+        // Nothing else is said at start (the bus-position client is ready);
+        // a small screen only warns.
+        for (const QString& m : s.MensajesAlIniciar)
+            QVERIFY2(m.startsWith("La resolución del monitor debe estar configurada en 800x600."), qPrintable(m));
     }
 };
 ZOLM_PRUEBA(PruebaInicio)

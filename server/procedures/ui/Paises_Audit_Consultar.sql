@@ -1,0 +1,5 @@
+-- Paises_Audit_Consultar(@Pais)
+SELECT Id, Fecha, "Operación", Campos
+  FROM AuditoriasCambios
+ WHERE Tabla = 'Paises' AND Clave = trim(@Pais)
+ ORDER BY Id DESC;

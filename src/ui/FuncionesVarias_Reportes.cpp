@@ -1,0 +1,152 @@
+#include "FuncionesVarias_Reportes.h"
+
+#include <QDir>
+
+#include "FuncionesVarias.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/NEEDED1.h"
+#include "platform/ArchivoTexto.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/ControlReporte.h"
+#include "platform/RelojSistema.h"
+
+namespace NEEDED1 {
+
+void LimpiarReporte(Plataforma::ControlReporte* reporte)
+{
+    reporte->Formulas.Limpiar();
+    reporte->StoredProcParam.Limpiar();
+    reporte->SortFields.Limpiar();
+}
+
+} // namespace NEEDED1
+
+namespace FuncionesVarias {
+
+namespace {
+
+const QString kArchivoReportesUsuario = QStringLiteral("Reportes.Zolm");
+
+// The fields of a settings line: separated by commas, blanks around each
+// not part of it, always seven.
+QStringList CamposDeSeteo(const QString& linea)
+{
+    QStringList campos = linea.split(u',');
+    for (QString& c : campos)
+        c = c.trimmed();
+    while (campos.size() < 7)
+        campos << QString();
+    return campos;
+}
+
+} // namespace
+
+QString NombreTipoDocumento(int tipo)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("Hoja de Ruta");
+    case 2: return QStringLiteral("Reintegros");
+    case 3: return QStringLiteral("Manifiesto Internacional");
+    case 4: return QStringLiteral("Recibo Remitidos");
+    case 5: return QStringLiteral("Movimiento de Caja");
+    }
+    return QString();
+}
+
+std::optional<QDateTime> LeerFechaHoraSalida(const QString& texto)
+{
+    for (const QString& formato : {QStringLiteral("d/M/yyyy H:mm"), QStringLiteral("d/M/yyyy H:mm:ss")}) {
+        const QDateTime valor = QDateTime::fromString(texto.trimmed(), formato);
+        if (valor.isValid())
+            return valor;
+    }
+    MostrarMensaje(QStringLiteral("La fecha de salida no es válida: ") + texto);
+    return std::nullopt;
+}
+
+QString ArchivoReporte(const QString& nombre) { return QDir(Plataforma::CarpetaPrograma()).filePath(nombre); }
+
+bool CargarReportesUsuario()
+{
+    ReportesUsuario = {QStringList()};
+    bool leido = false;
+    const QStringList lineas = Plataforma::LeerLineas(Plataforma::ArchivoDelPrograma(kArchivoReportesUsuario), &leido);
+    for (const QString& linea : lineas)
+        ReportesUsuario << CamposDeSeteo(linea);
+    return leido;
+}
+
+int BuscarSeteoImpresion(const QString& empresa, int tipo)
+{
+    CargarReportesUsuario();
+    const QString buscada = empresa.trimmed();
+    const QString kind = QString::number(tipo);
+    for (int i = 1; i < ReportesUsuario.size(); ++i) {
+        const QStringList& s = ReportesUsuario[i];
+        if (s[0].compare(buscada, Qt::CaseInsensitive) == 0 && s[1].compare(kind, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    MostrarMensaje(QStringLiteral("No estableció ningún seteo para imprimir  ") + NombreTipoDocumento(tipo));
+    return 0;
+}
+
+QString ObtenerModeloReporte(const QString& empresa, int indice)
+{
+    const QStringList& s = ReportesUsuario.value(indice, CamposDeSeteo(QString()));
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    const QString llamada = Llamada(QStringLiteral("Reportes_Modelos_Empresa_Consulta"))
+                                .Texto(empresa)
+                                .Texto(s[1])
+                                .Texto(s[4])
+                                .Texto(s[6])
+                                .Texto(ClsAplicacion::GetVersion());
+    if (app->ConsultarSQL(llamada)) {
+        ModeloReporte = app->Campo(QStringLiteral("ModeloID")).trimmed();
+        return app->Campo(QStringLiteral("Reporte"));
+    }
+    MostrarMensaje(QStringLiteral("No hay ningún modelo de reporte seleccionado"));
+    ModeloReporte.clear();
+    return QString();
+}
+
+void ReporteAsignarBaseDatos(Plataforma::ControlReporte*& reporte, bool mantener, const QString& servidor)
+{
+    reporte->RetrieveDataFiles();
+    const QString archivo = reporte->DataFiles[0];
+    const qsizetype dbo = archivo.toUpper().indexOf(QStringLiteral(".DBO"));
+    if (dbo < 0)
+        return;
+    const ClsAplicacion* app = NEEDED1::Aplicacion;
+    QString nuevo = app->Base + archivo.mid(dbo);
+    if (!servidor.trimmed().isEmpty() && servidor.trimmed().compare(app->Servidor.trimmed(), Qt::CaseInsensitive) != 0)
+        nuevo = servidor + u'.' + nuevo;
+    reporte->DataFiles[0] = nuevo;
+    if (!mantener)
+        reporte = nullptr;
+}
+
+void ImprimirManifiestoInternacional(Plataforma::ControlReporte*& reporte, const QString& empresa,
+                                     const QString& servicio, const QString& salida, const QString&)
+{
+    const int indice = BuscarSeteoImpresion(empresa, 3);
+    if (indice == 0)
+        return;
+    const QString modelo = ObtenerModeloReporte(empresa, indice);
+    if (modelo.isEmpty())
+        return;
+    const auto partida = LeerFechaHoraSalida(salida);
+    if (!partida)
+        return;
+    reporte->ReportFileName = ArchivoReporte(modelo);
+    ReporteAsignarBaseDatos(reporte, true, QString());
+    reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+    reporte->WindowState = 2;
+    reporte->StoredProcParam[0] = empresa;
+    reporte->StoredProcParam[1] = servicio;
+    reporte->StoredProcParam[2] = partida->toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+    reporte->StoredProcParam[3] = NEEDED1::Aplicacion->Usuario;
+    reporte->SetAction(1);
+}
+
+} // namespace FuncionesVarias

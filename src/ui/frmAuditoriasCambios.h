@@ -1,0 +1,59 @@
+#pragma once
+// "Cambios realizados": the audited changes of one record, from its history
+// procedure; the field detail of the chosen change opens from it.
+
+#include <QDialog>
+
+class QFrame;
+class QPushButton;
+class vaSpread;
+
+class frmAuditoriasCambios : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAuditoriasCambios(QWidget* padre = nullptr);
+
+    QString SQLHistoricos;  // the call of the record's history procedure
+    QString NombreTabla;    // handed on to the detail
+
+    vaSpread* grdCambios;
+    QFrame* fraBotones;
+    QPushButton* cmdConsultarDetalle;
+    QPushButton* cmdVolver;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Cargar();
+    void ConsultarDetalle();
+
+    bool m_cargado = false;
+};
+
+// "Detalle de Cambios Realizados": the fields one audited change modified.
+class frmAuditoriasCambiosDetalle : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAuditoriasCambiosDetalle(QWidget* padre = nullptr);
+
+    QString Tabla;
+    QString AuditId;  // as the change list shows it
+
+    vaSpread* grdCambios;
+    QFrame* fraBotones;
+    QPushButton* cmdVolver;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Cargar();
+
+    bool m_cargado = false;
+};
+
+namespace FuncionesVariasAuditoria {
+// Shows the change list of the history call modally.
+void MostrarAuditoriaCambios(const QString& sqlHistoricos, const QString& nombreTabla);
+}
