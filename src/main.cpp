@@ -1,42 +1,38 @@
 // Program entry.
 #include <QApplication>
-#include <QLabel>
+#include <memory>
 
-#include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
 #include "db/OdbcLocal.h"
+#include "db/OdbcNativo.h"
 #include "platform/Mensajes.h"
 #include "server/engine/BaseDeDatos.h"
-#include "ui/FuncionesVarias_Grillas.h"
+#include "shell/ArchivoIni.h"
+#include "shell/Inicio.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel32"));
+    Plataforma::SetTituloAplicacion(QStringLiteral("Zolm - Tráfico"));
 
-    QString error;
-    const QString base = Servidor::PrepararBaseDemo(&error);
-    if (base.isEmpty()) {
-        Plataforma::MsgBox(error, vb::vbCritical);
-        return 1;
+    // The demo installation runs on the embedded server; an INI file that
+    // names a data source of its own goes through the ODBC driver manager.
+    Programa::PrepararIniDemo();
+    std::unique_ptr<Db::Odbc> odbc;
+    if (ArchivoIni::Leer(ArchivoIni::Ruta()).FuenteODBC == Programa::FuenteDemo) {
+        QString error;
+        const QString base = Servidor::PrepararBaseDemo(&error);
+        if (base.isEmpty()) {
+            Plataforma::MsgBox(error, vb::vbCritical);
+            return 1;
+        }
+        odbc = std::make_unique<Db::OdbcLocal>(base);
+    } else {
+        odbc = std::make_unique<Db::OdbcNativo>();
     }
-    Db::OdbcLocal odbc(base);
-    ClsAplicacion aplicacion(odbc);
-    ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
-    NEEDED1::Aplicacion = &aplicacion;
-    QString conexion;
-    aplicacion.Connect(0, conexion);
-    if (!aplicacion.ConnectSuccess) {
-        Plataforma::MsgBox(QStringLiteral("Ha ocurrido un error al intentar conectarse con el servidor"),
-                           vb::vbCritical, QStringLiteral("Atención"));
-        return 1;
-    }
-
-    QLabel ventana(QStringLiteral("Conexión abierta con la base de demostración."));
-    ventana.setWindowTitle(QStringLiteral("Zolm - Tráfico"));
-    ventana.setMargin(24);
-    ventana.show();
+    if (!Programa::Iniciar(*odbc))
+        return 0;
     const int salida = app.exec();
-    aplicacion.Disconnect();
+    Programa::Liberar();
     return salida;
 }

@@ -1,0 +1,6 @@
+#include "frmTraficoCaja.h"
+
+frmTraficoCaja::frmTraficoCaja(QWidget* padre) : VentanaPendiente(QStringLiteral("Caja"), QStringLiteral("Caja"), true, padre)
+{
+    setObjectName(QStringLiteral("frmTraficoCaja"));
+}

@@ -1,0 +1,73 @@
+#include "Inicio.h"
+
+#include <QFileInfo>
+
+#include "ArchivoIni.h"
+
+#include "ClsSeguridad.h"
+#include "ConfiguracionPC.h"
+#include "Fr_Login.h"
+#include "NEEDED1Inicio.h"
+#include "Programa.h"
+#include "basVentanas.h"
+#include "frmSplash.h"
+#include "app/ClsAplicacion.h"
+#include "app/NEEDED1.h"
+#include "platform/ArchivoTexto.h"
+#include "platform/Modal.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+
+namespace Programa {
+
+void PrepararIniDemo()
+{
+    const QString ini = ArchivoIni::Ruta();
+    if (QFileInfo::exists(ini))
+        return;
+    Plataforma::GuardarTexto(ini, Plataforma::UnirLineas({QStringLiteral("[FuenteODBC]"), QStringLiteral("Nombre=") + FuenteDemo,
+                                                          QStringLiteral("[Servidor]"), QStringLiteral("Nombre=LOCAL"),
+                                                          QStringLiteral("[Agencia]"), QStringLiteral("Agencia=RET001")}));
+}
+
+Fr_Login* Iniciar(Db::Odbc& odbc)
+{
+    NEEDED1::Aplicacion = new ClsAplicacion(odbc);
+    ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
+    NEEDED1::Seguridad = new ClsSeguridad;
+    {
+        frmSplash splash;
+        splash.SetMostrarComoSplash(true);
+        Plataforma::MostrarModal(&splash);
+    }
+    NEEDED1::TipoVehiculo = QStringLiteral("Bus");
+    ConfiguracionPC::DetectarSistemaOperativo();
+    if (!ConfiguracionPC::SistemaOperativoCompatible) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("El Sistema Operativo detectado no es compatible con el módulo "
+                                                       "ejecutado. Contáctese con el Administrador del sistema"));
+        Terminar();
+        return nullptr;
+    }
+    auto* login = new Fr_Login;
+    if (!login->Form_Load()) {
+        delete login;
+        return nullptr;
+    }
+    login->show();
+    const ClsAplicacion& app = *NEEDED1::Aplicacion;
+    if (app.EjecutarMensajeria)
+        basVentanas::IniciarMensajeria({app.Empresa, app.Servidor, app.Usuario, app.FuenteODBC, app.Login,
+                                        app.Password, app.Base},
+                                       QString());
+    return login;
+}
+
+void Liberar()
+{
+    delete NEEDED1::Seguridad;
+    NEEDED1::Seguridad = nullptr;
+    delete NEEDED1::Aplicacion;
+    NEEDED1::Aplicacion = nullptr;
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The conditions-of-use document with accept / do-not-accept. A document that
+// cannot be found lets the user go on with "Cerrar".
+
+#include <QDialog>
+
+class QPushButton;
+class QRadioButton;
+class QTextBrowser;
+
+class frmZolmCondiciones : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmZolmCondiciones(QWidget* padre = nullptr);
+
+    QString DocumentoHTML;
+    QString CondicionId;
+    bool CondicionesAceptadas() const { return m_aceptadas; }
+    static bool FileExists(const QString& ruta);
+
+    QTextBrowser* WebBrowser1;
+    QRadioButton* optAceptar;
+    QRadioButton* optNoAceptar;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdError;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Form_Load();
+    bool RegistrarAceptacion();
+    bool m_aceptadas = false;
+    bool m_cargada = false;
+};

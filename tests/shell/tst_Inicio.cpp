@@ -1,0 +1,531 @@
+#include "Pruebas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "BaseDePrueba.h"
+#include "app/ClsAplicacion.h"
+#include "app/ConfiguracionInstalacion.h"
+#include "app/NEEDED1.h"
+#include "app/frmCerrarModulo.h"
+#include "app/Desencrypt.h"
+#include "app/Encrypt.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/fpText.h"
+#include "shell/ArchivoIni.h"
+#include "shell/ConfiguracionPC.h"
+#include "shell/Fr_Login.h"
+#include "shell/Fr_Pass.h"
+#include "shell/Inicio.h"
+#include "shell/Programa.h"
+#include "shell/frmMenuPrincipal.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Imagenes.h"
+
+namespace {
+
+const QStringList BotonesConTag{"cmdServiciosEnVenta", "cmdMicros", "cmdControlesSalida", "cmdCaja", "cmdChoferes",
+                                "cmdInformes", "cmdPlanificacion", "cmdGuardias", "cmdParametros",
+                                "cmdReportesConfiguracion"};
+
+// The program started on a fresh demo database, with its INI file and
+// installation settings in a folder of its own.
+class SesionDePrueba {
+public:
+    explicit SesionDePrueba(const QString& iniExtra = QString(),
+                            const std::function<void(const QString&)>& antes = {})
+    {
+        Plataforma::FijarCarpetaPrograma(m_carpeta.path());
+        ConfiguracionInstalacion::FijarRuta(m_carpeta.path() + "/instalacion/Instalacion.ini");
+        QFile ini(m_carpeta.path() + "/Vardel32.ini");
+        ini.open(QIODevice::WriteOnly);
+        ini.write(("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\nAgencia=ret001\r\n"
+                   + iniExtra)
+                      .toLatin1());
+        ini.close();
+        frmCerrarModulo::FinPrograma = [this] { ++Fines; };
+        if (antes)
+            antes(m_carpeta.path());
+        m_login = Programa::Iniciar(Servidor.Odbc());
+        // What the start showed (the splash, a display warning) is not the test's.
+        AbiertasAlIniciar = Plataforma::GanchoModal::Abiertas();
+        MensajesAlIniciar = Pruebas::TextosMostrados();
+        Pruebas::LimpiarGanchos();
+    }
+    ~SesionDePrueba()
+    {
+        delete frmMenuPrincipal::Instancia();
+        delete m_login.data();
+        Programa::Liberar();
+        frmCerrarModulo::FinPrograma = m_finOriginal;
+        ConfiguracionPC::LiberarInstanciaUnica();
+        Plataforma::FijarCarpetaPrograma(QString());
+    }
+    // Logs in from the login window.
+    frmMenuPrincipal* Ingresar(const QString& usuario, const QString& clave)
+    {
+        if (!m_login)
+            return nullptr;
+        m_login->C_UsuID->setText(usuario);
+        m_login->C_UsuPWD->setText(clave);
+        m_login->Command3D2->click();
+        return frmMenuPrincipal::Instancia();
+    }
+    Fr_Login* Login() { return m_login; }
+    QString Carpeta() const { return m_carpeta.path(); }
+    QString Sql(const QString& sql) { return Servidor.EjecutarSql(sql); }
+    QString Valor(const QString& sql) { return Servidor.ConsultarSql(sql); }
+
+    ServidorPrueba Servidor;
+    int Fines = 0;
+    QStringList AbiertasAlIniciar;
+    QStringList MensajesAlIniciar;
+
+private:
+    QTemporaryDir m_carpeta;
+    QPointer<Fr_Login> m_login;
+    std::function<void()> m_finOriginal = frmCerrarModulo::FinPrograma;
+};
+
+QString Cifrada(const QString& clave)
+{
+    const ConfiguracionInstalacion demo = ConfiguracionInstalacion::Demo();
+    return Encrypt::Encriptar(demo.CEncripcionUsuarios, clave + demo.BasuraUsuarios);
+}
+
+QStringList Habilitados(frmMenuPrincipal* menu)
+{
+    QStringList nombres;
+    for (const QString& n : BotonesConTag)
+        if (menu->findChild<QPushButton*>(n)->isEnabled())
+            nombres << n;
+    return nombres;
+}
+
+// Plays the user in the password-change window.
+void GuionarCambioDeClave(const QString& anterior, const QString& nueva, const QString& repetida)
+{
+    Plataforma::GanchoModal::Guionar("Fr_Pass", [=](QWidget* w) {
+        auto* v = static_cast<Fr_Pass*>(w);
+        v->tx_claAnt->setText(anterior);
+        v->tx_claNue->setText(nueva);
+        v->tx_claRep->setText(repetida);
+        v->B_Aceptar->click();
+    });
+}
+
+} // namespace
+
+class PruebaInicio : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void cadaUsuarioVeLosBotonesQuePuedeUsar_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QStringList>("habilitados");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::newRow("supervisor, clave en minusculas") << "superv" << "super1" << BotonesConTag << QStringList();
+        QTest::newRow("despachante con un aviso")
+            << "DESPACH" << "DESP01"
+            << QStringList{"cmdServiciosEnVenta", "cmdMicros", "cmdControlesSalida", "cmdChoferes", "cmdGuardias"}
+            << QStringList{"Recuerde registrar los controles de salida\r\nantes de cada partida."};
+        QTest::newRow("clave vencida: cambia y entra")
+            << "VENCIDO" << "VIEJA1" << QStringList{"cmdServiciosEnVenta"}
+            << QStringList{"Debe cambiar su clave para poder continuar"};
+    }
+    void cadaUsuarioVeLosBotonesQuePuedeUsar()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, clave);
+        QFETCH(QStringList, habilitados);
+        QFETCH(QStringList, mensajes);
+        SesionDePrueba s;
+        GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
+        frmMenuPrincipal* menu = s.Ingresar(usuario, clave);
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QVERIFY(!s.Login() || !s.Login()->isVisible());
+        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        QCOMPARE(Habilitados(menu), habilitados);
+        for (QPushButton* b : {menu->B_Pass, menu->cmdSalir, menu->cmdAcercaDe})
+            QVERIFY(b->isEnabled());
+        QCOMPARE(menu->windowTitle(), QString("Gestión de Tráfico    / Servidor: SRVTRAFICO"));
+        // The second result set of the login: the service kinds, after the empty entry 0.
+        QCOMPARE(FuncionesVarias::TiposServicio.size() - 1, s.Valor("SELECT count(*) FROM ServiciosTipos").toInt());
+        QVERIFY(FuncionesVarias::TiposServicio.size() > 1);
+        QVERIFY(menu->cmdGuardias->isVisible());
+        // The one report control of the program gets the session's connection text.
+        QCOMPARE(menu->CrystalReport.Connect,
+                 "DATABASE=Gestion;SERVER=srvtrafico;DRIVER=" + NEEDED1::Aplicacion->DriverODBC
+                     + ";DSN=ZOLMDEMO;UID=" + NEEDED1::Aplicacion->Login + ";PWD=" + NEEDED1::Aplicacion->Password);
+        QCOMPARE(FuncionesVarias::ListaImagenesImpresion(), &menu->imgRutinasImpresion);
+
+        // Every button opens its board; a right the user lacks opens nothing,
+        // even when the button is made usable.
+        Plataforma::GanchoModal::Limpiar();
+        QStringList esperadas;
+        const QHash<QString, QString> clases{
+            {"cmdServiciosEnVenta", "frmServiciosEnVenta"}, {"cmdMicros", "FrmMicros"},
+            {"cmdControlesSalida", "frmControlesSalida"}, {"cmdCaja", "frmTraficoCaja"},
+            {"cmdChoferes", "FrmChoferes"}, {"cmdInformes", "frmInformes"}, {"cmdPlanificacion", "frmPlanificacion"},
+            {"cmdGuardias", "frmGuardias"}, {"cmdParametros", "frmParametros"},
+            {"cmdReportesConfiguracion", "frmReportesUsuarios"}};
+        for (const QString& n : BotonesConTag) {
+            QPushButton* b = menu->findChild<QPushButton*>(n);
+            b->setEnabled(true);
+            b->click();
+            if (habilitados.contains(n))
+                esperadas << clases.value(n);
+        }
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), esperadas);
+        QCOMPARE(s.Fines, 0);
+    }
+
+    void laClaveCambiadaEsLaQueVale()
+    {
+        SesionDePrueba s;
+        GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
+        QVERIFY(s.Ingresar("VENCIDO", "VIEJA1"));
+        QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'VENCIDO'"), Cifrada("NUEVA1"));
+        QVERIFY(s.Valor("SELECT abs(julianday('now', 'localtime') - julianday(FechaCambioClave)) < 0.1 FROM Usuarios WHERE Usuario = 'VENCIDO'") == "1");
+    }
+
+    void cambioDeClaveDesdeElMenuConApostrofo()
+    {
+        SesionDePrueba s;
+        QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
+                       "('D´ANGEL', '" + Cifrada("CLAVE1") + "', 1001, 'ZOL', 'D''Angelo', datetime('now', 'localtime'));"
+                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('D´ANGEL', 1, datetime('now'))"),
+                 QString());
+        frmMenuPrincipal* menu = s.Ingresar("d'angel", "clave1");
+        QVERIFY(menu);
+        QCOMPARE(NEEDED1::Aplicacion->Usuario, QString("D'ANGEL"));
+        GuionarCambioDeClave("clave1", "clave2", "clave2");
+        menu->B_Pass->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'D´ANGEL'"), Cifrada("CLAVE2"));
+    }
+
+    void cambioDeClaveValidaYRechaza_data()
+    {
+        QTest::addColumn<QString>("anterior");
+        QTest::addColumn<QString>("nueva");
+        QTest::addColumn<QString>("repetida");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("nueva en blanco") << "super1" << "   " << "   " << "La nueva clave no puede ser nula";
+        QTest::newRow("repeticion distinta en mayusculas") << "super1" << "otra1" << "OTRA1"
+                                                          << "La nueva clave es diferente a la repeticion de la clave";
+        QTest::newRow("igual salvo blancos") << "super1" << " super1 " << " super1 "
+                                            << "La nueva clave no puede ser igual a la anterior";
+        QTest::newRow("igual salvo mayusculas: decide el servidor") << "super1" << "SUPER1" << "SUPER1"
+                                                                    << "La nueva clave no puede ser igual a la anterior";
+        QTest::newRow("anterior equivocada") << "otra" << "nueva9" << "nueva9" << "La clave anterior no es correcta";
+    }
+    void cambioDeClaveValidaYRechaza()
+    {
+        QFETCH(QString, anterior);
+        QFETCH(QString, nueva);
+        QFETCH(QString, repetida);
+        QFETCH(QString, mensaje);
+        SesionDePrueba s;
+        frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
+        QVERIFY(menu);
+        bool quedaAbierta = false, vacia = false;
+        Plataforma::GanchoModal::Guionar("Fr_Pass", [&](QWidget* w) {
+            auto* v = static_cast<Fr_Pass*>(w);
+            v->tx_claAnt->setText(anterior);
+            v->tx_claNue->setText(nueva);
+            v->tx_claRep->setText(repetida);
+            v->B_Aceptar->click();
+            quedaAbierta = v->isVisible();
+            vacia = v->tx_claAnt->text().isEmpty() && v->tx_claNue->text().isEmpty() && v->tx_claRep->text().isEmpty();
+            QVERIFY(!v->Resultado);
+        });
+        menu->B_Pass->click();
+        QVERIFY(quedaAbierta);
+        QVERIFY(vacia);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'SUPERV'"), Cifrada("SUPER1"));
+    }
+
+    void ingresoRechazadoOIncompleto_data()
+    {
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<bool>("vacias");
+        QTest::newRow("clave equivocada") << "SUPERV" << "MALA" << "Usuario o clave incorrectos" << "C_UsuID" << true;
+        QTest::newRow("usuario inexistente") << "NADIE" << "SUPER1" << "Usuario o clave incorrectos" << "C_UsuID" << true;
+        QTest::newRow("sin clave") << "SUPERV" << "" << "Debe ingresar usuario y clave" << "C_UsuPWD" << false;
+        QTest::newRow("sin usuario") << "" << "SUPER1" << "Debe ingresar usuario y clave" << "C_UsuID" << false;
+    }
+    void ingresoRechazadoOIncompleto()
+    {
+        QFETCH(QString, usuario);
+        QFETCH(QString, clave);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        QFETCH(bool, vacias);
+        SesionDePrueba s;
+        QVERIFY(!s.Ingresar(usuario, clave));
+        Fr_Login* login = s.Login();
+        QVERIFY(login && login->isVisible());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(login->focusWidget()->objectName(), foco);
+        if (vacias)
+            QVERIFY(login->C_UsuID->text().isEmpty() && login->C_UsuPWD->text().isEmpty());
+        else
+            QCOMPARE(login->C_UsuID->text() + login->C_UsuPWD->text(), usuario + clave);
+        // A later correct attempt logs in.
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+    }
+
+    void enterPasaAlCampoSiguienteYEnElBotonIngresa()
+    {
+        SesionDePrueba s;
+        Fr_Login* login = s.Login();
+        QApplication::setActiveWindow(login);
+        QVERIFY(QTest::qWaitForWindowActive(login));
+        login->C_UsuID->setFocus();
+        QTest::keyClicks(login->C_UsuID, "superv");
+        QTest::keyClick(login->C_UsuID, Qt::Key_Return);
+        QTRY_COMPARE(login->focusWidget(), login->C_UsuPWD);
+        QTest::keyClicks(login->C_UsuPWD, "super1");
+        QTest::keyClick(login->C_UsuPWD, Qt::Key_Return);
+        QTRY_COMPARE(login->focusWidget(), login->Command3D2);
+        QTest::keyClick(login->Command3D2, Qt::Key_Return);
+        QVERIFY(frmMenuPrincipal::Instancia());
+    }
+
+    void avisosDespuesDelIngreso_data()
+    {
+        QTest::addColumn<QString>("filas");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<bool>("entra");
+        QTest::addColumn<bool>("termina");
+        QTest::addColumn<QStringList>("ventanas");
+        QTest::newRow("S, N, S: se detiene en la segunda")
+            << "('M','uno',64,'S'),('M','dos',48,'N'),('M','tres',64,'S')" << QStringList{"uno", "dos"} << false
+            << false << QStringList();
+        QTest::newRow("X termina el programa") << "('M','adios',16,'X'),('M','otro',64,'S')" << QStringList{"adios"}
+                                              << false << true << QStringList();
+        QTest::newRow("tipo en minuscula y sigue") << "('m','a',64,'S'),('M','b|c',64,'S')"
+                                                  << QStringList{"No se reconoce el tipo de mensaje  m", "b\r\nc"}
+                                                  << true << false << QStringList();
+        QTest::newRow("mensaje web") << "('W','aviso.html',0,'N')" << QStringList() << true << false
+                                     << QStringList{"frmZolmMensajesWeb"};
+    }
+    void avisosDespuesDelIngreso()
+    {
+        QFETCH(QString, filas);
+        QFETCH(QStringList, mensajes);
+        QFETCH(bool, entra);
+        QFETCH(bool, termina);
+        QFETCH(QStringList, ventanas);
+        SesionDePrueba s;
+        QCOMPARE(s.Sql("INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Gravedad, "
+                       "Continuacion, Desde, Hasta) SELECT 100 + rowid, 'SUPERV', 'RET001', 'T', column1, column2, "
+                       "column3, column4, datetime('now', 'localtime', '-1 day'), datetime('now', 'localtime', '+1 day') FROM (VALUES "
+                       + filas + ")"),
+                 QString());
+        QCOMPARE(bool(s.Ingresar("SUPERV", "SUPER1")), entra);
+        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        QCOMPARE(s.Fines, termina ? 1 : 0);
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), ventanas);
+    }
+
+    void antiguedadDeLaClave_data()
+    {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<bool>("abreCambio");
+        QTest::newRow("en el limite se obliga") << 90 << 0 << QStringList{"Debe cambiar su clave para poder continuar"} << true;
+        QTest::newRow("un dia antes se ofrece, no") << 89 << int(vb::vbNo)
+            << QStringList{"Le quedan 1 dias para cambiar la clave, desea hacerlo ahora?"} << false;
+        QTest::newRow("justo los dias de aviso, si") << 83 << int(vb::vbYes)
+            << QStringList{"Le quedan 7 dias para cambiar la clave, desea hacerlo ahora?"} << true;
+        QTest::newRow("un dia mas no pregunta") << 82 << 0 << QStringList() << false;
+    }
+    void antiguedadDeLaClave()
+    {
+        QFETCH(int, dias);
+        QFETCH(int, respuesta);
+        QFETCH(QStringList, mensajes);
+        QFETCH(bool, abreCambio);
+        SesionDePrueba s;
+        s.Sql(QString("UPDATE Usuarios SET FechaCambioClave = datetime('now', 'localtime', 'start of day', '-%1 days') "
+                      "WHERE Usuario = 'SUPERV'").arg(dias));
+        if (respuesta)
+            Plataforma::GanchoMensajes::Responder(respuesta);
+        // The change window is cancelled: a due change then stops the login.
+        Plataforma::GanchoModal::Guionar("Fr_Pass", [](QWidget* w) { static_cast<Fr_Pass*>(w)->B_PunCan->click(); });
+        const bool entra = s.Ingresar("SUPERV", "SUPER1");
+        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        QCOMPARE(Plataforma::GanchoModal::Abiertas().contains("Fr_Pass"), abreCambio);
+        QCOMPARE(entra, !abreCambio);
+    }
+
+    void condicionesDeUso_data()
+    {
+        QTest::addColumn<bool>("documento");
+        QTest::addColumn<QString>("eleccion");
+        QTest::addColumn<bool>("entra");
+        QTest::addColumn<bool>("registrada");
+        QTest::newRow("acepta") << true << "optAceptar" << true << true;
+        QTest::newRow("no acepta") << true << "optNoAceptar" << false << false;
+        QTest::newRow("documento que falta") << false << "" << true << false;
+    }
+    void condicionesDeUso()
+    {
+        QFETCH(bool, documento);
+        QFETCH(QString, eleccion);
+        QFETCH(bool, entra);
+        QFETCH(bool, registrada);
+        SesionDePrueba s;
+        s.Sql("INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML) VALUES (2, 'T', 'Condiciones2.html')");
+        if (documento) {
+            QFile f(s.Carpeta() + "/Condiciones2.html");
+            f.open(QIODevice::WriteOnly);
+            f.write("<h1>Condiciones</h1>");
+        }
+        bool aceptarHabilitado = false;
+        Plataforma::GanchoModal::Guionar("frmZolmCondiciones", [&](QWidget* w) {
+            if (eleccion.isEmpty()) {
+                QVERIFY(!w->findChild<QPushButton*>("cmdAceptar")->isVisible());
+                w->findChild<QPushButton*>("cmdError")->click();
+                return;
+            }
+            w->findChild<QAbstractButton*>("optAceptar")->click();
+            w->findChild<QAbstractButton*>(eleccion)->click();
+            aceptarHabilitado = w->findChild<QPushButton*>("cmdAceptar")->isEnabled();
+            w->findChild<QPushButton*>(aceptarHabilitado ? "cmdAceptar" : "cmdCancelar")->click();
+        });
+        QCOMPARE(bool(s.Ingresar("SUPERV", "SUPER1")), entra);
+        QCOMPARE(aceptarHabilitado, eleccion == "optAceptar");
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 documento ? QStringList()
+                           : QStringList{"Ha ocurrido un error, no se encuentra el archivo de condiciones de uso"});
+        QCOMPARE(s.Valor("SELECT count(*) FROM Zolm_CondicionesLeidas WHERE CondicionId = 2"), QString(registrada ? "1" : "0"));
+    }
+
+    void versionDelPrograma_data()
+    {
+        QTest::addColumn<QString>("servidor");
+        QTest::addColumn<QString>("minima");
+        QTest::addColumn<QList<int>>("respuestas");
+        QTest::addColumn<int>("preguntas");
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("3.9 es anterior a 3.48: no pregunta") << "3.9.00.00" << "3.00.00.00" << QList<int>() << 0 << false;
+        QTest::newRow("mas nueva, no actualiza") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbNo} << 1 << false;
+        QTest::newRow("por debajo de la minima y no actualiza")
+            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbNo} << 2 << true;
+        QTest::newRow("igual a la disponible: la minima no se mira")
+            << "3.48.00.02" << "3.49.00.00" << QList<int>() << 0 << false;
+    }
+    void versionDelPrograma()
+    {
+        QFETCH(QString, servidor);
+        QFETCH(QString, minima);
+        QFETCH(QList<int>, respuestas);
+        QFETCH(int, preguntas);
+        QFETCH(bool, termina);
+        SesionDePrueba s;
+        s.Sql(QString("UPDATE Zolm_Modulos SET VersionActualizador = '1.0.0.0', URLActualizador = "
+                      "'https://127.0.0.1:1/QuorvelUpdater.exe', VersionServidor = '%1', VersionMinima = '%2'")
+                  .arg(servidor, minima));
+        for (int r : respuestas)
+            Plataforma::GanchoMensajes::Responder(r);
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+        QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), preguntas + (termina ? 1 : 0));
+        if (preguntas)
+            QVERIFY(textos.first().startsWith("Usted tiene una versión desactualizada del sistema:\r   - Versión instalada: 3.48.00.02\r"));
+        if (termina)
+            QCOMPARE(textos.last(), QString("Debe actualizar versión para poder ingresar al sistema."));
+        QCOMPARE(s.Fines, termina ? 1 : 0);
+        // The updater check ran and left its log beside the program.
+        QVERIFY(QFile::exists(s.Carpeta() + "/QuorvelUpdater.log"));
+        QVERIFY(!QFile::exists(s.Carpeta() + "/QuorvelUpdater.exe"));
+    }
+
+    void disenoYTituloDelMenu()
+    {
+        SesionDePrueba s("[EntornoDesarrollo]\r\nEntornoDesarrollo= True \r\n");
+        s.Sql("UPDATE Zolm_OpcionesMenu SET Valor = 0 WHERE Opcion = 'MostrarGuardias'");
+        frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
+        QVERIFY(menu);
+        QCOMPARE(menu->windowTitle(), QString("Gestión de Tráfico / DESARROLLO (Gestion)"));
+        QVERIFY(!menu->cmdGuardias->isVisible());
+    }
+
+    void textosDeMarcaSoloCuandoCambian()
+    {
+        SesionDePrueba s;
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+        const QString ini = ArchivoIni::Ruta();
+        const QString clave = ConfiguracionInstalacion::Demo().ClaveMarca;
+        QCOMPARE(NEEDED1::LeerIni("Copyright", "Actualizado", 20, "", ini), QString("2026.12"));
+        QCOMPARE(Desencrypt::Desencriptar(clave, NEEDED1::LeerIni("Copyright", "Empresa", 250, "", ini)),
+                 QString("Zolm Sistemas S.A."));
+        // The same stamp: nothing is rewritten.
+        ConfiguracionPC::EscribirIni("Copyright", "Empresa", Encrypt::Encriptar(clave, "Otra"), ini);
+        delete frmMenuPrincipal::Instancia();
+        auto* menu = new frmMenuPrincipal;
+        menu->Form_Load();
+        QCOMPARE(Desencrypt::Desencriptar(clave, NEEDED1::LeerIni("Copyright", "Empresa", 250, "", ini)), QString("Otra"));
+    }
+
+    void salirPreguntaAntes_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("no") << int(vb::vbNo);
+        QTest::newRow("si") << int(vb::vbYes);
+    }
+    void salirPreguntaAntes()
+    {
+        QFETCH(int, respuesta);
+        SesionDePrueba s;
+        frmMenuPrincipal* menu = s.Ingresar("DESPACH", "DESP01");
+        QVERIFY(menu);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(respuesta);
+        menu->cmdSalir->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿ Desea Salir del Sistema ?"});
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
+        QCOMPARE(s.Fines, respuesta == vb::vbYes ? 1 : 0);
+    }
+
+    void mensajeriaAlIniciar()
+    {
+        SesionDePrueba s("[Mensajeria]\r\nEjecutarMensajeria= si\r\n", [](const QString& carpeta) {
+            QFile programa(carpeta + "/Mensajeria.Exe");
+            programa.open(QIODevice::WriteOnly);
+            programa.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s' \"$1\" > \"$d/t.$$\" && mv \"$d/t.$$\" \"$d/argumentos\"\n");
+            programa.close();
+            programa.setPermissions(programa.permissions() | QFile::ExeOwner);
+        });
+        QVERIFY(s.Login()->isVisible());
+        QTRY_VERIFY(QFile::exists(s.Carpeta() + "/argumentos"));
+        QFile argumentos(s.Carpeta() + "/argumentos");
+        QVERIFY(argumentos.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(argumentos.readAll());
+        QVERIFY2(texto.startsWith("e=" + QString(20, ' ') + "s=srvtrafico          u=" + QString(20, ' ') + "f=ZOLMDEMO"),
+                 qPrintable(texto));
+        QCOMPARE(s.AbiertasAlIniciar, QStringList{"frmSplash"});
+        // Nothing else is said at start (the bus-position client is ready);
+        // a small screen only warns.
+        for (const QString& m : s.MensajesAlIniciar)
+            QVERIFY2(m.startsWith("La resolución del monitor debe estar configurada en 800x600."), qPrintable(m));
+    }
+};
+ZOLM_PRUEBA(PruebaInicio)
+#include "tst_Inicio.moc"
