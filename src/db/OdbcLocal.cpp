@@ -397,7 +397,7 @@ namespace {
 short ComprobarColumna(SentenciaLocal* s, unsigned short columna)
 {
     if (!s->actual)
-        return s->diagnosticos.Agregar("07005", "Prepared statement not a cursor-specification");
+        return s->diagnosticos.Agregar("07005", "Prepared statement is not a cursor");
     if (columna < 1 || columna > s->actual->columnas.size())
         return s->diagnosticos.Agregar("07009", "Invalid descriptor index");
     return SQL_SUCCESS;
@@ -594,7 +594,7 @@ short FallaConversion(SentenciaLocal* s, Conversion c)
     switch (c) {
     case Conversion::Restringida: return s->diagnosticos.Agregar("07006", "Restricted data type attribute violation");
     case Conversion::Invalida:
-        return s->diagnosticos.Agregar("22018", "Invalid character value for cast specification");
+        return s->diagnosticos.Agregar("22018", "Invalid character value for cast");
     case Conversion::FueraDeRango: return s->diagnosticos.Agregar("22003", "Numeric value out of range");
     case Conversion::Bien: break;
     }

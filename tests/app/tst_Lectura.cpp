@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mensajeDriver");
         QTest::newRow("integer that is not a number")
             << Db::SqlTipo::INTEGER << Db::Len(10) << QVariant("abc") << ""
-            << "[OdbcGuion]Invalid character value for cast specification";
+            << "[OdbcGuion]Invalid character value for cast";
         QTest::newRow("text longer than its column")
             << Db::SqlTipo::VARCHAR << Db::Len(3) << QVariant("abcdef") << "abc"
             << "[OdbcGuion]String data, right truncated";

@@ -393,7 +393,7 @@ short OdbcGuion::GetData(Db::Handle hstmt, unsigned short columna, short cType, 
     }
     if (!ok)
         return Fallo(hstmt, "22018",
-                     QStringLiteral("Invalid character value for cast specification"));
+                     QStringLiteral("Invalid character value for cast"));
     *indicador = bufLen;
     return Db::SQL_SUCCESS;
 }

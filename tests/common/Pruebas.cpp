@@ -1,6 +1,7 @@
 #include "Pruebas.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <cstdio>
 #include <vector>
@@ -46,6 +47,19 @@ QString TextoDePdf(const QString& pdf)
     if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0)
         return QString();
     return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+QByteArray LeerArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void EscribirArchivo(const QString& ruta, const QByteArray& bytes)
+{
+    QFile f(ruta);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(ruta));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 } // namespace Pruebas

@@ -23,6 +23,10 @@ void LimpiarGanchos();
 // Texts of the message boxes shown since the last clean.
 QStringList TextosMostrados();
 
+// A file's bytes (empty when it cannot be read), and a file written whole.
+QByteArray LeerArchivo(const QString& ruta);
+void EscribirArchivo(const QString& ruta, const QByteArray& bytes);
+
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString TextoDePdf(const QString& pdf);
 

@@ -13,17 +13,6 @@
 using namespace Plataforma;
 
 namespace {
-QByteArray BytesDe(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 ino_t Inodo(const QString& ruta)
 {
     struct stat st {};
@@ -42,7 +31,7 @@ private Q_SLOTS:
     {
         m_carpeta = std::make_unique<QTemporaryDir>();
         m_ini = Ruta("Prueba.ini");
-        Escribir(m_ini, "; comentario\r\n"
+        Pruebas::EscribirArchivo(m_ini, "; comentario\r\n"
                         "[FuenteODBC]\r\n"
                         "Nombre = gestion_dsn \r\n"
                         "Base=\r\n"
@@ -99,11 +88,11 @@ private Q_SLOTS:
 
     void escribirReemplazaAgregaYCrea()
     {
-        const QByteArray antes = BytesDe(m_ini);
+        const QByteArray antes = Pruebas::LeerArchivo(m_ini);
         QVERIFY(EscribirPerfil("SERVIDOR", "nombre", "SRV02", m_ini));
         QVERIFY(EscribirPerfil("FuenteODBC", "Clave nueva", "v1", m_ini));
         QVERIFY(EscribirPerfil("Reportes", "Genericos", "SI", m_ini));
-        const QString despues = DeCp1252(BytesDe(m_ini));
+        const QString despues = DeCp1252(Pruebas::LeerArchivo(m_ini));
         QString esperado = DeCp1252(antes);
         esperado.replace("\n", "\r\n").replace("\r\r\n", "\r\n");
         esperado.replace("NOMBRE=SRV01", "nombre=SRV02");
@@ -114,7 +103,7 @@ private Q_SLOTS:
 
         const QString nuevo = Ruta("nuevo.ini");
         QVERIFY(EscribirPerfil("Copyright", "Actualizado", "2024-05-01", nuevo));
-        QCOMPARE(BytesDe(nuevo), QByteArray("[Copyright]\r\nActualizado=2024-05-01\r\n"));
+        QCOMPARE(Pruebas::LeerArchivo(nuevo), QByteArray("[Copyright]\r\nActualizado=2024-05-01\r\n"));
     }
 
     void saltosDeLineaNoAgreganLineasNiSecciones()
@@ -168,7 +157,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         FijarCarpetaPrograma(dir.path());
         QCOMPARE(ArchivoDelPrograma("Vardel32.INI"), dir.filePath("Vardel32.INI"));
-        Escribir(dir.filePath("vardel32.ini"), "[A]\r\n");
+        Pruebas::EscribirArchivo(dir.filePath("vardel32.ini"), "[A]\r\n");
         QCOMPARE(ArchivoDelPrograma("Vardel32.INI"), dir.filePath("vardel32.ini"));
         QCOMPARE(ArchivoDelPrograma("VARDEL32.ini"), dir.filePath("vardel32.ini"));
         FijarCarpetaPrograma(QString());

@@ -107,24 +107,12 @@ QByteArray ProgramaConVersion(quint16 a, quint16 b, quint16 c, quint16 d, const 
 
 QString Sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escribir(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Log lines without their date and time.
 QStringList LineasLog(const QString& carpeta)
 {
     QStringList lineas;
-    for (const QString& l : QString::fromLatin1(Leer(carpeta + "/QuorvelUpdater.log")).split("\r\n", Qt::SkipEmptyParts))
+    for (const QString& l : QString::fromLatin1(Pruebas::LeerArchivo(carpeta + "/QuorvelUpdater.log")).split("\r\n", Qt::SkipEmptyParts))
         lineas << l.mid(l.indexOf("-->") + 4);
     return lineas;
 }
@@ -200,7 +188,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, contenido);
         QFETCH(QString, version);
         const QString ruta = m_carpeta + "/x.exe";
-        Escribir(ruta, contenido);
+        Pruebas::EscribirArchivo(ruta, contenido);
         QCOMPARE(FuncionesVarias::ObtenerVersionArchivo(ruta), version);
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
@@ -208,14 +196,14 @@ private Q_SLOTS:
     void mismaVersionNoDescarga()
     {
         const QByteArray viejo = ProgramaConVersion(2, 0, 0, 1);
-        Escribir(m_carpeta + "/QuorvelUpdater.exe", viejo);
+        Pruebas::EscribirArchivo(m_carpeta + "/QuorvelUpdater.exe", viejo);
         const int antes = m_servidor->Pedidos;
         QVERIFY(FuncionesVarias::ActualizarActualizador("2.0.0.1", m_servidor->Url("/nuevo"), Sha256("x")));
         QCOMPARE(m_servidor->Pedidos, antes);
         QCOMPARE(LineasLog(m_carpeta),
                  QStringList({"La versión instalada del QuorvelUpdater es: 2.0.0.1",
                               "Todo listo. Se verificará la versión del sistema antes de iniciar."}));
-        QCOMPARE(Leer(m_carpeta + "/QuorvelUpdater.exe"), viejo);
+        QCOMPARE(Pruebas::LeerArchivo(m_carpeta + "/QuorvelUpdater.exe"), viejo);
     }
 
     // The old updater stays in place unless the new one arrived whole and verified.
@@ -248,12 +236,12 @@ private Q_SLOTS:
         m_servidor->Cuerpos["/nuevo"] = nuevo;
         const QString ruta = m_carpeta + "/QuorvelUpdater.exe";
         if (hayViejo)
-            Escribir(ruta, viejo);
+            Pruebas::EscribirArchivo(ruta, viejo);
         const QString url = m_servidor->Url(camino, esquema);
 
         QVERIFY(FuncionesVarias::ActualizarActualizador("2.0.0.1", url, digestCorrecto ? Sha256(nuevo) : Sha256(viejo)));
 
-        QCOMPARE(Leer(ruta), reemplaza ? nuevo : hayViejo ? viejo : QByteArray());
+        QCOMPARE(Pruebas::LeerArchivo(ruta), reemplaza ? nuevo : hayViejo ? viejo : QByteArray());
         QStringList esperadas;
         esperadas << (hayViejo ? "La versión instalada del QuorvelUpdater es: 1.0.0.0" : "No existe el actualizador")
                   << "La versión actual es: 2.0.0.1" << "Se actualizará la versión desde " + url << resultado;
@@ -274,7 +262,7 @@ private Q_SLOTS:
     void descargaQueSeDetieneVenceElPlazo()
     {
         const QString ruta = m_carpeta + "/QuorvelUpdater.exe";
-        Escribir(ruta, "viejo");
+        Pruebas::EscribirArchivo(ruta, "viejo");
         URLDownloadToFile descarga;
         descarga.URL = m_servidor->Url("/lento");
         descarga.Digest = Sha256("MZ");
@@ -285,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(reloj.elapsed() < 5000);
         QVERIFY(!descarga.Verificado());
         QVERIFY2(descarga.Mensaje().endsWith("|Error InternetReadFile"), qPrintable(descarga.Mensaje()));
-        QCOMPARE(Leer(ruta), QByteArray("viejo"));
+        QCOMPARE(Pruebas::LeerArchivo(ruta), QByteArray("viejo"));
     }
 
     void ejecutarIniciaSoloUnActualizadorVerificado_data()
@@ -299,7 +287,7 @@ private Q_SLOTS:
         QFETCH(bool, verificado);
         const QString ruta = m_carpeta + "/QuorvelUpdater.exe";
         const QByteArray guion = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argumentos\"\n";
-        Escribir(ruta, guion);
+        Pruebas::EscribirArchivo(ruta, guion);
         QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);
 
         FuncionesVarias::EjecutarActualizador("Vardel32.exe", "https://act.example/trafico",
@@ -309,7 +297,7 @@ private Q_SLOTS:
         if (verificado) {
             QCOMPARE(m_fines, 1);
             QTRY_VERIFY(QFile::exists(argumentos));
-            QTRY_COMPARE(Leer(argumentos), (m_carpeta + "/Vardel32.exe|https://act.example/trafico").toUtf8());
+            QTRY_COMPARE(Pruebas::LeerArchivo(argumentos), (m_carpeta + "/Vardel32.exe|https://act.example/trafico").toUtf8());
             QVERIFY(Pruebas::TextosMostrados().isEmpty());
         } else {
             QCOMPARE(m_fines, 0);

@@ -11,20 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-void EscribirArchivoIni(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray LeerArchivoIni(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
-
 class PruebaArchivoIni : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> m_carpeta;
@@ -39,7 +25,7 @@ private Q_SLOTS:
 
     void valoresConSusReglas()
     {
-        EscribirArchivoIni(m_ini, "[FuenteODBC]\r\nNombre=gestion\r\nBase=   \r\n"
+        Pruebas::EscribirArchivo(m_ini, "[FuenteODBC]\r\nNombre=gestion\r\nBase=   \r\n"
                                   "[Servidor]\r\nNombre= srvTrafico \r\n"
                                   "[Agencia]\r\nAgencia=ret01\r\n"
                                   "[ConexionAlternativa]\r\nODBC= ALT \r\nServidor=srv2\r\n"
@@ -77,7 +63,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, valor);
         QFETCH(bool, entorno);
         QFETCH(bool, si);
-        EscribirArchivoIni(m_ini, "[EntornoDesarrollo]\r\nEntornoDesarrollo=" + valor + "\r\n[Mensajeria]\r\nEjecutarMensajeria="
+        Pruebas::EscribirArchivo(m_ini, "[EntornoDesarrollo]\r\nEntornoDesarrollo=" + valor + "\r\n[Mensajeria]\r\nEjecutarMensajeria="
                                       + valor + "\r\n[Reportes]\r\nGenericos=" + valor + "\r\n");
         const auto v = ArchivoIni::Leer(m_ini);
         QCOMPARE(v.EntornoDesarrollo, entorno);
@@ -117,13 +103,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, linea);
         QFETCH(int, cantidad);
-        EscribirArchivoIni(m_ini, "[BUFFER]\r\n" + linea + "\r\n");
+        Pruebas::EscribirArchivo(m_ini, "[BUFFER]\r\n" + linea + "\r\n");
         QCOMPARE(ArchivoIni::Leer(m_ini).MaxBuffer, cantidad);
     }
 
     void leerIniCortaAlBuffer()
     {
-        EscribirArchivoIni(m_ini, "[Copyright]\r\nTexto=" + QByteArray(300, 'x') + "\r\n");
+        Pruebas::EscribirArchivo(m_ini, "[Copyright]\r\nTexto=" + QByteArray(300, 'x') + "\r\n");
         QCOMPARE(NEEDED1::LeerIni("Copyright", "Texto", 0, "", m_ini).size(), 255);
         QCOMPARE(NEEDED1::LeerIni("Copyright", "Texto", 20, "", m_ini), QString(19, 'x'));
         QCOMPARE(NEEDED1::LeerIni("Copyright", "Web", 250, "def", m_ini), QString("def"));
@@ -133,18 +119,18 @@ private Q_SLOTS:
     {
         Plataforma::FijarCarpetaPrograma(m_carpeta->path());
         QCOMPARE(ArchivoIni::Ruta(), m_carpeta->filePath("Vardel32.ini"));
-        EscribirArchivoIni(m_ini, "[Agencia]\r\nAgencia=X\r\n");
+        Pruebas::EscribirArchivo(m_ini, "[Agencia]\r\nAgencia=X\r\n");
         QCOMPARE(ArchivoIni::Ruta(), m_ini);
         Plataforma::FijarCarpetaPrograma(QString());
     }
 
     void conexionAlternativaReescribeSoloSuSeccion()
     {
-        EscribirArchivoIni(m_ini, "\r\n\r\n[FuenteODBC]\r\nNombre=GESTION\r\n\r\n\r\n\r\n"
+        Pruebas::EscribirArchivo(m_ini, "\r\n\r\n[FuenteODBC]\r\nNombre=GESTION\r\n\r\n\r\n\r\n"
                                   "[ConexionAlternativa]\r\nODBC=VIEJA\r\nServidor=srvViejo\r\n\r\n"
                                   "[Copyright]\r\nTexto=\"a, b\" 'c'\r\n");
         QVERIFY(ArchivoIni::EscribirConexionAlternativa(m_ini, "NUEVA", "srv\r\n[Agencia]"));
-        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[FuenteODBC]\r\nNombre=GESTION\r\n\r\n"
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), QByteArray("\r\n[FuenteODBC]\r\nNombre=GESTION\r\n\r\n"
                                                    "[Copyright]\r\nTexto=\"a, b\" 'c'\r\n\r\n"
                                                    "[ConexionAlternativa]\r\nODBC=NUEVA\r\nServidor=srv[Agencia]\r\n"));
     }
@@ -152,13 +138,13 @@ private Q_SLOTS:
     void conexionAlternativaSeAgregaAlFinal()
     {
         QVERIFY(ArchivoIni::EscribirConexionAlternativa(m_ini, "A", "B")); // no file yet
-        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[ConexionAlternativa]\r\nODBC=A\r\nServidor=B\r\n"));
-        EscribirArchivoIni(m_ini, "[Agencia]\r\nAgencia=RET01\r\n");
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), QByteArray("\r\n[ConexionAlternativa]\r\nODBC=A\r\nServidor=B\r\n"));
+        Pruebas::EscribirArchivo(m_ini, "[Agencia]\r\nAgencia=RET01\r\n");
         QVERIFY(ArchivoIni::EscribirConexionAlternativa(m_ini, "", ""));
-        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n[ConexionAlternativa]\r\nODBC=\r\nServidor=\r\n"));
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n[ConexionAlternativa]\r\nODBC=\r\nServidor=\r\n"));
         // Written again it stays the same: empty lines do not pile up before the section.
         QVERIFY(ArchivoIni::EscribirConexionAlternativa(m_ini, "", ""));
-        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n[ConexionAlternativa]\r\nODBC=\r\nServidor=\r\n"));
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n[ConexionAlternativa]\r\nODBC=\r\nServidor=\r\n"));
     }
 };
 ZOLM_PRUEBA(PruebaArchivoIni)
@@ -188,7 +174,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         m_carpeta = std::make_unique<QTemporaryDir>();
         m_ini = m_carpeta->filePath("Vardel32.ini");
-        EscribirArchivoIni(m_ini, m_original);
+        Pruebas::EscribirArchivo(m_ini, m_original);
         m_odbc = std::make_unique<Pruebas::OdbcGuion>();
         m_app = std::make_unique<ClsAplicacion>(*m_odbc);
         QString texto = "DSN=ZOLM";
@@ -205,7 +191,7 @@ private Q_SLOTS:
     {
         Anunciar("ALT", "srv2");
         FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
-        QCOMPARE(LeerArchivoIni(m_ini), m_original);
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), m_original);
         QCOMPARE(m_odbc->Ejecutados(), QStringList{"{Call Obetener_Conexion_Alternativa}"});
     }
 
@@ -213,7 +199,7 @@ private Q_SLOTS:
     {
         Anunciar("NUEVA", "srv3");
         FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
-        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
                                                    "[ConexionAlternativa]\r\nODBC=NUEVA\r\nServidor=srv3\r\n"));
     }
 
@@ -221,7 +207,7 @@ private Q_SLOTS:
     {
         Anunciar(QVariant(), QVariant());
         FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
-        QCOMPARE(LeerArchivoIni(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
                                                    "[ConexionAlternativa]\r\nODBC=\r\nServidor=\r\n"));
     }
 
@@ -232,7 +218,7 @@ private Q_SLOTS:
         falla.mensajes = {{"42000", 2812, "Could not find stored procedure 'Obetener_Conexion_Alternativa'."}};
         m_odbc->Responder(falla);
         FuncionesVarias::GuardarConexionAlternativa(m_ini, "srv2", "ALT");
-        QCOMPARE(LeerArchivoIni(m_ini), m_original);
+        QCOMPARE(Pruebas::LeerArchivo(m_ini), m_original);
         QCOMPARE(Pruebas::TextosMostrados().size(), 1); // the driver's message, shown by the data path
     }
 };
@@ -246,7 +232,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         QTemporaryDir carpeta;
         const QString ini = carpeta.filePath("Vardel32.ini");
-        EscribirArchivoIni(ini, "[Agencia]\r\nAgencia=RET01\r\n");
+        Pruebas::EscribirArchivo(ini, "[Agencia]\r\nAgencia=RET01\r\n");
         ServidorPrueba servidor;
         ClsAplicacion app(servidor.Odbc());
         QString texto;
@@ -254,10 +240,10 @@ private Q_SLOTS:
         NEEDED1::Aplicacion = &app;
         // The demo announces none: equal to the file's empty values, nothing is written.
         FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
-        QCOMPARE(LeerArchivoIni(ini), QByteArray("[Agencia]\r\nAgencia=RET01\r\n"));
+        QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("[Agencia]\r\nAgencia=RET01\r\n"));
         QCOMPARE(servidor.EjecutarSql("INSERT INTO ConexionAlternativa VALUES ('GESTION_ALT', 'srvAlt')"), QString());
         FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
-        QCOMPARE(LeerArchivoIni(ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
+        QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
                                                  "[ConexionAlternativa]\r\nODBC=GESTION_ALT\r\nServidor=srvAlt\r\n"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         NEEDED1::Aplicacion = nullptr;
