@@ -40,9 +40,7 @@ class PruebaImagenInfo : public QObject {
     QString Guardar(const QByteArray& bytes)
     {
         const QString ruta = m_carpeta.filePath("imagen.bin");
-        QFile archivo(ruta);
-        archivo.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        archivo.write(bytes);
+        Pruebas::EscribirArchivo(ruta, bytes);
         return ruta;
     }
 
