@@ -207,10 +207,7 @@ bool ClsAplicacion::HayMasResultados(bool)
 
 bool ClsAplicacion::ExisteStoredProcedure(const QString& NombreStored)
 {
-    const QString texto = QStringLiteral("{Call ExisteStoredProcedure ('")
-        + QString(NombreStored).replace(QStringLiteral("'"), QStringLiteral("''"))
-        + QStringLiteral("')}");
-    if (!ConsultarSQL(texto))
+    if (!ConsultarSQL(Llamada(QStringLiteral("ExisteStoredProcedure")).Texto(NombreStored)))
         return false;
     bool numero = false;
     const double retorno = Campo(QStringLiteral("Retorno")).trimmed().toDouble(&numero);

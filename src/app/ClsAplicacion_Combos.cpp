@@ -11,10 +11,10 @@ bool ClsAplicacion::AvisoMaxBuffer()
 {
     if (MaxBuffer != 0)
         return false;
-    Plataforma::MsgBox(QStringLiteral("Por favor indique un tamaño del Buffer en el archivo ") +
+    Plataforma::MostrarMensaje(QStringLiteral("Por favor indique un tamaño del Buffer en el archivo ") +
                            QDir::toNativeSeparators(Plataforma::CarpetaPrograma()) + QDir::separator() +
                            QStringLiteral("Vardel32.ini\n[Buffer]\nCantidad=20"),
-                       vb::vbCritical, QStringLiteral("Atención"));
+                       vb::vbCritical);
     return true;
 }
 

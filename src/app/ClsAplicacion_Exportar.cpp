@@ -41,17 +41,13 @@ private:
     QSaveFile m_archivo;
 };
 
-void MostrarFallaExportar(const QString& texto)
-{
-    Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Atención"));
-}
 
 // Opens every file of the call; on a failure shows why and opens none.
 bool AbrirExportados(std::initializer_list<ArchivoExportado*> archivos)
 {
     for (ArchivoExportado* a : archivos) {
         if (!a->Abrir()) {
-            MostrarFallaExportar(a->Error());
+            Plataforma::MostrarMensaje(a->Error());
             return false;
         }
     }

@@ -124,8 +124,7 @@ void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql
         } else {
             const ControlVentana control = BuscarControl(unFormulario, nombre);
             if (control.miembros.isEmpty())
-                Plataforma::MsgBox(QStringLiteral("No se encontro el control: ") + nombre, vb::vbCritical,
-                                   QStringLiteral("Atención"));
+                Plataforma::MostrarMensaje(QStringLiteral("No se encontro el control: ") + nombre);
             else if (control.tipo == TipoControl::Grilla)
                 CargarSQLMR(static_cast<vaSpread*>(control.miembros.first()), false, true, QString(), false);
             else if (control.tipo == TipoControl::Combo)

@@ -11,16 +11,12 @@ namespace {
 
 const QString kNoSePudoConsultarGPS = QStringLiteral("No se pudo realizar la consulta (SOAP)");
 
-void MostrarMensajeGPS(const QString& texto)
-{
-    Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Atención"));
-}
 
 } // namespace
 
 void ClsAplicacion::SOAPMostrarError(const QString& operacion, const QString& descripcion)
 {
-    MostrarMensajeGPS(QStringLiteral("Ha ocurrido un error <") + operacion + QStringLiteral(" - ") + descripcion +
+    Plataforma::MostrarMensaje(QStringLiteral("Ha ocurrido un error <") + operacion + QStringLiteral(" - ") + descripcion +
                       u'>');
 }
 
@@ -43,7 +39,7 @@ bool ClsAplicacion::SOAPGPSInitialize(const QString& Servidor, const QString& Ba
     lateral.Base = Base;
     QString conexion;
     lateral.Connect(hwnd, conexion);
-    if (lateral.ConnectSuccess && lateral.ConsultarSQLPuro(QStringLiteral("EXEC KUVNET_SOAPGPSConfiguration_Get"))) {
+    if (lateral.ConnectSuccess && lateral.ConsultarSQLPuro(Llamada::Exec(QStringLiteral("KUVNET_SOAPGPSConfiguration_Get")))) {
         for (int fila = 1; fila <= lateral.cantidad(); ++fila) {
             EntradaGPS e;
             e.Empresa = lateral.Campo(QStringLiteral("Empresa"));
@@ -108,7 +104,7 @@ bool ClsAplicacion::SOAPExecuteGPSQuery(const QString& empresa, const QString& c
                                QStringLiteral("</CompanyGUI><Chassis>") + ReemplazarDelimitadoresXML(numero) +
                                QStringLiteral("</Chassis></Params></Root>");
     if (!SOAPExecuteGPSAction(QStringLiteral("GPS.ExecuteGPSQuery"), parametros, entrada)) {
-        MostrarMensajeGPS(kNoSePudoConsultarGPS);
+        Plataforma::MostrarMensaje(kNoSePudoConsultarGPS);
         return false;
     }
     return SOAPIsResultOK();
@@ -141,7 +137,7 @@ bool ClsAplicacion::SOAPExecuteGPSAction(const QString& accion, const QString& p
         return false;
     }
     if (!m_respuestaGPS.Tomar(resultado)) {
-        MostrarMensajeGPS(kNoSePudoConsultarGPS);
+        Plataforma::MostrarMensaje(kNoSePudoConsultarGPS);
         return false;
     }
     if (!SOAPPopulateTableNames())

@@ -48,10 +48,6 @@ bool PasaFiltroBoleto(const QString& filtro, const QString& codigo)
     return filtro.isEmpty() ? !codigo.isEmpty() : codigo == filtro;
 }
 
-void MostrarMensajeImportar(const QString& texto)
-{
-    Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Atención"));
-}
 
 } // namespace
 
@@ -62,7 +58,7 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
     if (fAgencia.trimmed().size() > 3)
         fAgencia = fAgencia.left(3);
     if (!QFile::exists(NombreArchivo)) {
-        MostrarMensajeImportar(QStringLiteral("No existe el archivo"));
+        Plataforma::MostrarMensaje(QStringLiteral("No existe el archivo"));
         return false;
     }
     CamposTexto archivo;
@@ -98,7 +94,7 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
         }
     }
     if (aceptados == 0) {
-        MostrarMensajeImportar(QStringLiteral("No se encontraron datos"));
+        Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos"));
         return false;
     }
     return lote.isEmpty() || EjecutarSQL(lote.trimmed()) != -1;

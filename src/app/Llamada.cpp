@@ -7,7 +7,11 @@ const QString kFechaNulaLlamada = QStringLiteral("01/01/1900");
 }
 
 Llamada::Llamada(const QString& procedimiento, bool conRetorno)
-    : m_procedimiento(procedimiento), m_conRetorno(conRetorno)
+    : Llamada(procedimiento, conRetorno ? Forma::EscapeConRetorno : Forma::Escape)
+{
+}
+
+Llamada::Llamada(const QString& procedimiento, Forma forma) : m_procedimiento(procedimiento), m_forma(forma)
 {
     static const QRegularExpression nombre(QStringLiteral("^(dbo\\.)?[A-Za-z_][A-Za-z0-9_]*$"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -53,10 +57,39 @@ Llamada& Llamada::Nulo()
 
 QString Llamada::Sql() const
 {
-    QString texto = (m_conRetorno ? QStringLiteral("{?=Call ") : QStringLiteral("{Call ")) + m_procedimiento;
+    const QString argumentos = m_argumentos.join(QStringLiteral(", "));
+    switch (m_forma) {
+    case Forma::Exec:
+    case Forma::Directa: {
+        QString texto = (m_forma == Forma::Exec ? QStringLiteral("EXEC ") : QString()) + m_procedimiento;
+        if (!m_argumentos.isEmpty())
+            texto += QLatin1Char(' ') + argumentos;
+        return texto;
+    }
+    case Forma::Escape:
+    case Forma::EscapeConRetorno:
+        break;
+    }
+    QString texto = (m_forma == Forma::EscapeConRetorno ? QStringLiteral("{?=Call ") : QStringLiteral("{Call "))
+                  + m_procedimiento;
     if (!m_argumentos.isEmpty())
-        texto += QStringLiteral(" (") + m_argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+        texto += QStringLiteral(" (") + argumentos + QLatin1Char(')');
     return texto + QLatin1Char('}');
+}
+
+LoteLlamadas& LoteLlamadas::Agregar(const Llamada& llamada)
+{
+    if (m_cantidad > 0)
+        m_texto += QLatin1Char(' ');
+    m_texto += llamada.Sql();
+    ++m_cantidad;
+    return *this;
+}
+
+void LoteLlamadas::Vaciar()
+{
+    m_texto.clear();
+    m_cantidad = 0;
 }
 
 QString Llamada::Comillas(const QString& texto)

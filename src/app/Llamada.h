@@ -1,11 +1,15 @@
 #pragma once
-// Builds the text of a stored-procedure call in ODBC call-escape syntax:
+// Builds the text of a stored-procedure call: in ODBC call-escape syntax
 // "{Call P ('a', 1)}", "{?=Call P ('a')}" when the return value is read, and
-// "{Call P}" without arguments. Every text value is written as a literal with
-// its inner single quotes doubled, so no typed text can change the call.
+// "{Call P}" without arguments; or the plain forms "EXEC P 'a', 1" and
+// "P 'a', 1". Every text value is written as a literal with its inner single
+// quotes doubled, so no typed text can change the call.
 //
 //   const QString sql = Llamada("Servicios_EsInternacional")
 //                           .Texto(empresa).Texto(servicio).FechaHora(salida);
+//
+// LoteLlamadas joins several calls into one text, which the database runs
+// all or nothing (the per-session temporary-table saves).
 
 #include <QDate>
 #include <QDateTime>
@@ -14,9 +18,16 @@
 
 class Llamada {
 public:
+    enum class Forma { Escape, EscapeConRetorno, Exec, Directa };
+
     // The name is the program's own (letters, digits, "_", an optional "dbo." prefix).
     explicit Llamada(const QString& procedimiento, bool conRetorno = false);
-    static Llamada ConRetorno(const QString& procedimiento) { return Llamada(procedimiento, true); }
+    Llamada(const QString& procedimiento, Forma forma);
+    static Llamada ConRetorno(const QString& procedimiento) { return Llamada(procedimiento, Forma::EscapeConRetorno); }
+    // "EXEC P 'a', 1".
+    static Llamada Exec(const QString& procedimiento) { return Llamada(procedimiento, Forma::Exec); }
+    // "P 'a', 1": the procedure named as the first word of the text.
+    static Llamada Directa(const QString& procedimiento) { return Llamada(procedimiento, Forma::Directa); }
 
     Llamada& Texto(const QString& valor);
     Llamada& Entero(qint64 valor);
@@ -33,8 +44,27 @@ public:
     // The text as an SQL string literal: 'O''Higgins'.
     static QString Comillas(const QString& texto);
 
+    const QString& Procedimiento() const { return m_procedimiento; }
+
 private:
     QString m_procedimiento;
-    bool m_conRetorno;
+    Forma m_forma;
     QStringList m_argumentos;
+};
+
+class LoteLlamadas {
+public:
+    LoteLlamadas& Agregar(const Llamada& llamada);
+    LoteLlamadas& operator<<(const Llamada& llamada) { return Agregar(llamada); }
+    // The calls in order, separated by one blank.
+    QString Sql() const { return m_texto; }
+    operator QString() const { return Sql(); }
+    int Cantidad() const { return m_cantidad; }
+    qsizetype Largo() const { return m_texto.size(); }
+    bool Vacio() const { return m_cantidad == 0; }
+    void Vaciar();
+
+private:
+    QString m_texto;
+    int m_cantidad = 0;
 };

@@ -48,6 +48,11 @@ QString TextoBoton(int respuesta)
 } // namespace
 
 QString TituloAplicacion() { return g_titulo; }
+
+int MostrarMensaje(const QString& texto, int estilo)
+{
+    return MsgBox(texto, estilo == 0 ? vb::vbCritical + vb::vbOKOnly : estilo, QStringLiteral("Atención"));
+}
 void SetTituloAplicacion(const QString& titulo) { g_titulo = titulo; }
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* padre)

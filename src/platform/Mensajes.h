@@ -26,6 +26,10 @@ void SetTituloAplicacion(const QString& titulo);
 int MsgBox(const QString& texto, int estilo = vb::vbOKOnly, const QString& titulo = QString(),
            QWidget* padre = nullptr);
 
+// The standard box: titled "Atención", the error icon and "Aceptar" when no
+// style is given.
+int MostrarMensaje(const QString& texto, int estilo = 0);
+
 struct MensajeMostrado {
     QString texto;
     QString titulo;   // as shown (the application title when none was given)

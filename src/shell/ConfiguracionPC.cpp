@@ -21,10 +21,6 @@ namespace ConfiguracionPC {
 namespace {
 std::unique_ptr<QLockFile> g_bloqueoInstancia;
 
-void MensajeCritico(const QString& texto)
-{
-    Plataforma::MsgBox(texto, vb::vbCritical + vb::vbOKOnly, QStringLiteral("Atención"));
-}
 
 // True when another copy of this program file is running.
 bool VerificarInstanciaUnica()
@@ -34,7 +30,7 @@ bool VerificarInstanciaUnica()
     auto bloqueo = std::make_unique<QLockFile>(RutaBloqueoInstancia());
     bloqueo->setStaleLockTime(0);
     if (!bloqueo->tryLock(0)) {
-        MensajeCritico(QStringLiteral("Ya hay una copia de este programa corriendo"));
+        Plataforma::MostrarMensaje(QStringLiteral("Ya hay una copia de este programa corriendo"));
         return true;
     }
     g_bloqueoInstancia = std::move(bloqueo);
@@ -45,7 +41,7 @@ bool VerificarResolucion(const EntornoPC& entorno)
 {
     if (ResolucionAceptada(entorno.Resolucion))
         return true;
-    MensajeCritico(QStringLiteral("La resolución del monitor debe estar configurada en 800x600.\r\n"
+    Plataforma::MostrarMensaje(QStringLiteral("La resolución del monitor debe estar configurada en 800x600.\r\n"
                                   "Si no está en esa configuración, algunas opciones del sistema pueden verse con dificultad"));
     return false;
 }
@@ -63,7 +59,7 @@ bool VerificarRegionalODBC(const QString& nombre, const EntornoPC& entorno)
     if (nombre.trimmed().isEmpty() || Plataforma::LeerPerfil(nombre, QStringLiteral("Regional"), QString(), 256, entorno.OdbcIni)
                                           .trimmed().isEmpty())
         return false;
-    MensajeCritico(QStringLiteral("Debe sacar el check de configuración regional en la fuente ODBC"));
+    Plataforma::MostrarMensaje(QStringLiteral("Debe sacar el check de configuración regional en la fuente ODBC"));
     return true;
 }
 } // namespace

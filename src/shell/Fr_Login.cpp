@@ -20,6 +20,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "app/NEEDED1.h"
 #include "platform/RelojSistema.h"
 #include "platform/ArchivosPrograma.h"
@@ -147,7 +148,7 @@ void Fr_Login::keyPressEvent(QKeyEvent* evento)
 void Fr_Login::Aceptar()
 {
     if (C_UsuID->text().isEmpty() || C_UsuPWD->text().isEmpty()) {
-        Plataforma::MsgBox(QStringLiteral("Debe ingresar usuario y clave"), vb::vbCritical, QStringLiteral("Atención"));
+        Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar usuario y clave"));
         (C_UsuID->text().isEmpty() ? C_UsuID : C_UsuPWD)->setFocus();
         return;
     }
@@ -189,10 +190,8 @@ bool IniciarSesion(const QString& usuario, QLineEdit* clave)
                                        .Texto(version),
                             false))
         return false;
-    if (app.Campo(QStringLiteral("Error")).trimmed().toDouble() != 0) {
-        FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")), 0);
+    if (!RespuestaGrabacion::Leer(app, true).Informar(QStringLiteral("No se pudo iniciar la sesión")))
         return false;
-    }
     const QString fecha = app.Campo(QStringLiteral("Fecha")).left(10);
     const QString hora = app.Campo(QStringLiteral("Hora")).left(8);
     app.Legajo = app.Campo(QStringLiteral("Legajo"));

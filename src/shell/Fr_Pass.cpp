@@ -12,6 +12,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Encrypt.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "app/NEEDED1.h"
 #include "platform/Modal.h"
 #include "platform/fpText.h"
@@ -127,21 +128,18 @@ void Fr_Pass::Aceptar()
         return;
     }
     ClsAplicacion& app = *g_apl;
-    app.ConsultarSQL(Llamada::ConRetorno(QStringLiteral("Usuario_CambioClave2"))
-                         .Texto(NEEDED1::EmpresaSesion)
-                         .Texto(NEEDED1::UsuarioServidor())
-                         .Texto(NEEDED1::ClaveCifrada(app, tx_claAnt->text()))
-                         .Texto(NEEDED1::ClaveCifrada(app, tx_claNue->text())));
-    if (app.cantidad() == 0) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No pudo cambiarse la clave al usuario"), 0);
-        reject();
-        return;
-    }
-    if (app.Campo(QStringLiteral("Error")).trimmed().toDouble() == 0) {
+    const RespuestaGrabacion respuesta =
+        RespuestaGrabacion::Grabar(app, Llamada::ConRetorno(QStringLiteral("Usuario_CambioClave2"))
+                                            .Texto(NEEDED1::EmpresaSesion)
+                                            .Texto(NEEDED1::UsuarioServidor())
+                                            .Texto(NEEDED1::ClaveCifrada(app, tx_claAnt->text()))
+                                            .Texto(NEEDED1::ClaveCifrada(app, tx_claNue->text())));
+    if (respuesta.Informar(QStringLiteral("No pudo cambiarse la clave al usuario"))) {
         Resultado = true;
         accept();
-        return;
+    } else if (respuesta.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
+        reject();
+    } else {
+        Reintentar();
     }
-    FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")), 0);
-    Reintentar();
 }

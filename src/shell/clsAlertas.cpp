@@ -72,9 +72,10 @@ void clsAlertas::ChequearAlertas(bool condiciones)
     if (!ChequearClave())
         return;
     ClsAplicacion& app = *NEEDED1::Aplicacion;
-    app.ConsultarSQL(QStringLiteral("EXEC Zolm_Alertas_Buscar ") + Llamada::Comillas(NEEDED1::UsuarioServidor())
-                     + QStringLiteral(", ") + Llamada::Comillas(app.Agencia) + QStringLiteral(", ")
-                     + Llamada::Comillas(LetraModulo()));
+    app.ConsultarSQL(Llamada::Exec(QStringLiteral("Zolm_Alertas_Buscar"))
+                         .Texto(NEEDED1::UsuarioServidor())
+                         .Texto(app.Agencia)
+                         .Texto(LetraModulo()));
     Continuar = true;
     const int filas = app.cantidad();
     for (int fila = 1; fila <= filas; ++fila) {

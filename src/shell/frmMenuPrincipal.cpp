@@ -22,6 +22,7 @@
 #include "NEEDED1Inicio.h"
 #include "app/Encrypt.h"
 #include "app/FuenteReporteAplicacion.h"
+#include "app/Llamada.h"
 #include "app/NEEDED1.h"
 #include "platform/RelojSistema.h"
 #include "crew/FrmChoferes.h"
@@ -233,7 +234,7 @@ void frmMenuPrincipal::Form_Load()
         setWindowTitle(TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
     else
         setWindowTitle(TituloMenuPrincipal + QStringLiteral("    / Servidor: ") + app.Servidor.toUpper());
-    if (app.ConsultarSQL(QStringLiteral("{Call frmMenuPrincipal_Design}")))
+    if (app.ConsultarSQL(Llamada(QStringLiteral("frmMenuPrincipal_Design"))))
         cmdGuardias->setVisible(app.Campo(1).toDouble() != 0);
     CargarTextosMarca();
     FuncionesVarias::FijarListaImagenesImpresion(&imgRutinasImpresion);
@@ -243,7 +244,7 @@ void frmMenuPrincipal::CargarTextosMarca()
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     // With no row there are no texts to keep.
-    if (!app.ConsultarSQL(QStringLiteral("{Call Get_Copyright_Data}")))
+    if (!app.ConsultarSQL(Llamada(QStringLiteral("Get_Copyright_Data"))))
         return;
     const QString ini = Plataforma::ArchivoDelPrograma(QStringLiteral("Vardel32.ini"));
     if (app.Campo(QStringLiteral("Actualizado")) == NEEDED1::LeerIni(QStringLiteral("Copyright"), QStringLiteral("Actualizado"), 20, QString(), ini))

@@ -12,6 +12,7 @@
 #include "NEEDED1Inicio.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "app/NEEDED1.h"
 #include "platform/ArchivosPrograma.h"
 #include "ui/FuncionesVarias.h"
@@ -98,18 +99,11 @@ void frmZolmCondiciones::Form_Load()
 
 bool frmZolmCondiciones::RegistrarAceptacion()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
-    app.ConsultarSQL(QStringLiteral("Zolm_Condiciones_LeidasActualizar ") + Llamada::Comillas(NEEDED1::UsuarioServidor())
-                     + QStringLiteral(", ") + Llamada::Comillas(CondicionId));
     // An answer without a row is a refusal, never an end of the program.
-    if (app.cantidad() == 0) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo registrar la aceptación de las condiciones de uso"), 0);
-        return false;
-    }
-    if (app.Campo(QStringLiteral("Error")).trimmed().toDouble() == 0)
-        return true;
-    FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")), 0);
-    return false;
+    return RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, Llamada::Directa(QStringLiteral("Zolm_Condiciones_LeidasActualizar"))
+                                                                .Texto(NEEDED1::UsuarioServidor())
+                                                                .Texto(CondicionId))
+        .Informar(QStringLiteral("No se pudo registrar la aceptación de las condiciones de uso"));
 }
 
 void frmZolmCondiciones::showEvent(QShowEvent* evento)

@@ -196,10 +196,7 @@ bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QSt
     return true;
 }
 
-void MostrarMensaje(const QString& texto, int estilo)
-{
-    Plataforma::MsgBox(texto, estilo == 0 ? vb::vbCritical + vb::vbOKOnly : estilo, QStringLiteral("Atención"));
-}
+void MostrarMensaje(const QString& texto, int estilo) { Plataforma::MostrarMensaje(texto, estilo); }
 
 void MostrarErrorInesperado(int numero, const QString& descripcion)
 {

@@ -173,8 +173,7 @@ void frmComboSeleccionarDeGrilla::Aceptar()
 {
     vaSpread* g = grdGrillaASeleccionar;
     if (g->MaxRows() == 0 || m_busqueda->PrimeraFilaVisible() == 0) {
-        Plataforma::MsgBox(QStringLiteral("No hay ninguna fila seleccionada"), vb::vbCritical,
-                           QStringLiteral("Atención"));
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
         return;
     }
     m_seleccionado = g->GetText(1, g->ActiveRow()).trimmed();

@@ -1,0 +1,116 @@
+// Call texts as the builder writes them, and the answer row of a write read
+// against the embedded server.
+#include "BaseDePrueba.h"
+#include "Pruebas.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+
+class PruebaLlamadas : public QObject {
+    Q_OBJECT
+
+    struct Cliente {
+        ServidorPrueba servidor;
+        ClsAplicacion app{servidor.Odbc()};
+        Cliente()
+        {
+            QString texto;
+            app.Connect(0, texto);
+        }
+    };
+
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void formasDeLaLlamada_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("escape") << QString(Llamada("P").Texto("O'Higgins").Entero(3)) << "{Call P ('O''Higgins', 3)}";
+        QTest::newRow("sin argumentos") << QString(Llamada("P")) << "{Call P}";
+        QTest::newRow("con retorno") << QString(Llamada::ConRetorno("P").Nulo()) << "{?=Call P (NULL)}";
+        QTest::newRow("exec") << QString(Llamada::Exec("Zolm_Alertas_Buscar").Texto("A").Texto("B"))
+                              << "EXEC Zolm_Alertas_Buscar 'A', 'B'";
+        QTest::newRow("exec sin argumentos") << QString(Llamada::Exec("P")) << "EXEC P";
+        QTest::newRow("directa") << QString(Llamada::Directa("P").Texto("x").Numero(1.5, 2)) << "P 'x', 1.50";
+    }
+    void formasDeLaLlamada()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(texto, esperado);
+    }
+
+    void unLoteJuntaLasLlamadasEnOrden()
+    {
+        LoteLlamadas lote;
+        QVERIFY(lote.Vacio());
+        lote << Llamada("A_Tmp_Limpia") << Llamada("A_Tmp_Ins").Texto("1") << Llamada("A_Aplicar");
+        QCOMPARE(lote.Sql(), QString("{Call A_Tmp_Limpia} {Call A_Tmp_Ins ('1')} {Call A_Aplicar}"));
+        QCOMPARE(lote.Cantidad(), 3);
+        QCOMPARE(lote.Largo(), lote.Sql().size());
+        lote.Vaciar();
+        QVERIFY(lote.Vacio());
+        QCOMPARE(lote.Sql(), QString());
+    }
+
+    void unaLlamadaExecYDirectaLlegaAlServidor()
+    {
+        Cliente c;
+        QVERIFY(c.app.ConsultarSQL(Llamada::Exec("Prueba_Eco").Texto("Ñandú 'x'")));
+        QCOMPARE(c.app.Campo(1), QString("Ñandú 'x'"));
+        QVERIFY(c.app.ConsultarSQL(Llamada::Directa("Prueba_Eco").Texto("b")));
+        QCOMPARE(c.app.Campo(1), QString("b"));
+    }
+
+    void respuestaDeUnaGrabacion_data()
+    {
+        using E = RespuestaGrabacion::Estado;
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("forma");  // 0 Error/Mensaje, 1 by position, 2 RET alone, 3 Error/Msg
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("hecha") << "Select 0 AS Error, 'ok' AS Mensaje" << 0 << int(E::Aceptada) << 0 << "ok";
+        QTest::newRow("rechazada") << "Select 3 AS Error, 'No hay lugar' AS Mensaje" << 0 << int(E::Rechazada) << 3
+                                   << "No hay lugar";
+        QTest::newRow("codigo que no es numero") << "Select 'x' AS Error, 'a' AS Mensaje" << 0
+                                                 << int(E::SinRespuesta) << 0 << "";
+        QTest::newRow("codigo vacio") << "Select '' AS Error, 'a' AS Mensaje" << 0 << int(E::SinRespuesta) << 0 << "";
+        QTest::newRow("sin columna Error") << "Select 0 AS Codigo" << 0 << int(E::SinRespuesta) << 0 << "";
+        QTest::newRow("sin filas") << "{?=Call Prueba_Retorno (5)}" << 0 << int(E::SinRespuesta) << 0 << "";
+        QTest::newRow("error del driver") << "{Call Prueba_Error ('falla')}" << 0 << int(E::SinRespuesta) << 0 << "";
+        QTest::newRow("por posicion") << "Select 2, 'Duplicado'" << 1 << int(E::Rechazada) << 2 << "Duplicado";
+        QTest::newRow("RET") << "Select 0 AS RET" << 2 << int(E::Aceptada) << 0 << "";
+        QTest::newRow("Msg") << "Select -1 AS Error, 'Bloqueado' AS Msg" << 3 << int(E::Rechazada) << -1
+                             << "Bloqueado";
+    }
+    void respuestaDeUnaGrabacion()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, forma);
+        QFETCH(int, estado);
+        QFETCH(int, codigo);
+        QFETCH(QString, mensaje);
+        const FormaRespuesta formas[] = {{}, {1, 2}, {"RET", ColumnaRespuesta::Ninguna()}, {"Error", "Msg"}};
+        Cliente c;
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(c.app, sql, formas[forma]);
+        QCOMPARE(int(r.EstadoRespuesta()), estado);
+        QCOMPARE(r.Codigo(), codigo);
+        QCOMPARE(r.Mensaje(), mensaje);
+    }
+
+    void informarMuestraElMensajeDelServidorOElDeFalta()
+    {
+        Cliente c;
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, "Select 1 AS Error, 'No se pudo' AS Mensaje").Informar("Sin respuesta"));
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, "Select 'z' AS Error").Informar("Sin respuesta"));
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, "Select 'z' AS Error").Informar());
+        QVERIFY(RespuestaGrabacion::Grabar(c.app, "Select 0 AS Error, 'x' AS Mensaje").Informar("Sin respuesta"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"No se pudo", "Sin respuesta"}));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
+    }
+};
+
+ZOLM_PRUEBA(PruebaLlamadas)
+#include "tst_Llamadas.moc"
