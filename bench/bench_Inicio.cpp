@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "app/ConfiguracionInstalacion.h"
-#include "app/frmCerrarModulo.h"
+#include "ui/frmCerrarModulo.h"
 #include "db/OdbcLocal.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "server/engine/BaseDeDatos.h"
-#include "shell/ConfiguracionPC.h"
+#include "ui/ConfiguracionPC.h"
 #include "shell/Fr_Login.h"
 #include "shell/Inicio.h"
 #include "shell/frmMenuPrincipal.h"

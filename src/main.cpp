@@ -6,7 +6,7 @@
 #include "db/OdbcNativo.h"
 #include "platform/Mensajes.h"
 #include "server/engine/BaseDeDatos.h"
-#include "shell/ArchivoIni.h"
+#include "ui/ArchivoIni.h"
 #include "shell/Inicio.h"
 
 int main(int argc, char** argv)

@@ -3,10 +3,8 @@
 #include <QByteArray>
 #include <cstring>
 
-#include "frmCerrarModulo.h"
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
-#include "platform/Modal.h"
 
 namespace {
 
@@ -46,14 +44,6 @@ bool EsEnlacePerdido(const QByteArray& estado, const QString& texto)
     return estado == "08S01" || estado == "08003" || estado == "08007";
 }
 
-void MostrarEnlacePerdido()
-{
-    frmCerrarModulo ventana;
-    ventana.Mensaje = QStringLiteral("Se produjo un fallo en la conexión a base de datos");
-    ventana.Titulo = QStringLiteral("Error de conexión");
-    ventana.Design();
-    Plataforma::MostrarModal(&ventana);
-}
 
 } // namespace
 
@@ -305,9 +295,10 @@ void ClsAplicacion::Describir(Db::Handle conexion, Db::Handle sentencia, bool co
         if (largo <= 0)
             Plataforma::MsgBox(QStringLiteral("Error -- No error information available"),
                                vb::vbExclamation);
-        else if (completo && EsEnlacePerdido(QByteArray(estado), texto))
-            MostrarEnlacePerdido();
-        else if (completo || !texto.contains(QStringLiteral("deadlocked")))
+        else if (completo && EsEnlacePerdido(QByteArray(estado), texto)) {
+            if (EnlacePerdido)
+                EnlacePerdido();
+        } else if (completo || !texto.contains(QStringLiteral("deadlocked")))
             Plataforma::MsgBox(texto, vb::vbExclamation);
         if (rc == Db::SQL_SUCCESS_WITH_INFO)
             return;

@@ -170,6 +170,9 @@ public:
     // date) before AsignarDatos gives it a value; the interface helpers
     // provide it (FuncionesVarias::ConfigurarCampoEstandar) at start-up.
     static inline std::function<void(QWidget*)> ConfigurarCampo;
+    // Shows the connection-failure window when a driver message says the link
+    // is lost; the interface layer provides it (frmCerrarModulo) at start-up.
+    static inline std::function<void()> EnlacePerdido;
     void LevantarDatos(QWidget* MyForm);
     // Grid row into the controls whose Tag is a column number.
     void CargarDatos(QWidget* Form, vaSpread* Grilla, int fila);

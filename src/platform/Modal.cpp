@@ -48,13 +48,21 @@ int MostrarModal(QWidget* ventana)
     auto* dialogo = qobject_cast<QDialog*>(ventana);
 
     if (g_modalActivo) {
-        const QString clase = QString::fromLatin1(ventana->metaObject()->className());
-        g_abiertas.append(clase);
         if (dialogo)
             dialogo->setResult(0);
         ventana->show();
         QCoreApplication::processEvents();
-        if (auto guion = SacarGuion(clase); guion && w)
+        // A window is known by its name, which is its class's name; the
+        // stand-in of a window not built yet carries the name it stands for.
+        const QString clase = !w ? QString()
+                              : w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                          : w->objectName();
+        g_abiertas.append(clase);
+        auto guion = SacarGuion(clase);
+        // A window whose load refused the show never reaches its user.
+        if (!w || !w->isVisible())
+            return 0;
+        if (guion)
             guion(w);
         if (w && w->isVisible())
             w->hide();

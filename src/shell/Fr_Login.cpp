@@ -3,25 +3,22 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ClsSeguridad.h"
-#include "ArchivoIni.h"
-#include "ConfiguracionPC.h"
+#include "ui/ClsSeguridad.h"
+#include "ui/ArchivoIni.h"
+#include "ui/ConfiguracionPC.h"
 #include "Fr_Pass.h"
-#include "NEEDED1Inicio.h"
-#include "TeclaEnter.h"
-#include "Programa.h"
+#include "ui/NEEDED1.h"
+#include "ui/Programa.h"
 #include "clsAlertas.h"
 #include "frmMenuPrincipal.h"
 #include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
-#include "app/NEEDED1.h"
 #include "platform/RelojSistema.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
@@ -37,29 +34,20 @@ bool FinDeCarga()
 }
 } // namespace
 
-Fr_Login::Fr_Login(QWidget* padre) : QDialog(padre)
+Fr_Login::Fr_Login(QWidget* padre) : Ventana(padre, QStringLiteral("Identificación de Usuario"))
 {
-    setObjectName(QStringLiteral("Fr_Login"));
-    setWindowTitle(QStringLiteral("Identificación de Usuario"));
-    Label1 = new QLabel(QStringLiteral("Usuario"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    C_UsuID = new QLineEdit(this);
-    C_UsuID->setObjectName(QStringLiteral("C_UsuID"));
+    Opciones.Enter = TeclaEnter::PasaAlSiguiente;
+    Label1 = Control<QLabel>("Label1", QStringLiteral("Usuario"));
+    C_UsuID = Control<QLineEdit>("C_UsuID");
     C_UsuID->setMaxLength(7);
-    Label2 = new QLabel(QStringLiteral("Clave"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    C_UsuPWD = new QLineEdit(this);
-    C_UsuPWD->setObjectName(QStringLiteral("C_UsuPWD"));
+    Label2 = Control<QLabel>("Label2", QStringLiteral("Clave"));
+    C_UsuPWD = Control<QLineEdit>("C_UsuPWD");
     C_UsuPWD->setMaxLength(7);
     C_UsuPWD->setEchoMode(QLineEdit::Password);
-    Command3D2 = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Command3D2->setObjectName(QStringLiteral("Command3D2"));
-    B_LogCan = new QPushButton(QStringLiteral("&Cancelar"), this);
-    B_LogCan->setObjectName(QStringLiteral("B_LogCan"));
-    for (QPushButton* b : {Command3D2, B_LogCan}) {
-        b->setAutoDefault(false);
+    Command3D2 = Control<QPushButton>("Command3D2", QStringLiteral("&Aceptar"));
+    B_LogCan = Control<QPushButton>("B_LogCan", QStringLiteral("&Cancelar"));
+    for (QPushButton* b : {Command3D2, B_LogCan})
         b->setMinimumWidth(96);
-    }
 
     auto* datos = new QGridLayout;
     datos->setHorizontalSpacing(12);
@@ -87,7 +75,6 @@ Fr_Login::Fr_Login(QWidget* padre) : QDialog(padre)
 
 bool Fr_Login::Form_Load()
 {
-    FuncionesVarias::CentrarFormulario(this, false);
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     const QString ini = ArchivoIni::Ruta();
     const ArchivoIni::ValoresIni valores = ArchivoIni::Leer(ini);
@@ -139,12 +126,6 @@ bool Fr_Login::Form_Load()
     return true;
 }
 
-void Fr_Login::keyPressEvent(QKeyEvent* evento)
-{
-    if (!AtenderTeclaEnter(this, evento))
-        QDialog::keyPressEvent(evento);
-}
-
 void Fr_Login::Aceptar()
 {
     if (C_UsuID->text().isEmpty() || C_UsuPWD->text().isEmpty()) {
@@ -174,59 +155,4 @@ void Fr_Login::closeEvent(QCloseEvent* evento)
     // Closing the login window is its "Cancelar".
     evento->ignore();
     Cancelar();
-}
-
-namespace NEEDED1 {
-
-bool IniciarSesion(const QString& usuario, QLineEdit* clave)
-{
-    ClsAplicacion& app = *Aplicacion;
-    const QString version = DatosSesion::GetVersion();
-    const QString cifrada = ClaveCifrada(app, clave->text());
-    if (!app.ConsultarSQLMR(false, Llamada::ConRetorno(QStringLiteral("Login4"))
-                                       .Texto(DatosSesion::ReemplazarComilla(usuario))
-                                       .Texto(cifrada)
-                                       .Texto(app.Agencia)
-                                       .Texto(version),
-                            false))
-        return false;
-    if (!RespuestaGrabacion::Leer(app, true).Informar(QStringLiteral("No se pudo iniciar la sesión")))
-        return false;
-    const QString fecha = app.Campo(QStringLiteral("Fecha")).left(10);
-    const QString hora = app.Campo(QStringLiteral("Hora")).left(8);
-    app.Legajo = app.Campo(QStringLiteral("Legajo"));
-    app.Usuario = usuario.toUpper();
-    app.Empresa = app.Campo(QStringLiteral("Empresa"));
-    app.AutorizadoA = app.Campo(QStringLiteral("AutorizadoA"));
-    const QString paquete = app.Campo(QStringLiteral("PaqueteTuristico")).trimmed();
-    app.PaquetesTuristicos = !paquete.isEmpty() && paquete != QLatin1String("0");
-    app.VersionActualizador = app.Campo(QStringLiteral("VersionActualizador"));
-    app.URLActualizador = app.Campo(QStringLiteral("URLActualizador"));
-    app.VersionServidor = app.Campo(QStringLiteral("VersionServidor"));
-    app.URLActModulo = app.Campo(QStringLiteral("URLActModulo"));
-    app.VersionMinima = app.Campo(QStringLiteral("VersionMinima"));
-    DigestActualizador = app.Campo(QStringLiteral("DigestActualizador"));
-    EmpresaSesion = app.Empresa;
-
-    if (app.HayMasResultados()) {
-        FuncionesVarias::CargarTiposServicio();
-        app.HayMasResultados();
-    }
-    Seguridad->CargarColleccionesPermisos();
-    // The program's clock follows the server's, to the minute.
-    const QDateTime servidor(QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")),
-                             QTime::fromString(hora.left(5), QStringLiteral("HH:mm")));
-    if (servidor.isValid())
-        RelojSistema::AjustarA(servidor);
-
-    clsAlertas alertas;
-    alertas.ChequearAlertas(true);
-    if (!alertas.Continuar)
-        return false;
-    auto* menu = new frmMenuPrincipal;
-    menu->Form_Load();
-    menu->show();
-    return true;
-}
-
 }

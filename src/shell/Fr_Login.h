@@ -2,19 +2,16 @@
 // The login window. Its load prepares the whole session before the user types
 // anything (INI file, PC checks, settings, connection); "Aceptar" logs in.
 
-#include <QDialog>
+#include "ui/Ventana.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Fr_Login : public QDialog {
+class Fr_Login : public Ventana {
     Q_OBJECT
 public:
     explicit Fr_Login(QWidget* padre = nullptr);
-
-    // The load; false when it ended the program.
-    bool Form_Load();
 
     QLabel* Label1;
     QLineEdit* C_UsuID;
@@ -24,22 +21,11 @@ public:
     QPushButton* B_LogCan;
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
+    // The load; false when it ended the program.
+    bool Form_Load() override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void Aceptar();
     void Cancelar();
 };
-
-namespace FuncionesVarias {
-// The session's connection text for the side connections, built by the
-// login window's load (memory only).
-inline QString ConexionODBC;
-}
-
-namespace NEEDED1 {
-// Logs the user in: Login4, the session, the service kinds, the permissions,
-// the program's clock, the post-login checks and the main window.
-bool IniciarSesion(const QString& usuario, QLineEdit* clave);
-}

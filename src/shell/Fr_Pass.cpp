@@ -3,86 +3,46 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "NEEDED1Inicio.h"
-#include "TeclaEnter.h"
+#include "ui/NEEDED1.h"
 #include "app/ClsAplicacion.h"
-#include "app/Encrypt.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
-#include "app/NEEDED1.h"
 #include "platform/Modal.h"
 #include "platform/fpText.h"
 #include "ui/FuncionesVarias.h"
 
-namespace {
-QString SinBlancosAlFinal(QString texto)
+Fr_Pass::Fr_Pass(QWidget* padre) : Ventana(padre, QStringLiteral("Cambio de Clave"))
 {
-    while (texto.endsWith(QLatin1Char(' ')))
-        texto.chop(1);
-    return texto;
-}
-} // namespace
+    Opciones.Enter = TeclaEnter::PasaAlSiguiente;
+    Opciones.Escape = TeclaEscape::Cierra;
+    L2 = Control<QLabel>("L2", QStringLiteral("Clave Anterior:"));
+    Label1 = Control<QLabel>("Label1", QStringLiteral("Clave Nueva:"));
+    Label2 = Control<QLabel>("Label2", QStringLiteral("Repita Clave Nueva:"));
+    tx_claAnt = Control<fpText>("tx_claAnt");
+    tx_claNue = Control<fpText>("tx_claNue");
+    tx_claRep = Control<fpText>("tx_claRep");
+    SSFrame2 = Control<QGroupBox>("SSFrame2");
+    B_Aceptar = Control<QPushButton>("B_Aceptar", QStringLiteral("&Aceptar"));
+    B_PunCan = Control<QPushButton>("B_PunCan", QStringLiteral("&Cancelar"));
+    for (fpText* clave : {tx_claAnt, tx_claNue, tx_claRep}) {
+        clave->setEchoMode(QLineEdit::Password);
+        clave->SetCaracteresRechazados(QStringLiteral("~'"));
+    }
 
-namespace NEEDED1 {
-QString ClaveCifrada(const ClsAplicacion& app, const QString& clave)
-{
-    const QString preparada = DatosSesion::ReemplazarComilla(SinBlancosAlFinal(clave.toUpper())) + app.BasuraUsuarios;
-    return Encrypt::Encriptar(app.CEncripcionUsuarios, preparada);
-}
-
-bool CambiarClave(const QString&)
-{
-    Fr_Pass ventana;
-    ventana.g_apl = Aplicacion;
-    Plataforma::MostrarModal(&ventana);
-    return ventana.Resultado;
-}
-}
-
-Fr_Pass::Fr_Pass(QWidget* padre) : QDialog(padre)
-{
-    setObjectName(QStringLiteral("Fr_Pass"));
-    setWindowTitle(QStringLiteral("Cambio de Clave"));
-    auto campo = [&](const char* nombre) {
-        auto* f = new fpText(this);
-        f->setObjectName(QLatin1String(nombre));
-        f->setEchoMode(QLineEdit::Password);
-        f->SetCaracteresRechazados(QStringLiteral("~'"));
-        return f;
-    };
-    tx_claAnt = campo("tx_claAnt");
-    tx_claNue = campo("tx_claNue");
-    tx_claRep = campo("tx_claRep");
     auto* datos = new QGridLayout;
-    auto etiqueta = [&](const char* nombre, const QString& texto, int fila) {
-        auto* l = new QLabel(texto, this);
-        l->setObjectName(QLatin1String(nombre));
-        datos->addWidget(l, fila, 0);
-    };
-    etiqueta("L2", QStringLiteral("Clave Anterior:"), 0);
-    etiqueta("Label1", QStringLiteral("Clave Nueva:"), 1);
-    etiqueta("Label2", QStringLiteral("Repita Clave Nueva:"), 2);
+    datos->addWidget(L2, 0, 0);
     datos->addWidget(tx_claAnt, 0, 1);
+    datos->addWidget(Label1, 1, 0);
     datos->addWidget(tx_claNue, 1, 1);
+    datos->addWidget(Label2, 2, 0);
     datos->addWidget(tx_claRep, 2, 1);
-
-    auto* SSFrame2 = new QGroupBox(this);
-    SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
-    B_Aceptar = new QPushButton(QStringLiteral("&Aceptar"), SSFrame2);
-    B_Aceptar->setObjectName(QStringLiteral("B_Aceptar"));
-    B_Aceptar->setAutoDefault(false);
-    B_PunCan = new QPushButton(QStringLiteral("&Cancelar"), SSFrame2);
-    B_PunCan->setObjectName(QStringLiteral("B_PunCan"));
-    B_PunCan->setAutoDefault(false);
     auto* botones = new QHBoxLayout(SSFrame2);
     botones->addStretch(1);
     botones->addWidget(B_Aceptar);
     botones->addWidget(B_PunCan);
-
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(datos);
     capa->addWidget(SSFrame2);
@@ -93,13 +53,6 @@ Fr_Pass::Fr_Pass(QWidget* padre) : QDialog(padre)
 
     connect(B_Aceptar, &QPushButton::clicked, this, &Fr_Pass::Aceptar);
     connect(B_PunCan, &QPushButton::clicked, this, &QDialog::reject);
-    FuncionesVarias::CentrarFormulario(this, false);
-}
-
-void Fr_Pass::keyPressEvent(QKeyEvent* evento)
-{
-    if (!AtenderTeclaEnter(this, evento))
-        QDialog::keyPressEvent(evento);
 }
 
 void Fr_Pass::Reintentar()

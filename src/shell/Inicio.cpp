@@ -2,17 +2,15 @@
 
 #include <QFileInfo>
 
-#include "ArchivoIni.h"
-
-#include "ClsSeguridad.h"
-#include "ConfiguracionPC.h"
+#include "ui/ArchivoIni.h"
+#include "ui/ClsSeguridad.h"
+#include "ui/ConfiguracionPC.h"
 #include "Fr_Login.h"
-#include "NEEDED1Inicio.h"
-#include "Programa.h"
+#include "ui/NEEDED1.h"
+#include "ui/Programa.h"
 #include "basVentanas.h"
 #include "frmSplash.h"
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
 #include "platform/ArchivoTexto.h"
 #include "platform/Modal.h"
 #include "ui/FuncionesVarias.h"
@@ -33,7 +31,7 @@ void PrepararIniDemo()
 Fr_Login* Iniciar(Db::Odbc& odbc)
 {
     NEEDED1::Aplicacion = new ClsAplicacion(odbc);
-    ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
+    PrepararAplicacion();
     NEEDED1::Seguridad = new ClsSeguridad;
     {
         frmSplash splash;
@@ -49,7 +47,7 @@ Fr_Login* Iniciar(Db::Odbc& odbc)
         return nullptr;
     }
     auto* login = new Fr_Login;
-    if (!login->Form_Load()) {
+    if (!login->Cargar()) {
         delete login;
         return nullptr;
     }

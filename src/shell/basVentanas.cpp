@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "Programa.h"
+#include "ui/Programa.h"
 #include "platform/ArchivosPrograma.h"
 
 namespace {

@@ -1,69 +1,52 @@
 #include "frmMenuPrincipal.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "Actualizador.h"
-#include "ClsSeguridad.h"
-#include "ConfiguracionPC.h"
+#include "ui/FuncionesVarias_Actualizador.h"
+#include "ui/ClsSeguridad.h"
+#include "ui/ConfiguracionPC.h"
 #include "Fr_Pass.h"
-#include "NEEDED1Inicio.h"
-#include "Programa.h"
+#include "ui/NEEDED1.h"
+#include "ui/Programa.h"
 #include "frmSplash.h"
 #include "frmZolmAnunciosUsuarios.h"
-#include "admin/frmInformes.h"
-#include "admin/frmParametros.h"
-#include "admin/frmReportesUsuarios.h"
 #include "app/ClsAplicacion.h"
-#include "NEEDED1Inicio.h"
 #include "app/Encrypt.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
 #include "platform/RelojSistema.h"
-#include "crew/FrmChoferes.h"
-#include "crew/frmGuardias.h"
-#include "fleet/FrmMicros.h"
-#include "operations/frmControlesSalida.h"
-#include "operations/frmTraficoCaja.h"
-#include "planning/frmPlanificacion.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
-#include "services/frmServiciosEnVenta.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Imagenes.h"
 #include "ui/NEEDED.h"
+#include "ui/RegistroVentanas.h"
 
-namespace {
-frmMenuPrincipal* g_menuPrincipal = nullptr;
+namespace frmMenuPrincipalInterno {
 const QString TituloMenuPrincipal = QStringLiteral("Gestión de Tráfico");
 }
 
-frmMenuPrincipal* frmMenuPrincipal::Instancia() { return g_menuPrincipal; }
+using namespace frmMenuPrincipalInterno;
 
-QPushButton* frmMenuPrincipal::Boton(const char* nombre, const QString& titulo, const QString& tag)
+frmMenuPrincipal* frmMenuPrincipal::Instancia()
 {
-    auto* boton = new QPushButton(titulo, this);
-    boton->setObjectName(QLatin1String(nombre));
-    if (!tag.isEmpty())
-        boton->setProperty("Tag", tag);
-    return boton;
+    return static_cast<frmMenuPrincipal*>(InstanciaViva(staticMetaObject.className()));
 }
 
 frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
-    : QWidget(padre), imgRutinasImpresion(FuncionesVarias::ListaImagenesImpresionInicial())
+    : Ventana(padre, TituloMenuPrincipal, QStringLiteral("Principal"), Qt::Window)
+    , imgRutinasImpresion(FuncionesVarias::ListaImagenesImpresionInicial())
 {
-    g_menuPrincipal = this;
-    setObjectName(QStringLiteral("frmMenuPrincipal"));
-    setWindowTitle(TituloMenuPrincipal);
-    setProperty("Tag", QStringLiteral("Principal"));
+    AdoptarInstancia(this, staticMetaObject.className());
+    Opciones.FijarTamano = true;
+    setAttribute(Qt::WA_DeleteOnClose);
 
-    pnMastHead = new QLabel(TituloMenuPrincipal, this);
-    pnMastHead->setObjectName(QStringLiteral("pnMastHead"));
+    pnMastHead = Control<QLabel>("pnMastHead", TituloMenuPrincipal);
     QFont cabecera(QStringLiteral("Trebuchet MS"), 18, QFont::Bold);
     pnMastHead->setFont(cabecera);
     pnMastHead->setFrameShape(QFrame::Panel);
@@ -71,22 +54,21 @@ frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
     pnMastHead->setAlignment(Qt::AlignCenter);
     pnMastHead->setMinimumHeight(34);
 
-    cmdAcercaDe = Boton("cmdAcercaDe", QStringLiteral("Acerca de ..."), QString());
-    cmdServiciosEnVenta = Boton("cmdServiciosEnVenta", QStringLiteral("Ser&vicios En Venta"), QStringLiteral("Servicios En Venta"));
-    cmdMicros = Boton("cmdMicros", QStringLiteral("&Unidades"), QStringLiteral("Unidades"));
-    cmdControlesSalida = Boton("cmdControlesSalida", QStringLiteral("Controles de Salida"), QStringLiteral("Controles de Salida"));
-    cmdCaja = Boton("cmdCaja", QStringLiteral("C&aja"), QStringLiteral("Caja"));
-    cmdChoferes = Boton("cmdChoferes", QStringLiteral("&Personal"), QStringLiteral("Personal"));
-    cmdInformes = Boton("cmdInformes", QStringLiteral("I&nformes"), QStringLiteral("Informes"));
-    cmdPlanificacion = Boton("cmdPlanificacion", QStringLiteral("Plani&ficacion"), QStringLiteral("Planificacion"));
-    cmdGuardias = Boton("cmdGuardias", QStringLiteral("&Guardias"), QStringLiteral("Guardias"));
-    cmdParametros = Boton("cmdParametros", QStringLiteral("Pará&metros"), QStringLiteral("Parametros Trafico"));
-    cmdReportesConfiguracion = Boton("cmdReportesConfiguracion", QStringLiteral("&Configurar Reportes"), QStringLiteral("Configurar Reportes"));
-    B_Pass = Boton("B_Pass", QStringLiteral("Cl&ave"), QString());
-    cmdSalir = Boton("cmdSalir", QStringLiteral("&Salir"), QString());
+    cmdAcercaDe = Control<QPushButton>("cmdAcercaDe", QStringLiteral("Acerca de ..."));
+    cmdServiciosEnVenta = Control<QPushButton>("cmdServiciosEnVenta", QStringLiteral("Ser&vicios En Venta"), QStringLiteral("Servicios En Venta"));
+    cmdMicros = Control<QPushButton>("cmdMicros", QStringLiteral("&Unidades"), QStringLiteral("Unidades"));
+    cmdControlesSalida = Control<QPushButton>("cmdControlesSalida", QStringLiteral("Controles de Salida"), QStringLiteral("Controles de Salida"));
+    cmdCaja = Control<QPushButton>("cmdCaja", QStringLiteral("C&aja"), QStringLiteral("Caja"));
+    cmdChoferes = Control<QPushButton>("cmdChoferes", QStringLiteral("&Personal"), QStringLiteral("Personal"));
+    cmdInformes = Control<QPushButton>("cmdInformes", QStringLiteral("I&nformes"), QStringLiteral("Informes"));
+    cmdPlanificacion = Control<QPushButton>("cmdPlanificacion", QStringLiteral("Plani&ficacion"), QStringLiteral("Planificacion"));
+    cmdGuardias = Control<QPushButton>("cmdGuardias", QStringLiteral("&Guardias"), QStringLiteral("Guardias"));
+    cmdParametros = Control<QPushButton>("cmdParametros", QStringLiteral("Pará&metros"), QStringLiteral("Parametros Trafico"));
+    cmdReportesConfiguracion = Control<QPushButton>("cmdReportesConfiguracion", QStringLiteral("&Configurar Reportes"), QStringLiteral("Configurar Reportes"));
+    B_Pass = Control<QPushButton>("B_Pass", QStringLiteral("Cl&ave"));
+    cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Salir"));
 
-    pnSpecials = new QLabel(QStringLiteral("Zolm - Gestión de transporte de pasajeros de larga distancia"), this);
-    pnSpecials->setObjectName(QStringLiteral("pnSpecials"));
+    pnSpecials = Control<QLabel>("pnSpecials", QStringLiteral("Zolm - Gestión de transporte de pasajeros de larga distancia"));
     pnSpecials->setFrameShape(QFrame::Panel);
     pnSpecials->setFrameShadow(QFrame::Sunken);
     pnSpecials->setAlignment(Qt::AlignCenter);
@@ -139,50 +121,50 @@ frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
     capa->addLayout(abajo);
     capa->addWidget(pnSpecials);
 
-    connect(cmdServiciosEnVenta, &QPushButton::clicked, this, [this] { Abrir<frmServiciosEnVenta>(cmdServiciosEnVenta); });
-    connect(cmdMicros, &QPushButton::clicked, this, [this] { Abrir<FrmMicros>(cmdMicros); });
-    connect(cmdChoferes, &QPushButton::clicked, this, [this] { Abrir<FrmChoferes>(cmdChoferes); });
-    connect(cmdPlanificacion, &QPushButton::clicked, this, [this] { Abrir<frmPlanificacion>(cmdPlanificacion); });
-    connect(cmdGuardias, &QPushButton::clicked, this, [this] { Abrir<frmGuardias>(cmdGuardias); });
-    connect(cmdInformes, &QPushButton::clicked, this, [this] { Abrir<frmInformes>(cmdInformes); });
-    connect(cmdParametros, &QPushButton::clicked, this, [this] { Abrir<frmParametros>(cmdParametros); });
-    connect(cmdControlesSalida, &QPushButton::clicked, this, [this] { Abrir<frmControlesSalida>(cmdControlesSalida); });
-    connect(cmdCaja, &QPushButton::clicked, this, [this] { Abrir<frmTraficoCaja>(cmdCaja); });
+    const QList<std::pair<QPushButton*, const char*>> botonesTablero{
+        {cmdServiciosEnVenta, "frmServiciosEnVenta"}, {cmdMicros, "FrmMicros"},
+        {cmdChoferes, "FrmChoferes"},                 {cmdPlanificacion, "frmPlanificacion"},
+        {cmdGuardias, "frmGuardias"},                 {cmdInformes, "frmInformes"},
+        {cmdParametros, "frmParametros"},             {cmdControlesSalida, "frmControlesSalida"},
+        {cmdCaja, "frmTraficoCaja"}};
+    for (const auto& [boton, clase] : botonesTablero)
+        connect(boton, &QPushButton::clicked, this, [this, boton = boton, clase = clase] { Abrir(boton, clase); });
     connect(cmdReportesConfiguracion, &QPushButton::clicked, this, [this] {
-        if (!NEEDED1::Seguridad->ComandoPermitido(this, cmdReportesConfiguracion))
-            return;
-        frmReportesUsuarios ventana(this);
-        ventana.Empresa = NEEDED1::Aplicacion->Empresa;
-        ventana.Aplicacion = 1;
-        Plataforma::MostrarModal(&ventana);
+        Abrir(cmdReportesConfiguracion, "frmReportesUsuarios", [](Ventana& ventana) {
+            ventana.Fijar("Empresa", NEEDED1::Aplicacion->Empresa).Fijar("Aplicacion", 1);
+        });
     });
-    connect(B_Pass, &QPushButton::clicked, this, [this] {
-        Fr_Pass ventana(this);
-        ventana.g_apl = NEEDED1::Aplicacion;
-        Plataforma::MostrarModal(&ventana);
+    connect(B_Pass, &QPushButton::clicked, this, [] {
+        Fr_Pass* ventana = Ventana::Instancia<Fr_Pass>();
+        ventana->g_apl = NEEDED1::Aplicacion;
+        Plataforma::MostrarModal(ventana);
+        ventana->Descargar();
     });
-    connect(cmdAcercaDe, &QPushButton::clicked, this, [this] {
-        frmSplash acerca(this);
-        Plataforma::MostrarModal(&acerca);
+    connect(cmdAcercaDe, &QPushButton::clicked, this, [] {
+        frmSplash* acerca = Ventana::Instancia<frmSplash>();
+        Plataforma::MostrarModal(acerca);
+        acerca->Descargar();
     });
-    connect(cmdSalir, &QPushButton::clicked, this, &frmMenuPrincipal::Salir);
+    connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmMenuPrincipal::~frmMenuPrincipal()
 {
     if (FuncionesVarias::ListaImagenesImpresion() == &imgRutinasImpresion)
         FuncionesVarias::FijarListaImagenesImpresion(nullptr);
-    if (g_menuPrincipal == this)
-        g_menuPrincipal = nullptr;
 }
 
-template <class Ventana>
-void frmMenuPrincipal::Abrir(QPushButton* boton)
+void frmMenuPrincipal::Abrir(QPushButton* boton, const char* clase, const std::function<void(Ventana&)>& preparar)
 {
     if (!NEEDED1::Seguridad->ComandoPermitido(this, boton))
         return;
-    Ventana ventana(this);
-    Plataforma::MostrarModal(&ventana);
+    Ventana* ventana = RegistroVentanas::Instancia(clase);
+    if (!ventana)
+        return;
+    if (preparar)
+        preparar(*ventana);
+    Plataforma::MostrarModal(ventana);
+    ventana->Descargar();
 }
 
 void frmMenuPrincipal::VerificarVersion()
@@ -217,7 +199,7 @@ void frmMenuPrincipal::VerificarVersion()
     Programa::Terminar();
 }
 
-void frmMenuPrincipal::Form_Load()
+bool frmMenuPrincipal::Form_Load()
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     if (app.VersionActualizador != QLatin1String("0"))
@@ -228,8 +210,6 @@ void frmMenuPrincipal::Form_Load()
                           + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=") + app.Password;
     m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(app);
     CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
-    NEEDED1::Seguridad->BuscarPermisos(this);
-    FuncionesVarias::CentrarFormulario(this, true);
     if (app.EntornoDesarrollo)
         setWindowTitle(TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
     else
@@ -238,6 +218,7 @@ void frmMenuPrincipal::Form_Load()
         cmdGuardias->setVisible(app.Campo(1).toDouble() != 0);
     CargarTextosMarca();
     FuncionesVarias::FijarListaImagenesImpresion(&imgRutinasImpresion);
+    return true;
 }
 
 void frmMenuPrincipal::CargarTextosMarca()
@@ -259,27 +240,15 @@ void frmMenuPrincipal::CargarTextosMarca()
                                  app.Campo(QStringLiteral("Actualizado")), ini);
 }
 
-void frmMenuPrincipal::Salir()
-{
-    if (Plataforma::MsgBox(QStringLiteral("¿ Desea Salir del Sistema ?"), vb::vbQuestion + vb::vbYesNo,
-                           QStringLiteral("Atención"), this) != vb::vbYes)
-        return;
-    NEEDED::Desconectar();
-    Programa::Terminar();
-}
-
-void frmMenuPrincipal::keyReleaseEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_F4 && evento->modifiers() == Qt::AltModifier)
-        Salir();
-    QWidget::keyReleaseEvent(evento);
-}
-
 void frmMenuPrincipal::closeEvent(QCloseEvent* evento)
 {
-    // Closed by other means: no question; the connection closes and the
-    // program ends once its last window is gone.
+    // "Salir", Alt+F4 and the close box all ask; Yes ends the program.
+    if (Plataforma::MsgBox(QStringLiteral("¿ Desea Salir del Sistema ?"), vb::vbQuestion + vb::vbYesNo,
+                           QStringLiteral("Atención"), this) != vb::vbYes) {
+        evento->ignore();
+        return;
+    }
     NEEDED::Desconectar();
-    setAttribute(Qt::WA_DeleteOnClose);
-    QWidget::closeEvent(evento);
+    Programa::Terminar();
+    Ventana::closeEvent(evento);
 }

@@ -4,17 +4,18 @@
 // program, applies permissions, marks the caption with the server and keeps
 // the branding texts of the INI file current. Closing it ends the program.
 
-#include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/ControlReporte.h"
 #include "platform/ListaImagenes.h"
+#include "ui/Ventana.h"
 
 class FuenteReporteAplicacion;
 class QLabel;
 class QPushButton;
 
-class frmMenuPrincipal : public QWidget {
+class frmMenuPrincipal : public Ventana {
     Q_OBJECT
 public:
     explicit frmMenuPrincipal(QWidget* padre = nullptr);
@@ -22,9 +23,6 @@ public:
 
     // The default instance, while it exists: every report runs on its CrystalReport.
     static frmMenuPrincipal* Instancia();
-
-    // The load sequence; it may end the program (an update or a refused one).
-    void Form_Load();
 
     QLabel* pnMastHead;
     QPushButton* cmdAcercaDe;
@@ -45,17 +43,16 @@ public:
     Plataforma::ListaImagenes imgRutinasImpresion;
 
 protected:
-    void keyReleaseEvent(QKeyEvent* evento) override;
+    // The load sequence; it may end the program (an update or a refused one).
+    bool Form_Load() override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void VerificarVersion();
     void CargarTextosMarca();
-    void Salir();
-    // Opens a board modally when the user holds the button's right.
-    template <class Ventana>
-    void Abrir(QPushButton* boton);
-    QPushButton* Boton(const char* nombre, const QString& titulo, const QString& tag);
+    // Opens the default instance of a board modally when the user holds the
+    // button's right, and unloads it.
+    void Abrir(QPushButton* boton, const char* clase, const std::function<void(Ventana&)>& preparar = {});
 
     // The report control's rows come through the session's connection.
     std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;

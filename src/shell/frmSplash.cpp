@@ -8,15 +8,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ConfiguracionPC.h"
-#include "NEEDED1Inicio.h"
+#include "ui/ConfiguracionPC.h"
+#include "ui/NEEDED1.h"
 #include "app/DatosSesion.h"
 #include "app/Desencrypt.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 #include "ui/FuncionesVarias.h"
 
-namespace {
+namespace frmSplashInterno {
 bool EsTituloTrafico(const QString& titulo)
 {
     return titulo == QStringLiteral("Zolm - Tráfico") || titulo == QLatin1String("Zolm - Trafico");
@@ -41,11 +41,12 @@ QString NombreModulo(const QString& titulo)
     return EsTituloTrafico(titulo) ? QStringLiteral("Módulo Gestión de Tráfico")
                                    : QStringLiteral("Módulo de Gestión Operativa");
 }
-} // namespace
+} // namespace frmSplashInterno
 
-frmSplash::frmSplash(QWidget* padre) : QDialog(padre, Qt::FramelessWindowHint | Qt::Dialog)
+using namespace frmSplashInterno;
+
+frmSplash::frmSplash(QWidget* padre) : Ventana(padre, QString(), QString(), Qt::FramelessWindowHint | Qt::Dialog)
 {
-    setObjectName(QStringLiteral("frmSplash"));
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::Box);
     marco->setLineWidth(2);
@@ -53,8 +54,7 @@ frmSplash::frmSplash(QWidget* padre) : QDialog(padre, Qt::FramelessWindowHint | 
     marco->setStyleSheet(QStringLiteral("#fraSplash { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                         "stop:0 #1f3f6e, stop:1 #3b6ea8); } QLabel { color: white; }"));
     auto etiqueta = [&](const char* nombre, const QString& texto) {
-        auto* l = new QLabel(texto, marco);
-        l->setObjectName(QLatin1String(nombre));
+        auto* l = Control<QLabel>(nombre, texto);
         l->setWordWrap(true);
         l->installEventFilter(this);
         return l;
@@ -96,7 +96,7 @@ frmSplash::frmSplash(QWidget* padre) : QDialog(padre, Qt::FramelessWindowHint | 
     tmrMostrar->start();
 }
 
-void frmSplash::Form_Load()
+bool frmSplash::Form_Load()
 {
     const QString titulo = Plataforma::TituloAplicacion();
     lblVersion->setText(QStringLiteral("Versión ") + DatosSesion::GetVersion());
@@ -115,21 +115,13 @@ void frmSplash::Form_Load()
     }
     lblWeb->setVisible(!m_splash);
     lblModulo->setText(NombreModulo(titulo));
-}
-
-void frmSplash::showEvent(QShowEvent* evento)
-{
-    if (!m_cargada) {
-        m_cargada = true;
-        Form_Load();
-    }
-    QDialog::showEvent(evento);
+    return true;
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* evento)
 {
     close();
-    QDialog::mousePressEvent(evento);
+    Ventana::mousePressEvent(evento);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent*)
@@ -140,7 +132,7 @@ void frmSplash::keyPressEvent(QKeyEvent*)
 bool frmSplash::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() != QEvent::MouseButtonPress)
-        return QDialog::eventFilter(objeto, evento);
+        return Ventana::eventFilter(objeto, evento);
     if (objeto == lblWeb) {
         FuncionesVarias::AbrirPaginaWeb(lblWeb->text());
         return true;

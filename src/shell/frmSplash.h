@@ -3,12 +3,12 @@
 // name, the version and the installation's branding texts kept enciphered in
 // the INI file.
 
-#include <QDialog>
+#include "ui/Ventana.h"
 
 class QLabel;
 class QTimer;
 
-class frmSplash : public QDialog {
+class frmSplash : public Ventana {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* padre = nullptr);
@@ -26,13 +26,11 @@ public:
     QTimer* tmrMostrar;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    bool Form_Load() override;
     void mousePressEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Form_Load();
     bool m_splash = false;
-    bool m_cargada = false;
 };

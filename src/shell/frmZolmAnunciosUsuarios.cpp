@@ -1,35 +1,62 @@
 #include "frmZolmAnunciosUsuarios.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/Modal.h"
+#include "ui/RegistroVentanas.h"
 
-frmZolmAnunciosUsuarios::frmZolmAnunciosUsuarios(QWidget* padre) : QDialog(padre)
+frmZolmAnunciosUsuarios::frmZolmAnunciosUsuarios(QWidget* padre) : Ventana(padre, QStringLiteral("Form1"))
 {
-    setObjectName(QStringLiteral("frmZolmAnunciosUsuarios"));
-    setWindowTitle(QStringLiteral("Form1"));
+    pnSpecials = Control<QLabel>("pnSpecials");
+    SSPanel1 = Control<QFrame>("SSPanel1");
+    SSPanel2 = Control<QFrame>("SSPanel2");
+    for (QFrame* panel : {SSPanel1, SSPanel2})
+        panel->installEventFilter(this);
     auto* capa = new QVBoxLayout(this);
-    pnSpecials = new QLabel(this);
-    pnSpecials->setObjectName(QStringLiteral("pnSpecials"));
-    SSPanel1 = new QFrame(this);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel2 = new QFrame(this);
-    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     capa->addWidget(pnSpecials);
     capa->addWidget(SSPanel1, 1);
     capa->addWidget(SSPanel2, 1);
 }
 
-namespace FuncionesVarias {
-void MostrarAnuncios(const QString& empresa, const QString& usuario, const QDateTime& fecha)
+void frmZolmAnunciosUsuarios::Maximizar()
 {
-    frmZolmAnunciosUsuarios anuncios;
-    anuncios.Empresa = empresa;
-    anuncios.Usuario = usuario;
-    anuncios.Fecha = fecha;
-    if (anuncios.HayAnuncios())
-        Plataforma::MostrarModal(&anuncios);
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    setGeometry(pantalla->availableGeometry());
+    pnSpecials->hide();
+    SSPanel2->hide();
 }
+
+void frmZolmAnunciosUsuarios::mousePressEvent(QMouseEvent* evento)
+{
+    close();
+    evento->accept();
 }
+
+void frmZolmAnunciosUsuarios::keyPressEvent(QKeyEvent* evento)
+{
+    close();
+    evento->accept();
+}
+
+bool frmZolmAnunciosUsuarios::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return Ventana::eventFilter(objeto, evento);
+}
+
+void frmZolmAnunciosUsuarios::closeEvent(QCloseEvent* evento)
+{
+    Ventana::closeEvent(evento);
+    Descargar();
+}
+
+ZOLM_VENTANA(frmZolmAnunciosUsuarios)

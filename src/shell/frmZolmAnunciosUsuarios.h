@@ -3,27 +3,34 @@
 // exists, so HayAnuncios always answers no and the window is never shown.
 
 #include <QDateTime>
-#include <QDialog>
+
+#include "ui/Ventana.h"
 
 class QFrame;
 class QLabel;
 
-class frmZolmAnunciosUsuarios : public QDialog {
+class frmZolmAnunciosUsuarios : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(QString Usuario MEMBER Usuario)
+    Q_PROPERTY(QDateTime Fecha MEMBER Fecha)
 public:
     explicit frmZolmAnunciosUsuarios(QWidget* padre = nullptr);
 
     QString Empresa;
     QString Usuario;
     QDateTime Fecha;
-    bool HayAnuncios() const { return false; }
+    Q_INVOKABLE bool HayAnuncios() const { return false; }
+    // Fills the desktop's work area from its top left corner, SSPanel1 over the whole window.
+    void Maximizar();
 
     QLabel* pnSpecials;
     QFrame* SSPanel1;
     QFrame* SSPanel2;
-};
 
-namespace FuncionesVarias {
-// Shows the user's announcements, when there are any.
-void MostrarAnuncios(const QString& empresa, const QString& usuario, const QDateTime& fecha);
-}
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+};

@@ -9,43 +9,34 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "NEEDED1Inicio.h"
+#include "ui/NEEDED1.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
-#include "app/NEEDED1.h"
 #include "platform/ArchivosPrograma.h"
 #include "ui/FuncionesVarias.h"
 
-frmZolmCondiciones::frmZolmCondiciones(QWidget* padre) : QDialog(padre)
+frmZolmCondiciones::frmZolmCondiciones(QWidget* padre) : Ventana(padre, QStringLiteral("Condiciones"))
 {
-    setObjectName(QStringLiteral("frmZolmCondiciones"));
-    setWindowTitle(QStringLiteral("Condiciones"));
-    auto* titulo = new QLabel(QStringLiteral("Zolm - Condiciones de uso"), this);
+    auto* titulo = Control<QLabel>("lblTitulo", QStringLiteral("Zolm - Condiciones de uso"));
     QFont fuente = titulo->font();
     fuente.setBold(true);
     fuente.setPointSizeF(fuente.pointSizeF() * 1.4);
     titulo->setFont(fuente);
-    auto* nota = new QLabel(QStringLiteral("Por favor lea cuidadosamente las licencias de utilizacion."), this);
-    WebBrowser1 = new QTextBrowser(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    auto* nota = Control<QLabel>("lblNota", QStringLiteral("Por favor lea cuidadosamente las licencias de utilizacion."));
+    WebBrowser1 = Control<QTextBrowser>("WebBrowser1");
     WebBrowser1->setOpenLinks(false);
     connect(WebBrowser1, &QTextBrowser::anchorClicked, this, [](const QUrl& enlace) {
         const QString esquema = enlace.scheme().toLower();
         if (esquema == QLatin1String("http") || esquema == QLatin1String("https"))
             FuncionesVarias::AbrirPaginaWeb(enlace.toString());
     });
-    optAceptar = new QRadioButton(QStringLiteral("Si, acepto las condiciones"), this);
-    optAceptar->setObjectName(QStringLiteral("optAceptar"));
-    optNoAceptar = new QRadioButton(QStringLiteral("No, no acepto las condiciones"), this);
-    optNoAceptar->setObjectName(QStringLiteral("optNoAceptar"));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    optAceptar = Control<QRadioButton>("optAceptar", QStringLiteral("Si, acepto las condiciones"));
+    optNoAceptar = Control<QRadioButton>("optNoAceptar", QStringLiteral("No, no acepto las condiciones"));
+    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdAceptar->setEnabled(false);
-    cmdCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdError = new QPushButton(QStringLiteral("&Cerrar"), this);
-    cmdError->setObjectName(QStringLiteral("cmdError"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    cmdError = Control<QPushButton>("cmdError", QStringLiteral("&Cerrar"));
     cmdError->setVisible(false);
 
     auto* capa = new QVBoxLayout(this);
@@ -83,7 +74,7 @@ bool frmZolmCondiciones::FileExists(const QString& ruta)
     return !ruta.isEmpty() && QFileInfo(ruta).isFile();
 }
 
-void frmZolmCondiciones::Form_Load()
+bool frmZolmCondiciones::Form_Load()
 {
     const QString ruta = Plataforma::ArchivoDelPrograma(DocumentoHTML);
     if (FileExists(ruta)) {
@@ -95,6 +86,7 @@ void frmZolmCondiciones::Form_Load()
             w->setVisible(false);
         cmdError->setVisible(true);
     }
+    return true;
 }
 
 bool frmZolmCondiciones::RegistrarAceptacion()
@@ -104,13 +96,4 @@ bool frmZolmCondiciones::RegistrarAceptacion()
                                                                 .Texto(NEEDED1::UsuarioServidor())
                                                                 .Texto(CondicionId))
         .Informar(QStringLiteral("No se pudo registrar la aceptación de las condiciones de uso"));
-}
-
-void frmZolmCondiciones::showEvent(QShowEvent* evento)
-{
-    if (!m_cargada) {
-        m_cargada = true;
-        Form_Load();
-    }
-    QDialog::showEvent(evento);
 }

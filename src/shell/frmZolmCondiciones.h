@@ -2,13 +2,13 @@
 // The conditions-of-use document with accept / do-not-accept. A document that
 // cannot be found lets the user go on with "Cerrar".
 
-#include <QDialog>
+#include "ui/Ventana.h"
 
 class QPushButton;
 class QRadioButton;
 class QTextBrowser;
 
-class frmZolmCondiciones : public QDialog {
+class frmZolmCondiciones : public Ventana {
     Q_OBJECT
 public:
     explicit frmZolmCondiciones(QWidget* padre = nullptr);
@@ -26,11 +26,9 @@ public:
     QPushButton* cmdError;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    bool Form_Load() override;
 
 private:
-    void Form_Load();
     bool RegistrarAceptacion();
     bool m_aceptadas = false;
-    bool m_cargada = false;
 };

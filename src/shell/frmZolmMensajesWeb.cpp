@@ -13,19 +13,16 @@
 #include "platform/ArchivosPrograma.h"
 #include "ui/FuncionesVarias.h"
 
-frmZolmMensajesWeb::frmZolmMensajesWeb(QWidget* padre) : QDialog(padre)
+frmZolmMensajesWeb::frmZolmMensajesWeb(QWidget* padre) : Ventana(padre, QStringLiteral("Mensaje"))
 {
-    setObjectName(QStringLiteral("frmZolmMensajesWeb"));
-    setWindowTitle(QStringLiteral("Mensaje"));
-    SSSplitter1 = new QSplitter(Qt::Vertical, this);
-    SSSplitter1->setObjectName(QStringLiteral("SSSplitter1"));
-    WebBrowser1 = new QTextBrowser(SSSplitter1);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    SSSplitter1 = Control<QSplitter>("SSSplitter1");
+    SSSplitter1->setOrientation(Qt::Vertical);
+    WebBrowser1 = Control<QTextBrowser>("WebBrowser1");
     WebBrowser1->setOpenLinks(false);
-    SSPanel1 = new QFrame(SSSplitter1);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), SSPanel1);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    SSPanel1 = Control<QFrame>("SSPanel1");
+    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
+    SSSplitter1->addWidget(WebBrowser1);
+    SSSplitter1->addWidget(SSPanel1);
     auto* panel = new QHBoxLayout(SSPanel1);
     panel->addStretch(1);
     panel->addWidget(cmdAceptar);
@@ -71,5 +68,5 @@ void frmZolmMensajesWeb::keyReleaseEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Escape)
         hide();
-    QDialog::keyReleaseEvent(evento);
+    Ventana::keyReleaseEvent(evento);
 }

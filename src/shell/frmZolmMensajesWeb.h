@@ -2,7 +2,7 @@
 // A web message after login: an http or https address opens in the user's
 // browser; an HTML file beside the program is shown here.
 
-#include <QDialog>
+#include "ui/Ventana.h"
 
 class QFrame;
 class QPushButton;
@@ -10,7 +10,7 @@ class QSplitter;
 class QTextBrowser;
 class QTimer;
 
-class frmZolmMensajesWeb : public QDialog {
+class frmZolmMensajesWeb : public Ventana {
     Q_OBJECT
 public:
     explicit frmZolmMensajesWeb(QWidget* padre = nullptr);

@@ -14,13 +14,14 @@
 #include <QWidget>
 
 #include "NEEDED1.h"
+#include "RegistroVentanas.h"
 #include "app/ClsAplicacion.h"
 #include "app/LecturaBinaria.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
 #include "platform/ArchivoTexto.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
+#include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
@@ -194,6 +195,19 @@ bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QSt
     }
     archivo = ruta;
     return true;
+}
+
+void MostrarAnuncios(const QString& empresa, const QString& usuario, const QDateTime& fecha)
+{
+    Ventana* anuncios = RegistroVentanas::Instancia("frmZolmAnunciosUsuarios");
+    if (!anuncios)
+        return;
+    anuncios->Fijar("Empresa", empresa).Fijar("Usuario", usuario).Fijar("Fecha", fecha);
+    bool hay = false;
+    QMetaObject::invokeMethod(anuncios, "HayAnuncios", Q_RETURN_ARG(bool, hay));
+    if (hay)
+        Plataforma::MostrarModal(anuncios);
+    anuncios->Descargar();
 }
 
 void MostrarMensaje(const QString& texto, int estilo) { Plataforma::MostrarMensaje(texto, estilo); }

@@ -15,6 +15,21 @@ class vaSpread;
 
 namespace FuncionesVarias {
 
+// ---- session
+
+// The session's connection text for the side connections, built by the
+// login window's load (memory only).
+inline QString ConexionODBC;
+
+// Keeps the file's [ConexionAlternativa] section equal to the alternative
+// connection the database announces: rewrites it when the announced values
+// differ from those read from the file. A failed call leaves the file as it is.
+void GuardarConexionAlternativa(const QString& archivo, const QString& servidorAlternativo,
+                                const QString& odbcAlternativa);
+
+// Shows the user's announcements, when there are any.
+void MostrarAnuncios(const QString& empresa, const QString& usuario, const QDateTime& fecha);
+
 // ---- service kinds and lookups
 
 // One service kind of the table loaded at login.

@@ -8,7 +8,6 @@
 #include "NEEDED1.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
 #include "frmComboSeleccionarDeGrilla.h"
 #include "frmGrillaAyuda.h"
 #include "platform/CuadroCombo.h"
@@ -201,19 +200,19 @@ QString ComboObtenerDescripcion(const QWidget* control, const QString& codigo)
 
 QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool modoGrafico)
 {
-    frmComboSeleccionarDeGrilla* dialogo = frmComboSeleccionarDeGrilla::Instancia();
+    frmComboSeleccionarDeGrilla* dialogo = Ventana::Instancia<frmComboSeleccionarDeGrilla>();
     dialogo->ComboABuscar = combo;
     dialogo->ModoGrafico = modoGrafico;
     dialogo->TituloGrilla = titulo;
     Plataforma::MostrarModal(dialogo);
     const QString elegido = dialogo->Seleccionado();
-    frmComboSeleccionarDeGrilla::Descargar();
+    dialogo->Descargar();
     return elegido;
 }
 
 void MostrarGrillaAyuda(const QString& sql, const QString& titulo)
 {
-    frmGrillaAyuda* ayuda = frmGrillaAyuda::Instancia();
+    frmGrillaAyuda* ayuda = Ventana::Instancia<frmGrillaAyuda>();
     ayuda->StringSql = sql;
     ayuda->TituloForm = titulo;
     Plataforma::MostrarModal(ayuda);

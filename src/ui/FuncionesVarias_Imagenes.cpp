@@ -7,7 +7,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/LecturaBinaria.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
+#include "NEEDED1.h"
 #include "platform/ArchivoTexto.h"
 #include "clsImagenInfo.h"
 #include "platform/ArchivosPrograma.h"

@@ -5,7 +5,7 @@
 #include "FuncionesVarias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
+#include "NEEDED1.h"
 #include "platform/ArchivoTexto.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"

@@ -1,7 +1,7 @@
 #include "NEEDED.h"
 
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
+#include "NEEDED1.h"
 
 namespace NEEDED {
 void Desconectar()

@@ -1,7 +1,20 @@
 #pragma once
-// The disconnect called at exit.
+// The module NEEDED: the disconnect called at exit and the two route-sheet
+// windows' openings.
+
+#include <QString>
+
+namespace Plataforma { class ControlReporte; }
 
 namespace NEEDED {
 // Closes the database connection of the one application object.
 void Desconectar();
-}
+
+// Opens frmHojaDeRutaMirn modally for the service and model.
+void MostrarHojaDeRutaMirn(Plataforma::ControlReporte* reporte, const QString& empresa, const QString& servicio,
+                           const QString& salida, const QString& llama, bool vacioLinea, qint16 modeloId);
+// Opens frmServiciosHojaRutaCabecera modally for the service.
+void MostrarHojaDeRutaCabecera(const QString& empresa, const QString& servicio, const QString& salida,
+                               const QString& llama, bool vacioLinea);
+
+} // namespace NEEDED

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "app/ClsAplicacion.h"
+#include "app/ConfiguracionInstalacion.h"
 #include "app/DatosSesion.h"
 #include "platform/Formatos.h"
 #include "platform/TextoAnsi.h"
@@ -13,6 +15,22 @@
 #include "platform/fpText.h"
 
 namespace NEEDED1 {
+
+ClsAplicacion* Aplicacion = nullptr;
+ClsSeguridad* Seguridad = nullptr;
+QString TipoVehiculo;
+QString UsuarioSesion;
+QString EmpresaSesion;
+QString DigestActualizador;
+
+QString UsuarioServidor() { return DatosSesion::ReemplazarComilla(Aplicacion->Usuario); }
+
+QString ClaveMarca()
+{
+    ConfiguracionInstalacion instalacion;
+    ConfiguracionInstalacion::Cargar(&instalacion);
+    return instalacion.ClaveMarca;
+}
 
 void FondoDeVentana(QWidget* campo)
 {

@@ -9,17 +9,15 @@
 #include "FuncionesVarias_Grillas.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
+#include "NEEDED1.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 
-namespace {
+namespace frmAuditoriasCambiosInterno {
 
 // The grid above a frame of buttons, as both windows lay them out.
-QFrame* DisponerAuditoria(QDialog* ventana, vaSpread* grilla, std::initializer_list<QPushButton*> botones)
+void DisponerAuditoria(QDialog* ventana, vaSpread* grilla, QFrame* marco, std::initializer_list<QPushButton*> botones)
 {
-    auto* marco = new QFrame(ventana);
-    marco->setObjectName(QStringLiteral("fraBotones"));
     auto* fila = new QHBoxLayout(marco);
     fila->addStretch();
     for (QPushButton* b : botones)
@@ -28,21 +26,6 @@ QFrame* DisponerAuditoria(QDialog* ventana, vaSpread* grilla, std::initializer_l
     todo->addWidget(grilla, 1);
     todo->addWidget(marco);
     ventana->resize(640, 400);
-    return marco;
-}
-
-QPushButton* BotonAuditoria(QDialog* ventana, const char* nombre, const QString& texto)
-{
-    auto* boton = new QPushButton(texto, ventana);
-    boton->setObjectName(QString::fromLatin1(nombre));
-    return boton;
-}
-
-vaSpread* GrillaAuditoria(QDialog* ventana)
-{
-    auto* grilla = new vaSpread(ventana);
-    grilla->setObjectName(QStringLiteral("grdCambios"));
-    return grilla;
 }
 
 // Empties the grid and fills it from the call, drawn once at the end.
@@ -53,35 +36,27 @@ void CargarGrillaAuditoria(vaSpread* grilla, const QString& sql)
     NEEDED1::Aplicacion->CargarSQL2(grilla, sql, false, true, false);
 }
 
-} // namespace
+} // namespace frmAuditoriasCambiosInterno
 
-frmAuditoriasCambios::frmAuditoriasCambios(QWidget* padre) : QDialog(padre)
+using namespace frmAuditoriasCambiosInterno;
+
+frmAuditoriasCambios::frmAuditoriasCambios(QWidget* padre) : Ventana(padre, QStringLiteral("Cambios realizados"))
 {
-    setObjectName(QStringLiteral("frmAuditoriasCambios"));
-    setWindowTitle(QStringLiteral("Cambios realizados"));
-    grdCambios = GrillaAuditoria(this);
-    cmdConsultarDetalle = BotonAuditoria(this, "cmdConsultarDetalle", QStringLiteral("&Consultar"));
-    cmdVolver = BotonAuditoria(this, "cmdVolver", QStringLiteral("&Volver"));
-    fraBotones = DisponerAuditoria(this, grdCambios, {cmdConsultarDetalle, cmdVolver});
+    grdCambios = Control<vaSpread>("grdCambios");
+    fraBotones = Control<QFrame>("fraBotones");
+    cmdConsultarDetalle = Control<QPushButton>("cmdConsultarDetalle", QStringLiteral("&Consultar"));
+    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    DisponerAuditoria(this, grdCambios, fraBotones, {cmdConsultarDetalle, cmdVolver});
     connect(cmdConsultarDetalle, &QPushButton::clicked, this, &frmAuditoriasCambios::ConsultarDetalle);
     connect(grdCambios, &vaSpread::DblClick, this, [this](int, int) { ConsultarDetalle(); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmAuditoriasCambios::showEvent(QShowEvent* e)
+bool frmAuditoriasCambios::Form_Load()
 {
-    if (!m_cargado) {
-        m_cargado = true;
-        Cargar();
-    }
-    QDialog::showEvent(e);
-}
-
-void frmAuditoriasCambios::Cargar()
-{
-    FuncionesVarias::CentrarFormulario(this, false);
     CargarGrillaAuditoria(grdCambios, SQLHistoricos);
     grdCambios->SetReDraw(true);
+    return true;
 }
 
 void frmAuditoriasCambios::ConsultarDetalle()
@@ -97,26 +72,18 @@ void frmAuditoriasCambios::ConsultarDetalle()
     Plataforma::MostrarModal(&detalle);
 }
 
-frmAuditoriasCambiosDetalle::frmAuditoriasCambiosDetalle(QWidget* padre) : QDialog(padre)
+frmAuditoriasCambiosDetalle::frmAuditoriasCambiosDetalle(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Detalle de Cambios Realizados"))
 {
-    setObjectName(QStringLiteral("frmAuditoriasCambiosDetalle"));
-    setWindowTitle(QStringLiteral("Detalle de Cambios Realizados"));
-    grdCambios = GrillaAuditoria(this);
-    cmdVolver = BotonAuditoria(this, "cmdVolver", QStringLiteral("&Volver"));
-    fraBotones = DisponerAuditoria(this, grdCambios, {cmdVolver});
+    Opciones.Centrar = false;
+    grdCambios = Control<vaSpread>("grdCambios");
+    fraBotones = Control<QFrame>("fraBotones");
+    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    DisponerAuditoria(this, grdCambios, fraBotones, {cmdVolver});
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmAuditoriasCambiosDetalle::showEvent(QShowEvent* e)
-{
-    if (!m_cargado) {
-        m_cargado = true;
-        Cargar();
-    }
-    QDialog::showEvent(e);
-}
-
-void frmAuditoriasCambiosDetalle::Cargar()
+bool frmAuditoriasCambiosDetalle::Form_Load()
 {
     CargarGrillaAuditoria(grdCambios, Llamada(QStringLiteral("Audit_Items_Consultar")).Texto(AuditId).Texto(Tabla));
     grdCambios->SetOperationMode(ModoOperacion::SoloLectura);
@@ -140,16 +107,5 @@ void frmAuditoriasCambiosDetalle::Cargar()
         if (!grdCambios->ColHidden(col))
             grdCambios->SetColWidth(col, grdCambios->MaxTextColWidth(col));
     grdCambios->SetReDraw(true);
+    return true;
 }
-
-namespace FuncionesVariasAuditoria {
-
-void MostrarAuditoriaCambios(const QString& sqlHistoricos, const QString& nombreTabla)
-{
-    frmAuditoriasCambios ventana;
-    ventana.SQLHistoricos = sqlHistoricos;
-    ventana.NombreTabla = nombreTabla;
-    Plataforma::MostrarModal(&ventana);
-}
-
-} // namespace FuncionesVariasAuditoria

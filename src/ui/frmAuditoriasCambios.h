@@ -2,13 +2,13 @@
 // "Cambios realizados": the audited changes of one record, from its history
 // procedure; the field detail of the chosen change opens from it.
 
-#include <QDialog>
+#include "Ventana.h"
 
 class QFrame;
 class QPushButton;
 class vaSpread;
 
-class frmAuditoriasCambios : public QDialog {
+class frmAuditoriasCambios : public Ventana {
     Q_OBJECT
 public:
     explicit frmAuditoriasCambios(QWidget* padre = nullptr);
@@ -22,17 +22,14 @@ public:
     QPushButton* cmdVolver;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    bool Form_Load() override;
 
 private:
-    void Cargar();
     void ConsultarDetalle();
-
-    bool m_cargado = false;
 };
 
 // "Detalle de Cambios Realizados": the fields one audited change modified.
-class frmAuditoriasCambiosDetalle : public QDialog {
+class frmAuditoriasCambiosDetalle : public Ventana {
     Q_OBJECT
 public:
     explicit frmAuditoriasCambiosDetalle(QWidget* padre = nullptr);
@@ -45,15 +42,5 @@ public:
     QPushButton* cmdVolver;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void Cargar();
-
-    bool m_cargado = false;
+    bool Form_Load() override;
 };
-
-namespace FuncionesVariasAuditoria {
-// Shows the change list of the history call modally.
-void MostrarAuditoriaCambios(const QString& sqlHistoricos, const QString& nombreTabla);
-}

@@ -13,39 +13,27 @@
 #include "FuncionesVarias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
+#include "NEEDED1.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 
-namespace {
-frmComboSeleccionarDeGrilla* g_seleccionarDeGrilla = nullptr;
-
-QFrame* PanelSeleccionar(QWidget* padre, const char* nombre, QPushButton* aceptar, QPushButton* cancelar)
+namespace frmComboSeleccionarDeGrillaInterno {
+void PonerBotones(QFrame* panel, QPushButton* aceptar, QPushButton* cancelar)
 {
-    auto* panel = new QFrame(padre);
-    panel->setObjectName(QLatin1String(nombre));
     auto* fila = new QHBoxLayout(panel);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addStretch();
     fila->addWidget(aceptar);
     fila->addWidget(cancelar);
-    return panel;
 }
+} // namespace frmComboSeleccionarDeGrillaInterno
 
-QPushButton* BotonSeleccionar(const char* nombre, const QString& texto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QLatin1String(nombre));
-    return b;
-}
-} // namespace
+using namespace frmComboSeleccionarDeGrillaInterno;
 
-frmComboSeleccionarDeGrilla::frmComboSeleccionarDeGrilla(QWidget* padre) : QDialog(padre)
+frmComboSeleccionarDeGrilla::frmComboSeleccionarDeGrilla(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Seleccionar"))
 {
-    setObjectName(QStringLiteral("frmComboSeleccionarDeGrilla"));
-    setWindowTitle(QStringLiteral("Seleccionar"));
-    grdGrillaASeleccionar = new vaSpread(this);
-    grdGrillaASeleccionar->setObjectName(QStringLiteral("grdGrillaASeleccionar"));
+    grdGrillaASeleccionar = Control<vaSpread>("grdGrillaASeleccionar");
     grdGrillaASeleccionar->SetMaxCols(1);
     grdGrillaASeleccionar->SetMaxRows(1);
     grdGrillaASeleccionar->SetOperationMode(ModoOperacion::Fila);
@@ -53,23 +41,23 @@ frmComboSeleccionarDeGrilla::frmComboSeleccionarDeGrilla(QWidget* padre) : QDial
     grdGrillaASeleccionar->SetDisplayRowHeaders(false);
     grdGrillaASeleccionar->horizontalHeader()->setStretchLastSection(true);
 
-    lblContenedorBusqueda = new QLabel(QStringLiteral("Búsqueda:"), this);
-    lblContenedorBusqueda->setObjectName(QStringLiteral("lblContenedorBusqueda"));
-    lblBusqueda = new QLabel(this);
-    lblBusqueda->setObjectName(QStringLiteral("lblBusqueda"));
+    lblContenedorBusqueda = Control<QLabel>("lblContenedorBusqueda", QStringLiteral("Búsqueda:"));
+    lblBusqueda = Control<QLabel>("lblBusqueda");
 
-    cmdAceptarGrafico = BotonSeleccionar("cmdAceptarGrafico", QString(), this);
+    cmdAceptarGrafico = Control<QPushButton>("cmdAceptarGrafico");
     cmdAceptarGrafico->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     cmdAceptarGrafico->setToolTip(QStringLiteral("Aceptar"));
-    cmdCancelarGrafico = BotonSeleccionar("cmdCancelarGrafico", QString(), this);
+    cmdCancelarGrafico = Control<QPushButton>("cmdCancelarGrafico");
     cmdCancelarGrafico->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     cmdCancelarGrafico->setToolTip(QStringLiteral("Cancelar"));
-    cmdAceptar = BotonSeleccionar("cmdAceptar", QStringLiteral("&Aceptar"), this);
-    cmdCancelar = BotonSeleccionar("cmdCancelar", QStringLiteral("&Cancelar"), this);
-    cmdBotonTipo = BotonSeleccionar("cmdBotonTipo", QString(), this);
+    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    cmdBotonTipo = Control<QPushButton>("cmdBotonTipo");
     cmdBotonTipo->hide();   // a picture button without action
-    panModoGrafico = PanelSeleccionar(this, "panModoGrafico", cmdAceptarGrafico, cmdCancelarGrafico);
-    panModoNoGrafico = PanelSeleccionar(this, "panModoNoGrafico", cmdAceptar, cmdCancelar);
+    panModoGrafico = Control<QFrame>("panModoGrafico");
+    PonerBotones(panModoGrafico, cmdAceptarGrafico, cmdCancelarGrafico);
+    panModoNoGrafico = Control<QFrame>("panModoNoGrafico");
+    PonerBotones(panModoNoGrafico, cmdAceptar, cmdCancelar);
 
     auto* busqueda = new QHBoxLayout;
     busqueda->addWidget(lblContenedorBusqueda);
@@ -95,31 +83,9 @@ frmComboSeleccionarDeGrilla::frmComboSeleccionarDeGrilla(QWidget* padre) : QDial
             [this](int* codigo) { m_busqueda->ProcesarBusqueda(*codigo); });
 }
 
-frmComboSeleccionarDeGrilla::~frmComboSeleccionarDeGrilla()
-{
-    if (g_seleccionarDeGrilla == this)
-        g_seleccionarDeGrilla = nullptr;
-}
+frmComboSeleccionarDeGrilla::~frmComboSeleccionarDeGrilla() = default;
 
-frmComboSeleccionarDeGrilla* frmComboSeleccionarDeGrilla::Instancia()
-{
-    if (!g_seleccionarDeGrilla)
-        g_seleccionarDeGrilla = new frmComboSeleccionarDeGrilla;
-    return g_seleccionarDeGrilla;
-}
-
-void frmComboSeleccionarDeGrilla::Descargar() { delete g_seleccionarDeGrilla; }
-
-void frmComboSeleccionarDeGrilla::showEvent(QShowEvent* e)
-{
-    if (!m_cargado) {
-        m_cargado = true;
-        Cargar();
-    }
-    QDialog::showEvent(e);
-}
-
-void frmComboSeleccionarDeGrilla::Cargar()
+bool frmComboSeleccionarDeGrilla::Form_Load()
 {
     m_busqueda = std::make_unique<clsGrilla>();
     grdGrillaASeleccionar->SetText(1, 0, TituloGrilla);
@@ -130,9 +96,9 @@ void frmComboSeleccionarDeGrilla::Cargar()
     panModoGrafico->setVisible(ModoGrafico);
     panModoNoGrafico->setVisible(!ModoGrafico);
     (ModoGrafico ? cmdAceptarGrafico : cmdAceptar)->setDefault(true);
-    FuncionesVarias::CentrarFormulario(this, false);
     LlenarLista();
     grdGrillaASeleccionar->setFocus();
+    return true;
 }
 
 void frmComboSeleccionarDeGrilla::LlenarLista()
@@ -180,18 +146,4 @@ void frmComboSeleccionarDeGrilla::Aceptar()
     if (TipoBusqueda == QLatin1String("Interno"))
         m_empresaChasis = g->GetText(2, g->ActiveRow()).trimmed();
     hide();
-}
-
-void frmComboSeleccionarDeGrilla::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        return e->accept();   // Escape clears the search; it does not close the window
-    QDialog::keyPressEvent(e);
-}
-
-void frmComboSeleccionarDeGrilla::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier))
-        return hide();
-    QDialog::keyReleaseEvent(e);
 }

@@ -3,10 +3,10 @@
 // chosen line, either the items of a combo or the buses or drivers that
 // match a typed number. One shared instance, cleared when it unloads.
 
-#include <QDialog>
 #include <QPointer>
 #include <memory>
 
+#include "Ventana.h"
 #include "clsGrilla.h"
 
 class QComboBox;
@@ -15,15 +15,11 @@ class QLabel;
 class QPushButton;
 class vaSpread;
 
-class frmComboSeleccionarDeGrilla : public QDialog {
+class frmComboSeleccionarDeGrilla : public Ventana {
     Q_OBJECT
 public:
     explicit frmComboSeleccionarDeGrilla(QWidget* padre = nullptr);
     ~frmComboSeleccionarDeGrilla() override;
-
-    static frmComboSeleccionarDeGrilla* Instancia();
-    // Unloads the shared instance.
-    static void Descargar();
 
     QString Empresa;
     bool ModoGrafico = false;
@@ -48,16 +44,12 @@ public:
     QLabel* lblBusqueda;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
+    bool Form_Load() override;
 
 private:
-    void Cargar();
     void LlenarLista();
     void Aceptar();
 
     std::unique_ptr<clsGrilla> m_busqueda;
-    bool m_cargado = false;
     QString m_seleccionado, m_empresaChasis;
 };

@@ -11,27 +11,18 @@
 
 #include "FuncionesVarias.h"
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
+#include "NEEDED1.h"
 #include "platform/vaSpread.h"
 
-namespace {
-frmGrillaAyuda* g_grillaAyuda = nullptr;
-}
-
-frmGrillaAyuda::frmGrillaAyuda(QWidget* padre) : QDialog(padre)
+frmGrillaAyuda::frmGrillaAyuda(QWidget* padre) : Ventana(padre)
 {
-    setObjectName(QStringLiteral("frmGrillaAyuda"));
-    grdAyuda = new vaSpread(this);
-    grdAyuda->setObjectName(QStringLiteral("grdAyuda"));
-    lblContenedorBusqueda = new QLabel(QStringLiteral("Búsqueda:"), this);
-    lblContenedorBusqueda->setObjectName(QStringLiteral("lblContenedorBusqueda"));
-    lblBusqueda = new QLabel(this);
-    lblBusqueda->setObjectName(QStringLiteral("lblBusqueda"));
-    cmdVolver = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QString(), this);
-    cmdVolver->setObjectName(QStringLiteral("cmdVolver"));
+    grdAyuda = Control<vaSpread>("grdAyuda");
+    lblContenedorBusqueda = Control<QLabel>("lblContenedorBusqueda", QStringLiteral("Búsqueda:"));
+    lblBusqueda = Control<QLabel>("lblBusqueda");
+    cmdVolver = Control<QPushButton>("cmdVolver");
+    cmdVolver->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     cmdVolver->setToolTip(QStringLiteral("Volver"));
-    cmdMostrarAyuda = new QPushButton(this);
-    cmdMostrarAyuda->setObjectName(QStringLiteral("cmdMostrarAyuda"));
+    cmdMostrarAyuda = Control<QPushButton>("cmdMostrarAyuda");
     cmdMostrarAyuda->hide();   // a picture button without action
 
     auto* abajo = new QHBoxLayout;
@@ -57,33 +48,10 @@ frmGrillaAyuda::frmGrillaAyuda(QWidget* padre) : QDialog(padre)
     connect(grdAyuda, &vaSpread::KeyPress, this, [this](int* codigo) { m_busqueda->ProcesarBusqueda(*codigo); });
 }
 
-frmGrillaAyuda::~frmGrillaAyuda()
-{
-    if (g_grillaAyuda == this)
-        g_grillaAyuda = nullptr;
-}
+frmGrillaAyuda::~frmGrillaAyuda() = default;
 
-frmGrillaAyuda* frmGrillaAyuda::Instancia()
+bool frmGrillaAyuda::Form_Load()
 {
-    if (!g_grillaAyuda)
-        g_grillaAyuda = new frmGrillaAyuda;
-    return g_grillaAyuda;
-}
-
-bool frmGrillaAyuda::Cargada() { return g_grillaAyuda != nullptr; }
-
-void frmGrillaAyuda::showEvent(QShowEvent* e)
-{
-    if (!m_cargado) {
-        m_cargado = true;
-        Cargar();
-    }
-    QDialog::showEvent(e);
-}
-
-void frmGrillaAyuda::Cargar()
-{
-    FuncionesVarias::CentrarFormulario(this, false);
     setWindowTitle(TituloForm.trimmed().isEmpty() ? QStringLiteral("Ayuda") : TituloForm.trimmed());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     NEEDED1::Aplicacion->CargarSQL(grdAyuda, StringSql, false, true);
@@ -94,27 +62,12 @@ void frmGrillaAyuda::Cargar()
     m_busqueda->SetColumnaBusqueda(1);
     m_busqueda->SetearColumnaBusqueda();
     grdAyuda->setFocus();
+    return true;
 }
 
 void frmGrillaAyuda::closeEvent(QCloseEvent* e)
 {
     // Unloads: the next opening starts afresh.
-    if (g_grillaAyuda == this)
-        g_grillaAyuda = nullptr;
-    deleteLater();
-    QDialog::closeEvent(e);
-}
-
-void frmGrillaAyuda::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        return e->accept();   // Escape clears the search; it does not close the window
-    QDialog::keyPressEvent(e);
-}
-
-void frmGrillaAyuda::keyReleaseEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier))
-        return static_cast<void>(close());
-    QDialog::keyReleaseEvent(e);
+    Ventana::closeEvent(e);
+    Descargar();
 }

@@ -3,23 +3,20 @@
 // call (captioned "Ayuda" unless the caller gives a title). One shared
 // instance; it unloads itself when closed.
 
-#include <QDialog>
 #include <memory>
 
+#include "Ventana.h"
 #include "clsGrilla.h"
 
 class QLabel;
 class QPushButton;
 class vaSpread;
 
-class frmGrillaAyuda : public QDialog {
+class frmGrillaAyuda : public Ventana {
     Q_OBJECT
 public:
     explicit frmGrillaAyuda(QWidget* padre = nullptr);
     ~frmGrillaAyuda() override;
-
-    static frmGrillaAyuda* Instancia();
-    static bool Cargada();
 
     QString StringSql;
     QString TituloForm;
@@ -31,14 +28,9 @@ public:
     QPushButton* cmdMostrarAyuda;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    bool Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
-    void Cargar();
-
     std::unique_ptr<clsGrilla> m_busqueda;
-    bool m_cargado = false;
 };

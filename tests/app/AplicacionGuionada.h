@@ -5,7 +5,7 @@
 #include "OdbcGuion.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
-#include "app/frmCerrarModulo.h"
+#include "ui/frmCerrarModulo.h"
 
 struct AplicacionGuionada {
     Pruebas::OdbcGuion odbc;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void ventanaCargada()
     {
         frmCerrarModulo v;
+        QVERIFY(!v.tmrCerrar->isActive());
+        QVERIFY(v.Cargar());
         QCOMPARE(v.windowTitle(), QString("Error de Conexión"));
         QCOMPARE(v.lblCerrar->text(), QString("Se cerrará la aplicación"));
         QCOMPARE(v.lblAdmin->text(),

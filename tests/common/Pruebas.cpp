@@ -1,5 +1,8 @@
 #include "Pruebas.h"
 
+#include "ui/Programa.h"
+#include "ui/VentanaPendiente.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -30,6 +33,7 @@ void LimpiarGanchos()
 {
     Plataforma::GanchoMensajes::Limpiar();
     Plataforma::GanchoModal::Limpiar();
+    VentanaPendiente::Limpiar();
 }
 
 QStringList TextosMostrados()
@@ -71,6 +75,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Plataforma::GanchoMensajes::Activar(true);
     Plataforma::GanchoModal::Activar(true);
+    Programa::PrepararAplicacion();
 
     const QByteArray solo = qgetenv("ZOLM_PRUEBA");
     int fallidas = 0;

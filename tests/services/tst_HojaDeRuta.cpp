@@ -8,14 +8,13 @@
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
-#include "app/NEEDED1.h"
+#include "ui/NEEDED1.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"
 #include "platform/RelojSistema.h"
-#include "services/FuncionesVarias_HojaDeRuta.h"
-#include "services/frmHojaDeRutaMirn.h"
-#include "services/frmServiciosHojaRutaCabecera.h"
-#include "shell/ConfiguracionPC.h"
+#include "ui/FuncionesVarias_HojaDeRuta.h"
+#include "ui/NEEDED.h"
+#include "ui/ConfiguracionPC.h"
 
 using Plataforma::ControlReporte;
 
@@ -197,9 +196,11 @@ private Q_SLOTS:
         Seteo(tipoImpresora);
         QStringList propiedades;
         Plataforma::GanchoModal::Guionar("frmHojaDeRutaMirn", [&](QWidget* w) {
-            auto* f = static_cast<frmHojaDeRutaMirn*>(w);
-            propiedades = {f->Empresa, f->Servicio, f->Fecha, f->Llama, QString::number(f->ModeloId),
-                           f->oCrystal == &s.control ? "control" : "otro", f->VacioLinea ? "vacío" : "servicio"};
+            propiedades = {w->property("Empresa").toString(), w->property("Servicio").toString(),
+                           w->property("Fecha").toString(), w->property("Llama").toString(),
+                           QString::number(w->property("ModeloId").toInt()),
+                           w->property("oCrystal").value<QObject*>() == &s.control ? "control" : "otro",
+                           w->property("VacioLinea").toBool() ? "vacío" : "servicio"};
         });
         ControlReporte* reporte = &s.control;
         s.Imprimir(reporte);
@@ -244,8 +245,9 @@ private Q_SLOTS:
     {
         QStringList propiedades;
         Plataforma::GanchoModal::Guionar("frmServiciosHojaRutaCabecera", [&](QWidget* w) {
-            auto* f = static_cast<frmServiciosHojaRutaCabecera*>(w);
-            propiedades = {f->windowTitle(), f->Empresa, f->Servicio, f->Fecha, f->Llama, f->VacioLinea ? "1" : "0"};
+            propiedades = {w->windowTitle(), w->property("Empresa").toString(), w->property("Servicio").toString(),
+                           w->property("Fecha").toString(), w->property("Llama").toString(),
+                           w->property("VacioLinea").toBool() ? "1" : "0"};
         });
         NEEDED::MostrarHojaDeRutaCabecera("ZOL", "1020", "05/09/2024 22:30", "Trafico", false);
         QCOMPARE(propiedades, QStringList({"Comentario en Hoja de Ruta", "ZOL", "1020", "05/09/2024 22:30", "Trafico", "0"}));

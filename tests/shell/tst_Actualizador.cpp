@@ -11,10 +11,10 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 
-#include "app/frmCerrarModulo.h"
-#include "shell/Actualizador.h"
+#include "ui/frmCerrarModulo.h"
+#include "ui/FuncionesVarias_Actualizador.h"
 #include "platform/ArchivosPrograma.h"
-#include "shell/Programa.h"
+#include "ui/Programa.h"
 
 namespace ActualizadorPrueba {
 

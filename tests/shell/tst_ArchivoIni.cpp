@@ -3,10 +3,11 @@
 #include "BaseDePrueba.h"
 #include "OdbcGuion.h"
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
+#include "ui/NEEDED1.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Cp1252.h"
-#include "shell/ArchivoIni.h"
+#include "ui/ArchivoIni.h"
+#include "ui/FuncionesVarias.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "Pruebas.h"
 
-#include "shell/ConfiguracionPC.h"
+#include "ui/ConfiguracionPC.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,18 +10,18 @@
 #include "BaseDePrueba.h"
 #include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
-#include "app/NEEDED1.h"
-#include "app/frmCerrarModulo.h"
+#include "ui/NEEDED1.h"
+#include "ui/frmCerrarModulo.h"
 #include "app/Desencrypt.h"
 #include "app/Encrypt.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/fpText.h"
-#include "shell/ArchivoIni.h"
-#include "shell/ConfiguracionPC.h"
+#include "ui/ArchivoIni.h"
+#include "ui/ConfiguracionPC.h"
 #include "shell/Fr_Login.h"
 #include "shell/Fr_Pass.h"
 #include "shell/Inicio.h"
-#include "shell/Programa.h"
+#include "ui/Programa.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Imagenes.h"
@@ -480,28 +480,38 @@ private Q_SLOTS:
         ConfiguracionPC::EscribirIni("Copyright", "Empresa", Encrypt::Encriptar(clave, "Otra"), ini);
         delete frmMenuPrincipal::Instancia();
         auto* menu = new frmMenuPrincipal;
-        menu->Form_Load();
+        QVERIFY(menu->Cargar());
         QCOMPARE(Desencrypt::Desencriptar(clave, NEEDED1::LeerIni("Copyright", "Empresa", 250, "", ini)), QString("Otra"));
     }
 
     void salirPreguntaAntes_data()
     {
         QTest::addColumn<int>("respuesta");
-        QTest::newRow("no") << int(vb::vbNo);
-        QTest::newRow("si") << int(vb::vbYes);
+        QTest::addColumn<QString>("como");
+        for (const char* como : {"Salir", "Alt+F4", "cierre de la ventana"}) {
+            QTest::addRow("no, %s", como) << int(vb::vbNo) << QString(como);
+            QTest::addRow("si, %s", como) << int(vb::vbYes) << QString(como);
+        }
     }
     void salirPreguntaAntes()
     {
         QFETCH(int, respuesta);
+        QFETCH(QString, como);
         SesionDePrueba s;
         frmMenuPrincipal* menu = s.Ingresar("DESPACH", "DESP01");
         QVERIFY(menu);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(respuesta);
-        menu->cmdSalir->click();
+        if (como == "Salir")
+            menu->cmdSalir->click();
+        else if (como == "Alt+F4")
+            QTest::keyClick(menu, Qt::Key_F4, Qt::AltModifier);
+        else
+            menu->close();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿ Desea Salir del Sistema ?"});
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
         QCOMPARE(s.Fines, respuesta == vb::vbYes ? 1 : 0);
+        QCOMPARE(menu->isVisible(), respuesta == vb::vbNo);
     }
 
     void mensajeriaAlIniciar()

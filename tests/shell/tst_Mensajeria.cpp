@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ArchivosPrograma.h"
-#include "shell/Programa.h"
+#include "ui/Programa.h"
 #include "shell/basVentanas.h"
 
 class PruebaMensajeria : public QObject {

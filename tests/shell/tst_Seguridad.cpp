@@ -10,9 +10,8 @@
 
 #include "OdbcGuion.h"
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
-#include "shell/ClsSeguridad.h"
-#include "shell/NEEDED1Inicio.h"
+#include "ui/NEEDED1.h"
+#include "ui/ClsSeguridad.h"
 
 namespace {
 

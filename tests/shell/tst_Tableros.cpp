@@ -2,21 +2,9 @@
 
 #include <QPushButton>
 
-#include "admin/frmInformes.h"
-#include "admin/frmParametros.h"
-#include "admin/frmReportesUsuarios.h"
-#include "crew/FrmChoferes.h"
-#include "crew/frmGuardias.h"
-#include "fleet/FrmMicros.h"
-#include "operations/frmControlesSalida.h"
-#include "operations/frmTraficoCaja.h"
-#include "planning/frmPlanificacion.h"
-#include "services/frmServiciosEnVenta.h"
-#include "shell/ClsSeguridad.h"
-#include "shell/NEEDED1Inicio.h"
-
-using Fabrica = std::function<QDialog*()>;
-Q_DECLARE_METATYPE(Fabrica)
+#include "ui/ClsSeguridad.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 class PruebaTableros : public QObject {
     Q_OBJECT
@@ -38,32 +26,31 @@ private Q_SLOTS:
 
     void tableroConTituloTagYPermisos_data()
     {
-        QTest::addColumn<Fabrica>("fabrica");
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("tag");
-        auto fila = [](const char* clase, const char* titulo, const char* tag, Fabrica f) {
-            QTest::newRow(clase) << f << QString(clase) << QString(titulo) << QString(tag);
+        auto fila = [](const char* clase, const char* titulo, const char* tag) {
+            QTest::newRow(clase) << QString(clase) << QString(titulo) << QString(tag);
         };
-        fila("frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta", [] { return new frmServiciosEnVenta; });
-        fila("frmPlanificacion", "Planificación", "Planificacion", [] { return new frmPlanificacion; });
-        fila("FrmMicros", "Unidades", "Unidades", [] { return new FrmMicros; });
-        fila("FrmChoferes", "Personal", "Personal", [] { return new FrmChoferes; });
-        fila("frmGuardias", "Guardias", "", [] { return new frmGuardias; });
-        fila("frmControlesSalida", "Controles de Salida", "", [] { return new frmControlesSalida; });
-        fila("frmTraficoCaja", "Caja", "Caja", [] { return new frmTraficoCaja; });
-        fila("frmInformes", "Informes", "Informes", [] { return new frmInformes; });
-        fila("frmParametros", "Parametros", "Parametros Trafico", [] { return new frmParametros; });
-        fila("frmReportesUsuarios", "Reportes Usuarios", "", [] { return new frmReportesUsuarios; });
+        fila("frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta");
+        fila("frmPlanificacion", "Planificación", "Planificacion");
+        fila("FrmMicros", "Unidades", "Unidades");
+        fila("FrmChoferes", "Personal", "Personal");
+        fila("frmGuardias", "Guardias", "");
+        fila("frmControlesSalida", "Controles de Salida", "");
+        fila("frmTraficoCaja", "Caja", "Caja");
+        fila("frmInformes", "Informes", "Informes");
+        fila("frmParametros", "Parametros", "Parametros Trafico");
+        fila("frmReportesUsuarios", "Reportes Usuarios", "");
     }
     void tableroConTituloTagYPermisos()
     {
-        QFETCH(Fabrica, fabrica);
         QFETCH(QString, clase);
         QFETCH(QString, titulo);
         QFETCH(QString, tag);
-        std::unique_ptr<QDialog> ventana(fabrica());
-        QCOMPARE(QString(ventana->metaObject()->className()), clase);
+        std::unique_ptr<Ventana> ventana = RegistroVentanas::Crear(clase.toLatin1().constData());
+        QVERIFY(ventana);
+        QCOMPARE(ventana->objectName(), clase);
         QCOMPARE(ventana->windowTitle(), titulo);
         QCOMPARE(Permisos::Tag(ventana.get()), tag);
         // A right of the window's subsystem: enabled on load only when the subsystem is known.

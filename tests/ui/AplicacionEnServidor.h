@@ -6,7 +6,7 @@
 
 #include "BaseDePrueba.h"
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
+#include "ui/NEEDED1.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
 struct AplicacionEnServidor {

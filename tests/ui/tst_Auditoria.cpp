@@ -5,6 +5,7 @@
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "platform/vaSpread.h"
+#include "ui/FuncionesVariasAuditoria.h"
 #include "ui/frmAuditoriasCambios.h"
 
 namespace {

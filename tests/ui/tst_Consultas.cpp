@@ -1,6 +1,6 @@
 #include "Pruebas.h"
 
-#include "app/NEEDED1.h"
+#include "ui/NEEDED1.h"
 #include "tests/app/AplicacionGuionada.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED.h"

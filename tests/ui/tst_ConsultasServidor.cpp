@@ -5,7 +5,7 @@
 #include "BaseDePrueba.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "app/NEEDED1.h"
+#include "ui/NEEDED1.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/RelojSistema.h"
 #include "ui/FuncionesVarias.h"

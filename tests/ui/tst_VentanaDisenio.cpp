@@ -12,7 +12,7 @@
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
-#include "app/NEEDED1.h"
+#include "ui/NEEDED1.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
@@ -227,8 +227,7 @@ private Q_SLOTS:
         QFETCH(bool, conChasis);
         QFETCH(int, filas);
         AplicacionEnServidor s;
-        frmComboSeleccionarDeGrilla::Descargar();
-        auto* d = frmComboSeleccionarDeGrilla::Instancia();
+        auto* d = Ventana::Instancia<frmComboSeleccionarDeGrilla>();
         d->ModoGrafico = true;
         d->HabBuscar = true;
         d->TipoBusqueda = tipo;
@@ -252,7 +251,8 @@ private Q_SLOTS:
         else
             QVERIFY2(d->Seleccionado().startsWith(elegido), qPrintable(d->Seleccionado()));
         QCOMPARE(!d->EmpresaChasis().isEmpty(), conChasis);
-        frmComboSeleccionarDeGrilla::Descargar();
+        d->Descargar();
+        QVERIFY(!Ventana::HayInstancia<frmComboSeleccionarDeGrilla>());
     }
 
     void grillaDeAyuda()
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!filtradas.isEmpty() && filtradas.size() < filas);
         for (const QString& codigo : filtradas)
             QVERIFY(codigo.contains("20"));
-        QVERIFY(!frmGrillaAyuda::Cargada());
+        QVERIFY(!Ventana::HayInstancia<frmGrillaAyuda>());
     }
 
     void comboDeParadasSinCache()

@@ -1,6 +1,0 @@
-#include "frmInformes.h"
-
-frmInformes::frmInformes(QWidget* padre) : VentanaPendiente(QStringLiteral("Informes"), QStringLiteral("Informes"), true, padre)
-{
-    setObjectName(QStringLiteral("frmInformes"));
-}

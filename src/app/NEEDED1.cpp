@@ -1,5 +1,0 @@
-#include "NEEDED1.h"
-
-namespace NEEDED1 {
-ClsAplicacion* Aplicacion = nullptr;
-}

@@ -1,7 +1,0 @@
-#include "frmServiciosHojaRutaCabecera.h"
-
-frmServiciosHojaRutaCabecera::frmServiciosHojaRutaCabecera(QWidget* padre)
-    : VentanaHojaDeRuta(QStringLiteral("frmServiciosHojaRutaCabecera"), QStringLiteral("Comentario en Hoja de Ruta"),
-                        padre)
-{
-}

@@ -1,9 +1,0 @@
-#include "Programa.h"
-
-#include "app/frmCerrarModulo.h"
-
-namespace Programa {
-
-void Terminar() { frmCerrarModulo::FinPrograma(); }
-
-}

@@ -1,0 +1,16 @@
+#include "FuncionesVariasAuditoria.h"
+
+#include "frmAuditoriasCambios.h"
+#include "platform/Modal.h"
+
+namespace FuncionesVariasAuditoria {
+
+void MostrarAuditoriaCambios(const QString& sqlHistoricos, const QString& nombreTabla)
+{
+    frmAuditoriasCambios ventana;
+    ventana.SQLHistoricos = sqlHistoricos;
+    ventana.NombreTabla = nombreTabla;
+    Plataforma::MostrarModal(&ventana);
+}
+
+} // namespace FuncionesVariasAuditoria

@@ -1,0 +1,126 @@
+#pragma once
+// The base of every window and dialog. It runs Form_Load once, before the
+// first show (false refuses the show), then applies the user's permissions
+// from the "Tag" properties and centres the window; it carries the key
+// policies a window picks; it creates named controls in one line; and it
+// keeps the default instance of a class (one live instance reached by class,
+// made afresh after it is unloaded).
+//
+//   frmEjemplo::frmEjemplo(QWidget* padre) : Ventana(padre, "Ejemplo", "Ejemplos")
+//   {
+//       cmdAceptar = Control<QPushButton>("cmdAceptar", "&Aceptar", "Alta");
+//       ...
+//   }
+//
+// (src/ui/README.md shows a whole window file.)
+// Callers set public properties, call Design where the window has one, show
+// it with Plataforma::MostrarModal and read its results. Properties and
+// results that other subsystems set or read by name are Q_PROPERTYs, so
+// windows opened through RegistroVentanas are reached with Fijar and Leer.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <type_traits>
+
+class Ventana : public QDialog {
+    Q_OBJECT
+public:
+    // Enter: on a button it presses it; elsewhere nothing but the default
+    // button (Normal) or the next field (PasaAlSiguiente).
+    enum class TeclaEnter { Normal, PasaAlSiguiente };
+    // Escape: left to the window's own key handler (Nada) or closes it.
+    enum class TeclaEscape { Nada, Cierra };
+    // Alt+F4 where the desktop does not take it: closes the window (its
+    // closeEvent decides) or does nothing.
+    enum class TeclaAltF4 { Cierra, Nada };
+
+    struct Comportamiento {
+        bool Centrar = true;
+        bool FijarTamano = false;  // the standard 9600 x 7200 twips
+        bool AplicarPermisos = true;
+        TeclaEnter Enter = TeclaEnter::Normal;
+        TeclaEscape Escape = TeclaEscape::Nada;
+        TeclaAltF4 AltF4 = TeclaAltF4::Cierra;
+    };
+
+    ~Ventana() override;
+
+    // Runs the load now unless it ran; false when it refused.
+    bool Cargar();
+    bool Cargada() const { return m_estado != Estado::SinCargar; }
+
+    // What a window's callers call before showing it; the base has nothing to prepare.
+    virtual bool Design() { return true; }
+
+    // A property by name, for windows reached by class name: a Q_PROPERTY of
+    // the window, or else a dynamic property.
+    Ventana& Fijar(const char* nombre, const QVariant& valor);
+    QVariant Leer(const char* nombre) const;
+
+    // The window that opened this one, when it is a window of this kind.
+    Ventana* Llamador() const;
+
+    // Unload: hides the window; a default instance is forgotten and deleted.
+    void Descargar();
+
+    // The default instance of a class, made when none is alive.
+    template <class T>
+    static T* Instancia()
+    {
+        static_assert(std::is_base_of_v<Ventana, T>);
+        if (auto* viva = InstanciaViva(T::staticMetaObject.className()))
+            return static_cast<T*>(viva);
+        T* nueva = new T;
+        AdoptarInstancia(nueva, T::staticMetaObject.className());
+        return nueva;
+    }
+    template <class T>
+    static bool HayInstancia()
+    {
+        return InstanciaViva(T::staticMetaObject.className()) != nullptr;
+    }
+    static Ventana* InstanciaViva(const char* clase);
+    // Makes a heap window the default instance of its class.
+    static void AdoptarInstancia(Ventana* ventana, const char* clase);
+
+    int exec() override;
+    void setVisible(bool visible) override;
+
+protected:
+    explicit Ventana(QWidget* padre, const QString& titulo = QString(), const QString& tag = QString(),
+                     Qt::WindowFlags banderas = Qt::WindowFlags());
+
+    // The window's load; false refuses the show (the window stays hidden).
+    virtual bool Form_Load() { return true; }
+
+    // A control of the window: its objectName, caption (text or title, when
+    // the kind has one) and "Tag", with the window as parent. Buttons press
+    // on Enter only when they have the focus or are the default button.
+    template <class T>
+    T* Control(const char* nombre, const QString& texto = QString(), const QString& tag = QString())
+    {
+        T* control = new T(this);
+        control->setObjectName(QLatin1String(nombre));
+        if (!texto.isEmpty()) {
+            if constexpr (requires { control->setText(texto); })
+                control->setText(texto);
+            else if constexpr (requires { control->setTitle(texto); })
+                control->setTitle(texto);
+        }
+        if (!tag.isEmpty())
+            control->setProperty("Tag", tag);
+        if constexpr (requires { control->setAutoDefault(false); })
+            control->setAutoDefault(false);
+        return control;
+    }
+
+    Comportamiento Opciones;
+
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    enum class Estado { SinCargar, Cargada, Rehusada };
+    Estado m_estado = Estado::SinCargar;
+};

@@ -1,0 +1,218 @@
+// The window base, the default instance and the named-window registry with
+// its stand-ins.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Pruebas.h"
+#include "ui/ClsSeguridad.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+#include "ui/VentanaPendiente.h"
+
+// A window of the tests: counts its loads and may refuse the show.
+class frmPruebaBase : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+public:
+    explicit frmPruebaBase(QWidget* padre = nullptr) : Ventana(padre, QStringLiteral("Prueba"), QStringLiteral("Pruebas"))
+    {
+        txtUno = Control<QLineEdit>("txtUno");
+        txtDos = Control<QLineEdit>("txtDos");
+        cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"), QStringLiteral("Alta"));
+        fraDatos = Control<QGroupBox>("fraDatos", QStringLiteral("Datos"));
+        lblNota = Control<QLabel>("lblNota", QStringLiteral("Nota"));
+        connect(cmdAceptar, &QPushButton::clicked, this, [this] { ++Aceptados; });
+    }
+    using Ventana::Opciones;
+
+    QString Empresa;
+    bool Rehusar = false;
+    int Cargas = 0;
+    int Aceptados = 0;
+    QLineEdit* txtUno;
+    QLineEdit* txtDos;
+    QPushButton* cmdAceptar;
+    QGroupBox* fraDatos;
+    QLabel* lblNota;
+
+protected:
+    bool Form_Load() override
+    {
+        ++Cargas;
+        return !Rehusar;
+    }
+};
+
+class PruebaVentana : public QObject {
+    Q_OBJECT
+    ClsSeguridad m_seguridad;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_seguridad.ListaSubSistemas = {{1, 0, "Pruebas"}};
+        m_seguridad.ListaAcciones = {{0, 7, "Alta"}};
+        NEEDED1::Seguridad = &m_seguridad;
+        RegistroVentanas::Registrar<frmPruebaBase>();
+    }
+    void cleanupTestCase() { NEEDED1::Seguridad = nullptr; }
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void losControlesSeCreanEnUnaLinea()
+    {
+        frmPruebaBase v;
+        QCOMPARE(v.findChild<QPushButton*>("cmdAceptar"), v.cmdAceptar);
+        QCOMPARE(v.cmdAceptar->text(), QString("&Aceptar"));
+        QCOMPARE(v.cmdAceptar->property("Tag").toString(), QString("Alta"));
+        QVERIFY(!v.cmdAceptar->autoDefault());
+        QCOMPARE(v.fraDatos->title(), QString("Datos"));
+        QCOMPARE(v.lblNota->text(), QString("Nota"));
+        QCOMPARE(v.windowTitle(), QString("Prueba"));
+        QCOMPARE(v.property("Tag").toString(), QString("Pruebas"));
+    }
+
+    void laCargaCorreUnaVezAntesDeMostrarYPuedeRehusar()
+    {
+        frmPruebaBase v;
+        QCOMPARE(v.Cargas, 0);
+        Plataforma::MostrarModal(&v);
+        Plataforma::MostrarModal(&v);
+        QCOMPARE(v.Cargas, 1);
+        QCOMPARE(v.objectName(), QString("frmPruebaBase"));
+
+        frmPruebaBase rehusada;
+        rehusada.Rehusar = true;
+        bool guionCorrio = false;
+        Plataforma::GanchoModal::Guionar("frmPruebaBase", [&](QWidget*) { guionCorrio = true; });
+        QCOMPARE(Plataforma::MostrarModal(&rehusada), 0);
+        QVERIFY(!guionCorrio);
+        QVERIFY(!rehusada.isVisible());
+        rehusada.show();
+        QVERIFY(!rehusada.isVisible());
+        // exec returns at once instead of waiting on a window nobody sees.
+        QCOMPARE(rehusada.exec(), int(QDialog::Rejected));
+        QCOMPARE(rehusada.Cargas, 1);
+    }
+
+    void losPermisosSeAplicanAlCargar()
+    {
+        frmPruebaBase v;
+        QVERIFY(v.cmdAceptar->isEnabled());
+        QVERIFY(v.Cargar());
+        QVERIFY(!v.cmdAceptar->isEnabled());
+        m_seguridad.PermisosUsuario = {ClsRama{1, 7, ""}};
+        frmPruebaBase conPermiso;
+        QVERIFY(conPermiso.Cargar());
+        QVERIFY(conPermiso.cmdAceptar->isEnabled());
+        m_seguridad.PermisosUsuario.clear();
+    }
+
+    void politicasDeTeclas()
+    {
+        frmPruebaBase v;
+        v.Opciones.AplicarPermisos = false;
+        v.show();
+        v.activateWindow();
+        // Enter on a button presses it, in any policy.
+        v.cmdAceptar->setFocus();
+        QTest::keyClick(v.cmdAceptar, Qt::Key_Return);
+        QCOMPARE(v.Aceptados, 1);
+        // Enter elsewhere moves on only when the window asks for it.
+        v.txtUno->setFocus();
+        QTest::keyClick(v.txtUno, Qt::Key_Return);
+        QCOMPARE(v.focusWidget(), v.txtUno);
+        v.Opciones.Enter = Ventana::TeclaEnter::PasaAlSiguiente;
+        QTest::keyClick(v.txtUno, Qt::Key_Return);
+        QCOMPARE(v.focusWidget(), v.txtDos);
+        // Escape does nothing unless the window closes on it.
+        QTest::keyClick(v.txtDos, Qt::Key_Escape);
+        QVERIFY(v.isVisible());
+        v.Opciones.Escape = Ventana::TeclaEscape::Cierra;
+        QTest::keyClick(v.txtDos, Qt::Key_Escape);
+        QVERIFY(!v.isVisible());
+        v.show();
+        v.Opciones.AltF4 = Ventana::TeclaAltF4::Nada;
+        QTest::keyClick(&v, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(v.isVisible());
+        v.Opciones.AltF4 = Ventana::TeclaAltF4::Cierra;
+        QTest::keyClick(&v, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!v.isVisible());
+        QCOMPARE(v.Aceptados, 1);
+    }
+
+    void laInstanciaPredeterminadaEsUnaHastaDescargarse()
+    {
+        QVERIFY(!Ventana::HayInstancia<frmPruebaBase>());
+        frmPruebaBase* una = Ventana::Instancia<frmPruebaBase>();
+        QCOMPARE(Ventana::Instancia<frmPruebaBase>(), una);
+        QCOMPARE(RegistroVentanas::Instancia("frmPruebaBase"), una);
+        una->Empresa = "ZOL";
+        QPointer<frmPruebaBase> vieja(una);
+        una->Descargar();
+        QVERIFY(!Ventana::HayInstancia<frmPruebaBase>());
+        frmPruebaBase* otra = Ventana::Instancia<frmPruebaBase>();
+        QVERIFY(otra->Empresa.isEmpty());
+        otra->Descargar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vieja);
+    }
+
+    void elRegistroCreaPorNombre()
+    {
+        std::unique_ptr<Ventana> real = RegistroVentanas::Crear("frmPruebaBase");
+        QVERIFY(qobject_cast<frmPruebaBase*>(real.get()));
+        real->Fijar("Empresa", "ZOL");
+        QCOMPARE(static_cast<frmPruebaBase*>(real.get())->Empresa, QString("ZOL"));
+        QCOMPARE(real->Leer("Empresa").toString(), QString("ZOL"));
+        QVERIFY(RegistroVentanas::Construida("frmPruebaBase"));
+        QVERIFY(!RegistroVentanas::Pendientes().contains("frmPruebaBase"));
+        QVERIFY(!RegistroVentanas::Crear("frmQueNoExiste"));
+        QVERIFY(!RegistroVentanas::Conocida("frmQueNoExiste"));
+    }
+
+    void unaVentanaPendienteGuardaLoQueLeFijanYContestaLoQueSeLePide()
+    {
+        QVERIFY(RegistroVentanas::Pendientes().contains("frmHojaDeRutaMirn"));
+        frmPruebaBase llamador;
+        VentanaPendiente::Responder("frmHojaDeRutaMirn", {{"Exito", true}});
+        // The next one answers as it was told; the one after it, nothing.
+        for (int vez = 0; vez < 2; ++vez) {
+            std::unique_ptr<Ventana> v = RegistroVentanas::Crear("frmHojaDeRutaMirn", &llamador);
+            QVERIFY(qobject_cast<VentanaPendiente*>(v.get()));
+            QCOMPARE(v->objectName(), QString("frmHojaDeRutaMirn"));
+            QCOMPARE(v->windowTitle(), QString("Hoja de Ruta"));
+            v->Fijar("Empresa", "ZOL").Fijar("ModeloId", 7);
+            QVERIFY(v->Design());
+            Plataforma::MostrarModal(v.get());
+            QCOMPARE(Plataforma::GanchoModal::Abiertas().value(vez), QString("frmHojaDeRutaMirn"));
+        }
+        const auto& aperturas = VentanaPendiente::Aperturas();
+        QCOMPARE(aperturas.size(), 2);
+        QCOMPARE(aperturas[0].Clase, QString("frmHojaDeRutaMirn"));
+        QCOMPARE(aperturas[0].Propiedades.size(), 2);
+        QCOMPARE(aperturas[0].Propiedades[0].first, QString("Empresa"));
+        QCOMPARE(aperturas[0].Propiedades[1].second.toInt(), 7);
+        QVERIFY(aperturas[0].Design && aperturas[0].Mostrada);
+    }
+
+    void unaPendienteEscribeSusResultadosYLosDelLlamador()
+    {
+        const DescripcionPendiente descripcion{"frmPruebaDialogo", "Diálogo", "", false, {"Cancelo"}, {"Exito"}};
+        frmPruebaBase llamador;
+        VentanaPendiente sinRespuesta(descripcion, &llamador);
+        QCOMPARE(sinRespuesta.Leer("Cancelo"), QVariant(false));
+        Plataforma::MostrarModal(&sinRespuesta);
+        QVERIFY(!llamador.Leer("Exito").isValid());
+
+        VentanaPendiente::Responder("frmPruebaDialogo", {{"Cancelo", true}, {"Exito", true}});
+        VentanaPendiente respondida(descripcion, &llamador);
+        Plataforma::MostrarModal(&respondida);
+        QCOMPARE(respondida.Leer("Cancelo"), QVariant(true));
+        QCOMPARE(llamador.Leer("Exito"), QVariant(true));
+    }
+};
+
+ZOLM_PRUEBA(PruebaVentana)
+#include "tst_Ventana.moc"
