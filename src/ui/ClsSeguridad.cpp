@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -168,4 +169,43 @@ void ClsSeguridad::CargarSubSistemaPermisosModulo(const QString& modulo)
                                        .Texto(NEEDED1::EmpresaSesion).Texto(app.Legajo)
                                        .Entero(modulo.trimmed().toInt()),
                                    Forma::Pares);
+}
+
+void ClsSeguridad::CargarPermisosLegajo(const QString& empresa, const QString& legajo)
+{
+    ListaPermisosLegajo = Cargar(Llamada(QStringLiteral("Seguridad_Permisos_Personal3"))
+                                     .Texto(empresa).Texto(legajo).Entero(m_modulo.trimmed().toInt()),
+                                 Forma::Pares);
+}
+
+void ClsSeguridad::CargarSubSistemas(const QString& empresa, const QString& legajo, QTreeWidget* arbol, bool marcar)
+{
+    if (!arbol)
+        return;
+    if (marcar)
+        CargarPermisosLegajo(empresa, legajo);
+    arbol->clear();
+    for (const ClsRama& subsistema : SubSistemasModulo) {
+        QTreeWidgetItem* rama = nullptr;
+        for (const ClsRama& permiso : PermisosUsuarioModulo) {
+            if (permiso.SubSistema != subsistema.SubSistema)
+                continue;
+            if (!rama) {
+                rama = new QTreeWidgetItem(arbol, {subsistema.Descripcion});
+                rama->setData(0, Qt::UserRole, subsistema.SubSistema);
+            }
+            QString accion;
+            for (const ClsRama& a : ListaAcciones)
+                if (a.Accion == permiso.Accion) {
+                    accion = a.Descripcion;
+                    break;
+                }
+            auto* hoja = new QTreeWidgetItem(rama, {accion.isEmpty() ? QString::number(permiso.Accion) : accion});
+            hoja->setData(0, Qt::UserRole, permiso.Accion);
+            if (marcar)
+                hoja->setCheckState(0, PermisoOtorgado(ListaPermisosLegajo, permiso.SubSistema, permiso.Accion)
+                                           ? Qt::Checked
+                                           : Qt::Unchecked);
+        }
+    }
 }

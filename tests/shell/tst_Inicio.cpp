@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include <QTextBrowser>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "shell/Fr_Pass.h"
 #include "shell/Inicio.h"
 #include "ui/Programa.h"
+#include "shell/clsAlertas.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Imagenes.h"
@@ -415,6 +418,30 @@ private Q_SLOTS:
                  documento ? QStringList()
                            : QStringList{"Ha ocurrido un error, no se encuentra el archivo de condiciones de uso"});
         QCOMPARE(s.Valor("SELECT count(*) FROM Zolm_CondicionesLeidas WHERE CondicionId = 2"), QString(registrada ? "1" : "0"));
+    }
+
+    void verCondicionesSoloMuestraElDocumento()
+    {
+        SesionDePrueba s;
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+        s.Sql("INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML) VALUES (3, 'T', 'Condiciones3.html')");
+        QFile f(s.Carpeta() + "/Condiciones3.html");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<h1>Condiciones vigentes</h1>");
+        f.close();
+        QStringList visibles;
+        QString texto;
+        Plataforma::GanchoModal::Guionar("frmZolmCondiciones", [&](QWidget* w) {
+            for (const char* nombre : {"optAceptar", "optNoAceptar", "cmdAceptar", "cmdCancelar", "cmdError"})
+                if (w->findChild<QWidget*>(nombre)->isVisible())
+                    visibles << nombre;
+            texto = w->findChild<QTextBrowser*>("WebBrowser1")->toPlainText();
+            w->findChild<QPushButton*>("cmdError")->click();
+        });
+        clsAlertas().VerCondiciones();
+        QCOMPARE(visibles, QStringList{"cmdError"});
+        QCOMPARE(texto, QString("Condiciones vigentes"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM Zolm_CondicionesLeidas WHERE CondicionId = 3"), QString("0"));
     }
 
     void versionDelPrograma_data()
