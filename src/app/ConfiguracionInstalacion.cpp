@@ -24,6 +24,7 @@ const CampoInstalacion kCamposInstalacion[] = {
     {"ClaveServicioWeb", &ConfiguracionInstalacion::ClaveServicioWeb},
     {"EmpresaMadre", &ConfiguracionInstalacion::EmpresaMadre},
     {"ClaveMarca", &ConfiguracionInstalacion::ClaveMarca},
+    {"DigestActualizador", &ConfiguracionInstalacion::DigestActualizador},
 };
 } // namespace
 

@@ -16,6 +16,8 @@ struct ConfiguracionInstalacion {
     QString ClaveServicioWeb;
     QString EmpresaMadre;
     QString ClaveMarca;
+    // SHA-256 of the updater program, for servers that do not announce it (optional).
+    QString DigestActualizador;
 
     // The values of the demo installation.
     static ConfiguracionInstalacion Demo();

@@ -191,9 +191,11 @@ void frmMenuPrincipal::VerificarVersion()
         return;
     const QString minima = QStringLiteral("La versión instalada es inferior a la requerida, si no actualiza no podrá utilizar el sistema.\r")
                          + QStringLiteral("Actualizar la versión a la última disponible?");
-    if (Plataforma::MsgBox(minima, vb::vbQuestion + vb::vbYesNo) == vb::vbYes)
+    if (Plataforma::MsgBox(minima, vb::vbQuestion + vb::vbYesNo) == vb::vbYes) {
+        // Back here only when the updater could not start, which the user was told: the load goes on.
         actualizar();
-    // Below the minimum the program never goes on, also when the updater could not start.
+        return;
+    }
     Plataforma::MsgBox(QStringLiteral("Debe actualizar versión para poder ingresar al sistema."), vb::vbCritical,
                        QStringLiteral("Ventas"));
     Programa::Terminar();

@@ -20,7 +20,7 @@
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 
-namespace {
+namespace FuncionesVarias_ActualizadorInterno {
 
 constexpr qint64 BloqueDescarga = 4096;
 const QString FinDeLineaActualizador = QStringLiteral("\r\n");
@@ -51,7 +51,9 @@ private:
 
 QByteArray DigestDe(const QString& digest) { return digest.trimmed().toLower().toLatin1(); }
 
-} // namespace
+} // namespace FuncionesVarias_ActualizadorInterno
+
+using namespace FuncionesVarias_ActualizadorInterno;
 
 void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carpeta)
 {
@@ -186,15 +188,19 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
 {
     BitacoraActualizador bitacora;
     const QString ruta = RutaEnPrograma(ArchivoActualizador);
-    QString instalada;
-    const bool existe = QFileInfo(ruta).isFile();
-    if (existe) {
-        instalada = ObtenerVersionArchivo(ruta);
+    if (QFileInfo(ruta).isFile()) {
+        const QString instalada = ObtenerVersionArchivo(ruta);
         bitacora.Anotar(QStringLiteral("La versión instalada del QuorvelUpdater es: ") + instalada);
         if (MismaVersion(instalada, requerida)) {
             bitacora.Anotar(QStringLiteral("Todo listo. Se verificará la versión del sistema antes de iniciar."));
             return true;
         }
+        QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::WriteOwner);
+        if (!QFile::remove(ruta)) {
+            bitacora.Anotar(QStringLiteral("No se pudo desinstalar la versión ") + instalada);
+            return true;
+        }
+        bitacora.Anotar(QStringLiteral("Se desinstaló versión ") + instalada);
     } else {
         bitacora.Anotar(QStringLiteral("No existe el actualizador"));
     }
@@ -205,10 +211,17 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
     descarga.Digest = digest;
     descarga.DownloadFile2(QFileInfo(ruta).fileName(), QFileInfo(ruta).absolutePath());
     bitacora.Anotar(descarga.Mensaje());
-    if (descarga.Mensaje() == QLatin1String("Finalizado") && !descarga.Verificado())
-        bitacora.Anotar(QStringLiteral("El actualizador descargado no superó la verificación y se descartó"));
-    else if (descarga.Verificado() && existe)
-        bitacora.Anotar(QStringLiteral("Se desinstaló versión ") + instalada);
+    if (descarga.Mensaje() == QLatin1String("Finalizado") && !descarga.Verificado()) {
+        if (DigestDe(digest).isEmpty()) {
+            // Nothing to check it against: it is not kept, and the user knows why.
+            const QString motivo = QStringLiteral("El actualizador descargado no se pudo verificar porque no se "
+                                                  "indicó su huella SHA-256, y se descartó");
+            bitacora.Anotar(motivo);
+            Plataforma::MostrarMensaje(motivo, vb::vbExclamation);
+        } else {
+            bitacora.Anotar(QStringLiteral("El actualizador descargado no superó la verificación y se descartó"));
+        }
+    }
     return true;
 }
 
@@ -220,7 +233,13 @@ void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModu
         Plataforma::MsgBox(motivo + QStringLiteral("\r\n") + ruta + QStringLiteral(" \r\n") + argumentos,
                            vb::vbOKOnly, Plataforma::TituloAplicacion());
     };
-    if (!VerificarActualizador(ruta, digest)) {
+    // The updater beside the program came with the installation or was kept
+    // after its check; with a digest known, a file that differs is not started.
+    if (!QFileInfo(ruta).isFile()) {
+        avisar(QStringLiteral("No existe el actualizador"), QString());
+        return;
+    }
+    if (!DigestDe(digest).isEmpty() && !VerificarActualizador(ruta, digest)) {
         avisar(QStringLiteral("El actualizador no superó la verificación y no se inicia"), QString());
         return;
     }

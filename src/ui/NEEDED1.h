@@ -45,8 +45,9 @@ bool IniciarSesion(const QString& usuario, QLineEdit* clave);
 // Opens a new password-change window; true only when the password was changed.
 bool CambiarClave(const QString& usuario);
 // A password as the server keeps it: upper-cased, trailing blanks removed,
-// apostrophes replaced, the installation's suffix appended, enciphered.
-QString ClaveCifrada(const ClsAplicacion& app, const QString& clave);
+// apostrophes replaced (by the password change, not at login), the
+// installation's suffix appended, enciphered.
+QString ClaveCifrada(const ClsAplicacion& app, const QString& clave, bool reemplazarComillas = true);
 
 // The key's value cut to tamano - 1 characters (a buffer of 256 when tamano
 // is 0); the default when the file, the section or the key is missing.

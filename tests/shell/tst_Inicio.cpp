@@ -216,6 +216,32 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'D´ANGEL'"), Cifrada("CLAVE2"));
     }
 
+    // At login the password is enciphered as typed: an apostrophe stays one.
+    void claveConApostrofoEntra()
+    {
+        SesionDePrueba s;
+        QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
+                       "('APOS', '" + Cifrada("CL'AVE") + "', 1001, 'ZOL', 'Apóstrofo', datetime('now', 'localtime'));"
+                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('APOS', 1, datetime('now'))"),
+                 QString());
+        QVERIFY(s.Ingresar("apos", "cl'ave"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
+    // A server that does not announce the updater's digest: the
+    // installation's is used, and nothing is shown.
+    void laHuellaDelActualizadorSaleDeLaInstalacion()
+    {
+        SesionDePrueba s(QString(), [](const QString& carpeta) {
+            ConfiguracionInstalacion instalacion = ConfiguracionInstalacion::Demo();
+            instalacion.DigestActualizador = "ab12";
+            QVERIFY(instalacion.Guardar(carpeta + "/instalacion/Instalacion.ini"));
+        });
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+        QCOMPARE(NEEDED1::DigestActualizador, QString("ab12"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
     void cambioDeClaveValidaYRechaza_data()
     {
         QTest::addColumn<QString>("anterior");
@@ -451,12 +477,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("respuestas");
         QTest::addColumn<int>("preguntas");
         QTest::addColumn<bool>("termina");
-        QTest::newRow("3.9 es anterior a 3.48: no pregunta") << "3.9.00.00" << "3.00.00.00" << QList<int>() << 0 << false;
-        QTest::newRow("mas nueva, no actualiza") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbNo} << 1 << false;
+        QTest::addColumn<bool>("sinActualizador");
+        QTest::newRow("3.9 es anterior a 3.48: no pregunta") << "3.9.00.00" << "3.00.00.00" << QList<int>() << 0 << false << false;
+        QTest::newRow("mas nueva, no actualiza") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbNo} << 1 << false << false;
         QTest::newRow("por debajo de la minima y no actualiza")
-            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbNo} << 2 << true;
+            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbNo} << 2 << true << false;
         QTest::newRow("igual a la disponible: la minima no se mira")
-            << "3.48.00.02" << "3.49.00.00" << QList<int>() << 0 << false;
+            << "3.48.00.02" << "3.49.00.00" << QList<int>() << 0 << false << false;
+        // The updater could not be had: the user is told and goes on.
+        QTest::newRow("actualiza sin actualizador") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbYes} << 1
+                                                    << false << true;
+        QTest::newRow("por debajo de la minima, actualiza sin actualizador")
+            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbYes} << 2 << false << true;
     }
     void versionDelPrograma()
     {
@@ -465,6 +497,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, respuestas);
         QFETCH(int, preguntas);
         QFETCH(bool, termina);
+        QFETCH(bool, sinActualizador);
         SesionDePrueba s;
         s.Sql(QString("UPDATE Zolm_Modulos SET VersionActualizador = '1.0.0.0', URLActualizador = "
                       "'https://127.0.0.1:1/QuorvelUpdater.exe', VersionServidor = '%1', VersionMinima = '%2'")
@@ -473,7 +506,9 @@ private Q_SLOTS:
             Plataforma::GanchoMensajes::Responder(r);
         QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
         QStringList textos = Pruebas::TextosMostrados();
-        QCOMPARE(textos.size(), preguntas + (termina ? 1 : 0));
+        QCOMPARE(textos.size(), preguntas + (termina || sinActualizador ? 1 : 0));
+        if (sinActualizador)
+            QVERIFY2(textos.last().startsWith("No existe el actualizador\r\n"), qPrintable(textos.last()));
         if (preguntas)
             QVERIFY(textos.first().startsWith("Usted tiene una versión desactualizada del sistema:\r   - Versión instalada: 3.48.00.02\r"));
         if (termina)

@@ -15,8 +15,7 @@ SELECT @error AS Error,
        getdate() AS "Fecha::datetime",
        strftime('%H:%M:%S', getdate()) AS Hora,
        u.Legajo, u.Empresa, u.AutorizadoA, u.PaqueteTuristico,
-       m.VersionActualizador, m.URLActualizador, m.VersionServidor, m.URLActModulo, m.VersionMinima,
-       m.DigestActualizador
+       m.VersionActualizador, m.URLActualizador, m.VersionServidor, m.URLActModulo, m.VersionMinima
   FROM (SELECT 1) AS uno
   LEFT JOIN Usuarios u ON u.Usuario = @Usuario AND @error = 0
   LEFT JOIN Zolm_Modulos m ON m.Modulo = 2 AND @error = 0;
