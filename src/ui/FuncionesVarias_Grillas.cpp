@@ -5,6 +5,9 @@
 #include <QLineEdit>
 
 #include "FuncionesVarias.h"
+#include "MISCPROC.h"
+#include "NEEDED.h"
+#include "basDeclaraciones.h"
 #include "NEEDED1.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"

@@ -8,6 +8,9 @@
 
 class ClsAplicacion;
 class ClsSeguridad;
+class QVariant;
+class vaSpread;
+namespace Plataforma { class ControlReporte; }
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -53,6 +56,12 @@ QString ClaveCifrada(const ClsAplicacion& app, const QString& clave, bool reempl
 // is 0); the default when the file, the section or the key is missing.
 QString LeerIni(const QString& seccion, const QString& clave, int tamano, const QString& porDefecto,
                 const QString& archivo);
+
+// ---- grids and reports
+
+bool GrillaLeerCelda(const vaSpread* grilla, int col, int fila, QVariant& valor);
+// Empties formula slots 0-25, parameter slots 0-25 and the third list 0-10.
+void LimpiarReporte(Plataforma::ControlReporte* reporte);
 
 // ---- input fields and texts
 

@@ -53,7 +53,7 @@ public:
         frmCerrarModulo::FinPrograma = [this] { ++Fines; };
         if (antes)
             antes(m_carpeta.path());
-        m_login = Programa::Iniciar(Servidor.Odbc());
+        m_login = Inicio::Iniciar(Servidor.Odbc());
         // What the start showed (the splash, a display warning) is not the test's.
         AbiertasAlIniciar = Plataforma::GanchoModal::Abiertas();
         MensajesAlIniciar = Pruebas::TextosMostrados();
@@ -63,7 +63,7 @@ public:
     {
         delete frmMenuPrincipal::Instancia();
         delete m_login.data();
-        Programa::Liberar();
+        Inicio::Liberar();
         frmCerrarModulo::FinPrograma = m_finOriginal;
         ConfiguracionPC::LiberarInstanciaUnica();
         Plataforma::FijarCarpetaPrograma(QString());

@@ -7,6 +7,8 @@
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/MISCPROC.h"
+#include "ui/basDeclaraciones.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 
 using namespace FuncionesVarias;

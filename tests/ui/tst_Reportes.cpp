@@ -12,6 +12,7 @@
 #include "platform/ControlReporte.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
 
 using Plataforma::ControlReporte;
 

@@ -17,6 +17,8 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/MISCPROC.h"
+#include "ui/NEEDED.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 #include "ui/frmGrillaAyuda.h"
 
