@@ -128,3 +128,5 @@ QWidget* Origen() { return Gestor().Origen(); }
 }
 
 } // namespace Plataforma
+
+#include "moc_Arrastre.cpp"

@@ -76,3 +76,5 @@ void CampoNumerico::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     Refrescar();
 }
+
+#include "moc_CampoNumerico.cpp"

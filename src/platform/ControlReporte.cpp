@@ -183,3 +183,5 @@ int ControlReporte::Ejecutar()
 }
 
 } // namespace Plataforma
+
+#include "moc_ControlReporte.cpp"

@@ -157,3 +157,5 @@ void fpDateTime::Mostrar()
     setInputMask(hasFocus() ? MascaraDe(m_formato) : QString());
     setText(Value());
 }
+
+#include "moc_fpDateTime.cpp"

@@ -32,3 +32,5 @@ fpText::fpText(QWidget* padre) : QLineEdit(padre)
 void fpText::SetCaracteresRechazados(const QString& caracteres) { m_rechazados = caracteres; }
 
 void fpText::SetMayusculas(bool mayusculas) { m_mayusculas = mayusculas; }
+
+#include "moc_fpText.cpp"

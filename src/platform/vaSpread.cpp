@@ -1495,3 +1495,5 @@ void ModeloSpread::TodoCambio()
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, m_columnas - 1));
     Q_EMIT headerDataChanged(Qt::Vertical, 0, std::max(0, m_filas - 1));
 }
+
+#include "moc_vaSpread.cpp"
