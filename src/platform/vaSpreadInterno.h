@@ -1,10 +1,14 @@
 #pragma once
-// The grid control's model and delegate; used only by its own files.
+// The grid control's state, model and delegate; used only by its own files
+// (vaSpread*.cpp), so that changing them rebuilds only those.
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <optional>
+#include <vector>
 
-class vaSpread;
+#include "vaSpread.h"
+#include "vaSpreadAlmacen.h"
 
 // What the views know of the grid: the row and column counts last published.
 // Model row r and column c are grid row r + 1 and column c + 1.
@@ -51,4 +55,85 @@ public:
 
 private:
     vaSpread* m_grilla;
+};
+
+namespace Spread {
+
+// Headers repaint and recount positions on every section change unless they
+// are told nothing until a bulk change ends.
+class SilencioCabeceras {
+public:
+    explicit SilencioCabeceras(QTableView* vista);
+    ~SilencioCabeceras();
+    SilencioCabeceras(const SilencioCabeceras&) = delete;
+    SilencioCabeceras& operator=(const SilencioCabeceras&) = delete;
+
+private:
+    QTableView* m_vista;
+};
+
+} // namespace Spread
+
+struct vaSpread::Privado {
+    explicit Privado(vaSpread* grilla) : q(grilla) {}
+
+    struct Impresion {
+        QString cabecera, pie, trabajo;
+        bool apaisado = false, lineas = true, cabecerasColumna = true, cabecerasFila = true;
+    };
+    struct Extension {
+        int col, fila, columnas, filas;
+    };
+
+    // ---- cells (vaSpread_Celdas.cpp)
+    void AplicarEnRango(int col, int fila, int col2, int fila2, Spread::Campo c, std::uint64_t v);
+    void Normalizar(int& col, int& fila, int& col2, int& fila2) const;
+    EstiloCelda Resolver(int col, int fila) const;
+    void CambioPorUsuario(int col, int fila, const QString& texto);
+    // ---- publishing changes to the views (vaSpread.cpp)
+    void CambioDatos();
+    void CambioGeometria(int col = -1, int fila = -1);
+    void CambioEstructura();
+    void Publicar();
+    // ---- geometry (vaSpread_Geometria.cpp)
+    void AplicarGeometria();
+    void AplicarAnchoColumna(int col);
+    void AplicarFila(int fila);
+    int AltoFilaPixeles(int fila) const;
+    // ---- modes, selection and scrolling (vaSpread_Seleccion.cpp)
+    void AplicarModo();
+    void NotificarTopLeft();
+    QPoint AControl(const QWidget* desde, QPoint punto) const;
+    // ---- frozen panes (vaSpread_Congelado.cpp)
+    void AplicarCongelado();
+    void UbicarCongelado();
+    // ---- mouse (vaSpread_Eventos.cpp)
+    bool FiltrarRaton(QWidget* desde, QEvent* e);
+
+    vaSpread* q;
+    Spread::Almacen m_datos;
+    // What each column gives rows without settings of their own, while no setting changes.
+    mutable std::vector<std::optional<EstiloCelda>> m_cacheColumnas;
+    mutable std::uint64_t m_generacionCache = ~0ull;
+    std::uint64_t m_generacionEstilos = 0;
+    ModeloSpread* m_modelo = nullptr;
+    DelegadoSpread* m_delegado = nullptr;
+    int m_col = 1, m_fila = 1, m_col2 = 1, m_fila2 = 1;
+    bool m_modoBloque = false;
+    bool m_redibujar = true;
+    bool m_pendienteEstructura = false, m_pendienteGeometria = false, m_pendienteDatos = false;
+    bool m_publicacionProgramada = false;
+    bool m_aplicando = false;
+    ModoOperacion m_modo = ModoOperacion::Normal;
+    int m_opcionesBloque = OpcionBloque::Columnas | OpcionBloque::Filas | OpcionBloque::Bloques |
+                           OpcionBloque::Todo;
+    double m_anchoDefecto = 8.0;
+    QList<Extension> m_extensiones;
+    int m_colsCongeladas = 0, m_filasCongeladas = 0;
+    QList<QTableView*> m_vistasCongeladas;   // left, top, corner
+    QPixmap m_iconoArrastre;
+    Impresion m_impresion;
+    int m_topAnterior = 1, m_izquierdaAnterior = 1;
+    bool m_cancelandoCelda = false;
+    QPoint m_celdaPresionada{-1, -1};
 };
