@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "Arrastre.h"
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 vaSpread::vaSpread(QWidget* padre) : QTableView(padre), d(std::make_unique<Privado>(this))
 {

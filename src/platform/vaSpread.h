@@ -326,7 +326,7 @@ private:
     vaSpread& AplicarImagen(const QPixmap& p);
     vaSpread& AplicarBorde(int lados, const QColor& color, EstiloBorde estilo);
 
-    // State and helpers, in vaSpreadInterno.h.
+    // State and helpers, in vaSpreadPrivado.h.
     struct Privado;
     std::unique_ptr<Privado> d;
 };

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 using Spread::Campo;
 

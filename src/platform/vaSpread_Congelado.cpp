@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 void vaSpread::AddCellSpan(int col, int fila, int columnas, int filas)
 {

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 namespace {
 namespace vaSpread_DelegadoInterno {

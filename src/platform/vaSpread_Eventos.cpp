@@ -8,7 +8,7 @@
 
 #include "Arrastre.h"
 #include "TeclasVb.h"
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 void vaSpread::keyPressEvent(QKeyEvent* e)
 {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 namespace {
 namespace vaSpread_GeometriaInterno {

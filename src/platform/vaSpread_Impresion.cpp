@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <array>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 namespace {
 namespace vaSpread_ImpresionInterno {

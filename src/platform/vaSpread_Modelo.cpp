@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 ModeloSpread::ModeloSpread(vaSpread* grilla) : QAbstractTableModel(grilla), m_grilla(grilla) {}
 

@@ -9,7 +9,7 @@
 #include <numeric>
 #include <vector>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 void vaSpread::Sort(int fila, int fila2, const QList<ClaveOrden>& claves)
 {

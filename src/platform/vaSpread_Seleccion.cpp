@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 namespace {
 namespace vaSpread_SeleccionInterno {
