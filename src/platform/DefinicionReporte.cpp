@@ -8,6 +8,7 @@
 namespace Plataforma {
 
 namespace {
+namespace DefinicionReporteInterno {
 
 const QString kRecursosReportes = QStringLiteral(":/reportes");
 
@@ -175,10 +176,12 @@ private:
     QString* m_error;
 };
 
+} // namespace DefinicionReporteInterno
 } // namespace
 
 bool DefinicionReporte::Leer(const QByteArray& json, DefinicionReporte* definicion, QString* error)
 {
+    using namespace DefinicionReporteInterno;
     QJsonParseError problema;
     const QJsonDocument documento = QJsonDocument::fromJson(json, &problema);
     LectorDefinicion lector(error);
@@ -192,6 +195,7 @@ bool DefinicionReporte::Leer(const QByteArray& json, DefinicionReporte* definici
 
 QString DefinicionReporte::Buscar(const QString& archivoReporte, const QString& carpeta)
 {
+    using namespace DefinicionReporteInterno;
     const QString nombre = NombreDefinicion(archivoReporte);
     if (nombre.isEmpty())
         return {};

@@ -7,6 +7,7 @@
 namespace Plataforma {
 
 namespace {
+namespace PerfilIniInterno {
 
 // The section name of a header line, or a null string when the line is not one.
 QString SeccionDeLinea(const QString& linea)
@@ -24,15 +25,15 @@ bool EsClave(const QString& linea, const QString& clave)
     return igual >= 0 && linea.left(igual).trimmed().compare(clave.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-struct UbicacionPerfil {
+struct Ubicacion {
     qsizetype cabecera = -1; // line of the section header
     qsizetype fin = -1;      // first line after the section
     qsizetype clave = -1;    // line of the key
 };
 
-UbicacionPerfil Ubicar(const QStringList& lineas, const QString& seccion, const QString& clave)
+Ubicacion Ubicar(const QStringList& lineas, const QString& seccion, const QString& clave)
 {
-    UbicacionPerfil u;
+    Ubicacion u;
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const QString nombre = SeccionDeLinea(lineas[i]);
         if (u.cabecera < 0) {
@@ -61,15 +62,17 @@ QString ValorDeLinea(const QString& linea)
     return valor;
 }
 
+} // namespace PerfilIniInterno
 } // namespace
 
 QString LeerPerfil(const QString& seccion, const QString& clave, const QString& porDefecto,
                    int tamano, const QString& archivo)
 {
+    using namespace PerfilIniInterno;
     if (tamano <= 0)
         return {};
     const QStringList lineas = LeerLineas(archivo);
-    const UbicacionPerfil u = Ubicar(lineas, seccion, clave);
+    const Ubicacion u = Ubicar(lineas, seccion, clave);
     QString valor;
     if (u.clave >= 0) {
         valor = ValorDeLinea(lineas[u.clave]);
@@ -84,12 +87,13 @@ QString LeerPerfil(const QString& seccion, const QString& clave, const QString& 
 bool EscribirPerfil(const QString& seccion, const QString& clave, const QString& valor,
                     const QString& archivo)
 {
+    using namespace PerfilIniInterno;
     const QString s = SinSaltosDeLinea(seccion).trimmed();
     const QString c = SinSaltosDeLinea(clave).trimmed();
     const QString linea = c + QLatin1Char('=') + SinSaltosDeLinea(valor);
 
     QStringList lineas = LeerLineas(archivo);
-    const UbicacionPerfil u = Ubicar(lineas, s, c);
+    const Ubicacion u = Ubicar(lineas, s, c);
     if (u.clave >= 0) {
         lineas[u.clave] = linea;
     } else if (u.cabecera >= 0) {

@@ -1,3 +1,7 @@
+// The grid's delegate: paints cells by type (text, check box, button,
+// combo, picture, borders) and edits them.
+#include "vaSpread.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -8,14 +12,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "vaSpread.h"
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 namespace {
+namespace vaSpread_DelegadoInterno {
 
-bool CasillaMarcadaSpread(const QString& texto) { return texto.trimmed() == QLatin1String("1"); }
+bool CasillaMarcada(const QString& texto) { return texto.trimmed() == QLatin1String("1"); }
 
-Qt::Alignment AlineacionQtSpread(const EstiloCelda& e)
+Qt::Alignment AlineacionQt(const EstiloCelda& e)
 {
     Qt::Alignment a;
     switch (e.alineacionH) {
@@ -31,7 +35,7 @@ Qt::Alignment AlineacionQtSpread(const EstiloCelda& e)
     return a;
 }
 
-QRect RectanguloCasillaSpread(const QRect& celda, const EstiloCelda& e, const QStyle* estilo)
+QRect RectanguloCasilla(const QRect& celda, const EstiloCelda& e, const QStyle* estilo)
 {
     const int lado = estilo->pixelMetric(QStyle::PM_IndicatorWidth);
     const int y = celda.top() + (celda.height() - lado) / 2;
@@ -40,7 +44,7 @@ QRect RectanguloCasillaSpread(const QRect& celda, const EstiloCelda& e, const QS
     return QRect(celda.left() + 2, y, lado, lado);
 }
 
-void PintarBordesSpread(QPainter* p, const QRect& r, const EstiloCelda& e)
+void PintarBordes(QPainter* p, const QRect& r, const EstiloCelda& e)
 {
     const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topLeft(), r.topRight()),
                              QLine(r.topRight(), r.bottomRight()), QLine(r.bottomLeft(), r.bottomRight())};
@@ -56,7 +60,7 @@ void PintarBordesSpread(QPainter* p, const QRect& r, const EstiloCelda& e)
     }
 }
 
-void PintarImagenSpread(QPainter* p, const QRect& r, const EstiloCelda& e)
+void PintarImagen(QPainter* p, const QRect& r, const EstiloCelda& e)
 {
     if (e.imagen.isNull())
         return;
@@ -75,6 +79,7 @@ void PintarImagenSpread(QPainter* p, const QRect& r, const EstiloCelda& e)
     p->restore();
 }
 
+} // namespace vaSpread_DelegadoInterno
 } // namespace
 
 DelegadoSpread::DelegadoSpread(vaSpread* grilla) : QStyledItemDelegate(grilla), m_grilla(grilla) {}
@@ -82,6 +87,7 @@ DelegadoSpread::DelegadoSpread(vaSpread* grilla) : QStyledItemDelegate(grilla), 
 void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread& grilla, int col, int fila,
                                  bool seleccionada, const QPalette& paleta, QWidget* estiloDe)
 {
+    using namespace vaSpread_DelegadoInterno;
     const EstiloCelda e = grilla.Efectivo(col, fila);
     const QStyle* estilo = estiloDe ? estiloDe->style() : QApplication::style();
     QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
@@ -98,9 +104,9 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
     switch (e.tipo) {
     case TipoCelda::Casilla: {
         QStyleOptionButton o;
-        o.rect = RectanguloCasillaSpread(rect, e, estilo);
+        o.rect = RectanguloCasilla(rect, e, estilo);
         o.state = QStyle::State_Enabled |
-                  (CasillaMarcadaSpread(grilla.GetText(col, fila)) ? QStyle::State_On : QStyle::State_Off);
+                  (CasillaMarcada(grilla.GetText(col, fila)) ? QStyle::State_On : QStyle::State_Off);
         o.palette = paleta;
         estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, p, estiloDe);
         if (!texto.isEmpty())
@@ -119,11 +125,11 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
         break;
     }
     case TipoCelda::Imagen:
-        PintarImagenSpread(p, rect, e);
+        PintarImagen(p, rect, e);
         break;
     case TipoCelda::Combo: {
         const int flecha = std::min(rect.height(), 14);
-        p->drawText(interior.adjusted(0, 0, -flecha, 0), AlineacionQtSpread(e), texto);
+        p->drawText(interior.adjusted(0, 0, -flecha, 0), AlineacionQt(e), texto);
         QStyleOption o;
         o.rect = QRect(rect.right() - flecha, rect.top() + (rect.height() - flecha) / 2, flecha, flecha);
         o.palette = paleta;
@@ -132,12 +138,12 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
         break;
     }
     default:
-        p->drawText(interior, AlineacionQtSpread(e) | (e.multiLinea || e.tipo == TipoCelda::TextoFijo
+        p->drawText(interior, AlineacionQt(e) | (e.multiLinea || e.tipo == TipoCelda::TextoFijo
                                                            ? Qt::TextWordWrap
                                                            : Qt::TextSingleLine),
                     texto);
     }
-    PintarBordesSpread(p, rect.adjusted(0, 0, -1, -1), e);
+    PintarBordes(p, rect.adjusted(0, 0, -1, -1), e);
 }
 
 void DelegadoSpread::paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
@@ -153,6 +159,7 @@ void DelegadoSpread::paint(QPainter* p, const QStyleOptionViewItem& opcion, cons
 
 QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& indice) const
 {
+    using namespace vaSpread_DelegadoInterno;
     const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);
     if (e.tipo == TipoCelda::Combo) {
         auto* combo = new QComboBox(padre);
@@ -174,7 +181,7 @@ QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem
     }
     if (!patron.isEmpty())
         edicion->setValidator(new QRegularExpressionValidator(QRegularExpression(patron), edicion));
-    edicion->setAlignment(AlineacionQtSpread(e));
+    edicion->setAlignment(AlineacionQt(e));
     return edicion;
 }
 
@@ -207,6 +214,7 @@ void DelegadoSpread::setModelData(QWidget* editor, QAbstractItemModel* modelo, c
 bool DelegadoSpread::editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcion,
                                  const QModelIndex& indice)
 {
+    using namespace vaSpread_DelegadoInterno;
     const int col = indice.column() + 1, fila = indice.row() + 1;
     const bool clic = evento->type() == QEvent::MouseButtonRelease &&
                       static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
@@ -225,8 +233,8 @@ bool DelegadoSpread::editorEvent(QEvent* evento, QAbstractItemModel* modelo, con
     const auto modo = m_grilla->OperationMode();
     if (e.bloqueada || (modo != ModoOperacion::Normal && modo != ModoOperacion::Fila))
         return true;
-    const bool marcada = !CasillaMarcadaSpread(m_grilla->GetText(col, fila));
-    m_grilla->CambioPorUsuario(col, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool marcada = !CasillaMarcada(m_grilla->GetText(col, fila));
+    m_grilla->d->CambioPorUsuario(col, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
     Q_EMIT m_grilla->ButtonClicked(col, fila, marcada ? 1 : 0);
     return true;
 }

@@ -1,3 +1,7 @@
+// Printing the grid: its visible rows and columns at their screen sizes, in
+// bands of pages, with header and footer lines.
+#include "vaSpread.h"
+
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -5,21 +9,21 @@
 #include <QPrinter>
 #include <array>
 
-#include "vaSpread.h"
-#include "vaSpreadInterno.h"
+#include "vaSpreadPrivado.h"
 
 namespace {
+namespace vaSpread_ImpresionInterno {
 
-using LineaImpresionSpread = std::array<QString, 3>;   // left, centre, right
+using LineaImpresion = std::array<QString, 3>;   // left, centre, right
 
 // Header and footer texts: /l /c /r choose where what follows goes, /p is the
 // page number, /n starts a new line.
-QList<LineaImpresionSpread> LineasImpresionSpread(const QString& plantilla, int pagina)
+QList<LineaImpresion> LineasImpresion(const QString& plantilla, int pagina)
 {
-    QList<LineaImpresionSpread> lineas;
+    QList<LineaImpresion> lineas;
     if (plantilla.isEmpty())
         return lineas;
-    lineas.append(LineaImpresionSpread());
+    lineas.append(LineaImpresion());
     int lugar = 0;
     for (int i = 0; i < plantilla.size(); ++i) {
         const QChar c = plantilla[i];
@@ -30,7 +34,7 @@ QList<LineaImpresionSpread> LineasImpresionSpread(const QString& plantilla, int 
             else if (sig == QLatin1Char('c')) lugar = 1;
             else if (sig == QLatin1Char('r')) lugar = 2;
             else if (sig == QLatin1Char('p')) lineas.last()[lugar] += QString::number(pagina);
-            else lineas.append(LineaImpresionSpread());
+            else lineas.append(LineaImpresion());
             continue;
         }
         lineas.last()[lugar] += c;
@@ -38,7 +42,7 @@ QList<LineaImpresionSpread> LineasImpresionSpread(const QString& plantilla, int 
     return lineas;
 }
 
-int DibujarLineasSpread(QPainter& p, const QList<LineaImpresionSpread>& lineas, int y, int ancho)
+int DibujarLineas(QPainter& p, const QList<LineaImpresion>& lineas, int y, int ancho)
 {
     const int alto = p.fontMetrics().height();
     for (const auto& l : lineas) {
@@ -51,11 +55,21 @@ int DibujarLineasSpread(QPainter& p, const QList<LineaImpresionSpread>& lineas, 
     return y;
 }
 
+} // namespace vaSpread_ImpresionInterno
 } // namespace
+
+void vaSpread::SetPrintHeader(const QString& texto) { d->m_impresion.cabecera = texto; }
+void vaSpread::SetPrintFooter(const QString& texto) { d->m_impresion.pie = texto; }
+void vaSpread::SetPrintJobName(const QString& nombre) { d->m_impresion.trabajo = nombre; }
+void vaSpread::SetPrintOrientationLandscape(bool apaisado) { d->m_impresion.apaisado = apaisado; }
+void vaSpread::SetPrintGrid(bool lineas) { d->m_impresion.lineas = lineas; }
+void vaSpread::SetPrintColHeaders(bool ver) { d->m_impresion.cabecerasColumna = ver; }
+void vaSpread::SetPrintRowHeaders(bool ver) { d->m_impresion.cabecerasFila = ver; }
 
 int vaSpread::Imprimir(QPagedPaintDevice& destino)
 {
-    Publicar();
+    using namespace vaSpread_ImpresionInterno;
+    d->Publicar();
     QPainter p(&destino);
     if (!p.isActive())
         return 0;
@@ -73,11 +87,11 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
     for (int f = 1; f <= MaxRows(); ++f)
         if (!RowHidden(f))
             filas.append(f);
-    const int anchoCabFila = m_impresion.cabecerasFila && !verticalHeader()->isHidden()
+    const int anchoCabFila = d->m_impresion.cabecerasFila && !verticalHeader()->isHidden()
                                  ? std::max(verticalHeader()->width(), 20) : 0;
-    const int altoCabCol = m_impresion.cabecerasColumna ? std::max(horizontalHeader()->height(), 16) : 0;
+    const int altoCabCol = d->m_impresion.cabecerasColumna ? std::max(horizontalHeader()->height(), 16) : 0;
     auto ancho = [&](int c) { return PixelesDeAncho(ColWidth(c)); };
-    auto alto = [&](int f) { return std::max(AltoFilaPixeles(f), 1); };
+    auto alto = [&](int f) { return std::max(d->AltoFilaPixeles(f), 1); };
 
     // Columns split into groups that fit across a page.
     QList<QList<int>> grupos(1);
@@ -92,14 +106,14 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
     }
 
     const int altoTexto = p.fontMetrics().height();
-    const int lineasCab = int(LineasImpresionSpread(m_impresion.cabecera, 1).size());
-    const int lineasPie = int(LineasImpresionSpread(m_impresion.pie, 1).size());
+    const int lineasCab = int(LineasImpresion(d->m_impresion.cabecera, 1).size());
+    const int lineasPie = int(LineasImpresion(d->m_impresion.pie, 1).size());
     const int arriba = lineasCab * altoTexto + (lineasCab ? altoTexto / 2 : 0);
     const int abajo = lineasPie * altoTexto + (lineasPie ? altoTexto / 2 : 0);
     const int altoCuerpo = std::max(altoPagina - arriba - abajo - altoCabCol, 1);
 
     auto celdaVacia = [&](const QRect& r) {
-        if (m_impresion.lineas) {
+        if (d->m_impresion.lineas) {
             p.setPen(QColor(192, 192, 192));
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
@@ -128,7 +142,7 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
             ++pagina;
             p.setFont(font());
             p.setPen(Qt::black);
-            DibujarLineasSpread(p, LineasImpresionSpread(m_impresion.cabecera, pagina), 0, anchoPagina);
+            DibujarLineas(p, LineasImpresion(d->m_impresion.cabecera, pagina), 0, anchoPagina);
             int y = arriba;
             if (altoCabCol) {
                 int x = anchoCabFila;
@@ -156,7 +170,7 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
             }
             p.setFont(font());
             p.setPen(Qt::black);
-            DibujarLineasSpread(p, LineasImpresionSpread(m_impresion.pie, pagina),
+            DibujarLineas(p, LineasImpresion(d->m_impresion.pie, pagina),
                                 altoPagina - lineasPie * altoTexto, anchoPagina);
         }
     } while (siguiente < filas.size());
@@ -166,7 +180,7 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
 bool vaSpread::PrintSheet()
 {
     QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(m_impresion.trabajo);
-    impresora.setPageOrientation(m_impresion.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
+    impresora.setDocName(d->m_impresion.trabajo);
+    impresora.setPageOrientation(d->m_impresion.apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
     return Imprimir(impresora) > 0;
 }
