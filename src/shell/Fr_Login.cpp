@@ -26,12 +26,14 @@
 #include "ui/NEEDED.h"
 
 namespace {
+namespace Fr_LoginInterno {
 // Ends the program from the login window's load.
 bool FinDeCarga()
 {
     Programa::Terminar();
     return false;
 }
+} // namespace Fr_LoginInterno
 } // namespace
 
 Fr_Login::Fr_Login(QWidget* padre) : Ventana(padre, QStringLiteral("Identificación de Usuario"))
@@ -80,19 +82,19 @@ bool Fr_Login::Form_Load()
     const ArchivoIni::ValoresIni valores = ArchivoIni::Leer(ini);
     app.FuenteODBC = valores.FuenteODBC;
     if (!ConfiguracionPC::VerificarConfiguracionPC(true, true, true, true, app.FuenteODBC))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.EntornoDesarrollo = valores.EntornoDesarrollo;
     app.EjecutarMensajeria = valores.EjecutarMensajeria;
     app.ReportesGenericos = valores.ReportesGenericos;
     if (!ArchivoIni::AgenciaIndicada(valores))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.Agencia = valores.Agencia;
     app.Base = valores.Base;
     if (!ArchivoIni::ServidorIndicado(valores))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.Servidor = valores.Servidor;
     if (!ArchivoIni::FuenteOdbcIndicada(valores))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.MaxBuffer = valores.MaxBuffer;
     app.Modulo = QStringLiteral("2");
     app.AppName = QStringLiteral("Zolm - Trafico");
@@ -120,7 +122,7 @@ bool Fr_Login::Form_Load()
     app.Connect(winId(), conexion);
     if (!app.ConnectSuccess) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error al intentar conectarse con el servidor"), 0);
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     }
     FuncionesVarias::GuardarConexionAlternativa(ini, valores.ServidorAlternativo, valores.ODBCAlternativa);
     return true;
@@ -156,3 +158,5 @@ void Fr_Login::closeEvent(QCloseEvent* evento)
     evento->ignore();
     Cancelar();
 }
+
+#include "moc_Fr_Login.cpp"

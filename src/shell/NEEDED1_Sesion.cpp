@@ -18,6 +18,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
+namespace {
 namespace NEEDED1_SesionInterno {
 QString SinBlancosAlFinal(QString texto)
 {
@@ -31,6 +32,7 @@ bool TieneColumna(const ClsAplicacion& app, const QString& nombre)
     return app.VectorNombres().contains(nombre, Qt::CaseInsensitive);
 }
 } // namespace NEEDED1_SesionInterno
+} // namespace
 
 namespace NEEDED1 {
 QString ClaveCifrada(const ClsAplicacion& app, const QString& clave, bool reemplazarComillas)

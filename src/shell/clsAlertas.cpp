@@ -11,6 +11,7 @@
 #include "platform/Modal.h"
 #include "ui/FuncionesVarias.h"
 
+namespace {
 namespace clsAlertasInterno {
 // A whole number read from a column; false when the text is not one.
 bool EnteroDe(const QString& texto, int& valor)
@@ -36,14 +37,13 @@ Condiciones BuscarCondiciones(const QString& letraModulo)
             app.Campo(QStringLiteral("Leida")).trimmed().toDouble() == 1};
 }
 } // namespace clsAlertasInterno
-
-using namespace clsAlertasInterno;
+} // namespace
 
 QString clsAlertas::LetraModulo() { return NEEDED1::Aplicacion->AppName.mid(7, 1); }
 
 bool clsAlertas::ChequearCondiciones()
 {
-    const Condiciones condiciones = BuscarCondiciones(LetraModulo());
+    const clsAlertasInterno::Condiciones condiciones = clsAlertasInterno::BuscarCondiciones(LetraModulo());
     if (condiciones.Leida)
         return true;
     frmZolmCondiciones ventana;
@@ -55,7 +55,7 @@ bool clsAlertas::ChequearCondiciones()
 
 void clsAlertas::VerCondiciones()
 {
-    const Condiciones condiciones = BuscarCondiciones(LetraModulo());
+    const clsAlertasInterno::Condiciones condiciones = clsAlertasInterno::BuscarCondiciones(LetraModulo());
     frmZolmCondiciones ventana;
     ventana.DocumentoHTML = condiciones.Documento;
     ventana.CondicionId = condiciones.Id;
@@ -68,9 +68,9 @@ bool clsAlertas::ChequearClave()
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     app.ConsultarSQL(Llamada::Directa(QStringLiteral("Zolm_Usuarios_Password_Verificar")).Texto(NEEDED1::UsuarioServidor()));
     int dias = 0, limite = 0, antes = 0;
-    if (!EnteroDe(app.Campo(QStringLiteral("DiasSinCambio")), dias)
-        || !EnteroDe(app.Campo(QStringLiteral("ParametroDiasCambio")), limite)
-        || !EnteroDe(app.Campo(QStringLiteral("ParametroDiasAntes")), antes)) {
+    if (!clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("DiasSinCambio")), dias)
+        || !clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("ParametroDiasCambio")), limite)
+        || !clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("ParametroDiasAntes")), antes)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error ")
                                             + QStringLiteral("La antigüedad de la clave no es un número"), 0);
         return false;
@@ -107,7 +107,7 @@ void clsAlertas::ChequearAlertas(bool condiciones)
             QString texto = app.Campo(QStringLiteral("Texto"));
             texto.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
             int gravedad = 0;
-            if (!EnteroDe(app.Campo(QStringLiteral("Gravedad")), gravedad)) {
+            if (!clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("Gravedad")), gravedad)) {
                 FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error: ")
                                                     + QStringLiteral("La gravedad del mensaje no es un número"), 0);
                 return;

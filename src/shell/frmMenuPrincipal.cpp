@@ -27,11 +27,11 @@
 #include "ui/NEEDED.h"
 #include "ui/RegistroVentanas.h"
 
+namespace {
 namespace frmMenuPrincipalInterno {
 const QString TituloMenuPrincipal = QStringLiteral("Gestión de Tráfico");
-}
-
-using namespace frmMenuPrincipalInterno;
+} // namespace frmMenuPrincipalInterno
+} // namespace
 
 frmMenuPrincipal* frmMenuPrincipal::Instancia()
 {
@@ -39,14 +39,14 @@ frmMenuPrincipal* frmMenuPrincipal::Instancia()
 }
 
 frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
-    : Ventana(padre, TituloMenuPrincipal, QStringLiteral("Principal"), Qt::Window)
+    : Ventana(padre, frmMenuPrincipalInterno::TituloMenuPrincipal, QStringLiteral("Principal"), Qt::Window)
     , imgRutinasImpresion(FuncionesVarias::ListaImagenesImpresionInicial())
 {
     AdoptarInstancia(this, staticMetaObject.className());
     Opciones.FijarTamano = true;
     setAttribute(Qt::WA_DeleteOnClose);
 
-    pnMastHead = Control<QLabel>("pnMastHead", TituloMenuPrincipal);
+    pnMastHead = Control<QLabel>("pnMastHead", frmMenuPrincipalInterno::TituloMenuPrincipal);
     QFont cabecera(QStringLiteral("Trebuchet MS"), 18, QFont::Bold);
     pnMastHead->setFont(cabecera);
     pnMastHead->setFrameShape(QFrame::Panel);
@@ -213,9 +213,9 @@ bool frmMenuPrincipal::Form_Load()
     m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(app);
     CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
     if (app.EntornoDesarrollo)
-        setWindowTitle(TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
+        setWindowTitle(frmMenuPrincipalInterno::TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
     else
-        setWindowTitle(TituloMenuPrincipal + QStringLiteral("    / Servidor: ") + app.Servidor.toUpper());
+        setWindowTitle(frmMenuPrincipalInterno::TituloMenuPrincipal + QStringLiteral("    / Servidor: ") + app.Servidor.toUpper());
     if (app.ConsultarSQL(Llamada(QStringLiteral("frmMenuPrincipal_Design"))))
         cmdGuardias->setVisible(app.Campo(1).toDouble() != 0);
     CargarTextosMarca();
@@ -254,3 +254,5 @@ void frmMenuPrincipal::closeEvent(QCloseEvent* evento)
     Programa::Terminar();
     Ventana::closeEvent(evento);
 }
+
+#include "moc_frmMenuPrincipal.cpp"

@@ -102,3 +102,5 @@ bool frmZolmCondiciones::RegistrarAceptacion()
                                                                 .Texto(CondicionId))
         .Informar(QStringLiteral("No se pudo registrar la aceptación de las condiciones de uso"));
 }
+
+#include "moc_frmZolmCondiciones.cpp"

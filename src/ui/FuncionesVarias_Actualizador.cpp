@@ -20,6 +20,7 @@
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 
+namespace {
 namespace FuncionesVarias_ActualizadorInterno {
 
 constexpr qint64 BloqueDescarga = 4096;
@@ -52,8 +53,7 @@ private:
 QByteArray DigestDe(const QString& digest) { return digest.trimmed().toLower().toLatin1(); }
 
 } // namespace FuncionesVarias_ActualizadorInterno
-
-using namespace FuncionesVarias_ActualizadorInterno;
+} // namespace
 
 void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carpeta)
 {
@@ -84,7 +84,7 @@ void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carp
     bool recibio = false;
     QObject::connect(respuesta, &QNetworkReply::readyRead, respuesta, [&] {
         while (error.isEmpty() && respuesta->bytesAvailable() > 0) {
-            const QByteArray bloque = respuesta->read(BloqueDescarga);
+            const QByteArray bloque = respuesta->read(FuncionesVarias_ActualizadorInterno::BloqueDescarga);
             recibio = recibio || !bloque.isEmpty();
             if (archivo.write(bloque) != bloque.size()) {
                 error = QString::number(archivo.error()) + QStringLiteral("|Error WriteFile");
@@ -111,7 +111,7 @@ void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carp
         return;
     }
     m_mensaje = QStringLiteral("Finalizado");
-    if (DigestDe(Digest).isEmpty() || suma.result().toHex() != DigestDe(Digest)) {
+    if (FuncionesVarias_ActualizadorInterno::DigestDe(Digest).isEmpty() || suma.result().toHex() != FuncionesVarias_ActualizadorInterno::DigestDe(Digest)) {
         archivo.cancelWriting();
         return;
     }
@@ -173,7 +173,7 @@ QString ObtenerVersionArchivo(const QString& ruta)
 
 bool VerificarActualizador(const QString& ruta, const QString& digest)
 {
-    if (DigestDe(digest).isEmpty())
+    if (FuncionesVarias_ActualizadorInterno::DigestDe(digest).isEmpty())
         return false;
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
@@ -181,13 +181,13 @@ bool VerificarActualizador(const QString& ruta, const QString& digest)
     QCryptographicHash suma(QCryptographicHash::Sha256);
     if (!suma.addData(&archivo))
         return false;
-    return suma.result().toHex() == DigestDe(digest);
+    return suma.result().toHex() == FuncionesVarias_ActualizadorInterno::DigestDe(digest);
 }
 
 bool ActualizarActualizador(const QString& requerida, const QString& direccion, const QString& digest)
 {
-    BitacoraActualizador bitacora;
-    const QString ruta = RutaEnPrograma(ArchivoActualizador);
+    FuncionesVarias_ActualizadorInterno::BitacoraActualizador bitacora;
+    const QString ruta = FuncionesVarias_ActualizadorInterno::RutaEnPrograma(ArchivoActualizador);
     if (QFileInfo(ruta).isFile()) {
         const QString instalada = ObtenerVersionArchivo(ruta);
         bitacora.Anotar(QStringLiteral("La versión instalada del QuorvelUpdater es: ") + instalada);
@@ -212,7 +212,7 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
     descarga.DownloadFile2(QFileInfo(ruta).fileName(), QFileInfo(ruta).absolutePath());
     bitacora.Anotar(descarga.Mensaje());
     if (descarga.Mensaje() == QLatin1String("Finalizado") && !descarga.Verificado()) {
-        if (DigestDe(digest).isEmpty()) {
+        if (FuncionesVarias_ActualizadorInterno::DigestDe(digest).isEmpty()) {
             // Nothing to check it against: it is not kept, and the user knows why.
             const QString motivo = QStringLiteral("El actualizador descargado no se pudo verificar porque no se "
                                                   "indicó su huella SHA-256, y se descartó");
@@ -228,7 +228,7 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
 void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModulo, const QString& digest)
 {
     const QString carpeta = Plataforma::CarpetaPrograma();
-    const QString ruta = RutaEnPrograma(ArchivoActualizador);
+    const QString ruta = FuncionesVarias_ActualizadorInterno::RutaEnPrograma(ArchivoActualizador);
     auto avisar = [&](const QString& motivo, const QString& argumentos) {
         Plataforma::MsgBox(motivo + QStringLiteral("\r\n") + ruta + QStringLiteral(" \r\n") + argumentos,
                            vb::vbOKOnly, Plataforma::TituloAplicacion());
@@ -239,7 +239,7 @@ void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModu
         avisar(QStringLiteral("No existe el actualizador"), QString());
         return;
     }
-    if (!DigestDe(digest).isEmpty() && !VerificarActualizador(ruta, digest)) {
+    if (!FuncionesVarias_ActualizadorInterno::DigestDe(digest).isEmpty() && !VerificarActualizador(ruta, digest)) {
         avisar(QStringLiteral("El actualizador no superó la verificación y no se inicia"), QString());
         return;
     }
