@@ -19,6 +19,7 @@
 #include "app/Encrypt.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/RelojSistema.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
