@@ -2,6 +2,7 @@
 // its mode, the popup menu's captions and commands, and how they meet.
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -312,6 +313,21 @@ private Q_SLOTS:
         QCOMPARE(parcial.c.cmdTodos->text(), QString("Marcar Todo"));
         QCOMPARE(parcial.EstadoDe(QDate(2030, 2, 2)), Estado::Marcado);
         QCOMPARE(parcial.EstadoDe(QDate(2030, 2, 3)), Estado::Libre);
+    }
+
+    void menuConTeclaYBotonDerecho()
+    {
+        CalendarioDePrueba p;
+        Periodo2025(p);
+        p.Apuntar(QDate(2025, 5, 12));
+        QTest::keyRelease(p.c.grdCalendario, Qt::Key_Menu);
+        QVERIFY(p.c.mnuPop->isVisible());
+        QCOMPARE(p.c.mnuPopMarcarDiaSemana->text(), QString("Marcar Lunes"));   // the cell under the pointer
+        p.c.mnuPop->hide();
+        QTest::mouseRelease(p.c.grdCalendario->viewport(), Qt::RightButton, {},
+                            p.c.grdCalendario->viewport()->mapFrom(p.c.grdCalendario, QPoint(p.cal.PunteroX, p.cal.PunteroY)));
+        QVERIFY(p.c.mnuPop->isVisible());
+        p.c.mnuPop->hide();
     }
 
     void cajasCargadasNoActuan()

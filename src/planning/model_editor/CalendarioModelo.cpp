@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -68,7 +69,12 @@ const QStringList CalendarioModelo::NombresMes = {
     QStringLiteral("Mayo"),   QStringLiteral("Junio"),   QStringLiteral("Julio"),      QStringLiteral("Agosto"),
     QStringLiteral("Septiembre"), QStringLiteral("Octubre"), QStringLiteral("Noviembre"), QStringLiteral("Diciembre")};
 
-QColor CalendarioModelo::CaraBoton() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+// A light theme's button face, too close to white to tell the months apart, is deepened.
+QColor CalendarioModelo::CaraBoton()
+{
+    const QColor cara = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    return QColor::fromRgb((cara.lightness() > 225 ? cara.darker(112) : cara).rgb());
+}
 
 // The caption text of an active title bar: white on the classic blue title bars.
 QColor CalendarioModelo::TextoTitulo() { return QColor(255, 255, 255); }
@@ -130,6 +136,7 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
             g->addWidget(c.chkMeses[i], 2 + (i - 1) % 6, 1 + (i - 1) / 6);
         }
         g->setVerticalSpacing(1);
+        g->setRowStretch(9, 1);
     }
 
     c.fraReferencias = Nombrado(new QGroupBox(QStringLiteral("Referencias"), v), "fraReferencias");
@@ -184,6 +191,7 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
     c.lblFecha->setFrameShape(QFrame::Panel);
     c.lblFecha->setFrameShadow(QFrame::Sunken);
     c.lblFecha->setAlignment(Qt::AlignCenter);
+    c.lblFecha->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     c.lblFecha->setStyleSheet(Estilo(QColor(0, 0, 0), QColor(255, 255, 192)));
 
     c.fraDescripcionFeriado = Nombrado(new QFrame(v), "fraDescripcionFeriado");
@@ -346,6 +354,13 @@ void CalendarioModelo::NegritaDomingos()
         c.grdCalendario->Celdas(1, 1, 1, c.grdCalendario->MaxRows()).SetFontBold(true);
 }
 
+// The first day is the active cell, not a selected one: its state stays in sight.
+void CalendarioModelo::PrimerDiaActivo()
+{
+    c.grdCalendario->SetActiveCell(DiaSemanaInicio, 1);
+    c.grdCalendario->selectionModel()->clearSelection();
+}
+
 void CalendarioModelo::VaciarDescripciones()
 {
     m_descripciones = QVector<QString>(7 * qsizetype(c.grdCalendario->MaxRows()));
@@ -396,7 +411,7 @@ void CalendarioModelo::ArmarCalendario(QDate primera, QDate ultima)
         PonerDia(int(posicion % 7) + 1, int(posicion / 7) + 1, dia, ColoresMes[indice]);
     }
     NegritaDomingos();
-    g->SetActiveCell(DiaSemanaInicio, 1);
+    PrimerDiaActivo();
     VaciarDescripciones();
 }
 
@@ -415,7 +430,7 @@ void CalendarioModelo::ExtenderCalendario(const QDate& nuevaUltima)
         PonerDia(int(posicion % 7) + 1, int(posicion / 7) + 1, dia, ColorMes(dia));
     }
     NegritaDomingos();
-    g->SetActiveCell(DiaSemanaInicio, 1);
+    PrimerDiaActivo();
     VaciarDescripciones();
     CargarFeriados();
 }

@@ -184,6 +184,7 @@ private:
     void DesmarcarCelda(int col, int fila);
     void NegritaDomingos();
     void VaciarDescripciones();
+    void PrimerDiaActivo();
     QDate UltimaFechaMostrada() const;
     bool DentroDelPeriodo(const QDate& fecha) const;
     bool PeriodoVacio() const;
