@@ -2,16 +2,16 @@
 -- of tokens separated by "|": "#" a seat of the row's class, "." no cell,
 -- any other token a placed item (fixture or label). Seats are numbered upper
 -- deck first, then along the coach: by row, or by column on the maps drawn
--- sideways (front to the left).
+-- sideways (front to the left). The maps added here are numbered from 41.
 
 INSERT INTO Distribuciones (Empresa, Distribucion, Descripcion, Pisos) VALUES
-    ('ZOL', 4, 'Piso simple 52 semicama (horizontal)', 1),
-    ('RPA', 2, 'Doble piso 66 asientos (horizontal)', 2),
-    ('RPA', 3, 'Cama 30 asientos con separadores', 1);
+    ('ZOL', 41, 'Piso simple 52 semicama (horizontal)', 1),
+    ('RPA', 41, 'Doble piso 66 asientos (horizontal)', 2),
+    ('RPA', 42, 'Cama 30 asientos con separadores', 1);
 
 CREATE TEMP TABLE DemoPlanos (Empresa TEXT, Distribucion INT, Horizontal INT);
 INSERT INTO DemoPlanos VALUES
-    ('ZOL', 1, 0), ('ZOL', 2, 0), ('ZOL', 3, 0), ('ZOL', 4, 1), ('RPA', 1, 0), ('RPA', 2, 1), ('RPA', 3, 0);
+    ('ZOL', 1, 0), ('ZOL', 2, 0), ('ZOL', 3, 0), ('ZOL', 41, 1), ('RPA', 1, 0), ('RPA', 41, 1), ('RPA', 42, 0);
 
 CREATE TEMP TABLE DemoFilas (Empresa TEXT, Distribucion INT, Piso TEXT, Fila INT, Calidad TEXT, Patron TEXT);
 
@@ -46,28 +46,28 @@ INSERT INTO DemoTramos VALUES
     ('ZOL', 3, 'B', 11, 12, 1, 'CCO', '#|#|.|#|#'),
     ('ZOL', 3, 'B', 13, 13, 1, NULL, 'WC|.|.|.|PTA'),
     -- ZOL 4: single deck drawn sideways, 15 columns long.
-    ('ZOL', 4, 'A', 1, 1, 1, 'SEM', 'CH|#|#|#|#|#|#|#|#|#|#|#|#|#|WC'),
-    ('ZOL', 4, 'A', 2, 2, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|#|WC'),
-    ('ZOL', 4, 'A', 3, 3, 1, NULL, 'PTA|.|.|.|.|.|.|PTA|.|.|.|.|.|.|.'),
-    ('ZOL', 4, 'A', 4, 4, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|#|CAF'),
-    ('ZOL', 4, 'A', 5, 5, 1, 'SEM', 'PTA|#|#|#|#|#|#|#|#|#|#|#|#|#|CAF'),
+    ('ZOL', 41, 'A', 1, 1, 1, 'SEM', 'CH|#|#|#|#|#|#|#|#|#|#|#|#|#|WC'),
+    ('ZOL', 41, 'A', 2, 2, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|#|WC'),
+    ('ZOL', 41, 'A', 3, 3, 1, NULL, 'PTA|.|.|.|.|.|.|PTA|.|.|.|.|.|.|.'),
+    ('ZOL', 41, 'A', 4, 4, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|#|CAF'),
+    ('ZOL', 41, 'A', 5, 5, 1, 'SEM', 'PTA|#|#|#|#|#|#|#|#|#|#|#|#|#|CAF'),
     -- RPA 1: single deck.
     ('RPA', 1, 'A', 1, 1, 1, NULL, 'CH|.|.|.|PTA'),
     ('RPA', 1, 'A', 2, 12, 1, 'COM', '#|#|.|#|#'),
     ('RPA', 1, 'A', 13, 13, 1, 'COM', '#|#|.|WC|WC'),
     -- RPA 2: double deck drawn sideways.
-    ('RPA', 2, 'A', 1, 1, 1, 'SEM', 'TV|#|#|#|#|#|#|#|#|#|#|#|#|.'),
-    ('RPA', 2, 'A', 2, 2, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|.'),
-    ('RPA', 2, 'A', 4, 5, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|ESC'),
-    ('RPA', 2, 'B', 1, 1, 1, 'CAM', 'CH|#|#|#|#|#|#|WC'),
-    ('RPA', 2, 'B', 4, 4, 1, 'CAM', '.|#|#|#|#|#|#|ESC'),
-    ('RPA', 2, 'B', 5, 5, 1, 'CAM', 'PTA|#|#|#|#|#|#|.'),
+    ('RPA', 41, 'A', 1, 1, 1, 'SEM', 'TV|#|#|#|#|#|#|#|#|#|#|#|#|.'),
+    ('RPA', 41, 'A', 2, 2, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|.'),
+    ('RPA', 41, 'A', 4, 5, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|ESC'),
+    ('RPA', 41, 'B', 1, 1, 1, 'CAM', 'CH|#|#|#|#|#|#|WC'),
+    ('RPA', 41, 'B', 4, 4, 1, 'CAM', '.|#|#|#|#|#|#|ESC'),
+    ('RPA', 41, 'B', 5, 5, 1, 'CAM', 'PTA|#|#|#|#|#|#|.'),
     -- RPA 3: cama seats with a blank row of legroom between rows, 26 rows long.
-    ('RPA', 3, 'A', 1, 1, 1, NULL, 'CH|.|.|.|PTA'),
-    ('RPA', 3, 'A', 3, 21, 2, 'CAM', '#|.|.|#|#'),
-    ('RPA', 3, 'A', 23, 23, 1, NULL, 'WC|.|.|.|.'),
-    ('RPA', 3, 'A', 25, 25, 1, NULL, '.|.|.|.|PTA'),
-    ('RPA', 3, 'A', 26, 26, 1, NULL, 'CAF|CAF|.|.|.');
+    ('RPA', 42, 'A', 1, 1, 1, NULL, 'CH|.|.|.|PTA'),
+    ('RPA', 42, 'A', 3, 21, 2, 'CAM', '#|.|.|#|#'),
+    ('RPA', 42, 'A', 23, 23, 1, NULL, 'WC|.|.|.|.'),
+    ('RPA', 42, 'A', 25, 25, 1, NULL, '.|.|.|.|PTA'),
+    ('RPA', 42, 'A', 26, 26, 1, NULL, 'CAF|CAF|.|.|.');
 
 WITH RECURSIVE Filas(Empresa, Distribucion, Piso, Fila, Hasta, Paso, Calidad, Patron) AS (
     SELECT Empresa, Distribucion, Piso, Desde, Hasta, Paso, Calidad, Patron FROM DemoTramos
@@ -102,9 +102,9 @@ INSERT INTO DistribucionesCalidades (Empresa, Distribucion, Calidad, Orden, Asie
 SELECT b.Empresa, b.Distribucion, b.Calidad, o.Orden, count(*)
   FROM DistribucionesButacas b
   JOIN (SELECT 'ZOL' AS Empresa, 4 AS Distribucion, 'SEM' AS Calidad, 1 AS Orden
-        UNION ALL SELECT 'RPA', 2, 'SEM', 1
-        UNION ALL SELECT 'RPA', 2, 'CAM', 2
-        UNION ALL SELECT 'RPA', 3, 'CAM', 1) o
+        UNION ALL SELECT 'RPA', 41, 'SEM', 1
+        UNION ALL SELECT 'RPA', 41, 'CAM', 2
+        UNION ALL SELECT 'RPA', 42, 'CAM', 1) o
     ON o.Empresa = b.Empresa AND o.Distribucion = b.Distribucion AND o.Calidad = b.Calidad
  GROUP BY b.Empresa, b.Distribucion, b.Calidad, o.Orden;
 

@@ -15,13 +15,13 @@ INSERT INTO Modelos (Empresa, Modelo, Hora, Descripcion, Distribucion, Clase, Vi
     ('ZOL', '5103', '23:50', 'Retiro - Mendoza (temporada)', 3, 'CAM',
      date('now', 'start of year', '+11 months', '+14 days'), date('now', 'start of year', '+1 year', '+2 months', '+14 days'),
      '1000001', '110000000000', 'AC', 0),
-    ('ZOL', '5104', '10:00', 'Retiro - Rosario', 4, 'SEM',
+    ('ZOL', '5104', '10:00', 'Retiro - Rosario', 41, 'SEM',
      date('now'), date('now', '+3 months'),
      '1111111', '111111111111', 'AC', 0),
     ('RPA', '6101', '07:00', 'Bahía Blanca - Santa Rosa', 1, 'COM',
      date('now', 'start of month'), date('now', 'start of month', '+12 months', '-1 day'),
      '0111110', '000000000000', 'AC', 0),
-    ('RPA', '6102', '14:00', 'Bahía Blanca - Neuquén', 2, 'SEM',
+    ('RPA', '6102', '14:00', 'Bahía Blanca - Neuquén', 41, 'SEM',
      date('now', 'start of month', '-6 months'), date('now', 'start of month', '-1 month', '-1 day'),
      '0000011', '000000000000', 'IN', 0);
 

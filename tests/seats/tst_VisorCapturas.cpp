@@ -23,7 +23,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("clase");
         QTest::newRow("visor-doble-piso") << "ZOL" << "1" << 0;
         QTest::newRow("visor-cinco-calidades") << "ZOL" << "3" << 1;
-        QTest::newRow("visor-horizontal-ancho") << "RPA" << "2" << 2;
+        QTest::newRow("visor-horizontal-ancho") << "RPA" << "41" << 2;
     }
     void visorDeLaDemo()
     {

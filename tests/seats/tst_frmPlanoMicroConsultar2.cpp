@@ -131,7 +131,7 @@ private Q_SLOTS:
         AplicacionEnServidor a;
         QVERIFY(RegistroVentanas::Construida("frmPlanoMicroConsultar2"));
         Ventana* w = RegistroVentanas::Instancia("frmPlanoMicroConsultar2");
-        w->Fijar("Empresa", "RPA").Fijar("Codigo", "2");
+        w->Fijar("Empresa", "RPA").Fijar("Codigo", "41");
         QVERIFY(w->Cargar());
         QCOMPARE(w->Leer("ClaseTamano").toInt(), 2);
         QVERIFY(w->findChild<vaSpread*>("grdPlantaAlta")->MaxCols() >= 14);
