@@ -319,6 +319,24 @@ private Q_SLOTS:
         QCOMPARE(p.c.lblFecha->text(), QString("fechaLun"));
     }
 
+    void faltanFilasDelCalendario()
+    {
+        CalendarioDePrueba p;
+        p.Guardado("T001", QDate(2030, 1, 1), QDate(2030, 1, 31), "0100000", "000000000000", {}, QDate(2030, 1, 1));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{" No se encontro la distribución de días de este modelo"});
+        QVERIFY(p.c.chkDias[2]->isChecked());   // the masks were read
+        QVERIFY(p.Todos(QDate(2030, 1, 1), QDate(2030, 1, 31), Estado::Libre));
+
+        // The design procedure's sets for a model without calendar.
+        Pruebas::LimpiarGanchos();
+        LoteLlamadas lote;
+        lote << Llamada("Feriados_x_Rango").Fecha(QDate(2030, 1, 1)).Fecha(QDate(2030, 1, 2))
+             << Llamada("Modelos_Calendario_Consulta2").Texto("ZOL").Texto("NADA");
+        p.a.app.ConsultarSQLMR(false, lote, false);
+        p.cal.CargarCalendarioModelo(true);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se encontro la distribución de días de este modelo"});
+    }
+
     void procedimientosDeLaDemo()
     {
         AplicacionEnServidor a;
