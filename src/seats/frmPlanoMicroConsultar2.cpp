@@ -208,3 +208,5 @@ void frmPlanoMicroConsultar2::closeEvent(QCloseEvent* evento)
 }
 
 ZOLM_VENTANA(frmPlanoMicroConsultar2)
+
+#include "moc_frmPlanoMicroConsultar2.cpp"

@@ -1047,3 +1047,5 @@ bool CalendarioModelo::HayDiaMarcado() const
                 return true;
     return false;
 }
+
+#include "moc_CalendarioModelo.cpp"
