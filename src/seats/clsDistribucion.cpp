@@ -12,6 +12,7 @@
 #include "platform/vaSpread.h"
 #include "ui/NEEDED1.h"
 
+namespace {
 namespace clsDistribucionInterno {
 
 const QColor kFondoButaca(224, 224, 224);
@@ -36,8 +37,7 @@ void IndexarTextos(vaSpread* grilla, QHash<QString, QList<QPoint>>& indice)
 }
 
 } // namespace clsDistribucionInterno
-
-using namespace clsDistribucionInterno;
+} // namespace
 
 clsDistribucion::clsDistribucion() = default;
 
@@ -127,11 +127,11 @@ void clsDistribucion::Dibujar(bool Redibujar, bool bColor)
             g->SetMaxCols(b.Columna);
         RangoSpread celda = g->Celda(b.Columna, b.Fila);
         if (!b.EsElemento())
-            celda.SetBackColor(kFondoButaca).SetForeColor(ColorDeWindows(b.ColorLetra));
+            celda.SetBackColor(clsDistribucionInterno::kFondoButaca).SetForeColor(ColorDeWindows(b.ColorLetra));
         else if (bColor)
             celda.SetBackColor(QColor(255, 0, 0)).SetForeColor(QColor(255, 255, 255));
         else
-            celda.SetBackColor(kFondoLimpio).SetForeColor(QColor(0, 0, 0));
+            celda.SetBackColor(clsDistribucionInterno::kFondoLimpio).SetForeColor(QColor(0, 0, 0));
         celda.SetText(b.Texto);
     });
     if (Redibujar) {
@@ -165,7 +165,7 @@ void clsDistribucion::LimpiarGrillas()
             g->SetColWidth(col, clsDistribucion::kAnchoColumna);
         if (g->MaxRows() > 0 && g->MaxCols() > 0)
             g->Celdas(1, 1, g->MaxCols(), g->MaxRows())
-                .SetBackColor(kFondoLimpio)
+                .SetBackColor(clsDistribucionInterno::kFondoLimpio)
                 .SetForeColor(QColor(0, 0, 0))
                 .SetFontBold(true)
                 .Clear();
@@ -217,7 +217,7 @@ void clsDistribucion::Marcar(bool soloOcupados)
 {
     if (!ClaseAplicacion)
         return;
-    CursorEspera espera;
+    clsDistribucionInterno::CursorEspera espera;
     MatrizTexto estados;
     ClaseAplicacion->CargarSQLVector(estados, Llamada(QStringLiteral("Servicios_Butacas_Estados_Sel"))
                                                   .Texto(EmpresaServicio)
@@ -230,9 +230,9 @@ void clsDistribucion::Marcar(bool soloOcupados)
     if (estados.Columnas() < 4)
         return;
     QHash<QString, QList<QPoint>> superior, inferior;
-    IndexarTextos(GrillaPisoSuperior, superior);
+    clsDistribucionInterno::IndexarTextos(GrillaPisoSuperior, superior);
     if (GrillaPisoInferior != GrillaPisoSuperior)
-        IndexarTextos(GrillaPisoInferior, inferior);
+        clsDistribucionInterno::IndexarTextos(GrillaPisoInferior, inferior);
     for (int i = 1; i <= estados.Filas(); ++i) {
         const QString estado = estados.Valor(1, i);
         const QString ocupacion = estados.Valor(3, i);

@@ -18,6 +18,7 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
+namespace {
 namespace frmPlanoMicroConsultar2Interno {
 
 // The largest row and column whose trimmed text is not empty.
@@ -43,8 +44,7 @@ void PrepararPiso(vaSpread* grilla)
 }
 
 } // namespace frmPlanoMicroConsultar2Interno
-
-using namespace frmPlanoMicroConsultar2Interno;
+} // namespace
 
 frmPlanoMicroConsultar2::frmPlanoMicroConsultar2(QWidget* padre)
     : Ventana(padre, QStringLiteral("Consulta de Plano de Micro"))
@@ -61,8 +61,8 @@ frmPlanoMicroConsultar2::frmPlanoMicroConsultar2(QWidget* padre)
     fraVolver = Control<QFrame>("fraVolver");
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
 
-    PrepararPiso(grdPlantaAlta);
-    PrepararPiso(grdPlantaBaja);
+    frmPlanoMicroConsultar2Interno::PrepararPiso(grdPlantaAlta);
+    frmPlanoMicroConsultar2Interno::PrepararPiso(grdPlantaBaja);
     grdCalidades->setFixedHeight(FuncionesVarias::TwipsAPixeles(1545, this, Qt::Vertical));
     grdCalidades->setMinimumWidth(FuncionesVarias::TwipsAPixeles(7575, this, Qt::Horizontal));
 
@@ -128,9 +128,9 @@ bool frmPlanoMicroConsultar2::Form_Load()
     grdCalidades->setVisible(conCalidades);
 
     int mayorFila = 0, mayorColumna = 0;
-    ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
+    frmPlanoMicroConsultar2Interno::ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
     if (m_asientosPiso2 > 0)
-        ExtensionUsada(grdPlantaBaja, mayorFila, mayorColumna);
+        frmPlanoMicroConsultar2Interno::ExtensionUsada(grdPlantaBaja, mayorFila, mayorColumna);
     m_clase = ClaseDeTamano(mayorFila, mayorColumna);
     const Tamano tamano = TamanoDeClase(m_clase);
     DimensionarGrilla(grdPlantaAlta, tamano, mayorFila, mayorColumna);

@@ -32,6 +32,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 
+namespace {
 namespace CalendarioModeloInterno {
 
 constexpr int kColumnaFecha = 7;   // a day's date lies this many columns to its right
@@ -61,8 +62,7 @@ QString Estilo(const QColor& tinta, const QColor& fondo, const QString& extra = 
 }
 
 } // namespace CalendarioModeloInterno
-
-using namespace CalendarioModeloInterno;
+} // namespace
 
 const QStringList CalendarioModelo::NombresMes = {
     QStringLiteral("Enero"),  QStringLiteral("Febrero"), QStringLiteral("Marzo"),      QStringLiteral("Abril"),
@@ -85,37 +85,37 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
 {
     ControlesCalendario c;
 
-    c.fraPeriodo = Nombrado(new QGroupBox(QStringLiteral("Período"), v), "fraPeriodo");
-    c.txtDesde = Nombrado(new fpDateTime(c.fraPeriodo), "txtDesde");
-    c.txtHasta = Nombrado(new fpDateTime(c.fraPeriodo), "txtHasta");
+    c.fraPeriodo = CalendarioModeloInterno::Nombrado(new QGroupBox(QStringLiteral("Período"), v), "fraPeriodo");
+    c.txtDesde = CalendarioModeloInterno::Nombrado(new fpDateTime(c.fraPeriodo), "txtDesde");
+    c.txtHasta = CalendarioModeloInterno::Nombrado(new fpDateTime(c.fraPeriodo), "txtHasta");
     FuncionesVarias::ConfigurarFecha(c.txtDesde);
     FuncionesVarias::ConfigurarFecha(c.txtHasta);
-    c.txtIgual = Nombrado(new QToolButton(c.fraPeriodo), "txtIgual");
+    c.txtIgual = CalendarioModeloInterno::Nombrado(new QToolButton(c.fraPeriodo), "txtIgual");
     c.txtIgual->setText(QStringLiteral("="));
     c.txtIgual->setToolTip(QStringLiteral("fecha hasta Igual fecha desde "));
     c.txtIgual->setAutoRaise(true);
-    c.optVer[0] = Nombrado(new QRadioButton(QStringLiteral("A Partir de Hoy"), c.fraPeriodo), "optVer", 0);
-    c.optVer[1] = Nombrado(new QRadioButton(QStringLiteral("El Período de Vigencia"), c.fraPeriodo), "optVer", 1);
+    c.optVer[0] = CalendarioModeloInterno::Nombrado(new QRadioButton(QStringLiteral("A Partir de Hoy"), c.fraPeriodo), "optVer", 0);
+    c.optVer[1] = CalendarioModeloInterno::Nombrado(new QRadioButton(QStringLiteral("El Período de Vigencia"), c.fraPeriodo), "optVer", 1);
     c.optVer[0]->setChecked(true);
     {
         auto* g = new QGridLayout(c.fraPeriodo);
-        g->addWidget(Etiqueta(QStringLiteral(" Desde"), c.fraPeriodo), 0, 0);
+        g->addWidget(CalendarioModeloInterno::Etiqueta(QStringLiteral(" Desde"), c.fraPeriodo), 0, 0);
         g->addWidget(c.txtDesde, 0, 1);
         g->addWidget(c.txtIgual, 0, 2);
-        g->addWidget(Etiqueta(QStringLiteral(" Hasta"), c.fraPeriodo), 1, 0);
+        g->addWidget(CalendarioModeloInterno::Etiqueta(QStringLiteral(" Hasta"), c.fraPeriodo), 1, 0);
         g->addWidget(c.txtHasta, 1, 1);
-        g->addWidget(Etiqueta(QStringLiteral(" Ver:"), c.fraPeriodo), 2, 0);
+        g->addWidget(CalendarioModeloInterno::Etiqueta(QStringLiteral(" Ver:"), c.fraPeriodo), 2, 0);
         g->addWidget(c.optVer[0], 2, 1, 1, 2);
         g->addWidget(c.optVer[1], 3, 1, 1, 2);
     }
 
-    c.fraSeleccionar = Nombrado(new QGroupBox(QStringLiteral("Seleccionar"), v), "fraSeleccionar");
-    c.optPorDiaMes[0] = Nombrado(new QRadioButton(QStringLiteral("Por Días"), c.fraSeleccionar), "optPorDiaMes", 0);
-    c.optPorDiaMes[1] = Nombrado(new QRadioButton(QStringLiteral("Por Meses"), c.fraSeleccionar), "optPorDiaMes", 1);
+    c.fraSeleccionar = CalendarioModeloInterno::Nombrado(new QGroupBox(QStringLiteral("Seleccionar"), v), "fraSeleccionar");
+    c.optPorDiaMes[0] = CalendarioModeloInterno::Nombrado(new QRadioButton(QStringLiteral("Por Días"), c.fraSeleccionar), "optPorDiaMes", 0);
+    c.optPorDiaMes[1] = CalendarioModeloInterno::Nombrado(new QRadioButton(QStringLiteral("Por Meses"), c.fraSeleccionar), "optPorDiaMes", 1);
     c.optPorDiaMes[0]->setChecked(true);
-    c.cmdTodos = Nombrado(new QPushButton(QStringLiteral("Marcar Todo"), c.fraSeleccionar), "cmdTodos");
+    c.cmdTodos = CalendarioModeloInterno::Nombrado(new QPushButton(QStringLiteral("Marcar Todo"), c.fraSeleccionar), "cmdTodos");
     c.cmdTodos->setAutoDefault(false);
-    c.chkTodos = Nombrado(new QCheckBox(QStringLiteral("Todo"), c.fraSeleccionar), "chkTodos");
+    c.chkTodos = CalendarioModeloInterno::Nombrado(new QCheckBox(QStringLiteral("Todo"), c.fraSeleccionar), "chkTodos");
     c.chkTodos->hide();
     const QStringList dias = {QStringLiteral("Domingo"), QStringLiteral("Lunes"),   QStringLiteral("Martes"),
                               QStringLiteral("Miércoles"), QStringLiteral("Jueves"), QStringLiteral("Viernes"),
@@ -125,49 +125,49 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
         g->addWidget(c.optPorDiaMes[0], 0, 0);
         g->addWidget(c.optPorDiaMes[1], 0, 1);
         g->addWidget(c.cmdTodos, 0, 2);
-        g->addWidget(Etiqueta(QStringLiteral("Días"), c.fraSeleccionar), 1, 0);
-        g->addWidget(Etiqueta(QStringLiteral("Meses:"), c.fraSeleccionar), 1, 1);
+        g->addWidget(CalendarioModeloInterno::Etiqueta(QStringLiteral("Días"), c.fraSeleccionar), 1, 0);
+        g->addWidget(CalendarioModeloInterno::Etiqueta(QStringLiteral("Meses:"), c.fraSeleccionar), 1, 1);
         for (int i = 1; i <= 7; ++i) {
-            c.chkDias[i] = Nombrado(new QCheckBox(dias[i - 1], c.fraSeleccionar), "chkDias", i);
+            c.chkDias[i] = CalendarioModeloInterno::Nombrado(new QCheckBox(dias[i - 1], c.fraSeleccionar), "chkDias", i);
             g->addWidget(c.chkDias[i], 1 + i, 0);
         }
         for (int i = 1; i <= 12; ++i) {
-            c.chkMeses[i] = Nombrado(new QCheckBox(CalendarioModelo::NombresMes[i - 1], c.fraSeleccionar), "chkMeses", i);
+            c.chkMeses[i] = CalendarioModeloInterno::Nombrado(new QCheckBox(CalendarioModelo::NombresMes[i - 1], c.fraSeleccionar), "chkMeses", i);
             g->addWidget(c.chkMeses[i], 2 + (i - 1) % 6, 1 + (i - 1) / 6);
         }
         g->setVerticalSpacing(1);
         g->setRowStretch(9, 1);
     }
 
-    c.fraReferencias = Nombrado(new QGroupBox(QStringLiteral("Referencias"), v), "fraReferencias");
+    c.fraReferencias = CalendarioModeloInterno::Nombrado(new QGroupBox(QStringLiteral("Referencias"), v), "fraReferencias");
     {
         const QColor blanco(255, 255, 255), azulOscuro(0, 0, 192);
         struct Muestra {
             QString estilo, leyenda;
         };
         const Muestra muestras[6] = {
-            {Estilo(QColor(0, 0, 0), blanco, QStringLiteral("border: 2px solid rgb(255, 0, 0);")), QStringLiteral("En venta activo")},
-            {Estilo(QColor(0, 0, 0), blanco, QStringLiteral("border: 2px solid rgb(0, 0, 0);")), QStringLiteral("En venta inactivo")},
-            {Estilo(azulOscuro, blanco), QStringLiteral("Dentro del periodo de  vigencia")},
-            {Estilo(QColor(255, 0, 0), blanco), QStringLiteral("Fuera del período de vigencia")},
-            {Estilo(azulOscuro, blanco, QStringLiteral("font-weight: bold;")), QStringLiteral("Domingo / Feriado")},
-            {Estilo(blanco, QColor(0, 0, 255)), QStringLiteral("Seleccionado")},
+            {CalendarioModeloInterno::Estilo(QColor(0, 0, 0), blanco, QStringLiteral("border: 2px solid rgb(255, 0, 0);")), QStringLiteral("En venta activo")},
+            {CalendarioModeloInterno::Estilo(QColor(0, 0, 0), blanco, QStringLiteral("border: 2px solid rgb(0, 0, 0);")), QStringLiteral("En venta inactivo")},
+            {CalendarioModeloInterno::Estilo(azulOscuro, blanco), QStringLiteral("Dentro del periodo de  vigencia")},
+            {CalendarioModeloInterno::Estilo(QColor(255, 0, 0), blanco), QStringLiteral("Fuera del período de vigencia")},
+            {CalendarioModeloInterno::Estilo(azulOscuro, blanco, QStringLiteral("font-weight: bold;")), QStringLiteral("Domingo / Feriado")},
+            {CalendarioModeloInterno::Estilo(blanco, QColor(0, 0, 255)), QStringLiteral("Seleccionado")},
         };
         static const char* const nombres[6] = {"fpText1", "fpText2", "fpText3", "fpText4", "fpText5", "fpText6"};
         auto* g = new QGridLayout(c.fraReferencias);
         for (int i = 0; i < 6; ++i) {
-            auto* muestra = Nombrado(new QLabel(QString::number(12 + i), c.fraReferencias), nombres[i]);
+            auto* muestra = CalendarioModeloInterno::Nombrado(new QLabel(QString::number(12 + i), c.fraReferencias), nombres[i]);
             muestra->setAlignment(Qt::AlignCenter);
             muestra->setFixedSize(26, 18);
             muestra->setStyleSheet(muestras[i].estilo);
             c.fpTexto[i + 1] = muestra;
             g->addWidget(muestra, i, 0);
-            g->addWidget(Etiqueta(muestras[i].leyenda, c.fraReferencias), i, 1);
+            g->addWidget(CalendarioModeloInterno::Etiqueta(muestras[i].leyenda, c.fraReferencias), i, 1);
         }
         g->setVerticalSpacing(2);
     }
 
-    c.grdCalendario = Nombrado(new vaSpread(v), "grdCalendario");
+    c.grdCalendario = CalendarioModeloInterno::Nombrado(new vaSpread(v), "grdCalendario");
     vaSpread* g = c.grdCalendario;
     g->SetMaxCols(14);
     g->SetMaxRows(0);
@@ -175,9 +175,9 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
                                    QStringLiteral("Jue"), QStringLiteral("Vie"), QStringLiteral("Sab")};
     for (int col = 1; col <= 7; ++col) {
         g->SetText(col, 0, cabeceras[col - 1]);
-        g->SetText(col + kColumnaFecha, 0, QStringLiteral("fecha") + cabeceras[col - 1]);
+        g->SetText(col + CalendarioModeloInterno::kColumnaFecha, 0, QStringLiteral("fecha") + cabeceras[col - 1]);
         g->SetColWidth(col, 4.5);
-        g->SetColWidth(col + kColumnaFecha, 10);
+        g->SetColWidth(col + CalendarioModeloInterno::kColumnaFecha, 10);
     }
     g->SetDisplayRowHeaders(false);
     g->Celdas(-1, -1, -1, -1).SetLock(true).SetTypeHAlign(AlineacionH::Centro);
@@ -186,19 +186,19 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
     g->viewport()->setMouseTracking(true);
     g->horizontalHeader()->viewport()->setMouseTracking(true);
 
-    c.lblFecha = Nombrado(new QLabel(v), "lblFecha");
+    c.lblFecha = CalendarioModeloInterno::Nombrado(new QLabel(v), "lblFecha");
     c.lblFecha->setAutoFillBackground(true);
     c.lblFecha->setFrameShape(QFrame::Panel);
     c.lblFecha->setFrameShadow(QFrame::Sunken);
     c.lblFecha->setAlignment(Qt::AlignCenter);
     c.lblFecha->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    c.lblFecha->setStyleSheet(Estilo(QColor(0, 0, 0), QColor(255, 255, 192)));
+    c.lblFecha->setStyleSheet(CalendarioModeloInterno::Estilo(QColor(0, 0, 0), QColor(255, 255, 192)));
 
-    c.fraDescripcionFeriado = Nombrado(new QFrame(v), "fraDescripcionFeriado");
+    c.fraDescripcionFeriado = CalendarioModeloInterno::Nombrado(new QFrame(v), "fraDescripcionFeriado");
     c.fraDescripcionFeriado->setFrameShape(QFrame::Box);
     c.fraDescripcionFeriado->setFixedSize(FuncionesVarias::TwipsAPixeles(2145, v, Qt::Horizontal),
                                           FuncionesVarias::TwipsAPixeles(450, v, Qt::Vertical));
-    c.lblDescripcionFeriado = Nombrado(new QLabel(c.fraDescripcionFeriado), "lblDescripcionFeriado");
+    c.lblDescripcionFeriado = CalendarioModeloInterno::Nombrado(new QLabel(c.fraDescripcionFeriado), "lblDescripcionFeriado");
     c.lblDescripcionFeriado->setWordWrap(true);
     c.lblDescripcionFeriado->setAutoFillBackground(true);
     {
@@ -212,15 +212,15 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
     }
     c.fraDescripcionFeriado->hide();
 
-    c.tmrFeriados = Nombrado(new QTimer(v), "tmrFeriados");
+    c.tmrFeriados = CalendarioModeloInterno::Nombrado(new QTimer(v), "tmrFeriados");
     c.tmrFeriados->setInterval(1000);
 
-    c.mnuPop = Nombrado(new QMenu(v), "mnuPop");
-    c.mnuPopMarcarSeleccion = Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Selección")), "mnuPopMarcarSeleccion");
-    c.mnuPopMarcarDiaSemana = Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Dia de la semana")), "mnuPopMarcarDiaSemana");
-    c.mnuPopMarcarSemana = Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Semana")), "mnuPopMarcarSemana");
-    c.mnuPopMarcarMes = Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Mes")), "mnuPopMarcarMes");
-    c.mnuPopMarcarTodo = Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Todo")), "mnuPopMarcarTodo");
+    c.mnuPop = CalendarioModeloInterno::Nombrado(new QMenu(v), "mnuPop");
+    c.mnuPopMarcarSeleccion = CalendarioModeloInterno::Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Selección")), "mnuPopMarcarSeleccion");
+    c.mnuPopMarcarDiaSemana = CalendarioModeloInterno::Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Dia de la semana")), "mnuPopMarcarDiaSemana");
+    c.mnuPopMarcarSemana = CalendarioModeloInterno::Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Semana")), "mnuPopMarcarSemana");
+    c.mnuPopMarcarMes = CalendarioModeloInterno::Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Mes")), "mnuPopMarcarMes");
+    c.mnuPopMarcarTodo = CalendarioModeloInterno::Nombrado(c.mnuPop->addAction(QStringLiteral("Marcar Todo")), "mnuPopMarcarTodo");
     return c;
 }
 
@@ -290,7 +290,7 @@ QDate CalendarioModelo::FechaDeCelda(int col, int fila) const
 {
     if (col < 1 || col > 7 || fila < 1 || fila > c.grdCalendario->MaxRows())
         return {};
-    return QDate::fromString(c.grdCalendario->GetText(col + kColumnaFecha, fila), kFormatoFecha);
+    return QDate::fromString(c.grdCalendario->GetText(col + CalendarioModeloInterno::kColumnaFecha, fila), CalendarioModeloInterno::kFormatoFecha);
 }
 
 int CalendarioModelo::MesDeCelda(int col, int fila) const
@@ -332,7 +332,7 @@ void CalendarioModelo::PonerDia(int col, int fila, const QDate& fecha, const QCo
 {
     vaSpread* g = c.grdCalendario;
     g->SetText(col, fila, QString::number(fecha.day()));
-    g->SetText(col + kColumnaFecha, fila, fecha.toString(kFormatoFecha));
+    g->SetText(col + CalendarioModeloInterno::kColumnaFecha, fila, fecha.toString(CalendarioModeloInterno::kFormatoFecha));
     g->Celda(col, fila).SetBackColor(fondo).SetForeColor(Azul());
 }
 
@@ -397,7 +397,7 @@ void CalendarioModelo::ArmarCalendario(QDate primera, QDate ultima)
     if (primera > ultima)
         ultima = primera.addMonths(6);
     FechaInicio = primera;
-    DiaSemanaInicio = DiaSemana(primera);
+    DiaSemanaInicio = CalendarioModeloInterno::DiaSemana(primera);
     const qint64 dias = primera.daysTo(ultima);
     g->SetMaxRows(int((DiaSemanaInicio - 1 + dias) / 7 + 1));
     int indice = 1;
@@ -438,7 +438,7 @@ void CalendarioModelo::ExtenderCalendario(const QDate& nuevaUltima)
 void CalendarioModelo::ConfigurarGrillaCalendario()
 {
     for (int col = 1; col <= 7; ++col)
-        c.grdCalendario->SetColHidden(col + kColumnaFecha, true);
+        c.grdCalendario->SetColHidden(col + CalendarioModeloInterno::kColumnaFecha, true);
 }
 
 void CalendarioModelo::TerminarDiseno()
@@ -535,7 +535,7 @@ void CalendarioModelo::MostrarFeriados(bool siguiente)
     app->MoveFirst();
     for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
         int fila = 0, col = 0;
-        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), kFormatoFecha), fila, col, true))
+        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha), fila, col, true))
             continue;
         c.grdCalendario->Celda(col, fila).SetFontBold(true).SetFontItalic(true);
         const qsizetype k = qsizetype(fila - 1) * 7 + (col - 1);
@@ -553,7 +553,7 @@ void CalendarioModelo::MostrarServiciosModelo()
     app->MoveFirst();
     for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
         int fila = 0, col = 0;
-        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), kFormatoFecha), fila, col, true))
+        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha), fila, col, true))
             continue;
         const bool activo = app->Campo(QStringLiteral("Anulado")).trimmed() == QLatin1String("0");
         c.grdCalendario->Celda(col, fila).SetCellBorder(LadoBorde::Contorno, activo ? Rojo() : QColor(0, 0, 0),
@@ -669,11 +669,11 @@ void CalendarioModelo::MovimientoPuntero(int x, int y)
     if (col < 1 || fila < 0) {
         c.lblFecha->clear();
     } else {
-        const QString texto = g->GetText(col <= 7 ? col + kColumnaFecha : col, fila);
+        const QString texto = g->GetText(col <= 7 ? col + CalendarioModeloInterno::kColumnaFecha : col, fila);
         if (fila == 0) {
             c.lblFecha->setText(texto);
         } else if (!texto.trimmed().isEmpty()) {
-            const QDate f = QDate::fromString(texto.trimmed(), kFormatoFecha);
+            const QDate f = QDate::fromString(texto.trimmed(), CalendarioModeloInterno::kFormatoFecha);
             if (f.isValid())
                 c.lblFecha->setText(QStringLiteral("%1 de %2 de %3").arg(f.day()).arg(NombresMes[f.month() - 1]).arg(f.year()));
         }
