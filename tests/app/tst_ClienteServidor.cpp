@@ -17,8 +17,6 @@ class PruebaClienteServidor : public QObject {
     };
 
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void conectaYLeeSelect1()
     {
         Cliente c;

@@ -57,8 +57,6 @@ class PruebaImportar : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void losRegistrosAceptadosVanEnUnLote_data()
     {
         QTest::addColumn<QStringList>("lineas");

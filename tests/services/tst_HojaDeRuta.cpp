@@ -81,7 +81,6 @@ class PruebaHojaDeRuta : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         Plataforma::FijarCarpetaPrograma(m_programa.path());
         for (const QString& n : QDir(m_programa.path()).entryList(QDir::Files))
             QFile::remove(m_programa.filePath(n));

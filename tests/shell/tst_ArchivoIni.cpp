@@ -18,7 +18,6 @@ class PruebaArchivoIni : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_carpeta = std::make_unique<QTemporaryDir>();
         m_ini = m_carpeta->filePath("Vardel32.INI");
     }
@@ -171,7 +170,6 @@ class PruebaGuardarConexionAlternativa : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_carpeta = std::make_unique<QTemporaryDir>();
         m_ini = m_carpeta->filePath("Vardel32.ini");
         Pruebas::EscribirArchivo(m_ini, m_original);

@@ -123,8 +123,6 @@ void GuionarCambioDeClave(const QString& anterior, const QString& nueva, const Q
 class PruebaInicio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void cadaUsuarioVeLosBotonesQuePuedeUsar_data()
     {
         QTest::addColumn<QString>("usuario");

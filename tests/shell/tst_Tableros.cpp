@@ -34,8 +34,6 @@ private Q_SLOTS:
         NEEDED1::Seguridad = &m_seguridad;
     }
     void cleanupTestCase() { NEEDED1::Seguridad = nullptr; }
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void tableroConTituloTagYPermisos_data()
     {
         QTest::addColumn<Fabrica>("fabrica");

@@ -19,8 +19,6 @@ struct AplicacionDePrueba : AplicacionGuionada {
 class PruebaConsultasCompartidas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void tiposDeServicioDelSegundoConjunto()
     {
         AplicacionDePrueba a;
