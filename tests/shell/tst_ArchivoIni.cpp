@@ -1,6 +1,6 @@
 #include "Pruebas.h"
 
-#include "BaseDePrueba.h"
+#include "AplicacionEnServidor.h"
 #include "OdbcGuion.h"
 #include "app/ClsAplicacion.h"
 #include "app/NEEDED1.h"
@@ -227,24 +227,18 @@ class PruebaConexionAlternativaEnServidor : public QObject {
 private Q_SLOTS:
     void laQueAnunciaLaBase()
     {
-        Pruebas::LimpiarGanchos();
         QTemporaryDir carpeta;
         const QString ini = carpeta.filePath("Vardel32.ini");
         Pruebas::EscribirArchivo(ini, "[Agencia]\r\nAgencia=RET01\r\n");
-        ServidorPrueba servidor;
-        ClsAplicacion app(servidor.Odbc());
-        QString texto;
-        app.Connect(0, texto);
-        NEEDED1::Aplicacion = &app;
+        AplicacionEnServidor a;
         // The demo announces none: equal to the file's empty values, nothing is written.
         FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
         QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("[Agencia]\r\nAgencia=RET01\r\n"));
-        QCOMPARE(servidor.EjecutarSql("INSERT INTO ConexionAlternativa VALUES ('GESTION_ALT', 'srvAlt')"), QString());
+        a.Sql("INSERT INTO ConexionAlternativa VALUES ('GESTION_ALT', 'srvAlt')");
         FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
         QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
                                                  "[ConexionAlternativa]\r\nODBC=GESTION_ALT\r\nServidor=srvAlt\r\n"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
-        NEEDED1::Aplicacion = nullptr;
     }
 };
 ZOLM_PRUEBA(PruebaConexionAlternativaEnServidor)

@@ -1,7 +1,7 @@
 #include "Pruebas.h"
 
 #include "app/NEEDED1.h"
-#include "tests/app/AplicacionGuionada.h"
+#include "AplicacionGuionada.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED.h"
 
