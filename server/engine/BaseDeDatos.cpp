@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <sqlite3.h>
 
+#include "Auditoria.h"
 #include "Conexion.h"
 
 namespace Servidor {
@@ -49,11 +50,21 @@ QString LlenarBase(sqlite3* db)
     QString error = Ejecutar(db, "PRAGMA journal_mode=WAL; BEGIN");
     if (!error.isEmpty())
         return error;
+    // The schema, the audit triggers of its tables, then the demo data.
+    bool disparadores = false;
     for (const ScriptBase& script : ScriptsDeBase()) {
+        if (!disparadores && script.nombre.startsWith(QLatin1String("demo/"))) {
+            error = CrearDisparadoresAuditoria(db);
+            if (!error.isEmpty())
+                return error;
+            disparadores = true;
+        }
         error = Ejecutar(db, script.texto);
         if (!error.isEmpty())
             return script.nombre + QStringLiteral(": ") + error;
     }
+    if (!disparadores && !(error = CrearDisparadoresAuditoria(db)).isEmpty())
+        return error;
     const QByteArray huella = HuellaScripts().toHex();
     return Ejecutar(db, QByteArray("CREATE TABLE ") + kTablaHuella + " (Huella TEXT NOT NULL); INSERT INTO "
                             + kTablaHuella + " VALUES ('" + huella + "'); COMMIT");
@@ -91,6 +102,7 @@ QByteArray HuellaScripts()
         hash.addData(script.texto);
         hash.addData(QByteArrayView("\0", 1));
     }
+    hash.addData(TextoTablasAuditadas());
     return hash.result();
 }
 
