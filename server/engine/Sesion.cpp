@@ -70,7 +70,7 @@ struct ReinicioSentencia {
 // One prepared statement and what preparing it told about it.
 struct SentenciaPreparada {
     enum Clase { SinFilas, Resultado, Directiva };
-    enum TipoDirectiva { Variables, Retorno, Mensaje, Error };
+    enum TipoDirectiva { Variables, Retorno, Mensaje, Error, Rechazo };
 
     sqlite3_stmt* st = nullptr;  // null: nothing but comments
     std::vector<QByteArray> parametros;  // case-folded "@name" of each bound parameter
@@ -83,7 +83,8 @@ struct SentenciaPreparada {
     // Directiva
     TipoDirectiva directiva = Variables;
     std::vector<QByteArray> variables;  // case-folded names of the columns (Variables)
-    int columnaNativo = -1, columnaEstado = -1, columnaError = 0;
+    int columnaNativo = -1, columnaEstado = -1, columnaError = 0;  // Error; columnaError also Rechazo's code
+    int columnaMensaje = -1;                                         // Rechazo
 
     ~SentenciaPreparada() { sqlite3_finalize(st); }
 };
@@ -191,6 +192,11 @@ private:
                 p.columnaNativo = c;
             } else if (nombre == "@state") {
                 p.columnaEstado = c;
+            } else if (nombre == "@refuse") {
+                p.directiva = SentenciaPreparada::Rechazo;
+                p.columnaError = c;
+            } else if (nombre == "@message") {
+                p.columnaMensaje = c;
             } else if (nombre == "@print" || nombre == "@return") {
                 p.directiva = nombre == "@print" ? SentenciaPreparada::Mensaje : SentenciaPreparada::Retorno;
                 especial = true;
@@ -198,10 +204,12 @@ private:
                 otras = true;
             }
         }
-        const bool companerasSinError =
-            p.directiva != SentenciaPreparada::Error && (p.columnaNativo >= 0 || p.columnaEstado >= 0);
-        const bool mezcla = (p.directiva == SentenciaPreparada::Error && (otras || especial))
-                         || (especial && columnas > 1) || companerasSinError;
+        const bool error = p.directiva == SentenciaPreparada::Error, rechazo = p.directiva == SentenciaPreparada::Rechazo;
+        const bool companerasSueltas = (!error && (p.columnaNativo >= 0 || p.columnaEstado >= 0))
+                                    || (!rechazo && p.columnaMensaje >= 0);
+        const bool mezcla = ((error || rechazo) && (otras || especial)) || (error && p.columnaMensaje >= 0)
+                         || (rechazo && (p.columnaNativo >= 0 || p.columnaEstado >= 0))
+                         || (especial && columnas > 1) || companerasSueltas;
         if (mezcla)
             FallarCon("42000", 102,
                       QStringLiteral("A directive is @raiserror (with @native, @state), @print, @return or "
@@ -214,6 +222,39 @@ private:
 };
 
 namespace {
+
+ConjuntoResultados ResultadoDeLiterales(const SeleccionLiterales& s)
+{
+    ConjuntoResultados r;
+    for (size_t c = 0; c < s.valores.size(); ++c) {
+        const Valor& v = s.valores[c];
+        PerfilColumna perfil;
+        switch (v.tipo) {
+        case Valor::Entero:
+            r.AgregarEntero(v.entero);
+            perfil.enteros = true;
+            perfil.fueraDeInt32 = v.entero != qint32(v.entero);
+            break;
+        case Valor::Real:
+            r.AgregarReal(v.real);
+            perfil.reales = true;
+            break;
+        case Valor::Texto:
+        case Valor::Binario:
+            r.AgregarBytes(Celda::Texto, v.bytes.constData(), v.bytes.size());
+            perfil.textos = true;
+            perfil.masLargo = LargoEnCaracteres(v.bytes.constData(), v.bytes.size());
+            break;
+        case Valor::Nulo:
+            r.AgregarNulo();
+            break;
+        }
+        Columna& columna = r.columnas.emplace_back();
+        columna.nombre = s.nombres[c].toUtf8();
+        CompletarColumna(columna, std::nullopt, perfil);
+    }
+    return r;
+}
 
 // The run of one procedure call: its variables, the return value, and the
 // response it adds to.
@@ -345,6 +386,21 @@ private:
                       nativo.EsNulo() ? 50000 : qint32(nativo.AEntero()),
                       ValorDeColumna(p.st, p.columnaError).ATexto());
         }
+        case SentenciaPreparada::Rechazo: {
+            if (Paso(p) != SQLITE_ROW)
+                return true;
+            // The refusal is the procedure's one answer row; it returns its code.
+            SeleccionLiterales fila;
+            fila.valores = {ValorDeColumna(p.st, p.columnaError),
+                            p.columnaMensaje >= 0 ? ValorDeColumna(p.st, p.columnaMensaje) : Valor::DeUtf8("")};
+            fila.nombres = {QStringLiteral("Error"), QStringLiteral("Mensaje")};
+            Evento e;
+            e.tipo = Evento::Resultado;
+            e.resultado = std::make_shared<ConjuntoResultados>(ResultadoDeLiterales(fila));
+            respuesta.eventos.push_back(std::move(e));
+            retorno = qint32(fila.valores[0].AEntero());
+            return false;
+        }
         case SentenciaPreparada::Variables: {
             const bool fila = Paso(p) == SQLITE_ROW;
             for (size_t c = 0; c < p.variables.size(); ++c)
@@ -453,39 +509,6 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
 bool Sesion::Abierta() const { return motor != nullptr; }
 
 namespace {
-
-ConjuntoResultados ResultadoDeLiterales(const SeleccionLiterales& s)
-{
-    ConjuntoResultados r;
-    for (size_t c = 0; c < s.valores.size(); ++c) {
-        const Valor& v = s.valores[c];
-        PerfilColumna perfil;
-        switch (v.tipo) {
-        case Valor::Entero:
-            r.AgregarEntero(v.entero);
-            perfil.enteros = true;
-            perfil.fueraDeInt32 = v.entero != qint32(v.entero);
-            break;
-        case Valor::Real:
-            r.AgregarReal(v.real);
-            perfil.reales = true;
-            break;
-        case Valor::Texto:
-        case Valor::Binario:
-            r.AgregarBytes(Celda::Texto, v.bytes.constData(), v.bytes.size());
-            perfil.textos = true;
-            perfil.masLargo = LargoEnCaracteres(v.bytes.constData(), v.bytes.size());
-            break;
-        case Valor::Nulo:
-            r.AgregarNulo();
-            break;
-        }
-        Columna& columna = r.columnas.emplace_back();
-        columna.nombre = s.nombres[c].toUtf8();
-        CompletarColumna(columna, std::nullopt, perfil);
-    }
-    return r;
-}
 
 void Agregar(Respuesta& respuesta, Evento::Tipo tipo, Diagnostico d = {})
 {

@@ -280,6 +280,10 @@ private Q_SLOTS:
             << "{Call Prueba_Sentencia ('SELECT 1 AS \"@print\", 2 AS \"@x\"')}"
             << "42000 102 A directive is @raiserror (with @native, @state), @print, @return or variables alone: "
                "SELECT 1 AS \"@print\", 2 AS \"@x\"";
+        QTest::newRow("rechazo con otra columna")
+            << "{Call Prueba_Sentencia ('SELECT 1 AS \"@refuse\", 2 AS \"@x\"')}"
+            << "42000 102 A directive is @raiserror (with @native, @state), @print, @return or variables alone: "
+               "SELECT 1 AS \"@refuse\", 2 AS \"@x\"";
         QTest::newRow("parametro sin arroba") << "{Call Prueba_Sentencia ('SELECT :x')}"
                                               << "42000 102 Parameters are written @Name: SELECT :x";
         QTest::newRow("sql invalido") << "{Call Prueba_Sentencia ('SELEC 1')}"
@@ -299,6 +303,32 @@ private Q_SLOTS:
         cliente.Columnas(&n);
         QCOMPARE(n, short(0));
         QCOMPARE(cliente.MasResultados(), SQL_NO_DATA);
+    }
+
+    // A write answers one Error/Mensaje row: the first check that holds, and
+    // nothing after it runs, or 0 once written.
+    void rechazoDeUnaEscritura_data()
+    {
+        QTest::addColumn<QString>("argumentos");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QString>("escritas");
+        QTest::newRow("dos fallan: gana la primera") << "NULL, ''" << "1|Falta la parada" << "0";
+        QTest::newRow("existente") << "101, 'Otra'" << "2|La parada ya existe" << "0";
+        QTest::newRow("sin descripcion") << "990, '  '" << "3|Falta la descripción" << "0";
+        QTest::newRow("aceptada") << "990, 'Nueva'" << "0|" << "1";
+    }
+    void rechazoDeUnaEscritura()
+    {
+        QFETCH(QString, argumentos);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, escritas);
+        ServidorPrueba servidor;
+        ClientePrueba cliente(servidor.Odbc());
+        QCOMPARE(cliente.Ejecutar("{Call Prueba_Rechazo (" + argumentos + ")}"), SQL_SUCCESS);
+        QCOMPARE(cliente.Columnas(), QStringList({"Error", "Mensaje"}));
+        QCOMPARE(Lineas(cliente.Filas()), QStringList{respuesta});
+        QCOMPARE(cliente.MasResultados(), SQL_NO_DATA);
+        QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM Paradas WHERE Parada = 990"), escritas);
     }
 
     // An error in a later call: the result sets before it arrive, MoreResults
