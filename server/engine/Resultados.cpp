@@ -11,6 +11,11 @@ void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsize
     // Text and blobs are at most 2 GB, as SQLite holds them.
     c.largo = quint32(largo);
     const size_t n = size_t(largo);
+    // An empty value points at no store (SQLite gives an empty blob as null).
+    if (n == 0) {
+        c.bytes = "";
+        return;
+    }
     if (n > restante) {
         // A long value gets a block of its own; the current one goes on being filled.
         if (n > kBytesPorBloque / 4) {

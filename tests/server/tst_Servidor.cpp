@@ -3,6 +3,7 @@
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
 #include "server/engine/Procedimientos.h"
+#include "server/engine/Sesion.h"
 
 using namespace Db;
 
@@ -180,6 +181,22 @@ private Q_SLOTS:
         QCOMPARE(int(largoCol), largo);
         QCOMPARE(int(decimales), escala);
         QCOMPARE(cliente.Filas().at(0).at(c - 1), texto);
+    }
+
+    // Empty blobs and texts, first in their result set, are cells of no bytes.
+    void valoresVacios()
+    {
+        ServidorPrueba servidor;
+        Servidor::Sesion sesion;
+        QVERIFY(!sesion.Abrir(servidor.Archivo()));
+        const auto r = sesion.Ejecutar("{Call Prueba_Sentencia ('SELECT x'''' AS Bytes, '''' AS Texto')}");
+        QCOMPARE(r.eventos.size(), size_t(1));
+        QVERIFY2(r.eventos[0].resultado, qPrintable(r.eventos[0].diagnostico.texto));
+        const Servidor::ConjuntoResultados& filas = *r.eventos[0].resultado;
+        QCOMPARE(filas.Filas(), 1);
+        QCOMPARE(filas.En(0, 0).tipo, Servidor::Celda::Binario);
+        QCOMPARE(filas.En(0, 1).tipo, Servidor::Celda::Texto);
+        QCOMPARE(filas.En(0, 0).largo + filas.En(0, 1).largo, 0u);
     }
 
     void columnaMezcladaEsTexto()
