@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include <malloc.h>
+
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
 #include "server/engine/Procedimientos.h"
@@ -197,6 +199,29 @@ private Q_SLOTS:
         QCOMPARE(filas.En(0, 0).tipo, Servidor::Celda::Binario);
         QCOMPARE(filas.En(0, 1).tipo, Servidor::Celda::Texto);
         QCOMPARE(filas.En(0, 0).largo + filas.En(0, 1).largo, 0u);
+    }
+
+    // A result set holds memory in proportion to its data: the answer of a
+    // text of 20,000 small calls stays well under 100 MB.
+    void unLoteDeMuchasLlamadasOcupaSegunSusDatos()
+    {
+        ServidorPrueba servidor;
+        Servidor::Sesion sesion;
+        QVERIFY(!sesion.Abrir(servidor.Archivo()));
+        constexpr int kLlamadas = 20000;
+        QString texto;
+        for (int i = 0; i < kLlamadas; ++i)
+            texto += QStringLiteral("{Call Prueba_Eco (%1)} ").arg(i);
+        const auto enUso = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return m.uordblks + m.hblkhd;
+        };
+        const size_t antes = enUso();
+        const Servidor::Respuesta r = sesion.Ejecutar(texto);
+        const double megas = double(enUso() - antes) / (1024 * 1024);
+        QCOMPARE(r.eventos.size(), size_t(kLlamadas));
+        QCOMPARE(r.eventos.back().resultado->En(0, 0).entero, qint64(kLlamadas - 1));
+        QVERIFY2(megas < 100, qPrintable(QString::number(megas)));
     }
 
     void columnaMezcladaEsTexto()
