@@ -1,6 +1,8 @@
 #include "Sesion.h"
 
 #include <QHash>
+#include <atomic>
+#include <chrono>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -15,7 +17,14 @@ namespace {
 
 struct FallaEjecucion {
     Diagnostico diagnostico;
+    int sqlite = 0;  // the SQLite result code, when SQLite failed
 };
+
+std::atomic<int> g_esperaEscrituraMs{Limites().esperaEscrituraMs};
+std::atomic<int> g_tiempoTextoMs{Limites().tiempoTextoMs};
+
+// Instructions of SQLite's machine between two looks at the clock.
+constexpr int kPasosEntreMiradas = 1000;
 
 [[noreturn]] void FallarCon(const QByteArray& estado, qint32 nativo, const QString& texto)
 {
@@ -93,6 +102,8 @@ class Sesion::Motor {
 public:
     sqlite3* db = nullptr;
     ErrorPendiente pendiente;
+    // When the running text must end; the epoch when it has no limit.
+    std::chrono::steady_clock::time_point limite{};
 
     ~Motor()
     {
@@ -101,7 +112,17 @@ public:
         sqlite3_close(db);
     }
 
-    [[noreturn]] void Fallar(int rc) { throw FallaEjecucion{DiagnosticoSqlite(db, rc, &pendiente)}; }
+    [[noreturn]] void Fallar(int rc) { throw FallaEjecucion{DiagnosticoSqlite(db, rc, &pendiente), rc}; }
+
+    // SQLite's progress handler: a text past its limit is interrupted.
+    static int Progreso(void* datos)
+    {
+        auto* m = static_cast<Motor*>(datos);
+        if (m->limite == std::chrono::steady_clock::time_point{} || std::chrono::steady_clock::now() < m->limite)
+            return 0;
+        m->pendiente.diagnostico = Diagnostico{"HYT00", 0, QStringLiteral("Query timeout expired")};
+        return 1;
+    }
 
     void Sql(const char* sql)
     {
@@ -502,8 +523,23 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
     nuevo->db = AbrirConexion(archivo, false, &nuevo->pendiente, &error);
     if (!nuevo->db)
         return Diagnostico{"08001", 4060, QStringLiteral("Cannot open database \"%1\": %2").arg(archivo, error)};
+    sqlite3_progress_handler(nuevo->db, kPasosEntreMiradas, &Motor::Progreso, nuevo.get());
     motor = std::move(nuevo);
     return std::nullopt;
+}
+
+void FijarLimites(const Limites& limites)
+{
+    g_esperaEscrituraMs = limites.esperaEscrituraMs;
+    g_tiempoTextoMs = limites.tiempoTextoMs;
+}
+
+Limites LimitesVigentes()
+{
+    Limites l;
+    l.esperaEscrituraMs = g_esperaEscrituraMs;
+    l.tiempoTextoMs = g_tiempoTextoMs;
+    return l;
 }
 
 bool Sesion::Abierta() const { return motor != nullptr; }
@@ -550,6 +586,49 @@ void CorrerLlamada(Sesion::Motor& motor, const Llamada& llamada, Respuesta& resp
 
 } // namespace
 
+namespace {
+
+// Runs the parsed text in one transaction, into `respuesta`. A reader's
+// transaction takes the write lock at its first write; true when that lock
+// was busy, so the text must run again as a writer (nothing is kept).
+bool CorrerTexto(Sesion::Motor& motor, const Analisis& analisis, bool escritor, Respuesta& respuesta)
+{
+    bool transaccion = false;
+    try {
+        motor.Sql(escritor ? "BEGIN IMMEDIATE" : "BEGIN");
+        transaccion = true;
+        for (const Orden& orden : analisis.ordenes) {
+            if (const auto* llamada = std::get_if<Llamada>(&orden)) {
+                CorrerLlamada(motor, *llamada, respuesta);
+            } else {
+                Evento e;
+                e.tipo = Evento::Resultado;
+                e.resultado = std::make_shared<ConjuntoResultados>(
+                    ResultadoDeLiterales(std::get<SeleccionLiterales>(orden)));
+                respuesta.eventos.push_back(std::move(e));
+            }
+        }
+        motor.Sql("COMMIT");
+    } catch (const FallaEjecucion& f) {
+        if (!escritor && (f.sqlite & 0xFF) == SQLITE_BUSY) {
+            if (!sqlite3_get_autocommit(motor.db))
+                sqlite3_exec(motor.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return true;
+        }
+        Agregar(respuesta, Evento::Error, f.diagnostico);
+    } catch (const std::exception& e) {
+        Agregar(respuesta, Evento::Error, {"HY000", 0, QString::fromLocal8Bit(e.what())});
+    } catch (...) {
+        Agregar(respuesta, Evento::Error, {"HY000", 0, QStringLiteral("Internal error of the server.")});
+    }
+    if (!respuesta.eventos.empty() && respuesta.eventos.back().tipo == Evento::Error && transaccion
+        && !sqlite3_get_autocommit(motor.db))
+        sqlite3_exec(motor.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+} // namespace
+
 Respuesta Sesion::Ejecutar(const QString& texto)
 {
     Respuesta respuesta;
@@ -562,32 +641,17 @@ Respuesta Sesion::Ejecutar(const QString& texto)
         Agregar(respuesta, Evento::Error, *analisis.error);
         return respuesta;
     }
-    bool transaccion = false;
-    try {
-        motor->Sql("BEGIN IMMEDIATE");
-        transaccion = true;
-        for (const Orden& orden : analisis.ordenes) {
-            if (const auto* llamada = std::get_if<Llamada>(&orden)) {
-                CorrerLlamada(*motor, *llamada, respuesta);
-            } else {
-                Evento e;
-                e.tipo = Evento::Resultado;
-                e.resultado = std::make_shared<ConjuntoResultados>(
-                    ResultadoDeLiterales(std::get<SeleccionLiterales>(orden)));
-                respuesta.eventos.push_back(std::move(e));
-            }
-        }
-        motor->Sql("COMMIT");
-    } catch (const FallaEjecucion& f) {
-        Agregar(respuesta, Evento::Error, f.diagnostico);
-    } catch (const std::exception& e) {
-        Agregar(respuesta, Evento::Error, {"HY000", 0, QString::fromLocal8Bit(e.what())});
-    } catch (...) {
-        Agregar(respuesta, Evento::Error, {"HY000", 0, QStringLiteral("Internal error of the server.")});
+    const Limites limites = LimitesVigentes();
+    sqlite3_busy_timeout(motor->db, limites.esperaEscrituraMs);
+    motor->limite = limites.tiempoTextoMs > 0
+                      ? std::chrono::steady_clock::now() + std::chrono::milliseconds(limites.tiempoTextoMs)
+                      : std::chrono::steady_clock::time_point{};
+    motor->pendiente.diagnostico.reset();
+    if (CorrerTexto(*motor, analisis, false, respuesta)) {
+        respuesta = Respuesta();
+        CorrerTexto(*motor, analisis, true, respuesta);
     }
-    if (!respuesta.eventos.empty() && respuesta.eventos.back().tipo == Evento::Error && transaccion
-        && !sqlite3_get_autocommit(motor->db))
-        sqlite3_exec(motor->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    motor->limite = {};
     return respuesta;
 }
 
