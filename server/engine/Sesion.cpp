@@ -544,6 +544,8 @@ Limites LimitesVigentes()
 
 bool Sesion::Abierta() const { return motor != nullptr; }
 
+bool Sesion::EnTransaccion() const { return motor && !sqlite3_get_autocommit(motor->db); }
+
 namespace {
 
 void Agregar(Respuesta& respuesta, Evento::Tipo tipo, Diagnostico d = {})

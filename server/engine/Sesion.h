@@ -41,6 +41,9 @@ public:
     // the lock (within the limits above).
     Respuesta Ejecutar(const QString& texto);
 
+    // True while a transaction of the session is open (never between texts).
+    bool EnTransaccion() const;
+
     class Motor;
 
 private:
