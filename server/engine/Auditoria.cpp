@@ -9,8 +9,14 @@ namespace Servidor {
 // File-local helpers.
 namespace Auditoria {
 
-QString Identificador(const QString& nombre) { return u'"' + QString(nombre).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
-QString Literal(const QString& texto) { return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\''; }
+QString Identificador(const QString& nombre)
+{
+    return u'"' + QString(nombre).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+QString Literal(const QString& texto)
+{
+    return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
 
 // trim(NEW."A") || '|' || trim(NEW."B")
 QString Clave(const TablaAuditada& t, const QString& fila)
@@ -25,7 +31,8 @@ QStringList Columnas(sqlite3* db, const QString& tabla)
 {
     QStringList columnas;
     sqlite3_stmt* st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT name FROM pragma_table_info(%1) ORDER BY cid").arg(Literal(tabla)).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("SELECT name FROM pragma_table_info(%1) ORDER BY cid").arg(Literal(tabla)).toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW)
             columnas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -46,19 +53,30 @@ QString Disparador(const TablaAuditada& t, const QStringList& columnas, Operacio
         const QString viejo = QStringLiteral("OLD.") + Identificador(columnas[c]);
         const QString nuevo = QStringLiteral("NEW.") + Identificador(columnas[c]);
         const QString difiere = viejo + QStringLiteral(" IS NOT ") + nuevo;
+        // Old and new value of the item, and when the field has one.
         QString valores, condicion;
         switch (op) {
-        case Operacion::Alta: valores = QStringLiteral("NULL, ") + nuevo, condicion = nuevo + QStringLiteral(" IS NOT NULL"); break;
-        case Operacion::Modificacion: valores = viejo + QStringLiteral(", ") + nuevo, condicion = difiere; break;
-        case Operacion::Baja: valores = viejo + QStringLiteral(", NULL"), condicion = viejo + QStringLiteral(" IS NOT NULL"); break;
+        case Operacion::Alta:
+            valores = QStringLiteral("NULL, ") + nuevo;
+            condicion = nuevo + QStringLiteral(" IS NOT NULL");
+            break;
+        case Operacion::Modificacion:
+            valores = viejo + QStringLiteral(", ") + nuevo;
+            condicion = difiere;
+            break;
+        case Operacion::Baja:
+            valores = viejo + QStringLiteral(", NULL");
+            condicion = viejo + QStringLiteral(" IS NOT NULL");
+            break;
         }
         items << QStringLiteral("    SELECT last_insert_rowid(), %1, %2, %3 WHERE %4")
                      .arg(c + 1)
                      .arg(Literal(columnas[c]), valores, condicion);
         diferencias << difiere;
     }
-    const QString cuando =
-        op == Operacion::Modificacion ? QStringLiteral("\nWHEN ") + diferencias.join(QStringLiteral("\n  OR ")) : QString();
+    const QString cuando = op == Operacion::Modificacion
+                             ? QStringLiteral("\nWHEN ") + diferencias.join(QStringLiteral("\n  OR "))
+                             : QString();
     return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3%4\nBEGIN\n"
                           "    INSERT INTO Auditorias (Tabla, Clave, Operacion, Fecha)\n"
                           "    VALUES (%5, %6, %7, datetime('now', 'localtime'));\n"
