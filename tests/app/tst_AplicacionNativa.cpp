@@ -9,8 +9,6 @@
 class PruebaAplicacionNativa : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void consultaReal()
     {
         QTemporaryDir dir;

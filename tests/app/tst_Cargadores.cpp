@@ -29,8 +29,6 @@ const QString kLlamadaCargadores = QStringLiteral("{Call Lista}");
 class PruebaCargadores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void prefijos_data()
     {
         QTest::addColumn<QString>("nombre");

@@ -1,24 +1,13 @@
 // The application object over the embedded server: the whole data path.
-#include "BaseDePrueba.h"
+#include "AplicacionEnServidor.h"
 #include "Pruebas.h"
-#include "app/ClsAplicacion.h"
 
 class PruebaClienteServidor : public QObject {
     Q_OBJECT
 
-    struct Cliente {
-        ServidorPrueba servidor;
-        ClsAplicacion app{servidor.Odbc()};
-        Cliente()
-        {
-            QString texto;
-            app.Connect(0, texto);
-        }
-    };
+    using Cliente = AplicacionEnServidor;
 
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void conectaYLeeSelect1()
     {
         Cliente c;

@@ -5,8 +5,6 @@
 class PruebaConexion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void textoConstruido_data()
     {
         QTest::addColumn<QString>("password");

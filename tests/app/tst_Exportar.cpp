@@ -57,7 +57,6 @@ class PruebaExportar : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         for (const QString& n : QDir(m_carpeta.path()).entryList(QDir::Files))
             QFile::remove(Ruta(n));
     }

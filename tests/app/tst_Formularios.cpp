@@ -66,8 +66,6 @@ void FilaEnBuffer(AplicacionGuionada& a, const QStringList& columnas, const QVar
 class PruebaFormularios : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void asignarDatos_data()
     {
         QTest::addColumn<QString>("columna");

@@ -80,8 +80,6 @@ class PruebaGPS : public QObject {
     };
 
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void sinConfiguracionNoSeConsultaNada()
     {
         SesionGps s;

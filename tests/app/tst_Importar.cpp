@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "AplicacionGuionada.h"
-#include "BaseDePrueba.h"
+#include "AplicacionEnServidor.h"
 #include "platform/Cp1252.h"
 
 using Pruebas::RespuestaGuion;
@@ -57,8 +57,6 @@ class PruebaImportar : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void losRegistrosAceptadosVanEnUnLote_data()
     {
         QTest::addColumn<QStringList>("lineas");
@@ -173,10 +171,8 @@ private Q_SLOTS:
 
     void elServidorRecibeLosBoletos()
     {
-        ServidorPrueba servidor;
-        ClsAplicacion app(servidor.Odbc());
-        QString texto;
-        app.Connect(0, texto);
+        AplicacionEnServidor a;
+        ClsAplicacion& app = a.app;
         const QStringList lineas(120, RegistroBoleto({{1, "ZOL"}, {2, QString(500, u'x')}}));
         QString empresa = "ZOL", agencia;
         QVERIFY(app.ImportarArchivoTxt(Archivo(lineas), empresa, agencia));

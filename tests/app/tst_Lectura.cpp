@@ -24,8 +24,6 @@ QByteArray TextoLargoLectura(qsizetype largo)
 class PruebaLectura : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void conversiones_data()
     {
         QTest::addColumn<short>("tipo");

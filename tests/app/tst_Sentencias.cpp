@@ -43,8 +43,6 @@ RespuestaGuion DosConjuntosSentencias()
 class PruebaSentencias : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     // Success with information fails the loading methods but not EjecutarSQL.
     void codigosDeRetorno_data()
     {

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "../ui/AplicacionEnServidor.h"
+#include "AplicacionEnServidor.h"
 #include "app/Llamada.h"
 #include "planning/model_editor/CalendarioModelo.h"
 #include "platform/fpDateTime.h"

@@ -106,7 +106,6 @@ private Q_SLOTS:
     void cleanupTestCase() { ControlReporte::SetCarpetaDefiniciones(QString()); }
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_fuente = FuenteReportePrueba();
         m_fuente.tabla = TablaServiciosReporte(2);
     }

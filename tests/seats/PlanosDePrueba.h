@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QStringList>
 
-#include "../ui/AplicacionEnServidor.h"
+#include "AplicacionEnServidor.h"
 #include "platform/vaSpread.h"
 
 namespace PlanosDePrueba {

@@ -147,7 +147,6 @@ private Q_SLOTS:
     }
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_fines = 0;
         m_carpeta = m_tmp.path() + "/prog" + QString::number(qrand32());
         QDir().mkpath(m_carpeta);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "BaseDePrueba.h"
+#include "SesionPrograma.h"
 #include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
 #include "ui/NEEDED1.h"
@@ -34,65 +34,6 @@ namespace {
 const QStringList BotonesConTag{"cmdServiciosEnVenta", "cmdMicros", "cmdControlesSalida", "cmdCaja", "cmdChoferes",
                                 "cmdInformes", "cmdPlanificacion", "cmdGuardias", "cmdParametros",
                                 "cmdReportesConfiguracion"};
-
-// The program started on a fresh demo database, with its INI file and
-// installation settings in a folder of its own.
-class SesionDePrueba {
-public:
-    explicit SesionDePrueba(const QString& iniExtra = QString(),
-                            const std::function<void(const QString&)>& antes = {})
-    {
-        Plataforma::FijarCarpetaPrograma(m_carpeta.path());
-        ConfiguracionInstalacion::FijarRuta(m_carpeta.path() + "/instalacion/Instalacion.ini");
-        QFile ini(m_carpeta.path() + "/Vardel32.ini");
-        ini.open(QIODevice::WriteOnly);
-        ini.write(("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\nAgencia=ret001\r\n"
-                   + iniExtra)
-                      .toLatin1());
-        ini.close();
-        frmCerrarModulo::FinPrograma = [this] { ++Fines; };
-        if (antes)
-            antes(m_carpeta.path());
-        m_login = Inicio::Iniciar(Servidor.Odbc());
-        // What the start showed (the splash, a display warning) is not the test's.
-        AbiertasAlIniciar = Plataforma::GanchoModal::Abiertas();
-        MensajesAlIniciar = Pruebas::TextosMostrados();
-        Pruebas::LimpiarGanchos();
-    }
-    ~SesionDePrueba()
-    {
-        delete frmMenuPrincipal::Instancia();
-        delete m_login.data();
-        Inicio::Liberar();
-        frmCerrarModulo::FinPrograma = m_finOriginal;
-        ConfiguracionPC::LiberarInstanciaUnica();
-        Plataforma::FijarCarpetaPrograma(QString());
-    }
-    // Logs in from the login window.
-    frmMenuPrincipal* Ingresar(const QString& usuario, const QString& clave)
-    {
-        if (!m_login)
-            return nullptr;
-        m_login->C_UsuID->setText(usuario);
-        m_login->C_UsuPWD->setText(clave);
-        m_login->Command3D2->click();
-        return frmMenuPrincipal::Instancia();
-    }
-    Fr_Login* Login() { return m_login; }
-    QString Carpeta() const { return m_carpeta.path(); }
-    QString Sql(const QString& sql) { return Servidor.EjecutarSql(sql); }
-    QString Valor(const QString& sql) { return Servidor.ConsultarSql(sql); }
-
-    ServidorPrueba Servidor;
-    int Fines = 0;
-    QStringList AbiertasAlIniciar;
-    QStringList MensajesAlIniciar;
-
-private:
-    QTemporaryDir m_carpeta;
-    QPointer<Fr_Login> m_login;
-    std::function<void()> m_finOriginal = frmCerrarModulo::FinPrograma;
-};
 
 QString Cifrada(const QString& clave)
 {
@@ -126,8 +67,6 @@ void GuionarCambioDeClave(const QString& anterior, const QString& nueva, const Q
 class PruebaInicio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void cadaUsuarioVeLosBotonesQuePuedeUsar_data()
     {
         QTest::addColumn<QString>("usuario");
@@ -149,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, clave);
         QFETCH(QStringList, habilitados);
         QFETCH(QStringList, mensajes);
-        SesionDePrueba s;
+        SesionPrograma s;
         GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
         frmMenuPrincipal* menu = s.Ingresar(usuario, clave);
         QVERIFY(menu);
@@ -193,7 +132,7 @@ private Q_SLOTS:
 
     void laClaveCambiadaEsLaQueVale()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
         QVERIFY(s.Ingresar("VENCIDO", "VIEJA1"));
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'VENCIDO'"), Cifrada("NUEVA1"));
@@ -202,7 +141,7 @@ private Q_SLOTS:
 
     void cambioDeClaveDesdeElMenuConApostrofo()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
                        "('D´ANGEL', '" + Cifrada("CLAVE1") + "', 1001, 'ZOL', 'D''Angelo', datetime('now', 'localtime'));"
                        "INSERT INTO Zolm_CondicionesLeidas VALUES ('D´ANGEL', 1, datetime('now'))"),
@@ -219,7 +158,7 @@ private Q_SLOTS:
     // At login the password is enciphered as typed: an apostrophe stays one.
     void claveConApostrofoEntra()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
                        "('APOS', '" + Cifrada("CL'AVE") + "', 1001, 'ZOL', 'Apóstrofo', datetime('now', 'localtime'));"
                        "INSERT INTO Zolm_CondicionesLeidas VALUES ('APOS', 1, datetime('now'))"),
@@ -232,7 +171,7 @@ private Q_SLOTS:
     // installation's is used, and nothing is shown.
     void laHuellaDelActualizadorSaleDeLaInstalacion()
     {
-        SesionDePrueba s(QString(), [](const QString& carpeta) {
+        SesionPrograma s(QString(), [](const QString& carpeta) {
             ConfiguracionInstalacion instalacion = ConfiguracionInstalacion::Demo();
             instalacion.DigestActualizador = "ab12";
             QVERIFY(instalacion.Guardar(carpeta + "/instalacion/Instalacion.ini"));
@@ -263,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QString, nueva);
         QFETCH(QString, repetida);
         QFETCH(QString, mensaje);
-        SesionDePrueba s;
+        SesionPrograma s;
         frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
         QVERIFY(menu);
         bool quedaAbierta = false, vacia = false;
@@ -303,7 +242,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         QFETCH(QString, foco);
         QFETCH(bool, vacias);
-        SesionDePrueba s;
+        SesionPrograma s;
         QVERIFY(!s.Ingresar(usuario, clave));
         Fr_Login* login = s.Login();
         QVERIFY(login && login->isVisible());
@@ -319,7 +258,7 @@ private Q_SLOTS:
 
     void enterPasaAlCampoSiguienteYEnElBotonIngresa()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         Fr_Login* login = s.Login();
         QApplication::setActiveWindow(login);
         QVERIFY(QTest::qWaitForWindowActive(login));
@@ -359,7 +298,7 @@ private Q_SLOTS:
         QFETCH(bool, entra);
         QFETCH(bool, termina);
         QFETCH(QStringList, ventanas);
-        SesionDePrueba s;
+        SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Gravedad, "
                        "Continuacion, Desde, Hasta) SELECT 100 + rowid, 'SUPERV', 'RET001', 'T', column1, column2, "
                        "column3, column4, datetime('now', 'localtime', '-1 day'), datetime('now', 'localtime', '+1 day') FROM (VALUES "
@@ -390,7 +329,7 @@ private Q_SLOTS:
         QFETCH(int, respuesta);
         QFETCH(QStringList, mensajes);
         QFETCH(bool, abreCambio);
-        SesionDePrueba s;
+        SesionPrograma s;
         s.Sql(QString("UPDATE Usuarios SET FechaCambioClave = datetime('now', 'localtime', 'start of day', '-%1 days') "
                       "WHERE Usuario = 'SUPERV'").arg(dias));
         if (respuesta)
@@ -419,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, eleccion);
         QFETCH(bool, entra);
         QFETCH(bool, registrada);
-        SesionDePrueba s;
+        SesionPrograma s;
         s.Sql("INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML) VALUES (2, 'T', 'Condiciones2.html')");
         if (documento) {
             QFile f(s.Carpeta() + "/Condiciones2.html");
@@ -448,7 +387,7 @@ private Q_SLOTS:
 
     void verCondicionesSoloMuestraElDocumento()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
         s.Sql("INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML) VALUES (3, 'T', 'Condiciones3.html')");
         QFile f(s.Carpeta() + "/Condiciones3.html");
@@ -498,7 +437,7 @@ private Q_SLOTS:
         QFETCH(int, preguntas);
         QFETCH(bool, termina);
         QFETCH(bool, sinActualizador);
-        SesionDePrueba s;
+        SesionPrograma s;
         s.Sql(QString("UPDATE Zolm_Modulos SET VersionActualizador = '1.0.0.0', URLActualizador = "
                       "'https://127.0.0.1:1/QuorvelUpdater.exe', VersionServidor = '%1', VersionMinima = '%2'")
                   .arg(servidor, minima));
@@ -521,7 +460,7 @@ private Q_SLOTS:
 
     void disenoYTituloDelMenu()
     {
-        SesionDePrueba s("[EntornoDesarrollo]\r\nEntornoDesarrollo= True \r\n");
+        SesionPrograma s("[EntornoDesarrollo]\r\nEntornoDesarrollo= True \r\n");
         s.Sql("UPDATE Zolm_OpcionesMenu SET Valor = 0 WHERE Opcion = 'MostrarGuardias'");
         frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
         QVERIFY(menu);
@@ -531,7 +470,7 @@ private Q_SLOTS:
 
     void textosDeMarcaSoloCuandoCambian()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
         const QString ini = ArchivoIni::Ruta();
         const QString clave = ConfiguracionInstalacion::Demo().ClaveMarca;
@@ -559,7 +498,7 @@ private Q_SLOTS:
     {
         QFETCH(int, respuesta);
         QFETCH(QString, como);
-        SesionDePrueba s;
+        SesionPrograma s;
         frmMenuPrincipal* menu = s.Ingresar("DESPACH", "DESP01");
         QVERIFY(menu);
         Pruebas::LimpiarGanchos();
@@ -578,7 +517,7 @@ private Q_SLOTS:
 
     void mensajeriaAlIniciar()
     {
-        SesionDePrueba s("[Mensajeria]\r\nEjecutarMensajeria= si\r\n", [](const QString& carpeta) {
+        SesionPrograma s("[Mensajeria]\r\nEjecutarMensajeria= si\r\n", [](const QString& carpeta) {
             QFile programa(carpeta + "/Mensajeria.Exe");
             programa.open(QIODevice::WriteOnly);
             programa.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s' \"$1\" > \"$d/t.$$\" && mv \"$d/t.$$\" \"$d/argumentos\"\n");

@@ -203,7 +203,6 @@ class PruebaSeguridadCarga : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_app = std::make_unique<ClsAplicacion>(m_odbc);
         QString conexion;
         m_app->Connect(0, conexion);

@@ -39,8 +39,6 @@ void ItemsGrillas(QComboBox& combo, const QStringList& items)
 class PruebaFuncionesGrillas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void buscarColumna_data()
     {
         QTest::addColumn<QString>("nombre");

@@ -30,7 +30,6 @@ class PruebaReportes : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         Plataforma::FijarCarpetaPrograma(m_programa.path());
         QFile::remove(m_programa.filePath("Reportes.Zolm"));
     }

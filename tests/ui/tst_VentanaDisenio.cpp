@@ -82,8 +82,6 @@ QStringList VisiblesDisenio(const vaSpread* g)
 class PruebaVentanaDisenio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void cargaGrillaComboYCamposDelProcedimiento()
     {
         AplicacionEnServidor s;

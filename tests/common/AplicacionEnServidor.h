@@ -1,6 +1,11 @@
 #pragma once
 // The application object connected to a fresh embedded database, set as the
 // program's one application object, with the standard set-up of typed fields.
+// Create one per test function:
+//
+//   AplicacionEnServidor a;
+//   a.Sql("INSERT INTO Paradas (Parada, Descripcion) VALUES (991, 'Retiro')");
+//   QVERIFY(a.app.ConsultarSQL("{Call Paradas_Cb}"));
 
 #include <QTest>
 
@@ -20,5 +25,9 @@ struct AplicacionEnServidor {
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
     }
     ~AplicacionEnServidor() { NEEDED1::Aplicacion = nullptr; }
+    AplicacionEnServidor(const AplicacionEnServidor&) = delete;
+    AplicacionEnServidor& operator=(const AplicacionEnServidor&) = delete;
+
+    // SQL straight on the database file, for fixtures; the test fails on an error.
     void Sql(const QString& sql) { QCOMPARE(servidor.EjecutarSql(sql), QString()); }
 };
