@@ -93,7 +93,7 @@ INSERT INTO Feriados (Fecha, Descripcion) SELECT printf('%04d-', a) || Dia, Desc
 WITH RECURSIVE Dias(n) AS (SELECT -2 UNION ALL SELECT n + 1 FROM Dias WHERE n < 21)
 INSERT OR IGNORE INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Distribucion, Estado)
 SELECT m.Empresa, m.Modelo, date('now', n || ' days') || ' ' || m.Hora || ':00', 'NO', m.Clase, m.Distribucion,
-       CASE WHEN CAST(strftime('%d', date('now', n || ' days')) AS INT) % 9 = 0 THEN 'Anulado' ELSE 'Activo' END
+       CASE WHEN CAST(strftime('%d', date('now', n || ' days')) AS INT) % 9 = 0 THEN 'SE' ELSE 'AC' END
   FROM Modelos m, Dias
   JOIN DemoCadenas c ON c.Empresa = m.Empresa AND c.Modelo = m.Modelo
                     AND c.Anio = CAST(strftime('%Y', date('now', n || ' days')) AS INT)

@@ -5,7 +5,7 @@
 CREATE TEMP TABLE DemoServiciosVenta AS
 SELECT ServicioId, Distribucion, Empresa, ROW_NUMBER() OVER (PARTITION BY Empresa, Servicio ORDER BY Fecha) AS Orden
   FROM Servicios
- WHERE Estado = 'Activo' AND Fecha >= datetime('now') AND Servicio IN ('5101', '6101')
+ WHERE Estado = 'AC' AND Fecha >= datetime('now') AND Servicio IN ('5101', '6101')
    AND Empresa = CASE Servicio WHEN '5101' THEN 'ZOL' ELSE 'RPA' END;
 DELETE FROM DemoServiciosVenta WHERE Orden > 3;
 

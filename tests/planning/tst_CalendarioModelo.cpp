@@ -207,8 +207,8 @@ private Q_SLOTS:
         CalendarioDePrueba p;
         p.a.Sql("INSERT INTO Feriados VALUES ('2030-01-05', 'Primero'), ('2030-01-20', '  Medio  '), "
                 "('2030-02-10', 'Último'), ('2030-02-11', 'Después');"
-                "INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado) VALUES ('ZOL', 'T001', '2030-01-05 10:00:00', 'Activo'), "
-                "('ZOL', 'T001', '2030-01-21 10:00:00', 'Anulado'), ('ZOL', 'T001', '2030-02-10 10:00:00', 'Activo');");
+                "INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado) VALUES ('ZOL', 'T001', '2030-01-05 10:00:00', 'AC'), "
+                "('ZOL', 'T001', '2030-01-21 10:00:00', 'SE'), ('ZOL', 'T001', '2030-02-10 10:00:00', 'AC');");
         p.Guardado("T001", QDate(2030, 1, 5), QDate(2030, 2, 10), "1111111", "000000000000", {{2030, Marcas({}, u'1')}},
                    QDate(2030, 1, 1));
         const auto feriado = [&](const QDate& d) {

@@ -15,7 +15,7 @@ SELECT f.Fecha, f.Descripcion
  WHERE f.Fecha BETWEEN date(m.VigenciaDesde) AND date(m.VigenciaHasta)
  ORDER BY f.Fecha;
 SELECT date(s.Fecha) AS "Fecha::date",
-       CASE WHEN s.Estado IN ('Activo', 'AC') THEN '0' ELSE '1' END AS "Anulado::char(1)"
+       CASE WHEN s.Estado = 'AC' THEN '0' ELSE '1' END AS "Anulado::char(1)"
   FROM Servicios s
  WHERE s.Empresa = @Empresa AND trim(s.Servicio) = trim(@Modelo)
  ORDER BY s.Fecha;
