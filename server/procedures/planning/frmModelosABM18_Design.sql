@@ -1,0 +1,109 @@
+-- frmModelosABM18_Design(@Empresa, @Modelo, @Nuevo)
+-- Design procedure of the model editor. The company comes as its code or as
+-- a combo text. First the lists of the editor's combos and the company's
+-- discounts (those of the model ticked), each after the name of the control
+-- it fills, up to "FinAsignar"; then one row: for a new model (@Nuevo '1')
+-- the suggested departure order (txtOrdenSalida) and whether the company
+-- numbers departures automatically (OrdenSalidaAuto), for an existing one
+-- its data (one column per control, combo values as the code and a blank);
+-- last the four sets of the model's calendar: masks, year rows, holidays of
+-- its period and its dated services (empty for a new model).
+SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Modelo, '')) AS "@Codigo",
+       trim(coalesce(@Nuevo, '')) = '1' AS "@EsNuevo";
+SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
+            ELSE @TextoEmpresa END AS "@E";
+SELECT 'cmbCalidad' AS NombreControl;
+SELECT Calidad, Descripcion FROM CalidadesServicios WHERE Empresa = @E ORDER BY Calidad;
+SELECT 'cmbCalidadLegal' AS NombreControl;
+SELECT Codigo, Descripcion FROM CalidadesLegales ORDER BY Codigo;
+SELECT 'cmbServiciosTLegal' AS NombreControl;
+SELECT Codigo, Descripcion FROM ServiciosTiposLegales ORDER BY Codigo;
+SELECT 'cmbProvincia' AS NombreControl;
+SELECT Region, Descripcion FROM Regiones ORDER BY Region;
+SELECT 'cmbRecorrido' AS NombreControl;
+SELECT printf('%03d', r.Recorrido) AS "Recorrido::varchar(3)", r.Descripcion
+  FROM Recorridos r JOIN RecorridosEmpresas e ON e.Recorrido = r.Recorrido AND e.Empresa = @E
+ ORDER BY r.Recorrido;
+SELECT 'cmbPlanoMicro' AS NombreControl;
+SELECT printf('%02d', Distribucion) AS "Distribucion::varchar(2)", Descripcion
+  FROM Distribuciones WHERE Empresa = @E ORDER BY Distribucion;
+SELECT 'cmbEmpresaTransportista' AS NombreControl;
+SELECT Empresa, Nombre FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
+SELECT 'cmbPlantillas' AS NombreControl;
+SELECT Codigo, Descripcion FROM Reintegros_Plantillas WHERE Empresa = @E ORDER BY Codigo;
+SELECT 'cmbInfoPlantillas' AS NombreControl;
+SELECT Codigo, Descripcion FROM Servicios_InfoPlantillas WHERE Empresa = @E ORDER BY Codigo;
+SELECT 'cmbLineas' AS NombreControl;
+SELECT Linea, Descripcion FROM Lineas WHERE Empresa = @E ORDER BY Linea;
+SELECT 'cmbPool' AS NombreControl;
+SELECT Pool, Descripcion FROM Pools ORDER BY Pool;
+SELECT 'cmbClasesServicios' AS NombreControl;
+SELECT Clase, Descripcion FROM ServiciosClases WHERE Empresa = @E ORDER BY Clase;
+SELECT 'cmbGruposServicios' AS NombreControl;
+SELECT Grupo, Descripcion FROM ServiciosGrupos WHERE Empresa = @E ORDER BY Grupo;
+SELECT 'cmbTipoTarifa' AS NombreControl;
+SELECT Codigo, Descripcion FROM Tarifarios_Tipos WHERE Empresa = @E ORDER BY Codigo;
+SELECT 'grdDescuentos' AS NombreControl;
+SELECT d.Tipo AS "Tipo", d.Descripcion AS "Descripción", d.Porcentaje AS "DV_02Porcentaje",
+       CASE WHEN md.Tipo IS NULL THEN 0 ELSE 1 END AS "CB_Sel"
+  FROM Descuentos d
+  LEFT JOIN ModelosDescuentos md ON md.Empresa = d.Empresa AND md.Tipo = d.Tipo AND md.Modelo = @Codigo AND NOT @EsNuevo
+ WHERE d.Empresa = @E
+ ORDER BY d.Tipo;
+SELECT 'FinAsignar' AS NombreControl;
+SELECT m.Modelo AS txtCodigo,
+       m.Hora AS fpHora,
+       coalesce(m.Calidad || ' ', '') AS cmbCalidad,
+       coalesce(m.CalidadLegal || ' ', '') AS cmbCalidadLegal,
+       CASE WHEN m.Distribucion IS NULL THEN '' ELSE printf('%02d ', m.Distribucion) END AS cmbPlanoMicro,
+       CASE WHEN m.Recorrido IS NULL THEN '' ELSE printf('%03d ', m.Recorrido) END AS cmbRecorrido,
+       m.TipoServicio || ' ' AS cmbServicioTipo,
+       coalesce(m.Provincia || ' ', '') AS cmbProvincia,
+       coalesce(m.EmpresaTransportista || ' ', '') AS cmbEmpresaTransportista,
+       m.Comentario AS txtComentario,
+       m.VigenciaDesde AS txtDesde,
+       m.VigenciaHasta AS txtHasta,
+       m.HorasPactadas AS HorasPactadas,
+       m.KmsPactados AS KmsPactados,
+       coalesce(m.PlantillaReintegro || ' ', '') AS cmbPlantillas,
+       coalesce(m.Linea || ' ', '') AS cmbLineas,
+       m.RestringirPorcentaje AS fpRestringirPorcentaje,
+       coalesce(m.TipoServicioLegal || ' ', '') AS cmbServiciosTLegal,
+       coalesce(m.Pool || ' ', '') AS cmbPool,
+       coalesce(m.InfoPlantilla || ' ', '') AS cmbInfoPlantillas,
+       coalesce(m.Grupo || ' ', '') AS cmbGruposServicios,
+       m.PuntosAPF AS txtPuntosAPF,
+       CASE WHEN @EsNuevo
+            THEN coalesce((SELECT OrdenSalida FROM Modelos WHERE Empresa = @E AND Anulado = 0 AND OrdenSalida <> ''
+                            GROUP BY OrdenSalida ORDER BY count(*) DESC, OrdenSalida LIMIT 1), '')
+            ELSE m.OrdenSalida END AS "txtOrdenSalida::varchar(20)",
+       m.CodigoCNRT AS fpCodigoCNRT,
+       m.Catering || ' ' AS "cmbCatering::varchar(2)",
+       coalesce(m.Clase || ' ', '') AS cmbClasesServicios,
+       m.CNRTListaPaxAutom AS chkCNRTListaPaxAutom,
+       coalesce(m.TarifaTipo || ' ', '') AS cmbTipoTarifa,
+       m.IdOperador AS txtIdOperador,
+       m.NroOrdenSalida AS fpNumeroSalida,
+       (SELECT count(*) FROM ModelosViandas v WHERE v.Empresa = m.Empresa AND v.Modelo = m.Modelo) AS txtCantViandas,
+       m.PVAutomatica AS chkPVAutomatica,
+       coalesce((SELECT UtilizaNroOrdenAuto FROM ServiciosEnVentaOpciones WHERE Empresa = @E), '0') AS "OrdenSalidaAuto::varchar(1)"
+  FROM (SELECT 1) uno
+  LEFT JOIN Modelos m ON NOT @EsNuevo AND m.Empresa = @E AND m.Modelo = @Codigo
+ WHERE @EsNuevo OR m.ModeloId IS NOT NULL;
+SELECT Dias, Meses, VigenciaDesde, VigenciaHasta
+  FROM Modelos WHERE NOT @EsNuevo AND Empresa = @E AND Modelo = @Codigo;
+SELECT p.Anio, p.Mes01, p.Mes02, p.Mes03, p.Mes04, p.Mes05, p.Mes06, p.Mes07, p.Mes08, p.Mes09, p.Mes10,
+       p.Mes11, p.Mes12
+  FROM ModelosPeriodos p
+ WHERE NOT @EsNuevo AND p.Empresa = @E AND p.Modelo = @Codigo
+ ORDER BY p.Anio;
+SELECT f.Fecha, f.Descripcion
+  FROM Feriados f
+  JOIN Modelos m ON m.Empresa = @E AND m.Modelo = @Codigo
+ WHERE NOT @EsNuevo AND f.Fecha BETWEEN date(m.VigenciaDesde) AND date(m.VigenciaHasta)
+ ORDER BY f.Fecha;
+SELECT date(s.Fecha) AS "Fecha::date",
+       CASE WHEN s.Estado = 'AC' THEN '0' ELSE '1' END AS "Anulado::char(1)"
+  FROM Servicios s
+ WHERE NOT @EsNuevo AND s.Empresa = @E AND s.Servicio = @Codigo
+ ORDER BY s.Fecha;
