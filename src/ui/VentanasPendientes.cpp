@@ -5,7 +5,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
     static const QList<DescripcionPendiente> pendientes = {
         // The boards of the main window.
         {"frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta"},
-        {"frmPlanificacion", "Planificación", "Planificacion"},
         {"FrmMicros", "Unidades", "Unidades"},
         {"FrmChoferes", "Personal", "Personal"},
         {"frmGuardias", "Guardias"},
@@ -17,6 +16,26 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // Route sheets.
         {"frmHojaDeRutaMirn", "Hoja de Ruta"},
         {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
+        // What the planning board and the model editor open.
+        {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
+        {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
+        {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
+        {"frmRutas", "Rutas", "Planificacion Rutas"},
+        {"frmRecorridos", "Recorridos", "Planificacion Recorridos"},
+        {"frmCalidades", "Calidad", "Planificacion Calidades"},
+        {"frmServiciosLineas", "Líneas"},
+        {"frmTiposTarifas", "Tipos de Tarifas"},
+        {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
+        {"frmModelosButacasFijas2", "Asignación de Butacas Fijas"},
+        {"frmModelosInhabilitarParadas", "Inhabilitar Paradas"},
+        {"frmModelosPreasignarPersonal", "Personal Preasignado"},
+        {"frmModelosComisionAgencias", "Comisiones x Agencias"},
+        {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
+        {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
+        {"frmAgenciasTrafico", "Agencias de Trafico"},
+        {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
+        {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
+        {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
     };
     return pendientes;
 }

@@ -31,7 +31,6 @@ private Q_SLOTS:
             QTest::newRow(clase) << QString(clase) << QString(titulo) << QString(tag);
         };
         fila("frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta");
-        fila("frmPlanificacion", "Planificación", "Planificacion");
         fila("FrmMicros", "Unidades", "Unidades");
         fila("FrmChoferes", "Personal", "Personal");
         fila("frmGuardias", "Guardias", "");
