@@ -134,8 +134,14 @@ void vaSpread::Privado::UbicarCongelado()
     m_vistasCongeladas[0]->setGeometry(marco + anchoCab, marco, ancho, altoCab + q->viewport()->height());
     m_vistasCongeladas[1]->setGeometry(marco, marco + altoCab, anchoCab + q->viewport()->width(), alto);
     m_vistasCongeladas[2]->setGeometry(marco, marco, anchoCab + ancho, altoCab + alto);
-    m_vistasCongeladas[0]->verticalScrollBar()->setValue(q->verticalScrollBar()->value());
-    m_vistasCongeladas[1]->horizontalScrollBar()->setValue(q->horizontalScrollBar()->value());
+    // The panes scroll with the grid: their ranges are the grid's before they
+    // lay themselves out again (rows hidden or shown since would clamp them).
+    QScrollBar* vertical = m_vistasCongeladas[0]->verticalScrollBar();
+    vertical->setRange(q->verticalScrollBar()->minimum(), q->verticalScrollBar()->maximum());
+    vertical->setValue(q->verticalScrollBar()->value());
+    QScrollBar* horizontal = m_vistasCongeladas[1]->horizontalScrollBar();
+    horizontal->setRange(q->horizontalScrollBar()->minimum(), q->horizontalScrollBar()->maximum());
+    horizontal->setValue(q->horizontalScrollBar()->value());
     for (auto* v : m_vistasCongeladas)
         v->raise();
     m_vistasCongeladas[2]->raise();

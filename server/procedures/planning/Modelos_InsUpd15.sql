@@ -89,7 +89,7 @@ SELECT 'Los días de la semana del modelo no son válidos' AS "@raiserror"
 SELECT 'Los meses del modelo no son válidos' AS "@raiserror"
  WHERE length(coalesce(@Meses, '')) <> 12 OR @Meses GLOB '*[^01]*';
 SELECT 'La cantidad de puntos ingresada, debe ser mayor a 0 y menor a 10000' AS "@raiserror"
- WHERE @TPuntos = '' OR @TPuntos GLOB '*[^0-9]*' OR CAST(@TPuntos AS INT) > 10000;
+ WHERE @TPuntos = '' OR @TPuntos GLOB '*[^0-9.]*' OR CAST(@TPuntos AS REAL) > 10000;
 SELECT 'No existe la plantilla de reintegros ' || @CodPlantilla AS "@raiserror"
  WHERE @CodPlantilla <> '' AND NOT EXISTS (SELECT 1 FROM Reintegros_Plantillas WHERE Empresa = @E AND Codigo = @CodPlantilla);
 SELECT 'No existe la línea ' || @CodLinea AS "@raiserror"
@@ -134,7 +134,7 @@ SELECT nullif(@CodCalidad, '') AS "@vCalidad", nullif(@CodLegal, '') AS "@vLegal
        nullif(@CodPlantilla, '') AS "@vPlantilla", nullif(@CodLinea, '') AS "@vLinea",
        CAST(coalesce(nullif(trim(@RestringirPorcentaje), ''), '0') AS REAL) AS "@vPorcentaje",
        nullif(@CodTipoLegal, '') AS "@vTipoLegal", nullif(@CodPool, '') AS "@vPool", nullif(@CodInfo, '') AS "@vInfo",
-       nullif(@CodGrupo, '') AS "@vGrupo", CAST(@TPuntos AS INT) AS "@vPuntos",
+       nullif(@CodGrupo, '') AS "@vGrupo", CAST(round(CAST(@TPuntos AS REAL)) AS INT) AS "@vPuntos",
        CASE WHEN CAST(coalesce(@Fijo, 0) AS INT) <> 0 THEN 1 ELSE 0 END AS "@vFijo",
        trim(coalesce(@OrdenSalida, '')) AS "@vOrden",
        CAST(coalesce(nullif(trim(@CodigoCNRT), ''), '0') AS INT) AS "@vCNRT",

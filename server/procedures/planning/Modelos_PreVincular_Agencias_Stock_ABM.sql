@@ -2,7 +2,8 @@
 -- Stores the pre-link of two models of a company that share one bus ('A' a
 -- new one, id 0; 'M' its second model changed) or removes it ('B'). Answers
 -- one Error/Mensaje row and returns its code. A model takes part in one
--- pre-link at most, and models paired with a return are not pre-linked.
+-- pre-link at most, and models paired with a return are not pre-linked. A
+-- pre-link already gone is removed without complaint.
 SELECT upper(trim(coalesce(@Accion, ''))) AS "@Operacion", CAST(coalesce(@ModelosPreVinculacionId, 0) AS INT) AS "@Id",
        trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Modelo1, '')) AS "@M1",
        trim(coalesce(@Modelo2, '')) AS "@M2";
@@ -10,10 +11,13 @@ SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, ins
             ELSE @TextoEmpresa END AS "@E";
 SELECT 1 AS "@refuse", 'Operación desconocida' AS "@message" WHERE @Operacion NOT IN ('A', 'M', 'B');
 SELECT 2 AS "@refuse", 'No existe la Pre-Vinculación' AS "@message"
- WHERE @Operacion IN ('M', 'B')
+ WHERE @Operacion = 'M'
    AND NOT EXISTS (SELECT 1 FROM ModelosPreVinculaciones
-                    WHERE ModelosPreVinculacionId = @Id AND Empresa = @E AND Modelo1 = @M1
-                      AND (@Operacion = 'M' OR Modelo2 = @M2));
+                    WHERE ModelosPreVinculacionId = @Id AND Empresa = @E AND Modelo1 = @M1);
+SELECT 2 AS "@refuse", 'La Pre-Vinculación ' || @Id || ' no es la de los modelos ' || @M1 || ' y ' || @M2 AS "@message"
+ WHERE @Operacion = 'B'
+   AND EXISTS (SELECT 1 FROM ModelosPreVinculaciones
+                WHERE ModelosPreVinculacionId = @Id AND NOT (Empresa = @E AND Modelo1 = @M1 AND Modelo2 = @M2));
 SELECT 3 AS "@refuse", 'No existe el modelo ' || x.Modelo AS "@message"
   FROM (SELECT @M1 AS Modelo UNION ALL SELECT @M2) x
  WHERE @Operacion IN ('A', 'M') AND NOT EXISTS (SELECT 1 FROM Modelos m WHERE m.Empresa = @E AND m.Modelo = x.Modelo)

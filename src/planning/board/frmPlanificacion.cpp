@@ -104,9 +104,10 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     Label1->setBuddy(cmbEmpresa);
     Label4->setBuddy(cmbAgenciasTrafico);
     lblTituloPool->setBuddy(cmbPool);
-    cmbEmpresa->setMinimumContentsLength(22);
-    cmbAgenciasTrafico->setMinimumContentsLength(22);
-    cmbPool->setMinimumContentsLength(14);
+    for (CuadroCombo* c : {cmbEmpresa, cmbAgenciasTrafico, cmbPool}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(c == cmbPool ? 8 : 14);
+    }
     {
         auto* capa = new QHBoxLayout(SSFrame3);
         capa->setContentsMargins(6, 4, 6, 4);
@@ -181,6 +182,7 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
             {Label16, cmbLineas, cmdSeleccionarLineas}};
         int f = 0;
         for (const auto& [etiqueta, combo, boton] : filas) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(34);
             capa->addWidget(etiqueta, f, 0);
             capa->addWidget(combo, f, 1);
@@ -277,7 +279,8 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
         capa->setContentsMargins(4, 4, 4, 4);
         capa->addLayout(izquierda, 1);
         capa->addWidget(Gr_MaeCamPlan);
-        Gr_MaeCamPlan->setFixedWidth(FuncionesVarias::TwipsAPixeles(3300, this, Qt::Horizontal));
+        Gr_MaeCamPlan->setFixedWidth(FuncionesVarias::TwipsAPixeles(4300, this, Qt::Horizontal));
+        Gr_MaeCamPlan->SetDisplayRowHeaders(false);
     }
 
     auto* capa = new QVBoxLayout(this);
@@ -332,7 +335,7 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     ConectarFiltros();
     ConectarGrilla();
     resize(std::max(sizeHint().width(), FuncionesVarias::TwipsAPixeles(12780, this, Qt::Horizontal)),
-           FuncionesVarias::TwipsAPixeles(9300, this, Qt::Vertical));
+           std::max(760, FuncionesVarias::TwipsAPixeles(9300, this, Qt::Vertical)));
 }
 
 frmPlanificacion::~frmPlanificacion()
@@ -350,8 +353,10 @@ bool frmPlanificacion::Form_Load()
     objGrilla->SetColumnaBusqueda(2);
     // The rights were applied from the tags before the load.
     HabilitarMenuPopup();
-    GR_PlaSer->SetMaxRows(0);
-    Gr_MaeCamPlan->SetMaxRows(0);
+    for (vaSpread* g : {GR_PlaSer, Gr_MaeCamPlan}) {
+        g->SetMaxRows(0);
+        g->SetMaxCols(0);
+    }
     Cargando = true;
     {
         // Filling a list selects nothing: the combos' events wait for the user.
@@ -428,7 +433,7 @@ void frmPlanificacion::ConectarFiltros()
     // Pool: silently emptied when it is not an item.
     connect(cmbPool, &QComboBox::editTextChanged, this, [this] { FuncionesVarias::ComboValidarCodigo(cmbPool); });
     connect(cmbPool, &CuadroCombo::LostFocus, this, [this] {
-        if (!FuncionesVarias::ComboValidarCodigo(cmbPool))
+        if (focusWidget() != cmbPool && !FuncionesVarias::ComboValidarCodigo(cmbPool))
             cmbPool->setEditText(QString());
     });
 
@@ -453,8 +458,8 @@ void frmPlanificacion::ConectarFiltros()
             MarcarFiltrosGeograficos();
         });
         connect(filtro, &QComboBox::currentIndexChanged, this, [this] { MarcarFiltrosGeograficos(); });
-        connect(filtro, &CuadroCombo::LostFocus, this, [filtro] {
-            if (!FuncionesVarias::ComboValidarCodigo(filtro))
+        connect(filtro, &CuadroCombo::LostFocus, this, [this, filtro] {
+            if (focusWidget() != filtro && !FuncionesVarias::ComboValidarCodigo(filtro))
                 filtro->setEditText(QString());
         });
     }
@@ -498,11 +503,12 @@ void frmPlanificacion::ClickEmpresa()
     CargarComboAgenciasTrafico();
 }
 
-bool frmPlanificacion::FocoVaASalir() const { return QApplication::focusWidget() == cmdSalir; }
+bool frmPlanificacion::FocoVaASalir() const { return focusWidget() == cmdSalir; }
 
 void frmPlanificacion::SalidaEmpresa()
 {
-    if (FocoVaASalir())
+    // Nothing when the window, not the field, lost the focus.
+    if (focusWidget() == cmbEmpresa || FocoVaASalir())
         return;
     const bool vacia = cmbEmpresa->currentText().isEmpty();
     if (!FuncionesVarias::ComboValidarCodigoOpcional(NoValidar, cmbEmpresa) || (vacia && !NoValidar)) {
@@ -531,7 +537,7 @@ void frmPlanificacion::ClickTodasEmpresas()
 
 void frmPlanificacion::SalidaOficina()
 {
-    if (FocoVaASalir())
+    if (focusWidget() == cmbAgenciasTrafico || FocoVaASalir())
         return;
     const bool vacia = cmbAgenciasTrafico->currentText().isEmpty();
     if (!FuncionesVarias::ComboValidarCodigoOpcional(NoValidar, cmbAgenciasTrafico) || (vacia && !NoValidar)) {
@@ -563,10 +569,13 @@ void frmPlanificacion::ClickTodasAgencias()
 
 void frmPlanificacion::SalidaRegion(CuadroCombo* combo, const QString& mensaje)
 {
-    if (FuncionesVarias::ComboValidarCodigoOpcional(false, combo))
+    // One region at a time calls the focus back: two wrong ones do not bounce it.
+    if (focusWidget() == combo || m_validandoRegion || FuncionesVarias::ComboValidarCodigoOpcional(false, combo))
         return;
+    m_validandoRegion = true;
     FuncionesVarias::MostrarMensaje(mensaje);
     combo->setFocus();
+    m_validandoRegion = false;
 }
 
 void frmPlanificacion::CargarComboAgenciasTrafico()

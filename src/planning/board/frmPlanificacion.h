@@ -236,4 +236,5 @@ private:
     void AbrirTiposTarifas();
 
     QTimer* m_centrado = nullptr;
+    bool m_validandoRegion = false;
 };

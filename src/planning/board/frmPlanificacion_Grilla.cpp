@@ -219,12 +219,18 @@ void frmPlanificacion::FormatearGrillaModelos()
     auto col = [g](const char* cabecera) { return I::Columna(g, QLatin1String(cabecera)); };
     auto colU = [g](const QString& cabecera) { return I::Columna(g, cabecera); };
     auto columna = [&](int c) { return g->Celdas(c, 1, c, filas); };
+    // The widths set below, never narrower than the header they carry.
+    auto ancho = [g](int c, double ancho) {
+        QFont negrita = g->font();
+        negrita.setBold(true);
+        g->SetColWidth(c, std::max(ancho, g->AnchoTexto(g->GetText(c, 0), negrita) + 1));
+    };
     const bool redibujar = g->ReDraw();
     g->SetReDraw(false);
 
     g->SetColsFrozen(5);
     if (const int c = col("Com."))
-        g->SetColWidth(c, 24);
+        ancho(c, 24);
     if (chkBaja->isChecked()) {
         g->Celdas(1, 1, columnas, filas).SetBackColor(I::kAmarilloBaja);
     } else {
@@ -261,22 +267,22 @@ void frmPlanificacion::FormatearGrillaModelos()
             columna(c).SetForeColor(QColor(150, 50, 150)).SetFontBold(true);
     if (const int c = col("Caract Servicio")) {
         columna(c).SetForeColor(QColor(255, 0, 255)).SetFontBold(true);
-        g->SetColWidth(c, 10);
+        ancho(c, 10);
     }
     if (const int c = col("Orden de Salida")) {
         columna(c).SetForeColor(QColor(0, 0, 0)).SetFontBold(true);
-        g->SetColWidth(c, 13);
+        ancho(c, 13);
     }
     if (const int c = colU(QStringLiteral("Modelo PreVinc."))) {
         columna(c).SetTypeHAlign(AlineacionH::Centro);
-        g->SetColWidth(c, 15);
+        ancho(c, 15);
     }
     if (const int c = col("Fin Servicio")) {
-        g->SetColWidth(c, 9);
+        ancho(c, 9);
         columna(c).SetTypeHAlign(AlineacionH::Centro);
     }
     if (const int c = col("Nro. Orden"); c && !g->ColHidden(c))
-        g->SetColWidth(c, 9);
+        ancho(c, 9);
 
     const QPixmap activo = imgEstadoAc->pixmap(), inactivo = imgEstadoIn->pixmap(), automatica = imgPVAutomatica->pixmap();
     const int colEst = col("Est"), colPV = col("PVAutomatica");

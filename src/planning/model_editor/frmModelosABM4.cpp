@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -188,6 +189,9 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     fpVueltaHora->setReadOnly(true);
     fpVueltaHora->setMaximumWidth(60);
     grdRecorrido = Control<vaSpread>("grdRecorrido");
+    grdRecorrido->SetMaxRows(0);
+    grdRecorrido->SetMaxCols(0);
+    grdRecorrido->SetDisplayRowHeaders(false);
     fraDescuentos = Control<QGroupBox>("fraDescuentos", QStringLiteral("Descuentos"));
     grdDescuentos = Control<vaSpread>("grdDescuentos");
     grdDescuentos->SetMaxCols(4);
@@ -361,10 +365,15 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
         auto* derecha = new QVBoxLayout;
         derecha->addWidget(Calendario.lblFecha);
         derecha->addWidget(Calendario.grdCalendario, 1);
+        // The calendar is as wide as its week.
+        vaSpread* g = Calendario.grdCalendario;
+        const int semana = 7 * g->PixelesDeAncho(4.5) + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 4;
+        g->setFixedWidth(semana);
+        Calendario.lblFecha->setFixedWidth(semana);
         auto* capa = new QHBoxLayout(fraPlanificacion);
-        capa->addLayout(izquierda);
-        capa->addLayout(centro);
-        capa->addLayout(derecha, 1);
+        capa->addLayout(izquierda, 1);
+        capa->addLayout(centro, 1);
+        capa->addLayout(derecha);
     }
 
     // ---- below the tabs
