@@ -188,3 +188,24 @@ inline void Salir(QWidget* de, QWidget* a)
     a->setFocus();
     QApplication::processEvents();
 }
+
+// The fields of a new model of ZOL that pass every check: code, 21:00, journey
+// 101, seat map 02 with quality SC, national, carried by ZOL, running Mondays.
+#include "planning/model_editor/frmModelosABM4.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpText.h"
+
+inline void CompletarNuevo(frmModelosABM4* e, const QString& codigo)
+{
+    e->txtCodigo->setText(codigo);
+    e->fpHora->SetValue(QStringLiteral("21:00"));
+    e->cmbRecorrido->setEditText(QStringLiteral("101"));
+    e->cmbPlanoMicro->setEditText(QStringLiteral("02"));
+    e->cmbCalidad->setEditText(QStringLiteral("SC"));
+    e->cmbServicioTipo->setEditText(QStringLiteral("N"));
+    e->cmbEmpresaTransportista->setEditText(QStringLiteral("ZOL"));
+    e->Calendario.chkDias[2]->setChecked(true);
+}
+
+// The editor a modal script was handed.
+inline frmModelosABM4* Editor(QWidget* w) { return qobject_cast<frmModelosABM4*>(w); }

@@ -732,6 +732,9 @@ void frmPlanificacion::CargarGrillaModelos()
     objGrilla->SetTextoBusqueda(QString());
     objGrilla->SetearColumnaBusqueda();
     objGrilla->RealizarBusqueda();
+    // Showing every row moved the active cell to the search column: the kept cell comes back.
+    if (GR_PlaSer->MaxRows() > 0)
+        RestaurarPosicionGrilla();
     lblItems->setText(QString::number(GR_PlaSer->MaxRows()) + QStringLiteral(" Items"));
     QApplication::restoreOverrideCursor();
     if (Gr_MaeCamPlan->MaxRows() > 0)
