@@ -209,3 +209,44 @@ inline void CompletarNuevo(frmModelosABM4* e, const QString& codigo)
 
 // The editor a modal script was handed.
 inline frmModelosABM4* Editor(QWidget* w) { return qobject_cast<frmModelosABM4*>(w); }
+
+// The editor opened by hand as the board opens it: a new model of a company,
+// or a saved one with what its row would say.
+inline std::unique_ptr<frmModelosABM4> AbrirEditor(PlanificacionDePrueba& p, const QString& empresa,
+                                                   const QString& codigo = QString(), bool derechos = true)
+{
+    auto e = std::make_unique<frmModelosABM4>();
+    e->Empresa = empresa;
+    e->PermisoModificarRecorrido = derechos;
+    e->PermisoModificarClase = derechos;
+    e->PermisoStock = e->PermisoDesStock = derechos;
+    e->PermisoAsignarVuelta = e->PermisoPersonalPreasignado = derechos;
+    if (!codigo.isEmpty()) {
+        const QString donde = QStringLiteral(" FROM Modelos WHERE Empresa = '%1' AND Modelo = '%2'").arg(empresa, codigo);
+        e->Titulo = QStringLiteral("Modificación de Modelo");
+        e->Codigo = codigo;
+        e->TipoOperacion = 1;
+        e->TieneServicio = p.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Empresa = '%1' AND Servicio = '%2'")
+                                       .arg(empresa, codigo))
+                               .toInt() > 0;
+        e->Ida = p.Valor(QStringLiteral("SELECT Ida") + donde) == QLatin1String("1");
+        const QString vuelta = p.Valor(QStringLiteral("SELECT coalesce(Vuelta, '')") + donde);
+        e->SetVueltaCodigo(vuelta);
+        e->VueltaHora = p.Valor(QStringLiteral("SELECT coalesce((SELECT Hora FROM Modelos WHERE Empresa = '%1' AND Modelo = '%2'), '')")
+                                    .arg(empresa, vuelta));
+        e->ModeloId = p.Valor(QStringLiteral("SELECT ModeloId") + donde).toInt();
+        e->UsaNroOrdenAutomatico = empresa == QLatin1String("ZOL");
+        e->PermisoTopeReservas = e->PermisoInhabilitarParadas = e->PermisoAgenciasTrafico = derechos;
+        e->PermisoPreVincularModelo = e->PermisoItemVianda = derechos;
+    }
+    e->Design();
+    return e;
+}
+
+// Shows a window and makes it the active one, so focus moves as a user's do.
+inline void Activar(QWidget* w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}

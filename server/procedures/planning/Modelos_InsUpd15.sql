@@ -59,6 +59,7 @@ SELECT 'El código del modelo debe tener cuatro caracteres' AS "@raiserror" WHER
 SELECT 'Ya existe el modelo ' || @Codigo || ' de la empresa ' || @E AS "@raiserror"
  WHERE @Op = 'A' AND EXISTS (SELECT 1 FROM Modelos WHERE Empresa = @E AND upper(Modelo) = upper(@Codigo));
 SELECT 'No existe el modelo ' || @Codigo || ' de la empresa ' || @E AS "@raiserror" WHERE @Op = 'M' AND @Id IS NULL;
+SELECT 'Falta la hora de partida del modelo' AS "@raiserror" WHERE @H = '';
 SELECT 'La hora de partida ' || @H || ' no es válida' AS "@raiserror"
  WHERE NOT (@H GLOB '[0-2][0-9]:[0-5][0-9]' AND CAST(substr(@H, 1, 2) AS INT) < 24);
 SELECT 'El modelo ' || @Codigo || ' tiene servicios: no se puede cambiar su hora de partida' AS "@raiserror"

@@ -300,7 +300,9 @@ void frmModelosABM4::GrabarModelo()
     const I::Respuestas respuestas = I::Enviar(*app, lote);
     const qsizetype n = respuestas.conjuntos.size();
     if (quitar) {
-        const std::optional<double> baja = n >= 2 ? respuestas.conjuntos.at(n - 2).Valor() : std::nullopt;
+        // The removal answers right before the model; a failed text ends at the model.
+        const qsizetype indice = respuestas.error ? n - 1 : n - 2;
+        const std::optional<double> baja = indice >= 0 ? respuestas.conjuntos.at(indice).Valor() : std::nullopt;
         if (!baja || *baja != 0) {
             FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error durante la anulación de la Pre-Vinculación."));
             return;
