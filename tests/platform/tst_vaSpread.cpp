@@ -466,6 +466,43 @@ private Q_SLOTS:
         QVERIFY(col >= 20);
     }
 
+    // Rows hidden and shown again (a type-ahead search) leave the frozen
+    // columns scrolled with the rest of the grid.
+    void congeladasSiguenTrasOcultarFilas()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 200, 20);
+        g.SetColsFrozen(2);
+        g.resize(500, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        auto ocultar = [&](bool todas) {
+            g.SetReDraw(false);
+            for (int f = 1; f <= 200; ++f)
+                g.SetRowHidden(f, !todas && f != 150);
+            g.SetReDraw(true);
+            QApplication::processEvents();
+        };
+        ocultar(false);
+        // Loaded again and scrolled while the grid does not redraw, as a search does.
+        g.SetReDraw(false);
+        g.SetMaxRows(0);
+        LlenarGrillaSpread(g, 200, 20);
+        for (int f = 1; f <= 200; ++f)
+            g.SetRowHidden(f, false);
+        g.SetTopRow(100);
+        g.SetReDraw(true);
+        QApplication::processEvents();
+        QTableView* columnas = nullptr;
+        for (QTableView* v : g.findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly))
+            if (v->isVisible() && v->verticalHeader()->isHidden())
+                columnas = v;
+        QVERIFY(columnas);
+        QCOMPARE(g.rowAt(1), 99);
+        QCOMPARE(columnas->rowAt(1), g.rowAt(1));
+        QCOMPARE(columnas->rowAt(g.viewport()->height() - 2), g.rowAt(g.viewport()->height() - 2));
+    }
+
     void extensionesSobrevivenSinRedibujar()
     {
         vaSpread g;
