@@ -1,4 +1,5 @@
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include <QByteArray>
 #include <cstring>
@@ -8,7 +9,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 
-namespace {
+namespace ClsAplicacionInterno {
 
 const QString kErrorLiberarSTM = QStringLiteral("Error interno al liberar STM");
 
@@ -55,16 +56,25 @@ void MostrarEnlacePerdido()
     Plataforma::MostrarModal(&ventana);
 }
 
-} // namespace
+} // namespace ClsAplicacionInterno
 
-ClsAplicacion::ClsAplicacion(Db::Odbc& odbc, QObject* parent) : QObject(parent), m_odbc(odbc) { }
 
-ClsAplicacion::~ClsAplicacion() { LiberarHandles(false); }
+ClsAplicacion::ClsAplicacion(Db::Odbc& odbc, QObject* parent)
+    : QObject(parent), d(std::make_unique<Interno>(*this, odbc))
+{
+}
+
+ClsAplicacion::~ClsAplicacion() { d->LiberarHandles(false); }
+
+Db::Odbc& ClsAplicacion::Driver() const { return d->odbc; }
+QString ClsAplicacion::SQLParamOut() const { return d->sqlParamOut; }
+short ClsAplicacion::RetornoEjecucion() const { return d->retornoEjecucion; }
 
 // ---- connection
 
 void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
 {
+    using namespace ClsAplicacionInterno;
     if (szConnStrIn.isEmpty()) {
         szConnStrIn = QStringLiteral("SERVER=") + ValorDeConexion(Servidor)
             + QStringLiteral(";DATABASE=") + ValorDeConexion(Base) + QStringLiteral(";DRIVER=")
@@ -72,98 +82,99 @@ void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
             + QStringLiteral(";UID=") + ValorDeConexion(Login) + QStringLiteral(";PWD=")
             + ValorDeConexion(Password) + QStringLiteral(";APP=") + ValorDeConexion(AppName);
     }
-    if (!VerificarRetorno(m_odbc.AllocEnv(&m_henv), Db::SQL_HANDLE_ENV, m_henv))
+    Db::Odbc& odbc = d->odbc;
+    if (!VerificarRetorno(odbc.AllocEnv(&d->henv), Db::SQL_HANDLE_ENV, d->henv))
         return;
-    if (!VerificarRetorno(m_odbc.AllocConnect(m_henv, &hdbc), Db::SQL_HANDLE_ENV, m_henv))
+    if (!VerificarRetorno(odbc.AllocConnect(d->henv, &hdbc), Db::SQL_HANDLE_ENV, d->henv))
         return;
     const QByteArray texto = Plataforma::ACp1252(szConnStrIn);
     char completo[255];
     short largoCompleto = 0;
     const short rc =
-        m_odbc.DriverConnect(hdbc, hwnd, texto.constData(), short(texto.size()), completo,
+        odbc.DriverConnect(hdbc, hwnd, texto.constData(), short(texto.size()), completo,
                              short(sizeof completo), &largoCompleto, Db::SQL_DRIVER_NOPROMPT);
     if (!VerificarRetorno(rc, Db::SQL_HANDLE_DBC, hdbc))
         return;
-    if (!VerificarRetorno(m_odbc.AllocStmt(hdbc, &hstmt), Db::SQL_HANDLE_DBC, hdbc))
+    if (!VerificarRetorno(odbc.AllocStmt(hdbc, &hstmt), Db::SQL_HANDLE_DBC, hdbc))
         return;
     ConnectSuccess = true;
-    m_odbc.SetConnectOption(hdbc, Db::SQL_OPT_TRACE, Db::SQL_OPT_TRACE_OFF);
+    odbc.SetConnectOption(hdbc, Db::SQL_OPT_TRACE, Db::SQL_OPT_TRACE_OFF);
 }
 
-void ClsAplicacion::Disconnect() { LiberarHandles(true); }
+void ClsAplicacion::Disconnect() { d->LiberarHandles(true); }
 
-void ClsAplicacion::LiberarHandles(bool verificar)
+void ClsAplicacion::Interno::LiberarHandles(bool verificar)
 {
     auto paso = [&](short rc, short tipo, Db::Handle h) {
         if (verificar)
-            VerificarRetorno(rc, tipo, h);
+            q.VerificarRetorno(rc, tipo, h);
     };
-    if (hstmt)
-        paso(m_odbc.FreeStmt(hstmt, Db::SQL_DROP), Db::SQL_HANDLE_STMT, hstmt);
-    if (hdbc) {
-        paso(m_odbc.Disconnect(hdbc), Db::SQL_HANDLE_DBC, hdbc);
-        paso(m_odbc.FreeConnect(hdbc), Db::SQL_HANDLE_DBC, hdbc);
+    if (q.hstmt)
+        paso(odbc.FreeStmt(q.hstmt, Db::SQL_DROP), Db::SQL_HANDLE_STMT, q.hstmt);
+    if (q.hdbc) {
+        paso(odbc.Disconnect(q.hdbc), Db::SQL_HANDLE_DBC, q.hdbc);
+        paso(odbc.FreeConnect(q.hdbc), Db::SQL_HANDLE_DBC, q.hdbc);
     }
-    if (m_henv)
-        paso(m_odbc.FreeEnv(m_henv), Db::SQL_HANDLE_ENV, m_henv);
-    hstmt = nullptr;
-    hdbc = nullptr;
-    m_henv = nullptr;
+    if (henv)
+        paso(odbc.FreeEnv(henv), Db::SQL_HANDLE_ENV, henv);
+    q.hstmt = nullptr;
+    q.hdbc = nullptr;
+    henv = nullptr;
 }
 
 // ---- statements
 
-void ClsAplicacion::LiberarSentencia()
+void ClsAplicacion::Interno::LiberarSentencia()
 {
-    VerificarSentencia(m_odbc.FreeStmt(hstmt, Db::SQL_CLOSE), kErrorLiberarSTM);
-    VerificarSentencia(m_odbc.FreeStmt(hstmt, Db::SQL_UNBIND), kErrorLiberarSTM);
+    using namespace ClsAplicacionInterno;
+    q.VerificarSentencia(odbc.FreeStmt(q.hstmt, Db::SQL_CLOSE), kErrorLiberarSTM);
+    q.VerificarSentencia(odbc.FreeStmt(q.hstmt, Db::SQL_UNBIND), kErrorLiberarSTM);
 }
 
-short ClsAplicacion::EnlazarParametro1()
+short ClsAplicacion::Interno::EnlazarParametro1()
 {
-    m_parametro1 = 0;
-    m_parametro1Largo = 0;
-    return m_odbc.BindParameter(hstmt, 1, Db::SQL_PARAM_OUTPUT, Db::CTipo::LONG,
-                                Db::SqlTipo::INTEGER, sizeof m_parametro1, 0, &m_parametro1,
-                                sizeof m_parametro1, &m_parametro1Largo);
+    parametro1 = 0;
+    parametro1Largo = 0;
+    return odbc.BindParameter(q.hstmt, 1, Db::SQL_PARAM_OUTPUT, Db::CTipo::LONG, Db::SqlTipo::INTEGER,
+                              sizeof parametro1, 0, &parametro1, sizeof parametro1, &parametro1Largo);
 }
 
-short ClsAplicacion::Ejecutar(const QString& texto)
+short ClsAplicacion::Interno::Ejecutar(const QString& texto)
 {
     const QByteArray bytes = Plataforma::ACp1252(texto);
-    m_retornoEjecucion = m_odbc.ExecDirect(hstmt, bytes.constData(), Db::SQL_NTS);
-    return m_retornoEjecucion;
+    retornoEjecucion = odbc.ExecDirect(q.hstmt, bytes.constData(), Db::SQL_NTS);
+    return retornoEjecucion;
 }
 
 int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
 {
-    LiberarSentencia();
-    EnlazarParametro1();
+    d->LiberarSentencia();
+    d->EnlazarParametro1();
     int resultado = -1;
-    if (Db::Exito(Ejecutar(SQLstring))) {
-        resultado = m_parametro1;
-        m_sqlParamOut = QString::number(m_parametro1);
+    if (Db::Exito(d->Ejecutar(SQLstring))) {
+        resultado = d->parametro1;
+        d->sqlParamOut = QString::number(d->parametro1);
     } else {
         DescribeError(hdbc, hstmt);
     }
-    LiberarSentencia();
+    d->LiberarSentencia();
     return resultado;
 }
 
-bool ClsAplicacion::ConsultarSQL(const QString& SQLstring) { return Consultar(SQLstring, 28); }
+bool ClsAplicacion::ConsultarSQL(const QString& SQLstring) { return d->Consultar(SQLstring, 28); }
 
-bool ClsAplicacion::ConsultarSQLPuro(const QString& SQLstring) { return Consultar(SQLstring, 29); }
+bool ClsAplicacion::ConsultarSQLPuro(const QString& SQLstring) { return d->Consultar(SQLstring, 29); }
 
-bool ClsAplicacion::Consultar(const QString& texto, int largoNombres)
+bool ClsAplicacion::Interno::Consultar(const QString& texto, int largoNombres)
 {
-    m_resultado.SetFilaActual(0);
+    resultado.SetFilaActual(0);
     LiberarSentencia();
-    VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
+    q.VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
     if (Ejecutar(texto) != Db::SQL_SUCCESS) {
-        DescribeError(hdbc, hstmt);
+        q.DescribeError(q.hdbc, q.hstmt);
         return false;
     }
-    m_sqlParamOut = QString::number(m_parametro1);
+    sqlParamOut = QString::number(parametro1);
     const int columnas = ContarColumnas();
     if (columnas == 0)
         return false;
@@ -175,33 +186,33 @@ bool ClsAplicacion::Consultar(const QString& texto, int largoNombres)
 bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstring,
                                    bool NoMostrarDeadlock)
 {
-    m_resultado.SetFilaActual(0);
+    d->resultado.SetFilaActual(0);
     const bool ejecuta = !SQLstring.trimmed().isEmpty();
     if (ejecuta) {
-        LiberarSentencia();
-        VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-        if (Ejecutar(SQLstring) != Db::SQL_SUCCESS) {
-            Describir(hdbc, hstmt, !NoMostrarDeadlock);
+        d->LiberarSentencia();
+        VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
+        if (d->Ejecutar(SQLstring) != Db::SQL_SUCCESS) {
+            d->Describir(hdbc, hstmt, !NoMostrarDeadlock);
             return false;
         }
     }
-    const std::int32_t valor = ejecuta ? m_parametro1 : 0;
-    VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-    m_sqlParamOut = QString::number(valor);
-    const int columnas = ContarColumnas();
+    const std::int32_t valor = ejecuta ? d->parametro1 : 0;
+    VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
+    d->sqlParamOut = QString::number(valor);
+    const int columnas = d->ContarColumnas();
     if (columnas == 0)
         return false;
-    const bool hayFilas = CargarResultado(columnas, 98);
+    const bool hayFilas = d->CargarResultado(columnas, 98);
     if (TerminarConexion)
-        LiberarSentencia();
+        d->LiberarSentencia();
     return hayFilas;
 }
 
 bool ClsAplicacion::HayMasResultados(bool)
 {
-    if (Db::Exito(m_odbc.MoreResults(hstmt)))
+    if (Db::Exito(d->odbc.MoreResults(hstmt)))
         return true;
-    LiberarSentencia();
+    d->LiberarSentencia();
     return false;
 }
 
@@ -244,6 +255,7 @@ bool ClsAplicacion::VerificarRetorno(short rc, short tipoHandle, Db::Handle hand
 
 void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
 {
+    using namespace ClsAplicacionInterno;
     switch (tipoHandle) {
     case Db::SQL_HANDLE_ENV:
     case Db::SQL_HANDLE_DBC: return;
@@ -252,7 +264,7 @@ void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
         std::int32_t nativo = 0;
         char mensaje[512] = {};
         short largo = 0;
-        while (Db::Exito(m_odbc.Error(nullptr, nullptr, handle, estado, &nativo, mensaje,
+        while (Db::Exito(d->odbc.Error(nullptr, nullptr, handle, estado, &nativo, mensaje,
                                       short(sizeof mensaje), &largo))) {
             Plataforma::MsgBox(u'(' + QString::fromLatin1(estado) + QStringLiteral(")  ")
                                    + TextoDelDriver(mensaje, largo, sizeof mensaje),
@@ -268,6 +280,7 @@ void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
 
 void ClsAplicacion::VerificarSentencia(short rc, const QString& texto)
 {
+    using namespace ClsAplicacionInterno;
     if (rc == Db::SQL_SUCCESS)
         return;
     Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Error inesperado del driver ODBC"));
@@ -275,29 +288,30 @@ void ClsAplicacion::VerificarSentencia(short rc, const QString& texto)
     std::int32_t nativo = 0;
     char mensaje[210] = {};
     short largo = 0;
-    if (Db::Exito(m_odbc.Error(nullptr, nullptr, hstmt, estado, &nativo, mensaje,
+    if (Db::Exito(d->odbc.Error(nullptr, nullptr, hstmt, estado, &nativo, mensaje,
                                short(sizeof mensaje), &largo)))
         Plataforma::MsgBox(TextoDelDriver(mensaje, largo, sizeof mensaje));
 }
 
 void ClsAplicacion::DescribeError(Db::Handle conexion, Db::Handle sentencia)
 {
-    Describir(conexion, sentencia, true);
+    d->Describir(conexion, sentencia, true);
 }
 
 void ClsAplicacion::DescribeErrorDeadLock(Db::Handle conexion, Db::Handle sentencia)
 {
-    Describir(conexion, sentencia, false);
+    d->Describir(conexion, sentencia, false);
 }
 
-void ClsAplicacion::Describir(Db::Handle conexion, Db::Handle sentencia, bool completo)
+void ClsAplicacion::Interno::Describir(Db::Handle conexion, Db::Handle sentencia, bool completo)
 {
+    using namespace ClsAplicacionInterno;
     for (;;) {
         char estado[16] = {};
         std::int32_t nativo = 0;
         char mensaje[255] = {};
         short largo = 0;
-        const short rc = m_odbc.Error(nullptr, conexion, sentencia, estado, &nativo, mensaje,
+        const short rc = odbc.Error(nullptr, conexion, sentencia, estado, &nativo, mensaje,
                                       short(sizeof mensaje), &largo);
         if (!Db::Exito(rc))
             return;

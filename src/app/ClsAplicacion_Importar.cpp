@@ -2,6 +2,7 @@
 // import table.
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include "Llamada.h"
 #include "platform/Mensajes.h"
 
-namespace {
+namespace ClsAplicacion_ImportarInterno {
 
 constexpr int kCamposBoleto = 40;
 constexpr qsizetype kLargoLoteBoletos = 64000;
@@ -47,12 +48,11 @@ bool PasaFiltroBoleto(const QString& filtro, const QString& codigo)
 {
     return filtro.isEmpty() ? !codigo.isEmpty() : codigo == filtro;
 }
-
-
-} // namespace
+} // namespace ClsAplicacion_ImportarInterno
 
 bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fEmpresa, QString& fAgencia)
 {
+    using namespace ClsAplicacion_ImportarInterno;
     if (fEmpresa.trimmed().size() > 3)
         fEmpresa = fEmpresa.left(3);
     if (fAgencia.trimmed().size() > 3)

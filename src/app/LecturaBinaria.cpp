@@ -2,9 +2,10 @@
 
 #include "platform/Cp1252.h"
 
-namespace LecturaBinaria {
+namespace LecturaBinariaInterno {
 
-namespace {
+using namespace LecturaBinaria;
+
 // A column read whole as bytes of the C type given; nullopt on failure.
 std::optional<QByteArray> LeerColumnaEntera(Db::Odbc& odbc, Db::Handle hstmt, int columna, short tipoC)
 {
@@ -27,9 +28,6 @@ std::optional<QByteArray> LeerColumnaEntera(Db::Odbc& odbc, Db::Handle hstmt, in
             return datos;
     }
 }
-} // namespace
-
-namespace {
 // The rows of the first result set, at most maximo of them (0: all).
 LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria,
                        int maximo)
@@ -78,11 +76,14 @@ LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, con
     odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
     return lectura;
 }
-} // namespace
+
+} // namespace LecturaBinariaInterno
+
+namespace LecturaBinaria {
 
 Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
 {
-    LecturaFilas lectura = LeerFilas(odbc, hstmt, sql, columnaBinaria, 1);
+    LecturaFilas lectura = LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql, columnaBinaria, 1);
     Lectura primera{lectura.fallo, lectura.error, std::nullopt};
     if (!lectura.filas.isEmpty())
         primera.fila = lectura.filas.first();
@@ -91,7 +92,7 @@ Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const 
 
 LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
 {
-    return LeerFilas(odbc, hstmt, sql, columnaBinaria, 0);
+    return LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql, columnaBinaria, 0);
 }
 
 QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt)

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-namespace {
-const QString kFechaNulaLlamada = QStringLiteral("01/01/1900");
+namespace LlamadaInterno {
+const QString kFechaNula = QStringLiteral("01/01/1900");
 }
 
 Llamada::Llamada(const QString& procedimiento, bool conRetorno)
@@ -38,13 +38,13 @@ Llamada& Llamada::Numero(double valor, int decimales)
 
 Llamada& Llamada::Fecha(const QDate& fecha)
 {
-    m_argumentos << Comillas(fecha.isNull() ? kFechaNulaLlamada : fecha.toString(QStringLiteral("MM/dd/yyyy")));
+    m_argumentos << Comillas(fecha.isNull() ? LlamadaInterno::kFechaNula : fecha.toString(QStringLiteral("MM/dd/yyyy")));
     return *this;
 }
 
 Llamada& Llamada::FechaHora(const QDateTime& valor)
 {
-    m_argumentos << Comillas(valor.isNull() ? kFechaNulaLlamada + QStringLiteral(" 00:00")
+    m_argumentos << Comillas(valor.isNull() ? LlamadaInterno::kFechaNula + QStringLiteral(" 00:00")
                                             : valor.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
     return *this;
 }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-namespace {
+namespace frmCerrarModuloInterno {
 constexpr int kSegundosCierre = 10;
 }
 
@@ -89,12 +89,12 @@ void frmCerrarModulo::cmdCancelar_Click() { reject(); }
 void frmCerrarModulo::tmrCerrar_Timer()
 {
     ++m_segundos;
-    if (m_segundos >= kSegundosCierre) {
+    if (m_segundos >= frmCerrarModuloInterno::kSegundosCierre) {
         Terminar();
         return;
     }
     setWindowTitle(Titulo + QStringLiteral(" <Se cerrará la aplicación en ")
-                   + QString::number(kSegundosCierre - m_segundos) + QStringLiteral(" segs>"));
+                   + QString::number(frmCerrarModuloInterno::kSegundosCierre - m_segundos) + QStringLiteral(" segs>"));
 }
 
 void frmCerrarModulo::Terminar()
