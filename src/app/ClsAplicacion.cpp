@@ -21,14 +21,6 @@ QString TextoDelDriver(const char* buffer, short largo, std::size_t capacidad)
     return Plataforma::DeCp1252(buffer, qsizetype(strnlen(buffer, tope)));
 }
 
-// A connection-text value that holds the text's own delimiters goes in braces.
-QString ValorDeConexion(const QString& valor)
-{
-    if (!valor.contains(u';') && !valor.contains(u'{') && !valor.contains(u'}'))
-        return valor;
-    return u'{' + QString(valor).replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}';
-}
-
 // Driver messages of a broken link to the server.
 bool EsEnlacePerdido(const QByteArray& estado, const QString& texto)
 {
@@ -74,14 +66,8 @@ short ClsAplicacion::RetornoEjecucion() const { return d->retornoEjecucion; }
 
 void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
 {
-    using namespace ClsAplicacionInterno;
-    if (szConnStrIn.isEmpty()) {
-        szConnStrIn = QStringLiteral("SERVER=") + ValorDeConexion(Servidor)
-            + QStringLiteral(";DATABASE=") + ValorDeConexion(Base) + QStringLiteral(";DRIVER=")
-            + DriverODBC + QStringLiteral(";DSN=") + ValorDeConexion(FuenteODBC)
-            + QStringLiteral(";UID=") + ValorDeConexion(Login) + QStringLiteral(";PWD=")
-            + ValorDeConexion(Password) + QStringLiteral(";APP=") + ValorDeConexion(AppName);
-    }
+    if (szConnStrIn.isEmpty())
+        szConnStrIn = TextoConexion(AjustesDeConexion(), FormaConexion::Aplicacion);
     Db::Odbc& odbc = d->odbc;
     if (!VerificarRetorno(odbc.AllocEnv(&d->henv), Db::SQL_HANDLE_ENV, d->henv))
         return;
@@ -99,6 +85,22 @@ void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
         return;
     ConnectSuccess = true;
     odbc.SetConnectOption(hdbc, Db::SQL_OPT_TRACE, Db::SQL_OPT_TRACE_OFF);
+}
+
+AjustesConexion ClsAplicacion::AjustesDeConexion() const
+{
+    return {Servidor, Base, FuenteODBC, Login, Password, AppName, DriverODBC};
+}
+
+void ClsAplicacion::FijarAjustesDeConexion(const AjustesConexion& a)
+{
+    Servidor = a.Servidor;
+    Base = a.Base;
+    FuenteODBC = a.FuenteODBC;
+    Login = a.Login;
+    Password = a.Password;
+    AppName = a.AppName;
+    DriverODBC = a.DriverODBC;
 }
 
 void ClsAplicacion::Disconnect() { d->LiberarHandles(true); }

@@ -17,6 +17,7 @@
 #include "DatosSesion.h"
 #include "Llamada.h"
 #include "ResultadoConsulta.h"
+#include "TextoConexion.h"
 #include "db/Odbc.h"
 
 class QComboBox;
@@ -40,8 +41,12 @@ public:
     QString Login;
     QString Password;    // handed only to the driver
     QString AppName;
-    // The driver named in the built connection text (the installed SQL Server driver).
-    QString DriverODBC = QStringLiteral("{SQL server}");
+    // The installed driver's name when the installation settings give one;
+    // empty: the driver manager finds the driver through the data source.
+    QString DriverODBC;
+    // The seven settings above, to build a connection text or set up a side connection.
+    AjustesConexion AjustesDeConexion() const;
+    void FijarAjustesDeConexion(const AjustesConexion& ajustes);
 
     bool ConnectSuccess = false;
     Db::Handle hdbc = nullptr;

@@ -35,6 +35,9 @@ bool ClsAplicacion::SOAPGPSInitialize(const QString& Servidor, const QString& Ba
     lateral.Password = Password;
     lateral.Servidor = Servidor;
     lateral.Base = Base;
+    // Reached through the session's data source and driver, as the main connection.
+    lateral.FuenteODBC = FuenteODBC;
+    lateral.DriverODBC = DriverODBC;
     QString conexion;
     lateral.Connect(hwnd, conexion);
     if (lateral.ConnectSuccess && lateral.ConsultarSQLPuro(Llamada::Exec(QStringLiteral("KUVNET_SOAPGPSConfiguration_Get")))) {

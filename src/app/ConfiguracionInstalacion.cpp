@@ -24,6 +24,7 @@ const Campo kCampos[] = {
     {"ClaveServicioWeb", &ConfiguracionInstalacion::ClaveServicioWeb},
     {"EmpresaMadre", &ConfiguracionInstalacion::EmpresaMadre},
     {"ClaveMarca", &ConfiguracionInstalacion::ClaveMarca},
+    {"DriverODBC", &ConfiguracionInstalacion::DriverODBC},
 };
 } // namespace ConfiguracionInstalacionInterno
 

@@ -4,7 +4,32 @@
 #include <QTemporaryDir>
 
 #include "AplicacionGuionada.h"
+#include "BaseDePrueba.h"
 #include "db/OdbcNativo.h"
+
+namespace {
+// While it lives, the driver manager reads user data sources from a file of
+// its own, naming one data source on the SQLite3 driver.
+struct FuenteDePrueba {
+    QTemporaryDir carpeta;
+    QString base = carpeta.filePath(QStringLiteral("zolm.db"));
+    QByteArray anterior = qgetenv("ODBCINI");
+    bool habiaAnterior = qEnvironmentVariableIsSet("ODBCINI");
+    explicit FuenteDePrueba(const QString& nombre)
+    {
+        const QString ini = carpeta.filePath(QStringLiteral("odbc.ini"));
+        Pruebas::EscribirArchivo(ini, "[" + nombre.toUtf8() + "]\nDriver=SQLite3\nDatabase=" + base.toUtf8() + "\n");
+        qputenv("ODBCINI", QFile::encodeName(ini));
+    }
+    ~FuenteDePrueba()
+    {
+        if (habiaAnterior)
+            qputenv("ODBCINI", anterior);
+        else
+            qunsetenv("ODBCINI");
+    }
+};
+} // namespace
 
 class PruebaAplicacionNativa : public QObject {
     Q_OBJECT
@@ -45,6 +70,33 @@ private Q_SLOTS:
                  QStringList("[SQLite]no such table: Inexistente (1)|Zolm - Tráfico|48"));
         app.Disconnect();
         QCOMPARE(app.hdbc, nullptr);
+    }
+
+    // The INI's data source is reached through the driver manager by its name;
+    // the bus-position side connection goes the same way.
+    void conectaPorFuenteDeDatos()
+    {
+        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
+        Db::OdbcNativo odbc;
+        ClsAplicacion app(odbc);
+        app.Servidor = QStringLiteral("srvtrafico");
+        app.Base = fuente.base;
+        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
+        app.Login = QStringLiteral("trafico");
+        app.Password = QStringLiteral("cla;ve");
+        app.AppName = QStringLiteral("Zolm - Trafico");
+        QString texto;
+        app.Connect(0, texto);
+        QVERIFY(app.ConnectSuccess);
+        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (N integer)")), 0);
+        QVERIFY(QFile::exists(fuente.base));
+
+        // The configuration query reaches the data source (SQLite refuses its EXEC form).
+        QString clave;
+        QVERIFY(app.SOAPGPSInitialize(app.Servidor, app.Base, 0, QStringLiteral("k"), QString(), app.Login,
+                                      app.Password, clave));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]near \"EXEC\": syntax error (1)"));
+        app.Disconnect();
     }
 };
 ZOLM_PRUEBA(PruebaAplicacionNativa)
