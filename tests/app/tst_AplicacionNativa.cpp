@@ -98,6 +98,39 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]near \"EXEC\": syntax error (1)"));
         app.Disconnect();
     }
+
+    // The driver speaks UTF-8: accented text reaches the database as such and
+    // comes back whole, in values, column names, long text and messages.
+    void textoAcentuadoEnAmbosSentidos()
+    {
+        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
+        Db::OdbcNativo odbc;
+        ClsAplicacion app(odbc);
+        app.Base = fuente.base;
+        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
+        QString texto;
+        app.Connect(0, texto);
+        QVERIFY(app.ConnectSuccess);
+        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (Nombre varchar(20), Año integer, Nota text)")), 0);
+        QCOMPARE(app.EjecutarSQL(QStringLiteral("insert into T values ('Tráfico ñ €', 1, '')")), 0);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(fuente.base, QStringLiteral("select Nombre from T")),
+                 QString("Tráfico ñ €"));
+
+        const QString largo = QString(70000, u'ñ') + QStringLiteral("fin");
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(fuente.base, "insert into T values ('Ñandú', 2, '" + largo + "')"),
+                 QString());
+        QVERIFY(app.ConsultarSQL(QStringLiteral("select Nombre, Año, Nota from T where Nombre like 'Ñand%'")));
+        QCOMPARE(app.Campo("Nombre"), QString("Ñandú"));
+        QCOMPARE(app.Campo("Año"), QString("2"));
+        QCOMPARE(app.Campo("Nota"), largo);
+        QVERIFY(app.ConsultarSQL(QStringLiteral("select Año from T where Nombre = 'Tráfico ñ €'")));
+        QCOMPARE(app.Campo(1), QString("1"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+
+        QVERIFY(!app.ConsultarSQL(QStringLiteral("select * from Camión")));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]no such table: Camión (1)"));
+        app.Disconnect();
+    }
 };
 ZOLM_PRUEBA(PruebaAplicacionNativa)
 #include "tst_AplicacionNativa.moc"
