@@ -38,7 +38,8 @@ struct ClsAplicacion::Interno {
     int ContarColumnas();
     // Name (cut to largoNombre), ODBC 2 type and length of a result column.
     ColumnaConsulta DescribirColumna(int columna, int largoNombre);
-    // Newer driver type codes (wide text, typed dates, GUID) as their ODBC 2 kind.
+    // Newer driver type codes (wide text, typed dates, GUID, SQL Server's time
+    // and date-time-offset) as their ODBC 2 kind.
     static short TipoSQLClasico(short tipoSQL);
     // Loads the result set the statement stands on; true when it had rows.
     bool CargarResultado(int columnas, int largoNombres);

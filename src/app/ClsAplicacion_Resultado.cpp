@@ -74,8 +74,10 @@ short ClsAplicacion::Interno::TipoSQLClasico(short tipoSQL)
     case Db::SqlTipo::GUID: return Db::SqlTipo::VARCHAR;
     case Db::SqlTipo::WLONGVARCHAR: return Db::SqlTipo::LONGVARCHAR;
     case Db::SqlTipo::TYPE_DATE: return Db::SqlTipo::DATE;
-    case Db::SqlTipo::TYPE_TIME: return Db::SqlTipo::TIME;
-    case Db::SqlTipo::TYPE_TIMESTAMP: return Db::SqlTipo::TIMESTAMP;
+    case Db::SqlTipo::TYPE_TIME:
+    case Db::SqlTipo::SS_TIME2: return Db::SqlTipo::TIME;
+    case Db::SqlTipo::TYPE_TIMESTAMP:
+    case Db::SqlTipo::SS_TIMESTAMPOFFSET: return Db::SqlTipo::TIMESTAMP;
     default: return tipoSQL;
     }
 }

@@ -59,6 +59,8 @@ constexpr short CHAR = 1, NUMERIC = 2, DECIMAL = 3, INTEGER = 4, SMALLINT = 5, F
                 BIGINT = -5, TINYINT = -6, BIT = -7,
                 WCHAR = -8, WVARCHAR = -9, WLONGVARCHAR = -10, GUID = -11,
                 TYPE_DATE = 91, TYPE_TIME = 92, TYPE_TIMESTAMP = 93;
+// SQL Server drivers' time and date-time-offset
+constexpr short SS_TIME2 = -154, SS_TIMESTAMPOFFSET = -155;
 }
 
 // C types for GetData / BindParameter
