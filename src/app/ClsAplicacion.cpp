@@ -39,6 +39,69 @@ bool EsEnlacePerdido(const QByteArray& estado, const QString& texto)
     return estado == "08S01" || estado == "08003" || estado == "08007";
 }
 
+// The calls of a text, outside its literals: each call escape ("{Call P",
+// "{?=Call P", "{ ? = CALL P") with where its keyword and its procedure name
+// begin, and the count of EXEC words.
+struct EscapeLlamada {
+    qsizetype palabra;  // the "Call" keyword
+    qsizetype nombre;   // the procedure name after it
+};
+struct LlamadasTexto {
+    QList<EscapeLlamada> escapes;
+    int cantidad = 0;  // escapes and EXEC words
+};
+
+LlamadasTexto LlamadasDelTexto(const QString& texto)
+{
+    LlamadasTexto llamadas;
+    const qsizetype n = texto.size();
+    auto blancos = [&](qsizetype i) {
+        while (i < n && texto.at(i).isSpace())
+            ++i;
+        return i;
+    };
+    auto palabra = [&](qsizetype i, QLatin1String p) {
+        return QStringView(texto).mid(i, p.size()).compare(p, Qt::CaseInsensitive) == 0 && i + p.size() < n
+            && texto.at(i + p.size()).isSpace();
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'\'') {
+            // A literal, its quotes doubled inside: i ends on the closing one.
+            for (++i; i < n; ++i) {
+                if (texto.at(i) != u'\'')
+                    continue;
+                if (i + 1 < n && texto.at(i + 1) == u'\'')
+                    ++i;
+                else
+                    break;
+            }
+            continue;
+        }
+        if (c == u'{') {
+            qsizetype j = blancos(i + 1);
+            if (j < n && texto.at(j) == u'?') {
+                j = blancos(j + 1);
+                if (j >= n || texto.at(j) != u'=')
+                    continue;
+                j = blancos(j + 1);
+            }
+            if (palabra(j, QLatin1String("call"))) {
+                llamadas.escapes << EscapeLlamada{j, blancos(j + 4)};
+                ++llamadas.cantidad;
+                i = j + 3;
+            }
+            continue;
+        }
+        const bool inicio = i == 0 || texto.at(i - 1).isSpace() || texto.at(i - 1) == u'}' || texto.at(i - 1) == u';';
+        if (inicio && palabra(i, QLatin1String("exec"))) {
+            ++llamadas.cantidad;
+            i += 3;
+        }
+    }
+    return llamadas;
+}
+
 void MostrarEnlacePerdido()
 {
     frmCerrarModulo ventana;
@@ -69,6 +132,8 @@ void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
     if (szConnStrIn.isEmpty())
         szConnStrIn = TextoConexion(AjustesDeConexion(), FormaConexion::Aplicacion);
     Db::Odbc& odbc = d->odbc;
+    d->texto = {};
+    d->sinTransacciones = false;
     if (!VerificarRetorno(odbc.AllocEnv(&d->henv), Db::SQL_HANDLE_ENV, d->henv))
         return;
     if (!VerificarRetorno(odbc.AllocConnect(d->henv, &hdbc), Db::SQL_HANDLE_ENV, d->henv))
@@ -111,6 +176,8 @@ void ClsAplicacion::Interno::LiberarHandles(bool verificar)
         if (verificar)
             q.VerificarRetorno(rc, tipo, h);
     };
+    if (q.hstmt && texto.abierto)
+        LiberarSentencia(verificar);
     if (q.hstmt)
         paso(odbc.FreeStmt(q.hstmt, Db::SQL_DROP), Db::SQL_HANDLE_STMT, q.hstmt);
     if (q.hdbc) {
@@ -126,11 +193,69 @@ void ClsAplicacion::Interno::LiberarHandles(bool verificar)
 
 // ---- statements
 
-void ClsAplicacion::Interno::LiberarSentencia()
+bool ClsAplicacion::Interno::LiberarSentencia(bool mostrar)
 {
     using namespace ClsAplicacionInterno;
-    q.VerificarSentencia(odbc.FreeStmt(q.hstmt, Db::SQL_CLOSE), kErrorLiberarSTM);
-    q.VerificarSentencia(odbc.FreeStmt(q.hstmt, Db::SQL_UNBIND), kErrorLiberarSTM);
+    const bool abierto = texto.abierto;
+    if (abierto)
+        Drenar(mostrar);
+    texto.abierto = false;
+    auto verificar = [&](short rc) {
+        if (mostrar)
+            q.VerificarSentencia(rc, kErrorLiberarSTM);
+    };
+    verificar(odbc.FreeStmt(q.hstmt, Db::SQL_CLOSE));
+    verificar(odbc.FreeStmt(q.hstmt, Db::SQL_UNBIND));
+    if (!abierto)
+        return true;
+    const bool confirmado = TerminarTexto(!texto.fallido, mostrar);
+    return confirmado && !texto.fallido;
+}
+
+void ClsAplicacion::Interno::Drenar(bool mostrar)
+{
+    if (texto.agotado)
+        return;
+    // A driver may go on past an error (SQL Server runs the rest of a batch);
+    // one that answers errors only is left after the second.
+    bool errorPrevio = false;
+    for (;;) {
+        const short rc = odbc.MoreResults(q.hstmt);
+        if (Db::Exito(rc)) {
+            errorPrevio = false;
+            continue;
+        }
+        if (rc == Db::SQL_NO_DATA || rc == Db::SQL_INVALID_HANDLE)
+            break;
+        MarcarFallo(rc, mostrar);
+        if (errorPrevio)
+            break;
+        errorPrevio = true;
+    }
+    texto.agotado = true;
+}
+
+void ClsAplicacion::Interno::MarcarFallo(short rc, bool mostrar)
+{
+    if (mostrar)
+        Describir(q.hdbc, q.hstmt, texto.completo);
+    texto.fallido = true;
+    retornoEjecucion = rc;
+}
+
+bool ClsAplicacion::Interno::TerminarTexto(bool confirmar, bool mostrar)
+{
+    if (!texto.transaccion)
+        return true;
+    texto.transaccion = false;
+    const short rc = odbc.Transact(henv, q.hdbc, confirmar ? Db::SQL_COMMIT : Db::SQL_ROLLBACK);
+    if (!Db::Exito(rc)) {
+        if (mostrar)
+            Describir(q.hdbc, nullptr, true);
+        retornoEjecucion = rc;
+    }
+    odbc.SetConnectOption(q.hdbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_ON);
+    return Db::Exito(rc);
 }
 
 short ClsAplicacion::Interno::EnlazarParametro1()
@@ -141,47 +266,82 @@ short ClsAplicacion::Interno::EnlazarParametro1()
                               sizeof parametro1, 0, &parametro1, sizeof parametro1, &parametro1Largo);
 }
 
-short ClsAplicacion::Interno::Ejecutar(const QString& texto)
+short ClsAplicacion::Interno::Ejecutar(const QString& sql)
 {
-    const QByteArray bytes = Plataforma::ACp1252(texto);
+    using namespace ClsAplicacionInterno;
+    const QByteArray bytes = Plataforma::ACp1252(sql);
+    if (texto.abierto) {
+        // Over a pending result (a multi-result loader given a text): the
+        // driver answers as the statement stands, and the pending text stays.
+        retornoEjecucion = odbc.ExecDirect(q.hstmt, bytes.constData(), Db::SQL_NTS);
+        return retornoEjecucion;
+    }
+    texto = TextoEnCurso{};
+    // Several calls run with autocommit off, unless the driver runs each text
+    // as one transaction of its own and will not turn it off.
+    if (!sinTransacciones && LlamadasDelTexto(sql).cantidad > 1) {
+        texto.transaccion =
+            Db::Exito(odbc.SetConnectOption(q.hdbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_OFF));
+        sinTransacciones = !texto.transaccion;
+    }
     retornoEjecucion = odbc.ExecDirect(q.hstmt, bytes.constData(), Db::SQL_NTS);
+    texto.abierto = Db::Exito(retornoEjecucion);
     return retornoEjecucion;
+}
+
+bool ClsAplicacion::Interno::Correr(const QString& sql, bool aceptaAviso, bool completo)
+{
+    const bool sobrePendiente = texto.abierto;
+    const short rc = Ejecutar(sql);
+    if (!sobrePendiente)
+        texto.completo = completo;
+    if (rc == Db::SQL_SUCCESS || (aceptaAviso && rc == Db::SQL_SUCCESS_WITH_INFO))
+        return true;
+    Describir(q.hdbc, q.hstmt, completo);
+    if (sobrePendiente)
+        return false;
+    // The statement is left as the driver left it; a batch is undone at once.
+    if (texto.transaccion) {
+        odbc.FreeStmt(q.hstmt, Db::SQL_CLOSE);
+        TerminarTexto(false, true);
+    }
+    texto.abierto = false;
+    retornoEjecucion = rc;
+    return false;
 }
 
 int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
 {
     d->LiberarSentencia();
     d->EnlazarParametro1();
-    int resultado = -1;
-    if (Db::Exito(d->Ejecutar(SQLstring))) {
-        resultado = d->parametro1;
-        d->sqlParamOut = QString::number(d->parametro1);
-    } else {
-        DescribeError(hdbc, hstmt);
-    }
-    d->LiberarSentencia();
-    return resultado;
+    const bool corrio = d->Correr(SQLstring, true, true);
+    // The return value is whole once every result has been read.
+    if (!d->LiberarSentencia() || !corrio)
+        return -1;
+    d->sqlParamOut = QString::number(d->parametro1);
+    return d->parametro1;
 }
 
 bool ClsAplicacion::ConsultarSQL(const QString& SQLstring) { return d->Consultar(SQLstring, 28); }
 
 bool ClsAplicacion::ConsultarSQLPuro(const QString& SQLstring) { return d->Consultar(SQLstring, 29); }
 
-bool ClsAplicacion::Interno::Consultar(const QString& texto, int largoNombres)
+bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres)
 {
     resultado.SetFilaActual(0);
     LiberarSentencia();
     q.VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-    if (Ejecutar(texto) != Db::SQL_SUCCESS) {
-        q.DescribeError(q.hdbc, q.hstmt);
+    if (!Correr(sql, false, true))
         return false;
-    }
     sqlParamOut = QString::number(parametro1);
     const int columnas = ContarColumnas();
     if (columnas == 0)
         return false;
     const bool hayFilas = CargarResultado(columnas, largoNombres);
-    LiberarSentencia();
+    if (!LiberarSentencia()) {
+        resultado.SetFilaActual(0);
+        return false;
+    }
     return hayFilas;
 }
 
@@ -193,10 +353,8 @@ bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstri
     if (ejecuta) {
         d->LiberarSentencia();
         VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
-        if (d->Ejecutar(SQLstring) != Db::SQL_SUCCESS) {
-            d->Describir(hdbc, hstmt, !NoMostrarDeadlock);
+        if (!d->Correr(SQLstring, false, !NoMostrarDeadlock))
             return false;
-        }
     }
     const std::int32_t valor = ejecuta ? d->parametro1 : 0;
     VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
@@ -205,15 +363,24 @@ bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstri
     if (columnas == 0)
         return false;
     const bool hayFilas = d->CargarResultado(columnas, 98);
-    if (TerminarConexion)
-        d->LiberarSentencia();
+    if (TerminarConexion && !d->LiberarSentencia()) {
+        d->resultado.SetFilaActual(0);
+        return false;
+    }
     return hayFilas;
 }
 
 bool ClsAplicacion::HayMasResultados(bool)
 {
-    if (Db::Exito(d->odbc.MoreResults(hstmt)))
+    const short rc = d->odbc.MoreResults(hstmt);
+    if (Db::Exito(rc))
         return true;
+    // The end of the walk; an error raised by a later statement is the text's
+    // failure, shown as the first result's would be.
+    if (rc == Db::SQL_NO_DATA)
+        d->texto.agotado = true;
+    else if (d->texto.abierto)
+        d->MarcarFallo(rc, true);
     d->LiberarSentencia();
     return false;
 }

@@ -63,8 +63,7 @@ void ClsAplicacion::Interno::CargarCombo(QComboBox* cbo, const QString& sql, boo
     if (modo.ejecuta) {
         if (modo.cerrarAntes)
             LiberarSentencia();
-        if (!Db::Exito(Ejecutar(sql))) {
-            q.DescribeError(q.hdbc, q.hstmt);
+        if (!Correr(sql, true, true)) {
             if (cachea)
                 bufferCombos[entrada].clave.clear();
             return;
@@ -89,10 +88,14 @@ void ClsAplicacion::Interno::CargarCombo(QComboBox* cbo, const QString& sql, boo
             bufferCombos[entrada].items << texto;
     }
     cbo->setCurrentIndex(-1);   // the loader selects no item
+    if (modo.cerrarDespues && !LiberarSentencia()) {
+        // The call failed after its rows: as a failed call, an empty combo.
+        cbo->clear();
+        if (cachea)
+            bufferCombos[entrada].items.clear();
+    }
     if (cachea && bufferCombos[entrada].items.isEmpty())
         bufferCombos[entrada].clave.clear();   // the cache never holds an empty list
-    if (modo.cerrarDespues)
-        LiberarSentencia();
 }
 
 void ClsAplicacion::ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)

@@ -119,7 +119,9 @@ void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql
         if (!HayMasResultados())
             return;
         if (nombre == QLatin1String("AsignarDatos")) {
-            ConsultarSQLMR(TerminarConexion, QString(), false);
+            // A call that failed after this row gives the window nothing.
+            if (!ConsultarSQLMR(TerminarConexion, QString(), false) && RetornoEjecucion() == Db::SQL_ERROR)
+                return;
             AsignarDatos(unFormulario, true);
             if (TerminarConexion)
                 return;

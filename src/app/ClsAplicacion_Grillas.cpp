@@ -42,13 +42,10 @@ void ClsAplicacion::ConfigurarColumnaBoton(vaSpread* grilla, int col, const QStr
     grilla->Celdas(col, -1, col, -1).SetCellType(TipoCelda::Boton).SetTypeButtonText(texto);
 }
 
-bool ClsAplicacion::Interno::EjecutarCarga(const QString& texto)
+bool ClsAplicacion::Interno::EjecutarCarga(const QString& sql)
 {
     LiberarSentencia();
-    if (Ejecutar(texto) == Db::SQL_SUCCESS)
-        return true;
-    q.DescribeError(q.hdbc, q.hstmt);
-    return false;
+    return Correr(sql, false, true);
 }
 
 QVector<ColumnaConsulta> ClsAplicacion::Interno::DescribirResultado(int columnas)
@@ -194,7 +191,8 @@ void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const QString& SQLstrin
         for (int k = 1; k <= n; ++k)
             tabla.FijarValor(k, tabla.Filas(), d->ObtenerDatoColumna(k, columnas[k - 1].tipo, columnas[k - 1].largo));
     }
-    d->LiberarSentencia();
+    if (!d->LiberarSentencia())
+        return;   // the call failed after its rows
     if (tabla.Filas() > 0)
         Vector = std::move(tabla);
 }
@@ -212,7 +210,8 @@ QString ClsAplicacion::StringComboSpread(const QString& SQLstring, const QString
                 lista += d->ObtenerDatoColumna(k, c.tipo, c.largo) + u'\t';
         }
     }
-    d->LiberarSentencia();
+    if (!d->LiberarSentencia())
+        return QString();   // the call failed after its rows
     return lista;
 }
 

@@ -27,13 +27,37 @@ struct ClsAplicacion::Interno {
     ResultadoConsulta resultado;
     QByteArray lectura;  // read buffer of text columns, reused
 
-    // Closes and unbinds the statement, each step checked.
-    void LiberarSentencia();
+    // The text last run on the statement, from its execution until the
+    // statement is closed.
+    struct TextoEnCurso {
+        bool abierto = false;      // ran; results of it may still be pending
+        bool agotado = false;      // the driver said there are no more results
+        bool completo = true;      // its messages as DescribeError shows them (false: no deadlocks)
+        bool transaccion = false;  // runs with autocommit off: ended by a commit or a rollback
+        bool fallido = false;      // an error came after its first result
+    };
+    TextoEnCurso texto;
+    bool sinTransacciones = false;  // the driver refused autocommit off on this connection
+
+    // Closes and unbinds the statement, each step checked; a text still open
+    // is first read to its end, its errors shown, and committed or rolled
+    // back. False when the text failed after its first result.
+    bool LiberarSentencia(bool mostrar = true);
+    // The results still pending, each error shown.
+    void Drenar(bool mostrar);
+    void MarcarFallo(short rc, bool mostrar);
+    // Ends the text's transaction, if it has one; false when the commit failed.
+    bool TerminarTexto(bool confirmar, bool mostrar);
     // Binds parameter 1 as output 32-bit integer storage, set to 0 first.
     short EnlazarParametro1();
-    // Runs a text on the statement (Windows-1252) and answers the driver's code.
-    short Ejecutar(const QString& texto);
-    bool Consultar(const QString& texto, int largoNombres);
+    // Runs a text on the statement (Windows-1252) and answers the driver's code;
+    // a text of several calls gets autocommit off when the driver allows it.
+    short Ejecutar(const QString& sql);
+    // Runs a text; true for plain success (and for success with information
+    // when aceptaAviso). Otherwise the driver's messages are shown (without
+    // deadlocks unless completo) and a batch is rolled back.
+    bool Correr(const QString& sql, bool aceptaAviso, bool completo);
+    bool Consultar(const QString& sql, int largoNombres);
     // Column count of the result the statement stands on.
     int ContarColumnas();
     // Name (cut to largoNombre), ODBC 2 type and length of a result column.
@@ -73,7 +97,7 @@ struct ClsAplicacion::Interno {
     void AjustarAnchosGrilla(vaSpread* grilla);
     // Executes a text after closing the statement; false (after the driver's
     // messages) unless it answered plain success.
-    bool EjecutarCarga(const QString& texto);
+    bool EjecutarCarga(const QString& sql);
     QVector<ColumnaConsulta> DescribirResultado(int columnas);
     struct ModoCargaCombo {
         bool conDatos;     // item text column 2, item data column 1

@@ -73,6 +73,11 @@ LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, con
         }
         lectura.filas << fila;
     }
+    // The call is read to its end: an error after its rows fails the read.
+    short rc = Db::SQL_SUCCESS;
+    while (Db::Exito(rc = odbc.MoreResults(hstmt))) { }
+    if (rc != Db::SQL_NO_DATA)
+        return fallo();
     odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
     return lectura;
 }

@@ -318,4 +318,9 @@ short OdbcNativo::Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, st
     return Copiar(texto, mensaje, mensajeMax) ? SQL_SUCCESS_WITH_INFO : rc;
 }
 
+short OdbcNativo::Transact(Handle henv, Handle hdbc, unsigned short tipo)
+{
+    return SQLTransact(henv, hdbc, tipo);
+}
+
 } // namespace Db

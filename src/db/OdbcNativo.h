@@ -47,6 +47,7 @@ public:
     short MoreResults(Handle hstmt) override;
     short Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo,
                 char* mensaje, short mensajeMax, short* mensajeLargo) override;
+    short Transact(Handle henv, Handle hdbc, unsigned short tipo) override;
 
 private:
     // Character data converted whole and handed out in pieces, per statement.

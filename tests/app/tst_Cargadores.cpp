@@ -257,6 +257,44 @@ private Q_SLOTS:
         QVERIFY(!a.app.ConsultarGrilla(&g, 1));
     }
 
+    // The loaders that close the statement read the call to its end: an error
+    // after the rows is their failure, with its message, as a failed call is.
+    void cierreConFallaPosterior_data()
+    {
+        QTest::addColumn<QString>("cargador");
+        QTest::newRow("ComboCargarSQL") << "combo";
+        QTest::newRow("CargarSQLVector") << "vector";
+        QTest::newRow("StringComboSpread") << "lista";
+    }
+    void cierreConFallaPosterior()
+    {
+        QFETCH(QString, cargador);
+        AplicacionGuionada a;
+        RespuestaGuion r;
+        r.conjuntos = {ConjuntoCargadores({Col("Codigo")}, {{"uno"}, {"dos"}})};
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        if (cargador == "combo") {
+            QComboBox combo;
+            bool buffered = true;
+            a.app.ComboCargarSQL(kLlamadaCargadores, &combo, buffered);
+            QCOMPARE(combo.count(), 0);
+            QCOMPARE(a.app.BufferCombos().value(0).clave, QString());
+        } else if (cargador == "vector") {
+            MatrizTexto vector(1);
+            vector.AgregarFila();
+            vector.FijarValor(1, 1, u"previo");
+            a.app.CargarSQLVector(vector, kLlamadaCargadores);
+            QCOMPARE(vector.Filas(), 1);
+            QCOMPARE(vector.Valor(1, 1), QStringLiteral("previo"));
+        } else {
+            QCOMPARE(a.app.StringComboSpread(kLlamadaCargadores, "Codigo"), QString());
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
+        QVERIFY(!a.odbc.CursorAbierto());
+    }
+
     // The combo cache: a table of loads with the statements they ran.
     void cacheDeCombos_data()
     {

@@ -226,6 +226,33 @@ private Q_SLOTS:
         QVERIFY(v.chkActivo->isChecked());
     }
 
+    // A design procedure whose call fails after its sets: the walk ends with
+    // the driver's message; a row whose read ends the call in that failure is
+    // not given to the window.
+    void disenioConFallaPosterior_data()
+    {
+        QTest::addColumn<bool>("terminar");
+        QTest::newRow("walk left open") << false;
+        QTest::newRow("walk closed after the row") << true;
+    }
+    void disenioConFallaPosterior()
+    {
+        QFETCH(bool, terminar);
+        AplicacionGuionada a;
+        VentanaCampos v;
+        auto nombre = [](const char* control) { return Pruebas::UnValor(Col("NombreControl"), control); };
+        Pruebas::RespuestaGuion r;
+        r.conjuntos = {nombre("cboParada"), ConjuntoGuion{{Col("C")}, {{"7 Siete"}}}, nombre("AsignarDatos"),
+                       ConjuntoGuion{{Col("txtNombre")}, {{"Ana"}}}};
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        a.app.CargarControlesMR(&v, QStringLiteral("{Call Ventana_Design}"), terminar);
+        QCOMPARE(v.cboParada->itemText(0), QStringLiteral("7 Siete"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
+        QCOMPARE(v.txtNombre->text(), terminar ? QString() : QStringLiteral("Ana"));
+    }
+
     void grabarItemsGrilla()
     {
         AplicacionGuionada a;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "AplicacionGuionada.h"
+#include "app/LecturaBinaria.h"
 
 using Pruebas::ConjuntoGuion;
 using Pruebas::UnValor;
@@ -454,4 +455,30 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaLectura)
+
+class PruebaLecturaBinaria : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    // The call is read to its end: an error after the rows is a failed read.
+    void fallaTrasLasFilas()
+    {
+        AplicacionGuionada a;
+        Pruebas::RespuestaGuion r;
+        r.conjuntos = {UnValor(Col(QStringLiteral("Nombre")), QStringLiteral("logo"))};
+        a.odbc.Responder(r);
+        const auto bien = LecturaBinaria::PrimeraFila(a.odbc, a.app.hstmt, QStringLiteral("{Call P}"), "Imagen");
+        QVERIFY(!bien.fallo);
+        QCOMPARE(bien.fila->textos.value("NOMBRE"), QStringLiteral("logo"));
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        const auto mala = LecturaBinaria::TodasLasFilas(a.odbc, a.app.hstmt, QStringLiteral("{Call P}"), "Imagen");
+        QVERIFY(mala.fallo);
+        QCOMPARE(mala.error, QStringLiteral("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
+        QVERIFY(!a.odbc.CursorAbierto());
+    }
+};
+ZOLM_PRUEBA(PruebaLecturaBinaria)
 #include "tst_Lectura.moc"

@@ -161,6 +161,25 @@ private Q_SLOTS:
         QCOMPARE(QByteArray(nombre), QByteArray("N"));
     }
 
+    // With autocommit off the client ends the transaction itself.
+    void transaccionDelCliente()
+    {
+        auto ejecutar = [&](const char* sql) {
+            const short rc = m_odbc.ExecDirect(m_stmt, sql, Db::SQL_NTS);
+            m_odbc.FreeStmt(m_stmt, Db::SQL_CLOSE);
+            return rc;
+        };
+        QCOMPARE(ejecutar("create table Cuenta (N integer)"), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.SetConnectOption(m_dbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_OFF), Db::SQL_SUCCESS);
+        QCOMPARE(ejecutar("insert into Cuenta values (1)"), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.Transact(m_env, m_dbc, Db::SQL_ROLLBACK), Db::SQL_SUCCESS);
+        QCOMPARE(ejecutar("insert into Cuenta values (2)"), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.Transact(m_env, m_dbc, Db::SQL_COMMIT), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.SetConnectOption(m_dbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_ON), Db::SQL_SUCCESS);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(m_dir.filePath("x.db"), "select group_concat(N) from Cuenta"),
+                 QString("2"));
+    }
+
 private:
     QTemporaryDir m_dir;
     Db::OdbcNativo m_odbc;
