@@ -203,7 +203,8 @@ public:
     // Sends the 40-field ticket records of the file that pass the company and
     // agency filters (empty: any non-empty code; cut to 3 characters) to the
     // session's import table, in batches of about 64,000 characters after one
-    // clear. True when a record was accepted and every batch went through.
+    // clear. True when a record was accepted and every batch went through; a
+    // failure after a batch was sent clears the table again (all or nothing).
     bool ImportarArchivoTxt(const QString& NombreArchivo, QString& fEmpresa, QString& fAgencia);
     // The main file's name with "_Auxiliar" before its last "." (at the end without one).
     static QString ArchivoAuxiliar(const QString& NombreArchivo);
