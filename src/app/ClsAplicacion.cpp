@@ -397,17 +397,19 @@ bool ClsAplicacion::ExisteStoredProcedure(const QString& NombreStored)
 QString ClsAplicacion::SQLRemoto(const QString& SQLstring, const QString& servidor,
                                  const QString& zolmnetServidor, const QString& zolmnetBase)
 {
+    using namespace ClsAplicacionInterno;
     if (zolmnetServidor.trimmed().isEmpty())
         return SQLstring;
     const QString prefijo = servidor.trimmed().toUpper() != zolmnetServidor.trimmed().toUpper()
         ? zolmnetServidor + u'.' + zolmnetBase.trimmed() + QStringLiteral(".dbo.")
         : zolmnetBase + QStringLiteral(".dbo.");
-    const QString call = QStringLiteral("Call");
+    // Each call escape's keyword and the blanks after it become "Call " and
+    // the prefix; literals and the rest of the text stay as they are.
     QString resultado;
     qsizetype desde = 0;
-    for (qsizetype i; (i = SQLstring.indexOf(call, desde, Qt::CaseInsensitive)) >= 0;) {
-        resultado += SQLstring.mid(desde, i - desde) + QStringLiteral("Call ") + prefijo;
-        desde = std::min(i + call.size() + 1, SQLstring.size());
+    for (const EscapeLlamada& e : LlamadasDelTexto(SQLstring).escapes) {
+        resultado += SQLstring.mid(desde, e.palabra - desde) + QStringLiteral("Call ") + prefijo;
+        desde = e.nombre;
     }
     return resultado + SQLstring.mid(desde);
 }

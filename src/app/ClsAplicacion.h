@@ -75,7 +75,8 @@ public:
     // The driver this object talks to, for side connections of its own.
     Db::Odbc& Driver() const;
     bool ExisteStoredProcedure(const QString& NombreStored);
-    // Names every called procedure through the networked-sales server and base.
+    // Names the procedure of every call escape through the networked-sales
+    // server and base; literals and the rest of the text are left alone.
     static QString SQLRemoto(const QString& SQLstring, const QString& servidor,
                              const QString& zolmnetServidor, const QString& zolmnetBase);
 

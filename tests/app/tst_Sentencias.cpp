@@ -425,6 +425,15 @@ private Q_SLOTS:
                                                                   << "Callao"
                                                                   << "{Call P}"
                                                                   << "{Call Callao.dbo.P}";
+        // Only the call escape's procedure is renamed: literals and names stay.
+        QTest::newRow("call inside literals")
+            << "SRV" << "NET" << "Red" << "{Call P ('call', 'Recall me', 'x''call')}"
+            << "{Call NET.Red.dbo.P ('call', 'Recall me', 'x''call')}";
+        QTest::newRow("a name holding call") << "SRV" << "NET" << "Red" << "{Call Recall_Get ('a')}"
+                                             << "{Call NET.Red.dbo.Recall_Get ('a')}";
+        QTest::newRow("return marker with blanks") << "SRV" << "NET" << "Red" << "{ ? = CALL  P}"
+                                                   << "{ ? = Call NET.Red.dbo.P}";
+        QTest::newRow("no call escape") << "SRV" << "NET" << "Red" << "EXEC P 'Call x'" << "EXEC P 'Call x'";
     }
 
     void sqlRemoto()
