@@ -269,6 +269,12 @@ short ClsAplicacion::Interno::EnlazarParametro1()
 short ClsAplicacion::Interno::Ejecutar(const QString& sql)
 {
     using namespace ClsAplicacionInterno;
+    // A refused call never reaches the driver: the fault is shown instead.
+    if (const QString motivo = Llamada::MotivoDeRechazo(sql); !motivo.isEmpty()) {
+        Plataforma::MostrarMensaje(motivo);
+        retornoEjecucion = Db::SQL_ERROR;
+        return retornoEjecucion;
+    }
     const QByteArray bytes = Plataforma::ACp1252(sql);
     if (texto.abierto) {
         // Over a pending result (a multi-result loader given a text): the

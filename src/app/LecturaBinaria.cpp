@@ -1,5 +1,7 @@
 #include "LecturaBinaria.h"
 
+#include "Llamada.h"
+
 #include "platform/Cp1252.h"
 
 namespace LecturaBinariaInterno {
@@ -40,6 +42,12 @@ LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, con
         return l;
     };
     odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
+    if (const QString motivo = Llamada::MotivoDeRechazo(sql); !motivo.isEmpty()) {
+        LecturaFilas l;
+        l.fallo = true;
+        l.error = motivo;
+        return l;
+    }
     const QByteArray texto = Plataforma::ACp1252(sql);
     if (!Db::Exito(odbc.ExecDirect(hstmt, texto.constData(), Db::SQL_NTS)))
         return fallo();
