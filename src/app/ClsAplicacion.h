@@ -134,8 +134,8 @@ public:
     // While a text export shows its progress here, grid loaders set it to the rows loaded.
     QPointer<QProgressBar> ProgresoActivo;
 
-    // Combo loaders: one item per row, the row's columns (each cut to its
-    // length) joined by one blank. The statement-keyed cache serves lists
+    // Combo loaders: one item per row, the row's columns (character values
+    // cut to a length the driver gives) joined by one blank. The statement-keyed cache serves lists
     // loaded before without running them again.
     void ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered);
     void ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring);

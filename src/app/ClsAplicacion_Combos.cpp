@@ -70,9 +70,13 @@ void ClsAplicacion::Interno::CargarCombo(QComboBox* cbo, const QString& sql, boo
         }
     }
     const QVector<ColumnaConsulta> columnas = DescribirResultado(ContarColumnas());
+    // Character values are cut to the column's length when the driver knows
+    // it; numbers and dates are read whole by their text.
     auto valor = [&](int k) {
         const ColumnaConsulta& c = columnas[k - 1];
-        return ObtenerDatoColumna(k, c.tipo, c.largo).left(int(std::max<Db::Len>(c.largo, 0)));
+        const QString texto = ObtenerDatoColumna(k, c.tipo, c.largo);
+        const bool caracteres = c.tipo == Db::SqlTipo::CHAR || c.tipo == Db::SqlTipo::VARCHAR;
+        return caracteres && c.largo > 0 ? texto.left(qsizetype(c.largo)) : texto;
     };
     while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
         QString texto;
