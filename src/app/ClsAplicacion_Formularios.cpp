@@ -306,9 +306,9 @@ void ClsAplicacion::LevantarDatos(QWidget* MyForm)
         }
         QWidget* w = control.miembros.first();
         std::optional<QString> valor;
+        // Masked and typed fields are no kind this copies: their cells stay.
         switch (control.tipo) {
         case TipoControl::Texto:
-        case TipoControl::Mascara:
             valor = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
                                                  : static_cast<QPlainTextEdit*>(w)->toPlainText();
             break;
@@ -342,15 +342,19 @@ void ClsAplicacion::CargarDatos(QWidget* Form, vaSpread* Grilla, int fila)
     using namespace ClsAplicacion_FormulariosInterno;
     Grilla->SetRow(fila);
     for (QWidget* w : Form->findChildren<QWidget*>()) {
-        const int col = Tag(w).trimmed().toInt();
+        // The Tag read as a number, as "3x" is 3.
+        const int col = int(std::nearbyint(NumeroInicial(Tag(w))));
         if (col <= 0)
             continue;
         Grilla->SetCol(col);
         const QString c = Grilla->Text();
-        if (w->objectName().startsWith(QLatin1String("Num")) || qobject_cast<QLineEdit*>(w)) {
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(c.trimmed());
-        }
+        // Typed fields take the value, so what they show is what a save sends.
+        if (auto* numero = qobject_cast<CampoNumerico*>(w))
+            numero->SetValue(c.trimmed());
+        else if (auto* fecha = qobject_cast<fpDateTime*>(w))
+            fecha->SetValue(c.trimmed());
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(c.trimmed());
         if (auto* etiqueta = qobject_cast<QLabel*>(w))
             etiqueta->setText(c.trimmed());
         if (auto* casilla = qobject_cast<QCheckBox*>(w))
