@@ -4,6 +4,7 @@
 #include "ClsAplicacion_Interno.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -23,7 +24,17 @@ class ArchivoExportado {
 public:
     explicit ArchivoExportado(const QString& nombre) : m_archivo(nombre) {}
     bool Abrir() { return m_archivo.open(QIODevice::WriteOnly); }
-    QString Error() const { return m_archivo.errorString(); }
+    // Why the file could not be opened, in the standard words of that error.
+    QString Error() const
+    {
+        const QFileInfo archivo(m_archivo.fileName());
+        const QFileInfo carpeta(archivo.absolutePath());
+        if (!carpeta.isDir())
+            return QStringLiteral("No se ha encontrado la ruta de acceso");
+        if (!archivo.isDir() && (!carpeta.isWritable() || (archivo.exists() && !archivo.isWritable())))
+            return QStringLiteral("Permiso denegado");
+        return QStringLiteral("Error de acceso a la ruta o el archivo");
+    }
     void Escribir(const QString& linea)
     {
         m_archivo.write(Plataforma::ACp1252(linea));
@@ -137,8 +148,9 @@ void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Gril
     if (!AbrirExportados({&archivo}))
         return;
     bool conDatos = false;
-    lCantidad = d->IniciarExportacion(StringSql, &conDatos);
+    const int total = d->IniciarExportacion(StringSql, &conDatos);
     if (conDatos) {
+        lCantidad = total;
         d->MostrarProgreso(Progreso, lCantidad, lCantidad);
         CargarSQLMR(Grilla, false, true, QString(), false);
         const int filas = Grilla->MaxRows();
@@ -165,8 +177,9 @@ void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString&
     if (!AbrirExportados({&archivo}))
         return;
     bool conDatos = false;
-    lCantidad = d->IniciarExportacion(StringSql, &conDatos);
+    const int total = d->IniciarExportacion(StringSql, &conDatos);
     if (conDatos) {
+        lCantidad = total;
         ConsultarSQLMR(false, QString(), false);
         d->MostrarProgreso(Progreso, lCantidad, lCantidad);
         // Never more lines than the data set has rows.
@@ -202,8 +215,6 @@ void ClsAplicacion::Interno::ExportarConAuxiliar(const QString& StringSql, const
     ArchivoExportado auxiliar(ArchivoAuxiliar(NombreArchivo));
     if (!AbrirExportados({&principal, &auxiliar}))
         return;
-    lCantidadValidos = 0;
-    lCantidadAux = 0;
     bool conDatos = false;
     const int total = IniciarExportacion(StringSql, &conDatos);
     if (!conDatos) {
@@ -211,6 +222,8 @@ void ClsAplicacion::Interno::ExportarConAuxiliar(const QString& StringSql, const
         auxiliar.Guardar();
         return;
     }
+    lCantidadValidos = 0;
+    lCantidadAux = 0;
     q.ConsultarSQLMR(false, QString(), false);
     const int filas = q.cantidad();
     const auto escribir = [&](bool alAuxiliar, const QString& linea, bool cuenta) {
