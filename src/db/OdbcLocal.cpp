@@ -578,7 +578,8 @@ short EntregarBytes(SentenciaLocal* s, qint64& leido, const char* datos, qsizety
     }
     const qsizetype n = std::min<qsizetype>(resto, espacio);
     auto* destino = static_cast<char*>(valor);
-    std::memcpy(destino, datos + leido, size_t(n));
+    if (n > 0)  // an empty value may have no bytes at all
+        std::memcpy(destino, datos + leido, size_t(n));
     if (conNul)
         destino[n] = '\0';
     if (n < resto) {
