@@ -57,6 +57,14 @@ public:
     void Connect(std::uintptr_t hwnd, QString& szConnStrIn);
     void Disconnect();
 
+    // Every method that closes the statement first reads the call to its end:
+    // an error raised after the first result set fails the call, with the
+    // driver's message, as an error of the first would. A walk left open is
+    // read to its end (its errors shown) when the next statement runs. A text
+    // of several calls runs with autocommit off where the driver allows it,
+    // committed only when every result was read without error. A text holding
+    // a refused call (Llamada) is not sent: the fault is shown instead.
+
     // A statement without rows: parameter 1's value, -1 when it failed.
     int EjecutarSQL(const QString& SQLstring);
     // Load the first result set; true when it had rows. Column names keep 28,
@@ -66,6 +74,8 @@ public:
     // A blank text reads the result set pending on the statement; with
     // TerminarConexion false the statement stays on it for HayMasResultados.
     bool ConsultarSQLMR(bool TerminarConexion, const QString& SQLstring, bool NoMostrarDeadlock);
+    // False at the end of the walk, and after an error raised by a later
+    // statement, which is shown (RetornoEjecucion then answers SQL_ERROR).
     bool HayMasResultados(bool TerminarConexion = false);
     // Output parameter 1 of the last successful execution, as decimal text.
     QString SQLParamOut() const;
