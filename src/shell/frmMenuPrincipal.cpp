@@ -1,6 +1,7 @@
 #include "frmMenuPrincipal.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 #include "Actualizador.h"
+#include "ArchivoIni.h"
 #include "ClsSeguridad.h"
 #include "ConfiguracionPC.h"
 #include "Fr_Pass.h"
@@ -31,6 +33,7 @@
 #include "operations/frmControlesSalida.h"
 #include "operations/frmTraficoCaja.h"
 #include "planning/frmPlanificacion.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "services/frmServiciosEnVenta.h"

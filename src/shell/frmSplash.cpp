@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ArchivoIni.h"
 #include "ConfiguracionPC.h"
 #include "NEEDED1Inicio.h"
 #include "app/DatosSesion.h"
