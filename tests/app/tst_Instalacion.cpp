@@ -31,6 +31,7 @@ private Q_SLOTS:
         QCOMPARE(c.ClaveServicioWeb, demo.ClaveServicioWeb);
         QCOMPARE(c.EmpresaMadre, demo.EmpresaMadre);
         QCOMPARE(c.ClaveMarca, QString("tambelune"));
+        QVERIFY(c.DriverODBC.isEmpty());  // the demo's data source names its driver
         // Bits for user, group and others: rw------- and rwx------.
         QCOMPARE(int(QFile::permissions(ruta) & 0x0FFF), int(QFile::ReadUser | QFile::WriteUser));
         QCOMPARE(int(QFile::permissions(m_carpeta->filePath("Zolm/Vardel32")) & 0x0FFF),
@@ -44,6 +45,7 @@ private Q_SLOTS:
         propia.Password = " con \"comillas\" y blancos ";
         propia.BasuraUsuarios = "x=y;z";
         propia.ClaveMarca = "otra\r\nClave";
+        propia.DriverODBC = "ODBC Driver 18 for SQL Server";
         QVERIFY(propia.Guardar(ConfiguracionInstalacion::Ruta()));
         ConfiguracionInstalacion leida;
         QVERIFY(ConfiguracionInstalacion::Cargar(&leida));
@@ -51,6 +53,7 @@ private Q_SLOTS:
         QCOMPARE(leida.Password, propia.Password);
         QCOMPARE(leida.BasuraUsuarios, propia.BasuraUsuarios);
         QCOMPARE(leida.ClaveMarca, QString("otraClave"));
+        QCOMPARE(leida.DriverODBC, propia.DriverODBC);
         QVERIFY(leida.CEncripcionUsuarios.isEmpty());
     }
 
