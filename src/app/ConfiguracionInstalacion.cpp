@@ -27,6 +27,25 @@ const Campo kCampos[] = {
     {"DigestActualizador", &ConfiguracionInstalacion::DigestActualizador},
     {"DriverODBC", &ConfiguracionInstalacion::DriverODBC},
 };
+
+// The settings hold secrets: a file or folder others may read is closed to
+// them, and the program's log says so.
+void ProtegerArchivo(const QString& ruta)
+{
+    const auto abiertos = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                        | QFile::WriteOther | QFile::ExeOther;
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    for (const auto& [camino, permisos] :
+         {std::pair{ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser},
+          std::pair{carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                                 | QFile::WriteUser | QFile::ExeUser}}) {
+        if (!(QFile::permissions(camino) & abiertos))
+            continue;
+        qWarning("%s could be read by other users of this machine; it is now readable by its owner only",
+                 qPrintable(QDir::toNativeSeparators(camino)));
+        QFile::setPermissions(camino, QFileDevice::Permissions(permisos));
+    }
+}
 } // namespace ConfiguracionInstalacionInterno
 
 
@@ -60,6 +79,7 @@ bool ConfiguracionInstalacion::Cargar(ConfiguracionInstalacion* destino)
     const QString ruta = Ruta();
     if (!QFileInfo::exists(ruta) && !Demo().Guardar(ruta))
         return false;
+    ProtegerArchivo(ruta);
     bool leido = false;
     Plataforma::LeerLineas(ruta, &leido);
     if (!leido)

@@ -38,6 +38,24 @@ private Q_SLOTS:
                  int(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
     }
 
+    // A settings file or folder others could read is closed to them at the next start.
+    void unArchivoQueOtrosLeenSeCierra()
+    {
+        const QString ruta = ConfiguracionInstalacion::Ruta();
+        QVERIFY(ConfiguracionInstalacion::Demo().Guardar(ruta));
+        const QString carpeta = m_carpeta->filePath("Zolm/Vardel32");
+        QFile::setPermissions(ruta, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(carpeta, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser | QFile::ReadOther
+                                           | QFile::ExeOther);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Instalacion.ini could be read by other users"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Vardel32 could be read by other users"));
+        ConfiguracionInstalacion c;
+        QVERIFY(ConfiguracionInstalacion::Cargar(&c));
+        QCOMPARE(c.Login, ConfiguracionInstalacion::Demo().Login);
+        QCOMPARE(int(QFile::permissions(ruta) & 0x0FFF), int(QFile::ReadUser | QFile::WriteUser));
+        QCOMPARE(int(QFile::permissions(carpeta) & 0x0FFF), int(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+    }
+
     void valoresPropiosSeConservanTalCual()
     {
         ConfiguracionInstalacion propia;
