@@ -494,3 +494,5 @@ void ClsAplicacion::Interno::Describir(Db::Handle conexion, Db::Handle sentencia
             return;
     }
 }
+
+#include "moc_ClsAplicacion.cpp"
