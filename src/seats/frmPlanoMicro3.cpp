@@ -335,7 +335,11 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     txtCodigo->installEventFilter(this);
 }
 
-frmPlanoMicro3::~frmPlanoMicro3() = default;
+frmPlanoMicro3::~frmPlanoMicro3()
+{
+    // The focus moves while the controls go; nothing here must hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 bool frmPlanoMicro3::Form_Load()
 {

@@ -252,7 +252,7 @@ void frmPlanoMicro3::MostrarRechazoCabecera(int codigo)
 
 void frmPlanoMicro3::txtCodigo_LostFocus()
 {
-    if (Opcion != QLatin1String("A") || !Cargada() || !isVisible() || focusWidget() == cmdCancelar)
+    if (Opcion != QLatin1String("A") || !Cargada() || focusWidget() == cmdCancelar)
         return;
     const QString codigo = CodigoPlano();
     if (codigo.isEmpty())

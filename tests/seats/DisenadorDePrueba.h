@@ -17,14 +17,17 @@ struct Disenador {
     AplicacionEnServidor a;
     std::unique_ptr<frmPlanoMicro3> w = std::make_unique<frmPlanoMicro3>();
 
-    // Opens the designer as the list does (not shown); true when Design let it show.
+    // Opens the designer as the list does; true when Design let it show.
     bool Abrir(const QString& opcion, const QString& codigo = QString(), bool esServicio = false)
     {
         w->Opcion = opcion;
         w->Empresa = QStringLiteral("ZOL");
         w->Distribucion = codigo;
         w->EsServicio = esServicio;
-        return w->Design();
+        if (!w->Design())
+            return false;
+        w->show();
+        return true;
     }
 };
 
