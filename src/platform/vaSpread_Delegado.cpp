@@ -85,10 +85,12 @@ void PintarImagen(QPainter* p, const QRect& r, const EstiloCelda& e)
 DelegadoSpread::DelegadoSpread(vaSpread* grilla) : QStyledItemDelegate(grilla), m_grilla(grilla) {}
 
 void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread& grilla, int col, int fila,
-                                 bool seleccionada, const QPalette& paleta, QWidget* estiloDe)
+                                 bool seleccionada, const QPalette& paleta, QWidget* estiloDe, int dpiFuentes)
 {
     using namespace vaSpread_DelegadoInterno;
-    const EstiloCelda e = grilla.Efectivo(col, fila);
+    EstiloCelda e = grilla.Efectivo(col, fila);
+    if (dpiFuentes > 0 && e.fuente.pointSizeF() > 0)
+        e.fuente.setPixelSize(std::max(1, qRound(e.fuente.pointSizeF() * dpiFuentes / 72.0)));
     const QStyle* estilo = estiloDe ? estiloDe->style() : QApplication::style();
     QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
     QColor tinta = e.tinta.isValid() ? e.tinta : paleta.color(QPalette::Text);
