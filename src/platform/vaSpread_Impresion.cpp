@@ -118,9 +118,23 @@ int AltoLineas(const QList<LineaImpresion>& lineas, const QFont& base)
     return alto;
 }
 
-int DibujarLineas(QPainter& p, const QList<LineaImpresion>& lineas, int y, int ancho, const QFont& base)
+// A line wider than the page in smaller type, so that none of it falls outside.
+LineaImpresion AjustadaAlAncho(LineaImpresion linea, int ancho)
 {
-    for (const auto& l : lineas) {
+    const int total = AnchoParte(linea[0]) + AnchoParte(linea[1]) + AnchoParte(linea[2]);
+    if (total <= ancho || total == 0)
+        return linea;
+    const double factor = ancho / double(total);
+    for (Parte& parte : linea)
+        for (Trozo& t : parte)
+            t.fuente.setPixelSize(std::max(1, int(t.fuente.pixelSize() * factor)));
+    return linea;
+}
+
+int DibujarLineas(QPainter& p, const QList<LineaImpresion>& lineasPedidas, int y, int ancho, const QFont& base)
+{
+    for (const auto& pedida : lineasPedidas) {
+        const LineaImpresion l = AjustadaAlAncho(pedida, ancho);
         const int alto = AltoLinea(l, base);
         for (int lugar = 0; lugar < 3; ++lugar) {
             const Parte& parte = l[size_t(lugar)];

@@ -592,6 +592,25 @@ private Q_SLOTS:
         const QString texto = TextoPdfSpread(dir.filePath(QStringLiteral("p1.pdf")));
         QVERIFY(texto.contains(QStringLiteral("120,30")));
     }
+    void cabeceraLargaDentroDeLaPagina()
+    {
+        QTemporaryDir dir;
+        vaSpread g;
+        LlenarGrillaSpread(g, 2, 2);
+        g.SetPrintHeader(QStringLiteral("/c/fz\"20\"") + QString(60, QLatin1Char('X')));
+        g.SetPrintMarginLeft(1440);
+        g.SetPrintMarginRight(1440);
+        const QString archivo = dir.filePath(QStringLiteral("larga.pdf"));
+        {
+            QPdfWriter pdf(archivo);
+            pdf.setResolution(300);
+            g.Imprimir(pdf);
+        }
+        const QRect caja = TintaDePdfSpread(archivo);
+        const QImage pagina(archivo + QStringLiteral(".png"));
+        QVERIFY2(caja.left() >= 38 && caja.right() <= pagina.width() - 38,
+                 qPrintable(QStringLiteral("%1..%2 de %3").arg(caja.left()).arg(caja.right()).arg(pagina.width())));
+    }
 };
 ZOLM_PRUEBA(PruebaVaSpread)
 #include "tst_vaSpread.moc"
