@@ -193,8 +193,9 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
         grdAgregados->SetText(2, fila, QString::fromUtf8(I::kAgregados[fila - 1].nombre));
         I::CeldaAgregadoEnLista(grdAgregados, fila);
     }
-    grdAgregados->setFixedHeight(grdAgregados->MaxRows() * grdAgregados->verticalHeader()->defaultSectionSize() +
-                                 2 * grdAgregados->frameWidth());
+    grdAgregados->setFixedSize(grdAgregados->PixelesDeAncho(5) + grdAgregados->PixelesDeAncho(12) + 2 * grdAgregados->frameWidth(),
+                               grdAgregados->MaxRows() * grdAgregados->verticalHeader()->defaultSectionSize() +
+                                   2 * grdAgregados->frameWidth());
 
     picBorrar = Control<QLabel>("picBorrar");
     picBorrar->setPixmap(I::ImagenPapelera());
@@ -219,6 +220,7 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     grdCalidades = Control<vaSpread>("grdCalidades");
     grdCalidades->SetDisplayRowHeaders(false);
     grdCalidades->setMinimumHeight(120);
+    grdCalidades->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdCalidades->setToolTip(QStringLiteral("Arrastre una calidad hasta una butaca"));
     cmdAplicarCalidad = Control<QPushButton>("cmdAplicarCalidad", QStringLiteral("A&plicar Calidad "));
     cmdAplicarTodo = Control<QPushButton>("cmdAplicarTodo", QStringLiteral("Aplicar Calidad a &Todas las Butacas"));
@@ -247,7 +249,11 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     cabecera->addWidget(numPiso1, 1, 2);
     cabecera->addWidget(etiqueta(QStringLiteral("Asientos Planta Baja:"), numPiso2), 1, 3);
     cabecera->addWidget(numPiso2, 1, 4);
-    cabecera->addWidget(numAsientos, 1, 5);
+    auto* total = new QHBoxLayout;
+    total->addWidget(etiqueta(QStringLiteral("Total:"), numAsientos));
+    total->addWidget(numAsientos);
+    total->addStretch();
+    cabecera->addLayout(total, 1, 5);
     cabecera->addWidget(etiqueta(QStringLiteral("Maximo Parados:"), numMaximoParados), 1, 6);
     cabecera->addWidget(numMaximoParados, 1, 7);
     auto* marcas = new QHBoxLayout;
@@ -260,6 +266,7 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     marcas->addStretch();
     cabecera->addLayout(marcas, 2, 0, 1, 8);
     cabecera->setColumnStretch(5, 1);
+    txtComentario->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2400, this, Qt::Horizontal));
 
     for (auto [marco, grilla] : {std::pair{fraAlta, sprPlanoAlta}, std::pair{fraBaja, sprPlanoBaja}}) {
         auto* capa = new QVBoxLayout(marco);
@@ -267,26 +274,29 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
         capa->addStretch();
     }
 
-    auto* herramientas = new QVBoxLayout;
-    herramientas->addWidget(grdAgregados);
-    auto* papeleraYColor = new QHBoxLayout;
-    papeleraYColor->addWidget(picBorrar);
-    auto* color = new QGridLayout;
-    color->addWidget(fraColor, 0, 0);
-    color->addWidget(cmdColor, 0, 1);
-    color->addWidget(cmdAplicar, 1, 1);
-    papeleraYColor->addLayout(color);
-    herramientas->addLayout(papeleraYColor);
+    // Fixtures beside the bin and the colours; the classes below.
+    auto* herramientas = new QGridLayout;
+    herramientas->addWidget(grdAgregados, 0, 0, Qt::AlignTop);
+    auto* papeleraYColor = new QVBoxLayout;
+    papeleraYColor->addWidget(picBorrar, 0, Qt::AlignHCenter);
+    auto* muestra = new QHBoxLayout;
+    muestra->addWidget(fraColor);
+    muestra->addWidget(cmdColor, 1);
+    papeleraYColor->addLayout(muestra);
+    papeleraYColor->addWidget(cmdAplicar);
+    papeleraYColor->addStretch();
+    herramientas->addLayout(papeleraYColor, 0, 1);
     auto* calidades = new QVBoxLayout(fraCalidad);
-    calidades->addWidget(grdCalidades, 1);
+    calidades->addWidget(grdCalidades, 1, Qt::AlignHCenter);
     calidades->addWidget(cmdAplicarCalidad);
     calidades->addWidget(cmdAplicarTodo);
-    herramientas->addWidget(fraCalidad, 1);
+    herramientas->addWidget(fraCalidad, 1, 0, 1, 2);
+    herramientas->setRowStretch(1, 1);
 
     auto* pisos = new QHBoxLayout;
     pisos->addWidget(fraAlta, 0, Qt::AlignTop);
     pisos->addWidget(fraBaja, 0, Qt::AlignTop);
-    pisos->addLayout(herramientas, 1);
+    pisos->addLayout(herramientas);
 
     auto* comandos = new QHBoxLayout(SSFrame1);
     comandos->setContentsMargins(0, 0, 0, 0);
@@ -300,9 +310,8 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     todo->addLayout(pisos, 1);
     todo->addWidget(SSFrame1);
     todo->setSizeConstraint(QLayout::SetFixedSize);
-    fraAlta->setMinimumWidth(FuncionesVarias::TwipsAPixeles(3255, this, Qt::Horizontal));
-    fraBaja->setMinimumWidth(FuncionesVarias::TwipsAPixeles(3255, this, Qt::Horizontal));
-    grdAgregados->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2800, this, Qt::Horizontal));
+    fraAlta->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2600, this, Qt::Horizontal));
+    fraBaja->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2600, this, Qt::Horizontal));
 
     // ---- events
     for (vaSpread* g : {sprPlanoAlta, sprPlanoBaja}) {
@@ -478,7 +487,7 @@ void frmPlanoMicro3::Grilla_Change(vaSpread* grilla, int col, int fila)
 {
     const qint32 colorLetra = ColorAWindows(grilla->Efectivo(col, fila).tinta);
     const QString calidad = CalidadDeCelda(grilla, col, fila);
-    grilla->SetActiveCell(col, fila);
+    Activar(grilla, col, fila);
     const QString texto = grilla->GetText(col, fila);
     if (texto.trimmed().isEmpty() || NumeroButaca(texto) > 0) {
         // A number typed over a seat keeps the seat's class; a new seat has none.
@@ -518,7 +527,7 @@ void frmPlanoMicro3::Grilla_MouseDown(vaSpread* grilla, int boton, int x, int y)
     int col = -1, fila = -1;
     if (!grilla->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)) || col < 1 || fila < 1)
         return;
-    grilla->SetActiveCell(col, fila);
+    Activar(grilla, col, fila);
     const ClaseCelda clase = ClaseDeCelda(grilla, col, fila);
     if (clase == ClaseCelda::Vacia)
         return;
@@ -570,7 +579,7 @@ void frmPlanoMicro3::Grilla_DragDrop(vaSpread* destino, QWidget* origen, int x, 
             return;
         FormatoCeldaAgregado(destino, fila, col);
         destino->SetText(col, fila, grdAgregados->GetText(1, grdAgregados->ActiveRow()));
-        destino->SetActiveCell(col, fila);
+        Activar(destino, col, fila);
         return;
     }
     if (origen == grdCalidades) {
@@ -602,7 +611,7 @@ void frmPlanoMicro3::Grilla_DragDrop(vaSpread* destino, QWidget* origen, int x, 
     }
     destino->SetText(col, fila, fuente->GetText(colFuente, filaFuente));
     FormatoCeldaVacia(fuente, filaFuente, colFuente);
-    destino->SetActiveCell(col, fila);
+    Activar(destino, col, fila);
 }
 
 void frmPlanoMicro3::picBorrar_DragDrop(QWidget* origen)
@@ -649,7 +658,7 @@ void frmPlanoMicro3::AplicarCalidadBloque(vaSpread* grilla, int col, int fila)
     if (ModoCalidad && Bloque(grilla, &c, &f, &c2, &f2)) {
         AplicarCalidadEnBloque(grilla, c, f, c2, f2);
     } else {
-        grilla->SetActiveCell(col, fila);
+        Activar(grilla, col, fila);
         AplicarCalidadEnBloque(grilla, col, fila, col, fila);
     }
     grilla->SetReDraw(redibujaba);
@@ -664,6 +673,10 @@ void frmPlanoMicro3::ModoGrilla(vaSpread* grilla)
     grilla->setEditTriggers(ModoCalidad ? QAbstractItemView::NoEditTriggers
                                         : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                               QAbstractItemView::AnyKeyPressed);
+    // While editing, the active cell shows by its focus frame, not by a
+    // selection colour that would hide the cell's own.
+    if (!ModoCalidad)
+        grilla->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void frmPlanoMicro3::QuitarCeldaActiva(vaSpread* grilla)
@@ -672,6 +685,13 @@ void frmPlanoMicro3::QuitarCeldaActiva(vaSpread* grilla)
         s->clearSelection();
         s->clearCurrentIndex();
     }
+}
+
+void frmPlanoMicro3::Activar(vaSpread* grilla, int col, int fila)
+{
+    grilla->SetActiveCell(col, fila);
+    if (!ModoCalidad)
+        grilla->selectionModel()->clearSelection();
 }
 
 bool frmPlanoMicro3::CeldaActiva(const vaSpread* grilla, int* col, int* fila)

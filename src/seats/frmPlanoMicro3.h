@@ -187,6 +187,8 @@ private:
     // The read-only state with block selection of class painting, or normal editing.
     void ModoGrilla(vaSpread* grilla);
     static void QuitarCeldaActiva(vaSpread* grilla);
+    // Makes a cell the active one; while editing it is not shown selected.
+    void Activar(vaSpread* grilla, int col, int fila);
     static bool CeldaActiva(const vaSpread* grilla, int* col, int* fila);
     // The selected block when there is one of more than one cell.
     static bool Bloque(const vaSpread* grilla, int* col, int* fila, int* col2, int* fila2);

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ColorWindows.h"
@@ -82,6 +84,8 @@ bool frmPlanoMicro3::CargarCabecera()
     const int largo = int(app->Campo(QStringLiteral("txtDescripcion")).trimmed().size());
     txtDescripcion->setMaxLength(std::max(txtDescripcion->maxLength(), largo));
     app->AsignarDatos(this);
+    for (QLineEdit* campo : {static_cast<QLineEdit*>(txtDescripcion), static_cast<QLineEdit*>(txtComentario)})
+        campo->setCursorPosition(0);
     return true;
 }
 
@@ -176,6 +180,11 @@ void frmPlanoMicro3::CargarCalidades(const QString& empresa, const QString& codi
             .SetForeColor(ColorDeWindows(grdCalidades->GetText(4, fila)))
             .SetTypeHAlign(AlineacionH::Izquierda)
             .SetFontBold(true);
+    int ancho = 2 * grdCalidades->frameWidth() + grdCalidades->verticalScrollBar()->sizeHint().width();
+    for (int col = 1; col <= grdCalidades->MaxCols(); ++col)
+        if (!grdCalidades->ColHidden(col))
+            ancho += grdCalidades->PixelesDeAncho(grdCalidades->ColWidth(col));
+    grdCalidades->setFixedWidth(std::max(ancho, grdAgregados->width()));
 }
 
 void frmPlanoMicro3::ElegirTamanoPlano()

@@ -15,7 +15,8 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
-frmPlanoMicroUsos::frmPlanoMicroUsos(QWidget* padre) : Ventana(padre)
+// The window has no caption of its own.
+frmPlanoMicroUsos::frmPlanoMicroUsos(QWidget* padre) : Ventana(padre, QStringLiteral(" "))
 {
     Opciones.Escape = TeclaEscape::Cierra;
     lblTitulo = Control<QLabel>("lblTitulo", QStringLiteral("El diseño de plano es utilizado en:"));

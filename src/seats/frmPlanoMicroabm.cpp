@@ -18,6 +18,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/CuadroCombo.h"
+#include "platform/fpText.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 #include "platform/TeclasVb.h"
@@ -88,7 +89,7 @@ frmPlanoMicroabm::frmPlanoMicroabm(QWidget* padre)
     todo->addWidget(griPlanoMicro, 1);
     todo->addWidget(busqueda);
     todo->addLayout(comandos);
-    resize(FuncionesVarias::TwipsAPixeles(7800, this, Qt::Horizontal),
+    resize(FuncionesVarias::TwipsAPixeles(9600, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(6600, this, Qt::Vertical));
 
     connect(cmdAgregar, &QPushButton::clicked, this, &frmPlanoMicroabm::cmdAgregar_Click);
@@ -211,7 +212,7 @@ bool frmPlanoMicroabm::ValidarEmpresa()
     return true;
 }
 
-bool frmPlanoMicroabm::CargarLista()
+bool frmPlanoMicroabm::CargarLista(const QString& activo)
 {
     if (!ValidarEmpresa())
         return false;
@@ -223,6 +224,9 @@ bool frmPlanoMicroabm::CargarLista()
     m_busqueda->SetearColumnaBusqueda();
     m_busqueda->SetTextoBusqueda(QString());
     m_busqueda->RealizarBusqueda();
+    for (int fila = 1; !activo.isEmpty() && fila <= griPlanoMicro->MaxRows(); ++fila)
+        if (FuncionesVarias::GrillaDatoLeer(griPlanoMicro, QStringLiteral("Codigo"), fila).value_or(QString()).trimmed() == activo)
+            griPlanoMicro->SetActiveCell(1, fila);
     return true;
 }
 
@@ -301,7 +305,7 @@ QString frmPlanoMicroabm::CodigoSeleccionado() const
 
 // ---- commands
 
-void frmPlanoMicroabm::AbrirDisenador(const QString& opcion, const QString& codigo, bool esServicio)
+QString frmPlanoMicroabm::AbrirDisenador(const QString& opcion, const QString& codigo, bool esServicio)
 {
     QPointer<frmPlanoMicro3> disenador = Ventana::Instancia<frmPlanoMicro3>();
     disenador->EsServicio = esServicio;
@@ -311,16 +315,21 @@ void frmPlanoMicroabm::AbrirDisenador(const QString& opcion, const QString& codi
     disenador->Distribucion = codigo;
     if (disenador->Design() && disenador)
         Plataforma::MostrarModal(disenador);
-    if (disenador)
+    QString elCodigo = codigo;
+    if (disenador) {
+        if (disenador->ExitoGrabacion())
+            elCodigo = disenador->txtCodigo->text().trimmed();
         disenador->Descargar();
+    }
+    return elCodigo;
 }
 
 void frmPlanoMicroabm::cmdAgregar_Click()
 {
     if (!ValidarEmpresa())
         return;
-    AbrirDisenador(QStringLiteral("A"), QString(), false);
-    CargarLista();
+    const QString codigo = AbrirDisenador(QStringLiteral("A"), QString(), false);
+    CargarLista(codigo);
 }
 
 void frmPlanoMicroabm::cmdConsultar_Click()
@@ -349,7 +358,7 @@ void frmPlanoMicroabm::cmdModificar_Click()
         usadoEnServicios = servicios > 0;
     }
     AbrirDisenador(QStringLiteral("M"), codigo, usadoEnServicios);
-    CargarLista();
+    CargarLista(codigo);
 }
 
 // ---- the printout
@@ -445,6 +454,7 @@ void frmPlanoMicroabm::cmdImprimir_Click()
     QPrintPreviewDialog vista(&impresora, this);
     vista.setWindowTitle(QStringLiteral("Plano Micro ") + CodigoSeleccionado());
     connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [this](QPrinter* destino) { ImprimirPlano(*destino); });
+    vista.setWindowState(Qt::WindowMaximized);
     Plataforma::MostrarModal(&vista);
 }
 

@@ -74,13 +74,15 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    bool CargarLista();
+    // The company's maps, the one of that code active when given.
+    bool CargarLista(const QString& activo = QString());
     void VaciarLista();
     bool ValidarEmpresa();
     bool HayFilaSeleccionada();
     QString CodigoSeleccionado() const;
     QString NombreEmpresa() const;
-    void AbrirDisenador(const QString& opcion, const QString& codigo, bool esServicio);
+    // The code the designer saved, or the one it was opened with.
+    QString AbrirDisenador(const QString& opcion, const QString& codigo, bool esServicio);
     void EmpresaElegida();
     void EmpresaEditada(const QString& texto);
     void EmpresaSalida();

@@ -181,6 +181,8 @@ private Q_SLOTS:
         QCOMPARE(abierto.empresa, empresa);   // the code, not the item's text
         QCOMPARE(abierto.distribucion, codigo);
         QCOMPARE(abierto.esServicio, esServicio);
+        // Read again, the list stays on the map.
+        QCOMPARE(l.w.griPlanoMicro->GetText(1, l.w.griPlanoMicro->ActiveRow()).trimmed(), codigo);
     }
 
     void agregarYConsultar()
@@ -200,6 +202,7 @@ private Q_SLOTS:
         l.w.cmdAgregar->click();
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(l.Codigos(), (QStringList{"1", "41", "42", "60"}));   // the list is read again
+        QCOMPARE(l.w.griPlanoMicro->GetText(1, l.w.griPlanoMicro->ActiveRow()), QString("60"));
         QCOMPARE(l.a.servidor.ConsultarSql("SELECT Empresa FROM Distribuciones WHERE Distribucion = 60"), QString("RPA"));
 
         l.Seleccionar("41");
