@@ -44,10 +44,14 @@ QRect RectanguloCasilla(const QRect& celda, const EstiloCelda& e, const QStyle* 
     return QRect(celda.left() + 2, y, lado, lado);
 }
 
+// The lines run to the corner of the next cell, so that a border around a
+// block shows no gaps between its cells (also when printed reduced).
 void PintarBordes(QPainter* p, const QRect& r, const EstiloCelda& e)
 {
-    const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topLeft(), r.topRight()),
-                             QLine(r.topRight(), r.bottomRight()), QLine(r.bottomLeft(), r.bottomRight())};
+    const QLine lineas[4] = {QLine(r.left(), r.top(), r.left(), r.bottom() + 1),
+                             QLine(r.left(), r.top(), r.right() + 1, r.top()),
+                             QLine(r.right(), r.top(), r.right(), r.bottom() + 1),
+                             QLine(r.left(), r.bottom(), r.right() + 1, r.bottom())};
     for (int i = 0; i < 4; ++i) {
         const BordeCelda& b = e.bordes[i];
         if (b.estilo == EstiloBorde::Ninguno)
