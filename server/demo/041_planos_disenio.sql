@@ -23,3 +23,16 @@ SELECT Empresa, Interno,
             ELSE 1 END
   FROM Internos
  WHERE Estado <> 'Baja';
+
+-- The rights of the seat-map list (subsystem "Plano Micro"): adding and
+-- modifying maps, held by the supervisor.
+INSERT OR IGNORE INTO Seguridad_Acciones (Accion, Descripcion) VALUES (701, 'Agregar'), (702, 'Modificar');
+INSERT OR IGNORE INTO Seguridad_Permisos (Modulo, SubSistema, Accion)
+SELECT 2, s.SubSistema, a.Accion
+  FROM Seguridad_SubSistemas s, Seguridad_Acciones a
+ WHERE s.Modulo = 2 AND s.Descripcion = 'Plano Micro' AND a.Descripcion IN ('Agregar', 'Modificar');
+INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
+SELECT 'ZOL', 1001, Modulo, SubSistema, Accion
+  FROM Seguridad_Permisos
+ WHERE Modulo = 2 AND SubSistema = (SELECT SubSistema FROM Seguridad_SubSistemas WHERE Modulo = 2 AND Descripcion = 'Plano Micro')
+   AND Accion IN (SELECT Accion FROM Seguridad_Acciones WHERE Descripcion IN ('Agregar', 'Modificar'));

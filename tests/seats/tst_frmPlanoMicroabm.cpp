@@ -13,6 +13,8 @@
 #include "platform/CuadroCombo.h"
 #include "platform/fpText.h"
 #include "seats/frmPlanoMicroabm.h"
+#include "ui/ClsSeguridad.h"
+#include "ui/RegistroVentanas.h"
 
 using namespace DisenadorDePrueba;
 
@@ -230,6 +232,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("desdeBaja");
         QTest::addColumn<QString>("nombre");
         QTest::newRow("un piso") << "ZOL" << "2" << 5 << 0 << "Zolm Bus";
+        QTest::newRow("sin celdas") << "ZOL" << "91" << 5 << 0 << "Zolm Bus";
         QTest::newRow("dos pisos de cinco columnas") << "ZOL" << "1" << 5 << 7 << "Zolm Bus";
         QTest::newRow("dos pisos de catorce y ocho columnas") << "RPA" << "41" << 14 << 16 << "Rápido Pampeano";
     }
@@ -241,6 +244,7 @@ private Q_SLOTS:
         QFETCH(int, desdeBaja);
         QFETCH(QString, nombre);
         Lista l;
+        PlanosDePrueba::Crear(l.a, 91, "");
         QVERIFY(l.w.Design());
         if (empresa != "ZOL")
             l.Empresa(empresa);
@@ -296,6 +300,50 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("*", [&vista](QWidget* v) { vista = v->inherits("QPrintPreviewDialog"); });
         l.w.cmdImprimir->click();
         QVERIFY(vista);
+    }
+    void derechosDelUsuario_data()
+    {
+        QTest::addColumn<QString>("legajo");
+        QTest::addColumn<bool>("actualiza");
+        QTest::newRow("el supervisor") << "1001" << true;
+        QTest::newRow("el despachante") << "1003" << false;
+    }
+    void derechosDelUsuario()
+    {
+        // Opened without granting rights itself, the list applies the user's.
+        QFETCH(QString, legajo);
+        QFETCH(bool, actualiza);
+        Lista l;
+        l.a.app.Legajo = legajo;
+        l.a.app.Modulo = QStringLiteral("2");
+        const QString empresaSesion = std::exchange(NEEDED1::EmpresaSesion, QStringLiteral("ZOL"));
+        ClsSeguridad seguridad;
+        seguridad.CargarColleccionesPermisos();
+        NEEDED1::Seguridad = &seguridad;
+        frmPlanoMicroabm w;
+        const bool cargada = w.Design();
+        NEEDED1::Seguridad = nullptr;
+        NEEDED1::EmpresaSesion = empresaSesion;
+        QVERIFY(cargada);
+        QCOMPARE(w.cmdAgregar->isEnabled(), actualiza);
+        QCOMPARE(w.cmdModificar->isEnabled(), actualiza);
+        QVERIFY(w.cmdConsultar->isEnabled() && w.cmdImprimir->isEnabled());
+    }
+
+    void abiertasPorSuNombre()
+    {
+        Lista l;
+        for (const char* clase : {"frmPlanoMicroabm", "frmPlanoMicro3", "frmPlanoMicroUsos"})
+            QVERIFY2(RegistroVentanas::Construida(clase), clase);
+        auto lista = RegistroVentanas::Crear("frmPlanoMicroabm");
+        QVERIFY(qobject_cast<frmPlanoMicroabm*>(lista.get()));
+        lista->Fijar("EsTrafico", true).Fijar("PermisoActualizar", false).Fijar("Empresa", "ZOL");
+        QVERIFY(lista->Design());
+        QVERIFY(!lista->findChild<QPushButton*>("cmdAgregar")->isEnabled());
+        auto disenador = RegistroVentanas::Crear("frmPlanoMicro3");
+        disenador->Fijar("Opcion", "C").Fijar("Empresa", "ZOL").Fijar("Distribucion", "2");
+        QVERIFY(disenador->Design());
+        QCOMPARE(disenador->Leer("Exito").toBool(), false);
     }
 };
 
