@@ -91,8 +91,10 @@ private Q_SLOTS:
     void cargaDelServicio()
     {
         AplicacionEnServidor a;
+        // A service of its own, without journey.
+        a.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado) VALUES ('ZOL', 'Z901', '2031-03-01 10:00:00', 'AC')");
         const QString id = a.servidor.ConsultarSql(
-            "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' ORDER BY Fecha DESC LIMIT 1");
+            "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = 'Z901'");
         const QString fecha = a.servidor.ConsultarSql("SELECT Fecha FROM Servicios WHERE ServicioId = " + id);
         const QString servicio = a.servidor.ConsultarSql("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
         a.Sql("DELETE FROM ServiciosButacasTramos WHERE ServicioId = " + id + ";"
