@@ -21,7 +21,8 @@ public:
     void CargarColleccionesPermisos();
     void CargarSubSistemaPermisosModulo(const QString& modulo);
 
-    // Enables exactly the tagged buttons and menu items the user holds.
+    // Enables exactly the tagged buttons and menu items the user holds, and
+    // grants the rights of the window's permission sets (ConjuntoPermisos).
     void BuscarPermisos(QWidget* ventana) const;
     bool UsuarioTienePermiso(const QString& subsistema, const QString& accion) const;
 
