@@ -16,7 +16,7 @@ QString NombreProcedimiento(BloqueoServicios::Procedimiento p)
     return QStringLiteral("Servicios_Bloquear_Asignacion2");
 }
 
-// The procedure's return value; 1 when the call failed or answered no number.
+// The procedure's return value; 1 when the call failed, gave no return value or no number.
 long Llamar(const QString& procedimiento, const ClaveServicio& s, const QString& operacion)
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
@@ -27,7 +27,7 @@ long Llamar(const QString& procedimiento, const ClaveServicio& s, const QString&
                             .Texto(operacion)
                             .Texto(app.Usuario.trimmed().toUpper());
     app.EjecutarSQL(sql);
-    if (!Db::Exito(app.RetornoEjecucion()))
+    if (!Db::Exito(app.RetornoEjecucion()) || !app.RetornoRecibido())
         return 1;
     bool numero = false;
     const long respuesta = app.SQLParamOut().trimmed().toLong(&numero);
