@@ -479,9 +479,19 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
     });
     connect(m_vista, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { Q_EMIT MenuFilas(m_vista->viewport()->mapToGlobal(p)); });
+    // Grouping and sorting keep the focused row where the rows stay the same.
+    connect(m_proxy, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_filaAntesDeOrdenar = FilaDatosEnfocada(); });
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
         m_vista->setRootIsDecorated(!m_proxy->Agrupadas().isEmpty());
         m_vista->expandAll();
+        if (m_cargandoDatos || m_proxy->rowCount() == 0)
+            return;
+        const bool sinAviso = m_sinAviso;
+        m_sinAviso = true;
+        const QModelIndex destino = m_filaAntesDeOrdenar >= 0 ? m_proxy->IndiceDeFila(m_filaAntesDeOrdenar) : m_proxy->index(0, 0);
+        m_vista->selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_vista->scrollTo(destino);
+        m_sinAviso = sinAviso;
     });
 }
 
@@ -583,7 +593,9 @@ bool GrillaDatos::PanelGruposVisible() const { return !m_panel->isHidden(); }
 void GrillaDatos::FijarDatos(TablaTexto datos)
 {
     m_sinAviso = true;
+    m_cargandoDatos = true;
     m_modelo->FijarDatos(std::move(datos));
+    m_cargandoDatos = false;
     CalcularPie();
     if (m_proxy->rowCount() > 0)
         m_vista->selectionModel()->setCurrentIndex(m_proxy->index(0, 0),
@@ -661,15 +673,8 @@ void GrillaDatos::Agrupar(const QStringList& campos)
     for (const QString& campo : campos)
         if (const int c = ColumnaDeCampo(campo); c >= 0 && !columnas.contains(c))
             columnas << c;
-    const int actual = FilaDatosEnfocada();
-    m_sinAviso = true;
     m_proxy->Agrupar(columnas);
-    m_sinAviso = false;
     m_panel->Actualizar();
-    if (actual >= 0)
-        EnfocarFilaDatos(actual);
-    else if (m_proxy->rowCount() > 0)
-        m_vista->setCurrentIndex(m_proxy->index(0, 0));
 }
 
 QStringList GrillaDatos::CamposAgrupados() const

@@ -138,6 +138,8 @@ private:
     class DelegadoGrillaDatos* m_delegado;
     bool m_vistaPrevia = false;
     bool m_sinAviso = false;
+    bool m_cargandoDatos = false;
+    int m_filaAntesDeOrdenar = -1;
     QColor m_tintaVistaPrevia = Qt::blue;
     int m_lineasVistaPrevia = 2;
     QStringList m_pieTextos;   // per designed column
