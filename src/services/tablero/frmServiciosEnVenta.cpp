@@ -194,9 +194,11 @@ void frmServiciosEnVenta::CrearControles()
 
     mnuPopUp = new QMenu(this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    // The entries the rights leave alone carry the help-context id 666.
     const auto item = [this](const char* nombre, const QString& texto) {
         auto* a = new QAction(texto, this);
         a->setObjectName(QLatin1String(nombre));
+        a->setProperty("HelpContextID", 666);
         return a;
     };
     mnuPopHoja = item("mnuPopHoja", QStringLiteral("&Hoja de Ruta"));

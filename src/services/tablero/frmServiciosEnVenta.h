@@ -193,6 +193,8 @@ public:
     void MostrarParadaRecorrido(int fila);
     void MostrarTooltipRecorrido(int x, int y);
     void VaciarRecorrido();
+    // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
+    static void PintarRecorrido(vaSpread* grilla);
 
 protected:
     bool Form_Load() override;

@@ -85,17 +85,27 @@ void frmServiciosEnVenta::CargarRecorrido()
                                        .Texto(camino.left(3)),
                                    false, true);
 
+    PintarRecorrido(Gr_MaeCam);
+    if (Gr_MaeCam->MaxRows() > 0)
+        MostrarParadaRecorrido(1);
+}
+
+// Colours each row by how its stop is closed and draws a black line over
+// the first stop after midnight (the departure time going back), the grid's
+// redrawing off meanwhile.
+void frmServiciosEnVenta::PintarRecorrido(vaSpread* grilla)
+{
     QString nombre = QStringLiteral("TipoInhab");
-    const int colInhab = FuncionesVarias::GrillaBuscarColumna(Gr_MaeCam, nombre);
+    const int colInhab = FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
     nombre = QStringLiteral("Sale");
-    const int colSale = FuncionesVarias::GrillaBuscarColumna(Gr_MaeCam, nombre);
-    Gr_MaeCam->SetReDraw(false);
-    Gr_MaeCam->SetBlockMode(true);
+    const int colSale = FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
+    grilla->SetReDraw(false);
+    grilla->SetBlockMode(true);
     QString anterior;
-    for (int fila = 1; fila <= Gr_MaeCam->MaxRows(); ++fila) {
-        const QString inhab = colInhab > 0 ? Gr_MaeCam->GetText(colInhab, fila) : QString();
-        const QString sale = colSale > 0 ? Gr_MaeCam->GetText(colSale, fila) : QString();
-        RangoSpread bloque = Gr_MaeCam->Celdas(1, fila, Gr_MaeCam->MaxCols(), fila);
+    for (int fila = 1; fila <= grilla->MaxRows(); ++fila) {
+        const QString inhab = colInhab > 0 ? grilla->GetText(colInhab, fila) : QString();
+        const QString sale = colSale > 0 ? grilla->GetText(colSale, fila) : QString();
+        RangoSpread bloque = grilla->Celdas(1, fila, grilla->MaxCols(), fila);
         switch (NumeroInicial(inhab)) {
         case 1: bloque.SetBackColor(kRojo).SetForeColor(Qt::white); break;
         case 2: bloque.SetBackColor(kCeleste); break;
@@ -111,10 +121,8 @@ void frmServiciosEnVenta::CargarRecorrido()
         }
         anterior = sale;
     }
-    Gr_MaeCam->SetBlockMode(false);
-    Gr_MaeCam->SetReDraw(true);
-    if (Gr_MaeCam->MaxRows() > 0)
-        MostrarParadaRecorrido(1);
+    grilla->SetBlockMode(false);
+    grilla->SetReDraw(true);
 }
 
 void frmServiciosEnVenta::MostrarParadaRecorrido(int fila)
