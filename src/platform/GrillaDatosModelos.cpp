@@ -84,21 +84,44 @@ int TablaTexto::Columna(const QString& nombre) const
     return -1;
 }
 
+void TablaTexto::Agregar(QStringView valor)
+{
+    const std::size_t columnas = std::size_t(std::max(1, Columnas()));
+    if (m_celdas % columnas == 0)
+        m_inicioFila.push_back(std::uint32_t(m_texto.size()));
+    m_texto.append(valor);
+    const std::size_t fin = std::size_t(m_texto.size()) - m_inicioFila.back();
+    if (m_finLargo.empty() && fin > 0xFFFF) {
+        m_finLargo.assign(m_finCorto.begin(), m_finCorto.end());
+        m_finCorto = {};
+    }
+    if (m_finLargo.empty())
+        m_finCorto.push_back(std::uint16_t(fin));
+    else
+        m_finLargo.push_back(std::uint32_t(fin));
+    ++m_celdas;
+}
+
 void TablaTexto::Reservar(int filas, qsizetype caracteres)
 {
-    m_fin.reserve(std::size_t(filas) * std::size_t(m_nombres.size()));
+    m_inicioFila.reserve(std::size_t(filas));
+    m_finCorto.reserve(std::size_t(filas) * std::size_t(m_nombres.size()));
     m_texto.reserve(caracteres);
 }
 
 void TablaTexto::Ajustar()
 {
     m_texto.squeeze();
-    m_fin.shrink_to_fit();
+    m_inicioFila.shrink_to_fit();
+    m_finCorto.shrink_to_fit();
+    m_finLargo.shrink_to_fit();
 }
 
 qsizetype TablaTexto::Memoria() const
 {
-    return m_texto.capacity() * qsizetype(sizeof(QChar)) + qsizetype(m_fin.capacity() * sizeof(std::uint32_t));
+    return m_texto.capacity() * qsizetype(sizeof(QChar))
+           + qsizetype(m_inicioFila.capacity() * sizeof(std::uint32_t) + m_finCorto.capacity() * sizeof(std::uint16_t)
+                       + m_finLargo.capacity() * sizeof(std::uint32_t));
 }
 
 // ---- ModeloTablaDatos

@@ -16,15 +16,18 @@
 #include <cstdint>
 #include <vector>
 
-// Named columns and rows of texts, kept in one text with one end offset per
-// cell: a result of 20,000 rows by 100 columns is two allocations.
+// Named columns and rows of texts, kept in one text: each row knows where
+// its text starts and each cell where it ends inside its row (two bytes a
+// cell while rows stay under 65,536 characters, four after), so a result of
+// 20,000 rows by 100 columns costs a few allocations and little more than
+// its characters.
 class TablaTexto {
 public:
     TablaTexto() = default;
     explicit TablaTexto(QStringList nombres);
 
     int Columnas() const { return int(m_nombres.size()); }
-    int Filas() const { return m_nombres.isEmpty() ? 0 : int(m_fin.size() / std::size_t(m_nombres.size())); }
+    int Filas() const { return m_nombres.isEmpty() ? 0 : int(m_celdas / std::size_t(m_nombres.size())); }
     const QStringList& Nombres() const { return m_nombres; }
     // The column of that name (without regard to case), from 0; -1 when none.
     int Columna(const QString& nombre) const;
@@ -32,16 +35,12 @@ public:
     QStringView Valor(int fila, int columna) const
     {
         const std::size_t celda = std::size_t(fila) * std::size_t(m_nombres.size()) + std::size_t(columna);
-        const std::uint32_t inicio = celda == 0 ? 0 : m_fin[celda - 1];
-        return QStringView(m_texto).mid(inicio, m_fin[celda] - inicio);
+        const std::size_t inicio = columna == 0 ? 0 : Fin(celda - 1);
+        return QStringView(m_texto).mid(qsizetype(m_inicioFila[std::size_t(fila)] + inicio), qsizetype(Fin(celda) - inicio));
     }
 
     // The next cell, row after row.
-    void Agregar(QStringView valor)
-    {
-        m_texto.append(valor);
-        m_fin.push_back(std::uint32_t(m_texto.size()));
-    }
+    void Agregar(QStringView valor);
     void Reservar(int filas, qsizetype caracteres);
     // Gives back the room reserved beyond what the cells hold.
     void Ajustar();
@@ -51,9 +50,14 @@ public:
     qsizetype Memoria() const;
 
 private:
+    std::size_t Fin(std::size_t celda) const { return m_finLargo.empty() ? m_finCorto[celda] : m_finLargo[celda]; }
+
     QStringList m_nombres;
     QString m_texto;
-    std::vector<std::uint32_t> m_fin;
+    std::size_t m_celdas = 0;
+    std::vector<std::uint32_t> m_inicioFila;
+    std::vector<std::uint16_t> m_finCorto;
+    std::vector<std::uint32_t> m_finLargo;
 };
 
 enum class TipoColumnaDatos { Texto, Numero, Fecha, Casilla, Icono };

@@ -93,8 +93,18 @@ private Q_SLOTS:
         QCOMPARE(t.Valor(0, 1).toString(), QString("uno"));
         QCOMPARE(t.Valor(1, 0).toString(), QString("ñandú"));
         QCOMPARE(t.Valor(1, 1).toString(), QString());
-        // The characters and one offset per cell.
-        QCOMPARE(t.Memoria(), qsizetype(8 * 2 + 4 * 4));
+        // The characters, where each row starts and two bytes a cell.
+        QCOMPARE(t.Memoria(), qsizetype(8 * 2 + 2 * 4 + 4 * 2));
+        // A row longer than two bytes can count keeps every cell.
+        TablaTexto larga({"Corto", "Largo", "Otro"});
+        const QString mucho(70000, u'x');
+        for (const QString& v : {QString("a"), mucho, QString("b"), QString("c"), QString(), QString("d")})
+            larga.Agregar(v);
+        QCOMPARE(larga.Filas(), 2);
+        QCOMPARE(larga.Valor(0, 1).size(), qsizetype(70000));
+        QCOMPARE(larga.Valor(0, 2).toString(), QString("b"));
+        QCOMPARE(larga.Valor(1, 0).toString(), QString("c"));
+        QCOMPARE(larga.Valor(1, 2).toString(), QString("d"));
     }
 
     void lasColumnasMuestranPorNombreDeCampo()
