@@ -20,6 +20,7 @@
 #include "platform/TeclasVb.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
+#include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 
