@@ -1,9 +1,11 @@
 // Loading 100,000 rows x 10 columns through ConsultarSQL from the embedded
-// server, beside stepping the same query with the raw SQLite C API.
+// server, beside stepping the same query with the raw SQLite C API; and one
+// text of 20,000 small calls, beside the same calls sent one text each.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include "app/ClsAplicacion.h"
@@ -36,6 +38,66 @@ double PasoCrudo(const QString& archivo)
     sqlite3_close(db);
     return suma > 0 ? ms : -1;
 }
+
+constexpr int kLlamadas = 20000;
+
+std::size_t MemoriaEnUso()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Executes a text and walks its result sets; their count, or -1 on an error.
+int Ejecutar(Db::Odbc& odbc, Db::Handle stmt, const QByteArray& texto, std::size_t* memoria = nullptr)
+{
+    odbc.FreeStmt(stmt, Db::SQL_CLOSE);
+    const std::size_t antes = MemoriaEnUso();
+    short rc = odbc.ExecDirect(stmt, texto.constData(), Db::Len(texto.size()));
+    if (memoria)
+        *memoria = MemoriaEnUso() - antes;
+    int conjuntos = 0;
+    while (rc == Db::SQL_SUCCESS || rc == Db::SQL_SUCCESS_WITH_INFO) {
+        ++conjuntos;
+        rc = odbc.MoreResults(stmt);
+    }
+    return rc == Db::SQL_NO_DATA ? conjuntos : -1;
+}
+
+// 20,000 calls of one small result set each, in one text and one text per call.
+bool LoteDeLlamadas(const QString& archivo)
+{
+    Db::OdbcLocal odbc(archivo);
+    Db::Handle env = nullptr, dbc = nullptr, stmt = nullptr;
+    odbc.AllocEnv(&env);
+    odbc.AllocConnect(env, &dbc);
+    odbc.DriverConnect(dbc, 0, "DSN=ZOLM", Db::SQL_NTS, nullptr, 0, nullptr, 0);
+    odbc.AllocStmt(dbc, &stmt);
+    QByteArray lote;
+    for (int i = 0; i < kLlamadas; ++i)
+        lote += "{Call Bench_Pequena (" + QByteArray::number(i) + ")} ";
+    QElapsedTimer reloj;
+    reloj.start();
+    std::size_t memoria = 0;
+    const int enLote = Ejecutar(odbc, stmt, lote, &memoria);
+    const double msLote = reloj.nsecsElapsed() / 1e6;
+    reloj.restart();
+    int sueltas = 0;
+    for (int i = 0; i < kLlamadas; ++i)
+        sueltas += Ejecutar(odbc, stmt, "{Call Bench_Pequena (" + QByteArray::number(i) + ")}");
+    const double msSueltas = reloj.nsecsElapsed() / 1e6;
+    odbc.FreeStmt(stmt, Db::SQL_DROP);
+    odbc.Disconnect(dbc);
+    odbc.FreeConnect(dbc);
+    odbc.FreeEnv(env);
+    if (enLote != kLlamadas || sueltas != kLlamadas) {
+        std::fprintf(stderr, "batch failed: %d and %d result sets\n", enLote, sueltas);
+        return false;
+    }
+    std::printf("%d calls in one text:    %.1f ms, %.1f MB held by its results (target: under 100 MB)\n"
+                "the same as one text each: %.1f ms\n",
+                kLlamadas, msLote, double(memoria) / (1024 * 1024), msSueltas);
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +112,11 @@ int main(int argc, char** argv)
     Servidor::RegistrarProcedimiento("Bench_Cien_Mil()", [](Servidor::Contexto& ctx) {
         ctx.Ejecutar(QString::fromLatin1(kConsulta));
     });
+    Servidor::RegistrarProcedimiento("Bench_Pequena(@N)", [](Servidor::Contexto& ctx) {
+        ctx.Ejecutar(QStringLiteral("SELECT @N AS N, 'Servicio' AS Nombre"));
+    });
+    if (!LoteDeLlamadas(archivo))
+        return 1;
 
     Db::OdbcLocal odbc(archivo);
     ClsAplicacion aplicacion(odbc);

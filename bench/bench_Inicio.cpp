@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         QElapsedTimer reloj;
         reloj.start();
         Db::OdbcLocal odbc(base);
-        Fr_Login* login = Programa::Iniciar(odbc);
+        Fr_Login* login = Inicio::Iniciar(odbc);
         if (!login)
             return 1;
         login->C_UsuID->setText(QStringLiteral("SUPERV"));
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         tiempos.push_back(reloj.nsecsElapsed() / 1e6);
         delete menu;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Programa::Liberar();
+        Inicio::Liberar();
         ConfiguracionPC::LiberarInstanciaUnica();
     }
     const double primera = tiempos.front();

@@ -17,9 +17,9 @@ int main(int argc, char** argv)
 
     // The demo installation runs on the embedded server; an INI file that
     // names a data source of its own goes through the ODBC driver manager.
-    Programa::PrepararIniDemo();
+    Inicio::PrepararIniDemo();
     std::unique_ptr<Db::Odbc> odbc;
-    if (ArchivoIni::Leer(ArchivoIni::Ruta()).FuenteODBC == Programa::FuenteDemo) {
+    if (ArchivoIni::Leer(ArchivoIni::Ruta()).FuenteODBC == Inicio::FuenteDemo) {
         QString error;
         const QString base = Servidor::PrepararBaseDemo(&error);
         if (base.isEmpty()) {
@@ -30,9 +30,9 @@ int main(int argc, char** argv)
     } else {
         odbc = std::make_unique<Db::OdbcNativo>();
     }
-    if (!Programa::Iniciar(*odbc))
+    if (!Inicio::Iniciar(*odbc))
         return 0;
     const int salida = app.exec();
-    Programa::Liberar();
+    Inicio::Liberar();
     return salida;
 }

@@ -69,8 +69,8 @@ INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Grave
    datetime(getdate(), 'start of day', '-1 day'), datetime(getdate(), 'start of day', '+10 years'));
 
 INSERT INTO Zolm_Modulos (Modulo, Nombre, VersionServidor, VersionMinima, URLActModulo, VersionActualizador,
-                          URLActualizador, DigestActualizador) VALUES
-  (2, 'Zolm - Trafico', '3.48.00.02', '3.00.00.00', '', '0', '', '');
+                          URLActualizador) VALUES
+  (2, 'Zolm - Trafico', '3.48.00.02', '3.00.00.00', '', '0', '');
 
 INSERT INTO Zolm_OpcionesMenu (Opcion, Valor) VALUES ('MostrarGuardias', 1);
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <sqlite3.h>
 
+#include "Auditoria.h"
 #include "Conexion.h"
 
 namespace Servidor {
@@ -49,20 +50,43 @@ QString LlenarBase(sqlite3* db)
     QString error = Ejecutar(db, "PRAGMA journal_mode=WAL; BEGIN");
     if (!error.isEmpty())
         return error;
+    // The schema, the audit triggers of its tables, then the demo data.
+    bool disparadores = false;
     for (const ScriptBase& script : ScriptsDeBase()) {
+        if (!disparadores && script.nombre.startsWith(QLatin1String("demo/"))) {
+            error = CrearDisparadoresAuditoria(db);
+            if (!error.isEmpty())
+                return error;
+            disparadores = true;
+        }
         error = Ejecutar(db, script.texto);
         if (!error.isEmpty())
             return script.nombre + QStringLiteral(": ") + error;
     }
+    if (!disparadores && !(error = CrearDisparadoresAuditoria(db)).isEmpty())
+        return error;
     const QByteArray huella = HuellaScripts().toHex();
     return Ejecutar(db, QByteArray("CREATE TABLE ") + kTablaHuella + " (Huella TEXT NOT NULL); INSERT INTO "
                             + kTablaHuella + " VALUES ('" + huella + "'); COMMIT");
 }
 
+constexpr const char* kSufijosBase[] = {"", "-wal", "-shm", "-journal"};
+
 void BorrarBase(const QString& archivo)
 {
-    for (const char* sufijo : {"", "-wal", "-shm", "-journal"})
+    for (const char* sufijo : kSufijosBase)
         QFile::remove(archivo + QLatin1String(sufijo));
+}
+
+// A database holds the company's data: only its owner reads it. SQLite gives
+// the files it adds beside it (-wal, -shm) the same permissions.
+constexpr QFile::Permissions kSoloDueno = QFile::ReadOwner | QFile::WriteOwner;
+
+void CerrarAlDueno(const QString& archivo)
+{
+    for (const char* sufijo : kSufijosBase)
+        if (QFile::exists(archivo + QLatin1String(sufijo)))
+            QFile::setPermissions(archivo + QLatin1String(sufijo), kSoloDueno);
 }
 
 QByteArray HuellaDeArchivo(const QString& archivo)
@@ -91,6 +115,7 @@ QByteArray HuellaScripts()
         hash.addData(script.texto);
         hash.addData(QByteArrayView("\0", 1));
     }
+    hash.addData(TextoTablasAuditadas());
     return hash.result();
 }
 
@@ -100,8 +125,13 @@ QString CrearBase(const QString& archivo)
     const QString nuevo = archivo + QStringLiteral(".nuevo");
     BorrarBase(nuevo);
     QString error;
+    // Made empty and closed to others before SQLite writes anything into it.
+    QFile vacio(nuevo);
+    if (!vacio.open(QIODevice::WriteOnly) || !vacio.setPermissions(kSoloDueno))
+        error = QStringLiteral("cannot create %1: %2").arg(nuevo, vacio.errorString());
+    vacio.close();
     ErrorPendiente pendiente;
-    sqlite3* db = AbrirConexion(nuevo, true, &pendiente, &error);
+    sqlite3* db = error.isEmpty() ? AbrirConexion(nuevo, true, &pendiente, &error) : nullptr;
     if (db) {
         error = LlenarBase(db);
         if (!error.isEmpty() && pendiente.diagnostico)
@@ -121,14 +151,17 @@ QString CrearBase(const QString& archivo)
 QString PrepararBaseDemo(QString* error)
 {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (carpeta.isEmpty() || !QDir().mkpath(carpeta)) {
+    if (carpeta.isEmpty() || !QDir().mkpath(carpeta)
+        || !QFile::setPermissions(carpeta, kSoloDueno | QFile::ExeOwner)) {
         if (error)
             *error = QStringLiteral("no data folder for the demo database");
         return {};
     }
     const QString archivo = QDir(carpeta).filePath(QStringLiteral("Demo.db"));
-    if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == HuellaScripts().toHex())
+    if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == HuellaScripts().toHex()) {
+        CerrarAlDueno(archivo);  // one made before files were closed to others
         return archivo;
+    }
     const QString fallo = CrearBase(archivo);
     if (fallo.isEmpty())
         return archivo;

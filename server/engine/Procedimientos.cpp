@@ -6,6 +6,8 @@
 #include <QHash>
 #include <sqlite3.h>
 
+#include "Auditoria.h"
+
 namespace Servidor {
 
 namespace {
@@ -59,6 +61,32 @@ struct CatalogoProcedimientos {
                 continue;
             }
             porNombre.insert(clave, std::move(p));
+        }
+        AgregarHistoriales();
+    }
+
+    // The history procedure of every audited table, made from the list.
+    void AgregarHistoriales()
+    {
+        QString error;
+        for (const TablaAuditada& t : TablasAuditadas(&error)) {
+            Procedimiento p;
+            p.cabecera.nombre = t.tabla + QStringLiteral("_Audit_Consultar");
+            if (const auto cabecera = AnalizarCabecera(CabeceraHistorial(t), &p.errorCarga))
+                p.cabecera = *cabecera;
+            p.sentencias = {SentenciaHistorial(t)};
+            const QString clave = p.cabecera.nombre.toCaseFolded();
+            if (porNombre.contains(clave)) {
+                porNombre[clave].errorCarga = QStringLiteral("made from Auditoria.txt and defined by a script");
+                continue;
+            }
+            porNombre.insert(clave, std::move(p));
+        }
+        if (!error.isEmpty()) {
+            Procedimiento p;
+            p.cabecera.nombre = QStringLiteral("Auditoria.txt");
+            p.errorCarga = error;
+            porNombre.insert(p.cabecera.nombre.toCaseFolded(), std::move(p));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "Resultados.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -11,17 +12,23 @@ void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsize
     // Text and blobs are at most 2 GB, as SQLite holds them.
     c.largo = quint32(largo);
     const size_t n = size_t(largo);
+    // An empty value points at no store (SQLite gives an empty blob as null).
+    if (n == 0) {
+        c.bytes = "";
+        return;
+    }
     if (n > restante) {
-        // A long value gets a block of its own; the current one goes on being filled.
-        if (n > kBytesPorBloque / 4) {
+        // A long value gets a piece of its own; the current one goes on being filled.
+        if (n > kBytesPorPedazo / 4) {
             almacen.push_back(std::make_unique_for_overwrite<char[]>(n));
             std::memcpy(almacen.back().get(), datos, n);
             c.bytes = almacen.back().get();
             return;
         }
-        almacen.push_back(std::make_unique_for_overwrite<char[]>(kBytesPorBloque));
+        pedazo = std::max(n, pedazo == 0 ? kPrimerPedazo : std::min(2 * pedazo, kBytesPorPedazo));
+        almacen.push_back(std::make_unique_for_overwrite<char[]>(pedazo));
         libre = almacen.back().get();
-        restante = kBytesPorBloque;
+        restante = pedazo;
     }
     std::memcpy(libre, datos, n);
     c.bytes = libre;

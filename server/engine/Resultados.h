@@ -40,8 +40,10 @@ struct Celda {
     Celda() : entero(0) {}
 };
 
-// The rows of one result set, row by row, in blocks that are filled once and
-// never copied as the set grows.
+// The rows of one result set, row by row. Cells are kept in blocks of a
+// fixed count (the first one grows with the data, so a small set holds
+// little); text and blob bytes in a store whose pieces never move, each piece
+// larger than the last up to a cap, so cells can point into it.
 class ConjuntoResultados {
 public:
     std::vector<Columna> columnas;
@@ -62,21 +64,27 @@ public:
 private:
     static constexpr int kBitsBloque = 14;
     static constexpr size_t kCeldasPorBloque = size_t(1) << kBitsBloque;
-    static constexpr size_t kBytesPorBloque = 256 * 1024;
+    static constexpr size_t kPrimerPedazo = 1024;          // bytes of the store's first piece
+    static constexpr size_t kBytesPorPedazo = 256 * 1024;  // the largest piece
 
     Celda& Nueva(Celda::Tipo tipo)
     {
-        if ((total & (kCeldasPorBloque - 1)) == 0)
-            bloques.push_back(std::make_unique<Celda[]>(kCeldasPorBloque));
-        Celda& c = bloques.back()[total & (kCeldasPorBloque - 1)];
+        if ((total & (kCeldasPorBloque - 1)) == 0) {
+            bloques.emplace_back();
+            // Past the first block the set is large: later blocks are made whole.
+            if (bloques.size() > 1)
+                bloques.back().reserve(kCeldasPorBloque);
+        }
+        Celda& c = bloques.back().emplace_back();
         ++total;
         c.tipo = tipo;
         return c;
     }
 
-    std::vector<std::unique_ptr<Celda[]>> bloques;
+    std::vector<std::vector<Celda>> bloques;
     size_t total = 0;
     std::vector<std::unique_ptr<char[]>> almacen;
+    size_t pedazo = 0;     // size of the store's last regular piece
     char* libre = nullptr;
     size_t restante = 0;
 };

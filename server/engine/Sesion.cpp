@@ -1,6 +1,8 @@
 #include "Sesion.h"
 
 #include <QHash>
+#include <atomic>
+#include <chrono>
 #include <sqlite3.h>
 #include <unordered_map>
 
@@ -15,7 +17,14 @@ namespace {
 
 struct FallaEjecucion {
     Diagnostico diagnostico;
+    int sqlite = 0;  // the SQLite result code, when SQLite failed
 };
+
+std::atomic<int> g_esperaEscrituraMs{Limites().esperaEscrituraMs};
+std::atomic<int> g_tiempoTextoMs{Limites().tiempoTextoMs};
+
+// Instructions of SQLite's machine between two looks at the clock.
+constexpr int kPasosEntreMiradas = 1000;
 
 [[noreturn]] void FallarCon(const QByteArray& estado, qint32 nativo, const QString& texto)
 {
@@ -70,7 +79,7 @@ struct ReinicioSentencia {
 // One prepared statement and what preparing it told about it.
 struct SentenciaPreparada {
     enum Clase { SinFilas, Resultado, Directiva };
-    enum TipoDirectiva { Variables, Retorno, Mensaje, Error };
+    enum TipoDirectiva { Variables, Retorno, Mensaje, Error, Rechazo };
 
     sqlite3_stmt* st = nullptr;  // null: nothing but comments
     std::vector<QByteArray> parametros;  // case-folded "@name" of each bound parameter
@@ -83,7 +92,8 @@ struct SentenciaPreparada {
     // Directiva
     TipoDirectiva directiva = Variables;
     std::vector<QByteArray> variables;  // case-folded names of the columns (Variables)
-    int columnaNativo = -1, columnaEstado = -1, columnaError = 0;
+    int columnaNativo = -1, columnaEstado = -1, columnaError = 0;  // Error; columnaError also Rechazo's code
+    int columnaMensaje = -1;                                         // Rechazo
 
     ~SentenciaPreparada() { sqlite3_finalize(st); }
 };
@@ -92,6 +102,8 @@ class Sesion::Motor {
 public:
     sqlite3* db = nullptr;
     ErrorPendiente pendiente;
+    // When the running text must end; the epoch when it has no limit.
+    std::chrono::steady_clock::time_point limite{};
 
     ~Motor()
     {
@@ -100,7 +112,17 @@ public:
         sqlite3_close(db);
     }
 
-    [[noreturn]] void Fallar(int rc) { throw FallaEjecucion{DiagnosticoSqlite(db, rc, &pendiente)}; }
+    [[noreturn]] void Fallar(int rc) { throw FallaEjecucion{DiagnosticoSqlite(db, rc, &pendiente), rc}; }
+
+    // SQLite's progress handler: a text past its limit is interrupted.
+    static int Progreso(void* datos)
+    {
+        auto* m = static_cast<Motor*>(datos);
+        if (m->limite == std::chrono::steady_clock::time_point{} || std::chrono::steady_clock::now() < m->limite)
+            return 0;
+        m->pendiente.diagnostico = Diagnostico{"HYT00", 0, QStringLiteral("Query timeout expired")};
+        return 1;
+    }
 
     void Sql(const char* sql)
     {
@@ -191,6 +213,11 @@ private:
                 p.columnaNativo = c;
             } else if (nombre == "@state") {
                 p.columnaEstado = c;
+            } else if (nombre == "@refuse") {
+                p.directiva = SentenciaPreparada::Rechazo;
+                p.columnaError = c;
+            } else if (nombre == "@message") {
+                p.columnaMensaje = c;
             } else if (nombre == "@print" || nombre == "@return") {
                 p.directiva = nombre == "@print" ? SentenciaPreparada::Mensaje : SentenciaPreparada::Retorno;
                 especial = true;
@@ -198,10 +225,12 @@ private:
                 otras = true;
             }
         }
-        const bool companerasSinError =
-            p.directiva != SentenciaPreparada::Error && (p.columnaNativo >= 0 || p.columnaEstado >= 0);
-        const bool mezcla = (p.directiva == SentenciaPreparada::Error && (otras || especial))
-                         || (especial && columnas > 1) || companerasSinError;
+        const bool error = p.directiva == SentenciaPreparada::Error, rechazo = p.directiva == SentenciaPreparada::Rechazo;
+        const bool companerasSueltas = (!error && (p.columnaNativo >= 0 || p.columnaEstado >= 0))
+                                    || (!rechazo && p.columnaMensaje >= 0);
+        const bool mezcla = ((error || rechazo) && (otras || especial)) || (error && p.columnaMensaje >= 0)
+                         || (rechazo && (p.columnaNativo >= 0 || p.columnaEstado >= 0))
+                         || (especial && columnas > 1) || companerasSueltas;
         if (mezcla)
             FallarCon("42000", 102,
                       QStringLiteral("A directive is @raiserror (with @native, @state), @print, @return or "
@@ -214,6 +243,39 @@ private:
 };
 
 namespace {
+
+ConjuntoResultados ResultadoDeLiterales(const SeleccionLiterales& s)
+{
+    ConjuntoResultados r;
+    for (size_t c = 0; c < s.valores.size(); ++c) {
+        const Valor& v = s.valores[c];
+        PerfilColumna perfil;
+        switch (v.tipo) {
+        case Valor::Entero:
+            r.AgregarEntero(v.entero);
+            perfil.enteros = true;
+            perfil.fueraDeInt32 = v.entero != qint32(v.entero);
+            break;
+        case Valor::Real:
+            r.AgregarReal(v.real);
+            perfil.reales = true;
+            break;
+        case Valor::Texto:
+        case Valor::Binario:
+            r.AgregarBytes(Celda::Texto, v.bytes.constData(), v.bytes.size());
+            perfil.textos = true;
+            perfil.masLargo = LargoEnCaracteres(v.bytes.constData(), v.bytes.size());
+            break;
+        case Valor::Nulo:
+            r.AgregarNulo();
+            break;
+        }
+        Columna& columna = r.columnas.emplace_back();
+        columna.nombre = s.nombres[c].toUtf8();
+        CompletarColumna(columna, std::nullopt, perfil);
+    }
+    return r;
+}
 
 // The run of one procedure call: its variables, the return value, and the
 // response it adds to.
@@ -345,6 +407,21 @@ private:
                       nativo.EsNulo() ? 50000 : qint32(nativo.AEntero()),
                       ValorDeColumna(p.st, p.columnaError).ATexto());
         }
+        case SentenciaPreparada::Rechazo: {
+            if (Paso(p) != SQLITE_ROW)
+                return true;
+            // The refusal is the procedure's one answer row; it returns its code.
+            SeleccionLiterales fila;
+            fila.valores = {ValorDeColumna(p.st, p.columnaError),
+                            p.columnaMensaje >= 0 ? ValorDeColumna(p.st, p.columnaMensaje) : Valor::DeUtf8("")};
+            fila.nombres = {QStringLiteral("Error"), QStringLiteral("Mensaje")};
+            Evento e;
+            e.tipo = Evento::Resultado;
+            e.resultado = std::make_shared<ConjuntoResultados>(ResultadoDeLiterales(fila));
+            respuesta.eventos.push_back(std::move(e));
+            retorno = qint32(fila.valores[0].AEntero());
+            return false;
+        }
         case SentenciaPreparada::Variables: {
             const bool fila = Paso(p) == SQLITE_ROW;
             for (size_t c = 0; c < p.variables.size(); ++c)
@@ -446,46 +523,30 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
     nuevo->db = AbrirConexion(archivo, false, &nuevo->pendiente, &error);
     if (!nuevo->db)
         return Diagnostico{"08001", 4060, QStringLiteral("Cannot open database \"%1\": %2").arg(archivo, error)};
+    sqlite3_progress_handler(nuevo->db, kPasosEntreMiradas, &Motor::Progreso, nuevo.get());
     motor = std::move(nuevo);
     return std::nullopt;
 }
 
+void FijarLimites(const Limites& limites)
+{
+    g_esperaEscrituraMs = limites.esperaEscrituraMs;
+    g_tiempoTextoMs = limites.tiempoTextoMs;
+}
+
+Limites LimitesVigentes()
+{
+    Limites l;
+    l.esperaEscrituraMs = g_esperaEscrituraMs;
+    l.tiempoTextoMs = g_tiempoTextoMs;
+    return l;
+}
+
 bool Sesion::Abierta() const { return motor != nullptr; }
 
-namespace {
+bool Sesion::EnTransaccion() const { return motor && !sqlite3_get_autocommit(motor->db); }
 
-ConjuntoResultados ResultadoDeLiterales(const SeleccionLiterales& s)
-{
-    ConjuntoResultados r;
-    for (size_t c = 0; c < s.valores.size(); ++c) {
-        const Valor& v = s.valores[c];
-        PerfilColumna perfil;
-        switch (v.tipo) {
-        case Valor::Entero:
-            r.AgregarEntero(v.entero);
-            perfil.enteros = true;
-            perfil.fueraDeInt32 = v.entero != qint32(v.entero);
-            break;
-        case Valor::Real:
-            r.AgregarReal(v.real);
-            perfil.reales = true;
-            break;
-        case Valor::Texto:
-        case Valor::Binario:
-            r.AgregarBytes(Celda::Texto, v.bytes.constData(), v.bytes.size());
-            perfil.textos = true;
-            perfil.masLargo = LargoEnCaracteres(v.bytes.constData(), v.bytes.size());
-            break;
-        case Valor::Nulo:
-            r.AgregarNulo();
-            break;
-        }
-        Columna& columna = r.columnas.emplace_back();
-        columna.nombre = s.nombres[c].toUtf8();
-        CompletarColumna(columna, std::nullopt, perfil);
-    }
-    return r;
-}
+namespace {
 
 void Agregar(Respuesta& respuesta, Evento::Tipo tipo, Diagnostico d = {})
 {
@@ -527,6 +588,49 @@ void CorrerLlamada(Sesion::Motor& motor, const Llamada& llamada, Respuesta& resp
 
 } // namespace
 
+namespace {
+
+// Runs the parsed text in one transaction, into `respuesta`. A reader's
+// transaction takes the write lock at its first write; true when that lock
+// was busy, so the text must run again as a writer (nothing is kept).
+bool CorrerTexto(Sesion::Motor& motor, const Analisis& analisis, bool escritor, Respuesta& respuesta)
+{
+    bool transaccion = false;
+    try {
+        motor.Sql(escritor ? "BEGIN IMMEDIATE" : "BEGIN");
+        transaccion = true;
+        for (const Orden& orden : analisis.ordenes) {
+            if (const auto* llamada = std::get_if<Llamada>(&orden)) {
+                CorrerLlamada(motor, *llamada, respuesta);
+            } else {
+                Evento e;
+                e.tipo = Evento::Resultado;
+                e.resultado = std::make_shared<ConjuntoResultados>(
+                    ResultadoDeLiterales(std::get<SeleccionLiterales>(orden)));
+                respuesta.eventos.push_back(std::move(e));
+            }
+        }
+        motor.Sql("COMMIT");
+    } catch (const FallaEjecucion& f) {
+        if (!escritor && (f.sqlite & 0xFF) == SQLITE_BUSY) {
+            if (!sqlite3_get_autocommit(motor.db))
+                sqlite3_exec(motor.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return true;
+        }
+        Agregar(respuesta, Evento::Error, f.diagnostico);
+    } catch (const std::exception& e) {
+        Agregar(respuesta, Evento::Error, {"HY000", 0, QString::fromLocal8Bit(e.what())});
+    } catch (...) {
+        Agregar(respuesta, Evento::Error, {"HY000", 0, QStringLiteral("Internal error of the server.")});
+    }
+    if (!respuesta.eventos.empty() && respuesta.eventos.back().tipo == Evento::Error && transaccion
+        && !sqlite3_get_autocommit(motor.db))
+        sqlite3_exec(motor.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+} // namespace
+
 Respuesta Sesion::Ejecutar(const QString& texto)
 {
     Respuesta respuesta;
@@ -539,32 +643,17 @@ Respuesta Sesion::Ejecutar(const QString& texto)
         Agregar(respuesta, Evento::Error, *analisis.error);
         return respuesta;
     }
-    bool transaccion = false;
-    try {
-        motor->Sql("BEGIN IMMEDIATE");
-        transaccion = true;
-        for (const Orden& orden : analisis.ordenes) {
-            if (const auto* llamada = std::get_if<Llamada>(&orden)) {
-                CorrerLlamada(*motor, *llamada, respuesta);
-            } else {
-                Evento e;
-                e.tipo = Evento::Resultado;
-                e.resultado = std::make_shared<ConjuntoResultados>(
-                    ResultadoDeLiterales(std::get<SeleccionLiterales>(orden)));
-                respuesta.eventos.push_back(std::move(e));
-            }
-        }
-        motor->Sql("COMMIT");
-    } catch (const FallaEjecucion& f) {
-        Agregar(respuesta, Evento::Error, f.diagnostico);
-    } catch (const std::exception& e) {
-        Agregar(respuesta, Evento::Error, {"HY000", 0, QString::fromLocal8Bit(e.what())});
-    } catch (...) {
-        Agregar(respuesta, Evento::Error, {"HY000", 0, QStringLiteral("Internal error of the server.")});
+    const Limites limites = LimitesVigentes();
+    sqlite3_busy_timeout(motor->db, limites.esperaEscrituraMs);
+    motor->limite = limites.tiempoTextoMs > 0
+                      ? std::chrono::steady_clock::now() + std::chrono::milliseconds(limites.tiempoTextoMs)
+                      : std::chrono::steady_clock::time_point{};
+    motor->pendiente.diagnostico.reset();
+    if (CorrerTexto(*motor, analisis, false, respuesta)) {
+        respuesta = Respuesta();
+        CorrerTexto(*motor, analisis, true, respuesta);
     }
-    if (!respuesta.eventos.empty() && respuesta.eventos.back().tipo == Evento::Error && transaccion
-        && !sqlite3_get_autocommit(motor->db))
-        sqlite3_exec(motor->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    motor->limite = {};
     return respuesta;
 }
 

@@ -11,6 +11,18 @@
 
 namespace Servidor {
 
+// Limits every session applies (process-wide), read as each text starts.
+struct Limites {
+    // A text that writes while another session holds the write lock waits
+    // this long for it, then fails with the deadlock error (40001, 1205).
+    int esperaEscrituraMs = 5000;
+    // A text still running after this long is ended with a time-out error
+    // (HYT00) and rolled back; 0: no limit.
+    int tiempoTextoMs = 30000;
+};
+void FijarLimites(const Limites& limites);
+Limites LimitesVigentes();
+
 class Sesion {
 public:
     Sesion();
@@ -23,8 +35,14 @@ public:
     bool Abierta() const;
 
     // Runs a whole call text in one transaction (rolled back on an error) and
-    // answers every result set, message, error and return value it gave.
+    // answers every result set, message, error and return value it gave. A
+    // text reads without taking the write lock; if it then writes and the
+    // lock is taken, it runs again from the start as a writer that waits for
+    // the lock (within the limits above).
     Respuesta Ejecutar(const QString& texto);
+
+    // True while a transaction of the session is open (never between texts).
+    bool EnTransaccion() const;
 
     class Motor;
 

@@ -90,8 +90,7 @@ CREATE TABLE Zolm_Modulos (
     VersionMinima       VARCHAR(20)  NOT NULL,
     URLActModulo        VARCHAR(200) NOT NULL DEFAULT '',
     VersionActualizador VARCHAR(20)  NOT NULL DEFAULT '0',
-    URLActualizador     VARCHAR(200) NOT NULL DEFAULT '',
-    DigestActualizador  VARCHAR(64)  NOT NULL DEFAULT ''
+    URLActualizador     VARCHAR(200) NOT NULL DEFAULT ''
 );
 
 -- Switches of the main window.

@@ -7,15 +7,18 @@
 namespace Plataforma {
 
 namespace {
+namespace ArchivosProgramaInterno {
 QString g_carpetaPrograma;
-}
+} // namespace ArchivosProgramaInterno
+} // namespace
 
 QString CarpetaPrograma()
 {
+    using namespace ArchivosProgramaInterno;
     return g_carpetaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : g_carpetaPrograma;
 }
 
-void FijarCarpetaPrograma(const QString& carpeta) { g_carpetaPrograma = carpeta; }
+void FijarCarpetaPrograma(const QString& carpeta) { ArchivosProgramaInterno::g_carpetaPrograma = carpeta; }
 
 bool EsNombreSimple(const QString& nombre)
 {

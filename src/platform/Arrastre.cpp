@@ -24,6 +24,7 @@ ReceptorArrastre* ReceptorArrastre::De(QWidget* widget)
 }
 
 namespace {
+namespace ArrastreInterno {
 // Follows the pointer while a drag lasts.
 class GestorArrastre : public QObject {
 public:
@@ -118,13 +119,16 @@ GestorArrastre& Gestor()
     static auto* gestor = new GestorArrastre;
     return *gestor;
 }
+} // namespace ArrastreInterno
 } // namespace
 
 namespace Arrastre {
-void Iniciar(QWidget* origen, const QPixmap& icono) { Gestor().Iniciar(origen, icono); }
-void Cancelar() { Gestor().Terminar(); }
-bool EnCurso() { return Gestor().Origen() != nullptr; }
-QWidget* Origen() { return Gestor().Origen(); }
+void Iniciar(QWidget* origen, const QPixmap& icono) { ArrastreInterno::Gestor().Iniciar(origen, icono); }
+void Cancelar() { ArrastreInterno::Gestor().Terminar(); }
+bool EnCurso() { return ArrastreInterno::Gestor().Origen() != nullptr; }
+QWidget* Origen() { return ArrastreInterno::Gestor().Origen(); }
 }
 
 } // namespace Plataforma
+
+#include "moc_Arrastre.cpp"

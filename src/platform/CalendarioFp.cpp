@@ -74,3 +74,5 @@ void CalendarioFp::keyPressEvent(QKeyEvent* e)
     else
         QFrame::keyPressEvent(e);
 }
+
+#include "moc_CalendarioFp.cpp"

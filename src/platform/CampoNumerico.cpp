@@ -6,9 +6,10 @@
 #include "Formatos.h"
 
 namespace {
-class ValidadorNumeroCampo : public QValidator {
+namespace CampoNumericoInterno {
+class Validador : public QValidator {
 public:
-    explicit ValidadorNumeroCampo(const CampoNumerico* campo) : QValidator(nullptr), m_campo(campo) {}
+    explicit Validador(const CampoNumerico* campo) : QValidator(nullptr), m_campo(campo) {}
     State validate(QString& texto, int&) const override
     {
         return m_campo->Admite(Formatos::SinSeparadores(texto)) ? Acceptable : Invalid;
@@ -16,12 +17,14 @@ public:
 private:
     const CampoNumerico* m_campo;
 };
+} // namespace CampoNumericoInterno
 } // namespace
 
 CampoNumerico::CampoNumerico(QWidget* padre) : QLineEdit(padre)
 {
+    using namespace CampoNumericoInterno;
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* validador = new ValidadorNumeroCampo(this);
+    auto* validador = new Validador(this);
     validador->setParent(this);
     setValidator(validador);
     // A typed text the field admits is its value at once; "", "-" and "." stand for 0.
@@ -76,3 +79,5 @@ void CampoNumerico::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     Refrescar();
 }
+
+#include "moc_CampoNumerico.cpp"

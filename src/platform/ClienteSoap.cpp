@@ -11,13 +11,14 @@
 namespace Plataforma {
 
 namespace {
+namespace ClienteSoapInterno {
 
 const QString kWsdl = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
 const QString kWsdlSoap = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
 const QString kEsquema = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 const QString kSobreSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
-QList<QDomElement> HijosSoap(const QDomElement& padre, const QString& espacio, const QString& nombre)
+QList<QDomElement> Hijos(const QDomElement& padre, const QString& espacio, const QString& nombre)
 {
     QList<QDomElement> hijos;
     for (QDomElement e = padre.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -26,17 +27,17 @@ QList<QDomElement> HijosSoap(const QDomElement& padre, const QString& espacio, c
     return hijos;
 }
 
-QDomElement HijoSoap(const QDomElement& padre, const QString& espacio, const QString& nombre,
-                     const QString& llamado = QString())
+QDomElement Hijo(const QDomElement& padre, const QString& espacio, const QString& nombre,
+                 const QString& llamado = QString())
 {
-    for (const QDomElement& e : HijosSoap(padre, espacio, nombre))
+    for (const QDomElement& e : Hijos(padre, espacio, nombre))
         if (llamado.isNull() || e.attribute(QStringLiteral("name")) == llamado)
             return e;
     return {};
 }
 
 // "tns:Execute" -> "Execute"
-QString LocalSoap(const QString& nombreCalificado)
+QString NombreLocal(const QString& nombreCalificado)
 {
     return nombreCalificado.mid(nombreCalificado.indexOf(u':') + 1);
 }
@@ -50,12 +51,13 @@ bool DireccionWeb(const QUrl& url)
 QStringList ElementosDeSecuencia(const QDomElement& tipo)
 {
     QStringList nombres;
-    const QDomElement secuencia = HijoSoap(tipo, kEsquema, QStringLiteral("sequence"));
-    for (const QDomElement& e : HijosSoap(secuencia, kEsquema, QStringLiteral("element")))
+    const QDomElement secuencia = Hijo(tipo, kEsquema, QStringLiteral("sequence"));
+    for (const QDomElement& e : Hijos(secuencia, kEsquema, QStringLiteral("element")))
         nombres << e.attribute(QStringLiteral("name"));
     return nombres;
 }
 
+} // namespace ClienteSoapInterno
 } // namespace
 
 ClienteSoap::ClienteSoap() : m_red(new QNetworkAccessManager) {}
@@ -107,6 +109,7 @@ bool ClienteSoap::Pedir(const QUrl& url, const QByteArray& cuerpo, const QByteAr
 
 bool ClienteSoap::Inicializar(const QString& direccion, const QString& servicio, const QString& puerto)
 {
+    using namespace ClienteSoapInterno;
     m_destino.clear();
     m_operaciones.clear();
     const QUrl url(direccion.trimmed());
@@ -127,52 +130,53 @@ bool ClienteSoap::Inicializar(const QString& direccion, const QString& servicio,
 
 bool ClienteSoap::LeerDescripcion(const QDomDocument& wsdl, const QString& servicio, const QString& puerto)
 {
+    using namespace ClienteSoapInterno;
     const QDomElement definiciones = wsdl.documentElement();
     if (definiciones.namespaceURI() != kWsdl || definiciones.localName() != u"definitions")
         return Fallar(QStringLiteral("La descripción del servicio no es WSDL"));
     const QString espacioServicio = definiciones.attribute(QStringLiteral("targetNamespace"));
 
-    const QDomElement elServicio = HijoSoap(definiciones, kWsdl, QStringLiteral("service"), servicio);
+    const QDomElement elServicio = Hijo(definiciones, kWsdl, QStringLiteral("service"), servicio);
     if (elServicio.isNull())
         return Fallar(QStringLiteral("El servicio %1 no está en la descripción").arg(servicio));
     QDomElement elPuerto;
-    for (const QDomElement& p : HijosSoap(elServicio, kWsdl, QStringLiteral("port"))) {
+    for (const QDomElement& p : Hijos(elServicio, kWsdl, QStringLiteral("port"))) {
         const bool nombrado = puerto.isEmpty() || p.attribute(QStringLiteral("name")) == puerto;
-        if (nombrado && !HijoSoap(p, kWsdlSoap, QStringLiteral("address")).isNull()) {
+        if (nombrado && !Hijo(p, kWsdlSoap, QStringLiteral("address")).isNull()) {
             elPuerto = p;
             break;
         }
     }
     if (elPuerto.isNull())
         return Fallar(QStringLiteral("El servicio %1 no tiene un puerto SOAP %2").arg(servicio, puerto));
-    const QUrl destino(HijoSoap(elPuerto, kWsdlSoap, QStringLiteral("address")).attribute(QStringLiteral("location")));
+    const QUrl destino(Hijo(elPuerto, kWsdlSoap, QStringLiteral("address")).attribute(QStringLiteral("location")));
     if (!DireccionWeb(destino))
         return Fallar(QStringLiteral("Dirección de servicio no válida: %1").arg(destino.toString()));
 
-    const QDomElement enlace = HijoSoap(definiciones, kWsdl, QStringLiteral("binding"),
-                                        LocalSoap(elPuerto.attribute(QStringLiteral("binding"))));
-    const QDomElement tipoPuerto = HijoSoap(definiciones, kWsdl, QStringLiteral("portType"),
-                                            LocalSoap(enlace.attribute(QStringLiteral("type"))));
+    const QDomElement enlace = Hijo(definiciones, kWsdl, QStringLiteral("binding"),
+                                    NombreLocal(elPuerto.attribute(QStringLiteral("binding"))));
+    const QDomElement tipoPuerto = Hijo(definiciones, kWsdl, QStringLiteral("portType"),
+                                        NombreLocal(enlace.attribute(QStringLiteral("type"))));
     if (enlace.isNull() || tipoPuerto.isNull())
         return Fallar(QStringLiteral("La descripción del servicio está incompleta"));
-    const QString estilo = HijoSoap(enlace, kWsdlSoap, QStringLiteral("binding"))
-                               .attribute(QStringLiteral("style"), QStringLiteral("document"));
+    const QString estilo = Hijo(enlace, kWsdlSoap, QStringLiteral("binding"))
+                           .attribute(QStringLiteral("style"), QStringLiteral("document"));
     QList<QDomElement> esquemas;
-    for (const QDomElement& tipos : HijosSoap(definiciones, kWsdl, QStringLiteral("types")))
-        esquemas << HijosSoap(tipos, kEsquema, QStringLiteral("schema"));
+    for (const QDomElement& tipos : Hijos(definiciones, kWsdl, QStringLiteral("types")))
+        esquemas << Hijos(tipos, kEsquema, QStringLiteral("schema"));
 
-    for (const QDomElement& op : HijosSoap(enlace, kWsdl, QStringLiteral("operation"))) {
+    for (const QDomElement& op : Hijos(enlace, kWsdl, QStringLiteral("operation"))) {
         const QString nombre = op.attribute(QStringLiteral("name"));
-        const QDomElement opSoap = HijoSoap(op, kWsdlSoap, QStringLiteral("operation"));
+        const QDomElement opSoap = Hijo(op, kWsdlSoap, QStringLiteral("operation"));
         Operacion o;
         o.accion = opSoap.attribute(QStringLiteral("soapAction"));
         o.rpc = opSoap.attribute(QStringLiteral("style"), estilo) == u"rpc";
-        const QDomElement cuerpo = HijoSoap(HijoSoap(op, kWsdl, QStringLiteral("input")), kWsdlSoap, QStringLiteral("body"));
-        const QDomElement entrada = HijoSoap(HijoSoap(tipoPuerto, kWsdl, QStringLiteral("operation"), nombre), kWsdl,
-                                             QStringLiteral("input"));
-        const QDomElement mensaje = HijoSoap(definiciones, kWsdl, QStringLiteral("message"),
-                                             LocalSoap(entrada.attribute(QStringLiteral("message"))));
-        const QList<QDomElement> partes = HijosSoap(mensaje, kWsdl, QStringLiteral("part"));
+        const QDomElement cuerpo = Hijo(Hijo(op, kWsdl, QStringLiteral("input")), kWsdlSoap, QStringLiteral("body"));
+        const QDomElement entrada = Hijo(Hijo(tipoPuerto, kWsdl, QStringLiteral("operation"), nombre), kWsdl,
+                                         QStringLiteral("input"));
+        const QDomElement mensaje = Hijo(definiciones, kWsdl, QStringLiteral("message"),
+                                         NombreLocal(entrada.attribute(QStringLiteral("message"))));
+        const QList<QDomElement> partes = Hijos(mensaje, kWsdl, QStringLiteral("part"));
         if (o.rpc) {
             o.espacio = cuerpo.attribute(QStringLiteral("namespace"), espacioServicio);
             o.calificados = false;
@@ -180,17 +184,17 @@ bool ClienteSoap::LeerDescripcion(const QDomDocument& wsdl, const QString& servi
                 o.parametros << parte.attribute(QStringLiteral("name"));
         } else {
             // Document style: the one part is the wrapper element named in the schema.
-            const QString elemento = LocalSoap(partes.value(0).attribute(QStringLiteral("element")));
+            const QString elemento = NombreLocal(partes.value(0).attribute(QStringLiteral("element")));
             for (const QDomElement& esquema : esquemas) {
-                const QDomElement e = HijoSoap(esquema, kEsquema, QStringLiteral("element"), elemento);
+                const QDomElement e = Hijo(esquema, kEsquema, QStringLiteral("element"), elemento);
                 if (e.isNull())
                     continue;
                 o.espacio = esquema.attribute(QStringLiteral("targetNamespace"), espacioServicio);
                 o.calificados = esquema.attribute(QStringLiteral("elementFormDefault")) == u"qualified";
-                QDomElement tipo = HijoSoap(e, kEsquema, QStringLiteral("complexType"));
+                QDomElement tipo = Hijo(e, kEsquema, QStringLiteral("complexType"));
                 if (tipo.isNull())
-                    tipo = HijoSoap(esquema, kEsquema, QStringLiteral("complexType"),
-                                    LocalSoap(e.attribute(QStringLiteral("type"))));
+                    tipo = Hijo(esquema, kEsquema, QStringLiteral("complexType"),
+                                NombreLocal(e.attribute(QStringLiteral("type"))));
                 o.parametros = ElementosDeSecuencia(tipo);
                 break;
             }
@@ -203,6 +207,7 @@ bool ClienteSoap::LeerDescripcion(const QDomDocument& wsdl, const QString& servi
 
 QByteArray ClienteSoap::Sobre(const Operacion& op, const QString& nombre, const QStringList& argumentos) const
 {
+    using namespace ClienteSoapInterno;
     QString texto;
     QXmlStreamWriter x(&texto);
     x.writeStartElement(QStringLiteral("soap:Envelope"));
@@ -231,6 +236,7 @@ QByteArray ClienteSoap::Sobre(const Operacion& op, const QString& nombre, const 
 
 bool ClienteSoap::Llamar(const QString& operacion, const QStringList& argumentos, QDomElement* resultado)
 {
+    using namespace ClienteSoapInterno;
     if (!Inicializado())
         return Fallar(QStringLiteral("El cliente SOAP no está inicializado"));
     const auto it = m_operaciones.constFind(operacion);
@@ -250,7 +256,7 @@ bool ClienteSoap::Llamar(const QString& operacion, const QStringList& argumentos
             return Fallar(QStringLiteral("El servicio respondió HTTP %1").arg(estado));
         return Fallar(QStringLiteral("La respuesta del servicio no se puede leer: %1").arg(problema));
     }
-    const QDomElement cuerpo = HijoSoap(m_respuesta.documentElement(), kSobreSoap, QStringLiteral("Body"));
+    const QDomElement cuerpo = Hijo(m_respuesta.documentElement(), kSobreSoap, QStringLiteral("Body"));
     const QDomElement envoltorio = cuerpo.firstChildElement();
     if (envoltorio.namespaceURI() == kSobreSoap && envoltorio.localName() == u"Fault") {
         const QString falla = envoltorio.firstChildElement(QStringLiteral("faultstring")).text();

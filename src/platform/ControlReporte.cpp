@@ -17,6 +17,7 @@
 namespace Plataforma {
 
 namespace {
+namespace ControlReporteInterno {
 
 QString g_carpetaDefiniciones;
 
@@ -48,18 +49,23 @@ QString ProcedimientoDe(const QString& dataFile)
     return dataFile.mid(dataFile.lastIndexOf(u'.') + 1).trimmed();
 }
 
+} // namespace ControlReporteInterno
 } // namespace
 
 ControlReporte::ControlReporte(QObject* padre) : QObject(padre) {}
 
 QString ControlReporte::CarpetaDefiniciones()
 {
+    using namespace ControlReporteInterno;
     if (!g_carpetaDefiniciones.isEmpty())
         return g_carpetaDefiniciones;
     return QDir(CarpetaPrograma()).filePath(QStringLiteral("reportes"));
 }
 
-void ControlReporte::SetCarpetaDefiniciones(const QString& carpeta) { g_carpetaDefiniciones = carpeta; }
+void ControlReporte::SetCarpetaDefiniciones(const QString& carpeta)
+{
+    ControlReporteInterno::g_carpetaDefiniciones = carpeta;
+}
 
 bool ControlReporte::LeerFormula(const QString& formula, QString* nombre, QString* valor)
 {
@@ -83,6 +89,7 @@ int ControlReporte::Fallar(int numero, const QString& texto)
 
 int ControlReporte::RetrieveDataFiles()
 {
+    using namespace ControlReporteInterno;
     DataFiles.Limpiar();
     DefinicionReporte definicion;
     int error = SinError;
@@ -105,6 +112,7 @@ int ControlReporte::SetAction(int accion)
 
 int ControlReporte::Ejecutar()
 {
+    using namespace ControlReporteInterno;
     LastErrorNumber = SinError;
     LastErrorString.clear();
 
@@ -183,3 +191,5 @@ int ControlReporte::Ejecutar()
 }
 
 } // namespace Plataforma
+
+#include "moc_ControlReporte.cpp"

@@ -5,6 +5,7 @@
 namespace Plataforma {
 
 namespace {
+namespace Cp1252Interno {
 // 0x80..0x9F; 0 where the code page has no character (the byte maps to itself).
 constexpr char16_t kAltos[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -23,10 +24,12 @@ const QHash<char16_t, char>& Inversa()
     }();
     return tabla;
 }
+} // namespace Cp1252Interno
 } // namespace
 
 QByteArray ACp1252(const QString& texto)
 {
+    using namespace Cp1252Interno;
     QByteArray bytes;
     bytes.resize(texto.size());
     char* out = bytes.data();
@@ -44,6 +47,7 @@ QByteArray ACp1252(const QString& texto)
 
 QString DeCp1252(const char* bytes, qsizetype largo)
 {
+    using namespace Cp1252Interno;
     QString texto(largo, Qt::Uninitialized);
     QChar* out = texto.data();
     for (qsizetype i = 0; i < largo; ++i) {

@@ -105,3 +105,5 @@ void CuadroCombo::focusOutEvent(QFocusEvent* e)
     if (e->reason() != Qt::PopupFocusReason)
         Q_EMIT LostFocus();
 }
+
+#include "moc_CuadroCombo.cpp"

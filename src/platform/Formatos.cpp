@@ -6,6 +6,7 @@
 namespace Formatos {
 
 namespace {
+namespace FormatosInterno {
 QString ConMiles(const QString& digitos)
 {
     QString r = digitos;
@@ -13,6 +14,7 @@ QString ConMiles(const QString& digitos)
         r.insert(i, QLatin1Char(','));
     return r;
 }
+} // namespace FormatosInterno
 } // namespace
 
 QString SinSeparadores(QString texto)
@@ -28,6 +30,7 @@ QString Hora(const QTime& hora) { return hora.toString(FormatoHora); }
 
 QString Numero(double valor, int decimales, bool miles)
 {
+    using namespace FormatosInterno;
     QString texto = QString::number(std::fabs(valor), 'f', decimales);
     const bool negativo = valor < 0 && texto.contains(QRegularExpression(QStringLiteral("[1-9]")));
     if (miles) {
@@ -40,6 +43,7 @@ QString Numero(double valor, int decimales, bool miles)
 
 QString Entero(qint64 valor, bool miles)
 {
+    using namespace FormatosInterno;
     const QString digitos = QString::number(valor < 0 ? -quint64(valor) : quint64(valor));
     return (valor < 0 ? QStringLiteral("-") : QString()) + (miles ? ConMiles(digitos) : digitos);
 }
@@ -58,6 +62,7 @@ QString Importe(qint64 diezmilesimos)
 
 QString ImporteMostrado(qint64 diezmilesimos, int decimales, bool simboloYMiles)
 {
+    using namespace FormatosInterno;
     decimales = qBound(0, decimales, 4);
     qint64 escala = 1;
     for (int i = decimales; i < 4; ++i)

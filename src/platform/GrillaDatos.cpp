@@ -110,8 +110,6 @@ QModelIndex IndiceEnPosicion(const QTreeView* vista, const ProxyGruposDatos* pro
 
 } // namespace GrillaDatosInterno
 
-using namespace GrillaDatosInterno;
-
 // ---- cells
 
 class DelegadoGrillaDatos : public QStyledItemDelegate {
@@ -264,7 +262,7 @@ class PieGrillaDatos : public QWidget {
 public:
     PieGrillaDatos(GrillaDatos* grilla, QWidget* padre) : QWidget(padre), m_grilla(grilla)
     {
-        setFixedHeight(AltoLinea(this) + 2);
+        setFixedHeight(GrillaDatosInterno::AltoLinea(this) + 2);
     }
 
 protected:
@@ -356,12 +354,12 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* e) override
     {
-        if (e->mimeData()->hasFormat(kMimeCampo))
+        if (e->mimeData()->hasFormat(GrillaDatosInterno::kMimeCampo))
             e->acceptProposedAction();
     }
     void dropEvent(QDropEvent* e) override
     {
-        const QString campo = QString::fromUtf8(e->mimeData()->data(kMimeCampo));
+        const QString campo = QString::fromUtf8(e->mimeData()->data(GrillaDatosInterno::kMimeCampo));
         QStringList campos = m_grilla->CamposAgrupados();
         if (m_grilla->ColumnaDeCampo(campo) >= 0 && !campos.contains(campo, Qt::CaseInsensitive)) {
             campos << campo;
@@ -399,7 +397,7 @@ protected:
                 const int seccion = m_seccion;
                 m_seccion = -1;
                 auto* datos = new QMimeData;
-                datos->setData(kMimeCampo, m_grilla->Columnas().at(seccion).Campo.toUtf8());
+                datos->setData(GrillaDatosInterno::kMimeCampo, m_grilla->Columnas().at(seccion).Campo.toUtf8());
                 auto* arrastre = new QDrag(m_cabecera);
                 arrastre->setMimeData(datos);
                 QPixmap imagen(m_cabecera->sectionSize(seccion), m_cabecera->height());
@@ -641,7 +639,7 @@ int GrillaDatos::IndiceFilaSuperior() const
 int GrillaDatos::IndiceFilaEnfocada() const
 {
     const QModelIndex actual = m_vista->currentIndex();
-    return actual.isValid() ? PosicionVisible(m_vista, m_proxy, actual) : -1;
+    return actual.isValid() ? GrillaDatosInterno::PosicionVisible(m_vista, m_proxy, actual) : -1;
 }
 
 bool GrillaDatos::IrAFila(int superior, int enfocada)
@@ -649,8 +647,8 @@ bool GrillaDatos::IrAFila(int superior, int enfocada)
     if (m_proxy->rowCount() == 0 || superior < 0 || enfocada < 0)
         return false;
     m_vista->doItemsLayout();
-    const QModelIndex destino = IndiceEnPosicion(m_vista, m_proxy, enfocada);
-    const bool alcanzada = PosicionVisible(m_vista, m_proxy, destino) == enfocada;
+    const QModelIndex destino = GrillaDatosInterno::IndiceEnPosicion(m_vista, m_proxy, enfocada);
+    const bool alcanzada = GrillaDatosInterno::PosicionVisible(m_vista, m_proxy, destino) == enfocada;
     if (destino.isValid() && destino != m_vista->currentIndex().siblingAtColumn(0))
         m_vista->selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QScrollBar* barra = m_vista->verticalScrollBar();
@@ -723,7 +721,7 @@ void GrillaDatos::CalcularPie()
                 cifra += m_modelo->Valor(f, c).trimmed().toDouble();
         }
         QString texto = col.FormatoResumen;
-        m_pieTextos[c] = texto.replace(u'#', FormatoCifra(cifra));
+        m_pieTextos[c] = texto.replace(u'#', GrillaDatosInterno::FormatoCifra(cifra));
     }
     m_pie->update();
 }
@@ -796,7 +794,7 @@ QByteArray GrillaDatos::Disenio() const
                                     {QStringLiteral("ancho"), cabecera->sectionSize(c)},
                                     {QStringLiteral("visible"), !cabecera->isSectionHidden(c)}});
     }
-    QJsonObject disenio{{QStringLiteral("version"), kVersionDisenio},
+    QJsonObject disenio{{QStringLiteral("version"), GrillaDatosInterno::kVersionDisenio},
                         {QStringLiteral("columnas"), columnas},
                         {QStringLiteral("grupos"), QJsonArray::fromStringList(CamposAgrupados())},
                         {QStringLiteral("orden"), CampoOrden()},
@@ -813,7 +811,7 @@ bool GrillaDatos::AplicarDisenio(const QByteArray& disenio)
     if (error.error != QJsonParseError::NoError || !documento.isObject())
         return false;
     const QJsonObject raiz = documento.object();
-    if (raiz.value(QStringLiteral("version")).toInt() != kVersionDisenio)
+    if (raiz.value(QStringLiteral("version")).toInt() != GrillaDatosInterno::kVersionDisenio)
         return false;
     QHeaderView* cabecera = m_vista->header();
     int visual = 0;

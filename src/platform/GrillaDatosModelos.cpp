@@ -70,8 +70,6 @@ ClaveColumna Claves(const ModeloTablaDatos& modelo, int columna, bool descendent
 
 } // namespace GrillaDatosModelosInterno
 
-using namespace GrillaDatosModelosInterno;
-
 // ---- TablaTexto
 
 TablaTexto::TablaTexto(QStringList nombres) : m_nombres(std::move(nombres)) {}
@@ -321,14 +319,14 @@ void ProxyGruposDatos::Ordenar()
     m_filas.resize(std::size_t(filas));
     for (int f = 0; f < filas; ++f)
         m_filas[std::size_t(f)] = f;
-    std::vector<ClaveColumna> claves;
+    std::vector<GrillaDatosModelosInterno::ClaveColumna> claves;
     for (int c : std::as_const(m_grupos))
-        claves.push_back(Claves(*m_fuente, c, c == m_columnaOrden && m_orden == Qt::DescendingOrder));
+        claves.push_back(GrillaDatosModelosInterno::Claves(*m_fuente, c, c == m_columnaOrden && m_orden == Qt::DescendingOrder));
     if (m_columnaOrden >= 0 && !m_grupos.contains(m_columnaOrden))
-        claves.push_back(Claves(*m_fuente, m_columnaOrden, m_orden == Qt::DescendingOrder));
+        claves.push_back(GrillaDatosModelosInterno::Claves(*m_fuente, m_columnaOrden, m_orden == Qt::DescendingOrder));
     if (!claves.empty())
         std::stable_sort(m_filas.begin(), m_filas.end(), [&claves](int a, int b) {
-            for (const ClaveColumna& clave : claves)
+            for (const GrillaDatosModelosInterno::ClaveColumna& clave : claves)
                 if (const int r = clave.Comparar(a, b))
                     return r < 0;
             return false;

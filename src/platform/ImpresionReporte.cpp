@@ -9,20 +9,21 @@
 namespace Plataforma {
 
 namespace {
+namespace ImpresionReporteInterno {
 
-const QString kLetraImpresion = QStringLiteral("DejaVu Sans");
+const QString kLetra = QStringLiteral("DejaVu Sans");
 
 // Sizes of one device, in its pixels.
-struct MedidasImpresion {
+struct Medidas {
     QFont letra, negrita, titulo;
     double mm = 1;
     double ancho = 0, alto = 0;
     double altoLinea = 0, altoTitulo = 0;
     double altoEncabezado = 0, altoPie = 0;
 
-    MedidasImpresion(const DefinicionReporte& d, QPaintDevice* dispositivo)
+    Medidas(const DefinicionReporte& d, QPaintDevice* dispositivo)
     {
-        letra = QFont(kLetraImpresion);
+        letra = QFont(kLetra);
         letra.setPointSizeF(d.letra);
         negrita = letra;
         negrita.setBold(true);
@@ -39,11 +40,12 @@ struct MedidasImpresion {
     int LineasPorPagina() const { return std::max(1, int((alto - altoEncabezado - altoPie) / altoLinea)); }
 };
 
-double NumeroImpresion(const QString& valor, bool* ok)
+double LeerNumero(const QString& valor, bool* ok)
 {
     return QLocale::c().toDouble(valor.trimmed(), ok);
 }
 
+} // namespace ImpresionReporteInterno
 } // namespace
 
 ImpresionReporte::ImpresionReporte(DefinicionReporte definicion, TablaReporte tabla,
@@ -87,10 +89,11 @@ QString ImpresionReporte::Titulo() const { return Sustituir(m_def.titulo, nullpt
 
 QString ImpresionReporte::Formatear(const ColumnaReporte& columna, const QString& valor)
 {
+    using namespace ImpresionReporteInterno;
     if (columna.tipo == ColumnaReporte::Tipo::Texto)
         return valor;
     bool ok = false;
-    const double numero = NumeroImpresion(valor, &ok);
+    const double numero = LeerNumero(valor, &ok);
     if (!ok)
         return valor;
     static const QLocale kFormato(QLocale::English, QLocale::UnitedStates);
@@ -121,6 +124,7 @@ QString ImpresionReporte::Sustituir(const QString& texto, const QStringList* fil
 
 QStringList ImpresionReporte::CeldasTotales(const QList<QStringList>& filas) const
 {
+    using namespace ImpresionReporteInterno;
     QStringList celdas;
     for (int c = 0; c < m_def.columnas.size(); ++c) {
         const ColumnaReporte& columna = m_def.columnas[c];
@@ -134,7 +138,7 @@ QStringList ImpresionReporte::CeldasTotales(const QList<QStringList>& filas) con
                 double suma = 0;
                 for (const QStringList& fila : filas) {
                     bool ok = false;
-                    const double n = NumeroImpresion(fila.value(m_indices[c]), &ok);
+                    const double n = LeerNumero(fila.value(m_indices[c]), &ok);
                     suma += ok ? n : 0;
                 }
                 ColumnaReporte numerica = columna;
@@ -210,10 +214,11 @@ void ImpresionReporte::Armar()
 
 bool ImpresionReporte::Imprimir(QPagedPaintDevice* dispositivo) const
 {
+    using namespace ImpresionReporteInterno;
     QPainter p;
     if (!p.begin(dispositivo))
         return false;
-    const MedidasImpresion medidas(m_def, dispositivo);
+    const Medidas medidas(m_def, dispositivo);
     const int porPagina = medidas.LineasPorPagina();
 
     // A group header or a totals label never ends a page: it moves to the next
@@ -243,7 +248,8 @@ bool ImpresionReporte::Imprimir(QPagedPaintDevice* dispositivo) const
 
 void ImpresionReporte::PintarPagina(QPainter& p, int pagina, int paginas, const QList<Linea>& lineas) const
 {
-    const MedidasImpresion m(m_def, p.device());
+    using namespace ImpresionReporteInterno;
+    const Medidas m(m_def, p.device());
     const double altoLinea = m.altoLinea;
     const double holgura = m.mm;
     double total = 0;

@@ -8,6 +8,7 @@
 namespace Plataforma {
 
 namespace {
+namespace MensajesInterno {
 QString g_titulo = QStringLiteral("Zolm - Tráfico");
 bool g_ganchoActivo = false;
 QQueue<int> g_respuestas;
@@ -45,18 +46,20 @@ QString TextoBoton(int respuesta)
     }
     return QString();
 }
+} // namespace MensajesInterno
 } // namespace
 
-QString TituloAplicacion() { return g_titulo; }
+QString TituloAplicacion() { return MensajesInterno::g_titulo; }
+void SetTituloAplicacion(const QString& titulo) { MensajesInterno::g_titulo = titulo; }
 
 int MostrarMensaje(const QString& texto, int estilo)
 {
     return MsgBox(texto, estilo == 0 ? vb::vbCritical + vb::vbOKOnly : estilo, QStringLiteral("Atención"));
 }
-void SetTituloAplicacion(const QString& titulo) { g_titulo = titulo; }
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* padre)
 {
+    using namespace MensajesInterno;
     MensajeMostrado m;
     m.texto = texto;
     m.titulo = titulo.isEmpty() ? g_titulo : titulo;
@@ -98,12 +101,13 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
 }
 
 namespace GanchoMensajes {
-void Activar(bool activo) { g_ganchoActivo = activo; }
-bool Activo() { return g_ganchoActivo; }
-void Responder(int respuesta) { g_respuestas.enqueue(respuesta); }
-const QList<MensajeMostrado>& Mostrados() { return g_mostrados; }
+void Activar(bool activo) { MensajesInterno::g_ganchoActivo = activo; }
+bool Activo() { return MensajesInterno::g_ganchoActivo; }
+void Responder(int respuesta) { MensajesInterno::g_respuestas.enqueue(respuesta); }
+const QList<MensajeMostrado>& Mostrados() { return MensajesInterno::g_mostrados; }
 void Limpiar()
 {
+    using namespace MensajesInterno;
     g_mostrados.clear();
     g_respuestas.clear();
 }

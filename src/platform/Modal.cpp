@@ -11,6 +11,7 @@
 namespace Plataforma {
 
 namespace {
+namespace ModalInterno {
 bool g_modalActivo = false;
 QHash<QString, QQueue<GanchoModal::Guion>> g_guiones;
 QStringList g_abiertas;
@@ -38,10 +39,12 @@ GanchoModal::Guion SacarGuion(const QString& clase)
     }
     return {};
 }
+} // namespace ModalInterno
 } // namespace
 
 int MostrarModal(QWidget* ventana)
 {
+    using namespace ModalInterno;
     if (!ventana)
         return 0;
     QPointer<QWidget> w(ventana);
@@ -86,12 +89,13 @@ int MostrarModal(QWidget* ventana)
 }
 
 namespace GanchoModal {
-void Activar(bool activo) { g_modalActivo = activo; }
-bool Activo() { return g_modalActivo; }
-void Guionar(const QString& clase, Guion guion) { g_guiones[clase].enqueue(std::move(guion)); }
-const QStringList& Abiertas() { return g_abiertas; }
+void Activar(bool activo) { ModalInterno::g_modalActivo = activo; }
+bool Activo() { return ModalInterno::g_modalActivo; }
+void Guionar(const QString& clase, Guion guion) { ModalInterno::g_guiones[clase].enqueue(std::move(guion)); }
+const QStringList& Abiertas() { return ModalInterno::g_abiertas; }
 void Limpiar()
 {
+    using namespace ModalInterno;
     g_guiones.clear();
     g_abiertas.clear();
 }

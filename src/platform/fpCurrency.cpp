@@ -31,3 +31,5 @@ bool fpCurrency::Admite(const QString& limpio) const
 
 QString fpCurrency::TextoMostrado() const { return Formatos::ImporteMostrado(m_diezmilesimos, Decimales()); }
 QString fpCurrency::TextoEdicion() const { return Formatos::ImporteMostrado(m_diezmilesimos, Decimales(), false); }
+
+#include "moc_fpCurrency.cpp"

@@ -7,7 +7,8 @@
 #include "Formatos.h"
 
 namespace {
-const QDate kFechaNulaFp(1900, 1, 1);
+namespace fpDateTimeInterno {
+const QDate kFechaNula(1900, 1, 1);
 
 QString MascaraDe(const QString& formato)
 {
@@ -16,6 +17,7 @@ QString MascaraDe(const QString& formato)
         mascara += QStringLiteral("dMyHhms").contains(c) ? QLatin1Char('9') : c;
     return mascara + QStringLiteral(";_");
 }
+} // namespace fpDateTimeInterno
 } // namespace
 
 fpDateTime::fpDateTime(QWidget* padre)
@@ -108,10 +110,11 @@ QString fpDateTime::Value() const
 
 bool fpDateTime::SetValue(const QString& valor)
 {
+    using namespace fpDateTimeInterno;
     const auto v = Interpretar(valor);
     if (!v)
         return false;
-    if (TieneFecha() && v->fecha == kFechaNulaFp && v->hora == QTime(0, 0))
+    if (TieneFecha() && v->fecha == kFechaNula && v->hora == QTime(0, 0))
         return SetFecha(QDate());
     return SetFecha(v->fecha, v->hora);
 }
@@ -154,6 +157,9 @@ void fpDateTime::focusOutEvent(QFocusEvent* e)
 // The slots of the format are shown only while the field is being edited.
 void fpDateTime::Mostrar()
 {
+    using namespace fpDateTimeInterno;
     setInputMask(hasFocus() ? MascaraDe(m_formato) : QString());
     setText(Value());
 }
+
+#include "moc_fpDateTime.cpp"

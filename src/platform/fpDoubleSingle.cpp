@@ -26,3 +26,5 @@ bool fpDoubleSingle::Interpretar(const QString& limpio)
 
 QString fpDoubleSingle::TextoMostrado() const { return Formatos::Numero(m_valor, Decimales(), Miles()); }
 QString fpDoubleSingle::TextoEdicion() const { return Formatos::Numero(m_valor, Decimales(), false); }
+
+#include "moc_fpDoubleSingle.cpp"

@@ -38,3 +38,5 @@ bool fpLongInteger::Admite(const QString& limpio) const
 
 QString fpLongInteger::TextoMostrado() const { return Formatos::Entero(m_valor, Miles()); }
 QString fpLongInteger::TextoEdicion() const { return QString::number(m_valor); }
+
+#include "moc_fpLongInteger.cpp"

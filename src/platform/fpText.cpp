@@ -5,9 +5,10 @@
 #include "TextoAnsi.h"
 
 namespace {
-class ValidadorTextoFp : public QValidator {
+namespace fpTextInterno {
+class Validador : public QValidator {
 public:
-    explicit ValidadorTextoFp(const fpText* campo) : QValidator(nullptr), m_campo(campo) {}
+    explicit Validador(const fpText* campo) : QValidator(nullptr), m_campo(campo) {}
     State validate(QString& texto, int&) const override
     {
         for (QChar c : texto)
@@ -20,11 +21,13 @@ public:
 private:
     const fpText* m_campo;
 };
+} // namespace fpTextInterno
 } // namespace
 
 fpText::fpText(QWidget* padre) : QLineEdit(padre)
 {
-    auto* validador = new ValidadorTextoFp(this);
+    using namespace fpTextInterno;
+    auto* validador = new Validador(this);
     validador->setParent(this);
     setValidator(validador);
 }
@@ -32,3 +35,5 @@ fpText::fpText(QWidget* padre) : QLineEdit(padre)
 void fpText::SetCaracteresRechazados(const QString& caracteres) { m_rechazados = caracteres; }
 
 void fpText::SetMayusculas(bool mayusculas) { m_mayusculas = mayusculas; }
+
+#include "moc_fpText.cpp"

@@ -17,13 +17,13 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "vaSpreadAlmacen.h"
+#include "vaSpreadCampos.h"
 
 class QPagedPaintDevice;
-class QPrinter;
+namespace Spread {
+class Almacen;
+}
 
 // Cell types, numbered as the windows know them.
 enum class TipoCelda : int {
@@ -167,16 +167,16 @@ public:
     void DeleteCols(int col, int cantidad);
 
     // ---- the cell or block that properties address
-    int Col() const { return m_col; }
-    void SetCol(int col) { m_col = col; }
-    int Row() const { return m_fila; }
-    void SetRow(int fila) { m_fila = fila; }
-    int Col2() const { return m_col2; }
-    void SetCol2(int col) { m_col2 = col; }
-    int Row2() const { return m_fila2; }
-    void SetRow2(int fila) { m_fila2 = fila; }
-    bool BlockMode() const { return m_modoBloque; }
-    void SetBlockMode(bool activo) { m_modoBloque = activo; }
+    int Col() const;
+    void SetCol(int col);
+    int Row() const;
+    void SetRow(int fila);
+    int Col2() const;
+    void SetCol2(int col);
+    int Row2() const;
+    void SetRow2(int fila);
+    bool BlockMode() const;
+    void SetBlockMode(bool activo);
     RangoSpread Actual();
 
     // ---- texts
@@ -193,13 +193,13 @@ public:
     // The cell type a column gives its rows (column or sheet setting).
     TipoCelda TipoDeColumna(int col) const;
     // The same, of the cell at Col, Row.
-    TipoCelda CellType() const { return Efectivo(m_col, m_fila).tipo; }
-    bool Lock() const { return Efectivo(m_col, m_fila).bloqueada; }
+    TipoCelda CellType() const { return Efectivo(Col(), Row()).tipo; }
+    bool Lock() const { return Efectivo(Col(), Row()).bloqueada; }
     QColor BackColor() const;
     QColor ForeColor() const;
-    bool FontBold() const { return Efectivo(m_col, m_fila).fuente.bold(); }
-    int TypeFloatDecimalPlaces() const { return Efectivo(m_col, m_fila).decimales; }
-    QString TypeButtonText() const { return Efectivo(m_col, m_fila).textoBoton; }
+    bool FontBold() const { return Efectivo(Col(), Row()).fuente.bold(); }
+    int TypeFloatDecimalPlaces() const { return Efectivo(Col(), Row()).decimales; }
+    QString TypeButtonText() const { return Efectivo(Col(), Row()).textoBoton; }
 
     // ---- columns and rows; widths in characters of the grid's font
     double ColWidth(int col) const;
@@ -219,17 +219,17 @@ public:
     void SetDisplayRowHeaders(bool ver);
 
     // ---- redraw
-    bool ReDraw() const { return m_redibujar; }
+    bool ReDraw() const;
     void SetReDraw(bool redibujar);
 
     // ---- operation mode and selection
-    ModoOperacion OperationMode() const { return m_modo; }
+    ModoOperacion OperationMode() const;
     void SetOperationMode(ModoOperacion modo);
-    int SelectBlockOptions() const { return m_opcionesBloque; }
+    int SelectBlockOptions() const;
     void SetSelectBlockOptions(int opciones);
     int SelModeSelCount() const;
-    bool SelModeSelected() const { return FilaSeleccionada(m_fila); }
-    void SetSelModeSelected(bool seleccionada) { SetFilaSeleccionada(m_fila, seleccionada); }
+    bool SelModeSelected() const { return FilaSeleccionada(Row()); }
+    void SetSelModeSelected(bool seleccionada) { SetFilaSeleccionada(Row(), seleccionada); }
     bool FilaSeleccionada(int fila) const;
     void SetFilaSeleccionada(int fila, bool seleccionada);
     QList<int> FilasSeleccionadas() const;
@@ -260,31 +260,31 @@ public:
     // ---- merged cells and frozen rows and columns
     void AddCellSpan(int col, int fila, int columnas, int filas);
     void RemoveCellSpan(int col, int fila);
-    int ColsFrozen() const { return m_colsCongeladas; }
+    int ColsFrozen() const;
     void SetColsFrozen(int columnas);
-    int RowsFrozen() const { return m_filasCongeladas; }
+    int RowsFrozen() const;
     void SetRowsFrozen(int filas);
 
     // ---- manual drag: Drag(1) starts dragging the whole control; the control
     // it is dropped on gets DragDrop with this control as source.
     void Drag(int accion);
-    void SetDragIcon(const QPixmap& icono) { m_iconoArrastre = icono; }
+    void SetDragIcon(const QPixmap& icono);
 
     // ---- printing; header and footer texts take /l /c /r (where the text
     // that follows goes), /p (page number) and /n (new line).
-    void SetPrintHeader(const QString& texto) { m_impresion.cabecera = texto; }
-    void SetPrintFooter(const QString& texto) { m_impresion.pie = texto; }
-    void SetPrintJobName(const QString& nombre) { m_impresion.trabajo = nombre; }
-    void SetPrintOrientationLandscape(bool apaisado) { m_impresion.apaisado = apaisado; }
-    void SetPrintGrid(bool lineas) { m_impresion.lineas = lineas; }
-    void SetPrintColHeaders(bool ver) { m_impresion.cabecerasColumna = ver; }
-    void SetPrintRowHeaders(bool ver) { m_impresion.cabecerasFila = ver; }
+    void SetPrintHeader(const QString& texto);
+    void SetPrintFooter(const QString& texto);
+    void SetPrintJobName(const QString& nombre);
+    void SetPrintOrientationLandscape(bool apaisado);
+    void SetPrintGrid(bool lineas);
+    void SetPrintColHeaders(bool ver);
+    void SetPrintRowHeaders(bool ver);
     // Prints the visible rows and columns; answers the number of pages.
     int Imprimir(QPagedPaintDevice& destino);
     bool PrintSheet();   // on the default printer
 
     // For the delegate and the print code.
-    const Spread::Almacen& Almacen() const { return m_datos; }
+    const Spread::Almacen& Almacen() const;
     QString TextoMostrado(int col, int fila, const EstiloCelda& estilo) const;
     bool Editable(int col, int fila) const;
 
@@ -320,63 +320,13 @@ private:
     friend class RangoSpread;
     friend class ModeloSpread;
     friend class DelegadoSpread;
-    struct Impresion {
-        QString cabecera, pie, trabajo;
-        bool apaisado = false, lineas = true, cabecerasColumna = true, cabecerasFila = true;
-    };
-    struct Extension {
-        int col, fila, columnas, filas;
-    };
-
+    friend class PropiedadesCelda<vaSpread>;
     vaSpread& AplicarCampo(Spread::Campo c, std::uint64_t v);
     vaSpread& AplicarTexto(Spread::Campo c, const QString& t);
     vaSpread& AplicarImagen(const QPixmap& p);
     vaSpread& AplicarBorde(int lados, const QColor& color, EstiloBorde estilo);
-    friend class PropiedadesCelda<vaSpread>;
 
-    void AplicarEnRango(int col, int fila, int col2, int fila2, Spread::Campo c, std::uint64_t v);
-    void Normalizar(int& col, int& fila, int& col2, int& fila2) const;
-    void CambioDatos();
-    void CambioGeometria(int col = -1, int fila = -1);
-    void CambioEstructura();
-    void Publicar();
-    void AplicarGeometria();
-    void AplicarAnchoColumna(int col);
-    void AplicarFila(int fila);
-    void AplicarModo();
-    void AplicarCongelado();
-    void UbicarCongelado();
-    void NotificarTopLeft();
-    void CambioPorUsuario(int col, int fila, const QString& texto);
-    QPoint AControl(const QWidget* desde, QPoint punto) const;
-    bool FiltrarRaton(QWidget* desde, QEvent* e);
-    int AltoFilaPixeles(int fila) const;
-
-    EstiloCelda Resolver(int col, int fila) const;
-
-    Spread::Almacen m_datos;
-    // What each column gives rows without settings of their own, while no setting changes.
-    mutable std::vector<std::optional<EstiloCelda>> m_cacheColumnas;
-    mutable std::uint64_t m_generacionCache = ~0ull;
-    std::uint64_t m_generacionEstilos = 0;
-    class ModeloSpread* m_modelo;
-    class DelegadoSpread* m_delegado;
-    int m_col = 1, m_fila = 1, m_col2 = 1, m_fila2 = 1;
-    bool m_modoBloque = false;
-    bool m_redibujar = true;
-    bool m_pendienteEstructura = false, m_pendienteGeometria = false, m_pendienteDatos = false;
-    bool m_publicacionProgramada = false;
-    bool m_aplicando = false;
-    ModoOperacion m_modo = ModoOperacion::Normal;
-    int m_opcionesBloque = OpcionBloque::Columnas | OpcionBloque::Filas | OpcionBloque::Bloques |
-                           OpcionBloque::Todo;
-    double m_anchoDefecto = 8.0;
-    QList<Extension> m_extensiones;
-    int m_colsCongeladas = 0, m_filasCongeladas = 0;
-    QList<QTableView*> m_vistasCongeladas;   // left, top, corner
-    QPixmap m_iconoArrastre;
-    Impresion m_impresion;
-    int m_topAnterior = 1, m_izquierdaAnterior = 1;
-    bool m_cancelandoCelda = false;
-    QPoint m_celdaPresionada{-1, -1};
+    // State and helpers, in vaSpreadPrivado.h.
+    struct Privado;
+    std::unique_ptr<Privado> d;
 };

@@ -54,7 +54,8 @@ const char* TextosColumna::Datos(int fila) const
 }
 
 namespace {
-qsizetype LargoUtf8Spread(QStringView texto)
+namespace vaSpreadAlmacenInterno {
+qsizetype LargoUtf8(QStringView texto)
 {
     qsizetype largo = 0;
     for (QChar c : texto) {
@@ -63,17 +64,19 @@ qsizetype LargoUtf8Spread(QStringView texto)
     }
     return largo;
 }
+} // namespace vaSpreadAlmacenInterno
 } // namespace
 
 void TextosColumna::Poner(int fila, QStringView texto)
 {
+    using namespace vaSpreadAlmacenInterno;
     if (std::size_t(fila) >= m_refs.size()) {
         if (texto.isEmpty())
             return;
         m_refs.resize(std::size_t(fila) + 1);
     }
     Ref& r = m_refs[fila];
-    const qsizetype largo = LargoUtf8Spread(texto);
+    const qsizetype largo = LargoUtf8(texto);
     if (qsizetype(r.largo) >= largo) {
         m_basura += r.largo - largo;   // fits where the old text was
     } else {
@@ -185,15 +188,17 @@ Estilo& MetaFila::CeldaCrear(int col)
 }
 
 namespace {
+namespace vaSpreadAlmacenInterno {
 // Drops a property from the cell settings of a row (header column kept
 // when desdeCol is 1); entries left empty go.
-void QuitarDeCeldasSpread(MetaFila& m, int desdeCol, int hastaCol, Campo campo)
+void QuitarDeCeldas(MetaFila& m, int desdeCol, int hastaCol, Campo campo)
 {
     for (auto& [col, estilo] : m.celdas)
         if (col >= desdeCol && col <= hastaCol)
             estilo.Quitar(campo);
     std::erase_if(m.celdas, [](const auto& e) { return e.second.Vacio(); });
 }
+} // namespace vaSpreadAlmacenInterno
 } // namespace
 
 // ---- Almacen
@@ -309,25 +314,27 @@ void Almacen::Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::
 
 void Almacen::AplicarHoja(Campo campo, std::uint64_t valor)
 {
+    using namespace vaSpreadAlmacenInterno;
     m_hoja.Poner(campo, valor);
     for (std::size_t c = 1; c < m_columnas.size(); ++c)
         m_columnas[c].estilo.Quitar(campo);
     for (std::size_t f = 1; f < m_filas.size(); ++f) {
         if (auto* m = m_filas[f].meta.get()) {
             m->fila.Quitar(campo);
-            QuitarDeCeldasSpread(*m, 1, Columnas(), campo);
+            QuitarDeCeldas(*m, 1, Columnas(), campo);
         }
     }
 }
 
 void Almacen::AplicarColumna(int col, Campo campo, std::uint64_t valor)
 {
+    using namespace vaSpreadAlmacenInterno;
     m_columnas[col].estilo.Poner(campo, valor);
     for (std::size_t f = 1; f < m_filas.size(); ++f) {
         auto* m = m_filas[f].meta.get();
         if (!m)
             continue;
-        QuitarDeCeldasSpread(*m, col, col, campo);
+        QuitarDeCeldas(*m, col, col, campo);
         // A row setting would otherwise win over this newer column setting.
         if (col > 0 && m->fila.Tiene(campo))
             m->CeldaCrear(col).Poner(campo, valor);
@@ -336,9 +343,10 @@ void Almacen::AplicarColumna(int col, Campo campo, std::uint64_t valor)
 
 void Almacen::AplicarFila(int fila, Campo campo, std::uint64_t valor)
 {
+    using namespace vaSpreadAlmacenInterno;
     MetaFila& m = Meta(fila);
     m.fila.Poner(campo, valor);
-    QuitarDeCeldasSpread(m, fila == 0 ? 0 : 1, Columnas(), campo);
+    QuitarDeCeldas(m, fila == 0 ? 0 : 1, Columnas(), campo);
 }
 
 void Almacen::AplicarCelda(int col, int fila, Campo campo, std::uint64_t valor)

@@ -17,17 +17,9 @@
 #include <memory>
 #include <vector>
 
-namespace Spread {
+#include "vaSpreadCampos.h"
 
-// Cell properties, each set and resolved on its own.
-enum class Campo : std::uint8_t {
-    Tipo, Bloqueo, Fondo, Tinta, FuenteNombre, FuenteTamano, Negrita, Cursiva, Subrayado,
-    AlineacionH, AlineacionV, Decimales, Minimo, Maximo, TextoBoton, CasillaCentrada,
-    TextoCasilla, LargoMaximo, MultiLinea, Imagen, ImagenCentrada, ImagenEstirada,
-    ImagenProporcion, ListaCombo, BordeIzquierdo, BordeSuperior, BordeDerecho, BordeInferior,
-    Cantidad
-};
-static_assert(int(Campo::Cantidad) <= 32);
+namespace Spread {
 
 // A set of properties with their values (64-bit payloads; texts and pictures
 // are indexes into the store's pools).

@@ -26,12 +26,14 @@
 #include "ui/NEEDED.h"
 
 namespace {
+namespace Fr_LoginInterno {
 // Ends the program from the login window's load.
 bool FinDeCarga()
 {
     Programa::Terminar();
     return false;
 }
+} // namespace Fr_LoginInterno
 } // namespace
 
 Fr_Login::Fr_Login(QWidget* padre) : Ventana(padre, QStringLiteral("Identificación de Usuario"))
@@ -80,19 +82,19 @@ bool Fr_Login::Form_Load()
     const ArchivoIni::ValoresIni valores = ArchivoIni::Leer(ini);
     app.FuenteODBC = valores.FuenteODBC;
     if (!ConfiguracionPC::VerificarConfiguracionPC(true, true, true, true, app.FuenteODBC))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.EntornoDesarrollo = valores.EntornoDesarrollo;
     app.EjecutarMensajeria = valores.EjecutarMensajeria;
     app.ReportesGenericos = valores.ReportesGenericos;
     if (!ArchivoIni::AgenciaIndicada(valores))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.Agencia = valores.Agencia;
     app.Base = valores.Base;
     if (!ArchivoIni::ServidorIndicado(valores))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.Servidor = valores.Servidor;
     if (!ArchivoIni::FuenteOdbcIndicada(valores))
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     app.MaxBuffer = valores.MaxBuffer;
     app.Modulo = QStringLiteral("2");
     app.AppName = QStringLiteral("Zolm - Trafico");
@@ -101,6 +103,7 @@ bool Fr_Login::Form_Load()
     ConfiguracionInstalacion::Cargar(&instalacion);
     app.Login = instalacion.Login;
     app.Password = instalacion.Password;
+    app.DriverODBC = instalacion.DriverODBC;
     app.CNRTPaxLogin = instalacion.Login;
     app.CNRTPaxPassword = instalacion.Password;
     app.EmpresaMadre = instalacion.EmpresaMadre;
@@ -112,15 +115,12 @@ bool Fr_Login::Form_Load()
                                app.Password, puntoFinal))
         FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo inicializar el componente SOAP"), 0);
 
-    FuncionesVarias::ConexionODBC = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
-                                  + QStringLiteral(";DRIVER=") + app.DriverODBC + QStringLiteral(";DSN=")
-                                  + app.FuenteODBC + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=")
-                                  + app.Password;
+    FuncionesVarias::ConexionODBC = TextoConexion(app.AjustesDeConexion(), FormaConexion::Lateral);
     QString conexion;
     app.Connect(winId(), conexion);
     if (!app.ConnectSuccess) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error al intentar conectarse con el servidor"), 0);
-        return FinDeCarga();
+        return Fr_LoginInterno::FinDeCarga();
     }
     FuncionesVarias::GuardarConexionAlternativa(ini, valores.ServidorAlternativo, valores.ODBCAlternativa);
     return true;
@@ -156,3 +156,5 @@ void Fr_Login::closeEvent(QCloseEvent* evento)
     evento->ignore();
     Cancelar();
 }
+
+#include "moc_Fr_Login.cpp"

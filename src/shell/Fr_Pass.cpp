@@ -96,3 +96,5 @@ void Fr_Pass::Aceptar()
         Reintentar();
     }
 }
+
+#include "moc_Fr_Pass.cpp"

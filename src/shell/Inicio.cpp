@@ -16,7 +16,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
-namespace Programa {
+namespace Inicio {
 
 void PrepararIniDemo()
 {
@@ -31,7 +31,7 @@ void PrepararIniDemo()
 Fr_Login* Iniciar(Db::Odbc& odbc)
 {
     NEEDED1::Aplicacion = new ClsAplicacion(odbc);
-    PrepararAplicacion();
+    Programa::PrepararAplicacion();
     NEEDED1::Seguridad = new ClsSeguridad;
     {
         frmSplash splash;
@@ -43,7 +43,7 @@ Fr_Login* Iniciar(Db::Odbc& odbc)
     if (!ConfiguracionPC::SistemaOperativoCompatible) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("El Sistema Operativo detectado no es compatible con el módulo "
                                                        "ejecutado. Contáctese con el Administrador del sistema"));
-        Terminar();
+        Programa::Terminar();
         return nullptr;
     }
     auto* login = new Fr_Login;

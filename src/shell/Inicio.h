@@ -8,7 +8,7 @@
 namespace Db { class Odbc; }
 class Fr_Login;
 
-namespace Programa {
+namespace Inicio {
 
 // The data source that names the embedded server with its demo database.
 inline const QString FuenteDemo = QStringLiteral("ZOLMDEMO");

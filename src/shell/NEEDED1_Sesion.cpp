@@ -8,6 +8,7 @@
 #include "clsAlertas.h"
 #include "frmMenuPrincipal.h"
 #include "app/ClsAplicacion.h"
+#include "app/ConfiguracionInstalacion.h"
 #include "app/Encrypt.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -17,6 +18,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
+namespace {
 namespace NEEDED1_SesionInterno {
 QString SinBlancosAlFinal(QString texto)
 {
@@ -24,13 +26,21 @@ QString SinBlancosAlFinal(QString texto)
         texto.chop(1);
     return texto;
 }
+
+bool TieneColumna(const ClsAplicacion& app, const QString& nombre)
+{
+    return app.VectorNombres().contains(nombre, Qt::CaseInsensitive);
+}
 } // namespace NEEDED1_SesionInterno
+} // namespace
 
 namespace NEEDED1 {
-QString ClaveCifrada(const ClsAplicacion& app, const QString& clave)
+QString ClaveCifrada(const ClsAplicacion& app, const QString& clave, bool reemplazarComillas)
 {
-    const QString preparada = DatosSesion::ReemplazarComilla(NEEDED1_SesionInterno::SinBlancosAlFinal(clave.toUpper())) + app.BasuraUsuarios;
-    return Encrypt::Encriptar(app.CEncripcionUsuarios, preparada);
+    QString preparada = NEEDED1_SesionInterno::SinBlancosAlFinal(clave.toUpper());
+    if (reemplazarComillas)
+        preparada = DatosSesion::ReemplazarComilla(preparada);
+    return Encrypt::Encriptar(app.CEncripcionUsuarios, preparada + app.BasuraUsuarios);
 }
 
 bool CambiarClave(const QString&)
@@ -45,7 +55,7 @@ bool IniciarSesion(const QString& usuario, QLineEdit* clave)
 {
     ClsAplicacion& app = *Aplicacion;
     const QString version = DatosSesion::GetVersion();
-    const QString cifrada = ClaveCifrada(app, clave->text());
+    const QString cifrada = ClaveCifrada(app, clave->text(), false);
     if (!app.ConsultarSQLMR(false, Llamada::ConRetorno(QStringLiteral("Login4"))
                                        .Texto(DatosSesion::ReemplazarComilla(usuario))
                                        .Texto(cifrada)
@@ -68,7 +78,16 @@ bool IniciarSesion(const QString& usuario, QLineEdit* clave)
     app.VersionServidor = app.Campo(QStringLiteral("VersionServidor"));
     app.URLActModulo = app.Campo(QStringLiteral("URLActModulo"));
     app.VersionMinima = app.Campo(QStringLiteral("VersionMinima"));
-    DigestActualizador = app.Campo(QStringLiteral("DigestActualizador"));
+    // The updater's digest: announced by the server when it has the column,
+    // else the installation's.
+    DigestActualizador = NEEDED1_SesionInterno::TieneColumna(app, QStringLiteral("DigestActualizador"))
+                             ? app.Campo(QStringLiteral("DigestActualizador")).trimmed()
+                             : QString();
+    if (DigestActualizador.isEmpty()) {
+        ConfiguracionInstalacion instalacion;
+        ConfiguracionInstalacion::Cargar(&instalacion);
+        DigestActualizador = instalacion.DigestActualizador.trimmed();
+    }
     EmpresaSesion = app.Empresa;
 
     if (app.HayMasResultados()) {

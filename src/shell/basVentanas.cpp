@@ -9,6 +9,7 @@
 #include "platform/ArchivosPrograma.h"
 
 namespace {
+namespace basVentanasInterno {
 QString NombreSinCarpeta(const QString& ruta)
 {
     const qsizetype corte = qMax(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
@@ -28,6 +29,7 @@ bool ProcesoVivo(const QString& carpeta)
 }
 
 QString Campo20(const QString& valor) { return valor.left(20).leftJustified(20, QLatin1Char(' ')); }
+} // namespace basVentanasInterno
 } // namespace
 
 QStringList clsVentanas::ProgramasEnEjecucion()
@@ -40,18 +42,18 @@ QStringList clsVentanas::ProgramasEnEjecucion()
         if (!esNumero)
             continue;
         const QString base = QStringLiteral("/proc/") + pid;
-        if (!ProcesoVivo(base))
+        if (!basVentanasInterno::ProcesoVivo(base))
             continue;
         // The executable itself, the name the process was started with, and
         // the kernel's name for it (the script's name when it is a script).
         const QString ejecutable = QFileInfo(base + QStringLiteral("/exe")).symLinkTarget();
         if (!ejecutable.isEmpty())
-            programas << NombreSinCarpeta(ejecutable);
+            programas << basVentanasInterno::NombreSinCarpeta(ejecutable);
         QFile linea(base + QStringLiteral("/cmdline"));
         if (linea.open(QIODevice::ReadOnly)) {
             const QByteArray primero = linea.read(4096).split('\0').value(0);
             if (!primero.isEmpty())
-                programas << NombreSinCarpeta(QString::fromLocal8Bit(primero));
+                programas << basVentanasInterno::NombreSinCarpeta(QString::fromLocal8Bit(primero));
         }
         QFile comm(base + QStringLiteral("/comm"));
         if (comm.open(QIODevice::ReadOnly))
@@ -71,10 +73,10 @@ namespace basVentanas {
 QString ArgumentosMensajeria(const DatosMensajeria& datos, const QString& texto)
 {
     const QString clave = texto.trimmed().isEmpty() ? datos.Password : texto;
-    return QStringLiteral("e=") + Campo20(datos.Empresa) + QStringLiteral("s=") + Campo20(datos.Servidor)
-         + QStringLiteral("u=") + Campo20(datos.Usuario) + QStringLiteral("f=") + Campo20(datos.FuenteODBC)
-         + QStringLiteral("l=") + Campo20(datos.Login) + QStringLiteral("w=") + Campo20(clave)
-         + QStringLiteral("b=") + Campo20(datos.Base);
+    return QStringLiteral("e=") + basVentanasInterno::Campo20(datos.Empresa) + QStringLiteral("s=") + basVentanasInterno::Campo20(datos.Servidor)
+         + QStringLiteral("u=") + basVentanasInterno::Campo20(datos.Usuario) + QStringLiteral("f=") + basVentanasInterno::Campo20(datos.FuenteODBC)
+         + QStringLiteral("l=") + basVentanasInterno::Campo20(datos.Login) + QStringLiteral("w=") + basVentanasInterno::Campo20(clave)
+         + QStringLiteral("b=") + basVentanasInterno::Campo20(datos.Base);
 }
 
 bool MensajeriaEnEjecucion() { return clsVentanas().ExisteMensajeriaEjecutandose(); }

@@ -12,6 +12,7 @@
 #include "ui/FuncionesVarias.h"
 
 namespace {
+namespace clsAlertasInterno {
 // A whole number read from a column; false when the text is not one.
 bool EnteroDe(const QString& texto, int& valor)
 {
@@ -19,34 +20,57 @@ bool EnteroDe(const QString& texto, int& valor)
     valor = texto.trimmed().toInt(&ok);
     return ok;
 }
+
+// The user's current conditions document: its file, its id and whether it was read.
+struct Condiciones {
+    QString Documento;
+    QString Id;
+    bool Leida = false;
+};
+Condiciones BuscarCondiciones(const QString& letraModulo)
+{
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    app.ConsultarSQL(Llamada::Directa(QStringLiteral("Zolm_Condiciones_LeidasBuscar"))
+                         .Texto(letraModulo)
+                         .Texto(NEEDED1::UsuarioServidor()));
+    return {app.Campo(QStringLiteral("DocumentoHTML")), app.Campo(QStringLiteral("CondicionId")),
+            app.Campo(QStringLiteral("Leida")).trimmed().toDouble() == 1};
+}
+} // namespace clsAlertasInterno
 } // namespace
 
 QString clsAlertas::LetraModulo() { return NEEDED1::Aplicacion->AppName.mid(7, 1); }
 
 bool clsAlertas::ChequearCondiciones()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
-    app.ConsultarSQL(QStringLiteral("Zolm_Condiciones_LeidasBuscar ") + Llamada::Comillas(LetraModulo())
-                     + QStringLiteral(", ") + Llamada::Comillas(NEEDED1::UsuarioServidor()));
-    const QString documento = app.Campo(QStringLiteral("DocumentoHTML"));
-    const QString condicion = app.Campo(QStringLiteral("CondicionId"));
-    if (app.Campo(QStringLiteral("Leida")).trimmed().toDouble() == 1)
+    const clsAlertasInterno::Condiciones condiciones = clsAlertasInterno::BuscarCondiciones(LetraModulo());
+    if (condiciones.Leida)
         return true;
     frmZolmCondiciones ventana;
-    ventana.DocumentoHTML = documento;
-    ventana.CondicionId = condicion;
+    ventana.DocumentoHTML = condiciones.Documento;
+    ventana.CondicionId = condiciones.Id;
     Plataforma::MostrarModal(&ventana);
     return ventana.CondicionesAceptadas();
+}
+
+void clsAlertas::VerCondiciones()
+{
+    const clsAlertasInterno::Condiciones condiciones = clsAlertasInterno::BuscarCondiciones(LetraModulo());
+    frmZolmCondiciones ventana;
+    ventana.DocumentoHTML = condiciones.Documento;
+    ventana.CondicionId = condiciones.Id;
+    ventana.VerCondiciones = true;
+    Plataforma::MostrarModal(&ventana);
 }
 
 bool clsAlertas::ChequearClave()
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
-    app.ConsultarSQL(QStringLiteral("Zolm_Usuarios_Password_Verificar ") + Llamada::Comillas(NEEDED1::UsuarioServidor()));
+    app.ConsultarSQL(Llamada::Directa(QStringLiteral("Zolm_Usuarios_Password_Verificar")).Texto(NEEDED1::UsuarioServidor()));
     int dias = 0, limite = 0, antes = 0;
-    if (!EnteroDe(app.Campo(QStringLiteral("DiasSinCambio")), dias)
-        || !EnteroDe(app.Campo(QStringLiteral("ParametroDiasCambio")), limite)
-        || !EnteroDe(app.Campo(QStringLiteral("ParametroDiasAntes")), antes)) {
+    if (!clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("DiasSinCambio")), dias)
+        || !clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("ParametroDiasCambio")), limite)
+        || !clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("ParametroDiasAntes")), antes)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error ")
                                             + QStringLiteral("La antigüedad de la clave no es un número"), 0);
         return false;
@@ -83,7 +107,7 @@ void clsAlertas::ChequearAlertas(bool condiciones)
             QString texto = app.Campo(QStringLiteral("Texto"));
             texto.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
             int gravedad = 0;
-            if (!EnteroDe(app.Campo(QStringLiteral("Gravedad")), gravedad)) {
+            if (!clsAlertasInterno::EnteroDe(app.Campo(QStringLiteral("Gravedad")), gravedad)) {
                 FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error: ")
                                                     + QStringLiteral("La gravedad del mensaje no es un número"), 0);
                 return;

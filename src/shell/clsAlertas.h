@@ -9,6 +9,8 @@ class clsAlertas {
 public:
     void ChequearAlertas(bool condiciones);
     bool Continuar = false;
+    // Shows the user's current conditions document, read only.
+    void VerCondiciones();
 
 private:
     bool ChequearCondiciones();

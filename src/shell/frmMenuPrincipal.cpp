@@ -19,6 +19,7 @@
 #include "app/Encrypt.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/RelojSistema.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -27,11 +28,11 @@
 #include "ui/NEEDED.h"
 #include "ui/RegistroVentanas.h"
 
+namespace {
 namespace frmMenuPrincipalInterno {
 const QString TituloMenuPrincipal = QStringLiteral("Gestión de Tráfico");
-}
-
-using namespace frmMenuPrincipalInterno;
+} // namespace frmMenuPrincipalInterno
+} // namespace
 
 frmMenuPrincipal* frmMenuPrincipal::Instancia()
 {
@@ -39,14 +40,14 @@ frmMenuPrincipal* frmMenuPrincipal::Instancia()
 }
 
 frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
-    : Ventana(padre, TituloMenuPrincipal, QStringLiteral("Principal"), Qt::Window)
+    : Ventana(padre, frmMenuPrincipalInterno::TituloMenuPrincipal, QStringLiteral("Principal"), Qt::Window)
     , imgRutinasImpresion(FuncionesVarias::ListaImagenesImpresionInicial())
 {
     AdoptarInstancia(this, staticMetaObject.className());
     Opciones.FijarTamano = true;
     setAttribute(Qt::WA_DeleteOnClose);
 
-    pnMastHead = Control<QLabel>("pnMastHead", TituloMenuPrincipal);
+    pnMastHead = Control<QLabel>("pnMastHead", frmMenuPrincipalInterno::TituloMenuPrincipal);
     QFont cabecera(QStringLiteral("Trebuchet MS"), 18, QFont::Bold);
     pnMastHead->setFont(cabecera);
     pnMastHead->setFrameShape(QFrame::Panel);
@@ -191,9 +192,11 @@ void frmMenuPrincipal::VerificarVersion()
         return;
     const QString minima = QStringLiteral("La versión instalada es inferior a la requerida, si no actualiza no podrá utilizar el sistema.\r")
                          + QStringLiteral("Actualizar la versión a la última disponible?");
-    if (Plataforma::MsgBox(minima, vb::vbQuestion + vb::vbYesNo) == vb::vbYes)
+    if (Plataforma::MsgBox(minima, vb::vbQuestion + vb::vbYesNo) == vb::vbYes) {
+        // Back here only when the updater could not start, which the user was told: the load goes on.
         actualizar();
-    // Below the minimum the program never goes on, also when the updater could not start.
+        return;
+    }
     Plataforma::MsgBox(QStringLiteral("Debe actualizar versión para poder ingresar al sistema."), vb::vbCritical,
                        QStringLiteral("Ventas"));
     Programa::Terminar();
@@ -205,15 +208,13 @@ bool frmMenuPrincipal::Form_Load()
     if (app.VersionActualizador != QLatin1String("0"))
         VerificarVersion();
     FuncionesVarias::MostrarAnuncios(app.Empresa, app.Usuario, RelojSistema::Ahora());
-    CrystalReport.Connect = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
-                          + QStringLiteral(";DRIVER=") + app.DriverODBC + QStringLiteral(";DSN=") + app.FuenteODBC
-                          + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=") + app.Password;
+    CrystalReport.Connect = TextoConexion(app.AjustesDeConexion(), FormaConexion::Lateral);
     m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(app);
     CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
     if (app.EntornoDesarrollo)
-        setWindowTitle(TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
+        setWindowTitle(frmMenuPrincipalInterno::TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
     else
-        setWindowTitle(TituloMenuPrincipal + QStringLiteral("    / Servidor: ") + app.Servidor.toUpper());
+        setWindowTitle(frmMenuPrincipalInterno::TituloMenuPrincipal + QStringLiteral("    / Servidor: ") + app.Servidor.toUpper());
     if (app.ConsultarSQL(Llamada(QStringLiteral("frmMenuPrincipal_Design"))))
         cmdGuardias->setVisible(app.Campo(1).toDouble() != 0);
     CargarTextosMarca();
@@ -252,3 +253,5 @@ void frmMenuPrincipal::closeEvent(QCloseEvent* evento)
     Programa::Terminar();
     Ventana::closeEvent(evento);
 }
+
+#include "moc_frmMenuPrincipal.cpp"

@@ -16,6 +16,7 @@
 #include "platform/Mensajes.h"
 #include "ui/FuncionesVarias.h"
 
+namespace {
 namespace frmSplashInterno {
 bool EsTituloTrafico(const QString& titulo)
 {
@@ -42,8 +43,7 @@ QString NombreModulo(const QString& titulo)
                                    : QStringLiteral("Módulo de Gestión Operativa");
 }
 } // namespace frmSplashInterno
-
-using namespace frmSplashInterno;
+} // namespace
 
 frmSplash::frmSplash(QWidget* padre) : Ventana(padre, QString(), QString(), Qt::FramelessWindowHint | Qt::Dialog)
 {
@@ -100,7 +100,7 @@ bool frmSplash::Form_Load()
 {
     const QString titulo = Plataforma::TituloAplicacion();
     lblVersion->setText(QStringLiteral("Versión ") + DatosSesion::GetVersion());
-    const QString archivo = IniDeMarca(titulo);
+    const QString archivo = frmSplashInterno::IniDeMarca(titulo);
     const QString ini = archivo.isEmpty() ? QString() : Plataforma::ArchivoDelPrograma(archivo);
     const QString clave = NEEDED1::ClaveMarca();
     const QList<std::pair<QLabel*, std::pair<const char*, int>>> textos{
@@ -114,7 +114,7 @@ bool frmSplash::Form_Load()
             etiqueta->setText(texto);
     }
     lblWeb->setVisible(!m_splash);
-    lblModulo->setText(NombreModulo(titulo));
+    lblModulo->setText(frmSplashInterno::NombreModulo(titulo));
     return true;
 }
 
@@ -141,3 +141,5 @@ bool frmSplash::eventFilter(QObject* objeto, QEvent* evento)
         close();
     return true;
 }
+
+#include "moc_frmSplash.cpp"

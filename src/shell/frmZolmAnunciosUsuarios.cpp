@@ -60,3 +60,5 @@ void frmZolmAnunciosUsuarios::closeEvent(QCloseEvent* evento)
 }
 
 ZOLM_VENTANA(frmZolmAnunciosUsuarios)
+
+#include "moc_frmZolmAnunciosUsuarios.cpp"

@@ -76,15 +76,20 @@ bool frmZolmCondiciones::FileExists(const QString& ruta)
 
 bool frmZolmCondiciones::Form_Load()
 {
-    const QString ruta = Plataforma::ArchivoDelPrograma(DocumentoHTML);
-    if (FileExists(ruta)) {
-        WebBrowser1->setSource(QUrl::fromLocalFile(ruta));
-    } else {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error, no se encuentra el archivo de condiciones de uso"), 0);
-        WebBrowser1->clear();
+    const auto soloCerrar = [this] {
         for (QWidget* w : std::initializer_list<QWidget*>{cmdAceptar, cmdCancelar, optAceptar, optNoAceptar})
             w->setVisible(false);
         cmdError->setVisible(true);
+    };
+    const QString ruta = Plataforma::ArchivoDelPrograma(DocumentoHTML);
+    if (FileExists(ruta)) {
+        WebBrowser1->setSource(QUrl::fromLocalFile(ruta));
+        if (VerCondiciones)
+            soloCerrar();
+    } else {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error, no se encuentra el archivo de condiciones de uso"), 0);
+        WebBrowser1->clear();
+        soloCerrar();
     }
     return true;
 }
@@ -97,3 +102,5 @@ bool frmZolmCondiciones::RegistrarAceptacion()
                                                                 .Texto(CondicionId))
         .Informar(QStringLiteral("No se pudo registrar la aceptación de las condiciones de uso"));
 }
+
+#include "moc_frmZolmCondiciones.cpp"

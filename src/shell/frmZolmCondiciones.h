@@ -15,6 +15,8 @@ public:
 
     QString DocumentoHTML;
     QString CondicionId;
+    // Only shows the document: no options, only "&Cerrar".
+    bool VerCondiciones = false;
     bool CondicionesAceptadas() const { return m_aceptadas; }
     static bool FileExists(const QString& ruta);
 

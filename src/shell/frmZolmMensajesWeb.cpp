@@ -70,3 +70,5 @@ void frmZolmMensajesWeb::keyReleaseEvent(QKeyEvent* evento)
         hide();
     Ventana::keyReleaseEvent(evento);
 }
+
+#include "moc_frmZolmMensajesWeb.cpp"

@@ -20,6 +20,7 @@ QString LeerIni(const QString& seccion, const QString& clave, int tamano, const 
 namespace ArchivoIni {
 
 namespace {
+namespace ArchivoIniInterno {
 const QString kSeccionConexionAlternativa = QStringLiteral("[ConexionAlternativa]");
 constexpr int kBufferIni = 100;
 
@@ -36,6 +37,7 @@ int CantidadBuffer(const QString& texto)
     const QString digitos = Formatos::DigitosIniciales(texto);
     return digitos.isEmpty() ? 20 : digitos.toInt();
 }
+} // namespace ArchivoIniInterno
 } // namespace
 
 QString Ruta() { return Plataforma::ArchivoDelPrograma(QStringLiteral("Vardel32.ini")); }
@@ -43,18 +45,18 @@ QString Ruta() { return Plataforma::ArchivoDelPrograma(QStringLiteral("Vardel32.
 ValoresIni Leer(const QString& archivo)
 {
     ValoresIni v;
-    v.FuenteODBC = LeerClave(archivo, QStringLiteral("FuenteODBC"), QStringLiteral("Nombre")).toUpper();
-    const QString base = LeerClave(archivo, QStringLiteral("FuenteODBC"), QStringLiteral("Base"));
+    v.FuenteODBC = ArchivoIniInterno::LeerClave(archivo, QStringLiteral("FuenteODBC"), QStringLiteral("Nombre")).toUpper();
+    const QString base = ArchivoIniInterno::LeerClave(archivo, QStringLiteral("FuenteODBC"), QStringLiteral("Base"));
     v.Base = base.trimmed().isEmpty() ? QStringLiteral("Gestion") : base;
-    v.Servidor = LeerClave(archivo, QStringLiteral("Servidor"), QStringLiteral("Nombre"));
-    v.Agencia = LeerClave(archivo, QStringLiteral("Agencia"), QStringLiteral("Agencia")).toUpper();
-    v.ODBCAlternativa = LeerClave(archivo, QStringLiteral("ConexionAlternativa"), QStringLiteral("ODBC")).trimmed();
-    v.ServidorAlternativo = LeerClave(archivo, QStringLiteral("ConexionAlternativa"), QStringLiteral("Servidor")).trimmed();
+    v.Servidor = ArchivoIniInterno::LeerClave(archivo, QStringLiteral("Servidor"), QStringLiteral("Nombre"));
+    v.Agencia = ArchivoIniInterno::LeerClave(archivo, QStringLiteral("Agencia"), QStringLiteral("Agencia")).toUpper();
+    v.ODBCAlternativa = ArchivoIniInterno::LeerClave(archivo, QStringLiteral("ConexionAlternativa"), QStringLiteral("ODBC")).trimmed();
+    v.ServidorAlternativo = ArchivoIniInterno::LeerClave(archivo, QStringLiteral("ConexionAlternativa"), QStringLiteral("Servidor")).trimmed();
     v.EntornoDesarrollo =
-        LeerClave(archivo, QStringLiteral("EntornoDesarrollo"), QStringLiteral("EntornoDesarrollo")).trimmed() == QLatin1String("True");
-    v.EjecutarMensajeria = EsSi(LeerClave(archivo, QStringLiteral("Mensajeria"), QStringLiteral("EjecutarMensajeria")));
-    v.ReportesGenericos = EsSi(LeerClave(archivo, QStringLiteral("Reportes"), QStringLiteral("Genericos")));
-    v.MaxBuffer = CantidadBuffer(NEEDED1::LeerIni(QStringLiteral("Buffer"), QStringLiteral("cantidad"), 4,
+        ArchivoIniInterno::LeerClave(archivo, QStringLiteral("EntornoDesarrollo"), QStringLiteral("EntornoDesarrollo")).trimmed() == QLatin1String("True");
+    v.EjecutarMensajeria = ArchivoIniInterno::EsSi(ArchivoIniInterno::LeerClave(archivo, QStringLiteral("Mensajeria"), QStringLiteral("EjecutarMensajeria")));
+    v.ReportesGenericos = ArchivoIniInterno::EsSi(ArchivoIniInterno::LeerClave(archivo, QStringLiteral("Reportes"), QStringLiteral("Genericos")));
+    v.MaxBuffer = ArchivoIniInterno::CantidadBuffer(NEEDED1::LeerIni(QStringLiteral("Buffer"), QStringLiteral("cantidad"), 4,
                                                   QStringLiteral("20"), archivo));
     return v;
 }
@@ -95,7 +97,7 @@ QString TextoConConexionAlternativa(const QStringList& lineas, const QString& od
         texto += QStringLiteral("\r\n") + linea;
         anteriorVacia = linea.isEmpty();
     }
-    const qsizetype seccion = texto.indexOf(kSeccionConexionAlternativa);
+    const qsizetype seccion = texto.indexOf(ArchivoIniInterno::kSeccionConexionAlternativa);
     if (seccion >= 0) {
         const qsizetype siguiente = texto.indexOf(QLatin1Char('['), seccion + 1);
         texto.remove(seccion, (siguiente < 0 ? texto.size() : siguiente) - seccion);
@@ -103,7 +105,7 @@ QString TextoConConexionAlternativa(const QStringList& lineas, const QString& od
     // One empty line before the section, never more.
     while (texto.endsWith(QLatin1String("\r\n")))
         texto.chop(2);
-    return texto + (texto.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n")) + kSeccionConexionAlternativa + QStringLiteral("\r\nODBC=")
+    return texto + (texto.isEmpty() ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n")) + ArchivoIniInterno::kSeccionConexionAlternativa + QStringLiteral("\r\nODBC=")
         + Plataforma::SinSaltosDeLinea(odbc) + QStringLiteral("\r\nServidor=") + Plataforma::SinSaltosDeLinea(servidor)
         + QStringLiteral("\r\n");
 }

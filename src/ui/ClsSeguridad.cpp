@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,6 +17,7 @@ QString Tag(const QObject* objeto) { return objeto ? objeto->property("Tag").toS
 }
 
 namespace {
+namespace ClsSeguridadInterno {
 enum { TipoSubSistema = 0, TipoAccion = 1 };
 
 // A menu item's Name: its own objectName, or its menu's for a menu title.
@@ -44,6 +46,7 @@ bool ExisteMenuPrefijo(const QWidget* ventana, const QString& prefijo)
     }
     return false;
 }
+} // namespace ClsSeguridadInterno
 } // namespace
 
 int ClsSeguridad::CodigoPorDescripcion(const QList<ClsRama>& lista, const QString& descripcion,
@@ -51,9 +54,9 @@ int ClsSeguridad::CodigoPorDescripcion(const QList<ClsRama>& lista, const QStrin
 {
     for (const ClsRama& rama : lista) {
         if (rama.Descripcion == descripcion) {
-            if (tipo == TipoSubSistema)
+            if (tipo == ClsSeguridadInterno::TipoSubSistema)
                 return rama.SubSistema;
-            return tipo == TipoAccion ? rama.Accion : 0;
+            return tipo == ClsSeguridadInterno::TipoAccion ? rama.Accion : 0;
         }
     }
     return 0;
@@ -70,34 +73,34 @@ bool ClsSeguridad::PermisoOtorgado(const QList<ClsRama>& lista, int subsistema, 
 bool ClsSeguridad::UsuarioTienePermiso(const QString& subsistema, const QString& accion) const
 {
     return PermisoOtorgado(PermisosUsuario,
-                           CodigoPorDescripcion(ListaSubSistemas, subsistema, TipoSubSistema),
-                           CodigoPorDescripcion(ListaAcciones, accion, TipoAccion));
+                           CodigoPorDescripcion(ListaSubSistemas, subsistema, ClsSeguridadInterno::TipoSubSistema),
+                           CodigoPorDescripcion(ListaAcciones, accion, ClsSeguridadInterno::TipoAccion));
 }
 
 std::optional<bool> ClsSeguridad::PermisoDeControl(const QWidget* ventana,
                                                    const QObject* control) const
 {
-    const int s = CodigoPorDescripcion(ListaSubSistemas, Permisos::Tag(ventana), TipoSubSistema);
+    const int s = CodigoPorDescripcion(ListaSubSistemas, Permisos::Tag(ventana), ClsSeguridadInterno::TipoSubSistema);
     if (qobject_cast<const QPushButton*>(control)) {
         const QString clave = Permisos::Tag(control);
         if (clave.trimmed().isEmpty())
             return std::nullopt;
         return PermisoOtorgado(PermisosUsuario, s,
-                               CodigoPorDescripcion(ListaAcciones, clave, TipoAccion));
+                               CodigoPorDescripcion(ListaAcciones, clave, ClsSeguridadInterno::TipoAccion));
     }
     const auto* item = qobject_cast<const QAction*>(control);
-    if (!item || EsSeparador(item) || TieneAyuda(item))
+    if (!item || ClsSeguridadInterno::EsSeparador(item) || ClsSeguridadInterno::TieneAyuda(item))
         return std::nullopt;
-    const QString nombre = NombreItem(item);
+    const QString nombre = ClsSeguridadInterno::NombreItem(item);
     const int guion = nombre.indexOf(QLatin1Char('_'));
-    if (guion > 0 && ExisteMenuPrefijo(ventana, nombre.left(guion))) {
-        const int s2 = CodigoPorDescripcion(ListaSubSistemas, nombre.left(guion), TipoSubSistema);
+    if (guion > 0 && ClsSeguridadInterno::ExisteMenuPrefijo(ventana, nombre.left(guion))) {
+        const int s2 = CodigoPorDescripcion(ListaSubSistemas, nombre.left(guion), ClsSeguridadInterno::TipoSubSistema);
         return PermisoOtorgado(PermisosUsuario, s2,
-                               CodigoPorDescripcion(ListaAcciones, nombre, TipoAccion));
+                               CodigoPorDescripcion(ListaAcciones, nombre, ClsSeguridadInterno::TipoAccion));
     }
     if (nombre.trimmed().isEmpty())
         return std::nullopt;
-    return PermisoOtorgado(PermisosUsuario, s, CodigoPorDescripcion(ListaAcciones, nombre, TipoAccion));
+    return PermisoOtorgado(PermisosUsuario, s, CodigoPorDescripcion(ListaAcciones, nombre, ClsSeguridadInterno::TipoAccion));
 }
 
 void ClsSeguridad::BuscarPermisos(QWidget* ventana) const
@@ -112,12 +115,12 @@ void ClsSeguridad::BuscarPermisos(QWidget* ventana) const
     for (QAction* item : items)
         if (auto permitido = PermisoDeControl(ventana, item))
             item->setEnabled(*permitido);
-    const int subsistema = CodigoPorDescripcion(ListaSubSistemas, Permisos::Tag(ventana), TipoSubSistema);
+    const int subsistema = CodigoPorDescripcion(ListaSubSistemas, Permisos::Tag(ventana), ClsSeguridadInterno::TipoSubSistema);
     const auto conjuntos = ventana->findChildren<ConjuntoPermisos*>();
     for (ConjuntoPermisos* conjunto : conjuntos)
         for (const ConjuntoPermisos::Derecho& d : conjunto->Derechos())
             conjunto->Fijar(d.Nombre, PermisoOtorgado(PermisosUsuario, subsistema,
-                                                      CodigoPorDescripcion(ListaAcciones, d.Permiso, TipoAccion)));
+                                                      CodigoPorDescripcion(ListaAcciones, d.Permiso, ClsSeguridadInterno::TipoAccion)));
 }
 
 bool ClsSeguridad::ComandoPermitido(const QWidget* ventana, const QObject* control) const
@@ -175,4 +178,43 @@ void ClsSeguridad::CargarSubSistemaPermisosModulo(const QString& modulo)
                                        .Texto(NEEDED1::EmpresaSesion).Texto(app.Legajo)
                                        .Entero(modulo.trimmed().toInt()),
                                    Forma::Pares);
+}
+
+void ClsSeguridad::CargarPermisosLegajo(const QString& empresa, const QString& legajo)
+{
+    ListaPermisosLegajo = Cargar(Llamada(QStringLiteral("Seguridad_Permisos_Personal3"))
+                                     .Texto(empresa).Texto(legajo).Entero(m_modulo.trimmed().toInt()),
+                                 Forma::Pares);
+}
+
+void ClsSeguridad::CargarSubSistemas(const QString& empresa, const QString& legajo, QTreeWidget* arbol, bool marcar)
+{
+    if (!arbol)
+        return;
+    if (marcar)
+        CargarPermisosLegajo(empresa, legajo);
+    arbol->clear();
+    for (const ClsRama& subsistema : SubSistemasModulo) {
+        QTreeWidgetItem* rama = nullptr;
+        for (const ClsRama& permiso : PermisosUsuarioModulo) {
+            if (permiso.SubSistema != subsistema.SubSistema)
+                continue;
+            if (!rama) {
+                rama = new QTreeWidgetItem(arbol, {subsistema.Descripcion});
+                rama->setData(0, Qt::UserRole, subsistema.SubSistema);
+            }
+            QString accion;
+            for (const ClsRama& a : ListaAcciones)
+                if (a.Accion == permiso.Accion) {
+                    accion = a.Descripcion;
+                    break;
+                }
+            auto* hoja = new QTreeWidgetItem(rama, {accion.isEmpty() ? QString::number(permiso.Accion) : accion});
+            hoja->setData(0, Qt::UserRole, permiso.Accion);
+            if (marcar)
+                hoja->setCheckState(0, PermisoOtorgado(ListaPermisosLegajo, permiso.SubSistema, permiso.Accion)
+                                           ? Qt::Checked
+                                           : Qt::Unchecked);
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "ClsRama.h"
 
 class QObject;
+class QTreeWidget;
 class QWidget;
 
 class ClsSeguridad {
@@ -20,6 +21,11 @@ public:
     // Loads the login lists for the session's user, company and module.
     void CargarColleccionesPermisos();
     void CargarSubSistemaPermisosModulo(const QString& modulo);
+    // The rights of one staff member in Modulo, into ListaPermisosLegajo.
+    void CargarPermisosLegajo(const QString& empresa, const QString& legajo);
+    // Fills the tree with the subsystems of Modulo and the actions of each
+    // that the user holds; with marcar, the staff member's rights are ticked.
+    void CargarSubSistemas(const QString& empresa, const QString& legajo, QTreeWidget* arbol, bool marcar);
 
     // Enables exactly the tagged buttons and menu items the user holds, and
     // grants the rights of the window's permission sets (ConjuntoPermisos).
@@ -36,6 +42,7 @@ public:
     QList<ClsRama> PermisosUsuario;
     QList<ClsRama> SubSistemasModulo;
     QList<ClsRama> PermisosUsuarioModulo;
+    QList<ClsRama> ListaPermisosLegajo;
 
 private:
     // The entries of a list: column 1 as SubSistema (or Accion when the

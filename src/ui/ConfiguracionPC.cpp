@@ -19,6 +19,7 @@
 namespace ConfiguracionPC {
 
 namespace {
+namespace ConfiguracionPCInterno {
 std::unique_ptr<QLockFile> g_bloqueoInstancia;
 
 
@@ -62,6 +63,7 @@ bool VerificarRegionalODBC(const QString& nombre, const EntornoPC& entorno)
     Plataforma::MostrarMensaje(QStringLiteral("Debe sacar el check de configuración regional en la fuente ODBC"));
     return true;
 }
+} // namespace ConfiguracionPCInterno
 } // namespace
 
 bool DetectarSistemaOperativo()
@@ -88,14 +90,14 @@ EntornoPC EntornoPC::DelSistema()
 bool VerificarConfiguracionPC(bool regional, bool instancia, bool fuenteOdbc, bool pantalla,
                               const QString& nombreFuente, const EntornoPC& entorno)
 {
-    if (instancia && VerificarInstanciaUnica())
+    if (instancia && ConfiguracionPCInterno::VerificarInstanciaUnica())
         return false;
     // A wrong display size only warns; the remaining checks still run.
     if (pantalla)
-        VerificarResolucion(entorno);
+        ConfiguracionPCInterno::VerificarResolucion(entorno);
     if (regional)
-        FijarConfiguracionRegional();
-    if (fuenteOdbc && VerificarRegionalODBC(nombreFuente, entorno))
+        ConfiguracionPCInterno::FijarConfiguracionRegional();
+    if (fuenteOdbc && ConfiguracionPCInterno::VerificarRegionalODBC(nombreFuente, entorno))
         return false;
     return true;
 }
@@ -118,7 +120,7 @@ QString RutaBloqueoInstancia()
     return QDir(carpeta).filePath(QStringLiteral("Vardel32-%1.lock").arg(QString::fromLatin1(programa)));
 }
 
-void LiberarInstanciaUnica() { g_bloqueoInstancia.reset(); }
+void LiberarInstanciaUnica() { ConfiguracionPCInterno::g_bloqueoInstancia.reset(); }
 
 void EscribirIni(const QString& seccion, const QString& clave, const QString& valor, const QString& archivo)
 {

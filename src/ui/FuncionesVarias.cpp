@@ -30,6 +30,7 @@
 namespace FuncionesVarias {
 
 namespace {
+namespace FuncionesVariasInterno {
 constexpr int kAnchoFijoTwips = 9600;
 constexpr int kAltoFijoTwips = 7200;
 constexpr double kAnchoDescripcionCalidad = 43;
@@ -99,6 +100,7 @@ Qt::CursorShape FormaDeCursor(int cursor)
     default: return Qt::ArrowCursor;
     }
 }
+} // namespace FuncionesVariasInterno
 } // namespace
 
 void CargarTiposServicio()
@@ -132,13 +134,13 @@ bool EsServicioInternacional(const QString& empresa, const QString& servicio, co
 
 bool CargarCalidadesDistribucion(const QString& empresa, vaSpread* grilla, const QString& distribucion)
 {
-    return CargarCalidades(grilla, Llamada(QStringLiteral("Distribuciones_Calidades_Consulta")).Texto(empresa).Texto(distribucion),
+    return FuncionesVariasInterno::CargarCalidades(grilla, Llamada(QStringLiteral("Distribuciones_Calidades_Consulta")).Texto(empresa).Texto(distribucion),
                            false);
 }
 
 bool CargarCalidadesServicio(const QString& empresa, const QString& servicio, const QDate& fecha, vaSpread* grilla)
 {
-    return CargarCalidades(
+    return FuncionesVariasInterno::CargarCalidades(
         grilla, Llamada(QStringLiteral("Servicios_Calidades_Consulta2")).Texto(empresa).Texto(servicio).Fecha(fecha), true);
 }
 
@@ -169,6 +171,7 @@ bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QSt
     lado.Login = login;
     lado.Password = password;
     lado.AppName = NEEDED1::Aplicacion->AppName;
+    lado.DriverODBC = NEEDED1::Aplicacion->DriverODBC;
     QString conexion;
     lado.Connect(0, conexion);
     if (!lado.ConnectSuccess) {
@@ -222,7 +225,7 @@ QString EntreComillas2(const QString& texto) { return Llamada::Comillas(texto); 
 
 int TwipsAPixeles(int twips, const QWidget* ventana, Qt::Orientation orientacion)
 {
-    const QScreen* pantalla = PantallaDe(ventana);
+    const QScreen* pantalla = FuncionesVariasInterno::PantallaDe(ventana);
     const qreal dpi = !pantalla ? 96.0
         : orientacion == Qt::Horizontal ? pantalla->logicalDotsPerInchX() : pantalla->logicalDotsPerInchY();
     return qRound(twips * dpi / 1440.0);
@@ -232,9 +235,9 @@ void CentrarFormulario(QWidget* ventana, bool fijarTamano)
 {
     ventana->setWindowState(ventana->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     if (fijarTamano)
-        ventana->resize(TwipsAPixeles(kAnchoFijoTwips, ventana, Qt::Horizontal),
-                        TwipsAPixeles(kAltoFijoTwips, ventana, Qt::Vertical));
-    const QScreen* pantalla = PantallaDe(ventana);
+        ventana->resize(TwipsAPixeles(FuncionesVariasInterno::kAnchoFijoTwips, ventana, Qt::Horizontal),
+                        TwipsAPixeles(FuncionesVariasInterno::kAltoFijoTwips, ventana, Qt::Vertical));
+    const QScreen* pantalla = FuncionesVariasInterno::PantallaDe(ventana);
     if (!pantalla)
         return;
     const QRect area = pantalla->availableGeometry();
@@ -305,11 +308,11 @@ void GrillaCopiarAlPortapapeles(const vaSpread* grilla, bool soloFilasVisibles)
     QGuiApplication::clipboard()->setText(TextoParaPortapapeles(grilla, soloFilasVisibles));
 }
 
-bool ContieneEspacios(const QString& texto) { return SinBlancosAlrededor(texto).contains(QLatin1Char(' ')); }
+bool ContieneEspacios(const QString& texto) { return FuncionesVariasInterno::SinBlancosAlrededor(texto).contains(QLatin1Char(' ')); }
 
 bool EsAlfanumerico(const QString& texto, bool blancosPermitidos)
 {
-    for (QChar c : SinBlancosAlrededor(texto)) {
+    for (QChar c : FuncionesVariasInterno::SinBlancosAlrededor(texto)) {
         const char16_t u = c.unicode();
         const bool valido = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
             || u == 0x00D1 || u == 0x00F1 || (blancosPermitidos && u == ' ');
@@ -373,7 +376,7 @@ void AbrirArchivo(bool imprimir, const QString& archivo, QWidget*)
 
 void CambiarCursor(int cursor)
 {
-    const Qt::CursorShape forma = FormaDeCursor(cursor);
+    const Qt::CursorShape forma = FuncionesVariasInterno::FormaDeCursor(cursor);
     if (forma == Qt::ArrowCursor) {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();

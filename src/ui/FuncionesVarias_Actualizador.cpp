@@ -21,6 +21,7 @@
 #include "platform/RelojSistema.h"
 
 namespace {
+namespace FuncionesVarias_ActualizadorInterno {
 
 constexpr qint64 BloqueDescarga = 4096;
 const QString FinDeLineaActualizador = QStringLiteral("\r\n");
@@ -51,6 +52,7 @@ private:
 
 QByteArray DigestDe(const QString& digest) { return digest.trimmed().toLower().toLatin1(); }
 
+} // namespace FuncionesVarias_ActualizadorInterno
 } // namespace
 
 void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carpeta)
@@ -82,7 +84,7 @@ void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carp
     bool recibio = false;
     QObject::connect(respuesta, &QNetworkReply::readyRead, respuesta, [&] {
         while (error.isEmpty() && respuesta->bytesAvailable() > 0) {
-            const QByteArray bloque = respuesta->read(BloqueDescarga);
+            const QByteArray bloque = respuesta->read(FuncionesVarias_ActualizadorInterno::BloqueDescarga);
             recibio = recibio || !bloque.isEmpty();
             if (archivo.write(bloque) != bloque.size()) {
                 error = QString::number(archivo.error()) + QStringLiteral("|Error WriteFile");
@@ -109,7 +111,7 @@ void URLDownloadToFile::DownloadFile2(const QString& nombre, const QString& carp
         return;
     }
     m_mensaje = QStringLiteral("Finalizado");
-    if (DigestDe(Digest).isEmpty() || suma.result().toHex() != DigestDe(Digest)) {
+    if (FuncionesVarias_ActualizadorInterno::DigestDe(Digest).isEmpty() || suma.result().toHex() != FuncionesVarias_ActualizadorInterno::DigestDe(Digest)) {
         archivo.cancelWriting();
         return;
     }
@@ -171,7 +173,7 @@ QString ObtenerVersionArchivo(const QString& ruta)
 
 bool VerificarActualizador(const QString& ruta, const QString& digest)
 {
-    if (DigestDe(digest).isEmpty())
+    if (FuncionesVarias_ActualizadorInterno::DigestDe(digest).isEmpty())
         return false;
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
@@ -179,22 +181,26 @@ bool VerificarActualizador(const QString& ruta, const QString& digest)
     QCryptographicHash suma(QCryptographicHash::Sha256);
     if (!suma.addData(&archivo))
         return false;
-    return suma.result().toHex() == DigestDe(digest);
+    return suma.result().toHex() == FuncionesVarias_ActualizadorInterno::DigestDe(digest);
 }
 
 bool ActualizarActualizador(const QString& requerida, const QString& direccion, const QString& digest)
 {
-    BitacoraActualizador bitacora;
-    const QString ruta = RutaEnPrograma(ArchivoActualizador);
-    QString instalada;
-    const bool existe = QFileInfo(ruta).isFile();
-    if (existe) {
-        instalada = ObtenerVersionArchivo(ruta);
+    FuncionesVarias_ActualizadorInterno::BitacoraActualizador bitacora;
+    const QString ruta = FuncionesVarias_ActualizadorInterno::RutaEnPrograma(ArchivoActualizador);
+    if (QFileInfo(ruta).isFile()) {
+        const QString instalada = ObtenerVersionArchivo(ruta);
         bitacora.Anotar(QStringLiteral("La versión instalada del QuorvelUpdater es: ") + instalada);
         if (MismaVersion(instalada, requerida)) {
             bitacora.Anotar(QStringLiteral("Todo listo. Se verificará la versión del sistema antes de iniciar."));
             return true;
         }
+        QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::WriteOwner);
+        if (!QFile::remove(ruta)) {
+            bitacora.Anotar(QStringLiteral("No se pudo desinstalar la versión ") + instalada);
+            return true;
+        }
+        bitacora.Anotar(QStringLiteral("Se desinstaló versión ") + instalada);
     } else {
         bitacora.Anotar(QStringLiteral("No existe el actualizador"));
     }
@@ -205,22 +211,35 @@ bool ActualizarActualizador(const QString& requerida, const QString& direccion, 
     descarga.Digest = digest;
     descarga.DownloadFile2(QFileInfo(ruta).fileName(), QFileInfo(ruta).absolutePath());
     bitacora.Anotar(descarga.Mensaje());
-    if (descarga.Mensaje() == QLatin1String("Finalizado") && !descarga.Verificado())
-        bitacora.Anotar(QStringLiteral("El actualizador descargado no superó la verificación y se descartó"));
-    else if (descarga.Verificado() && existe)
-        bitacora.Anotar(QStringLiteral("Se desinstaló versión ") + instalada);
+    if (descarga.Mensaje() == QLatin1String("Finalizado") && !descarga.Verificado()) {
+        if (FuncionesVarias_ActualizadorInterno::DigestDe(digest).isEmpty()) {
+            // Nothing to check it against: it is not kept, and the user knows why.
+            const QString motivo = QStringLiteral("El actualizador descargado no se pudo verificar porque no se "
+                                                  "indicó su huella SHA-256, y se descartó");
+            bitacora.Anotar(motivo);
+            Plataforma::MostrarMensaje(motivo, vb::vbExclamation);
+        } else {
+            bitacora.Anotar(QStringLiteral("El actualizador descargado no superó la verificación y se descartó"));
+        }
+    }
     return true;
 }
 
 void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModulo, const QString& digest)
 {
     const QString carpeta = Plataforma::CarpetaPrograma();
-    const QString ruta = RutaEnPrograma(ArchivoActualizador);
+    const QString ruta = FuncionesVarias_ActualizadorInterno::RutaEnPrograma(ArchivoActualizador);
     auto avisar = [&](const QString& motivo, const QString& argumentos) {
         Plataforma::MsgBox(motivo + QStringLiteral("\r\n") + ruta + QStringLiteral(" \r\n") + argumentos,
                            vb::vbOKOnly, Plataforma::TituloAplicacion());
     };
-    if (!VerificarActualizador(ruta, digest)) {
+    // The updater beside the program came with the installation or was kept
+    // after its check; with a digest known, a file that differs is not started.
+    if (!QFileInfo(ruta).isFile()) {
+        avisar(QStringLiteral("No existe el actualizador"), QString());
+        return;
+    }
+    if (!FuncionesVarias_ActualizadorInterno::DigestDe(digest).isEmpty() && !VerificarActualizador(ruta, digest)) {
         avisar(QStringLiteral("El actualizador no superó la verificación y no se inicia"), QString());
         return;
     }

@@ -40,11 +40,15 @@ bool VersionInferior(const QString& a, const QString& b);
 bool MismaVersion(const QString& a, const QString& b);
 
 // Makes sure the updater beside the program has the required version and
-// writes QuorvelUpdater.log. Always true; never stops the program.
+// writes QuorvelUpdater.log: an updater of another version is removed and the
+// required one downloaded, kept only when it matches the digest (without a
+// digest it is discarded and the user is told why). Always true; never stops
+// the program.
 bool ActualizarActualizador(const QString& requerida, const QString& direccion,
                             const QString& digest);
-// Starts the verified updater for this program and ends the program; comes
-// back (after telling the user) only when it cannot be started.
+// Starts the updater beside the program for this program and ends the
+// program; with a digest given, only a file that matches it starts. Comes back
+// (after telling the user) when it cannot be started.
 void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModulo,
                           const QString& digest);
 // The file version (major.minor.build.revision) of a Windows program file,

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 
 #include "FuncionesVarias.h"
+#include "MISCPROC.h"
+#include "NEEDED.h"
+#include "basDeclaraciones.h"
 #include "NEEDED1.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -27,6 +30,7 @@ QString SqlTexto;
 namespace FuncionesVarias {
 
 namespace {
+namespace FuncionesVarias_GrillasInterno {
 int BuscarCabeceraGrillas(const vaSpread* grilla, QString& nombre, bool enFilas)
 {
     nombre = nombre.trimmed().toUpper();
@@ -48,10 +52,11 @@ int ColumnaExactaGrillas(const vaSpread* grilla, const QString& nombre)
     return 0;
 }
 
+} // namespace FuncionesVarias_GrillasInterno
 } // namespace
 
-int GrillaBuscarColumna(const vaSpread* grilla, QString& nombre) { return BuscarCabeceraGrillas(grilla, nombre, false); }
-int GrillaBuscarFila(const vaSpread* grilla, QString& nombre) { return BuscarCabeceraGrillas(grilla, nombre, true); }
+int GrillaBuscarColumna(const vaSpread* grilla, QString& nombre) { return FuncionesVarias_GrillasInterno::BuscarCabeceraGrillas(grilla, nombre, false); }
+int GrillaBuscarFila(const vaSpread* grilla, QString& nombre) { return FuncionesVarias_GrillasInterno::BuscarCabeceraGrillas(grilla, nombre, true); }
 
 std::optional<QString> GrillaDatoLeer(const vaSpread* grilla, const QString& columna, int fila)
 {
@@ -62,7 +67,7 @@ std::optional<QString> GrillaDatoLeer(const vaSpread* grilla, const QString& col
                            vb::vbCritical);
         return std::nullopt;
     }
-    const int col = ColumnaExactaGrillas(grilla, columna);
+    const int col = FuncionesVarias_GrillasInterno::ColumnaExactaGrillas(grilla, columna);
     if (col == 0) {
         Plataforma::MsgBox(QStringLiteral("GrillaDatoLeer: Error al Leer el Campo ") + columna, vb::vbCritical);
         return std::nullopt;
@@ -79,7 +84,7 @@ bool GrillaDatoAsignar(vaSpread* grilla, const QString& columna, int fila, const
                            vb::vbCritical);
         return false;
     }
-    const int col = ColumnaExactaGrillas(grilla, columna);
+    const int col = FuncionesVarias_GrillasInterno::ColumnaExactaGrillas(grilla, columna);
     if (col == 0) {
         Plataforma::MsgBox(QStringLiteral("GrillaDatoAsignar: Error al Asignar el Campo ") + columna, vb::vbCritical);
         return false;

@@ -57,23 +57,3 @@ void ConfigurarCampoEstandar(QWidget* campo);
 
 } // namespace FuncionesVarias
 
-namespace NEEDED1 {
-bool GrillaLeerCelda(const vaSpread* grilla, int col, int fila, QVariant& valor);
-}
-
-namespace NEEDED {
-void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& valor);
-// Every stop into the combo, without the combo cache.
-void CargarComboParadas(QComboBox* combo);
-}
-
-namespace MISCPROC {
-// The company combo's full text last accepted by ValidarEmpresa.
-extern QString EmpresaSeleccionada;
-// Scratch statement text.
-extern QString SqlTexto;
-}
-
-namespace basDeclaraciones {
-bool ValidarEmpresa(QComboBox* combo);
-}

@@ -19,6 +19,7 @@
 namespace FuncionesVarias {
 
 namespace {
+namespace FuncionesVarias_HojaDeRutaInterno {
 
 const QStringList kModelosVentanaHojaDeRuta = {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("39"),
                                               QStringLiteral("40")};
@@ -28,17 +29,18 @@ QString SinSaltosFormulas(QString texto)
     return texto.remove(u'\r').remove(u'\n');
 }
 
+} // namespace FuncionesVarias_HojaDeRutaInterno
 } // namespace
 
 bool EscribirFormulasHojaDeRuta(const QString& usuario, const QString& empresaTexto, const QString& servicio,
                                 const QString& fechaSalida, const QString& horaSalida)
 {
     const QStringList lineas = {
-        QStringLiteral("Usuario=") + SinSaltosFormulas(usuario),
-        QStringLiteral("Empresa=") + SinSaltosFormulas(empresaTexto),
-        QStringLiteral("Servicio=") + SinSaltosFormulas(servicio),
-        QStringLiteral("FechaSalida=") + SinSaltosFormulas(fechaSalida),
-        QStringLiteral("HoraSalida=") + SinSaltosFormulas(horaSalida),
+        QStringLiteral("Usuario=") + FuncionesVarias_HojaDeRutaInterno::SinSaltosFormulas(usuario),
+        QStringLiteral("Empresa=") + FuncionesVarias_HojaDeRutaInterno::SinSaltosFormulas(empresaTexto),
+        QStringLiteral("Servicio=") + FuncionesVarias_HojaDeRutaInterno::SinSaltosFormulas(servicio),
+        QStringLiteral("FechaSalida=") + FuncionesVarias_HojaDeRutaInterno::SinSaltosFormulas(fechaSalida),
+        QStringLiteral("HoraSalida=") + FuncionesVarias_HojaDeRutaInterno::SinSaltosFormulas(horaSalida),
     };
     return Plataforma::GuardarTexto(Plataforma::ArchivoDelPrograma(QStringLiteral("Formulas.txt")),
                                     Plataforma::UnirLineas(lineas));
@@ -95,7 +97,7 @@ void ImprimirHojaDeRuta(Plataforma::ControlReporte*& reporte, const QString& emp
     if (modelo.isEmpty())
         return;
     const bool externo = modelo.contains(QStringLiteral("_QR"));
-    if (!externo && kModelosVentanaHojaDeRuta.contains(ModeloReporte)) {
+    if (!externo && FuncionesVarias_HojaDeRutaInterno::kModelosVentanaHojaDeRuta.contains(ModeloReporte)) {
         NEEDED::MostrarHojaDeRutaMirn(reporte, empresa, servicio, salida, llama, vacioLinea, ModeloReporte.toShort());
         return;
     }

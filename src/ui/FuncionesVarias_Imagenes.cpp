@@ -16,16 +16,18 @@
 namespace FuncionesVarias {
 
 namespace {
+namespace FuncionesVarias_ImagenesInterno {
 
 Plataforma::ListaImagenes* g_listaImagenesImpresion = nullptr;
 
 QString SelloImagen() { return RelojSistema::Ahora().toString(QStringLiteral("yyyyMMddHHmmss")); }
 
+} // namespace FuncionesVarias_ImagenesInterno
 } // namespace
 
-Plataforma::ListaImagenes* ListaImagenesImpresion() { return g_listaImagenesImpresion; }
+Plataforma::ListaImagenes* ListaImagenesImpresion() { return FuncionesVarias_ImagenesInterno::g_listaImagenesImpresion; }
 
-void FijarListaImagenesImpresion(Plataforma::ListaImagenes* lista) { g_listaImagenesImpresion = lista; }
+void FijarListaImagenesImpresion(Plataforma::ListaImagenes* lista) { FuncionesVarias_ImagenesInterno::g_listaImagenesImpresion = lista; }
 
 Plataforma::ListaImagenes ListaImagenesImpresionInicial()
 {
@@ -41,7 +43,7 @@ Plataforma::ListaImagenes ListaImagenesImpresionInicial()
 
 void CargarImagenesRutinaImpresion(const QString& empresa, qint32 rutinaImpresionId)
 {
-    Plataforma::ListaImagenes* lista = g_listaImagenesImpresion;
+    Plataforma::ListaImagenes* lista = FuncionesVarias_ImagenesInterno::g_listaImagenesImpresion;
     if (!lista) {
         MostrarMensaje(QStringLiteral("No hay lista de imágenes de impresión"));
         return;
@@ -53,12 +55,7 @@ void CargarImagenesRutinaImpresion(const QString& empresa, qint32 rutinaImpresio
 
     const ClsAplicacion* sesion = NEEDED1::Aplicacion;
     ClsAplicacion lado(sesion->Driver());
-    lado.Base = sesion->Base;
-    lado.Servidor = sesion->Servidor;
-    lado.FuenteODBC = sesion->FuenteODBC;
-    lado.Login = sesion->Login;
-    lado.Password = sesion->Password;
-    lado.AppName = sesion->AppName;
+    lado.FijarAjustesDeConexion(sesion->AjustesDeConexion());
     QString conexion;
     lado.Connect(0, conexion);
     if (!lado.ConnectSuccess) {
@@ -79,7 +76,7 @@ void CargarImagenesRutinaImpresion(const QString& empresa, qint32 rutinaImpresio
     for (const LecturaBinaria::FilaLeida& fila : lectura.filas) {
         const QString clave = fila.textos.value(QStringLiteral("NOMBRE"));
         const QString nombre = empresa + u'_' + QString::number(rutinaImpresionId) + u'_' + clave.trimmed() + u'_' +
-                               SelloImagen() + QStringLiteral(".jpg");
+                               FuncionesVarias_ImagenesInterno::SelloImagen() + QStringLiteral(".jpg");
         const QString ruta = Plataforma::ArchivoEnCarpeta(carpeta, nombre);
         if (carpeta.isEmpty() || ruta.isEmpty() ||
             !Plataforma::GuardarBytes(ruta, fila.bytes, QFile::ReadOwner | QFile::WriteOwner)) {
@@ -104,7 +101,7 @@ void CargarImagenesRutinaImpresion(const QString& empresa, qint32 rutinaImpresio
 bool ObtenerImagenImpresion(QImage& imagen, const QString& clave, const QString& clavePredeterminada,
                             bool usarPredeterminada)
 {
-    const Plataforma::ListaImagenes* lista = g_listaImagenesImpresion;
+    const Plataforma::ListaImagenes* lista = FuncionesVarias_ImagenesInterno::g_listaImagenesImpresion;
     if (!lista) {
         MostrarMensaje(QStringLiteral("No hay lista de imágenes de impresión"));
         return false;
@@ -126,7 +123,7 @@ void CalcularTamanoImagen(float& ancho, float& alto, const QImage& imagen, QStri
 {
     if (archivo.isEmpty()) {
         const QString carpeta = Plataforma::CarpetaTemporalPrivada();
-        const QString ruta = QDir(carpeta).filePath(TextoAleatorio(8) + u'_' + SelloImagen() + QStringLiteral(".jpg"));
+        const QString ruta = QDir(carpeta).filePath(TextoAleatorio(8) + u'_' + FuncionesVarias_ImagenesInterno::SelloImagen() + QStringLiteral(".jpg"));
         if (carpeta.isEmpty() || !imagen.save(ruta, "BMP")) {
             MostrarMensaje(QStringLiteral("No se pudo guardar la imagen en un archivo temporal"));
             return;

@@ -25,6 +25,7 @@ void LimpiarReporte(Plataforma::ControlReporte* reporte)
 namespace FuncionesVarias {
 
 namespace {
+namespace FuncionesVarias_ReportesInterno {
 
 const QString kArchivoReportesUsuario = QStringLiteral("Reportes.Zolm");
 
@@ -40,6 +41,7 @@ QStringList CamposDeSeteo(const QString& linea)
     return campos;
 }
 
+} // namespace FuncionesVarias_ReportesInterno
 } // namespace
 
 QString NombreTipoDocumento(int tipo)
@@ -71,9 +73,9 @@ bool CargarReportesUsuario()
 {
     ReportesUsuario = {QStringList()};
     bool leido = false;
-    const QStringList lineas = Plataforma::LeerLineas(Plataforma::ArchivoDelPrograma(kArchivoReportesUsuario), &leido);
+    const QStringList lineas = Plataforma::LeerLineas(Plataforma::ArchivoDelPrograma(FuncionesVarias_ReportesInterno::kArchivoReportesUsuario), &leido);
     for (const QString& linea : lineas)
-        ReportesUsuario << CamposDeSeteo(linea);
+        ReportesUsuario << FuncionesVarias_ReportesInterno::CamposDeSeteo(linea);
     return leido;
 }
 
@@ -93,7 +95,7 @@ int BuscarSeteoImpresion(const QString& empresa, int tipo)
 
 QString ObtenerModeloReporte(const QString& empresa, int indice)
 {
-    const QStringList& s = ReportesUsuario.value(indice, CamposDeSeteo(QString()));
+    const QStringList& s = ReportesUsuario.value(indice, FuncionesVarias_ReportesInterno::CamposDeSeteo(QString()));
     ClsAplicacion* app = NEEDED1::Aplicacion;
     const QString llamada = Llamada(QStringLiteral("Reportes_Modelos_Empresa_Consulta"))
                                 .Texto(empresa)

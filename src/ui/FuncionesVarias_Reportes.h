@@ -11,11 +11,6 @@
 
 namespace Plataforma { class ControlReporte; }
 
-namespace NEEDED1 {
-// Empties formula slots 0-25, parameter slots 0-25 and the third list 0-10.
-void LimpiarReporte(Plataforma::ControlReporte* reporte);
-}
-
 namespace FuncionesVarias {
 
 // The document kinds of the print settings, 1 to 5.

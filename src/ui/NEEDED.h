@@ -1,9 +1,12 @@
 #pragma once
-// The module NEEDED: the disconnect called at exit and the two route-sheet
-// windows' openings.
+// The module NEEDED: the disconnect called at exit, a grid cell written and the
+// stops combo, and the two route-sheet windows' openings.
 
 #include <QString>
 
+class QComboBox;
+class QVariant;
+class vaSpread;
 namespace Plataforma { class ControlReporte; }
 
 namespace NEEDED {
@@ -16,5 +19,9 @@ void MostrarHojaDeRutaMirn(Plataforma::ControlReporte* reporte, const QString& e
 // Opens frmServiciosHojaRutaCabecera modally for the service.
 void MostrarHojaDeRutaCabecera(const QString& empresa, const QString& servicio, const QString& salida,
                                const QString& llama, bool vacioLinea);
+
+void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& valor);
+// Every stop into the combo, without the combo cache.
+void CargarComboParadas(QComboBox* combo);
 
 } // namespace NEEDED

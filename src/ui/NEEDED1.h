@@ -8,6 +8,9 @@
 
 class ClsAplicacion;
 class ClsSeguridad;
+class QVariant;
+class vaSpread;
+namespace Plataforma { class ControlReporte; }
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -45,13 +48,20 @@ bool IniciarSesion(const QString& usuario, QLineEdit* clave);
 // Opens a new password-change window; true only when the password was changed.
 bool CambiarClave(const QString& usuario);
 // A password as the server keeps it: upper-cased, trailing blanks removed,
-// apostrophes replaced, the installation's suffix appended, enciphered.
-QString ClaveCifrada(const ClsAplicacion& app, const QString& clave);
+// apostrophes replaced (by the password change, not at login), the
+// installation's suffix appended, enciphered.
+QString ClaveCifrada(const ClsAplicacion& app, const QString& clave, bool reemplazarComillas = true);
 
 // The key's value cut to tamano - 1 characters (a buffer of 256 when tamano
 // is 0); the default when the file, the section or the key is missing.
 QString LeerIni(const QString& seccion, const QString& clave, int tamano, const QString& porDefecto,
                 const QString& archivo);
+
+// ---- grids and reports
+
+bool GrillaLeerCelda(const vaSpread* grilla, int col, int fila, QVariant& valor);
+// Empties formula slots 0-25, parameter slots 0-25 and the third list 0-10.
+void LimpiarReporte(Plataforma::ControlReporte* reporte);
 
 // ---- input fields and texts
 

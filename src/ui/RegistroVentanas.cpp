@@ -5,6 +5,7 @@
 #include "VentanaPendiente.h"
 #include "VentanasPendientes.h"
 
+namespace {
 namespace RegistroVentanasInterno {
 
 QHash<QByteArray, RegistroVentanas::Fabrica>& Reales()
@@ -22,22 +23,21 @@ const DescripcionPendiente* Pendiente(const char* clase)
 }
 
 } // namespace RegistroVentanasInterno
-
-using namespace RegistroVentanasInterno;
+} // namespace
 
 namespace RegistroVentanas {
 
 bool Registrar(const char* clase, Fabrica fabrica)
 {
-    Reales().insert(QByteArray(clase), std::move(fabrica));
+    RegistroVentanasInterno::Reales().insert(QByteArray(clase), std::move(fabrica));
     return true;
 }
 
 std::unique_ptr<Ventana> Crear(const char* clase, QWidget* padre)
 {
-    if (auto it = Reales().constFind(QByteArray(clase)); it != Reales().constEnd())
+    if (auto it = RegistroVentanasInterno::Reales().constFind(QByteArray(clase)); it != RegistroVentanasInterno::Reales().constEnd())
         return std::unique_ptr<Ventana>((*it)(padre));
-    if (const DescripcionPendiente* d = Pendiente(clase))
+    if (const DescripcionPendiente* d = RegistroVentanasInterno::Pendiente(clase))
         return std::make_unique<VentanaPendiente>(*d, padre);
     qWarning("No hay ninguna ventana registrada con el nombre %s", clase);
     return nullptr;
@@ -53,14 +53,14 @@ Ventana* Instancia(const char* clase)
     return nueva;
 }
 
-bool Construida(const char* clase) { return Reales().contains(QByteArray(clase)); }
+bool Construida(const char* clase) { return RegistroVentanasInterno::Reales().contains(QByteArray(clase)); }
 
-bool Conocida(const char* clase) { return Construida(clase) || Pendiente(clase); }
+bool Conocida(const char* clase) { return Construida(clase) || RegistroVentanasInterno::Pendiente(clase); }
 
 QStringList Clases()
 {
     QStringList clases;
-    for (auto it = Reales().constBegin(); it != Reales().constEnd(); ++it)
+    for (auto it = RegistroVentanasInterno::Reales().constBegin(); it != RegistroVentanasInterno::Reales().constEnd(); ++it)
         clases << QString::fromLatin1(it.key());
     for (const QString& p : Pendientes())
         clases << p;

@@ -8,6 +8,7 @@
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
 
+namespace {
 namespace VentanaInterno {
 
 QHash<QByteArray, QPointer<Ventana>>& Instancias()
@@ -22,8 +23,7 @@ bool EsEnter(const QKeyEvent* evento)
 }
 
 } // namespace VentanaInterno
-
-using namespace VentanaInterno;
+} // namespace
 
 Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::WindowFlags banderas)
     : QDialog(padre, banderas)
@@ -84,22 +84,22 @@ Ventana* Ventana::Llamador() const { return qobject_cast<Ventana*>(parentWidget(
 void Ventana::Descargar()
 {
     hide();
-    for (auto it = Instancias().begin(); it != Instancias().end(); ++it) {
+    for (auto it = VentanaInterno::Instancias().begin(); it != VentanaInterno::Instancias().end(); ++it) {
         if (it->data() == this) {
-            Instancias().erase(it);
+            VentanaInterno::Instancias().erase(it);
             deleteLater();
             return;
         }
     }
 }
 
-Ventana* Ventana::InstanciaViva(const char* clase) { return Instancias().value(QByteArray(clase)).data(); }
+Ventana* Ventana::InstanciaViva(const char* clase) { return VentanaInterno::Instancias().value(QByteArray(clase)).data(); }
 
-void Ventana::AdoptarInstancia(Ventana* ventana, const char* clase) { Instancias().insert(QByteArray(clase), ventana); }
+void Ventana::AdoptarInstancia(Ventana* ventana, const char* clase) { VentanaInterno::Instancias().insert(QByteArray(clase), ventana); }
 
 void Ventana::keyPressEvent(QKeyEvent* evento)
 {
-    if (EsEnter(evento)) {
+    if (VentanaInterno::EsEnter(evento)) {
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget()); boton && boton->isEnabled()) {
             boton->click();
             return;
@@ -125,3 +125,5 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
     }
     QDialog::keyPressEvent(evento);
 }
+
+#include "moc_Ventana.cpp"

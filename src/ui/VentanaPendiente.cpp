@@ -8,6 +8,7 @@
 #include <QQueue>
 #include <QVBoxLayout>
 
+namespace {
 namespace VentanaPendienteInterno {
 
 QList<VentanaPendiente::Apertura>& ListaAperturas()
@@ -23,8 +24,7 @@ QHash<QString, QQueue<QVariantMap>>& Respuestas()
 }
 
 } // namespace VentanaPendienteInterno
-
-using namespace VentanaPendienteInterno;
+} // namespace
 
 VentanaPendiente::VentanaPendiente(const DescripcionPendiente& descripcion, QWidget* padre)
     : Ventana(padre, QString::fromUtf8(descripcion.Titulo), QString::fromUtf8(descripcion.Tag))
@@ -33,9 +33,9 @@ VentanaPendiente::VentanaPendiente(const DescripcionPendiente& descripcion, QWid
     setObjectName(QLatin1String(descripcion.Clase));
     Opciones.Centrar = descripcion.Centrar;
     Opciones.Escape = TeclaEscape::Cierra;
-    ListaAperturas().append({objectName(), {}, false, false});
-    m_apertura = ListaAperturas().size() - 1;
-    if (auto it = Respuestas().find(objectName()); it != Respuestas().end() && !it->isEmpty())
+    VentanaPendienteInterno::ListaAperturas().append({objectName(), {}, false, false});
+    m_apertura = VentanaPendienteInterno::ListaAperturas().size() - 1;
+    if (auto it = VentanaPendienteInterno::Respuestas().find(objectName()); it != VentanaPendienteInterno::Respuestas().end() && !it->isEmpty())
         m_respuesta = it->dequeue();
     // Its own flags read false until it answers.
     for (const QString& resultado : descripcion.Resultados)
@@ -58,8 +58,8 @@ VentanaPendiente::Apertura& VentanaPendiente::MiApertura()
 {
     // The list is cleared between tests; an entry of an older test is never touched.
     static Apertura perdida;
-    return m_apertura < ListaAperturas().size() && ListaAperturas()[m_apertura].Clase == objectName()
-               ? ListaAperturas()[m_apertura]
+    return m_apertura < VentanaPendienteInterno::ListaAperturas().size() && VentanaPendienteInterno::ListaAperturas()[m_apertura].Clase == objectName()
+               ? VentanaPendienteInterno::ListaAperturas()[m_apertura]
                : perdida;
 }
 
@@ -106,15 +106,17 @@ void VentanaPendiente::EscribirResultados()
             llamador->Fijar(resultado.toLatin1().constData(), m_respuesta.value(resultado));
 }
 
-const QList<VentanaPendiente::Apertura>& VentanaPendiente::Aperturas() { return ListaAperturas(); }
+const QList<VentanaPendiente::Apertura>& VentanaPendiente::Aperturas() { return VentanaPendienteInterno::ListaAperturas(); }
 
 void VentanaPendiente::Responder(const QString& clase, const QVariantMap& resultados)
 {
-    Respuestas()[clase].enqueue(resultados);
+    VentanaPendienteInterno::Respuestas()[clase].enqueue(resultados);
 }
 
 void VentanaPendiente::Limpiar()
 {
-    ListaAperturas().clear();
-    Respuestas().clear();
+    VentanaPendienteInterno::ListaAperturas().clear();
+    VentanaPendienteInterno::Respuestas().clear();
 }
+
+#include "moc_VentanaPendiente.cpp"

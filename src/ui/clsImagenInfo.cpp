@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace {
+namespace clsImagenInfoInterno {
 constexpr int kCabeceraImagen = 65536;
 constexpr int kUltimaPosicionJpeg = 65524;
 
@@ -12,6 +13,7 @@ bool EsInicioDeCuadroJpeg(int codigo)
     return (codigo >= 192 && codigo <= 195) || (codigo >= 197 && codigo <= 199) ||
            (codigo >= 201 && codigo <= 203) || (codigo >= 205 && codigo <= 207);
 }
+} // namespace clsImagenInfoInterno
 } // namespace
 
 void clsImagenInfo::ReadImageInfo(const QString& sFileName)
@@ -20,11 +22,11 @@ void clsImagenInfo::ReadImageInfo(const QString& sFileName)
     m_profundidad = 0;
     m_tipo = NoReconocida;
 
-    std::vector<unsigned char> b(kCabeceraImagen, 0);
+    std::vector<unsigned char> b(clsImagenInfoInterno::kCabeceraImagen, 0);
     QFile archivo(sFileName);
     if (!archivo.open(QIODevice::ReadOnly))
         return;
-    archivo.read(reinterpret_cast<char*>(b.data()), kCabeceraImagen);
+    archivo.read(reinterpret_cast<char*>(b.data()), clsImagenInfoInterno::kCabeceraImagen);
 
     if (b[0] == 137 && b[1] == 80 && b[2] == 78) {
         const int bits = b[24];
@@ -61,17 +63,17 @@ void clsImagenInfo::LeerJpeg(const unsigned char* b)
 {
     int p = 0;
     while (!(b[p] == 255 && b[p + 1] == 216 && b[p + 2] == 255)) {
-        if (++p > kUltimaPosicionJpeg)
+        if (++p > clsImagenInfoInterno::kUltimaPosicionJpeg)
             return;
     }
     int i = p + 2;
-    while (i <= kUltimaPosicionJpeg) {
+    while (i <= clsImagenInfoInterno::kUltimaPosicionJpeg) {
         if (b[i] != 255 || b[i + 1] == 255) {
             ++i;
             continue;
         }
         const int m = i + 1;
-        if (EsInicioDeCuadroJpeg(b[m])) {
+        if (clsImagenInfoInterno::EsInicioDeCuadroJpeg(b[m])) {
             m_tipo = JPEG;
             m_alto = LeerEntero16(b[m + 5], b[m + 4]);
             m_ancho = LeerEntero16(b[m + 7], b[m + 6]);

@@ -13,6 +13,7 @@
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 
+namespace {
 namespace frmAuditoriasCambiosInterno {
 
 // The grid above a frame of buttons, as both windows lay them out.
@@ -37,8 +38,7 @@ void CargarGrillaAuditoria(vaSpread* grilla, const QString& sql)
 }
 
 } // namespace frmAuditoriasCambiosInterno
-
-using namespace frmAuditoriasCambiosInterno;
+} // namespace
 
 frmAuditoriasCambios::frmAuditoriasCambios(QWidget* padre) : Ventana(padre, QStringLiteral("Cambios realizados"))
 {
@@ -46,7 +46,7 @@ frmAuditoriasCambios::frmAuditoriasCambios(QWidget* padre) : Ventana(padre, QStr
     fraBotones = Control<QFrame>("fraBotones");
     cmdConsultarDetalle = Control<QPushButton>("cmdConsultarDetalle", QStringLiteral("&Consultar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
-    DisponerAuditoria(this, grdCambios, fraBotones, {cmdConsultarDetalle, cmdVolver});
+    frmAuditoriasCambiosInterno::DisponerAuditoria(this, grdCambios, fraBotones, {cmdConsultarDetalle, cmdVolver});
     connect(cmdConsultarDetalle, &QPushButton::clicked, this, &frmAuditoriasCambios::ConsultarDetalle);
     connect(grdCambios, &vaSpread::DblClick, this, [this](int, int) { ConsultarDetalle(); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
@@ -54,7 +54,7 @@ frmAuditoriasCambios::frmAuditoriasCambios(QWidget* padre) : Ventana(padre, QStr
 
 bool frmAuditoriasCambios::Form_Load()
 {
-    CargarGrillaAuditoria(grdCambios, SQLHistoricos);
+    frmAuditoriasCambiosInterno::CargarGrillaAuditoria(grdCambios, SQLHistoricos);
     grdCambios->SetReDraw(true);
     return true;
 }
@@ -79,13 +79,13 @@ frmAuditoriasCambiosDetalle::frmAuditoriasCambiosDetalle(QWidget* padre)
     grdCambios = Control<vaSpread>("grdCambios");
     fraBotones = Control<QFrame>("fraBotones");
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
-    DisponerAuditoria(this, grdCambios, fraBotones, {cmdVolver});
+    frmAuditoriasCambiosInterno::DisponerAuditoria(this, grdCambios, fraBotones, {cmdVolver});
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool frmAuditoriasCambiosDetalle::Form_Load()
 {
-    CargarGrillaAuditoria(grdCambios, Llamada(QStringLiteral("Audit_Items_Consultar")).Texto(AuditId).Texto(Tabla));
+    frmAuditoriasCambiosInterno::CargarGrillaAuditoria(grdCambios, Llamada(QStringLiteral("Audit_Items_Consultar")).Texto(AuditId).Texto(Tabla));
     grdCambios->SetOperationMode(ModoOperacion::SoloLectura);
     const int filas = grdCambios->MaxRows();
     const auto formatear = [&](const QString& encabezado, const QColor& fondo, const QColor& tinta) {
@@ -109,3 +109,5 @@ bool frmAuditoriasCambiosDetalle::Form_Load()
     grdCambios->SetReDraw(true);
     return true;
 }
+
+#include "moc_frmAuditoriasCambios.cpp"

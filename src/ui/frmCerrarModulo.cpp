@@ -11,11 +11,11 @@
 
 #include "platform/Modal.h"
 
+namespace {
 namespace frmCerrarModuloInterno {
 constexpr int kSegundosCierre = 10;
-}
-
-using namespace frmCerrarModuloInterno;
+} // namespace frmCerrarModuloInterno
+} // namespace
 
 std::function<void()> frmCerrarModulo::FinPrograma = [] { std::_Exit(EXIT_SUCCESS); };
 
@@ -100,12 +100,12 @@ void frmCerrarModulo::cmdCancelar_Click() { reject(); }
 void frmCerrarModulo::tmrCerrar_Timer()
 {
     ++m_segundos;
-    if (m_segundos >= kSegundosCierre) {
+    if (m_segundos >= frmCerrarModuloInterno::kSegundosCierre) {
         Terminar();
         return;
     }
     setWindowTitle(Titulo + QStringLiteral(" <Se cerrará la aplicación en ")
-                   + QString::number(kSegundosCierre - m_segundos) + QStringLiteral(" segs>"));
+                   + QString::number(frmCerrarModuloInterno::kSegundosCierre - m_segundos) + QStringLiteral(" segs>"));
 }
 
 void frmCerrarModulo::Terminar()
@@ -113,3 +113,5 @@ void frmCerrarModulo::Terminar()
     tmrCerrar->stop();
     FinPrograma();
 }
+
+#include "moc_frmCerrarModulo.cpp"

@@ -17,6 +17,7 @@
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 
+namespace {
 namespace frmComboSeleccionarDeGrillaInterno {
 void PonerBotones(QFrame* panel, QPushButton* aceptar, QPushButton* cancelar)
 {
@@ -27,8 +28,7 @@ void PonerBotones(QFrame* panel, QPushButton* aceptar, QPushButton* cancelar)
     fila->addWidget(cancelar);
 }
 } // namespace frmComboSeleccionarDeGrillaInterno
-
-using namespace frmComboSeleccionarDeGrillaInterno;
+} // namespace
 
 frmComboSeleccionarDeGrilla::frmComboSeleccionarDeGrilla(QWidget* padre)
     : Ventana(padre, QStringLiteral("Seleccionar"))
@@ -55,9 +55,9 @@ frmComboSeleccionarDeGrilla::frmComboSeleccionarDeGrilla(QWidget* padre)
     cmdBotonTipo = Control<QPushButton>("cmdBotonTipo");
     cmdBotonTipo->hide();   // a picture button without action
     panModoGrafico = Control<QFrame>("panModoGrafico");
-    PonerBotones(panModoGrafico, cmdAceptarGrafico, cmdCancelarGrafico);
+    frmComboSeleccionarDeGrillaInterno::PonerBotones(panModoGrafico, cmdAceptarGrafico, cmdCancelarGrafico);
     panModoNoGrafico = Control<QFrame>("panModoNoGrafico");
-    PonerBotones(panModoNoGrafico, cmdAceptar, cmdCancelar);
+    frmComboSeleccionarDeGrillaInterno::PonerBotones(panModoNoGrafico, cmdAceptar, cmdCancelar);
 
     auto* busqueda = new QHBoxLayout;
     busqueda->addWidget(lblContenedorBusqueda);
@@ -147,3 +147,5 @@ void frmComboSeleccionarDeGrilla::Aceptar()
         m_empresaChasis = g->GetText(2, g->ActiveRow()).trimmed();
     hide();
 }
+
+#include "moc_frmComboSeleccionarDeGrilla.cpp"

@@ -71,3 +71,5 @@ void frmGrillaAyuda::closeEvent(QCloseEvent* e)
     Ventana::closeEvent(e);
     Descargar();
 }
+
+#include "moc_frmGrillaAyuda.cpp"

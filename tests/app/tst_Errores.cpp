@@ -45,11 +45,7 @@ struct VentanasDeConexion {
 class PruebaErrores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        Pruebas::LimpiarGanchos();
-        m_fin.veces = 0;
-    }
+    void init() { m_fin.veces = 0; }
     void cleanup() { QCOMPARE(m_fin.veces, 0); }
 
     void enlacePerdido_data()

@@ -17,11 +17,7 @@ void TicsCerrarModulo(frmCerrarModulo& ventana, int tics)
 class PruebaCerrarModulo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        Pruebas::LimpiarGanchos();
-        m_fin.veces = 0;
-    }
+    void init() { m_fin.veces = 0; }
 
     void ventanaCargada()
     {

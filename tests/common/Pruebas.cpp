@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/RelojSistema.h"
+
 namespace Pruebas {
 
 namespace {
@@ -20,6 +22,22 @@ std::vector<Entrada>& Registro()
 {
     static std::vector<Entrada> registro;
     return registro;
+}
+int g_preparadas = 0;  // test functions prepared by AntesDeCadaPrueba
+
+// True when the object has no test function (private slots other than Qt Test's own).
+bool SinFunciones(const QObject& objeto)
+{
+    const QMetaObject* meta = objeto.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        const QByteArray nombre = m.name();
+        if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Private && m.parameterCount() == 0
+            && !nombre.endsWith("_data") && nombre != "init" && nombre != "cleanup" && nombre != "initTestCase"
+            && nombre != "cleanupTestCase")
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -34,6 +52,13 @@ void LimpiarGanchos()
     Plataforma::GanchoMensajes::Limpiar();
     Plataforma::GanchoModal::Limpiar();
     VentanaPendiente::Limpiar();
+}
+
+void AntesDeCadaPrueba()
+{
+    LimpiarGanchos();
+    RelojSistema::Restablecer();
+    ++g_preparadas;
 }
 
 QStringList TextosMostrados()
@@ -84,9 +109,16 @@ int main(int argc, char** argv)
         if (!solo.isEmpty() && solo != entrada.nombre)
             continue;
         auto objeto = entrada.fabrica();
-        Pruebas::LimpiarGanchos();
+        const int antes = Pruebas::g_preparadas;
         fallidas += QTest::qExec(objeto.get(), argc, argv) != 0 ? 1 : 0;
         ++corridas;
+        Pruebas::LimpiarGanchos();
+        RelojSistema::Restablecer();
+        // Without it the hooks would carry over from one test to the next.
+        if (Pruebas::g_preparadas == antes && !Pruebas::SinFunciones(*objeto)) {
+            std::printf("%s: the runner did not prepare its test functions\n", entrada.nombre);
+            ++fallidas;
+        }
     }
     std::printf("%d test classes run, %d failed\n", corridas, fallidas);
     return fallidas == 0 && corridas > 0 ? 0 : 1;

@@ -2,8 +2,11 @@
 // Test registry: each test class registers itself with ZOLM_PRUEBA(Clase) and
 // the shared main runs them all (ZOLM_PRUEBA=Clase in the environment runs one).
 // The message-box and modal-show hooks are on for every test: no test can
-// block on a real dialog.
+// block on a real dialog. Before every test function (and every row of its
+// data table) the runner clears what the hooks recorded and queued and puts
+// the program clock back, so a class needs no init() of its own for that.
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QtTest>
 #include <functional>
@@ -17,7 +20,8 @@ namespace Pruebas {
 using Fabrica = std::function<std::unique_ptr<QObject>()>;
 bool Registrar(const char* nombre, Fabrica fabrica);
 
-// Clears what the hooks recorded and queued; call from init() of GUI tests.
+// Clears what the hooks recorded and queued (the runner does it before every
+// test function; call it inside a test to start counting afresh).
 void LimpiarGanchos();
 
 // Texts of the message boxes shown since the last clean.
@@ -30,8 +34,46 @@ void EscribirArchivo(const QString& ruta, const QByteArray& bytes);
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString TextoDePdf(const QString& pdf);
 
+// What the runner does before each test function: the hooks cleared, the clock put back.
+void AntesDeCadaPrueba();
+
+// The test class as the runner runs it: the same object, whose meta-object
+// calls AntesDeCadaPrueba() before its init() (or before the test function
+// when the class has no init()). Qt Test finds and calls the slots through
+// the meta-object it is given; this one is the class's own with the call
+// function wrapped.
+template <class Clase>
+class Registrada final : public Clase {
+public:
+    const QMetaObject* metaObject() const override { return &Meta(); }
+
+private:
+    static const QMetaObject& Meta()
+    {
+        static const QMetaObject meta = [] {
+            QMetaObject m = Clase::staticMetaObject;
+            m.d.static_metacall = &Llamar;
+            return m;
+        }();
+        return meta;
+    }
+
+    static void Llamar(QObject* objeto, QMetaObject::Call llamada, int indice, void** argumentos)
+    {
+        if (llamada == QMetaObject::InvokeMetaMethod) {
+            static const bool conInit = Clase::staticMetaObject.indexOfSlot("init()") >= 0;
+            const QMetaMethod metodo = Meta().method(Meta().methodOffset() + indice);
+            const bool esInit = metodo.methodSignature() == "init()";
+            if (esInit || (!conInit && metodo.access() == QMetaMethod::Private
+                           && metodo.name() == QTest::currentTestFunction()))
+                AntesDeCadaPrueba();
+        }
+        Clase::staticMetaObject.d.static_metacall(objeto, llamada, indice, argumentos);
+    }
+};
+
 } // namespace Pruebas
 
 #define ZOLM_PRUEBA(Clase)                                                                         \
-    static const bool zolm_registro_##Clase =                                                      \
-        Pruebas::Registrar(#Clase, [] { return std::unique_ptr<QObject>(new Clase); });
+    static const bool zolm_registro_##Clase = Pruebas::Registrar(                                  \
+        #Clase, [] { return std::unique_ptr<QObject>(new Pruebas::Registrada<Clase>); });

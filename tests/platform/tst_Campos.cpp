@@ -282,7 +282,6 @@ ZOLM_PRUEBA(PruebaCampos)
 class PruebaRelojSistema : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { RelojSistema::Restablecer(); }
     void sigueAlServidor()
     {
         const QDateTime servidor(QDate(2031, 3, 4), QTime(22, 15, 0));

@@ -8,8 +8,6 @@ using namespace Plataforma;
 class PruebaGanchos : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void mensajeRegistraYRespondeDeLaCola()
     {
         GanchoMensajes::Responder(vb::vbNo);
@@ -42,6 +40,30 @@ private Q_SLOTS:
         // Without a script the window is shown and hidden again, never blocking.
         QCOMPARE(MostrarModal(&dialogo), int(QDialog::Rejected));
         QCOMPARE(GanchoModal::Abiertas(), QStringList({"QDialog", "QDialog"}));
+    }
+
+    // The runner starts every test function and every data row with the hooks
+    // empty: what one row left queued or recorded does not reach the next.
+    void cadaFilaEmpiezaSinGanchos_data()
+    {
+        QTest::addColumn<bool>("primera");
+        QTest::newRow("deja una caja, una respuesta y un guion") << true;
+        QTest::newRow("no los ve") << false;
+    }
+    void cadaFilaEmpiezaSinGanchos()
+    {
+        QFETCH(bool, primera);
+        QVERIFY(GanchoMensajes::Mostrados().isEmpty());
+        QVERIFY(GanchoModal::Abiertas().isEmpty());
+        if (primera) {
+            MsgBox("Queda registrada");
+            GanchoMensajes::Responder(vb::vbNo);
+            GanchoModal::Guionar("QDialog", [](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+            return;
+        }
+        QCOMPARE(MsgBox("¿Seguro?", vb::vbYesNo), vb::vbYes);
+        QDialog dialogo;
+        QCOMPARE(MostrarModal(&dialogo), int(QDialog::Rejected));
     }
 };
 ZOLM_PRUEBA(PruebaGanchos)

@@ -53,8 +53,6 @@ QString TextoPdfSpread(const QString& archivo)
 class PruebaVaSpread : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void tamanoYTextosConCabeceras()
     {
         vaSpread g;

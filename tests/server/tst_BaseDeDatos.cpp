@@ -1,5 +1,6 @@
 #include "Pruebas.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -59,6 +60,32 @@ private Q_SLOTS:
         const QString archivo = carpeta.filePath("sin_carpeta/base.db");
         QVERIFY(!Servidor::CrearBase(archivo).isEmpty());
         QVERIFY(!QFile::exists(archivo));
+    }
+
+    // The demo database and the files SQLite keeps beside it are its owner's
+    // alone, in a folder only its owner enters; one left readable is closed.
+    void baseDemoSoloDeSuDueno()
+    {
+        const auto deOtros = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                           | QFile::WriteOther | QFile::ExeOther;
+        QString error;
+        const QString archivo = Servidor::PrepararBaseDemo(&error);
+        QVERIFY2(!archivo.isEmpty(), qPrintable(error));
+        QCOMPARE(QFileInfo(QFileInfo(archivo).path()).permissions() & deOtros, QFile::Permissions());
+        QCOMPARE(QFile::permissions(archivo) & deOtros, QFile::Permissions());
+        Db::OdbcLocal odbc(archivo);
+        {
+            ClientePrueba cliente(odbc);
+            QCOMPARE(cliente.Ejecutar("{Call Prueba_Rechazo (990, 'Abierta')}"), Db::SQL_SUCCESS);
+            for (const char* sufijo : {"-wal", "-shm"}) {
+                QVERIFY(QFile::exists(archivo + sufijo));
+                QCOMPARE(QFile::permissions(archivo + sufijo) & deOtros, QFile::Permissions());
+            }
+        }
+        QVERIFY(QFile::setPermissions(archivo, QFile::permissions(archivo) | QFile::ReadOther));
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QCOMPARE(QFile::permissions(archivo) & deOtros, QFile::Permissions());
+        QFile::remove(archivo);
     }
 
     // The demo database is made once and made again when the compiled-in scripts change.

@@ -1,8 +1,11 @@
 #include "Pruebas.h"
 
+#include <malloc.h>
+
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
 #include "server/engine/Procedimientos.h"
+#include "server/engine/Sesion.h"
 
 using namespace Db;
 
@@ -182,6 +185,45 @@ private Q_SLOTS:
         QCOMPARE(cliente.Filas().at(0).at(c - 1), texto);
     }
 
+    // Empty blobs and texts, first in their result set, are cells of no bytes.
+    void valoresVacios()
+    {
+        ServidorPrueba servidor;
+        Servidor::Sesion sesion;
+        QVERIFY(!sesion.Abrir(servidor.Archivo()));
+        const auto r = sesion.Ejecutar("{Call Prueba_Sentencia ('SELECT x'''' AS Bytes, '''' AS Texto')}");
+        QCOMPARE(r.eventos.size(), size_t(1));
+        QVERIFY2(r.eventos[0].resultado, qPrintable(r.eventos[0].diagnostico.texto));
+        const Servidor::ConjuntoResultados& filas = *r.eventos[0].resultado;
+        QCOMPARE(filas.Filas(), 1);
+        QCOMPARE(filas.En(0, 0).tipo, Servidor::Celda::Binario);
+        QCOMPARE(filas.En(0, 1).tipo, Servidor::Celda::Texto);
+        QCOMPARE(filas.En(0, 0).largo + filas.En(0, 1).largo, 0u);
+    }
+
+    // A result set holds memory in proportion to its data: the answer of a
+    // text of 20,000 small calls stays well under 100 MB.
+    void unLoteDeMuchasLlamadasOcupaSegunSusDatos()
+    {
+        ServidorPrueba servidor;
+        Servidor::Sesion sesion;
+        QVERIFY(!sesion.Abrir(servidor.Archivo()));
+        constexpr int kLlamadas = 20000;
+        QString texto;
+        for (int i = 0; i < kLlamadas; ++i)
+            texto += QStringLiteral("{Call Prueba_Eco (%1)} ").arg(i);
+        const auto enUso = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return m.uordblks + m.hblkhd;
+        };
+        const size_t antes = enUso();
+        const Servidor::Respuesta r = sesion.Ejecutar(texto);
+        const double megas = double(enUso() - antes) / (1024 * 1024);
+        QCOMPARE(r.eventos.size(), size_t(kLlamadas));
+        QCOMPARE(r.eventos.back().resultado->En(0, 0).entero, qint64(kLlamadas - 1));
+        QVERIFY2(megas < 100, qPrintable(QString::number(megas)));
+    }
+
     void columnaMezcladaEsTexto()
     {
         ServidorPrueba servidor;
@@ -280,6 +322,10 @@ private Q_SLOTS:
             << "{Call Prueba_Sentencia ('SELECT 1 AS \"@print\", 2 AS \"@x\"')}"
             << "42000 102 A directive is @raiserror (with @native, @state), @print, @return or variables alone: "
                "SELECT 1 AS \"@print\", 2 AS \"@x\"";
+        QTest::newRow("rechazo con otra columna")
+            << "{Call Prueba_Sentencia ('SELECT 1 AS \"@refuse\", 2 AS \"@x\"')}"
+            << "42000 102 A directive is @raiserror (with @native, @state), @print, @return or variables alone: "
+               "SELECT 1 AS \"@refuse\", 2 AS \"@x\"";
         QTest::newRow("parametro sin arroba") << "{Call Prueba_Sentencia ('SELECT :x')}"
                                               << "42000 102 Parameters are written @Name: SELECT :x";
         QTest::newRow("sql invalido") << "{Call Prueba_Sentencia ('SELEC 1')}"
@@ -299,6 +345,32 @@ private Q_SLOTS:
         cliente.Columnas(&n);
         QCOMPARE(n, short(0));
         QCOMPARE(cliente.MasResultados(), SQL_NO_DATA);
+    }
+
+    // A write answers one Error/Mensaje row: the first check that holds, and
+    // nothing after it runs, or 0 once written.
+    void rechazoDeUnaEscritura_data()
+    {
+        QTest::addColumn<QString>("argumentos");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QString>("escritas");
+        QTest::newRow("dos fallan: gana la primera") << "NULL, ''" << "1|Falta la parada" << "0";
+        QTest::newRow("existente") << "101, 'Otra'" << "2|La parada ya existe" << "0";
+        QTest::newRow("sin descripcion") << "990, '  '" << "3|Falta la descripción" << "0";
+        QTest::newRow("aceptada") << "990, 'Nueva'" << "0|" << "1";
+    }
+    void rechazoDeUnaEscritura()
+    {
+        QFETCH(QString, argumentos);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, escritas);
+        ServidorPrueba servidor;
+        ClientePrueba cliente(servidor.Odbc());
+        QCOMPARE(cliente.Ejecutar("{Call Prueba_Rechazo (" + argumentos + ")}"), SQL_SUCCESS);
+        QCOMPARE(cliente.Columnas(), QStringList({"Error", "Mensaje"}));
+        QCOMPARE(Lineas(cliente.Filas()), QStringList{respuesta});
+        QCOMPARE(cliente.MasResultados(), SQL_NO_DATA);
+        QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM Paradas WHERE Parada = 990"), escritas);
     }
 
     // An error in a later call: the result sets before it arrive, MoreResults

@@ -4,7 +4,7 @@
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 
-#include "BaseDePrueba.h"
+#include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
@@ -21,19 +21,14 @@ using Plataforma::ControlReporte;
 namespace {
 
 // A traffic session on a fresh database with one service on a three-stop journey.
-struct SesionHojaDeRuta {
-    ServidorPrueba servidor;
-    ClsAplicacion app{servidor.Odbc()};
+struct SesionHojaDeRuta : AplicacionEnServidor {
     FuenteReporteAplicacion fuente{app};
     ControlReporte control;
     SesionHojaDeRuta()
     {
-        QString texto;
-        app.Connect(0, texto);
         app.FuenteODBC = "ZOLM";
         app.Base = "Zolm";
         app.Login = "trafico";
-        NEEDED1::Aplicacion = &app;
         control.SetFuenteDatos(&fuente);
         servidor.EjecutarSql(
             "INSERT INTO Paradas (Parada, Descripcion, Localidad, Provincia) VALUES (991, 'Retiro', 'Buenos Aires', "
@@ -44,7 +39,6 @@ struct SesionHojaDeRuta {
             "INSERT INTO ReportesModelos (Empresa, ReporteID, TipoImpresoraID, ModeloID, Reporte) VALUES "
             "('ZOL', 1, 7, '07', 'HojaRutaCero.rpt'), ('ZOL', 1, 8, 'qr', 'HojaRuta_qr.rpt');");
     }
-    ~SesionHojaDeRuta() { NEEDED1::Aplicacion = nullptr; }
 
     void Imprimir(ControlReporte*& reporte, bool vacio = false, const QString& salida = "05/09/2024 22:30")
     {
@@ -80,7 +74,6 @@ class PruebaHojaDeRuta : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         Plataforma::FijarCarpetaPrograma(m_programa.path());
         for (const QString& n : QDir(m_programa.path()).entryList(QDir::Files))
             QFile::remove(m_programa.filePath(n));

@@ -5,23 +5,15 @@
 #include "Pruebas.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTemporaryDir>
+#include <QPushButton>
 
-#include "BaseDePrueba.h"
-#include "app/ConfiguracionInstalacion.h"
-#include "platform/ArchivosPrograma.h"
+#include "SesionPrograma.h"
 #include "platform/GrillaDatos.h"
 #include "platform/RelojSistema.h"
-#include "platform/fpText.h"
+#include "platform/vaSpread.h"
 #include "services/tablero/frmServiciosEnVenta.h"
 #include "shell/Fr_Login.h"
-#include "shell/Inicio.h"
 #include "shell/frmMenuPrincipal.h"
-#include "ui/ConfiguracionPC.h"
-#include "ui/Programa.h"
-#include "ui/frmCerrarModulo.h"
 
 class PruebaTableroSesion : public QObject {
     Q_OBJECT
@@ -30,26 +22,13 @@ private Q_SLOTS:
 
     void elSupervisorBuscaAgrupaYOrdenaLosServiciosDeLaDemo()
     {
-        ServidorPrueba servidor;
-        QTemporaryDir carpeta;
-        Plataforma::FijarCarpetaPrograma(carpeta.path());
-        ConfiguracionInstalacion::FijarRuta(carpeta.path() + "/instalacion/Instalacion.ini");
-        Pruebas::EscribirArchivo(carpeta.path() + "/Vardel32.ini",
-                                 "[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\nAgencia=ret001\r\n");
-        const auto finOriginal = frmCerrarModulo::FinPrograma;
-        int fines = 0;
-        frmCerrarModulo::FinPrograma = [&fines] { ++fines; };
-        QPointer<Fr_Login> login = Programa::Iniciar(servidor.Odbc());
-        QVERIFY2(login, qPrintable(Pruebas::TextosMostrados().join(" / ")));
-        Pruebas::LimpiarGanchos();
-        login->C_UsuID->setText("SUPERV");
-        login->C_UsuPWD->setText("SUPER1");
-        login->Command3D2->click();
-        frmMenuPrincipal* menu = frmMenuPrincipal::Instancia();
+        SesionPrograma sesion;
+        frmMenuPrincipal* menu = sesion.Ingresar();
         QVERIFY(menu);
+        Pruebas::LimpiarGanchos();
 
         const QString hoy = RelojSistema::Hoy().toString("yyyy-MM-dd");
-        const int deHoy = servidor.ConsultarSql("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND date(Fecha) = '" + hoy + "'").toInt();
+        const int deHoy = sesion.Valor("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND date(Fecha) = '" + hoy + "'").toInt();
         QStringList vistos;
         Plataforma::GanchoModal::Guionar("frmServiciosEnVenta", [&](QWidget* w) {
             auto* t = static_cast<frmServiciosEnVenta*>(w);
@@ -73,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(vistos.size(), 3);
         QVERIFY(vistos[0].startsWith("Ori: "));
         QVERIFY(vistos[1] >= vistos[2]);
-        QVERIFY(QFile::exists(carpeta.filePath("SUPERVGrillaServiciosEnVentaV0342.Zolm")));
+        QVERIFY(QFile::exists(sesion.Carpeta() + "/SUPERVGrillaServiciosEnVentaV0342.Zolm"));
 
         // The next opening is a fresh board with the same arrangement.
         QStringList agrupados;
@@ -87,15 +66,8 @@ private Q_SLOTS:
         menu->cmdServiciosEnVenta->click();
         QCOMPARE(agrupados, QStringList{"Ori"});
         QVERIFY(vacia);
-        QCOMPARE(fines, 0);
+        QCOMPARE(sesion.Fines, 0);
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
-
-        delete menu;
-        delete login.data();
-        Programa::Liberar();
-        frmCerrarModulo::FinPrograma = finOriginal;
-        ConfiguracionPC::LiberarInstanciaUnica();
-        Plataforma::FijarCarpetaPrograma(QString());
     }
 };
 ZOLM_PRUEBA(PruebaTableroSesion)

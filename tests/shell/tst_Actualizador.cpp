@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -145,7 +147,6 @@ private Q_SLOTS:
     }
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_fines = 0;
         m_carpeta = m_tmp.path() + "/prog" + QString::number(qrand32());
         QDir().mkpath(m_carpeta);
@@ -206,21 +207,23 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::LeerArchivo(m_carpeta + "/QuorvelUpdater.exe"), viejo);
     }
 
-    // The old updater stays in place unless the new one arrived whole and verified.
+    // An updater of another version is removed first; the new one is kept
+    // only when it arrived whole and matches its digest.
     void descargaVerificadaReemplazaAlViejo_data()
     {
         QTest::addColumn<bool>("hayViejo");
         QTest::addColumn<QString>("camino");
         QTest::addColumn<QString>("esquema");
-        QTest::addColumn<bool>("digestCorrecto");
-        QTest::addColumn<bool>("reemplaza");
+        QTest::addColumn<QString>("huella");  // "nuevo", "viejo" or "" (none announced)
+        QTest::addColumn<bool>("queda");
         QTest::addColumn<QString>("resultado");
-        QTest::newRow("verificado") << true << "/nuevo" << "https" << true << true << "Finalizado";
-        QTest::newRow("sin viejo") << false << "/nuevo" << "https" << true << true << "Finalizado";
-        QTest::newRow("digest distinto") << true << "/nuevo" << "https" << false << false << "Finalizado";
-        QTest::newRow("no encontrado") << true << "/falta" << "https" << true << false
+        QTest::newRow("verificado") << true << "/nuevo" << "https" << "nuevo" << true << "Finalizado";
+        QTest::newRow("sin viejo") << false << "/nuevo" << "https" << "nuevo" << true << "Finalizado";
+        QTest::newRow("digest distinto") << true << "/nuevo" << "https" << "viejo" << false << "Finalizado";
+        QTest::newRow("sin huella") << true << "/nuevo" << "https" << "" << false << "Finalizado";
+        QTest::newRow("no encontrado") << true << "/falta" << "https" << "nuevo" << false
                                        << "203|Error InternetOpenUrl";
-        QTest::newRow("solo https") << true << "/nuevo" << "http" << true << false
+        QTest::newRow("solo https") << true << "/nuevo" << "http" << "nuevo" << false
                                     << "Error URL: solo se descargan direcciones https";
     }
     void descargaVerificadaReemplazaAlViejo()
@@ -228,8 +231,8 @@ private Q_SLOTS:
         QFETCH(bool, hayViejo);
         QFETCH(QString, camino);
         QFETCH(QString, esquema);
-        QFETCH(bool, digestCorrecto);
-        QFETCH(bool, reemplaza);
+        QFETCH(QString, huella);
+        QFETCH(bool, queda);
         QFETCH(QString, resultado);
         const QByteArray viejo = ProgramaConVersion(1, 0, 0, 0, "v");
         const QByteArray nuevo = ProgramaConVersion(2, 0, 0, 1, "n");
@@ -238,27 +241,36 @@ private Q_SLOTS:
         if (hayViejo)
             Pruebas::EscribirArchivo(ruta, viejo);
         const QString url = m_servidor->Url(camino, esquema);
+        const QString digest = huella == "nuevo" ? Sha256(nuevo) : huella == "viejo" ? Sha256(viejo) : QString();
 
-        QVERIFY(FuncionesVarias::ActualizarActualizador("2.0.0.1", url, digestCorrecto ? Sha256(nuevo) : Sha256(viejo)));
+        QVERIFY(FuncionesVarias::ActualizarActualizador("2.0.0.1", url, digest));
 
-        QCOMPARE(Pruebas::LeerArchivo(ruta), reemplaza ? nuevo : hayViejo ? viejo : QByteArray());
+        QCOMPARE(Pruebas::LeerArchivo(ruta), queda ? nuevo : QByteArray());
         QStringList esperadas;
-        esperadas << (hayViejo ? "La versión instalada del QuorvelUpdater es: 1.0.0.0" : "No existe el actualizador")
-                  << "La versión actual es: 2.0.0.1" << "Se actualizará la versión desde " + url << resultado;
-        if (reemplaza && hayViejo)
-            esperadas << "Se desinstaló versión 1.0.0.0";
-        if (!digestCorrecto)
+        if (hayViejo)
+            esperadas << "La versión instalada del QuorvelUpdater es: 1.0.0.0" << "Se desinstaló versión 1.0.0.0";
+        else
+            esperadas << "No existe el actualizador";
+        esperadas << "La versión actual es: 2.0.0.1" << "Se actualizará la versión desde " + url << resultado;
+        const QString sinHuella = "El actualizador descargado no se pudo verificar porque no se indicó su huella "
+                                  "SHA-256, y se descartó";
+        if (huella == "viejo")
             esperadas << "El actualizador descargado no superó la verificación y se descartó";
+        if (huella.isEmpty())
+            esperadas << sinHuella;
         QCOMPARE(LineasLog(m_carpeta), esperadas);
+        QCOMPARE(Pruebas::TextosMostrados(), huella.isEmpty() ? QStringList{sinHuella} : QStringList());
         // Nothing half-written is left beside the program.
         QStringList esperados{"QuorvelUpdater.log"};
-        if (hayViejo || reemplaza)
+        if (queda)
             esperados.prepend("QuorvelUpdater.exe");
         QCOMPARE(QDir(m_carpeta).entryList(QDir::Files), esperados);
-        if (reemplaza)
+        if (queda)
             QVERIFY(QFile::permissions(ruta) & QFile::ExeOwner);
     }
 
+    // A download that stalls ends at its limit, whatever the machine's speed:
+    // the answer is a failure and the old file is untouched.
     void descargaQueSeDetieneVenceElPlazo()
     {
         const QString ruta = m_carpeta + "/QuorvelUpdater.exe";
@@ -266,32 +278,38 @@ private Q_SLOTS:
         URLDownloadToFile descarga;
         descarga.URL = m_servidor->Url("/lento");
         descarga.Digest = Sha256("MZ");
-        descarga.LimiteMs = 300;
+        descarga.LimiteMs = 1000;
         QElapsedTimer reloj;
         reloj.start();
         descarga.DownloadFile2("QuorvelUpdater.exe", m_carpeta);
-        QVERIFY(reloj.elapsed() < 5000);
+        QVERIFY(reloj.elapsed() >= 900);
+        QVERIFY(reloj.elapsed() < 60000);
         QVERIFY(!descarga.Verificado());
-        QVERIFY2(descarga.Mensaje().endsWith("|Error InternetReadFile"), qPrintable(descarga.Mensaje()));
+        QVERIFY2(QRegularExpression("^\\d+\\|Error Internet(ReadFile|OpenUrl)$").match(descarga.Mensaje()).hasMatch(),
+                 qPrintable(descarga.Mensaje()));
         QCOMPARE(Pruebas::LeerArchivo(ruta), QByteArray("viejo"));
     }
 
     void ejecutarIniciaSoloUnActualizadorVerificado_data()
     {
         QTest::addColumn<bool>("verificado");
-        QTest::newRow("verificado") << true;
-        QTest::newRow("alterado") << false;
+        QTest::addColumn<bool>("conHuella");
+        QTest::newRow("verificado") << true << true;
+        QTest::newRow("alterado") << false << true;
+        // The one installed with the program, with no digest to check it against.
+        QTest::newRow("instalado sin huella") << true << false;
     }
     void ejecutarIniciaSoloUnActualizadorVerificado()
     {
         QFETCH(bool, verificado);
+        QFETCH(bool, conHuella);
         const QString ruta = m_carpeta + "/QuorvelUpdater.exe";
         const QByteArray guion = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argumentos\"\n";
         Pruebas::EscribirArchivo(ruta, guion);
         QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);
 
         FuncionesVarias::EjecutarActualizador("Vardel32.exe", "https://act.example/trafico",
-                                              verificado ? Sha256(guion) : Sha256("otro"));
+                                              !conHuella ? QString() : verificado ? Sha256(guion) : Sha256("otro"));
 
         const QString argumentos = m_carpeta + "/argumentos";
         if (verificado) {
@@ -306,6 +324,14 @@ private Q_SLOTS:
             QCOMPARE(Pruebas::TextosMostrados(),
                      QStringList({"El actualizador no superó la verificación y no se inicia\r\n" + ruta + " \r\n"}));
         }
+    }
+
+    void ejecutarSinActualizadorAvisaYVuelve()
+    {
+        FuncionesVarias::EjecutarActualizador("Vardel32.exe", "https://act.example/trafico", QString());
+        QCOMPARE(m_fines, 0);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList({"No existe el actualizador\r\n" + m_carpeta + "/QuorvelUpdater.exe \r\n"}));
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "Pruebas.h"
 
-#include "BaseDePrueba.h"
+#include "AplicacionEnServidor.h"
 #include "OdbcGuion.h"
 #include "app/ClsAplicacion.h"
 #include "ui/NEEDED1.h"
@@ -19,7 +19,6 @@ class PruebaArchivoIni : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_carpeta = std::make_unique<QTemporaryDir>();
         m_ini = m_carpeta->filePath("Vardel32.INI");
     }
@@ -172,7 +171,6 @@ class PruebaGuardarConexionAlternativa : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_carpeta = std::make_unique<QTemporaryDir>();
         m_ini = m_carpeta->filePath("Vardel32.ini");
         Pruebas::EscribirArchivo(m_ini, m_original);
@@ -230,24 +228,18 @@ class PruebaConexionAlternativaEnServidor : public QObject {
 private Q_SLOTS:
     void laQueAnunciaLaBase()
     {
-        Pruebas::LimpiarGanchos();
         QTemporaryDir carpeta;
         const QString ini = carpeta.filePath("Vardel32.ini");
         Pruebas::EscribirArchivo(ini, "[Agencia]\r\nAgencia=RET01\r\n");
-        ServidorPrueba servidor;
-        ClsAplicacion app(servidor.Odbc());
-        QString texto;
-        app.Connect(0, texto);
-        NEEDED1::Aplicacion = &app;
+        AplicacionEnServidor a;
         // The demo announces none: equal to the file's empty values, nothing is written.
         FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
         QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("[Agencia]\r\nAgencia=RET01\r\n"));
-        QCOMPARE(servidor.EjecutarSql("INSERT INTO ConexionAlternativa VALUES ('GESTION_ALT', 'srvAlt')"), QString());
+        a.Sql("INSERT INTO ConexionAlternativa VALUES ('GESTION_ALT', 'srvAlt')");
         FuncionesVarias::GuardarConexionAlternativa(ini, "", "");
         QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("\r\n[Agencia]\r\nAgencia=RET01\r\n\r\n"
                                                  "[ConexionAlternativa]\r\nODBC=GESTION_ALT\r\nServidor=srvAlt\r\n"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
-        NEEDED1::Aplicacion = nullptr;
     }
 };
 ZOLM_PRUEBA(PruebaConexionAlternativaEnServidor)

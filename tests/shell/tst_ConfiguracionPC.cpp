@@ -33,7 +33,6 @@ private Q_SLOTS:
     }
     void init()
     {
-        Pruebas::LimpiarGanchos();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // "," for decimals
     }
     void cleanup() { ConfiguracionPC::LiberarInstanciaUnica(); }

@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include <QTextBrowser>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -7,7 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "BaseDePrueba.h"
+#include "SesionPrograma.h"
 #include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
 #include "ui/NEEDED1.h"
@@ -22,6 +24,7 @@
 #include "shell/Fr_Pass.h"
 #include "shell/Inicio.h"
 #include "ui/Programa.h"
+#include "shell/clsAlertas.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Imagenes.h"
@@ -31,65 +34,6 @@ namespace {
 const QStringList BotonesConTag{"cmdServiciosEnVenta", "cmdMicros", "cmdControlesSalida", "cmdCaja", "cmdChoferes",
                                 "cmdInformes", "cmdPlanificacion", "cmdGuardias", "cmdParametros",
                                 "cmdReportesConfiguracion"};
-
-// The program started on a fresh demo database, with its INI file and
-// installation settings in a folder of its own.
-class SesionDePrueba {
-public:
-    explicit SesionDePrueba(const QString& iniExtra = QString(),
-                            const std::function<void(const QString&)>& antes = {})
-    {
-        Plataforma::FijarCarpetaPrograma(m_carpeta.path());
-        ConfiguracionInstalacion::FijarRuta(m_carpeta.path() + "/instalacion/Instalacion.ini");
-        QFile ini(m_carpeta.path() + "/Vardel32.ini");
-        ini.open(QIODevice::WriteOnly);
-        ini.write(("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\nAgencia=ret001\r\n"
-                   + iniExtra)
-                      .toLatin1());
-        ini.close();
-        frmCerrarModulo::FinPrograma = [this] { ++Fines; };
-        if (antes)
-            antes(m_carpeta.path());
-        m_login = Programa::Iniciar(Servidor.Odbc());
-        // What the start showed (the splash, a display warning) is not the test's.
-        AbiertasAlIniciar = Plataforma::GanchoModal::Abiertas();
-        MensajesAlIniciar = Pruebas::TextosMostrados();
-        Pruebas::LimpiarGanchos();
-    }
-    ~SesionDePrueba()
-    {
-        delete frmMenuPrincipal::Instancia();
-        delete m_login.data();
-        Programa::Liberar();
-        frmCerrarModulo::FinPrograma = m_finOriginal;
-        ConfiguracionPC::LiberarInstanciaUnica();
-        Plataforma::FijarCarpetaPrograma(QString());
-    }
-    // Logs in from the login window.
-    frmMenuPrincipal* Ingresar(const QString& usuario, const QString& clave)
-    {
-        if (!m_login)
-            return nullptr;
-        m_login->C_UsuID->setText(usuario);
-        m_login->C_UsuPWD->setText(clave);
-        m_login->Command3D2->click();
-        return frmMenuPrincipal::Instancia();
-    }
-    Fr_Login* Login() { return m_login; }
-    QString Carpeta() const { return m_carpeta.path(); }
-    QString Sql(const QString& sql) { return Servidor.EjecutarSql(sql); }
-    QString Valor(const QString& sql) { return Servidor.ConsultarSql(sql); }
-
-    ServidorPrueba Servidor;
-    int Fines = 0;
-    QStringList AbiertasAlIniciar;
-    QStringList MensajesAlIniciar;
-
-private:
-    QTemporaryDir m_carpeta;
-    QPointer<Fr_Login> m_login;
-    std::function<void()> m_finOriginal = frmCerrarModulo::FinPrograma;
-};
 
 QString Cifrada(const QString& clave)
 {
@@ -123,8 +67,6 @@ void GuionarCambioDeClave(const QString& anterior, const QString& nueva, const Q
 class PruebaInicio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void cadaUsuarioVeLosBotonesQuePuedeUsar_data()
     {
         QTest::addColumn<QString>("usuario");
@@ -146,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, clave);
         QFETCH(QStringList, habilitados);
         QFETCH(QStringList, mensajes);
-        SesionDePrueba s;
+        SesionPrograma s;
         GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
         frmMenuPrincipal* menu = s.Ingresar(usuario, clave);
         QVERIFY(menu);
@@ -163,8 +105,8 @@ private Q_SLOTS:
         QVERIFY(menu->cmdGuardias->isVisible());
         // The one report control of the program gets the session's connection text.
         QCOMPARE(menu->CrystalReport.Connect,
-                 "DATABASE=Gestion;SERVER=srvtrafico;DRIVER=" + NEEDED1::Aplicacion->DriverODBC
-                     + ";DSN=ZOLMDEMO;UID=" + NEEDED1::Aplicacion->Login + ";PWD=" + NEEDED1::Aplicacion->Password);
+                 "DATABASE=Gestion;SERVER=srvtrafico;DSN=ZOLMDEMO;UID=" + NEEDED1::Aplicacion->Login
+                     + ";PWD=" + NEEDED1::Aplicacion->Password);
         QCOMPARE(FuncionesVarias::ListaImagenesImpresion(), &menu->imgRutinasImpresion);
 
         // Every button opens its board; a right the user lacks opens nothing,
@@ -190,7 +132,7 @@ private Q_SLOTS:
 
     void laClaveCambiadaEsLaQueVale()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
         QVERIFY(s.Ingresar("VENCIDO", "VIEJA1"));
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'VENCIDO'"), Cifrada("NUEVA1"));
@@ -199,7 +141,7 @@ private Q_SLOTS:
 
     void cambioDeClaveDesdeElMenuConApostrofo()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
                        "('D´ANGEL', '" + Cifrada("CLAVE1") + "', 1001, 'ZOL', 'D''Angelo', datetime('now', 'localtime'));"
                        "INSERT INTO Zolm_CondicionesLeidas VALUES ('D´ANGEL', 1, datetime('now'))"),
@@ -211,6 +153,32 @@ private Q_SLOTS:
         menu->B_Pass->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'D´ANGEL'"), Cifrada("CLAVE2"));
+    }
+
+    // At login the password is enciphered as typed: an apostrophe stays one.
+    void claveConApostrofoEntra()
+    {
+        SesionPrograma s;
+        QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
+                       "('APOS', '" + Cifrada("CL'AVE") + "', 1001, 'ZOL', 'Apóstrofo', datetime('now', 'localtime'));"
+                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('APOS', 1, datetime('now'))"),
+                 QString());
+        QVERIFY(s.Ingresar("apos", "cl'ave"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
+    // A server that does not announce the updater's digest: the
+    // installation's is used, and nothing is shown.
+    void laHuellaDelActualizadorSaleDeLaInstalacion()
+    {
+        SesionPrograma s(QString(), [](const QString& carpeta) {
+            ConfiguracionInstalacion instalacion = ConfiguracionInstalacion::Demo();
+            instalacion.DigestActualizador = "ab12";
+            QVERIFY(instalacion.Guardar(carpeta + "/instalacion/Instalacion.ini"));
+        });
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+        QCOMPARE(NEEDED1::DigestActualizador, QString("ab12"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }
 
     void cambioDeClaveValidaYRechaza_data()
@@ -234,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QString, nueva);
         QFETCH(QString, repetida);
         QFETCH(QString, mensaje);
-        SesionDePrueba s;
+        SesionPrograma s;
         frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
         QVERIFY(menu);
         bool quedaAbierta = false, vacia = false;
@@ -274,7 +242,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         QFETCH(QString, foco);
         QFETCH(bool, vacias);
-        SesionDePrueba s;
+        SesionPrograma s;
         QVERIFY(!s.Ingresar(usuario, clave));
         Fr_Login* login = s.Login();
         QVERIFY(login && login->isVisible());
@@ -290,7 +258,7 @@ private Q_SLOTS:
 
     void enterPasaAlCampoSiguienteYEnElBotonIngresa()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         Fr_Login* login = s.Login();
         QApplication::setActiveWindow(login);
         QVERIFY(QTest::qWaitForWindowActive(login));
@@ -330,7 +298,7 @@ private Q_SLOTS:
         QFETCH(bool, entra);
         QFETCH(bool, termina);
         QFETCH(QStringList, ventanas);
-        SesionDePrueba s;
+        SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Gravedad, "
                        "Continuacion, Desde, Hasta) SELECT 100 + rowid, 'SUPERV', 'RET001', 'T', column1, column2, "
                        "column3, column4, datetime('now', 'localtime', '-1 day'), datetime('now', 'localtime', '+1 day') FROM (VALUES "
@@ -361,7 +329,7 @@ private Q_SLOTS:
         QFETCH(int, respuesta);
         QFETCH(QStringList, mensajes);
         QFETCH(bool, abreCambio);
-        SesionDePrueba s;
+        SesionPrograma s;
         s.Sql(QString("UPDATE Usuarios SET FechaCambioClave = datetime('now', 'localtime', 'start of day', '-%1 days') "
                       "WHERE Usuario = 'SUPERV'").arg(dias));
         if (respuesta)
@@ -390,7 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, eleccion);
         QFETCH(bool, entra);
         QFETCH(bool, registrada);
-        SesionDePrueba s;
+        SesionPrograma s;
         s.Sql("INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML) VALUES (2, 'T', 'Condiciones2.html')");
         if (documento) {
             QFile f(s.Carpeta() + "/Condiciones2.html");
@@ -417,6 +385,30 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM Zolm_CondicionesLeidas WHERE CondicionId = 2"), QString(registrada ? "1" : "0"));
     }
 
+    void verCondicionesSoloMuestraElDocumento()
+    {
+        SesionPrograma s;
+        QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
+        s.Sql("INSERT INTO Zolm_Condiciones (CondicionId, Modulo, DocumentoHTML) VALUES (3, 'T', 'Condiciones3.html')");
+        QFile f(s.Carpeta() + "/Condiciones3.html");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<h1>Condiciones vigentes</h1>");
+        f.close();
+        QStringList visibles;
+        QString texto;
+        Plataforma::GanchoModal::Guionar("frmZolmCondiciones", [&](QWidget* w) {
+            for (const char* nombre : {"optAceptar", "optNoAceptar", "cmdAceptar", "cmdCancelar", "cmdError"})
+                if (w->findChild<QWidget*>(nombre)->isVisible())
+                    visibles << nombre;
+            texto = w->findChild<QTextBrowser*>("WebBrowser1")->toPlainText();
+            w->findChild<QPushButton*>("cmdError")->click();
+        });
+        clsAlertas().VerCondiciones();
+        QCOMPARE(visibles, QStringList{"cmdError"});
+        QCOMPARE(texto, QString("Condiciones vigentes"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM Zolm_CondicionesLeidas WHERE CondicionId = 3"), QString("0"));
+    }
+
     void versionDelPrograma_data()
     {
         QTest::addColumn<QString>("servidor");
@@ -424,12 +416,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("respuestas");
         QTest::addColumn<int>("preguntas");
         QTest::addColumn<bool>("termina");
-        QTest::newRow("3.9 es anterior a 3.48: no pregunta") << "3.9.00.00" << "3.00.00.00" << QList<int>() << 0 << false;
-        QTest::newRow("mas nueva, no actualiza") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbNo} << 1 << false;
+        QTest::addColumn<bool>("sinActualizador");
+        QTest::newRow("3.9 es anterior a 3.48: no pregunta") << "3.9.00.00" << "3.00.00.00" << QList<int>() << 0 << false << false;
+        QTest::newRow("mas nueva, no actualiza") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbNo} << 1 << false << false;
         QTest::newRow("por debajo de la minima y no actualiza")
-            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbNo} << 2 << true;
+            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbNo} << 2 << true << false;
         QTest::newRow("igual a la disponible: la minima no se mira")
-            << "3.48.00.02" << "3.49.00.00" << QList<int>() << 0 << false;
+            << "3.48.00.02" << "3.49.00.00" << QList<int>() << 0 << false << false;
+        // The updater could not be had: the user is told and goes on.
+        QTest::newRow("actualiza sin actualizador") << "3.100.00.00" << "3.00.00.00" << QList<int>{vb::vbYes} << 1
+                                                    << false << true;
+        QTest::newRow("por debajo de la minima, actualiza sin actualizador")
+            << "3.100.00.00" << "3.49.00.00" << QList<int>{vb::vbNo, vb::vbYes} << 2 << false << true;
     }
     void versionDelPrograma()
     {
@@ -438,7 +436,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, respuestas);
         QFETCH(int, preguntas);
         QFETCH(bool, termina);
-        SesionDePrueba s;
+        QFETCH(bool, sinActualizador);
+        SesionPrograma s;
         s.Sql(QString("UPDATE Zolm_Modulos SET VersionActualizador = '1.0.0.0', URLActualizador = "
                       "'https://127.0.0.1:1/QuorvelUpdater.exe', VersionServidor = '%1', VersionMinima = '%2'")
                   .arg(servidor, minima));
@@ -446,7 +445,9 @@ private Q_SLOTS:
             Plataforma::GanchoMensajes::Responder(r);
         QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
         QStringList textos = Pruebas::TextosMostrados();
-        QCOMPARE(textos.size(), preguntas + (termina ? 1 : 0));
+        QCOMPARE(textos.size(), preguntas + (termina || sinActualizador ? 1 : 0));
+        if (sinActualizador)
+            QVERIFY2(textos.last().startsWith("No existe el actualizador\r\n"), qPrintable(textos.last()));
         if (preguntas)
             QVERIFY(textos.first().startsWith("Usted tiene una versión desactualizada del sistema:\r   - Versión instalada: 3.48.00.02\r"));
         if (termina)
@@ -459,7 +460,7 @@ private Q_SLOTS:
 
     void disenoYTituloDelMenu()
     {
-        SesionDePrueba s("[EntornoDesarrollo]\r\nEntornoDesarrollo= True \r\n");
+        SesionPrograma s("[EntornoDesarrollo]\r\nEntornoDesarrollo= True \r\n");
         s.Sql("UPDATE Zolm_OpcionesMenu SET Valor = 0 WHERE Opcion = 'MostrarGuardias'");
         frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
         QVERIFY(menu);
@@ -469,7 +470,7 @@ private Q_SLOTS:
 
     void textosDeMarcaSoloCuandoCambian()
     {
-        SesionDePrueba s;
+        SesionPrograma s;
         QVERIFY(s.Ingresar("SUPERV", "SUPER1"));
         const QString ini = ArchivoIni::Ruta();
         const QString clave = ConfiguracionInstalacion::Demo().ClaveMarca;
@@ -497,7 +498,7 @@ private Q_SLOTS:
     {
         QFETCH(int, respuesta);
         QFETCH(QString, como);
-        SesionDePrueba s;
+        SesionPrograma s;
         frmMenuPrincipal* menu = s.Ingresar("DESPACH", "DESP01");
         QVERIFY(menu);
         Pruebas::LimpiarGanchos();
@@ -516,7 +517,7 @@ private Q_SLOTS:
 
     void mensajeriaAlIniciar()
     {
-        SesionDePrueba s("[Mensajeria]\r\nEjecutarMensajeria= si\r\n", [](const QString& carpeta) {
+        SesionPrograma s("[Mensajeria]\r\nEjecutarMensajeria= si\r\n", [](const QString& carpeta) {
             QFile programa(carpeta + "/Mensajeria.Exe");
             programa.open(QIODevice::WriteOnly);
             programa.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s' \"$1\" > \"$d/t.$$\" && mv \"$d/t.$$\" \"$d/argumentos\"\n");

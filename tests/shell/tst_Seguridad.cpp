@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include <QTreeWidget>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -201,7 +203,6 @@ class PruebaSeguridadCarga : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_app = std::make_unique<ClsAplicacion>(m_odbc);
         QString conexion;
         m_app->Connect(0, conexion);
@@ -249,6 +250,37 @@ private Q_SLOTS:
         QVERIFY(seguridad.PermisosUsuario.isEmpty());
         QVERIFY(!seguridad.UsuarioTienePermiso("Principal", "Caja"));
         QVERIFY(Pruebas::TextosMostrados().join("|").contains("Sin permisos"));
+    }
+
+    void losPermisosDeUnLegajoYSuArbol()
+    {
+        const auto subsistemas = Tabla({{1, "Principal"}, {2, "Caja"}});
+        for (const auto& conjunto : {subsistemas, Tabla({{1, 4}, {1, 5}, {2, 4}}), subsistemas,
+                                     Tabla({{4, "Caja"}, {5, "Informes"}}), Tabla({}), Tabla({{1, 4}})})
+            m_odbc.Responder(conjunto);
+        ClsSeguridad seguridad;
+        seguridad.CargarColleccionesPermisos();
+        m_odbc.LimpiarRegistro();
+        // The staff member holds only Principal/Informes of what the user holds.
+        m_odbc.Responder(Tabla({{1, 5}, {3, 9}}));
+        QTreeWidget arbol;
+        seguridad.CargarSubSistemas("RPA", "77", &arbol, true);
+        QCOMPARE(m_odbc.Ejecutados(), QStringList{"{Call Seguridad_Permisos_Personal3 ('RPA', '77', 2)}"});
+        QCOMPARE(seguridad.ListaPermisosLegajo.size(), 2);
+        QCOMPARE(arbol.topLevelItemCount(), 2);
+        QTreeWidgetItem* principal = arbol.topLevelItem(0);
+        QCOMPARE(principal->text(0), QString("Principal"));
+        QCOMPARE(principal->childCount(), 2);
+        QCOMPARE(principal->child(0)->text(0), QString("Caja"));
+        QCOMPARE(principal->child(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(principal->child(1)->text(0), QString("Informes"));
+        QCOMPARE(principal->child(1)->checkState(0), Qt::Checked);
+        QCOMPARE(arbol.topLevelItem(1)->text(0), QString("Caja"));
+        // Without marks, no staff member is asked for.
+        m_odbc.LimpiarRegistro();
+        seguridad.CargarSubSistemas("RPA", "77", &arbol, false);
+        QVERIFY(m_odbc.Ejecutados().isEmpty());
+        QCOMPARE(arbol.topLevelItem(0)->child(0)->data(0, Qt::CheckStateRole), QVariant());
     }
 };
 ZOLM_PRUEBA(PruebaSeguridadCarga)

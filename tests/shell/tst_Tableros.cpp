@@ -22,8 +22,6 @@ private Q_SLOTS:
         NEEDED1::Seguridad = &m_seguridad;
     }
     void cleanupTestCase() { NEEDED1::Seguridad = nullptr; }
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void tableroConTituloTagYPermisos_data()
     {
         QTest::addColumn<QString>("clase");

@@ -51,8 +51,6 @@ class PruebaAuditoria : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void cadaCambioQuedaConSusCampos()
     {
         Cliente c;

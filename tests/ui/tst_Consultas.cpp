@@ -1,7 +1,7 @@
 #include "Pruebas.h"
 
 #include "ui/NEEDED1.h"
-#include "tests/app/AplicacionGuionada.h"
+#include "AplicacionGuionada.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED.h"
 
@@ -19,8 +19,6 @@ struct AplicacionDePrueba : AplicacionGuionada {
 class PruebaConsultasCompartidas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void tiposDeServicioDelSegundoConjunto()
     {
         AplicacionDePrueba a;

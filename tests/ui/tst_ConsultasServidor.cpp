@@ -18,8 +18,6 @@
 class PruebaConsultasEnServidor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void servicioInternacional()
     {
         AplicacionEnServidor a;

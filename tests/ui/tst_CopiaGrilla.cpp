@@ -75,8 +75,6 @@ ZOLM_PRUEBA(PruebaCopiaGrilla)
 class PruebaGrillasCompartidas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void configurarGrilla()
     {
         vaSpread g;

@@ -7,6 +7,8 @@
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/MISCPROC.h"
+#include "ui/basDeclaraciones.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 
 using namespace FuncionesVarias;
@@ -37,8 +39,6 @@ void ItemsGrillas(QComboBox& combo, const QStringList& items)
 class PruebaFuncionesGrillas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void buscarColumna_data()
     {
         QTest::addColumn<QString>("nombre");

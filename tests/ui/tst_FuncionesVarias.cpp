@@ -23,8 +23,6 @@ using namespace Plataforma;
 class PruebaMensajesYComillas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void mostrarMensaje()
     {
         FuncionesVarias::MostrarMensaje("Falta la agencia");

@@ -40,7 +40,6 @@ class PruebaImagenesImpresion : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         m_lista = FuncionesVarias::ListaImagenesImpresionInicial();
         QVERIFY(m_lista.Add("Imagen__1", Imagen(10, 10, Qt::red), nullptr));
         FuncionesVarias::FijarListaImagenesImpresion(&m_lista);

@@ -12,6 +12,7 @@
 #include "platform/ControlReporte.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
 
 using Plataforma::ControlReporte;
 
@@ -29,7 +30,6 @@ class PruebaReportes : public QObject {
 private Q_SLOTS:
     void init()
     {
-        Pruebas::LimpiarGanchos();
         Plataforma::FijarCarpetaPrograma(m_programa.path());
         QFile::remove(m_programa.filePath("Reportes.Zolm"));
     }

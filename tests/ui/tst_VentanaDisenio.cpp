@@ -17,6 +17,8 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/MISCPROC.h"
+#include "ui/NEEDED.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 #include "ui/frmGrillaAyuda.h"
 
@@ -80,8 +82,6 @@ QStringList VisiblesDisenio(const vaSpread* g)
 class PruebaVentanaDisenio : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void cargaGrillaComboYCamposDelProcedimiento()
     {
         AplicacionEnServidor s;

@@ -44,8 +44,6 @@ const QStringList kNombresClsGrilla{"Córdoba", "Bahía Blanca", "NEUQUÉN", "A�
 class PruebaClsGrilla : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { Pruebas::LimpiarGanchos(); }
-
     void busquedaPorTeclas_data()
     {
         QTest::addColumn<QList<int>>("teclas");   // Windows-1252 character codes

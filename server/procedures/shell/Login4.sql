@@ -1,26 +1,21 @@
 -- Login4(@Usuario, @Clave, @Agencia, @Version)
--- The session row (Error 0) or the reason of the refusal, then the table of
--- service kinds. The password arrives enciphered as it is stored.
-SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM Usuarios WHERE Usuario = @Usuario AND Clave = @Clave) THEN 1
-            WHEN EXISTS (SELECT 1 FROM Usuarios WHERE Usuario = @Usuario AND Activo <> 'S') THEN 2
-            WHEN trim(COALESCE(@Agencia, '')) = '' THEN 3
-            ELSE 0 END AS "@error";
-UPDATE Usuarios SET UltimoIngreso = getdate(), UltimaAgencia = @Agencia
- WHERE Usuario = @Usuario AND @error = 0;
-SELECT @error AS Error,
-       CASE @error WHEN 1 THEN 'Usuario o clave incorrectos'
-                   WHEN 2 THEN 'El usuario está inhabilitado'
-                   WHEN 3 THEN 'La estación de trabajo no tiene agencia'
-                   ELSE '' END AS Mensaje,
+-- The refusal, or the session row (Error 0) and then the table of service
+-- kinds. The password arrives enciphered as it is stored.
+SELECT 1 AS "@refuse", 'Usuario o clave incorrectos' AS "@message"
+ WHERE NOT EXISTS (SELECT 1 FROM Usuarios WHERE Usuario = @Usuario AND Clave = @Clave);
+SELECT 2 AS "@refuse", 'El usuario está inhabilitado' AS "@message"
+ WHERE EXISTS (SELECT 1 FROM Usuarios WHERE Usuario = @Usuario AND Activo <> 'S');
+SELECT 3 AS "@refuse", 'La estación de trabajo no tiene agencia' AS "@message"
+ WHERE trim(COALESCE(@Agencia, '')) = '';
+UPDATE Usuarios SET UltimoIngreso = getdate(), UltimaAgencia = @Agencia WHERE Usuario = @Usuario;
+SELECT 0 AS Error, '' AS Mensaje,
        getdate() AS "Fecha::datetime",
        strftime('%H:%M:%S', getdate()) AS Hora,
        u.Legajo, u.Empresa, u.AutorizadoA, u.PaqueteTuristico,
-       m.VersionActualizador, m.URLActualizador, m.VersionServidor, m.URLActModulo, m.VersionMinima,
-       m.DigestActualizador
+       m.VersionActualizador, m.URLActualizador, m.VersionServidor, m.URLActModulo, m.VersionMinima
   FROM (SELECT 1) AS uno
-  LEFT JOIN Usuarios u ON u.Usuario = @Usuario AND @error = 0
-  LEFT JOIN Zolm_Modulos m ON m.Modulo = 2 AND @error = 0;
-SELECT 1 AS "@return" WHERE @error <> 0;
+  LEFT JOIN Usuarios u ON u.Usuario = @Usuario
+  LEFT JOIN Zolm_Modulos m ON m.Modulo = 2;
 SELECT Codigo, Descripcion, TipoHojaRuta, MuestraTransaccion, TopePasesTipo, TopePasesCantidad,
        TopeReservasTipo, TopeReservasCantidad, TipoReintegros, TipoPasajerosInt
   FROM ServiciosTipos ORDER BY Codigo;

@@ -36,22 +36,20 @@ long Llamar(const QString& procedimiento, const ClaveServicio& s, const QString&
 
 } // namespace BloqueoServiciosInterno
 
-using namespace BloqueoServiciosInterno;
-
 namespace BloqueoServicios {
 
 long Bloquear(Procedimiento procedimiento, const ClaveServicio& servicio, const QString& operacion)
 {
     if (!servicio.Salida.isValid())
         return 1;
-    return Llamar(NombreProcedimiento(procedimiento), servicio, operacion);
+    return BloqueoServiciosInterno::Llamar(BloqueoServiciosInterno::NombreProcedimiento(procedimiento), servicio, operacion);
 }
 
 long Desbloquear(const ClaveServicio& servicio, const QString& operacion)
 {
     if (!servicio.Salida.isValid())
         return 1;
-    return Llamar(QStringLiteral("Servicios_DesBloquear2"), servicio, operacion);
+    return BloqueoServiciosInterno::Llamar(QStringLiteral("Servicios_DesBloquear2"), servicio, operacion);
 }
 
 long BloquearServicio(bool bloquear, const QString& empresa, const QString& codigo, const QDateTime& fecha,

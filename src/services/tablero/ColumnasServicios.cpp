@@ -260,26 +260,24 @@ QList<Iconos> TablaIconos()
 
 } // namespace ColumnasServiciosInterno
 
-using namespace ColumnasServiciosInterno;
-
 namespace ColumnasServicios {
 
 QColor ColorSistema(quint32 valor) { return QColor(int(valor & 0xFF), int((valor >> 8) & 0xFF), int((valor >> 16) & 0xFF)); }
 
-QList<QPixmap> ImagenesDe(const QString& lista) { return Listas().value(lista); }
+QList<QPixmap> ImagenesDe(const QString& lista) { return ColumnasServiciosInterno::Listas().value(lista); }
 
 QList<ColumnaGrillaDatos> Disenio(const QFontMetrics& fuente)
 {
     QList<ColumnaGrillaDatos> columnas;
     const int caracter = fuente.horizontalAdvance(QStringLiteral("0000000000")) / 10;
-    for (const Visible& v : kVisibles) {
+    for (const ColumnasServiciosInterno::Visible& v : ColumnasServiciosInterno::kVisibles) {
         ColumnaGrillaDatos c;
         c.Campo = QLatin1String(v.campo);
         c.Titulo = v.titulo ? QString::fromUtf8(v.titulo) : c.Campo;
         c.Ancho = std::max(v.ancho * caracter + 12, fuente.horizontalAdvance(c.Titulo) + 18);
         columnas << c;
     }
-    for (const char* campo : kInternas) {
+    for (const char* campo : ColumnasServiciosInterno::kInternas) {
         ColumnaGrillaDatos c;
         c.Campo = c.Titulo = QLatin1String(campo);
         c.Visible = false;
@@ -314,7 +312,7 @@ QList<ColumnaGrillaDatos> Disenio(const QFontMetrics& fuente)
     columna("HD_Refuerzo").Tinta = ColorSistema(4194432);
     for (const char* campo : {"HD_Refuerzo", "GPS", "Emb.", "CNRTListaEstado", "CNRTListaPaxAutom", "VinculacionEstado"})
         columna(campo).Alineacion = Qt::AlignCenter;
-    for (const Iconos& i : TablaIconos()) {
+    for (const ColumnasServiciosInterno::Iconos& i : ColumnasServiciosInterno::TablaIconos()) {
         ColumnaGrillaDatos& c = columna(i.campo);
         c.Tipo = TipoColumnaDatos::Icono;
         c.Imagenes = ImagenesDe(QLatin1String(i.lista));

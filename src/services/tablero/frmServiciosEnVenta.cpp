@@ -135,8 +135,6 @@ int Twips(int twips, const QWidget* w, Qt::Orientation o) { return FuncionesVari
 
 } // namespace frmServiciosEnVentaInterno
 
-using namespace frmServiciosEnVentaInterno;
-
 frmServiciosEnVenta::frmServiciosEnVenta(QWidget* padre)
     : Ventana(padre, QStringLiteral("Servicios en Venta"), QStringLiteral("Servicios en Venta"))
 {
@@ -145,7 +143,7 @@ frmServiciosEnVenta::frmServiciosEnVenta(QWidget* padre)
     Opciones.AplicarPermisos = false;
     Opciones.Escape = TeclaEscape::Nada;
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    Derechos = new ConjuntoPermisos(this, DerechosTablero());
+    Derechos = new ConjuntoPermisos(this, frmServiciosEnVentaInterno::DerechosTablero());
     CrearControles();
     ConectarFiltros();
     qApp->installEventFilter(this);
@@ -342,15 +340,15 @@ void frmServiciosEnVenta::UbicarPaneles()
     auto* medio = static_cast<QSplitter*>(SSSplitter1->widget(1));
     auto* centro = static_cast<QSplitter*>(medio->widget(1));
     const int alto = std::max(SSSplitter1->height(), 200), ancho = std::max(SSSplitter1->width(), 400);
-    const int altoFiltros = std::max(Twips(1155, this, Qt::Vertical), SSFrame2->sizeHint().height());
+    const int altoFiltros = std::max(frmServiciosEnVentaInterno::Twips(1155, this, Qt::Vertical), SSFrame2->sizeHint().height());
     SSSplitter1->setSizes({altoFiltros, alto - altoFiltros});
     const bool hayLateral = dxSideBar1->count() > 0;
     dxSideBar1->setVisible(hayLateral);
-    const int lateral = hayLateral ? Twips(2340, this, Qt::Horizontal) : 0;
-    const int recorrido = std::max(Twips(2115, this, Qt::Horizontal), 340);
+    const int lateral = hayLateral ? frmServiciosEnVentaInterno::Twips(2340, this, Qt::Horizontal) : 0;
+    const int recorrido = std::max(frmServiciosEnVentaInterno::Twips(2115, this, Qt::Horizontal), 340);
     medio->setSizes({lateral, std::max(ancho - lateral - recorrido, 100), recorrido});
     const int anchoCentro = std::max(ancho - lateral - recorrido, 100);
-    const int leyenda = std::max(Twips(1215, this, Qt::Vertical) / 2, SSPanel3->heightForWidth(anchoCentro));
+    const int leyenda = std::max(frmServiciosEnVentaInterno::Twips(1215, this, Qt::Vertical) / 2, SSPanel3->heightForWidth(anchoCentro));
     centro->setSizes({std::max(alto - altoFiltros - leyenda, 100), leyenda});
 }
 
@@ -422,7 +420,7 @@ QString frmServiciosEnVenta::UsuarioEnArchivo(const QString& usuario)
 
 QString frmServiciosEnVenta::ArchivoConfiguracionGrilla() const
 {
-    const QString nombre = UsuarioEnArchivo(NEEDED1::Aplicacion->Usuario) + kArchivoGrilla;
+    const QString nombre = UsuarioEnArchivo(NEEDED1::Aplicacion->Usuario) + frmServiciosEnVentaInterno::kArchivoGrilla;
     const QString programa = Plataforma::CarpetaPrograma();
     if (QFileInfo(programa).isWritable())
         return Plataforma::ArchivoEnCarpeta(programa, nombre);

@@ -38,8 +38,6 @@ QString ClaveRango(const fpDateTime* fecha, const fpDateTime* hora)
 
 } // namespace frmServiciosEnVenta_BusquedaInterno
 
-using namespace frmServiciosEnVenta_BusquedaInterno;
-
 void frmServiciosEnVenta::BuscarServicios()
 {
     if (Te_fec_desde->Vacio() || TE_fec_hasta->Vacio()) {
@@ -56,14 +54,14 @@ void frmServiciosEnVenta::BuscarServicios()
             QStringLiteral("No pueden seleccionarse todas las empresas sin filtro de Oficinas de Trafico"));
         return;
     }
-    if (ClaveRango(Te_fec_desde, txtHoraDesde) > ClaveRango(TE_fec_hasta, txtHoraHasta)) {
+    if (frmServiciosEnVenta_BusquedaInterno::ClaveRango(Te_fec_desde, txtHoraDesde) > frmServiciosEnVenta_BusquedaInterno::ClaveRango(TE_fec_hasta, txtHoraHasta)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("El rango fecha desde-hasta está mal definido."));
         Te_fec_desde->setFocus();
         return;
     }
     if (!ConfirmarRangoFechas())
         return;
-    const RelojDeArena reloj;
+    const frmServiciosEnVenta_BusquedaInterno::RelojDeArena reloj;
     EjecutarBusqueda();
 }
 
@@ -96,7 +94,7 @@ void frmServiciosEnVenta::EjecutarBusqueda()
     if (ConexionBusqueda.trimmed().isEmpty())
         return;
     {
-        const RelojDeArena reloj;
+        const frmServiciosEnVenta_BusquedaInterno::RelojDeArena reloj;
         LeerGrilla(ConexionBusqueda);
     }
     RestaurarPosicionGrilla();

@@ -23,6 +23,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/basDeclaraciones.h"
 
 namespace frmServiciosEnVenta_FiltrosInterno {
 
@@ -96,19 +97,17 @@ CuadroCombo* Combo(QWidget* padre, const char* nombre, const QString& ayuda, int
 
 } // namespace frmServiciosEnVenta_FiltrosInterno
 
-using namespace frmServiciosEnVenta_FiltrosInterno;
-
 // ---- the controls
 
 void frmServiciosEnVenta::CrearFiltros()
 {
     QWidget* f = SSFrame2;
-    cmbEmpresa = Combo(f, "cmbEmpresa", QStringLiteral("CTRL-S para la selección de empresas"), 200);
-    cmdSeleccionarEmpresa = Selector(f, "cmdSeleccionarEmpresa", QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
+    cmbEmpresa = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbEmpresa", QStringLiteral("CTRL-S para la selección de empresas"), 200);
+    cmdSeleccionarEmpresa = frmServiciosEnVenta_FiltrosInterno::Selector(f, "cmdSeleccionarEmpresa", QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
     chkTodasEmpresas = new QCheckBox(QStringLiteral("&Todas"), f);
     chkTodasEmpresas->setObjectName(QStringLiteral("chkTodasEmpresas"));
-    cmbAgenciasTrafico = Combo(f, "cmbAgenciasTrafico", QString(), 200);
-    cmdSeleccionarOficinaTrafico = Selector(f, "cmdSeleccionarOficinaTrafico", QString());
+    cmbAgenciasTrafico = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbAgenciasTrafico", QString(), 200);
+    cmdSeleccionarOficinaTrafico = frmServiciosEnVenta_FiltrosInterno::Selector(f, "cmdSeleccionarOficinaTrafico", QString());
     chkTodasAgencias = new QCheckBox(QStringLiteral("T&odas"), f);
     chkTodasAgencias->setObjectName(QStringLiteral("chkTodasAgencias"));
     Te_fec_desde = new fpDateTime(f);
@@ -240,33 +239,33 @@ void frmServiciosEnVenta::CrearFiltrosGeograficos()
     QWidget* c = picCombos;
     const QString regiones = QStringLiteral("CTRL-S para la selección de regiones");
     const QString paradas = QStringLiteral("CTRL-S para la selección de paradas");
-    cboRegionOrigen = Combo(c, "cboRegionOrigen", regiones, 180);
-    cboRegionDestino = Combo(c, "cboRegionDestino", regiones, 180);
-    cmbParadaOrigen = Combo(c, "cmbParadaOrigen", paradas, 220);
-    cmbParadaDestino = Combo(c, "cmbParadaDestino", paradas, 220);
-    cmbParadaPasaPor = Combo(c, "cmbParadaPasaPor", paradas, 220);
-    cmbParadaPasaPor2 = Combo(c, "cmbParadaPasaPor2", paradas, 220);
-    cmbParadaNoPasaPor = Combo(c, "cmbParadaNoPasaPor", paradas, 220);
-    cmbLineas = Combo(c, "cmbLineas", QStringLiteral("CTRL-S para la selección de lineas"), 180);
-    cmbGruposServicios = Combo(c, "cmbGruposServicios", QStringLiteral("CTRL-S para la Selección de grupos de servicios"), 180);
-    cmbPool = Combo(c, "cmbPool", QStringLiteral("CTRL-S para la selección de pool"), 180);
-    cmbCalidades = Combo(c, "cmbCalidades", QStringLiteral("CTRL-S para la selección de calidades"), 180);
-    cmbTipoServicio = Combo(c, "cmbTipoServicio", QStringLiteral("CTRL-S para la selección de tipo de servicio"), 180);
+    cboRegionOrigen = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cboRegionOrigen", regiones, 180);
+    cboRegionDestino = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cboRegionDestino", regiones, 180);
+    cmbParadaOrigen = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbParadaOrigen", paradas, 220);
+    cmbParadaDestino = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbParadaDestino", paradas, 220);
+    cmbParadaPasaPor = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbParadaPasaPor", paradas, 220);
+    cmbParadaPasaPor2 = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbParadaPasaPor2", paradas, 220);
+    cmbParadaNoPasaPor = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbParadaNoPasaPor", paradas, 220);
+    cmbLineas = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbLineas", QStringLiteral("CTRL-S para la selección de lineas"), 180);
+    cmbGruposServicios = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbGruposServicios", QStringLiteral("CTRL-S para la Selección de grupos de servicios"), 180);
+    cmbPool = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbPool", QStringLiteral("CTRL-S para la selección de pool"), 180);
+    cmbCalidades = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbCalidades", QStringLiteral("CTRL-S para la selección de calidades"), 180);
+    cmbTipoServicio = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbTipoServicio", QStringLiteral("CTRL-S para la selección de tipo de servicio"), 180);
     const QString elegirRegiones = QStringLiteral("Selección de regiones (CTRL-S sobre el combo)");
     const QString elegirParadas = QStringLiteral("Selección de paradas (CTRL-S sobre el combo)");
-    cmdSeleccionarPunto1 = Selector(c, "cmdSeleccionarPunto1", elegirRegiones);
-    cmdSeleccionarPunto2 = Selector(c, "cmdSeleccionarPunto2", elegirRegiones);
-    cmdSeleccionarParadaOrigen = Selector(c, "cmdSeleccionarParadaOrigen", elegirParadas);
-    cmdSeleccionarParadaDestino = Selector(c, "cmdSeleccionarParadaDestino", elegirParadas);
-    cmdSeleccionarParadaPasaPor = Selector(c, "cmdSeleccionarParadaPasaPor", elegirParadas);
-    cmdSeleccionarParadaPasaPor2 = Selector(c, "cmdSeleccionarParadaPasaPor2", elegirParadas);
-    cmdSeleccionarParadaNoPasaPor = Selector(c, "cmdSeleccionarParadaNoPasaPor", elegirParadas);
-    cmdSeleccionarLineas = Selector(c, "cmdSeleccionarLineas", QStringLiteral("Selección de lineas (CTRL-S sobre el combo)"));
-    cmSeleccionarGruposServicios = Selector(c, "cmSeleccionarGruposServicios",
+    cmdSeleccionarPunto1 = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarPunto1", elegirRegiones);
+    cmdSeleccionarPunto2 = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarPunto2", elegirRegiones);
+    cmdSeleccionarParadaOrigen = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaOrigen", elegirParadas);
+    cmdSeleccionarParadaDestino = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaDestino", elegirParadas);
+    cmdSeleccionarParadaPasaPor = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaPasaPor", elegirParadas);
+    cmdSeleccionarParadaPasaPor2 = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaPasaPor2", elegirParadas);
+    cmdSeleccionarParadaNoPasaPor = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaNoPasaPor", elegirParadas);
+    cmdSeleccionarLineas = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarLineas", QStringLiteral("Selección de lineas (CTRL-S sobre el combo)"));
+    cmSeleccionarGruposServicios = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmSeleccionarGruposServicios",
                                             QStringLiteral("Selección de grupos de servicios (CTRL-S sobre el combo)"));
-    cmdSeleccionarPool = Selector(c, "cmdSeleccionarPool", QStringLiteral("Selección de pool (CTRL-S sobre el combo)"));
-    cmdSeleccionarCalidades = Selector(c, "cmdSeleccionarCalidades", QStringLiteral("Selección de calidades (CTRL-S sobre el combo)"));
-    cmdSeleccionarTipoServicio = Selector(c, "cmdSeleccionarTipoServicio",
+    cmdSeleccionarPool = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarPool", QStringLiteral("Selección de pool (CTRL-S sobre el combo)"));
+    cmdSeleccionarCalidades = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarCalidades", QStringLiteral("Selección de calidades (CTRL-S sobre el combo)"));
+    cmdSeleccionarTipoServicio = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarTipoServicio",
                                           QStringLiteral("Selección de tipo de servicio (CTRL-S sobre el combo)"));
     const struct {
         const char* texto;
@@ -327,9 +326,9 @@ void frmServiciosEnVenta::ConectarFiltros()
     connect(chkTodasEmpresas, &QCheckBox::toggled, this, &frmServiciosEnVenta::chkTodasEmpresas_Click);
 
     connect(cmbAgenciasTrafico, &QComboBox::editTextChanged, this, [this] {
-        const Reentrada r(cmbAgenciasTrafico);
+        const frmServiciosEnVenta_FiltrosInterno::Reentrada r(cmbAgenciasTrafico);
         bool elegido = false;
-        if (!r.Repetida() && ValidarEligiendo(false, cmbAgenciasTrafico, &elegido) && elegido)
+        if (!r.Repetida() && frmServiciosEnVenta_FiltrosInterno::ValidarEligiendo(false, cmbAgenciasTrafico, &elegido) && elegido)
             cmbAgenciasTrafico_Click();
     });
     connect(cmbAgenciasTrafico, &QComboBox::activated, this, &frmServiciosEnVenta::cmbAgenciasTrafico_Click);
@@ -352,18 +351,18 @@ void frmServiciosEnVenta::ConectarFiltros()
     connect(cmdFiltrosGeograficos, &QPushButton::clicked, this, &frmServiciosEnVenta::AlternarFiltrosGeograficos);
     connect(cmdCancelarFiltroGeografico, &QPushButton::clicked, this, &frmServiciosEnVenta::OcultarFiltrosGeograficos);
     connect(cmdLimpiarFiltrosGeograficos, &QPushButton::clicked, this, &frmServiciosEnVenta::LimpiarFiltrosGeograficos);
-    ConectarGeografico(cboRegionOrigen, cmdSeleccionarPunto1, QStringLiteral("Punto 1"), Regiones);
-    ConectarGeografico(cboRegionDestino, cmdSeleccionarPunto2, QStringLiteral("Punto 2"), Regiones);
-    ConectarGeografico(cmbParadaOrigen, cmdSeleccionarParadaOrigen, QStringLiteral("ParadaOrigen"), Paradas);
-    ConectarGeografico(cmbParadaDestino, cmdSeleccionarParadaDestino, QStringLiteral("ParadaDestino"), Paradas);
-    ConectarGeografico(cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, QStringLiteral("ParadaPasaPor"), Paradas);
-    ConectarGeografico(cmbParadaPasaPor2, cmdSeleccionarParadaPasaPor2, QStringLiteral("ParadaPasaPor"), Paradas);
-    ConectarGeografico(cmbParadaNoPasaPor, cmdSeleccionarParadaNoPasaPor, QStringLiteral("ParadaNoPasaPor"), Paradas);
-    ConectarGeografico(cmbLineas, cmdSeleccionarLineas, QStringLiteral("Lineas"), Paradas);
-    ConectarGeografico(cmbGruposServicios, cmSeleccionarGruposServicios, QStringLiteral("Grupos de Servicios"), Grupos);
-    ConectarGeografico(cmbPool, cmdSeleccionarPool, QStringLiteral("Pool"), Listas);
-    ConectarGeografico(cmbCalidades, cmdSeleccionarCalidades, QStringLiteral("Calidades"), Listas);
-    ConectarGeografico(cmbTipoServicio, cmdSeleccionarTipoServicio, QStringLiteral("Tipo de Servicio"), Listas);
+    ConectarGeografico(cboRegionOrigen, cmdSeleccionarPunto1, QStringLiteral("Punto 1"), frmServiciosEnVenta_FiltrosInterno::Regiones);
+    ConectarGeografico(cboRegionDestino, cmdSeleccionarPunto2, QStringLiteral("Punto 2"), frmServiciosEnVenta_FiltrosInterno::Regiones);
+    ConectarGeografico(cmbParadaOrigen, cmdSeleccionarParadaOrigen, QStringLiteral("ParadaOrigen"), frmServiciosEnVenta_FiltrosInterno::Paradas);
+    ConectarGeografico(cmbParadaDestino, cmdSeleccionarParadaDestino, QStringLiteral("ParadaDestino"), frmServiciosEnVenta_FiltrosInterno::Paradas);
+    ConectarGeografico(cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, QStringLiteral("ParadaPasaPor"), frmServiciosEnVenta_FiltrosInterno::Paradas);
+    ConectarGeografico(cmbParadaPasaPor2, cmdSeleccionarParadaPasaPor2, QStringLiteral("ParadaPasaPor"), frmServiciosEnVenta_FiltrosInterno::Paradas);
+    ConectarGeografico(cmbParadaNoPasaPor, cmdSeleccionarParadaNoPasaPor, QStringLiteral("ParadaNoPasaPor"), frmServiciosEnVenta_FiltrosInterno::Paradas);
+    ConectarGeografico(cmbLineas, cmdSeleccionarLineas, QStringLiteral("Lineas"), frmServiciosEnVenta_FiltrosInterno::Paradas);
+    ConectarGeografico(cmbGruposServicios, cmSeleccionarGruposServicios, QStringLiteral("Grupos de Servicios"), frmServiciosEnVenta_FiltrosInterno::Grupos);
+    ConectarGeografico(cmbPool, cmdSeleccionarPool, QStringLiteral("Pool"), frmServiciosEnVenta_FiltrosInterno::Listas);
+    ConectarGeografico(cmbCalidades, cmdSeleccionarCalidades, QStringLiteral("Calidades"), frmServiciosEnVenta_FiltrosInterno::Listas);
+    ConectarGeografico(cmbTipoServicio, cmdSeleccionarTipoServicio, QStringLiteral("Tipo de Servicio"), frmServiciosEnVenta_FiltrosInterno::Listas);
 }
 
 void frmServiciosEnVenta::ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, int patron)
@@ -372,18 +371,18 @@ void frmServiciosEnVenta::ConectarGeografico(CuadroCombo* combo, QPushButton* se
         if (!FuncionesVarias::ComboValidarCodigo(combo))
             combo->setEditText(QString());
     };
-    if (patron != Grupos)
+    if (patron != frmServiciosEnVenta_FiltrosInterno::Grupos)
         connect(combo, &QComboBox::editTextChanged, this, [this, combo, patron] {
-            const Reentrada r(combo);
+            const frmServiciosEnVenta_FiltrosInterno::Reentrada r(combo);
             if (r.Repetida())
                 return;
             bool elegido = false;
-            if (patron == Regiones)
-                ValidarEligiendo(false, combo, &elegido);
+            if (patron == frmServiciosEnVenta_FiltrosInterno::Regiones)
+                frmServiciosEnVenta_FiltrosInterno::ValidarEligiendo(false, combo, &elegido);
             else
-                ValidarCodigoEligiendo(combo, &elegido);
+                frmServiciosEnVenta_FiltrosInterno::ValidarCodigoEligiendo(combo, &elegido);
             // Choosing an item marks in every pattern; typing marks but in the lists.
-            if (patron != Listas || elegido)
+            if (patron != frmServiciosEnVenta_FiltrosInterno::Listas || elegido)
                 MarcarFiltroGeografico();
         });
     else
@@ -393,25 +392,25 @@ void frmServiciosEnVenta::ConectarGeografico(CuadroCombo* combo, QPushButton* se
                 MarcarFiltroGeografico();
         });
     connect(combo, &QComboBox::activated, this, [this, vaciarSiInvalido, patron] {
-        if (patron == Grupos)
+        if (patron == frmServiciosEnVenta_FiltrosInterno::Grupos)
             vaciarSiInvalido();
         MarcarFiltroGeografico();
     });
     connect(combo, &CuadroCombo::KeyDown, this, [this, combo, titulo, patron](int* codigo, int shift) {
         if (*codigo == 'S' && shift == 2) {
             AbrirSelector(combo, titulo);
-            if (patron == Grupos || patron == Listas)
+            if (patron == frmServiciosEnVenta_FiltrosInterno::Grupos || patron == frmServiciosEnVenta_FiltrosInterno::Listas)
                 MarcarFiltroGeografico();
             *codigo = 0;
-        } else if (*codigo == Plataforma::Tecla::Enter && patron != Grupos) {
+        } else if (*codigo == Plataforma::Tecla::Enter && patron != frmServiciosEnVenta_FiltrosInterno::Grupos) {
             FuncionesVarias::ComboBuscarTexto(combo);
-            if (patron == Listas)
+            if (patron == frmServiciosEnVenta_FiltrosInterno::Listas)
                 MarcarFiltroGeografico();
         }
     });
     connect(combo, &CuadroCombo::LostFocus, this, [this, vaciarSiInvalido, patron] {
         vaciarSiInvalido();
-        if (patron == Grupos || patron == Listas)
+        if (patron == frmServiciosEnVenta_FiltrosInterno::Grupos || patron == frmServiciosEnVenta_FiltrosInterno::Listas)
             MarcarFiltroGeografico();
     });
     connect(selector, &QPushButton::clicked, this, [this, combo, titulo] { AbrirSelector(combo, titulo); });
@@ -449,9 +448,9 @@ void frmServiciosEnVenta::cmbEmpresa_Click()
 
 void frmServiciosEnVenta::cmbEmpresa_Change()
 {
-    const Reentrada r(cmbEmpresa);
+    const frmServiciosEnVenta_FiltrosInterno::Reentrada r(cmbEmpresa);
     bool elegido = false;
-    if (!r.Repetida() && ValidarEligiendo(false, cmbEmpresa, &elegido) && elegido)
+    if (!r.Repetida() && frmServiciosEnVenta_FiltrosInterno::ValidarEligiendo(false, cmbEmpresa, &elegido) && elegido)
         cmbEmpresa_Click();
 }
 
@@ -470,7 +469,7 @@ void frmServiciosEnVenta::cmbEmpresa_LostFocus(QWidget* nuevo)
     if (nuevo && nuevo->objectName() == QLatin1String("cmdSalir"))
         return;
     bool elegido = false;
-    const bool valido = ValidarEligiendo(SalirPresionado, cmbEmpresa, &elegido);
+    const bool valido = frmServiciosEnVenta_FiltrosInterno::ValidarEligiendo(SalirPresionado, cmbEmpresa, &elegido);
     if (elegido)
         cmbEmpresa_Click();
     if (!valido || (cmbEmpresa->currentText().isEmpty() && !SalirPresionado)) {
@@ -529,7 +528,7 @@ void frmServiciosEnVenta::cmbAgenciasTrafico_LostFocus(QWidget* nuevo)
     if (nuevo && nuevo->objectName() == QLatin1String("cmdSalir"))
         return;
     bool elegido = false;
-    const bool valido = ValidarEligiendo(SalirPresionado, cmbAgenciasTrafico, &elegido);
+    const bool valido = frmServiciosEnVenta_FiltrosInterno::ValidarEligiendo(SalirPresionado, cmbAgenciasTrafico, &elegido);
     if (elegido)
         cmbAgenciasTrafico_Click();
     if (!valido || (cmbAgenciasTrafico->currentText().isEmpty() && !SalirPresionado)) {

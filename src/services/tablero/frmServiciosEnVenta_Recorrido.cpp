@@ -42,8 +42,6 @@ const QColor kAmarillo(0xFF, 0xFF, 0xC0);
 
 } // namespace frmServiciosEnVenta_RecorridoInterno
 
-using namespace frmServiciosEnVenta_RecorridoInterno;
-
 void frmServiciosEnVenta::VaciarRecorrido()
 {
     Gr_MaeCam->SetMaxRows(0);
@@ -106,16 +104,16 @@ void frmServiciosEnVenta::PintarRecorrido(vaSpread* grilla)
         const QString inhab = colInhab > 0 ? grilla->GetText(colInhab, fila) : QString();
         const QString sale = colSale > 0 ? grilla->GetText(colSale, fila) : QString();
         RangoSpread bloque = grilla->Celdas(1, fila, grilla->MaxCols(), fila);
-        switch (NumeroInicial(inhab)) {
-        case 1: bloque.SetBackColor(kRojo).SetForeColor(Qt::white); break;
-        case 2: bloque.SetBackColor(kCeleste); break;
-        case 3: bloque.SetBackColor(kVerde); break;
-        case 4: bloque.SetBackColor(kAmarillo); break;
+        switch (frmServiciosEnVenta_RecorridoInterno::NumeroInicial(inhab)) {
+        case 1: bloque.SetBackColor(frmServiciosEnVenta_RecorridoInterno::kRojo).SetForeColor(Qt::white); break;
+        case 2: bloque.SetBackColor(frmServiciosEnVenta_RecorridoInterno::kCeleste); break;
+        case 3: bloque.SetBackColor(frmServiciosEnVenta_RecorridoInterno::kVerde); break;
+        case 4: bloque.SetBackColor(frmServiciosEnVenta_RecorridoInterno::kAmarillo); break;
         default: break;
         }
         if (!anterior.isEmpty()) {
-            const int horaAntes = NumeroInicial(anterior.left(2)), minutoAntes = NumeroInicial(anterior.right(2));
-            const int hora = NumeroInicial(sale.left(2)), minuto = NumeroInicial(sale.right(2));
+            const int horaAntes = frmServiciosEnVenta_RecorridoInterno::NumeroInicial(anterior.left(2)), minutoAntes = frmServiciosEnVenta_RecorridoInterno::NumeroInicial(anterior.right(2));
+            const int hora = frmServiciosEnVenta_RecorridoInterno::NumeroInicial(sale.left(2)), minuto = frmServiciosEnVenta_RecorridoInterno::NumeroInicial(sale.right(2));
             if (horaAntes > hora || (horaAntes == hora && minutoAntes > minuto))
                 bloque.SetCellBorder(LadoBorde::Superior, Qt::black, EstiloBorde::Solido);
         }
@@ -132,7 +130,7 @@ void frmServiciosEnVenta::MostrarParadaRecorrido(int fila)
     if (col < 1 || fila < 1 || fila > Gr_MaeCam->MaxRows())
         return;
     Gr_MaeCam->SetActiveCell(col, fila);
-    lblParada->setText(SinBlancosFinales(Gr_MaeCam->GetText(col, fila)));
+    lblParada->setText(frmServiciosEnVenta_RecorridoInterno::SinBlancosFinales(Gr_MaeCam->GetText(col, fila)));
 }
 
 void frmServiciosEnVenta::MostrarTooltipRecorrido(int x, int y)
@@ -150,13 +148,13 @@ void frmServiciosEnVenta::MostrarTooltipRecorrido(int x, int y)
         Gr_MaeCam->setToolTip(QStringLiteral("Recorrido"));
         return;
     }
-    QString texto = SinBlancosFinales(Gr_MaeCam->GetText(col, fila));
+    QString texto = frmServiciosEnVenta_RecorridoInterno::SinBlancosFinales(Gr_MaeCam->GetText(col, fila));
     const QColor fondo = Gr_MaeCam->Efectivo(col, fila).fondo;
-    if (fondo == kCeleste)
+    if (fondo == frmServiciosEnVenta_RecorridoInterno::kCeleste)
         texto += QStringLiteral(" (Inhab. como embarque)");
-    else if (fondo == kVerde)
+    else if (fondo == frmServiciosEnVenta_RecorridoInterno::kVerde)
         texto += QStringLiteral(" (Inhab. como desembarque)");
-    else if (fondo == kRojo)
+    else if (fondo == frmServiciosEnVenta_RecorridoInterno::kRojo)
         texto += QStringLiteral(" (Inhab. Total)");
     Gr_MaeCam->setToolTip(texto);
 }

@@ -1,0 +1,139 @@
+#pragma once
+// The grid control's state, model and delegate; used only by its own files
+// (vaSpread*.cpp), so that changing them rebuilds only those.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <optional>
+#include <vector>
+
+#include "vaSpread.h"
+#include "vaSpreadAlmacen.h"
+
+// What the views know of the grid: the row and column counts last published.
+// Model row r and column c are grid row r + 1 and column c + 1.
+class ModeloSpread : public QAbstractTableModel {
+public:
+    explicit ModeloSpread(vaSpread* grilla);
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int rol) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valor, int rol) override;
+
+    void Reiniciar(int filas, int columnas);
+    void CambiarFilas(int filas);
+    void CambiarColumnas(int columnas);
+    void InsertarFilas(int fila, int cantidad);
+    void BorrarFilas(int fila, int cantidad);
+    void InsertarColumnas(int col, int cantidad);
+    void BorrarColumnas(int col, int cantidad);
+    void TodoCambio();
+
+private:
+    vaSpread* m_grilla;
+    int m_filas = 0, m_columnas = 0;
+};
+
+class DelegadoSpread : public QStyledItemDelegate {
+public:
+    explicit DelegadoSpread(vaSpread* grilla);
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
+                          const QModelIndex& indice) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+    bool editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcion,
+                     const QModelIndex& indice) override;
+
+    // Paints one cell (also for printing): background, content, borders.
+    static void PintarCelda(QPainter* pintor, const QRect& rect, const vaSpread& grilla, int col, int fila,
+                            bool seleccionada, const QPalette& paleta, QWidget* estiloDe);
+
+private:
+    vaSpread* m_grilla;
+};
+
+namespace Spread {
+
+// Headers repaint and recount positions on every section change unless they
+// are told nothing until a bulk change ends.
+class SilencioCabeceras {
+public:
+    explicit SilencioCabeceras(QTableView* vista);
+    ~SilencioCabeceras();
+    SilencioCabeceras(const SilencioCabeceras&) = delete;
+    SilencioCabeceras& operator=(const SilencioCabeceras&) = delete;
+
+private:
+    QTableView* m_vista;
+};
+
+} // namespace Spread
+
+struct vaSpread::Privado {
+    explicit Privado(vaSpread* grilla) : q(grilla) {}
+
+    struct Impresion {
+        QString cabecera, pie, trabajo;
+        bool apaisado = false, lineas = true, cabecerasColumna = true, cabecerasFila = true;
+    };
+    struct Extension {
+        int col, fila, columnas, filas;
+    };
+
+    // ---- cells (vaSpread_Celdas.cpp)
+    void AplicarEnRango(int col, int fila, int col2, int fila2, Spread::Campo c, std::uint64_t v);
+    void Normalizar(int& col, int& fila, int& col2, int& fila2) const;
+    EstiloCelda Resolver(int col, int fila) const;
+    void CambioPorUsuario(int col, int fila, const QString& texto);
+    // ---- publishing changes to the views (vaSpread.cpp)
+    void CambioDatos();
+    void CambioGeometria(int col = -1, int fila = -1);
+    void CambioEstructura();
+    void Publicar();
+    // ---- geometry (vaSpread_Geometria.cpp)
+    void AplicarGeometria();
+    void AplicarAnchoColumna(int col);
+    void AplicarFila(int fila);
+    int AltoFilaPixeles(int fila) const;
+    // ---- modes, selection and scrolling (vaSpread_Seleccion.cpp)
+    void AplicarModo();
+    void NotificarTopLeft();
+    QPoint AControl(const QWidget* desde, QPoint punto) const;
+    // ---- frozen panes (vaSpread_Congelado.cpp)
+    void AplicarCongelado();
+    void UbicarCongelado();
+    // ---- mouse (vaSpread_Eventos.cpp)
+    bool FiltrarRaton(QWidget* desde, QEvent* e);
+
+    vaSpread* q;
+    Spread::Almacen m_datos;
+    // What each column gives rows without settings of their own, while no setting changes.
+    mutable std::vector<std::optional<EstiloCelda>> m_cacheColumnas;
+    mutable std::uint64_t m_generacionCache = ~0ull;
+    std::uint64_t m_generacionEstilos = 0;
+    ModeloSpread* m_modelo = nullptr;
+    DelegadoSpread* m_delegado = nullptr;
+    int m_col = 1, m_fila = 1, m_col2 = 1, m_fila2 = 1;
+    bool m_modoBloque = false;
+    bool m_redibujar = true;
+    bool m_pendienteEstructura = false, m_pendienteGeometria = false, m_pendienteDatos = false;
+    bool m_publicacionProgramada = false;
+    bool m_aplicando = false;
+    ModoOperacion m_modo = ModoOperacion::Normal;
+    int m_opcionesBloque = OpcionBloque::Columnas | OpcionBloque::Filas | OpcionBloque::Bloques |
+                           OpcionBloque::Todo;
+    double m_anchoDefecto = 8.0;
+    QList<Extension> m_extensiones;
+    int m_colsCongeladas = 0, m_filasCongeladas = 0;
+    QList<QTableView*> m_vistasCongeladas;   // left, top, corner
+    QPixmap m_iconoArrastre;
+    Impresion m_impresion;
+    int m_topAnterior = 1, m_izquierdaAnterior = 1;
+    bool m_cancelandoCelda = false;
+    QPoint m_celdaPresionada{-1, -1};
+};

@@ -1,0 +1,240 @@
+// The grid's delegate: paints cells by type (text, check box, button,
+// combo, picture, borders) and edits them.
+#include "vaSpread.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "vaSpreadPrivado.h"
+
+namespace {
+namespace vaSpread_DelegadoInterno {
+
+bool CasillaMarcada(const QString& texto) { return texto.trimmed() == QLatin1String("1"); }
+
+Qt::Alignment AlineacionQt(const EstiloCelda& e)
+{
+    Qt::Alignment a;
+    switch (e.alineacionH) {
+    case AlineacionH::Izquierda: a = Qt::AlignLeft; break;
+    case AlineacionH::Derecha: a = Qt::AlignRight; break;
+    case AlineacionH::Centro: a = Qt::AlignHCenter; break;
+    }
+    switch (e.alineacionV) {
+    case AlineacionV::Arriba: a |= Qt::AlignTop; break;
+    case AlineacionV::Abajo: a |= Qt::AlignBottom; break;
+    case AlineacionV::Centro: a |= Qt::AlignVCenter; break;
+    }
+    return a;
+}
+
+QRect RectanguloCasilla(const QRect& celda, const EstiloCelda& e, const QStyle* estilo)
+{
+    const int lado = estilo->pixelMetric(QStyle::PM_IndicatorWidth);
+    const int y = celda.top() + (celda.height() - lado) / 2;
+    if (e.casillaCentrada)
+        return QRect(celda.left() + (celda.width() - lado) / 2, y, lado, lado);
+    return QRect(celda.left() + 2, y, lado, lado);
+}
+
+void PintarBordes(QPainter* p, const QRect& r, const EstiloCelda& e)
+{
+    const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topLeft(), r.topRight()),
+                             QLine(r.topRight(), r.bottomRight()), QLine(r.bottomLeft(), r.bottomRight())};
+    for (int i = 0; i < 4; ++i) {
+        const BordeCelda& b = e.bordes[i];
+        if (b.estilo == EstiloBorde::Ninguno)
+            continue;
+        const Qt::PenStyle estilo = b.estilo == EstiloBorde::Guiones ? Qt::DashLine
+                                    : b.estilo == EstiloBorde::Puntos ? Qt::DotLine
+                                                                      : Qt::SolidLine;
+        p->setPen(QPen(b.color, 1, estilo));
+        p->drawLine(lineas[i]);
+    }
+}
+
+void PintarImagen(QPainter* p, const QRect& r, const EstiloCelda& e)
+{
+    if (e.imagen.isNull())
+        return;
+    QRect destino(QPoint(), e.imagen.size());
+    if (e.imagenEstirada) {
+        destino.setSize(e.imagenProporcion ? e.imagen.size().scaled(r.size(), Qt::KeepAspectRatio) : r.size());
+    }
+    if (e.imagenCentrada || e.imagenEstirada)
+        destino.moveCenter(r.center());
+    else
+        destino.moveTopLeft(r.topLeft());
+    p->save();
+    p->setClipRect(r);
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->drawPixmap(destino, e.imagen);
+    p->restore();
+}
+
+} // namespace vaSpread_DelegadoInterno
+} // namespace
+
+DelegadoSpread::DelegadoSpread(vaSpread* grilla) : QStyledItemDelegate(grilla), m_grilla(grilla) {}
+
+void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread& grilla, int col, int fila,
+                                 bool seleccionada, const QPalette& paleta, QWidget* estiloDe)
+{
+    using namespace vaSpread_DelegadoInterno;
+    const EstiloCelda e = grilla.Efectivo(col, fila);
+    const QStyle* estilo = estiloDe ? estiloDe->style() : QApplication::style();
+    QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
+    QColor tinta = e.tinta.isValid() ? e.tinta : paleta.color(QPalette::Text);
+    if (seleccionada) {
+        fondo = paleta.color(QPalette::Highlight);
+        tinta = paleta.color(QPalette::HighlightedText);
+    }
+    p->fillRect(rect, fondo);
+    const QRect interior = rect.adjusted(2, 0, -2, 0);
+    p->setFont(e.fuente);
+    p->setPen(tinta);
+    const QString texto = grilla.TextoMostrado(col, fila, e);
+    switch (e.tipo) {
+    case TipoCelda::Casilla: {
+        QStyleOptionButton o;
+        o.rect = RectanguloCasilla(rect, e, estilo);
+        o.state = QStyle::State_Enabled |
+                  (CasillaMarcada(grilla.GetText(col, fila)) ? QStyle::State_On : QStyle::State_Off);
+        o.palette = paleta;
+        estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, p, estiloDe);
+        if (!texto.isEmpty())
+            p->drawText(interior.adjusted(o.rect.right() - rect.left() + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        texto);
+        break;
+    }
+    case TipoCelda::Boton: {
+        QStyleOptionButton o;
+        o.rect = rect.adjusted(1, 1, -1, -1);
+        o.text = texto;
+        o.state = QStyle::State_Enabled | QStyle::State_Raised;
+        o.palette = paleta;
+        o.fontMetrics = QFontMetrics(e.fuente);
+        estilo->drawControl(QStyle::CE_PushButton, &o, p, estiloDe);
+        break;
+    }
+    case TipoCelda::Imagen:
+        PintarImagen(p, rect, e);
+        break;
+    case TipoCelda::Combo: {
+        const int flecha = std::min(rect.height(), 14);
+        p->drawText(interior.adjusted(0, 0, -flecha, 0), AlineacionQt(e), texto);
+        QStyleOption o;
+        o.rect = QRect(rect.right() - flecha, rect.top() + (rect.height() - flecha) / 2, flecha, flecha);
+        o.palette = paleta;
+        o.state = QStyle::State_Enabled;
+        estilo->drawPrimitive(QStyle::PE_IndicatorArrowDown, &o, p, estiloDe);
+        break;
+    }
+    default:
+        p->drawText(interior, AlineacionQt(e) | (e.multiLinea || e.tipo == TipoCelda::TextoFijo
+                                                           ? Qt::TextWordWrap
+                                                           : Qt::TextSingleLine),
+                    texto);
+    }
+    PintarBordes(p, rect.adjusted(0, 0, -1, -1), e);
+}
+
+void DelegadoSpread::paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
+{
+    const bool seleccionada = opcion.state & QStyle::State_Selected;
+    PintarCelda(p, opcion.rect, *m_grilla, indice.column() + 1, indice.row() + 1, seleccionada, opcion.palette,
+                const_cast<QWidget*>(opcion.widget));
+    if ((opcion.state & QStyle::State_HasFocus) && m_grilla->OperationMode() == ModoOperacion::Normal) {
+        p->setPen(QPen(opcion.palette.color(QPalette::Text), 1, Qt::DotLine));
+        p->drawRect(opcion.rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem&, const QModelIndex& indice) const
+{
+    using namespace vaSpread_DelegadoInterno;
+    const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);
+    if (e.tipo == TipoCelda::Combo) {
+        auto* combo = new QComboBox(padre);
+        combo->addItems(e.listaCombo.split(QLatin1Char('\t'), Qt::SkipEmptyParts));
+        return combo;
+    }
+    auto* edicion = new QLineEdit(padre);
+    edicion->setFrame(false);
+    edicion->setFont(e.fuente);
+    if (e.largoMaximo > 0)
+        edicion->setMaxLength(e.largoMaximo);
+    QString patron;
+    switch (e.tipo) {
+    case TipoCelda::Entero: patron = QStringLiteral("-?\\d*"); break;
+    case TipoCelda::Decimal: case TipoCelda::Moneda: patron = QStringLiteral("-?\\d*\\.?\\d*"); break;
+    case TipoCelda::Fecha: patron = QStringLiteral("[0-9/]{0,10}"); break;
+    case TipoCelda::Hora: patron = QStringLiteral("[0-9:]{0,8}"); break;
+    default: break;
+    }
+    if (!patron.isEmpty())
+        edicion->setValidator(new QRegularExpressionValidator(QRegularExpression(patron), edicion));
+    edicion->setAlignment(AlineacionQt(e));
+    return edicion;
+}
+
+void DelegadoSpread::setEditorData(QWidget* editor, const QModelIndex& indice) const
+{
+    const QString texto = m_grilla->GetText(indice.column() + 1, indice.row() + 1);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentIndex(combo->findText(texto));
+    else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
+        edicion->setText(texto);
+}
+
+void DelegadoSpread::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const
+{
+    QString texto;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        texto = combo->currentText();
+    else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
+        texto = edicion->text();
+    const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);
+    if (e.tipo == TipoCelda::Decimal || e.tipo == TipoCelda::Moneda || e.tipo == TipoCelda::Entero) {
+        bool ok = false;
+        const double v = texto.toDouble(&ok);
+        if (ok && (v < e.minimo || v > e.maximo))
+            return;   // out of the cell's range: the old value stays
+    }
+    modelo->setData(indice, texto, Qt::EditRole);
+}
+
+bool DelegadoSpread::editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcion,
+                                 const QModelIndex& indice)
+{
+    using namespace vaSpread_DelegadoInterno;
+    const int col = indice.column() + 1, fila = indice.row() + 1;
+    const bool clic = evento->type() == QEvent::MouseButtonRelease &&
+                      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+                      opcion.rect.contains(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    const bool espacio = evento->type() == QEvent::KeyPress &&
+                         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Space;
+    if (!clic && !espacio)
+        return QStyledItemDelegate::editorEvent(evento, modelo, opcion, indice);
+    const EstiloCelda e = m_grilla->Efectivo(col, fila);
+    if (e.tipo == TipoCelda::Boton) {
+        Q_EMIT m_grilla->ButtonClicked(col, fila, 1);
+        return true;
+    }
+    if (e.tipo != TipoCelda::Casilla)
+        return QStyledItemDelegate::editorEvent(evento, modelo, opcion, indice);
+    const auto modo = m_grilla->OperationMode();
+    if (e.bloqueada || (modo != ModoOperacion::Normal && modo != ModoOperacion::Fila))
+        return true;
+    const bool marcada = !CasillaMarcada(m_grilla->GetText(col, fila));
+    m_grilla->d->CambioPorUsuario(col, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+    Q_EMIT m_grilla->ButtonClicked(col, fila, marcada ? 1 : 0);
+    return true;
+}

@@ -1,0 +1,120 @@
+// The grid's keyboard and mouse events as the windows receive them (key
+// codes, buttons and shift states as numbers), leaving a cell, and dragging.
+#include "vaSpread.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "Arrastre.h"
+#include "TeclasVb.h"
+#include "vaSpreadPrivado.h"
+
+void vaSpread::keyPressEvent(QKeyEvent* e)
+{
+    int codigo = Plataforma::CodigoTeclaVb(e->key());
+    if (codigo) {
+        Q_EMIT KeyDown(&codigo, Plataforma::EstadoShiftVb(e->modifiers()));
+        if (!codigo)
+            return e->accept();
+    }
+    int ansi = Plataforma::CodigoAnsiVb(e->text());
+    if (ansi) {
+        Q_EMIT KeyPress(&ansi);
+        if (!ansi)
+            return e->accept();
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void vaSpread::keyReleaseEvent(QKeyEvent* e)
+{
+    int codigo = Plataforma::CodigoTeclaVb(e->key());
+    if (codigo) {
+        Q_EMIT KeyUp(&codigo, Plataforma::EstadoShiftVb(e->modifiers()));
+        if (!codigo)
+            return e->accept();
+    }
+    QTableView::keyReleaseEvent(e);
+}
+
+void vaSpread::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    if (!d->m_cancelandoCelda && anterior.isValid() && actual != anterior) {
+        bool cancelar = false;
+        Q_EMIT LeaveCell(anterior.column() + 1, anterior.row() + 1, actual.isValid() ? actual.column() + 1 : -1,
+                         actual.isValid() ? actual.row() + 1 : -1, &cancelar);
+        if (cancelar) {
+            d->m_cancelandoCelda = true;
+            QTimer::singleShot(0, this, [this, anterior] {
+                selectionModel()->setCurrentIndex(anterior, QItemSelectionModel::ClearAndSelect |
+                                                                (selectionBehavior() == SelectRows
+                                                                     ? QItemSelectionModel::Rows
+                                                                     : QItemSelectionModel::NoUpdate));
+                d->m_cancelandoCelda = false;
+            });
+        }
+    }
+    QTableView::currentChanged(actual, anterior);
+}
+
+void vaSpread::SetDragIcon(const QPixmap& icono) { d->m_iconoArrastre = icono; }
+
+void vaSpread::Drag(int accion)
+{
+    if (accion == 1)
+        Plataforma::Arrastre::Iniciar(this, d->m_iconoArrastre);
+    else if (Plataforma::Arrastre::Origen() == this)
+        Plataforma::Arrastre::Cancelar();
+}
+
+bool vaSpread::eventFilter(QObject* objeto, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (objeto->isWidgetType())
+            d->FiltrarRaton(static_cast<QWidget*>(objeto), e);
+        break;
+    default:
+        break;
+    }
+    return QTableView::eventFilter(objeto, e);
+}
+
+bool vaSpread::Privado::FiltrarRaton(QWidget* desde, QEvent* e)
+{
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint p = AControl(desde, m->position().toPoint());
+    const int shift = Plataforma::EstadoShiftVb(m->modifiers());
+    int col = -1, fila = -1;
+    q->GetCellFromScreenCoord(&col, &fila, p);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        m_celdaPresionada = QPoint(col, fila);
+        Q_EMIT q->MouseDown(Plataforma::BotonRatonVb(m->button()), shift, p.x(), p.y());
+        break;
+    case QEvent::MouseButtonRelease:
+        Q_EMIT q->MouseUp(Plataforma::BotonRatonVb(m->button()), shift, p.x(), p.y());
+        if (m->button() == Qt::LeftButton && m_celdaPresionada == QPoint(col, fila) && col >= 0 && fila >= 0) {
+            if (fila == 0 && col > 0 && (m_opcionesBloque & OpcionBloque::Columnas) &&
+                m_modo == ModoOperacion::Normal)
+                q->selectColumn(col - 1);
+            else if (col == 0 && fila > 0 && (m_opcionesBloque & OpcionBloque::Filas) &&
+                     m_modo == ModoOperacion::Normal)
+                q->selectRow(fila - 1);
+            Q_EMIT q->Click(col, fila);
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (col >= 0 && fila >= 0)
+            Q_EMIT q->DblClick(col, fila);
+        break;
+    default:
+        Q_EMIT q->MouseMove(Plataforma::BotonRatonVb(m->buttons()), shift, p.x(), p.y());
+        break;
+    }
+    return false;
+}
