@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace {
 namespace GrillaDatosInterno {
 
 const QString kMimeCampo = QStringLiteral("application/x-zolm-grilladatos-campo");
@@ -109,6 +110,7 @@ QModelIndex IndiceEnPosicion(const QTreeView* vista, const ProxyGruposDatos* pro
 }
 
 } // namespace GrillaDatosInterno
+} // namespace
 
 // ---- cells
 
@@ -921,3 +923,5 @@ void LeyendaGrillaDatos::Ubicar()
         m_items[i]->setGeometry(4 + (i % porFila) * celda.width(), 4 + (i / porFila) * celda.height(), celda.width(),
                                 celda.height());
 }
+
+#include "moc_GrillaDatos.cpp"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
 namespace GrillaDatosModelosInterno {
 
 // "dd/mm/yyyy" with an optional " hh:nn" as one number that sorts in time order; -1 when it is no date.
@@ -69,6 +70,7 @@ ClaveColumna Claves(const ModeloTablaDatos& modelo, int columna, bool descendent
 }
 
 } // namespace GrillaDatosModelosInterno
+} // namespace
 
 // ---- TablaTexto
 
@@ -516,3 +518,5 @@ QModelIndex ProxyGruposDatos::mapFromSource(const QModelIndex& indice) const
 {
     return indice.isValid() ? IndiceDeFila(indice.row(), indice.column()) : QModelIndex();
 }
+
+#include "moc_GrillaDatosModelos.cpp"

@@ -38,3 +38,5 @@ QStringList ConjuntoPermisos::Otorgados() const
             nombres << m_derechos[i].Nombre;
     return nombres;
 }
+
+#include "moc_ConjuntoPermisos.cpp"

@@ -4,6 +4,7 @@
 #include "app/Llamada.h"
 #include "ui/NEEDED1.h"
 
+namespace {
 namespace BloqueoServiciosInterno {
 
 QString NombreProcedimiento(BloqueoServicios::Procedimiento p)
@@ -35,6 +36,7 @@ long Llamar(const QString& procedimiento, const ClaveServicio& s, const QString&
 }
 
 } // namespace BloqueoServiciosInterno
+} // namespace
 
 namespace BloqueoServicios {
 

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace {
 namespace ColumnasServiciosInterno {
 
 constexpr int kLado = 16;
@@ -259,6 +260,7 @@ QList<Iconos> TablaIconos()
 }
 
 } // namespace ColumnasServiciosInterno
+} // namespace
 
 namespace ColumnasServicios {
 

@@ -41,6 +41,7 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
+namespace {
 namespace frmServiciosEnVentaInterno {
 
 const QString kArchivoGrilla = QStringLiteral("GrillaServiciosEnVentaV0342.Zolm");
@@ -134,6 +135,7 @@ const QList<ConjuntoPermisos::Derecho>& DerechosTablero()
 int Twips(int twips, const QWidget* w, Qt::Orientation o) { return FuncionesVarias::TwipsAPixeles(twips, w, o); }
 
 } // namespace frmServiciosEnVentaInterno
+} // namespace
 
 frmServiciosEnVenta::frmServiciosEnVenta(QWidget* padre)
     : Ventana(padre, QStringLiteral("Servicios en Venta"), QStringLiteral("Servicios en Venta"))
@@ -509,3 +511,5 @@ void frmServiciosEnVenta::Form_Unload()
 }
 
 ZOLM_VENTANA(frmServiciosEnVenta)
+
+#include "moc_frmServiciosEnVenta.cpp"

@@ -21,6 +21,7 @@
 #include "ui/GrillaDatosConsulta.h"
 #include "ui/NEEDED1.h"
 
+namespace {
 namespace frmServiciosEnVenta_BusquedaInterno {
 
 // The hourglass while the search runs; the pointer comes back however it ends.
@@ -37,6 +38,7 @@ QString ClaveRango(const fpDateTime* fecha, const fpDateTime* hora)
 }
 
 } // namespace frmServiciosEnVenta_BusquedaInterno
+} // namespace
 
 void frmServiciosEnVenta::BuscarServicios()
 {

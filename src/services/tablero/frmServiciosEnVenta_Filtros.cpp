@@ -25,6 +25,7 @@
 #include "ui/NEEDED1.h"
 #include "ui/basDeclaraciones.h"
 
+namespace {
 namespace frmServiciosEnVenta_FiltrosInterno {
 
 // How a geographic combo reacts (the panel's four patterns).
@@ -96,6 +97,7 @@ CuadroCombo* Combo(QWidget* padre, const char* nombre, const QString& ayuda, int
 }
 
 } // namespace frmServiciosEnVenta_FiltrosInterno
+} // namespace
 
 // ---- the controls
 

@@ -18,6 +18,7 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 
+namespace {
 namespace frmServiciosEnVenta_RecorridoInterno {
 
 // The number at the start of a text, 0 when there is none.
@@ -41,6 +42,7 @@ const QColor kVerde(0xC0, 0xFF, 0xC0);
 const QColor kAmarillo(0xFF, 0xFF, 0xC0);
 
 } // namespace frmServiciosEnVenta_RecorridoInterno
+} // namespace
 
 void frmServiciosEnVenta::VaciarRecorrido()
 {
