@@ -116,7 +116,7 @@ QModelIndex IndiceEnPosicion(const QTreeView* vista, const ProxyGruposDatos* pro
 
 class DelegadoGrillaDatos : public QStyledItemDelegate {
 public:
-    DelegadoGrillaDatos(GrillaDatos* grilla, QObject* padre) : QStyledItemDelegate(padre), m_grilla(grilla) {}
+    explicit DelegadoGrillaDatos(QObject* padre) : QStyledItemDelegate(padre) {}
 
     QColor foco{204, 218, 242};
     int lineasVistaPrevia = 0;   // 0: no preview line
@@ -186,9 +186,6 @@ public:
         if (fuente.isValid())
             p->setFont(opcion.font);
     }
-
-private:
-    GrillaDatos* m_grilla;
 };
 
 // ---- the rows
@@ -433,7 +430,7 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
     m_proxy->setSourceModel(m_modelo);
     m_vista = new VistaGrillaDatos(this, this);
     m_vista->setObjectName(QStringLiteral("VistaGrilla"));
-    m_delegado = new DelegadoGrillaDatos(this, m_vista);
+    m_delegado = new DelegadoGrillaDatos(m_vista);
     m_vista->setItemDelegate(m_delegado);
     m_vista->setModel(m_proxy);
     m_vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -634,7 +631,6 @@ int GrillaDatos::IndiceFilaSuperior() const
 {
     if (m_proxy->rowCount() == 0)
         return -1;
-    m_vista->doItemsLayout();
     return m_vista->verticalScrollBar()->value();
 }
 
