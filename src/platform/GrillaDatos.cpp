@@ -328,7 +328,7 @@ public:
         qDeleteAll(m_botones);
         m_botones.clear();
         while (m_capa->count() > 0)
-            m_capa->takeAt(0);
+            delete m_capa->takeAt(0);
         const QStringList campos = m_grilla->CamposAgrupados();
         m_indicacion->setVisible(campos.isEmpty());
         if (campos.isEmpty())

@@ -151,7 +151,14 @@ frmServiciosEnVenta::frmServiciosEnVenta(QWidget* padre)
     qApp->installEventFilter(this);
 }
 
-frmServiciosEnVenta::~frmServiciosEnVenta() { qApp->removeEventFilter(this); }
+frmServiciosEnVenta::~frmServiciosEnVenta()
+{
+    qApp->removeEventFilter(this);
+    // Controls losing the focus while the window goes must not reach it.
+    const auto hijos = findChildren<QObject*>();
+    for (QObject* hijo : hijos)
+        hijo->disconnect(this);
+}
 
 void frmServiciosEnVenta::CrearControles()
 {
