@@ -112,6 +112,7 @@ ClsAplicacion::~ClsAplicacion() { d->LiberarHandles(false); }
 
 Db::Odbc& ClsAplicacion::Driver() const { return d->odbc; }
 QString ClsAplicacion::SQLParamOut() const { return d->sqlParamOut; }
+bool ClsAplicacion::RetornoRecibido() const { return d->parametro1Largo > 0; }
 short ClsAplicacion::RetornoEjecucion() const { return d->retornoEjecucion; }
 
 // ---- connection

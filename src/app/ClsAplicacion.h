@@ -79,6 +79,8 @@ public:
     bool HayMasResultados(bool TerminarConexion = false);
     // Output parameter 1 of the last successful execution, as decimal text.
     QString SQLParamOut() const;
+    // Whether the last execution wrote output parameter 1 (the return value of "{?=Call").
+    bool RetornoRecibido() const;
     // The driver's code of the last execution (SQL_SUCCESS, SQL_ERROR, ...), so a
     // caller can tell a failed call from one that answered no rows.
     short RetornoEjecucion() const;
