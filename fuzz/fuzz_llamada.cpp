@@ -92,11 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
             break;
         }
         case 2: {
-            // Any bit pattern; the builder writes "nan" and "inf" for the
-            // non-finite ones, which are left out until it refuses them.
+            // Any bit pattern; the builder refuses the non-finite ones.
             const double v = std::bit_cast<double>(d.ConsumeIntegral<quint64>());
-            if (!std::isfinite(v))
-                break;
             const int decimales = d.ConsumeIntegralInRange(0, 12);
             llamada.Numero(v, decimales);
             esperados.push_back(DeNumero(QString::number(v, 'f', decimales)));
@@ -126,6 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
         }
     }
     const QString sql = llamada.Sql();
+    // A value the call cannot carry (not finite, a year not of four digits)
+    // refuses the whole call: its text must not be one the server runs.
+    if (!llamada.Valida()) {
+        if (Llamada::MotivoDeRechazo(sql).isEmpty())
+            Hallazgo("a refused call whose text does not say so", sql);
+        if (!Servidor::AnalizarTexto(sql).error)
+            Hallazgo("the server would run a refused call", sql);
+        return 0;
+    }
     const Servidor::Analisis a = Servidor::AnalizarTexto(sql);
     if (a.error)
         Hallazgo(qPrintable(QStringLiteral("the parser refuses the text: ") + a.error->texto), sql);

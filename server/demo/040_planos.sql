@@ -101,7 +101,7 @@ SELECT c.Empresa, c.Distribucion, c.Piso, c.Fila, c.Columna,
 INSERT INTO DistribucionesCalidades (Empresa, Distribucion, Calidad, Orden, Asientos)
 SELECT b.Empresa, b.Distribucion, b.Calidad, o.Orden, count(*)
   FROM DistribucionesButacas b
-  JOIN (SELECT 'ZOL' AS Empresa, 4 AS Distribucion, 'SEM' AS Calidad, 1 AS Orden
+  JOIN (SELECT 'ZOL' AS Empresa, 41 AS Distribucion, 'SEM' AS Calidad, 1 AS Orden
         UNION ALL SELECT 'RPA', 41, 'SEM', 1
         UNION ALL SELECT 'RPA', 41, 'CAM', 2
         UNION ALL SELECT 'RPA', 42, 'CAM', 1) o

@@ -1,4 +1,5 @@
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include <QByteArray>
 #include <cstring>
@@ -6,7 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
 
-namespace {
+namespace ClsAplicacionInterno {
 
 const QString kErrorLiberarSTM = QStringLiteral("Error interno al liberar STM");
 
@@ -16,14 +17,6 @@ QString TextoDelDriver(const char* buffer, short largo, std::size_t capacidad)
 {
     const std::size_t tope = largo > 0 ? std::min<std::size_t>(largo, capacidad - 1) : 0;
     return Plataforma::DeCp1252(buffer, qsizetype(strnlen(buffer, tope)));
-}
-
-// A connection-text value that holds the text's own delimiters goes in braces.
-QString ValorDeConexion(const QString& valor)
-{
-    if (!valor.contains(u';') && !valor.contains(u'{') && !valor.contains(u'}'))
-        return valor;
-    return u'{' + QString(valor).replace(QStringLiteral("}"), QStringLiteral("}}")) + u'}';
 }
 
 // Driver messages of a broken link to the server.
@@ -44,154 +37,347 @@ bool EsEnlacePerdido(const QByteArray& estado, const QString& texto)
     return estado == "08S01" || estado == "08003" || estado == "08007";
 }
 
+// The calls of a text, outside its literals: each call escape ("{Call P",
+// "{?=Call P", "{ ? = CALL P") with where its keyword and its procedure name
+// begin, and the count of EXEC words.
+struct EscapeLlamada {
+    qsizetype palabra;  // the "Call" keyword
+    qsizetype nombre;   // the procedure name after it
+};
+struct LlamadasTexto {
+    QList<EscapeLlamada> escapes;
+    int cantidad = 0;  // escapes and EXEC words
+};
 
-} // namespace
+LlamadasTexto LlamadasDelTexto(const QString& texto)
+{
+    LlamadasTexto llamadas;
+    const qsizetype n = texto.size();
+    auto blancos = [&](qsizetype i) {
+        while (i < n && texto.at(i).isSpace())
+            ++i;
+        return i;
+    };
+    auto palabra = [&](qsizetype i, QLatin1String p) {
+        return QStringView(texto).mid(i, p.size()).compare(p, Qt::CaseInsensitive) == 0 && i + p.size() < n
+            && texto.at(i + p.size()).isSpace();
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'\'') {
+            // A literal, its quotes doubled inside: i ends on the closing one.
+            for (++i; i < n; ++i) {
+                if (texto.at(i) != u'\'')
+                    continue;
+                if (i + 1 < n && texto.at(i + 1) == u'\'')
+                    ++i;
+                else
+                    break;
+            }
+            continue;
+        }
+        if (c == u'{') {
+            qsizetype j = blancos(i + 1);
+            if (j < n && texto.at(j) == u'?') {
+                j = blancos(j + 1);
+                if (j >= n || texto.at(j) != u'=')
+                    continue;
+                j = blancos(j + 1);
+            }
+            if (palabra(j, QLatin1String("call"))) {
+                llamadas.escapes << EscapeLlamada{j, blancos(j + 4)};
+                ++llamadas.cantidad;
+                i = j + 3;
+            }
+            continue;
+        }
+        const bool inicio = i == 0 || texto.at(i - 1).isSpace() || texto.at(i - 1) == u'}' || texto.at(i - 1) == u';';
+        if (inicio && palabra(i, QLatin1String("exec"))) {
+            ++llamadas.cantidad;
+            i += 3;
+        }
+    }
+    return llamadas;
+}
 
-ClsAplicacion::ClsAplicacion(Db::Odbc& odbc, QObject* parent) : QObject(parent), m_odbc(odbc) { }
+} // namespace ClsAplicacionInterno
 
-ClsAplicacion::~ClsAplicacion() { LiberarHandles(false); }
+
+ClsAplicacion::ClsAplicacion(Db::Odbc& odbc, QObject* parent)
+    : QObject(parent), d(std::make_unique<Interno>(*this, odbc))
+{
+}
+
+ClsAplicacion::~ClsAplicacion() { d->LiberarHandles(false); }
+
+Db::Odbc& ClsAplicacion::Driver() const { return d->odbc; }
+QString ClsAplicacion::SQLParamOut() const { return d->sqlParamOut; }
+bool ClsAplicacion::RetornoRecibido() const { return d->parametro1Largo > 0; }
+short ClsAplicacion::RetornoEjecucion() const { return d->retornoEjecucion; }
 
 // ---- connection
 
 void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
 {
-    if (szConnStrIn.isEmpty()) {
-        szConnStrIn = QStringLiteral("SERVER=") + ValorDeConexion(Servidor)
-            + QStringLiteral(";DATABASE=") + ValorDeConexion(Base) + QStringLiteral(";DRIVER=")
-            + DriverODBC + QStringLiteral(";DSN=") + ValorDeConexion(FuenteODBC)
-            + QStringLiteral(";UID=") + ValorDeConexion(Login) + QStringLiteral(";PWD=")
-            + ValorDeConexion(Password) + QStringLiteral(";APP=") + ValorDeConexion(AppName);
-    }
-    if (!VerificarRetorno(m_odbc.AllocEnv(&m_henv), Db::SQL_HANDLE_ENV, m_henv))
+    if (szConnStrIn.isEmpty())
+        szConnStrIn = TextoConexion(AjustesDeConexion(), FormaConexion::Aplicacion);
+    Db::Odbc& odbc = d->odbc;
+    d->texto = {};
+    d->sinTransacciones = false;
+    if (!VerificarRetorno(odbc.AllocEnv(&d->henv), Db::SQL_HANDLE_ENV, d->henv))
         return;
-    if (!VerificarRetorno(m_odbc.AllocConnect(m_henv, &hdbc), Db::SQL_HANDLE_ENV, m_henv))
+    if (!VerificarRetorno(odbc.AllocConnect(d->henv, &hdbc), Db::SQL_HANDLE_ENV, d->henv))
         return;
     const QByteArray texto = Plataforma::ACp1252(szConnStrIn);
     char completo[255];
     short largoCompleto = 0;
     const short rc =
-        m_odbc.DriverConnect(hdbc, hwnd, texto.constData(), short(texto.size()), completo,
+        odbc.DriverConnect(hdbc, hwnd, texto.constData(), short(texto.size()), completo,
                              short(sizeof completo), &largoCompleto, Db::SQL_DRIVER_NOPROMPT);
     if (!VerificarRetorno(rc, Db::SQL_HANDLE_DBC, hdbc))
         return;
-    if (!VerificarRetorno(m_odbc.AllocStmt(hdbc, &hstmt), Db::SQL_HANDLE_DBC, hdbc))
+    if (!VerificarRetorno(odbc.AllocStmt(hdbc, &hstmt), Db::SQL_HANDLE_DBC, hdbc))
         return;
     ConnectSuccess = true;
-    m_odbc.SetConnectOption(hdbc, Db::SQL_OPT_TRACE, Db::SQL_OPT_TRACE_OFF);
+    odbc.SetConnectOption(hdbc, Db::SQL_OPT_TRACE, Db::SQL_OPT_TRACE_OFF);
 }
 
-void ClsAplicacion::Disconnect() { LiberarHandles(true); }
+AjustesConexion ClsAplicacion::AjustesDeConexion() const
+{
+    return {Servidor, Base, FuenteODBC, Login, Password, AppName, DriverODBC};
+}
 
-void ClsAplicacion::LiberarHandles(bool verificar)
+void ClsAplicacion::FijarAjustesDeConexion(const AjustesConexion& a)
+{
+    Servidor = a.Servidor;
+    Base = a.Base;
+    FuenteODBC = a.FuenteODBC;
+    Login = a.Login;
+    Password = a.Password;
+    AppName = a.AppName;
+    DriverODBC = a.DriverODBC;
+}
+
+void ClsAplicacion::Disconnect() { d->LiberarHandles(true); }
+
+void ClsAplicacion::Interno::LiberarHandles(bool verificar)
 {
     auto paso = [&](short rc, short tipo, Db::Handle h) {
         if (verificar)
-            VerificarRetorno(rc, tipo, h);
+            q.VerificarRetorno(rc, tipo, h);
     };
-    if (hstmt)
-        paso(m_odbc.FreeStmt(hstmt, Db::SQL_DROP), Db::SQL_HANDLE_STMT, hstmt);
-    if (hdbc) {
-        paso(m_odbc.Disconnect(hdbc), Db::SQL_HANDLE_DBC, hdbc);
-        paso(m_odbc.FreeConnect(hdbc), Db::SQL_HANDLE_DBC, hdbc);
+    if (q.hstmt && texto.abierto)
+        LiberarSentencia(verificar);
+    if (q.hstmt)
+        paso(odbc.FreeStmt(q.hstmt, Db::SQL_DROP), Db::SQL_HANDLE_STMT, q.hstmt);
+    if (q.hdbc) {
+        paso(odbc.Disconnect(q.hdbc), Db::SQL_HANDLE_DBC, q.hdbc);
+        paso(odbc.FreeConnect(q.hdbc), Db::SQL_HANDLE_DBC, q.hdbc);
     }
-    if (m_henv)
-        paso(m_odbc.FreeEnv(m_henv), Db::SQL_HANDLE_ENV, m_henv);
-    hstmt = nullptr;
-    hdbc = nullptr;
-    m_henv = nullptr;
+    if (henv)
+        paso(odbc.FreeEnv(henv), Db::SQL_HANDLE_ENV, henv);
+    q.hstmt = nullptr;
+    q.hdbc = nullptr;
+    henv = nullptr;
 }
 
 // ---- statements
 
-void ClsAplicacion::LiberarSentencia()
+bool ClsAplicacion::Interno::LiberarSentencia(bool mostrar)
 {
-    VerificarSentencia(m_odbc.FreeStmt(hstmt, Db::SQL_CLOSE), kErrorLiberarSTM);
-    VerificarSentencia(m_odbc.FreeStmt(hstmt, Db::SQL_UNBIND), kErrorLiberarSTM);
+    using namespace ClsAplicacionInterno;
+    const bool abierto = texto.abierto;
+    if (abierto)
+        Drenar(mostrar);
+    texto.abierto = false;
+    auto verificar = [&](short rc) {
+        if (mostrar)
+            q.VerificarSentencia(rc, kErrorLiberarSTM);
+    };
+    verificar(odbc.FreeStmt(q.hstmt, Db::SQL_CLOSE));
+    verificar(odbc.FreeStmt(q.hstmt, Db::SQL_UNBIND));
+    if (!abierto)
+        return true;
+    const bool confirmado = TerminarTexto(!texto.fallido, mostrar);
+    return confirmado && !texto.fallido;
 }
 
-short ClsAplicacion::EnlazarParametro1()
+void ClsAplicacion::Interno::Drenar(bool mostrar)
 {
-    m_parametro1 = 0;
-    m_parametro1Largo = 0;
-    return m_odbc.BindParameter(hstmt, 1, Db::SQL_PARAM_OUTPUT, Db::CTipo::LONG,
-                                Db::SqlTipo::INTEGER, sizeof m_parametro1, 0, &m_parametro1,
-                                sizeof m_parametro1, &m_parametro1Largo);
+    if (texto.agotado)
+        return;
+    // A driver may go on past an error (SQL Server runs the rest of a batch);
+    // one that answers errors only is left after the second.
+    bool errorPrevio = false;
+    for (;;) {
+        const short rc = odbc.MoreResults(q.hstmt);
+        if (Db::Exito(rc)) {
+            errorPrevio = false;
+            continue;
+        }
+        if (rc == Db::SQL_NO_DATA || rc == Db::SQL_INVALID_HANDLE)
+            break;
+        MarcarFallo(rc, mostrar);
+        if (errorPrevio)
+            break;
+        errorPrevio = true;
+    }
+    texto.agotado = true;
 }
 
-short ClsAplicacion::Ejecutar(const QString& texto)
+void ClsAplicacion::Interno::MarcarFallo(short rc, bool mostrar)
 {
-    const QByteArray bytes = Plataforma::ACp1252(texto);
-    m_retornoEjecucion = m_odbc.ExecDirect(hstmt, bytes.constData(), Db::SQL_NTS);
-    return m_retornoEjecucion;
+    if (mostrar)
+        Describir(q.hdbc, q.hstmt, texto.completo);
+    texto.fallido = true;
+    retornoEjecucion = rc;
+}
+
+bool ClsAplicacion::Interno::TerminarTexto(bool confirmar, bool mostrar)
+{
+    if (!texto.transaccion)
+        return true;
+    texto.transaccion = false;
+    const short rc = odbc.Transact(henv, q.hdbc, confirmar ? Db::SQL_COMMIT : Db::SQL_ROLLBACK);
+    if (!Db::Exito(rc)) {
+        if (mostrar)
+            Describir(q.hdbc, nullptr, true);
+        retornoEjecucion = rc;
+    }
+    odbc.SetConnectOption(q.hdbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_ON);
+    return Db::Exito(rc);
+}
+
+short ClsAplicacion::Interno::EnlazarParametro1()
+{
+    parametro1 = 0;
+    parametro1Largo = 0;
+    return odbc.BindParameter(q.hstmt, 1, Db::SQL_PARAM_OUTPUT, Db::CTipo::LONG, Db::SqlTipo::INTEGER,
+                              sizeof parametro1, 0, &parametro1, sizeof parametro1, &parametro1Largo);
+}
+
+short ClsAplicacion::Interno::Ejecutar(const QString& sql)
+{
+    using namespace ClsAplicacionInterno;
+    // A refused call never reaches the driver: the fault is shown instead.
+    if (const QString motivo = Llamada::MotivoDeRechazo(sql); !motivo.isEmpty()) {
+        Plataforma::MostrarMensaje(motivo);
+        retornoEjecucion = Db::SQL_ERROR;
+        return retornoEjecucion;
+    }
+    const QByteArray bytes = Plataforma::ACp1252(sql);
+    if (texto.abierto) {
+        // Over a pending result (a multi-result loader given a text): the
+        // driver answers as the statement stands, and the pending text stays.
+        retornoEjecucion = odbc.ExecDirect(q.hstmt, bytes.constData(), Db::SQL_NTS);
+        return retornoEjecucion;
+    }
+    texto = TextoEnCurso{};
+    // Several calls run with autocommit off, unless the driver runs each text
+    // as one transaction of its own and will not turn it off.
+    if (!sinTransacciones && LlamadasDelTexto(sql).cantidad > 1) {
+        texto.transaccion =
+            Db::Exito(odbc.SetConnectOption(q.hdbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_OFF));
+        sinTransacciones = !texto.transaccion;
+    }
+    retornoEjecucion = odbc.ExecDirect(q.hstmt, bytes.constData(), Db::SQL_NTS);
+    texto.abierto = Db::Exito(retornoEjecucion);
+    return retornoEjecucion;
+}
+
+bool ClsAplicacion::Interno::Correr(const QString& sql, bool aceptaAviso, bool completo)
+{
+    const bool sobrePendiente = texto.abierto;
+    const short rc = Ejecutar(sql);
+    if (!sobrePendiente)
+        texto.completo = completo;
+    if (rc == Db::SQL_SUCCESS || (aceptaAviso && rc == Db::SQL_SUCCESS_WITH_INFO))
+        return true;
+    Describir(q.hdbc, q.hstmt, completo);
+    if (sobrePendiente)
+        return false;
+    // The statement is left as the driver left it; a batch is undone at once.
+    if (texto.transaccion) {
+        odbc.FreeStmt(q.hstmt, Db::SQL_CLOSE);
+        TerminarTexto(false, true);
+    }
+    texto.abierto = false;
+    retornoEjecucion = rc;
+    return false;
 }
 
 int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
 {
-    LiberarSentencia();
-    EnlazarParametro1();
-    int resultado = -1;
-    if (Db::Exito(Ejecutar(SQLstring))) {
-        resultado = m_parametro1;
-        m_sqlParamOut = QString::number(m_parametro1);
-    } else {
-        DescribeError(hdbc, hstmt);
-    }
-    LiberarSentencia();
-    return resultado;
+    d->LiberarSentencia();
+    d->EnlazarParametro1();
+    const bool corrio = d->Correr(SQLstring, true, true);
+    // The return value is whole once every result has been read.
+    if (!d->LiberarSentencia() || !corrio)
+        return -1;
+    d->sqlParamOut = QString::number(d->parametro1);
+    return d->parametro1;
 }
 
-bool ClsAplicacion::ConsultarSQL(const QString& SQLstring) { return Consultar(SQLstring, 28); }
+bool ClsAplicacion::ConsultarSQL(const QString& SQLstring) { return d->Consultar(SQLstring, 28); }
 
-bool ClsAplicacion::ConsultarSQLPuro(const QString& SQLstring) { return Consultar(SQLstring, 29); }
+bool ClsAplicacion::ConsultarSQLPuro(const QString& SQLstring) { return d->Consultar(SQLstring, 29); }
 
-bool ClsAplicacion::Consultar(const QString& texto, int largoNombres)
+bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres)
 {
-    m_resultado.SetFilaActual(0);
+    resultado.SetFilaActual(0);
     LiberarSentencia();
-    VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-    if (Ejecutar(texto) != Db::SQL_SUCCESS) {
-        DescribeError(hdbc, hstmt);
+    q.VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
+    if (!Correr(sql, false, true))
         return false;
-    }
-    m_sqlParamOut = QString::number(m_parametro1);
+    sqlParamOut = QString::number(parametro1);
     const int columnas = ContarColumnas();
     if (columnas == 0)
         return false;
     const bool hayFilas = CargarResultado(columnas, largoNombres);
-    LiberarSentencia();
+    if (!LiberarSentencia()) {
+        resultado.SetFilaActual(0);
+        return false;
+    }
     return hayFilas;
 }
 
 bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstring,
                                    bool NoMostrarDeadlock)
 {
-    m_resultado.SetFilaActual(0);
+    d->resultado.SetFilaActual(0);
     const bool ejecuta = !SQLstring.trimmed().isEmpty();
     if (ejecuta) {
-        LiberarSentencia();
-        VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-        if (Ejecutar(SQLstring) != Db::SQL_SUCCESS) {
-            Describir(hdbc, hstmt, !NoMostrarDeadlock);
+        d->LiberarSentencia();
+        VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
+        if (!d->Correr(SQLstring, false, !NoMostrarDeadlock))
             return false;
-        }
     }
-    const std::int32_t valor = ejecuta ? m_parametro1 : 0;
-    VerificarSentencia(EnlazarParametro1(), QStringLiteral("Error"));
-    m_sqlParamOut = QString::number(valor);
-    const int columnas = ContarColumnas();
+    const std::int32_t valor = ejecuta ? d->parametro1 : 0;
+    VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
+    d->sqlParamOut = QString::number(valor);
+    const int columnas = d->ContarColumnas();
     if (columnas == 0)
         return false;
-    const bool hayFilas = CargarResultado(columnas, 98);
-    if (TerminarConexion)
-        LiberarSentencia();
+    const bool hayFilas = d->CargarResultado(columnas, 98);
+    if (TerminarConexion && !d->LiberarSentencia()) {
+        d->resultado.SetFilaActual(0);
+        return false;
+    }
     return hayFilas;
 }
 
 bool ClsAplicacion::HayMasResultados(bool)
 {
-    if (Db::Exito(m_odbc.MoreResults(hstmt)))
+    const short rc = d->odbc.MoreResults(hstmt);
+    if (Db::Exito(rc))
         return true;
-    LiberarSentencia();
+    // The end of the walk; an error raised by a later statement is the text's
+    // failure, shown as the first result's would be.
+    if (rc == Db::SQL_NO_DATA)
+        d->texto.agotado = true;
+    else if (d->texto.abierto)
+        d->MarcarFallo(rc, true);
+    d->LiberarSentencia();
     return false;
 }
 
@@ -207,17 +393,19 @@ bool ClsAplicacion::ExisteStoredProcedure(const QString& NombreStored)
 QString ClsAplicacion::SQLRemoto(const QString& SQLstring, const QString& servidor,
                                  const QString& zolmnetServidor, const QString& zolmnetBase)
 {
+    using namespace ClsAplicacionInterno;
     if (zolmnetServidor.trimmed().isEmpty())
         return SQLstring;
     const QString prefijo = servidor.trimmed().toUpper() != zolmnetServidor.trimmed().toUpper()
         ? zolmnetServidor + u'.' + zolmnetBase.trimmed() + QStringLiteral(".dbo.")
         : zolmnetBase + QStringLiteral(".dbo.");
-    const QString call = QStringLiteral("Call");
+    // Each call escape's keyword and the blanks after it become "Call " and
+    // the prefix; literals and the rest of the text stay as they are.
     QString resultado;
     qsizetype desde = 0;
-    for (qsizetype i; (i = SQLstring.indexOf(call, desde, Qt::CaseInsensitive)) >= 0;) {
-        resultado += SQLstring.mid(desde, i - desde) + QStringLiteral("Call ") + prefijo;
-        desde = std::min(i + call.size() + 1, SQLstring.size());
+    for (const EscapeLlamada& e : LlamadasDelTexto(SQLstring).escapes) {
+        resultado += SQLstring.mid(desde, e.palabra - desde) + QStringLiteral("Call ") + prefijo;
+        desde = e.nombre;
     }
     return resultado + SQLstring.mid(desde);
 }
@@ -234,6 +422,7 @@ bool ClsAplicacion::VerificarRetorno(short rc, short tipoHandle, Db::Handle hand
 
 void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
 {
+    using namespace ClsAplicacionInterno;
     switch (tipoHandle) {
     case Db::SQL_HANDLE_ENV:
     case Db::SQL_HANDLE_DBC: return;
@@ -242,7 +431,7 @@ void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
         std::int32_t nativo = 0;
         char mensaje[512] = {};
         short largo = 0;
-        while (Db::Exito(m_odbc.Error(nullptr, nullptr, handle, estado, &nativo, mensaje,
+        while (Db::Exito(d->odbc.Error(nullptr, nullptr, handle, estado, &nativo, mensaje,
                                       short(sizeof mensaje), &largo))) {
             Plataforma::MsgBox(u'(' + QString::fromLatin1(estado) + QStringLiteral(")  ")
                                    + TextoDelDriver(mensaje, largo, sizeof mensaje),
@@ -258,6 +447,7 @@ void ClsAplicacion::ErrorCheck(short tipoHandle, Db::Handle handle)
 
 void ClsAplicacion::VerificarSentencia(short rc, const QString& texto)
 {
+    using namespace ClsAplicacionInterno;
     if (rc == Db::SQL_SUCCESS)
         return;
     Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Error inesperado del driver ODBC"));
@@ -265,29 +455,30 @@ void ClsAplicacion::VerificarSentencia(short rc, const QString& texto)
     std::int32_t nativo = 0;
     char mensaje[210] = {};
     short largo = 0;
-    if (Db::Exito(m_odbc.Error(nullptr, nullptr, hstmt, estado, &nativo, mensaje,
+    if (Db::Exito(d->odbc.Error(nullptr, nullptr, hstmt, estado, &nativo, mensaje,
                                short(sizeof mensaje), &largo)))
         Plataforma::MsgBox(TextoDelDriver(mensaje, largo, sizeof mensaje));
 }
 
 void ClsAplicacion::DescribeError(Db::Handle conexion, Db::Handle sentencia)
 {
-    Describir(conexion, sentencia, true);
+    d->Describir(conexion, sentencia, true);
 }
 
 void ClsAplicacion::DescribeErrorDeadLock(Db::Handle conexion, Db::Handle sentencia)
 {
-    Describir(conexion, sentencia, false);
+    d->Describir(conexion, sentencia, false);
 }
 
-void ClsAplicacion::Describir(Db::Handle conexion, Db::Handle sentencia, bool completo)
+void ClsAplicacion::Interno::Describir(Db::Handle conexion, Db::Handle sentencia, bool completo)
 {
+    using namespace ClsAplicacionInterno;
     for (;;) {
         char estado[16] = {};
         std::int32_t nativo = 0;
         char mensaje[255] = {};
         short largo = 0;
-        const short rc = m_odbc.Error(nullptr, conexion, sentencia, estado, &nativo, mensaje,
+        const short rc = odbc.Error(nullptr, conexion, sentencia, estado, &nativo, mensaje,
                                       short(sizeof mensaje), &largo);
         if (!Db::Exito(rc))
             return;
@@ -304,3 +495,5 @@ void ClsAplicacion::Describir(Db::Handle conexion, Db::Handle sentencia, bool co
             return;
     }
 }
+
+#include "moc_ClsAplicacion.cpp"

@@ -14,12 +14,11 @@
 #include <memory>
 #include <optional>
 
-#include "DataSetSoap.h"
 #include "DatosSesion.h"
 #include "Llamada.h"
 #include "ResultadoConsulta.h"
+#include "TextoConexion.h"
 #include "db/Odbc.h"
-#include "platform/ClienteSoap.h"
 
 class QComboBox;
 class QProgressBar;
@@ -42,8 +41,12 @@ public:
     QString Login;
     QString Password;    // handed only to the driver
     QString AppName;
-    // The driver named in the built connection text (the installed SQL Server driver).
-    QString DriverODBC = QStringLiteral("{SQL server}");
+    // The installed driver's name when the installation settings give one;
+    // empty: the driver manager finds the driver through the data source.
+    QString DriverODBC;
+    // The seven settings above, to build a connection text or set up a side connection.
+    AjustesConexion AjustesDeConexion() const;
+    void FijarAjustesDeConexion(const AjustesConexion& ajustes);
 
     bool ConnectSuccess = false;
     Db::Handle hdbc = nullptr;
@@ -54,6 +57,14 @@ public:
     void Connect(std::uintptr_t hwnd, QString& szConnStrIn);
     void Disconnect();
 
+    // Every method that closes the statement first reads the call to its end:
+    // an error raised after the first result set fails the call, with the
+    // driver's message, as an error of the first would. A walk left open is
+    // read to its end (its errors shown) when the next statement runs. A text
+    // of several calls runs with autocommit off where the driver allows it,
+    // committed only when every result was read without error. A text holding
+    // a refused call (Llamada) is not sent: the fault is shown instead.
+
     // A statement without rows: parameter 1's value, -1 when it failed.
     int EjecutarSQL(const QString& SQLstring);
     // Load the first result set; true when it had rows. Column names keep 28,
@@ -63,16 +74,21 @@ public:
     // A blank text reads the result set pending on the statement; with
     // TerminarConexion false the statement stays on it for HayMasResultados.
     bool ConsultarSQLMR(bool TerminarConexion, const QString& SQLstring, bool NoMostrarDeadlock);
+    // False at the end of the walk, and after an error raised by a later
+    // statement, which is shown (RetornoEjecucion then answers SQL_ERROR).
     bool HayMasResultados(bool TerminarConexion = false);
     // Output parameter 1 of the last successful execution, as decimal text.
-    QString SQLParamOut() const { return m_sqlParamOut; }
+    QString SQLParamOut() const;
+    // Whether the last execution wrote output parameter 1 (the return value of "{?=Call").
+    bool RetornoRecibido() const;
     // The driver's code of the last execution (SQL_SUCCESS, SQL_ERROR, ...), so a
     // caller can tell a failed call from one that answered no rows.
-    short RetornoEjecucion() const { return m_retornoEjecucion; }
+    short RetornoEjecucion() const;
     // The driver this object talks to, for side connections of its own.
-    Db::Odbc& Driver() const { return m_odbc; }
+    Db::Odbc& Driver() const;
     bool ExisteStoredProcedure(const QString& NombreStored);
-    // Names every called procedure through the networked-sales server and base.
+    // Names the procedure of every call escape through the networked-sales
+    // server and base; literals and the rest of the text are left alone.
     static QString SQLRemoto(const QString& SQLstring, const QString& servidor,
                              const QString& zolmnetServidor, const QString& zolmnetBase);
 
@@ -90,13 +106,13 @@ public:
     // Value of a column at the current row, by name (any case) or number.
     QString Campo(const QString& Nombre) const;
     QString Campo(int Numero) const;
-    int cantidad() const { return m_resultado.Cantidad(); }
-    int FieldCount() const { return m_resultado.Columnas(); }
-    void MoveFirst() { m_resultado.MoveFirst(); }
-    void MoveNext() { m_resultado.MoveNext(); }
-    void MovePrevious() { m_resultado.MovePrevious(); }
-    QStringList VectorNombres() const { return m_resultado.Nombres(); }
-    MatrizTexto VectorDatos() const { return m_resultado.Datos(); }
+    int cantidad() const;
+    int FieldCount() const;
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    QStringList VectorNombres() const;
+    MatrizTexto VectorDatos() const;
     void LimpiarVectorDatos();
 
     // Grid cell type of a plain column by its SQL type: 1 edit, 2 float,
@@ -130,8 +146,8 @@ public:
     // While a text export shows its progress here, grid loaders set it to the rows loaded.
     QPointer<QProgressBar> ProgresoActivo;
 
-    // Combo loaders: one item per row, the row's columns (each cut to its
-    // length) joined by one blank. The statement-keyed cache serves lists
+    // Combo loaders: one item per row, the row's columns (character values
+    // cut to a length the driver gives) joined by one blank. The statement-keyed cache serves lists
     // loaded before without running them again.
     void ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered);
     void ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring);
@@ -149,7 +165,7 @@ public:
         QString clave;   // empty: free
         QStringList items;
     };
-    const QList<EntradaBufferCombos>& BufferCombos() const { return m_bufferCombos; }
+    const QList<EntradaBufferCombos>& BufferCombos() const;
 
     // Kinds of control that form binding tells apart.
     enum class TipoControl { Otro, Grilla, Combo, Texto, Mascara, Casilla, Etiqueta, Opciones, Numero, Fecha };
@@ -203,7 +219,8 @@ public:
     // Sends the 40-field ticket records of the file that pass the company and
     // agency filters (empty: any non-empty code; cut to 3 characters) to the
     // session's import table, in batches of about 64,000 characters after one
-    // clear. True when a record was accepted and every batch went through.
+    // clear. True when a record was accepted and every batch went through; a
+    // failure after a batch was sent clears the table again (all or nothing).
     bool ImportarArchivoTxt(const QString& NombreArchivo, QString& fEmpresa, QString& fAgencia);
     // The main file's name with "_Auxiliar" before its last "." (at the end without one).
     static QString ArchivoAuxiliar(const QString& NombreArchivo);
@@ -241,125 +258,14 @@ public:
     // answer's first table into the buffer; an empty company loads the next
     // table of the last answer. Nothing with the GPS mode off.
     std::optional<bool> ConsultarGPS(const QString& Empresa, const QString& Chasis);
-    bool ModoGPS() const { return m_modoGPS; }
-    const QList<EntradaGPS>& ConfiguracionGPS() const { return m_configuracionGPS; }
+    bool ModoGPS() const;
+    const QList<EntradaGPS>& ConfiguracionGPS() const;
     // Milliseconds a request to a service may take.
     int TiempoLimiteSOAP = 30000;
 
 private:
-    // ---- connection and statements state
-    Db::Odbc& m_odbc;
-    Db::Handle m_henv = nullptr;
-    std::int32_t m_parametro1 = 0;
-    Db::Len m_parametro1Largo = 0;
-    QString m_sqlParamOut;
-    short m_retornoEjecucion = Db::SQL_SUCCESS;
-    ResultadoConsulta m_resultado;
-    QByteArray m_lectura;  // read buffer of text columns, reused
-
-    // Closes and unbinds the statement, each step checked.
-    void LiberarSentencia();
-    // Binds parameter 1 as output 32-bit integer storage, set to 0 first.
-    short EnlazarParametro1();
-    // Runs a text on the statement (Windows-1252) and answers the driver's code.
-    short Ejecutar(const QString& texto);
-    bool Consultar(const QString& texto, int largoNombres);
-    // Column count of the result the statement stands on.
-    int ContarColumnas();
-    // Name (cut to largoNombre), ODBC 2 type and length of a result column.
-    ColumnaConsulta DescribirColumna(int columna, int largoNombre);
-    // Newer driver type codes (wide text, typed dates, GUID) as their ODBC 2 kind.
-    static short TipoSQLClasico(short tipoSQL);
-    // Loads the result set the statement stands on; true when it had rows.
-    bool CargarResultado(int columnas, int largoNombres);
-    // One column of the fetched row as text, by the conversion rules of its SQL type.
-    QString ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo);
-    QString LeerTexto(int columna, Db::Len largo);
-    QString LeerTextoLargo(int columna);
-    // A number formatted as text; NULL reads "0", a failed read empty.
-    template <typename Numero, typename Formato>
-    QString LeerNumero(int columna, short tipoC, Formato formato);
-    QString LeerFecha(int columna);
-    QString LeerFechaHora(int columna);
-    QString LeerHora(int columna);
-    enum class Lectura { Valor, Nulo, Fallo };
-    // Reads a fixed-size value into valor.
-    Lectura LeerFijo(int columna, short tipoC, void* valor, Db::Len largo);
-    // The message loop of DescribeError; completo false leaves out deadlocks
-    // and the lost-link window.
-    void Describir(Db::Handle conexion, Db::Handle sentencia, bool completo);
-    // Frees statement, connection and environment; checked steps when verificar.
-    void LiberarHandles(bool verificar);
-
-    // ---- loaders state
-    QList<EntradaBufferCombos> m_bufferCombos;
-    bool m_bufferCreado = false;
-    enum class VarianteGrilla { CargarSQL, CargarSQL2, CargarSQLMR };
-    void CargarGrilla(vaSpread* grilla, const QString& sql, bool DefColWidth, bool CellLocked,
-                      bool redibujarAlFinal, VarianteGrilla variante);
-    void ConfigurarColumnaGrilla(vaSpread* grilla, int col, const ColumnaConsulta& columna,
-                                 bool DefColWidth, VarianteGrilla variante);
-    void AjustarAnchosGrilla(vaSpread* grilla);
-    // Executes a text after closing the statement; false (after the driver's
-    // messages) unless it answered plain success.
-    bool EjecutarCarga(const QString& texto);
-    QVector<ColumnaConsulta> DescribirResultado(int columnas);
-    struct ModoCargaCombo {
-        bool conDatos;       // item text column 2, item data column 1
-        bool usaCache;       // a cached list is served from the cache
-        bool guardaCache;    // may create the cache and store the list
-        bool ejecuta;        // false: the pending result set
-        bool cerrarAntes, cerrarDespues;
-    };
-    void CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffered, const ModoCargaCombo& modo);
-    // The MaxBuffer 0 message; true when it was shown.
-    bool AvisoMaxBuffer();
-    int BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear);
-    struct ControlVentana {
-        TipoControl tipo = TipoControl::Otro;
-        QList<QWidget*> miembros;   // several for a group of option buttons
-    };
-    static ControlVentana BuscarControl(QWidget* ventana, const QString& nombre);
-    // Gives a control the value; false when it cannot take it.
-    bool AsignarControl(const ControlVentana& control, const QString& valor);
-    // The value a control gives a save; no value keeps the cell (conocido
-    // false for a kind the save does not know).
-    std::optional<QString> LeerControl(const ControlVentana& control, bool* conocido);
-    void LeerControlesEnFila(QWidget* ventana);
-    int ColumnaBuffer(const QString& CampoNombre) const;
-    // The column of that name on a current row; 0 after the message when there is none.
-    int ColumnaParaAsignar(const QString& CampoNombre);
-
-    // ---- export state
-
-    // Runs the two-set query and moves to the data set: the count, and
-    // whether the count set came back.
-    int IniciarExportacion(const QString& StringSql, bool* conDatos);
-    void MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, int lineas);
-    // Exports 4 (marked lines) and 5 (porSeparador) to a main and an auxiliary file.
-    void ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
-                             int& lCantidadAux, QProgressBar*& Progreso, bool porSeparador);
-    void AvanzarProgreso(int valor);
-
-    // ---- session state
-
-    // ---- web service state
-    QList<EntradaGPS> m_configuracionGPS;
-    bool m_modoGPS = false;
-    std::unique_ptr<Plataforma::ClienteSoap> m_clienteSoap;
-    int m_entradaClienteSoap = -1;  // the entry the client was set up for
-    DataSetSoap m_respuestaGPS;
-    int m_tablaGPS = 0;
-
-    int SOAPGPSCompanyIndex(const QString& empresa) const;
-    bool SOAPExecuteGPSQuery(const QString& empresa, const QString& chasis);
-    bool SOAPExecuteGPSAction(const QString& accion, const QString& parametros, int entrada);
-    bool SOAPPopulateTableNames();
-    bool SOAPIsResultOK();
-    bool SOAPPopulateFields();
-    bool SOAPPopulateData();
-    bool CargarRespuestaGPS(const QString& empresa, const QString& chasis);
-    static QString ReemplazarCadena(const QString& texto, const QString& buscar, const QString& reemplazo);
-    // "Ha ocurrido un error <operación - descripción>".
-    static void SOAPMostrarError(const QString& operacion, const QString& descripcion);
+    // State and helpers live in ClsAplicacion_Interno.h, seen only by ClsAplicacion*.cpp.
+    struct Interno;
+    friend struct Interno;
+    std::unique_ptr<Interno> d;
 };

@@ -4,12 +4,13 @@
 #include <QDir>
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 
-bool ClsAplicacion::AvisoMaxBuffer()
+bool ClsAplicacion::Interno::AvisoMaxBuffer()
 {
-    if (MaxBuffer != 0)
+    if (q.MaxBuffer != 0)
         return false;
     Plataforma::MostrarMensaje(QStringLiteral("Por favor indique un tamaño del Buffer en el archivo ") +
                            QDir::toNativeSeparators(Plataforma::CarpetaPrograma()) + QDir::separator() +
@@ -19,20 +20,20 @@ bool ClsAplicacion::AvisoMaxBuffer()
 }
 
 // The first entry that is free or holds the statement; -1 when all hold others.
-int ClsAplicacion::BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear)
+int ClsAplicacion::Interno::BuscarEnBufferCombos(const QString& clave, bool* encontrada, bool crear)
 {
     *encontrada = false;
-    if (!m_bufferCreado) {
-        if (!crear || MaxBuffer <= 0)
+    if (!bufferCreado) {
+        if (!crear || q.MaxBuffer <= 0)
             return -1;   // no cache can be made
-        m_bufferCombos = QList<EntradaBufferCombos>(MaxBuffer);
-        m_bufferCreado = true;
+        bufferCombos = QList<EntradaBufferCombos>(q.MaxBuffer);
+        bufferCreado = true;
         return 0;
     }
-    for (int i = 0; i < m_bufferCombos.size(); ++i) {
-        if (m_bufferCombos[i].clave.isEmpty())
+    for (int i = 0; i < bufferCombos.size(); ++i) {
+        if (bufferCombos[i].clave.isEmpty())
             return i;
-        if (m_bufferCombos[i].clave == clave) {
+        if (bufferCombos[i].clave == clave) {
             *encontrada = true;
             return i;
         }
@@ -40,14 +41,14 @@ int ClsAplicacion::BuscarEnBufferCombos(const QString& clave, bool* encontrada, 
     return -1;
 }
 
-void ClsAplicacion::CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffered, const ModoCargaCombo& modo)
+void ClsAplicacion::Interno::CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffered, const ModoCargaCombo& modo)
 {
     int entrada = -1;
     if (modo.usaCache) {
         bool encontrada = false;
         entrada = BuscarEnBufferCombos(sql, &encontrada, modo.guardaCache);
         if (encontrada) {
-            cbo->addItems(m_bufferCombos[entrada].items);
+            cbo->addItems(bufferCombos[entrada].items);
             cbo->setCurrentIndex(-1);
             return;
         }
@@ -56,25 +57,28 @@ void ClsAplicacion::CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffe
     }
     const bool cachea = modo.guardaCache && vBuffered && entrada >= 0;
     if (cachea) {
-        m_bufferCombos[entrada].clave = sql;
-        m_bufferCombos[entrada].items.clear();
+        bufferCombos[entrada].clave = sql;
+        bufferCombos[entrada].items.clear();
     }
     if (modo.ejecuta) {
         if (modo.cerrarAntes)
             LiberarSentencia();
-        if (!Db::Exito(Ejecutar(sql))) {
-            DescribeError(hdbc, hstmt);
+        if (!Correr(sql, true, true)) {
             if (cachea)
-                m_bufferCombos[entrada].clave.clear();
+                bufferCombos[entrada].clave.clear();
             return;
         }
     }
     const QVector<ColumnaConsulta> columnas = DescribirResultado(ContarColumnas());
+    // Character values are cut to the column's length when the driver knows
+    // it; numbers and dates are read whole by their text.
     auto valor = [&](int k) {
         const ColumnaConsulta& c = columnas[k - 1];
-        return ObtenerDatoColumna(k, c.tipo, c.largo).left(int(std::max<Db::Len>(c.largo, 0)));
+        const QString texto = ObtenerDatoColumna(k, c.tipo, c.largo);
+        const bool caracteres = c.tipo == Db::SqlTipo::CHAR || c.tipo == Db::SqlTipo::VARCHAR;
+        return caracteres && c.largo > 0 ? texto.left(qsizetype(c.largo)) : texto;
     };
-    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+    while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
         QString texto;
         if (modo.conDatos) {
             texto = columnas.size() >= 2 ? valor(2) : QString();
@@ -85,51 +89,55 @@ void ClsAplicacion::CargarCombo(QComboBox* cbo, const QString& sql, bool& vBuffe
             cbo->addItem(texto);
         }
         if (cachea)
-            m_bufferCombos[entrada].items << texto;
+            bufferCombos[entrada].items << texto;
     }
     cbo->setCurrentIndex(-1);   // the loader selects no item
-    if (cachea && m_bufferCombos[entrada].items.isEmpty())
-        m_bufferCombos[entrada].clave.clear();   // the cache never holds an empty list
-    if (modo.cerrarDespues)
-        LiberarSentencia();
+    if (modo.cerrarDespues && !LiberarSentencia()) {
+        // The call failed after its rows: as a failed call, an empty combo.
+        cbo->clear();
+        if (cachea)
+            bufferCombos[entrada].items.clear();
+    }
+    if (cachea && bufferCombos[entrada].items.isEmpty())
+        bufferCombos[entrada].clave.clear();   // the cache never holds an empty list
 }
 
 void ClsAplicacion::ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)
 {
     cbo->clear();
-    if (AvisoMaxBuffer())
+    if (d->AvisoMaxBuffer())
         return;
-    CargarCombo(cbo, SQLstring, vBuffered, {false, true, true, true, true, true});
+    d->CargarCombo(cbo, SQLstring, vBuffered, {false, true, true, true, true, true});
 }
 
 void ClsAplicacion::ComboCargarSQLItemData(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)
 {
     cbo->clear();
-    if (AvisoMaxBuffer())
+    if (d->AvisoMaxBuffer())
         return;
-    CargarCombo(cbo, SQLstring, vBuffered, {true, true, true, true, true, true});
+    d->CargarCombo(cbo, SQLstring, vBuffered, {true, true, true, true, true, true});
 }
 
 void ClsAplicacion::ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring)
 {
     cbo->clear();
     bool sinCache = false;
-    CargarCombo(cbo, SQLstring, sinCache, {false, false, false, !SQLstring.trimmed().isEmpty(), false, false});
+    d->CargarCombo(cbo, SQLstring, sinCache, {false, false, false, !SQLstring.trimmed().isEmpty(), false, false});
 }
 
 void ClsAplicacion::ComboCargarSQLItemDataMR(QComboBox* cbo, const QString& SQLstring)
 {
     cbo->clear();
-    if (AvisoMaxBuffer())
+    if (d->AvisoMaxBuffer())
         return;
     const bool ejecuta = !SQLstring.trimmed().isEmpty();
     bool sinCache = false;
-    CargarCombo(cbo, SQLstring, sinCache, {true, ejecuta, false, ejecuta, true, false});
+    d->CargarCombo(cbo, SQLstring, sinCache, {true, ejecuta, false, ejecuta, true, false});
 }
 
 void ClsAplicacion::LimpiarBuffer(const QString& Stored)
 {
-    for (auto& entrada : m_bufferCombos) {
+    for (auto& entrada : d->bufferCombos) {
         if (Stored.isEmpty()) {
             entrada.clave.clear();
         } else if (entrada.clave == Stored) {
@@ -138,3 +146,5 @@ void ClsAplicacion::LimpiarBuffer(const QString& Stored)
         }
     }
 }
+
+const QList<ClsAplicacion::EntradaBufferCombos>& ClsAplicacion::BufferCombos() const { return d->bufferCombos; }

@@ -1,8 +1,10 @@
 // Text exports of query results and the small text operations that go with them.
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -12,9 +14,9 @@
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 
-namespace {
+namespace ClsAplicacion_ExportarInterno {
 
-const QString kCampoExportar = QStringLiteral("Campo");
+const QString kCampo = QStringLiteral("Campo");
 
 // A text file written whole: lines go to a temporary file that replaces the
 // named one when it is kept.
@@ -22,7 +24,17 @@ class ArchivoExportado {
 public:
     explicit ArchivoExportado(const QString& nombre) : m_archivo(nombre) {}
     bool Abrir() { return m_archivo.open(QIODevice::WriteOnly); }
-    QString Error() const { return m_archivo.errorString(); }
+    // Why the file could not be opened, in the standard words of that error.
+    QString Error() const
+    {
+        const QFileInfo archivo(m_archivo.fileName());
+        const QFileInfo carpeta(archivo.absolutePath());
+        if (!carpeta.isDir())
+            return QStringLiteral("No se ha encontrado la ruta de acceso");
+        if (!archivo.isDir() && (!carpeta.isWritable() || (archivo.exists() && !archivo.isWritable())))
+            return QStringLiteral("Permiso denegado");
+        return QStringLiteral("Error de acceso a la ruta o el archivo");
+    }
     void Escribir(const QString& linea)
     {
         m_archivo.write(Plataforma::ACp1252(linea));
@@ -64,14 +76,14 @@ void GuardarOBorrar(ArchivoExportado& archivo, int lineas)
 }
 
 // The number at the start of a text, rounded to a whole number (half to even).
-int CantidadExportar(const QString& texto)
+int CantidadLeida(const QString& texto)
 {
     static const QRegularExpression kNumero(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     const auto m = kNumero.match(texto);
     return m.hasMatch() ? int(std::nearbyint(m.captured(0).trimmed().toDouble())) : 0;
 }
 
-} // namespace
+} // namespace ClsAplicacion_ExportarInterno
 
 QString ClsAplicacion::ArchivoAuxiliar(const QString& NombreArchivo)
 {
@@ -83,10 +95,11 @@ QString ClsAplicacion::ArchivoAuxiliar(const QString& NombreArchivo)
 
 bool ClsAplicacion::ExportarArchivoTxt(const QString& NombreArchivo)
 {
+    using namespace ClsAplicacion_ExportarInterno;
     ArchivoExportado archivo(NombreArchivo);
     if (!archivo.Abrir())
         return false;
-    const MatrizTexto& datos = m_resultado.Datos();
+    const MatrizTexto& datos = d->resultado.Datos();
     for (int fila = 1; fila <= cantidad(); ++fila) {
         QStringList valores;
         for (int columna = 1; columna <= datos.Columnas(); ++columna)
@@ -97,17 +110,18 @@ bool ClsAplicacion::ExportarArchivoTxt(const QString& NombreArchivo)
     return archivo.Guardar();
 }
 
-int ClsAplicacion::IniciarExportacion(const QString& StringSql, bool* conDatos)
+int ClsAplicacion::Interno::IniciarExportacion(const QString& StringSql, bool* conDatos)
 {
-    *conDatos = ConsultarSQLMR(false, StringSql, false);
+    using namespace ClsAplicacion_ExportarInterno;
+    *conDatos = q.ConsultarSQLMR(false, StringSql, false);
     if (!*conDatos)
         return 0;
-    const int total = CantidadExportar(Campo(QStringLiteral("Cantidad")));
-    HayMasResultados();
+    const int total = CantidadLeida(q.Campo(QStringLiteral("Cantidad")));
+    q.HayMasResultados();
     return total;
 }
 
-void ClsAplicacion::MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, int lineas)
+void ClsAplicacion::Interno::MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, int lineas)
 {
     if (!Progreso)
         return;
@@ -117,25 +131,27 @@ void ClsAplicacion::MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, 
     }
     Progreso->setMaximum(2 * lineas);
     Progreso->setVisible(true);
-    ProgresoActivo = Progreso;
+    q.ProgresoActivo = Progreso;
 }
 
-void ClsAplicacion::AvanzarProgreso(int valor)
+void ClsAplicacion::Interno::AvanzarProgreso(int valor)
 {
-    if (ProgresoActivo)
-        ProgresoActivo->setValue(valor);
+    if (q.ProgresoActivo)
+        q.ProgresoActivo->setValue(valor);
 }
 
 void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Grilla, const QString& NombreArchivo,
                                         int& lCantidad, QProgressBar*& Progreso)
 {
+    using namespace ClsAplicacion_ExportarInterno;
     ArchivoExportado archivo(NombreArchivo);
     if (!AbrirExportados({&archivo}))
         return;
     bool conDatos = false;
-    lCantidad = IniciarExportacion(StringSql, &conDatos);
+    const int total = d->IniciarExportacion(StringSql, &conDatos);
     if (conDatos) {
-        MostrarProgreso(Progreso, lCantidad, lCantidad);
+        lCantidad = total;
+        d->MostrarProgreso(Progreso, lCantidad, lCantidad);
         CargarSQLMR(Grilla, false, true, QString(), false);
         const int filas = Grilla->MaxRows();
         const int recorte = EntornoDesarrollo ? 3 : 1;
@@ -146,7 +162,7 @@ void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Gril
             linea = linea.trimmed();
             linea.chop(recorte);
             archivo.Escribir(linea);
-            AvanzarProgreso(filas + fila);
+            d->AvanzarProgreso(filas + fila);
         }
     }
     ProgresoActivo = nullptr;
@@ -156,19 +172,21 @@ void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Gril
 void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
                                         QProgressBar*& Progreso)
 {
+    using namespace ClsAplicacion_ExportarInterno;
     ArchivoExportado archivo(NombreArchivo);
     if (!AbrirExportados({&archivo}))
         return;
     bool conDatos = false;
-    lCantidad = IniciarExportacion(StringSql, &conDatos);
+    const int total = d->IniciarExportacion(StringSql, &conDatos);
     if (conDatos) {
+        lCantidad = total;
         ConsultarSQLMR(false, QString(), false);
-        MostrarProgreso(Progreso, lCantidad, lCantidad);
+        d->MostrarProgreso(Progreso, lCantidad, lCantidad);
         // Never more lines than the data set has rows.
         const int lineas = std::min(lCantidad, cantidad());
         for (int i = 1; i <= lineas; ++i) {
-            archivo.Escribir(Campo(kCampoExportar));
-            AvanzarProgreso(lCantidad + i);
+            archivo.Escribir(Campo(kCampo));
+            d->AvanzarProgreso(lCantidad + i);
             MoveNext();
         }
     }
@@ -179,25 +197,24 @@ void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString&
 void ClsAplicacion::ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso)
 {
-    ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, false);
+    d->ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, false);
 }
 
 void ClsAplicacion::ExportarArchivoTxt5(const QString& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso)
 {
-    ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, true);
+    d->ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, true);
 }
 
-void ClsAplicacion::ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo,
+void ClsAplicacion::Interno::ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso,
                                         bool porSeparador)
 {
+    using namespace ClsAplicacion_ExportarInterno;
     ArchivoExportado principal(NombreArchivo);
     ArchivoExportado auxiliar(ArchivoAuxiliar(NombreArchivo));
     if (!AbrirExportados({&principal, &auxiliar}))
         return;
-    lCantidadValidos = 0;
-    lCantidadAux = 0;
     bool conDatos = false;
     const int total = IniciarExportacion(StringSql, &conDatos);
     if (!conDatos) {
@@ -205,8 +222,10 @@ void ClsAplicacion::ExportarConAuxiliar(const QString& StringSql, const QString&
         auxiliar.Guardar();
         return;
     }
-    ConsultarSQLMR(false, QString(), false);
-    const int filas = cantidad();
+    lCantidadValidos = 0;
+    lCantidadAux = 0;
+    q.ConsultarSQLMR(false, QString(), false);
+    const int filas = q.cantidad();
     const auto escribir = [&](bool alAuxiliar, const QString& linea, bool cuenta) {
         (alAuxiliar ? auxiliar : principal).Escribir(linea);
         if (cuenta)
@@ -220,11 +239,11 @@ void ClsAplicacion::ExportarConAuxiliar(const QString& StringSql, const QString&
         const QString guiones(121, u'-');
         const QString marca(20, u'X');
         for (int i = 1; total > 0 && i <= filas; ++i) {
-            const QString linea = Campo(kCampoExportar);
+            const QString linea = q.Campo(kCampo);
             const bool marcada = linea.mid(110, 20) == marca;
             escribir(marcada, linea, marcada || linea != guiones);
             AvanzarProgreso(filas + i);
-            MoveNext();
+            q.MoveNext();
         }
     } else {
         // Lines after a separator of 50 dashes go to the auxiliary file; the
@@ -234,21 +253,21 @@ void ClsAplicacion::ExportarConAuxiliar(const QString& StringSql, const QString&
         int fila = 1;
         bool alAuxiliar = false;
         for (int i = 1; i <= total && fila <= filas; ++i) {
-            QString linea = Campo(kCampoExportar);
+            QString linea = q.Campo(kCampo);
             if (linea == separador) {
                 if (++fila > filas)
                     break;
-                MoveNext();
-                linea = Campo(kCampoExportar);
+                q.MoveNext();
+                linea = q.Campo(kCampo);
                 alAuxiliar = true;
             }
             escribir(alAuxiliar, linea, true);
             AvanzarProgreso(total + i);
-            MoveNext();
+            q.MoveNext();
             ++fila;
         }
     }
-    ProgresoActivo = nullptr;
+    q.ProgresoActivo = nullptr;
     // Export 5 always keeps its main file.
     GuardarOBorrar(principal, porSeparador ? 1 : lCantidadValidos);
     GuardarOBorrar(auxiliar, lCantidadAux);

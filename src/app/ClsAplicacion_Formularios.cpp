@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 #include "platform/CampoNumerico.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
@@ -24,24 +25,24 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 
-namespace {
+namespace ClsAplicacion_FormulariosInterno {
 
-const QString kFechaVaciaFormularios = QStringLiteral("01/01/1900");
+const QString kFechaVacia = QStringLiteral("01/01/1900");
 
-QString TagFormularios(const QWidget* w) { return w->property("Tag").toString(); }
+QString Tag(const QWidget* w) { return w->property("Tag").toString(); }
 
 // VB's Val: the number at the start of a text, 0 when there is none.
-double NumeroInicialFormularios(const QString& texto)
+double NumeroInicial(const QString& texto)
 {
     static const QRegularExpression numero(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
     const auto m = numero.match(texto);
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0;
 }
 
-QString BlancoSiVacioFormularios(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
+QString BlancoSiVacio(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
 
 // A check box's value as the windows know it: 0 clear, 1 ticked, 2 greyed.
-int ValorCasillaFormularios(const QCheckBox* casilla)
+int ValorCasilla(const QCheckBox* casilla)
 {
     switch (casilla->checkState()) {
     case Qt::Checked: return 1;
@@ -51,12 +52,12 @@ int ValorCasillaFormularios(const QCheckBox* casilla)
 }
 
 template <class T>
-bool EsFormularios(const QWidget* w)
+bool Es(const QWidget* w)
 {
     return qobject_cast<const T*>(w) != nullptr;
 }
 
-bool EsMascaraFormularios(const QWidget* w)
+bool EsMascara(const QWidget* w)
 {
     const auto* e = qobject_cast<const QLineEdit*>(w);
     return e && !e->inputMask().isEmpty();
@@ -64,15 +65,15 @@ bool EsMascaraFormularios(const QWidget* w)
 
 // A single control's kind; the typed fields (fpText is a plain edit field)
 // before the edit field they derive from.
-ClsAplicacion::TipoControl TipoDeWidgetFormularios(const QWidget* w)
+ClsAplicacion::TipoControl TipoDeWidget(const QWidget* w)
 {
     using T = ClsAplicacion::TipoControl;
     static const std::pair<bool (*)(const QWidget*), T> tipos[] = {
-        {EsFormularios<vaSpread>, T::Grilla},         {EsFormularios<QComboBox>, T::Combo},
-        {EsFormularios<QCheckBox>, T::Casilla},       {EsFormularios<QLabel>, T::Etiqueta},
-        {EsFormularios<fpDateTime>, T::Fecha},        {EsFormularios<CampoNumerico>, T::Numero},
-        {EsMascaraFormularios, T::Mascara},           {EsFormularios<QLineEdit>, T::Texto},
-        {EsFormularios<QPlainTextEdit>, T::Texto},
+        {Es<vaSpread>, T::Grilla},         {Es<QComboBox>, T::Combo},
+        {Es<QCheckBox>, T::Casilla},       {Es<QLabel>, T::Etiqueta},
+        {Es<fpDateTime>, T::Fecha},        {Es<CampoNumerico>, T::Numero},
+        {EsMascara, T::Mascara},           {Es<QLineEdit>, T::Texto},
+        {Es<QPlainTextEdit>, T::Texto},
     };
     for (const auto& [es, tipo] : tipos)
         if (es(w))
@@ -80,10 +81,11 @@ ClsAplicacion::TipoControl TipoDeWidgetFormularios(const QWidget* w)
     return T::Otro;
 }
 
-} // namespace
+} // namespace ClsAplicacion_FormulariosInterno
 
-ClsAplicacion::ControlVentana ClsAplicacion::BuscarControl(QWidget* ventana, const QString& nombre)
+ClsAplicacion::Interno::ControlVentana ClsAplicacion::Interno::BuscarControl(QWidget* ventana, const QString& nombre)
 {
+    using namespace ClsAplicacion_FormulariosInterno;
     ControlVentana control;
     if (!ventana || nombre.isEmpty())
         return control;
@@ -100,7 +102,7 @@ ClsAplicacion::ControlVentana ClsAplicacion::BuscarControl(QWidget* ventana, con
                            ? TipoControl::Opciones
                            : TipoControl::Otro;
     else
-        control.tipo = TipoDeWidgetFormularios(w);
+        control.tipo = TipoDeWidget(w);
     return control;
 }
 
@@ -117,12 +119,14 @@ void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql
         if (!HayMasResultados())
             return;
         if (nombre == QLatin1String("AsignarDatos")) {
-            ConsultarSQLMR(TerminarConexion, QString(), false);
+            // A call that failed after this row gives the window nothing.
+            if (!ConsultarSQLMR(TerminarConexion, QString(), false) && RetornoEjecucion() == Db::SQL_ERROR)
+                return;
             AsignarDatos(unFormulario, true);
             if (TerminarConexion)
                 return;
         } else {
-            const ControlVentana control = BuscarControl(unFormulario, nombre);
+            const Interno::ControlVentana control = d->BuscarControl(unFormulario, nombre);
             if (control.miembros.isEmpty())
                 Plataforma::MostrarMensaje(QStringLiteral("No se encontro el control: ") + nombre);
             else if (control.tipo == TipoControl::Grilla)
@@ -138,8 +142,9 @@ void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql
 
 // ---- row 1 into the controls
 
-bool ClsAplicacion::AsignarControl(const ControlVentana& control, const QString& v)
+bool ClsAplicacion::Interno::AsignarControl(const ControlVentana& control, const QString& v)
 {
+    using namespace ClsAplicacion_FormulariosInterno;
     QWidget* w = control.miembros.value(0);
     switch (control.tipo) {
     case TipoControl::Texto:
@@ -162,7 +167,7 @@ bool ClsAplicacion::AsignarControl(const ControlVentana& control, const QString&
     }
     case TipoControl::Casilla: {
         auto* casilla = static_cast<QCheckBox*>(w);
-        const long valor = std::lround(std::abs(NumeroInicialFormularios(v)));
+        const long valor = std::lround(std::abs(NumeroInicial(v)));
         if (valor > 2)
             return false;   // a check box holds 0, 1 or 2
         if (valor == 2)
@@ -175,7 +180,7 @@ bool ClsAplicacion::AsignarControl(const ControlVentana& control, const QString&
         return true;
     case TipoControl::Opciones:
         for (QWidget* m : control.miembros) {
-            if (TagFormularios(m) == v) {
+            if (Tag(m) == v) {
                 static_cast<QRadioButton*>(m)->setChecked(true);
                 break;
             }
@@ -191,7 +196,7 @@ bool ClsAplicacion::AsignarControl(const ControlVentana& control, const QString&
     case TipoControl::Fecha:
         if (ConfigurarCampo)
             ConfigurarCampo(w);
-        return static_cast<fpDateTime*>(w)->SetValue(v.trimmed() == kFechaVaciaFormularios ? QString() : v);
+        return static_cast<fpDateTime*>(w)->SetValue(v.trimmed() == kFechaVacia ? QString() : v);
     default:
         return true;
     }
@@ -199,11 +204,11 @@ bool ClsAplicacion::AsignarControl(const ControlVentana& control, const QString&
 
 void ClsAplicacion::AsignarDatos(QWidget* MyForm, bool Verificar)
 {
-    m_resultado.SetFilaActual(1);
-    for (int c = 1; c <= m_resultado.Columnas(); ++c) {
-        const QString& nombre = m_resultado.Columna(c).nombre;
-        const ControlVentana control = BuscarControl(MyForm, nombre);
-        const bool hecho = !control.miembros.isEmpty() && AsignarControl(control, m_resultado.ValorActual(c));
+    d->resultado.SetFilaActual(1);
+    for (int c = 1; c <= d->resultado.Columnas(); ++c) {
+        const QString& nombre = d->resultado.Columna(c).nombre;
+        const Interno::ControlVentana control = d->BuscarControl(MyForm, nombre);
+        const bool hecho = !control.miembros.isEmpty() && d->AsignarControl(control, d->resultado.ValorActual(c));
         if (!hecho && Verificar)
             Plataforma::MsgBox(QStringLiteral("Error en el campo ") + nombre);
     }
@@ -211,35 +216,36 @@ void ClsAplicacion::AsignarDatos(QWidget* MyForm, bool Verificar)
 
 // ---- the controls into row 1
 
-std::optional<QString> ClsAplicacion::LeerControl(const ControlVentana& control, bool* conocido)
+std::optional<QString> ClsAplicacion::Interno::LeerControl(const ControlVentana& control, bool* conocido)
 {
+    using namespace ClsAplicacion_FormulariosInterno;
     *conocido = true;
     QWidget* w = control.miembros.value(0);
     switch (control.tipo) {
     case TipoControl::Mascara:
-        return BlancoSiVacioFormularios(ReemplazarComilla(static_cast<QLineEdit*>(w)->text()));
+        return BlancoSiVacio(ReemplazarComilla(static_cast<QLineEdit*>(w)->text()));
     case TipoControl::Texto: {
         const auto* e = qobject_cast<QLineEdit*>(w);
         const QString texto = e ? e->text() : static_cast<QPlainTextEdit*>(w)->toPlainText();
-        return BlancoSiVacioFormularios(ReemplazarComilla(texto).trimmed());
+        return BlancoSiVacio(ReemplazarComilla(texto).trimmed());
     }
     case TipoControl::Combo: {
-        return BlancoSiVacioFormularios(CuadroCombo::CodigoDe(static_cast<QComboBox*>(w)->currentText()));
+        return BlancoSiVacio(CuadroCombo::CodigoDe(static_cast<QComboBox*>(w)->currentText()));
     }
     case TipoControl::Casilla:
-        return QString::number(ValorCasillaFormularios(static_cast<QCheckBox*>(w)));
+        return QString::number(ValorCasilla(static_cast<QCheckBox*>(w)));
     case TipoControl::Etiqueta:
-        return BlancoSiVacioFormularios(static_cast<QLabel*>(w)->text().trimmed());
+        return BlancoSiVacio(static_cast<QLabel*>(w)->text().trimmed());
     case TipoControl::Opciones:
         for (QWidget* m : control.miembros)
             if (static_cast<QRadioButton*>(m)->isChecked())
-                return TagFormularios(m);
+                return Tag(m);
         return std::nullopt;
     case TipoControl::Numero:
         return static_cast<CampoNumerico*>(w)->Value();
     case TipoControl::Fecha: {
         const auto* fecha = static_cast<fpDateTime*>(w);
-        return fecha->Vacio() ? kFechaVaciaFormularios : fecha->text();
+        return fecha->Vacio() ? kFechaVacia : fecha->text();
     }
     default:
         *conocido = false;
@@ -247,41 +253,41 @@ std::optional<QString> ClsAplicacion::LeerControl(const ControlVentana& control,
     }
 }
 
-void ClsAplicacion::LeerControlesEnFila(QWidget* ventana)
+void ClsAplicacion::Interno::LeerControlesEnFila(QWidget* ventana)
 {
-    m_resultado.SetFilaActual(1);
-    if (m_resultado.Datos().Filas() == 0)
-        m_resultado.Datos().AgregarFila();
-    const int n = m_resultado.Columnas();
+    resultado.SetFilaActual(1);
+    if (resultado.Datos().Filas() == 0)
+        resultado.Datos().AgregarFila();
+    const int n = resultado.Columnas();
     for (int c = 1; c <= n; ++c) {
-        const ControlVentana control = BuscarControl(ventana, m_resultado.Columna(c).nombre);
+        const ControlVentana control = BuscarControl(ventana, resultado.Columna(c).nombre);
         if (control.miembros.isEmpty())
             continue;
         bool conocido = true;
         if (const auto valor = LeerControl(control, &conocido))
-            m_resultado.Datos().FijarValor(c, 1, *valor);
+            resultado.Datos().FijarValor(c, 1, *valor);
         else if (!conocido)
             Plataforma::MsgBox(QStringLiteral("Falta el tipo de datos ") +
                                    QString::fromLatin1(control.miembros.first()->metaObject()->className()),
                                vb::vbCritical);
     }
-    if (n >= 1 && m_resultado.Columna(n).nombre.toUpper().contains(QLatin1String("USU")))
-        m_resultado.Datos().FijarValor(n, 1, Usuario);
-    if (n >= 2 && m_resultado.Columna(n - 1).nombre.toUpper() == QLatin1String("ALTAFECHA"))
-        m_resultado.Datos().FijarValor(n - 1, 1, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+    if (n >= 1 && resultado.Columna(n).nombre.toUpper().contains(QLatin1String("USU")))
+        resultado.Datos().FijarValor(n, 1, q.Usuario);
+    if (n >= 2 && resultado.Columna(n - 1).nombre.toUpper() == QLatin1String("ALTAFECHA"))
+        resultado.Datos().FijarValor(n - 1, 1, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 std::optional<int> ClsAplicacion::GrabarDatos(const QString& Stored, const QString& Opcion, QWidget* MyForm,
                                               bool Ejecuta, bool)
 {
-    LeerControlesEnFila(MyForm);
+    d->LeerControlesEnFila(MyForm);
     if (!Ejecuta)
         return std::nullopt;
     Llamada llamada = Llamada::ConRetorno(Stored.trimmed());
     if (!Opcion.isEmpty())
         llamada.Texto(Opcion);
-    for (int c = 1; c <= m_resultado.Columnas(); ++c)
-        llamada.Texto(m_resultado.Datos().Valor(c, 1));
+    for (int c = 1; c <= d->resultado.Columnas(); ++c)
+        llamada.Texto(d->resultado.Datos().Valor(c, 1));
     return EjecutarSQL(llamada);
 }
 
@@ -289,19 +295,20 @@ std::optional<int> ClsAplicacion::GrabarDatos(const QString& Stored, const QStri
 
 void ClsAplicacion::LevantarDatos(QWidget* MyForm)
 {
-    const int fila = m_resultado.FilaActual();
-    for (int c = 1; c <= m_resultado.Columnas() && fila > 0; ++c) {
-        const QString& nombre = m_resultado.Columna(c).nombre;
-        const ControlVentana control = BuscarControl(MyForm, nombre);
+    using namespace ClsAplicacion_FormulariosInterno;
+    const int fila = d->resultado.FilaActual();
+    for (int c = 1; c <= d->resultado.Columnas() && fila > 0; ++c) {
+        const QString& nombre = d->resultado.Columna(c).nombre;
+        const Interno::ControlVentana control = d->BuscarControl(MyForm, nombre);
         if (control.miembros.isEmpty()) {
             Plataforma::MsgBox(QStringLiteral("Error en el campo ") + nombre);
             return;
         }
         QWidget* w = control.miembros.first();
         std::optional<QString> valor;
+        // Masked and typed fields are no kind this copies: their cells stay.
         switch (control.tipo) {
         case TipoControl::Texto:
-        case TipoControl::Mascara:
             valor = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
                                                  : static_cast<QPlainTextEdit*>(w)->toPlainText();
             break;
@@ -309,7 +316,7 @@ void ClsAplicacion::LevantarDatos(QWidget* MyForm)
             valor = static_cast<QComboBox*>(w)->currentText();
             break;
         case TipoControl::Casilla:
-            valor = QLatin1Char(' ') + QString::number(ValorCasillaFormularios(static_cast<QCheckBox*>(w)));
+            valor = QLatin1Char(' ') + QString::number(ValorCasilla(static_cast<QCheckBox*>(w)));
             break;
         case TipoControl::Etiqueta:
             valor = static_cast<QLabel*>(w)->text();
@@ -318,7 +325,7 @@ void ClsAplicacion::LevantarDatos(QWidget* MyForm)
             if (nombre.startsWith(QLatin1String("Opt")) && control.miembros.size() > 1)
                 for (QWidget* m : control.miembros)
                     if (static_cast<QRadioButton*>(m)->isChecked()) {
-                        valor = TagFormularios(m).trimmed();
+                        valor = Tag(m).trimmed();
                         break;
                     }
             break;
@@ -326,23 +333,28 @@ void ClsAplicacion::LevantarDatos(QWidget* MyForm)
             break;
         }
         if (valor)
-            m_resultado.Datos().FijarValor(c, fila, *valor);
+            d->resultado.Datos().FijarValor(c, fila, *valor);
     }
 }
 
 void ClsAplicacion::CargarDatos(QWidget* Form, vaSpread* Grilla, int fila)
 {
+    using namespace ClsAplicacion_FormulariosInterno;
     Grilla->SetRow(fila);
     for (QWidget* w : Form->findChildren<QWidget*>()) {
-        const int col = TagFormularios(w).trimmed().toInt();
+        // The Tag read as a number, as "3x" is 3.
+        const int col = int(std::nearbyint(NumeroInicial(Tag(w))));
         if (col <= 0)
             continue;
         Grilla->SetCol(col);
         const QString c = Grilla->Text();
-        if (w->objectName().startsWith(QLatin1String("Num")) || qobject_cast<QLineEdit*>(w)) {
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(c.trimmed());
-        }
+        // Typed fields take the value, so what they show is what a save sends.
+        if (auto* numero = qobject_cast<CampoNumerico*>(w))
+            numero->SetValue(c.trimmed());
+        else if (auto* fecha = qobject_cast<fpDateTime*>(w))
+            fecha->SetValue(c.trimmed());
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(c.trimmed());
         if (auto* etiqueta = qobject_cast<QLabel*>(w))
             etiqueta->setText(c.trimmed());
         if (auto* casilla = qobject_cast<QCheckBox*>(w))
@@ -357,30 +369,30 @@ void ClsAplicacion::CargarDatos(QWidget* Form, vaSpread* Grilla, int fila)
     }
 }
 
-int ClsAplicacion::ColumnaBuffer(const QString& CampoNombre) const
+int ClsAplicacion::Interno::ColumnaBuffer(const QString& CampoNombre) const
 {
-    for (int c = 1; c <= m_resultado.Columnas(); ++c)
-        if (m_resultado.Columna(c).nombre.compare(CampoNombre, Qt::CaseInsensitive) == 0)
+    for (int c = 1; c <= resultado.Columnas(); ++c)
+        if (resultado.Columna(c).nombre.compare(CampoNombre, Qt::CaseInsensitive) == 0)
             return c;
     return 0;
 }
 
 QString ClsAplicacion::VecDatoLeer(const QString& CampoNombre)
 {
-    m_resultado.SetFilaActual(1);
-    const int c = ColumnaBuffer(CampoNombre);
+    d->resultado.SetFilaActual(1);
+    const int c = d->ColumnaBuffer(CampoNombre);
     if (c == 0) {
         Plataforma::MsgBox(QStringLiteral("VecDatoLeer: Error al Leer el Campo ") + CampoNombre, vb::vbCritical);
         return QString();
     }
-    return m_resultado.ValorActual(c).trimmed();
+    return d->resultado.ValorActual(c).trimmed();
 }
 
-int ClsAplicacion::ColumnaParaAsignar(const QString& CampoNombre)
+int ClsAplicacion::Interno::ColumnaParaAsignar(const QString& CampoNombre)
 {
     const int c = ColumnaBuffer(CampoNombre);
-    const int fila = m_resultado.FilaActual();
-    if (c > 0 && fila >= 1 && fila <= m_resultado.Datos().Filas())
+    const int fila = resultado.FilaActual();
+    if (c > 0 && fila >= 1 && fila <= resultado.Datos().Filas())
         return c;
     Plataforma::MsgBox(QStringLiteral("VecDatoAsignar: Error al Asignar en el Campo ") + CampoNombre, vb::vbCritical);
     return 0;
@@ -388,24 +400,25 @@ int ClsAplicacion::ColumnaParaAsignar(const QString& CampoNombre)
 
 bool ClsAplicacion::VecDatoAsignar(const QString& CampoNombre, const QVariant& dato, bool busqueda)
 {
-    const int c = ColumnaParaAsignar(CampoNombre);
+    const int c = d->ColumnaParaAsignar(CampoNombre);
     if (c == 0)
         return false;
-    const int fila = m_resultado.FilaActual();
-    const QString actual = m_resultado.Datos().Valor(c, fila).trimmed();
+    const int fila = d->resultado.FilaActual();
+    const QString actual = d->resultado.Datos().Valor(c, fila).trimmed();
     if (busqueda && !actual.isEmpty() && actual != dato.toString().trimmed())
         return false;
-    m_resultado.Datos().FijarValor(c, fila, dato.toString());
+    d->resultado.Datos().FijarValor(c, fila, dato.toString());
     return true;
 }
 
 bool ClsAplicacion::VecDatoSumar(const QString& CampoNombre, double dato)
 {
-    const int c = ColumnaParaAsignar(CampoNombre);
+    using namespace ClsAplicacion_FormulariosInterno;
+    const int c = d->ColumnaParaAsignar(CampoNombre);
     if (c == 0)
         return false;
-    const int fila = m_resultado.FilaActual();
-    const double suma = NumeroInicialFormularios(m_resultado.Datos().Valor(c, fila)) + dato;
-    m_resultado.Datos().FijarValor(c, fila, QString::number(suma, 'g', 15));
+    const int fila = d->resultado.FilaActual();
+    const double suma = NumeroInicial(d->resultado.Datos().Valor(c, fila)) + dato;
+    d->resultado.Datos().FijarValor(c, fila, QString::number(suma, 'g', 15));
     return true;
 }

@@ -2,25 +2,23 @@
 // request and the data-set answer read into the query buffer.
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include "Desencrypt.h"
 #include "Encrypt.h"
 #include "platform/Mensajes.h"
 
-namespace {
+namespace ClsAplicacion_GPSInterno {
+const QString kNoSePudoConsultar = QStringLiteral("No se pudo realizar la consulta (SOAP)");
+} // namespace ClsAplicacion_GPSInterno
 
-const QString kNoSePudoConsultarGPS = QStringLiteral("No se pudo realizar la consulta (SOAP)");
-
-
-} // namespace
-
-void ClsAplicacion::SOAPMostrarError(const QString& operacion, const QString& descripcion)
+void ClsAplicacion::Interno::SOAPMostrarError(const QString& operacion, const QString& descripcion)
 {
     Plataforma::MostrarMensaje(QStringLiteral("Ha ocurrido un error <") + operacion + QStringLiteral(" - ") + descripcion +
                       u'>');
 }
 
-QString ClsAplicacion::ReemplazarCadena(const QString& texto, const QString& buscar, const QString& reemplazo)
+QString ClsAplicacion::Interno::ReemplazarCadena(const QString& texto, const QString& buscar, const QString& reemplazo)
 {
     if (buscar.isEmpty())
         return texto;
@@ -31,12 +29,15 @@ bool ClsAplicacion::SOAPGPSInitialize(const QString& Servidor, const QString& Ba
                                       const QString& ClaveEncripcion, const QString&, const QString& Login,
                                       const QString& Password, QString& SOAPEP)
 {
-    m_configuracionGPS.clear();
-    ClsAplicacion lateral(m_odbc);
+    d->configuracionGPS.clear();
+    ClsAplicacion lateral(d->odbc);
     lateral.Login = Login;
     lateral.Password = Password;
     lateral.Servidor = Servidor;
     lateral.Base = Base;
+    // Reached through the session's data source and driver, as the main connection.
+    lateral.FuenteODBC = FuenteODBC;
+    lateral.DriverODBC = DriverODBC;
     QString conexion;
     lateral.Connect(hwnd, conexion);
     if (lateral.ConnectSuccess && lateral.ConsultarSQLPuro(Llamada::Exec(QStringLiteral("KUVNET_SOAPGPSConfiguration_Get")))) {
@@ -51,132 +52,132 @@ bool ClsAplicacion::SOAPGPSInitialize(const QString& Servidor, const QString& Ba
             e.PreferredEncoding = lateral.Campo(QStringLiteral("PreferredEncoding"));
             e.ClaveEP = Desencrypt::Desencriptar(ClaveEncripcion, lateral.Campo(QStringLiteral("GPSEP")));
             SOAPEP = e.ClaveEP;
-            m_configuracionGPS << e;
+            d->configuracionGPS << e;
             lateral.MoveNext();
         }
     }
     lateral.Disconnect();
 
-    m_modoGPS = !m_configuracionGPS.isEmpty();
-    m_clienteSoap.reset(m_modoGPS ? new Plataforma::ClienteSoap : nullptr);
-    m_entradaClienteSoap = -1;
+    d->modoGPS = !d->configuracionGPS.isEmpty();
+    d->clienteSoap.reset(d->modoGPS ? new Plataforma::ClienteSoap : nullptr);
+    d->entradaClienteSoap = -1;
     return true;
 }
 
 std::optional<bool> ClsAplicacion::ConsultarGPS(const QString& Empresa, const QString& Chasis)
 {
-    if (!m_modoGPS)
+    if (!d->modoGPS)
         return std::nullopt;
-    return CargarRespuestaGPS(Empresa, Chasis);
+    return d->CargarRespuestaGPS(Empresa, Chasis);
 }
 
-bool ClsAplicacion::CargarRespuestaGPS(const QString& empresa, const QString& chasis)
+bool ClsAplicacion::Interno::CargarRespuestaGPS(const QString& empresa, const QString& chasis)
 {
     if (!empresa.isEmpty()) {
         if (!SOAPExecuteGPSQuery(empresa, chasis))
             return false;
     } else {
-        ++m_tablaGPS;
+        ++tablaGPS;
     }
     if (!SOAPPopulateFields() || !SOAPPopulateData())
         return false;
-    m_resultado.SetFilaActual(m_resultado.Datos().Filas() > 0 ? 1 : 0);
+    resultado.SetFilaActual(resultado.Datos().Filas() > 0 ? 1 : 0);
     return true;
 }
 
-int ClsAplicacion::SOAPGPSCompanyIndex(const QString& empresa) const
+int ClsAplicacion::Interno::SOAPGPSCompanyIndex(const QString& empresa) const
 {
     const QString buscada = empresa.toUpper();
-    for (int i = 0; i < m_configuracionGPS.size(); ++i)
-        if (m_configuracionGPS[i].Empresa == buscada)
+    for (int i = 0; i < configuracionGPS.size(); ++i)
+        if (configuracionGPS[i].Empresa == buscada)
             return i;
     return -1;
 }
 
-bool ClsAplicacion::SOAPExecuteGPSQuery(const QString& empresa, const QString& chasis)
+bool ClsAplicacion::Interno::SOAPExecuteGPSQuery(const QString& empresa, const QString& chasis)
 {
     const int entrada = SOAPGPSCompanyIndex(empresa);
     if (entrada < 0)
         return false;
-    QString guid = m_configuracionGPS[entrada].GUID;
+    QString guid = configuracionGPS[entrada].GUID;
     QString numero = chasis;
     const QString parametros = QStringLiteral("<Root><Params><CompanyGUI>") + ReemplazarDelimitadoresXML(guid) +
                                QStringLiteral("</CompanyGUI><Chassis>") + ReemplazarDelimitadoresXML(numero) +
                                QStringLiteral("</Chassis></Params></Root>");
     if (!SOAPExecuteGPSAction(QStringLiteral("GPS.ExecuteGPSQuery"), parametros, entrada)) {
-        Plataforma::MostrarMensaje(kNoSePudoConsultarGPS);
+        Plataforma::MostrarMensaje(ClsAplicacion_GPSInterno::kNoSePudoConsultar);
         return false;
     }
     return SOAPIsResultOK();
 }
 
-bool ClsAplicacion::SOAPExecuteGPSAction(const QString& accion, const QString& parametros, int entrada)
+bool ClsAplicacion::Interno::SOAPExecuteGPSAction(const QString& accion, const QString& parametros, int entrada)
 {
-    const EntradaGPS& e = m_configuracionGPS[entrada];
+    const EntradaGPS& e = configuracionGPS[entrada];
     const QString accionCifrada = Encrypt::Encriptar(e.ClaveEP, accion);
     const QString parametrosCifrados = Encrypt::Encriptar(e.ClaveEP, parametros);
-    if (!m_clienteSoap) {
+    if (!clienteSoap) {
         SOAPMostrarError(QStringLiteral("SOAPExecuteQuery"), QStringLiteral("No hay cliente SOAP"));
         return false;
     }
     // Set up again for every other entry, so no company's request reaches
     // another company's service.
-    if (m_entradaClienteSoap != entrada || m_clienteSoap->PreferredEncoding != e.PreferredEncoding) {
-        m_entradaClienteSoap = -1;
-        if (!m_clienteSoap->Inicializar(e.ServerURL, e.ServiceName)) {
-            SOAPMostrarError(QStringLiteral("SOAPExecuteQuery"), m_clienteSoap->Error());
+    if (entradaClienteSoap != entrada || clienteSoap->PreferredEncoding != e.PreferredEncoding) {
+        entradaClienteSoap = -1;
+        if (!clienteSoap->Inicializar(e.ServerURL, e.ServiceName)) {
+            SOAPMostrarError(QStringLiteral("SOAPExecuteQuery"), clienteSoap->Error());
             return false;
         }
-        m_clienteSoap->PreferredEncoding = e.PreferredEncoding;
-        m_entradaClienteSoap = entrada;
+        clienteSoap->PreferredEncoding = e.PreferredEncoding;
+        entradaClienteSoap = entrada;
     }
-    m_clienteSoap->TiempoLimite = TiempoLimiteSOAP;
+    clienteSoap->TiempoLimite = q.TiempoLimiteSOAP;
     QDomElement resultado;
-    if (!m_clienteSoap->Llamar(QStringLiteral("Execute"), {accionCifrada, parametrosCifrados}, &resultado)) {
-        SOAPMostrarError(QStringLiteral("SOAPExecuteQuery"), m_clienteSoap->Error());
+    if (!clienteSoap->Llamar(QStringLiteral("Execute"), {accionCifrada, parametrosCifrados}, &resultado)) {
+        SOAPMostrarError(QStringLiteral("SOAPExecuteQuery"), clienteSoap->Error());
         return false;
     }
-    if (!m_respuestaGPS.Tomar(resultado)) {
-        Plataforma::MostrarMensaje(kNoSePudoConsultarGPS);
+    if (!respuestaGPS.Tomar(resultado)) {
+        Plataforma::MostrarMensaje(ClsAplicacion_GPSInterno::kNoSePudoConsultar);
         return false;
     }
     if (!SOAPPopulateTableNames())
         return false;
-    m_tablaGPS = 0;
+    tablaGPS = 0;
     return SOAPIsResultOK();
 }
 
-bool ClsAplicacion::SOAPPopulateTableNames()
+bool ClsAplicacion::Interno::SOAPPopulateTableNames()
 {
-    if (m_respuestaGPS.LeerNombresTablas())
+    if (respuestaGPS.LeerNombresTablas())
         return true;
-    SOAPMostrarError(QStringLiteral("SOAPPopulateTableNames"), m_respuestaGPS.Error());
+    SOAPMostrarError(QStringLiteral("SOAPPopulateTableNames"), respuestaGPS.Error());
     return false;
 }
 
-bool ClsAplicacion::SOAPIsResultOK()
+bool ClsAplicacion::Interno::SOAPIsResultOK()
 {
     bool ok = false;
-    if (m_respuestaGPS.ResultadoOk(&ok))
+    if (respuestaGPS.ResultadoOk(&ok))
         return ok;
-    SOAPMostrarError(QStringLiteral("SOAPIsResultOK"), m_respuestaGPS.Error());
+    SOAPMostrarError(QStringLiteral("SOAPIsResultOK"), respuestaGPS.Error());
     return false;
 }
 
-bool ClsAplicacion::SOAPPopulateFields()
+bool ClsAplicacion::Interno::SOAPPopulateFields()
 {
-    if (m_respuestaGPS.LeerCampos(m_tablaGPS))
+    if (respuestaGPS.LeerCampos(tablaGPS))
         return true;
-    SOAPMostrarError(QStringLiteral("SOAPPopulateFields"), m_respuestaGPS.Error());
+    SOAPMostrarError(QStringLiteral("SOAPPopulateFields"), respuestaGPS.Error());
     return false;
 }
 
-bool ClsAplicacion::SOAPPopulateData()
+bool ClsAplicacion::Interno::SOAPPopulateData()
 {
-    QStringList columnas = m_resultado.Nombres();
+    QStringList columnas = resultado.Nombres();
     QList<QStringList> filas;
-    if (!m_respuestaGPS.LeerDatos(m_tablaGPS, &columnas, &filas)) {
-        SOAPMostrarError(QStringLiteral("SOAPPopulateData"), m_respuestaGPS.Error());
+    if (!respuestaGPS.LeerDatos(tablaGPS, &columnas, &filas)) {
+        SOAPMostrarError(QStringLiteral("SOAPPopulateData"), respuestaGPS.Error());
         return false;
     }
     QVector<ColumnaConsulta> descripcion;
@@ -184,8 +185,8 @@ bool ClsAplicacion::SOAPPopulateData()
         const QString conBlancos = ReemplazarCadena(nombre, QStringLiteral("_x0020_"), QStringLiteral(" "));
         descripcion << ColumnaConsulta{ReemplazarCadena(conBlancos, QStringLiteral("_x00BA_"), QStringLiteral("º")), 0, 0};
     }
-    m_resultado.Reiniciar(descripcion);
-    MatrizTexto& datos = m_resultado.Datos();
+    resultado.Reiniciar(descripcion);
+    MatrizTexto& datos = resultado.Datos();
     for (const QStringList& fila : filas) {
         datos.AgregarFila();
         for (int c = 1; c <= datos.Columnas(); ++c)
@@ -193,3 +194,7 @@ bool ClsAplicacion::SOAPPopulateData()
     }
     return true;
 }
+
+bool ClsAplicacion::ModoGPS() const { return d->modoGPS; }
+
+const QList<ClsAplicacion::EntradaGPS>& ClsAplicacion::ConfiguracionGPS() const { return d->configuracionGPS; }

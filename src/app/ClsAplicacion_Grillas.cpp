@@ -3,30 +3,31 @@
 #include <QProgressBar>
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 #include "platform/vaSpread.h"
 
-namespace {
+namespace ClsAplicacion_GrillasInterno {
 
-const QString kFechaVaciaGrillas = QStringLiteral("01/01/1900");
+const QString kFechaVacia = QStringLiteral("01/01/1900");
 
 // A header taken from a name after its prefix: at most 40 characters.
-QString CabeceraTrasPrefijoGrillas(const QString& nombre, int desde) { return nombre.mid(desde, 40); }
+QString CabeceraTrasPrefijo(const QString& nombre, int desde) { return nombre.mid(desde, 40); }
 
-bool EsPrefijoGrillas(const QString& nombre, const char* prefijo) { return nombre.startsWith(QLatin1String(prefijo)); }
+bool EsPrefijo(const QString& nombre, const char* prefijo) { return nombre.startsWith(QLatin1String(prefijo)); }
 
 // A value written into a grid cell: check boxes from "S"/"N", the date of no
 // date as a blank.
-QString ValorDeCeldaGrillas(QString valor, bool casilla, bool soloFechaExacta)
+QString ValorDeCelda(QString valor, bool casilla, bool soloFechaExacta)
 {
     if (casilla)
         return valor == u"S" ? QStringLiteral("1") : valor == u"N" ? QStringLiteral("0") : valor.trimmed();
     const QString limpio = valor.trimmed();
-    if (soloFechaExacta ? limpio == kFechaVaciaGrillas : limpio.startsWith(kFechaVaciaGrillas))
+    if (soloFechaExacta ? limpio == kFechaVacia : limpio.startsWith(kFechaVacia))
         return QStringLiteral(" ");
     return valor;
 }
 
-} // namespace
+} // namespace ClsAplicacion_GrillasInterno
 
 void ClsAplicacion::ConfigurarColumnaCheck(vaSpread* grilla, int col)
 {
@@ -41,16 +42,13 @@ void ClsAplicacion::ConfigurarColumnaBoton(vaSpread* grilla, int col, const QStr
     grilla->Celdas(col, -1, col, -1).SetCellType(TipoCelda::Boton).SetTypeButtonText(texto);
 }
 
-bool ClsAplicacion::EjecutarCarga(const QString& texto)
+bool ClsAplicacion::Interno::EjecutarCarga(const QString& sql)
 {
     LiberarSentencia();
-    if (Ejecutar(texto) == Db::SQL_SUCCESS)
-        return true;
-    DescribeError(hdbc, hstmt);
-    return false;
+    return Correr(sql, false, true);
 }
 
-QVector<ColumnaConsulta> ClsAplicacion::DescribirResultado(int columnas)
+QVector<ColumnaConsulta> ClsAplicacion::Interno::DescribirResultado(int columnas)
 {
     QVector<ColumnaConsulta> descritas;
     descritas.reserve(columnas);
@@ -61,24 +59,25 @@ QVector<ColumnaConsulta> ClsAplicacion::DescribirResultado(int columnas)
 
 void ClsAplicacion::CargarSQL(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked)
 {
-    CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, true, VarianteGrilla::CargarSQL);
+    d->CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, true, Interno::VarianteGrilla::CargarSQL);
 }
 
 void ClsAplicacion::CargarSQL2(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked,
                                bool Redibujar)
 {
-    CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, Redibujar, VarianteGrilla::CargarSQL2);
+    d->CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, Redibujar, Interno::VarianteGrilla::CargarSQL2);
 }
 
 void ClsAplicacion::CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const QString& SQLstring,
                                 bool NoRedibujar)
 {
-    CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, !NoRedibujar, VarianteGrilla::CargarSQLMR);
+    d->CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, !NoRedibujar, Interno::VarianteGrilla::CargarSQLMR);
 }
 
-void ClsAplicacion::ConfigurarColumnaGrilla(vaSpread* g, int k, const ColumnaConsulta& columna, bool DefColWidth,
+void ClsAplicacion::Interno::ConfigurarColumnaGrilla(vaSpread* g, int k, const ColumnaConsulta& columna, bool DefColWidth,
                                             VarianteGrilla variante)
 {
+    using namespace ClsAplicacion_GrillasInterno;
     const QString& nombre = columna.nombre;
     auto porTipoSQL = [&] {
         if (const auto tipo = TipoCeldaSQL(columna.tipo)) {
@@ -88,49 +87,51 @@ void ClsAplicacion::ConfigurarColumnaGrilla(vaSpread* g, int k, const ColumnaCon
         }
     };
     if (DefColWidth) {
-        if (EsPrefijoGrillas(nombre, "BT_"))
+        if (EsPrefijo(nombre, "BT_"))
             ConfigurarColumnaBoton(g, k, nombre.mid(3));
         else
             porTipoSQL();
         return;
     }
     g->SetText(k, 0, nombre);
-    if (EsPrefijoGrillas(nombre, "CB_")) {
+    if (EsPrefijo(nombre, "CB_")) {
         ConfigurarColumnaCheck(g, k);
-        g->SetText(k, 0, CabeceraTrasPrefijoGrillas(nombre, 3));
-    } else if (EsPrefijoGrillas(nombre, "DV_") || EsPrefijoGrillas(nombre, "DH_")) {
+        g->SetText(k, 0, CabeceraTrasPrefijo(nombre, 3));
+    } else if (EsPrefijo(nombre, "DV_") || EsPrefijo(nombre, "DH_")) {
         g->Celdas(k, -1, k, -1).SetCellType(TipoCelda::Decimal).SetTypeFloatDecimalPlaces(nombre.mid(3, 2).toInt());
-        if (EsPrefijoGrillas(nombre, "DV_"))
-            g->SetText(k, 0, CabeceraTrasPrefijoGrillas(nombre, 5));
-    } else if (EsPrefijoGrillas(nombre, "FE_")) {
+        if (EsPrefijo(nombre, "DV_"))
+            g->SetText(k, 0, CabeceraTrasPrefijo(nombre, 5));
+    } else if (EsPrefijo(nombre, "FE_")) {
         g->Celdas(k, -1, k, -1).SetCellType(TipoCelda::Fecha);
-        g->SetText(k, 0, CabeceraTrasPrefijoGrillas(nombre, 3));
-    } else if (EsPrefijoGrillas(nombre, "BT_")) {
+        g->SetText(k, 0, CabeceraTrasPrefijo(nombre, 3));
+    } else if (EsPrefijo(nombre, "BT_")) {
         ConfigurarColumnaBoton(g, k, nombre.mid(3));
     } else {
         porTipoSQL();
     }
 }
 
-void ClsAplicacion::AjustarAnchosGrilla(vaSpread* g)
+void ClsAplicacion::Interno::AjustarAnchosGrilla(vaSpread* g)
 {
+    using namespace ClsAplicacion_GrillasInterno;
     for (int k = 1; k <= g->MaxCols(); ++k) {
         const QString cabecera = g->GetText(k, 0);
-        if (EsPrefijoGrillas(cabecera, "HD_")) {
+        if (EsPrefijo(cabecera, "HD_")) {
             g->SetColWidth(k, 0);
-            g->SetText(k, 0, CabeceraTrasPrefijoGrillas(cabecera, 3));
-        } else if (EsPrefijoGrillas(cabecera, "DH_")) {
+            g->SetText(k, 0, CabeceraTrasPrefijo(cabecera, 3));
+        } else if (EsPrefijo(cabecera, "DH_")) {
             g->SetColWidth(k, 0);
-            g->SetText(k, 0, CabeceraTrasPrefijoGrillas(cabecera, 5));
+            g->SetText(k, 0, CabeceraTrasPrefijo(cabecera, 5));
         } else {
             g->SetColWidth(k, g->MaxTextColWidth(k) + 1);
         }
     }
 }
 
-void ClsAplicacion::CargarGrilla(vaSpread* g, const QString& sql, bool DefColWidth, bool CellLocked,
+void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool DefColWidth, bool CellLocked,
                                  bool redibujarAlFinal, VarianteGrilla variante)
 {
+    using namespace ClsAplicacion_GrillasInterno;
     const bool mr = variante == VarianteGrilla::CargarSQLMR;
     if ((!mr || !sql.trimmed().isEmpty()) && !EjecutarCarga(sql))
         return;
@@ -150,13 +151,13 @@ void ClsAplicacion::CargarGrilla(vaSpread* g, const QString& sql, bool DefColWid
         casillas[k] = g->TipoDeColumna(k) == TipoCelda::Casilla;
     g->SetMaxRows(0);
     int filas = 0;
-    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+    while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
         g->SetMaxRows(++filas);
-        if (ProgresoActivo)
-            ProgresoActivo->setValue(filas);
+        if (q.ProgresoActivo)
+            q.ProgresoActivo->setValue(filas);
         for (int k = 1; k <= n; ++k) {
             const ColumnaConsulta& c = columnas[k - 1];
-            g->SetText(k, filas, ValorDeCeldaGrillas(ObtenerDatoColumna(k, c.tipo, c.largo), casillas.value(k), mr));
+            g->SetText(k, filas, ValorDeCelda(ObtenerDatoColumna(k, c.tipo, c.largo), casillas.value(k), mr));
         }
     }
     if (!DefColWidth)
@@ -180,35 +181,37 @@ void ClsAplicacion::CargarGrilla(vaSpread* g, const QString& sql, bool DefColWid
 
 void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const QString& SQLstring)
 {
-    if (!EjecutarCarga(SQLstring))
+    if (!d->EjecutarCarga(SQLstring))
         return;
-    const int n = ContarColumnas();
-    const QVector<ColumnaConsulta> columnas = DescribirResultado(n);
+    const int n = d->ContarColumnas();
+    const QVector<ColumnaConsulta> columnas = d->DescribirResultado(n);
     MatrizTexto tabla(n);
-    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+    while (d->odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
         tabla.AgregarFila();
         for (int k = 1; k <= n; ++k)
-            tabla.FijarValor(k, tabla.Filas(), ObtenerDatoColumna(k, columnas[k - 1].tipo, columnas[k - 1].largo));
+            tabla.FijarValor(k, tabla.Filas(), d->ObtenerDatoColumna(k, columnas[k - 1].tipo, columnas[k - 1].largo));
     }
-    LiberarSentencia();
+    if (!d->LiberarSentencia())
+        return;   // the call failed after its rows
     if (tabla.Filas() > 0)
         Vector = std::move(tabla);
 }
 
 QString ClsAplicacion::StringComboSpread(const QString& SQLstring, const QString& CampoAMostrar)
 {
-    if (!EjecutarCarga(SQLstring))
+    if (!d->EjecutarCarga(SQLstring))
         return QString();
-    const QVector<ColumnaConsulta> columnas = DescribirResultado(ContarColumnas());
+    const QVector<ColumnaConsulta> columnas = d->DescribirResultado(d->ContarColumnas());
     QString lista;
-    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+    while (d->odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
         for (int k = 1; k <= columnas.size(); ++k) {
             const ColumnaConsulta& c = columnas[k - 1];
             if (c.nombre == CampoAMostrar)
-                lista += ObtenerDatoColumna(k, c.tipo, c.largo) + u'\t';
+                lista += d->ObtenerDatoColumna(k, c.tipo, c.largo) + u'\t';
         }
     }
-    LiberarSentencia();
+    if (!d->LiberarSentencia())
+        return QString();   // the call failed after its rows
     return lista;
 }
 
@@ -220,11 +223,11 @@ bool ClsAplicacion::ConsultarGrilla(const vaSpread* Grilla, int Fila)
     QVector<ColumnaConsulta> columnas(n);
     for (int k = 1; k <= n; ++k)
         columnas[k - 1].nombre = Grilla->GetText(k, 0).trimmed();
-    m_resultado.Reiniciar(columnas);
-    m_resultado.Datos().AgregarFila();
+    d->resultado.Reiniciar(columnas);
+    d->resultado.Datos().AgregarFila();
     for (int k = 1; k <= n && Fila > 0; ++k)
-        m_resultado.Datos().FijarValor(k, 1, Grilla->GetText(k, Fila).trimmed());
-    m_resultado.SetFilaActual(1);
+        d->resultado.Datos().FijarValor(k, 1, Grilla->GetText(k, Fila).trimmed());
+    d->resultado.SetFilaActual(1);
     return true;
 }
 

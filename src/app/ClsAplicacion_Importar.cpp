@@ -2,6 +2,7 @@
 // import table.
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include "Llamada.h"
 #include "platform/Mensajes.h"
 
-namespace {
+namespace ClsAplicacion_ImportarInterno {
 
 constexpr int kCamposBoleto = 40;
 constexpr qsizetype kLargoLoteBoletos = 64000;
@@ -47,12 +48,11 @@ bool PasaFiltroBoleto(const QString& filtro, const QString& codigo)
 {
     return filtro.isEmpty() ? !codigo.isEmpty() : codigo == filtro;
 }
-
-
-} // namespace
+} // namespace ClsAplicacion_ImportarInterno
 
 bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fEmpresa, QString& fAgencia)
 {
+    using namespace ClsAplicacion_ImportarInterno;
     if (fEmpresa.trimmed().size() > 3)
         fEmpresa = fEmpresa.left(3);
     if (fAgencia.trimmed().size() > 3)
@@ -67,8 +67,16 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
         return false;
     }
 
-    QString lote = Llamada(QStringLiteral("Boletos_Importacion_tmp_Eliminar"));
+    const QString vaciar = Llamada(QStringLiteral("Boletos_Importacion_tmp_Eliminar"));
+    QString lote = vaciar;
     int aceptados = 0;
+    // All or nothing: after a failure the batches already sent are cleared.
+    bool enviado = false;
+    auto fallar = [&] {
+        if (enviado)
+            EjecutarSQL(vaciar);
+        return false;
+    };
     while (!archivo.Fin()) {
         std::array<QString, kCamposBoleto + 1> campo;  // from 1
         bool leido = true;
@@ -78,7 +86,7 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
                 FechaDeBoleto(campo[38], true, &campo[38]);
         if (!leido) {
             Plataforma::MsgBox(QStringLiteral("No se pudo leer el archivo"));
-            return false;
+            return fallar();
         }
         if (PasaFiltroBoleto(fEmpresa, campo[1]) && PasaFiltroBoleto(fAgencia, campo[3])) {
             Llamada alta(QStringLiteral("Boletos_Importacion_tmp_Alta"));
@@ -89,7 +97,8 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
         }
         if (lote.size() > kLargoLoteBoletos) {
             if (EjecutarSQL(lote) == -1)
-                return false;
+                return fallar();
+            enviado = true;
             lote.clear();
         }
     }
@@ -97,5 +106,7 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
         Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos"));
         return false;
     }
-    return lote.isEmpty() || EjecutarSQL(lote.trimmed()) != -1;
+    if (!lote.isEmpty() && EjecutarSQL(lote.trimmed()) == -1)
+        return fallar();
+    return true;
 }

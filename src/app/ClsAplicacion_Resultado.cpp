@@ -2,6 +2,7 @@
 // result set, the column reader with its fixed text forms, and Campo.
 
 #include "ClsAplicacion.h"
+#include "ClsAplicacion_Interno.h"
 
 #include <charconv>
 #include <cstring>
@@ -9,7 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
 
-namespace {
+namespace ClsAplicacion_ResultadoInterno {
 
 const QString kErrorGetData = QStringLiteral("Error al ejecutar GetDAta");
 // Long text keeps at most this many characters, read in pieces.
@@ -52,19 +53,20 @@ QString FechaLeidaComoTexto(int dia, int mes, int anio)
         .arg(anio, 4, 10, QLatin1Char('0'));
 }
 
-} // namespace
+} // namespace ClsAplicacion_ResultadoInterno
+
 
 // ---- loading
 
-int ClsAplicacion::ContarColumnas()
+int ClsAplicacion::Interno::ContarColumnas()
 {
     short columnas = 0;
-    VerificarSentencia(m_odbc.NumResultCols(hstmt, &columnas),
+    q.VerificarSentencia(odbc.NumResultCols(q.hstmt, &columnas),
                        QStringLiteral("Error averiguando numero de columnas "));
     return columnas;
 }
 
-short ClsAplicacion::TipoSQLClasico(short tipoSQL)
+short ClsAplicacion::Interno::TipoSQLClasico(short tipoSQL)
 {
     switch (tipoSQL) {
     case Db::SqlTipo::WCHAR: return Db::SqlTipo::CHAR;
@@ -72,28 +74,30 @@ short ClsAplicacion::TipoSQLClasico(short tipoSQL)
     case Db::SqlTipo::GUID: return Db::SqlTipo::VARCHAR;
     case Db::SqlTipo::WLONGVARCHAR: return Db::SqlTipo::LONGVARCHAR;
     case Db::SqlTipo::TYPE_DATE: return Db::SqlTipo::DATE;
-    case Db::SqlTipo::TYPE_TIME: return Db::SqlTipo::TIME;
-    case Db::SqlTipo::TYPE_TIMESTAMP: return Db::SqlTipo::TIMESTAMP;
+    case Db::SqlTipo::TYPE_TIME:
+    case Db::SqlTipo::SS_TIME2: return Db::SqlTipo::TIME;
+    case Db::SqlTipo::TYPE_TIMESTAMP:
+    case Db::SqlTipo::SS_TIMESTAMPOFFSET: return Db::SqlTipo::TIMESTAMP;
     default: return tipoSQL;
     }
 }
 
-ColumnaConsulta ClsAplicacion::DescribirColumna(int columna, int largoNombre)
+ColumnaConsulta ClsAplicacion::Interno::DescribirColumna(int columna, int largoNombre)
 {
     QByteArray nombre(largoNombre + 1, '\0');
     short largo = 0, tipo = 0, decimales = 0, nulos = 0;
     Db::ULen tamanio = 0;
-    m_odbc.DescribeCol(hstmt, columna, nombre.data(), short(nombre.size()), &largo, &tipo, &tamanio,
+    odbc.DescribeCol(q.hstmt, columna, nombre.data(), short(nombre.size()), &largo, &tipo, &tamanio,
                        &decimales, &nulos);
     ColumnaConsulta c;
     c.nombre = Plataforma::DeCp1252(nombre.constData(),
                                     qsizetype(strnlen(nombre.constData(), largoNombre)));
     c.tipo = TipoSQLClasico(tipo);
-    m_odbc.ColAttributes(hstmt, columna, Db::SQL_COLUMN_LENGTH, nullptr, 0, nullptr, &c.largo);
+    odbc.ColAttributes(q.hstmt, columna, Db::SQL_COLUMN_LENGTH, nullptr, 0, nullptr, &c.largo);
     return c;
 }
 
-bool ClsAplicacion::CargarResultado(int columnas, int largoNombres)
+bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
 {
     QVector<ColumnaConsulta> descritas;
     QVector<bool> esCheck;
@@ -102,10 +106,10 @@ bool ClsAplicacion::CargarResultado(int columnas, int largoNombres)
         descritas << DescribirColumna(c, largoNombres);
         esCheck << (descritas.last().nombre.left(3).toUpper() == QLatin1String("CHK"));
     }
-    m_resultado.Reiniciar(descritas);
-    MatrizTexto& datos = m_resultado.Datos();
+    resultado.Reiniciar(descritas);
+    MatrizTexto& datos = resultado.Datos();
     int filas = 0;
-    while (m_odbc.Fetch(hstmt) == Db::SQL_SUCCESS) {
+    while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
         datos.AgregarFila();
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
@@ -116,14 +120,15 @@ bool ClsAplicacion::CargarResultado(int columnas, int largoNombres)
             datos.FijarValor(c, filas, valor);
         }
     }
-    m_resultado.SetFilaActual(filas > 0 ? 1 : 0);
+    resultado.SetFilaActual(filas > 0 ? 1 : 0);
     return filas > 0;
 }
 
 // ---- column reader
 
-QString ClsAplicacion::ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo)
+QString ClsAplicacion::Interno::ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo)
 {
+    using namespace ClsAplicacion_ResultadoInterno;
     switch (TipoSQLClasico(tipoSQL)) {
     case Db::SqlTipo::CHAR:
     case Db::SqlTipo::NUMERIC:
@@ -148,71 +153,74 @@ QString ClsAplicacion::ObtenerDatoColumna(int columna, short tipoSQL, Db::Len la
     case Db::SqlTipo::TIMESTAMP: return LeerFechaHora(columna);
     case Db::SqlTipo::TIME: return LeerHora(columna);
     default:
-        VerificarSentencia(Db::SQL_ERROR,
+        q.VerificarSentencia(Db::SQL_ERROR,
                            QStringLiteral("Error tratando de asignar un tipo de dato"));
         return {};
     }
 }
 
-QString ClsAplicacion::LeerTexto(int columna, Db::Len largo)
+QString ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
 {
+    using namespace ClsAplicacion_ResultadoInterno;
     // A length the driver does not know (or beyond the long-text cap) reads as long text.
     if (largo <= 0 || largo >= kTopeTextoLargo)
         return LeerTextoLargo(columna);
     const qsizetype tamanio = qsizetype(largo) + 1;
-    if (m_lectura.size() < tamanio)
-        m_lectura.resize(tamanio);
+    if (lectura.size() < tamanio)
+        lectura.resize(tamanio);
     Db::Len indicador = 0;
     const short rc =
-        m_odbc.GetData(hstmt, columna, Db::CTipo::CHAR, m_lectura.data(), tamanio, &indicador);
-    VerificarSentencia(rc, kErrorGetData);
+        odbc.GetData(q.hstmt, columna, Db::CTipo::CHAR, lectura.data(), tamanio, &indicador);
+    q.VerificarSentencia(rc, kErrorGetData);
     if (!Db::Exito(rc) || indicador == Db::SQL_NULL_DATA)
         return {};
     const qsizetype leidos = (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio)
         ? tamanio - 1
         : qsizetype(indicador);
-    return TextoLeidoDeColumna(m_lectura.constData(), leidos);
+    return TextoLeidoDeColumna(lectura.constData(), leidos);
 }
 
-QString ClsAplicacion::LeerTextoLargo(int columna)
+QString ClsAplicacion::Interno::LeerTextoLargo(int columna)
 {
-    if (m_lectura.size() < kTrozoTextoLargo)
-        m_lectura.resize(kTrozoTextoLargo);
+    using namespace ClsAplicacion_ResultadoInterno;
+    if (lectura.size() < kTrozoTextoLargo)
+        lectura.resize(kTrozoTextoLargo);
     QByteArray valor;
     for (;;) {
         // The last piece ends at the cap, so the driver itself reports what does not fit.
         const qsizetype tamanio = std::min(kTrozoTextoLargo, kTopeTextoLargo - valor.size() + 1);
         Db::Len indicador = 0;
         const short rc =
-            m_odbc.GetData(hstmt, columna, Db::CTipo::CHAR, m_lectura.data(), tamanio, &indicador);
+            odbc.GetData(q.hstmt, columna, Db::CTipo::CHAR, lectura.data(), tamanio, &indicador);
         if (!Db::Exito(rc) || indicador == Db::SQL_NULL_DATA) {
-            VerificarSentencia(rc, kErrorGetData);
+            q.VerificarSentencia(rc, kErrorGetData);
             return {};
         }
         const bool lleno = rc == Db::SQL_SUCCESS_WITH_INFO
             && (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio);
-        valor.append(m_lectura.constData(),
+        valor.append(lectura.constData(),
                      lleno ? tamanio - 1 : std::min<qsizetype>(indicador, tamanio - 1));
         if (!lleno || valor.size() >= kTopeTextoLargo) {
-            VerificarSentencia(rc, kErrorGetData);
+            q.VerificarSentencia(rc, kErrorGetData);
             break;
         }
     }
     return TextoLeidoDeColumna(valor.constData(), valor.size());
 }
 
-ClsAplicacion::Lectura ClsAplicacion::LeerFijo(int columna, short tipoC, void* valor, Db::Len largo)
+ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, short tipoC, void* valor, Db::Len largo)
 {
+    using namespace ClsAplicacion_ResultadoInterno;
     Db::Len indicador = 0;
-    const short rc = m_odbc.GetData(hstmt, columna, tipoC, valor, largo, &indicador);
-    VerificarSentencia(rc, kErrorGetData);
+    const short rc = odbc.GetData(q.hstmt, columna, tipoC, valor, largo, &indicador);
+    q.VerificarSentencia(rc, kErrorGetData);
     if (!Db::Exito(rc))
         return Lectura::Fallo;
     return indicador == Db::SQL_NULL_DATA ? Lectura::Nulo : Lectura::Valor;
 }
 
 template <typename Numero, typename Formato>
-QString ClsAplicacion::LeerNumero(int columna, short tipoC, Formato formato)
+QString ClsAplicacion::Interno::LeerNumero(int columna, short tipoC, Formato formato)
 {
     Numero valor = 0;
     switch (LeerFijo(columna, tipoC, &valor, sizeof valor)) {
@@ -223,23 +231,25 @@ QString ClsAplicacion::LeerNumero(int columna, short tipoC, Formato formato)
     return {};
 }
 
-QString ClsAplicacion::LeerFecha(int columna)
+QString ClsAplicacion::Interno::LeerFecha(int columna)
 {
+    using namespace ClsAplicacion_ResultadoInterno;
     Db::FechaOdbc f{};
     if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
         return {};
     return FechaLeidaComoTexto(f.day, f.month, f.year);
 }
 
-QString ClsAplicacion::LeerFechaHora(int columna)
+QString ClsAplicacion::Interno::LeerFechaHora(int columna)
 {
+    using namespace ClsAplicacion_ResultadoInterno;
     Db::FechaHoraOdbc f{};
     if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
         return {};
     return FechaLeidaComoTexto(f.day, f.month, f.year);
 }
 
-QString ClsAplicacion::LeerHora(int columna)
+QString ClsAplicacion::Interno::LeerHora(int columna)
 {
     Db::HoraOdbc h{};
     if (LeerFijo(columna, Db::CTipo::TIME, &h, sizeof h) != Lectura::Valor)
@@ -251,22 +261,30 @@ QString ClsAplicacion::LeerHora(int columna)
 
 QString ClsAplicacion::Campo(const QString& Nombre) const
 {
-    const int columna = m_resultado.ColumnaDe(Nombre);
+    const int columna = d->resultado.ColumnaDe(Nombre);
     if (columna == 0) {
         Plataforma::MsgBox(QStringLiteral("No existe ") + Nombre, vb::vbExclamation);
         return {};
     }
-    return m_resultado.ValorActual(columna);
+    return d->resultado.ValorActual(columna);
 }
 
 QString ClsAplicacion::Campo(int Numero) const { return Campo(QString::number(Numero)); }
+
+int ClsAplicacion::cantidad() const { return d->resultado.Cantidad(); }
+int ClsAplicacion::FieldCount() const { return d->resultado.Columnas(); }
+void ClsAplicacion::MoveFirst() { d->resultado.MoveFirst(); }
+void ClsAplicacion::MoveNext() { d->resultado.MoveNext(); }
+void ClsAplicacion::MovePrevious() { d->resultado.MovePrevious(); }
+QStringList ClsAplicacion::VectorNombres() const { return d->resultado.Nombres(); }
+MatrizTexto ClsAplicacion::VectorDatos() const { return d->resultado.Datos(); }
 
 void ClsAplicacion::LimpiarVectorDatos() { ConsultarSQL(QStringLiteral("Select 1")); }
 
 std::optional<int> ClsAplicacion::TipoCeldaSQL(short tipoSQL)
 {
     constexpr int kCeldaEdicion = 1, kCeldaDecimal = 2, kCeldaEntero = 3, kCeldaTextoFijo = 5;
-    switch (TipoSQLClasico(tipoSQL)) {
+    switch (Interno::TipoSQLClasico(tipoSQL)) {
     case Db::SqlTipo::CHAR:
     case Db::SqlTipo::DATE:
     case Db::SqlTipo::TIME:

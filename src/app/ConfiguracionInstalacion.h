@@ -1,7 +1,7 @@
 #pragma once
 // The installation settings: the database login and password, the key and
-// suffix of user passwords, the web-service key, the parent company and the
-// branding key. They live in a file of the user's configuration folder
+// suffix of user passwords, the web-service key, the parent company, the
+// branding key and the ODBC driver's name. They live in a file of the user's configuration folder
 // (~/.config/Zolm/Vardel32/Instalacion.ini), outside the program folder and
 // readable only by its owner; a missing file is written with the demo
 // installation's values at first start. No value is ever logged or shown.
@@ -18,6 +18,8 @@ struct ConfiguracionInstalacion {
     QString ClaveMarca;
     // SHA-256 of the updater program, for servers that do not announce it (optional).
     QString DigestActualizador;
+    // The installed ODBC driver's name; empty: found through the data source.
+    QString DriverODBC;
 
     // The values of the demo installation.
     static ConfiguracionInstalacion Demo();

@@ -1,10 +1,13 @@
 #include "LecturaBinaria.h"
 
+#include "Llamada.h"
+
 #include "platform/Cp1252.h"
 
-namespace LecturaBinaria {
+namespace LecturaBinariaInterno {
 
-namespace {
+using namespace LecturaBinaria;
+
 // A column read whole as bytes of the C type given; nullopt on failure.
 std::optional<QByteArray> LeerColumnaEntera(Db::Odbc& odbc, Db::Handle hstmt, int columna, short tipoC)
 {
@@ -27,9 +30,6 @@ std::optional<QByteArray> LeerColumnaEntera(Db::Odbc& odbc, Db::Handle hstmt, in
             return datos;
     }
 }
-} // namespace
-
-namespace {
 // The rows of the first result set, at most maximo of them (0: all).
 LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria,
                        int maximo)
@@ -42,6 +42,12 @@ LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, con
         return l;
     };
     odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
+    if (const QString motivo = Llamada::MotivoDeRechazo(sql); !motivo.isEmpty()) {
+        LecturaFilas l;
+        l.fallo = true;
+        l.error = motivo;
+        return l;
+    }
     const QByteArray texto = Plataforma::ACp1252(sql);
     if (!Db::Exito(odbc.ExecDirect(hstmt, texto.constData(), Db::SQL_NTS)))
         return fallo();
@@ -75,14 +81,22 @@ LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, con
         }
         lectura.filas << fila;
     }
+    // The call is read to its end: an error after its rows fails the read.
+    short rc = Db::SQL_SUCCESS;
+    while (Db::Exito(rc = odbc.MoreResults(hstmt))) { }
+    if (rc != Db::SQL_NO_DATA)
+        return fallo();
     odbc.FreeStmt(hstmt, Db::SQL_CLOSE);
     return lectura;
 }
-} // namespace
+
+} // namespace LecturaBinariaInterno
+
+namespace LecturaBinaria {
 
 Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
 {
-    LecturaFilas lectura = LeerFilas(odbc, hstmt, sql, columnaBinaria, 1);
+    LecturaFilas lectura = LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql, columnaBinaria, 1);
     Lectura primera{lectura.fallo, lectura.error, std::nullopt};
     if (!lectura.filas.isEmpty())
         primera.fila = lectura.filas.first();
@@ -91,7 +105,7 @@ Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const 
 
 LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
 {
-    return LeerFilas(odbc, hstmt, sql, columnaBinaria, 0);
+    return LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql, columnaBinaria, 0);
 }
 
 QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt)

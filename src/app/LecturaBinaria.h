@@ -24,7 +24,8 @@ struct Lectura {
 };
 
 // Runs the text on the statement and reads its first row, the named column as
-// bytes and the others as text; the statement is closed afterwards.
+// bytes and the others as text; the call is read to its end (an error there
+// fails the read) and the statement closed.
 Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria);
 
 struct LecturaFilas {

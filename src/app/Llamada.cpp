@@ -1,10 +1,15 @@
 #include "Llamada.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
-namespace {
-const QString kFechaNulaLlamada = QStringLiteral("01/01/1900");
-}
+namespace LlamadaInterno {
+const QString kFechaNula = QStringLiteral("01/01/1900");
+const QString kMarcaRechazo = QStringLiteral("{Llamada rechazada: ");
+
+// A year the call's date forms can write: four digits.
+bool AnioEscribible(const QDate& fecha) { return fecha.year() >= 1 && fecha.year() <= 9999; }
+} // namespace LlamadaInterno
 
 Llamada::Llamada(const QString& procedimiento, bool conRetorno)
     : Llamada(procedimiento, conRetorno ? Forma::EscapeConRetorno : Forma::Escape)
@@ -15,7 +20,22 @@ Llamada::Llamada(const QString& procedimiento, Forma forma) : m_procedimiento(pr
 {
     static const QRegularExpression nombre(QStringLiteral("^(dbo\\.)?[A-Za-z_][A-Za-z0-9_]*$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    Q_ASSERT_X(nombre.match(procedimiento).hasMatch(), "Llamada", "nombre de procedimiento no válido");
+    if (!nombre.match(procedimiento).hasMatch())
+        Rechazar(QStringLiteral("No se puede llamar: el nombre del procedimiento no es válido"));
+}
+
+void Llamada::Rechazar(const QString& motivo)
+{
+    if (m_falla.isEmpty())
+        m_falla = motivo;
+}
+
+void Llamada::RechazarArgumento(const QString& problema)
+{
+    Rechazar(QStringLiteral("No se puede llamar a %1: el argumento %2 %3")
+                 .arg(m_procedimiento)
+                 .arg(m_argumentos.size() + 1)
+                 .arg(problema));
 }
 
 Llamada& Llamada::Texto(const QString& valor)
@@ -32,19 +52,27 @@ Llamada& Llamada::Entero(qint64 valor)
 
 Llamada& Llamada::Numero(double valor, int decimales)
 {
+    if (!std::isfinite(valor))
+        RechazarArgumento(QStringLiteral("no es un número válido"));
     m_argumentos << QString::number(valor, 'f', decimales);
     return *this;
 }
 
 Llamada& Llamada::Fecha(const QDate& fecha)
 {
-    m_argumentos << Comillas(fecha.isNull() ? kFechaNulaLlamada : fecha.toString(QStringLiteral("MM/dd/yyyy")));
+    using namespace LlamadaInterno;
+    if (!fecha.isNull() && !AnioEscribible(fecha))
+        RechazarArgumento(QStringLiteral("no es una fecha válida (año %1)").arg(fecha.year()));
+    m_argumentos << Comillas(fecha.isNull() ? kFechaNula : fecha.toString(QStringLiteral("MM/dd/yyyy")));
     return *this;
 }
 
 Llamada& Llamada::FechaHora(const QDateTime& valor)
 {
-    m_argumentos << Comillas(valor.isNull() ? kFechaNulaLlamada + QStringLiteral(" 00:00")
+    using namespace LlamadaInterno;
+    if (!valor.isNull() && !AnioEscribible(valor.date()))
+        RechazarArgumento(QStringLiteral("no es una fecha válida (año %1)").arg(valor.date().year()));
+    m_argumentos << Comillas(valor.isNull() ? kFechaNula + QStringLiteral(" 00:00")
                                             : valor.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
     return *this;
 }
@@ -57,6 +85,8 @@ Llamada& Llamada::Nulo()
 
 QString Llamada::Sql() const
 {
+    if (!m_falla.isEmpty())
+        return TextoRechazado(m_falla);
     const QString argumentos = m_argumentos.join(QStringLiteral(", "));
     switch (m_forma) {
     case Forma::Exec:
@@ -77,8 +107,41 @@ QString Llamada::Sql() const
     return texto + QLatin1Char('}');
 }
 
+QString Llamada::TextoRechazado(const QString& motivo)
+{
+    QString limpio = motivo;
+    limpio.remove(QLatin1Char('}')).remove(QLatin1Char('\''));
+    return LlamadaInterno::kMarcaRechazo + limpio + QLatin1Char('}');
+}
+
+QString Llamada::MotivoDeRechazo(const QString& sql)
+{
+    using namespace LlamadaInterno;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (sql.at(i) == QLatin1Char('\'')) {
+            // A literal, its quotes doubled inside: i ends on the closing one.
+            for (++i; i < n; ++i) {
+                if (sql.at(i) != QLatin1Char('\''))
+                    continue;
+                if (i + 1 < n && sql.at(i + 1) == QLatin1Char('\''))
+                    ++i;
+                else
+                    break;
+            }
+        } else if (QStringView(sql).mid(i).startsWith(kMarcaRechazo)) {
+            const qsizetype desde = i + kMarcaRechazo.size();
+            const qsizetype fin = sql.indexOf(QLatin1Char('}'), desde);
+            return sql.mid(desde, fin < 0 ? -1 : fin - desde);
+        }
+    }
+    return {};
+}
+
 LoteLlamadas& LoteLlamadas::Agregar(const Llamada& llamada)
 {
+    if (m_falla.isEmpty() && !llamada.Valida())
+        m_falla = llamada.Falla();
     if (m_cantidad > 0)
         m_texto += QLatin1Char(' ');
     m_texto += llamada.Sql();
@@ -90,6 +153,7 @@ void LoteLlamadas::Vaciar()
 {
     m_texto.clear();
     m_cantidad = 0;
+    m_falla.clear();
 }
 
 QString Llamada::Comillas(const QString& texto)

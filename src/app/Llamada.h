@@ -10,6 +10,12 @@
 //
 // LoteLlamadas joins several calls into one text, which the database runs
 // all or nothing (the per-session temporary-table saves).
+//
+// A value no call can carry (a number that is not finite, a date whose year
+// is not of four digits) or a name that is no procedure's makes the call
+// refused: its text names the fault and cannot run, and the application
+// object shows the fault in the standard box instead of sending it. A batch
+// holding such a call is refused whole.
 
 #include <QDate>
 #include <QDateTime>
@@ -41,30 +47,46 @@ public:
     QString Sql() const;
     operator QString() const { return Sql(); }
 
+    bool Valida() const { return m_falla.isEmpty(); }
+    // Why the call is refused; empty when it is not.
+    const QString& Falla() const { return m_falla; }
+
     // The text as an SQL string literal: 'O''Higgins'.
     static QString Comillas(const QString& texto);
+    // Why a text holds a refused call (outside its literals); empty when it holds none.
+    static QString MotivoDeRechazo(const QString& sql);
+    // The text of a refused call.
+    static QString TextoRechazado(const QString& motivo);
 
     const QString& Procedimiento() const { return m_procedimiento; }
 
 private:
+    // The first fault found stays.
+    void Rechazar(const QString& motivo);
+    void RechazarArgumento(const QString& problema);
+
     QString m_procedimiento;
     Forma m_forma;
     QStringList m_argumentos;
+    QString m_falla;
 };
 
 class LoteLlamadas {
 public:
     LoteLlamadas& Agregar(const Llamada& llamada);
     LoteLlamadas& operator<<(const Llamada& llamada) { return Agregar(llamada); }
-    // The calls in order, separated by one blank.
-    QString Sql() const { return m_texto; }
+    // The calls in order, separated by one blank; a refused call refuses the batch.
+    QString Sql() const { return m_falla.isEmpty() ? m_texto : Llamada::TextoRechazado(m_falla); }
     operator QString() const { return Sql(); }
     int Cantidad() const { return m_cantidad; }
     qsizetype Largo() const { return m_texto.size(); }
     bool Vacio() const { return m_cantidad == 0; }
     void Vaciar();
+    bool Valida() const { return m_falla.isEmpty(); }
+    const QString& Falla() const { return m_falla; }
 
 private:
     QString m_texto;
     int m_cantidad = 0;
+    QString m_falla;
 };

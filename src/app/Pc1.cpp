@@ -1,9 +1,9 @@
 #include "Pc1.h"
 
-namespace {
-constexpr std::uint16_t kPc1MultiplicadorMayor = 0x4E35;
-constexpr std::uint16_t kPc1MultiplicadorMenor = 0x015A;
-}
+namespace Pc1Interno {
+constexpr std::uint16_t kMultiplicadorMayor = 0x4E35;
+constexpr std::uint16_t kMultiplicadorMenor = 0x015A;
+} // namespace Pc1Interno
 
 Pc1::Pc1(const QByteArray& clave)
 {
@@ -13,12 +13,13 @@ Pc1::Pc1(const QByteArray& clave)
 
 std::uint16_t Pc1::Mezclar(int i)
 {
+    using namespace Pc1Interno;
     const std::uint16_t d = std::uint16_t(m_suma + i);
     const std::uint16_t a = m_x[i];
-    const std::uint16_t t = std::uint16_t(d * kPc1MultiplicadorMayor + a * kPc1MultiplicadorMenor);
+    const std::uint16_t t = std::uint16_t(d * kMultiplicadorMayor + a * kMultiplicadorMenor);
     m_suma = std::uint16_t(m_acarreo + t);
-    m_acarreo = std::uint16_t(a * kPc1MultiplicadorMenor);
-    m_x[i] = std::uint16_t(a * kPc1MultiplicadorMayor + 1);
+    m_acarreo = std::uint16_t(a * kMultiplicadorMenor);
+    m_x[i] = std::uint16_t(a * kMultiplicadorMayor + 1);
     return m_x[i] ^ m_suma;
 }
 

@@ -1,8 +1,8 @@
 #include "ResultadoConsulta.h"
 
-namespace {
+namespace ResultadoConsultaInterno {
 // The number a text starts with, after leading blanks (0 when none).
-double NumeroInicialDeCampo(const QString& texto)
+double NumeroInicial(const QString& texto)
 {
     qsizetype i = 0;
     while (i < texto.size() && texto.at(i).isSpace())
@@ -19,7 +19,7 @@ double NumeroInicialDeCampo(const QString& texto)
     }
     return texto.mid(inicio, i - inicio).toDouble();
 }
-} // namespace
+} // namespace ResultadoConsultaInterno
 
 void ResultadoConsulta::Reiniciar(const QVector<ColumnaConsulta>& columnas)
 {
@@ -57,7 +57,7 @@ void ResultadoConsulta::MovePrevious()
 
 int ResultadoConsulta::ColumnaDe(const QString& nombre) const
 {
-    const double numero = NumeroInicialDeCampo(nombre);
+    const double numero = ResultadoConsultaInterno::NumeroInicial(nombre);
     for (int i = 1; i <= Columnas(); ++i) {
         if (numero > 0 && numero == i)
             return i;

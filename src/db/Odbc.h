@@ -38,6 +38,13 @@ constexpr unsigned short SQL_DRIVER_NOPROMPT = 0;
 // SQLSetConnectOption
 constexpr unsigned short SQL_OPT_TRACE = 104;
 constexpr std::uint64_t SQL_OPT_TRACE_OFF = 0;
+constexpr unsigned short SQL_AUTOCOMMIT = 102;
+constexpr std::uint64_t SQL_AUTOCOMMIT_OFF = 0;
+constexpr std::uint64_t SQL_AUTOCOMMIT_ON = 1;
+
+// SQLTransact
+constexpr unsigned short SQL_COMMIT = 0;
+constexpr unsigned short SQL_ROLLBACK = 1;
 
 // SQLColAttributes fields
 constexpr unsigned short SQL_COLUMN_LENGTH = 3;
@@ -59,6 +66,8 @@ constexpr short CHAR = 1, NUMERIC = 2, DECIMAL = 3, INTEGER = 4, SMALLINT = 5, F
                 BIGINT = -5, TINYINT = -6, BIT = -7,
                 WCHAR = -8, WVARCHAR = -9, WLONGVARCHAR = -10, GUID = -11,
                 TYPE_DATE = 91, TYPE_TIME = 92, TYPE_TIMESTAMP = 93;
+// SQL Server drivers' time and date-time-offset
+constexpr short SS_TIME2 = -154, SS_TIMESTAMPOFFSET = -155;
 }
 
 // C types for GetData / BindParameter
@@ -111,6 +120,14 @@ public:
     // SQLError: the next pending message of the most specific handle given.
     virtual short Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo,
                         char* mensaje, short mensajeMax, short* mensajeLargo) = 0;
+    // SQLTransact: commits or rolls back the connection's transaction. A driver
+    // that runs each text as one transaction of its own refuses autocommit off
+    // and is never asked.
+    virtual short Transact(Handle henv, Handle hdbc, unsigned short tipo)
+    {
+        (void)henv, (void)hdbc, (void)tipo;
+        return SQL_ERROR;
+    }
 };
 
 } // namespace Db

@@ -118,7 +118,8 @@ short EntregarBytes(Local::Sentencia* s, qint64& leido, const char* datos, qsize
     }
     const qsizetype n = std::min<qsizetype>(resto, espacio);
     auto* destino = static_cast<char*>(valor);
-    std::memcpy(destino, datos + leido, size_t(n));
+    if (n > 0)  // an empty value may have no bytes at all
+        std::memcpy(destino, datos + leido, size_t(n));
     if (conNul)
         destino[n] = '\0';
     if (n < resto) {
@@ -244,7 +245,8 @@ bool Local::CopiarTexto(const QByteArray& texto, char* destino, Len maximo)
     if (!destino || maximo <= 0)
         return !texto.isEmpty();
     const Len n = std::min<Len>(texto.size(), maximo - 1);
-    std::memcpy(destino, texto.constData(), size_t(n));
+    if (n > 0)
+        std::memcpy(destino, texto.constData(), size_t(n));
     destino[n] = '\0';
     return n < texto.size();
 }

@@ -1,6 +1,12 @@
 #pragma once
 // The ODBC seam over the platform's driver manager (unixODBC here, the
-// Windows driver manager there): every call goes straight to the ODBC 2 API.
+// Windows driver manager there): every call goes to the ODBC 2 API. The seam's
+// texts are Windows-1252; drivers on Linux speak UTF-8, so texts are converted
+// on the way in (connection text, statements) and out (character data, column
+// names, messages, the completed connection text). Windows' drivers take the
+// seam's bytes as they are.
+
+#include <memory>
 
 #include "Odbc.h"
 
@@ -8,6 +14,11 @@ namespace Db {
 
 class OdbcNativo final : public Odbc {
 public:
+    OdbcNativo();
+    ~OdbcNativo() override;
+    OdbcNativo(const OdbcNativo&) = delete;
+    OdbcNativo& operator=(const OdbcNativo&) = delete;
+
     short AllocEnv(Handle* henv) override;
     short AllocConnect(Handle henv, Handle* hdbc) override;
     short DriverConnect(Handle hdbc, std::uintptr_t hwnd, const char* connIn, short connInLen,
@@ -36,6 +47,12 @@ public:
     short MoreResults(Handle hstmt) override;
     short Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo,
                 char* mensaje, short mensajeMax, short* mensajeLargo) override;
+    short Transact(Handle henv, Handle hdbc, unsigned short tipo) override;
+
+private:
+    // Character data converted whole and handed out in pieces, per statement.
+    struct Estado;
+    std::unique_ptr<Estado> d;
 };
 
 } // namespace Db

@@ -1,5 +1,6 @@
 #include "CuadroCombo.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@ CuadroCombo::CuadroCombo(QWidget* padre) : QComboBox(padre)
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(16);
+    installEventFilter(this);
     lineEdit()->installEventFilter(this);
 }
 
@@ -65,7 +67,15 @@ int CuadroCombo::BuscarCodigo(const QComboBox* combo, const QString& codigo, int
 
 bool CuadroCombo::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    const bool tecla = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    if (tecla && objeto == lineEdit()) {
+        // The keyboard gives keys to the combo, which hands them to its edit
+        // box past the box's filters; keys given to the box go the same way.
+        QCoreApplication::sendEvent(this, e);
+        e->accept();
+        return true;
+    }
+    if (tecla && objeto == this) {
         auto* k = static_cast<QKeyEvent*>(e);
         int codigo = Plataforma::CodigoTeclaVb(k->key());
         const int shift = Plataforma::EstadoShiftVb(k->modifiers());

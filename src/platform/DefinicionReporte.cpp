@@ -76,7 +76,8 @@ public:
             return Fallar(QStringLiteral("Tamaño de página desconocido: %1").arg(tamano));
         d->margen = pagina.value("margen").toDouble(d->margen);
         d->letra = pagina.value("letra").toDouble(d->letra);
-        if (d->margen < 0 || d->letra <= 0)
+        // Bounds a page can hold: the margins leave room to print, the letter is legible.
+        if (!(d->margen >= 0 && d->margen <= 50) || !(d->letra >= 4 && d->letra <= 72))
             return Fallar(QStringLiteral("Margen o tamaño de letra no válidos"));
         return true;
     }
@@ -89,7 +90,7 @@ public:
             return Fallar(QStringLiteral("Columna sin campo"));
         c.titulo = o.value("titulo").toString(c.campo);
         c.ancho = o.value("ancho").toDouble(1);
-        if (c.ancho <= 0)
+        if (!(c.ancho > 0 && c.ancho <= 1000))
             return Fallar(QStringLiteral("Ancho no válido en la columna %1").arg(c.campo));
         const QString tipo = o.value("tipo").toString(QStringLiteral("texto"));
         if (tipo == u"texto")

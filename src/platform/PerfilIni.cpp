@@ -1,13 +1,51 @@
 #include "PerfilIni.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 #include "ArchivoTexto.h"
+#include "Cp1252.h"
 
-namespace Plataforma {
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 namespace PerfilIniInterno {
+
+// What tells one version of a file from another: a rewrite renamed into
+// place or an edit in place changes it.
+struct Huella {
+    bool existe = false;
+    qint64 tamano = 0;
+    qint64 modificado = 0;  // nanoseconds where the system gives them
+    quint64 nodo = 0;
+    bool operator==(const Huella&) const = default;
+};
+
+Huella HuellaDe(const QString& ruta)
+{
+    Huella h;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return h;
+    h.existe = true;
+    h.tamano = qint64(st.st_size);
+    h.modificado = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    h.nodo = quint64(st.st_ino);
+#else
+    const QFileInfo info(ruta);
+    if (!info.exists())
+        return h;
+    h.existe = true;
+    h.tamano = info.size();
+    h.modificado = info.lastModified().toMSecsSinceEpoch();
+#endif
+    return h;
+}
 
 // The section name of a header line, or a null string when the line is not one.
 QString SeccionDeLinea(const QString& linea)
@@ -19,38 +57,11 @@ QString SeccionDeLinea(const QString& linea)
     return (fin < 0 ? t.mid(1) : t.mid(1, fin - 1)).trimmed();
 }
 
-bool EsClave(const QString& linea, const QString& clave)
+// A key line's name, or a null string when the line holds no "=".
+QString ClaveDeLinea(const QString& linea)
 {
     const qsizetype igual = linea.indexOf(QLatin1Char('='));
-    return igual >= 0 && linea.left(igual).trimmed().compare(clave.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-struct Ubicacion {
-    qsizetype cabecera = -1; // line of the section header
-    qsizetype fin = -1;      // first line after the section
-    qsizetype clave = -1;    // line of the key
-};
-
-Ubicacion Ubicar(const QStringList& lineas, const QString& seccion, const QString& clave)
-{
-    Ubicacion u;
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        const QString nombre = SeccionDeLinea(lineas[i]);
-        if (u.cabecera < 0) {
-            if (!nombre.isNull() && nombre.compare(seccion.trimmed(), Qt::CaseInsensitive) == 0)
-                u.cabecera = i;
-            continue;
-        }
-        if (!nombre.isNull()) {
-            u.fin = i;
-            return u;
-        }
-        if (u.clave < 0 && EsClave(lineas[i], clave))
-            u.clave = i;
-    }
-    if (u.cabecera >= 0)
-        u.fin = lineas.size();
-    return u;
+    return igual < 0 ? QString() : linea.left(igual).trimmed();
 }
 
 QString ValorDeLinea(const QString& linea)
@@ -62,8 +73,100 @@ QString ValorDeLinea(const QString& linea)
     return valor;
 }
 
+// A file's lines with where each section and key stands. Names are found
+// without regard to case; the first section of a name counts, and in it the
+// first line of a key.
+struct Perfil {
+    Huella huella;
+    QStringList lineas;
+    struct Seccion {
+        qsizetype cabecera = -1;
+        qsizetype fin = -1;  // first line after the section
+        QHash<QString, qsizetype> claves;
+    };
+    QHash<QString, Seccion> secciones;
+
+    static QString Nombre(const QString& n) { return n.trimmed().toCaseFolded(); }
+
+    const Seccion* Buscar(const QString& seccion) const
+    {
+        const auto s = secciones.constFind(Nombre(seccion));
+        return s == secciones.cend() ? nullptr : &*s;
+    }
+    // The line of the key in the section, -1 when there is none.
+    qsizetype LineaDe(const Seccion* s, const QString& clave) const
+    {
+        return s ? s->claves.value(Nombre(clave), -1) : -1;
+    }
+
+    void Indexar()
+    {
+        secciones.clear();
+        Seccion* actual = nullptr;
+        for (qsizetype i = 0; i < lineas.size(); ++i) {
+            const QString nombre = SeccionDeLinea(lineas[i]);
+            if (!nombre.isNull()) {
+                if (actual)
+                    actual->fin = i;
+                const QString clave = Nombre(nombre);
+                actual = secciones.contains(clave) ? nullptr : &secciones[clave];
+                if (actual)
+                    actual->cabecera = i;
+                continue;
+            }
+            if (!actual)
+                continue;
+            const QString clave = ClaveDeLinea(lineas[i]);
+            if (!clave.isNull() && !actual->claves.contains(Nombre(clave)))
+                actual->claves.insert(Nombre(clave), i);
+        }
+        if (actual)
+            actual->fin = lineas.size();
+    }
+};
+
+// Windows-1252 with CR LF or LF endings; a UTF-8 byte-order mark makes the
+// file UTF-8 and is no part of its first line.
+QStringList LeerArchivo(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = archivo.readAll();
+    const QString texto = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : Plataforma::DeCp1252(bytes);
+    QStringList lineas = texto.split(QLatin1Char('\n'));
+    if (!lineas.isEmpty() && lineas.last().isEmpty())
+        lineas.removeLast();
+    for (QString& linea : lineas)
+        if (linea.endsWith(QLatin1Char('\r')))
+            linea.chop(1);
+    return lineas;
+}
+
+// The file as it stands now: read again only when it changed since it was last read.
+const Perfil& PerfilDe(const QString& ruta)
+{
+    static QHash<QString, Perfil> perfiles;
+    const Huella huella = HuellaDe(ruta);
+    Perfil& p = perfiles[ruta];
+    if (p.huella.existe && p.huella == huella)
+        return p;
+    p = Perfil{};
+    p.huella = huella;
+    if (huella.existe) {
+        p.lineas = LeerArchivo(ruta);
+        // A file changed while it was read is read again next time.
+        if (!(HuellaDe(ruta) == huella))
+            p.huella = Huella{};
+    }
+    p.Indexar();
+    return p;
+}
+
 } // namespace PerfilIniInterno
 } // namespace
+
+namespace Plataforma {
 
 QString LeerPerfil(const QString& seccion, const QString& clave, const QString& porDefecto,
                    int tamano, const QString& archivo)
@@ -71,11 +174,11 @@ QString LeerPerfil(const QString& seccion, const QString& clave, const QString& 
     using namespace PerfilIniInterno;
     if (tamano <= 0)
         return {};
-    const QStringList lineas = LeerLineas(archivo);
-    const Ubicacion u = Ubicar(lineas, seccion, clave);
+    const Perfil& perfil = PerfilDe(archivo);
+    const qsizetype linea = perfil.LineaDe(perfil.Buscar(seccion), clave);
     QString valor;
-    if (u.clave >= 0) {
-        valor = ValorDeLinea(lineas[u.clave]);
+    if (linea >= 0) {
+        valor = ValorDeLinea(perfil.lineas[linea]);
     } else {
         valor = porDefecto;
         while (valor.endsWith(QLatin1Char(' ')))
@@ -92,13 +195,14 @@ bool EscribirPerfil(const QString& seccion, const QString& clave, const QString&
     const QString c = SinSaltosDeLinea(clave).trimmed();
     const QString linea = c + QLatin1Char('=') + SinSaltosDeLinea(valor);
 
-    QStringList lineas = LeerLineas(archivo);
-    const Ubicacion u = Ubicar(lineas, s, c);
-    if (u.clave >= 0) {
-        lineas[u.clave] = linea;
-    } else if (u.cabecera >= 0) {
-        qsizetype despues = u.fin;
-        while (despues - 1 > u.cabecera && lineas[despues - 1].trimmed().isEmpty())
+    const Perfil& perfil = PerfilDe(archivo);
+    QStringList lineas = perfil.lineas;
+    const Perfil::Seccion* sec = perfil.Buscar(s);
+    if (const qsizetype existente = perfil.LineaDe(sec, c); existente >= 0) {
+        lineas[existente] = linea;
+    } else if (sec) {
+        qsizetype despues = sec->fin;
+        while (despues - 1 > sec->cabecera && lineas[despues - 1].trimmed().isEmpty())
             --despues;
         lineas.insert(despues, linea);
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The Windows profile functions over an INI file: sections in square brackets,
 // then "key=value" lines. Section and key names are found without regard to
-// case; the file is Windows-1252 with CR LF.
+// case; the file is Windows-1252 with CR LF (UTF-8 when it begins with a
+// byte-order mark). A file is read once and again only after it changed.
 
 #include <QString>
 

@@ -271,7 +271,9 @@ public:
     void SetDragIcon(const QPixmap& icono);
 
     // ---- printing; header and footer texts take /l /c /r (where the text
-    // that follows goes), /p (page number) and /n (new line).
+    // that follows goes), /p (page number), /n (new line), and the font of
+    // what follows: /fn"Name", /fz"size", /fb1 /fb0 bold, /fi1 /fi0 italic,
+    // /fu1 /fu0 underline.
     void SetPrintHeader(const QString& texto);
     void SetPrintFooter(const QString& texto);
     void SetPrintJobName(const QString& nombre);
@@ -279,6 +281,13 @@ public:
     void SetPrintGrid(bool lineas);
     void SetPrintColHeaders(bool ver);
     void SetPrintRowHeaders(bool ver);
+    // Margins of the page in twips (negative: the device's own).
+    void SetPrintMarginLeft(int twips);
+    void SetPrintMarginRight(int twips);
+    void SetPrintMarginTop(int twips);
+    void SetPrintMarginBottom(int twips);
+    // The whole grid on one page, reduced when it does not fit.
+    void SetPrintSmartPrint(bool unaPagina);
     // Prints the visible rows and columns; answers the number of pages.
     int Imprimir(QPagedPaintDevice& destino);
     bool PrintSheet();   // on the default printer

@@ -50,8 +50,10 @@ public:
                      const QModelIndex& indice) override;
 
     // Paints one cell (also for printing): background, content, borders.
+    // For a painter scaled from screen pixels, dpiFuentes gives the fonts in
+    // pixels of a screen of that resolution.
     static void PintarCelda(QPainter* pintor, const QRect& rect, const vaSpread& grilla, int col, int fila,
-                            bool seleccionada, const QPalette& paleta, QWidget* estiloDe);
+                            bool seleccionada, const QPalette& paleta, QWidget* estiloDe, int dpiFuentes = 0);
 
 private:
     vaSpread* m_grilla;
@@ -80,6 +82,8 @@ struct vaSpread::Privado {
     struct Impresion {
         QString cabecera, pie, trabajo;
         bool apaisado = false, lineas = true, cabecerasColumna = true, cabecerasFila = true;
+        int margenes[4] = {-1, -1, -1, -1};   // left, top, right, bottom, in twips
+        bool unaPagina = false;
     };
     struct Extension {
         int col, fila, columnas, filas;

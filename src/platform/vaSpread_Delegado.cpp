@@ -44,10 +44,14 @@ QRect RectanguloCasilla(const QRect& celda, const EstiloCelda& e, const QStyle* 
     return QRect(celda.left() + 2, y, lado, lado);
 }
 
+// The lines run to the corner of the next cell, so that a border around a
+// block shows no gaps between its cells (also when printed reduced).
 void PintarBordes(QPainter* p, const QRect& r, const EstiloCelda& e)
 {
-    const QLine lineas[4] = {QLine(r.topLeft(), r.bottomLeft()), QLine(r.topLeft(), r.topRight()),
-                             QLine(r.topRight(), r.bottomRight()), QLine(r.bottomLeft(), r.bottomRight())};
+    const QLine lineas[4] = {QLine(r.left(), r.top(), r.left(), r.bottom() + 1),
+                             QLine(r.left(), r.top(), r.right() + 1, r.top()),
+                             QLine(r.right(), r.top(), r.right(), r.bottom() + 1),
+                             QLine(r.left(), r.bottom(), r.right() + 1, r.bottom())};
     for (int i = 0; i < 4; ++i) {
         const BordeCelda& b = e.bordes[i];
         if (b.estilo == EstiloBorde::Ninguno)
@@ -85,10 +89,12 @@ void PintarImagen(QPainter* p, const QRect& r, const EstiloCelda& e)
 DelegadoSpread::DelegadoSpread(vaSpread* grilla) : QStyledItemDelegate(grilla), m_grilla(grilla) {}
 
 void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread& grilla, int col, int fila,
-                                 bool seleccionada, const QPalette& paleta, QWidget* estiloDe)
+                                 bool seleccionada, const QPalette& paleta, QWidget* estiloDe, int dpiFuentes)
 {
     using namespace vaSpread_DelegadoInterno;
-    const EstiloCelda e = grilla.Efectivo(col, fila);
+    EstiloCelda e = grilla.Efectivo(col, fila);
+    if (dpiFuentes > 0 && e.fuente.pointSizeF() > 0)
+        e.fuente.setPixelSize(std::max(1, qRound(e.fuente.pointSizeF() * dpiFuentes / 72.0)));
     const QStyle* estilo = estiloDe ? estiloDe->style() : QApplication::style();
     QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
     QColor tinta = e.tinta.isValid() ? e.tinta : paleta.color(QPalette::Text);

@@ -103,6 +103,7 @@ bool Fr_Login::Form_Load()
     ConfiguracionInstalacion::Cargar(&instalacion);
     app.Login = instalacion.Login;
     app.Password = instalacion.Password;
+    app.DriverODBC = instalacion.DriverODBC;
     app.CNRTPaxLogin = instalacion.Login;
     app.CNRTPaxPassword = instalacion.Password;
     app.EmpresaMadre = instalacion.EmpresaMadre;
@@ -114,10 +115,7 @@ bool Fr_Login::Form_Load()
                                app.Password, puntoFinal))
         FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo inicializar el componente SOAP"), 0);
 
-    FuncionesVarias::ConexionODBC = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
-                                  + QStringLiteral(";DRIVER=") + app.DriverODBC + QStringLiteral(";DSN=")
-                                  + app.FuenteODBC + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=")
-                                  + app.Password;
+    FuncionesVarias::ConexionODBC = TextoConexion(app.AjustesDeConexion(), FormaConexion::Lateral);
     QString conexion;
     app.Connect(winId(), conexion);
     if (!app.ConnectSuccess) {

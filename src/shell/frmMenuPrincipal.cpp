@@ -208,9 +208,7 @@ bool frmMenuPrincipal::Form_Load()
     if (app.VersionActualizador != QLatin1String("0"))
         VerificarVersion();
     FuncionesVarias::MostrarAnuncios(app.Empresa, app.Usuario, RelojSistema::Ahora());
-    CrystalReport.Connect = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
-                          + QStringLiteral(";DRIVER=") + app.DriverODBC + QStringLiteral(";DSN=") + app.FuenteODBC
-                          + QStringLiteral(";UID=") + app.Login + QStringLiteral(";PWD=") + app.Password;
+    CrystalReport.Connect = TextoConexion(app.AjustesDeConexion(), FormaConexion::Lateral);
     m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(app);
     CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
     if (app.EntornoDesarrollo)

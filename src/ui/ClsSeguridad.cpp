@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "ConjuntoPermisos.h"
 #include "NEEDED1.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -114,6 +115,12 @@ void ClsSeguridad::BuscarPermisos(QWidget* ventana) const
     for (QAction* item : items)
         if (auto permitido = PermisoDeControl(ventana, item))
             item->setEnabled(*permitido);
+    const int subsistema = CodigoPorDescripcion(ListaSubSistemas, Permisos::Tag(ventana), ClsSeguridadInterno::TipoSubSistema);
+    const auto conjuntos = ventana->findChildren<ConjuntoPermisos*>();
+    for (ConjuntoPermisos* conjunto : conjuntos)
+        for (const ConjuntoPermisos::Derecho& d : conjunto->Derechos())
+            conjunto->Fijar(d.Nombre, PermisoOtorgado(PermisosUsuario, subsistema,
+                                                      CodigoPorDescripcion(ListaAcciones, d.Permiso, ClsSeguridadInterno::TipoAccion)));
 }
 
 bool ClsSeguridad::ComandoPermitido(const QWidget* ventana, const QObject* control) const

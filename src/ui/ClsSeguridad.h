@@ -27,7 +27,8 @@ public:
     // that the user holds; with marcar, the staff member's rights are ticked.
     void CargarSubSistemas(const QString& empresa, const QString& legajo, QTreeWidget* arbol, bool marcar);
 
-    // Enables exactly the tagged buttons and menu items the user holds.
+    // Enables exactly the tagged buttons and menu items the user holds, and
+    // grants the rights of the window's permission sets (ConjuntoPermisos).
     void BuscarPermisos(QWidget* ventana) const;
     bool UsuarioTienePermiso(const QString& subsistema, const QString& accion) const;
 

@@ -171,6 +171,7 @@ bool ObtenerListaCNRTPdf(const QString& base, const QString& servidor, const QSt
     lado.Login = login;
     lado.Password = password;
     lado.AppName = NEEDED1::Aplicacion->AppName;
+    lado.DriverODBC = NEEDED1::Aplicacion->DriverODBC;
     QString conexion;
     lado.Connect(0, conexion);
     if (!lado.ConnectSuccess) {

@@ -55,12 +55,7 @@ void CargarImagenesRutinaImpresion(const QString& empresa, qint32 rutinaImpresio
 
     const ClsAplicacion* sesion = NEEDED1::Aplicacion;
     ClsAplicacion lado(sesion->Driver());
-    lado.Base = sesion->Base;
-    lado.Servidor = sesion->Servidor;
-    lado.FuenteODBC = sesion->FuenteODBC;
-    lado.Login = sesion->Login;
-    lado.Password = sesion->Password;
-    lado.AppName = sesion->AppName;
+    lado.FijarAjustesDeConexion(sesion->AjustesDeConexion());
     QString conexion;
     lado.Connect(0, conexion);
     if (!lado.ConnectSuccess) {

@@ -4,7 +4,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
 {
     static const QList<DescripcionPendiente> pendientes = {
         // The boards of the main window.
-        {"frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta"},
         {"FrmMicros", "Unidades", "Unidades"},
         {"FrmChoferes", "Personal", "Personal"},
         {"frmGuardias", "Guardias"},

@@ -4,7 +4,32 @@
 #include <QTemporaryDir>
 
 #include "AplicacionGuionada.h"
+#include "BaseDePrueba.h"
 #include "db/OdbcNativo.h"
+
+namespace {
+// While it lives, the driver manager reads user data sources from a file of
+// its own, naming one data source on the SQLite3 driver.
+struct FuenteDePrueba {
+    QTemporaryDir carpeta;
+    QString base = carpeta.filePath(QStringLiteral("zolm.db"));
+    QByteArray anterior = qgetenv("ODBCINI");
+    bool habiaAnterior = qEnvironmentVariableIsSet("ODBCINI");
+    explicit FuenteDePrueba(const QString& nombre)
+    {
+        const QString ini = carpeta.filePath(QStringLiteral("odbc.ini"));
+        Pruebas::EscribirArchivo(ini, "[" + nombre.toUtf8() + "]\nDriver=SQLite3\nDatabase=" + base.toUtf8() + "\n");
+        qputenv("ODBCINI", QFile::encodeName(ini));
+    }
+    ~FuenteDePrueba()
+    {
+        if (habiaAnterior)
+            qputenv("ODBCINI", anterior);
+        else
+            qunsetenv("ODBCINI");
+    }
+};
+} // namespace
 
 class PruebaAplicacionNativa : public QObject {
     Q_OBJECT
@@ -43,6 +68,66 @@ private Q_SLOTS:
                  QStringList("[SQLite]no such table: Inexistente (1)|Zolm - Tráfico|48"));
         app.Disconnect();
         QCOMPARE(app.hdbc, nullptr);
+    }
+
+    // The INI's data source is reached through the driver manager by its name;
+    // the bus-position side connection goes the same way.
+    void conectaPorFuenteDeDatos()
+    {
+        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
+        Db::OdbcNativo odbc;
+        ClsAplicacion app(odbc);
+        app.Servidor = QStringLiteral("srvtrafico");
+        app.Base = fuente.base;
+        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
+        app.Login = QStringLiteral("trafico");
+        app.Password = QStringLiteral("cla;ve");
+        app.AppName = QStringLiteral("Zolm - Trafico");
+        QString texto;
+        app.Connect(0, texto);
+        QVERIFY(app.ConnectSuccess);
+        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (N integer)")), 0);
+        QVERIFY(QFile::exists(fuente.base));
+
+        // The configuration query reaches the data source (SQLite refuses its EXEC form).
+        QString clave;
+        QVERIFY(app.SOAPGPSInitialize(app.Servidor, app.Base, 0, QStringLiteral("k"), QString(), app.Login,
+                                      app.Password, clave));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]near \"EXEC\": syntax error (1)"));
+        app.Disconnect();
+    }
+
+    // The driver speaks UTF-8: accented text reaches the database as such and
+    // comes back whole, in values, column names, long text and messages.
+    void textoAcentuadoEnAmbosSentidos()
+    {
+        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
+        Db::OdbcNativo odbc;
+        ClsAplicacion app(odbc);
+        app.Base = fuente.base;
+        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
+        QString texto;
+        app.Connect(0, texto);
+        QVERIFY(app.ConnectSuccess);
+        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (Nombre varchar(20), Año integer, Nota text)")), 0);
+        QCOMPARE(app.EjecutarSQL(QStringLiteral("insert into T values ('Tráfico ñ €', 1, '')")), 0);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(fuente.base, QStringLiteral("select Nombre from T")),
+                 QString("Tráfico ñ €"));
+
+        const QString largo = QString(70000, u'ñ') + QStringLiteral("fin");
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(fuente.base, "insert into T values ('Ñandú', 2, '" + largo + "')"),
+                 QString());
+        QVERIFY(app.ConsultarSQL(QStringLiteral("select Nombre, Año, Nota from T where Nombre like 'Ñand%'")));
+        QCOMPARE(app.Campo("Nombre"), QString("Ñandú"));
+        QCOMPARE(app.Campo("Año"), QString("2"));
+        QCOMPARE(app.Campo("Nota"), largo);
+        QVERIFY(app.ConsultarSQL(QStringLiteral("select Año from T where Nombre = 'Tráfico ñ €'")));
+        QCOMPARE(app.Campo(1), QString("1"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+
+        QVERIFY(!app.ConsultarSQL(QStringLiteral("select * from Camión")));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]no such table: Camión (1)"));
+        app.Disconnect();
     }
 };
 ZOLM_PRUEBA(PruebaAplicacionNativa)

@@ -255,6 +255,44 @@ private Q_SLOTS:
         QVERIFY(!a.app.ConsultarGrilla(&g, 1));
     }
 
+    // The loaders that close the statement read the call to its end: an error
+    // after the rows is their failure, with its message, as a failed call is.
+    void cierreConFallaPosterior_data()
+    {
+        QTest::addColumn<QString>("cargador");
+        QTest::newRow("ComboCargarSQL") << "combo";
+        QTest::newRow("CargarSQLVector") << "vector";
+        QTest::newRow("StringComboSpread") << "lista";
+    }
+    void cierreConFallaPosterior()
+    {
+        QFETCH(QString, cargador);
+        AplicacionGuionada a;
+        RespuestaGuion r;
+        r.conjuntos = {ConjuntoCargadores({Col("Codigo")}, {{"uno"}, {"dos"}})};
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        if (cargador == "combo") {
+            QComboBox combo;
+            bool buffered = true;
+            a.app.ComboCargarSQL(kLlamadaCargadores, &combo, buffered);
+            QCOMPARE(combo.count(), 0);
+            QCOMPARE(a.app.BufferCombos().value(0).clave, QString());
+        } else if (cargador == "vector") {
+            MatrizTexto vector(1);
+            vector.AgregarFila();
+            vector.FijarValor(1, 1, u"previo");
+            a.app.CargarSQLVector(vector, kLlamadaCargadores);
+            QCOMPARE(vector.Filas(), 1);
+            QCOMPARE(vector.Valor(1, 1), QStringLiteral("previo"));
+        } else {
+            QCOMPARE(a.app.StringComboSpread(kLlamadaCargadores, "Codigo"), QString());
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
+        QVERIFY(!a.odbc.CursorAbierto());
+    }
+
     // The combo cache: a table of loads with the statements they ran.
     void cacheDeCombos_data()
     {
@@ -349,6 +387,43 @@ private Q_SLOTS:
         QCOMPARE(a.app.BufferCombos().at(1).clave, QStringLiteral("{Call B}"));
         a.app.LimpiarBuffer(QString());
         QCOMPARE(a.app.BufferCombos().at(1).clave, QString());
+    }
+
+    // Only character values are cut to the column's length, and only a length
+    // the driver knows; numbers and dates come whole, as the buffer reads them.
+    void cortesDeLosItems_data()
+    {
+        QTest::addColumn<short>("tipo");
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("item");
+        using namespace Db::SqlTipo;
+        QTest::newRow("text cut to its length") << VARCHAR << 6 << QVariant("Retiro central") << "Retiro";
+        QTest::newRow("text of unknown length") << VARCHAR << 0 << QVariant("Retiro central") << "Retiro central";
+        QTest::newRow("wide text of unknown length") << WVARCHAR << 0 << QVariant("Ñandú") << "Ñandú";
+        QTest::newRow("integer past its byte size") << INTEGER << 4 << QVariant(12345) << "12345";
+        QTest::newRow("small integer") << SMALLINT << 2 << QVariant(-123) << "-123";
+        QTest::newRow("date") << DATE << 6 << QVariant(QDate(2024, 3, 25)) << "25/03/2024";
+        QTest::newRow("decimal") << DOUBLE << 8 << QVariant(1234.5678) << "1234.5678";
+    }
+    void cortesDeLosItems()
+    {
+        QFETCH(short, tipo);
+        QFETCH(int, largo);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, item);
+        AplicacionGuionada a;
+        QComboBox combo;
+        bool buffered = false;
+        a.odbc.Responder(ConjuntoCargadores({Col("V", tipo, largo)}, {{valor}}));
+        a.app.ComboCargarSQL("{Call A}", &combo, buffered);
+        QCOMPARE(combo.itemText(0), item);
+        a.odbc.Responder(ConjuntoCargadores({Col("Id", tipo, largo), Col("Nombre", Db::SqlTipo::VARCHAR, 0)},
+                                            {{valor, "Siete"}}));
+        a.app.ComboCargarSQLItemData("{Call B}", &combo, buffered);
+        QCOMPARE(combo.itemText(0), QStringLiteral("Siete"));
+        if (tipo == Db::SqlTipo::INTEGER)
+            QCOMPARE(combo.itemData(0).toInt(), 12345);
     }
 
     void textosDeItemsYDatos()

@@ -1,6 +1,8 @@
 // The application object over the embedded server: the whole data path.
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "app/ClsAplicacion.h"
+#include "app/RespuestaGrabacion.h"
 
 class PruebaClienteServidor : public QObject {
     Q_OBJECT
@@ -69,6 +71,30 @@ private Q_SLOTS:
         QVERIFY(c.app.ConsultarSQL("{Call Prueba_Eco ('x')}"));
         QCOMPARE(c.servidor.ConsultarSql("SELECT name FROM sqlite_master WHERE name = 'Empresas'"),
                  QString("Empresas"));
+    }
+
+    // A password change followed by a failing call: the server undoes the
+    // whole text, and the client answers failure with the server's message.
+    void unaFallaTrasElPrimerResultadoNoEsExito()
+    {
+        Cliente c;
+        const QString usuario = c.servidor.ConsultarSql("SELECT Usuario FROM Usuarios ORDER BY Usuario LIMIT 1");
+        const QString empresa = c.servidor.ConsultarSql("SELECT Empresa FROM Usuarios WHERE Usuario = '" + usuario + "'");
+        const QString clave = c.servidor.ConsultarSql("SELECT Clave FROM Usuarios WHERE Usuario = '" + usuario + "'");
+        LoteLlamadas lote;
+        lote << Llamada("Usuario_CambioClave2").Texto(empresa).Texto(usuario).Texto(clave).Texto("otra")
+             << Llamada("NoExiste");
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(c.app, lote);
+        QVERIFY(!r.Aceptada());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("Could not find stored procedure 'NoExiste'."));
+        QCOMPARE(c.app.EjecutarSQL(lote), -1);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+        QCOMPARE(c.servidor.ConsultarSql("SELECT Clave FROM Usuarios WHERE Usuario = '" + usuario + "'"), clave);
+        // The call alone goes through.
+        QVERIFY(RespuestaGrabacion::Grabar(c.app, Llamada("Usuario_CambioClave2").Texto(empresa).Texto(usuario)
+                                                      .Texto(clave).Texto("otra")).Aceptada());
+        QCOMPARE(c.servidor.ConsultarSql("SELECT Clave FROM Usuarios WHERE Usuario = '" + usuario + "'"),
+                 QString("otra"));
     }
 };
 ZOLM_PRUEBA(PruebaClienteServidor)

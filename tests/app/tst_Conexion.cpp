@@ -5,31 +5,38 @@
 class PruebaConexion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Without a driver named by the installation the driver manager finds the
+    // driver through the data source; a named driver goes in braces.
     void textoConstruido_data()
     {
+        QTest::addColumn<QString>("driver");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("plain settings")
-            << "secreto"
-            << "Gestion"
+        QTest::newRow("by data source")
+            << "" << "secreto" << "Gestion"
+            << "SERVER=SRV01;DATABASE=Gestion;DSN=ZOLM;UID=trafico;PWD=secreto;APP=Zolm - Trafico";
+        QTest::newRow("driver named")
+            << "ODBC Driver 18 for SQL Server" << "secreto" << "Gestion"
+            << "SERVER=SRV01;DATABASE=Gestion;DRIVER={ODBC Driver 18 for SQL Server};DSN=ZOLM;"
+               "UID=trafico;PWD=secreto;APP=Zolm - Trafico";
+        QTest::newRow("driver named in braces")
+            << "{SQL server}" << "secreto" << "Gestion"
             << "SERVER=SRV01;DATABASE=Gestion;DRIVER={SQL server};DSN=ZOLM;UID=trafico;"
                "PWD=secreto;APP=Zolm - Trafico";
         // A value holding the text's delimiters cannot add or change a keyword.
         QTest::newRow("value with a semicolon")
-            << "a;DRIVER={Otro}"
-            << "Gestion"
-            << "SERVER=SRV01;DATABASE=Gestion;DRIVER={SQL server};DSN=ZOLM;UID=trafico;"
-               "PWD={a;DRIVER={Otro}}};APP=Zolm - Trafico";
+            << "" << "a;DRIVER={Otro}" << "Gestion"
+            << "SERVER=SRV01;DATABASE=Gestion;DSN=ZOLM;UID=trafico;PWD={a;DRIVER={Otro}}};"
+               "APP=Zolm - Trafico";
         QTest::newRow("value with a brace")
-            << "secreto"
-            << "Ges}tion"
-            << "SERVER=SRV01;DATABASE={Ges}}tion};DRIVER={SQL server};DSN=ZOLM;UID=trafico;"
-               "PWD=secreto;APP=Zolm - Trafico";
+            << "" << "secreto" << "Ges}tion"
+            << "SERVER=SRV01;DATABASE={Ges}}tion};DSN=ZOLM;UID=trafico;PWD=secreto;APP=Zolm - Trafico";
     }
 
     void textoConstruido()
     {
+        QFETCH(QString, driver);
         QFETCH(QString, password);
         QFETCH(QString, base);
         QFETCH(QString, esperado);
@@ -41,11 +48,30 @@ private Q_SLOTS:
         app.Login = QStringLiteral("trafico");
         app.Password = password;
         app.AppName = QStringLiteral("Zolm - Trafico");
+        app.DriverODBC = driver;
         QString texto;
         app.Connect(0, texto);
         QCOMPARE(texto, esperado);
         QCOMPARE(odbc.TextoConexion(), esperado);
         QVERIFY(app.ConnectSuccess);
+    }
+
+    // The report control's and the side connections' form: database first, no
+    // application name.
+    void textoLateral()
+    {
+        AjustesConexion a;
+        a.Servidor = QStringLiteral("SRV01");
+        a.Base = QStringLiteral("Gestion");
+        a.FuenteODBC = QStringLiteral("ZOLM");
+        a.Login = QStringLiteral("trafico");
+        a.Password = QStringLiteral("a;b");
+        a.AppName = QStringLiteral("Zolm - Trafico");
+        QCOMPARE(TextoConexion(a, FormaConexion::Lateral),
+                 QString("DATABASE=Gestion;SERVER=SRV01;DSN=ZOLM;UID=trafico;PWD={a;b}"));
+        a.DriverODBC = QStringLiteral("FreeTDS");
+        QCOMPARE(TextoConexion(a, FormaConexion::Lateral),
+                 QString("DATABASE=Gestion;SERVER=SRV01;DRIVER={FreeTDS};DSN=ZOLM;UID=trafico;PWD={a;b}"));
     }
 
     void textoDado()

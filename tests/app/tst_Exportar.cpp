@@ -206,30 +206,56 @@ private Q_SLOTS:
             QCOMPARE(barra.maximum(), 2 * (exportacion == 4 ? int(lineas.size()) : cantidad.toInt()));
     }
 
+    // Without the count set the files stay empty and the caller's counts untouched.
+    void sinConjuntoDeCantidadQuedanArchivosVacios_data()
+    {
+        QTest::addColumn<int>("exportacion");
+        for (int e : {2, 3, 4, 5})
+            QTest::addRow("export %d", e) << e;
+    }
     void sinConjuntoDeCantidadQuedanArchivosVacios()
     {
+        QFETCH(int, exportacion);
         AplicacionGuionada a;
         a.odbc.Responder(RespuestaGuion{});
         QProgressBar barra;
         QProgressBar* progreso = &barra;
-        int validos = -1, aux = -1;
-        a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+        vaSpread grilla;
+        int cantidad = -1, aux = -1;
+        switch (exportacion) {
+        case 2: a.app.ExportarArchivoTxt2(kLlamadaExportar, &grilla, Ruta("Lista.txt"), cantidad, progreso); break;
+        case 3: a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("Lista.txt"), cantidad, progreso); break;
+        case 4: a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), cantidad, aux, progreso); break;
+        default: a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), cantidad, aux, progreso); break;
+        }
         QCOMPARE(ContenidoExportado(Ruta("Lista.txt")), QByteArray());
-        QCOMPARE(ContenidoExportado(Ruta("Lista_Auxiliar.txt")), QByteArray());
+        if (exportacion >= 4)
+            QCOMPARE(ContenidoExportado(Ruta("Lista_Auxiliar.txt")), QByteArray());
+        QCOMPARE(cantidad, -1);
+        QCOMPARE(aux, -1);
         QCOMPARE(progreso, &barra);
     }
 
+    // The standard text of the error, in the standard box; nothing is asked.
+    void unArchivoQueNoSeAbreSeDiceYNoSeConsulta_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("no folder") << "no-esta/lista.txt" << "No se ha encontrado la ruta de acceso";
+        QTest::newRow("a folder of that name") << "carpeta" << "Error de acceso a la ruta o el archivo";
+    }
     void unArchivoQueNoSeAbreSeDiceYNoSeConsulta()
     {
+        QFETCH(QString, nombre);
+        QFETCH(QString, mensaje);
+        QVERIFY(QDir(m_carpeta.path()).mkpath("carpeta"));
         AplicacionGuionada a;
         QProgressBar* progreso = nullptr;
         int lCantidad = -1;
-        a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("no-esta/lista.txt"), lCantidad, progreso);
-        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QCOMPARE(Plataforma::GanchoMensajes::Mostrados()[0].titulo, QString("Atención"));
-        QCOMPARE(Plataforma::GanchoMensajes::Mostrados()[0].icono, vb::vbCritical);
+        a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta(nombre), lCantidad, progreso);
+        QCOMPARE(CajasMostradas(), QStringList(mensaje + "|Atención|16"));
         QVERIFY(a.odbc.Ejecutados().isEmpty());
-        QCOMPARE(ContenidoExportado(Ruta("no-esta/lista.txt")), QByteArray("-"));
+        QCOMPARE(lCantidad, -1);
     }
 
     void elAuxiliarVaAntesDelUltimoPunto_data()

@@ -224,6 +224,63 @@ private Q_SLOTS:
         QVERIFY(v.chkActivo->isChecked());
     }
 
+    // A design procedure whose call fails after its sets: the walk ends with
+    // the driver's message; a row whose read ends the call in that failure is
+    // not given to the window.
+    void disenioConFallaPosterior_data()
+    {
+        QTest::addColumn<bool>("terminar");
+        QTest::newRow("walk left open") << false;
+        QTest::newRow("walk closed after the row") << true;
+    }
+    void disenioConFallaPosterior()
+    {
+        QFETCH(bool, terminar);
+        AplicacionGuionada a;
+        VentanaCampos v;
+        auto nombre = [](const char* control) { return Pruebas::UnValor(Col("NombreControl"), control); };
+        Pruebas::RespuestaGuion r;
+        r.conjuntos = {nombre("cboParada"), ConjuntoGuion{{Col("C")}, {{"7 Siete"}}}, nombre("AsignarDatos"),
+                       ConjuntoGuion{{Col("txtNombre")}, {{"Ana"}}}};
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        a.app.CargarControlesMR(&v, QStringLiteral("{Call Ventana_Design}"), terminar);
+        QCOMPARE(v.cboParada->itemText(0), QStringLiteral("7 Siete"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
+        QCOMPARE(v.txtNombre->text(), terminar ? QString() : QStringLiteral("Ana"));
+    }
+
+    // A grid row gives typed fields their value, not only their text, so a
+    // later save sends what they show; a Tag is read as a number ("3x" is 3).
+    // A masked field is no kind LevantarDatos copies: its cell stays.
+    void camposTipadosYMascaras()
+    {
+        AplicacionGuionada a;
+        VentanaCampos v;
+        vaSpread g;
+        g.SetMaxCols(3);
+        g.SetMaxRows(1);
+        g.SetText(2, 1, " 44 ");
+        g.SetText(3, 1, "25/03/2024");
+        v.numAsientos->setProperty("Tag", "2x");
+        v.dtpAlta->setProperty("Tag", " 3");
+        a.app.CargarDatos(&v, &g, 1);
+        QCOMPARE(v.numAsientos->Value(), QStringLiteral("44"));
+        QVERIFY(!v.dtpAlta->Vacio());
+        FilaEnBuffer(a, {"numAsientos", "dtpAlta"}, {"", ""});
+        a.odbc.LimpiarRegistro();
+        a.app.GrabarDatos("Asientos_Grabar", QString(), &v, true);
+        QCOMPARE(a.odbc.Ejecutados(), QStringList("{?=Call Asientos_Grabar ('44', '25/03/2024')}"));
+
+        FilaEnBuffer(a, {"mskPatente", "txtNombre"}, {"AB123CD", "x"});
+        v.mskPatente->setText("ZZ999ZZ");
+        v.txtNombre->setText("Ana");
+        a.app.LevantarDatos(&v);
+        QCOMPARE(a.app.Campo("mskPatente"), QStringLiteral("AB123CD"));
+        QCOMPARE(a.app.Campo("txtNombre"), QStringLiteral("Ana"));
+    }
+
     void grabarItemsGrilla()
     {
         AplicacionGuionada a;

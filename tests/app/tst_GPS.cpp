@@ -4,6 +4,7 @@
 #include <QDomDocument>
 
 #include "BaseDePrueba.h"
+#include "OdbcGuion.h"
 #include "Pruebas.h"
 #include "ServidorHttpPrueba.h"
 #include "app/ClsAplicacion.h"
@@ -80,6 +81,21 @@ class PruebaGPS : public QObject {
     };
 
 private Q_SLOTS:
+    // The side connection reaches the session's data source and driver.
+    void conexionLateralPorLaFuenteDeLaSesion()
+    {
+        Pruebas::OdbcGuion odbc;
+        ClsAplicacion app(odbc);
+        app.FuenteODBC = "ZOLM";
+        app.AppName = "Zolm - Trafico";
+        QString ep;
+        QVERIFY(app.SOAPGPSInitialize("SRV01", "Gestion", 0, kClaveInstalacionGps, "AGE001", "trafico", "clave", ep));
+        QCOMPARE(odbc.TextoConexion(), QString("SERVER=SRV01;DATABASE=Gestion;DSN=ZOLM;UID=trafico;PWD=clave;APP="));
+        app.DriverODBC = "FreeTDS";
+        QVERIFY(app.SOAPGPSInitialize("SRV01", "Gestion", 0, kClaveInstalacionGps, "AGE001", "trafico", "clave", ep));
+        QVERIFY(odbc.TextoConexion().contains(";DRIVER={FreeTDS};DSN=ZOLM;"));
+    }
+
     void sinConfiguracionNoSeConsultaNada()
     {
         SesionGps s;

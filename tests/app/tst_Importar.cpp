@@ -169,6 +169,35 @@ private Q_SLOTS:
         QCOMPARE(a.odbc.Ejecutados().size(), 1);
     }
 
+    // The import is all or nothing: when a later batch fails, or a record
+    // after a sent batch cannot be read, the rows already sent are cleared.
+    void unaFallaPosteriorDejaLaTablaVacia_data()
+    {
+        QTest::addColumn<bool>("fallaElLote");
+        QTest::newRow("the second batch fails") << true;
+        QTest::newRow("a record after the first batch cannot be read") << false;
+    }
+    void unaFallaPosteriorDejaLaTablaVacia()
+    {
+        QFETCH(bool, fallaElLote);
+        AplicacionGuionada a;
+        RespuestaGuion falla;
+        falla.rc = Db::SQL_ERROR;
+        falla.mensajes = {{"42000", 2812, "Falla del lote"}};
+        QStringList lineas(200, RegistroBoleto({{2, QString(500, u'x')}}));
+        if (fallaElLote) {
+            a.odbc.Responder(RespuestaGuion{});
+            a.odbc.Responder(falla);
+        } else {
+            lineas[150] = RegistroBoleto({{5, "31/02/2024 10:00"}});
+        }
+        QString empresa, agencia;
+        QVERIFY(!a.app.ImportarArchivoTxt(Archivo(lineas), empresa, agencia));
+        const QStringList ejecutados = a.odbc.Ejecutados();
+        QCOMPARE(ejecutados.size(), fallaElLote ? 3 : 2);
+        QCOMPARE(ejecutados.last(), kEliminarBoletos);
+    }
+
     void elServidorRecibeLosBoletos()
     {
         AplicacionEnServidor a;
@@ -180,6 +209,13 @@ private Q_SLOTS:
         QCOMPARE(app.Campo("Cantidad"), QString("120"));
         QCOMPARE(app.Campo("Valor37"), QString("c26"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
+
+        // A file that fails after its first batch leaves nothing behind.
+        QStringList conError = lineas;
+        conError[110] = RegistroBoleto({{1, "ZOL"}, {5, "31/02/2024 10:00"}});
+        QVERIFY(!app.ImportarArchivoTxt(Archivo(conError), empresa, agencia));
+        QVERIFY(app.ConsultarSQL("{Call Prueba_BoletosImportacion_Contar}"));
+        QCOMPARE(app.Campo("Cantidad"), QString("0"));
     }
 };
 ZOLM_PRUEBA(PruebaImportar)

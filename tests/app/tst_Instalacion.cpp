@@ -31,10 +31,29 @@ private Q_SLOTS:
         QCOMPARE(c.ClaveServicioWeb, demo.ClaveServicioWeb);
         QCOMPARE(c.EmpresaMadre, demo.EmpresaMadre);
         QCOMPARE(c.ClaveMarca, QString("tambelune"));
+        QVERIFY(c.DriverODBC.isEmpty());  // the demo's data source names its driver
         // Bits for user, group and others: rw------- and rwx------.
         QCOMPARE(int(QFile::permissions(ruta) & 0x0FFF), int(QFile::ReadUser | QFile::WriteUser));
         QCOMPARE(int(QFile::permissions(m_carpeta->filePath("Zolm/Vardel32")) & 0x0FFF),
                  int(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+    }
+
+    // A settings file or folder others could read is closed to them at the next start.
+    void unArchivoQueOtrosLeenSeCierra()
+    {
+        const QString ruta = ConfiguracionInstalacion::Ruta();
+        QVERIFY(ConfiguracionInstalacion::Demo().Guardar(ruta));
+        const QString carpeta = m_carpeta->filePath("Zolm/Vardel32");
+        QFile::setPermissions(ruta, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(carpeta, QFile::ReadUser | QFile::WriteUser | QFile::ExeUser | QFile::ReadOther
+                                           | QFile::ExeOther);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Instalacion.ini could be read by other users"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Vardel32 could be read by other users"));
+        ConfiguracionInstalacion c;
+        QVERIFY(ConfiguracionInstalacion::Cargar(&c));
+        QCOMPARE(c.Login, ConfiguracionInstalacion::Demo().Login);
+        QCOMPARE(int(QFile::permissions(ruta) & 0x0FFF), int(QFile::ReadUser | QFile::WriteUser));
+        QCOMPARE(int(QFile::permissions(carpeta) & 0x0FFF), int(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
     }
 
     void valoresPropiosSeConservanTalCual()
@@ -44,6 +63,7 @@ private Q_SLOTS:
         propia.Password = " con \"comillas\" y blancos ";
         propia.BasuraUsuarios = "x=y;z";
         propia.ClaveMarca = "otra\r\nClave";
+        propia.DriverODBC = "ODBC Driver 18 for SQL Server";
         QVERIFY(propia.Guardar(ConfiguracionInstalacion::Ruta()));
         ConfiguracionInstalacion leida;
         QVERIFY(ConfiguracionInstalacion::Cargar(&leida));
@@ -51,6 +71,7 @@ private Q_SLOTS:
         QCOMPARE(leida.Password, propia.Password);
         QCOMPARE(leida.BasuraUsuarios, propia.BasuraUsuarios);
         QCOMPARE(leida.ClaveMarca, QString("otraClave"));
+        QCOMPARE(leida.DriverODBC, propia.DriverODBC);
         QVERIFY(leida.CEncripcionUsuarios.isEmpty());
     }
 

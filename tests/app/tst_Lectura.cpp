@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "AplicacionGuionada.h"
+#include "app/LecturaBinaria.h"
 
 using Pruebas::ConjuntoGuion;
 using Pruebas::UnValor;
@@ -104,6 +105,10 @@ private Q_SLOTS:
         fila("TYPE_TIME as TIME", TYPE_TIME, 8, QTime(7, 45, 0), "7:45:0");
         fila("TYPE_TIMESTAMP as TIMESTAMP", TYPE_TIMESTAMP, 23,
              QDateTime(QDate(2024, 12, 1), QTime(23, 59)), "01/12/2024");
+        // SQL Server drivers' time and date-time-offset codes.
+        fila("time as TIME", short(-154), 16, QTime(14, 30, 5), "14:30:5");
+        fila("datetimeoffset as TIMESTAMP", short(-155), 34, QDateTime(QDate(2024, 3, 25), QTime(14, 30)),
+             "25/03/2024");
     }
 
     void conversiones()
@@ -433,7 +438,8 @@ private Q_SLOTS:
             {GUID, 1},       {NUMERIC, 3},        {INTEGER, 3},      {SMALLINT, 3},
             {BIT, 3},        {TINYINT, 3},        {BIGINT, 3},       {DECIMAL, 2},
             {FLOAT, 2},      {REAL, 2},           {DOUBLE, 2},       {BINARY, 5},
-            {VARBINARY, -1}, {LONGVARBINARY, -1}, {short(-150), -1},
+            {VARBINARY, -1}, {LONGVARBINARY, -1}, {short(-150), -1}, {short(-154), 1},
+            {short(-155), 1},
         };
         for (const auto& [tipo, celda] : casos)
             QTest::addRow("type %d", tipo) << tipo << celda;
@@ -447,4 +453,30 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaLectura)
+
+class PruebaLecturaBinaria : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    // The call is read to its end: an error after the rows is a failed read.
+    void fallaTrasLasFilas()
+    {
+        AplicacionGuionada a;
+        Pruebas::RespuestaGuion r;
+        r.conjuntos = {UnValor(Col(QStringLiteral("Nombre")), QStringLiteral("logo"))};
+        a.odbc.Responder(r);
+        const auto bien = LecturaBinaria::PrimeraFila(a.odbc, a.app.hstmt, QStringLiteral("{Call P}"), "Imagen");
+        QVERIFY(!bien.fallo);
+        QCOMPARE(bien.fila->textos.value("NOMBRE"), QStringLiteral("logo"));
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        const auto mala = LecturaBinaria::TodasLasFilas(a.odbc, a.app.hstmt, QStringLiteral("{Call P}"), "Imagen");
+        QVERIFY(mala.fallo);
+        QCOMPARE(mala.error, QStringLiteral("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
+        QVERIFY(!a.odbc.CursorAbierto());
+    }
+};
+ZOLM_PRUEBA(PruebaLecturaBinaria)
 #include "tst_Lectura.moc"

@@ -1,5 +1,9 @@
 // Call texts as the builder writes them, and the answer row of a write read
 // against the embedded server.
+#include <cmath>
+#include <limits>
+
+#include "AplicacionGuionada.h"
 #include "BaseDePrueba.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
@@ -52,6 +56,50 @@ private Q_SLOTS:
         lote.Vaciar();
         QVERIFY(lote.Vacio());
         QCOMPARE(lote.Sql(), QString());
+    }
+
+    // A value a call cannot carry (a number that is not one, a year past four
+    // digits) makes the call one that is refused where it is run, with the
+    // standard box saying why; the driver never sees it, nor a batch holding it.
+    void valoresQueNoSePuedenEscribir_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("motivo");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const QString numero = "No se puede llamar a P: el argumento 2 no es un número válido";
+        const QString fecha = "No se puede llamar a P: el argumento 2 no es una fecha válida";
+        QTest::newRow("nan") << QString(Llamada("P").Texto("a").Numero(nan, 2)) << numero;
+        QTest::newRow("infinity") << QString(Llamada::ConRetorno("P").Entero(1).Numero(-inf, 0)) << numero;
+        QTest::newRow("five-digit year") << QString(Llamada("P").Texto("a").Fecha(QDate(10000, 1, 1)))
+                                         << fecha + " (año 10000)";
+        QTest::newRow("negative year")
+            << QString(Llamada::Exec("P").Texto("a").FechaHora(QDateTime(QDate(-44, 3, 15), QTime(12, 0))))
+            << fecha + " (año -44)";
+        QTest::newRow("not a procedure's name") << QString(Llamada("P} {Call Q").Texto("a"))
+                                                << "No se puede llamar: el nombre del procedimiento no es válido";
+        QTest::newRow("in a batch") << QString(LoteLlamadas() << Llamada("Q") << Llamada("P").Entero(1).Numero(nan, 1)
+                                                             << Llamada("R"))
+                                    << numero;
+    }
+    void valoresQueNoSePuedenEscribir()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, motivo);
+        AplicacionGuionada a;
+        QCOMPARE(a.app.EjecutarSQL(texto), -1);
+        QVERIFY(!a.app.ConsultarSQL(texto));
+        QVERIFY(!RespuestaGrabacion::Grabar(a.app, texto).Aceptada());
+        QVERIFY(a.odbc.Ejecutados().isEmpty());
+        QCOMPARE(CajasMostradas(), QStringList(3, motivo + "|Atención|16"));
+    }
+
+    void losLimitesSeEscriben()
+    {
+        QCOMPARE(QString(Llamada("P").Fecha(QDate(9999, 12, 31)).Numero(1e15, 0)),
+                 QString("{Call P ('12/31/9999', 1000000000000000)}"));
+        QVERIFY(Llamada("P").Fecha(QDate(1, 1, 1)).Valida());
+        QVERIFY(!Llamada("P").Numero(std::nan(""), 0).Valida());
     }
 
     void unaLlamadaExecYDirectaLlegaAlServidor()

@@ -114,7 +114,7 @@ private Q_SLOTS:
     }
 
     // Every execution closes what the statement held, binds parameter 1 and
-    // runs the text; EjecutarSQL closes again after it.
+    // runs the text; EjecutarSQL reads what results remain and closes again.
     void ejecutarSQLCierraAntesYDespues()
     {
         AplicacionGuionada a;
@@ -124,8 +124,40 @@ private Q_SLOTS:
         QCOMPARE(a.app.EjecutarSQL(QStringLiteral("{Call P}")), 0);
         QCOMPARE(a.odbc.Llamadas(),
                  QStringList({"FreeStmt(0)", "FreeStmt(2)", "BindParameter(1)", "ExecDirect",
-                              "FreeStmt(0)", "FreeStmt(2)"}));
+                              "MoreResults", "FreeStmt(0)", "FreeStmt(2)"}));
         QVERIFY(!a.odbc.CursorAbierto());
+    }
+
+    // An error raised after the first result set fails the call that reads
+    // it to the end, with the driver's message, as an error of the first would.
+    void falloTrasElPrimerResultado_data()
+    {
+        QTest::addColumn<int>("metodo");
+        QTest::addColumn<int>("resultado");
+        QTest::newRow("EjecutarSQL") << int(kEjecutarSQL) << -1;
+        QTest::newRow("ConsultarSQL") << int(kConsultarSQL) << 0;
+        QTest::newRow("ConsultarSQLPuro") << int(kConsultarSQLPuro) << 0;
+        QTest::newRow("ConsultarSQLMR closing") << int(kConsultarSQLMR) << 0;
+    }
+
+    void falloTrasElPrimerResultado()
+    {
+        QFETCH(int, metodo);
+        QFETCH(int, resultado);
+        AplicacionGuionada a;
+        RespuestaGuion r;
+        r.retorno = 5;
+        r.conjuntos = {DosFilasSentencias()};
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
+        a.odbc.Responder(r);
+        QCOMPARE(CorrerSentencia(a.app, metodo), resultado);
+        QCOMPARE(CajasMostradas(),
+                 QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'.|Zolm - Tráfico|48"));
+        QCOMPARE(a.app.RetornoEjecucion(), Db::SQL_ERROR);
+        QVERIFY(!a.odbc.CursorAbierto());
+        if (metodo == kEjecutarSQL)
+            QCOMPARE(a.app.SQLParamOut(), QString());
     }
 
     void sqlParamOut()
@@ -173,9 +205,29 @@ private Q_SLOTS:
         QCOMPARE(a.app.SQLParamOut(), QString("0"));
         a.odbc.LimpiarRegistro();
         QVERIFY(!a.app.HayMasResultados(false));
-        QCOMPARE(a.odbc.Llamadas(), QStringList({"MoreResults", "FreeStmt(0)", "FreeStmt(2)"}));
+        // The end of the walk commits the batch.
+        QCOMPARE(a.odbc.Llamadas(), QStringList({"MoreResults", "FreeStmt(0)", "FreeStmt(2)", "Transact(0)",
+                                                 "SetConnectOption(102,1)"}));
         QCOMPARE(a.odbc.Ejecutados(), QStringList());
         QCOMPARE(CajasMostradas(), QStringList());
+    }
+
+    // Another query between two steps of a walk first reads the rest of it:
+    // an error there is shown then, and the new query runs.
+    void recorridoAbandonadoConFalla()
+    {
+        AplicacionGuionada a;
+        RespuestaGuion r = DosConjuntosSentencias();
+        r.rcFin = Db::SQL_ERROR;
+        r.mensajesFin = {{"23000", 547, "[OdbcGuion]The INSERT statement conflicted"}};
+        a.odbc.Responder(r);
+        QVERIFY(a.app.ConsultarSQLMR(false, QStringLiteral("{Call P}"), false));
+        a.odbc.Responder(DosFilasSentencias());
+        a.odbc.LimpiarRegistro();
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call Otro}")));
+        QCOMPARE(a.app.Campo("Mensaje"), QString("hecho"));
+        QCOMPARE(CajasMostradas(), QStringList("[OdbcGuion]The INSERT statement conflicted|Zolm - Tráfico|48"));
+        QCOMPARE(a.odbc.Llamadas().mid(0, 4), QStringList({"MoreResults", "MoreResults", "MoreResults", "FreeStmt(0)"}));
     }
 
     // Another query between two steps of a walk discards the rest of it.
@@ -199,17 +251,19 @@ private Q_SLOTS:
         QVERIFY(!a.app.HayMasResultados(false));
     }
 
-    // What MoreResults answers: an error raised later in the batch is not
-    // shown; informational messages between sets pass.
+    // What MoreResults answers: an error raised later in the batch ends the
+    // walk with its message; informational messages between sets pass.
     void masResultados_data()
     {
         QTest::addColumn<short>("rcLlegada");
         QTest::addColumn<short>("rcFin");
         QTest::addColumn<bool>("haySegundo");
+        QTest::addColumn<QStringList>("cajas");
         QTest::newRow("error raised by a later statement")
-            << Db::SQL_SUCCESS << Db::SQL_ERROR << false;
+            << Db::SQL_SUCCESS << Db::SQL_ERROR << false
+            << QStringList("[OdbcGuion]The INSERT statement conflicted|Zolm - Tráfico|48");
         QTest::newRow("PRINT before the second set")
-            << Db::SQL_SUCCESS_WITH_INFO << Db::SQL_NO_DATA << true;
+            << Db::SQL_SUCCESS_WITH_INFO << Db::SQL_NO_DATA << true << QStringList();
     }
 
     void masResultados()
@@ -217,6 +271,7 @@ private Q_SLOTS:
         QFETCH(short, rcLlegada);
         QFETCH(short, rcFin);
         QFETCH(bool, haySegundo);
+        QFETCH(QStringList, cajas);
         AplicacionGuionada a;
         RespuestaGuion r;
         r.conjuntos = {UnValor(Col("A", Db::SqlTipo::INTEGER, 10), 1)};
@@ -236,7 +291,7 @@ private Q_SLOTS:
             QCOMPARE(a.app.Campo("B"), QString("2"));
         }
         QVERIFY(!a.app.HayMasResultados(false));
-        QCOMPARE(CajasMostradas(), QStringList());
+        QCOMPARE(CajasMostradas(), cajas);
     }
 
     // A failing step shows its text and the driver's message, and the method goes on.
@@ -368,6 +423,15 @@ private Q_SLOTS:
                                                                   << "Callao"
                                                                   << "{Call P}"
                                                                   << "{Call Callao.dbo.P}";
+        // Only the call escape's procedure is renamed: literals and names stay.
+        QTest::newRow("call inside literals")
+            << "SRV" << "NET" << "Red" << "{Call P ('call', 'Recall me', 'x''call')}"
+            << "{Call NET.Red.dbo.P ('call', 'Recall me', 'x''call')}";
+        QTest::newRow("a name holding call") << "SRV" << "NET" << "Red" << "{Call Recall_Get ('a')}"
+                                             << "{Call NET.Red.dbo.Recall_Get ('a')}";
+        QTest::newRow("return marker with blanks") << "SRV" << "NET" << "Red" << "{ ? = CALL  P}"
+                                                   << "{ ? = Call NET.Red.dbo.P}";
+        QTest::newRow("no call escape") << "SRV" << "NET" << "Red" << "EXEC P 'Call x'" << "EXEC P 'Call x'";
     }
 
     void sqlRemoto()

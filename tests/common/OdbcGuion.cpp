@@ -154,6 +154,14 @@ short OdbcGuion::SetConnectOption(Db::Handle hdbc, unsigned short option, std::u
     return rc.value_or(Db::SQL_SUCCESS);
 }
 
+short OdbcGuion::Transact(Db::Handle, Db::Handle hdbc, unsigned short tipo)
+{
+    if (!Es(hdbc, Db::SQL_HANDLE_DBC))
+        return Db::SQL_INVALID_HANDLE;
+    return Empezar(QStringLiteral("Transact"), hdbc, QStringLiteral("Transact(%1)").arg(tipo))
+        .value_or(Db::SQL_SUCCESS);
+}
+
 short OdbcGuion::Disconnect(Db::Handle hdbc)
 {
     if (!Es(hdbc, Db::SQL_HANDLE_DBC))

@@ -99,6 +99,8 @@ public:
     short Error(Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt, char* estado,
                 std::int32_t* nativo, char* mensaje, short mensajeMax,
                 short* mensajeLargo) override;
+    // Logged as "Transact(0)" (commit) or "Transact(1)" (rollback).
+    short Transact(Db::Handle henv, Db::Handle hdbc, unsigned short tipo) override;
 
 private:
     struct Falla {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
@@ -97,6 +98,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's data and settings folders of this run only: no test touches
+    // the real ones, and test programs running side by side never share them.
+    QTemporaryDir carpetasUsuario;
+    qputenv("HOME", QFile::encodeName(carpetasUsuario.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("datos"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
     Plataforma::GanchoMensajes::Activar(true);
     Plataforma::GanchoModal::Activar(true);

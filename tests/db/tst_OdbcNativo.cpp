@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "BaseDePrueba.h"
 #include "Pruebas.h"
 #include "db/OdbcNativo.h"
 
@@ -112,6 +113,71 @@ private Q_SLOTS:
         QCOMPARE(f.hour, std::uint16_t(14));
         QCOMPARE(f.minute, std::uint16_t(30));
         QCOMPARE(f.second, std::uint16_t(5));
+    }
+
+    // The seam speaks Windows-1252, the driver UTF-8: a value comes in pieces
+    // counted in the seam's bytes, each cut reported as a truncation.
+    void textoEnTrozos()
+    {
+        QCOMPARE(m_odbc.ExecDirect(m_stmt, "create table Acentos (N varchar(10))", Db::SQL_NTS), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.FreeStmt(m_stmt, Db::SQL_CLOSE), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.ExecDirect(m_stmt, "insert into Acentos values ('\xf1" "and\xfa')", Db::SQL_NTS), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.FreeStmt(m_stmt, Db::SQL_CLOSE), Db::SQL_SUCCESS);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(m_dir.filePath("x.db"), "select N from Acentos"), QString("ñandú"));
+        QCOMPARE(m_odbc.ExecDirect(m_stmt, "select N from Acentos where N = '\xf1" "and\xfa'", Db::SQL_NTS),
+                 Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.Fetch(m_stmt), Db::SQL_SUCCESS);
+        char trozo[3] = {};
+        Db::Len indicador = 0;
+        const struct {
+            short rc;
+            Db::Len indicador;
+            QByteArray texto;
+        } piezas[] = {{Db::SQL_SUCCESS_WITH_INFO, 5, "\xf1" "a"},
+                      {Db::SQL_SUCCESS_WITH_INFO, 3, "nd"},
+                      {Db::SQL_SUCCESS, 1, "\xfa"}};
+        for (const auto& p : piezas) {
+            QCOMPARE(m_odbc.GetData(m_stmt, 1, Db::CTipo::CHAR, trozo, sizeof trozo, &indicador), p.rc);
+            QCOMPARE(indicador, p.indicador);
+            QCOMPARE(QByteArray(trozo), p.texto);
+            if (p.rc == Db::SQL_SUCCESS_WITH_INFO) {
+                char estado[6] = {};
+                std::int32_t nativo = 0;
+                char mensaje[64] = {};
+                short largo = 0;
+                QCOMPARE(m_odbc.Error(nullptr, nullptr, m_stmt, estado, &nativo, mensaje, short(sizeof mensaje),
+                                      &largo),
+                         Db::SQL_SUCCESS);
+                QCOMPARE(QByteArray(estado), QByteArray("01004"));
+            }
+        }
+        QCOMPARE(m_odbc.GetData(m_stmt, 1, Db::CTipo::CHAR, trozo, sizeof trozo, &indicador), Db::SQL_NO_DATA);
+        char nombre[3] = {};
+        short largoNombre = 0, tipo = 0, decimales = 0, nulos = 0;
+        Db::ULen tamanio = 0;
+        QCOMPARE(m_odbc.DescribeCol(m_stmt, 1, nombre, short(sizeof nombre), &largoNombre, &tipo, &tamanio,
+                                    &decimales, &nulos),
+                 Db::SQL_SUCCESS);
+        QCOMPARE(QByteArray(nombre), QByteArray("N"));
+    }
+
+    // With autocommit off the client ends the transaction itself.
+    void transaccionDelCliente()
+    {
+        auto ejecutar = [&](const char* sql) {
+            const short rc = m_odbc.ExecDirect(m_stmt, sql, Db::SQL_NTS);
+            m_odbc.FreeStmt(m_stmt, Db::SQL_CLOSE);
+            return rc;
+        };
+        QCOMPARE(ejecutar("create table Cuenta (N integer)"), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.SetConnectOption(m_dbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_OFF), Db::SQL_SUCCESS);
+        QCOMPARE(ejecutar("insert into Cuenta values (1)"), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.Transact(m_env, m_dbc, Db::SQL_ROLLBACK), Db::SQL_SUCCESS);
+        QCOMPARE(ejecutar("insert into Cuenta values (2)"), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.Transact(m_env, m_dbc, Db::SQL_COMMIT), Db::SQL_SUCCESS);
+        QCOMPARE(m_odbc.SetConnectOption(m_dbc, Db::SQL_AUTOCOMMIT, Db::SQL_AUTOCOMMIT_ON), Db::SQL_SUCCESS);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(m_dir.filePath("x.db"), "select group_concat(N) from Cuenta"),
+                 QString("2"));
     }
 
 private:

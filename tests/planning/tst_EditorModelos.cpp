@@ -3,7 +3,9 @@
 // and what the lookups do to other fields (legal quality, province, journey
 // warning, meal types, operator id, pickers, "Se anuncia a").
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 

@@ -152,6 +152,16 @@ private Q_SLOTS:
             << "no está: B";
         QTest::newRow("orientación") << QByteArray(R"({"procedimiento": "P", "columnas": [{"campo": "A"}],
             "pagina": {"orientacion": "diagonal"}})") << "Orientación";
+        // Sizes no page can hold never reach the printing.
+        QTest::newRow("letra diminuta") << QByteArray(R"({"procedimiento": "P", "columnas": [{"campo": "A"}],
+            "pagina": {"letra": 1e-300}})") << "tamaño de letra";
+        QTest::newRow("letra enorme") << QByteArray(R"({"procedimiento": "P", "columnas": [{"campo": "A"}],
+            "pagina": {"letra": 1e300}})") << "tamaño de letra";
+        QTest::newRow("margen enorme") << QByteArray(R"({"procedimiento": "P", "columnas": [{"campo": "A"}],
+            "pagina": {"margen": 1e308}})") << "Margen";
+        QTest::newRow("ancho enorme")
+            << QByteArray(R"({"procedimiento": "P", "columnas": [{"campo": "A", "ancho": 1e308}, {"campo": "B", "ancho": 1e308}]})")
+            << "Ancho no válido";
     }
     void unaDefinicionMalFormadaDiceElPorque()
     {

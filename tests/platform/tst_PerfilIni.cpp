@@ -6,6 +6,7 @@
 #include "platform/PerfilIni.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -84,6 +85,44 @@ private Q_SLOTS:
     void archivoAusenteDaElDefecto()
     {
         QCOMPARE(LeerPerfil("A", "B", "def", 100, Ruta("no-existe.ini")), QString("def"));
+    }
+
+    // A UTF-8 file (byte-order mark first) is read as UTF-8, its first section
+    // included; writing it back gives the program's Windows-1252.
+    void marcaDeOrdenUtf8()
+    {
+        const QString ini = Ruta("utf8.ini");
+        Pruebas::EscribirArchivo(ini, "\xEF\xBB\xBF[FuenteODBC]\r\nNombre=ZOLM\r\nTexto=Se\xC3\xB1or\r\n");
+        QCOMPARE(LeerPerfil("FuenteODBC", "Nombre", "", 100, ini), QString("ZOLM"));
+        QCOMPARE(LeerPerfil("FuenteODBC", "Texto", "", 100, ini), QString("Señor"));
+        QVERIFY(EscribirPerfil("FuenteODBC", "Base", "Gestion", ini));
+        QCOMPARE(Pruebas::LeerArchivo(ini), QByteArray("[FuenteODBC]\r\nNombre=ZOLM\r\nTexto=Se\xF1or\r\nBase=Gestion\r\n"));
+    }
+
+    // A change by another program is seen by the next read.
+    void cambioDeOtroProgramaSeVe()
+    {
+        QCOMPARE(LeerPerfil("Buffer", "cantidad", "", 100, m_ini), QString("1234"));
+        Pruebas::EscribirArchivo(m_ini, "[Buffer]\r\ncantidad=55\r\n");
+        QCOMPARE(LeerPerfil("Buffer", "cantidad", "", 100, m_ini), QString("55"));
+        QFile::remove(m_ini);
+        QCOMPARE(LeerPerfil("Buffer", "cantidad", "d", 100, m_ini), QString("d"));
+    }
+
+    // Reading every key of a large file does not read the whole file again per key.
+    void muchasClavesSeLeenSinReleerElArchivo()
+    {
+        const QString ini = Ruta("grande.ini");
+        QByteArray texto = "[Grande]\r\n";
+        constexpr int kClaves = 4000;
+        for (int i = 0; i < kClaves; ++i)
+            texto += "Clave" + QByteArray::number(i) + "=valor " + QByteArray::number(i) + "\r\n";
+        Pruebas::EscribirArchivo(ini, texto);
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int i = 0; i < kClaves; ++i)
+            QCOMPARE(LeerPerfil("Grande", "clave" + QString::number(i), "", 100, ini), "valor " + QString::number(i));
+        QVERIFY2(reloj.elapsed() < 2000, qPrintable(QString("%1 ms").arg(reloj.elapsed())));
     }
 
     void escribirReemplazaAgregaYCrea()

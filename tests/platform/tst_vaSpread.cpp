@@ -1,6 +1,7 @@
 #include "Pruebas.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -46,6 +47,22 @@ QString TextoPdfSpread(const QString& archivo)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The box of the dark pixels of a PDF's first page rendered at 40 dpi.
+QRect TintaDePdfSpread(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdf, pdf});
+    p.waitForFinished(20000);
+    const QImage imagen(pdf + QStringLiteral(".png"));
+    QRect caja;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qGray(imagen.pixel(x, y)) < 128)
+                caja |= QRect(x, y, 1, 1);
+    return caja;
 }
 
 } // namespace
@@ -564,6 +581,70 @@ private Q_SLOTS:
         QVERIFY(texto.contains("Zolm"));
         QVERIFY(!texto.contains("Oculta"));
         QCOMPARE(texto.count("\f"), paginas);
+    }
+    void imprimeIgualEnCualquierResolucion()
+    {
+        // Cell texts and header fonts keep their size on a device finer than the screen.
+        QTemporaryDir dir;
+        vaSpread g;
+        LlenarGrillaSpread(g, 4, 3);
+        g.SetPrintHeader(QStringLiteral("/fn\"Times\"/fz\"20\"/fb1Título/fb0/n/cCentro"));
+        g.SetPrintMarginLeft(2500);
+        g.SetPrintMarginTop(1000);
+        QRect cajas[2];
+        for (int i = 0; i < 2; ++i) {
+            const QString archivo = dir.filePath(QStringLiteral("r%1.pdf").arg(i));
+            {
+                QPdfWriter pdf(archivo);
+                pdf.setResolution(i == 0 ? 96 : 600);
+                QCOMPARE(g.Imprimir(pdf), 1);
+            }
+            cajas[i] = TintaDePdfSpread(archivo);
+        }
+        QVERIFY(!cajas[0].isEmpty());
+        QVERIFY2(std::abs(cajas[0].width() - cajas[1].width()) <= 2 && std::abs(cajas[0].height() - cajas[1].height()) <= 2,
+                 qPrintable(QStringLiteral("%1x%2 %3x%4").arg(cajas[0].width()).arg(cajas[0].height())
+                                .arg(cajas[1].width()).arg(cajas[1].height())));
+        // The left margin of 2500 twips (1.74 inch) at 40 dpi.
+        QVERIFY2(std::abs(cajas[0].left() - 69) <= 2, qPrintable(QString::number(cajas[0].left())));
+        const QString texto = TextoPdfSpread(dir.filePath(QStringLiteral("r1.pdf")));
+        QVERIFY(texto.contains(QStringLiteral("Título")));
+        QVERIFY(!texto.contains(QStringLiteral("/f")));
+    }
+
+    void unaPaginaReduceLaGrilla()
+    {
+        QTemporaryDir dir;
+        vaSpread g;
+        LlenarGrillaSpread(g, 120, 30);
+        for (bool unaPagina : {false, true}) {
+            g.SetPrintSmartPrint(unaPagina);
+            QPdfWriter pdf(dir.filePath(QStringLiteral("p%1.pdf").arg(unaPagina)));
+            pdf.setResolution(96);
+            const int paginas = g.Imprimir(pdf);
+            QVERIFY(unaPagina ? paginas == 1 : paginas > 2);
+        }
+        const QString texto = TextoPdfSpread(dir.filePath(QStringLiteral("p1.pdf")));
+        QVERIFY(texto.contains(QStringLiteral("120,30")));
+    }
+    void cabeceraLargaDentroDeLaPagina()
+    {
+        QTemporaryDir dir;
+        vaSpread g;
+        LlenarGrillaSpread(g, 2, 2);
+        g.SetPrintHeader(QStringLiteral("/c/fz\"20\"") + QString(60, QLatin1Char('X')));
+        g.SetPrintMarginLeft(1440);
+        g.SetPrintMarginRight(1440);
+        const QString archivo = dir.filePath(QStringLiteral("larga.pdf"));
+        {
+            QPdfWriter pdf(archivo);
+            pdf.setResolution(300);
+            g.Imprimir(pdf);
+        }
+        const QRect caja = TintaDePdfSpread(archivo);
+        const QImage pagina(archivo + QStringLiteral(".png"));
+        QVERIFY2(caja.left() >= 38 && caja.right() <= pagina.width() - 38,
+                 qPrintable(QStringLiteral("%1..%2 de %3").arg(caja.left()).arg(caja.right()).arg(pagina.width())));
     }
 };
 ZOLM_PRUEBA(PruebaVaSpread)

@@ -105,8 +105,8 @@ private Q_SLOTS:
         QVERIFY(menu->cmdGuardias->isVisible());
         // The one report control of the program gets the session's connection text.
         QCOMPARE(menu->CrystalReport.Connect,
-                 "DATABASE=Gestion;SERVER=srvtrafico;DRIVER=" + NEEDED1::Aplicacion->DriverODBC
-                     + ";DSN=ZOLMDEMO;UID=" + NEEDED1::Aplicacion->Login + ";PWD=" + NEEDED1::Aplicacion->Password);
+                 "DATABASE=Gestion;SERVER=srvtrafico;DSN=ZOLMDEMO;UID=" + NEEDED1::Aplicacion->Login
+                     + ";PWD=" + NEEDED1::Aplicacion->Password);
         QCOMPARE(FuncionesVarias::ListaImagenesImpresion(), &menu->imgRutinasImpresion);
 
         // Every button opens its board; a right the user lacks opens nothing,

@@ -1,0 +1,242 @@
+#pragma once
+// The services-on-sale board: the dispatchers' console. It searches the
+// dated services of a company (or of every company of a traffic office) over
+// a departure or arrival range, shows them with their states, seats, buses,
+// crews and markers, the route of the focused one beside them, and starts
+// the commands on the focused service (ComandoTablero).
+//
+// Its parts: the window (this file's .cpp), the search and the grid
+// (_Busqueda), the filters (_Filtros) and the route pane (_Recorrido).
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "ServicioSeleccionado.h"
+#include "platform/ControlReporte.h"
+#include "ui/Ventana.h"
+
+class ConjuntoPermisos;
+class CuadroCombo;
+class FuenteReporteAplicacion;
+class GrillaDatos;
+class LeyendaGrillaDatos;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QToolBox;
+class fpDateTime;
+class fpText;
+class vaSpread;
+
+class frmServiciosEnVenta : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(bool Exito MEMBER Exito)
+public:
+    explicit frmServiciosEnVenta(QWidget* padre = nullptr);
+    ~frmServiciosEnVenta() override;
+
+    // Set by the dialogs that change data: the board searches again.
+    bool Exito = false;
+
+    // ---- board variables
+    bool Cargando = false;
+    bool SalirPresionado = false;
+    bool PermisoTarjetasTacografo = false;
+    bool GPSHabilitado = false;
+    bool UtilizaNroOrdenAuto = false;
+    bool ConfiguracionOriginal = false;
+    QString ConexionBusqueda;
+    int IndiceFilaSuperior = 0;
+    int IndiceFilaEnfocada = 0;
+
+    // The rights of the board's commands (the hidden "Permisos" buttons).
+    ConjuntoPermisos* Derechos;
+
+    // ---- controls
+    QSplitter* SSSplitter1;
+    QFrame* SSFrame2;
+    QToolBox* dxSideBar1;
+    GrillaDatos* dxDBGrid1;
+    LeyendaGrillaDatos* SSPanel3;
+    QFrame* SSPanel2;
+
+    CuadroCombo* cmbEmpresa;
+    QPushButton* cmdSeleccionarEmpresa;
+    QCheckBox* chkTodasEmpresas;
+    CuadroCombo* cmbAgenciasTrafico;
+    QPushButton* cmdSeleccionarOficinaTrafico;
+    QCheckBox* chkTodasAgencias;
+    fpDateTime* Te_fec_desde;
+    fpDateTime* txtHoraDesde;
+    fpDateTime* TE_fec_hasta;
+    fpDateTime* txtHoraHasta;
+    QPushButton* cmdIgual;
+    QRadioButton* optTipoFecha[2];
+    fpText* TE_Sercod;
+    QCheckBox* chkTodos;
+    QCheckBox* chkActivos;
+    QCheckBox* chkInactivos;
+    QCheckBox* chkRefuerzos;
+    QCheckBox* chkVaciosDeLinea;
+    QCheckBox* chkFueraLinea;
+    QPushButton* cmdFiltrosGeograficos;
+    QGroupBox* fraAlertasCNRT;
+
+    QFrame* picFiltrosGeograficos;
+    QFrame* Frame2;
+    QPushButton* cmdCancelarFiltroGeografico;
+    QPushButton* cmdLimpiarFiltrosGeograficos;
+    QFrame* picCombos;
+    CuadroCombo* cboRegionOrigen;
+    CuadroCombo* cboRegionDestino;
+    CuadroCombo* cmbParadaOrigen;
+    CuadroCombo* cmbParadaDestino;
+    CuadroCombo* cmbParadaPasaPor;
+    CuadroCombo* cmbParadaPasaPor2;
+    CuadroCombo* cmbParadaNoPasaPor;
+    CuadroCombo* cmbLineas;
+    CuadroCombo* cmbGruposServicios;
+    CuadroCombo* cmbPool;
+    CuadroCombo* cmbCalidades;
+    CuadroCombo* cmbTipoServicio;
+    QPushButton* cmdSeleccionarPunto1;
+    QPushButton* cmdSeleccionarPunto2;
+    QPushButton* cmdSeleccionarParadaOrigen;
+    QPushButton* cmdSeleccionarParadaDestino;
+    QPushButton* cmdSeleccionarParadaPasaPor;
+    QPushButton* cmdSeleccionarParadaPasaPor2;
+    QPushButton* cmdSeleccionarParadaNoPasaPor;
+    QPushButton* cmdSeleccionarLineas;
+    QPushButton* cmSeleccionarGruposServicios;
+    QPushButton* cmdSeleccionarPool;
+    QPushButton* cmdSeleccionarCalidades;
+    QPushButton* cmdSeleccionarTipoServicio;
+
+    vaSpread* Gr_MaeCam;
+    QLabel* lblParada;
+    QGroupBox* panFueraLinea;
+    QLabel* lblFueraLineaOrigen;
+    QLabel* lblFueraLineaDestino;
+    QPushButton* B_Buscar;
+    QPushButton* cmdSalir;
+
+    QMenu* mnuPopUp;
+    QAction* mnuPopHoja;
+    QAction* mnuSepGPS;
+    QAction* mnuConsultarGPS;
+    QAction* mnuCopiarGrillaAlPortapapeles;
+    QAction* mnuSepConfiguracion;
+    QAction* mnuPopConfiguracionPorDefecto;
+
+    // The board's own report control (the driver report).
+    Plataforma::ControlReporte cryReporte551;
+
+    // ---- window (frmServiciosEnVenta.cpp)
+    // <program folder>/<USER>GrillaServiciosEnVentaV0342.Zolm, or the same
+    // name in the user's data folder when the program folder cannot be written.
+    QString ArchivoConfiguracionGrilla() const;
+    // The user name as it goes into a file name: trimmed, upper case, every
+    // character a file name cannot hold written as %XX.
+    static QString UsuarioEnArchivo(const QString& usuario);
+    void CopiarParadasOrigen();
+    void RestaurarConfiguracionOriginal();
+    // A right by name in the board's subsystem.
+    bool TienePermiso(const QString& nombre) const;
+
+    // ---- search and grid (frmServiciosEnVenta_Busqueda.cpp)
+    void BuscarServicios();
+    bool HayFiltroBasico() const;
+    bool ConfirmarRangoFechas();
+    void EjecutarBusqueda();
+    QString GrabarBusqueda();
+    // The 24 arguments of the search call, in order, from the filters.
+    QStringList ArgumentosBusqueda() const;
+    void LeerGrilla(const QString& clave);
+    // The data set closed: the grid shows no rows (ConexionBusqueda stays).
+    void VaciarGrilla();
+    void FormatearColumnasGrilla();
+    void GuardarPosicionGrilla();
+    int FilaEnfocadaIndice() const;
+    void RestaurarPosicionGrilla();
+    bool HayFiltroGeografico() const;
+    bool MarcarFiltroGeografico();
+    bool FiltroGeograficoMarcado() const;
+    void OcultarFiltrosGeograficos();
+
+    // ---- the focused row (frmServiciosEnVenta_Busqueda.cpp)
+    bool ValidarFilaSeleccionada(bool requiereFila);
+    ServicioSeleccionado LeerServicioSeleccionado() const;
+    QString ValorColumnaFila(const QString& campo) const;
+    bool LlevaAzafata() const;
+
+    // ---- filters (frmServiciosEnVenta_Filtros.cpp)
+    void CargarLineas(const QString& empresa);
+    void CargarGruposServicios(const QString& empresa);
+    void CargarCalidades(const QString& empresa);
+    void CargarOficinasTrafico();
+    void AlternarFiltrosGeograficos();
+    void LimpiarFiltrosGeograficos();
+    void ResaltarTipoFecha();
+    // The twelve geographic combos, in the order the panel clears them.
+    QList<CuadroCombo*> CombosGeograficos() const;
+
+    // ---- route pane (frmServiciosEnVenta_Recorrido.cpp)
+    void CargarRecorrido();
+    void MostrarParadaRecorrido(int fila);
+    void MostrarTooltipRecorrido(int x, int y);
+    void VaciarRecorrido();
+    // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
+    static void PintarRecorrido(vaSpread* grilla);
+
+protected:
+    bool Form_Load() override;
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CrearControles();
+    void CrearFiltros();
+    void CrearFiltrosGeograficos();
+    void CrearRecorrido();
+    void ConectarFiltros();
+    void PrepararGrillaServicios();
+    void AjustarVentana();
+    void UbicarPaneles();
+    void CargarDisenioVentana();
+    void FormKeyUp(int codigo, int shift);
+    void dxDBGrid1_OnChangeNode();
+    void Form_Unload();
+    void UbicarFiltrosGeograficos();
+
+    // Filters (frmServiciosEnVenta_Filtros.cpp).
+    void cmbEmpresa_Click();
+    void cmbEmpresa_Change();
+    void cmbEmpresa_LostFocus(QWidget* nuevo);
+    void SeleccionarEmpresa();
+    void chkTodasEmpresas_Click();
+    void cmbAgenciasTrafico_Click();
+    void cmbAgenciasTrafico_LostFocus(QWidget* nuevo);
+    void SeleccionarOficinaTrafico();
+    void chkTodasAgencias_Click();
+    void Interruptor_Click(QCheckBox* marcado);
+    void TE_Sercod_Change();
+    void AbrirSelector(CuadroCombo* combo, const QString& titulo);
+    void ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, int patron);
+    void LimpiarGrillaYRecorrido();
+
+    std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
+    bool m_descargada = false;
+    bool m_panelesUbicados = false;
+    // The key release acted on last and the control it started at.
+    const QEvent* m_ultimaTecla = nullptr;
+    QPointer<QWidget> m_ultimoReceptor;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// A result set as the rows of a data grid (GrillaDatos): the call runs
+// through the application object and its first result set, names and
+// values as the buffer holds them, becomes one TablaTexto; the buffer is
+// given back afterwards.
+
+#include <QString>
+#include <optional>
+
+#include "platform/GrillaDatosModelos.h"
+
+class ClsAplicacion;
+
+namespace GrillaDatosConsulta {
+
+// The rows of the call; nothing when the call failed (the application
+// object has shown why). A call without rows gives its columns and no rows.
+std::optional<TablaTexto> Consultar(ClsAplicacion& app, const QString& sql);
+
+// The result set the buffer holds.
+TablaTexto DesdeBuffer(const ClsAplicacion& app);
+
+} // namespace GrillaDatosConsulta

@@ -1,0 +1,98 @@
+#pragma once
+// A traffic session on a fresh demo database, as a login leaves it (user,
+// staff number, company, agency, the user's rights), with the program folder
+// in a temporary folder, and the services-on-sale board opened on it.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "BaseDePrueba.h"
+#include "app/ClsAplicacion.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/CuadroCombo.h"
+#include "platform/GrillaDatos.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "services/tablero/frmServiciosEnVenta.h"
+#include "ui/ClsSeguridad.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/NEEDED1.h"
+
+// A step of a table test on the board.
+using PasoTablero = std::function<void(frmServiciosEnVenta&)>;
+Q_DECLARE_METATYPE(PasoTablero)
+
+struct SesionTablero {
+    ServidorPrueba servidor;
+    ClsAplicacion app{servidor.Odbc()};
+    ClsSeguridad seguridad;
+    QTemporaryDir programa;
+
+    explicit SesionTablero(const QString& usuario = "SUPERV", const QString& legajo = "1001",
+                           const QString& agencia = "RET001")
+    {
+        QString texto;
+        app.Connect(0, texto);
+        app.Usuario = usuario;
+        app.Legajo = legajo;
+        app.Empresa = "ZOL";
+        app.Agencia = agencia;
+        app.Modulo = "2";
+        NEEDED1::Aplicacion = &app;
+        NEEDED1::EmpresaSesion = app.Empresa;
+        NEEDED1::Seguridad = &seguridad;
+        seguridad.CargarColleccionesPermisos();
+        ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
+        Plataforma::FijarCarpetaPrograma(programa.path());
+    }
+    ~SesionTablero()
+    {
+        NEEDED1::Aplicacion = nullptr;
+        NEEDED1::Seguridad = nullptr;
+        Plataforma::FijarCarpetaPrograma(QString());
+    }
+
+    // A board loaded (not shown).
+    std::unique_ptr<frmServiciosEnVenta> Tablero()
+    {
+        auto t = std::make_unique<frmServiciosEnVenta>();
+        t->Cargar();
+        return t;
+    }
+    // A board shown and active, for the focus and key handling.
+    std::unique_ptr<frmServiciosEnVenta> TableroVisible()
+    {
+        auto t = Tablero();
+        t->show();
+        QApplication::setActiveWindow(t.get());
+        [[maybe_unused]] const bool activa = QTest::qWaitForWindowActive(t.get());
+        return t;
+    }
+
+    QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+    void Sql(const QString& sql) const { QCOMPARE(servidor.EjecutarSql(sql), QString()); }
+};
+
+// The codes of the grid's rows, in the order read.
+inline QStringList CodigosTablero(const frmServiciosEnVenta& t)
+{
+    QStringList codigos;
+    for (int f = 0; f < t.dxDBGrid1->CantidadFilas(); ++f)
+        codigos << t.dxDBGrid1->Valor(f, "Codigo").value_or(QString());
+    return codigos;
+}
+
+// Searches one service by its code over the range that holds it.
+inline void BuscarServicioTablero(frmServiciosEnVenta& t, const QString& codigo, const QDate& dia)
+{
+    t.TE_Sercod->setText(codigo);
+    t.Te_fec_desde->SetFecha(dia);
+    t.TE_fec_hasta->SetFecha(dia);
+    t.BuscarServicios();
+}
