@@ -108,7 +108,9 @@ private Q_SLOTS:
         frmPlanoMicroUsos w;
         QVERIFY(w.CargarGrillasUsos("ZOL", "1"));
         QVERIFY(arbol.size() > 3);
-        QCOMPARE(arbol.first(), QString("Modelos (1)"));
+        const QString modelos = a.servidor.ConsultarSql("SELECT count(*) FROM Modelos WHERE Empresa = 'ZOL' AND Distribucion = 1");
+        QVERIFY(modelos.toInt() > 0);
+        QCOMPARE(arbol.first(), "Modelos (" + modelos + ")");
         QVERIFY(arbol.contains("  Modelo 5101 22:30 - Retiro - Córdoba"));
         QVERIFY(arbol.filter(QRegularExpression("^Servicios desde hoy")).size() == 1);
         QVERIFY(arbol.filter(QRegularExpression("^Unidades \\(\\d+\\)$")).size() == 1);
