@@ -138,6 +138,8 @@ private Q_SLOTS:
         QVERIFY(e->chkIda->isChecked());
         QCOMPARE(e->fpVueltaCodigo->text(), QString("1002"));
         QVERIFY(!e->fpVueltaHora->isHidden());
+        QCOMPARE(e->fpVueltaHora->Value(), QString("08:00"));
+        QCOMPARE(e->fpCodigoCNRT->text(), p.Valor("SELECT CodigoCNRT FROM Modelos WHERE Modelo = '1001'"));
     }
 
     void losTiposDeViandaPidenRecorridoYCalidad_data()

@@ -490,6 +490,7 @@ bool frmModelosABM4::Design()
         Calendario.txtHasta->SetRango(hoy, Calendario.txtHasta->Maximo());
     }
     fpVueltaHora->setVisible(!VueltaHora.trimmed().isEmpty());
+    fpVueltaHora->SetValue(VueltaHora.trimmed());
     CargarListaTiposServicio();
     {
         const auto silencio = I::Silenciar(this);
@@ -589,6 +590,8 @@ void frmModelosABM4::CargarDatosModelo()
     app->AsignarDatos(this);
     fpHora->SetFormato(frmModelosABM4Interno::kFormatoHora);
     fpHora->SetValue(hora.trimmed());
+    // A code, not an amount: no thousands separator.
+    fpCodigoCNRT->SetMiles(false);
     txtPuntosAPF->setText(QString::number(puntos));
     Cal->ArmarCalendario(RelojSistema::Hoy(), Calendario.txtHasta->Fecha());
 }
