@@ -1,6 +1,7 @@
 // The usage tree that confirms the update of a seat map in use: its tree,
 // its answers, a map used nowhere and a query that fails.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 

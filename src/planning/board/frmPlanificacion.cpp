@@ -341,6 +341,9 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
 frmPlanificacion::~frmPlanificacion()
 {
     qApp->removeEventFilter(this);
+    // The controls outlive this part of the window: what they signal while they go reaches nothing.
+    for (QObject* hijo : findChildren<QObject*>())
+        hijo->disconnect(this);
 }
 
 // ---------------------------------------------------------------- load
@@ -353,6 +356,8 @@ bool frmPlanificacion::Form_Load()
     objGrilla->SetColumnaBusqueda(2);
     // The rights were applied from the tags before the load.
     HabilitarMenuPopup();
+    // The popup shows the annul mode of "Dados de Baja" before the first search too.
+    ConfigurarModoAnulacion();
     for (vaSpread* g : {GR_PlaSer, Gr_MaeCamPlan}) {
         g->SetMaxRows(0);
         g->SetMaxCols(0);

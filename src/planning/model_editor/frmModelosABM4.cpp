@@ -404,7 +404,12 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     resize(1120, 700);
 }
 
-frmModelosABM4::~frmModelosABM4() = default;
+frmModelosABM4::~frmModelosABM4()
+{
+    // The controls outlive this part of the window: what they signal while they go reaches nothing.
+    for (QObject* hijo : findChildren<QObject*>())
+        hijo->disconnect(this);
+}
 
 // ---------------------------------------------------------------- properties
 
