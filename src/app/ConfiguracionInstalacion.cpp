@@ -25,6 +25,7 @@ const CampoInstalacion kCamposInstalacion[] = {
     {"EmpresaMadre", &ConfiguracionInstalacion::EmpresaMadre},
     {"ClaveMarca", &ConfiguracionInstalacion::ClaveMarca},
     {"DigestActualizador", &ConfiguracionInstalacion::DigestActualizador},
+    {"ServidorMapas", &ConfiguracionInstalacion::ServidorMapas},
 };
 } // namespace
 
@@ -38,8 +39,11 @@ ConfiguracionInstalacion ConfiguracionInstalacion::Demo()
     c.ClaveServicioWeb = QStringLiteral("ZolmDemoGps");
     c.EmpresaMadre = QStringLiteral("ZOL");
     c.ClaveMarca = QStringLiteral("tambelune");
+    c.ServidorMapas = ServidorMapasPredeterminado();
     return c;
 }
+
+QString ConfiguracionInstalacion::ServidorMapasPredeterminado() { return QStringLiteral("https://maps.google.com"); }
 
 QString ConfiguracionInstalacion::Ruta()
 {

@@ -1,10 +1,11 @@
 #pragma once
 // The installation settings: the database login and password, the key and
-// suffix of user passwords, the web-service key, the parent company and the
-// branding key. They live in a file of the user's configuration folder
-// (~/.config/Zolm/Vardel32/Instalacion.ini), outside the program folder and
-// readable only by its owner; a missing file is written with the demo
-// installation's values at first start. No value is ever logged or shown.
+// suffix of user passwords, the web-service key, the parent company, the
+// branding key and the host of the web map. They live in a file of the
+// user's configuration folder (~/.config/Zolm/Vardel32/Instalacion.ini),
+// outside the program folder and readable only by its owner; a missing file
+// is written with the demo installation's values at first start. No value is
+// ever logged or shown.
 
 #include <QString>
 
@@ -18,6 +19,10 @@ struct ConfiguracionInstalacion {
     QString ClaveMarca;
     // SHA-256 of the updater program, for servers that do not announce it (optional).
     QString DigestActualizador;
+    // The public web map of a bus's position: its scheme and host ("https://
+    // host" for https; a bare host is reached over http). Empty: the default.
+    QString ServidorMapas;
+    static QString ServidorMapasPredeterminado();
 
     // The values of the demo installation.
     static ConfiguracionInstalacion Demo();

@@ -6,7 +6,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // The boards of the main window.
         {"frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta"},
         {"frmPlanificacion", "Planificación", "Planificacion"},
-        {"FrmMicros", "Unidades", "Unidades"},
         {"FrmChoferes", "Personal", "Personal"},
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
@@ -17,6 +16,13 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // Route sheets.
         {"frmHojaDeRutaMirn", "Hoja de Ruta"},
         {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
+        // Opened by the bus register and the bus assignment.
+        {"frmAlarmas", "Alarmas"},
+        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
+        {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
+        {"frmPlanoMicroabm", "Planos Micros"},
+        {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
+        {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
     };
     return pendientes;
 }

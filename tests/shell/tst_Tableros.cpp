@@ -32,7 +32,6 @@ private Q_SLOTS:
         };
         fila("frmServiciosEnVenta", "Servicios en Venta", "Servicios en Venta");
         fila("frmPlanificacion", "Planificación", "Planificacion");
-        fila("FrmMicros", "Unidades", "Unidades");
         fila("FrmChoferes", "Personal", "Personal");
         fila("frmGuardias", "Guardias", "");
         fila("frmControlesSalida", "Controles de Salida", "");
