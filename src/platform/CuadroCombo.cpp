@@ -63,30 +63,49 @@ int CuadroCombo::BuscarCodigo(const QComboBox* combo, const QString& codigo, int
     return -1;
 }
 
+bool CuadroCombo::Tecla(QKeyEvent* k)
+{
+    int codigo = Plataforma::CodigoTeclaVb(k->key());
+    const int shift = Plataforma::EstadoShiftVb(k->modifiers());
+    if (k->type() == QEvent::KeyRelease) {
+        if (codigo)
+            Q_EMIT KeyUp(&codigo, shift);
+        return codigo == 0 && Plataforma::CodigoTeclaVb(k->key()) != 0;
+    }
+    if (codigo) {
+        Q_EMIT KeyDown(&codigo, shift);
+        if (!codigo)
+            return true;
+    }
+    int ansi = Plataforma::CodigoAnsiVb(k->text());
+    if (ansi) {
+        Q_EMIT KeyPress(&ansi);
+        if (!ansi)
+            return true;
+    }
+    return false;
+}
+
 bool CuadroCombo::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        int codigo = Plataforma::CodigoTeclaVb(k->key());
-        const int shift = Plataforma::EstadoShiftVb(k->modifiers());
-        if (e->type() == QEvent::KeyRelease) {
-            if (codigo)
-                Q_EMIT KeyUp(&codigo, shift);
-            return codigo == 0 && Plataforma::CodigoTeclaVb(k->key()) != 0;
-        }
-        if (codigo) {
-            Q_EMIT KeyDown(&codigo, shift);
-            if (!codigo)
-                return true;
-        }
-        int ansi = Plataforma::CodigoAnsiVb(k->text());
-        if (ansi) {
-            Q_EMIT KeyPress(&ansi);
-            if (!ansi)
-                return true;
-        }
-    }
+    if (objeto == lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        && Tecla(static_cast<QKeyEvent*>(e)))
+        return true;
     return QComboBox::eventFilter(objeto, e);
+}
+
+// The keys typed while the combo has the focus come here and go on to the
+// edit box without passing its event filter.
+void CuadroCombo::keyPressEvent(QKeyEvent* e)
+{
+    if (!Tecla(e))
+        QComboBox::keyPressEvent(e);
+}
+
+void CuadroCombo::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!Tecla(e))
+        QComboBox::keyReleaseEvent(e);
 }
 
 void CuadroCombo::focusOutEvent(QFocusEvent* e)

@@ -41,5 +41,11 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    // Emits the key signals of a key event; true when a handler took the key.
+    bool Tecla(QKeyEvent* k);
 };
