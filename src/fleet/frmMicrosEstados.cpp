@@ -1,6 +1,7 @@
 #include "frmMicrosEstados.h"
 
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,6 +59,9 @@ frmMicrosEstados::frmMicrosEstados(QWidget* padre) : Ventana(padre, QStringLiter
     resize(440, 420);
 
     Gr_EstMic->installEventFilter(this);
+    setTabOrder(txtObservaciones, Gr_EstMic);
+    setTabOrder(Gr_EstMic, cmdAceptar);
+    setTabOrder(cmdAceptar, cmdCancelar);
     connect(Gr_EstMic, &vaSpread::Click, this, [this](int, int fila) {
         if (fila > 0)
             TomarEstado();
@@ -76,6 +80,7 @@ bool frmMicrosEstados::Form_Load()
     txtObservaciones->setPlainText(Observaciones.left(LargoObservacion));
     ObservacionCambiada();
     NEEDED1::Aplicacion->CargarSQL(Gr_EstMic, Llamada(QStringLiteral("Micros_Estados_Disponibles_Gri")).Texto(Empresa), false, true);
+    Gr_EstMic->horizontalHeader()->setStretchLastSection(true);
     return true;
 }
 
@@ -94,6 +99,14 @@ void frmMicrosEstados::keyPressEvent(QKeyEvent* evento)
         return;
     }
     Ventana::keyPressEvent(evento);
+}
+
+void frmMicrosEstados::showEvent(QShowEvent* evento)
+{
+    Ventana::showEvent(evento);
+    // The list takes its state when the user goes to it, not by opening.
+    txtObservaciones->setFocus();
+    txtObservaciones->moveCursor(QTextCursor::End);
 }
 
 void frmMicrosEstados::TomarEstado()
