@@ -35,15 +35,18 @@ void Interceptar(const QString& procedimiento)
     const std::vector<QString> sentencias = script->sentencias;
     Servidor::RegistrarProcedimiento(cabecera, [procedimiento, sentencias](Servidor::Contexto& c) {
         QQueue<Forzado>& cola = Forzados()[procedimiento];
-        if (!cola.isEmpty()) {
+        if (!cola.isEmpty() && !cola.head().script) {
             const Forzado f = cola.dequeue();
             if (!f.error.isEmpty())
                 c.Error(f.error);
-            if (!f.sql.isEmpty())
-                c.Ejecutar(f.sql);
+            for (const QString& sentencia : Servidor::SepararSentencias(f.sql))
+                if (!sentencia.trimmed().isEmpty())
+                    c.Ejecutar(sentencia);
             c.Retornar(f.retorno.value_or(0));
             return;
         }
+        if (!cola.isEmpty())
+            cola.dequeue();
         for (const QString& sentencia : sentencias)
             if (!c.Ejecutar(sentencia))
                 return;

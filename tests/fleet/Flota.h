@@ -41,14 +41,17 @@ public:
 
 // What the next call of a procedure answers instead of its script: a result
 // set (an SQL statement run as the script would), a return value, or an error.
+// Script() lets that call run the script, for a forced answer of a later call.
 struct Forzado {
-    QString sql;
+    QString sql;   // statements separated by ";"
     std::optional<int> retorno;
     QString error;
+    bool script = false;
 };
 inline Forzado Retorno(int valor) { return {QString(), valor, QString()}; }
 inline Forzado Error(const QString& texto) { return {QString(), std::nullopt, texto}; }
 inline Forzado Filas(const QString& sql) { return {sql, std::nullopt, QString()}; }
+inline Forzado Script() { return {QString(), std::nullopt, QString(), true}; }
 void Forzar(const QString& procedimiento, const Forzado& forzado);
 void LimpiarForzados();
 
