@@ -6,8 +6,9 @@
 -- inspection and insurance are valid on the departure day (Tec, Seg: 0 no
 -- date, 1 valid, 2 expired), whether its last service leaves it away from the
 -- service's first stop (DistintasCabeceras) and whether it suits the service
--- (Cumple: enough seats, the service's class, no other service at that time
--- and valid papers where the company checks them). The suitable buses come first.
+-- (Cumple: enough seats, the service's class, agreed kilometres for its
+-- length, no other service at that time and valid papers where the company
+-- checks them). The suitable buses come first.
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
             THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
            AS "@EmpresaBus",
@@ -20,7 +21,9 @@ SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
        CAST(trim(coalesce(@Cantidad, '')) AS INT) AS "@Asientos";
 SELECT s.ServicioId AS "@ServicioId", s.Empresa AS "@EmpresaServicio", s.Fecha AS "@Salida",
        coalesce(s.Llegada, s.Fecha) AS "@Llegada", coalesce(s.Calidad, '') AS "@Calidad", s.VinculadoId AS "@VinculadoId",
-       (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1) AS "@Origen"
+       (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1) AS "@Origen",
+       CASE WHEN s.KmsPactados > 0 THEN s.KmsPactados
+            ELSE coalesce((SELECT max(h.Kms) FROM RecorridosHorarios h WHERE h.Recorrido = s.Recorrido), 0) END AS "@Kms"
   FROM Servicios s
  WHERE s.Servicio = trim(coalesce(@Servicio, '')) AND s.Fecha = fecha(@Fecha)
  ORDER BY s.Empresa = @EmpresaSel DESC, s.Empresa = @EmpresaBus DESC, s.Empresa
@@ -62,6 +65,7 @@ WITH Buses AS (
            CASE WHEN @Origen IS NOT NULL AND m.Ubicacion IS NOT NULL AND m.Ubicacion <> @Origen THEN '1' ELSE '0' END
                AS DistintasCabeceras,
            CASE WHEN m.Asientos >= coalesce(@Asientos, 0) AND m.Calidad = @Calidad AND NOT m.Superpuesto
+                     AND (m.KmsPactados = 0 OR m.KmsPactados >= @Kms)
                      AND (@VerificarTecnica = 'N' OR m.Tec <> '2') AND (@VerificarSeguro = 'N' OR m.Seg <> '2')
                 THEN '1' ELSE '0' END AS Cumple
       FROM Marcadas m
