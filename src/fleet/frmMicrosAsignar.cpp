@@ -568,7 +568,8 @@ void frmMicrosAsignar::VerPlano()
     const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
     if (!plano)
         return;
-    plano->Fijar("Empresa", cmbEmpresa->currentText().trimmed()).Fijar("Codigo", codigo);
+    // The viewer takes the company's code, not the combo's whole text.
+    plano->Fijar("Empresa", EmpresaUnidadCodigo()).Fijar("Codigo", codigo);
     Plataforma::MostrarModal(plano.get());
 }
 
