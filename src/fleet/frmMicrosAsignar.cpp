@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
@@ -192,8 +194,9 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre) : Ventana(padre, QStringLiter
     todo->addWidget(fraSuperposicion, 1);
     todo->addWidget(lblNotaDistintaCabecera);
     todo->addLayout(busqueda);
-    resize(FuncionesVarias::TwipsAPixeles(12000, this, Qt::Horizontal),
-           FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
+    // Wide enough for the candidates' location and last service.
+    const QSize pantalla = screen() ? screen()->availableSize() : QSize(1080, 660);
+    resize(std::min(1080, pantalla.width()), std::min(660, pantalla.height()));
 
     // Every change of the filters empties the grid; the user searches again.
     connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {

@@ -45,6 +45,7 @@ frmServiciosUnidadGPS::frmServiciosUnidadGPS(QWidget* padre)
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addLayout(botones);
+    setMinimumWidth(520);   // the whole caption
 
     connect(Command1, &QPushButton::clicked, this, &frmServiciosUnidadGPS::VerMapa);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);

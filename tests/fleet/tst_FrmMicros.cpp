@@ -175,7 +175,7 @@ private Q_SLOTS:
         c.Sql("INSERT INTO Empresas (Empresa, Nombre) VALUES ('ZZV', 'Sin Unidades')");
         Registro r;
         for (QAction* entrada : r.w.MnEntradas)
-            QVERIFY(entrada->isEnabled());
+            QVERIFY2(entrada->isEnabled() || !entrada->isVisible(), qPrintable(entrada->text()));
         r.w.cmbEmpresa->setEditText(QStringLiteral("ZZV"));
         Q_EMIT r.w.cmbEmpresa->activated(r.w.cmbEmpresa->currentIndex());
         Pruebas::LimpiarGanchos();
@@ -217,16 +217,24 @@ private Q_SLOTS:
     void laEntradaGPSSigueAlDiseno_data()
     {
         QTest::addColumn<QString>("habilitado");
-        QTest::newRow("con GPS") << "1";
-        QTest::newRow("sin GPS") << "0";
+        QTest::addColumn<bool>("servicio");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("con GPS y su servicio") << "1" << true << true;
+        QTest::newRow("con GPS sin servicio") << "1" << false << false;
+        QTest::newRow("sin GPS") << "0" << true << false;
     }
     void laEntradaGPSSigueAlDiseno()
     {
         QFETCH(QString, habilitado);
+        QFETCH(bool, servicio);
+        QFETCH(bool, visible);
         Flota::Cliente c;
         c.Sql(QString("UPDATE ServiciosEnVentaOpciones SET GPSHabilitado = '%1' WHERE Empresa = 'ZOL'").arg(habilitado));
+        if (servicio)
+            c.Sql("INSERT INTO ConfiguracionGPS VALUES (1, 'ZOL', 'guid', 'A', 'https://gps.example.com/s.asmx?WSDL', 'S', "
+                  "'SSoap', 'UTF-8', 'x')");
         Registro r;
-        QCOMPARE(r.w.MnEntradas[FrmMicros::ConsultarGPS]->isVisible(), habilitado == "1");
+        QCOMPARE(r.w.MnEntradas[FrmMicros::ConsultarGPS]->isVisible(), visible);
     }
 
     // What the state dialog does decides whether the register searches

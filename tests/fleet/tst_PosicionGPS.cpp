@@ -215,6 +215,8 @@ private Q_SLOTS:
         mapa.Longitud = longitud;
         QVERIFY(mapa.Cargar());
         QCOMPARE(mapa.windowTitle(), QString("Google Maps (Beta)"));
+        if (QByteArray(QTest::currentDataTag()) == "https configurado")
+            Capturas::Guardar(&mapa, "mapa-gps");
         QCOMPARE(mapa.Direccion().toString(QUrl::FullyEncoded), direccion);
         QCOMPARE(navegador.Abiertas.size(), direccion.isEmpty() ? 0 : 1);
         if (!direccion.isEmpty())
