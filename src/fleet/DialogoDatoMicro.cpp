@@ -101,16 +101,18 @@ bool DialogoDatoMicro::Form_Load()
 
 void DialogoDatoMicro::Seleccionar()
 {
-    const QString elegido = FuncionesVarias::ComboSeleccionarDeGrilla(cboLista, QString::fromUtf8(m_textos.Selector), true);
+    const QString elegido =
+        FuncionesVarias::ComboSeleccionarDeGrilla(cboLista, QString::fromUtf8(m_textos.Selector), true);
     cboLista->setEditText(elegido);
     cboLista->setFocus();
 }
 
 void DialogoDatoMicro::Aceptar()
 {
-    const int indice = cboLista->currentText().isEmpty()
-                           ? -1
-                           : FuncionesVarias::ComboBuscarCodigo(cboLista, CuadroCombo::CodigoDe(cboLista->currentText()));
+    const int indice =
+        cboLista->currentText().isEmpty()
+            ? -1
+            : FuncionesVarias::ComboBuscarCodigo(cboLista, CuadroCombo::CodigoDe(cboLista->currentText()));
     if (indice < 0) {
         Plataforma::MsgBox(QString::fromUtf8(m_textos.SinEleccion), vb::vbExclamation);
         cboLista->setFocus();
@@ -136,7 +138,8 @@ void DialogoDatoMicro::Aceptar()
 
 void DialogoDatoMicro::Cancelar()
 {
-    if (Plataforma::MsgBox(QStringLiteral("¿Desea cancelar la operación?"), vb::vbYesNo | vb::vbExclamation) == vb::vbYes)
+    if (Plataforma::MsgBox(QStringLiteral("¿Desea cancelar la operación?"), vb::vbYesNo | vb::vbExclamation) ==
+        vb::vbYes)
         close();
 }
 

@@ -17,24 +17,24 @@ class DialogoDatoMicro : public Ventana {
     Q_PROPERTY(QString Chasis MEMBER Chasis)
 public:
     struct Textos {
-        const char* Titulo;          // the caption before " - Empresa "
-        const char* Actual;          // "Cabecera Actual"
-        const char* Nuevo;           // "Nueva Cabecera"
-        const char* Lista;           // the list's name
-        const char* Boton;           // the picture button's name
-        const char* Ayuda;           // the picture button's tip
-        const char* Diseno;          // the design procedure
-        const char* ColumnaActual;   // of its first result set
-        const char* ColumnaItem;     // of its second one
-        const char* ColumnaDato;     // the item data, empty when the items have none
-        const char* Selector;        // the picker's title
-        const char* SinEleccion;     // no choice
-        const char* Grabacion;       // the writing procedure
-        const char* Hecho;           // the message of success
-        const char* NoHecho;         // a write that did not answer
+        const char* Titulo;        // the caption before " - Empresa "
+        const char* Actual;        // "Cabecera Actual"
+        const char* Nuevo;         // "Nueva Cabecera"
+        const char* Lista;         // the list's name
+        const char* Boton;         // the picture button's name
+        const char* Ayuda;         // the picture button's tip
+        const char* Diseno;        // the design procedure
+        const char* ColumnaActual; // of its first result set
+        const char* ColumnaItem;   // of its second one
+        const char* ColumnaDato;   // the item data, empty when the items have none
+        const char* Selector;      // the picker's title
+        const char* SinEleccion;   // no choice
+        const char* Grabacion;     // the writing procedure
+        const char* Hecho;         // the message of success
+        const char* NoHecho;       // a write that did not answer
     };
 
-    QString Empresa;   // the register's company combo text
+    QString Empresa; // the register's company combo text
     QString Interno;
     QString Chasis;
 

@@ -48,7 +48,8 @@ struct CursorEspera {
 } // namespace FrmMicrosInterno
 } // namespace
 
-FrmMicros::FrmMicros(QWidget* padre) : Ventana(padre, QStringLiteral("Unidades"), QStringLiteral("Unidades"))
+FrmMicros::FrmMicros(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Unidades"), QStringLiteral("Unidades"))
 {
     SSFrame1 = Control<QFrame>("SSFrame1");
     P_AgeTip = Control<QFrame>("P_AgeTip");
@@ -88,24 +89,29 @@ FrmMicros::FrmMicros(QWidget* padre) : Ventana(padre, QStringLiteral("Unidades")
     B_EstMic = Control<QPushButton>("B_EstMic", QStringLiteral("&Modif.Estado"), QStringLiteral("Actualizar Estados"));
     cmdAsignarCabecera = Control<QPushButton>("cmdAsignarCabecera", QStringLiteral("Asi&gnar Cabecera"),
                                               QStringLiteral("Asignar Cabecera"));
-    cmdAsignarLinea = Control<QPushButton>("cmdAsignarLinea", QStringLiteral("Asignar &Línea"), QStringLiteral("Asignar Línea"));
+    cmdAsignarLinea =
+        Control<QPushButton>("cmdAsignarLinea", QStringLiteral("Asignar &Línea"), QStringLiteral("Asignar Línea"));
     cmdTacografoVencimiento = Control<QPushButton>("cmdTacografoVencimiento", QStringLiteral("&T. Tacógrafos"),
                                                    QStringLiteral("Vto. Tarj. Tacografo"));
-    cmdVincular = Control<QPushButton>("cmdVincular", QStringLiteral("Org. Viales"), QStringLiteral("Organismos Viales"));
+    cmdVincular =
+        Control<QPushButton>("cmdVincular", QStringLiteral("Org. Viales"), QStringLiteral("Organismos Viales"));
     B_ComMic = Control<QPushButton>("B_ComMic", QStringLiteral("&Comentario"), QStringLiteral("Comentarios"));
-    cmdActPlanoMicro = Control<QPushButton>("cmdActPlanoMicro", QString(), QStringLiteral("Actualizar Planos de Micros"));
-    cmdOrganismoAsignar = Control<QPushButton>("cmdOrganismoAsignar", QString(), QStringLiteral("Organismos Viales Asignar"));
+    cmdActPlanoMicro =
+        Control<QPushButton>("cmdActPlanoMicro", QString(), QStringLiteral("Actualizar Planos de Micros"));
+    cmdOrganismoAsignar =
+        Control<QPushButton>("cmdOrganismoAsignar", QString(), QStringLiteral("Organismos Viales Asignar"));
     cmdAlarmas = Control<QPushButton>("cmdAlarmas", QStringLiteral("&Alarmas"));
     B_Plano = Control<QPushButton>("B_Plano", QStringLiteral("&Plano Micros"));
     cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("&Consultar Plano"));
-    cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar Grilla al Portapapeles"));
+    cmdCopiarAlPortapapeles =
+        Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
 
     // The popup's entries carry no name: the buttons' rights reach them from the buttons.
     MnMenu = new QMenu(this);
     MnMenu->setObjectName(QStringLiteral("MnMenu"));
-    const QString entradas[CantidadEntradas] = {QStringLiteral("&Modif.Estado"), QStringLiteral("&Comentario"),
-                                                QStringLiteral("&T. Tacógrafos"), QStringLiteral("&Alarmas"),
+    const QString entradas[CantidadEntradas] = {QStringLiteral("&Modif.Estado"),    QStringLiteral("&Comentario"),
+                                                QStringLiteral("&T. Tacógrafos"),   QStringLiteral("&Alarmas"),
                                                 QStringLiteral("&Consultar Plano"), QStringLiteral("Consultar GP&S")};
     for (int i = 0; i < CantidadEntradas; ++i)
         MnEntradas[i] = MnMenu->addAction(entradas[i]);
@@ -234,8 +240,8 @@ bool FrmMicros::Form_Load()
     {
         const QSignalBlocker bloqueo(cmbEmpresa);
         bool sinCache = false;
-        app.ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app.Empresa).Texto(app.Legajo), cmbEmpresa,
-                           sinCache);
+        app.ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app.Empresa).Texto(app.Legajo),
+                           cmbEmpresa, sinCache);
         cmbEmpresa->setEditText(app.Empresa);
         FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
     }
@@ -260,23 +266,23 @@ void FrmMicros::CargarInternos()
 {
     const QSignalBlocker bloqueo(Co_IntNro);
     bool sinCache = false;
-    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Micros_Interno_Disponible_Cb")).Texto(cmbEmpresa->currentText()),
-                                        Co_IntNro, sinCache);
+    NEEDED1::Aplicacion->ComboCargarSQL(
+        Llamada(QStringLiteral("Micros_Interno_Disponible_Cb")).Texto(cmbEmpresa->currentText()), Co_IntNro, sinCache);
     Co_IntNro->setEditText(QString());
 }
 
-void FrmMicros::VaciarGrilla()
-{
-    Gr_MaeMic->SetMaxRows(0);
-}
+void FrmMicros::VaciarGrilla() { Gr_MaeMic->SetMaxRows(0); }
 
 void FrmMicros::HabilitarMenu(bool habilitado)
 {
     m_menuHabilitado = habilitado;
     // An entry that repeats a button of a right follows the button.
-    const QPushButton* botones[CantidadEntradas] = {B_EstMic, B_ComMic, cmdTacografoVencimiento, nullptr, nullptr, nullptr};
+    const QPushButton* derechos[CantidadEntradas] = {};
+    derechos[ModifEstado] = B_EstMic;
+    derechos[Comentario] = B_ComMic;
+    derechos[Tacografos] = cmdTacografoVencimiento;
     for (int i = 0; i < CantidadEntradas; ++i)
-        MnEntradas[i]->setEnabled(habilitado && (!botones[i] || botones[i]->isEnabled()));
+        MnEntradas[i]->setEnabled(habilitado && (!derechos[i] || derechos[i]->isEnabled()));
 }
 
 void FrmMicros::EmpresaEscrita()
@@ -346,7 +352,10 @@ void FrmMicros::BuscarMicros()
     {
         FrmMicrosInterno::CursorEspera espera;
         app.CargarSQL2(Gr_MaeMic,
-                       Llamada(QStringLiteral("Micros_Interno_Grilla3")).Texto(cmbEmpresa->currentText()).Texto(letra).Texto(numero.trimmed()),
+                       Llamada(QStringLiteral("Micros_Interno_Grilla3"))
+                           .Texto(cmbEmpresa->currentText())
+                           .Texto(letra)
+                           .Texto(numero.trimmed()),
                        false, true, false);
     }
     HabilitarMenu(true);
@@ -363,7 +372,8 @@ void FrmMicros::BuscarMicros()
         if (Gr_MaeMic->RowHidden(fila))
             continue;
         const bool conAlarma = colAlarma > 0 && Gr_MaeMic->GetText(colAlarma, fila).trimmed() == QLatin1String("1");
-        Gr_MaeMic->Celdas(1, fila, Gr_MaeMic->MaxCols(), fila).SetBackColor(conAlarma ? FrmMicrosInterno::kColorAlarma : QColor(Qt::white));
+        Gr_MaeMic->Celdas(1, fila, Gr_MaeMic->MaxCols(), fila)
+            .SetBackColor(conAlarma ? FrmMicrosInterno::kColorAlarma : QColor(Qt::white));
     }
     Gr_MaeMic->SetReDraw(true);
     m_busqueda.SetearColumnaBusqueda();
@@ -453,7 +463,9 @@ void FrmMicros::AbrirAlarmas()
                                              .Texto(cmbEmpresa->currentText().left(3))
                                              .Texto(NEEDED1::UsuarioSesion));
     }
-    alarmas->Fijar("Empresa", cmbEmpresa->currentText()).Fijar("TipoAlarma", 2).Fijar("Usuario", NEEDED1::UsuarioSesion);
+    alarmas->Fijar("Empresa", cmbEmpresa->currentText())
+        .Fijar("TipoAlarma", 2)
+        .Fijar("Usuario", NEEDED1::UsuarioSesion);
     Plataforma::MostrarModal(alarmas.get());
 }
 
@@ -481,7 +493,8 @@ void FrmMicros::AbrirTacografos()
     const std::unique_ptr<Ventana> tacografos = RegistroVentanas::Crear("frmUnidadesTacografoVto", this);
     if (!tacografos)
         return;
-    tacografos->Fijar("ObjectoCrystal", Unidades::ControlReportePrincipal()).Fijar("Empresa", cmbEmpresa->currentText());
+    tacografos->Fijar("ObjectoCrystal", Unidades::ControlReportePrincipal())
+        .Fijar("Empresa", cmbEmpresa->currentText());
     Plataforma::MostrarModal(tacografos.get());
 }
 

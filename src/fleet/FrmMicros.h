@@ -44,7 +44,7 @@ public:
     QFrame* fraPermisos;
     CuadroCombo* cmbEmpresa;
     CuadroCombo* Co_IntNro;
-    QRadioButton* B_Todo[4];  // 1 "T&odos", 2 "&Disponibles", 3 "&No disponibles"
+    QRadioButton* B_Todo[4]; // 1 "T&odos", 2 "&Disponibles", 3 "&No disponibles"
     vaSpread* Gr_MaeMic;
     QLabel* lblBusqueda;
     QPushButton* B_Buscar;

@@ -4,11 +4,21 @@
 
 namespace {
 namespace frmAsignarCabeceraInterno {
-const DialogoDatoMicro::Textos kTextos = {
-    "Asignar Cabecera de Tráfico", "Cabecera Actual", "Nueva Cabecera", "cboCabeceradeTrafico",
-    "cmdCabeceraSeleccionar", "Selección de cabecera (CTRL-S sobre el combo)", "frmAsignarCabecera_Design",
-    "CabeceraActual", "CabecerasTrafico", "CabeceraId", "Cabeceras de Tráfico", "Debe seleccionar una cabecera.",
-    "Micros_Cabeceras_Cambiar", "Se asignó la cabecera de forma exitosa.", "No se pudo asignar la cabecera."};
+const DialogoDatoMicro::Textos kTextos = {"Asignar Cabecera de Tráfico",
+                                          "Cabecera Actual",
+                                          "Nueva Cabecera",
+                                          "cboCabeceradeTrafico",
+                                          "cmdCabeceraSeleccionar",
+                                          "Selección de cabecera (CTRL-S sobre el combo)",
+                                          "frmAsignarCabecera_Design",
+                                          "CabeceraActual",
+                                          "CabecerasTrafico",
+                                          "CabeceraId",
+                                          "Cabeceras de Tráfico",
+                                          "Debe seleccionar una cabecera.",
+                                          "Micros_Cabeceras_Cambiar",
+                                          "Se asignó la cabecera de forma exitosa.",
+                                          "No se pudo asignar la cabecera."};
 }
 } // namespace
 

@@ -29,7 +29,8 @@ QString Grados(double valor) { return QLocale::c().toString(valor, 'g', QLocale:
 } // namespace frmGPSGoogleMapsInterno
 } // namespace
 
-frmGPSGoogleMaps::frmGPSGoogleMaps(QWidget* padre) : Ventana(padre, QStringLiteral("Google Maps (Beta)"))
+frmGPSGoogleMaps::frmGPSGoogleMaps(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Google Maps (Beta)"))
 {
     lblDireccion = Control<QLabel>("lblDireccion");
     lblDireccion->setWordWrap(true);
@@ -60,7 +61,10 @@ bool frmGPSGoogleMaps::Form_Load()
     return true;
 }
 
-QString frmGPSGoogleMaps::ReemplazarComa(const QString& texto) { return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')); }
+QString frmGPSGoogleMaps::ReemplazarComa(const QString& texto)
+{
+    return QString(texto).replace(QLatin1Char(','), QLatin1Char('.'));
+}
 
 QUrl frmGPSGoogleMaps::DireccionMapa(const QString& servidor, double latitud, double longitud)
 {
@@ -69,7 +73,8 @@ QUrl frmGPSGoogleMaps::DireccionMapa(const QString& servidor, double latitud, do
         texto.prepend(QStringLiteral("http://"));
     QUrl base(texto, QUrl::StrictMode);
     const QString esquema = base.scheme().toLower();
-    if (!base.isValid() || base.host().isEmpty() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+    if (!base.isValid() || base.host().isEmpty() ||
+        (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
         base = QUrl(ConfiguracionInstalacion::ServidorMapasPredeterminado());
 
     QUrl direccion;
@@ -80,8 +85,8 @@ QUrl frmGPSGoogleMaps::DireccionMapa(const QString& servidor, double latitud, do
     QUrlQuery consulta;
     consulta.addQueryItem(QStringLiteral("f"), QStringLiteral("q"));
     consulta.addQueryItem(QStringLiteral("hl"), QStringLiteral("en"));
-    consulta.addQueryItem(QStringLiteral("q"), frmGPSGoogleMapsInterno::Grados(latitud) + QStringLiteral(", ")
-                                                   + frmGPSGoogleMapsInterno::Grados(longitud));
+    consulta.addQueryItem(QStringLiteral("q"), frmGPSGoogleMapsInterno::Grados(latitud) + QStringLiteral(", ") +
+                                                   frmGPSGoogleMapsInterno::Grados(longitud));
     consulta.addQueryItem(QStringLiteral("spn"), QStringLiteral("0.006478,0.013497"));
     consulta.addQueryItem(QStringLiteral("t"), QStringLiteral("k"));
     consulta.addQueryItem(QStringLiteral("om"), QStringLiteral("1"));
@@ -93,17 +98,18 @@ QUrl frmGPSGoogleMaps::DireccionMapa(const QString& servidor, double latitud, do
 bool frmGPSGoogleMaps::Design()
 {
     double latitud = 0, longitud = 0;
-    if (!frmGPSGoogleMapsInterno::LeerGrados(Latitud, 90, &latitud)
-        || !frmGPSGoogleMapsInterno::LeerGrados(Longitud, 180, &longitud)) {
+    if (!frmGPSGoogleMapsInterno::LeerGrados(Latitud, 90, &latitud) ||
+        !frmGPSGoogleMapsInterno::LeerGrados(Longitud, 180, &longitud)) {
         m_direccion.clear();
         lblDireccion->setText(QStringLiteral("La posición informada por la unidad no es válida."));
         return false;
     }
     ConfiguracionInstalacion instalacion;
     ConfiguracionInstalacion::Cargar(&instalacion);
-    m_direccion = DireccionMapa(instalacion.ServidorMapas.isEmpty() ? ConfiguracionInstalacion::ServidorMapasPredeterminado()
-                                                                    : instalacion.ServidorMapas,
-                                latitud, longitud);
+    m_direccion =
+        DireccionMapa(instalacion.ServidorMapas.isEmpty() ? ConfiguracionInstalacion::ServidorMapasPredeterminado()
+                                                          : instalacion.ServidorMapas,
+                      latitud, longitud);
     const QString texto = m_direccion.toString(QUrl::FullyEncoded);
     lblDireccion->setText(QStringLiteral("El mapa de la posición se abrió en el navegador:<br><a href=\"%1\">%2</a>")
                               .arg(texto.toHtmlEscaped(), texto.toHtmlEscaped()));

@@ -21,7 +21,7 @@ public:
 
     static constexpr int SegundosAbierta = 120;
 
-    QString Latitud;    // decimal degrees as text, "," or "." before the decimals
+    QString Latitud; // decimal degrees as text, "," or "." before the decimals
     QString Longitud;
 
     // Builds the map's address from the position and opens it in the browser.

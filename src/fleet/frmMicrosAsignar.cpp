@@ -34,7 +34,7 @@
 namespace {
 namespace frmMicrosAsignarInterno {
 
-const QColor kColorOtraCabecera(255, 224, 192);   // &HC0E0FF
+const QColor kColorOtraCabecera(255, 224, 192); // &HC0E0FF
 const QColor kColorApta(255, 255, 128);
 
 // A round mark with a letter: inspection and insurance, valid or expired.
@@ -80,7 +80,8 @@ QLabel* Titulo(QWidget* padre, const QString& texto)
 } // namespace frmMicrosAsignarInterno
 } // namespace
 
-frmMicrosAsignar::frmMicrosAsignar(QWidget* padre) : Ventana(padre, QStringLiteral("Asignación de Unidades"))
+frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Asignación de Unidades"))
 {
     Opciones.AltF4 = TeclaAltF4::Nada;
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
@@ -120,8 +121,9 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre) : Ventana(padre, QStringLiter
     Gr_MaeMic = Control<vaSpread>("Gr_MaeMic");
     Gr_MaeMic->SetMaxRows(0);
     Gr_MaeMic->SetMaxCols(0);
-    lblNotaDistintaCabecera = Control<QLabel>(
-        "lblNotaDistintaCabecera", QStringLiteral("* El último servicio de esta unidad la deja en otra parada cabecera."));
+    lblNotaDistintaCabecera =
+        Control<QLabel>("lblNotaDistintaCabecera",
+                        QStringLiteral("* El último servicio de esta unidad la deja en otra parada cabecera."));
     lblNotaDistintaCabecera->setAutoFillBackground(true);
     {
         QPalette paleta = lblNotaDistintaCabecera->palette();
@@ -218,14 +220,15 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre) : Ventana(padre, QStringLiter
     connect(cmbCabeceraTrafico, &QComboBox::editTextChanged, this, [this] {
         VaciarGrilla();
         const QSignalBlocker bloqueo(cmbCabeceraTrafico);
-        const int i = FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico, CuadroCombo::CodigoDe(cmbCabeceraTrafico->currentText()));
+        const int i = FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico,
+                                                         CuadroCombo::CodigoDe(cmbCabeceraTrafico->currentText()));
         if (i >= 0)
             cmbCabeceraTrafico->setCurrentIndex(i);
     });
     connect(cmbCabeceraTrafico, qOverload<int>(&QComboBox::activated), this, [this] {
         VaciarGrilla();
-        const bool nombra =
-            FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico, CuadroCombo::CodigoDe(cmbCabeceraTrafico->currentText())) >= 0;
+        const bool nombra = FuncionesVarias::ComboBuscarCodigo(
+                                cmbCabeceraTrafico, CuadroCombo::CodigoDe(cmbCabeceraTrafico->currentText())) >= 0;
         if (!nombra) {
             const QSignalBlocker bloqueo(cmbCabeceraTrafico);
             cmbCabeceraTrafico->setEditText(QString());
@@ -235,7 +238,8 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre) : Ventana(padre, QStringLiter
     });
     connect(cmbCabeceraTrafico, &CuadroCombo::LostFocus, this, [this] {
         const QString texto = cmbCabeceraTrafico->currentText();
-        if (texto.isEmpty() || FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico, CuadroCombo::CodigoDe(texto)) < 0) {
+        if (texto.isEmpty() ||
+            FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico, CuadroCombo::CodigoDe(texto)) < 0) {
             {
                 const QSignalBlocker bloqueo(cmbCabeceraTrafico);
                 cmbCabeceraTrafico->setEditText(QString());
@@ -253,8 +257,9 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre) : Ventana(padre, QStringLiter
         }
         if (cmbCabeceraTrafico->currentText().isEmpty() && cmbCabeceraTrafico->count() > 0)
             cmbCabeceraTrafico->setCurrentIndex(0);
-        if (cmbCabeceraTrafico->count() == 0
-            || FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico, CuadroCombo::CodigoDe(cmbCabeceraTrafico->currentText())) < 0)
+        if (cmbCabeceraTrafico->count() == 0 ||
+            FuncionesVarias::ComboBuscarCodigo(cmbCabeceraTrafico,
+                                               CuadroCombo::CodigoDe(cmbCabeceraTrafico->currentText())) < 0)
             cmbCabeceraTrafico->setEditText(QString());
         if (!cmbCabeceraTrafico->currentText().isEmpty())
             cmbCabeceraTrafico->setFocus();
@@ -295,25 +300,33 @@ bool frmMicrosAsignar::Form_Load()
                                                         lblKmsVinculado, chkIda, chkVuelta, linSeparador})
         par->setVisible(EsIdaVuelta);
     PermisoAsignarUnidadesSolapadas =
-        app.ConsultarSQL(Llamada(QStringLiteral("GetPermisoAsignarUnidadesSolapadas_Existe")).Texto(app.Empresa).Texto(app.Legajo))
-        && app.Campo(QStringLiteral("RET")).trimmed() == QLatin1String("1");
+        app.ConsultarSQL(Llamada(QStringLiteral("GetPermisoAsignarUnidadesSolapadas_Existe"))
+                             .Texto(app.Empresa)
+                             .Texto(app.Legajo)) &&
+        app.Campo(QStringLiteral("RET")).trimmed() == QLatin1String("1");
     PermisoAsignarUnidadesDistintaCabecera =
-        app.ConsultarSQL(Llamada(QStringLiteral("GetPermisoAsignarUnidadesDistintaCabecera_Existe")).Texto(app.Empresa).Texto(app.Legajo))
-        && app.Campo(QStringLiteral("RET")).trimmed() == QLatin1String("1");
+        app.ConsultarSQL(Llamada(QStringLiteral("GetPermisoAsignarUnidadesDistintaCabecera_Existe"))
+                             .Texto(app.Empresa)
+                             .Texto(app.Legajo)) &&
+        app.Campo(QStringLiteral("RET")).trimmed() == QLatin1String("1");
     HabilitarSeleccion(true);
     return true;
 }
 
 frmMicrosAsignar::Tramo frmMicrosAsignar::TramoPropio() const
 {
-    return {CodigoServicio, Set_ServicioFecha, Unidades::FechaHoraDeTexto(Set_ServicioFecha), Calidad, true,
-            EsIda ? chkIda : chkVuelta};
+    return {CodigoServicio, Set_ServicioFecha,         Unidades::FechaHoraDeTexto(Set_ServicioFecha), Calidad,
+            true,           EsIda ? chkIda : chkVuelta};
 }
 
 frmMicrosAsignar::Tramo frmMicrosAsignar::TramoVinculado() const
 {
-    return {CodigoServicioVinculado, FechaSalidaVinculado, Unidades::FechaHoraDeTexto(FechaSalidaVinculado),
-            CalidadServicioVinculado, false, EsIda ? chkVuelta : chkIda};
+    return {CodigoServicioVinculado,
+            FechaSalidaVinculado,
+            Unidades::FechaHoraDeTexto(FechaSalidaVinculado),
+            CalidadServicioVinculado,
+            false,
+            EsIda ? chkVuelta : chkIda};
 }
 
 void frmMicrosAsignar::DisponerTramos()
@@ -322,9 +335,9 @@ void frmMicrosAsignar::DisponerTramos()
     const bool propioArriba = !EsIdaVuelta || EsIda;
     QLabel* propio[] = {LblSerCod, LblFecSal, LblHorSal, LblKms};
     QLabel* vinculado[] = {lblSerCodVinculado, lblFecSalVinculado, lblHorSalVinculado, lblKmsVinculado};
-    for (QWidget* w : std::initializer_list<QWidget*>{chkIda, linSeparador, chkVuelta, LblSerCod, LblFecSal, LblHorSal,
-                                                      LblKms, lblSerCodVinculado, lblFecSalVinculado,
-                                                      lblHorSalVinculado, lblKmsVinculado})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkIda, linSeparador, chkVuelta, LblSerCod, LblFecSal, LblHorSal, LblKms,
+                                         lblSerCodVinculado, lblFecSalVinculado, lblHorSalVinculado, lblKmsVinculado})
         m_tramos->removeWidget(w);
     m_tramos->addWidget(chkIda, 1, 0);
     m_tramos->addWidget(linSeparador, 2, 0, 1, 5);
@@ -390,9 +403,10 @@ bool frmMicrosAsignar::Design()
             cmbCabeceraTrafico->setEditText(QString());
             chkCabeceraTraficoTodas->setChecked(true);
         } else {
-            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? app.Agencia : AgenciaTrafico.trimmed());
-            if (cmbCabeceraTrafico->currentText().isEmpty()
-                || FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico)) {
+            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? app.Agencia
+                                                                               : AgenciaTrafico.trimmed());
+            if (cmbCabeceraTrafico->currentText().isEmpty() ||
+                FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico)) {
                 chkCabeceraTraficoTodas->setChecked(false);
             } else {
                 cmbCabeceraTrafico->setEditText(QString());
@@ -418,10 +432,7 @@ bool frmMicrosAsignar::Design()
     return true;
 }
 
-void frmMicrosAsignar::VaciarGrilla()
-{
-    Gr_MaeMic->SetMaxRows(0);
-}
+void frmMicrosAsignar::VaciarGrilla() { Gr_MaeMic->SetMaxRows(0); }
 
 void frmMicrosAsignar::BuscarUnidades()
 {
@@ -434,7 +445,8 @@ void frmMicrosAsignar::BuscarUnidades()
     if (!empresaValida) {
         VaciarGrilla();
         m_busqueda.SetTextoBusqueda(QString());
-        Plataforma::MsgBox(QStringLiteral("Debe Ingresar una Empresa válida"), vb::vbCritical, QStringLiteral("Atención"));
+        Plataforma::MsgBox(QStringLiteral("Debe Ingresar una Empresa válida"), vb::vbCritical,
+                           QStringLiteral("Atención"));
         const QSignalBlocker bloqueo(cmbEmpresa);
         cmbEmpresa->setEditText(QString());
         if (isVisible())
@@ -466,7 +478,8 @@ void frmMicrosAsignar::BuscarUnidades()
                           .Texto(cmbCabeceraTrafico->currentText()),
                       false, true);
         if (Gr_MaeMic->MaxRows() == 0)
-            Plataforma::MsgBox(QStringLiteral("No se encontraron Internos"), vb::vbCritical, QStringLiteral("Atención"));
+            Plataforma::MsgBox(QStringLiteral("No se encontraron Internos"), vb::vbCritical,
+                               QStringLiteral("Atención"));
         cmdVerPlano->setEnabled(Gr_MaeMic->MaxRows() > 0);
         Gr_MaeMic->SetReDraw(true);
     } else {
@@ -524,7 +537,10 @@ void frmMicrosAsignar::MarcarUnidades()
         }
         for (int fila = 1; fila <= g->MaxRows(); ++fila) {
             const QString valor = g->GetText(col, fila).trimmed().toLower();
-            const int indice = valor == QLatin1String("0") ? 0 : valor == QLatin1String("1") ? 1 : valor == QLatin1String("2") ? 2 : -1;
+            const int indice = valor == QLatin1String("0")   ? 0
+                               : valor == QLatin1String("1") ? 1
+                               : valor == QLatin1String("2") ? 2
+                                                             : -1;
             g->Celda(col, fila).SetTypePictPicture(indice >= 0 ? *marca.imagenes[indice] : QPixmap());
         }
     }
@@ -541,8 +557,8 @@ void frmMicrosAsignar::PintarAptas()
 {
     vaSpread* g = Gr_MaeMic;
     for (int fila = 1; fila <= g->MaxRows(); ++fila)
-        if (Unidades::Celda(g, QStringLiteral("DistintasCabeceras"), fila) != QLatin1String("1")
-            && Unidades::Celda(g, QStringLiteral("Cumple"), fila) == QLatin1String("1"))
+        if (Unidades::Celda(g, QStringLiteral("DistintasCabeceras"), fila) != QLatin1String("1") &&
+            Unidades::Celda(g, QStringLiteral("Cumple"), fila) == QLatin1String("1"))
             g->Celdas(1, fila, g->MaxCols(), fila).SetBackColor(frmMicrosAsignarInterno::kColorApta);
 }
 
@@ -618,7 +634,8 @@ void frmMicrosAsignar::Descargarse()
                                   "Hay asientos en distribuciones butacas que no figuran en servicios tramos butacas",
                                   "Faltan tramos butacas para algun orden/butaca"};
         if (control >= 1 && control <= 3)
-            Plataforma::MsgBox(QString::fromUtf8(mensajes[control - 1]), vb::vbCritical, QStringLiteral("Error Interno Desarrollo"));
+            Plataforma::MsgBox(QString::fromUtf8(mensajes[control - 1]), vb::vbCritical,
+                               QStringLiteral("Error Interno Desarrollo"));
     }
     close();
 }

@@ -58,17 +58,22 @@ public:
     ~frmMicrosAsignar() override;
 
     // Who opened the dialog, and so where its outcome goes.
-    enum Llamadores { ServiciosEnVenta = 0, GrillaServicios = 1, GrillaPersonal = 2, GrillaUnidades = 3,
-                      OtrosServicios = 4 };
+    enum Llamadores {
+        ServiciosEnVenta = 0,
+        GrillaServicios = 1,
+        GrillaPersonal = 2,
+        GrillaUnidades = 3,
+        OtrosServicios = 4
+    };
 
-    QString EmpresaServicio;          // company code of the service
+    QString EmpresaServicio; // company code of the service
     QString CodigoServicio;
-    QString Set_ServicioFecha;        // departure, "dd/mm/yyyy hh:nn" as the caller has it
-    QString Calidad;                  // class code of the service
+    QString Set_ServicioFecha; // departure, "dd/mm/yyyy hh:nn" as the caller has it
+    QString Calidad;           // class code of the service
     int CantidadAsientos = 0;
     qint32 KmPactadosServicio = 0;
     bool PermisoKmExcedidos = false;
-    QString AgenciaTrafico;           // traffic head to start the filter on
+    QString AgenciaTrafico; // traffic head to start the filter on
     bool EsIdaVuelta = false;
     bool EsIda = false;
     QString CodigoServicioVinculado;
@@ -128,7 +133,7 @@ private:
     // One service to assign the bus to: the dialog's own or its pair's.
     struct Tramo {
         QString Codigo;
-        QString FechaTexto;   // as the caller gave it
+        QString FechaTexto; // as the caller gave it
         QDateTime Salida;
         QString Calidad;
         bool Propio = true;

@@ -113,7 +113,8 @@ QString frmMicrosAsignar::EmpresaUnidadTexto() const
 
 QString frmMicrosAsignar::EmpresaUnidadCodigo() const
 {
-    return cmbEmpresa->currentText().isEmpty() ? Dato("Emp").trimmed() : FuncionesVarias::ComboObtenerCodigo(cmbEmpresa);
+    return cmbEmpresa->currentText().isEmpty() ? Dato("Emp").trimmed()
+                                               : FuncionesVarias::ComboObtenerCodigo(cmbEmpresa);
 }
 
 bool frmMicrosAsignar::ValidarAsignacion()
@@ -131,21 +132,24 @@ bool frmMicrosAsignar::ValidarAsignacion()
     const int kmsUnidad = Dato("KmsPactados").trimmed().toInt();
     if (kmsUnidad > 0 && !PermisoKmExcedidos) {
         if (KmPactadosServicio > 0 && kmsUnidad < KmPactadosServicio) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Los Km Pactados del servicio superan los de la unidad elegida. "
-                                                           "No tiene permisos para asignar esta unidad."));
+            FuncionesVarias::MostrarMensaje(
+                QStringLiteral("Los Km Pactados del servicio superan los de la unidad elegida. "
+                               "No tiene permisos para asignar esta unidad."));
             return false;
         }
         if (KmPactadosServicio == 0) {
             bool esNumero = false;
             const int kmsRecorrido = LblKms->text().trimmed().toInt(&esNumero);
             if (!esNumero) {
-                FuncionesVarias::MostrarMensaje(QStringLiteral("No se conoce la distancia del recorrido del servicio: no se "
-                                                               "pueden verificar los Km pactados de la unidad elegida."));
+                FuncionesVarias::MostrarMensaje(
+                    QStringLiteral("No se conoce la distancia del recorrido del servicio: no se "
+                                   "pueden verificar los Km pactados de la unidad elegida."));
                 return false;
             }
             if (kmsUnidad < kmsRecorrido) {
-                FuncionesVarias::MostrarMensaje(QStringLiteral("La distancia del recorrido del servicio supera los Km pactados "
-                                                               "de la unidad elegida. No tiene permisos para asignar esta unidad."));
+                FuncionesVarias::MostrarMensaje(
+                    QStringLiteral("La distancia del recorrido del servicio supera los Km pactados "
+                                   "de la unidad elegida. No tiene permisos para asignar esta unidad."));
                 return false;
             }
         }
@@ -172,15 +176,15 @@ bool frmMicrosAsignar::ValidarAsignacion()
 
     if (Dato("DistintasCabeceras") == QLatin1String("1")) {
         if (!PermisoAsignarUnidadesDistintaCabecera) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("No posee los permisos correspondientes para asignar unidades "
-                                                           "ubicadas en otra cabecera."));
+            FuncionesVarias::MostrarMensaje(
+                QStringLiteral("No posee los permisos correspondientes para asignar unidades "
+                               "ubicadas en otra cabecera."));
             return false;
         }
         if (frmMicrosAsignar_AsignarInterno::Preguntar(
                 QStringLiteral("La unidad no estará ubicada en la cabecera al momento de tomar el servicio.\n\n"
                                "Desea asignarlo de todas maneras?"),
-                vb::vbCritical, QStringLiteral("Atención"))
-            != vb::vbYes)
+                vb::vbCritical, QStringLiteral("Atención")) != vb::vbYes)
             return false;
     }
     return true;
@@ -200,9 +204,9 @@ bool frmMicrosAsignar::VerificarSuperposicion()
     grdSolapados->SetOperationMode(ModoOperacion::SoloLectura);
     lblMensaje->setText((grdSolapados->MaxRows() > 1
                              ? QStringLiteral("El interno seleccionado se superpone con los siguientes servicios. ")
-                             : QStringLiteral("El interno seleccionado se superpone con el siguiente servicio. "))
-                        + QStringLiteral("Presione el botón 'Aceptar' si desea asignarlo de ")
-                        + QStringLiteral("todas maneras o Cancelar para volver a la selección de internos."));
+                             : QStringLiteral("El interno seleccionado se superpone con el siguiente servicio. ")) +
+                        QStringLiteral("Presione el botón 'Aceptar' si desea asignarlo de ") +
+                        QStringLiteral("todas maneras o Cancelar para volver a la selección de internos."));
     if (grdSolapados->MaxRows() == 0)
         return false;
     HabilitarSeleccion(false);
@@ -213,7 +217,8 @@ bool frmMicrosAsignar::VerificarSuperposicion()
 bool frmMicrosAsignar::ConfirmarAsignacion(const QString& interno)
 {
     const auto tramo = [](const QLabel* codigo, const QLabel* fecha, const QLabel* hora) {
-        return codigo->text() + QStringLiteral(" (del ") + fecha->text() + QLatin1Char(' ') + hora->text() + QLatin1Char(')');
+        return codigo->text() + QStringLiteral(" (del ") + fecha->text() + QLatin1Char(' ') + hora->text() +
+               QLatin1Char(')');
     };
     const QString propio = tramo(LblSerCod, LblFecSal, LblHorSal);
     const QString vinculado = tramo(lblSerCodVinculado, lblFecSalVinculado, lblHorSalVinculado);
@@ -226,11 +231,10 @@ bool frmMicrosAsignar::ConfirmarAsignacion(const QString& interno)
         else if (conVinculado)
             servicios = QStringLiteral("al servicio ") + vinculado;
     }
-    return frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("Ud. a seleccionado el Interno Nº: ") + interno
-                                                          + QStringLiteral(". ¿Confirma la Asignación ") + servicios
-                                                          + QLatin1Char('?'),
-                                                      vb::vbCritical, QStringLiteral("Atención"))
-        == vb::vbYes;
+    return frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("Ud. a seleccionado el Interno Nº: ") + interno +
+                                                          QStringLiteral(". ¿Confirma la Asignación ") + servicios +
+                                                          QLatin1Char('?'),
+                                                      vb::vbCritical, QStringLiteral("Atención")) == vb::vbYes;
 }
 
 bool frmMicrosAsignar::AsignarTramo(const Tramo& tramo)
@@ -248,18 +252,20 @@ bool frmMicrosAsignar::AsignarTramo(const Tramo& tramo)
     if (reubicar == -1)
         return false;
     if (reubicar == 0) {
-        const int respuesta = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar2"))
-                                                  .Texto(EmpresaServicio)
-                                                  .Texto(tramo.Codigo)
-                                                  .FechaHora(tramo.Salida)
-                                                  .Texto(EmpresaUnidadTexto())
-                                                  .Texto(Dato("ChaNro").trimmed())
-                                                  .Texto(app.Usuario)
-                                                  .Texto(ObtieneCalidadTaquilla ? QStringLiteral("1") : QStringLiteral("0")));
+        const int respuesta =
+            app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar2"))
+                                .Texto(EmpresaServicio)
+                                .Texto(tramo.Codigo)
+                                .FechaHora(tramo.Salida)
+                                .Texto(EmpresaUnidadTexto())
+                                .Texto(Dato("ChaNro").trimmed())
+                                .Texto(app.Usuario)
+                                .Texto(ObtieneCalidadTaquilla ? QStringLiteral("1") : QStringLiteral("0")));
         if (respuesta == -1)
             return false;
         if (respuesta == 1)
-            FuncionesVarias::MostrarMensaje(tramo.Propio ? frmMicrosAsignar_AsignarInterno::kDemasiadoTiempo : frmMicrosAsignar_AsignarInterno::kDemasiadoTiempoVuelta);
+            FuncionesVarias::MostrarMensaje(tramo.Propio ? frmMicrosAsignar_AsignarInterno::kDemasiadoTiempo
+                                                         : frmMicrosAsignar_AsignarInterno::kDemasiadoTiempoVuelta);
         return true;
     }
     if (FormLlamador >= ServiciosEnVenta && FormLlamador <= GrillaUnidades)
@@ -282,13 +288,14 @@ bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
     if (EmpresaServicio.left(3) == empresaUnidad.left(3)) {
         int respuesta = vb::vbNo;
         if (tramo.Calidad.trimmed() != claseUnidad) {
-            if (frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("La unidad seleccionada es de distinta calidad a la del servicio ") + tramo.Codigo
-                              + QStringLiteral(". ¿Desea asignarla de todas maneras?"),
-                          vb::vbInformation, tramo.Codigo)
-                != vb::vbYes)
+            if (frmMicrosAsignar_AsignarInterno::Preguntar(
+                    QStringLiteral("La unidad seleccionada es de distinta calidad a la del servicio ") + tramo.Codigo +
+                        QStringLiteral(". ¿Desea asignarla de todas maneras?"),
+                    vb::vbInformation, tramo.Codigo) != vb::vbYes)
                 return false;
-            respuesta = frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("¿Desea obtener las calidades de la nueva taquilla?"),
-                                  vb::vbQuestion | vb::vbDefaultButton2, tramo.Codigo);
+            respuesta = frmMicrosAsignar_AsignarInterno::Preguntar(
+                QStringLiteral("¿Desea obtener las calidades de la nueva taquilla?"),
+                vb::vbQuestion | vb::vbDefaultButton2, tramo.Codigo);
         } else {
             const int mismoPlano = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("PlanoMicro_Comparar"))
                                                        .Texto(EmpresaServicio)
@@ -300,8 +307,9 @@ bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
                 ObtieneCalidadTaquilla = true;
                 return true;
             }
-            respuesta = frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("¿Desea obtener las distribución de calidades de la nueva taquilla?"),
-                                  vb::vbQuestion, tramo.Codigo);
+            respuesta = frmMicrosAsignar_AsignarInterno::Preguntar(
+                QStringLiteral("¿Desea obtener las distribución de calidades de la nueva taquilla?"), vb::vbQuestion,
+                tramo.Codigo);
         }
         if (respuesta == vb::vbYes) {
             ObtieneCalidadTaquilla = true;
@@ -309,9 +317,9 @@ bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
         }
         exceptuar = true;
     } else {
-        if (frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("La unidad seleccionada pertenece a otra empresa.  ¿Desea asignarla de todas maneras?"),
-                      vb::vbCritical, tramo.Codigo)
-            != vb::vbYes)
+        if (frmMicrosAsignar_AsignarInterno::Preguntar(
+                QStringLiteral("La unidad seleccionada pertenece a otra empresa.  ¿Desea asignarla de todas maneras?"),
+                vb::vbCritical, tramo.Codigo) != vb::vbYes)
             return false;
         exceptuar = true;
     }
@@ -326,8 +334,8 @@ bool frmMicrosAsignar::PrepararCalidadesExcepcion(const Tramo& tramo)
     const QString empresaUnidad = EmpresaUnidadCodigo();
     const QString chasis = Dato("ChaNro").trimmed();
     // Each leg is judged by its own class (the pair's return may be of another one).
-    if (!frmMicrosAsignar_AsignarInterno::VariasCalidades(tramo.Calidad)
-        && !frmMicrosAsignar_AsignarInterno::VariasCalidades(Dato("CalidadCodigo").trimmed())) {
+    if (!frmMicrosAsignar_AsignarInterno::VariasCalidades(tramo.Calidad) &&
+        !frmMicrosAsignar_AsignarInterno::VariasCalidades(Dato("CalidadCodigo").trimmed())) {
         const int hecho = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Distribuciones_Excepciones_MonoCalidad"))
                                               .Texto(EmpresaServicio)
                                               .Texto(tramo.Calidad.trimmed())
@@ -335,7 +343,8 @@ bool frmMicrosAsignar::PrepararCalidadesExcepcion(const Tramo& tramo)
                                               .Texto(chasis));
         if (hecho == 0)
             return true;
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error durante la grabacion. Por favor intentelo nuevamente"));
+        FuncionesVarias::MostrarMensaje(
+            QStringLiteral("Ha ocurrido un error durante la grabacion. Por favor intentelo nuevamente"));
         return false;
     }
     const std::unique_ptr<Ventana> excepcion = RegistroVentanas::Crear("frmPlanoMicroExcepcion2", this);

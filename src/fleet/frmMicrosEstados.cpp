@@ -18,7 +18,8 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
-frmMicrosEstados::frmMicrosEstados(QWidget* padre) : Ventana(padre, QStringLiteral("Cambio Estado Micro"))
+frmMicrosEstados::frmMicrosEstados(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Cambio Estado Micro"))
 {
     // Alt+F4 asks, as "&Cancelar" does; the close box closes without asking.
     Opciones.AltF4 = TeclaAltF4::Nada;
@@ -79,7 +80,8 @@ bool frmMicrosEstados::Form_Load()
     lblNroInterno->setText(NroInterno);
     txtObservaciones->setPlainText(Observaciones.left(LargoObservacion));
     ObservacionCambiada();
-    NEEDED1::Aplicacion->CargarSQL(Gr_EstMic, Llamada(QStringLiteral("Micros_Estados_Disponibles_Gri")).Texto(Empresa), false, true);
+    NEEDED1::Aplicacion->CargarSQL(Gr_EstMic, Llamada(QStringLiteral("Micros_Estados_Disponibles_Gri")).Texto(Empresa),
+                                   false, true);
     Gr_EstMic->horizontalHeader()->setStretchLastSection(true);
     return true;
 }
@@ -149,8 +151,7 @@ void frmMicrosEstados::Aceptar()
 void frmMicrosEstados::Cancelar()
 {
     if (Plataforma::MsgBox(QStringLiteral(" ¿ Desea cancelar la operación ? "), vb::vbYesNo | vb::vbExclamation,
-                           QStringLiteral("Atención"))
-        != vb::vbYes)
+                           QStringLiteral("Atención")) != vb::vbYes)
         return;
     if (Ventana* llamador = Llamador())
         llamador->Fijar("Exito", false);

@@ -22,9 +22,9 @@ public:
 
     static constexpr int LargoObservacion = 255;
 
-    QString Empresa;        // company code
-    QString NumeroChasis;   // the bus's key with the company
-    QString EstadoActual;   // two characters
+    QString Empresa;      // company code
+    QString NumeroChasis; // the bus's key with the company
+    QString EstadoActual; // two characters
     QString NroInterno;
     QString Observaciones;
 

@@ -20,21 +20,28 @@ frmServiciosUnidadGPS::frmServiciosUnidadGPS(QWidget* padre)
     : Ventana(padre, QStringLiteral("Consulta al Sistema de Posicionamiento Global "))
 {
     Opciones.Escape = TeclaEscape::Cierra;
-    QLabel** valores[] = {&txtEmpresa, &txtInterno, &txtChasis, &txtFecha, &txtCalle,
-                          &txtLocalidad, &txtPartido, &txtProvincia, &txtVelocidad, &txtSentido};
-    const char* nombres[] = {"txtEmpresa", "txtInterno", "txtChasis", "txtFecha", "txtCalle",
-                             "txtLocalidad", "txtPartido", "txtProvincia", "txtVelocidad", "txtSentido"};
-    const QString titulos[] = {QStringLiteral("Empresa"), QStringLiteral("Interno"), QStringLiteral("Chasis"),
-                               QStringLiteral("Ultima Actualización"), QStringLiteral("Calle"), QStringLiteral("Localidad"),
-                               QStringLiteral("Partido"), QStringLiteral("Provincia"), QStringLiteral("Velocidad"),
-                               QStringLiteral("Sentido")};
+    const struct {
+        QLabel** etiqueta;
+        const char* nombre;
+        const char* titulo;
+    } campos[] = {{&txtEmpresa, "txtEmpresa", "Empresa"},
+                  {&txtInterno, "txtInterno", "Interno"},
+                  {&txtChasis, "txtChasis", "Chasis"},
+                  {&txtFecha, "txtFecha", "Ultima Actualización"},
+                  {&txtCalle, "txtCalle", "Calle"},
+                  {&txtLocalidad, "txtLocalidad", "Localidad"},
+                  {&txtPartido, "txtPartido", "Partido"},
+                  {&txtProvincia, "txtProvincia", "Provincia"},
+                  {&txtVelocidad, "txtVelocidad", "Velocidad"},
+                  {&txtSentido, "txtSentido", "Sentido"}};
     auto* datos = new QFormLayout;
-    for (int i = 0; i < 10; ++i) {
-        *valores[i] = Control<QLabel>(nombres[i]);
-        (*valores[i])->setFrameShape(QFrame::StyledPanel);
-        (*valores[i])->setMinimumWidth(260);
-        (*valores[i])->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        datos->addRow(titulos[i], *valores[i]);
+    for (const auto& campo : campos) {
+        QLabel* valor = Control<QLabel>(campo.nombre);
+        valor->setFrameShape(QFrame::StyledPanel);
+        valor->setMinimumWidth(260);
+        valor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        datos->addRow(QString::fromUtf8(campo.titulo), valor);
+        *campo.etiqueta = valor;
     }
     Command1 = Control<QPushButton>("Command1", QStringLiteral("Google Maps"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
@@ -45,7 +52,7 @@ frmServiciosUnidadGPS::frmServiciosUnidadGPS(QWidget* padre)
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addLayout(botones);
-    setMinimumWidth(520);   // the whole caption
+    setMinimumWidth(520); // the whole caption
 
     connect(Command1, &QPushButton::clicked, this, &frmServiciosUnidadGPS::VerMapa);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -59,12 +66,10 @@ QString frmServiciosUnidadGPS::SentidoADescripcion(qint16 sentido)
     static const struct {
         double hasta;
         const char* texto;
-    } sectores[] = {{11.25, "Norte"},         {33.75, "Nor NorEste"},     {56.25, "NorEste"},
-                    {78.75, "EsteNorEste"},   {101.25, "Este"},           {123.75, "Este SudEeste"},
-                    {146.25, "SudEste"},      {168.75, "Sud SudEste"},    {191.25, "Sur"},
-                    {213.75, "Sud SudOeste"}, {236.25, "SudOeste"},       {258.75, "Oeste SudOeste"},
-                    {281.25, "Oeste"},        {303.75, "Oeste NorOeste"}, {326.25, "NorOeste"},
-                    {348.75, "Nor NorOeste"}};
+    } sectores[] = {{11.25, "Norte"},  {33.75, "Nor NorEste"},     {56.25, "NorEste"},   {78.75, "EsteNorEste"},
+                    {101.25, "Este"},  {123.75, "Este SudEeste"},  {146.25, "SudEste"},  {168.75, "Sud SudEste"},
+                    {191.25, "Sur"},   {213.75, "Sud SudOeste"},   {236.25, "SudOeste"}, {258.75, "Oeste SudOeste"},
+                    {281.25, "Oeste"}, {303.75, "Oeste NorOeste"}, {326.25, "NorOeste"}, {348.75, "Nor NorOeste"}};
     for (const auto& sector : sectores)
         if (sentido <= sector.hasta)
             return QString::fromUtf8(sector.texto);
@@ -74,7 +79,8 @@ QString frmServiciosUnidadGPS::SentidoADescripcion(qint16 sentido)
 QString frmServiciosUnidadGPS::DescripcionDeSentido(const QString& sentido)
 {
     bool esNumero = false;
-    const double grados = QLocale::c().toDouble(QString(sentido).replace(QLatin1Char(','), QLatin1Char('.')).trimmed(), &esNumero);
+    const double grados =
+        QLocale::c().toDouble(QString(sentido).replace(QLatin1Char(','), QLatin1Char('.')).trimmed(), &esNumero);
     if (!esNumero || !std::isfinite(grados))
         return QString();
     const double entero = std::nearbyint(grados);
@@ -99,8 +105,8 @@ void frmServiciosUnidadGPS::ConsultarGPS(const QString& empresa, const QString& 
     }
     const QString error = app.Campo(QStringLiteral("ErrorNro"));
     if (error.trimmed() != QLatin1String("0")) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Error: ") + error + QStringLiteral(" - ")
-                                        + app.Campo(QStringLiteral("ErrorTexto")));
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Error: ") + error + QStringLiteral(" - ") +
+                                        app.Campo(QStringLiteral("ErrorTexto")));
         return;
     }
     txtFecha->setText(app.Campo(QStringLiteral("Fecha")));

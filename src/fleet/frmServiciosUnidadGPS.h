@@ -19,7 +19,7 @@ class frmServiciosUnidadGPS : public Ventana {
 public:
     explicit frmServiciosUnidadGPS(QWidget* padre = nullptr);
 
-    QString Empresa;   // company code
+    QString Empresa; // company code
     QString Interno;
     QString Chasis;
 

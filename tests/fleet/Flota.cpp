@@ -69,7 +69,8 @@ Cliente::Cliente(const QString& legajo)
     LimpiarForzados();
     app.Empresa = QStringLiteral("ZOL");
     app.Legajo = legajo;
-    app.Usuario = servidor.ConsultarSql(QStringLiteral("SELECT Usuario FROM Usuarios WHERE Legajo = %1").arg(legajo.toInt()));
+    app.Usuario =
+        servidor.ConsultarSql(QStringLiteral("SELECT Usuario FROM Usuarios WHERE Legajo = %1").arg(legajo.toInt()));
     app.Agencia = QStringLiteral("RET001");
     app.Modulo = QStringLiteral("2");
     NEEDED1::UsuarioSesion = app.Usuario;
@@ -88,12 +89,13 @@ Servicio ServicioPorId(const Cliente& c, int id)
 {
     Servicio s;
     const QStringList campos =
-        c.Valor(QStringLiteral("SELECT s.ServicioId || '|' || s.Empresa || '|' || s.Servicio || '|' || coalesce(s.Calidad, '') "
-                               "|| '|' || strftime('%d/%m/%Y %H:%M', s.Fecha) || '|' || strftime('%m/%d/%Y %H:%M', s.Fecha) "
-                               "|| '|' || coalesce((SELECT sum(Asientos) FROM DistribucionesCalidades dc WHERE dc.Empresa = "
-                               "s.Empresa AND dc.Distribucion = s.Distribucion), 0) || '|' || coalesce(s.Distribucion, 0) "
-                               "|| '|' || coalesce(s.VueltaId, 0) || '|' || coalesce(s.EsIda, 0) FROM Servicios s "
-                               "WHERE s.ServicioId = %1")
+        c.Valor(QStringLiteral(
+                    "SELECT s.ServicioId || '|' || s.Empresa || '|' || s.Servicio || '|' || coalesce(s.Calidad, '') "
+                    "|| '|' || strftime('%d/%m/%Y %H:%M', s.Fecha) || '|' || strftime('%m/%d/%Y %H:%M', s.Fecha) "
+                    "|| '|' || coalesce((SELECT sum(Asientos) FROM DistribucionesCalidades dc WHERE dc.Empresa = "
+                    "s.Empresa AND dc.Distribucion = s.Distribucion), 0) || '|' || coalesce(s.Distribucion, 0) "
+                    "|| '|' || coalesce(s.VueltaId, 0) || '|' || coalesce(s.EsIda, 0) FROM Servicios s "
+                    "WHERE s.ServicioId = %1")
                     .arg(id))
             .split(u'|');
     if (campos.size() < 10)
@@ -114,7 +116,8 @@ Servicio ServicioPorId(const Cliente& c, int id)
 Servicio BuscarServicio(const Cliente& c, const QString& condicion)
 {
     return ServicioPorId(
-        c, c.Valor(QStringLiteral("SELECT s.ServicioId FROM Servicios s WHERE %1 ORDER BY s.Fecha, s.Empresa, s.Servicio LIMIT 1")
+        c, c.Valor(QStringLiteral(
+                       "SELECT s.ServicioId FROM Servicios s WHERE %1 ORDER BY s.Fecha, s.Empresa, s.Servicio LIMIT 1")
                        .arg(condicion))
                .toInt());
 }
@@ -122,9 +125,10 @@ Servicio BuscarServicio(const Cliente& c, const QString& condicion)
 Unidad BuscarUnidad(const Cliente& c, const QString& condicion)
 {
     const QStringList campos =
-        c.Valor(QStringLiteral("SELECT i.Empresa || '|' || i.Interno || '|' || i.Chasis || '|' || coalesce(i.Calidad, '') || '|' "
-                               "|| coalesce(i.Distribucion, 0) FROM Internos i JOIN MicrosEstados e ON e.Descripcion = "
-                               "i.Estado AND e.Disponible = 1 WHERE %1 ORDER BY i.Empresa, i.Interno LIMIT 1")
+        c.Valor(QStringLiteral(
+                    "SELECT i.Empresa || '|' || i.Interno || '|' || i.Chasis || '|' || coalesce(i.Calidad, '') || '|' "
+                    "|| coalesce(i.Distribucion, 0) FROM Internos i JOIN MicrosEstados e ON e.Descripcion = "
+                    "i.Estado AND e.Disponible = 1 WHERE %1 ORDER BY i.Empresa, i.Interno LIMIT 1")
                     .arg(condicion))
             .split(u'|');
     Unidad u;

@@ -36,14 +36,18 @@ struct Cliente : AplicacionEnServidor {
 // Chasis, Interno, EmpresaInterno) as dynamic properties.
 class Llamador : public Ventana {
 public:
-    Llamador() : Ventana(nullptr, QStringLiteral("Llamador")) { setObjectName(QStringLiteral("Llamador")); }
+    Llamador()
+        : Ventana(nullptr, QStringLiteral("Llamador"))
+    {
+        setObjectName(QStringLiteral("Llamador"));
+    }
 };
 
 // What the next call of a procedure answers instead of its script: a result
 // set (an SQL statement run as the script would), a return value, or an error.
 // Script() lets that call run the script, for a forced answer of a later call.
 struct Forzado {
-    QString sql;   // statements separated by ";"
+    QString sql; // statements separated by ";"
     std::optional<int> retorno;
     QString error;
     bool script = false;
@@ -59,8 +63,8 @@ void LimpiarForzados();
 struct Servicio {
     int Id = 0;
     QString Empresa, Codigo, Calidad;
-    QString Salida;        // "dd/MM/yyyy HH:mm", as the board gives it
-    QString SalidaCall;    // "MM/dd/yyyy HH:mm", as calls carry it
+    QString Salida;     // "dd/MM/yyyy HH:mm", as the board gives it
+    QString SalidaCall; // "MM/dd/yyyy HH:mm", as calls carry it
     int Asientos = 0;
     int Distribucion = 0;
     int VueltaId = 0;

@@ -37,7 +37,8 @@ QList<QVariantMap> FilasDelTablero(SesionPrograma& s, const QList<int>& servicio
             filas << fila;
         }
     }
-    s.Sql("DELETE FROM ServiciosGrillaTmp WHERE Conexion = 9001; DELETE FROM ServiciosGrillaBusquedas WHERE Conexion = 9001");
+    s.Sql("DELETE FROM ServiciosGrillaTmp WHERE Conexion = 9001; DELETE FROM ServiciosGrillaBusquedas WHERE Conexion = "
+          "9001");
     return filas;
 }
 
@@ -64,12 +65,13 @@ private Q_SLOTS:
         SesionPrograma s;
         QVERIFY(s.Ingresar());
         Pruebas::LimpiarGanchos();
-        const int ida = s.Valor("SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId "
-                                "WHERE s.Empresa = 'ZOL' AND s.Servicio = '2005' AND s.Estado = 'AC' AND v.Estado = 'AC' "
-                                "AND s.VinculacionEstado = '' AND s.Interno IS NULL AND v.Interno IS NULL "
-                                "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
-                                "AND v.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) ORDER BY s.Fecha LIMIT 1")
-                            .toInt();
+        const int ida =
+            s.Valor("SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId "
+                    "WHERE s.Empresa = 'ZOL' AND s.Servicio = '2005' AND s.Estado = 'AC' AND v.Estado = 'AC' "
+                    "AND s.VinculacionEstado = '' AND s.Interno IS NULL AND v.Interno IS NULL "
+                    "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
+                    "AND v.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) ORDER BY s.Fecha LIMIT 1")
+                .toInt();
         const int vuelta = s.Valor(QString("SELECT VueltaId FROM Servicios WHERE ServicioId = %1").arg(ida)).toInt();
         QVERIFY(ida > 0 && vuelta > 0);
         const QList<QVariantMap> antes = FilasDelTablero(s, {ida, vuelta});
@@ -113,8 +115,8 @@ private Q_SLOTS:
             // A suitable bus of the service's own seat plan: the yellow rows come first.
             for (int f = 1; f <= g->MaxRows() && interno.isEmpty(); ++f) {
                 g->SetActiveCell(1, f);
-                if (g->Efectivo(1, f).fondo == QColor(255, 255, 128)
-                    && g->GetText(5, f).startsWith(fila.value("HD_CodDist").toString().rightJustified(3, u'0')))
+                if (g->Efectivo(1, f).fondo == QColor(255, 255, 128) &&
+                    g->GetText(5, f).startsWith(fila.value("HD_CodDist").toString().rightJustified(3, u'0')))
                     interno = g->GetText(1, f).trimmed();
             }
             Capturas::Guardar(d, "asignacion-desde-el-tablero");
@@ -125,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(!interno.isEmpty());
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QVERIFY(Pruebas::TextosMostrados().first().startsWith("Ud. a seleccionado el Interno Nº: " + interno +
-                                                               ". ¿Confirma la Asignación a los servicios "));
+                                                              ". ¿Confirma la Asignación a los servicios "));
         QVERIFY(!dialogo->isVisible());
         QCOMPARE(tablero->Leer("Exito"), QVariant(true));
         dialogo.reset();
@@ -133,12 +135,17 @@ private Q_SLOTS:
         // The board unlocks both and searches again: the bus is on both rows.
         QCOMPARE(Bloqueo("Servicios_DesBloquear2", antes[0]), 0);
         QCOMPARE(Bloqueo("Servicios_DesBloquear2", antes[1]), 0);
-        QCOMPARE(s.Valor(QString("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId IN (%1, %2)").arg(ida).arg(vuelta)),
-                 QString("0"));
-        QCOMPARE(s.Valor(QString("SELECT group_concat(EmpresaInterno || Interno, ',') FROM Servicios WHERE ServicioId IN (%1, %2)")
-                             .arg(ida)
-                             .arg(vuelta)),
-                 "ZOL" + interno + ",ZOL" + interno);
+        QCOMPARE(
+            s.Valor(
+                QString("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId IN (%1, %2)").arg(ida).arg(vuelta)),
+            QString("0"));
+        QCOMPARE(
+            s.Valor(
+                QString(
+                    "SELECT group_concat(EmpresaInterno || Interno, ',') FROM Servicios WHERE ServicioId IN (%1, %2)")
+                    .arg(ida)
+                    .arg(vuelta)),
+            "ZOL" + interno + ",ZOL" + interno);
         const QList<QVariantMap> despues = FilasDelTablero(s, {ida, vuelta});
         QCOMPARE(despues.size(), 2);
         for (const QVariantMap& f : despues) {

@@ -13,7 +13,8 @@ namespace {
 
 // An active ZOL service with its return pair, days ahead, neither locked.
 const QString kConPar = QStringLiteral(
-    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado = '' "
+    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado "
+    "= '' "
     "AND date(s.Fecha) >= date('now', '+5 days') AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
     "AND s.VueltaId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
 
@@ -29,8 +30,8 @@ QString Unidad(const QString& clase)
         {"otra empresa", "i.Empresa = 'RPA' AND i.Calidad = 'CO' AND i.KmsPactados = 0"},
     };
     // Buses with no service yet: none is left at another head.
-    return condiciones.value(clase)
-        + " AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.EmpresaInterno = i.Empresa AND x.Interno = i.Interno)";
+    return condiciones.value(clase) +
+           " AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.EmpresaInterno = i.Empresa AND x.Interno = i.Interno)";
 }
 
 // One scenario: the demo pair, the bus, and what the test forces or answers.
@@ -38,9 +39,10 @@ struct Escenario {
     Flota::Cliente c;
     Flota::Servicio s, p;
     Flota::Unidad u;
-    explicit Escenario(const QString& unidad, const QString& legajo = QStringLiteral("1001")) : c(legajo)
+    explicit Escenario(const QString& unidad, const QString& legajo = QStringLiteral("1001"))
+        : c(legajo)
     {
-        c.app.Agencia.clear();   // no traffic head: the candidates of every head
+        c.app.Agencia.clear(); // no traffic head: the candidates of every head
         s = Flota::BuscarServicio(c, kConPar);
         p = Flota::ServicioPorId(c, s.VueltaId);
         u = Flota::BuscarUnidad(c, Unidad(unidad));
@@ -51,8 +53,9 @@ struct Escenario {
     // "ZOL1003" when the service has that bus, empty when it has none.
     QString UnidadDe(int servicio) const
     {
-        return c.Valor(QString("SELECT coalesce(EmpresaInterno, '') || coalesce(Interno, '') FROM Servicios WHERE ServicioId = %1")
-                           .arg(servicio));
+        return c.Valor(
+            QString("SELECT coalesce(EmpresaInterno, '') || coalesce(Interno, '') FROM Servicios WHERE ServicioId = %1")
+                .arg(servicio));
     }
     QString Asignados() const
     {
@@ -65,7 +68,8 @@ struct Escenario {
     }
     int Excepciones(int servicio) const
     {
-        return c.Valor(QString("SELECT count(*) FROM ServiciosButacasCalidades WHERE ServicioId = %1").arg(servicio)).toInt();
+        return c.Valor(QString("SELECT count(*) FROM ServiciosButacasCalidades WHERE ServicioId = %1").arg(servicio))
+            .toInt();
     }
 };
 
@@ -165,27 +169,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("casillas");
         QTest::addColumn<QVariantMap>("propiedades");
         QTest::addColumn<QStringList>("forzados");
-        QTest::addColumn<QString>("mensaje");  // empty: refused without a box
-        const QString distancia = "La distancia del recorrido del servicio supera los Km pactados de la unidad elegida. "
-                                  "No tiene permisos para asignar esta unidad.";
-        const QString pactados = "Los Km Pactados del servicio superan los de la unidad elegida. No tiene permisos para "
-                                 "asignar esta unidad.";
-        QTest::newRow("ninguna casilla") << "igual" << "ninguna" << QVariantMap() << QStringList() << "Debe seleccionar al menos uno de los dos servicios.";
-        QTest::newRow("recorrido de 700 km, unidad de 500") << "km 500" << "ambas" << QVariantMap() << QStringList() << distancia;
-        QTest::newRow("servicio de 600 km pactados") << "km 500" << "ambas" << QVariantMap{{"KmPactadosServicio", "600"}}
-                                                     << QStringList() << pactados;
+        QTest::addColumn<QString>("mensaje"); // empty: refused without a box
+        const QString distancia =
+            "La distancia del recorrido del servicio supera los Km pactados de la unidad elegida. "
+            "No tiene permisos para asignar esta unidad.";
+        const QString pactados =
+            "Los Km Pactados del servicio superan los de la unidad elegida. No tiene permisos para "
+            "asignar esta unidad.";
+        QTest::newRow("ninguna casilla") << "igual"
+                                         << "ninguna" << QVariantMap() << QStringList()
+                                         << "Debe seleccionar al menos uno de los dos servicios.";
+        QTest::newRow("recorrido de 700 km, unidad de 500") << "km 500"
+                                                            << "ambas" << QVariantMap() << QStringList() << distancia;
+        QTest::newRow("servicio de 600 km pactados")
+            << "km 500"
+            << "ambas" << QVariantMap{{"KmPactadosServicio", "600"}} << QStringList() << pactados;
         QTest::newRow("sin distancia del recorrido")
-            << "km 500" << "ambas" << QVariantMap()
+            << "km 500"
+            << "ambas" << QVariantMap()
             << QStringList{"frmMicrosAsignar_Design3=sql:SELECT 700 AS Kms WHERE 0; SELECT 'ZOL Zolm Bus' AS Empresa; "
-                           "SELECT 'RET001 Tráfico Retiro' AS Cabecera", "frmMicrosAsignar_Design3=script"}
-            << "No se conoce la distancia del recorrido del servicio: no se pueden verificar los Km pactados de la unidad elegida.";
-        QTest::newRow("plano de la unidad") << "igual" << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 1 AS Error"}
-                                            << "No se pudo recuperar el plano de la Unidad";
-        QTest::newRow("plano del servicio") << "igual" << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 2 AS Error"}
-                                            << "No se pudo recuperar el plano del Servicio";
-        QTest::newRow("pre-vinculado") << "igual" << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 3 AS Error"}
-                                       << "El Servicio está Pre-Vinculado.\nEl Plano de la Unidad seleccinada difiere del Plano del Servicio";
-        QTest::newRow("otro código") << "igual" << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 9 AS Error"} << "";
+                           "SELECT 'RET001 Tráfico Retiro' AS Cabecera",
+                           "frmMicrosAsignar_Design3=script"}
+            << "No se conoce la distancia del recorrido del servicio: no se pueden verificar los Km pactados de la "
+               "unidad elegida.";
+        QTest::newRow("plano de la unidad")
+            << "igual"
+            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 1 AS Error"}
+            << "No se pudo recuperar el plano de la Unidad";
+        QTest::newRow("plano del servicio")
+            << "igual"
+            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 2 AS Error"}
+            << "No se pudo recuperar el plano del Servicio";
+        QTest::newRow("pre-vinculado")
+            << "igual"
+            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 3 AS Error"}
+            << "El Servicio está Pre-Vinculado.\nEl Plano de la Unidad seleccinada difiere del Plano del Servicio";
+        QTest::newRow("otro código") << "igual"
+                                     << "ambas" << QVariantMap()
+                                     << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 9 AS Error"}
+                                     << "";
     }
     void lasComprobacionesRechazan()
     {
@@ -237,9 +259,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("asignados");
         QTest::newRow("con permiso, sí") << "1001" << int(vb::vbYes) << QStringList{kOtraCabecera, kConfirma} << "ida";
         QTest::newRow("con permiso, no") << "1001" << int(vb::vbNo) << QStringList{kOtraCabecera} << "";
-        QTest::newRow("sin permiso") << "1003" << int(vb::vbYes)
-                                     << QStringList{"No posee los permisos correspondientes para asignar unidades ubicadas en otra cabecera."}
-                                     << "";
+        QTest::newRow("sin permiso")
+            << "1003" << int(vb::vbYes)
+            << QStringList{"No posee los permisos correspondientes para asignar unidades ubicadas en otra cabecera."}
+            << "";
     }
     void unaUnidadDeOtraCabeceraSePreguntaOSeNiega()
     {
@@ -262,52 +285,63 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("unidad");
         QTest::addColumn<QString>("casillas");
-        QTest::addColumn<QStringList>("propiedades");   // "Nombre=valor"
+        QTest::addColumn<QStringList>("propiedades"); // "Nombre=valor"
         QTest::addColumn<QList<int>>("respuestas");
-        QTest::addColumn<QStringList>("exito");          // classes of stand-ins that answer Exito True
+        QTest::addColumn<QStringList>("exito"); // classes of stand-ins that answer Exito True
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<QStringList>("ventanas");
         QTest::addColumn<QString>("asignados");
-        QTest::addColumn<int>("excepcionesIda");         // seat classes kept on the outbound leg
+        QTest::addColumn<int>("excepcionesIda"); // seat classes kept on the outbound leg
         const QList<int> si{vb::vbYes}, siSi{vb::vbYes, vb::vbYes}, siNo{vb::vbYes, vb::vbNo};
         const QList<int> siSiSi{vb::vbYes, vb::vbYes, vb::vbYes}, siSiNo{vb::vbYes, vb::vbYes, vb::vbNo};
-        QTest::newRow("mismo plano: sin preguntas") << "igual" << "ambas" << QStringList() << si << QStringList()
+        QTest::newRow("mismo plano: sin preguntas") << "igual"
+                                                    << "ambas" << QStringList() << si << QStringList()
                                                     << QStringList{kConfirma} << QStringList() << "ida,vuelta" << 0;
-        QTest::newRow("solo la vuelta") << "igual" << "vuelta" << QStringList() << si << QStringList() << QStringList{kConfirma}
+        QTest::newRow("solo la vuelta") << "igual"
+                                        << "vuelta" << QStringList() << si << QStringList() << QStringList{kConfirma}
                                         << QStringList() << "vuelta" << 0;
         QTest::newRow("otro plano, toma las calidades de la unidad")
-            << "otro plano" << "ida" << QStringList() << siSi << QStringList() << QStringList{kConfirma, kPlano}
-            << QStringList() << "ida" << 0;
+            << "otro plano"
+            << "ida" << QStringList() << siSi << QStringList() << QStringList{kConfirma, kPlano} << QStringList()
+            << "ida" << 0;
         QTest::newRow("otro plano, una calidad para todas sus butacas")
-            << "otro plano" << "ida" << QStringList() << siNo << QStringList() << QStringList{kConfirma, kPlano}
-            << QStringList() << "ida" << 52;
-        QTest::newRow("otra clase, no") << "otra clase" << "ida" << QStringList() << siNo << QStringList()
+            << "otro plano"
+            << "ida" << QStringList() << siNo << QStringList() << QStringList{kConfirma, kPlano} << QStringList()
+            << "ida" << 52;
+        QTest::newRow("otra clase, no") << "otra clase"
+                                        << "ida" << QStringList() << siNo << QStringList()
                                         << QStringList{kConfirma, kOtraClase} << QStringList() << "" << 0;
-        QTest::newRow("otra clase, sí y sus calidades") << "otra clase" << "ida" << QStringList() << siSiSi << QStringList()
-                                                        << QStringList{kConfirma, kOtraClase, kTaquilla} << QStringList()
-                                                        << "ida" << 0;
+        QTest::newRow("otra clase, sí y sus calidades")
+            << "otra clase"
+            << "ida" << QStringList() << siSiSi << QStringList() << QStringList{kConfirma, kOtraClase, kTaquilla}
+            << QStringList() << "ida" << 0;
         QTest::newRow("unidad de varias clases: el plano de excepción sin guardar")
-            << "varias clases" << "ida" << QStringList() << siSiNo << QStringList()
-            << QStringList{kConfirma, kOtraClase, kTaquilla} << QStringList{"frmPlanoMicroExcepcion2"} << "" << 0;
+            << "varias clases"
+            << "ida" << QStringList() << siSiNo << QStringList() << QStringList{kConfirma, kOtraClase, kTaquilla}
+            << QStringList{"frmPlanoMicroExcepcion2"} << "" << 0;
         QTest::newRow("unidad de varias clases: el plano de excepción guardado")
-            << "varias clases" << "ida" << QStringList() << siSiNo << QStringList{"frmPlanoMicroExcepcion2"}
+            << "varias clases"
+            << "ida" << QStringList() << siSiNo << QStringList{"frmPlanoMicroExcepcion2"}
             << QStringList{kConfirma, kOtraClase, kTaquilla} << QStringList{"frmPlanoMicroExcepcion2"} << "ida" << 0;
         // Each leg is judged by its own class: only the return of several classes opens the map.
         QTest::newRow("la vuelta de varias clases, la ida de una")
-            << "otro plano" << "ambas" << QStringList{"CalidadServicioVinculado=CA-SC"}
+            << "otro plano"
+            << "ambas" << QStringList{"CalidadServicioVinculado=CA-SC"}
             << QList<int>{vb::vbYes, vb::vbNo, vb::vbYes, vb::vbNo} << QStringList{"frmPlanoMicroExcepcion2"}
             << QStringList{kConfirma, kPlano, kOtraClase, kTaquilla} << QStringList{"frmPlanoMicroExcepcion2"}
             << "ida,vuelta" << 52;
         QTest::newRow("la ida de varias clases, la vuelta de una")
-            << "otro plano" << "ambas" << QStringList{"Calidad=CA-SC"}
-            << QList<int>{vb::vbYes, vb::vbYes, vb::vbNo, vb::vbNo} << QStringList{"frmPlanoMicroExcepcion2"}
-            << QStringList{kConfirma, kOtraClase, kTaquilla, kPlano} << QStringList{"frmPlanoMicroExcepcion2"}
-            << "ida,vuelta" << 0;
-        QTest::newRow("otra empresa, no") << "otra empresa" << "ida" << QStringList()
-                                          << QList<int>{vb::vbYes, vb::vbYes, vb::vbNo} << QStringList()
-                                          << QStringList{kOtraCabecera, kConfirma, kOtraEmpresa} << QStringList() << "" << 0;
+            << "otro plano"
+            << "ambas" << QStringList{"Calidad=CA-SC"} << QList<int>{vb::vbYes, vb::vbYes, vb::vbNo, vb::vbNo}
+            << QStringList{"frmPlanoMicroExcepcion2"} << QStringList{kConfirma, kOtraClase, kTaquilla, kPlano}
+            << QStringList{"frmPlanoMicroExcepcion2"} << "ida,vuelta" << 0;
+        QTest::newRow("otra empresa, no")
+            << "otra empresa"
+            << "ida" << QStringList() << QList<int>{vb::vbYes, vb::vbYes, vb::vbNo} << QStringList()
+            << QStringList{kOtraCabecera, kConfirma, kOtraEmpresa} << QStringList() << "" << 0;
         QTest::newRow("otra empresa, sí: una calidad para todas sus butacas")
-            << "otra empresa" << "ida" << QStringList() << QList<int>{vb::vbYes, vb::vbYes, vb::vbYes} << QStringList()
+            << "otra empresa"
+            << "ida" << QStringList() << QList<int>{vb::vbYes, vb::vbYes, vb::vbYes} << QStringList()
             << QStringList{kOtraCabecera, kConfirma, kOtraEmpresa} << QStringList() << "ida" << 46;
     }
     void cadaTramoPasaPorSusPreguntas()
@@ -350,8 +384,8 @@ private Q_SLOTS:
         QStringList propiedades;
         for (const auto& [nombre, valor] : VentanaPendiente::Aperturas().first().Propiedades)
             propiedades << nombre + '=' + valor.toString();
-        QCOMPARE(propiedades, QStringList({"EmpresaServicio=ZOL", "Servicio=" + e.p.Codigo, "FechaServicio=" + e.p.Salida,
-                                           "EmpresaMicro=ZOL", "Chasis=" + e.u.Chasis}));
+        QCOMPARE(propiedades, QStringList({"EmpresaServicio=ZOL", "Servicio=" + e.p.Codigo,
+                                           "FechaServicio=" + e.p.Salida, "EmpresaMicro=ZOL", "Chasis=" + e.u.Chasis}));
     }
 
     // The server's answers after the questions, mended where the dialog used
@@ -361,7 +395,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("casillas");
         QTest::addColumn<QStringList>("forzados");
         QTest::addColumn<QStringList>("exito");
-        QTest::addColumn<QStringList>("mensajes");      // after the confirmation
+        QTest::addColumn<QStringList>("mensajes"); // after the confirmation
         QTest::addColumn<QStringList>("ventanas");
         QTest::addColumn<QString>("asignados");
         QTest::addColumn<bool>("abierto");
@@ -382,15 +416,17 @@ private Q_SLOTS:
             << "ambas" << QStringList{"Servicios_Micros_Asignar2=ret:1"} << QStringList() << QStringList{kDemasiado}
             << QStringList() << "vuelta" << false << QVariant(true);
         QTest::newRow("demasiado tiempo en la vuelta")
-            << "ambas" << QStringList{"Servicios_Micros_Asignar2=script", "Servicios_Micros_Asignar2=ret:1"} << QStringList()
-            << QStringList{kDemasiadoVuelta} << QStringList() << "ida" << false << QVariant(true);
+            << "ambas" << QStringList{"Servicios_Micros_Asignar2=script", "Servicios_Micros_Asignar2=ret:1"}
+            << QStringList() << QStringList{kDemasiadoVuelta} << QStringList() << "ida" << false << QVariant(true);
         // The outbound leg stays assigned: the caller must search again when the dialog closes.
         QTest::newRow("la vuelta falla tras asignar la ida")
-            << "ambas" << QStringList{"Servicios_Micros_Asignar_VrfB=script", "Servicios_Micros_Asignar_VrfB=error:Sin conexión"}
+            << "ambas"
+            << QStringList{"Servicios_Micros_Asignar_VrfB=script", "Servicios_Micros_Asignar_VrfB=error:Sin conexión"}
             << QStringList() << QStringList{"Sin conexión"} << QStringList() << "ida" << true << QVariant(true);
         QTest::newRow("la vuelta no se reubica tras asignar la ida")
             << "ambas" << QStringList{"Servicios_Micros_Asignar_VrfB=script", "Servicios_Micros_Asignar_VrfB=ret:1"}
-            << QStringList() << QStringList() << QStringList{"frmServiciosAsignarMenor2"} << "ida" << true << QVariant(true);
+            << QStringList() << QStringList() << QStringList{"frmServiciosAsignarMenor2"} << "ida" << true
+            << QVariant(true);
     }
     void elServidorDecideCadaTramo()
     {
@@ -451,15 +487,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("asignados");
         QTest::addColumn<QStringList>("mensajes");
-        const QString resto = "Presione el botón 'Aceptar' si desea asignarlo de todas maneras o Cancelar para volver a "
-                              "la selección de internos.";
+        const QString resto =
+            "Presione el botón 'Aceptar' si desea asignarlo de todas maneras o Cancelar para volver a "
+            "la selección de internos.";
         QTest::newRow("un servicio, con permiso")
-            << "1001" << 1 << "El interno seleccionado se superpone con el siguiente servicio. " + resto << "ida" << QStringList();
+            << "1001" << 1 << "El interno seleccionado se superpone con el siguiente servicio. " + resto << "ida"
+            << QStringList();
         QTest::newRow("dos servicios, con permiso")
             << "1001" << 2 << "El interno seleccionado se superpone con los siguientes servicios. " + resto << "ida"
             << QStringList();
-        QTest::newRow("sin permiso") << "1003" << 1 << "El interno seleccionado se superpone con el siguiente servicio. " + resto
-                                     << "" << QStringList{"No posee permiso para asignar unidades solapadas."};
+        QTest::newRow("sin permiso") << "1003" << 1
+                                     << "El interno seleccionado se superpone con el siguiente servicio. " + resto << ""
+                                     << QStringList{"No posee permiso para asignar unidades solapadas."};
     }
     void laSuperposicionSeMuestraAntesDeAsignar()
     {
@@ -470,12 +509,14 @@ private Q_SLOTS:
         QFETCH(QStringList, mensajes);
         Escenario e("igual", legajo);
         // Other services of that day that run while this one does.
-        e.c.Sql(QString("UPDATE Servicios SET EmpresaInterno = 'ZOL', Interno = %1 WHERE ServicioId IN (SELECT o.ServicioId "
-                        "FROM Servicios o, Servicios s WHERE s.ServicioId = %2 AND o.ServicioId <> s.ServicioId AND "
-                        "o.Estado = 'AC' AND o.Fecha < s.Llegada AND o.Llegada > s.Fecha ORDER BY o.Fecha LIMIT %3)")
-                    .arg(e.u.Interno)
-                    .arg(e.s.Id)
-                    .arg(otros));
+        e.c.Sql(
+            QString(
+                "UPDATE Servicios SET EmpresaInterno = 'ZOL', Interno = %1 WHERE ServicioId IN (SELECT o.ServicioId "
+                "FROM Servicios o, Servicios s WHERE s.ServicioId = %2 AND o.ServicioId <> s.ServicioId AND "
+                "o.Estado = 'AC' AND o.Fecha < s.Llegada AND o.Llegada > s.Fecha ORDER BY o.Fecha LIMIT %3)")
+                .arg(e.u.Interno)
+                .arg(e.s.Id)
+                .arg(otros));
         Flota::Asignacion a(e.s);
         int filas = 0;
         QString mensaje;
@@ -490,7 +531,7 @@ private Q_SLOTS:
             d->B_Cancelar->click();
             trasCancelar = !d->MostrandoSuperposicion() && d->Gr_MaeMic->isVisible() && a.Abierto();
             d->B_Agregar->click();
-            d->B_Agregar->click();   // "&Aceptar" on the list: no confirmation is asked
+            d->B_Agregar->click(); // "&Aceptar" on the list: no confirmation is asked
         });
         QCOMPARE(filas, otros);
         QCOMPARE(mensaje, texto);
@@ -503,11 +544,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("par");
         QTest::addColumn<QString>("casillas");
-        QTest::addColumn<QString>("servicios");  // %1 the service, %2 the pair
-        QTest::newRow("un servicio") << false << "ambas" << "al servicio %1";
-        QTest::newRow("los dos de la pareja") << true << "ambas" << "a los servicios %1 y %2";
-        QTest::newRow("solo la ida") << true << "ida" << "al servicio %1";
-        QTest::newRow("solo la vuelta") << true << "vuelta" << "al servicio %2";
+        QTest::addColumn<QString>("servicios"); // %1 the service, %2 the pair
+        QTest::newRow("un servicio") << false << "ambas"
+                                     << "al servicio %1";
+        QTest::newRow("los dos de la pareja") << true << "ambas"
+                                              << "a los servicios %1 y %2";
+        QTest::newRow("solo la ida") << true << "ida"
+                                     << "al servicio %1";
+        QTest::newRow("solo la vuelta") << true << "vuelta"
+                                        << "al servicio %2";
     }
     void laConfirmacionNombraLosTramos()
     {
@@ -519,8 +564,9 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         Jugar(e, a, casillas, false);
         const auto tramo = [](const Flota::Servicio& s) { return s.Codigo + " (del " + s.Salida + ")"; };
-        QCOMPARE(Flota::Cajas(), QStringList{kConfirma + e.u.Interno + ". ¿Confirma la Asignación " +
-                                             QString(servicios).replace("%1", tramo(e.s)).replace("%2", tramo(e.p)) + "?|Atención"});
+        QCOMPARE(Flota::Cajas(),
+                 QStringList{kConfirma + e.u.Interno + ". ¿Confirma la Asignación " +
+                             QString(servicios).replace("%1", tramo(e.s)).replace("%2", tramo(e.p)) + "?|Atención"});
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbCritical);
         QCOMPARE(e.Asignados(), QString());
     }
@@ -533,10 +579,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asignado");
         QTest::addColumn<QVariant>("exito");
         QTest::newRow("asignado") << QStringList() << QStringList() << true << QVariant(true);
-        QTest::newRow("demasiado tiempo") << QStringList{"Servicios_Micros_Asignar_FL=ret:1"} << QStringList{kDemasiado} << false
-                                          << QVariant(true);
-        QTest::newRow("falla") << QStringList{"Servicios_Micros_Asignar_FL=error:Sin conexión"} << QStringList{"Sin conexión"}
-                               << false << QVariant();
+        QTest::newRow("demasiado tiempo")
+            << QStringList{"Servicios_Micros_Asignar_FL=ret:1"} << QStringList{kDemasiado} << false << QVariant(true);
+        QTest::newRow("falla") << QStringList{"Servicios_Micros_Asignar_FL=error:Sin conexión"}
+                               << QStringList{"Sin conexión"} << false << QVariant();
     }
     void unViajeFueraDeLinea()
     {
@@ -545,7 +591,8 @@ private Q_SLOTS:
         QFETCH(bool, asignado);
         QFETCH(QVariant, exito);
         Escenario e("igual");
-        const Flota::Servicio fl = Flota::BuscarServicio(e.c, "s.Empresa = 'ZOL' AND s.Estado = 'FL' AND s.Fecha > datetime('now', '+5 days')");
+        const Flota::Servicio fl = Flota::BuscarServicio(
+            e.c, "s.Empresa = 'ZOL' AND s.Estado = 'FL' AND s.Fecha > datetime('now', '+5 days')");
         QVERIFY(fl.Id > 0);
         Forzar(forzados);
         Flota::Asignacion a(fl, nullptr, frmMicrosAsignar::GrillaServicios);

@@ -59,10 +59,11 @@ struct Registro {
 
 QStringList Numeros(const Flota::Cliente& c, const QString& condicion)
 {
-    return c.Valor(QStringLiteral("SELECT group_concat(Interno, ',') FROM (SELECT i.Interno FROM Internos i "
-                                  "LEFT JOIN MicrosEstados e ON e.Descripcion = i.Estado "
-                                  "WHERE i.Empresa = 'ZOL' AND %1 ORDER BY i.Interno)")
-                       .arg(condicion))
+    return c
+        .Valor(QStringLiteral("SELECT group_concat(Interno, ',') FROM (SELECT i.Interno FROM Internos i "
+                              "LEFT JOIN MicrosEstados e ON e.Descripcion = i.Estado "
+                              "WHERE i.Empresa = 'ZOL' AND %1 ORDER BY i.Interno)")
+                   .arg(condicion))
         .split(u',');
 }
 
@@ -77,12 +78,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("numero"); // typed after it
         QTest::addColumn<QString>("esperados");
         QTest::addColumn<int>("filtro");
-        QTest::newRow("todos") << 1 << "" << "1" << 1;
-        QTest::newRow("disponibles") << 2 << "" << "e.Disponible = 1" << 2;
-        QTest::newRow("no disponibles") << 3 << "" << "coalesce(e.Disponible, 0) = 0" << 3;
+        QTest::newRow("todos") << 1 << ""
+                               << "1" << 1;
+        QTest::newRow("disponibles") << 2 << ""
+                                     << "e.Disponible = 1" << 2;
+        QTest::newRow("no disponibles") << 3 << ""
+                                        << "coalesce(e.Disponible, 0) = 0" << 3;
         // The number wins over the option: a bus in the workshop, found with "Disponibles" chosen.
-        QTest::newRow("número sobre disponibles") << 2 << "1011" << "i.Interno = 1011" << 0;
-        QTest::newRow("número de una unidad de baja") << 3 << "1029" << "i.Interno = 1029" << 0;
+        QTest::newRow("número sobre disponibles") << 2 << "1011"
+                                                  << "i.Interno = 1011" << 0;
+        QTest::newRow("número de una unidad de baja") << 3 << "1029"
+                                                      << "i.Interno = 1029" << 0;
     }
     void filtrosYNumeroDeInterno()
     {
@@ -127,10 +133,11 @@ private Q_SLOTS:
         Registro r;
         const vaSpread* g = r.w.Gr_MaeMic;
         QVERIFY(g->MaxRows() > 0);
-        const QStringList conAlarma = c.Valor("SELECT group_concat(Interno, ',') FROM Internos i WHERE Empresa = 'ZOL' AND "
-                                              "EXISTS (SELECT 1 FROM UnidadesAlarmas a WHERE a.Empresa = i.Empresa AND "
-                                              "a.Chasis = i.Chasis AND a.Solucionado = 0)")
-                                          .split(u',');
+        const QStringList conAlarma =
+            c.Valor("SELECT group_concat(Interno, ',') FROM Internos i WHERE Empresa = 'ZOL' AND "
+                    "EXISTS (SELECT 1 FROM UnidadesAlarmas a WHERE a.Empresa = i.Empresa AND "
+                    "a.Chasis = i.Chasis AND a.Solucionado = 0)")
+                .split(u',');
         QVERIFY(conAlarma.size() > 3);
         int cian = 0;
         for (int f = 1; f <= g->MaxRows(); ++f) {
@@ -147,8 +154,10 @@ private Q_SLOTS:
     {
         Flota::Cliente c;
         // A paper that expires in a week, with no alarm raised yet.
-        c.Sql("DELETE FROM UnidadesAlarmas WHERE Chasis = (SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1003);"
-              "UPDATE Internos SET VtoSeguro = datetime(date('now'), '+7 days') WHERE Empresa = 'ZOL' AND Interno = 1003");
+        c.Sql("DELETE FROM UnidadesAlarmas WHERE Chasis = (SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND "
+              "Interno = 1003);"
+              "UPDATE Internos SET VtoSeguro = datetime(date('now'), '+7 days') WHERE Empresa = 'ZOL' AND Interno = "
+              "1003");
         Registro r;
         QVERIFY(r.Celda("Alarma", "1003") == "0");
         r.w.cmdAlarmas->click();
@@ -159,9 +168,11 @@ private Q_SLOTS:
         QStringList propiedades;
         for (const auto& [nombre, valor] : alarmas.Propiedades)
             if (nombre != "ObjetoCrystal")
-                propiedades << nombre + '=' + (nombre == "ClaseAplicacion" ? QString::number(valor.value<QObject*>() == &c.app)
-                                                                           : valor.toString());
-        QCOMPARE(propiedades, QStringList({"ClaseAplicacion=1", "Empresa=ZOL Zolm Bus", "TipoAlarma=2", "Usuario=SUPERV"}));
+                propiedades << nombre + '=' +
+                                   (nombre == "ClaseAplicacion" ? QString::number(valor.value<QObject*>() == &c.app)
+                                                                : valor.toString());
+        QCOMPARE(propiedades,
+                 QStringList({"ClaseAplicacion=1", "Empresa=ZOL Zolm Bus", "TipoAlarma=2", "Usuario=SUPERV"}));
         QCOMPARE(c.Valor("SELECT count(*) FROM UnidadesAlarmas WHERE Tipo = 'SE' AND Solucionado = 0 AND Chasis = "
                          "(SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1003)"),
                  QString("1"));
@@ -229,9 +240,11 @@ private Q_SLOTS:
         QFETCH(bool, servicio);
         QFETCH(bool, visible);
         Flota::Cliente c;
-        c.Sql(QString("UPDATE ServiciosEnVentaOpciones SET GPSHabilitado = '%1' WHERE Empresa = 'ZOL'").arg(habilitado));
+        c.Sql(
+            QString("UPDATE ServiciosEnVentaOpciones SET GPSHabilitado = '%1' WHERE Empresa = 'ZOL'").arg(habilitado));
         if (servicio)
-            c.Sql("INSERT INTO ConfiguracionGPS VALUES (1, 'ZOL', 'guid', 'A', 'https://gps.example.com/s.asmx?WSDL', 'S', "
+            c.Sql("INSERT INTO ConfiguracionGPS VALUES (1, 'ZOL', 'guid', 'A', 'https://gps.example.com/s.asmx?WSDL', "
+                  "'S', "
                   "'SSoap', 'UTF-8', 'x')");
         Registro r;
         QCOMPARE(r.w.MnEntradas[FrmMicros::ConsultarGPS]->isVisible(), visible);
@@ -255,7 +268,7 @@ private Q_SLOTS:
         Flota::Cliente c;
         Registro r;
         r.Elegir("1011");
-        r.w.Exito = true;  // as a save of an earlier opening left it
+        r.w.Exito = true; // as a save of an earlier opening left it
         // Another user's change shows only when the register searches again.
         c.Sql("UPDATE Internos SET Patente = 'ZZ999ZZ' WHERE Empresa = 'ZOL' AND Interno = 1002");
         QStringList recibido;
@@ -340,8 +353,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("falla");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("unidad que ya no existe") << "borrada" << "La unidad no existe";
-        QTest::newRow("error del servidor") << "error" << "Sin conexión con el servidor";
+        QTest::newRow("unidad que ya no existe") << "borrada"
+                                                 << "La unidad no existe";
+        QTest::newRow("error del servidor") << "error"
+                                            << "Sin conexión con el servidor";
     }
     void unEstadoQueNoSeGrabaDejaElDialogoAbierto()
     {
@@ -376,11 +391,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("columna");
         QTest::addColumn<QString>("grabado");
         QTest::addColumn<QString>("exito");
-        QTest::newRow("cabecera") << "frmAsignarCabecera" << "ROS001" << "Asignar Cabecera de Tráfico - Empresa ZOL"
-                                  << "COR001 Tráfico Córdoba" << "CabeceraId" << "4"
+        QTest::newRow("cabecera") << "frmAsignarCabecera"
+                                  << "ROS001"
+                                  << "Asignar Cabecera de Tráfico - Empresa ZOL"
+                                  << "COR001 Tráfico Córdoba"
+                                  << "CabeceraId"
+                                  << "4"
                                   << "Se asignó la cabecera de forma exitosa.";
-        QTest::newRow("línea") << "frmAsignarLinea" << "l010" << "Asignar Línea - Empresa ZOL"
-                               << "L040 Córdoba - Mendoza" << "Linea" << "L010" << "Se asignó la línea de forma exitosa.";
+        QTest::newRow("línea") << "frmAsignarLinea"
+                               << "l010"
+                               << "Asignar Línea - Empresa ZOL"
+                               << "L040 Córdoba - Mendoza"
+                               << "Linea"
+                               << "L010"
+                               << "Se asignó la línea de forma exitosa.";
     }
     void cabeceraYLineaSeAsignanPorSuCodigo()
     {
@@ -411,7 +435,8 @@ private Q_SLOTS:
         QVERIFY(items > 3);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{exito});
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, Plataforma::TituloAplicacion());
-        QCOMPARE(c.Valor(QString("SELECT %1 FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011").arg(columna)), grabado);
+        QCOMPARE(c.Valor(QString("SELECT %1 FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011").arg(columna)),
+                 grabado);
         // The register shows the change only after a search.
         QCOMPARE(r.Celda("Cabecera", "1011"), antes);
     }
@@ -462,7 +487,7 @@ private Q_SLOTS:
             v->findChild<QPushButton*>("cmdAceptarGrafico")->click();
         });
         int codigo = 'S';
-        Q_EMIT d.cboLista->KeyDown(&codigo, 2);  // Ctrl+S on the list
+        Q_EMIT d.cboLista->KeyDown(&codigo, 2); // Ctrl+S on the list
         QCOMPARE(d.cboLista->currentText(), QString("TUC001 Tráfico Tucumán"));
         d.cmdAceptar->click();
         QCOMPARE(c.Valor("SELECT CabeceraId FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011"), QString("6"));

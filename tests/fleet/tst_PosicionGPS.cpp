@@ -78,7 +78,8 @@ struct SesionGps {
         t.nombre = "Table";
         QList<QPair<QString, QString>> fila;
         for (const auto& [columna, valor] : valores) {
-            t.columnas << qMakePair(columna, columna == "ErrorNro" ? QStringLiteral("xs:int") : QStringLiteral("xs:string"));
+            t.columnas << qMakePair(columna,
+                                    columna == "ErrorNro" ? QStringLiteral("xs:int") : QStringLiteral("xs:string"));
             fila << qMakePair(columna, valor);
         }
         t.filas = {fila};
@@ -89,10 +90,17 @@ struct SesionGps {
 
 QList<QPair<QString, QString>> PosicionCompleta(const QString& sentido)
 {
-    return {{"ErrorNro", "0"},       {"ErrorTexto", ""},          {"Fecha", "19/12/2026 14:35:59"},
-            {"Latitud", "-34,603722"}, {"Longitud", "-58,381592"}, {"Calle", "Av. 9 de Julio 1200"},
-            {"Localidad", "Retiro"}, {"Partido", "Ciudad de Buenos Aires"}, {"Provincia", "Buenos Aires"},
-            {"Velocidad", "80"},     {"Sentido", sentido}};
+    return {{"ErrorNro", "0"},
+            {"ErrorTexto", ""},
+            {"Fecha", "19/12/2026 14:35:59"},
+            {"Latitud", "-34,603722"},
+            {"Longitud", "-58,381592"},
+            {"Calle", "Av. 9 de Julio 1200"},
+            {"Localidad", "Retiro"},
+            {"Partido", "Ciudad de Buenos Aires"},
+            {"Provincia", "Buenos Aires"},
+            {"Velocidad", "80"},
+            {"Sentido", sentido}};
 }
 
 } // namespace
@@ -104,27 +112,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sentido");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("0") << "0" << "Norte";
-        QTest::newRow("11") << "11" << "Norte";
-        QTest::newRow("12") << "12" << "Nor NorEste";
-        QTest::newRow("56") << "56" << "NorEste";
-        QTest::newRow("57") << "57" << "EsteNorEste";
-        QTest::newRow("78") << "78" << "EsteNorEste";
-        QTest::newRow("79") << "79" << "Este";
-        QTest::newRow("124") << "124" << "SudEste";
-        QTest::newRow("180") << "180" << "Sur";
-        QTest::newRow("270") << "270" << "Oeste";
-        QTest::newRow("348") << "348" << "Nor NorOeste";
-        QTest::newRow("349") << "349" << "Norte";
-        QTest::newRow("400") << "400" << "Norte";
-        QTest::newRow("-1") << "-1" << "";
+        QTest::newRow("0") << "0"
+                           << "Norte";
+        QTest::newRow("11") << "11"
+                            << "Norte";
+        QTest::newRow("12") << "12"
+                            << "Nor NorEste";
+        QTest::newRow("56") << "56"
+                            << "NorEste";
+        QTest::newRow("57") << "57"
+                            << "EsteNorEste";
+        QTest::newRow("78") << "78"
+                            << "EsteNorEste";
+        QTest::newRow("79") << "79"
+                            << "Este";
+        QTest::newRow("124") << "124"
+                             << "SudEste";
+        QTest::newRow("180") << "180"
+                             << "Sur";
+        QTest::newRow("270") << "270"
+                             << "Oeste";
+        QTest::newRow("348") << "348"
+                             << "Nor NorOeste";
+        QTest::newRow("349") << "349"
+                             << "Norte";
+        QTest::newRow("400") << "400"
+                             << "Norte";
+        QTest::newRow("-1") << "-1"
+                            << "";
         // Rounded to the even neighbour: 22.5 is 22, 23.5 is 24.
-        QTest::newRow("22.5") << "22.5" << "Nor NorEste";
-        QTest::newRow("23.5") << "23.5" << "Nor NorEste";
-        QTest::newRow("11.5 con coma") << "11,5" << "Nor NorEste";
-        QTest::newRow("10.5") << "10.5" << "Norte";
-        QTest::newRow("no es un número") << "N/D" << "";
-        QTest::newRow("fuera de 16 bits") << "40000" << "";
+        QTest::newRow("22.5") << "22.5"
+                              << "Nor NorEste";
+        QTest::newRow("23.5") << "23.5"
+                              << "Nor NorEste";
+        QTest::newRow("11.5 con coma") << "11,5"
+                                       << "Nor NorEste";
+        QTest::newRow("10.5") << "10.5"
+                              << "Norte";
+        QTest::newRow("no es un número") << "N/D"
+                                         << "";
+        QTest::newRow("fuera de 16 bits") << "40000"
+                                          << "";
     }
     void elSentidoEsUnPuntoDeLaBrujula()
     {
@@ -147,8 +175,8 @@ private Q_SLOTS:
         });
         frmServiciosUnidadGPS gps;
         gps.ConsultarGPS("ZOL", "1012", "9BZM0043204");
-        QCOMPARE(vistos, QStringList({"ZOL", "1012", "9BZM0043204", "19/12/2026 14:35:59", "Av. 9 de Julio 1200", "Retiro",
-                                      "Ciudad de Buenos Aires", "Buenos Aires", "80 Km/h", "Este"}));
+        QCOMPARE(vistos, QStringList({"ZOL", "1012", "9BZM0043204", "19/12/2026 14:35:59", "Av. 9 de Julio 1200",
+                                      "Retiro", "Ciudad de Buenos Aires", "Buenos Aires", "80 Km/h", "Este"}));
         QCOMPARE(gps.windowTitle(), QString("Consulta al Sistema de Posicionamiento Global "));
         QCOMPARE(gps.Latitud(), QString("-34,603722"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
@@ -160,9 +188,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("empresa");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("error del servicio") << true << "ZOL" << "5" << "Error: 5 - Unidad sin equipo GPS";
-        QTest::newRow("empresa sin servicio") << true << "RPA" << "" << "La empresa de la unidad no esta habilitada para consultas.";
-        QTest::newRow("sin servicios de GPS") << false << "ZOL" << "" << "La empresa de la unidad no esta habilitada para consultas.";
+        QTest::newRow("error del servicio") << true << "ZOL"
+                                            << "5"
+                                            << "Error: 5 - Unidad sin equipo GPS";
+        QTest::newRow("empresa sin servicio") << true << "RPA"
+                                              << ""
+                                              << "La empresa de la unidad no esta habilitada para consultas.";
+        QTest::newRow("sin servicios de GPS") << false << "ZOL"
+                                              << ""
+                                              << "La empresa de la unidad no esta habilitada para consultas.";
     }
     void sinPosicionLaVentanaNoSeMuestra()
     {
@@ -188,18 +222,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("longitud");
         QTest::addColumn<QString>("direccion");
         const QString consulta = "/maps?f=q&hl=en&q=%1,%20%2&spn=0.006478,0.013497&t=k&om=1&iwloc=addr";
-        QTest::newRow("coma decimal, servidor sin esquema")
-            << "maps.example.com" << "-1,5" << "-2,5" << "http://maps.example.com" + consulta.arg("-1.5", "-2.5");
-        QTest::newRow("https configurado")
-            << "https://maps.google.com" << "-34.603722" << "-58.381592"
-            << "https://maps.google.com" + consulta.arg("-34.603722", "-58.381592");
+        QTest::newRow("coma decimal, servidor sin esquema") << "maps.example.com"
+                                                            << "-1,5"
+                                                            << "-2,5"
+                                                            << "http://maps.example.com" + consulta.arg("-1.5", "-2.5");
+        QTest::newRow("https configurado") << "https://maps.google.com"
+                                           << "-34.603722"
+                                           << "-58.381592"
+                                           << "https://maps.google.com" + consulta.arg("-34.603722", "-58.381592");
         QTest::newRow("del servidor solo cuentan esquema, anfitrión y puerto")
-            << "https://mapas.example.com:8443/otra/ruta?x=1#y" << "10" << "20"
+            << "https://mapas.example.com:8443/otra/ruta?x=1#y"
+            << "10"
+            << "20"
             << "https://mapas.example.com:8443" + consulta.arg("10", "20");
-        QTest::newRow("sin servidor configurado") << "" << "0" << "0" << "https://maps.google.com" + consulta.arg("0", "0");
-        QTest::newRow("un esquema que no es web") << "file:///etc" << "1" << "2" << "https://maps.google.com" + consulta.arg("1", "2");
-        QTest::newRow("latitud con texto agregado") << "https://maps.google.com" << "-34.6&t=m" << "-58.4" << "";
-        QTest::newRow("latitud fuera de rango") << "https://maps.google.com" << "95" << "-58.4" << "";
+        QTest::newRow("sin servidor configurado") << ""
+                                                  << "0"
+                                                  << "0"
+                                                  << "https://maps.google.com" + consulta.arg("0", "0");
+        QTest::newRow("un esquema que no es web") << "file:///etc"
+                                                  << "1"
+                                                  << "2"
+                                                  << "https://maps.google.com" + consulta.arg("1", "2");
+        QTest::newRow("latitud con texto agregado") << "https://maps.google.com"
+                                                    << "-34.6&t=m"
+                                                    << "-58.4"
+                                                    << "";
+        QTest::newRow("latitud fuera de rango") << "https://maps.google.com"
+                                                << "95"
+                                                << "-58.4"
+                                                << "";
     }
     void elMapaSeAbreEnElNavegador()
     {

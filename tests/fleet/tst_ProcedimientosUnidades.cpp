@@ -44,31 +44,49 @@ private Q_SLOTS:
     // What makes a bus unsuitable, one cause at a time.
     void unaUnidadConvieneOno_data()
     {
-        QTest::addColumn<QString>("preparar");   // %1 the bus, %2 the service
+        QTest::addColumn<QString>("preparar"); // %1 the bus, %2 the service
         QTest::addColumn<QString>("cumple");
         QTest::addColumn<QString>("distintas");
-        QTest::newRow("apta") << "" << "1" << "0";
-        QTest::newRow("otra clase") << "UPDATE Internos SET Calidad = 'CA' WHERE Interno = %1" << "0" << "0";
-        QTest::newRow("menos asientos") << "UPDATE Internos SET Asientos = 40 WHERE Interno = %1" << "0" << "0";
-        QTest::newRow("km pactados cortos") << "UPDATE Internos SET KmsPactados = 500 WHERE Interno = %1" << "0" << "0";
-        QTest::newRow("km pactados suficientes") << "UPDATE Internos SET KmsPactados = 800 WHERE Interno = %1" << "1" << "0";
-        QTest::newRow("revisión técnica vencida") << "UPDATE Internos SET VtoTecnica = datetime('now', '-1 day') WHERE Interno = %1"
-                                                 << "0" << "0";
+        QTest::newRow("apta") << ""
+                              << "1"
+                              << "0";
+        QTest::newRow("otra clase") << "UPDATE Internos SET Calidad = 'CA' WHERE Interno = %1"
+                                    << "0"
+                                    << "0";
+        QTest::newRow("menos asientos") << "UPDATE Internos SET Asientos = 40 WHERE Interno = %1"
+                                        << "0"
+                                        << "0";
+        QTest::newRow("km pactados cortos") << "UPDATE Internos SET KmsPactados = 500 WHERE Interno = %1"
+                                            << "0"
+                                            << "0";
+        QTest::newRow("km pactados suficientes") << "UPDATE Internos SET KmsPactados = 800 WHERE Interno = %1"
+                                                 << "1"
+                                                 << "0";
+        QTest::newRow("revisión técnica vencida")
+            << "UPDATE Internos SET VtoTecnica = datetime('now', '-1 day') WHERE Interno = %1"
+            << "0"
+            << "0";
         QTest::newRow("seguro vencido sin verificarlo")
             << "UPDATE Internos SET VtoSeguro = datetime('now', '-1 day') WHERE Interno = %1;"
                "UPDATE UnidadesAsignacionOpciones SET VerificarSeguro = 'N' WHERE Empresa = 'ZOL'"
-            << "1" << "0";
+            << "1"
+            << "0";
         QTest::newRow("otro servicio a la misma hora")
             << "UPDATE Servicios SET EmpresaInterno = 'ZOL', Interno = %1 WHERE ServicioId = (SELECT o.ServicioId FROM "
-               "Servicios o, Servicios s WHERE s.ServicioId = %2 AND o.ServicioId <> s.ServicioId AND o.Fecha < s.Llegada "
+               "Servicios o, Servicios s WHERE s.ServicioId = %2 AND o.ServicioId <> s.ServicioId AND o.Fecha < "
+               "s.Llegada "
                "AND o.Llegada > s.Fecha LIMIT 1)"
-            << "0" << "0";
+            << "0"
+            << "0";
         QTest::newRow("el último servicio la deja en Córdoba")
             << "UPDATE Servicios SET EmpresaInterno = 'ZOL', Interno = %1 WHERE ServicioId = (SELECT o.ServicioId FROM "
                "Servicios o, Servicios s WHERE s.ServicioId = %2 AND o.Empresa = 'ZOL' AND o.Recorrido = 101 AND "
                "o.Llegada < s.Fecha ORDER BY o.Llegada DESC LIMIT 1)"
-            << "1" << "1";
-        QTest::newRow("basada en otra cabecera") << "UPDATE Internos SET CabeceraId = 2 WHERE Interno = %1" << "1" << "1";
+            << "1"
+            << "1";
+        QTest::newRow("basada en otra cabecera") << "UPDATE Internos SET CabeceraId = 2 WHERE Interno = %1"
+                                                 << "1"
+                                                 << "1";
     }
     void unaUnidadConvieneOno()
     {
@@ -78,9 +96,10 @@ private Q_SLOTS:
         Flota::Cliente c;
         const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
         const Flota::Unidad u = Flota::BuscarUnidad(
-            c, "i.Empresa = 'ZOL' AND i.Distribucion = 2 AND i.Calidad = 'SC' AND i.KmsPactados = 0 AND i.CabeceraId = 1 "
-               "AND i.VtoTecnica > datetime('now', '+60 days') AND i.VtoSeguro > datetime('now', '+60 days') "
-               "AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.EmpresaInterno = i.Empresa AND x.Interno = i.Interno)");
+            c,
+            "i.Empresa = 'ZOL' AND i.Distribucion = 2 AND i.Calidad = 'SC' AND i.KmsPactados = 0 AND i.CabeceraId = 1 "
+            "AND i.VtoTecnica > datetime('now', '+60 days') AND i.VtoSeguro > datetime('now', '+60 days') "
+            "AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.EmpresaInterno = i.Empresa AND x.Interno = i.Interno)");
         QVERIFY(s.Id > 0 && !u.Chasis.isEmpty());
         if (!preparar.isEmpty())
             c.Sql(QString(preparar).arg(u.Interno).arg(s.Id));
@@ -93,18 +112,19 @@ private Q_SLOTS:
     {
         Flota::Cliente c;
         const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
-        QVERIFY(CandidataDelServidor(c.app, s, "1011").isEmpty());   // in the workshop
-        QVERIFY(!CandidataDelServidor(c.app, s, "1017").isEmpty());  // the head's spare
+        QVERIFY(CandidataDelServidor(c.app, s, "1011").isEmpty());  // in the workshop
+        QVERIFY(!CandidataDelServidor(c.app, s, "1017").isEmpty()); // the head's spare
     }
 
     void laSuperposicionNoCuentaElServicioVinculadoNiLosBorrados()
     {
         Flota::Cliente c;
         const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
-        const QString otros = c.Valor(QString("SELECT group_concat(ServicioId, ',') FROM (SELECT o.ServicioId FROM Servicios o, "
-                                              "Servicios s WHERE s.ServicioId = %1 AND o.ServicioId <> s.ServicioId AND "
-                                              "o.Fecha < s.Llegada AND o.Llegada > s.Fecha ORDER BY o.Fecha LIMIT 3)")
-                                          .arg(s.Id));
+        const QString otros =
+            c.Valor(QString("SELECT group_concat(ServicioId, ',') FROM (SELECT o.ServicioId FROM Servicios o, "
+                            "Servicios s WHERE s.ServicioId = %1 AND o.ServicioId <> s.ServicioId AND "
+                            "o.Fecha < s.Llegada AND o.Llegada > s.Fecha ORDER BY o.Fecha LIMIT 3)")
+                        .arg(s.Id));
         const QStringList ids = otros.split(u',');
         QCOMPARE(ids.size(), 3);
         c.Sql(QString("UPDATE Servicios SET EmpresaInterno = 'ZOL', Interno = 1003 WHERE ServicioId IN (%1);"
@@ -130,10 +150,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("butacas");
         QTest::addColumn<QString>("plano");
         QTest::addColumn<int>("respuesta");
-        QTest::newRow("sin vendidas") << "" << "042 Cama" << 0;
-        QTest::newRow("todas en el plano nuevo") << "1,30" << "042 Cama" << 0;
-        QTest::newRow("una que el plano nuevo no tiene") << "1,31" << "042 Cama" << 1;
-        QTest::newRow("un plano que no existe") << "1" << "077 Otro" << -1;
+        QTest::newRow("sin vendidas") << ""
+                                      << "042 Cama" << 0;
+        QTest::newRow("todas en el plano nuevo") << "1,30"
+                                                 << "042 Cama" << 0;
+        QTest::newRow("una que el plano nuevo no tiene") << "1,31"
+                                                         << "042 Cama" << 1;
+        QTest::newRow("un plano que no existe") << "1"
+                                                << "077 Otro" << -1;
     }
     void losPasajerosConservanSusButacas()
     {
@@ -144,7 +168,9 @@ private Q_SLOTS:
         const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
         for (const QString& b : butacas.split(u',', Qt::SkipEmptyParts))
             c.Sql(QString("INSERT INTO ServiciosButacasTramos (ServicioId, Butaca, OrdenDesde, OrdenHasta, Estado) "
-                          "VALUES (%1, %2, 1, 3, 'V')").arg(s.Id).arg(b));
+                          "VALUES (%1, %2, 1, 3, 'V')")
+                      .arg(s.Id)
+                      .arg(b));
         QCOMPARE(Retorno(c.app, Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar_VrfB"))
                                     .Texto(s.Empresa)
                                     .Texto(s.Codigo)
@@ -156,7 +182,7 @@ private Q_SLOTS:
 
     void dosPlanosSonElMismoPorSusCeldas_data()
     {
-        QTest::addColumn<QString>("preparar");  // %1 the bus
+        QTest::addColumn<QString>("preparar"); // %1 the bus
         QTest::addColumn<int>("respuesta");
         QTest::newRow("el mismo plano") << "" << 0;
         QTest::newRow("otro plano") << "UPDATE Internos SET Distribucion = 41 WHERE Interno = %1" << 1;
@@ -199,10 +225,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("empresa");
         QTest::addColumn<QString>("taquilla");
-        QTest::addColumn<QString>("esperado");  // bus company and number, seat map, classes kept
-        QTest::newRow("de la empresa, sus calidades") << "ZOL" << "1" << "ZOL|41|0";
-        QTest::newRow("de la empresa, una calidad") << "ZOL" << "0" << "ZOL|41|52";
-        QTest::newRow("de otra empresa") << "RPA" << "0" << "RPA|2|46";
+        QTest::addColumn<QString>("esperado"); // bus company and number, seat map, classes kept
+        QTest::newRow("de la empresa, sus calidades") << "ZOL"
+                                                      << "1"
+                                                      << "ZOL|41|0";
+        QTest::newRow("de la empresa, una calidad") << "ZOL"
+                                                    << "0"
+                                                    << "ZOL|41|52";
+        QTest::newRow("de otra empresa") << "RPA"
+                                         << "0"
+                                         << "RPA|2|46";
     }
     void laAsignacionGuardaUnidadPlanoYCalidades()
     {
@@ -211,8 +243,8 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         Flota::Cliente c;
         const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
-        const Flota::Unidad u = Flota::BuscarUnidad(
-            c, empresa == "ZOL" ? "i.Empresa = 'ZOL' AND i.Distribucion = 41" : "i.Empresa = 'RPA' AND i.Distribucion = 1");
+        const Flota::Unidad u = Flota::BuscarUnidad(c, empresa == "ZOL" ? "i.Empresa = 'ZOL' AND i.Distribucion = 41"
+                                                                        : "i.Empresa = 'RPA' AND i.Distribucion = 1");
         QCOMPARE(Retorno(c.app, Llamada(QStringLiteral("Distribuciones_Excepciones_Tmp_Del"))), 0);
         QCOMPARE(Retorno(c.app, Llamada::ConRetorno(QStringLiteral("Distribuciones_Excepciones_MonoCalidad"))
                                     .Texto(s.Empresa)
@@ -231,7 +263,8 @@ private Q_SLOTS:
                  0);
         QCOMPARE(c.Valor(QString("SELECT EmpresaInterno || '|' || Distribucion || '|' || (SELECT count(*) FROM "
                                  "ServiciosButacasCalidades b WHERE b.ServicioId = s.ServicioId) FROM Servicios s "
-                                 "WHERE ServicioId = %1").arg(s.Id)),
+                                 "WHERE ServicioId = %1")
+                             .arg(s.Id)),
                  esperado);
         QCOMPARE(c.Valor(QString("SELECT Interno FROM Servicios WHERE ServicioId = %1").arg(s.Id)), u.Interno);
     }
@@ -274,9 +307,11 @@ private Q_SLOTS:
         if (bloqueo == "otro" || bloqueo == "abandonado")
             QCOMPARE(bloquear(otra), QString("0"));
         if (bloqueo == "viejo")
-            c.Sql(QString("UPDATE ServiciosBloqueos SET Alta = datetime(Alta, '-1 hours') WHERE ServicioId = %1").arg(s.Id));
+            c.Sql(QString("UPDATE ServiciosBloqueos SET Alta = datetime(Alta, '-1 hours') WHERE ServicioId = %1")
+                      .arg(s.Id));
         if (bloqueo == "abandonado")
-            c.Sql(QString("UPDATE ServiciosBloqueos SET Alta = datetime(Alta, '-13 hours') WHERE ServicioId = %1").arg(s.Id));
+            c.Sql(QString("UPDATE ServiciosBloqueos SET Alta = datetime(Alta, '-13 hours') WHERE ServicioId = %1")
+                      .arg(s.Id));
         Pruebas::LimpiarGanchos();
         QCOMPARE(Retorno(c.app, Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar2"))
                                     .Texto(s.Empresa)
@@ -288,8 +323,10 @@ private Q_SLOTS:
                                     .Texto(QStringLiteral("1"))),
                  respuesta);
         QCOMPARE(Pruebas::TextosMostrados(),
-                 respuesta == -1 ? QStringList{"El servicio " + s.Codigo + " está bloqueado por otro usuario"} : QStringList());
-        QCOMPARE(c.Valor(QString("SELECT coalesce(Interno, '') FROM Servicios WHERE ServicioId = %1").arg(s.Id)) == u.Interno,
+                 respuesta == -1 ? QStringList{"El servicio " + s.Codigo + " está bloqueado por otro usuario"}
+                                 : QStringList());
+        QCOMPARE(c.Valor(QString("SELECT coalesce(Interno, '') FROM Servicios WHERE ServicioId = %1").arg(s.Id)) ==
+                     u.Interno,
                  asignado);
         otra.Disconnect();
     }

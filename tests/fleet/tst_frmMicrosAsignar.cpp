@@ -13,7 +13,8 @@
 namespace {
 
 const QString kServicio = QStringLiteral(
-    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado = '' "
+    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado "
+    "= '' "
     "AND date(s.Fecha) >= date('now', '+5 days') AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
 // A bus of the service's seat plan and class, with no service yet, based where it leaves.
 const QString kUnidad = QStringLiteral(
@@ -55,15 +56,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("llamador");
         QTest::addColumn<bool>("asignar");
-        QTest::addColumn<QStringList>("escrito");  // "Propiedad=valor" in the caller; "Exito=" absent
+        QTest::addColumn<QStringList>("escrito"); // "Propiedad=valor" in the caller; "Exito=" absent
         QTest::addColumn<bool>("guardado");
         for (int llamador = 0; llamador <= 3; ++llamador) {
-            QTest::addRow("llamador %d, cancelar", llamador) << llamador << false << QStringList{"Exito=false"} << false;
+            QTest::addRow("llamador %d, cancelar", llamador)
+                << llamador << false << QStringList{"Exito=false"} << false;
             QTest::addRow("llamador %d, asignar", llamador) << llamador << true << QStringList{"Exito=true"} << true;
         }
         QTest::newRow("editor fuera de línea, cancelar") << 4 << false << QStringList{"Exito="} << false;
         QTest::newRow("editor fuera de línea, asignar")
-            << 4 << true << QStringList{"Chasis=<chasis>", "Interno=<interno>", "Exito=true", "EmpresaInterno=ZOL Zolm Bus"} << false;
+            << 4 << true
+            << QStringList{"Chasis=<chasis>", "Interno=<interno>", "Exito=true", "EmpresaInterno=ZOL Zolm Bus"}
+            << false;
         QTest::newRow("otro llamador, cancelar") << 5 << false << QStringList{"Exito="} << false;
         QTest::newRow("otro llamador, asignar") << 5 << true << QStringList{"Exito="} << true;
     }
@@ -94,7 +98,8 @@ private Q_SLOTS:
         QStringList esperado = escrito;
         esperado.replaceInStrings("<chasis>", u.Chasis).replaceInStrings("<interno>", u.Interno);
         QCOMPARE(leido, esperado);
-        const QString bus = c.Valor(QString("SELECT coalesce(Interno, '') FROM Servicios WHERE ServicioId = %1").arg(s.Id));
+        const QString bus =
+            c.Valor(QString("SELECT coalesce(Interno, '') FROM Servicios WHERE ServicioId = %1").arg(s.Id));
         QCOMPARE(bus == u.Interno, guardado);
     }
 
@@ -102,7 +107,7 @@ private Q_SLOTS:
     // the dialog was opened for; a single service has no second line.
     void laIdaVaArribaYLaVueltaAbajo_data()
     {
-        QTest::addColumn<QString>("abierto");   // "ida", "vuelta" or "solo"
+        QTest::addColumn<QString>("abierto"); // "ida", "vuelta" or "solo"
         QTest::newRow("abierto por la ida") << "ida";
         QTest::newRow("abierto por la vuelta") << "vuelta";
         QTest::newRow("servicio solo") << "solo";
@@ -122,9 +127,9 @@ private Q_SLOTS:
         a.Abrir([&](frmMicrosAsignar* d) {
             conPar = !d->chkIda->isHidden() && !d->chkVuelta->isHidden() && !d->lblSerCodVinculado->isHidden();
             const bool propioArriba = d->LblSerCod->y() < d->lblSerCodVinculado->y();
-            arriba = (propioArriba ? d->LblSerCod : d->lblSerCodVinculado)->text() + ' '
-                     + (propioArriba ? d->LblFecSal : d->lblFecSalVinculado)->text() + ' '
-                     + (propioArriba ? d->LblHorSal : d->lblHorSalVinculado)->text();
+            arriba = (propioArriba ? d->LblSerCod : d->lblSerCodVinculado)->text() + ' ' +
+                     (propioArriba ? d->LblFecSal : d->lblFecSalVinculado)->text() + ' ' +
+                     (propioArriba ? d->LblHorSal : d->lblHorSalVinculado)->text();
             abajo = (propioArriba ? d->lblSerCodVinculado : d->LblSerCod)->text();
             kmsArriba = (propioArriba ? d->LblKms : d->lblKmsVinculado)->text();
             kmsAbajo = (propioArriba ? d->lblKmsVinculado : d->LblKms)->text();
@@ -153,16 +158,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("preparar");
         QTest::addColumn<bool>("todas");
         QTest::addColumn<QString>("cabecera");
-        QTest::addColumn<QStringList>("cabeceras");   // of the candidates; empty: several
-        QTest::newRow("la del tablero") << "COR001 Tráfico Córdoba" << "RET001" << "" << false << "COR001 Tráfico Córdoba"
-                                        << QStringList{"COR001"};
-        QTest::newRow("la del puesto") << "" << "MDZ001" << "" << false << "MDZ001 Tráfico Mendoza" << QStringList{"MDZ001"};
-        QTest::newRow("una que no está en la lista") << "" << "XXX001" << "" << true << "" << QStringList();
+        QTest::addColumn<QStringList>("cabeceras"); // of the candidates; empty: several
+        QTest::newRow("la del tablero") << "COR001 Tráfico Córdoba"
+                                        << "RET001"
+                                        << "" << false << "COR001 Tráfico Córdoba" << QStringList{"COR001"};
+        QTest::newRow("la del puesto") << ""
+                                       << "MDZ001"
+                                       << "" << false << "MDZ001 Tráfico Mendoza" << QStringList{"MDZ001"};
+        QTest::newRow("una que no está en la lista") << ""
+                                                     << "XXX001"
+                                                     << "" << true << "" << QStringList();
         QTest::newRow("una sin unidades: se busca en todas")
-            << "ROS001 Tráfico Rosario" << "RET001" << "UPDATE Internos SET CabeceraId = 1 WHERE CabeceraId = 4" << true << ""
-            << QStringList();
-        QTest::newRow("sin lista de cabeceras") << "RET001" << "RET001" << "DELETE FROM Agencias_CabecerasTrafico" << true << ""
-                                                << QStringList{""};
+            << "ROS001 Tráfico Rosario"
+            << "RET001"
+            << "UPDATE Internos SET CabeceraId = 1 WHERE CabeceraId = 4" << true << "" << QStringList();
+        QTest::newRow("sin lista de cabeceras")
+            << "RET001"
+            << "RET001"
+            << "DELETE FROM Agencias_CabecerasTrafico" << true << "" << QStringList{""};
     }
     void laCabeceraInicialYLaBusquedaEnTodas()
     {
@@ -234,11 +247,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("interruptores"); // VerificarTecnica, VerificarSeguro, ResaltarCabeceras
         QTest::addColumn<QStringList>("marcas");    // per row: Tec and Seg picture, colour
         QTest::addColumn<QString>("ocultas");       // columns of width 0
-        QTest::newRow("todas las marcas")
-            << QStringList{"0,1,0,1", "1,2,0,0", "2,0,1,1", "3,1,1,0"} << "S,S,1"
-            << QStringList{"vacia,seguro,amarilla", "tecnica,seguroVencido,", "tecnicaVencida,vacia,naranja",
-                           "ninguna,seguro,naranja"}
-            << "";
+        QTest::newRow("todas las marcas") << QStringList{"0,1,0,1", "1,2,0,0", "2,0,1,1", "3,1,1,0"} << "S,S,1"
+                                          << QStringList{"vacia,seguro,amarilla", "tecnica,seguroVencido,",
+                                                         "tecnicaVencida,vacia,naranja", "ninguna,seguro,naranja"}
+                                          << "";
         QTest::newRow("sin resaltar cabeceras") << QStringList{"1,1,1,1", "1,1,0,1"} << "S,S,0"
                                                 << QStringList{"tecnica,seguro,", "tecnica,seguro,amarilla"} << "";
         QTest::newRow("sin verificar técnica") << QStringList{"1,1,0,1", "2,2,0,1"} << "N,S,1"
@@ -282,9 +294,12 @@ private Q_SLOTS:
         for (int f = 1; f <= g->MaxRows(); ++f) {
             const QColor fondo = g->Efectivo(1, f).fondo;
             QCOMPARE(g->Efectivo(g->MaxCols(), f).fondo, fondo);
-            const QString color = fondo == QColor(255, 255, 128) ? "amarilla" : fondo == QColor(255, 224, 192) ? "naranja"
-                                                                 : fondo.isValid() ? fondo.name() : "";
-            vistas << QStringList{ocultas == "Tec" ? QString() : imagen(tec, f), ocultas == "Seg" ? QString() : imagen(seg, f), color}
+            const QString color = fondo == QColor(255, 255, 128)   ? "amarilla"
+                                  : fondo == QColor(255, 224, 192) ? "naranja"
+                                  : fondo.isValid()                ? fondo.name()
+                                                                   : "";
+            vistas << QStringList{ocultas == "Tec" ? QString() : imagen(tec, f),
+                                  ocultas == "Seg" ? QString() : imagen(seg, f), color}
                           .join(u',');
         }
         QCOMPARE(vistas, marcas);
@@ -315,9 +330,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("distribucion"); // of the made-up row; empty: the demo's
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<QString>("codigo");
-        QTest::newRow("su código de tres caracteres") << "" << "" << "" << "002";
-        QTest::newRow("todas las filas ocultas") << "Z" << "" << "No hay ninguna unidad seleccionada" << "";
-        QTest::newRow("sin plano") << "" << "sin" << "Debe seleccionar un Plano de micro" << "";
+        QTest::newRow("su código de tres caracteres") << ""
+                                                      << ""
+                                                      << ""
+                                                      << "002";
+        QTest::newRow("todas las filas ocultas") << "Z"
+                                                 << ""
+                                                 << "No hay ninguna unidad seleccionada"
+                                                 << "";
+        QTest::newRow("sin plano") << ""
+                                   << "sin"
+                                   << "Debe seleccionar un Plano de micro"
+                                   << "";
     }
     void elPlanoDeLaCandidata()
     {
@@ -327,8 +351,9 @@ private Q_SLOTS:
         QFETCH(QString, codigo);
         Flota::Cliente c;
         if (distribucion == "sin")
-            Flota::Forzar("Unidades_Asignacion_Grilla5",
-                          Flota::Filas(Candidata(1001, "1", "1", "0", "1", "S", "S", "1").replace("'002 Plano'", "''")));
+            Flota::Forzar(
+                "Unidades_Asignacion_Grilla5",
+                Flota::Filas(Candidata(1001, "1", "1", "0", "1", "S", "S", "1").replace("'002 Plano'", "''")));
         Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
         QString empresa, visto;
         Plataforma::GanchoModal::Guionar("frmPlanoMicroConsultar2", [&](QWidget* v) {
@@ -374,7 +399,8 @@ private Q_SLOTS:
         if (cambio == "todas")
             QVERIFY(a.d->cmbCabeceraTrafico->currentText().isEmpty());
         else
-            QVERIFY(a.d->findChild<CuadroCombo*>(cambio == "empresa" ? "cmbEmpresa" : "cmbCabeceraTrafico")->currentIndex() >= 0);
+            QVERIFY(a.d->findChild<CuadroCombo*>(cambio == "empresa" ? "cmbEmpresa" : "cmbCabeceraTrafico")
+                        ->currentIndex() >= 0);
     }
 
     void destildarTodasTomaLaPrimeraCabecera()
@@ -406,7 +432,8 @@ private Q_SLOTS:
         Flota::Forzar("Servicios_Micros_Asignar_Chk", Flota::Retorno(control));
         Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
         a.Abrir([](frmMicrosAsignar* d) { d->B_Cancelar->click(); });
-        QCOMPARE(Flota::Cajas(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje + "|Error Interno Desarrollo"});
+        QCOMPARE(Flota::Cajas(),
+                 mensaje.isEmpty() ? QStringList() : QStringList{mensaje + "|Error Interno Desarrollo"});
     }
 
     void laBusquedaLlevaLaEmpresaElegidaEnOtraVentana()
@@ -416,7 +443,8 @@ private Q_SLOTS:
         // A reinforcement code both companies run that day: the selected company's is searched.
         const Flota::Servicio zol = Flota::BuscarServicio(c, kServicio);
         c.Sql(QString("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Calidad, Llegada, Distribucion) "
-                      "SELECT 'RPA', Servicio, Fecha, 'AC', 'CO', datetime(Fecha, '+1 hours'), 1 FROM Servicios WHERE ServicioId = %1")
+                      "SELECT 'RPA', Servicio, Fecha, 'AC', 'CO', datetime(Fecha, '+1 hours'), 1 FROM Servicios WHERE "
+                      "ServicioId = %1")
                   .arg(zol.Id));
         Flota::Asignacion a(zol);
         QVERIFY(a.d->Design());
