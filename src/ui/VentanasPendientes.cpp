@@ -5,7 +5,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
     static const QList<DescripcionPendiente> pendientes = {
         // The boards of the main window.
         {"frmPlanificacion", "Planificación", "Planificacion"},
-        {"FrmMicros", "Unidades", "Unidades"},
         {"FrmChoferes", "Personal", "Personal"},
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
@@ -16,6 +15,12 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // Route sheets.
         {"frmHojaDeRutaMirn", "Hoja de Ruta"},
         {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
+        // Opened by the bus register and the bus assignment.
+        {"frmAlarmas", "Alarmas"},
+        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
+        {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
+        {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
+        {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
     };
     return pendientes;
 }

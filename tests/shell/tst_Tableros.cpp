@@ -31,7 +31,6 @@ private Q_SLOTS:
             QTest::newRow(clase) << QString(clase) << QString(titulo) << QString(tag);
         };
         fila("frmPlanificacion", "Planificación", "Planificacion");
-        fila("FrmMicros", "Unidades", "Unidades");
         fila("FrmChoferes", "Personal", "Personal");
         fila("frmGuardias", "Guardias", "");
         fila("frmControlesSalida", "Controles de Salida", "");
