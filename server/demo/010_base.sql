@@ -95,24 +95,76 @@ FROM DemoLocalidades
 WHERE Orden <= 90 AND printf('%s%03d', Abreviatura, 2) NOT IN (SELECT Agencia FROM Agencias);
 
 -- Buses: numbers 1001-1160 in one company and 1101-1260 in the other, so
--- that some numbers are found in both.
+-- that some numbers are found in both. Each has a seat map that fits its
+-- decks and a class that fits the map, a traffic head (the numbers of
+-- Agencias_CabecerasTrafico, 060) and a line there, and papers that expire
+-- around today: some have expired, some expire within the month.
 CREATE TEMP TABLE DemoModelos (Orden INTEGER PRIMARY KEY, Marca TEXT, Modelo TEXT, Pisos INT, Asientos INT);
 INSERT INTO DemoModelos (Marca, Modelo, Pisos, Asientos) VALUES
     ('Mercedes-Benz', 'O500 RSD', 2, 60), ('Scania', 'K410 IB', 2, 58), ('Volvo', 'B450R', 2, 60),
     ('Mercedes-Benz', 'O500 RS', 1, 44), ('Scania', 'K360 IB', 1, 46), ('Agrale', 'MT 17.0', 1, 40),
     ('Volvo', 'B420R', 2, 54), ('Iveco', 'Cityclass 170', 1, 42);
 
+CREATE TEMP TABLE DemoFlota AS
 WITH RECURSIVE Numeros(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Numeros WHERE n < 160)
-INSERT INTO Internos (Empresa, Interno, Chasis, Patente, Marca, Modelo, Anio, Pisos, Asientos, Estado)
-SELECT e.Empresa, e.Base + n,
-       printf('9B%s%07d', CASE e.Empresa WHEN 'ZOL' THEN 'ZM' ELSE 'RP' END, 3517 * n + e.Base),
-       printf('%s%03d%s', char(65 + n % 26, 65 + (n * 7) % 26), (n * 37) % 1000, char(65 + (n * 3) % 26, 65 + (n * 11) % 26)),
-       m.Marca, m.Modelo, 2009 + n % 15, m.Pisos, m.Asientos,
-       CASE WHEN n % 29 = 0 THEN 'Baja' WHEN n % 11 = 0 THEN 'Taller' ELSE 'Activo' END
+SELECT e.Empresa, e.Base, n, m.Marca, m.Modelo, m.Pisos,
+       CASE WHEN n % 29 = 0 THEN 'Baja' WHEN n % 11 = 0 THEN 'Taller' WHEN n % 23 = 0 THEN 'Siniestrado'
+            WHEN n % 17 = 0 THEN 'Reserva' ELSE 'Activo' END AS Estado,
+       CASE WHEN e.Empresa = 'ZOL' AND m.Pisos = 2 THEN CASE WHEN n % 5 = 0 THEN 3 ELSE 1 END
+            WHEN e.Empresa = 'ZOL' THEN CASE WHEN n % 4 = 0 THEN 41 ELSE 2 END
+            WHEN m.Pisos = 2 THEN 41
+            ELSE CASE WHEN n % 3 = 0 THEN 42 ELSE 1 END END AS Distribucion,
+       CASE WHEN e.Empresa = 'ZOL' THEN CASE WHEN n % 20 < 8 THEN 1 WHEN n % 20 < 12 THEN 2 WHEN n % 20 < 16 THEN 3
+                                             WHEN n % 20 < 18 THEN 6 WHEN n % 20 = 18 THEN 4 ELSE 5 END
+            ELSE CASE WHEN n % 10 < 5 THEN 11 WHEN n % 10 < 8 THEN 12 WHEN n % 10 = 8 THEN 13 ELSE 14 END
+       END AS CabeceraId
 FROM Numeros,
      (SELECT 'ZOL' AS Empresa, 1000 AS Base UNION ALL SELECT 'RPA', 1100) e,
      DemoModelos m
 WHERE m.Orden = 1 + (n + length(e.Empresa) * e.Base) % 8;
+
+INSERT INTO Internos (Empresa, Interno, Chasis, Patente, Marca, Modelo, Anio, Pisos, Asientos, Estado,
+                      EstadoObservacion, EstadoFecha, EstadoUsuario, CabeceraId, Linea, Distribucion, Calidad,
+                      KmsPactados, Kilometros, VtoTecnica, Aseguradora, VtoSeguro, TarjetaTacografo, VtoTacografo)
+SELECT f.Empresa, f.Base + f.n,
+       printf('9B%s%07d', CASE f.Empresa WHEN 'ZOL' THEN 'ZM' ELSE 'RP' END, 3517 * f.n + f.Base),
+       printf('%s%03d%s', char(65 + f.n % 26, 65 + (f.n * 7) % 26), (f.n * 37) % 1000,
+              char(65 + (f.n * 3) % 26, 65 + (f.n * 11) % 26)),
+       f.Marca, f.Modelo, 2009 + f.n % 15, f.Pisos,
+       CASE f.Empresa || f.Distribucion WHEN 'ZOL1' THEN 60 WHEN 'ZOL3' THEN 56 WHEN 'ZOL2' THEN 44 WHEN 'ZOL41' THEN 52
+                                        WHEN 'RPA41' THEN 66 WHEN 'RPA42' THEN 30 ELSE 46 END,
+       f.Estado,
+       CASE f.Estado WHEN 'Taller' THEN CASE f.n % 3 WHEN 0 THEN 'Cambio de embrague' WHEN 1 THEN 'Service de los 100.000 km'
+                                                   ELSE 'Reparación del aire acondicionado' END
+                     WHEN 'Siniestrado' THEN 'Choque leve en ruta, espera la pericia del seguro'
+                     WHEN 'Reserva' THEN 'Unidad de reserva de la cabecera'
+                     WHEN 'Baja' THEN 'Vendida' ELSE '' END,
+       datetime(date('now'), '-' || (f.n * 13 % 90) || ' days', '+9 hours'), 'SUPERV',
+       f.CabeceraId,
+       CASE WHEN f.n % 13 = 0 THEN NULL
+            ELSE CASE f.CabeceraId WHEN 1 THEN CASE f.n % 3 WHEN 0 THEN 'L010' WHEN 1 THEN 'L020' ELSE 'L030' END
+                                   WHEN 2 THEN CASE f.n % 2 WHEN 0 THEN 'L010' ELSE 'L040' END
+                                   WHEN 3 THEN CASE f.n % 3 WHEN 0 THEN 'L020' WHEN 1 THEN 'L040' ELSE 'L050' END
+                                   WHEN 4 THEN 'L010' WHEN 6 THEN 'L030'
+                                   WHEN 11 THEN CASE f.n % 2 WHEN 0 THEN 'P100' ELSE 'P300' END
+                                   WHEN 12 THEN CASE f.n % 2 WHEN 0 THEN 'P200' ELSE 'P400' END
+                                   WHEN 13 THEN 'P100' WHEN 14 THEN 'P300' END END,
+       f.Distribucion,
+       CASE f.Empresa || f.Distribucion
+            WHEN 'ZOL1' THEN CASE WHEN f.n % 7 = 0 THEN 'CA-SC' WHEN f.n % 6 = 0 THEN 'EJ' ELSE 'CA' END
+            WHEN 'ZOL3' THEN 'CS' WHEN 'RPA41' THEN 'SC-CA' WHEN 'RPA42' THEN 'CA'
+            WHEN 'RPA1' THEN CASE WHEN f.n % 4 = 0 THEN 'SC' ELSE 'CO' END
+            ELSE 'SC' END,
+       CASE f.n % 9 WHEN 0 THEN 800 WHEN 4 THEN 500 ELSE 0 END,
+       80000 + (f.n * 7919 + f.Base) % 700000,
+       CASE WHEN f.n % 31 = 0 THEN NULL ELSE datetime(date('now'), ((f.n * 37 + f.Base) % 720 - 15) || ' days') END,
+       CASE f.n % 4 WHEN 0 THEN 'La Segunda' WHEN 1 THEN 'Sancor Seguros' WHEN 2 THEN 'Federación Patronal'
+                    ELSE 'Rivadavia Seguros' END,
+       CASE WHEN f.n % 37 = 0 THEN NULL ELSE datetime(date('now'), ((f.n * 53 + f.Base / 10) % 730 - 10) || ' days') END,
+       printf('TT-%s-%05d', f.Empresa, f.n * 173 % 100000),
+       datetime(date('now'), ((f.n * 61 + f.Base) % 1000 - 20) || ' days')
+FROM DemoFlota f;
+DROP TABLE DemoFlota;
 
 -- Staff: drivers mostly, some auxiliaries and office staff.
 CREATE TEMP TABLE DemoApellidos (Orden INTEGER PRIMARY KEY, Apellido TEXT);

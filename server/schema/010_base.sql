@@ -30,6 +30,12 @@ CREATE TABLE Paradas (
     Activa         CHAR(1)      NOT NULL DEFAULT 'S'
 );
 
+-- A bus. With the company, the chassis number is its key for every write; the
+-- number (Interno) is what users see and type. Estado is the name of its
+-- state (MicrosEstados, 060); CabeceraId the traffic head it is based at
+-- (Agencias_CabecerasTrafico); Distribucion its seat map, of its own company;
+-- Calidad its class code, the codes of a coach of several classes joined by
+-- "-"; KmsPactados the longest trip it may be given (0: no limit).
 CREATE TABLE Internos (
     Empresa        CHAR(3)      NOT NULL REFERENCES Empresas(Empresa),
     Interno        INT          NOT NULL,
@@ -41,7 +47,22 @@ CREATE TABLE Internos (
     Pisos          INT          NOT NULL DEFAULT 1,
     Asientos       INT          NOT NULL DEFAULT 44,
     Estado         VARCHAR(20)  NOT NULL DEFAULT 'Activo',
-    PRIMARY KEY (Empresa, Interno)
+    EstadoObservacion VARCHAR(255) NOT NULL DEFAULT '',
+    EstadoFecha    DATETIME,
+    EstadoUsuario  VARCHAR(20)  NOT NULL DEFAULT '',
+    CabeceraId     SMALLINT,
+    Linea          CHAR(4),
+    Distribucion   INT,
+    Calidad        VARCHAR(10),
+    KmsPactados    INT          NOT NULL DEFAULT 0,
+    Kilometros     INT          NOT NULL DEFAULT 0,
+    VtoTecnica     DATETIME,
+    Aseguradora    VARCHAR(40),
+    VtoSeguro      DATETIME,
+    TarjetaTacografo VARCHAR(20),
+    VtoTacografo   DATETIME,
+    PRIMARY KEY (Empresa, Interno),
+    UNIQUE (Empresa, Chasis)
 );
 
 CREATE TABLE Personal (

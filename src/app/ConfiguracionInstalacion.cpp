@@ -26,6 +26,7 @@ const Campo kCampos[] = {
     {"ClaveMarca", &ConfiguracionInstalacion::ClaveMarca},
     {"DigestActualizador", &ConfiguracionInstalacion::DigestActualizador},
     {"DriverODBC", &ConfiguracionInstalacion::DriverODBC},
+    {"ServidorMapas", &ConfiguracionInstalacion::ServidorMapas},
 };
 
 // The settings hold secrets: a file or folder others may read is closed to
@@ -59,8 +60,11 @@ ConfiguracionInstalacion ConfiguracionInstalacion::Demo()
     c.ClaveServicioWeb = QStringLiteral("ZolmDemoGps");
     c.EmpresaMadre = QStringLiteral("ZOL");
     c.ClaveMarca = QStringLiteral("tambelune");
+    c.ServidorMapas = ServidorMapasPredeterminado();
     return c;
 }
+
+QString ConfiguracionInstalacion::ServidorMapasPredeterminado() { return QStringLiteral("https://maps.google.com"); }
 
 QString ConfiguracionInstalacion::Ruta()
 {

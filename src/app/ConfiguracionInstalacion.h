@@ -1,7 +1,8 @@
 #pragma once
 // The installation settings: the database login and password, the key and
 // suffix of user passwords, the web-service key, the parent company, the
-// branding key and the ODBC driver's name. They live in a file of the user's configuration folder
+// branding key, the ODBC driver's name and the host of the web map. They
+// live in a file of the user's configuration folder
 // (~/.config/Zolm/Vardel32/Instalacion.ini), outside the program folder and
 // readable only by its owner; a missing file is written with the demo
 // installation's values at first start. No value is ever logged or shown.
@@ -20,6 +21,10 @@ struct ConfiguracionInstalacion {
     QString DigestActualizador;
     // The installed ODBC driver's name; empty: found through the data source.
     QString DriverODBC;
+    // The public web map of a bus's position: its scheme and host ("https://
+    // host" for https; a bare host is reached over http). Empty: the default.
+    QString ServidorMapas;
+    static QString ServidorMapasPredeterminado();
 
     // The values of the demo installation.
     static ConfiguracionInstalacion Demo();

@@ -4,7 +4,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
 {
     static const QList<DescripcionPendiente> pendientes = {
         // The boards of the main window.
-        {"FrmMicros", "Unidades", "Unidades"},
         {"FrmChoferes", "Personal", "Personal"},
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
@@ -35,6 +34,12 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
         {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
+        // Opened by the bus register and the bus assignment.
+        {"frmAlarmas", "Alarmas"},
+        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
+        {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
+        {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
+        {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
     };
     return pendientes;
 }

@@ -72,7 +72,7 @@ private Q_SLOTS:
                      qPrintable(fila));
         }
         // Newest first; an update that changes nothing leaves no trace.
-        QCOMPARE(operaciones, QStringList({"Baja|7", "Modificación|3", "Alta|7"}));
+        QCOMPARE(operaciones, QStringList({"Baja|11", "Modificación|3", "Alta|11"}));
 
         QVERIFY(c.app.ConsultarSQL(QString("{Call Audit_Items_Consultar ('%1', 'Internos')}").arg(ids[1])));
         QCOMPARE(c.app.VectorNombres(), QStringList({"Campo Modificado", "Valor Anterior", "Valor Nuevo"}));

@@ -5,9 +5,9 @@
 SELECT e.Empresa, e.Nombre
   FROM Empresas e
  WHERE e.Activa = 'S'
-   AND (e.Empresa = trim(@Empresa)
+   AND (e.Empresa = trim(coalesce(@Empresa, ''))
         OR EXISTS (SELECT 1 FROM Usuarios u
-                    WHERE u.Legajo = @Legajo AND u.Activo = 'S'
+                    WHERE u.Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND u.Activo = 'S'
                       AND (upper(trim(u.AutorizadoA)) = 'TODAS'
                            OR instr(',' || replace(replace(upper(u.AutorizadoA), ' ', ''), ';', ',') || ',',
                                     ',' || e.Empresa || ',') > 0)))

@@ -1,0 +1,7 @@
+-- GetPermisoAsignarUnidadesDistintaCabecera_Existe(@Empresa, @Legajo)
+-- RET 1 when the staff member may assign a bus that its last service leaves
+-- at another head.
+SELECT CASE WHEN EXISTS (SELECT 1 FROM UnidadesPermisosAsignacion
+                          WHERE Empresa = trim(coalesce(@Empresa, '')) AND Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT)
+                            AND Permiso = 'DistintaCabecera')
+            THEN 1 ELSE 0 END AS "RET::int";

@@ -1,0 +1,43 @@
+-- Servicios_Micros_Asignar2(@Empresa, @Servicio, @Fecha, @EmpresaMicro, @Chasis, @Usuario, @ObtieneCalidadTaquilla)
+-- Assigns a bus (company combo text and chassis) to a service. With
+-- @ObtieneCalidadTaquilla "1" the seats take the classes of the bus's seat
+-- map; otherwise they keep the classes the session has set aside
+-- (Distribuciones_Excepciones_MonoCalidad or the exception seat map). A
+-- service of the bus's company takes its seat map. Returns 1, doing nothing,
+-- when this connection's assignment lock on the service is more than 30
+-- minutes old; a missing or deleted service, a missing bus or a service
+-- another connection holds locked is an error.
+CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
+INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
+SELECT Sesion AS "@Sesion" FROM SesionServidor;
+CREATE TEMP TABLE IF NOT EXISTS DistribucionesExcepcionesTmp (
+    Butaca         INT          PRIMARY KEY,
+    Calidad        VARCHAR(10)  NOT NULL
+);
+SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
+            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
+            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
+SELECT ServicioId AS "@ServicioId", Empresa AS "@EmpresaServicio", Estado AS "@EstadoServicio" FROM Servicios
+ WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
+SELECT Interno AS "@Interno", Distribucion AS "@DistribucionBus" FROM Internos
+ WHERE Empresa = @EmpresaBus AND Chasis = trim(coalesce(@Chasis, ''));
+SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@raiserror" WHERE @ServicioId IS NULL;
+SELECT 'El servicio ' || trim(@Servicio) || ' está borrado' AS "@raiserror" WHERE @EstadoServicio = 'SE';
+SELECT 'La unidad no existe' AS "@raiserror" WHERE @Interno IS NULL;
+SELECT 'El servicio ' || trim(@Servicio) || ' está bloqueado por otro usuario' AS "@raiserror"
+ WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos
+                WHERE ServicioId = @ServicioId AND Sesion <> @Sesion AND Alta >= datetime(getdate(), '-12 hours'));
+SELECT 1 AS "@return"
+ WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos
+                WHERE ServicioId = @ServicioId AND Sesion = @Sesion AND Operacion = 'ASI'
+                  AND Alta < datetime(getdate(), '-30 minutes'));
+UPDATE Servicios
+   SET EmpresaInterno = @EmpresaBus, Interno = @Interno,
+       Distribucion = CASE WHEN @EmpresaBus = @EmpresaServicio AND @DistribucionBus IS NOT NULL THEN @DistribucionBus
+                           ELSE Distribucion END
+ WHERE ServicioId = @ServicioId;
+DELETE FROM ServiciosButacasCalidades WHERE ServicioId = @ServicioId;
+INSERT INTO ServiciosButacasCalidades (ServicioId, Butaca, Calidad)
+SELECT @ServicioId, Butaca, Calidad FROM DistribucionesExcepcionesTmp
+ WHERE trim(coalesce(@ObtieneCalidadTaquilla, '')) <> '1';
+SELECT 0 AS "@return";

@@ -1,0 +1,26 @@
+-- frmMicrosAsignar_Design3(@Empresa, @Legajo, @EmpresaServicio, @Servicio, @Fecha)
+-- The bus-assignment dialog's lists for a service: the kilometres of its
+-- journey (an off-line service's agreed kilometres; no row for a service that
+-- does not exist), the companies the user works with and their traffic heads,
+-- as combo texts.
+SELECT CASE WHEN instr(trim(coalesce(@EmpresaServicio, '')), ' ') > 0
+            THEN substr(trim(@EmpresaServicio), 1, instr(trim(@EmpresaServicio), ' ') - 1)
+            ELSE trim(coalesce(@EmpresaServicio, '')) END AS "@CodigoServicio";
+SELECT coalesce((SELECT max(AutorizadoA) FROM Usuarios
+                  WHERE Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND Empresa = trim(coalesce(@Empresa, ''))), '')
+           AS "@Autorizado";
+SELECT CASE WHEN s.Recorrido IS NULL THEN s.KmsPactados
+            ELSE coalesce((SELECT max(h.Kms) FROM RecorridosHorarios h WHERE h.Recorrido = s.Recorrido), 0) END AS "Kms::int"
+  FROM Servicios s
+ WHERE s.Empresa = @CodigoServicio AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Fecha = fecha(@Fecha);
+SELECT e.Empresa || ' ' || e.Nombre AS "Empresa::varchar(60)"
+  FROM Empresas e
+ WHERE e.Activa = 'S'
+   AND (@Autorizado = 'TODAS' OR e.Empresa = trim(coalesce(@Empresa, '')) OR instr(@Autorizado, e.Empresa) > 0)
+ ORDER BY e.Empresa;
+SELECT c.Agencia || ' ' || a.Nombre AS "Cabecera::varchar(60)"
+  FROM Agencias_CabecerasTrafico c
+  JOIN Agencias a ON a.Agencia = c.Agencia
+ WHERE c.Activa = 'S'
+   AND (@Autorizado = 'TODAS' OR c.Empresa = trim(coalesce(@Empresa, '')) OR instr(@Autorizado, c.Empresa) > 0)
+ ORDER BY c.Agencia;

@@ -1,0 +1,146 @@
+#include "DialogoDatoMicro.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "Unidades.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/TeclasVb.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/NEEDED1.h"
+
+DialogoDatoMicro::DialogoDatoMicro(QWidget* padre, const Textos& textos, const QString& tituloInicial)
+    : Ventana(padre, tituloInicial)
+    , m_textos(textos)
+{
+    lblInterno = Control<QLabel>("lblInterno");
+    lblActual = Control<QLabel>("lblActual");
+    for (QLabel* valor : {lblInterno, lblActual})
+        valor->setFrameShape(QFrame::StyledPanel);
+    cboLista = Control<CuadroCombo>(textos.Lista);
+    cboLista->setMinimumContentsLength(30);
+    cmdSeleccionar = Control<QPushButton>(textos.Boton);
+    cmdSeleccionar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdSeleccionar->setToolTip(QString::fromUtf8(textos.Ayuda));
+    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+
+    auto* nuevo = new QHBoxLayout;
+    nuevo->addWidget(cboLista, 1);
+    nuevo->addWidget(cmdSeleccionar);
+    auto* datos = new QFormLayout;
+    datos->addRow(QStringLiteral("Interno"), lblInterno);
+    datos->addRow(QString::fromUtf8(textos.Actual), lblActual);
+    datos->addRow(QString::fromUtf8(textos.Nuevo), nuevo);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(datos);
+    todo->addStretch();
+    todo->addLayout(botones);
+
+    connect(cboLista, &QComboBox::editTextChanged, this, [this] {
+        const QSignalBlocker bloqueo(cboLista);
+        FuncionesVarias::ComboValidarCodigo(cboLista);
+    });
+    connect(cboLista, &CuadroCombo::LostFocus, this, [this] {
+        if (FuncionesVarias::ComboBuscarCodigo(cboLista, CuadroCombo::CodigoDe(cboLista->currentText())) < 0) {
+            const QSignalBlocker bloqueo(cboLista);
+            cboLista->setEditText(QString());
+        }
+    });
+    connect(cboLista, &CuadroCombo::KeyDown, this, [this](int* codigo, int shift) {
+        if (*codigo == Plataforma::Tecla::Enter) {
+            const QSignalBlocker bloqueo(cboLista);
+            FuncionesVarias::ComboBuscarTexto(cboLista);
+            *codigo = 0;
+        } else if (*codigo == 'S' && (shift & 2)) {
+            *codigo = 0;
+            Seleccionar();
+        }
+    });
+    connect(cmdSeleccionar, &QPushButton::clicked, this, &DialogoDatoMicro::Seleccionar);
+    connect(cmdAceptar, &QPushButton::clicked, this, &DialogoDatoMicro::Aceptar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &DialogoDatoMicro::Cancelar);
+}
+
+bool DialogoDatoMicro::Form_Load()
+{
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    lblInterno->setText(Interno);
+    lblActual->setText(ValorActual());
+    setWindowTitle(QString::fromUtf8(m_textos.Titulo) + QStringLiteral(" - Empresa ") + Empresa.left(3));
+
+    const QString sql = Llamada(QString::fromLatin1(m_textos.Diseno)).Texto(Empresa).Texto(Chasis);
+    if (app.ConsultarSQLMR(false, sql, false)) {
+        lblActual->setText(app.Campo(QString::fromLatin1(m_textos.ColumnaActual)).trimmed());
+        if (app.HayMasResultados())
+            app.ConsultarSQLMR(false, QString(), false);
+    }
+    cboLista->clear();
+    const bool conDato = *m_textos.ColumnaDato != '\0';
+    for (int i = 1; i <= app.cantidad(); ++i, app.MoveNext())
+        cboLista->AddItem(app.Campo(QString::fromLatin1(m_textos.ColumnaItem)),
+                          conDato ? app.Campo(QString::fromLatin1(m_textos.ColumnaDato)).toInt() : 0);
+    while (app.HayMasResultados()) {
+    }
+    cboLista->setEditText(QString());
+    return true;
+}
+
+void DialogoDatoMicro::Seleccionar()
+{
+    const QString elegido =
+        FuncionesVarias::ComboSeleccionarDeGrilla(cboLista, QString::fromUtf8(m_textos.Selector), true);
+    cboLista->setEditText(elegido);
+    cboLista->setFocus();
+}
+
+void DialogoDatoMicro::Aceptar()
+{
+    const int indice =
+        cboLista->currentText().isEmpty()
+            ? -1
+            : FuncionesVarias::ComboBuscarCodigo(cboLista, CuadroCombo::CodigoDe(cboLista->currentText()));
+    if (indice < 0) {
+        Plataforma::MsgBox(QString::fromUtf8(m_textos.SinEleccion), vb::vbExclamation);
+        cboLista->setFocus();
+        return;
+    }
+    {
+        const QSignalBlocker bloqueo(cboLista);
+        cboLista->setCurrentIndex(indice);
+    }
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    Llamada grabacion(QString::fromLatin1(m_textos.Grabacion));
+    grabacion.Texto(Empresa).Texto(Chasis);
+    if (*m_textos.ColumnaDato != '\0')
+        grabacion.Entero(cboLista->ItemData(indice));
+    else
+        grabacion.Texto(cboLista->itemText(indice));
+    grabacion.Texto(app.Usuario);
+    if (!Unidades::Grabar(app, grabacion, QString::fromUtf8(m_textos.NoHecho)))
+        return;
+    Plataforma::MsgBox(QString::fromUtf8(m_textos.Hecho), vb::vbInformation);
+    close();
+}
+
+void DialogoDatoMicro::Cancelar()
+{
+    if (Plataforma::MsgBox(QStringLiteral("¿Desea cancelar la operación?"), vb::vbYesNo | vb::vbExclamation) ==
+        vb::vbYes)
+        close();
+}
+
+#include "moc_DialogoDatoMicro.cpp"
