@@ -1,0 +1,957 @@
+// The crew-assignment dialog: its inputs, the design procedure, the two
+// layouts, the company and head filters, the off-line crew panel and the
+// stage grids with the choice of roles and stages. The candidate lists are
+// in frmChoferesAsignar2_Candidatos.cpp, removal and assignment in
+// frmChoferesAsignar2_Asignar.cpp.
+#include "frmChoferesAsignar2.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "Personal.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+
+namespace {
+namespace frmChoferesAsignar2Interno {
+
+const QColor kColorOtraCabecera(255, 224, 192);
+const QColor kGrisParadas(212, 212, 212);
+const QString kEmpresaInvalida = QStringLiteral("Debe seleccionar una empresa válida");
+
+QLabel* Valor(QLabel* etiqueta)
+{
+    etiqueta->setFrameShape(QFrame::StyledPanel);
+    etiqueta->setMinimumWidth(70);
+    return etiqueta;
+}
+
+QLabel* Titulo(QWidget* padre, const QString& texto)
+{
+    auto* titulo = new QLabel(texto, padre);
+    QFont fuente = titulo->font();
+    fuente.setBold(true);
+    titulo->setFont(fuente);
+    return titulo;
+}
+
+// A licence mark: a card with a stripe, green when valid, red when expired.
+QPixmap Registro(const QColor& color)
+{
+    QPixmap imagen(22, 14);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color.darker(150));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(1, 1, 20, 12), 2, 2);
+    p.setPen(Qt::white);
+    p.drawLine(4, 5, 17, 5);
+    p.drawLine(4, 9, 12, 9);
+    return imagen;
+}
+
+void FijarNegrita(QLabel* etiqueta, bool negrita)
+{
+    QFont fuente = etiqueta->font();
+    fuente.setBold(negrita);
+    etiqueta->setFont(fuente);
+}
+
+} // namespace frmChoferesAsignar2Interno
+} // namespace
+
+frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Asignación de Conductores"))
+{
+    using namespace frmChoferesAsignar2Interno;
+    Opciones.AltF4 = TeclaAltF4::Nada;
+
+    Frame3D1 = Control<QFrame>("Frame3D1");
+    Frame3D1->setFrameShape(QFrame::StyledPanel);
+    LblSerCod = Valor(Control<QLabel>("LblSerCod"));
+    LblFecSal = Valor(Control<QLabel>("LblFecSal"));
+    LblHorSal = Valor(Control<QLabel>("LblHorSal"));
+    LblIntNro = Valor(Control<QLabel>("LblIntNro"));
+    LblKms = Valor(Control<QLabel>("LblKms"));
+    lblSerCodVinculado = Valor(Control<QLabel>("lblSerCodVinculado"));
+    lblFecSalVinculado = Valor(Control<QLabel>("lblFecSalVinculado"));
+    lblHorSalVinculado = Valor(Control<QLabel>("lblHorSalVinculado"));
+    lblIntNroVinculado = Valor(Control<QLabel>("lblIntNroVinculado"));
+    lblKmsVinculado = Valor(Control<QLabel>("lblKmsVinculado"));
+    lblIda = Control<QLabel>("lblIda", QStringLiteral("IDA"));
+    lblVuelta = Control<QLabel>("lblVuelta", QStringLiteral("VUELTA"));
+    FijarNegrita(lblIda, true);
+    FijarNegrita(lblVuelta, true);
+    Line1 = Control<QFrame>("Line1");
+    Line1->setFrameShape(QFrame::HLine);
+
+    fraTipoAsignacion = Control<QFrame>("fraTipoAsignacion");
+    fraTipoAsignacion->setFrameShape(QFrame::StyledPanel);
+    cmdTipoAsigC1 = Control<QPushButton>("cmdTipoAsigC1", QStringLiteral("Cond. &1"));
+    cmdTipoAsigC2 = Control<QPushButton>("cmdTipoAsigC2", QStringLiteral("Cond. &2"));
+    cmdTipoAsigAza = Control<QPushButton>("cmdTipoAsigAza", QStringLiteral("A&uxiliar"));
+    cmdTipoAsigPar = Control<QPushButton>("cmdTipoAsigPar", QStringLiteral("&Pareja"));
+    cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
+    cmbEmpresa->setMinimumContentsLength(20);
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa", QStringLiteral("..."));
+    cmbCabeceraTrafico = Control<CuadroCombo>("cmbCabeceraTrafico");
+    cmbCabeceraTrafico->setMinimumContentsLength(20);
+    cmdSeleccionarCabTrafico = Control<QPushButton>("cmdSeleccionarCabTrafico", QStringLiteral("..."));
+    chkCabeceraTraficoTodas = Control<QCheckBox>("chkCabeceraTraficoTodas", QStringLiteral("Todas"));
+    for (QPushButton* b : {cmdSeleccionarEmpresa, cmdSeleccionarCabTrafico})
+        b->setMaximumWidth(28);
+    auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("&Empresa"));
+    lblEmpresa->setBuddy(cmbEmpresa);
+    auto* lblCabecera = Control<QLabel>("lblCabecera", QStringLiteral("&Cabecera de Tráfico"));
+    lblCabecera->setBuddy(cmbCabeceraTrafico);
+
+    fraPersonal = Control<QFrame>("fraPersonal");
+    grdConductores = Control<vaSpread>("grdConductores");
+    grdConductores->SetMaxRows(0);
+    grdConductores->SetMaxCols(0);
+    lblBusqueda = Control<QLabel>("lblBusqueda");
+    lblNotaDistintaCabecera = Control<QLabel>(
+        "lblNotaDistintaCabecera", QStringLiteral("* El último servicio de este conductor lo deja en otra parada cabecera."));
+    lblNotaDistintaCabecera->setAutoFillBackground(true);
+    {
+        QPalette paleta = lblNotaDistintaCabecera->palette();
+        paleta.setColor(QPalette::Window, kColorOtraCabecera);
+        paleta.setColor(QPalette::WindowText, Qt::black);
+        lblNotaDistintaCabecera->setPalette(paleta);
+    }
+    lblNotaDistintaCabecera->hide();
+
+    SSFrame1 = Control<QFrame>("SSFrame1");
+    lblTituloTramos = Titulo(this, QString());
+    lblTituloTramos->setObjectName(QStringLiteral("lblTituloTramos"));
+    grdRecorrido = Control<vaSpread>("grdRecorrido");
+    lblTituloTramosVinculado = Titulo(this, QString());
+    lblTituloTramosVinculado->setObjectName(QStringLiteral("lblTituloTramosVinculado"));
+    grdRecorridoVinculado = Control<vaSpread>("grdRecorridoVinculado");
+    for (vaSpread* g : {grdRecorrido, grdRecorridoVinculado}) {
+        g->SetMaxRows(0);
+        g->SetMaxCols(0);
+        g->SetSelectBlockOptions(OpcionBloque::Columnas | OpcionBloque::Bloques);
+        g->setMouseTracking(true);
+    }
+
+    fraFueraLinea = Control<QFrame>("fraFueraLinea");
+    fraFueraLinea->setFrameShape(QFrame::StyledPanel);
+    lblConductor1 = Valor(Control<QLabel>("lblConductor1"));
+    lblConductor2 = Valor(Control<QLabel>("lblConductor2"));
+    lblAzafata = Valor(Control<QLabel>("lblAzafata"));
+    lblEmpresaConductor1 = Valor(Control<QLabel>("lblEmpresaConductor1"));
+    lblEmpresaConductor2 = Valor(Control<QLabel>("lblEmpresaConductor2"));
+    lblEmpresaAzafata = Valor(Control<QLabel>("lblEmpresaAzafata"));
+    {
+        auto* panel = new QGridLayout(fraFueraLinea);
+        const QString titulos[] = {QStringLiteral("Conductor 1"), QStringLiteral("Conductor 2"), QStringLiteral("Azafata")};
+        QLabel* nombres[] = {lblConductor1, lblConductor2, lblAzafata};
+        QLabel* empresas[] = {lblEmpresaConductor1, lblEmpresaConductor2, lblEmpresaAzafata};
+        for (int i = 0; i < 3; ++i) {
+            panel->addWidget(Titulo(fraFueraLinea, titulos[i]), i, 0);
+            panel->addWidget(empresas[i], i, 1);
+            panel->addWidget(nombres[i], i, 2);
+        }
+        panel->setColumnStretch(2, 1);
+        panel->setRowStretch(3, 1);
+    }
+    fraFueraLinea->hide();
+
+    fraSuperposicion = Control<QFrame>("fraSuperposicion");
+    fraSuperposicion->setFrameShape(QFrame::StyledPanel);
+    grdSolapados = Control<vaSpread>("grdSolapados");
+    lblSeleccionados = Control<QLabel>("lblSeleccionados");
+    lblMensaje = Control<QLabel>("lblMensaje");
+    lblMensaje->setWordWrap(true);
+    FijarNegrita(lblMensaje, true);
+    FijarNegrita(lblSeleccionados, true);
+    {
+        auto* panel = new QVBoxLayout(fraSuperposicion);
+        panel->addWidget(lblSeleccionados);
+        panel->addWidget(grdSolapados, 1);
+        panel->addWidget(lblMensaje);
+    }
+    fraSuperposicion->hide();
+    fraSuperposicionParejas = Control<QFrame>("fraSuperposicionParejas");
+    fraSuperposicionParejas->setFrameShape(QFrame::StyledPanel);
+    grdSuperposicionP1 = Control<vaSpread>("grdSuperposicionP1");
+    grdSuperposicionP2 = Control<vaSpread>("grdSuperposicionP2");
+    lblConductorP1 = Control<QLabel>("lblConductorP1");
+    lblConductorP2 = Control<QLabel>("lblConductorP2");
+    lblMensajeSuperposicionP = Control<QLabel>("lblMensajeSuperposicionP");
+    lblMensajeSuperposicionP->setWordWrap(true);
+    FijarNegrita(lblMensajeSuperposicionP, true);
+    {
+        auto* panel = new QVBoxLayout(fraSuperposicionParejas);
+        panel->addWidget(lblConductorP1);
+        panel->addWidget(grdSuperposicionP1, 1);
+        panel->addWidget(lblConductorP2);
+        panel->addWidget(grdSuperposicionP2, 1);
+        panel->addWidget(lblMensajeSuperposicionP);
+    }
+    fraSuperposicionParejas->hide();
+
+    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&Asignar"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    cmdCancelar->hide();
+    cmdQuitarAsignacion = Control<QPushButton>("cmdQuitarAsignacion", QStringLiteral("&Desasignar"));
+    cmdEstados = Control<QPushButton>("cmdEstados", QStringLiteral("Diag. E&st."));
+    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+
+    imgVacio = QPixmap(22, 14);
+    imgVacio.fill(Qt::transparent);
+    imgRegistro = Registro(QColor(46, 125, 50));
+    imgRegistroVencido = Registro(QColor(198, 40, 40));
+
+    // Layout: the header, the roles and filters, then the candidates (or an
+    // overlap panel in their place) beside the stages, then the commands.
+    auto* cabecera = new QGridLayout(Frame3D1);
+    const QString titulos[] = {QStringLiteral("Servicio"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
+                               QStringLiteral("Interno"), QStringLiteral("Kms")};
+    for (int i = 0; i < 5; ++i)
+        cabecera->addWidget(Titulo(Frame3D1, titulos[i]), 0, i + 1);
+    cabecera->setColumnStretch(6, 1);
+
+    auto* roles = new QHBoxLayout(fraTipoAsignacion);
+    for (QPushButton* b : {cmdTipoAsigC1, cmdTipoAsigC2, cmdTipoAsigAza, cmdTipoAsigPar})
+        roles->addWidget(b);
+    roles->addSpacing(16);
+    roles->addWidget(lblEmpresa);
+    roles->addWidget(cmbEmpresa, 1);
+    roles->addWidget(cmdSeleccionarEmpresa);
+    roles->addSpacing(8);
+    roles->addWidget(lblCabecera);
+    roles->addWidget(cmbCabeceraTrafico, 1);
+    roles->addWidget(cmdSeleccionarCabTrafico);
+    roles->addWidget(chkCabeceraTraficoTodas);
+
+    auto* personal = new QVBoxLayout(fraPersonal);
+    personal->setContentsMargins(0, 0, 0, 0);
+    personal->addWidget(grdConductores, 1);
+    auto* busqueda = new QHBoxLayout;
+    busqueda->addWidget(new QLabel(QStringLiteral("Búsqueda:"), fraPersonal));
+    busqueda->addWidget(lblBusqueda, 1);
+    personal->addLayout(busqueda);
+
+    auto* tramos = new QVBoxLayout(SSFrame1);
+    tramos->setContentsMargins(0, 0, 0, 0);
+    tramos->addWidget(lblNotaDistintaCabecera);
+    tramos->addWidget(lblTituloTramos);
+    tramos->addWidget(grdRecorrido, 1);
+    tramos->addWidget(lblTituloTramosVinculado);
+    tramos->addWidget(grdRecorridoVinculado, 1);
+    tramos->addWidget(fraFueraLinea, 1);
+
+    auto* centro = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(fraPersonal, 1);
+    izquierda->addWidget(fraSuperposicion, 1);
+    izquierda->addWidget(fraSuperposicionParejas, 1);
+    centro->addLayout(izquierda, 3);
+    centro->addWidget(SSFrame1, 2);
+
+    auto* comandos = new QHBoxLayout;
+    comandos->addStretch();
+    for (QPushButton* b : {cmdAsignar, cmdCancelar, cmdQuitarAsignacion, cmdEstados, cmdVolver})
+        comandos->addWidget(b);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(Frame3D1);
+    todo->addWidget(fraTipoAsignacion);
+    todo->addLayout(centro, 1);
+    todo->addLayout(comandos);
+
+    connect(cmdTipoAsigC1, &QPushButton::clicked, this, [this] { BotonRol(Conductor1); });
+    connect(cmdTipoAsigC2, &QPushButton::clicked, this, [this] { BotonRol(Conductor2); });
+    connect(cmdTipoAsigAza, &QPushButton::clicked, this, [this] { BotonRol(Auxiliar); });
+    connect(cmdTipoAsigPar, &QPushButton::clicked, this, [this] { BotonRol(Pareja); });
+
+    connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {
+        const QSignalBlocker bloqueo(cmbEmpresa);
+        FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
+    });
+    connect(cmbEmpresa, qOverload<int>(&QComboBox::activated), this, &frmChoferesAsignar2::EmpresaElegida);
+    connect(cmbEmpresa, &CuadroCombo::LostFocus, this, &frmChoferesAsignar2::EmpresaPerdioFoco);
+    connect(cmbEmpresa, &CuadroCombo::KeyDown, this, [this](int* tecla, int shift) {
+        if (*tecla == 13) {
+            FuncionesVarias::ComboBuscarTexto(cmbEmpresa);
+        } else if (*tecla == 83 && (shift & 2)) {
+            *tecla = 0;
+            SeleccionarEmpresa();
+        }
+    });
+    connect(cmdSeleccionarEmpresa, &QPushButton::clicked, this, &frmChoferesAsignar2::SeleccionarEmpresa);
+    connect(cmbCabeceraTrafico, &QComboBox::editTextChanged, this, [this] {
+        const QSignalBlocker bloqueo(cmbCabeceraTrafico);
+        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico);
+    });
+    connect(cmbCabeceraTrafico, qOverload<int>(&QComboBox::activated), this, &frmChoferesAsignar2::CabeceraElegida);
+    connect(cmbCabeceraTrafico, &CuadroCombo::LostFocus, this, &frmChoferesAsignar2::CabeceraPerdioFoco);
+    connect(cmdSeleccionarCabTrafico, &QPushButton::clicked, this, [this] {
+        const QString texto =
+            FuncionesVarias::ComboSeleccionarDeGrilla(cmbCabeceraTrafico, QStringLiteral("Cabecera de Tráfico"), true);
+        cmbCabeceraTrafico->setEditText(texto);
+        CabeceraPerdioFoco();
+    });
+    connect(chkCabeceraTraficoTodas, &QCheckBox::clicked, this, &frmChoferesAsignar2::TodasCambiada);
+
+    for (vaSpread* g : {grdRecorrido, grdRecorridoVinculado}) {
+        auto presionadaEnCabecera = std::make_shared<bool>(false);
+        connect(g, &vaSpread::MouseDown, this, [this, g, presionadaEnCabecera](int boton, int, int x, int y) {
+            int col = -1, fila = -1;
+            g->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));
+            *presionadaEnCabecera = fila == 0;
+            if (boton != 1)
+                return;
+            ActivarGrilla(g);
+            if (EsIdaVuelta && !FueraLinea) {
+                vaSpread* otra = g == grdRecorrido ? grdRecorridoVinculado : grdRecorrido;
+                otra->clearSelection();
+                otra->SetOperationMode(ModoOperacion::SoloLectura);
+            }
+        });
+        connect(g, &vaSpread::MouseUp, this, [this, g, presionadaEnCabecera](int boton, int, int, int) {
+            if (boton == 1 && !*presionadaEnCabecera && g->MaxRows() > 0)
+                SeleccionarTramos(g, g->SelBlockCol(), g->SelBlockRow(), g->SelBlockCol2(), g->SelBlockRow2(), false);
+        });
+        connect(g, &vaSpread::Click, this, [this, g](int col, int fila) {
+            if (fila == 0 && col > 0 && g->MaxRows() > 0)
+                SeleccionarTramos(g, col, -1, col, -1, true);
+        });
+        connect(g, &vaSpread::MouseMove, this, [this, g](int, int, int x, int y) {
+            int col = -1, fila = -1;
+            g->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));
+            MostrarDescripcionTramo(g, col, fila);
+        });
+    }
+
+    connect(grdConductores, &vaSpread::Click, this, [this](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            BusquedaConductores.SetColumnaBusqueda(col);
+            BusquedaConductores.SetearColumnaBusqueda();
+        }
+    });
+    connect(grdConductores, &vaSpread::DblClick, this, [this](int col, int fila) {
+        if (fila == 0) {
+            if (col > 0)
+                BusquedaConductores.OrdenarFilasGrilla(col);
+        } else if (fila > 0) {
+            AsignarPersonalSeleccionado();
+        }
+    });
+    connect(grdConductores, &vaSpread::KeyPress, this, [this](int* codigo) {
+        const int tecla = *codigo;
+        *codigo = 0;
+        if (fraSuperposicion->isVisible())
+            return;
+        if (tecla == 13)
+            AsignarPersonalSeleccionado();
+        else
+            BusquedaConductores.ProcesarBusqueda(tecla);
+    });
+    connect(grdConductores, &vaSpread::MouseMove, this, [this](int, int, int x, int y) {
+        int col = -1, fila = -1;
+        grdConductores->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));
+        MostrarToolTipCandidato(col, fila);
+    });
+
+    connect(cmdAsignar, &QPushButton::clicked, this, &frmChoferesAsignar2::AsignarPersonalSeleccionado);
+    connect(cmdCancelar, &QPushButton::clicked, this, &frmChoferesAsignar2::Cancelar);
+    connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmChoferesAsignar2::cmdQuitarAsignacion_Click);
+    connect(cmdEstados, &QPushButton::clicked, this, &frmChoferesAsignar2::cmdEstados_Click);
+    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+frmChoferesAsignar2::~frmChoferesAsignar2() = default;
+
+bool frmChoferesAsignar2::Form_Load()
+{
+    AcomodarDiseno();
+    TipoAsignacionCargada = -1;
+    BusquedaConductores.SetGrilla(grdConductores);
+    BusquedaConductores.SetLabelBusqueda(lblBusqueda);
+    BusquedaConductores.SetColumnaBusqueda(1);
+    Cargando = true;
+
+    LeerDiseno();
+
+    {
+        const QSignalBlocker bloqueo(cmbEmpresa);
+        cmbEmpresa->setEditText(Empresa);
+        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
+    }
+    {
+        const QSignalBlocker bloqueo(cmbCabeceraTrafico);
+        const QSignalBlocker todas(chkCabeceraTraficoTodas);
+        if (cmbCabeceraTrafico->count() == 0) {
+            cmbCabeceraTrafico->setEditText(QString());
+            chkCabeceraTraficoTodas->setChecked(true);
+        } else {
+            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? NEEDED1::Aplicacion->Agencia
+                                                                               : AgenciaTrafico.trimmed());
+            if (!FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico) ||
+                cmbCabeceraTrafico->currentIndex() < 0) {
+                cmbCabeceraTrafico->setEditText(QString());
+                chkCabeceraTraficoTodas->setChecked(true);
+            } else {
+                chkCabeceraTraficoTodas->setChecked(false);
+            }
+        }
+    }
+    cmdTipoAsigAza->setEnabled(LlevaAzafata);
+    if (FueraLinea) {
+        PrepararFueraLinea();
+        const QSignalBlocker bloqueo(cmbEmpresa);
+        cmbEmpresa->setEditText(Empresa);
+        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
+    }
+    Cargando = false;
+
+    FilaDesde = 0;
+    FilaHasta = 0;
+    SeleccionarTipoAsignacion(Conductor1, grdRecorrido);
+    if (!FueraLinea)
+        ActivarGrilla(grdRecorrido);
+    if (grdConductores->MaxRows() == 0 && !chkCabeceraTraficoTodas->isChecked()) {
+        const QSignalBlocker bloqueo(cmbCabeceraTrafico);
+        cmbCabeceraTrafico->setEditText(QString());
+        chkCabeceraTraficoTodas->setChecked(true);
+        TipoAsignacionCargada = -1;
+        SeleccionarTipoAsignacion(Conductor1, grdRecorrido);
+    }
+    grdSuperposicionP1->SetMaxRows(0);
+    grdSuperposicionP2->SetMaxRows(0);
+
+    const QDateTime salida = Personal::FechaHoraDeTexto(FechaSalida);
+    LblSerCod->setText(CodigoServicio);
+    LblFecSal->setText(salida.toString(QStringLiteral("dd/MM/yyyy")));
+    LblHorSal->setText(salida.toString(QStringLiteral("HH:mm")));
+    LblIntNro->setText(Interno);
+    if (EsIdaVuelta && !FueraLinea) {
+        FilaDesde = 0;
+        FilaHasta = 0;
+        SeleccionarTipoAsignacion(Conductor1, grdRecorridoVinculado);
+        ActivarGrilla(grdRecorridoVinculado);
+    }
+    BusquedaConductores.SetColumnaBusqueda(1);
+    BusquedaConductores.SetearColumnaBusqueda();
+    return true;
+}
+
+void frmChoferesAsignar2::LeerDiseno()
+{
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    const QSignalBlocker empresas(cmbEmpresa);
+    const QSignalBlocker cabeceras(cmbCabeceraTrafico);
+    const QString sql = Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
+                            .Texto(app.Empresa)
+                            .Texto(app.Legajo)
+                            .Texto(EmpresaServicio)
+                            .Texto(CodigoCamino)
+                            .Texto(CodigoServicio)
+                            .FechaHora(Personal::FechaHoraDeTexto(FechaSalida));
+    const bool parDeServicios = EsIdaVuelta && !FueraLinea;
+    if (app.ConsultarSQLMR(false, sql, false))
+        LblKms->setText(app.Campo(QStringLiteral("Kms")));
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false) && parDeServicios)
+        lblIntNroVinculado->setText(app.Campo(QStringLiteral("InternoVinculado")));
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false) && parDeServicios &&
+        app.Campo(QStringLiteral("KmsVinculado")).toDouble() > 0)
+        lblKmsVinculado->setText(app.Campo(QStringLiteral("KmsVinculado")));
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+        PermisoAsignarSolapado = app.Campo(QStringLiteral("PermisoAsignarSolapado"));
+        PermisoAsignarDistCabeceras = app.Campo(QStringLiteral("PermisoAsignarDistCabeceras")).trimmed() == QLatin1String("1");
+    }
+    if (!app.HayMasResultados())
+        return;
+    app.ComboCargarSQLMR(cmbEmpresa, QString());
+    if (app.HayMasResultados())
+        app.ComboCargarSQLMR(cmbCabeceraTrafico, QString());
+    if (app.HayMasResultados()) {
+        app.CargarSQLMR(grdRecorrido, false, true, QString(), true);
+        FormatearGrillaTramos(grdRecorrido);
+    }
+    // The linked service's stages, then the guard switch: the sets that follow
+    // are told apart by their first column.
+    bool vinculadoLeido = false;
+    while (app.HayMasResultados()) {
+        if (parDeServicios && !vinculadoLeido) {
+            vinculadoLeido = true;
+            app.CargarSQLMR(grdRecorridoVinculado, false, true, QString(), true);
+            FormatearGrillaTramos(grdRecorridoVinculado);
+            continue;
+        }
+        if (app.ConsultarSQLMR(false, QString(), false) &&
+            app.VectorNombres().value(0).compare(QLatin1String("ResaltarGuardias"), Qt::CaseInsensitive) == 0)
+            ResaltarGuardias = app.Campo(1).trimmed() == QLatin1String("1");
+    }
+    const QSignalBlocker todas(chkCabeceraTraficoTodas);
+    cmbCabeceraTrafico->setEditText(QString());
+    chkCabeceraTraficoTodas->setChecked(true);
+}
+
+void frmChoferesAsignar2::AcomodarDiseno()
+{
+    const bool par = EsIdaVuelta && !FueraLinea;
+    auto* cabecera = static_cast<QGridLayout*>(Frame3D1->layout());
+    QLabel* propios[] = {LblSerCod, LblFecSal, LblHorSal, LblIntNro, LblKms};
+    QLabel* vinculados[] = {lblSerCodVinculado, lblFecSalVinculado, lblHorSalVinculado, lblIntNroVinculado,
+                            lblKmsVinculado};
+    // The outbound service stands on the "IDA" row, the return one on "VUELTA".
+    const int filaPropia = par && !EsIda ? 2 : 1;
+    const int filaVinculada = filaPropia == 1 ? 2 : 1;
+    cabecera->addWidget(lblIda, 1, 0);
+    cabecera->addWidget(lblVuelta, 2, 0);
+    for (int i = 0; i < 5; ++i) {
+        cabecera->addWidget(propios[i], filaPropia, i + 1);
+        cabecera->addWidget(vinculados[i], filaVinculada, i + 1);
+        vinculados[i]->setVisible(par);
+        frmChoferesAsignar2Interno::FijarNegrita(propios[i], par);
+    }
+    lblIda->setVisible(par);
+    lblVuelta->setVisible(par);
+    Line1->setVisible(par);
+    grdRecorridoVinculado->setVisible(par);
+    lblTituloTramosVinculado->setVisible(par);
+
+    // Upper grid: the outbound leg's stages.
+    auto* tramos = static_cast<QVBoxLayout*>(SSFrame1->layout());
+    vaSpread* arriba = par && !EsIda ? grdRecorridoVinculado : grdRecorrido;
+    vaSpread* abajo = arriba == grdRecorrido ? grdRecorridoVinculado : grdRecorrido;
+    QLabel* tituloArriba = arriba == grdRecorrido ? lblTituloTramos : lblTituloTramosVinculado;
+    QLabel* tituloAbajo = tituloArriba == lblTituloTramos ? lblTituloTramosVinculado : lblTituloTramos;
+    for (QWidget* w : {static_cast<QWidget*>(tituloArriba), static_cast<QWidget*>(arriba),
+                       static_cast<QWidget*>(tituloAbajo), static_cast<QWidget*>(abajo)})
+        tramos->removeWidget(w);
+    tramos->insertWidget(1, tituloArriba);
+    tramos->insertWidget(2, arriba, 1);
+    tramos->insertWidget(3, tituloAbajo);
+    tramos->insertWidget(4, abajo, 1);
+    if (par) {
+        const QString ida = EsIda ? CodigoServicio : CodigoServicioVinculado;
+        const QString vuelta = EsIda ? CodigoServicioVinculado : CodigoServicio;
+        tituloArriba->setText(QStringLiteral("Tramos Servicio de Ida (") + ida + QLatin1Char(')'));
+        tituloAbajo->setText(QStringLiteral("Tramos Servicio de Vuelta (") + vuelta + QLatin1Char(')'));
+        const QDateTime vinculada = Personal::FechaHoraDeTexto(FechaSalidaVinculado);
+        lblSerCodVinculado->setText(CodigoServicioVinculado);
+        lblFecSalVinculado->setText(vinculada.toString(QStringLiteral("dd/MM/yyyy")));
+        lblHorSalVinculado->setText(vinculada.toString(QStringLiteral("HH:mm")));
+    } else {
+        lblTituloTramos->setText(QStringLiteral("Tramos del Servicio"));
+    }
+    const int alto = FuncionesVarias::TwipsAPixeles(par ? 9480 : 8805, this, Qt::Vertical);
+    const QSize pantalla = screen() ? screen()->availableSize() : QSize(1200, 760);
+    resize(std::min(1200, pantalla.width()), std::min(std::max(alto, par ? 720 : 660), pantalla.height()));
+}
+
+void frmChoferesAsignar2::PrepararFueraLinea()
+{
+    grdSuperposicionP1->SetMaxRows(0);
+    grdSuperposicionP2->SetMaxRows(0);
+    {
+        const QSignalBlocker bloqueo(cmbEmpresa);
+        cmbEmpresa->setEditText(Empresa);
+        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
+    }
+    const QDateTime salida = Personal::FechaHoraDeTexto(FechaSalida);
+    LblSerCod->setText(CodigoServicio);
+    LblFecSal->setText(salida.toString(QStringLiteral("dd/MM/yyyy")));
+    LblHorSal->setText(salida.toString(QStringLiteral("HH:mm")));
+    LblIntNro->setText(Interno);
+    grdRecorrido->hide();
+    grdRecorridoVinculado->hide();
+    lblTituloTramosVinculado->hide();
+    fraFueraLinea->show();
+    lblTituloTramos->setText(QStringLiteral("Personal asignado a servicio fuera de linea"));
+    BusquedaConductores.SetColumnaBusqueda(1);
+    CargarGrillaConductoresFueraLinea();
+    MostrarPersonalFueraLinea();
+}
+
+void frmChoferesAsignar2::MostrarPersonalFueraLinea()
+{
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    // An off-line service without a key is a trip not stored yet: the panel
+    // shows the crew the caller passed.
+    if (!CodigoServicio.trimmed().isEmpty() &&
+        app.ConsultarSQL(Llamada(QStringLiteral("Servicios_FueraLinea_Consulta"))
+                             .Texto(Empresa)
+                             .Texto(CodigoServicio)
+                             .FechaHora(Personal::FechaHoraDeTexto(FechaSalida)))) {
+        EmpresaC1 = app.Campo(QStringLiteral("EmpresaCH")).trimmed();
+        NombreC1 = app.Campo(QStringLiteral("NombreC1"));
+        EmpresaC2 = app.Campo(QStringLiteral("EmpresaCH2")).trimmed();
+        NombreC2 = app.Campo(QStringLiteral("NombreC2"));
+        EmpresaAz = app.Campo(QStringLiteral("EmpresaAZ")).trimmed();
+        NombreAz = app.Campo(QStringLiteral("NombreAZ"));
+        LegajoC1 = app.Campo(QStringLiteral("Chofer1"));
+        LegajoC2 = app.Campo(QStringLiteral("Chofer2"));
+        LegajoAz = app.Campo(QStringLiteral("Azafata"));
+        FechaHastaFL = app.Campo(QStringLiteral("FechaVueltaDestino"));
+    }
+    lblConductor1->setText(NombreC1);
+    lblConductor2->setText(NombreC2);
+    lblAzafata->setText(NombreAz);
+    lblEmpresaConductor1->setText(EmpresaC1);
+    lblEmpresaConductor2->setText(EmpresaC2);
+    lblEmpresaAzafata->setText(EmpresaAz);
+}
+
+void frmChoferesAsignar2::EmpresaElegida()
+{
+    bool valida = false;
+    {
+        const QSignalBlocker bloqueo(cmbEmpresa);
+        valida = FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa) && cmbEmpresa->currentIndex() >= 0;
+    }
+    if (valida) {
+        TipoAsignacionCargada = -1;
+        CargarGrillaConductores();
+        return;
+    }
+    FuncionesVarias::MostrarMensaje(frmChoferesAsignar2Interno::kEmpresaInvalida);
+    const QSignalBlocker bloqueo(cmbEmpresa);
+    cmbEmpresa->setEditText(QString());
+    cmbEmpresa->setFocus();
+}
+
+void frmChoferesAsignar2::EmpresaPerdioFoco()
+{
+    const QSignalBlocker bloqueo(cmbEmpresa);
+    if (cmbEmpresa->currentText().trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigo(cmbEmpresa)) {
+        grdConductores->SetMaxRows(0);
+        FuncionesVarias::MostrarMensaje(frmChoferesAsignar2Interno::kEmpresaInvalida);
+        cmbEmpresa->setEditText(QString());
+    }
+}
+
+void frmChoferesAsignar2::SeleccionarEmpresa()
+{
+    const QString texto = FuncionesVarias::ComboSeleccionarDeGrilla(cmbEmpresa, QStringLiteral("Empresa"), true);
+    {
+        const QSignalBlocker bloqueo(cmbEmpresa);
+        cmbEmpresa->setEditText(texto);
+        FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
+    }
+    if (cmbEmpresa->currentText().trimmed().isEmpty()) {
+        grdConductores->SetMaxRows(0);
+        BusquedaConductores.SetTextoBusqueda(QString());
+        BusquedaConductores.RealizarBusqueda();
+    }
+}
+
+void frmChoferesAsignar2::CabeceraElegida()
+{
+    const QSignalBlocker bloqueo(cmbCabeceraTrafico);
+    if (!FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico)) {
+        cmbCabeceraTrafico->setEditText(QString());
+        chkCabeceraTraficoTodas->setChecked(true);
+    } else {
+        chkCabeceraTraficoTodas->setChecked(false);
+    }
+}
+
+void frmChoferesAsignar2::CabeceraPerdioFoco()
+{
+    const QSignalBlocker bloqueo(cmbCabeceraTrafico);
+    if (cmbCabeceraTrafico->currentText().trimmed().isEmpty() ||
+        !FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico)) {
+        cmbCabeceraTrafico->setEditText(QString());
+        chkCabeceraTraficoTodas->setChecked(true);
+    }
+}
+
+void frmChoferesAsignar2::TodasCambiada(bool marcada)
+{
+    const QSignalBlocker bloqueo(cmbCabeceraTrafico);
+    if (marcada) {
+        cmbCabeceraTrafico->setEditText(QString());
+        return;
+    }
+    if (cmbCabeceraTrafico->currentText().isEmpty() && cmbCabeceraTrafico->count() > 0)
+        cmbCabeceraTrafico->setCurrentIndex(0);
+    if (cmbCabeceraTrafico->count() == 0 || !FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico)) {
+        cmbCabeceraTrafico->setEditText(QString());
+        return;
+    }
+    if (cmbCabeceraTrafico->isVisible())
+        cmbCabeceraTrafico->setFocus();
+}
+
+void frmChoferesAsignar2::cmdEstados_Click()
+{
+    if (cmbEmpresa->currentText().trimmed().isEmpty()) {
+        FuncionesVarias::MostrarMensaje(frmChoferesAsignar2Interno::kEmpresaInvalida);
+        return;
+    }
+    const std::unique_ptr<Ventana> estados = RegistroVentanas::Crear("frmDiagramaFrancos", this);
+    if (!estados)
+        return;
+    estados->Fijar("EsConsulta", true).Fijar("Empresa", cmbEmpresa->currentText());
+    Plataforma::MostrarModal(estados.get());
+    CargarGrillaConductores();
+}
+
+void frmChoferesAsignar2::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
+        Cancelar();
+        return;
+    }
+    Ventana::keyReleaseEvent(evento);
+}
+
+void frmChoferesAsignar2::closeEvent(QCloseEvent* evento)
+{
+    // Alt+F4 belongs to "Cancelar"; the close box closes.
+    Ventana::closeEvent(evento);
+}
+
+// ---- stage grids
+
+void frmChoferesAsignar2::CargarTramos(vaSpread* grilla)
+{
+    const bool propio = grilla == grdRecorrido;
+    const QString servicio = propio ? LblSerCod->text() : lblSerCodVinculado->text();
+    const QString salida = propio ? FechaSalida : FechaSalidaVinculado;
+    NEEDED1::Aplicacion->CargarSQL2(grilla,
+                                    Llamada(QStringLiteral("Servicios_Tramos_Personal_Gri2"))
+                                        .Texto(EmpresaServicio)
+                                        .Texto(servicio)
+                                        .FechaHora(Personal::FechaHoraDeTexto(salida)),
+                                    false, true, false);
+    FormatearGrillaTramos(grilla);
+    grilla->SetOperationMode(ModoOperacion::SoloLectura);
+}
+
+void frmChoferesAsignar2::FormatearGrillaTramos(vaSpread* grilla)
+{
+    const auto columna = [grilla](const char* nombre, int porDefecto) {
+        QString n = QLatin1String(nombre);
+        const int c = FuncionesVarias::GrillaBuscarColumna(grilla, n);
+        return c > 0 ? c : porDefecto;
+    };
+    ColOrden = columna("Orden", 1);
+    ColOrigen = columna("Origen", 2);
+    ColDestino = columna("Destino", 3);
+    ColConductor1 = columna("1", 4);
+    ColConductor2 = columna("2", 5);
+    ColAuxiliar = columna("A", 6);
+    ColDatosConductor1 = columna("Datos Conductor 1", 7);
+    ColDatosConductor2 = columna("Datos Conductor 2", 8);
+    ColDatosAuxiliar = columna("Datos Auxiliar", 9);
+    grilla->SetReDraw(false);
+    const int filas = grilla->MaxRows();
+    if (grilla->MaxCols() >= ColDatosAuxiliar) {
+        grilla->SetColWidth(ColOrigen, 6);
+        grilla->SetColWidth(ColDestino, 6);
+        for (int c : {ColConductor1, ColConductor2, ColAuxiliar})
+            grilla->SetColWidth(c, 3);
+        for (int c : {ColDatosConductor1, ColDatosConductor2, ColDatosAuxiliar})
+            grilla->SetColWidth(c, 16);
+        if (filas > 0)
+            grilla->Celdas(ColOrigen, 1, ColDestino, filas)
+                .SetFontBold(true)
+                .SetBackColor(frmChoferesAsignar2Interno::kGrisParadas);
+    }
+    grilla->SetOperationMode(ModoOperacion::Normal);
+    for (int col = ColConductor1; col <= ColAuxiliar && col <= grilla->MaxCols(); ++col) {
+        QStringList celdas;
+        for (int fila = 1; fila <= filas; ++fila)
+            celdas << grilla->GetText(col, fila);
+        const QList<QColor> sombras = Personal::SombrasDeTramos(celdas);
+        const QList<bool> visibles = Personal::DatosVisibles(celdas);
+        const int datos = col + 3;
+        for (int fila = 1; fila <= filas; ++fila) {
+            const QColor fondo = sombras.at(fila - 1);
+            grilla->Celda(col, fila).SetBackColor(fondo).SetForeColor(fondo);
+            if (datos <= grilla->MaxCols()) {
+                grilla->Celda(datos, fila).SetBackColor(fondo);
+                grilla->Celda(datos, fila).SetForeColor(visibles.at(fila - 1) || celdas.at(fila - 1).trimmed().isEmpty()
+                                                            ? QColor(Qt::black)
+                                                            : fondo);
+            }
+        }
+    }
+    grilla->SetReDraw(true);
+}
+
+bool frmChoferesAsignar2::GrillaActiva(const vaSpread* grilla) const
+{
+    return grilla && grilla->isVisibleTo(this) && grilla->OperationMode() == ModoOperacion::Normal &&
+           (grilla == grdRecorrido || (EsIdaVuelta && !FueraLinea));
+}
+
+void frmChoferesAsignar2::ActivarGrilla(vaSpread* grilla) { grilla->SetOperationMode(ModoOperacion::Normal); }
+
+void frmChoferesAsignar2::SeleccionarTipoAsignacion(int rol, vaSpread* grilla)
+{
+    static const char* const titulos[] = {"Asignación de Conductor 1", "Asignación de Conductor 2",
+                                          "Asignación de Auxiliar", "Asignación de Pareja de Conductores"};
+    TipoAsignacion = rol;
+    setWindowTitle(QString::fromUtf8(titulos[rol]));
+    if (FueraLinea) {
+        CargarGrillaConductores();
+        return;
+    }
+    MarcarTramosSeleccionados(grilla);
+    CargarGrillaConductores();
+}
+
+void frmChoferesAsignar2::MarcarTramosSeleccionados(vaSpread* grilla)
+{
+    switch (TipoAsignacion) {
+    case Conductor1: ColumnaRolDesde = ColumnaRolHasta = ColConductor1; break;
+    case Conductor2: ColumnaRolDesde = ColumnaRolHasta = ColConductor2; break;
+    case Auxiliar: ColumnaRolDesde = ColumnaRolHasta = ColAuxiliar; break;
+    default:
+        ColumnaRolDesde = ColConductor1;
+        ColumnaRolHasta = ColConductor2;
+        break;
+    }
+    if (FilaDesde <= 0)
+        FilaDesde = 1;
+    if (FilaHasta <= 0)
+        FilaHasta = grilla->MaxRows();
+    if (grilla->MaxRows() > 0)
+        grilla->SetSelection(ColumnaRolDesde, FilaDesde, ColumnaRolHasta, FilaHasta);
+}
+
+void frmChoferesAsignar2::BotonRol(int rol)
+{
+    TipoAsignacionCargada = -1;
+    FilaDesde = 1;
+    FilaHasta = grdRecorrido->MaxRows();
+    ActivarGrilla(grdRecorrido);
+    SeleccionarTipoAsignacion(rol, grdRecorrido);
+    if (EsIdaVuelta && !FueraLinea) {
+        FilaDesde = 1;
+        FilaHasta = grdRecorridoVinculado->MaxRows();
+        ActivarGrilla(grdRecorridoVinculado);
+        SeleccionarTipoAsignacion(rol, grdRecorridoVinculado);
+    }
+}
+
+void frmChoferesAsignar2::SeleccionarTramos(vaSpread* grilla, int col, int fila, int col2, int fila2, bool columnaEntera)
+{
+    grilla->SetReDraw(false);
+    const bool marcarOtra = EsIdaVuelta && !FueraLinea && columnaEntera;
+    const auto exacta = [&](int a, int b) { return col == a && col2 == b; };
+    int nuevoRol = -1;
+    if (TipoAsignacion != Pareja && cmdTipoAsigPar->isEnabled() &&
+        (exacta(ColConductor1, ColConductor2) || exacta(ColDatosConductor1, ColDatosConductor2)))
+        nuevoRol = Pareja;
+    else if (TipoAsignacion != Conductor1 &&
+             (exacta(ColConductor1, ColConductor1) || exacta(ColDatosConductor1, ColDatosConductor1)))
+        nuevoRol = Conductor1;
+    else if (TipoAsignacion != Conductor2 && cmdTipoAsigC2->isEnabled() &&
+             (exacta(ColConductor2, ColConductor2) || exacta(ColDatosConductor2, ColDatosConductor2)))
+        nuevoRol = Conductor2;
+    else if (TipoAsignacion != Auxiliar && cmdTipoAsigAza->isEnabled() &&
+             (exacta(ColAuxiliar, ColAuxiliar) || exacta(ColDatosAuxiliar, ColDatosAuxiliar)))
+        nuevoRol = Auxiliar;
+    if (nuevoRol >= 0) {
+        FilaDesde = fila;
+        FilaHasta = fila2;
+        SeleccionarTipoAsignacion(nuevoRol, grilla);
+    }
+    const int desde = fila <= 0 ? 1 : fila;
+    const int hasta = fila2 <= 0 ? grilla->MaxRows() : fila2;
+    grilla->SetSelection(ColumnaRolDesde, desde, ColumnaRolHasta, hasta);
+    grilla->SetReDraw(true);
+    if (marcarOtra) {
+        vaSpread* otra = grilla == grdRecorrido ? grdRecorridoVinculado : grdRecorrido;
+        ActivarGrilla(otra);
+        if (otra->MaxRows() > 0)
+            otra->SetSelection(ColumnaRolDesde, 1, ColumnaRolHasta, otra->MaxRows());
+    }
+}
+
+void frmChoferesAsignar2::MostrarDescripcionTramo(vaSpread* grilla, int col, int fila)
+{
+    QString texto;
+    if (fila >= 1 && fila <= grilla->MaxRows()) {
+        QString nombre;
+        if (col == ColOrigen)
+            nombre = QStringLiteral("DescOrigen");
+        else if (col == ColDestino)
+            nombre = QStringLiteral("DescDestino");
+        if (!nombre.isEmpty()) {
+            const int c = FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
+            if (c > 0)
+                texto = grilla->GetText(c, fila).trimmed();
+        }
+    }
+    grilla->setToolTip(texto);
+}
+
+QString frmChoferesAsignar2::DatoCandidato(const QString& columna, int fila) const
+{
+    if (fila < 1 || fila > grdConductores->MaxRows())
+        return QString();
+    for (int c = 1; c <= grdConductores->MaxCols(); ++c)
+        if (grdConductores->GetText(c, 0).trimmed().compare(columna, Qt::CaseInsensitive) == 0)
+            return grdConductores->GetText(c, fila);
+    return QString();
+}
+
+frmChoferesAsignar2::DatosPersonal frmChoferesAsignar2::LeerPersonalGrilla(int fila) const
+{
+    DatosPersonal datos;
+    datos.Legajo = DatoCandidato(QStringLiteral("Legajo"), fila).trimmed();
+    datos.Nombre = DatoCandidato(QStringLiteral("Nombre"), fila).trimmed();
+    datos.Fila = fila;
+    if (TipoAsignacion == Pareja) {
+        datos.Pareja = DatoCandidato(QStringLiteral("Pareja"), fila).trimmed().toInt();
+        datos.Empresa = DatoCandidato(QStringLiteral("Emp"), fila).trimmed();
+    } else {
+        datos.Empresa = cmbEmpresa->currentText();
+    }
+    return datos;
+}
+
+void frmChoferesAsignar2::cmdQuitarAsignacion_Click()
+{
+    if (FueraLinea) {
+        QuitarAsignacionFueraLinea(true);
+    } else {
+        if (GrillaActiva(grdRecorrido))
+            QuitarAsignacionTramos(grdRecorrido, true);
+        if (GrillaActiva(grdRecorridoVinculado))
+            QuitarAsignacionTramos(grdRecorridoVinculado, true);
+    }
+    cmdVolver->setFocus();
+}
+
+void frmChoferesAsignar2::HabilitarRoles(bool habilitar)
+{
+    cmdTipoAsigC1->setEnabled(habilitar);
+    cmdTipoAsigC2->setEnabled(habilitar);
+    cmdTipoAsigPar->setEnabled(habilitar);
+    cmdTipoAsigAza->setEnabled(habilitar && LlevaAzafata);
+}
+
+ZOLM_VENTANA(frmChoferesAsignar2)
+
+#include "moc_frmChoferesAsignar2.cpp"
