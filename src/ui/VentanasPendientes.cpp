@@ -4,7 +4,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
 {
     static const QList<DescripcionPendiente> pendientes = {
         // The boards of the main window.
-        {"FrmChoferes", "Personal", "Personal"},
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
         {"frmTraficoCaja", "Caja", "Caja", true},
@@ -40,6 +39,10 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
+        // Opened by the staff register and the crew assignment.
+        {"frmDiagramaFrancos", "Diagrama de Francos"},
+        {"frmPersonalEstados", "Estados del Personal"},
+        {"frmPlantillasEstados", "Plantillas de Estados"},
     };
     return pendientes;
 }

@@ -1,0 +1,565 @@
+// The staff windows against a fresh demo database: the month of a departure,
+// removal runs and stage shading; the crew-assignment dialog's layouts, its
+// design sets, role switching by block, the order of its checks, overlaps,
+// the head-stop check, guard shifts and a whole crew put on both legs of a
+// pair; the fixed pairs saved renumbered.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "AplicacionEnServidor.h"
+#include "app/Llamada.h"
+#include "Pruebas.h"
+#include "crew/Personal.h"
+#include "crew/frmChoferesAsignar2.h"
+#include "crew/frmChoferesParejas.h"
+#include "crew/FrmChoferes.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+#include "server/engine/Procedimientos.h"
+#include "ui/ClsSeguridad.h"
+
+namespace {
+
+struct Cliente : AplicacionEnServidor {
+    Cliente()
+    {
+        app.Empresa = QStringLiteral("ZOL");
+        app.Legajo = QStringLiteral("1001");
+        app.Usuario = QStringLiteral("SUPERV");
+        app.Agencia = QStringLiteral("RET001");
+        app.Modulo = QStringLiteral("2");
+        NEEDED1::UsuarioSesion = app.Usuario;
+        NEEDED1::EmpresaSesion = app.Empresa;
+        seguridad.CargarColleccionesPermisos();
+        NEEDED1::Seguridad = &seguridad;
+    }
+    QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+    ClsSeguridad seguridad;
+};
+
+// A future ZOL outbound service with stages, an auxiliary, a return and no crew.
+const QString kIda = QStringLiteral(
+    "SELECT ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
+    "AND s.LlevaAzafata = 1 AND s.EsIda = 1 AND s.VueltaId IS NOT NULL AND s.Refuerzo = 0 "
+    "AND date(s.Fecha) >= date('now', '+8 days') AND s.Chofer1 IS NULL "
+    "AND (SELECT count(*) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) >= 3 ORDER BY s.Fecha LIMIT 1");
+
+QString Salida(const Cliente& c, const QString& id)
+{
+    return c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
+}
+
+// A ZOL person of the function free around the service: no service within
+// two days, no open guard shift, unless guardias asks for that many.
+QString Libre(const Cliente& c, const QString& id, const QString& funcion, int guardias = 0, int saltar = 0)
+{
+    return c.Valor(QStringLiteral(
+                       "SELECT p.Legajo FROM Personal p, Servicios s WHERE s.ServicioId = %1 AND p.Empresa = 'ZOL' "
+                       "AND p.Activo = 'S' AND p.Funcion = '%2' AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps "
+                       "WHERE ps.Legajo = p.Legajo AND ps.Fecha < datetime(s.Fecha, '+3 days') AND ps.Llegada > "
+                       "datetime(s.Fecha, '-3 days')) AND (SELECT count(*) FROM GuardiasPersonal g WHERE g.Legajo = "
+                       "p.Legajo AND g.CierreFecha IS NULL) = %3 ORDER BY p.Legajo LIMIT 1 OFFSET %4")
+                       .arg(id, funcion)
+                       .arg(guardias)
+                       .arg(saltar));
+}
+
+std::unique_ptr<frmChoferesAsignar2> Abrir(const Cliente& c, const QString& id, bool par, bool llevaAzafata = true)
+{
+    auto d = std::make_unique<frmChoferesAsignar2>();
+    const QString vuelta = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
+    d->Empresa = QStringLiteral("ZOL");
+    d->EmpresaServicio = QStringLiteral("ZOL");
+    d->CodigoServicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+    d->FechaSalida = Salida(c, id);
+    d->LlevaAzafata = llevaAzafata;
+    d->DosConductores = true;
+    d->EsIdaVuelta = par;
+    d->EsIda = true;
+    if (par) {
+        d->CodigoServicioVinculado = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + vuelta);
+        d->FechaSalidaVinculado = Salida(c, vuelta);
+    }
+    d->AgenciaTrafico = QString();
+    d->Cargar();
+    // Candidates of every traffic head.
+    d->chkCabeceraTraficoTodas->click();
+    if (!d->chkCabeceraTraficoTodas->isChecked())
+        d->chkCabeceraTraficoTodas->click();
+    d->TipoAsignacionCargada = -1;
+    d->CargarGrillaConductores();
+    return d;
+}
+
+int Fila(const vaSpread* g, const QString& columna, const QString& texto)
+{
+    for (int col = 1; col <= g->MaxCols(); ++col)
+        if (g->GetText(col, 0).trimmed() == columna)
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                if (g->GetText(col, f).trimmed() == texto)
+                    return f;
+    return 0;
+}
+
+void Elegir(frmChoferesAsignar2& d, const QString& legajo)
+{
+    const int f = Fila(d.grdConductores, QStringLiteral("Legajo"), legajo);
+    QVERIFY2(f > 0, qPrintable(legajo));
+    d.grdConductores->SetActiveCell(1, f);
+}
+
+QStringList Textos()
+{
+    QStringList t;
+    for (const auto& m : Plataforma::GanchoMensajes::Mostrados())
+        t << m.texto;
+    return t;
+}
+
+// The head-stop answer, forced to "left elsewhere" while the switch is on.
+bool g_otraCabecera = false;
+void InterceptarCabecera()
+{
+    static bool hecho = false;
+    if (hecho)
+        return;
+    hecho = true;
+    const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar"));
+    QVERIFY(script);
+    const std::vector<QString> sentencias = script->sentencias;
+    Servidor::RegistrarProcedimiento(
+        QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar(@EmpresaServicio, @Servicio, @Fecha, @Empresa, @Legajo, @Orden)"),
+        [sentencias](Servidor::Contexto& c) {
+            if (g_otraCabecera) {
+                c.Ejecutar(QStringLiteral("SELECT '1' AS \"DistintaCabecera::char(1)\""));
+                return;
+            }
+            for (const QString& s : sentencias)
+                if (!c.Ejecutar(s))
+                    return;
+        });
+}
+
+} // namespace
+
+class PruebaTripulacion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void elMesEsElDeLaSalida_data()
+    {
+        QTest::addColumn<QDate>("salida");
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<QDate>("hasta");
+        QTest::newRow("31 de enero") << QDate(2027, 1, 31) << QDate(2027, 1, 1) << QDate(2027, 1, 31);
+        QTest::newRow("15 de marzo") << QDate(2027, 3, 15) << QDate(2027, 3, 1) << QDate(2027, 3, 31);
+        QTest::newRow("bisiesto") << QDate(2028, 2, 29) << QDate(2028, 2, 1) << QDate(2028, 2, 29);
+    }
+    void elMesEsElDeLaSalida()
+    {
+        QFETCH(QDate, salida);
+        QFETCH(QDate, desde);
+        QFETCH(QDate, hasta);
+        const Personal::Periodo p = Personal::MesDeSalida(salida);
+        QCOMPARE(p.Desde, desde);
+        QCOMPARE(p.Hasta, hasta);
+        QCOMPARE(Personal::DiasDelMes(salida), int(desde.daysTo(hasta)) + 1);
+    }
+
+    void tramadasPorPersona_data()
+    {
+        QTest::addColumn<QStringList>("celdas");
+        QTest::addColumn<int>("primera");
+        QTest::addColumn<int>("ultima");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("A y B") << QStringList{"", "A", "A", "B", "B", ""} << 2 << 5 << "A:2-3 B:4-5";
+        QTest::newRow("corte dentro de A") << QStringList{"A", "A", "A", "A", ""} << 3 << 5 << "A:3-4";
+        QTest::newRow("hueco") << QStringList{"", "A", "", "A"} << 2 << 4 << "A:2-2 A:4-4";
+        QTest::newRow("vacío") << QStringList{"", "", ""} << 1 << 3 << "";
+    }
+    void tramadasPorPersona()
+    {
+        QFETCH(QStringList, celdas);
+        QFETCH(int, primera);
+        QFETCH(int, ultima);
+        QFETCH(QString, esperado);
+        QStringList partes;
+        for (const Personal::Tramada& t : Personal::CortarTramadas(celdas, primera, ultima))
+            partes << QStringLiteral("%1:%2-%3").arg(t.Celda).arg(t.Desde).arg(t.Hasta);
+        QCOMPARE(partes.join(QLatin1Char(' ')), esperado);
+    }
+
+    void sombrasDeTramos()
+    {
+        const QStringList celdas{"A", "A", "B", "B", "A"};
+        const QList<QColor> esperadas{Personal::kVerdeClaro, Personal::kVerdeClaro, Personal::kVerdeOscuro,
+                                      Personal::kVerdeOscuro, Personal::kVerdeClaro};
+        QCOMPARE(Personal::SombrasDeTramos(celdas), esperadas);
+        QCOMPARE(Personal::DatosVisibles(celdas), (QList<bool>{true, false, true, false, true}));
+        const QStringList hueco{"A", "A", "A", "", "A"};
+        QCOMPARE(Personal::SombrasDeTramos(hueco).at(3), QColor(Qt::white));
+        QCOMPARE(Personal::SombrasDeTramos(hueco).at(4), Personal::kVerdeClaro);
+        QCOMPARE(Personal::DatosVisibles(hueco), (QList<bool>{true, false, false, false, false}));
+    }
+
+    // The design answers its sets 2 and 3 for a service without a pair too.
+    void elDisenioSiempreTraeLosConjuntos2y3()
+    {
+        Cliente c;
+        const QString id = c.Valor(QStringLiteral(
+            "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido IS NOT NULL AND VueltaId IS NULL "
+            "AND Estado = 'AC' ORDER BY Fecha LIMIT 1"));
+        QVERIFY(!id.isEmpty());
+        const QString sql = Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
+                                .Texto(QStringLiteral("ZOL"))
+                                .Texto(QStringLiteral("1001"))
+                                .Texto(QStringLiteral("ZOL"))
+                                .Texto(QString())
+                                .Texto(c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id))
+                                .FechaHora(Personal::FechaHoraDeTexto(Salida(c, id)));
+        QStringList primeras;
+        c.app.ConsultarSQLMR(false, sql, false);
+        primeras << c.app.VectorNombres().value(0);
+        while (c.app.HayMasResultados()) {
+            c.app.ConsultarSQLMR(false, QString(), false);
+            primeras << c.app.VectorNombres().value(0);
+        }
+        QCOMPARE(primeras.mid(0, 4), (QStringList{"Kms", "InternoVinculado", "KmsVinculado", "PermisoAsignarSolapado"}));
+        QCOMPARE(primeras.size(), 9);
+        QCOMPARE(primeras.last(), QStringLiteral("ResaltarGuardias"));
+    }
+
+    void disposiciones_data()
+    {
+        QTest::addColumn<bool>("par");
+        QTest::addColumn<bool>("fueraLinea");
+        QTest::newRow("línea") << false << false;
+        QTest::newRow("ida y vuelta") << true << false;
+        QTest::newRow("fuera de línea") << false << true;
+    }
+    void disposiciones()
+    {
+        QFETCH(bool, par);
+        QFETCH(bool, fueraLinea);
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        auto d = std::make_unique<frmChoferesAsignar2>();
+        d->Empresa = d->EmpresaServicio = QStringLiteral("ZOL");
+        d->CodigoServicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+        d->FechaSalida = Salida(c, id);
+        d->EsIdaVuelta = par;
+        d->EsIda = true;
+        d->FueraLinea = fueraLinea;
+        d->LlevaAzafata = true;
+        if (par) {
+            const QString v = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
+            d->CodigoServicioVinculado = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + v);
+            d->FechaSalidaVinculado = Salida(c, v);
+        }
+        d->Cargar();
+        QCOMPARE(!d->grdRecorridoVinculado->isHidden(), par);
+        QCOMPARE(!d->lblIda->isHidden(), par);
+        QCOMPARE(!d->fraFueraLinea->isHidden(), fueraLinea);
+        QCOMPARE(!d->grdRecorrido->isHidden(), !fueraLinea);
+        if (fueraLinea)
+            QCOMPARE(d->lblTituloTramos->text(), QStringLiteral("Personal asignado a servicio fuera de linea"));
+        if (par) {
+            QVERIFY(d->lblTituloTramos->text().startsWith(QStringLiteral("Tramos Servicio de Ida (") + d->CodigoServicio));
+            QVERIFY(d->GrillaActiva(d->grdRecorridoVinculado));
+        }
+        if (!fueraLinea) {
+            QVERIFY(d->grdRecorrido->MaxRows() >= 2);
+            QVERIFY(d->GrillaActiva(d->grdRecorrido));
+        }
+        QCOMPARE(d->windowTitle(), QStringLiteral("Asignación de Conductor 1"));
+        QVERIFY(d->grdConductores->MaxRows() > 0);
+    }
+
+    // A block over one role's column switches to that role, when it is enabled.
+    void elBloqueCambiaElRol_data()
+    {
+        QTest::addColumn<bool>("llevaAzafata");
+        QTest::addColumn<int>("columna"); // 4 "1", 5 "2", 6 "A", 3 "Destino"
+        QTest::addColumn<int>("columna2");
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<int>("seleccionada");
+        QTest::newRow("auxiliar") << true << 6 << 6 << 2 << 6;
+        QTest::newRow("auxiliar sin azafata") << false << 6 << 6 << 0 << 4;
+        QTest::newRow("pareja") << true << 4 << 5 << 3 << 4;
+        QTest::newRow("datos del 2") << true << 8 << 8 << 1 << 5;
+        QTest::newRow("destino") << true << 3 << 3 << 0 << 4;
+    }
+    void elBloqueCambiaElRol()
+    {
+        QFETCH(bool, llevaAzafata);
+        QFETCH(int, columna);
+        QFETCH(int, columna2);
+        QFETCH(int, rol);
+        QFETCH(int, seleccionada);
+        Cliente c;
+        auto d = Abrir(c, c.Valor(kIda), false, llevaAzafata);
+        d->SeleccionarTramos(d->grdRecorrido, columna, 2, columna2, 2, false);
+        QCOMPARE(d->TipoAsignacion, rol);
+        QCOMPARE(d->grdRecorrido->SelBlockCol(), seleccionada);
+        QCOMPARE(d->grdRecorrido->SelBlockRow(), 2);
+        QCOMPARE(d->grdRecorrido->SelBlockRow2(), 2);
+    }
+
+    // The removal of the chosen stages goes in runs of one person.
+    void quitarEnTramadas()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString a = Libre(c, id, QStringLiteral("Conductor"));
+        const QString b = Libre(c, id, QStringLiteral("Conductor"), 0, 1);
+        c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT ServicioId, Orden, 'C1', 'ZOL', "
+                             "CASE WHEN Orden <= 1 THEN %2 ELSE %3 END FROM ServiciosTramos WHERE ServicioId = %1")
+                  .arg(id, a, b));
+        auto d = Abrir(c, id, false);
+        QVERIFY(d->grdRecorrido->MaxRows() >= 2);
+        d->grdRecorrido->SetSelection(4, 1, 4, d->grdRecorrido->MaxRows());
+        d->QuitarAsignacionTramos(d->grdRecorrido, true);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id),
+                 QStringLiteral("0"));
+        QVERIFY(d->Exito);
+        QVERIFY(Textos().contains(QStringLiteral("¿Está seguro de quitar la asignación para los tramos seleccionados?")));
+    }
+
+    // Without an active grid nothing is asked; a person who is the auxiliary
+    // of any stage cannot be driver 1, and that is said before any overlap.
+    void elOrdenDeLasVerificaciones()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
+        auto d = Abrir(c, id, false);
+        d->grdRecorrido->SetOperationMode(ModoOperacion::SoloLectura);
+        Plataforma::GanchoMensajes::Limpiar();
+        d->AsignarPersonalSeleccionado();
+        QCOMPARE(Textos(), QStringList{QStringLiteral("Seleccione el tramo al que se desea asignar personal")});
+
+        // The driver is the auxiliary of the last stage, and has an overlapping service.
+        const int ultimo = d->grdRecorrido->MaxRows();
+        c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT ServicioId, max(Orden), 'AZ', 'ZOL', %2 "
+                             "FROM ServiciosTramos WHERE ServicioId = %1").arg(id, chofer));
+        d->CargarTramos(d->grdRecorrido);
+        d->ActivarGrilla(d->grdRecorrido);
+        d->grdRecorrido->SetSelection(4, 1, 4, 1);
+        Elegir(*d, chofer);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(!d->AsignarConductor(d->grdRecorrido, true));
+        QVERIFY(ultimo > 1);
+        QVERIFY(Textos().value(0).endsWith(QStringLiteral("' no puede estar como auxiliar o como conductor 1 y 2 en el mismo servicio")));
+        QVERIFY(d->fraSuperposicion->isHidden());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE Rol = 'C1' AND ServicioId = ") + id),
+                 QStringLiteral("0"));
+    }
+
+    // The head-stop check: a message without the right, a question with it.
+    void laCabeceraDistinta_data()
+    {
+        QTest::addColumn<bool>("permiso");
+        QTest::addColumn<QString>("final");
+        QTest::newRow("sin permiso") << false << "Imposible asignar.";
+        QTest::newRow("con permiso") << true << "Desea asignarlo de todas maneras?";
+    }
+    void laCabeceraDistinta()
+    {
+        QFETCH(bool, permiso);
+        QFETCH(QString, final);
+        Cliente c;
+        InterceptarCabecera();
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
+        auto d = Abrir(c, id, false);
+        QVERIFY(d->ResaltarCabeceras);
+        d->PermisoAsignarDistCabeceras = permiso;
+        Elegir(*d, chofer);
+        g_otraCabecera = true;
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        const bool asignado = d->AsignarConductor(d->grdRecorrido, false);
+        g_otraCabecera = false;
+        QVERIFY(!asignado);
+        const QString texto = Textos().value(0);
+        QVERIFY2(texto.startsWith(QStringLiteral("El conductor: '") + chofer + QStringLiteral(" - ")), qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.\n\n")));
+        QVERIFY(texto.endsWith(final));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id),
+                 QStringLiteral("0"));
+    }
+
+    // The overlap panel's text, and "Asignar" only with the right to force.
+    void lasSuperposiciones_data()
+    {
+        QTest::addColumn<QString>("permiso");
+        QTest::addColumn<bool>("forzar");
+        QTest::newRow("con permiso") << "1" << true;
+        QTest::newRow("sin permiso") << "0" << false;
+        QTest::newRow("permiso vacío") << "" << false;
+    }
+    void lasSuperposiciones()
+    {
+        QFETCH(QString, permiso);
+        QFETCH(bool, forzar);
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
+        const QString otro = c.Valor(QStringLiteral(
+            "SELECT o.ServicioId FROM Servicios o, Servicios s WHERE s.ServicioId = %1 AND o.ServicioId <> s.ServicioId "
+            "AND o.Fecha < s.Llegada AND o.Llegada > s.Fecha AND o.Estado = 'AC' LIMIT 1").arg(id));
+        c.Sql(QStringLiteral("UPDATE Servicios SET Chofer1 = %1, EmpresaChofer1 = 'ZOL' WHERE ServicioId = %2").arg(chofer, otro));
+        auto d = Abrir(c, id, false);
+        d->PermisoAsignarSolapado = permiso;
+        Elegir(*d, chofer);
+        QVERIFY(d->ValidarSeleccionTramos(d->grdRecorrido));
+        QVERIFY(d->VerificarSolapamiento(d->CodigoServicio, d->FechaSalida));
+        const QString esperado =
+            QStringLiteral("Ha asignado un conductor ya seleccionado.  ") +
+            (forzar ? QStringLiteral("Presione el botón 'Asignar' si desea asignarlo de todas maneras o 'Cancelar' para "
+                                     "volver a la selección de personal.")
+                    : QStringLiteral("No posee los permisos suficientes para realizar esta operacion.") + QChar(13) +
+                          QStringLiteral(" Presione 'Cancelar' para volver a la selección de personal."));
+        QCOMPARE(d->lblMensaje->text(), esperado);
+        QCOMPARE(d->cmdAsignar->isHidden(), !forzar);
+        QVERIFY(!d->cmdCancelar->isHidden());
+        QVERIFY(d->lblSeleccionados->text().startsWith(chofer + QStringLiteral(" - ")));
+        // The server refuses to force it without the right as well.
+        if (!forzar) {
+            c.Sql(QStringLiteral("DELETE FROM PersonalPermisosAsignacion"));
+            d->fraSuperposicion->show();
+            QVERIFY(!d->AsignarConductor(d->grdRecorrido, true));
+            QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id),
+                     QStringLiteral("0"));
+        }
+    }
+
+    // One open shift is closed without a question; three go through the
+    // dialog, which stands for the confirmation; a failed assignment closes none.
+    void lasGuardiasAbiertas_data()
+    {
+        QTest::addColumn<int>("guardias");
+        QTest::addColumn<bool>("falla");
+        QTest::addColumn<int>("cerradas");
+        QTest::newRow("una") << 1 << false << 1;
+        QTest::newRow("tres") << 3 << false << 3;
+        QTest::newRow("tres y falla") << 3 << true << 0;
+    }
+    void lasGuardiasAbiertas()
+    {
+        QFETCH(int, guardias);
+        QFETCH(bool, falla);
+        QFETCH(int, cerradas);
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"), guardias);
+        QVERIFY2(!chofer.isEmpty(), "no demo driver with those guard shifts");
+        auto d = Abrir(c, id, false);
+        Elegir(*d, chofer);
+        if (falla)
+            c.Sql(QStringLiteral("UPDATE Personal SET Activo = 'N' WHERE Legajo = ") + chofer);
+        bool dialogo = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmChoferesAsignar2Guardias"), [&](QWidget* w) {
+            dialogo = true;
+            QCOMPARE(w->findChild<vaSpread*>(QStringLiteral("grdEmpleados"))->MaxRows(), guardias);
+            w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+        });
+        Plataforma::GanchoMensajes::Limpiar();
+        d->AsignarPersonalSeleccionado();
+        QCOMPARE(dialogo, guardias > 1);
+        const QStringList textos = Textos();
+        const bool confirmo = std::any_of(textos.begin(), textos.end(), [](const QString& t) {
+            return t.startsWith(QStringLiteral("Por favor, confirme su selección: "));
+        });
+        QCOMPARE(confirmo, guardias == 1);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM GuardiasPersonal WHERE CierreFecha IS NOT NULL AND "
+                                        "CierreUsuario = 'SUPERV' AND Legajo = ") + chofer),
+                 QString::number(cerradas));
+        QCOMPARE(textos.contains(QStringLiteral("Las guardias del empleado no fueron cerradas.")), falla);
+        QCOMPARE(d->Exito, !falla);
+    }
+
+    // Two drivers and a hostess on every stage of a service and its return,
+    // through the dialog; the service's crew columns follow its first stage.
+    void unaTripulacionEnLaIdaYLaVuelta()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString vuelta = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
+        const QString c1 = Libre(c, id, QStringLiteral("Conductor"));
+        const QString c2 = Libre(c, id, QStringLiteral("Conductor"), 0, 1);
+        const QString az = Libre(c, id, QStringLiteral("Auxiliar"));
+        QVERIFY(!c1.isEmpty() && !c2.isEmpty() && !az.isEmpty());
+        auto d = Abrir(c, id, true);
+        Elegir(*d, c1);
+        d->AsignarPersonalSeleccionado();
+        d->BotonRol(frmChoferesAsignar2::Conductor2);
+        Elegir(*d, c2);
+        d->AsignarPersonalSeleccionado();
+        d->BotonRol(frmChoferesAsignar2::Auxiliar);
+        Elegir(*d, az);
+        d->AsignarPersonalSeleccionado();
+        QVERIFY(d->Exito);
+        for (const QString& s : {id, vuelta}) {
+            const QString etapas = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + s);
+            for (const auto& [rol, legajo] : {std::pair{"C1", c1}, std::pair{"C2", c2}, std::pair{"AZ", az}})
+                QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND "
+                                                "Rol = '%2' AND Legajo = %3").arg(s, QLatin1String(rol), legajo)),
+                         etapas);
+            QCOMPARE(c.Valor(QStringLiteral("SELECT Chofer1 || ' ' || Chofer2 || ' ' || Azafata FROM Servicios WHERE "
+                                            "ServicioId = ") + s),
+                     c1 + QLatin1Char(' ') + c2 + QLatin1Char(' ') + az);
+        }
+        // The stage grids show the crew again, left inactive for the next choice.
+        QVERIFY(d->grdRecorrido->GetText(d->ColConductor1, 1).endsWith(c1));
+        QVERIFY(!d->GrillaActiva(d->grdRecorrido));
+    }
+
+    // Stored pairs 1, 2 and 5 open as five rows and are saved as 1 to 3.
+    void lasParejasSeRenumeran()
+    {
+        Cliente c;
+        c.Sql(QStringLiteral("DELETE FROM PersonalParejas WHERE Empresa = 'ZOL'"));
+        c.Sql(QStringLiteral(
+            "INSERT INTO PersonalParejas (Empresa, Pareja, Mitad, EmpresaLegajo, Legajo) SELECT 'ZOL', "
+            "CASE n WHEN 1 THEN 1 WHEN 2 THEN 1 WHEN 3 THEN 2 ELSE 5 END, CASE n WHEN 2 THEN 2 ELSE 1 END, 'ZOL', Legajo "
+            "FROM (SELECT Legajo, ROW_NUMBER() OVER (ORDER BY Legajo) AS n FROM Personal WHERE Empresa = 'ZOL' AND "
+            "Funcion = 'Conductor' AND Activo = 'S') WHERE n <= 4"));
+        frmChoferesParejas d;
+        d.Empresa = c.Valor(QStringLiteral("SELECT Empresa || ' ' || Nombre FROM Empresas WHERE Empresa = 'ZOL'"));
+        d.Cargar();
+        QCOMPARE(d.grdParejas->MaxRows(), 5);
+        QCOMPARE(d.grdParejas->GetText(3, 3).trimmed(), QString());
+        QCOMPARE(d.grdParejas->GetText(1, 5).trimmed(), QStringLiteral("5"));
+        QVERIFY(Fila(d.grdConductores, QStringLiteral("Legajo"), d.grdParejas->GetText(3, 1).trimmed()) == 0);
+        d.Grabar();
+        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Pareja || ':' || Mitad, ' ') FROM (SELECT * FROM "
+                                        "PersonalParejas WHERE Empresa = 'ZOL' ORDER BY Pareja, Mitad)")),
+                 QStringLiteral("1:1 1:2 2:1 3:1"));
+    }
+
+    // The register lists the company's staff; a search without rows empties the panel.
+    void elRegistroDePersonal()
+    {
+        Cliente c;
+        FrmChoferes r;
+        r.Cargar();
+        QCOMPARE(r.Gr_MaeCho->MaxRows(), 0);
+        r.Buscar();
+        QVERIFY(r.Gr_MaeCho->MaxRows() > 50);
+        QVERIFY(!r.txtApellidoNombre->text().isEmpty());
+        c.Sql(QStringLiteral("UPDATE Personal SET Activo = 'N' WHERE Empresa = 'ZOL'"));
+        Plataforma::GanchoMensajes::Limpiar();
+        r.Buscar();
+        QCOMPARE(r.Gr_MaeCho->MaxRows(), 0);
+        QCOMPARE(r.txtApellidoNombre->text(), QString());
+        QCOMPARE(Textos(), QStringList{QStringLiteral("No se encontraron datos")});
+    }
+};
+
+ZOLM_PRUEBA(PruebaTripulacion)
+
+#include "tst_Tripulacion.moc"
