@@ -12,6 +12,7 @@
 
 #include "Personal.h"
 #include "app/ClsAplicacion.h"
+#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"
@@ -203,6 +204,8 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
+FrmChoferes::~FrmChoferes() = default;
+
 bool FrmChoferes::Form_Load()
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
@@ -314,14 +317,12 @@ void FrmChoferes::Imprimir(const QString& tipo)
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay personal seleccionado"));
         return;
     }
-    const Ventana* principal = Ventana::InstanciaViva("frmMenuPrincipal");
-    Plataforma::ControlReporte* reporte = principal ? principal->findChild<Plataforma::ControlReporte*>() : nullptr;
-    if (!reporte)
-        return;
+    Plataforma::ControlReporte* reporte = ControlReporte();
     NEEDED1::LimpiarReporte(reporte);
     const QString texto = cmbEmpresa->currentText();
     reporte->ReportFileName = Plataforma::ArchivoDelPrograma(QStringLiteral("Personal2.rpt"));
-    FuncionesVarias::ReporteAsignarBaseDatos(reporte, false, QString());
+    Plataforma::ControlReporte* asignado = reporte;
+    FuncionesVarias::ReporteAsignarBaseDatos(asignado, false, QString());
     const QString parametros[] = {texto.left(3), tipo, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
                                   QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("1")};
     for (int i = 0; i < 8; ++i)
@@ -330,6 +331,18 @@ void FrmChoferes::Imprimir(const QString& tipo)
     reporte->Destination = Plataforma::ControlReporte::crptToWindow;
     reporte->WindowState = 2;
     reporte->SetAction(1);
+}
+
+Plataforma::ControlReporte* FrmChoferes::ControlReporte()
+{
+    // The main window's report control is out of an area's reach: the register
+    // runs its reports on a control of the same kind over the session.
+    if (!m_reporte) {
+        m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(*NEEDED1::Aplicacion);
+        m_reporte = std::make_unique<Plataforma::ControlReporte>();
+        m_reporte->SetFuenteDatos(m_fuenteReporte.get());
+    }
+    return m_reporte.get();
 }
 
 void FrmChoferes::Alarmas()
@@ -345,9 +358,8 @@ void FrmChoferes::Alarmas()
     const std::unique_ptr<Ventana> alarmas = RegistroVentanas::Crear("frmAlarmas", this);
     if (!alarmas)
         return;
-    const Ventana* principal = Ventana::InstanciaViva("frmMenuPrincipal");
     alarmas->Fijar("ClaseAplicacion", QVariant::fromValue<QObject*>(NEEDED1::Aplicacion))
-        .Fijar("ObjetoCrystal", QVariant::fromValue<QObject*>(principal ? principal->findChild<Plataforma::ControlReporte*>() : nullptr))
+        .Fijar("ObjetoCrystal", QVariant::fromValue<QObject*>(ControlReporte()))
         .Fijar("Empresa", cmbEmpresa->currentText())
         .Fijar("TipoAlarma", 1)
         .Fijar("Usuario", NEEDED1::UsuarioSesion);

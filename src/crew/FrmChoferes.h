@@ -5,10 +5,16 @@
 // catalogue, the state templates and the fixed driver pairs. Opened modally
 // by the main window without properties; it only reads and prints.
 
+#include <memory>
+
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
 class CuadroCombo;
+class FuenteReporteAplicacion;
+namespace Plataforma {
+class ControlReporte;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +24,7 @@ class FrmChoferes : public Ventana {
     Q_OBJECT
 public:
     explicit FrmChoferes(QWidget* padre = nullptr);
+    ~FrmChoferes() override;
 
     // "&Buscar/Refrescar".
     void Buscar();
@@ -59,7 +66,10 @@ private:
     void Alarmas();
     void AbrirDialogo(const char* clase, bool conEmpresaTexto, bool conEmpresaCodigo);
     void PintarFilas();
+    Plataforma::ControlReporte* ControlReporte();
 
     clsGrilla m_busqueda;
     int m_colAlarma = -1;
+    std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
+    std::unique_ptr<Plataforma::ControlReporte> m_reporte;
 };

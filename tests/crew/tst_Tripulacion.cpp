@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
+#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/ControlReporte.h"
 #include "Pruebas.h"
 #include "crew/Personal.h"
 #include "crew/frmChoferesAsignar2.h"
@@ -557,6 +561,35 @@ private Q_SLOTS:
         QCOMPARE(r.Gr_MaeCho->MaxRows(), 0);
         QCOMPARE(r.txtApellidoNombre->text(), QString());
         QCOMPARE(Textos(), QStringList{QStringLiteral("No se encontraron datos")});
+        Plataforma::GanchoMensajes::Limpiar();
+        r.Imprimir(QStringLiteral("CH"));
+        QCOMPARE(Textos(), QStringList{QStringLiteral("No hay personal seleccionado")});
+    }
+
+    // The staff list the register prints: its definition and its procedure.
+    void laListaImpresa_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("conductores") << "CH";
+        QTest::newRow("auxiliares") << "AZ";
+    }
+    void laListaImpresa()
+    {
+        QFETCH(QString, tipo);
+        Cliente c;
+        FuenteReporteAplicacion fuente(c.app);
+        Plataforma::ControlReporte r;
+        r.SetFuenteDatos(&fuente);
+        r.ReportFileName = QStringLiteral("Personal2.rpt");
+        const QString parametros[] = {"ZOL", tipo, " ", " ", " ", " ", "1", "1"};
+        for (int i = 0; i < 8; ++i)
+            r.StoredProcParam[i] = parametros[i];
+        r.Formulas[0] = QStringLiteral("EmpresaAdmin =  'Zolm'");
+        QTemporaryDir carpeta;
+        r.Destination = Plataforma::ControlReporte::crptToFile;
+        r.PrintFileName = carpeta.filePath(QStringLiteral("personal.pdf"));
+        QCOMPARE(r.Ejecutar(), 0);
+        QVERIFY(QFileInfo(r.PrintFileName).size() > 0);
     }
 };
 

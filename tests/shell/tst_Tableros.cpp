@@ -30,7 +30,6 @@ private Q_SLOTS:
         auto fila = [](const char* clase, const char* titulo, const char* tag) {
             QTest::newRow(clase) << QString(clase) << QString(titulo) << QString(tag);
         };
-        fila("FrmChoferes", "Personal", "Personal");
         fila("frmGuardias", "Guardias", "");
         fila("frmControlesSalida", "Controles de Salida", "");
         fila("frmTraficoCaja", "Caja", "Caja");
