@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -49,7 +50,6 @@ QString Fecha(const QString& texto)
 FrmChoferes::FrmChoferes(QWidget* padre)
     : Ventana(padre, QStringLiteral("Personal"), QStringLiteral("Personal"))
 {
-    Opciones.FijarTamano = true;
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmbEmpresa->setMinimumContentsLength(26);
     cmbEmpresa->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
@@ -104,6 +104,7 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     busqueda->addWidget(lblBusqueda, 1);
 
     auto* datos = new QGroupBox(QStringLiteral("Datos del Chofer"), this);
+    datos->setMinimumWidth(340);
     auto* formulario = new QFormLayout(datos);
     formulario->addRow(QStringLiteral("Nombre:"), txtApellidoNombre);
     auto* documento = new QHBoxLayout;
@@ -133,6 +134,9 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     todo->addLayout(filtros);
     todo->addLayout(centro, 1);
     todo->addLayout(comandos);
+    // Wider than the standard size, so the list's columns and the details show whole.
+    const QSize pantalla = screen() ? screen()->availableSize() : QSize(1180, 680);
+    resize(std::min(1180, pantalla.width()), std::min(680, pantalla.height()));
 
     connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {
         const QSignalBlocker bloqueo(cmbEmpresa);
@@ -295,6 +299,9 @@ void FrmChoferes::MostrarDetalle(int fila)
     txtDomicilio->setText(celda("Domicilio"));
     txtLocalidad->setText(celda("Localidad"));
     txtTelefono->setText(celda("Telefono"));
+    for (QLineEdit* t : {txtApellidoNombre, txtTipoDoc, txtDocumento, txtVtoRegNac, txtVtoRegProv, txtDomicilio, txtLocalidad,
+                         txtTelefono, txtEstado})
+        t->setCursorPosition(0);
 }
 
 void FrmChoferes::PintarFilas()

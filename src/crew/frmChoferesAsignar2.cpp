@@ -268,8 +268,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     izquierda->addWidget(fraPersonal, 1);
     izquierda->addWidget(fraSuperposicion, 1);
     izquierda->addWidget(fraSuperposicionParejas, 1);
-    centro->addLayout(izquierda, 3);
-    centro->addWidget(SSFrame1, 2);
+    centro->addLayout(izquierda, 4);
+    centro->addWidget(SSFrame1, 3);
 
     auto* comandos = new QHBoxLayout;
     comandos->addStretch();
@@ -519,10 +519,11 @@ void frmChoferesAsignar2::AcomodarDiseno()
     QLabel* vinculados[] = {lblSerCodVinculado, lblFecSalVinculado, lblHorSalVinculado, lblIntNroVinculado,
                             lblKmsVinculado};
     // The outbound service stands on the "IDA" row, the return one on "VUELTA".
-    const int filaPropia = par && !EsIda ? 2 : 1;
-    const int filaVinculada = filaPropia == 1 ? 2 : 1;
+    const int filaPropia = par && !EsIda ? 3 : 1;
+    const int filaVinculada = filaPropia == 1 ? 3 : 1;
     cabecera->addWidget(lblIda, 1, 0);
-    cabecera->addWidget(lblVuelta, 2, 0);
+    cabecera->addWidget(Line1, 2, 0, 1, 6);
+    cabecera->addWidget(lblVuelta, 3, 0);
     for (int i = 0; i < 5; ++i) {
         cabecera->addWidget(propios[i], filaPropia, i + 1);
         cabecera->addWidget(vinculados[i], filaVinculada, i + 1);
@@ -562,7 +563,7 @@ void frmChoferesAsignar2::AcomodarDiseno()
     }
     const int alto = FuncionesVarias::TwipsAPixeles(par ? 9480 : 8805, this, Qt::Vertical);
     const QSize pantalla = screen() ? screen()->availableSize() : QSize(1200, 760);
-    resize(std::min(1200, pantalla.width()), std::min(std::max(alto, par ? 720 : 660), pantalla.height()));
+    resize(std::min(1380, pantalla.width()), std::min(std::max(alto, par ? 720 : 660), pantalla.height()));
 }
 
 void frmChoferesAsignar2::PrepararFueraLinea()
@@ -770,6 +771,10 @@ void frmChoferesAsignar2::FormatearGrillaTramos(vaSpread* grilla)
             grilla->SetColWidth(c, 3);
         for (int c : {ColDatosConductor1, ColDatosConductor2, ColDatosAuxiliar})
             grilla->SetColWidth(c, 16);
+        // The stops' names serve the tool tips.
+        for (const char* nombre : {"DescOrigen", "DescDestino"})
+            if (const int c = columna(nombre, 0); c > 0)
+                grilla->SetColWidth(c, 0);
         if (filas > 0)
             grilla->Celdas(ColOrigen, 1, ColDestino, filas)
                 .SetFontBold(true)

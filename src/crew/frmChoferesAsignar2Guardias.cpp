@@ -8,6 +8,7 @@
 #include "app/ClsAplicacion.h"
 #include "platform/vaSpread.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 frmChoferesAsignar2Guardias::frmChoferesAsignar2Guardias(QWidget* padre)
     : Ventana(padre, QStringLiteral("Guardias"))

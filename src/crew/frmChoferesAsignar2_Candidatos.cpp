@@ -141,6 +141,10 @@ void frmChoferesAsignar2::CargarLista(bool fueraLinea)
         grdConductores->SetColWidth(ColLegajo, 7);
     if (app.HayMasResultados())
         CargarEstadosDias();
+    // The server's switches travel as columns; they are not for the eye.
+    for (const char* interruptor : {"ResaltarCabeceras", "VerificarConductor", "VerificarAuxiliar"})
+        if (const int c = Columna(grdConductores, interruptor); c > 0)
+            grdConductores->SetColWidth(c, 0);
 
     int hsMensuales = 0, kmMensuales = 0;
     bool resaltar = false;

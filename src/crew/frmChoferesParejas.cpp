@@ -15,6 +15,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 namespace {
 namespace frmChoferesParejasInterno {
