@@ -522,6 +522,37 @@ private Q_SLOTS:
         QVERIFY(!d->GrillaActiva(d->grdRecorrido));
     }
 
+    // A fixed pair goes into driver 1 and driver 2 of the chosen stages; an
+    // overlap shows the pair panel first and the second press forces it.
+    void unaParejaEnLosTramos()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        c.Sql(QStringLiteral("DELETE FROM GuardiasPersonal"));
+        auto d = Abrir(c, id, false);
+        d->BotonRol(frmChoferesAsignar2::Pareja);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Asignación de Pareja de Conductores"));
+        QVERIFY(d->grdConductores->MaxRows() >= 2);
+        d->grdConductores->SetActiveCell(1, 2);
+        frmChoferesAsignar2::DatosPersonal primero, segundo;
+        d->LeerPareja(primero, segundo);
+        QCOMPARE(primero.Fila, 1);
+        QCOMPARE(segundo.Fila, 2);
+        QCOMPARE(primero.Pareja, segundo.Pareja);
+        d->AsignarPersonalSeleccionado();
+        if (!d->fraSuperposicionParejas->isHidden()) {
+            QVERIFY(d->lblMensajeSuperposicionP->text().startsWith(
+                QStringLiteral("La asignación que trata de hacer, se superpone con uno o más tramos.  ")));
+            d->AsignarPersonalSeleccionado();
+        }
+        QVERIFY(d->Exito);
+        const QString etapas = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Rol = 'C1' "
+                                        "AND Legajo = %2").arg(id, primero.Legajo)), etapas);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Rol = 'C2' "
+                                        "AND Legajo = %2").arg(id, segundo.Legajo)), etapas);
+    }
+
     // Stored pairs 1, 2 and 5 open as five rows and are saved as 1 to 3.
     void lasParejasSeRenumeran()
     {
@@ -543,6 +574,53 @@ private Q_SLOTS:
         QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Pareja || ':' || Mitad, ' ') FROM (SELECT * FROM "
                                         "PersonalParejas WHERE Empresa = 'ZOL' ORDER BY Pareja, Mitad)")),
                  QStringLiteral("1:1 1:2 2:1 3:1"));
+    }
+
+    // A batch the server refuses leaves the stored pairs and does not apply them.
+    void lasParejasNoSeAplicanTrasUnError()
+    {
+        Cliente c;
+        const QString antes = c.Valor(QStringLiteral("SELECT group_concat(Pareja || ':' || Legajo, ' ') FROM "
+                                                     "PersonalParejas WHERE Empresa = 'ZOL'"));
+        frmChoferesParejas d;
+        d.Empresa = c.Valor(QStringLiteral("SELECT Empresa || ' ' || Nombre FROM Empresas WHERE Empresa = 'ZOL'"));
+        d.Cargar();
+        QVERIFY(d.grdParejas->MaxRows() > 1);
+        d.grdParejas->SetText(3, 1, QStringLiteral("X1"));
+        d.grdParejas->SetText(6, 2, QString());
+        Plataforma::GanchoMensajes::Limpiar();
+        d.Grabar();
+        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Pareja || ':' || Legajo, ' ') FROM PersonalParejas WHERE "
+                                        "Empresa = 'ZOL'")),
+                 antes);
+        QVERIFY(Textos().value(0).contains(QStringLiteral("Legajo inválido")));
+    }
+
+    // Off-line without a stored trip: the choice goes back to the caller only.
+    void fueraDeLineaSinServicio()
+    {
+        Cliente c;
+        const QString antes = c.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Chofer1 IS NOT NULL"));
+        frmChoferesAsignar2 d;
+        d.Empresa = QStringLiteral("ZOL");
+        d.EmpresaServicio = QStringLiteral("ZOL");
+        d.FechaSalida = QStringLiteral("20/01/2027");
+        d.FechaHastaFL = QStringLiteral("22/01/2027");
+        d.FueraLinea = true;
+        d.Cargar();
+        QVERIFY(d.grdRecorrido->isHidden());
+        QVERIFY(d.grdConductores->MaxRows() > 0);
+        d.chkCabeceraTraficoTodas->click();
+        d.TipoAsignacionCargada = -1;
+        d.CargarGrillaConductores();
+        d.grdConductores->SetActiveCell(1, 1);
+        const QString legajo = d.LeerPersonalGrilla(1).Legajo;
+        d.AsignarPersonalSeleccionado();
+        QVERIFY(d.Exito);
+        QCOMPARE(d.LegajoC1, legajo);
+        QCOMPARE(d.EmpresaC1, QStringLiteral("ZOL"));
+        QCOMPARE(d.lblConductor1->text(), d.NombreC1);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Chofer1 IS NOT NULL")), antes);
     }
 
     // The register lists the company's staff; a search without rows empties the panel.
