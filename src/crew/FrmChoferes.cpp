@@ -83,7 +83,8 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     B_ImpCho = Control<QPushButton>("B_ImpCho", QStringLiteral("C&onductores"), QStringLiteral("Imprimir"));
     b_ImpAza = Control<QPushButton>("b_ImpAza", QStringLiteral("&Auxiliares"), QStringLiteral("Imprimir"));
     cmdAlarmas = Control<QPushButton>("cmdAlarmas", QStringLiteral("Alarmas"));
-    cmdEstados = Control<QPushButton>("cmdEstados", QStringLiteral("&Diag. Est."), QStringLiteral("Actualizar Estados"));
+    cmdEstados =
+        Control<QPushButton>("cmdEstados", QStringLiteral("&Diag. Est."), QStringLiteral("Actualizar Estados"));
     cmdPersonalEstados =
         Control<QPushButton>("cmdPersonalEstados", QStringLiteral("&Estados"), QStringLiteral("Actualizar Estados"));
     B_PlantillasEstados = Control<QPushButton>("B_PlantillasEstados", QStringLiteral("&Plantillas Est."),
@@ -119,7 +120,8 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     formulario->addRow(QStringLiteral("Estado a la Fecha:"), txtEstado);
 
     auto* comandos = new QHBoxLayout;
-    for (QPushButton* b : {B_ImpCho, b_ImpAza, cmdAlarmas, cmdEstados, cmdPersonalEstados, B_PlantillasEstados, cmbParejas})
+    for (QPushButton* b :
+         {B_ImpCho, b_ImpAza, cmdAlarmas, cmdEstados, cmdPersonalEstados, B_PlantillasEstados, cmbParejas})
         comandos->addWidget(b);
     comandos->addStretch();
     comandos->addWidget(cmdSalir);
@@ -195,8 +197,10 @@ FrmChoferes::FrmChoferes(QWidget* padre)
         }
         AbrirDialogo("frmDiagramaFrancos", false, true);
     });
-    connect(cmdPersonalEstados, &QPushButton::clicked, this, [this] { AbrirDialogo("frmPersonalEstados", false, false); });
-    connect(B_PlantillasEstados, &QPushButton::clicked, this, [this] { AbrirDialogo("frmPlantillasEstados", false, false); });
+    connect(cmdPersonalEstados, &QPushButton::clicked, this,
+            [this] { AbrirDialogo("frmPersonalEstados", false, false); });
+    connect(B_PlantillasEstados, &QPushButton::clicked, this,
+            [this] { AbrirDialogo("frmPlantillasEstados", false, false); });
     connect(cmbParejas, &QPushButton::clicked, this, [this] {
         if (cmbEmpresa->currentText().isEmpty()) {
             FuncionesVarias::MostrarMensaje(QStringLiteral("Debe ingresar una empresa válida"));
@@ -220,8 +224,8 @@ bool FrmChoferes::Form_Load()
     {
         const QSignalBlocker bloqueo(cmbEmpresa);
         bool sinCache = false;
-        app.ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app.Empresa).Texto(app.Legajo), cmbEmpresa,
-                           sinCache);
+        app.ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app.Empresa).Texto(app.Legajo),
+                           cmbEmpresa, sinCache);
         cmbEmpresa->setEditText(app.Empresa);
         FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
     }
@@ -231,8 +235,8 @@ bool FrmChoferes::Form_Load()
 
 void FrmChoferes::VaciarPanel()
 {
-    for (QLineEdit* t : {txtApellidoNombre, txtTipoDoc, txtDocumento, txtVtoRegNac, txtVtoRegProv, txtDomicilio, txtLocalidad,
-                         txtTelefono, txtEstado})
+    for (QLineEdit* t : {txtApellidoNombre, txtTipoDoc, txtDocumento, txtVtoRegNac, txtVtoRegProv, txtDomicilio,
+                         txtLocalidad, txtTelefono, txtEstado})
         t->clear();
 }
 
@@ -261,8 +265,8 @@ void FrmChoferes::Buscar()
     {
         FrmChoferesInterno::CursorEspera espera;
         NEEDED1::Aplicacion->CargarSQL(
-            Gr_MaeCho, Llamada(QStringLiteral("Personal_ConductorAzafata_Gri3")).Texto(cmbEmpresa->currentText()), false,
-            true);
+            Gr_MaeCho, Llamada(QStringLiteral("Personal_ConductorAzafata_Gri3")).Texto(cmbEmpresa->currentText()),
+            false, true);
     }
     QString alarma = QStringLiteral("Al");
     m_colAlarma = FuncionesVarias::GrillaBuscarColumna(Gr_MaeCho, alarma);
@@ -274,7 +278,8 @@ void FrmChoferes::Buscar()
     } else {
         // An empty answer leaves no one's details behind.
         VaciarPanel();
-        Plataforma::MsgBox(QStringLiteral("No se encontraron datos"), vb::vbExclamation, QStringLiteral("Informe"), this);
+        Plataforma::MsgBox(QStringLiteral("No se encontraron datos"), vb::vbExclamation, QStringLiteral("Informe"),
+                           this);
     }
     PintarFilas();
 }
@@ -299,8 +304,8 @@ void FrmChoferes::MostrarDetalle(int fila)
     txtDomicilio->setText(celda("Domicilio"));
     txtLocalidad->setText(celda("Localidad"));
     txtTelefono->setText(celda("Telefono"));
-    for (QLineEdit* t : {txtApellidoNombre, txtTipoDoc, txtDocumento, txtVtoRegNac, txtVtoRegProv, txtDomicilio, txtLocalidad,
-                         txtTelefono, txtEstado})
+    for (QLineEdit* t : {txtApellidoNombre, txtTipoDoc, txtDocumento, txtVtoRegNac, txtVtoRegProv, txtDomicilio,
+                         txtLocalidad, txtTelefono, txtEstado})
         t->setCursorPosition(0);
 }
 
@@ -330,11 +335,14 @@ void FrmChoferes::Imprimir(const QString& tipo)
     reporte->ReportFileName = Plataforma::ArchivoDelPrograma(QStringLiteral("Personal2.rpt"));
     Plataforma::ControlReporte* asignado = reporte;
     FuncionesVarias::ReporteAsignarBaseDatos(asignado, false, QString());
-    const QString parametros[] = {texto.left(3), tipo, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                                  QStringLiteral(" "), QStringLiteral("1"), QStringLiteral("1")};
+    const QString parametros[] = {texto.left(3),       tipo,
+                                  QStringLiteral(" "), QStringLiteral(" "),
+                                  QStringLiteral(" "), QStringLiteral(" "),
+                                  QStringLiteral("1"), QStringLiteral("1")};
     for (int i = 0; i < 8; ++i)
         reporte->StoredProcParam[i] = parametros[i];
-    reporte->Formulas[0] = QStringLiteral("EmpresaAdmin = ") + QStringLiteral(" '") + texto.mid(3).trimmed() + QLatin1Char('\'');
+    reporte->Formulas[0] =
+        QStringLiteral("EmpresaAdmin = ") + QStringLiteral(" '") + texto.mid(3).trimmed() + QLatin1Char('\'');
     reporte->Destination = Plataforma::ControlReporte::crptToWindow;
     reporte->WindowState = 2;
     reporte->SetAction(1);

@@ -5,9 +5,9 @@ namespace Personal {
 QDateTime FechaHoraDeTexto(const QString& texto)
 {
     const QString t = texto.trimmed();
-    for (const char* formato : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy H:mm", "d/M/yyyy H:mm",
-                                "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss",
-                                "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+    for (const char* formato :
+         {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy H:mm", "d/M/yyyy H:mm", "dd/MM/yyyy", "d/M/yyyy",
+          "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
         const QDateTime leida = QDateTime::fromString(t, QLatin1String(formato));
         if (leida.isValid())
             return leida;
@@ -32,7 +32,7 @@ QList<Tramada> CortarTramadas(const QStringList& celdas, int primera, int ultima
     for (int fila = primera; fila <= ultima && fila <= celdas.size(); ++fila) {
         const QString celda = celdas.at(fila - 1).trimmed();
         if (!celda.isEmpty() && celda != anterior) {
-            Tramada t{celda, fila, fila};
+            Tramada t {celda, fila, fila};
             while (t.Hasta < ultima && t.Hasta < celdas.size() && celdas.at(t.Hasta).trimmed() == celda)
                 ++t.Hasta;
             tramadas.append(t);

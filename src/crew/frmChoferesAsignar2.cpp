@@ -6,7 +6,6 @@
 #include "frmChoferesAsignar2.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -130,8 +129,9 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     grdConductores->SetMaxRows(0);
     grdConductores->SetMaxCols(0);
     lblBusqueda = Control<QLabel>("lblBusqueda");
-    lblNotaDistintaCabecera = Control<QLabel>(
-        "lblNotaDistintaCabecera", QStringLiteral("* El último servicio de este conductor lo deja en otra parada cabecera."));
+    lblNotaDistintaCabecera =
+        Control<QLabel>("lblNotaDistintaCabecera",
+                        QStringLiteral("* El último servicio de este conductor lo deja en otra parada cabecera."));
     lblNotaDistintaCabecera->setAutoFillBackground(true);
     {
         QPalette paleta = lblNotaDistintaCabecera->palette();
@@ -165,7 +165,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblEmpresaAzafata = Valor(Control<QLabel>("lblEmpresaAzafata"));
     {
         auto* panel = new QGridLayout(fraFueraLinea);
-        const QString titulos[] = {QStringLiteral("Conductor 1"), QStringLiteral("Conductor 2"), QStringLiteral("Azafata")};
+        const QString titulos[] = {QStringLiteral("Conductor 1"), QStringLiteral("Conductor 2"),
+                                   QStringLiteral("Azafata")};
         QLabel* nombres[] = {lblConductor1, lblConductor2, lblAzafata};
         QLabel* empresas[] = {lblEmpresaConductor1, lblEmpresaConductor2, lblEmpresaAzafata};
         for (int i = 0; i < 3; ++i) {
@@ -481,7 +482,8 @@ void frmChoferesAsignar2::LeerDiseno()
         lblKmsVinculado->setText(app.Campo(QStringLiteral("KmsVinculado")));
     if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
         PermisoAsignarSolapado = app.Campo(QStringLiteral("PermisoAsignarSolapado"));
-        PermisoAsignarDistCabeceras = app.Campo(QStringLiteral("PermisoAsignarDistCabeceras")).trimmed() == QLatin1String("1");
+        PermisoAsignarDistCabeceras =
+            app.Campo(QStringLiteral("PermisoAsignarDistCabeceras")).trimmed() == QLatin1String("1");
     }
     if (!app.HayMasResultados())
         return;
@@ -723,12 +725,6 @@ void frmChoferesAsignar2::keyReleaseEvent(QKeyEvent* evento)
     Ventana::keyReleaseEvent(evento);
 }
 
-void frmChoferesAsignar2::closeEvent(QCloseEvent* evento)
-{
-    // Alt+F4 belongs to "Cancelar"; the close box closes.
-    Ventana::closeEvent(evento);
-}
-
 // ---- stage grids
 
 void frmChoferesAsignar2::CargarTramos(vaSpread* grilla)
@@ -793,9 +789,9 @@ void frmChoferesAsignar2::FormatearGrillaTramos(vaSpread* grilla)
             grilla->Celda(col, fila).SetBackColor(fondo).SetForeColor(fondo);
             if (datos <= grilla->MaxCols()) {
                 grilla->Celda(datos, fila).SetBackColor(fondo);
-                grilla->Celda(datos, fila).SetForeColor(visibles.at(fila - 1) || celdas.at(fila - 1).trimmed().isEmpty()
-                                                            ? QColor(Qt::black)
-                                                            : fondo);
+                grilla->Celda(datos, fila)
+                    .SetForeColor(visibles.at(fila - 1) || celdas.at(fila - 1).trimmed().isEmpty() ? QColor(Qt::black)
+                                                                                                   : fondo);
             }
         }
     }
@@ -805,7 +801,7 @@ void frmChoferesAsignar2::FormatearGrillaTramos(vaSpread* grilla)
 bool frmChoferesAsignar2::GrillaActiva(const vaSpread* grilla) const
 {
     return grilla && grilla->isVisibleTo(this) && grilla->OperationMode() == ModoOperacion::Normal &&
-           (grilla == grdRecorrido || (EsIdaVuelta && !FueraLinea));
+        (grilla == grdRecorrido || (EsIdaVuelta && !FueraLinea));
 }
 
 void frmChoferesAsignar2::ActivarGrilla(vaSpread* grilla) { grilla->SetOperationMode(ModoOperacion::Normal); }
@@ -827,9 +823,15 @@ void frmChoferesAsignar2::SeleccionarTipoAsignacion(int rol, vaSpread* grilla)
 void frmChoferesAsignar2::MarcarTramosSeleccionados(vaSpread* grilla)
 {
     switch (TipoAsignacion) {
-    case Conductor1: ColumnaRolDesde = ColumnaRolHasta = ColConductor1; break;
-    case Conductor2: ColumnaRolDesde = ColumnaRolHasta = ColConductor2; break;
-    case Auxiliar: ColumnaRolDesde = ColumnaRolHasta = ColAuxiliar; break;
+    case Conductor1:
+        ColumnaRolDesde = ColumnaRolHasta = ColConductor1;
+        break;
+    case Conductor2:
+        ColumnaRolDesde = ColumnaRolHasta = ColConductor2;
+        break;
+    case Auxiliar:
+        ColumnaRolDesde = ColumnaRolHasta = ColAuxiliar;
+        break;
     default:
         ColumnaRolDesde = ColConductor1;
         ColumnaRolHasta = ColConductor2;
@@ -858,7 +860,8 @@ void frmChoferesAsignar2::BotonRol(int rol)
     }
 }
 
-void frmChoferesAsignar2::SeleccionarTramos(vaSpread* grilla, int col, int fila, int col2, int fila2, bool columnaEntera)
+void frmChoferesAsignar2::SeleccionarTramos(vaSpread* grilla, int col, int fila, int col2, int fila2,
+                                            bool columnaEntera)
 {
     grilla->SetReDraw(false);
     const bool marcarOtra = EsIdaVuelta && !FueraLinea && columnaEntera;

@@ -232,7 +232,6 @@ public:
 protected:
     bool Form_Load() override;
     void keyReleaseEvent(QKeyEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void EmpresaElegida();

@@ -36,7 +36,8 @@ const QString kSinPareja = QStringLiteral("No hay ninguna pareja seleccionada");
 
 bool Preguntar(QWidget* padre, const QString& texto)
 {
-    return Plataforma::MsgBox(texto, vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton1, kAtencion, padre) == vb::vbYes;
+    return Plataforma::MsgBox(texto, vb::vbYesNo | vb::vbCritical | vb::vbDefaultButton1, kAtencion, padre) ==
+        vb::vbYes;
 }
 
 // Runs a batch of crew changes; true only when the whole text was done. A
@@ -47,7 +48,6 @@ bool Enviar(const LoteLlamadas& lote)
         return true;
     return RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote).Informar();
 }
-
 
 } // namespace frmChoferesAsignar2_AsignarInterno
 } // namespace
@@ -91,10 +91,18 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionTramos(vaSpread* grilla, LoteLlam
     };
     QList<std::pair<int, QString>> columnas;
     switch (TipoAsignacion) {
-    case Conductor1: columnas = {{ColConductor1, QStringLiteral("D1")}}; break;
-    case Conductor2: columnas = {{ColConductor2, QStringLiteral("D2")}}; break;
-    case Auxiliar: columnas = {{ColAuxiliar, QStringLiteral("DZ")}}; break;
-    default: columnas = {{ColConductor1, QStringLiteral("D1")}, {ColConductor2, QStringLiteral("D2")}}; break;
+    case Conductor1:
+        columnas = {{ColConductor1, QStringLiteral("D1")}};
+        break;
+    case Conductor2:
+        columnas = {{ColConductor2, QStringLiteral("D2")}};
+        break;
+    case Auxiliar:
+        columnas = {{ColAuxiliar, QStringLiteral("DZ")}};
+        break;
+    default:
+        columnas = {{ColConductor1, QStringLiteral("D1")}, {ColConductor2, QStringLiteral("D2")}};
+        break;
     }
     QString servicio, salida;
     ServicioDeGrilla(grilla, servicio, salida);
@@ -144,11 +152,14 @@ void frmChoferesAsignar2::QuitarAsignacionTramos(vaSpread* grilla, bool pregunta
 void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bool preguntar, bool* hayAlguien)
 {
     *hayAlguien = false;
-    QLabel* etiqueta = TipoAsignacion == Conductor2 ? lblConductor2 : TipoAsignacion == Auxiliar ? lblAzafata : lblConductor1;
+    QLabel* etiqueta = TipoAsignacion == Conductor2 ? lblConductor2
+        : TipoAsignacion == Auxiliar                ? lblAzafata
+                                                    : lblConductor1;
     if (etiqueta->text().isEmpty()) {
         if (preguntar)
-            FuncionesVarias::MostrarMensaje(TipoAsignacion == Auxiliar ? QStringLiteral("No hay ninguna azafata asignada")
-                                                                       : QStringLiteral("No hay ningún conductor asignado"));
+            FuncionesVarias::MostrarMensaje(TipoAsignacion == Auxiliar
+                                                ? QStringLiteral("No hay ninguna azafata asignada")
+                                                : QStringLiteral("No hay ningún conductor asignado"));
         return;
     }
     *hayAlguien = true;
@@ -163,9 +174,15 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bo
                     .Texto(NEEDED1::Aplicacion->Usuario);
     };
     switch (TipoAsignacion) {
-    case Conductor1: llamada(QStringLiteral("D1"), LegajoC1); break;
-    case Conductor2: llamada(QStringLiteral("D2"), LegajoC2); break;
-    case Auxiliar: llamada(QStringLiteral("DZ"), LegajoAz); break;
+    case Conductor1:
+        llamada(QStringLiteral("D1"), LegajoC1);
+        break;
+    case Conductor2:
+        llamada(QStringLiteral("D2"), LegajoC2);
+        break;
+    case Auxiliar:
+        llamada(QStringLiteral("DZ"), LegajoAz);
+        break;
     default:
         llamada(QStringLiteral("D1"), LegajoC1);
         if (!lblConductor2->text().isEmpty())
@@ -181,17 +198,34 @@ void frmChoferesAsignar2::QuitarAsignacionFueraLinea(bool preguntar)
     ArmarQuitarAsignacionFueraLinea(lote, preguntar, &hayAlguien);
     if (!hayAlguien)
         return;
-    if (preguntar && !frmChoferesAsignar2_AsignarInterno::Preguntar(this, QStringLiteral("¿Está seguro de quitar la asignación ?")))
+    if (preguntar &&
+        !frmChoferesAsignar2_AsignarInterno::Preguntar(this, QStringLiteral("¿Está seguro de quitar la asignación ?")))
         return;
     // A trip not stored yet only hands its crew back to the caller.
     if (!CodigoServicio.trimmed().isEmpty() && !frmChoferesAsignar2_AsignarInterno::Enviar(lote))
         return;
     Exito = true;
     switch (TipoAsignacion) {
-    case Conductor1: NombreC1.clear(); EmpresaC1.clear(); if (CodigoServicio.trimmed().isEmpty()) LegajoC1.clear(); break;
-    case Conductor2: NombreC2.clear(); EmpresaC2.clear(); if (CodigoServicio.trimmed().isEmpty()) LegajoC2.clear(); break;
-    case Auxiliar: NombreAz.clear(); EmpresaAz.clear(); if (CodigoServicio.trimmed().isEmpty()) LegajoAz.clear(); break;
-    default: break;
+    case Conductor1:
+        NombreC1.clear();
+        EmpresaC1.clear();
+        if (CodigoServicio.trimmed().isEmpty())
+            LegajoC1.clear();
+        break;
+    case Conductor2:
+        NombreC2.clear();
+        EmpresaC2.clear();
+        if (CodigoServicio.trimmed().isEmpty())
+            LegajoC2.clear();
+        break;
+    case Auxiliar:
+        NombreAz.clear();
+        EmpresaAz.clear();
+        if (CodigoServicio.trimmed().isEmpty())
+            LegajoAz.clear();
+        break;
+    default:
+        break;
     }
     if (preguntar)
         MostrarPersonalFueraLinea();
@@ -201,8 +235,8 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
 {
     using namespace frmChoferesAsignar2_AsignarInterno;
     DialogoGuardiasMostrado = false;
-    GuardiasPersona1 = {GuardiaAbierta{}};
-    GuardiasPersona2 = {GuardiaAbierta{}};
+    GuardiasPersona1 = {GuardiaAbierta {}};
+    GuardiasPersona2 = {GuardiaAbierta {}};
     if (FueraLinea) {
         AsignarPersonalFueraLinea();
         return;
@@ -229,9 +263,10 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
     };
     const auto estadosNoDefecto = [this](const QString& texto, int fila) {
         return !TieneEstadosNoDefecto(fila) ||
-               Preguntar(this, texto + QStringLiteral("tiene al menos un estado ") +
-                                   QStringLiteral("que no es el estado por defecto para uno o varios días.") +
-                                   QLatin1Char('\n') + QStringLiteral("¿Desea continuar?"));
+            Preguntar(this,
+                      texto + QStringLiteral("tiene al menos un estado ") +
+                          QStringLiteral("que no es el estado por defecto para uno o varios días.") +
+                          QLatin1Char('\n') + QStringLiteral("¿Desea continuar?"));
     };
 
     bool resultado1 = false, resultado2 = false;
@@ -258,8 +293,8 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
             verificar = false;
         }
         const auto nombrePareja = [](const DatosPersonal& p) {
-            return QStringLiteral("El conductor ") + p.Empresa + QStringLiteral(" - ") + p.Legajo + QStringLiteral(" - ") +
-                   p.Nombre + QLatin1Char(' ');
+            return QStringLiteral("El conductor ") + p.Empresa + QStringLiteral(" - ") + p.Legajo +
+                QStringLiteral(" - ") + p.Nombre + QLatin1Char(' ');
         };
         if (!estadosNoDefecto(nombrePareja(primero), primero.Fila) ||
             (segundo.Fila > 0 && !estadosNoDefecto(nombrePareja(segundo), segundo.Fila))) {
@@ -276,7 +311,8 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
         if (activaVinculada)
             resultado2 = AsignarPareja(grdRecorridoVinculado, verificar);
     } else {
-        const QString palabra = TipoAsignacion == Auxiliar ? QStringLiteral("La azafata ") : QStringLiteral("El conductor ");
+        const QString palabra =
+            TipoAsignacion == Auxiliar ? QStringLiteral("La azafata ") : QStringLiteral("El conductor ");
         if (EsIdaVuelta && !fraSuperposicion->isVisible()) {
             if ((activaPropia && VerificarSolapamiento(CodigoServicio, FechaSalida)) ||
                 (!fraSuperposicion->isVisible() && activaVinculada &&
@@ -295,9 +331,11 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
         const QString legajo = DatoCandidato(QStringLiteral("Legajo"), fila);
         const QString nombre = DatoCandidato(QStringLiteral("Nombre"), fila);
         if (TieneEstadosNoDefecto(fila) &&
-            !Preguntar(this, palabra + legajo + QStringLiteral(" - ") + nombre + QStringLiteral(" tiene al menos un estado ") +
-                                 QLatin1Char('\n') + QStringLiteral("que no es el estado por defecto para uno o varios días.") +
-                                 QLatin1Char('\n') + QStringLiteral("¿Desea continuar?"))) {
+            !Preguntar(this,
+                       palabra + legajo + QStringLiteral(" - ") + nombre +
+                           QStringLiteral(" tiene al menos un estado ") + QLatin1Char('\n') +
+                           QStringLiteral("que no es el estado por defecto para uno o varios días.") +
+                           QLatin1Char('\n') + QStringLiteral("¿Desea continuar?"))) {
             cmdCancelar->hide();
             cmbEmpresa->setEnabled(true);
             cmdSeleccionarEmpresa->setEnabled(true);
@@ -338,19 +376,22 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
 
 void frmChoferesAsignar2::AsignarPersonalFueraLinea()
 {
-    GuardiasPersona1 = {GuardiaAbierta{}};
-    GuardiasPersona2 = {GuardiaAbierta{}};
+    GuardiasPersona1 = {GuardiaAbierta {}};
+    GuardiasPersona2 = {GuardiaAbierta {}};
     bool resultado = false;
     if (TipoAsignacion == Pareja) {
         DatosPersonal primero, segundo;
         LeerPareja(primero, segundo);
-        if (!VerificarGuardiasAbiertas(primero, CodigoServicio, FechaSalida, CodigoServicio, FechaSalida, GuardiasPersona1) ||
-            !VerificarGuardiasAbiertas(segundo, CodigoServicio, FechaSalida, CodigoServicio, FechaSalida, GuardiasPersona2))
+        if (!VerificarGuardiasAbiertas(primero, CodigoServicio, FechaSalida, CodigoServicio, FechaSalida,
+                                       GuardiasPersona1) ||
+            !VerificarGuardiasAbiertas(segundo, CodigoServicio, FechaSalida, CodigoServicio, FechaSalida,
+                                       GuardiasPersona2))
             return;
         resultado = AsignarPareja(nullptr, true);
     } else {
         const DatosPersonal persona = LeerPersonalGrilla(grdConductores->ActiveRow());
-        if (!VerificarGuardiasAbiertas(persona, CodigoServicio, FechaSalida, CodigoServicio, FechaSalida, GuardiasPersona1))
+        if (!VerificarGuardiasAbiertas(persona, CodigoServicio, FechaSalida, CodigoServicio, FechaSalida,
+                                       GuardiasPersona1))
             return;
         resultado = AsignarConductor(nullptr, true);
     }
@@ -398,16 +439,20 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
     if (!FueraLinea && !ValidarSeleccionTramos(grilla))
         return false;
     if (!HayCandidatosVisibles() || grdConductores->MaxRows() == 0) {
-        FuncionesVarias::MostrarMensaje(TipoAsignacion == Auxiliar ? QStringLiteral("No hay ninguna azafata seleccionada")
-                                                                   : QStringLiteral("No hay ningún conductor seleccionado"));
+        FuncionesVarias::MostrarMensaje(TipoAsignacion == Auxiliar
+                                            ? QStringLiteral("No hay ninguna azafata seleccionada")
+                                            : QStringLiteral("No hay ningún conductor seleccionado"));
         return false;
     }
     const DatosPersonal persona = LeerPersonalGrilla(grdConductores->ActiveRow());
-    const int columnas[3][2] = {{ColConductor2, ColAuxiliar}, {ColConductor1, ColAuxiliar}, {ColConductor1, ColConductor2}};
-    const bool mismaPersona =
-        FueraLinea ? !VerificarMismaPersonaFueraLinea(persona.Empresa, persona.Legajo, persona.Nombre)
-                   : (!VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][0], persona.Nombre) ||
-                      !VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][1], persona.Nombre));
+    const int columnas[3][2] = {
+        {ColConductor2, ColAuxiliar}, {ColConductor1, ColAuxiliar}, {ColConductor1, ColConductor2}};
+    const bool mismaPersona = FueraLinea
+        ? !VerificarMismaPersonaFueraLinea(persona.Empresa, persona.Legajo, persona.Nombre)
+        : (!VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][0],
+                                  persona.Nombre) ||
+           !VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][1],
+                                  persona.Nombre));
     if (mismaPersona) {
         cmdQuitarAsignacion->show();
         return false;
@@ -434,10 +479,11 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
         fraPersonal->show();
     }
     const QString palabra = TipoAsignacion == Auxiliar ? QStringLiteral("auxiliar: '") : QStringLiteral("conductor: '");
-    if (!ValidarDistintaCabecera(EmpresaServicio, servicio, salida, persona.Empresa, persona.Legajo, FueraLinea ? 0 : OrdenDesde)) {
-        const QString frase = QStringLiteral("El ") + palabra + persona.Legajo + QStringLiteral(" - ") + persona.Nombre +
-                              QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.") +
-                              QStringLiteral("\n\n");
+    if (!ValidarDistintaCabecera(EmpresaServicio, servicio, salida, persona.Empresa, persona.Legajo,
+                                 FueraLinea ? 0 : OrdenDesde)) {
+        const QString frase = QStringLiteral("El ") + palabra + persona.Legajo + QStringLiteral(" - ") +
+            persona.Nombre + QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.") +
+            QStringLiteral("\n\n");
         if (!PermisoAsignarDistCabeceras) {
             FuncionesVarias::MostrarMensaje(frase + QStringLiteral("Imposible asignar."));
             return false;
@@ -446,11 +492,13 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
             return false;
     }
     if (!DialogoGuardiasMostrado) {
-        const QString etiqueta = TipoAsignacion == Auxiliar ? QStringLiteral("Azafata: ") : QStringLiteral("Conductor: ");
-        if (!Preguntar(this, QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
-                                 QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") +
-                                 servicio + QLatin1Char('\n') + etiqueta + persona.Legajo + QStringLiteral(" - ") +
-                                 persona.Nombre))
+        const QString etiqueta =
+            TipoAsignacion == Auxiliar ? QStringLiteral("Azafata: ") : QStringLiteral("Conductor: ");
+        if (!Preguntar(this,
+                       QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
+                           QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") +
+                           servicio + QLatin1Char('\n') + etiqueta + persona.Legajo + QStringLiteral(" - ") +
+                           persona.Nombre))
             return false;
     }
     static const char* const codigos[] = {"C1", "C2", "AZ"};
@@ -492,11 +540,17 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
         }
         const QString empresa = persona.Empresa.left(3).trimmed();
         if (TipoAsignacion == Conductor1) {
-            EmpresaC1 = empresa; NombreC1 = persona.Nombre; LegajoC1 = persona.Legajo;
+            EmpresaC1 = empresa;
+            NombreC1 = persona.Nombre;
+            LegajoC1 = persona.Legajo;
         } else if (TipoAsignacion == Conductor2) {
-            EmpresaC2 = empresa; NombreC2 = persona.Nombre; LegajoC2 = persona.Legajo;
+            EmpresaC2 = empresa;
+            NombreC2 = persona.Nombre;
+            LegajoC2 = persona.Legajo;
         } else {
-            EmpresaAz = empresa; NombreAz = persona.Nombre; LegajoAz = persona.Legajo;
+            EmpresaAz = empresa;
+            NombreAz = persona.Nombre;
+            LegajoAz = persona.Legajo;
         }
     }
     Exito = true;
@@ -546,10 +600,11 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
     for (const DatosPersonal* p : {&primero, &segundo}) {
         if (p == &segundo && !tieneSegundo)
             break;
-        if (ValidarDistintaCabecera(EmpresaServicio, servicio, salida, p->Empresa, p->Legajo, FueraLinea ? 0 : OrdenDesde))
+        if (ValidarDistintaCabecera(EmpresaServicio, servicio, salida, p->Empresa, p->Legajo,
+                                    FueraLinea ? 0 : OrdenDesde))
             continue;
         const QString frase = QStringLiteral("El conductor '") + p->Legajo + QStringLiteral(" - ") + p->Nombre +
-                              QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.");
+            QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.");
         if (!PermisoAsignarDistCabeceras) {
             FuncionesVarias::MostrarMensaje(frase + QLatin1Char('\n') + QStringLiteral("Imposible asignar."));
             HabilitarRoles(true);
@@ -561,10 +616,10 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         }
     }
     if (!DialogoGuardiasMostrado) {
-        QString texto = QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") + QStringLiteral("Salida: ") +
-                        salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") + servicio + QStringLiteral("\n\n") +
-                        QStringLiteral("Pareja: ") + QLatin1Char('\n') + primero.Legajo + QStringLiteral(" - ") +
-                        primero.Nombre + QLatin1Char('\n');
+        QString texto = QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
+            QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") + servicio +
+            QStringLiteral("\n\n") + QStringLiteral("Pareja: ") + QLatin1Char('\n') + primero.Legajo +
+            QStringLiteral(" - ") + primero.Nombre + QLatin1Char('\n');
         if (tieneSegundo)
             texto += segundo.Legajo + QStringLiteral(" - ") + segundo.Nombre;
         if (!Preguntar(this, texto)) {
@@ -635,43 +690,54 @@ void frmChoferesAsignar2::LeerPareja(DatosPersonal& primero, DatosPersonal& segu
         companero = fila + 1;
     if (companero == 0) {
         primero = LeerPersonalGrilla(fila);
-        segundo = DatosPersonal{};
+        segundo = DatosPersonal {};
         return;
     }
     primero = LeerPersonalGrilla(std::min(fila, companero));
     segundo = LeerPersonalGrilla(std::max(fila, companero));
 }
 
-bool frmChoferesAsignar2::VerificarMismaPersona(vaSpread* grilla, const QString& empresa, const QString& legajo, int columna,
-                                                const QString& nombre)
+bool frmChoferesAsignar2::VerificarMismaPersona(vaSpread* grilla, const QString& empresa, const QString& legajo,
+                                                int columna, const QString& nombre)
 {
     const QString clave = (empresa.left(3) + legajo).trimmed();
     for (int fila = 1; fila <= grilla->MaxRows(); ++fila) {
         const QString celda = grilla->GetText(columna, fila).trimmed();
         if (!celda.isEmpty() && celda == clave) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("El conductor '") + nombre.trimmed() +
-                                            QStringLiteral("' no puede estar como auxiliar o como conductor 1 y 2 en el mismo servicio"));
+            FuncionesVarias::MostrarMensaje(
+                QStringLiteral("El conductor '") + nombre.trimmed() +
+                QStringLiteral("' no puede estar como auxiliar o como conductor 1 y 2 en el mismo servicio"));
             return false;
         }
     }
     return true;
 }
 
-bool frmChoferesAsignar2::VerificarMismaPersonaFueraLinea(const QString& empresa, const QString& legajo, const QString& nombre)
+bool frmChoferesAsignar2::VerificarMismaPersonaFueraLinea(const QString& empresa, const QString& legajo,
+                                                          const QString& nombre)
 {
     const auto es = [&](const QString& e, const QString& l) {
         return e.left(3) == empresa.left(3) && l.trimmed() == legajo.trimmed() && !l.trimmed().isEmpty();
     };
     bool repetido = false;
     switch (TipoAsignacion) {
-    case Conductor1: repetido = es(EmpresaC2, LegajoC2) || es(EmpresaAz, LegajoAz); break;
-    case Conductor2: repetido = es(EmpresaC1, LegajoC1) || es(EmpresaAz, LegajoAz); break;
-    case Auxiliar: repetido = es(EmpresaC1, LegajoC1) || es(EmpresaC2, LegajoC2); break;
-    default: repetido = es(EmpresaAz, LegajoAz); break;
+    case Conductor1:
+        repetido = es(EmpresaC2, LegajoC2) || es(EmpresaAz, LegajoAz);
+        break;
+    case Conductor2:
+        repetido = es(EmpresaC1, LegajoC1) || es(EmpresaAz, LegajoAz);
+        break;
+    case Auxiliar:
+        repetido = es(EmpresaC1, LegajoC1) || es(EmpresaC2, LegajoC2);
+        break;
+    default:
+        repetido = es(EmpresaAz, LegajoAz);
+        break;
     }
     if (repetido)
-        FuncionesVarias::MostrarMensaje(QStringLiteral("El conductor '") + nombre.trimmed() +
-                                        QStringLiteral("' no puede estar como axiliar o como conductor 1 y 2 en el mismo servicio"));
+        FuncionesVarias::MostrarMensaje(
+            QStringLiteral("El conductor '") + nombre.trimmed() +
+            QStringLiteral("' no puede estar como axiliar o como conductor 1 y 2 en el mismo servicio"));
     return !repetido;
 }
 
@@ -723,8 +789,13 @@ void Resaltar(vaSpread* grilla, const QString& texto, const vaSpread* cabeceras)
 bool frmChoferesAsignar2::VerificarSolapamiento(const QString& servicio, const QString& salida)
 {
     const DatosPersonal persona = LeerPersonalGrilla(grdConductores->ActiveRow());
-    Llamada llamada(FueraLinea ? QStringLiteral("Servicios_Personal_FLSolapados") : QStringLiteral("Servicios_Personal_Solapados"));
-    llamada.Texto(EmpresaServicio).Texto(servicio).FechaHora(Personal::FechaHoraDeTexto(salida)).Texto(persona.Empresa).Texto(persona.Legajo);
+    Llamada llamada(FueraLinea ? QStringLiteral("Servicios_Personal_FLSolapados")
+                               : QStringLiteral("Servicios_Personal_Solapados"));
+    llamada.Texto(EmpresaServicio)
+        .Texto(servicio)
+        .FechaHora(Personal::FechaHoraDeTexto(salida))
+        .Texto(persona.Empresa)
+        .Texto(persona.Legajo);
     if (FueraLinea)
         llamada.FechaHora(Personal::FechaHoraDeTexto(FechaSalida)).FechaHora(Personal::FechaHoraDeTexto(FechaHastaFL));
     else
@@ -734,10 +805,12 @@ bool frmChoferesAsignar2::VerificarSolapamiento(const QString& servicio, const Q
     const QString primera = TipoAsignacion == Auxiliar ? QStringLiteral("Ha asignado una azafata ya seleccionada.  ")
                                                        : QStringLiteral("Ha asignado un conductor ya seleccionado.  ");
     const bool forzar = PuedeForzarSolapado();
-    lblMensaje->setText(primera + (forzar ? QStringLiteral("Presione el botón 'Asignar' si desea asignarlo de ") +
-                                                QStringLiteral("todas maneras o 'Cancelar' para volver a la selección de personal.")
-                                          : QStringLiteral("No posee los permisos suficientes para realizar esta operacion.") +
-                                                QChar(13) + QStringLiteral(" Presione 'Cancelar' para volver a la selección de personal.")));
+    lblMensaje->setText(primera +
+                        (forzar ? QStringLiteral("Presione el botón 'Asignar' si desea asignarlo de ") +
+                                 QStringLiteral("todas maneras o 'Cancelar' para volver a la selección de personal.")
+                                : QStringLiteral("No posee los permisos suficientes para realizar esta operacion.") +
+                                 QChar(13) +
+                                 QStringLiteral(" Presione 'Cancelar' para volver a la selección de personal.")));
     lblSeleccionados->setText(persona.Legajo + QStringLiteral(" - ") + persona.Nombre);
     frmChoferesAsignar2_AsignarInterno::Resaltar(grdSolapados, lblSeleccionados->text(), grdSolapados);
     const bool hay = grdSolapados->MaxRows() > 0;
@@ -747,7 +820,8 @@ bool frmChoferesAsignar2::VerificarSolapamiento(const QString& servicio, const Q
     return hay;
 }
 
-bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, const QString& servicio, const QString& salida)
+bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, const QString& servicio,
+                                                      const QString& salida)
 {
     if (!FueraLinea) {
         vaSpread* grilla = servicio == CodigoServicio && salida == FechaSalida ? grdRecorrido : grdRecorridoVinculado;
@@ -755,7 +829,7 @@ bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, cons
             return false;
     }
     const DatosPersonal primero = LeerPersonalGrilla(fila1);
-    const DatosPersonal segundo = fila2 > 0 ? LeerPersonalGrilla(fila2) : DatosPersonal{};
+    const DatosPersonal segundo = fila2 > 0 ? LeerPersonalGrilla(fila2) : DatosPersonal {};
     for (vaSpread* g : {grdSuperposicionP1, grdSuperposicionP2}) {
         g->SetMaxRows(0);
         g->SetMaxCols(0);
@@ -778,15 +852,16 @@ bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, cons
     lblMensajeSuperposicionP->setText(
         QStringLiteral("La asignación que trata de hacer, se superpone con uno o más tramos.  ") +
         (forzar ? QStringLiteral("Presione el botón 'Asignar' si desea asignarlos de ") +
-                      QStringLiteral("todas maneras o 'Cancelar' para volver a la selección de parejas")
+                 QStringLiteral("todas maneras o 'Cancelar' para volver a la selección de parejas")
                 : QStringLiteral("No posee los permisos suficientes para realizar esta operacion.") +
-                      QStringLiteral(" Presione 'Cancelar' para volver a la selección de parejas.")));
+                 QStringLiteral(" Presione 'Cancelar' para volver a la selección de parejas.")));
     if (!forzar)
         cmdAsignar->hide();
-    lblConductorP1->setText(primero.Empresa + QStringLiteral(" - ") + primero.Legajo + QStringLiteral(" - ") + primero.Nombre);
-    lblConductorP2->setText(segundo.Legajo.trimmed().isEmpty()
-                                ? QString()
-                                : segundo.Empresa + QStringLiteral(" - ") + segundo.Legajo + QStringLiteral(" - ") + segundo.Nombre);
+    lblConductorP1->setText(primero.Empresa + QStringLiteral(" - ") + primero.Legajo + QStringLiteral(" - ") +
+                            primero.Nombre);
+    lblConductorP2->setText(segundo.Legajo.trimmed().isEmpty() ? QString()
+                                                               : segundo.Empresa + QStringLiteral(" - ") +
+                                    segundo.Legajo + QStringLiteral(" - ") + segundo.Nombre);
     cmdQuitarAsignacion->hide();
     cmdCancelar->show();
     frmChoferesAsignar2_AsignarInterno::Resaltar(grdSuperposicionP1, lblConductorP1->text(), grdSuperposicionP1);
@@ -806,7 +881,7 @@ bool frmChoferesAsignar2::VerificarGuardiasAbiertas(const DatosPersonal& persona
                                                     const QString& salida2, QVector<GuardiaAbierta>& lista)
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
-    lista = {GuardiaAbierta{}};
+    lista = {GuardiaAbierta {}};
     if (persona.Legajo.trimmed().isEmpty())
         return true;
     app.ConsultarSQLMR(false,
@@ -822,13 +897,14 @@ bool frmChoferesAsignar2::VerificarGuardiasAbiertas(const DatosPersonal& persona
     const int cantidad = app.cantidad();
     bool respuesta = true;
     if (cantidad == 1) {
-        lista = {GuardiaAbierta{app.Campo(QStringLiteral("id")), app.Campo(QStringLiteral("Servicio")),
-                                app.Campo(QStringLiteral("FechaSalida"))}};
+        lista = {GuardiaAbierta {app.Campo(QStringLiteral("id")), app.Campo(QStringLiteral("Servicio")),
+                                 app.Campo(QStringLiteral("FechaSalida"))}};
     } else if (cantidad >= 2) {
         DialogoGuardiasMostrado = true;
         frmChoferesAsignar2Guardias guardias(this);
         guardias.Cargar();
-        guardias.Label->setText(QStringLiteral("El empleado '") + persona.Legajo + QStringLiteral(" - ") + persona.Nombre +
+        guardias.Label->setText(QStringLiteral("El empleado '") + persona.Legajo + QStringLiteral(" - ") +
+                                persona.Nombre +
                                 QStringLiteral("' está vinculado a las siguientes guardias que serán cerrardas. ¿Desea "
                                                "continuar con la asignación?'"));
         guardias.FormatearGrilla();
@@ -836,15 +912,15 @@ bool frmChoferesAsignar2::VerificarGuardiasAbiertas(const DatosPersonal& persona
         lista.clear();
         for (int fila = 1; fila <= guardias.grdEmpleados->MaxRows(); ++fila) {
             const auto celda = [&](const char* columna) {
-                return FuncionesVarias::GrillaDatoLeer(guardias.grdEmpleados, QLatin1String(columna), fila).value_or(QString());
+                return FuncionesVarias::GrillaDatoLeer(guardias.grdEmpleados, QLatin1String(columna), fila)
+                    .value_or(QString());
             };
-            lista.append(GuardiaAbierta{celda("id"), celda("Servicio"), celda("FechaSalida")});
+            lista.append(GuardiaAbierta {celda("id"), celda("Servicio"), celda("FechaSalida")});
         }
         Plataforma::MostrarModal(&guardias);
         respuesta = guardias.Aceptar;
     }
-    while (app.HayMasResultados()) {
-    }
+    while (app.HayMasResultados()) { }
     return respuesta;
 }
 
@@ -855,12 +931,13 @@ void frmChoferesAsignar2::CerrarGuardiasPersonal()
         for (const GuardiaAbierta& g : *lista) {
             if (g.Id.trimmed().isEmpty())
                 continue;
-            RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Guardias_Personal_Cierre_Ins"))
-                                                .Texto(g.Id)
-                                                .FechaHora(Personal::FechaHoraDeTexto(g.FechaSalida))
-                                                .Texto(app.Usuario)
-                                                .Texto(Empresa + QLatin1Char(' ') + g.Servicio + QStringLiteral(" (") +
-                                                       g.FechaSalida + QLatin1Char(')')))
+            RespuestaGrabacion::Grabar(app,
+                                       Llamada(QStringLiteral("Guardias_Personal_Cierre_Ins"))
+                                           .Texto(g.Id)
+                                           .FechaHora(Personal::FechaHoraDeTexto(g.FechaSalida))
+                                           .Texto(app.Usuario)
+                                           .Texto(Empresa + QLatin1Char(' ') + g.Servicio + QStringLiteral(" (") +
+                                                  g.FechaSalida + QLatin1Char(')')))
                 .Informar();
         }
     const int fila = grdConductores->ActiveRow();

@@ -76,7 +76,7 @@ void frmChoferesAsignar2::CargarLista(bool fueraLinea)
     if (TipoAsignacion == TipoAsignacionCargada)
         return;
     const bool ambosConductores = (TipoAsignacion == Conductor1 && TipoAsignacionCargada == Conductor2) ||
-                                  (TipoAsignacion == Conductor2 && TipoAsignacionCargada == Conductor1);
+        (TipoAsignacion == Conductor2 && TipoAsignacionCargada == Conductor1);
     if (ambosConductores) {
         if (!fueraLinea)
             TipoAsignacionCargada = TipoAsignacion;
@@ -157,8 +157,7 @@ void frmChoferesAsignar2::CargarLista(bool fueraLinea)
             ResaltarCabeceras = app.Campo(QStringLiteral("ResaltarCabeceras")).trimmed() == QLatin1String("1");
         }
     }
-    while (app.HayMasResultados()) {
-    }
+    while (app.HayMasResultados()) { }
 
     if (grdConductores->MaxRows() > 0) {
         cmdAsignar->setEnabled(true);
@@ -192,8 +191,8 @@ void frmChoferesAsignar2::MostrarEstadoRegistro()
         .SetTypePictStretch(true)
         .SetTypePictCenter(true)
         .SetTypePictMaintainScale(true);
-    const bool ocultar = TipoAsignacion == Auxiliar ? verificarAuxiliar == QLatin1String("N")
-                                                    : verificarConductor == QLatin1String("N");
+    const bool ocultar =
+        TipoAsignacion == Auxiliar ? verificarAuxiliar == QLatin1String("N") : verificarConductor == QLatin1String("N");
     for (int fila = 1; fila <= filas; ++fila) {
         const QString estado = grdConductores->GetText(colReg, fila).trimmed();
         if (ocultar || estado == QLatin1String("0"))
@@ -205,7 +204,8 @@ void frmChoferesAsignar2::MostrarEstadoRegistro()
     }
     if (ocultar)
         grdConductores->SetColWidth(colReg, 0);
-    if (const int c = frmChoferesAsignar2_CandidatosInterno::Columna(grdConductores, "Guardia"); c > 0 && !ResaltarGuardias)
+    if (const int c = frmChoferesAsignar2_CandidatosInterno::Columna(grdConductores, "Guardia");
+        c > 0 && !ResaltarGuardias)
         grdConductores->SetColWidth(c, 0);
 }
 
@@ -278,7 +278,8 @@ void frmChoferesAsignar2::CargarEstadosDias()
     }
     const auto buscarFila = [this](const QString& legajo, const QString& empresa) {
         for (int fila = 1; fila <= grdConductores->MaxRows(); ++fila) {
-            if (ColLegajo <= 0 || grdConductores->GetText(ColLegajo, fila).trimmed().toUpper() != legajo.trimmed().toUpper())
+            if (ColLegajo <= 0 ||
+                grdConductores->GetText(ColLegajo, fila).trimmed().toUpper() != legajo.trimmed().toUpper())
                 continue;
             // Lists of one role carry no company: they are found by file number alone.
             if (ColEmp > 0 && !empresa.isEmpty() &&

@@ -208,9 +208,10 @@ bool frmChoferesParejas::Form_Load()
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     {
         const QSignalBlocker bloqueo(cmbEmpresas);
-        app.CargarControlesMR(this,
-                              Llamada(QStringLiteral("frmChoferesParejas_Design4")).Texto(Empresa).Texto(app.Empresa).Texto(app.Legajo),
-                              true);
+        app.CargarControlesMR(
+            this,
+            Llamada(QStringLiteral("frmChoferesParejas_Design4")).Texto(Empresa).Texto(app.Empresa).Texto(app.Legajo),
+            true);
     }
     grdParejas->SetOperationMode(ModoOperacion::Normal);
     if (grdParejas->MaxRows() > 0) {
@@ -263,8 +264,8 @@ void frmChoferesParejas::CargarConductores()
         return;
     grdConductores->SetReDraw(false);
     NEEDED1::Aplicacion->CargarSQL2(
-        grdConductores, Llamada(QStringLiteral("Personal_Conductores_Parejas_Cb")).Texto(cmbEmpresas->currentText()), true,
-        true, false);
+        grdConductores, Llamada(QStringLiteral("Personal_Conductores_Parejas_Cb")).Texto(cmbEmpresas->currentText()),
+        true, true, false);
     FormatearGrillas();
     for (int fila = 1; fila <= grdParejas->MaxRows(); ++fila) {
         SacarConductor(grdParejas->GetText(3, fila), grdParejas->GetText(2, fila));
@@ -401,7 +402,7 @@ void frmChoferesParejas::Grabar()
     if (app.RetornoEjecucion() == Db::SQL_ERROR)
         return;
     const RespuestaGrabacion respuesta = RespuestaGrabacion::Grabar(
-        app, Llamada(QStringLiteral("Personal_Parejas_Alta")).Texto(Empresa), FormaRespuesta{"Error", "Msg"});
+        app, Llamada(QStringLiteral("Personal_Parejas_Alta")).Texto(Empresa), FormaRespuesta {"Error", "Msg"});
     if (respuesta.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         return;
     if (!respuesta.Informar())

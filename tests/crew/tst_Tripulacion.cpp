@@ -61,15 +61,15 @@ QString Salida(const Cliente& c, const QString& id)
 // two days, no open guard shift, unless guardias asks for that many.
 QString Libre(const Cliente& c, const QString& id, const QString& funcion, int guardias = 0, int saltar = 0)
 {
-    return c.Valor(QStringLiteral(
-                       "SELECT p.Legajo FROM Personal p, Servicios s WHERE s.ServicioId = %1 AND p.Empresa = 'ZOL' "
+    return c.Valor(
+        QStringLiteral("SELECT p.Legajo FROM Personal p, Servicios s WHERE s.ServicioId = %1 AND p.Empresa = 'ZOL' "
                        "AND p.Activo = 'S' AND p.Funcion = '%2' AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps "
                        "WHERE ps.Legajo = p.Legajo AND ps.Fecha < datetime(s.Fecha, '+3 days') AND ps.Llegada > "
                        "datetime(s.Fecha, '-3 days')) AND (SELECT count(*) FROM GuardiasPersonal g WHERE g.Legajo = "
                        "p.Legajo AND g.CierreFecha IS NULL) = %3 ORDER BY p.Legajo LIMIT 1 OFFSET %4")
-                       .arg(id, funcion)
-                       .arg(guardias)
-                       .arg(saltar));
+            .arg(id, funcion)
+            .arg(guardias)
+            .arg(saltar));
 }
 
 std::unique_ptr<frmChoferesAsignar2> Abrir(const Cliente& c, const QString& id, bool par, bool llevaAzafata = true)
@@ -85,7 +85,8 @@ std::unique_ptr<frmChoferesAsignar2> Abrir(const Cliente& c, const QString& id, 
     d->EsIdaVuelta = par;
     d->EsIda = true;
     if (par) {
-        d->CodigoServicioVinculado = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + vuelta);
+        d->CodigoServicioVinculado =
+            c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + vuelta);
         d->FechaSalidaVinculado = Salida(c, vuelta);
     }
     d->AgenciaTrafico = QString();
@@ -132,20 +133,21 @@ void InterceptarCabecera()
     if (hecho)
         return;
     hecho = true;
-    const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar"));
+    const Servidor::Procedimiento* script =
+        Servidor::BuscarProcedimiento(QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar"));
     QVERIFY(script);
     const std::vector<QString> sentencias = script->sentencias;
-    Servidor::RegistrarProcedimiento(
-        QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar(@EmpresaServicio, @Servicio, @Fecha, @Empresa, @Legajo, @Orden)"),
-        [sentencias](Servidor::Contexto& c) {
-            if (g_otraCabecera) {
-                c.Ejecutar(QStringLiteral("SELECT '1' AS \"DistintaCabecera::char(1)\""));
-                return;
-            }
-            for (const QString& s : sentencias)
-                if (!c.Ejecutar(s))
-                    return;
-        });
+    Servidor::RegistrarProcedimiento(QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar(@EmpresaServicio, "
+                                                    "@Servicio, @Fecha, @Empresa, @Legajo, @Orden)"),
+                                     [sentencias](Servidor::Contexto& c) {
+                                         if (g_otraCabecera) {
+                                             c.Ejecutar(QStringLiteral("SELECT '1' AS \"DistintaCabecera::char(1)\""));
+                                             return;
+                                         }
+                                         for (const QString& s : sentencias)
+                                             if (!c.Ejecutar(s))
+                                                 return;
+                                     });
 }
 
 } // namespace
@@ -179,10 +181,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("primera");
         QTest::addColumn<int>("ultima");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("A y B") << QStringList{"", "A", "A", "B", "B", ""} << 2 << 5 << "A:2-3 B:4-5";
-        QTest::newRow("corte dentro de A") << QStringList{"A", "A", "A", "A", ""} << 3 << 5 << "A:3-4";
-        QTest::newRow("hueco") << QStringList{"", "A", "", "A"} << 2 << 4 << "A:2-2 A:4-4";
-        QTest::newRow("vacío") << QStringList{"", "", ""} << 1 << 3 << "";
+        QTest::newRow("A y B") << QStringList {"", "A", "A", "B", "B", ""} << 2 << 5 << "A:2-3 B:4-5";
+        QTest::newRow("corte dentro de A") << QStringList {"A", "A", "A", "A", ""} << 3 << 5 << "A:3-4";
+        QTest::newRow("hueco") << QStringList {"", "A", "", "A"} << 2 << 4 << "A:2-2 A:4-4";
+        QTest::newRow("vacío") << QStringList {"", "", ""} << 1 << 3 << "";
     }
     void tramadasPorPersona()
     {
@@ -198,15 +200,15 @@ private Q_SLOTS:
 
     void sombrasDeTramos()
     {
-        const QStringList celdas{"A", "A", "B", "B", "A"};
-        const QList<QColor> esperadas{Personal::kVerdeClaro, Personal::kVerdeClaro, Personal::kVerdeOscuro,
-                                      Personal::kVerdeOscuro, Personal::kVerdeClaro};
+        const QStringList celdas {"A", "A", "B", "B", "A"};
+        const QList<QColor> esperadas {Personal::kVerdeClaro, Personal::kVerdeClaro, Personal::kVerdeOscuro,
+                                       Personal::kVerdeOscuro, Personal::kVerdeClaro};
         QCOMPARE(Personal::SombrasDeTramos(celdas), esperadas);
-        QCOMPARE(Personal::DatosVisibles(celdas), (QList<bool>{true, false, true, false, true}));
-        const QStringList hueco{"A", "A", "A", "", "A"};
+        QCOMPARE(Personal::DatosVisibles(celdas), (QList<bool> {true, false, true, false, true}));
+        const QStringList hueco {"A", "A", "A", "", "A"};
         QCOMPARE(Personal::SombrasDeTramos(hueco).at(3), QColor(Qt::white));
         QCOMPARE(Personal::SombrasDeTramos(hueco).at(4), Personal::kVerdeClaro);
-        QCOMPARE(Personal::DatosVisibles(hueco), (QList<bool>{true, false, false, false, false}));
+        QCOMPARE(Personal::DatosVisibles(hueco), (QList<bool> {true, false, false, false, false}));
     }
 
     // The design answers its sets 2 and 3 for a service without a pair too.
@@ -217,13 +219,14 @@ private Q_SLOTS:
             "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido IS NOT NULL AND VueltaId IS NULL "
             "AND Estado = 'AC' ORDER BY Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
-        const QString sql = Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
-                                .Texto(QStringLiteral("ZOL"))
-                                .Texto(QStringLiteral("1001"))
-                                .Texto(QStringLiteral("ZOL"))
-                                .Texto(QString())
-                                .Texto(c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id))
-                                .FechaHora(Personal::FechaHoraDeTexto(Salida(c, id)));
+        const QString sql =
+            Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
+                .Texto(QStringLiteral("ZOL"))
+                .Texto(QStringLiteral("1001"))
+                .Texto(QStringLiteral("ZOL"))
+                .Texto(QString())
+                .Texto(c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id))
+                .FechaHora(Personal::FechaHoraDeTexto(Salida(c, id)));
         QStringList primeras;
         c.app.ConsultarSQLMR(false, sql, false);
         primeras << c.app.VectorNombres().value(0);
@@ -231,7 +234,8 @@ private Q_SLOTS:
             c.app.ConsultarSQLMR(false, QString(), false);
             primeras << c.app.VectorNombres().value(0);
         }
-        QCOMPARE(primeras.mid(0, 4), (QStringList{"Kms", "InternoVinculado", "KmsVinculado", "PermisoAsignarSolapado"}));
+        QCOMPARE(primeras.mid(0, 4),
+                 (QStringList {"Kms", "InternoVinculado", "KmsVinculado", "PermisoAsignarSolapado"}));
         QCOMPARE(primeras.size(), 9);
         QCOMPARE(primeras.last(), QStringLiteral("ResaltarGuardias"));
     }
@@ -260,7 +264,8 @@ private Q_SLOTS:
         d->LlevaAzafata = true;
         if (par) {
             const QString v = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
-            d->CodigoServicioVinculado = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + v);
+            d->CodigoServicioVinculado =
+                c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + v);
             d->FechaSalidaVinculado = Salida(c, v);
         }
         d->Cargar();
@@ -271,7 +276,8 @@ private Q_SLOTS:
         if (fueraLinea)
             QCOMPARE(d->lblTituloTramos->text(), QStringLiteral("Personal asignado a servicio fuera de linea"));
         if (par) {
-            QVERIFY(d->lblTituloTramos->text().startsWith(QStringLiteral("Tramos Servicio de Ida (") + d->CodigoServicio));
+            QVERIFY(
+                d->lblTituloTramos->text().startsWith(QStringLiteral("Tramos Servicio de Ida (") + d->CodigoServicio));
             QVERIFY(d->GrillaActiva(d->grdRecorridoVinculado));
         }
         if (!fueraLinea) {
@@ -329,7 +335,8 @@ private Q_SLOTS:
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id),
                  QStringLiteral("0"));
         QVERIFY(d->Exito);
-        QVERIFY(Textos().contains(QStringLiteral("¿Está seguro de quitar la asignación para los tramos seleccionados?")));
+        QVERIFY(
+            Textos().contains(QStringLiteral("¿Está seguro de quitar la asignación para los tramos seleccionados?")));
     }
 
     // Without an active grid nothing is asked; a person who is the auxiliary
@@ -343,12 +350,13 @@ private Q_SLOTS:
         d->grdRecorrido->SetOperationMode(ModoOperacion::SoloLectura);
         Plataforma::GanchoMensajes::Limpiar();
         d->AsignarPersonalSeleccionado();
-        QCOMPARE(Textos(), QStringList{QStringLiteral("Seleccione el tramo al que se desea asignar personal")});
+        QCOMPARE(Textos(), QStringList {QStringLiteral("Seleccione el tramo al que se desea asignar personal")});
 
         // The driver is the auxiliary of the last stage, and has an overlapping service.
         const int ultimo = d->grdRecorrido->MaxRows();
         c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT ServicioId, max(Orden), 'AZ', 'ZOL', %2 "
-                             "FROM ServiciosTramos WHERE ServicioId = %1").arg(id, chofer));
+                             "FROM ServiciosTramos WHERE ServicioId = %1")
+                  .arg(id, chofer));
         d->CargarTramos(d->grdRecorrido);
         d->ActivarGrilla(d->grdRecorrido);
         d->grdRecorrido->SetSelection(4, 1, 4, 1);
@@ -356,10 +364,13 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Limpiar();
         QVERIFY(!d->AsignarConductor(d->grdRecorrido, true));
         QVERIFY(ultimo > 1);
-        QVERIFY(Textos().value(0).endsWith(QStringLiteral("' no puede estar como auxiliar o como conductor 1 y 2 en el mismo servicio")));
+        QVERIFY(Textos().value(0).endsWith(
+            QStringLiteral("' no puede estar como auxiliar o como conductor 1 y 2 en el mismo servicio")));
         QVERIFY(d->fraSuperposicion->isHidden());
-        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE Rol = 'C1' AND ServicioId = ") + id),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE Rol = 'C1' AND ServicioId = ") +
+                    id),
+            QStringLiteral("0"));
     }
 
     // The head-stop check: a message without the right, a question with it.
@@ -389,8 +400,10 @@ private Q_SLOTS:
         g_otraCabecera = false;
         QVERIFY(!asignado);
         const QString texto = Textos().value(0);
-        QVERIFY2(texto.startsWith(QStringLiteral("El conductor: '") + chofer + QStringLiteral(" - ")), qPrintable(texto));
-        QVERIFY(texto.contains(QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.\n\n")));
+        QVERIFY2(texto.startsWith(QStringLiteral("El conductor: '") + chofer + QStringLiteral(" - ")),
+                 qPrintable(texto));
+        QVERIFY(
+            texto.contains(QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.\n\n")));
         QVERIFY(texto.endsWith(final));
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id),
                  QStringLiteral("0"));
@@ -412,21 +425,24 @@ private Q_SLOTS:
         Cliente c;
         const QString id = c.Valor(kIda);
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
-        const QString otro = c.Valor(QStringLiteral(
-            "SELECT o.ServicioId FROM Servicios o, Servicios s WHERE s.ServicioId = %1 AND o.ServicioId <> s.ServicioId "
-            "AND o.Fecha < s.Llegada AND o.Llegada > s.Fecha AND o.Estado = 'AC' LIMIT 1").arg(id));
-        c.Sql(QStringLiteral("UPDATE Servicios SET Chofer1 = %1, EmpresaChofer1 = 'ZOL' WHERE ServicioId = %2").arg(chofer, otro));
+        const QString otro =
+            c.Valor(QStringLiteral("SELECT o.ServicioId FROM Servicios o, Servicios s WHERE s.ServicioId = %1 AND "
+                                   "o.ServicioId <> s.ServicioId "
+                                   "AND o.Fecha < s.Llegada AND o.Llegada > s.Fecha AND o.Estado = 'AC' LIMIT 1")
+                        .arg(id));
+        c.Sql(QStringLiteral("UPDATE Servicios SET Chofer1 = %1, EmpresaChofer1 = 'ZOL' WHERE ServicioId = %2")
+                  .arg(chofer, otro));
         auto d = Abrir(c, id, false);
         d->PermisoAsignarSolapado = permiso;
         Elegir(*d, chofer);
         QVERIFY(d->ValidarSeleccionTramos(d->grdRecorrido));
         QVERIFY(d->VerificarSolapamiento(d->CodigoServicio, d->FechaSalida));
-        const QString esperado =
-            QStringLiteral("Ha asignado un conductor ya seleccionado.  ") +
-            (forzar ? QStringLiteral("Presione el botón 'Asignar' si desea asignarlo de todas maneras o 'Cancelar' para "
-                                     "volver a la selección de personal.")
-                    : QStringLiteral("No posee los permisos suficientes para realizar esta operacion.") + QChar(13) +
-                          QStringLiteral(" Presione 'Cancelar' para volver a la selección de personal."));
+        const QString esperado = QStringLiteral("Ha asignado un conductor ya seleccionado.  ") +
+            (forzar
+                 ? QStringLiteral("Presione el botón 'Asignar' si desea asignarlo de todas maneras o 'Cancelar' para "
+                                  "volver a la selección de personal.")
+                 : QStringLiteral("No posee los permisos suficientes para realizar esta operacion.") + QChar(13) +
+                     QStringLiteral(" Presione 'Cancelar' para volver a la selección de personal."));
         QCOMPARE(d->lblMensaje->text(), esperado);
         QCOMPARE(d->cmdAsignar->isHidden(), !forzar);
         QVERIFY(!d->cmdCancelar->isHidden());
@@ -480,7 +496,8 @@ private Q_SLOTS:
         });
         QCOMPARE(confirmo, guardias == 1);
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM GuardiasPersonal WHERE CierreFecha IS NOT NULL AND "
-                                        "CierreUsuario = 'SUPERV' AND Legajo = ") + chofer),
+                                        "CierreUsuario = 'SUPERV' AND Legajo = ") +
+                         chofer),
                  QString::number(cerradas));
         QCOMPARE(textos.contains(QStringLiteral("Las guardias del empleado no fueron cerradas.")), falla);
         QCOMPARE(d->Exito, !falla);
@@ -508,13 +525,17 @@ private Q_SLOTS:
         d->AsignarPersonalSeleccionado();
         QVERIFY(d->Exito);
         for (const QString& s : {id, vuelta}) {
-            const QString etapas = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + s);
-            for (const auto& [rol, legajo] : {std::pair{"C1", c1}, std::pair{"C2", c2}, std::pair{"AZ", az}})
-                QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND "
-                                                "Rol = '%2' AND Legajo = %3").arg(s, QLatin1String(rol), legajo)),
-                         etapas);
+            const QString etapas =
+                c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + s);
+            for (const auto& [rol, legajo] : {std::pair {"C1", c1}, std::pair {"C2", c2}, std::pair {"AZ", az}})
+                QCOMPARE(
+                    c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND "
+                                           "Rol = '%2' AND Legajo = %3")
+                                .arg(s, QLatin1String(rol), legajo)),
+                    etapas);
             QCOMPARE(c.Valor(QStringLiteral("SELECT Chofer1 || ' ' || Chofer2 || ' ' || Azafata FROM Servicios WHERE "
-                                            "ServicioId = ") + s),
+                                            "ServicioId = ") +
+                             s),
                      c1 + QLatin1Char(' ') + c2 + QLatin1Char(' ') + az);
         }
         // The stage grids show the crew again, left inactive for the next choice.
@@ -547,10 +568,16 @@ private Q_SLOTS:
         }
         QVERIFY(d->Exito);
         const QString etapas = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id);
-        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Rol = 'C1' "
-                                        "AND Legajo = %2").arg(id, primero.Legajo)), etapas);
-        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Rol = 'C2' "
-                                        "AND Legajo = %2").arg(id, segundo.Legajo)), etapas);
+        QCOMPARE(
+            c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Rol = 'C1' "
+                                   "AND Legajo = %2")
+                        .arg(id, primero.Legajo)),
+            etapas);
+        QCOMPARE(
+            c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Rol = 'C2' "
+                                   "AND Legajo = %2")
+                        .arg(id, segundo.Legajo)),
+            etapas);
     }
 
     // Stored pairs 1, 2 and 5 open as five rows and are saved as 1 to 3.
@@ -560,7 +587,8 @@ private Q_SLOTS:
         c.Sql(QStringLiteral("DELETE FROM PersonalParejas WHERE Empresa = 'ZOL'"));
         c.Sql(QStringLiteral(
             "INSERT INTO PersonalParejas (Empresa, Pareja, Mitad, EmpresaLegajo, Legajo) SELECT 'ZOL', "
-            "CASE n WHEN 1 THEN 1 WHEN 2 THEN 1 WHEN 3 THEN 2 ELSE 5 END, CASE n WHEN 2 THEN 2 ELSE 1 END, 'ZOL', Legajo "
+            "CASE n WHEN 1 THEN 1 WHEN 2 THEN 1 WHEN 3 THEN 2 ELSE 5 END, CASE n WHEN 2 THEN 2 ELSE 1 END, 'ZOL', "
+            "Legajo "
             "FROM (SELECT Legajo, ROW_NUMBER() OVER (ORDER BY Legajo) AS n FROM Personal WHERE Empresa = 'ZOL' AND "
             "Funcion = 'Conductor' AND Activo = 'S') WHERE n <= 4"));
         frmChoferesParejas d;
@@ -638,10 +666,10 @@ private Q_SLOTS:
         r.Buscar();
         QCOMPARE(r.Gr_MaeCho->MaxRows(), 0);
         QCOMPARE(r.txtApellidoNombre->text(), QString());
-        QCOMPARE(Textos(), QStringList{QStringLiteral("No se encontraron datos")});
+        QCOMPARE(Textos(), QStringList {QStringLiteral("No se encontraron datos")});
         Plataforma::GanchoMensajes::Limpiar();
         r.Imprimir(QStringLiteral("CH"));
-        QCOMPARE(Textos(), QStringList{QStringLiteral("No hay personal seleccionado")});
+        QCOMPARE(Textos(), QStringList {QStringLiteral("No hay personal seleccionado")});
     }
 
     // The staff list the register prints: its definition and its procedure.
