@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "ServicioSeleccionado.h"
@@ -24,6 +25,7 @@ class GrillaDatos;
 class LeyendaGrillaDatos;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -196,6 +198,61 @@ public:
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
 
+    // ---- frmServiciosEnVenta_Asignaciones.cpp
+    // Buses and crews.
+    void AsignarUnidades();
+    void AsignarPersonal();
+    void DesasignarUnidad();
+    void AsignacionMultipleUnidades();
+    void PreasignarPersonal();
+    void AdministrarPersonalPreasignado();
+    void ConsultarPosicionGPS();
+    void InformeVencimientoTarjetasTacografo();
+    void InformeUbicacionPersonal();
+    void InformeUbicacionUnidades();
+    void InformeUnidadesServVentaEstados();
+    // Diagrams.
+    void DiagramaServicios();
+    void DiagramaPersonal();
+    void DiagramaUnidades();
+    // A combo's list, item data, text and selection into another combo.
+    static void CopiarCombo(const QComboBox* origen, QComboBox* destino);
+    // Reimbursements and pay concepts.
+    void AsignarReintegros();
+    void ConsultarReintegros();
+    void PlantillasReintegros();
+    void ParametrosReintegros();
+    void AsignarConceptosServicio();
+    void AsignacionRapidaConceptos();
+    void TiposConceptos();
+    void PlantillasConceptos();
+
+    // ---- frmServiciosEnVenta_Operaciones.cpp
+    // Derived services.
+    void CrearServicioAdicional();
+    void DesdoblarServicio();
+    void CrearServicioEventual();
+    void ReubicarPasajeros();
+    // False only when the user answers No to the staff-by-sections question.
+    bool ConfirmarPersonalPorTramos();
+    // Empty positioning runs.
+    void CrearVacioLinea();
+    void CrearVacioIda();
+    void CopiarVacioLinea();
+    void EliminarVacioLinea();
+    // Return pairing and links ("C", "M", "B" or "V").
+    void AsignarVuelta();
+    void PreVincularServicio();
+    void OperarPreVinculacion(const QString& operacion);
+    // Off-line services and special trips.
+    void EditarServicioFueraLinea(bool nuevo);
+    void ConsultarServicioFueraLinea();
+    void EliminarServicioFueraLinea();
+    void PasajerosServicioFueraLinea();
+    void CopiarServicioFueraLinea();
+    void AbrirViajesEspeciales();
+    bool EsFueraLineaFormatoNuevo(const QString& empresa, const QString& codigo, const QString& fecha);
+
 protected:
     bool Form_Load() override;
     void showEvent(QShowEvent* evento) override;
@@ -232,6 +289,14 @@ private:
     void AbrirSelector(CuadroCombo* combo, const QString& titulo);
     void ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, int patron);
     void LimpiarGrillaYRecorrido();
+
+    // frmServiciosEnVenta_Asignaciones.cpp
+    // Servicios_Micros_Desasignar's Error and Mensaje (no answer is an error).
+    int DesasignarUnidadServicio(const QString& empresa, const QString& codigo, const QDateTime& fecha, QString& mensaje);
+    // A dialog of another subsystem made with the board as its caller, given its
+    // properties, shown modally (after its Design when it has one), read and unloaded.
+    bool MostrarDialogo(const char* clase, bool conDesign, const std::function<void(Ventana&)>& preparar,
+                        const std::function<bool(Ventana&)>& resultado = {});
 
     std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
     bool m_descargada = false;
