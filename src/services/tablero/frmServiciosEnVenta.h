@@ -6,7 +6,9 @@
 // the commands on the focused service (ComandoTablero).
 //
 // Its parts: the window (this file's .cpp), the search and the grid
-// (_Busqueda), the filters (_Filtros) and the route pane (_Recorrido).
+// (_Busqueda), the filters (_Filtros), the route pane (_Recorrido), the side
+// bar, popup menu and keys (_Comandos) and the command routines, one file per
+// kind of command.
 
 #include <QPointer>
 #include <QString>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "BarraLateral.h"
 #include "ServicioSeleccionado.h"
 #include "platform/ControlReporte.h"
 #include "ui/Ventana.h"
@@ -65,7 +68,7 @@ public:
     // ---- controls
     QSplitter* SSSplitter1;
     QFrame* SSFrame2;
-    QToolBox* dxSideBar1;
+    BarraLateral* dxSideBar1;
     GrillaDatos* dxDBGrid1;
     LeyendaGrillaDatos* SSPanel3;
     QFrame* SSPanel2;
@@ -131,6 +134,14 @@ public:
     QPushButton* cmdSalir;
 
     QMenu* mnuPopUp;
+    QMenu* mnuPopSideBar;
+    QAction* mnuPopSideBarGrandes;
+    QAction* mnuPopSideBarChicos;
+    QMenu* mnuListasPasajerosCNRT;
+    QAction* mnuActualizarLista;
+    QAction* mnuRectificarLista;
+    QAction* mnuReenviarLista;
+    QAction* mnuHistorialEnvios;
     QAction* mnuPopHoja;
     QAction* mnuSepGPS;
     QAction* mnuConsultarGPS;
@@ -198,7 +209,57 @@ public:
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
 
-    // ---- frmServiciosEnVenta_Asignaciones.cpp
+    // ---- side bar, popup menu and keys (frmServiciosEnVenta_Comandos.cpp)
+    // A popup entry (or submenu title) by its name; null for an unknown name.
+    QAction* MenuItem(const QString& nombre) const;
+    void DepurarBarraLateral();
+    void EvaluarPermisoItem(BarraLateral::Item& item);
+    void ConfigurarMenuContextual();
+    void EstablecerIconosGrandes(bool grandes);
+    // The Ctrl keys (shift state exactly Ctrl); true when the key ran a command.
+    bool EjecutarAtajoTeclado(int codigo, int shift);
+    // The command of a side-bar item, by its name.
+    void EjecutarItem(const QString& item);
+    void ConsultarHistoriaServicio();
+    // The main window's report control, as the dialogs take it (ObjetoCrystal).
+    static QVariant ControlReportePrincipal();
+    void dxSideBar1_OnClickItemLink(int grupo, int enlace, const QString& item);
+    void dxSideBar1_OnMouseUp(int boton, int shift, int x, int y);
+    void dxDBGrid1_OnDblClick();
+    void dxDBGrid1_OnMouseDown(const QPoint& posicionGlobal);
+
+    // ---- state changes (frmServiciosEnVenta_Estados.cpp)
+    void CambiarEstadoServicio();
+    void CambiarEstadosMasivo();
+
+    // ---- sales limits, pricing and priority (frmServiciosEnVenta_Ventas.cpp)
+    void ModificarTopeReservas();
+    void AbrirPromocionesActivas();
+    void ConsultarTarifas();
+    void ConsultarPromociones();
+    void AbrirDescuentos();
+    void AsignarTiposTarifa();
+    void AsignarPuntosAdicionales();
+    void AsignarComisionesAgencias();
+    void ModificarFormasPagoDescuentos();
+    void AsignarAgenciasTrafico();
+    void PriorizarServicioVenta();
+
+    // ---- service data and attributes (frmServiciosEnVenta_Atributos.cpp)
+    void ModificarTipoServicio();
+    void ModificarGruposServicios();
+    void ModificarClaseServicio();
+    void ModificarPlantillaReintegros();
+    void ModificarPool();
+    void ModificarLinea();
+    void ModificarCaracteristicas();
+    void ModificarHorasKmsPactados();
+    void HorasKmPactadosPorTramo();
+    void ModificarOrdenSalida();
+    void AsignarTiposViandas();
+    void ConsultarCaracteristicasServicio();
+
+    // frmServiciosEnVenta_Asignaciones.cpp
     // Buses and crews.
     void AsignarUnidades();
     void AsignarPersonal();
@@ -227,7 +288,7 @@ public:
     void TiposConceptos();
     void PlantillasConceptos();
 
-    // ---- frmServiciosEnVenta_Operaciones.cpp
+    // frmServiciosEnVenta_Operaciones.cpp
     // Derived services.
     void CrearServicioAdicional();
     void DesdoblarServicio();
@@ -253,6 +314,44 @@ public:
     void AbrirViajesEspeciales();
     bool EsFueraLineaFormatoNuevo(const QString& empresa, const QString& codigo, const QString& fecha);
 
+    // frmServiciosEnVenta_ListasCnrt.cpp
+    void PrepararMenuListasCNRT();
+    void mnuActualizarLista_Click();
+    void mnuRectificarLista_Click();
+    void mnuReenviarLista_Click();
+    void mnuHistorialEnvios_Click();
+    void ExportarListasPasajerosCNRT();
+    void GestionarListasCNRT();
+    void ImprimirListaCNRT();
+
+    // frmServiciosEnVenta_Informes.cpp
+    void ImprimirReporteServicios(bool vertical);
+    void ImprimirReportePlataformas();
+    void ImprimirHojaRutaServicio();
+    void ImprimirInformeRG551();
+    void InformeLibres();
+    void InformeStock();
+    void InformeOcupacionParadas();
+    void InformeAuditoriaCambios();
+    void ListaPasajerosInternacionales();
+    void ComentariosHojaRuta();
+    void ComentariosBoletosEmbarque();
+    void ComentariosBoletosDesembarque();
+    void ComentariosBoletosTodos();
+    void ComentariosParadasTransportista();
+    void CondicionesLegales();
+    void InhabilitarParadas();
+    void NotificarPlataforma();
+    void ProcesarEmbarcados();
+    void ParametrosEmbarcados();
+    void InformeEmbarcados();
+    void ExportarListaPasajerosPBA();
+    void RegistrarEventosViajesEspeciales();
+
+    // frmServiciosEnVenta_Exportar.cpp
+    void mnuCopiarGrillaAlPortapapeles_Click();
+    void ExportarGrillaExcel();
+
 protected:
     bool Form_Load() override;
     void showEvent(QShowEvent* evento) override;
@@ -264,6 +363,8 @@ private:
     void CrearFiltros();
     void CrearFiltrosGeograficos();
     void CrearRecorrido();
+    void CrearBarraLateral();
+    void CrearMenuContextual();
     void ConectarFiltros();
     void PrepararGrillaServicios();
     void AjustarVentana();

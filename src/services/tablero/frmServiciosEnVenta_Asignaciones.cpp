@@ -26,7 +26,6 @@
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -38,11 +37,6 @@ const QString kEmpresaOpcion = QStringLiteral("Debe seleccionar una empresa para
 
 QString FormatoLlamada(const QDateTime& fecha) { return fecha.isValid() ? fecha.toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString(); }
 
-// The main window's report control as the dialogs take it (ObjetoCrystal).
-QVariant ReportePrincipal()
-{
-    return QVariant::fromValue(static_cast<QObject*>(FuncionesVarias::ControlReportePrincipal()));
-}
 
 // The company filter names an item of its list.
 bool EmpresaDeOpcionValida(CuadroCombo* combo)
@@ -366,7 +360,7 @@ void frmServiciosEnVenta::InformeVencimientoTarjetasTacografo()
     MostrarDialogo("frmUnidadesTacografoVto", false,
         [this](Ventana& v) {
             v.Fijar("Empresa", cmbEmpresa->currentText())
-                .Fijar("ObjectoCrystal", frmServiciosEnVenta_AsignacionesInterno::ReportePrincipal());
+                .Fijar("ObjectoCrystal", ControlReportePrincipal());
         },
         {});
 }
@@ -564,7 +558,7 @@ void frmServiciosEnVenta::AsignarReintegros()
         if (vales > 0) {
             MostrarDialogo("frmReintegrosServicio", false,
                 [&](Ventana& v) {
-                    v.Fijar("ObjetoCrystal", I::ReportePrincipal())
+                    v.Fijar("ObjetoCrystal", ControlReportePrincipal())
                         .Fijar("ServicioEmpresa", s.Empresa)
                         .Fijar("ServicioCodigo", s.Codigo)
                         .Fijar("ServicioFecha", s.FechaHoraGrilla())
@@ -618,7 +612,7 @@ void frmServiciosEnVenta::ConsultarReintegros()
             v.Fijar("TipoConsulta", 2)
                 .Fijar("ServicioEmpresa", cmbEmpresa->currentText())
                 .Fijar("Agencia", NEEDED1::Aplicacion->Agencia)
-                .Fijar("ObjetoCrystal", frmServiciosEnVenta_AsignacionesInterno::ReportePrincipal());
+                .Fijar("ObjetoCrystal", ControlReportePrincipal());
         },
         {});
 }

@@ -20,7 +20,6 @@
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 
 namespace {
@@ -31,7 +30,6 @@ const QString kEliminados = QStringLiteral("No se puede realizar esta operación
 const QString kInactivo = QStringLiteral("El servicio se encuentra inactivo");
 
 QVariant Aplicacion() { return QVariant::fromValue(static_cast<QObject*>(NEEDED1::Aplicacion)); }
-QVariant ReportePrincipal() { return QVariant::fromValue(static_cast<QObject*>(FuncionesVarias::ControlReportePrincipal())); }
 
 QString FormatoLlamada(const QDateTime& fecha) { return fecha.isValid() ? fecha.toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString(); }
 
@@ -545,7 +543,7 @@ void frmServiciosEnVenta::EditarServicioFueraLinea(bool nuevo)
             .Fijar("Fecha", fecha)
             .Fijar("ServicioFueraLinea", existente)
             .Fijar("PermisoModificarClase", Derechos->Tiene(QStringLiteral("cmdPermisoModificarClase")))
-            .Fijar("ObjetoCrystal", I::ReportePrincipal());
+            .Fijar("ObjetoCrystal", ControlReportePrincipal());
     });
     update();
     if (Exito)
@@ -575,7 +573,7 @@ void frmServiciosEnVenta::ConsultarServicioFueraLinea()
             v.Fijar("TipoOperacion", QStringLiteral("C"));
         v.Fijar("ServicioFueraLinea", true)
             .Fijar("PermisoModificarClase", Derechos->Tiene(QStringLiteral("cmdPermisoModificarClase")))
-            .Fijar("ObjetoCrystal", I::ReportePrincipal());
+            .Fijar("ObjetoCrystal", ControlReportePrincipal());
     });
     update();
     if (Exito)
@@ -632,7 +630,7 @@ void frmServiciosEnVenta::PasajerosServicioFueraLinea()
     MostrarDialogo("frmServiciosFueraLineaPasajeros", false, [&](Ventana& v) {
         v.Fijar("AplicacionExistente", 1)
             .Fijar("PermisoPasajerosInt", Derechos->Tiene(QStringLiteral("cmdPasajerosInternacionales")))
-            .Fijar("ObjetoCrystal", I::ReportePrincipal())
+            .Fijar("ObjetoCrystal", ControlReportePrincipal())
             .Fijar("Empresa", empresa)
             .Fijar("Servicio", codigo)
             .Fijar("Fecha", fecha);
