@@ -91,6 +91,9 @@ struct SesionOperaciones {
     }
 };
 
+// A departure as the calls take it.
+inline QString EnLlamada(const QDateTime& d) { return d.toString("MM/dd/yyyy HH:mm"); }
+
 // Focuses the grid's row of a service code; false when the grid has none.
 inline bool EnfocarServicio(frmServiciosEnVenta& t, const QString& codigo)
 {

@@ -19,7 +19,6 @@ struct Par {
 };
 
 QDateTime Iso(const QString& texto) { return QDateTime::fromString(texto, "yyyy-MM-dd HH:mm:ss"); }
-QString EnLlamada(const QDateTime& d) { return d.toString("MM/dd/yyyy HH:mm"); }
 
 // A ZOL service on sale four days ahead or later, with no bus, no seat in sale
 // and no lock, with a return (in the same state) or without one.

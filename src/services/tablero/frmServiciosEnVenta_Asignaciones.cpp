@@ -392,6 +392,8 @@ void frmServiciosEnVenta::CopiarCombo(const QComboBox* origen, QComboBox* destin
         return;
     for (int i = 0; i < origen->count(); ++i)
         destino->addItem(origen->itemText(i), origen->itemData(i));
+    // Adding items selects none.
+    destino->setCurrentIndex(-1);
     if (destino->isEditable())
         destino->setEditText(origen->currentText());
     if (origen->currentIndex() != -1)
