@@ -5,6 +5,8 @@
 // take it.
 #include "Pruebas.h"
 
+#include <QKeyEvent>
+
 #include "OperacionesDePrueba.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "platform/Modal.h"
@@ -193,6 +195,29 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT group_concat(EmpresaInterno || Interno) FROM Servicios WHERE ServicioId IN (" + p.id + ", "
                          + p.vueltaId + ")"),
                  "ZOL" + interno + ",ZOL" + interno);
+    }
+
+    void ctrlUAbreLaAsignacionCadaVezAunqueElEventoReuseSuDireccion()
+    {
+        SesionOperaciones s;
+        const Par p = ServicioLibre(s, false);
+        auto t = s.Tablero();
+        BuscarServicioTablero(*t, p.codigo, p.salida.date());
+        QVERIFY(EnfocarServicio(*t, p.codigo));
+        int abiertos = 0;
+        for (int i = 0; i < 2; ++i)
+            Plataforma::GanchoModal::Guionar("frmMicrosAsignar", [&](QWidget* w) {
+                ++abiertos;
+                static_cast<frmMicrosAsignar*>(w)->B_Cancelar->click();
+            });
+        // The platform delivers each release in the same place: two presses of the key are two commands.
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_U, Qt::ControlModifier);
+        for (int i = 1; i <= 2; ++i) {
+            suelta.setTimestamp(1000 * i);
+            QApplication::sendEvent(t->dxDBGrid1, &suelta);
+        }
+        QCOMPARE(abiertos, 2);
+        QCOMPARE(s.BloqueosRetenidos(), QString("0"));
     }
 
     void unServicioSinUnidadMuestraLaColumnaVacia()

@@ -467,11 +467,14 @@ bool frmServiciosEnVenta::eventFilter(QObject* objeto, QEvent* evento)
         auto* w = qobject_cast<QWidget*>(objeto);
         // A release travels up from the focused control: it is acted on once,
         // where it starts.
-        const bool yaVisto = evento == m_ultimaTecla && w && m_ultimoReceptor && w->isAncestorOf(m_ultimoReceptor);
+        // The platform may deliver each new event at the same address: its time tells them apart.
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const bool yaVisto = evento == m_ultimaTecla && k->timestamp() == m_ultimaMarca && w && m_ultimoReceptor
+                             && w->isAncestorOf(m_ultimoReceptor);
         if (w && w->window() == this && !yaVisto) {
             m_ultimaTecla = evento;
+            m_ultimaMarca = k->timestamp();
             m_ultimoReceptor = w;
-            auto* k = static_cast<QKeyEvent*>(evento);
             if (!k->isAutoRepeat())
                 FormKeyUp(Plataforma::CodigoTeclaVb(k->key()), Plataforma::EstadoShiftVb(k->modifiers()));
         }

@@ -404,5 +404,6 @@ private:
     bool m_panelesUbicados = false;
     // The key release acted on last and the control it started at.
     const QEvent* m_ultimaTecla = nullptr;
+    quint64 m_ultimaMarca = 0;
     QPointer<QWidget> m_ultimoReceptor;
 };
