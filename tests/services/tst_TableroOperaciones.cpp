@@ -38,6 +38,10 @@ ComandoPrueba ComandoDe(const QString& nombre)
         {"CopiarServicioFueraLinea", &T::CopiarServicioFueraLinea},
         {"AsignarConceptosServicio", &T::AsignarConceptosServicio},
         {"AsignarReintegros", &T::AsignarReintegros},
+        {"CrearVacioLinea", &T::CrearVacioLinea},
+        {"CrearFueraLinea", [](T& t) { t.EditarServicioFueraLinea(true); }},
+        {"AdministrarPersonalPreasignado", &T::AdministrarPersonalPreasignado},
+        {"DiagramaUnidades", &T::DiagramaUnidades},
     };
     return comandos.value(nombre);
 }
@@ -213,6 +217,54 @@ private Q_SLOTS:
         if (dialogo.isEmpty())
             QVERIFY(s.Bloqueos().isEmpty());
         QCOMPARE(s.BloqueosRetenidos(), QString("0"));
+    }
+
+    void cadaComandoBuscaDeNuevoSegunSuRegla_data()
+    {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<bool>("valor");
+        QTest::addColumn<int>("busquedas");
+        const auto fila = [](const char* nombre, const char* comando, const QString& fixture, const char* dialogo,
+                             const char* resultado, bool valor, int busquedas) {
+            QTest::newRow(nombre) << comando << fixture << dialogo << resultado << valor << busquedas;
+        };
+        fila("personal: su Exito", "AsignarPersonal", "", "frmChoferesAsignar2", "Exito", true, 1);
+        fila("personal: sin Exito", "AsignarPersonal", "", "frmChoferesAsignar2", "Exito", false, 0);
+        fila("adicional: su Exito", "CrearServicioAdicional", "", "FrmServicioAdicional2", "Exito", true, 1);
+        fila("vacio de linea: el Exito del tablero", "CrearVacioLinea", "", "frmServiciosVaciosL", "Exito", true, 1);
+        fila("vacio de linea: cancelado", "CrearVacioLinea", "", "frmServiciosVaciosL", "Exito", false, 0);
+        fila("fuera de linea nuevo: el Exito del tablero", "CrearFueraLinea", "", "frmServiciosFueraLinea2", "Exito", true, 1);
+        fila("vuelta: con modificaciones", "AsignarVuelta", "", "frmServiciosAsignarVuelta", "TuvoModificaciones", true, 1);
+        fila("vuelta: sin modificaciones", "AsignarVuelta", "", "frmServiciosAsignarVuelta", "TuvoModificaciones", false, 0);
+        fila("copiar fuera de linea: nunca", "CopiarServicioFueraLinea", EstadoSql("SE"), "frmServiciosFueraLineaCopiar", "Exito", true, 0);
+        fila("personal preasignado: nunca", "AdministrarPersonalPreasignado", "", "frmServiciosPersonalPreasignado", "Exito", true, 0);
+        fila("diagrama: siempre", "DiagramaUnidades", "", "frmGrillaUnidades", "Exito", false, 1);
+        fila("pre-vincular: siempre", "PreVincularServicio", "", "frmServiciosVincular", "Exito", false, 1);
+    }
+    void cadaComandoBuscaDeNuevoSegunSuRegla()
+    {
+        QFETCH(QString, comando);
+        QFETCH(QString, fixture);
+        QFETCH(QString, dialogo);
+        QFETCH(QString, resultado);
+        QFETCH(bool, valor);
+        QFETCH(int, busquedas);
+        SesionOperaciones s;
+        const QString id = ServicioLimpio(s);
+        if (!fixture.isEmpty())
+            s.Sql(fixture.arg(id));
+        auto t = s.Tablero();
+        BuscarYEnfocar(s, *t, id);
+        Pruebas::LimpiarGanchos();
+        s.LimpiarRegistro();
+        t->Exito = false;
+        VentanaPendiente::Responder(dialogo, {{resultado, valor}});
+        ComandoDe(comando)(*t);
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{dialogo});
+        QCOMPARE(s.Llamadas("Servicios_Grilla_TmpGrabar12").size(), busquedas);
     }
 
     void losDialogosRecibenLaFilaComoLaPiden()
