@@ -126,7 +126,7 @@ void frmServiciosEstadosModificarMasivo::CargarGrilla()
     NEEDED1::Aplicacion->CargarSQL(grdServicios,
                                    Llamada(QStringLiteral("Servicios_Modificar_Estados_Masivo_Grilla"))
                                        .Entero(Conexion.trimmed().toLongLong()),
-                                   true, true);
+                                   false, true);
     m_colEmpresa = Columna(QStringLiteral("Empresa"));
     m_colCodigo = Columna(QStringLiteral("Código"));
     m_colFecha = Columna(QStringLiteral("Fecha"));
