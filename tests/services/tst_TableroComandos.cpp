@@ -334,6 +334,18 @@ private Q_SLOTS:
         QFETCH(QString, ventana);
         SesionTablero s;
         s.Sql("UPDATE ServiciosEnVentaOpciones SET PermisoTarjetasTacografo = 1");
+        // The off-line and pre-link commands refuse other rows: the service is made one.
+        const QString dia = RelojSistema::Hoy().addDays(1).toString("yyyy-MM-dd");
+        const auto servicio = [&](const char* codigo) {
+            return s.Valor(QString("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND date(Fecha) = '%2'")
+                               .arg(codigo, dia));
+        };
+        if (QStringList{"dxItemServiciosFueraLineaConsultar", "dxiCopiarFueradeLinea", "dxFueraLineaParajeros"}.contains(item))
+            s.Sql("UPDATE Servicios SET Estado = 'FL' WHERE ServicioId = " + servicio("1003")
+                  + "; INSERT OR REPLACE INTO ServiciosFueraLineaFormatos VALUES (" + servicio("1003") + ", '1')");
+        if (item == "dxIPreVincularServicioConsultar")
+            s.Sql("UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = " + servicio("1005") + " WHERE ServicioId = "
+                  + servicio("1003"));
         auto t = s.TableroVisible();
         BuscarServicioTablero(*t, "1003", RelojSistema::Hoy().addDays(1));
         QCOMPARE(t->dxDBGrid1->CantidadFilas(), 1);
