@@ -394,8 +394,7 @@ private:
     // frmServiciosEnVenta_Asignaciones.cpp
     // Servicios_Micros_Desasignar's Error and Mensaje (no answer is an error).
     int DesasignarUnidadServicio(const QString& empresa, const QString& codigo, const QDateTime& fecha, QString& mensaje);
-    // A dialog of another subsystem made with the board as its caller, given its
-    // properties, shown modally (after its Design when it has one), read and unloaded.
+    // ComandoTablero::AbrirDialogo with the Design asked for or not.
     bool MostrarDialogo(const char* clase, bool conDesign, const std::function<void(Ventana&)>& preparar,
                         const std::function<bool(Ventana&)>& resultado = {});
 

@@ -668,15 +668,5 @@ void frmServiciosEnVenta::PlantillasConceptos() { MostrarDialogo("frmConceptosPl
 bool frmServiciosEnVenta::MostrarDialogo(const char* clase, bool conDesign, const std::function<void(Ventana&)>& preparar,
                                          const std::function<bool(Ventana&)>& resultado)
 {
-    if (conDesign)
-        return ComandoTablero::AbrirDialogo(this, clase, preparar, resultado);
-    std::unique_ptr<Ventana> dialogo = RegistroVentanas::Crear(clase, this);
-    if (!dialogo)
-        return false;
-    if (preparar)
-        preparar(*dialogo);
-    Plataforma::MostrarModal(dialogo.get());
-    const bool exito = resultado ? resultado(*dialogo) : false;
-    dialogo->Descargar();
-    return exito;
+    return ComandoTablero::AbrirDialogo(this, clase, preparar, resultado, conDesign);
 }
