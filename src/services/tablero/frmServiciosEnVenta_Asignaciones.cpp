@@ -64,6 +64,13 @@ void CopiarValor(Ventana& destino, const char* nombre, const QVariant& valor)
         destino.Fijar(nombre, valor);
 }
 
+// Calls a window's public method without arguments, when it has one.
+void Invocar(Ventana& v, const char* metodo)
+{
+    if (v.metaObject()->indexOfMethod(QByteArray(metodo) + "()") >= 0)
+        QMetaObject::invokeMethod(&v, metodo);
+}
+
 // A check box's value as its number (0 unticked, 1 ticked, 2 greyed).
 int ValorCasilla(const QCheckBox* casilla) { return casilla->isChecked() ? 1 : 0; }
 
@@ -413,7 +420,7 @@ void AbrirDiagrama(frmServiciosEnVenta* tablero, const char* clase, const std::f
     if (!diagrama)
         return;
     copiar(*diagrama);
-    QMetaObject::invokeMethod(diagrama.get(), "Buscar");
+    Invocar(*diagrama, "Buscar");
     Plataforma::MostrarModal(diagrama.get());
     tablero->BuscarServicios();
 }
@@ -566,7 +573,7 @@ void frmServiciosEnVenta::AsignarReintegros()
                         .Fijar("ServicioFecha", s.FechaHoraGrilla())
                         .Fijar("TipoConsulta", 0)
                         .Fijar("Agencia", NEEDED1::Aplicacion->Agencia);
-                    QMetaObject::invokeMethod(&v, "HayReintegros");
+                    I::Invocar(v, "HayReintegros");
                     v.Fijar("PersonalTramos", incompleta);
                     tripulacion.Fijar(v);
                 },
