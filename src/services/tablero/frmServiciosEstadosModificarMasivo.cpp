@@ -143,10 +143,11 @@ void frmServiciosEstadosModificarMasivo::CargarGrilla()
     grdServicios->SetOperationMode(ModoOperacion::SeleccionExtendida);
     if (grdServicios->MaxRows() > 0)
         grdServicios->SetActiveCell(1, 1);
+    // Wide enough for their headers in this grid's font.
     if (m_colEstadoActual)
-        grdServicios->SetColWidth(m_colEstadoActual, 10);
+        grdServicios->SetColWidth(m_colEstadoActual, 13);
     if (m_colEstadoNuevo)
-        grdServicios->SetColWidth(m_colEstadoNuevo, 10);
+        grdServicios->SetColWidth(m_colEstadoNuevo, 13);
     if (m_colMensajes) {
         grdServicios->SetColWidth(m_colMensajes, 23);
         grdServicios->SetColHidden(m_colMensajes, true);
