@@ -41,10 +41,3 @@ WHERE s.Servicio IN ('1005', '2001') AND s.Refuerzo = 0 AND s.Chofer1 IS NOT NUL
 INSERT INTO ServiciosFueraLineaFormatos (ServicioId, FormatoNuevo)
 SELECT ServicioId, '1' FROM Servicios
 WHERE Estado IN ('FL', 'SE') AND Recorrido IS NULL AND CAST(substr(Servicio, 2, 3) AS INT) % 4 IN (0, 1);
-
--- The right of the board's pay-concept assignment ("Servicios en Venta"),
--- held by the supervisor and the clerk.
-INSERT INTO Seguridad_Acciones (Accion, Descripcion) VALUES (261, 'Asignar Conceptos a Servicios');
-INSERT INTO Seguridad_Permisos (Modulo, SubSistema, Accion) VALUES (2, 2, 261);
-INSERT INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
-VALUES ('ZOL', 1001, 2, 2, 261), ('ZOL', 1003, 2, 2, 261);
