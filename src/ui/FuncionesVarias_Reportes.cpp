@@ -28,6 +28,7 @@ namespace {
 namespace FuncionesVarias_ReportesInterno {
 
 const QString kArchivoReportesUsuario = QStringLiteral("Reportes.Zolm");
+Plataforma::ControlReporte* g_controlReportePrincipal = nullptr;
 
 // The fields of a settings line: separated by commas, blanks around each
 // not part of it, always seven.
@@ -43,6 +44,13 @@ QStringList CamposDeSeteo(const QString& linea)
 
 } // namespace FuncionesVarias_ReportesInterno
 } // namespace
+
+Plataforma::ControlReporte* ControlReportePrincipal() { return FuncionesVarias_ReportesInterno::g_controlReportePrincipal; }
+
+void FijarControlReportePrincipal(Plataforma::ControlReporte* control)
+{
+    FuncionesVarias_ReportesInterno::g_controlReportePrincipal = control;
+}
 
 QString NombreTipoDocumento(int tipo)
 {

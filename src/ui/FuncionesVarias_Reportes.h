@@ -13,6 +13,11 @@ namespace Plataforma { class ControlReporte; }
 
 namespace FuncionesVarias {
 
+// The main window's report control, on which the windows' reports run
+// (handed to dialogs as ObjetoCrystal); null while there is no main window.
+Plataforma::ControlReporte* ControlReportePrincipal();
+void FijarControlReportePrincipal(Plataforma::ControlReporte* control);
+
 // The document kinds of the print settings, 1 to 5.
 QString NombreTipoDocumento(int tipo);
 

@@ -23,6 +23,19 @@
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+#include "ui/VentanaPendiente.h"
+
+// The board's tests read what the board hands to the windows it opens, so
+// the windows of other areas that are built answer here as their stand-ins.
+inline void AbrirComoPendientes()
+{
+    static const QList<DescripcionPendiente> construidas = {
+        {"frmChoferesAsignar2", "Asignación de Personal", "", false, {"Exito"}},
+    };
+    for (const DescripcionPendiente& d : construidas)
+        RegistroVentanas::Registrar(d.Clase, [d](QWidget* padre) -> Ventana* { return new VentanaPendiente(d, padre); });
+}
 
 // A step of a table test on the board.
 using PasoTablero = std::function<void(frmServiciosEnVenta&)>;

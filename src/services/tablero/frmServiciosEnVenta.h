@@ -6,13 +6,17 @@
 // the commands on the focused service (ComandoTablero).
 //
 // Its parts: the window (this file's .cpp), the search and the grid
-// (_Busqueda), the filters (_Filtros) and the route pane (_Recorrido).
+// (_Busqueda), the filters (_Filtros), the route pane (_Recorrido), the side
+// bar, popup menu and keys (_Comandos) and the command routines, one file per
+// kind of command.
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+#include "BarraLateral.h"
 #include "ServicioSeleccionado.h"
 #include "platform/ControlReporte.h"
 #include "ui/Ventana.h"
@@ -24,6 +28,7 @@ class GrillaDatos;
 class LeyendaGrillaDatos;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -63,7 +68,7 @@ public:
     // ---- controls
     QSplitter* SSSplitter1;
     QFrame* SSFrame2;
-    QToolBox* dxSideBar1;
+    BarraLateral* dxSideBar1;
     GrillaDatos* dxDBGrid1;
     LeyendaGrillaDatos* SSPanel3;
     QFrame* SSPanel2;
@@ -129,6 +134,14 @@ public:
     QPushButton* cmdSalir;
 
     QMenu* mnuPopUp;
+    QMenu* mnuPopSideBar;
+    QAction* mnuPopSideBarGrandes;
+    QAction* mnuPopSideBarChicos;
+    QMenu* mnuListasPasajerosCNRT;
+    QAction* mnuActualizarLista;
+    QAction* mnuRectificarLista;
+    QAction* mnuReenviarLista;
+    QAction* mnuHistorialEnvios;
     QAction* mnuPopHoja;
     QAction* mnuSepGPS;
     QAction* mnuConsultarGPS;
@@ -196,6 +209,149 @@ public:
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
 
+    // ---- side bar, popup menu and keys (frmServiciosEnVenta_Comandos.cpp)
+    // A popup entry (or submenu title) by its name; null for an unknown name.
+    QAction* MenuItem(const QString& nombre) const;
+    void DepurarBarraLateral();
+    void EvaluarPermisoItem(BarraLateral::Item& item);
+    void ConfigurarMenuContextual();
+    void EstablecerIconosGrandes(bool grandes);
+    // The Ctrl keys (shift state exactly Ctrl); true when the key ran a command.
+    bool EjecutarAtajoTeclado(int codigo, int shift);
+    // The command of a side-bar item, by its name.
+    void EjecutarItem(const QString& item);
+    void ConsultarHistoriaServicio();
+    // The main window's report control, as the dialogs take it (ObjetoCrystal).
+    static QVariant ControlReportePrincipal();
+    void dxSideBar1_OnClickItemLink(int grupo, int enlace, const QString& item);
+    void dxSideBar1_OnMouseUp(int boton, int shift, int x, int y);
+    void dxDBGrid1_OnDblClick();
+    void dxDBGrid1_OnMouseDown(const QPoint& posicionGlobal);
+
+    // ---- state changes (frmServiciosEnVenta_Estados.cpp)
+    void CambiarEstadoServicio();
+    void CambiarEstadosMasivo();
+
+    // ---- sales limits, pricing and priority (frmServiciosEnVenta_Ventas.cpp)
+    void ModificarTopeReservas();
+    void AbrirPromocionesActivas();
+    void ConsultarTarifas();
+    void ConsultarPromociones();
+    void AbrirDescuentos();
+    void AsignarTiposTarifa();
+    void AsignarPuntosAdicionales();
+    void AsignarComisionesAgencias();
+    void ModificarFormasPagoDescuentos();
+    void AsignarAgenciasTrafico();
+    void PriorizarServicioVenta();
+
+    // ---- service data and attributes (frmServiciosEnVenta_Atributos.cpp)
+    void ModificarTipoServicio();
+    void ModificarGruposServicios();
+    void ModificarClaseServicio();
+    void ModificarPlantillaReintegros();
+    void ModificarPool();
+    void ModificarLinea();
+    void ModificarCaracteristicas();
+    void ModificarHorasKmsPactados();
+    void HorasKmPactadosPorTramo();
+    void ModificarOrdenSalida();
+    void AsignarTiposViandas();
+    void ConsultarCaracteristicasServicio();
+
+    // frmServiciosEnVenta_Asignaciones.cpp
+    // Buses and crews.
+    void AsignarUnidades();
+    void AsignarPersonal();
+    void DesasignarUnidad();
+    void AsignacionMultipleUnidades();
+    void PreasignarPersonal();
+    void AdministrarPersonalPreasignado();
+    void ConsultarPosicionGPS();
+    void InformeVencimientoTarjetasTacografo();
+    void InformeUbicacionPersonal();
+    void InformeUbicacionUnidades();
+    void InformeUnidadesServVentaEstados();
+    // Diagrams.
+    void DiagramaServicios();
+    void DiagramaPersonal();
+    void DiagramaUnidades();
+    // A combo's list, item data, text and selection into another combo.
+    static void CopiarCombo(const QComboBox* origen, QComboBox* destino);
+    // Reimbursements and pay concepts.
+    void AsignarReintegros();
+    void ConsultarReintegros();
+    void PlantillasReintegros();
+    void ParametrosReintegros();
+    void AsignarConceptosServicio();
+    void AsignacionRapidaConceptos();
+    void TiposConceptos();
+    void PlantillasConceptos();
+
+    // frmServiciosEnVenta_Operaciones.cpp
+    // Derived services.
+    void CrearServicioAdicional();
+    void DesdoblarServicio();
+    void CrearServicioEventual();
+    void ReubicarPasajeros();
+    // False only when the user answers No to the staff-by-sections question.
+    bool ConfirmarPersonalPorTramos();
+    // Empty positioning runs.
+    void CrearVacioLinea();
+    void CrearVacioIda();
+    void CopiarVacioLinea();
+    void EliminarVacioLinea();
+    // Return pairing and links ("C", "M", "B" or "V").
+    void AsignarVuelta();
+    void PreVincularServicio();
+    void OperarPreVinculacion(const QString& operacion);
+    // Off-line services and special trips.
+    void EditarServicioFueraLinea(bool nuevo);
+    void ConsultarServicioFueraLinea();
+    void EliminarServicioFueraLinea();
+    void PasajerosServicioFueraLinea();
+    void CopiarServicioFueraLinea();
+    void AbrirViajesEspeciales();
+    bool EsFueraLineaFormatoNuevo(const QString& empresa, const QString& codigo, const QString& fecha);
+
+    // frmServiciosEnVenta_ListasCnrt.cpp
+    void PrepararMenuListasCNRT();
+    void mnuActualizarLista_Click();
+    void mnuRectificarLista_Click();
+    void mnuReenviarLista_Click();
+    void mnuHistorialEnvios_Click();
+    void ExportarListasPasajerosCNRT();
+    void GestionarListasCNRT();
+    void ImprimirListaCNRT();
+
+    // frmServiciosEnVenta_Informes.cpp
+    void ImprimirReporteServicios(bool vertical);
+    void ImprimirReportePlataformas();
+    void ImprimirHojaRutaServicio();
+    void ImprimirInformeRG551();
+    void InformeLibres();
+    void InformeStock();
+    void InformeOcupacionParadas();
+    void InformeAuditoriaCambios();
+    void ListaPasajerosInternacionales();
+    void ComentariosHojaRuta();
+    void ComentariosBoletosEmbarque();
+    void ComentariosBoletosDesembarque();
+    void ComentariosBoletosTodos();
+    void ComentariosParadasTransportista();
+    void CondicionesLegales();
+    void InhabilitarParadas();
+    void NotificarPlataforma();
+    void ProcesarEmbarcados();
+    void ParametrosEmbarcados();
+    void InformeEmbarcados();
+    void ExportarListaPasajerosPBA();
+    void RegistrarEventosViajesEspeciales();
+
+    // frmServiciosEnVenta_Exportar.cpp
+    void mnuCopiarGrillaAlPortapapeles_Click();
+    void ExportarGrillaExcel();
+
 protected:
     bool Form_Load() override;
     void showEvent(QShowEvent* evento) override;
@@ -207,6 +363,8 @@ private:
     void CrearFiltros();
     void CrearFiltrosGeograficos();
     void CrearRecorrido();
+    void CrearBarraLateral();
+    void CrearMenuContextual();
     void ConectarFiltros();
     void PrepararGrillaServicios();
     void AjustarVentana();
@@ -233,10 +391,18 @@ private:
     void ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, int patron);
     void LimpiarGrillaYRecorrido();
 
+    // frmServiciosEnVenta_Asignaciones.cpp
+    // Servicios_Micros_Desasignar's Error and Mensaje (no answer is an error).
+    int DesasignarUnidadServicio(const QString& empresa, const QString& codigo, const QDateTime& fecha, QString& mensaje);
+    // ComandoTablero::AbrirDialogo with the Design asked for or not.
+    bool MostrarDialogo(const char* clase, bool conDesign, const std::function<void(Ventana&)>& preparar,
+                        const std::function<bool(Ventana&)>& resultado = {});
+
     std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
     bool m_descargada = false;
     bool m_panelesUbicados = false;
     // The key release acted on last and the control it started at.
     const QEvent* m_ultimaTecla = nullptr;
+    quint64 m_ultimaMarca = 0;
     QPointer<QWidget> m_ultimoReceptor;
 };

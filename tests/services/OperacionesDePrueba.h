@@ -1,0 +1,106 @@
+#pragma once
+// A board session whose driver keeps every text the program sends, so a test
+// reads the locks, unlocks and writes of a command in the order they ran.
+
+#include <QRegularExpression>
+
+#include "TableroDePrueba.h"
+#include "platform/RelojSistema.h"
+
+class OdbcRegistrado : public Db::OdbcLocal {
+public:
+    explicit OdbcRegistrado(const QString& archivo) : Db::OdbcLocal(archivo) {}
+    QStringList Textos;
+    short ExecDirect(Db::Handle sentencia, const char* texto, Db::Len largo) override
+    {
+        Textos << QString::fromUtf8(texto, largo >= 0 ? qsizetype(largo) : qsizetype(qstrlen(texto)));
+        return Db::OdbcLocal::ExecDirect(sentencia, texto, largo);
+    }
+};
+
+struct SesionOperaciones {
+    ServidorPrueba servidor;
+    OdbcRegistrado odbc{servidor.Archivo()};
+    ClsAplicacion app{odbc};
+    ClsSeguridad seguridad;
+    QTemporaryDir programa;
+
+    SesionOperaciones()
+    {
+        QString texto;
+        app.Connect(0, texto);
+        app.Usuario = "SUPERV";
+        app.Legajo = "1001";
+        app.Empresa = "ZOL";
+        app.Agencia = "RET001";
+        app.Modulo = "2";
+        NEEDED1::Aplicacion = &app;
+        NEEDED1::EmpresaSesion = app.Empresa;
+        NEEDED1::Seguridad = &seguridad;
+        seguridad.CargarColleccionesPermisos();
+        ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
+        Plataforma::FijarCarpetaPrograma(programa.path());
+    }
+    ~SesionOperaciones()
+    {
+        NEEDED1::Aplicacion = nullptr;
+        NEEDED1::Seguridad = nullptr;
+        Plataforma::FijarCarpetaPrograma(QString());
+    }
+
+    std::unique_ptr<frmServiciosEnVenta> Tablero()
+    {
+        auto t = std::make_unique<frmServiciosEnVenta>();
+        t->Cargar();
+        t->show();
+        return t;
+    }
+
+    QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+    void Sql(const QString& sql) const { QCOMPARE(servidor.EjecutarSql(sql), QString()); }
+
+    // The locks and unlocks sent since the last clear, as "+ASI 1001 12/19/2026 07:30"
+    // (lock) and "-ASI 1001 ..." (unlock).
+    QStringList Bloqueos() const
+    {
+        static const QRegularExpression llamada(
+            QStringLiteral("\\{\\?=Call (Servicios_\\w*loquear\\w*) \\('[^']*', '([^']*)', '([^']*)', '([^']*)'"));
+        QStringList r;
+        for (const QString& t : odbc.Textos) {
+            const QRegularExpressionMatch m = llamada.match(t);
+            if (m.hasMatch())
+                r << (m.captured(1).startsWith(QLatin1String("Servicios_DesBloquear")) ? u'-' : u'+') + m.captured(4) + u' '
+                         + m.captured(2) + u' ' + m.captured(3);
+        }
+        return r;
+    }
+    // The texts that call a procedure.
+    QStringList Llamadas(const QString& procedimiento) const
+    {
+        QStringList r;
+        for (const QString& t : odbc.Textos)
+            if (t.contains(QStringLiteral("Call ") + procedimiento + u' ') || t.contains(QStringLiteral("Call ") + procedimiento + u'}'))
+                r << t;
+        return r;
+    }
+    void LimpiarRegistro() { odbc.Textos.clear(); }
+    // Locks of this session left in the table (the sales module's are not).
+    QString BloqueosRetenidos() const
+    {
+        return Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Sesion <> 'VENTAS'");
+    }
+};
+
+// A departure as the calls take it.
+inline QString EnLlamada(const QDateTime& d) { return d.toString("MM/dd/yyyy HH:mm"); }
+
+// Focuses the grid's row of a service code; false when the grid has none.
+inline bool EnfocarServicio(frmServiciosEnVenta& t, const QString& codigo)
+{
+    for (int f = 0; f < t.dxDBGrid1->CantidadFilas(); ++f)
+        if (t.dxDBGrid1->Valor(f, "Codigo") == codigo) {
+            t.dxDBGrid1->EnfocarFilaDatos(f);
+            return true;
+        }
+    return false;
+}
