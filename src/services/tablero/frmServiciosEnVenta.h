@@ -6,7 +6,8 @@
 // the commands on the focused service (ComandoTablero).
 //
 // Its parts: the window (this file's .cpp), the search and the grid
-// (_Busqueda), the filters (_Filtros) and the route pane (_Recorrido).
+// (_Busqueda), the filters (_Filtros), the route pane (_Recorrido) and the
+// grid's copy and export (_Exportar).
 
 #include <QPointer>
 #include <QString>
@@ -195,6 +196,12 @@ public:
     void VaciarRecorrido();
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
+
+    // ---- grid copy and export (frmServiciosEnVenta_Exportar.cpp)
+    // The grid as shown, to the clipboard as TAB-separated text.
+    void mnuCopiarGrillaAlPortapapeles_Click();
+    // The grid as shown, to a spreadsheet file the user names; then offers to open it.
+    void ExportarGrillaExcel();
 
 protected:
     bool Form_Load() override;
