@@ -16,13 +16,14 @@
 
 namespace {
 
-// Plays the save dialog: types the name and accepts it.
+// Plays the save dialog: types the whole path in its name box and accepts it.
 void GuionarDialogo(const QString& archivo)
 {
     Plataforma::GanchoModal::Guionar("dlgExportarGrilla", [archivo](QWidget* w) {
-        auto* dialogo = static_cast<QFileDialog*>(w);
-        dialogo->selectFile(archivo);
-        static_cast<QDialog*>(dialogo)->accept();
+        auto* nombre = w->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(nombre);
+        nombre->setText(archivo);
+        static_cast<QDialog*>(w)->accept();
     });
 }
 
@@ -35,13 +36,8 @@ public Q_SLOTS:
     void abrir(const QUrl& url) { abiertos << url; }
 };
 
-void Buscar(frmServiciosEnVenta& t)
-{
-    BuscarServicioTablero(t, "1001", RelojSistema::Hoy());
-    t.TE_Sercod->setText(QString());
-    t.TE_fec_hasta->SetFecha(RelojSistema::Hoy().addDays(1));
-    t.BuscarServicios();
-}
+// Today's services of the session's company.
+void Buscar(frmServiciosEnVenta& t) { t.BuscarServicios(); }
 
 } // namespace
 
@@ -51,7 +47,7 @@ private Q_SLOTS:
     void copiaLaGrillaComoSeVe()
     {
         SesionTablero s;
-        auto t = s.Tablero();
+        auto t = s.TableroVisible();
         Buscar(*t);
         QVERIFY(t->dxDBGrid1->CantidadFilas() > 1);
         t->dxDBGrid1->FijarColumnaVisible("Ori", false);
@@ -70,7 +66,7 @@ private Q_SLOTS:
     void exportaBajoElNombreEscrito()
     {
         SesionTablero s;
-        auto t = s.Tablero();
+        auto t = s.TableroVisible();
         // Nothing searched: the guard's message, no dialog.
         t->ExportarGrillaExcel();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe realizar una búsqueda"});
@@ -84,7 +80,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         t->ExportarGrillaExcel();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"dlgExportarGrilla"});
-        QVERIFY(Pruebas::LeerArchivo(archivo).startsWith("PK"));
+        QVERIFY2(Pruebas::LeerArchivo(archivo).startsWith("PK"), qPrintable(Pruebas::TextosMostrados().join('|')));
         QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"servicios de hoy"});
         const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
         QCOMPARE(mostrados.size(), 1);
@@ -110,7 +106,7 @@ private Q_SLOTS:
     void preguntaAntesDeReemplazar()
     {
         SesionTablero s;
-        auto t = s.Tablero();
+        auto t = s.TableroVisible();
         Buscar(*t);
         QTemporaryDir carpeta;
         const QString archivo = carpeta.filePath("grilla.xlsx");
