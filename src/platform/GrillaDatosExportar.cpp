@@ -126,7 +126,7 @@ bool EscribirLibro(const GrillaDatos& grilla, const QString& archivo, QString* e
 QList<GrillaDatos::ColumnaMostrada> GrillaDatos::ColumnasMostradas() const
 {
     QList<ColumnaMostrada> columnas;
-    const QHeaderView* cabecera = m_vista->header();
+    const QHeaderView* cabecera = Vista()->header();
     const QList<ColumnaGrillaDatos>& disenio = m_modelo->Columnas();
     for (int v = 0; v < cabecera->count(); ++v) {
         const int c = cabecera->logicalIndex(v);
