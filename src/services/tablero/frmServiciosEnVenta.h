@@ -6,14 +6,16 @@
 // the commands on the focused service (ComandoTablero).
 //
 // Its parts: the window (this file's .cpp), the search and the grid
-// (_Busqueda), the filters (_Filtros), the route pane (_Recorrido) and the
-// grid's copy and export (_Exportar).
+// (_Busqueda), the filters (_Filtros), the route pane (_Recorrido), the side
+// bar, popup menu and keys (_Comandos), the command routines, one file per
+// kind of command, and the grid's copy and export (_Exportar).
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "BarraLateral.h"
 #include "ServicioSeleccionado.h"
 #include "platform/ControlReporte.h"
 #include "ui/Ventana.h"
@@ -64,7 +66,7 @@ public:
     // ---- controls
     QSplitter* SSSplitter1;
     QFrame* SSFrame2;
-    QToolBox* dxSideBar1;
+    BarraLateral* dxSideBar1;
     GrillaDatos* dxDBGrid1;
     LeyendaGrillaDatos* SSPanel3;
     QFrame* SSPanel2;
@@ -130,6 +132,14 @@ public:
     QPushButton* cmdSalir;
 
     QMenu* mnuPopUp;
+    QMenu* mnuPopSideBar;
+    QAction* mnuPopSideBarGrandes;
+    QAction* mnuPopSideBarChicos;
+    QMenu* mnuListasPasajerosCNRT;
+    QAction* mnuActualizarLista;
+    QAction* mnuRectificarLista;
+    QAction* mnuReenviarLista;
+    QAction* mnuHistorialEnvios;
     QAction* mnuPopHoja;
     QAction* mnuSepGPS;
     QAction* mnuConsultarGPS;
@@ -197,7 +207,134 @@ public:
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
 
-    // ---- grid copy and export (frmServiciosEnVenta_Exportar.cpp)
+    // ---- side bar, popup menu and keys (frmServiciosEnVenta_Comandos.cpp)
+    // A popup entry (or submenu title) by its name; null for an unknown name.
+    QAction* MenuItem(const QString& nombre) const;
+    void DepurarBarraLateral();
+    void EvaluarPermisoItem(BarraLateral::Item& item);
+    void ConfigurarMenuContextual();
+    void EstablecerIconosGrandes(bool grandes);
+    // The Ctrl keys (shift state exactly Ctrl); true when the key ran a command.
+    bool EjecutarAtajoTeclado(int codigo, int shift);
+    // The command of a side-bar item, by its name.
+    void EjecutarItem(const QString& item);
+    void ConsultarHistoriaServicio();
+    // The main window's report control, as the dialogs take it (ObjetoCrystal).
+    static QVariant ControlReportePrincipal();
+    void dxSideBar1_OnClickItemLink(int grupo, int enlace, const QString& item);
+    void dxSideBar1_OnMouseUp(int boton, int shift, int x, int y);
+    void dxDBGrid1_OnDblClick();
+    void dxDBGrid1_OnMouseDown(const QPoint& posicionGlobal);
+
+    // ---- state changes (frmServiciosEnVenta_Estados.cpp)
+    void CambiarEstadoServicio();
+    void CambiarEstadosMasivo();
+
+    // ---- sales limits, pricing and priority (frmServiciosEnVenta_Ventas.cpp)
+    void ModificarTopeReservas();
+    void AbrirPromocionesActivas();
+    void ConsultarTarifas();
+    void ConsultarPromociones();
+    void AbrirDescuentos();
+    void AsignarTiposTarifa();
+    void AsignarPuntosAdicionales();
+    void AsignarComisionesAgencias();
+    void ModificarFormasPagoDescuentos();
+    void AsignarAgenciasTrafico();
+    void PriorizarServicioVenta();
+
+    // ---- service data and attributes (frmServiciosEnVenta_Atributos.cpp)
+    void ModificarTipoServicio();
+    void ModificarGruposServicios();
+    void ModificarClaseServicio();
+    void ModificarPlantillaReintegros();
+    void ModificarPool();
+    void ModificarLinea();
+    void ModificarCaracteristicas();
+    void ModificarHorasKmsPactados();
+    void HorasKmPactadosPorTramo();
+    void ModificarOrdenSalida();
+    void AsignarTiposViandas();
+    void ConsultarCaracteristicasServicio();
+
+    // frmServiciosEnVenta_Asignaciones.cpp
+    void AsignarUnidades();
+    void AsignarPersonal();
+    void DesasignarUnidad();
+    void AsignacionMultipleUnidades();
+    void PreasignarPersonal();
+    void AdministrarPersonalPreasignado();
+    void ConsultarPosicionGPS();
+    void InformeVencimientoTarjetasTacografo();
+    void InformeUbicacionPersonal();
+    void InformeUbicacionUnidades();
+    void InformeUnidadesServVentaEstados();
+    void DiagramaServicios();
+    void DiagramaPersonal();
+    void DiagramaUnidades();
+    void AsignarReintegros();
+    void ConsultarReintegros();
+    void PlantillasReintegros();
+    void ParametrosReintegros();
+    void AsignarConceptosServicio();
+    void AsignacionRapidaConceptos();
+    void TiposConceptos();
+    void PlantillasConceptos();
+
+    // frmServiciosEnVenta_Operaciones.cpp
+    void CrearServicioAdicional();
+    void DesdoblarServicio();
+    void CrearServicioEventual();
+    void ReubicarPasajeros();
+    void CrearVacioLinea();
+    void CrearVacioIda();
+    void CopiarVacioLinea();
+    void EliminarVacioLinea();
+    void AsignarVuelta();
+    void PreVincularServicio();
+    void OperarPreVinculacion(const QString& operacion);
+    void EditarServicioFueraLinea(bool nuevo);
+    void ConsultarServicioFueraLinea();
+    void EliminarServicioFueraLinea();
+    void PasajerosServicioFueraLinea();
+    void CopiarServicioFueraLinea();
+    void AbrirViajesEspeciales();
+
+    // frmServiciosEnVenta_ListasCnrt.cpp
+    void PrepararMenuListasCNRT();
+    void mnuActualizarLista_Click();
+    void mnuRectificarLista_Click();
+    void mnuReenviarLista_Click();
+    void mnuHistorialEnvios_Click();
+    void ExportarListasPasajerosCNRT();
+    void GestionarListasCNRT();
+    void ImprimirListaCNRT();
+
+    // frmServiciosEnVenta_Informes.cpp
+    void ImprimirReporteServicios(bool vertical);
+    void ImprimirReportePlataformas();
+    void ImprimirHojaRutaServicio();
+    void ImprimirInformeRG551();
+    void InformeLibres();
+    void InformeStock();
+    void InformeOcupacionParadas();
+    void InformeAuditoriaCambios();
+    void ListaPasajerosInternacionales();
+    void ComentariosHojaRuta();
+    void ComentariosBoletosEmbarque();
+    void ComentariosBoletosDesembarque();
+    void ComentariosBoletosTodos();
+    void ComentariosParadasTransportista();
+    void CondicionesLegales();
+    void InhabilitarParadas();
+    void NotificarPlataforma();
+    void ProcesarEmbarcados();
+    void ParametrosEmbarcados();
+    void InformeEmbarcados();
+    void ExportarListaPasajerosPBA();
+    void RegistrarEventosViajesEspeciales();
+
+    // frmServiciosEnVenta_Exportar.cpp
     // The grid as shown, to the clipboard as TAB-separated text.
     void mnuCopiarGrillaAlPortapapeles_Click();
     // The grid as shown, to a spreadsheet file the user names; then offers to open it.
@@ -214,6 +351,8 @@ private:
     void CrearFiltros();
     void CrearFiltrosGeograficos();
     void CrearRecorrido();
+    void CrearBarraLateral();
+    void CrearMenuContextual();
     void ConectarFiltros();
     void PrepararGrillaServicios();
     void AjustarVentana();
