@@ -220,6 +220,39 @@ private Q_SLOTS:
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 
+    void elTableroAbreLaHistoriaDeLaFilaConDobleClic()
+    {
+        SesionTablero s;
+        const QString dia = s.Valor("SELECT date(Fecha) FROM Servicios WHERE Estado = 'SE' AND Recorrido IS NULL "
+                                    "AND Empresa = 'ZOL' ORDER BY ServicioId LIMIT 1");
+        QVERIFY(!dia.isEmpty());
+        auto t = s.TableroVisible();
+        t->chkFueraLinea->setChecked(true);
+        t->Te_fec_desde->SetFecha(QDate::fromString(dia, Qt::ISODate));
+        t->TE_fec_hasta->SetFecha(QDate::fromString(dia, Qt::ISODate));
+        t->BuscarServicios();
+        int fila = -1;
+        for (int f = 0; f < t->dxDBGrid1->CantidadFilas() && fila < 0; ++f)
+            if (t->dxDBGrid1->Valor(f, "HD_Est") == std::optional<QString>("SE"))
+                fila = f;
+        QVERIFY(fila >= 0);
+        t->dxDBGrid1->EnfocarFilaDatos(fila);
+        QString raiz;
+        bool auditoria = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosHistoriaConsulta", [&](QWidget* w) {
+            auto* v = static_cast<frmServiciosHistoriaConsulta*>(w);
+            auditoria = !v->cmdHistorial->isHidden();
+            raiz = v->SSTree1->topLevelItem(0) ? v->SSTree1->topLevelItem(0)->text(0) : QString();
+            QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
+        });
+        Q_EMIT t->dxDBGrid1->DobleClicFila();
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmServiciosHistoriaConsulta"});
+        QVERIFY(auditoria);
+        QVERIFY2(raiz.startsWith("ZOL " + t->dxDBGrid1->Valor(fila, "Codigo").value() + " - ") && raiz.endsWith("(SE)"),
+                 qPrintable(raiz));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
     void clavesQueNoNombranNodo_data()
     {
         QTest::addColumn<QString>("seleccionado");
