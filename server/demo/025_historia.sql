@@ -120,3 +120,11 @@ FROM Servicios s
 JOIN DistribucionesCalidades dc ON dc.Empresa = s.Empresa AND dc.Distribucion = s.Distribucion AND dc.Orden = 1
 WHERE s.Recorrido IS NOT NULL AND s.Refuerzo = 0 AND s.Estado IN ('AC', 'IN')
   AND CAST(strftime('%d', s.Fecha) AS INT) % 4 = 1;
+
+-- Nothing happens to a service before it exists: events dated before its
+-- putting on sale move to the hours after it.
+UPDATE ServiciosHistoria
+   SET Fecha = (SELECT datetime(s.AltaFecha, '+3 hours', '+' || (ServiciosHistoria.HistoriaId % 600) || ' minutes')
+                  FROM Servicios s WHERE s.ServicioId = ServiciosHistoria.ServicioId)
+ WHERE Tipo NOT IN ('SE', 'AC', 'DE')
+   AND Fecha < (SELECT datetime(s.AltaFecha, '+2 hours') FROM Servicios s WHERE s.ServicioId = ServiciosHistoria.ServicioId);

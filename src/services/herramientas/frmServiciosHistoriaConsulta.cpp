@@ -54,7 +54,7 @@ frmServiciosHistoriaConsulta::frmServiciosHistoriaConsulta(QWidget* padre)
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(SSTree1, 1);
     capa->addLayout(botones);
-    resize(760, 560);
+    resize(940, 600);
 
     connect(cmdHistorial, &QPushButton::clicked, this, &frmServiciosHistoriaConsulta::MostrarHistorialFueraLinea);
     connect(cmdVolver, &QPushButton::clicked, this, &Ventana::Descargar);
