@@ -39,7 +39,7 @@ FROM Servicios s
 JOIN (SELECT 'C1' AS Tipo, 1 AS Orden UNION ALL SELECT 'C2', 2 UNION ALL SELECT 'AZ', 3) c
 JOIN Personal p ON p.Legajo = CASE c.Tipo WHEN 'C1' THEN s.Chofer1 WHEN 'C2' THEN s.Chofer2 ELSE s.Azafata END;
 
--- A bus taken off before the one the service keeps, and a driver taken off.
+-- A bus and a driver taken off before the ones the service keeps.
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
 SELECT ServicioId, 'DU', datetime(Fecha, '-1 day'), 'DESPACH',
        'Interno ' || (Interno + 1) || CASE WHEN coalesce(EmpresaInterno, '') <> '' THEN ' (' || EmpresaInterno || ')' ELSE '' END
@@ -47,7 +47,10 @@ FROM Servicios WHERE Interno IS NOT NULL AND ServicioId % 7 = 0;
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
 SELECT s.ServicioId, 'D1', datetime(s.Fecha, '-1 day', '+90 minutes'), 'DESPACH',
        'Legajo ' || p.Legajo || ' ' || p.Apellido || ', ' || p.Nombres
-FROM Servicios s JOIN Personal p ON p.Legajo = s.Chofer1 WHERE s.ServicioId % 11 = 0;
+FROM Servicios s
+JOIN Personal p ON p.Legajo = (SELECT min(o.Legajo) FROM Personal o
+                                WHERE o.Empresa = s.EmpresaChofer1 AND o.Funcion = 'Conductor' AND o.Legajo > s.Chofer1)
+WHERE s.ServicioId % 11 = 0;
 
 -- Stops closed for sale, sale priority, departure order numbers.
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
