@@ -6,6 +6,8 @@
 -- the audit trail of the off-line service records, and seats of some
 -- departures' qualities held at ticket offices.
 
+CREATE TEMP TABLE DemoHistoriaInicio AS SELECT coalesce(max(HistoriaId), 0) AS Id FROM ServiciosHistoria;
+
 -- How each service came to be.
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
 SELECT ServicioId, 'SE', coalesce(AltaFecha, datetime(Fecha, '-30 days')), coalesce(nullif(AltaUsuario, ''), 'PROCESO'),
@@ -83,7 +85,7 @@ FROM Servicios WHERE ServicioId % 17 = 0 AND Interno IS NOT NULL;
 
 -- Reinforcements: each split from the departure it reinforces, five minutes earlier.
 INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto, ServicioDerivadoId)
-SELECT b.ServicioId, 'DE', r.AltaFecha, r.AltaUsuario, '', r.ServicioId
+SELECT b.ServicioId, 'DE', r.AltaFecha, r.AltaUsuario, 'Desdoble', r.ServicioId
 FROM Servicios r
 JOIN Servicios b ON b.Empresa = r.Empresa AND b.Fecha = datetime(r.Fecha, '-5 minutes') AND b.Refuerzo = 0
                 AND substr(b.Servicio, 2, 3) = substr(r.Servicio, 2, 3)
@@ -131,3 +133,13 @@ UPDATE ServiciosHistoria
                   FROM Servicios s WHERE s.ServicioId = ServiciosHistoria.ServicioId)
  WHERE Tipo NOT IN ('SE', 'AC', 'DE')
    AND Fecha < (SELECT datetime(s.AltaFecha, '+2 hours') FROM Servicios s WHERE s.ServicioId = ServiciosHistoria.ServicioId);
+
+-- The texts as the writers of the history word them: when and who, then the
+-- detail; the texts the server composes whole carry them at their end.
+UPDATE ServiciosHistoria
+   SET Texto = CASE WHEN Tipo IN ('SE', 'HP', 'KP', 'SV')
+                    THEN Texto || ' (' || strftime('%d/%m/%Y %H:%M', Fecha) || ' ' || Usuario || ')'
+                    WHEN Tipo = 'DE' THEN strftime('%d/%m/%Y %H:%M', Fecha) || ' ' || Usuario
+                    ELSE strftime('%d/%m/%Y %H:%M', Fecha) || ' ' || Usuario || ' - ' || Texto END
+ WHERE HistoriaId > (SELECT Id FROM DemoHistoriaInicio);
+DROP TABLE DemoHistoriaInicio;

@@ -41,9 +41,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
         // What the services-on-sale board opens.
-        {"frmServiciosEstadoCambiar", "Cambio Estado Servicio en Venta", "", false, {"Exito"}},
-        {"frmServiciosEstadosModificarMasivo", "Modificar Estados Masivo", "", false, {"Exito"}},
-        {"frmServiciosDatosMod", "Modificar Datos del Servicio", "", false, {"Exito"}},
         {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},
         {"frmChoferesAsignar2", "Asignación de Personal", "", false, {"Exito"}},
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},

@@ -9,6 +9,8 @@
 
 #include "AplicacionGuionada.h"
 #include "TableroDePrueba.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "services/herramientas/frmServiciosHistoriaConsulta.h"
@@ -124,28 +126,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mostrado");
         QTest::addColumn<int>("imagen");
         QTest::addColumn<QColor>("color");
-        const QString cuando = "14/01/2030 09:00 PRUEBA - ";
-        const QString firma = " (14/01/2030 09:00 PRUEBA)";
-        QTest::newRow("AC") << "AC" << "Estado IN -> AC" << "Activación -> " + cuando + "Estado IN -> AC" << 7
+        QTest::newRow("AC") << "AC" << "Estado IN -> AC" << "Activación -> Estado IN -> AC" << 7
                             << QColor(0, 200, 0);
-        QTest::newRow("IN sin blanco") << "IN" << "x" << "Inactivación-> " + cuando + "x" << 6 << QColor(255, 0, 0);
-        QTest::newRow("TR") << "TR" << "3 pax" << "Reubicación pax -> " + cuando + "3 pax" << 4 << QColor(255, 100, 0);
-        QTest::newRow("IP") << "IP" << "p" << "Inhabilitación Paradas -> " + cuando + "p" << 11 << QColor(150, 0, 150);
-        QTest::newRow("CS") << "CS" << "c" << "Asignación de Clase de Servicio -> " + cuando + "c" << 23
+        QTest::newRow("IN sin blanco") << "IN" << "x" << "Inactivación-> x" << 6 << QColor(255, 0, 0);
+        QTest::newRow("TR") << "TR" << "3 pax" << "Reubicación pax -> 3 pax" << 4 << QColor(255, 100, 0);
+        QTest::newRow("IP") << "IP" << "p" << "Inhabilitación Paradas -> p" << 11 << QColor(150, 0, 150);
+        QTest::newRow("CS") << "CS" << "c" << "Asignación de Clase de Servicio -> c" << 23
                             << QColor(200, 200, 0);
-        QTest::newRow("OR") << "OR" << "7" << "Nro. Orden de Salida -> " + cuando + "7" << 29 << QColor(153, 126, 192);
-        QTest::newRow("IV sin color") << "IV" << "a" << "Asignación -> " + cuando + "a" << 15 << QColor();
-        QTest::newRow("SE sin etiqueta") << "SE" << "Texto del servidor" << "Texto del servidor" + firma << 17 << QColor();
-        QTest::newRow("HP") << "HP" << "Horas" << "Horas" + firma << 19 << QColor(255, 128, 0);
-        QTest::newRow("viandas eliminadas") << "SV" << "Viandas Eliminadas: cena" << "Viandas Eliminadas: cena" + firma
+        QTest::newRow("OR") << "OR" << "7" << "Nro. Orden de Salida -> 7" << 29 << QColor(153, 126, 192);
+        QTest::newRow("IV sin color") << "IV" << "a" << "Asignación -> a" << 15 << QColor();
+        QTest::newRow("SE sin etiqueta") << "SE" << "Texto del servidor" << "Texto del servidor" << 17 << QColor();
+        QTest::newRow("HP") << "HP" << "Horas" << "Horas" << 19 << QColor(255, 128, 0);
+        QTest::newRow("viandas eliminadas") << "SV" << "Viandas Eliminadas: cena" << "Viandas Eliminadas: cena"
                                             << 22 << QColor(255, 0, 0);
-        QTest::newRow("viandas en minúscula") << "SV" << "viandas eliminadas: cena" << "viandas eliminadas: cena" + firma
+        QTest::newRow("viandas en minúscula") << "SV" << "viandas eliminadas: cena" << "viandas eliminadas: cena"
                                               << 21 << QColor(0, 0, 255);
-        QTest::newRow("viandas asignadas") << "SV" << "Viandas Asignadas" << "Viandas Asignadas" + firma << 21
+        QTest::newRow("viandas asignadas") << "SV" << "Viandas Asignadas" << "Viandas Asignadas" << 21
                                            << QColor(0, 0, 255);
-        QTest::newRow("código en minúscula") << "ac" << "x" << cuando + "x" << 0 << QColor();
-        QTest::newRow("código con blancos") << "AC " << "x" << cuando + "x" << 0 << QColor();
-        QTest::newRow("código desconocido") << "ZZ" << "x" << cuando + "x" << 0 << QColor();
+        QTest::newRow("código en minúscula") << "ac" << "x" << "x" << 0 << QColor();
+        QTest::newRow("código con blancos") << "AC " << "x" << "x" << 0 << QColor();
+        QTest::newRow("código desconocido") << "ZZ" << "x" << "x" << 0 << QColor();
     }
     void cadaCodigoConSuEtiquetaImagenYColor()
     {
@@ -171,6 +171,32 @@ private Q_SLOTS:
         QVERIFY(nodo->font(0).bold() && nodo->isExpanded());
         // The root is the service asked for, and is marked.
         QCOMPARE(Marcados(v->SSTree1), QStringList{"S990001"});
+    }
+
+    void unCambioDeEstadoRecienHechoSeVe()
+    {
+        SesionTablero s;
+        s.Sql(kServicioPrueba);
+        // Inactivated and put on sale again by the board's state procedure.
+        for (const char* estado : {"IN", "AC"}) {
+            RespuestaGrabacion::Grabar(s.app, Llamada("Servicios_Estado_Modificar2")
+                                                  .Texto("ZOL")
+                                                  .Texto("H001")
+                                                  .Texto("01/15/2030 10:00")
+                                                  .Texto(estado)
+                                                  .Texto("SUPERV"));
+            QCOMPARE(s.Valor("SELECT Estado FROM Servicios WHERE ServicioId = 990001"), QString(estado));
+        }
+        auto v = AbrirHistoria("ZOL", "H001", "15/01/2030 10:00");
+        QTreeWidgetItem* raiz = v->SSTree1->topLevelItem(0);
+        QVERIFY(raiz);
+        QCOMPARE(raiz->childCount(), 2);
+        QVERIFY(raiz->child(0)->text(0).startsWith("Inactivación-> "));
+        QVERIFY(raiz->child(0)->text(0).contains("SUPERV"));
+        QCOMPARE(raiz->child(0)->foreground(0).color(), QColor(255, 0, 0));
+        QCOMPARE(Imagen(raiz->child(0)), 6);
+        QVERIFY(raiz->child(1)->text(0).startsWith("Activación -> "));
+        QCOMPARE(raiz->child(1)->foreground(0).color(), QColor(0, 200, 0));
     }
 
     void unServicioSinHistoriaEsLaRaizSola()

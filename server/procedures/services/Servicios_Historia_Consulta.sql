@@ -6,7 +6,8 @@
 -- first): the first row set names the asked service's node
 -- (ClaveSeleccionado, '' when there is no such service), the second gives
 -- the nodes, the root first and every node after its parent: Clave, Texto,
--- Padre (the parent's Clave) and Tipo (the event code).
+-- Padre (the parent's Clave) and Tipo (the event code). An event's text is
+-- the one its writer stored; a derived service's node names that service.
 SELECT CASE
          WHEN trim(coalesce(@Fecha, '')) GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]*'
               AND CAST(substr(trim(@Fecha), 4, 2) AS INT) <= 12
@@ -49,11 +50,8 @@ WITH RECURSIVE Arbol (ServicioId, Clave, Orden, Nivel) AS (
            CASE
              WHEN d.ServicioId IS NOT NULL
                THEN d.Empresa || ' ' || d.Servicio || ' ' || strftime('%d/%m/%Y %H:%M', d.Fecha)
-                    || ' (' || strftime('%d/%m/%Y %H:%M', h.Fecha) || ' ' || h.Usuario || ')'
-                    || CASE WHEN h.Texto <> '' THEN ' ' || h.Texto ELSE '' END
-             WHEN h.Tipo IN ('SE', 'HP', 'KP', 'SV')
-               THEN h.Texto || ' (' || strftime('%d/%m/%Y %H:%M', h.Fecha) || ' ' || h.Usuario || ')'
-             ELSE strftime('%d/%m/%Y %H:%M', h.Fecha) || ' ' || h.Usuario || ' - ' || h.Texto
+                    || CASE WHEN h.Texto <> '' THEN ' - ' || h.Texto ELSE '' END
+             ELSE h.Texto
            END,
            a.Clave, h.Tipo, a.Orden || h.Fecha || printf('#%010d/', h.HistoriaId)
       FROM Arbol a
