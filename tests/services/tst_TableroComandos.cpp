@@ -366,6 +366,78 @@ private Q_SLOTS:
         QVERIFY2(AperturasDe(ventana) >= 1,
                  qPrintable(item + ": " + Plataforma::GanchoModal::Abiertas().join(",") + " / " + Pruebas::TextosMostrados().join("|")));
     }
+
+    // The refusals of the sales and attribute commands by the service's state.
+    void losComandosRechazanPorEstado_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("mensaje");
+        const QString se = "No se puede realizar esta operación con servicios eliminados";
+        QTest::newRow("tope fuera de linea") << "dxITopeReservas" << "FL"
+                                             << "No se puede asignar Tope de Reserva a un servicio fuera de línea";
+        QTest::newRow("tope eliminado") << "dxITopeReservas" << "SE" << se;
+        QTest::newRow("puntos fuera de linea") << "dxIPuntosAdicionales" << "FL"
+                                               << "No se puede asignar Puntos adicionales a un servicio fuera de línea";
+        QTest::newRow("comisiones fuera de linea") << "dxIComisionServicioAgencia" << "FL"
+                                                   << "No se pueden asignar Comisiones a un servicio fuera de línea";
+        QTest::newRow("formas de pago vacio de linea") << "dxItemModificarDescuentos" << "VL"
+                                                       << "No se puede promocionar a un servicio vacío de línea";
+        QTest::newRow("prioridad fuera de linea") << "dxIPriorizarServiciosVenta" << "FL"
+                                                  << "No se puede asignar Priorizar a un servicio fuera de línea";
+        QTest::newRow("grupo fuera de linea") << "dxIGruposServicios" << "FL"
+                                              << "No se puede asignar Grupo de Servicio a un servicio fuera de línea";
+        QTest::newRow("clase eliminado") << "dxIClaseServicio" << "SE" << se;
+        QTest::newRow("pool fuera de linea") << "dxItemModificarPool" << "FL"
+                                             << "No se puede asignar pool a un servicio fuera de línea";
+        QTest::newRow("orden de salida fuera de linea") << "dxIOrdenSalida" << "FL"
+                                                        << "No se puede asignar Orden de Salida a un servicio fuera de línea";
+        QTest::newRow("viandas vacio de linea") << "dxiTiposViandas" << "VL"
+                                                << "El Servicio esta Vacío de Línea,no se permite asignar Tipos de Viandas";
+        QTest::newRow("horas pactadas eliminado") << "dxItemModificarHorasKmsPactados" << "SE" << se;
+        QTest::newRow("tarifas no rechaza") << "dxTarifas" << "SE" << "";
+        QTest::newRow("linea acepta fuera de linea") << "dxItemModificarLinea" << "FL" << "";
+    }
+    void losComandosRechazanPorEstado()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, estado);
+        QFETCH(QString, mensaje);
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        BuscarServicioTablero(*t, "1003", RelojSistema::Hoy().addDays(1));
+        s.Sql("UPDATE Servicios SET Estado = '" + estado + "' WHERE ServicioId = " + t->dxDBGrid1->ValorEnfocado("ID").value());
+        t->BuscarServicios();
+        Pruebas::LimpiarGanchos();
+        VentanaPendiente::Limpiar();
+        t->EjecutarItem(item);
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        QCOMPARE(VentanaPendiente::Aperturas().isEmpty(), !mensaje.isEmpty());
+    }
+
+    void laPrioridadSeDaYSeQuitaConSuHistoria()
+    {
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        BuscarServicioTablero(*t, "1003", RelojSistema::Hoy().addDays(1));
+        const QString id = t->dxDBGrid1->ValorEnfocado("ID").value();
+        s.Sql("UPDATE Servicios SET Prioritario = 0 WHERE ServicioId = " + id);
+        t->BuscarServicios();
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        t->PriorizarServicioVenta();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro de priorizar para la venta el servicio 1003?"});
+        QCOMPARE(s.Valor("SELECT Prioritario FROM Servicios WHERE ServicioId = " + id), QString("1"));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        t->PriorizarServicioVenta();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro de quitar la prioridad para la venta al servicio 1003?"});
+        QCOMPARE(s.Valor("SELECT Prioritario FROM Servicios WHERE ServicioId = " + id), QString("1"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        t->PriorizarServicioVenta();
+        QCOMPARE(s.Valor("SELECT Prioritario FROM Servicios WHERE ServicioId = " + id), QString("0"));
+        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + id), QString("PR,RP"));
+    }
 };
 ZOLM_PRUEBA(PruebaTableroComandos)
 #include "tst_TableroComandos.moc"
