@@ -436,7 +436,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         t->PriorizarServicioVenta();
         QCOMPARE(s.Valor("SELECT Prioritario FROM Servicios WHERE ServicioId = " + id), QString("0"));
-        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + id), QString("PR,RP"));
+        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + id + s.HistoriaNueva()), QString("PR,RP"));
     }
 };
 ZOLM_PRUEBA(PruebaTableroComandos)
