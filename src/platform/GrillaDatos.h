@@ -105,6 +105,31 @@ public:
     // The footer text of a field (empty when it has no summary).
     QString TextoPie(const QString& campo) const;
 
+    // ---- what the grid shows, to copy or export it (GrillaDatosExportar.cpp)
+    struct ColumnaMostrada {
+        int Columna;        // the designed column
+        QString Titulo;     // its caption, as it stands
+        int Ancho;          // pixels
+        TipoColumnaDatos Tipo;
+    };
+    // The columns shown, in the order on screen (hidden and zero-width ones left out).
+    QList<ColumnaMostrada> ColumnasMostradas() const;
+    // Every data row, in the order the grid shows them (sorted, grouped;
+    // rows of closed groups too).
+    QList<int> FilasMostradas() const;
+    // A cell as the grid shows it: the text of a text, number or date cell,
+    // the description of an icon, the value of a check box.
+    QString TextoCelda(int filaDatos, int columna) const;
+    // The clipboard text: the shown columns' captions joined by TAB, CRLF,
+    // then one line per row of the cells' texts without their leading and
+    // trailing blanks, joined by TAB; CRLF between rows, none after the last.
+    QString TextoPortapapeles() const;
+    // Writes the grid as shown to a spreadsheet file (.xlsx) under exactly
+    // that name, replacing it whole: a bold header row of the captions, the
+    // columns' widths, number columns as numbers in the format shown, the
+    // rest as texts. False with the reason when it cannot be written.
+    bool ExportarPlanilla(const QString& archivo, QString* error = nullptr) const;
+
     // Bytes the rows, their order and groups take.
     qsizetype MemoriaDatos() const;
 

@@ -44,8 +44,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPersonalEstados", "Estados del Personal"},
         {"frmPlantillasEstados", "Plantillas de Estados"},
         // What the services-on-sale board opens.
-        {"frmServiciosHistoriaConsulta", "Historia del Servicio"},
-        {"frmServiciosCalidadesValidar", "Validación de Calidades", "", false, {"CalidadesenTaquilla"}, {"ModificaconCalidad"}},
         {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},
         {"frmServiciosPersonalPreasignado", "Personal Preasignado"},

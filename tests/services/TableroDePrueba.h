@@ -63,6 +63,7 @@ struct SesionTablero {
         seguridad.CargarColleccionesPermisos();
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
         Plataforma::FijarCarpetaPrograma(programa.path());
+        m_historiaInicial = Valor("SELECT coalesce(max(HistoriaId), 0) FROM ServiciosHistoria");
     }
     ~SesionTablero()
     {
@@ -89,7 +90,15 @@ struct SesionTablero {
     }
 
     QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+    // A condition on ServiciosHistoria: only the rows written after the session began (the demo has a history).
+    QString HistoriaNueva(const QString& tabla = QString()) const
+    {
+        return " AND " + (tabla.isEmpty() ? QString() : tabla + ".") + "HistoriaId > " + m_historiaInicial;
+    }
     void Sql(const QString& sql) const { QCOMPARE(servidor.EjecutarSql(sql), QString()); }
+
+private:
+    QString m_historiaInicial;
 };
 
 // The codes of the grid's rows, in the order read.

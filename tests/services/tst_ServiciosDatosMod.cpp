@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(e.d->Exito);
         QVERIFY(!e.d->isVisible());
         QCOMPARE(e.Campo("EmpresaTransportista || ' ' || IdOperador"), QString("RPA 00042"));
-        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + e.id), QString("ET,IO"));
+        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + e.id + s.HistoriaNueva()), QString("ET,IO"));
     }
 
     void elTableroRechazaFueraDeLineaYEliminados_data()

@@ -8,7 +8,9 @@
 
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
+#include "platform/Modal.h"
 #include "ui/ConjuntoPermisos.h"
+#include "ui/RegistroVentanas.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {
@@ -42,11 +44,14 @@ QString EstadoEntrada(const frmServiciosEnVenta& t, const QString& nombre)
     return a->isEnabled() ? "visible" : "gris";
 }
 
+// Openings of a window: its stand-in's, or a built window's modal shows.
 int AperturasDe(const QString& clase)
 {
     int n = 0;
     for (const auto& a : VentanaPendiente::Aperturas())
         n += a.Clase == clase;
+    if (RegistroVentanas::Construida(qPrintable(clase)))
+        n += int(Plataforma::GanchoModal::Abiertas().count(clase));
     return n;
 }
 
@@ -230,17 +235,18 @@ private Q_SLOTS:
         QCOMPARE(AperturasDe("frmServiciosHistoriaConsulta"), 0);
         BuscarServicioTablero(*t, "1003", RelojSistema::Hoy());
         Pruebas::LimpiarGanchos();
+        QVariantMap propiedades;
+        Plataforma::GanchoModal::Guionar("frmServiciosHistoriaConsulta", [&](QWidget* w) {
+            for (const char* nombre : {"Empresa", "Servicio", "Fecha", "FueraLinea", "ServicioID"})
+                propiedades[nombre] = static_cast<Ventana*>(w)->Leer(nombre);
+        });
         t->dxDBGrid1_OnDblClick();
-        QCOMPARE(VentanaPendiente::Aperturas().size(), 1);
-        const auto& a = VentanaPendiente::Aperturas().first();
-        QCOMPARE(a.Clase, QString("frmServiciosHistoriaConsulta"));
-        QStringList nombres;
-        for (const auto& [nombre, valor] : a.Propiedades)
-            nombres << nombre;
-        QCOMPARE(nombres, (QStringList{"Empresa", "Servicio", "Fecha", "FueraLinea", "ServicioID"}));
-        QCOMPARE(a.Propiedades[1].second.toString(), QString("1003"));
-        QCOMPARE(a.Propiedades[3].second.toBool(), false);
-        QVERIFY(!a.Design);
+        QCOMPARE(AperturasDe("frmServiciosHistoriaConsulta"), 1);
+        QCOMPARE(propiedades.value("Servicio").toString(), QString("1003"));
+        QCOMPARE(propiedades.value("Empresa").toString(), t->dxDBGrid1->ValorEnfocado("HD_Empresa").value());
+        QCOMPARE(propiedades.value("Fecha").toString(), t->dxDBGrid1->ValorEnfocado("HD_FechaServicio").value());
+        QCOMPARE(propiedades.value("FueraLinea").toBool(), false);
+        QCOMPARE(propiedades.value("ServicioID").toString(), t->dxDBGrid1->ValorEnfocado("ID").value());
     }
 
     // Every side-bar item and popup entry of the supervisor reaches its routine and the window it opens.
@@ -443,7 +449,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         t->PriorizarServicioVenta();
         QCOMPARE(s.Valor("SELECT Prioritario FROM Servicios WHERE ServicioId = " + id), QString("0"));
-        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + id), QString("PR,RP"));
+        QCOMPARE(s.Valor("SELECT group_concat(Tipo, ',') FROM ServiciosHistoria WHERE ServicioId = " + id + s.HistoriaNueva()), QString("PR,RP"));
     }
 };
 ZOLM_PRUEBA(PruebaTableroComandos)

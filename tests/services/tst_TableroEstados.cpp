@@ -21,7 +21,7 @@ struct ServicioDePrueba {
     QString Historia(SesionTablero& s) const
     {
         return s.Valor("SELECT coalesce(group_concat(Tipo, ','), '') FROM (SELECT Tipo FROM ServiciosHistoria WHERE ServicioId = " + Id
-                       + " ORDER BY HistoriaId)");
+                       + s.HistoriaNueva() + " ORDER BY HistoriaId)");
     }
 };
 
@@ -236,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(!d.cmdGuardar->isEnabled() && !d.chkCambioEspecial->isEnabled());
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios" + donde + "'1003'"), QString(especial ? "IN" : "AC"));
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios" + donde + "'1005'"), QString(especial ? "AC" : "IN"));
-        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosHistoria h JOIN Servicios v ON v.ServicioId = h.ServicioId" + QString(donde).replace("Empresa", "v.Empresa").replace("Fecha", "v.Fecha").replace("Servicio =", "v.Servicio =") + "'1001'"),
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosHistoria h JOIN Servicios v ON v.ServicioId = h.ServicioId" + QString(donde).replace("Empresa", "v.Empresa").replace("Fecha", "v.Fecha").replace("Servicio =", "v.Servicio =") + "'1001'" + s.HistoriaNueva("h")),
                  QString("1"));
     }
 

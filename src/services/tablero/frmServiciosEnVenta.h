@@ -7,8 +7,8 @@
 //
 // Its parts: the window (this file's .cpp), the search and the grid
 // (_Busqueda), the filters (_Filtros), the route pane (_Recorrido), the side
-// bar, popup menu and keys (_Comandos) and the command routines, one file per
-// kind of command.
+// bar, popup menu and keys (_Comandos), the command routines, one file per
+// kind of command, and the grid's copy and export (_Exportar).
 
 #include <QPointer>
 #include <QString>
@@ -349,7 +349,9 @@ public:
     void RegistrarEventosViajesEspeciales();
 
     // frmServiciosEnVenta_Exportar.cpp
+    // The grid as shown, to the clipboard as TAB-separated text.
     void mnuCopiarGrillaAlPortapapeles_Click();
+    // The grid as shown, to a spreadsheet file the user names; then offers to open it.
     void ExportarGrillaExcel();
 
 protected:
