@@ -27,6 +27,7 @@
 #include "ui/FuncionesVarias_Imagenes.h"
 #include "ui/NEEDED.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/ReportePrincipal.h"
 
 namespace {
 namespace frmMenuPrincipalInterno {
@@ -153,6 +154,8 @@ frmMenuPrincipal::~frmMenuPrincipal()
 {
     if (FuncionesVarias::ListaImagenesImpresion() == &imgRutinasImpresion)
         FuncionesVarias::FijarListaImagenesImpresion(nullptr);
+    if (ReportePrincipal::Control() == &CrystalReport)
+        ReportePrincipal::Fijar(nullptr);
 }
 
 void frmMenuPrincipal::Abrir(QPushButton* boton, const char* clase, const std::function<void(Ventana&)>& preparar)
@@ -211,6 +214,7 @@ bool frmMenuPrincipal::Form_Load()
     CrystalReport.Connect = TextoConexion(app.AjustesDeConexion(), FormaConexion::Lateral);
     m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(app);
     CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
+    ReportePrincipal::Fijar(&CrystalReport);
     if (app.EntornoDesarrollo)
         setWindowTitle(frmMenuPrincipalInterno::TituloMenuPrincipal + QStringLiteral(" / DESARROLLO (") + app.Base + QStringLiteral(")"));
     else

@@ -198,6 +198,7 @@ void frmServiciosEnVenta::CrearControles()
     capa->addWidget(SSSplitter1);
 
     CrearFiltrosGeograficos();
+    CrearAlertasCNRT();
 
     mnuPopUp = new QMenu(this);
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
@@ -216,10 +217,18 @@ void frmServiciosEnVenta::CrearControles()
     mnuSepConfiguracion = item("mnuSepConfiguracion", QString());
     mnuSepConfiguracion->setSeparator(true);
     mnuPopConfiguracionPorDefecto = item("mnuPopConfiguracionPorDefecto", QStringLiteral("Configuracion Original"));
+    CrearMenuListasCNRT();
+    auto* mnuLineaCNRT1 = item("mnuLineaCNRT1", QString());
+    mnuLineaCNRT1->setSeparator(true);
+    mnuPopUp->addAction(mnuLineaCNRT1);
+    mnuPopUp->addMenu(mnuListasPasajerosCNRT);
     mnuPopUp->addAction(mnuSepConfiguracion);
     mnuPopUp->addAction(mnuPopConfiguracionPorDefecto);
     connect(mnuPopConfiguracionPorDefecto, &QAction::triggered, this, &frmServiciosEnVenta::RestaurarConfiguracionOriginal);
-    connect(dxDBGrid1, &GrillaDatos::MenuFilas, this, [this](const QPoint& p) { mnuPopUp->popup(p); });
+    connect(dxDBGrid1, &GrillaDatos::MenuFilas, this, [this](const QPoint& p) {
+        PrepararMenuListasCNRT();
+        mnuPopUp->popup(p);
+    });
     connect(dxDBGrid1, &GrillaDatos::FilaEnfocadaCambio, this, &frmServiciosEnVenta::dxDBGrid1_OnChangeNode);
 
     connect(Gr_MaeCam, &vaSpread::MouseMove, this, [this](int, int, int x, int y) { MostrarTooltipRecorrido(x, y); });

@@ -31,6 +31,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QTimer;
 class QToolBox;
 class fpDateTime;
 class fpText;
@@ -195,6 +196,64 @@ public:
     void VaciarRecorrido();
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
+
+    // ---- frmServiciosEnVenta_ListasCnrt.cpp
+    // The regulator's passenger lists: the alert frame and its blink, the
+    // popup's submenu and its actions, the export, management and print commands.
+    // True when a row of the last search carries a list state.
+    bool HayListasCNRT = false;
+    QLabel* lblTituloAlertasCNRT;
+    QLabel* imgAlertaCNRT;
+    QLabel* lblRectificada;
+    QLabel* lblRechazada;
+    QLabel* lblActualizacion;
+    QTimer* tmrAlertaListas;
+    QMenu* mnuListasPasajerosCNRT;
+    QAction* mnuActualizarLista;
+    QAction* mnuRectificarLista;
+    QAction* mnuReenviarLista;
+    QAction* mnuHistorialEnvios;
+    // The list state of a row: the first character of the trimmed text; empty without a list.
+    static QString EstadoListaCNRT(const QString& texto);
+    void CrearAlertasCNRT();
+    void CrearMenuListasCNRT();
+    bool ActualizarAlertasListasCNRT();
+    void tmrAlertaListas_Timer();
+    void PrepararMenuListasCNRT();
+    void mnuActualizarLista_Click();
+    void mnuRectificarLista_Click();
+    void mnuReenviarLista_Click();
+    void mnuHistorialEnvios_Click();
+    void ExportarListasPasajerosCNRT();
+    void GestionarListasCNRT();
+    void ImprimirListaCNRT();
+
+    // ---- frmServiciosEnVenta_Informes.cpp
+    // The board's reports, the route sheet and driver report, and the report,
+    // comment and service-tool commands.
+    void ImprimirReporteServicios(bool vertical);
+    void ImprimirReportePlataformas();
+    void ImprimirHojaRutaServicio();
+    void ImprimirInformeRG551();
+    bool OfrecerInformeRG551(const QString& empresa);
+    void InformeLibres();
+    void InformeStock();
+    void InformeOcupacionParadas();
+    void InformeAuditoriaCambios();
+    void ListaPasajerosInternacionales();
+    void ComentariosHojaRuta();
+    void ComentariosBoletosEmbarque();
+    void ComentariosBoletosDesembarque();
+    void ComentariosBoletosTodos();
+    void ComentariosParadasTransportista();
+    void CondicionesLegales();
+    void InhabilitarParadas();
+    void NotificarPlataforma();
+    void ProcesarEmbarcados();
+    void ParametrosEmbarcados();
+    void InformeEmbarcados();
+    void ExportarListaPasajerosPBA();
+    void RegistrarEventosViajesEspeciales();
 
 protected:
     bool Form_Load() override;
