@@ -53,6 +53,21 @@ ComandoTablero& ComandoTablero::Rechazar(const std::function<bool(const Servicio
     return *this;
 }
 
+ComandoTablero& ComandoTablero::DerechoTras(const QString& nombre)
+{
+    return Rechazar([this, nombre](const ServicioSeleccionado&) { return !m_tablero->Derechos->Tiene(nombre); }, QString());
+}
+
+ComandoTablero& ComandoTablero::EmpresaValidaTras()
+{
+    return Rechazar(
+        [this](const ServicioSeleccionado&) {
+            return m_tablero->cmbEmpresa->currentText().isEmpty()
+                || !FuncionesVarias::ComboValidarCodigoOpcional(false, m_tablero->cmbEmpresa);
+        },
+        QStringLiteral("Debe seleccionar una empresa para acceder a esta opción"));
+}
+
 ComandoTablero& ComandoTablero::RechazarEliminado()
 {
     return Rechazar([](const ServicioSeleccionado& s) { return s.EstadoVenta() == EstadoServicio::Eliminado; },
@@ -148,7 +163,8 @@ bool ComandoTablero::EstadoAceptado()
 {
     for (const RechazoEstado& r : std::as_const(m_rechazos)) {
         if (r.condicion(m_servicio)) {
-            FuncionesVarias::MostrarMensaje(r.texto);
+            if (!r.texto.isEmpty())
+                FuncionesVarias::MostrarMensaje(r.texto);
             return false;
         }
     }
@@ -216,14 +232,15 @@ bool ComandoTablero::Ejecutar(const std::function<bool(const ServicioSeleccionad
 }
 
 bool ComandoTablero::AbrirDialogo(frmServiciosEnVenta* tablero, const char* clase, const std::function<void(Ventana&)>& preparar,
-                                  const std::function<bool(Ventana&)>& resultado)
+                                  const std::function<bool(Ventana&)>& resultado, bool conDesign)
 {
     std::unique_ptr<Ventana> dialogo = RegistroVentanas::Crear(clase, tablero);
     if (!dialogo)
         return false;
+    tablero->Exito = false;
     if (preparar)
         preparar(*dialogo);
-    if (dialogo->Design())
+    if (!conDesign || dialogo->Design())
         Plataforma::MostrarModal(dialogo.get());
     const bool exito = resultado ? resultado(*dialogo) : false;
     dialogo->Descargar();

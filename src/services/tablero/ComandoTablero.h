@@ -61,6 +61,11 @@ public:
     ComandoTablero& RechazarPreVinculado(bool ya = false);
     ComandoTablero& RechazarSinPersonal();
     ComandoTablero& Rechazar(const std::function<bool(const ServicioSeleccionado&)>& condicion, const QString& texto);
+    // A right tested among the refusals, in its place: missing, it ends the command silently.
+    ComandoTablero& DerechoTras(const QString& nombre);
+    // The company filter tested among the refusals ("Debe seleccionar una
+    // empresa para acceder a esta opción").
+    ComandoTablero& EmpresaValidaTras();
     // 6. The lock of the service and, when the function names one, of a
     // second service (its return or the other of a link), with the texts
     // the command shows for a refusal (by default the procedure's, naming
@@ -81,8 +86,10 @@ public:
     // Opens a window of another subsystem as the board's dialog: made through
     // the named-window registry with the board as its caller, given its
     // properties, shown modally when its Design answers true, read and unloaded.
+    // The board's Exito is cleared first, for the dialogs that write it. Without
+    // conDesign the dialog is shown without its Design.
     static bool AbrirDialogo(frmServiciosEnVenta* tablero, const char* clase, const std::function<void(Ventana&)>& preparar,
-                             const std::function<bool(Ventana&)>& resultado);
+                             const std::function<bool(Ventana&)>& resultado, bool conDesign = true);
     // The usual results: the dialog's own Exito, or the board's that the dialog writes.
     static bool ExitoDelDialogo(Ventana& dialogo);
     static bool ExitoDelTablero(Ventana& dialogo);

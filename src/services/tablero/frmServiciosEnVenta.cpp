@@ -173,7 +173,7 @@ void frmServiciosEnVenta::CrearControles()
     auto* medio = new QSplitter(Qt::Horizontal, SSSplitter1);
     medio->setObjectName(QStringLiteral("SSSplitter1_Medio"));
     medio->setChildrenCollapsible(false);
-    dxSideBar1 = new QToolBox(medio);
+    dxSideBar1 = new BarraLateral(medio);
     dxSideBar1->setObjectName(QStringLiteral("dxSideBar1"));
     auto* centro = new QSplitter(Qt::Vertical, medio);
     centro->setObjectName(QStringLiteral("SSSplitter1_Centro"));
@@ -200,35 +200,8 @@ void frmServiciosEnVenta::CrearControles()
     CrearFiltrosGeograficos();
     CrearAlertasCNRT();
 
-    mnuPopUp = new QMenu(this);
-    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    // The entries the rights leave alone carry the help-context id 666.
-    const auto item = [this](const char* nombre, const QString& texto) {
-        auto* a = new QAction(texto, this);
-        a->setObjectName(QLatin1String(nombre));
-        a->setProperty("HelpContextID", 666);
-        return a;
-    };
-    mnuPopHoja = item("mnuPopHoja", QStringLiteral("&Hoja de Ruta"));
-    mnuSepGPS = item("mnuSepGPS", QString());
-    mnuSepGPS->setSeparator(true);
-    mnuConsultarGPS = item("mnuConsultarGPS", QStringLiteral("Consultar GP&S"));
-    mnuCopiarGrillaAlPortapapeles = item("mnuCopiarGrillaAlPortapapeles", QStringLiteral("Copiar Grilla al Portapapeles"));
-    mnuSepConfiguracion = item("mnuSepConfiguracion", QString());
-    mnuSepConfiguracion->setSeparator(true);
-    mnuPopConfiguracionPorDefecto = item("mnuPopConfiguracionPorDefecto", QStringLiteral("Configuracion Original"));
-    CrearMenuListasCNRT();
-    auto* mnuLineaCNRT1 = item("mnuLineaCNRT1", QString());
-    mnuLineaCNRT1->setSeparator(true);
-    mnuPopUp->addAction(mnuLineaCNRT1);
-    mnuPopUp->addMenu(mnuListasPasajerosCNRT);
-    mnuPopUp->addAction(mnuSepConfiguracion);
-    mnuPopUp->addAction(mnuPopConfiguracionPorDefecto);
-    connect(mnuPopConfiguracionPorDefecto, &QAction::triggered, this, &frmServiciosEnVenta::RestaurarConfiguracionOriginal);
-    connect(dxDBGrid1, &GrillaDatos::MenuFilas, this, [this](const QPoint& p) {
-        PrepararMenuListasCNRT();
-        mnuPopUp->popup(p);
-    });
+    CrearBarraLateral();
+    CrearMenuContextual();
     connect(dxDBGrid1, &GrillaDatos::FilaEnfocadaCambio, this, &frmServiciosEnVenta::dxDBGrid1_OnChangeNode);
 
     connect(Gr_MaeCam, &vaSpread::MouseMove, this, [this](int, int, int x, int y) { MostrarTooltipRecorrido(x, y); });
@@ -306,6 +279,8 @@ bool frmServiciosEnVenta::Form_Load()
         NEEDED1::Seguridad->BuscarPermisos(this);
     Cargando = true;
     CargarDisenioVentana();
+    DepurarBarraLateral();
+    ConfigurarMenuContextual();
     FuncionesVarias::ConfigurarFecha(Te_fec_desde);
     FuncionesVarias::ConfigurarFecha(TE_fec_hasta);
     NEEDED1::ConfigurarTexto(TE_Sercod, false, false);
@@ -319,9 +294,6 @@ bool frmServiciosEnVenta::Form_Load()
     cmbEmpresa->SetText(app.Empresa);
     CopiarParadasOrigen();
     cmbLineas->setEditText(QString());
-    mnuConsultarGPS->setVisible(GPSHabilitado);
-    mnuSepGPS->setVisible(GPSHabilitado);
-    mnuCopiarGrillaAlPortapapeles->setVisible(true);
     SalirPresionado = false;
     Cargando = false;
     UbicarFiltrosGeograficos();
@@ -475,6 +447,8 @@ void frmServiciosEnVenta::FormKeyUp(int codigo, int shift)
         close();
         return;
     }
+    if (EjecutarAtajoTeclado(codigo, shift))
+        return;
     if (picFiltrosGeograficos->isHidden())
         return;
     if (codigo == Plataforma::Tecla::Escape)

@@ -6,13 +6,16 @@
 // the commands on the focused service (ComandoTablero).
 //
 // Its parts: the window (this file's .cpp), the search and the grid
-// (_Busqueda), the filters (_Filtros) and the route pane (_Recorrido).
+// (_Busqueda), the filters (_Filtros), the route pane (_Recorrido), the side
+// bar, popup menu and keys (_Comandos) and the command routines, one file per
+// kind of command.
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "BarraLateral.h"
 #include "ServicioSeleccionado.h"
 #include "platform/ControlReporte.h"
 #include "ui/Ventana.h"
@@ -64,7 +67,7 @@ public:
     // ---- controls
     QSplitter* SSSplitter1;
     QFrame* SSFrame2;
-    QToolBox* dxSideBar1;
+    BarraLateral* dxSideBar1;
     GrillaDatos* dxDBGrid1;
     LeyendaGrillaDatos* SSPanel3;
     QFrame* SSPanel2;
@@ -130,6 +133,14 @@ public:
     QPushButton* cmdSalir;
 
     QMenu* mnuPopUp;
+    QMenu* mnuPopSideBar;
+    QAction* mnuPopSideBarGrandes;
+    QAction* mnuPopSideBarChicos;
+    QMenu* mnuListasPasajerosCNRT;
+    QAction* mnuActualizarLista;
+    QAction* mnuRectificarLista;
+    QAction* mnuReenviarLista;
+    QAction* mnuHistorialEnvios;
     QAction* mnuPopHoja;
     QAction* mnuSepGPS;
     QAction* mnuConsultarGPS;
@@ -197,7 +208,100 @@ public:
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
 
-    // ---- frmServiciosEnVenta_ListasCnrt.cpp
+    // ---- side bar, popup menu and keys (frmServiciosEnVenta_Comandos.cpp)
+    // A popup entry (or submenu title) by its name; null for an unknown name.
+    QAction* MenuItem(const QString& nombre) const;
+    void DepurarBarraLateral();
+    void EvaluarPermisoItem(BarraLateral::Item& item);
+    void ConfigurarMenuContextual();
+    void EstablecerIconosGrandes(bool grandes);
+    // The Ctrl keys (shift state exactly Ctrl); true when the key ran a command.
+    bool EjecutarAtajoTeclado(int codigo, int shift);
+    // The command of a side-bar item, by its name.
+    void EjecutarItem(const QString& item);
+    void ConsultarHistoriaServicio();
+    // The main window's report control, as the dialogs take it (ObjetoCrystal).
+    static QVariant ControlReportePrincipal();
+    void dxSideBar1_OnClickItemLink(int grupo, int enlace, const QString& item);
+    void dxSideBar1_OnMouseUp(int boton, int shift, int x, int y);
+    void dxDBGrid1_OnDblClick();
+    void dxDBGrid1_OnMouseDown(const QPoint& posicionGlobal);
+
+    // ---- state changes (frmServiciosEnVenta_Estados.cpp)
+    void CambiarEstadoServicio();
+    void CambiarEstadosMasivo();
+
+    // ---- sales limits, pricing and priority (frmServiciosEnVenta_Ventas.cpp)
+    void ModificarTopeReservas();
+    void AbrirPromocionesActivas();
+    void ConsultarTarifas();
+    void ConsultarPromociones();
+    void AbrirDescuentos();
+    void AsignarTiposTarifa();
+    void AsignarPuntosAdicionales();
+    void AsignarComisionesAgencias();
+    void ModificarFormasPagoDescuentos();
+    void AsignarAgenciasTrafico();
+    void PriorizarServicioVenta();
+
+    // ---- service data and attributes (frmServiciosEnVenta_Atributos.cpp)
+    void ModificarTipoServicio();
+    void ModificarGruposServicios();
+    void ModificarClaseServicio();
+    void ModificarPlantillaReintegros();
+    void ModificarPool();
+    void ModificarLinea();
+    void ModificarCaracteristicas();
+    void ModificarHorasKmsPactados();
+    void HorasKmPactadosPorTramo();
+    void ModificarOrdenSalida();
+    void AsignarTiposViandas();
+    void ConsultarCaracteristicasServicio();
+
+    // frmServiciosEnVenta_Asignaciones.cpp
+    void AsignarUnidades();
+    void AsignarPersonal();
+    void DesasignarUnidad();
+    void AsignacionMultipleUnidades();
+    void PreasignarPersonal();
+    void AdministrarPersonalPreasignado();
+    void ConsultarPosicionGPS();
+    void InformeVencimientoTarjetasTacografo();
+    void InformeUbicacionPersonal();
+    void InformeUbicacionUnidades();
+    void InformeUnidadesServVentaEstados();
+    void DiagramaServicios();
+    void DiagramaPersonal();
+    void DiagramaUnidades();
+    void AsignarReintegros();
+    void ConsultarReintegros();
+    void PlantillasReintegros();
+    void ParametrosReintegros();
+    void AsignarConceptosServicio();
+    void AsignacionRapidaConceptos();
+    void TiposConceptos();
+    void PlantillasConceptos();
+
+    // frmServiciosEnVenta_Operaciones.cpp
+    void CrearServicioAdicional();
+    void DesdoblarServicio();
+    void CrearServicioEventual();
+    void ReubicarPasajeros();
+    void CrearVacioLinea();
+    void CrearVacioIda();
+    void CopiarVacioLinea();
+    void EliminarVacioLinea();
+    void AsignarVuelta();
+    void PreVincularServicio();
+    void OperarPreVinculacion(const QString& operacion);
+    void EditarServicioFueraLinea(bool nuevo);
+    void ConsultarServicioFueraLinea();
+    void EliminarServicioFueraLinea();
+    void PasajerosServicioFueraLinea();
+    void CopiarServicioFueraLinea();
+    void AbrirViajesEspeciales();
+
+    // frmServiciosEnVenta_ListasCnrt.cpp
     // The regulator's passenger lists: the alert frame and its blink, the
     // popup's submenu and its actions, the export, management and print commands.
     // True when a row of the last search carries a list state.
@@ -208,15 +312,9 @@ public:
     QLabel* lblRechazada;
     QLabel* lblActualizacion;
     QTimer* tmrAlertaListas;
-    QMenu* mnuListasPasajerosCNRT;
-    QAction* mnuActualizarLista;
-    QAction* mnuRectificarLista;
-    QAction* mnuReenviarLista;
-    QAction* mnuHistorialEnvios;
     // The list state of a row: the first character of the trimmed text; empty without a list.
     static QString EstadoListaCNRT(const QString& texto);
     void CrearAlertasCNRT();
-    void CrearMenuListasCNRT();
     bool ActualizarAlertasListasCNRT();
     void tmrAlertaListas_Timer();
     void PrepararMenuListasCNRT();
@@ -228,7 +326,7 @@ public:
     void GestionarListasCNRT();
     void ImprimirListaCNRT();
 
-    // ---- frmServiciosEnVenta_Informes.cpp
+    // frmServiciosEnVenta_Informes.cpp
     // The board's reports, the route sheet and driver report, and the report,
     // comment and service-tool commands.
     void ImprimirReporteServicios(bool vertical);
@@ -255,6 +353,10 @@ public:
     void ExportarListaPasajerosPBA();
     void RegistrarEventosViajesEspeciales();
 
+    // frmServiciosEnVenta_Exportar.cpp
+    void mnuCopiarGrillaAlPortapapeles_Click();
+    void ExportarGrillaExcel();
+
 protected:
     bool Form_Load() override;
     void showEvent(QShowEvent* evento) override;
@@ -266,6 +368,8 @@ private:
     void CrearFiltros();
     void CrearFiltrosGeograficos();
     void CrearRecorrido();
+    void CrearBarraLateral();
+    void CrearMenuContextual();
     void ConectarFiltros();
     void PrepararGrillaServicios();
     void AjustarVentana();

@@ -44,23 +44,6 @@ QString Formula(const QString& nombre, const QString& valor) { return nombre + F
 
 QVariant Control(Plataforma::ControlReporte* control) { return QVariant::fromValue<QObject*>(control); }
 
-// The dialog of another subsystem as the board's: made through the registry
-// under the board, prepared, its Design called where its callers call it,
-// shown modally; the answer says whether the board searches again.
-bool Abrir(frmServiciosEnVenta* tablero, const char* clase, bool design, const std::function<void(Ventana&)>& preparar,
-           const std::function<bool(Ventana&)>& despues = {})
-{
-    std::unique_ptr<Ventana> dialogo = RegistroVentanas::Crear(clase, tablero);
-    if (!dialogo)
-        return false;
-    preparar(*dialogo);
-    if (!design || dialogo->Design())
-        Plataforma::MostrarModal(dialogo.get());
-    const bool buscar = despues ? despues(*dialogo) : false;
-    dialogo->Descargar();
-    return buscar;
-}
-
 // A refusal by the focused row's column compared exactly as the grid holds it.
 std::function<bool(const ServicioSeleccionado&)> Columna(const frmServiciosEnVenta* tablero, const char* campo,
                                                          const QString& valor,
@@ -233,10 +216,10 @@ void frmServiciosEnVenta::ImprimirInformeRG551()
 void frmServiciosEnVenta::InformeLibres()
 {
     ComandoTablero(this).Derecho(QStringLiteral("cmdInformes")).EmpresaValida().AceptaFilaDeGrupo().Ejecutar([this](const ServicioSeleccionado&) {
-        return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmServiciosDemanda", false, [this](Ventana& v) {
+        return ComandoTablero::AbrirDialogo(this, "frmServiciosDemanda", [this](Ventana& v) {
             v.Fijar("Empresa", cmbEmpresa->currentText())
                 .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-        });
+        }, {}, false);
     });
 }
 
@@ -283,21 +266,21 @@ void frmServiciosEnVenta::InformeOcupacionParadas()
                   QStringLiteral("No se puede consultar ocupación de Paradas sobre un servicio fuera de línea"))
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE")), I::kEliminados)
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmServiciosParadasOcupacion", false, [this](Ventana& v) {
+            return ComandoTablero::AbrirDialogo(this, "frmServiciosParadasOcupacion", [this](Ventana& v) {
                 v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                     .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
                     .Fijar("Fecha", ValorColumnaFila(QStringLiteral("HD_FechaServicio")));
-            });
+            }, {}, false);
         });
 }
 
 void frmServiciosEnVenta::InformeAuditoriaCambios()
 {
     ComandoTablero(this).Derecho(QStringLiteral("cmdInformes")).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
-        return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmServiciosInformesControl", false, [this](Ventana& v) {
+        return ComandoTablero::AbrirDialogo(this, "frmServiciosInformesControl", [this](Ventana& v) {
             v.Fijar("Empresa", cmbEmpresa->currentText())
                 .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-        });
+        }, {}, false);
     });
 }
 
@@ -318,7 +301,7 @@ void frmServiciosEnVenta::ListaPasajerosInternacionales()
             },
             QStringLiteral("El servicio seleccionado no es internacional"))
         .Ejecutar([this, &salida](const ServicioSeleccionado&) {
-            return I::Abrir(this, "frmServiciosPasajerosInt", false, [this, &salida](Ventana& v) {
+            return ComandoTablero::AbrirDialogo(this, "frmServiciosPasajerosInt", [this, &salida](Ventana& v) {
                 v.Fijar("AplicacionExistente", 1)
                     .Fijar("PermisoPasajerosInt", Derechos->Tiene(QStringLiteral("cmdPasajerosInternacionales")))
                     .Fijar("PermisoAgregarPasajeroInt", Derechos->Tiene(QStringLiteral("cmdPermisoAgregarPasajerosInt")))
@@ -326,7 +309,7 @@ void frmServiciosEnVenta::ListaPasajerosInternacionales()
                     .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                     .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
                     .Fijar("Fecha", salida.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
-            });
+            }, {}, false);
         });
 }
 
@@ -361,8 +344,7 @@ void frmServiciosEnVenta::ComentariosHojaRuta()
 void frmServiciosEnVenta::ComentariosBoletosEmbarque()
 {
     ComandoTablero(this).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
-        return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmParadasBoletosComentarios", true,
-                                                          [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); });
+        return ComandoTablero::AbrirDialogo(this, "frmParadasBoletosComentarios", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); }, {}, true);
     });
 }
 
@@ -374,19 +356,18 @@ void frmServiciosEnVenta::ComentariosBoletosDesembarque()
         .Rechazar([this](const ServicioSeleccionado&) { return TE_fec_hasta->text().isEmpty() || Te_fec_desde->text().isEmpty(); },
                   QStringLiteral("Debe seleccionar un periodo entre Fechas"))
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmServiciosComBoletos", true, [this](Ventana& v) {
+            return ComandoTablero::AbrirDialogo(this, "frmServiciosComBoletos", [this](Ventana& v) {
                 v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada)
                     .Fijar("FechaDesde", Te_fec_desde->text())
                     .Fijar("FechaHasta", TE_fec_hasta->text());
-            });
+            }, {}, true);
         });
 }
 
 void frmServiciosEnVenta::ComentariosBoletosTodos()
 {
     ComandoTablero(this).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
-        return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmBoletoComentario", true,
-                                                          [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); });
+        return ComandoTablero::AbrirDialogo(this, "frmBoletoComentario", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); }, {}, true);
     });
 }
 
@@ -397,17 +378,16 @@ void frmServiciosEnVenta::ComentariosParadasTransportista()
         .EmpresaValida()
         .SinFila()
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmParadasTranspComentBoletos", false,
-                                                              [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()); });
+            return ComandoTablero::AbrirDialogo(this, "frmParadasTranspComentBoletos", [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()); }, {}, false);
         });
 }
 
 void frmServiciosEnVenta::CondicionesLegales()
 {
-    frmServiciosEnVenta_InformesInterno::Abrir(this, "frmBoletosRutinasCondicionesLegales", false, [this](Ventana& v) {
+    ComandoTablero::AbrirDialogo(this, "frmBoletosRutinasCondicionesLegales", [this](Ventana& v) {
         v.Fijar("Empresa", cmbEmpresa->currentText())
             .Fijar("TipoDeOperacion", Derechos->Tiene(QStringLiteral("cmdModificarTiposTarifa")) ? QStringLiteral("M") : QStringLiteral("C"));
-    });
+    }, {}, false);
 }
 
 void frmServiciosEnVenta::InhabilitarParadas()
@@ -419,9 +399,9 @@ void frmServiciosEnVenta::InhabilitarParadas()
         .RechazarFueraDeLinea(QStringLiteral("No se pueden inhabilitar paradas de un servicio fuera de línea"))
         .RechazarEliminado()
         .Ejecutar([this](const ServicioSeleccionado& s) {
-            I::Abrir(this, "frmServiciosInhabilitarPNuevo", false, [&s](Ventana& v) {
+            ComandoTablero::AbrirDialogo(this, "frmServiciosInhabilitarPNuevo", [&s](Ventana& v) {
                 v.Fijar("Empresa", s.Empresa).Fijar("Servicio", s.Codigo).Fijar("Fecha", s.FechaHoraGrilla());
-            });
+            }, {}, false);
             if (Exito)
                 repaint();
             return Exito;
@@ -435,12 +415,12 @@ void frmServiciosEnVenta::NotificarPlataforma()
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE"), I::Recortado), I::kEliminados)
         .Ejecutar([this](const ServicioSeleccionado&) {
             const QString salida = ValorColumnaFila(QStringLiteral("HD_FechaServicio"));
-            I::Abrir(this, "frmServiciosPlataformaNotificacion", false, [this, &salida](Ventana& v) {
+            ComandoTablero::AbrirDialogo(this, "frmServiciosPlataformaNotificacion", [this, &salida](Ventana& v) {
                 v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                     .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
                     .Fijar("Fecha", salida)
                     .Fijar("FechaDMA", I::FechaGrilla(salida).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-            });
+            }, {}, false);
             return true;
         });
 }
@@ -465,23 +445,23 @@ void frmServiciosEnVenta::ProcesarEmbarcados()
                 FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")));
                 return false;
             }
-            return I::Abrir(this, "frmBoletosEmbarcados", false, [this](Ventana& v) {
+            return ComandoTablero::AbrirDialogo(this, "frmBoletosEmbarcados", [this](Ventana& v) {
                 v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                     .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
                     .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
                                         .toString(QStringLiteral("MM/dd/yyyy HH:mm")))
                     .Fijar("Programa", 1)
                     .Fijar("oCrystalReport", I::Control(ReportePrincipal::Control()));
-            });
+            }, {}, false);
         });
 }
 
 void frmServiciosEnVenta::ParametrosEmbarcados()
 {
     ComandoTablero(this).Ejecutar([this](const ServicioSeleccionado&) {
-        return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmBoletosEmbarcadosParametros", false, [this](Ventana& v) {
+        return ComandoTablero::AbrirDialogo(this, "frmBoletosEmbarcadosParametros", [this](Ventana& v) {
             v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")));
-        });
+        }, {}, false);
     });
 }
 
@@ -504,22 +484,22 @@ void frmServiciosEnVenta::InformeEmbarcados()
             if (!ConfirmarRangoFechas())
                 return false;
             const QString codigo = FuncionesVarias::ComboObtenerCodigo(cmbEmpresa);
-            return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmServiciosInformesEmbarcados", false, [&](Ventana& v) {
+            return ComandoTablero::AbrirDialogo(this, "frmServiciosInformesEmbarcados", [&](Ventana& v) {
                 v.Fijar("Empresa", codigo)
                     .Fijar("DescEmpresa", FuncionesVarias::ComboObtenerDescripcion(cmbEmpresa, codigo))
                     .Fijar("FechaDesde", Te_fec_desde->text() + u' ' + txtHoraDesde->text())
                     .Fijar("FechaHaste", TE_fec_hasta->text() + u' ' + txtHoraHasta->text())
                     .Fijar("oCrystalReport", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-            });
+            }, {}, false);
         });
 }
 
 void frmServiciosEnVenta::ExportarListaPasajerosPBA()
 {
     ComandoTablero(this).EmpresaNoVacia().Ejecutar([this](const ServicioSeleccionado&) {
-        return frmServiciosEnVenta_InformesInterno::Abrir(this, "frmListasPasajerosPBA_Exportar", true, [this](Ventana& v) {
+        return ComandoTablero::AbrirDialogo(this, "frmListasPasajerosPBA_Exportar", [this](Ventana& v) {
             v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", ConexionBusqueda);
-        });
+        }, {}, true);
     });
 }
 
@@ -532,9 +512,9 @@ void frmServiciosEnVenta::RegistrarEventosViajesEspeciales()
         texto = app.Empresa + u' ' + app.EmpresaNombre();
         codigo = app.Empresa;
     }
-    frmServiciosEnVenta_InformesInterno::Abrir(this, "frmViajesEspecialesContratoServiciosEventos", false, [&](Ventana& v) {
+    ComandoTablero::AbrirDialogo(this, "frmViajesEspecialesContratoServiciosEventos", [&](Ventana& v) {
         v.Fijar("EmpresaCodigo", codigo)
             .Fijar("EmpresaNombre", texto)
             .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-    });
+    }, {}, false);
 }

@@ -100,31 +100,6 @@ void frmServiciosEnVenta::CrearAlertasCNRT()
     connect(tmrAlertaListas, &QTimer::timeout, this, &frmServiciosEnVenta::tmrAlertaListas_Timer);
 }
 
-void frmServiciosEnVenta::CrearMenuListasCNRT()
-{
-    // The entries the rights leave alone carry the help-context id 666.
-    mnuListasPasajerosCNRT = new QMenu(QStringLiteral("Listas de Pasajeros CNRT"), this);
-    mnuListasPasajerosCNRT->setObjectName(QStringLiteral("mnuListasPasajerosCNRT"));
-    mnuListasPasajerosCNRT->menuAction()->setObjectName(QStringLiteral("mnuListasPasajerosCNRT"));
-    mnuListasPasajerosCNRT->menuAction()->setProperty("HelpContextID", 666);
-    const auto entrada = [this](const char* nombre, const QString& texto) {
-        auto* a = mnuListasPasajerosCNRT->addAction(texto);
-        a->setObjectName(QLatin1String(nombre));
-        a->setProperty("HelpContextID", 666);
-        return a;
-    };
-    mnuActualizarLista = entrada("mnuActualizarLista", QStringLiteral("Actualizar Lista"));
-    mnuRectificarLista = entrada("mnuRectificarLista", QStringLiteral("Rectificar Lista"));
-    mnuReenviarLista = entrada("mnuReenviarLista", QStringLiteral("Reenviar Lista"));
-    mnuListasPasajerosCNRT->addSeparator();
-    mnuHistorialEnvios = entrada("mnuHistorialEnvios", QStringLiteral("Historial Envíos"));
-    mnuListasPasajerosCNRT->menuAction()->setEnabled(false);
-    connect(mnuActualizarLista, &QAction::triggered, this, &frmServiciosEnVenta::mnuActualizarLista_Click);
-    connect(mnuRectificarLista, &QAction::triggered, this, &frmServiciosEnVenta::mnuRectificarLista_Click);
-    connect(mnuReenviarLista, &QAction::triggered, this, &frmServiciosEnVenta::mnuReenviarLista_Click);
-    connect(mnuHistorialEnvios, &QAction::triggered, this, &frmServiciosEnVenta::mnuHistorialEnvios_Click);
-}
-
 // ---- the alert frame
 
 bool frmServiciosEnVenta::ActualizarAlertasListasCNRT()
@@ -245,21 +220,21 @@ void frmServiciosEnVenta::mnuHistorialEnvios_Click()
             }
         }
     }
-    std::unique_ptr<Ventana> estados = RegistroVentanas::Crear("frmListasEstadosCNRT", this);
-    if (!estados)
-        return;
-    estados->Fijar("Servicio", codigo)
-        .Fijar("Empresa", empresa)
-        .Fijar("Categoria", categoria)
-        .Fijar("Clase", clase)
-        .Fijar("Origen", origen)
-        .Fijar("Destino", destino)
-        .Fijar("FechaInicio", inicio)
-        .Fijar("FechaFin", fin)
-        .Fijar("ListaNro", listaNro)
-        .Fijar("ServicioID", id);
-    Plataforma::MostrarModal(estados.get());
-    estados->Descargar();
+    ComandoTablero::AbrirDialogo(
+        this, "frmListasEstadosCNRT",
+        [&](Ventana& v) {
+            v.Fijar("Servicio", codigo)
+                .Fijar("Empresa", empresa)
+                .Fijar("Categoria", categoria)
+                .Fijar("Clase", clase)
+                .Fijar("Origen", origen)
+                .Fijar("Destino", destino)
+                .Fijar("FechaInicio", inicio)
+                .Fijar("FechaFin", fin)
+                .Fijar("ListaNro", listaNro)
+                .Fijar("ServicioID", id);
+        },
+        {}, false);
 }
 
 // ---- the side-bar commands
@@ -271,22 +246,15 @@ void frmServiciosEnVenta::ExportarListasPasajerosCNRT()
     const QString clave = GrabarBusqueda();
     if (clave.trimmed().isEmpty())
         return;
-    std::unique_ptr<Ventana> exportar = RegistroVentanas::Crear("frmListadoPasajerosCNRT", this);
-    if (!exportar)
-        return;
-    exportar->Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", clave.trimmed().toInt());
-    Plataforma::MostrarModal(exportar.get());
-    exportar->Descargar();
+    ComandoTablero::AbrirDialogo(
+        this, "frmListadoPasajerosCNRT",
+        [&](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", clave.trimmed().toInt()); }, {}, false);
 }
 
 void frmServiciosEnVenta::GestionarListasCNRT()
 {
-    std::unique_ptr<Ventana> gestion = RegistroVentanas::Crear("frmListasCNRT", this);
-    if (!gestion)
-        return;
-    gestion->Fijar("Empresa", cmbEmpresa->currentText());
-    Plataforma::MostrarModal(gestion.get());
-    gestion->Descargar();
+    ComandoTablero::AbrirDialogo(
+        this, "frmListasCNRT", [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()); }, {}, false);
 }
 
 void frmServiciosEnVenta::ImprimirListaCNRT()
