@@ -1,5 +1,5 @@
 -- The regulator lists of the coming days in every state the board tells
--- apart, with their PDFs (some without one) and their state history; the
+-- apart, with their PDFs from today on (some without one) and their state history; the
 -- platform notices of the services that have left; and the driver-report
 -- parameter, on for ZOL and off for RPA.
 
@@ -10,7 +10,7 @@ INSERT INTO ParametrosGeneralesTrafico (Empresa, Categoria, Parametro, Descripci
 -- The services that carry a list get a state of their own, so the alerts
 -- count a few of each and the submenu offers every combination.
 UPDATE Servicios
-   SET CNRTListaEstado = substr('AAEEPFNTDZASRH', 1 + (ServicioId * 7) % 14, 1)
+   SET CNRTListaEstado = substr('AAEEPFNTDZASRH', 1 + (ServicioId * 3) % 14, 1)
  WHERE CNRTListaEstado <> '';
 
 INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF)
@@ -21,7 +21,7 @@ SELECT 400000 + s.ServicioId, s.ServicioId, datetime(s.Fecha, '-3 hours'),
                'DD/MM/YYYY HH:NN', strftime('%d/%m/%Y %H:%M', s.Fecha)), 'PPP', printf('%03d', s.Vendidos % 1000))
            AS BLOB) END
   FROM Servicios s
- WHERE s.CNRTListaEstado <> '';
+ WHERE s.CNRTListaEstado <> '' AND s.Fecha >= datetime(getdate(), 'start of day');
 
 INSERT INTO CNRT_ListasEstados (ServicioId, ListaNro, Estado, Fecha, Usuario, Observacion)
 SELECT s.ServicioId, 400000 + s.ServicioId, 'N', datetime(s.Fecha, '-6 hours'), 'PROCESO', 'Lista generada'

@@ -60,11 +60,11 @@ SELECT t.Conexion, s.ServicioId, s.Fecha AS FechaOrden,
        coalesce(strftime('%d/%m/%Y %H:%M', s.Llegada), '') AS Llegada,
        coalesce(s.Calidad, '') AS Calidad, s.Estado AS Estado,
        coalesce(a.Total, 0) AS Total, max(coalesce(a.Total, 0) - s.Vendidos, 0) AS Libres,
-       coalesce(printf('%d', s.Interno), '') AS Interno,
+       CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END AS Interno,
        coalesce(c1.Apellido || ', ' || c1.Nombres, '') AS Chofer1,
        coalesce(c2.Apellido || ', ' || c2.Nombres, '') AS Chofer2,
        coalesce(s.Linea, '') AS Linea, s.OrdenSalida AS Plataforma,
-       s.NroOrdenSalida AS NroOrdenSalida, coalesce(printf('%d', s.NroOrdenSalida), '') AS NroOrden
+       s.NroOrdenSalida AS NroOrdenSalida, CASE WHEN s.NroOrdenSalida IS NULL THEN '' ELSE printf('%d', s.NroOrdenSalida) END AS NroOrden
   FROM ServiciosGrillaTmp t
   JOIN Servicios s ON s.ServicioId = t.ServicioId
   LEFT JOIN Empresas e ON e.Empresa = s.Empresa

@@ -12,7 +12,7 @@ INSERT INTO InformeConductores551Tmp
 SELECT @Conexion, c.Orden, s.Empresa, coalesce(e.Nombre, ''), s.Servicio, strftime('%d/%m/%Y %H:%M', s.Fecha),
        coalesce(strftime('%d/%m/%Y %H:%M', s.Llegada), ''),
        coalesce(po.Descripcion, s.FueraLineaOrigen), coalesce(pd.Descripcion, s.FueraLineaDestino),
-       coalesce(printf('%d', s.Interno), ''), coalesce(u.Chasis, ''), c.Funcion, p.Legajo,
+       CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END, coalesce(u.Chasis, ''), c.Funcion, p.Legajo,
        p.Apellido || ', ' || p.Nombres, coalesce(p.Documento, '')
   FROM Servicios s
   JOIN (SELECT 1 AS Orden, 'Conductor 1' AS Funcion UNION ALL SELECT 2, 'Conductor 2') c
