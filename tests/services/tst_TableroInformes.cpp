@@ -26,7 +26,8 @@ namespace {
 struct ReporteDePrueba {
     FuenteReporteAplicacion fuente;
     ControlReporte control;
-    explicit ReporteDePrueba(ClsAplicacion& app) : fuente(app)
+    explicit ReporteDePrueba(ClsAplicacion& app)
+        : fuente(app)
     {
         control.SetFuenteDatos(&fuente);
         ReportePrincipal::Fijar(&control);
@@ -123,15 +124,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("interruptor");
         QTest::addColumn<QString>("archivo");
         QTest::addColumn<QString>("titulo");
-        QTest::addColumn<QString>("columna");  // a heading only that layout prints
-        QTest::newRow("vertical, todos") << true << false << "chkTodos" << "Servicios_En_VentaV.Rpt" << "Todos los Servicios"
+        QTest::addColumn<QString>("columna"); // a heading only that layout prints
+        QTest::newRow("vertical, todos") << true << false << "chkTodos"
+                                         << "Servicios_En_VentaV.Rpt"
+                                         << "Todos los Servicios"
                                          << "Conductor";
-        QTest::newRow("horizontal, activos") << false << false << "chkActivos" << "Servicios_En_VentaH.Rpt"
-                                             << "Todos los Servicios Activos" << "Conductor 2";
-        QTest::newRow("vertical con orden de salida, inactivos")
-            << true << true << "chkInactivos" << "Servicios_En_VentaOrdenSalidaV.Rpt" << "Todos los Servicios Inactivos" << "Orden";
-        QTest::newRow("horizontal con orden de salida") << false << true << "chkTodos" << "Servicios_En_VentaOrdenSalidaV.Rpt"
-                                                        << "Todos los Servicios" << "Salidas del";
+        QTest::newRow("horizontal, activos") << false << false << "chkActivos"
+                                             << "Servicios_En_VentaH.Rpt"
+                                             << "Todos los Servicios Activos"
+                                             << "Conductor 2";
+        QTest::newRow("vertical con orden de salida, inactivos") << true << true << "chkInactivos"
+                                                                 << "Servicios_En_VentaOrdenSalidaV.Rpt"
+                                                                 << "Todos los Servicios Inactivos"
+                                                                 << "Orden";
+        QTest::newRow("horizontal con orden de salida") << false << true << "chkTodos"
+                                                        << "Servicios_En_VentaOrdenSalidaV.Rpt"
+                                                        << "Todos los Servicios"
+                                                        << "Salidas del";
     }
     void elListadoLlevaLaClaveYLosFiltros()
     {
@@ -171,9 +180,9 @@ private Q_SLOTS:
                                           "fEmpresa = '" + t->cmbEmpresa->currentText() + "'"}));
         QVERIFY(Limpio(r.control));
         const QString codigo = t->dxDBGrid1->Valor(0, "Codigo").value_or(QString());
-        VerificarTextos(v.texto, {titulo, "Empresa: " + t->cmbEmpresa->currentText(),
-                                  "Salidas del " + dia + " al " + dia, "Prov. Origen: Prov. O'Higgins", "Usuario: SUPERV",
-                                  codigo, columna, "Total de servicios"});
+        VerificarTextos(v.texto,
+                        {titulo, "Empresa: " + t->cmbEmpresa->currentText(), "Salidas del " + dia + " al " + dia,
+                         "Prov. Origen: Prov. O'Higgins", "Usuario: SUPERV", codigo, columna, "Total de servicios"});
     }
 
     void unListadoSinDefinicionMuestraElErrorInesperado()
@@ -230,19 +239,21 @@ private Q_SLOTS:
         QCOMPARE(v.parametro0, t->ConexionBusqueda);
         QVERIFY(v.maximizada);
         const QString dia = ayer.toString("dd/MM/yyyy");
-        QCOMPARE(v.formulas, QStringList({"fAgencia = " + Llamada::Comillas(oficina), "fFechaDesde = '" + dia + " 00:00'",
-                                          "fFechaHasta = '" + dia + " 23:59'", "fUsuario = 'SUPERV'",
-                                          "fEmpresa = " + Llamada::Comillas(empresa), "fServicio = '(Todos)'"}));
+        QCOMPARE(v.formulas,
+                 QStringList({"fAgencia = " + Llamada::Comillas(oficina), "fFechaDesde = '" + dia + " 00:00'",
+                              "fFechaHasta = '" + dia + " 23:59'", "fUsuario = 'SUPERV'",
+                              "fEmpresa = " + Llamada::Comillas(empresa), "fServicio = '(Todos)'"}));
         QVERIFY(r.control.ReportFileName.isEmpty());
         QVERIFY(Limpio(r.control));
         QCOMPARE(r.control.Destination, int(ControlReporte::crptToWindow));
-        const QString notificado =
-            s.Valor("SELECT s.Servicio FROM ServiciosNotificacionesPlataforma n JOIN Servicios s ON s.ServicioId = n.ServicioId "
-                    "WHERE s.Empresa = 'ZOL' AND date(s.Fecha) = '" + ayer.toString(Qt::ISODate) + "' ORDER BY s.Fecha LIMIT 1");
+        const QString notificado = s.Valor("SELECT s.Servicio FROM ServiciosNotificacionesPlataforma n JOIN Servicios "
+                                           "s ON s.ServicioId = n.ServicioId "
+                                           "WHERE s.Empresa = 'ZOL' AND date(s.Fecha) = '" +
+                                           ayer.toString(Qt::ISODate) + "' ORDER BY s.Fecha LIMIT 1");
         QVERIFY(!notificado.isEmpty());
-        VerificarTextos(v.texto, {"Reporte de Plataformas Notificadas", "Empresa: " + empresa, "Oficina de tráfico: " + oficina,
-                                  "Desde " + dia + " 00:00 hasta " + dia + " 23:59", "Servicio: (Todos)", "Ingreso", "Egreso",
-                                  notificado, "Total de avisos"});
+        VerificarTextos(v.texto, {"Reporte de Plataformas Notificadas", "Empresa: " + empresa,
+                                  "Oficina de tráfico: " + oficina, "Desde " + dia + " 00:00 hasta " + dia + " 23:59",
+                                  "Servicio: (Todos)", "Ingreso", "Egreso", notificado, "Total de avisos"});
     }
 
     void elInformeRG551ListaLosConductores()
@@ -279,7 +290,8 @@ private Q_SLOTS:
         QVERIFY(Enfocar(*t, "HD_Est", [](const QString& v) { return v == u"FL"; }));
         Pruebas::LimpiarGanchos();
         t->ImprimirInformeRG551();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"No se puede mostrar la hoja de ruta de un servicio fuera de línea"}));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList({"No se puede mostrar la hoja de ruta de un servicio fuera de línea"}));
     }
 
     void laHojaDeRutaOfreceElInformeSegunElParametro_data()
@@ -303,7 +315,8 @@ private Q_SLOTS:
         QFETCH(bool, informe);
         SesionTablero s;
         ReporteDePrueba r(s.app);
-        Pruebas::EscribirArchivo(s.programa.filePath("Reportes.Zolm"), "ZOL, 1, Hoja de Ruta, 0, 5, T, 0\r\nRPA, 1, Hoja de Ruta, 0, 5, T, 0\r\n");
+        Pruebas::EscribirArchivo(s.programa.filePath("Reportes.Zolm"),
+                                 "ZOL, 1, Hoja de Ruta, 0, 5, T, 0\r\nRPA, 1, Hoja de Ruta, 0, 5, T, 0\r\n");
         auto t = s.Tablero();
         if (!derecho)
             t->Derechos->Fijar("cmdImprimirInformeRG551", false);
@@ -336,38 +349,45 @@ private Q_SLOTS:
         QTest::addColumn<PasoTablero>("comando");
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QStringList>("propiedades");
-        const auto paso = [](void (frmServiciosEnVenta::*m)()) { return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); }); };
+        const auto paso = [](void (frmServiciosEnVenta::*m)()) {
+            return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); });
+        };
         QTest::newRow("libres") << paso(&frmServiciosEnVenta::InformeLibres) << "frmServiciosDemanda"
                                 << QStringList{"Empresa", "ObjetoCrystal"};
         QTest::newRow("stock") << paso(&frmServiciosEnVenta::InformeStock) << "frmStock"
-                               << QStringList{"apl", "ObjetoCrystal", "Empresa", "Dia", "Hora", "Servicio", "Agencia", "Origen",
-                                              "OrigenNombre", "Destino", "DestinoNombre", "Calidad", "Fecha", "Opcion"};
-        QTest::newRow("ocupacion") << paso(&frmServiciosEnVenta::InformeOcupacionParadas) << "frmServiciosParadasOcupacion"
-                                   << QStringList{"Empresa", "Servicio", "Fecha"};
-        QTest::newRow("auditoria") << paso(&frmServiciosEnVenta::InformeAuditoriaCambios) << "frmServiciosInformesControl"
-                                   << QStringList{"Empresa", "ObjetoCrystal"};
+                               << QStringList{"apl",           "ObjetoCrystal", "Empresa", "Dia",          "Hora",
+                                              "Servicio",      "Agencia",       "Origen",  "OrigenNombre", "Destino",
+                                              "DestinoNombre", "Calidad",       "Fecha",   "Opcion"};
+        QTest::newRow("ocupacion") << paso(&frmServiciosEnVenta::InformeOcupacionParadas)
+                                   << "frmServiciosParadasOcupacion" << QStringList{"Empresa", "Servicio", "Fecha"};
+        QTest::newRow("auditoria") << paso(&frmServiciosEnVenta::InformeAuditoriaCambios)
+                                   << "frmServiciosInformesControl" << QStringList{"Empresa", "ObjetoCrystal"};
         QTest::newRow("hoja de ruta") << paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "frmServiciosComentarios"
-                                      << QStringList{"apl", "Empresa", "Servicio", "Agencia", "AgenciaDescripcion", "Fecha"};
-        QTest::newRow("embarque") << paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque) << "frmParadasBoletosComentarios"
-                                  << QStringList{"Empresa"};
-        QTest::newRow("desembarque") << paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque) << "frmServiciosComBoletos"
-                                     << QStringList{"Empresa", "FechaDesde", "FechaHasta"};
-        QTest::newRow("todos los boletos") << paso(&frmServiciosEnVenta::ComentariosBoletosTodos) << "frmBoletoComentario"
-                                           << QStringList{"Empresa"};
+                                      << QStringList{"apl",  "Empresa", "Servicio", "Agencia", "AgenciaDescripcion",
+                                                     "Fecha"};
+        QTest::newRow("embarque") << paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque)
+                                  << "frmParadasBoletosComentarios" << QStringList{"Empresa"};
+        QTest::newRow("desembarque") << paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque)
+                                     << "frmServiciosComBoletos" << QStringList{"Empresa", "FechaDesde", "FechaHasta"};
+        QTest::newRow("todos los boletos")
+            << paso(&frmServiciosEnVenta::ComentariosBoletosTodos) << "frmBoletoComentario" << QStringList{"Empresa"};
         QTest::newRow("paradas por transportista") << paso(&frmServiciosEnVenta::ComentariosParadasTransportista)
                                                    << "frmParadasTranspComentBoletos" << QStringList{"Empresa"};
-        QTest::newRow("condiciones") << paso(&frmServiciosEnVenta::CondicionesLegales) << "frmBoletosRutinasCondicionesLegales"
+        QTest::newRow("condiciones") << paso(&frmServiciosEnVenta::CondicionesLegales)
+                                     << "frmBoletosRutinasCondicionesLegales"
                                      << QStringList{"Empresa", "TipoDeOperacion"};
-        QTest::newRow("inhabilitar") << paso(&frmServiciosEnVenta::InhabilitarParadas) << "frmServiciosInhabilitarPNuevo"
-                                     << QStringList{"Empresa", "Servicio", "Fecha"};
-        QTest::newRow("plataforma") << paso(&frmServiciosEnVenta::NotificarPlataforma) << "frmServiciosPlataformaNotificacion"
+        QTest::newRow("inhabilitar") << paso(&frmServiciosEnVenta::InhabilitarParadas)
+                                     << "frmServiciosInhabilitarPNuevo" << QStringList{"Empresa", "Servicio", "Fecha"};
+        QTest::newRow("plataforma") << paso(&frmServiciosEnVenta::NotificarPlataforma)
+                                    << "frmServiciosPlataformaNotificacion"
                                     << QStringList{"Empresa", "Servicio", "Fecha", "FechaDMA"};
         QTest::newRow("parametros embarcados") << paso(&frmServiciosEnVenta::ParametrosEmbarcados)
                                                << "frmBoletosEmbarcadosParametros" << QStringList{"Empresa"};
-        QTest::newRow("informe embarcados") << paso(&frmServiciosEnVenta::InformeEmbarcados) << "frmServiciosInformesEmbarcados"
-                                            << QStringList{"Empresa", "DescEmpresa", "FechaDesde", "FechaHaste", "oCrystalReport"};
-        QTest::newRow("lista PBA") << paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA) << "frmListasPasajerosPBA_Exportar"
-                                   << QStringList{"Empresa", "Conexion"};
+        QTest::newRow("informe embarcados")
+            << paso(&frmServiciosEnVenta::InformeEmbarcados) << "frmServiciosInformesEmbarcados"
+            << QStringList{"Empresa", "DescEmpresa", "FechaDesde", "FechaHaste", "oCrystalReport"};
+        QTest::newRow("lista PBA") << paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA)
+                                   << "frmListasPasajerosPBA_Exportar" << QStringList{"Empresa", "Conexion"};
         QTest::newRow("eventos") << paso(&frmServiciosEnVenta::RegistrarEventosViajesEspeciales)
                                  << "frmViajesEspecialesContratoServiciosEventos"
                                  << QStringList{"EmpresaCodigo", "EmpresaNombre", "ObjetoCrystal"};
@@ -400,7 +420,8 @@ private Q_SLOTS:
         ReporteDePrueba r(s.app);
         auto t = s.Tablero();
         const QDate dia(RelojSistema::Hoy().year(), 4, 3);
-        s.Sql("UPDATE Servicios SET Fecha = '" + QString::number(dia.year()) + "-04-03 07:05:00' WHERE ServicioId = "
+        s.Sql("UPDATE Servicios SET Fecha = '" + QString::number(dia.year()) +
+              "-04-03 07:05:00' WHERE ServicioId = "
               "(SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC')");
         BuscarDia(*t, dia);
         t->NotificarPlataforma();
@@ -415,18 +436,23 @@ private Q_SLOTS:
     void lasGuardasRechazanConSusTextos_data()
     {
         QTest::addColumn<PasoTablero>("comando");
-        QTest::addColumn<QString>("preparar");  // "sin empresa", "FL", "VL", "SE", "sin fechas", "rango", "cerrado", "futuro", "nacional"
+        QTest::addColumn<QString>(
+            "preparar"); // "sin empresa", "FL", "VL", "SE", "sin fechas", "rango", "cerrado", "futuro", "nacional"
         QTest::addColumn<QString>("texto");
-        const auto paso = [](void (frmServiciosEnVenta::*m)()) { return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); }); };
+        const auto paso = [](void (frmServiciosEnVenta::*m)()) {
+            return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); });
+        };
         const QString empresa = "Debe seleccionar una empresa para acceder a esta opción";
         QTest::newRow("libres sin empresa") << paso(&frmServiciosEnVenta::InformeLibres) << "sin empresa" << empresa;
-        QTest::newRow("auditoria sin empresa") << paso(&frmServiciosEnVenta::InformeAuditoriaCambios) << "sin empresa" << empresa;
-        QTest::newRow("embarque, empresa fuera de la lista") << paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque) << "otra empresa"
-                                                             << empresa;
+        QTest::newRow("auditoria sin empresa")
+            << paso(&frmServiciosEnVenta::InformeAuditoriaCambios) << "sin empresa" << empresa;
+        QTest::newRow("embarque, empresa fuera de la lista")
+            << paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque) << "otra empresa" << empresa;
         QTest::newRow("PBA sin empresa") << paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA) << "sin empresa"
                                          << "Se debe seleccionar una empresa";
-        QTest::newRow("ocupacion fuera de linea") << paso(&frmServiciosEnVenta::InformeOcupacionParadas) << "FL"
-                                                  << "No se puede consultar ocupación de Paradas sobre un servicio fuera de línea";
+        QTest::newRow("ocupacion fuera de linea")
+            << paso(&frmServiciosEnVenta::InformeOcupacionParadas) << "FL"
+            << "No se puede consultar ocupación de Paradas sobre un servicio fuera de línea";
         QTest::newRow("comentarios eliminado") << paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "SE"
                                                << "No se puede realizar esta operación con servicios eliminados";
         QTest::newRow("inhabilitar vacio") << paso(&frmServiciosEnVenta::InhabilitarParadas) << "VL"
@@ -435,12 +461,14 @@ private Q_SLOTS:
                                           << "No se puede procesar embarcados sobre un servicio vacío de línea";
         QTest::newRow("embarcados cerrado en minuscula") << paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "cerrado"
                                                          << "El Servicio esta Cerrado para la carga de Embarcados";
-        QTest::newRow("embarcados sin llegar") << paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "futuro"
-                                               << "El servicio todavía no llegó a destino: no se pueden procesar sus embarcados";
+        QTest::newRow("embarcados sin llegar")
+            << paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "futuro"
+            << "El servicio todavía no llegó a destino: no se pueden procesar sus embarcados";
         QTest::newRow("no internacional") << paso(&frmServiciosEnVenta::ListaPasajerosInternacionales) << "nacional"
                                           << "El servicio seleccionado no es internacional";
-        QTest::newRow("desembarque sin fechas") << paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque) << "sin fechas"
-                                                << "Debe seleccionar un periodo entre Fechas";
+        QTest::newRow("desembarque sin fechas")
+            << paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque) << "sin fechas"
+            << "Debe seleccionar un periodo entre Fechas";
         QTest::newRow("informe embarcados al reves") << paso(&frmServiciosEnVenta::InformeEmbarcados) << "rango"
                                                      << "El rango fecha desde-hasta está mal definido.";
     }
@@ -458,7 +486,10 @@ private Q_SLOTS:
         if (preparar == u"VL")
             t->chkVaciosDeLinea->setChecked(true);
         // Off-line services of ZOL run on odd days, deleted ones among them; empty runs on even days.
-        const int dia = preparar == u"futuro" || preparar == u"nacional" ? 3 : preparar == u"FL" ? -1 : preparar == u"SE" ? 1 : -2;
+        const int dia = preparar == u"futuro" || preparar == u"nacional" ? 3
+                        : preparar == u"FL"                              ? -1
+                        : preparar == u"SE"                              ? 1
+                                                                         : -2;
         BuscarDia(*t, hoy.addDays(dia));
         const QString estado = preparar == u"FL" || preparar == u"SE" || preparar == u"VL" ? preparar : QString("AC");
         QVERIFY2(Enfocar(*t, "HD_Est", [&](const QString& v) { return v == estado; }), qPrintable(estado));
@@ -501,13 +532,15 @@ private Q_SLOTS:
         BuscarDia(*t, RelojSistema::Hoy().addDays(-2));
         // Boarding closed for every service that left: open one again.
         const QString codigo = t->dxDBGrid1->Valor(0, "Codigo").value_or(QString());
-        s.Sql("UPDATE Servicios SET Embarque = 'A' WHERE Empresa = 'ZOL' AND Servicio = '" + codigo + "' AND date(Fecha) = '"
-              + RelojSistema::Hoy().addDays(-2).toString(Qt::ISODate) + "'");
+        s.Sql("UPDATE Servicios SET Embarque = 'A' WHERE Empresa = 'ZOL' AND Servicio = '" + codigo +
+              "' AND date(Fecha) = '" + RelojSistema::Hoy().addDays(-2).toString(Qt::ISODate) + "'");
         t->BuscarServicios();
         t->dxDBGrid1->EnfocarFilaDatos(0);
         // A stop abroad makes the service international.
-        s.Sql("UPDATE Paradas SET Pais = 'Chile' WHERE Parada = (SELECT rp.Parada FROM Servicios x JOIN RecorridosParadas rp ON "
-              "rp.Recorrido = x.Recorrido WHERE x.Empresa = 'ZOL' AND x.Servicio = '" + codigo + "' ORDER BY rp.Orden DESC LIMIT 1)");
+        s.Sql("UPDATE Paradas SET Pais = 'Chile' WHERE Parada = (SELECT rp.Parada FROM Servicios x JOIN "
+              "RecorridosParadas rp ON "
+              "rp.Recorrido = x.Recorrido WHERE x.Empresa = 'ZOL' AND x.Servicio = '" +
+              codigo + "' ORDER BY rp.Orden DESC LIMIT 1)");
         t->ProcesarEmbarcados();
         t->ListaPasajerosInternacionales();
         QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('\n')));
@@ -518,9 +551,10 @@ private Q_SLOTS:
         QCOMPARE(a[1].Clase, QString("frmServiciosPasajerosInt"));
         QCOMPARE(Nombres(a[1]), QStringList({"AplicacionExistente", "PermisoPasajerosInt", "PermisoAgregarPasajeroInt",
                                              "ObjetoCrystal", "Empresa", "Servicio", "Fecha"}));
-        QCOMPARE(a[1].Propiedades[6].second.toString(),
-                 ServicioSeleccionado::LeerFechaHora(t->dxDBGrid1->ValorEnfocado("HD_FechaServicio").value_or(QString()))
-                     .toString("MM/dd/yyyy HH:mm"));
+        QCOMPARE(
+            a[1].Propiedades[6].second.toString(),
+            ServicioSeleccionado::LeerFechaHora(t->dxDBGrid1->ValorEnfocado("HD_FechaServicio").value_or(QString()))
+                .toString("MM/dd/yyyy HH:mm"));
     }
 };
 

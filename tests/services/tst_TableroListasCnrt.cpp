@@ -24,21 +24,25 @@ const QDate kDiaListas = QDate::currentDate().addDays(12);
 // The first n services of ZOL departing that day, by departure.
 QStringList IdsDelDia(const SesionTablero& s, int n)
 {
-    return s.Valor(QStringLiteral("SELECT group_concat(ServicioId) FROM (SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' "
-                                  "AND Estado = 'AC' AND date(Fecha) = '%1' ORDER BY Fecha, Servicio LIMIT %2)")
-                       .arg(kDiaListas.toString(Qt::ISODate))
-                       .arg(n))
+    return s
+        .Valor(QStringLiteral(
+                   "SELECT group_concat(ServicioId) FROM (SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' "
+                   "AND Estado = 'AC' AND date(Fecha) = '%1' ORDER BY Fecha, Servicio LIMIT %2)")
+                   .arg(kDiaListas.toString(Qt::ISODate))
+                   .arg(n))
         .split(u',', Qt::SkipEmptyParts);
 }
 
 // ZOL's services of that day with these list states (the others without a list), searched.
 void BuscarConEstados(SesionTablero& s, frmServiciosEnVenta& t, const QStringList& estados)
 {
-    s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = '' WHERE date(Fecha) = '%1'").arg(kDiaListas.toString(Qt::ISODate)));
+    s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = '' WHERE date(Fecha) = '%1'")
+              .arg(kDiaListas.toString(Qt::ISODate)));
     const QStringList ids = estados.isEmpty() ? QStringList() : IdsDelDia(s, int(estados.size()));
     QCOMPARE(ids.size(), estados.size());
     for (int i = 0; i < ids.size(); ++i)
-        s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = %1 WHERE ServicioId = %2").arg(Llamada::Comillas(estados[i]), ids[i]));
+        s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = %1 WHERE ServicioId = %2")
+                  .arg(Llamada::Comillas(estados[i]), ids[i]));
     t.Te_fec_desde->SetFecha(kDiaListas);
     t.TE_fec_hasta->SetFecha(kDiaListas);
     t.BuscarServicios();
@@ -72,11 +76,12 @@ private Q_SLOTS:
                                        << QStringList{"S - Rectificada con Errores (2)", "R - Rechazadas (1)",
                                                       "H - Actualización Rechazada (0)"}
                                        << true;
-        QTest::newRow("un blanco delante cuenta") << QStringList{" R", "H"} << true
-                                                  << QStringList{"S - Rectificada con Errores (0)", "R - Rechazadas (1)",
-                                                                 "H - Actualización Rechazada (1)"}
-                                                  << true;
-        QTest::newRow("otros estados, sin alerta") << QStringList{"A", "D", "E", "F", "T", "Z"} << false << QStringList() << true;
+        QTest::newRow("un blanco delante cuenta")
+            << QStringList{" R", "H"} << true
+            << QStringList{"S - Rectificada con Errores (0)", "R - Rechazadas (1)", "H - Actualización Rechazada (1)"}
+            << true;
+        QTest::newRow("otros estados, sin alerta")
+            << QStringList{"A", "D", "E", "F", "T", "Z"} << false << QStringList() << true;
         QTest::newRow("una r minuscula no cuenta") << QStringList{"r", "s"} << false << QStringList() << true;
         QTest::newRow("sin listas") << QStringList{} << false << QStringList() << false;
     }
@@ -98,7 +103,8 @@ private Q_SLOTS:
         QCOMPARE(t->tmrAlertaListas->isActive(), marco);
         QCOMPARE(t->HayListasCNRT, hayListas);
         if (marco)
-            QCOMPARE(QStringList({t->lblRectificada->text(), t->lblRechazada->text(), t->lblActualizacion->text()}), textos);
+            QCOMPARE(QStringList({t->lblRectificada->text(), t->lblRechazada->text(), t->lblActualizacion->text()}),
+                     textos);
     }
 
     void laImagenParpadeaCadaSegundoYSeDetieneSinAlertas()
@@ -131,20 +137,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("estado");
         QTest::addColumn<QString>("lista");
         QTest::addColumn<bool>("hayListas");
-        QTest::addColumn<QString>("esperado");  // submenu, update, rectify, resend (1/0); "-" the actions left as they were
+        QTest::addColumn<QString>(
+            "esperado"); // submenu, update, rectify, resend (1/0); "-" the actions left as they were
         for (const char* l : {"E", "F", "N", "P", "Z"})
-            QTest::addRow("%s nada mas que el historial", l) << "True" << "AC" << l << true << "1000";
+            QTest::addRow("%s nada mas que el historial", l) << "True"
+                                                             << "AC" << l << true << "1000";
         for (const char* l : {"A", "H", "T"})
-            QTest::addRow("%s actualiza y rectifica", l) << "True" << "AC" << l << true << "1110";
-        QTest::newRow("R reenvia") << "True" << "AC" << "R" << true << "1001";
-        QTest::newRow("D rectifica") << "True" << "AC" << "D" << true << "1010";
-        QTest::newRow("S rectifica") << "True" << "AC" << "S" << true << "1010";
-        QTest::newRow("blanco delante") << "True" << "AC" << " R" << true << "1001";
-        QTest::newRow("minuscula") << "True" << "AC" << "r" << true << "1000";
-        QTest::newRow("sin estado") << "True" << "AC" << "" << true << "1000";
-        QTest::newRow("sin listas en la busqueda") << "True" << "AC" << "A" << false << "0110";
-        QTest::newRow("lista no automatica") << "False" << "AC" << "A" << true << "0---";
-        QTest::newRow("automatica vacia") << "  " << "AC" << "R" << true << "0---";
+            QTest::addRow("%s actualiza y rectifica", l) << "True"
+                                                         << "AC" << l << true << "1110";
+        QTest::newRow("R reenvia") << "True"
+                                   << "AC"
+                                   << "R" << true << "1001";
+        QTest::newRow("D rectifica") << "True"
+                                     << "AC"
+                                     << "D" << true << "1010";
+        QTest::newRow("S rectifica") << "True"
+                                     << "AC"
+                                     << "S" << true << "1010";
+        QTest::newRow("blanco delante") << "True"
+                                        << "AC"
+                                        << " R" << true << "1001";
+        QTest::newRow("minuscula") << "True"
+                                   << "AC"
+                                   << "r" << true << "1000";
+        QTest::newRow("sin estado") << "True"
+                                    << "AC"
+                                    << "" << true << "1000";
+        QTest::newRow("sin listas en la busqueda") << "True"
+                                                   << "AC"
+                                                   << "A" << false << "0110";
+        QTest::newRow("lista no automatica") << "False"
+                                             << "AC"
+                                             << "A" << true << "0---";
+        QTest::newRow("automatica vacia") << "  "
+                                          << "AC"
+                                          << "R" << true << "0---";
         for (const char* e : {"IN", "VL", "FL", "SE"})
             QTest::addRow("servicio %s", e) << "True" << e << "A" << true << "0---";
     }
@@ -186,12 +213,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("estado");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("hecha");
-        QTest::newRow("actualizar una aceptada") << "mnuActualizarLista" << "A" << "Actualizar Lista" << true;
-        QTest::newRow("actualizar una rechazada no") << "mnuActualizarLista" << "R" << "Actualizar Lista" << false;
-        QTest::newRow("rectificar una con errores") << "mnuRectificarLista" << "S" << "Rectificación Lista" << true;
-        QTest::newRow("rectificar una enviada no") << "mnuRectificarLista" << "E" << "Rectificación Lista" << false;
-        QTest::newRow("reenviar una rechazada") << "mnuReenviarLista" << "R" << "Reenviar Lista" << true;
-        QTest::newRow("reenviar una con errores no") << "mnuReenviarLista" << "S" << "Reenviar Lista" << false;
+        QTest::newRow("actualizar una aceptada") << "mnuActualizarLista"
+                                                 << "A"
+                                                 << "Actualizar Lista" << true;
+        QTest::newRow("actualizar una rechazada no") << "mnuActualizarLista"
+                                                     << "R"
+                                                     << "Actualizar Lista" << false;
+        QTest::newRow("rectificar una con errores") << "mnuRectificarLista"
+                                                    << "S"
+                                                    << "Rectificación Lista" << true;
+        QTest::newRow("rectificar una enviada no") << "mnuRectificarLista"
+                                                   << "E"
+                                                   << "Rectificación Lista" << false;
+        QTest::newRow("reenviar una rechazada") << "mnuReenviarLista"
+                                                << "R"
+                                                << "Reenviar Lista" << true;
+        QTest::newRow("reenviar una con errores no") << "mnuReenviarLista"
+                                                     << "S"
+                                                     << "Reenviar Lista" << false;
     }
     void lasAccionesBuscanDeNuevoSoloConError0()
     {
@@ -214,11 +253,12 @@ private Q_SLOTS:
         QCOMPARE(mostrados[0].icono, hecha ? vb::vbInformation : vb::vbCritical);
         QVERIFY(!mostrados[0].texto.isEmpty());
         QCOMPARE(t->ConexionBusqueda != conexion, hecha);
-        QCOMPARE(s.Valor("SELECT CNRTListaEstado FROM Servicios WHERE ServicioId = " + id), hecha ? QString("P") : estado);
+        QCOMPARE(s.Valor("SELECT CNRTListaEstado FROM Servicios WHERE ServicioId = " + id),
+                 hecha ? QString("P") : estado);
         QCOMPARE(t->dxDBGrid1->ValorEnfocado("CNRTListaEstado").value_or(QString()), hecha ? QString("P") : estado);
         if (hecha)
-            QCOMPARE(s.Valor("SELECT Usuario || ' ' || Estado FROM CNRT_ListasEstados WHERE ServicioId = " + id
-                             + " ORDER BY EstadoId DESC LIMIT 1"),
+            QCOMPARE(s.Valor("SELECT Usuario || ' ' || Estado FROM CNRT_ListasEstados WHERE ServicioId = " + id +
+                             " ORDER BY EstadoId DESC LIMIT 1"),
                      QString("SUPERV P"));
     }
 
@@ -236,8 +276,8 @@ private Q_SLOTS:
         BuscarConEstados(s, *t, {"A"});
         const QString id = IdsDelDia(s, 1).value(0);
         if (conLista)
-            s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta) VALUES (990001, " + id + ", datetime('now')), (990002, " + id
-                  + ", datetime('now'))");
+            s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta) VALUES (990001, " + id +
+                  ", datetime('now')), (990002, " + id + ", datetime('now'))");
         t->dxDBGrid1->EnfocarFilaDatos(0);
         const auto valor = [&](const char* campo) { return t->dxDBGrid1->ValorEnfocado(campo).value_or(QString()); };
         const QDateTime salida = ServicioSeleccionado::LeerFechaHora(valor("HD_Fecha"));
@@ -253,12 +293,13 @@ private Q_SLOTS:
             nombres << nombre;
             valores << v.toString();
         }
-        QCOMPARE(nombres, QStringList({"Servicio", "Empresa", "Categoria", "Clase", "Origen", "Destino", "FechaInicio", "FechaFin",
-                                       "ListaNro", "ServicioID"}));
-        const QString origen = conLista ? s.Valor("SELECT p.Descripcion FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = "
-                                                  "s.Recorrido JOIN Paradas p ON p.Parada = rp.Parada WHERE s.ServicioId = "
-                                                  + id + " ORDER BY rp.Orden LIMIT 1")
-                                        : QString();
+        QCOMPARE(nombres, QStringList({"Servicio", "Empresa", "Categoria", "Clase", "Origen", "Destino", "FechaInicio",
+                                       "FechaFin", "ListaNro", "ServicioID"}));
+        const QString origen =
+            conLista ? s.Valor("SELECT p.Descripcion FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = "
+                               "s.Recorrido JOIN Paradas p ON p.Parada = rp.Parada WHERE s.ServicioId = " +
+                               id + " ORDER BY rp.Orden LIMIT 1")
+                     : QString();
         QCOMPARE(valores[0], valor("Codigo"));
         QCOMPARE(valores[1], QString("ZOL"));
         QCOMPARE(valores[2], valor("CL."));
@@ -277,8 +318,8 @@ private Q_SLOTS:
         auto t = s.Tablero();
         BuscarConEstados(s, *t, {"A", "R"});
         const QStringList ids = IdsDelDia(s, 2);
-        s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES (5501, " + ids[0]
-              + ", datetime('now'), CAST('%PDF-1.4 lista' AS BLOB))");
+        s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES (5501, " + ids[0] +
+              ", datetime('now'), CAST('%PDF-1.4 lista' AS BLOB))");
         t->dxDBGrid1->EnfocarFilaDatos(0);
         const QString carpeta = Plataforma::CarpetaTemporalPrivada();
         QVERIFY(!carpeta.isEmpty());
@@ -289,12 +330,14 @@ private Q_SLOTS:
         for (const QString& a : antes)
             nuevos.removeAll(a);
         QCOMPARE(nuevos.size(), 1);
-        QVERIFY2(QRegularExpression("^5501_" + ids[0] + "_\\d{14}\\.pdf$").match(nuevos[0]).hasMatch(), qPrintable(nuevos[0]));
+        QVERIFY2(QRegularExpression("^5501_" + ids[0] + "_\\d{14}\\.pdf$").match(nuevos[0]).hasMatch(),
+                 qPrintable(nuevos[0]));
         const QFileInfo archivo(QDir(carpeta).filePath(nuevos[0]));
         QCOMPARE(Pruebas::LeerArchivo(archivo.filePath()), QByteArray("%PDF-1.4 lista"));
         QCOMPARE(archivo.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
-        QCOMPARE(QFileInfo(carpeta).permissions() & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup), QFile::Permissions());
+        QCOMPARE(QFileInfo(carpeta).permissions() & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
+                 QFile::Permissions());
 
         // The second service has no stored list.
         t->dxDBGrid1->EnfocarFilaDatos(1);

@@ -35,7 +35,8 @@
 namespace {
 namespace frmServiciosEnVenta_InformesInterno {
 
-const QString kFueraDeLineaHojaRuta = QStringLiteral("No se puede mostrar la hoja de ruta de un servicio fuera de línea");
+const QString kFueraDeLineaHojaRuta =
+    QStringLiteral("No se puede mostrar la hoja de ruta de un servicio fuera de línea");
 const QString kEliminados = QStringLiteral("No se puede realizar esta operación con servicios eliminados");
 
 // A formula "name = 'value'": the value's quotes doubled, so no text of a
@@ -83,8 +84,9 @@ void frmServiciosEnVenta::ImprimirReporteServicios(bool vertical)
     const QString fecha = QStringLiteral("dd/MM/yyyy");
     reporte->Formulas[0] = I::Formula(QStringLiteral("fDesde = "), Te_fec_desde->Fecha().toString(fecha));
     reporte->Formulas[1] = I::Formula(QStringLiteral("fHasta = "), TE_fec_hasta->Fecha().toString(fecha));
-    reporte->Formulas[2] = I::Formula(QStringLiteral("fUsuario = "), NEEDED1::Aplicacion->Usuario + QStringLiteral("       ")
-                                                                         + RelojSistema::Ahora().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    reporte->Formulas[2] = I::Formula(QStringLiteral("fUsuario = "),
+                                      NEEDED1::Aplicacion->Usuario + QStringLiteral("       ") +
+                                          RelojSistema::Ahora().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     reporte->Formulas[3] = I::Formula(QStringLiteral("fServicio = "), TE_Sercod->text());
     reporte->Formulas[4] = I::Formula(QStringLiteral("fOrigen= "), cboRegionOrigen->currentText());
     reporte->Formulas[5] = I::Formula(QStringLiteral("fDestino = "), cboRegionDestino->currentText());
@@ -121,8 +123,10 @@ void frmServiciosEnVenta::ImprimirReportePlataformas()
     reporte->StoredProcParam[0] = ConexionBusqueda;
     const QString fecha = QStringLiteral("dd/MM/yyyy");
     reporte->Formulas[0] = I::Formula(QStringLiteral("fAgencia = "), oficina);
-    reporte->Formulas[1] = I::Formula(QStringLiteral("fFechaDesde = "), Te_fec_desde->Fecha().toString(fecha) + u' ' + txtHoraDesde->text());
-    reporte->Formulas[2] = I::Formula(QStringLiteral("fFechaHasta = "), TE_fec_hasta->Fecha().toString(fecha) + u' ' + txtHoraHasta->text());
+    reporte->Formulas[1] = I::Formula(QStringLiteral("fFechaDesde = "),
+                                      Te_fec_desde->Fecha().toString(fecha) + u' ' + txtHoraDesde->text());
+    reporte->Formulas[2] = I::Formula(QStringLiteral("fFechaHasta = "),
+                                      TE_fec_hasta->Fecha().toString(fecha) + u' ' + txtHoraHasta->text());
     reporte->Formulas[3] = I::Formula(QStringLiteral("fUsuario = "), NEEDED1::Aplicacion->Usuario);
     reporte->Formulas[4] = I::Formula(QStringLiteral("fEmpresa = "), empresa);
     reporte->Formulas[5] = I::Formula(QStringLiteral("fServicio = "), servicio);
@@ -154,20 +158,22 @@ void frmServiciosEnVenta::ImprimirHojaRutaServicio()
     const QString empresa = ValorColumnaFila(QStringLiteral("HD_Empresa"));
     const QString codigo = ValorColumnaFila(QStringLiteral("Codigo"));
     const QString salida = ValorColumnaFila(QStringLiteral("Fecha")) + u' ' + ValorColumnaFila(QStringLiteral("Hora"));
-    const QString origen = FuncionesVarias::GrillaDatoLeer(Gr_MaeCam, QStringLiteral("Descripcion"), 1).value_or(QString());
+    const QString origen =
+        FuncionesVarias::GrillaDatoLeer(Gr_MaeCam, QStringLiteral("Descripcion"), 1).value_or(QString());
     const QString destino =
-        FuncionesVarias::GrillaDatoLeer(Gr_MaeCam, QStringLiteral("Descripcion"), Gr_MaeCam->MaxRows()).value_or(QString());
+        FuncionesVarias::GrillaDatoLeer(Gr_MaeCam, QStringLiteral("Descripcion"), Gr_MaeCam->MaxRows())
+            .value_or(QString());
     Plataforma::ControlReporte* reporte = ReportePrincipal::Control();
     if (reporte)
-        FuncionesVarias::ImprimirHojaDeRuta(reporte, empresa, codigo, salida, NEEDED1::UsuarioSesion, empresa, origen, destino,
-                                            NEEDED1::Aplicacion->CNRTPaxPassword, QStringLiteral("Trafico"), vacioLinea);
+        FuncionesVarias::ImprimirHojaDeRuta(reporte, empresa, codigo, salida, NEEDED1::UsuarioSesion, empresa, origen,
+                                            destino, NEEDED1::Aplicacion->CNRTPaxPassword, QStringLiteral("Trafico"),
+                                            vacioLinea);
     if (!Derechos->Tiene(QStringLiteral("cmdImprimirInformeRG551")))
         return;
     if (!OfrecerInformeRG551(empresa))
         return;
     if (Plataforma::MsgBox(QStringLiteral("Desea imprimir el informe RG 551?"), vb::vbQuestion | vb::vbYesNo,
-                           QStringLiteral("Informe RG 551"), this)
-        == vb::vbYes)
+                           QStringLiteral("Informe RG 551"), this) == vb::vbYes)
         ImprimirInformeRG551();
 }
 
@@ -193,7 +199,10 @@ void frmServiciosEnVenta::ImprimirInformeRG551()
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpDel"))
-         << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpIns_TRF")).Texto(s.Empresa).Texto(s.Codigo).FechaHora(s.FechaHora);
+         << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpIns_TRF"))
+                .Texto(s.Empresa)
+                .Texto(s.Codigo)
+                .FechaHora(s.FechaHora);
     if (!app.ConsultarSQL(lote))
         return;
     if (app.Campo(QStringLiteral("Totales")).trimmed().toInt() == 0) {
@@ -202,7 +211,8 @@ void frmServiciosEnVenta::ImprimirInformeRG551()
     }
     const QString clave = app.Campo(QStringLiteral("Conexion")).trimmed();
     NEEDED1::LimpiarReporte(&cryReporte551);
-    cryReporte551.ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Informe_Conductores_Resolucion551_4.rpt"));
+    cryReporte551.ReportFileName =
+        FuncionesVarias::ArchivoReporte(QStringLiteral("Informe_Conductores_Resolucion551_4.rpt"));
     Plataforma::ControlReporte* referencia = &cryReporte551;
     FuncionesVarias::ReporteAsignarBaseDatos(referencia, false, QString());
     cryReporte551.StoredProcParam[0] = clave;
@@ -215,12 +225,20 @@ void frmServiciosEnVenta::ImprimirInformeRG551()
 
 void frmServiciosEnVenta::InformeLibres()
 {
-    ComandoTablero(this).Derecho(QStringLiteral("cmdInformes")).EmpresaValida().AceptaFilaDeGrupo().Ejecutar([this](const ServicioSeleccionado&) {
-        return ComandoTablero::AbrirDialogo(this, "frmServiciosDemanda", [this](Ventana& v) {
-            v.Fijar("Empresa", cmbEmpresa->currentText())
-                .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-        }, {}, false);
-    });
+    ComandoTablero(this)
+        .Derecho(QStringLiteral("cmdInformes"))
+        .EmpresaValida()
+        .AceptaFilaDeGrupo()
+        .Ejecutar([this](const ServicioSeleccionado&) {
+            return ComandoTablero::AbrirDialogo(
+                this, "frmServiciosDemanda",
+                [this](Ventana& v) {
+                    v.Fijar("Empresa", cmbEmpresa->currentText())
+                        .Fijar("ObjetoCrystal",
+                               frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
+                },
+                {}, false);
+        });
 }
 
 void frmServiciosEnVenta::InformeStock()
@@ -266,22 +284,33 @@ void frmServiciosEnVenta::InformeOcupacionParadas()
                   QStringLiteral("No se puede consultar ocupación de Paradas sobre un servicio fuera de línea"))
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE")), I::kEliminados)
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return ComandoTablero::AbrirDialogo(this, "frmServiciosParadasOcupacion", [this](Ventana& v) {
-                v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                    .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                    .Fijar("Fecha", ValorColumnaFila(QStringLiteral("HD_FechaServicio")));
-            }, {}, false);
+            return ComandoTablero::AbrirDialogo(
+                this, "frmServiciosParadasOcupacion",
+                [this](Ventana& v) {
+                    v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
+                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
+                        .Fijar("Fecha", ValorColumnaFila(QStringLiteral("HD_FechaServicio")));
+                },
+                {}, false);
         });
 }
 
 void frmServiciosEnVenta::InformeAuditoriaCambios()
 {
-    ComandoTablero(this).Derecho(QStringLiteral("cmdInformes")).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
-        return ComandoTablero::AbrirDialogo(this, "frmServiciosInformesControl", [this](Ventana& v) {
-            v.Fijar("Empresa", cmbEmpresa->currentText())
-                .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-        }, {}, false);
-    });
+    ComandoTablero(this)
+        .Derecho(QStringLiteral("cmdInformes"))
+        .EmpresaValida()
+        .SinFila()
+        .Ejecutar([this](const ServicioSeleccionado&) {
+            return ComandoTablero::AbrirDialogo(
+                this, "frmServiciosInformesControl",
+                [this](Ventana& v) {
+                    v.Fijar("Empresa", cmbEmpresa->currentText())
+                        .Fijar("ObjetoCrystal",
+                               frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
+                },
+                {}, false);
+        });
 }
 
 void frmServiciosEnVenta::ListaPasajerosInternacionales()
@@ -291,7 +320,8 @@ void frmServiciosEnVenta::ListaPasajerosInternacionales()
     ComandoTablero(this)
         .Derecho(QStringLiteral("cmdPasajerosInternacionales"))
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("FL")),
-                  QStringLiteral("No se puede consultar lista de pax internacionales sobre un servicio fuera de línea"))
+                  QStringLiteral("No se puede consultar lista de pax internacionales "
+                                 "sobre un servicio fuera de línea"))
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE")), I::kEliminados)
         .Rechazar(
             [this, &salida](const ServicioSeleccionado&) {
@@ -301,15 +331,19 @@ void frmServiciosEnVenta::ListaPasajerosInternacionales()
             },
             QStringLiteral("El servicio seleccionado no es internacional"))
         .Ejecutar([this, &salida](const ServicioSeleccionado&) {
-            return ComandoTablero::AbrirDialogo(this, "frmServiciosPasajerosInt", [this, &salida](Ventana& v) {
-                v.Fijar("AplicacionExistente", 1)
-                    .Fijar("PermisoPasajerosInt", Derechos->Tiene(QStringLiteral("cmdPasajerosInternacionales")))
-                    .Fijar("PermisoAgregarPasajeroInt", Derechos->Tiene(QStringLiteral("cmdPermisoAgregarPasajerosInt")))
-                    .Fijar("ObjetoCrystal", I::Control(ReportePrincipal::Control()))
-                    .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                    .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                    .Fijar("Fecha", salida.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
-            }, {}, false);
+            return ComandoTablero::AbrirDialogo(
+                this, "frmServiciosPasajerosInt",
+                [this, &salida](Ventana& v) {
+                    v.Fijar("AplicacionExistente", 1)
+                        .Fijar("PermisoPasajerosInt", Derechos->Tiene(QStringLiteral("cmdPasajerosInternacionales")))
+                        .Fijar("PermisoAgregarPasajeroInt",
+                               Derechos->Tiene(QStringLiteral("cmdPermisoAgregarPasajerosInt")))
+                        .Fijar("ObjetoCrystal", I::Control(ReportePrincipal::Control()))
+                        .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
+                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
+                        .Fijar("Fecha", salida.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+                },
+                {}, false);
         });
 }
 
@@ -318,7 +352,8 @@ void frmServiciosEnVenta::ComentariosHojaRuta()
     namespace I = frmServiciosEnVenta_InformesInterno;
     ComandoTablero(this)
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE")), I::kEliminados)
-        .Rechazar(I::Columna(this, "Est.", QStringLiteral("FL")), QStringLiteral("No se puede aplicar a Servicios Fuera de Linea"))
+        .Rechazar(I::Columna(this, "Est.", QStringLiteral("FL")),
+                  QStringLiteral("No se puede aplicar a Servicios Fuera de Linea"))
         .Ejecutar([this](const ServicioSeleccionado&) {
             std::unique_ptr<Ventana> comentarios = RegistroVentanas::Crear("frmServiciosComentarios", this);
             if (!comentarios)
@@ -344,7 +379,9 @@ void frmServiciosEnVenta::ComentariosHojaRuta()
 void frmServiciosEnVenta::ComentariosBoletosEmbarque()
 {
     ComandoTablero(this).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
-        return ComandoTablero::AbrirDialogo(this, "frmParadasBoletosComentarios", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); }, {}, true);
+        return ComandoTablero::AbrirDialogo(
+            this, "frmParadasBoletosComentarios", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); },
+            {}, true);
     });
 }
 
@@ -353,21 +390,29 @@ void frmServiciosEnVenta::ComentariosBoletosDesembarque()
     ComandoTablero(this)
         .EmpresaValida()
         .SinFila()
-        .Rechazar([this](const ServicioSeleccionado&) { return TE_fec_hasta->text().isEmpty() || Te_fec_desde->text().isEmpty(); },
-                  QStringLiteral("Debe seleccionar un periodo entre Fechas"))
+        .Rechazar(
+            [this](const ServicioSeleccionado&) {
+                return TE_fec_hasta->text().isEmpty() || Te_fec_desde->text().isEmpty();
+            },
+            QStringLiteral("Debe seleccionar un periodo entre Fechas"))
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return ComandoTablero::AbrirDialogo(this, "frmServiciosComBoletos", [this](Ventana& v) {
-                v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada)
-                    .Fijar("FechaDesde", Te_fec_desde->text())
-                    .Fijar("FechaHasta", TE_fec_hasta->text());
-            }, {}, true);
+            return ComandoTablero::AbrirDialogo(
+                this, "frmServiciosComBoletos",
+                [this](Ventana& v) {
+                    v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada)
+                        .Fijar("FechaDesde", Te_fec_desde->text())
+                        .Fijar("FechaHasta", TE_fec_hasta->text());
+                },
+                {}, true);
         });
 }
 
 void frmServiciosEnVenta::ComentariosBoletosTodos()
 {
     ComandoTablero(this).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
-        return ComandoTablero::AbrirDialogo(this, "frmBoletoComentario", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); }, {}, true);
+        return ComandoTablero::AbrirDialogo(
+            this, "frmBoletoComentario", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); }, {},
+            true);
     });
 }
 
@@ -378,16 +423,23 @@ void frmServiciosEnVenta::ComentariosParadasTransportista()
         .EmpresaValida()
         .SinFila()
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return ComandoTablero::AbrirDialogo(this, "frmParadasTranspComentBoletos", [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()); }, {}, false);
+            return ComandoTablero::AbrirDialogo(
+                this, "frmParadasTranspComentBoletos",
+                [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()); }, {}, false);
         });
 }
 
 void frmServiciosEnVenta::CondicionesLegales()
 {
-    ComandoTablero::AbrirDialogo(this, "frmBoletosRutinasCondicionesLegales", [this](Ventana& v) {
-        v.Fijar("Empresa", cmbEmpresa->currentText())
-            .Fijar("TipoDeOperacion", Derechos->Tiene(QStringLiteral("cmdModificarTiposTarifa")) ? QStringLiteral("M") : QStringLiteral("C"));
-    }, {}, false);
+    ComandoTablero::AbrirDialogo(
+        this, "frmBoletosRutinasCondicionesLegales",
+        [this](Ventana& v) {
+            v.Fijar("Empresa", cmbEmpresa->currentText())
+                .Fijar("TipoDeOperacion", Derechos->Tiene(QStringLiteral("cmdModificarTiposTarifa"))
+                                              ? QStringLiteral("M")
+                                              : QStringLiteral("C"));
+        },
+        {}, false);
 }
 
 void frmServiciosEnVenta::InhabilitarParadas()
@@ -399,9 +451,12 @@ void frmServiciosEnVenta::InhabilitarParadas()
         .RechazarFueraDeLinea(QStringLiteral("No se pueden inhabilitar paradas de un servicio fuera de línea"))
         .RechazarEliminado()
         .Ejecutar([this](const ServicioSeleccionado& s) {
-            ComandoTablero::AbrirDialogo(this, "frmServiciosInhabilitarPNuevo", [&s](Ventana& v) {
-                v.Fijar("Empresa", s.Empresa).Fijar("Servicio", s.Codigo).Fijar("Fecha", s.FechaHoraGrilla());
-            }, {}, false);
+            ComandoTablero::AbrirDialogo(
+                this, "frmServiciosInhabilitarPNuevo",
+                [&s](Ventana& v) {
+                    v.Fijar("Empresa", s.Empresa).Fijar("Servicio", s.Codigo).Fijar("Fecha", s.FechaHoraGrilla());
+                },
+                {}, false);
             if (Exito)
                 repaint();
             return Exito;
@@ -415,12 +470,15 @@ void frmServiciosEnVenta::NotificarPlataforma()
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE"), I::Recortado), I::kEliminados)
         .Ejecutar([this](const ServicioSeleccionado&) {
             const QString salida = ValorColumnaFila(QStringLiteral("HD_FechaServicio"));
-            ComandoTablero::AbrirDialogo(this, "frmServiciosPlataformaNotificacion", [this, &salida](Ventana& v) {
-                v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                    .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                    .Fijar("Fecha", salida)
-                    .Fijar("FechaDMA", I::FechaGrilla(salida).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-            }, {}, false);
+            ComandoTablero::AbrirDialogo(
+                this, "frmServiciosPlataformaNotificacion",
+                [this, &salida](Ventana& v) {
+                    v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
+                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
+                        .Fijar("Fecha", salida)
+                        .Fijar("FechaDMA", I::FechaGrilla(salida).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+                },
+                {}, false);
             return true;
         });
 }
@@ -445,23 +503,26 @@ void frmServiciosEnVenta::ProcesarEmbarcados()
                 FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")));
                 return false;
             }
-            return ComandoTablero::AbrirDialogo(this, "frmBoletosEmbarcados", [this](Ventana& v) {
-                v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                    .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                    .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
-                                        .toString(QStringLiteral("MM/dd/yyyy HH:mm")))
-                    .Fijar("Programa", 1)
-                    .Fijar("oCrystalReport", I::Control(ReportePrincipal::Control()));
-            }, {}, false);
+            return ComandoTablero::AbrirDialogo(
+                this, "frmBoletosEmbarcados",
+                [this](Ventana& v) {
+                    v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
+                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
+                        .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
+                                            .toString(QStringLiteral("MM/dd/yyyy HH:mm")))
+                        .Fijar("Programa", 1)
+                        .Fijar("oCrystalReport", I::Control(ReportePrincipal::Control()));
+                },
+                {}, false);
         });
 }
 
 void frmServiciosEnVenta::ParametrosEmbarcados()
 {
     ComandoTablero(this).Ejecutar([this](const ServicioSeleccionado&) {
-        return ComandoTablero::AbrirDialogo(this, "frmBoletosEmbarcadosParametros", [this](Ventana& v) {
-            v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")));
-        }, {}, false);
+        return ComandoTablero::AbrirDialogo(
+            this, "frmBoletosEmbarcadosParametros",
+            [this](Ventana& v) { v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa"))); }, {}, false);
     });
 }
 
@@ -470,11 +531,15 @@ void frmServiciosEnVenta::InformeEmbarcados()
     ComandoTablero(this)
         .EmpresaValida()
         .SinFila()
-        .Rechazar([this](const ServicioSeleccionado&) { return Te_fec_desde->text().trimmed().isEmpty() || TE_fec_hasta->text().trimmed().isEmpty(); },
-                  QStringLiteral("No ingresó una fecha correcta"))
+        .Rechazar(
+            [this](const ServicioSeleccionado&) {
+                return Te_fec_desde->text().trimmed().isEmpty() || TE_fec_hasta->text().trimmed().isEmpty();
+            },
+            QStringLiteral("No ingresó una fecha correcta"))
         .Ejecutar([this](const ServicioSeleccionado&) {
             const auto clave = [](const fpDateTime* fecha, const fpDateTime* hora) {
-                return fecha->Fecha().toString(QStringLiteral("yyyyMMdd")) + hora->Hora().toString(QStringLiteral("HHmm"));
+                return fecha->Fecha().toString(QStringLiteral("yyyyMMdd")) +
+                       hora->Hora().toString(QStringLiteral("HHmm"));
             };
             if (clave(Te_fec_desde, txtHoraDesde) > clave(TE_fec_hasta, txtHoraHasta)) {
                 FuncionesVarias::MostrarMensaje(QStringLiteral("El rango fecha desde-hasta está mal definido."));
@@ -484,22 +549,27 @@ void frmServiciosEnVenta::InformeEmbarcados()
             if (!ConfirmarRangoFechas())
                 return false;
             const QString codigo = FuncionesVarias::ComboObtenerCodigo(cmbEmpresa);
-            return ComandoTablero::AbrirDialogo(this, "frmServiciosInformesEmbarcados", [&](Ventana& v) {
-                v.Fijar("Empresa", codigo)
-                    .Fijar("DescEmpresa", FuncionesVarias::ComboObtenerDescripcion(cmbEmpresa, codigo))
-                    .Fijar("FechaDesde", Te_fec_desde->text() + u' ' + txtHoraDesde->text())
-                    .Fijar("FechaHaste", TE_fec_hasta->text() + u' ' + txtHoraHasta->text())
-                    .Fijar("oCrystalReport", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-            }, {}, false);
+            return ComandoTablero::AbrirDialogo(
+                this, "frmServiciosInformesEmbarcados",
+                [&](Ventana& v) {
+                    v.Fijar("Empresa", codigo)
+                        .Fijar("DescEmpresa", FuncionesVarias::ComboObtenerDescripcion(cmbEmpresa, codigo))
+                        .Fijar("FechaDesde", Te_fec_desde->text() + u' ' + txtHoraDesde->text())
+                        .Fijar("FechaHaste", TE_fec_hasta->text() + u' ' + txtHoraHasta->text())
+                        .Fijar("oCrystalReport",
+                               frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
+                },
+                {}, false);
         });
 }
 
 void frmServiciosEnVenta::ExportarListaPasajerosPBA()
 {
     ComandoTablero(this).EmpresaNoVacia().Ejecutar([this](const ServicioSeleccionado&) {
-        return ComandoTablero::AbrirDialogo(this, "frmListasPasajerosPBA_Exportar", [this](Ventana& v) {
-            v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", ConexionBusqueda);
-        }, {}, true);
+        return ComandoTablero::AbrirDialogo(
+            this, "frmListasPasajerosPBA_Exportar",
+            [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", ConexionBusqueda); },
+            {}, true);
     });
 }
 
@@ -512,9 +582,12 @@ void frmServiciosEnVenta::RegistrarEventosViajesEspeciales()
         texto = app.Empresa + u' ' + app.EmpresaNombre();
         codigo = app.Empresa;
     }
-    ComandoTablero::AbrirDialogo(this, "frmViajesEspecialesContratoServiciosEventos", [&](Ventana& v) {
-        v.Fijar("EmpresaCodigo", codigo)
-            .Fijar("EmpresaNombre", texto)
-            .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
-    }, {}, false);
+    ComandoTablero::AbrirDialogo(
+        this, "frmViajesEspecialesContratoServiciosEventos",
+        [&](Ventana& v) {
+            v.Fijar("EmpresaCodigo", codigo)
+                .Fijar("EmpresaNombre", texto)
+                .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(ReportePrincipal::Control()));
+        },
+        {}, false);
 }

@@ -42,11 +42,15 @@ AccionesLista AccionesDeEstado(const QString& estado)
     switch (estado.at(0).unicode()) {
     case 'A':
     case 'H':
-    case 'T': return {true, true, false};
-    case 'R': return {false, false, true};
+    case 'T':
+        return {true, true, false};
+    case 'R':
+        return {false, false, true};
     case 'D':
-    case 'S': return {false, true, false};
-    default: return {};
+    case 'S':
+        return {false, true, false};
+    default:
+        return {};
     }
 }
 
@@ -107,7 +111,8 @@ bool frmServiciosEnVenta::ActualizarAlertasListasCNRT()
     int s = 0, r = 0, h = 0;
     bool hayLista = false;
     for (int f = 0; f < dxDBGrid1->CantidadFilas(); ++f) {
-        const QString estado = EstadoListaCNRT(dxDBGrid1->Valor(f, QStringLiteral("CNRTListaEstado")).value_or(QString()));
+        const QString estado =
+            EstadoListaCNRT(dxDBGrid1->Valor(f, QStringLiteral("CNRTListaEstado")).value_or(QString()));
         if (estado.isEmpty())
             continue;
         hayLista = true;
@@ -142,13 +147,15 @@ void frmServiciosEnVenta::PrepararMenuListasCNRT()
     };
     const QString automatica = valor("CNRTListaPaxAutom").trimmed();
     const QString estadoServicio = valor("Est.");
-    static const QStringList kSinLista = {QStringLiteral("IN"), QStringLiteral("VL"), QStringLiteral("FL"), QStringLiteral("SE")};
+    static const QStringList kSinLista = {QStringLiteral("IN"), QStringLiteral("VL"), QStringLiteral("FL"),
+                                          QStringLiteral("SE")};
     if (automatica.isEmpty() || automatica == u"False" || kSinLista.contains(estadoServicio)) {
         mnuListasPasajerosCNRT->menuAction()->setEnabled(false);
         return;
     }
     mnuListasPasajerosCNRT->menuAction()->setEnabled(HayListasCNRT);
-    const auto acciones = frmServiciosEnVenta_ListasCnrtInterno::AccionesDeEstado(EstadoListaCNRT(valor("CNRTListaEstado")));
+    const auto acciones =
+        frmServiciosEnVenta_ListasCnrtInterno::AccionesDeEstado(EstadoListaCNRT(valor("CNRTListaEstado")));
     mnuActualizarLista->setEnabled(acciones.actualizar);
     mnuRectificarLista->setEnabled(acciones.rectificar);
     mnuReenviarLista->setEnabled(acciones.reenviar);
@@ -168,7 +175,8 @@ void AccionLista(frmServiciosEnVenta* tablero, const QString& procedimiento, con
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
         // The driver showed its error; no answer row is no success.
         if (app.RetornoEjecucion() >= 0)
-            Plataforma::MsgBox(QStringLiteral("El servidor no respondió a la operación"), vb::vbCritical, titulo, tablero);
+            Plataforma::MsgBox(QStringLiteral("El servidor no respondió a la operación"), vb::vbCritical, titulo,
+                               tablero);
         return;
     }
     if (r.Codigo() == 0) {
@@ -184,17 +192,20 @@ void AccionLista(frmServiciosEnVenta* tablero, const QString& procedimiento, con
 
 void frmServiciosEnVenta::mnuActualizarLista_Click()
 {
-    frmServiciosEnVenta_ListasCnrtInterno::AccionLista(this, QStringLiteral("CNRT_Lista_Actualizar"), QStringLiteral("Actualizar Lista"));
+    frmServiciosEnVenta_ListasCnrtInterno::AccionLista(this, QStringLiteral("CNRT_Lista_Actualizar"),
+                                                       QStringLiteral("Actualizar Lista"));
 }
 
 void frmServiciosEnVenta::mnuRectificarLista_Click()
 {
-    frmServiciosEnVenta_ListasCnrtInterno::AccionLista(this, QStringLiteral("CNRT_Lista_Rectificar"), QStringLiteral("Rectificación Lista"));
+    frmServiciosEnVenta_ListasCnrtInterno::AccionLista(this, QStringLiteral("CNRT_Lista_Rectificar"),
+                                                       QStringLiteral("Rectificación Lista"));
 }
 
 void frmServiciosEnVenta::mnuReenviarLista_Click()
 {
-    frmServiciosEnVenta_ListasCnrtInterno::AccionLista(this, QStringLiteral("CNRT_Lista_Reenviar"), QStringLiteral("Reenviar Lista"));
+    frmServiciosEnVenta_ListasCnrtInterno::AccionLista(this, QStringLiteral("CNRT_Lista_Reenviar"),
+                                                       QStringLiteral("Reenviar Lista"));
 }
 
 void frmServiciosEnVenta::mnuHistorialEnvios_Click()
@@ -202,14 +213,15 @@ void frmServiciosEnVenta::mnuHistorialEnvios_Click()
     const auto valor = [this](const char* campo) {
         return dxDBGrid1->ValorEnfocado(QLatin1String(campo)).value_or(QString());
     };
-    const QString codigo = valor("Codigo"), empresa = valor("HD_Empresa"), categoria = valor("CL."), clase = valor("TL."),
-                  id = valor("ID");
+    const QString codigo = valor("Codigo"), empresa = valor("HD_Empresa"), categoria = valor("CL."),
+                  clase = valor("TL."), id = valor("ID");
     const QString inicio = frmServiciosEnVenta_ListasCnrtInterno::FechaLista(valor("HD_Fecha"));
     const QString fin = frmServiciosEnVenta_ListasCnrtInterno::FechaLista(valor("FechaLlegada"));
 
     QString listaNro, origen, destino;
     ClsAplicacion& app = *NEEDED1::Aplicacion;
-    if (app.ConsultarSQL(Llamada(QStringLiteral("CNRT_Listas_Get2")).Texto(empresa).Texto(inicio).Texto(fin).Texto(QString()))) {
+    if (app.ConsultarSQL(
+            Llamada(QStringLiteral("CNRT_Listas_Get2")).Texto(empresa).Texto(inicio).Texto(fin).Texto(QString()))) {
         app.MoveFirst();
         for (int i = 0; i < app.cantidad(); ++i, app.MoveNext()) {
             if (app.Campo(QStringLiteral("HD_ServicioId")).trimmed() == id.trimmed()) {
@@ -248,7 +260,8 @@ void frmServiciosEnVenta::ExportarListasPasajerosCNRT()
         return;
     ComandoTablero::AbrirDialogo(
         this, "frmListadoPasajerosCNRT",
-        [&](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", clave.trimmed().toInt()); }, {}, false);
+        [&](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", clave.trimmed().toInt()); },
+        {}, false);
 }
 
 void frmServiciosEnVenta::GestionarListasCNRT()
@@ -264,9 +277,10 @@ void frmServiciosEnVenta::ImprimirListaCNRT()
     const ServicioSeleccionado servicio = LeerServicioSeleccionado();
     const ClsAplicacion& app = *NEEDED1::Aplicacion;
     QString archivo;
-    if (FuncionesVarias::ObtenerListaCNRTPdf(app.Base, app.Servidor, app.FuenteODBC, app.CNRTPaxLogin, app.CNRTPaxPassword,
-                                             qint32(servicio.Id.trimmed().toLongLong()), archivo))
+    if (FuncionesVarias::ObtenerListaCNRTPdf(app.Base, app.Servidor, app.FuenteODBC, app.CNRTPaxLogin,
+                                             app.CNRTPaxPassword, qint32(servicio.Id.trimmed().toLongLong()), archivo))
         FuncionesVarias::AbrirArchivo(true, archivo, this);
     else
-        Plataforma::MsgBox(QStringLiteral("El Servicio seleccionado no tiene lista CNRT para imprimir"), vb::vbOKOnly, QString(), this);
+        Plataforma::MsgBox(QStringLiteral("El Servicio seleccionado no tiene lista CNRT para imprimir"), vb::vbOKOnly,
+                           QString(), this);
 }
