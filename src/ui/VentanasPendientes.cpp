@@ -41,9 +41,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
         // What the services-on-sale board opens.
-        {"frmServiciosEstadoCambiar", "Cambio Estado Servicio en Venta", "", false, {"Exito"}},
-        {"frmServiciosEstadosModificarMasivo", "Modificar Estados Masivo", "", false, {"Exito"}},
-        {"frmServiciosDatosMod", "Modificar Datos del Servicio", "", false, {"Exito"}},
         {"frmServiciosHistoriaConsulta", "Historia del Servicio"},
         {"frmServiciosCalidadesValidar", "Validación de Calidades", "", false, {"CalidadesenTaquilla"}, {"ModificaconCalidad"}},
         {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},

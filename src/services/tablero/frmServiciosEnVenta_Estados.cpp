@@ -4,6 +4,7 @@
 #include "ComandoTablero.h"
 #include "frmServiciosEnVenta.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
@@ -42,13 +43,21 @@ void frmServiciosEnVenta::CambiarEstadoServicio()
 
 void frmServiciosEnVenta::CambiarEstadosMasivo()
 {
-    if (!Derechos->Tiene(QStringLiteral("cmdModificarEstadosMasivo")) || !ValidarFilaSeleccionada(false))
+    if (cmbEmpresa->currentText().trimmed().isEmpty()) {
+        Plataforma::MsgBox(QStringLiteral("Se debe seleccionar una empresa"), vb::vbCritical, QStringLiteral("Servicios en Venta"),
+                           this);
         return;
+    }
+    if (!ValidarFilaSeleccionada(true))
+        return;
+    const bool extraordinario = TienePermiso(QStringLiteral("Modificar Estado Extraordinario"));
+    // Without the right the dialog is a list only.
     const bool exito = ComandoTablero::AbrirDialogo(
         this, "frmServiciosEstadosModificarMasivo",
-        [this](Ventana& v) {
+        [&](Ventana& v) {
             v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("Conexion", ConexionBusqueda)
-                .Fijar("PermisoExtraordinario", TienePermiso(QStringLiteral("Modificar Estado Extraordinario")));
+                .Fijar("PermisoModificarEstadosMasivo", Derechos->Tiene(QStringLiteral("cmdModificarEstadosMasivo")))
+                .Fijar("PermisoExtraordinario", extraordinario);
         },
         ComandoTablero::ExitoDelDialogo);
     if (exito)
