@@ -257,7 +257,7 @@ private Q_SLOTS:
             {"dxItemDiagramaUnidades", "frmGrillaUnidades"},
             {"dxItemComentariosHojaRuta", "frmServiciosComentarios"},
             {"dxItemComentarioBoletosEmbarque", "frmParadasBoletosComentarios"},
-            {"dxItemComentarioBoletosTodos", "frmServiciosComBoletos"},
+            {"dxItemComentarioBoletosTodos", "frmBoletoComentario"},
             {"dxIComentariosParadasTransportista", "frmParadasTranspComentBoletos"},
             {"dxCondicioneslegales", "frmBoletosRutinasCondicionesLegales"},
             {"dxItemServicioAdicional", "FrmServicioAdicional2"},
@@ -274,7 +274,7 @@ private Q_SLOTS:
             {"dxIPreVincularServicioCrear", "frmServiciosVincular"},
             {"dxIPreVincularServicioConsultar", "frmServiciosVincularModCon"},
             {"dxItemHistoricoServicio", "frmServiciosHistoriaConsulta"},
-            {"dxItemInformeLibres", "frmServiciosInformesControl"},
+            {"dxItemInformeLibres", "frmServiciosDemanda"},
             {"dxItemInformeStock", "frmStock"},
             {"dxItemInformeOcupacionParadas", "frmServiciosParadasOcupacion"},
             {"dxItemInformeVencimientoTarjetasTacografo", "frmUnidadesTacografoVto"},
@@ -334,6 +334,14 @@ private Q_SLOTS:
         QFETCH(QString, ventana);
         SesionTablero s;
         s.Sql("UPDATE ServiciosEnVentaOpciones SET PermisoTarjetasTacografo = 1");
+        // The international list opens for a route that crosses a border, the
+        // boarding registration for a service that has arrived.
+        if (ventana == u"frmServiciosPasajerosInt")
+            s.Sql("UPDATE Paradas SET Pais = 'Chile' WHERE Parada = (SELECT rp.Parada FROM Servicios x JOIN "
+                  "RecorridosParadas rp ON rp.Recorrido = x.Recorrido WHERE x.Empresa = 'ZOL' AND x.Servicio = '1003' "
+                  "ORDER BY rp.Orden DESC LIMIT 1)");
+        if (ventana == u"frmBoletosEmbarcados")
+            s.Sql("UPDATE Servicios SET Llegada = datetime('now', '-1 hour') WHERE Empresa = 'ZOL' AND Servicio = '1003'");
         auto t = s.TableroVisible();
         BuscarServicioTablero(*t, "1003", RelojSistema::Hoy().addDays(1));
         QCOMPARE(t->dxDBGrid1->CantidadFilas(), 1);
