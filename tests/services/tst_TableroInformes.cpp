@@ -433,6 +433,68 @@ private Q_SLOTS:
         QCOMPARE(a[1].Propiedades[5].second.toString(), "04/03/" + QString::number(dia.year()) + " 07:05");
     }
 
+    void losDialogosQueEscribenExitoBuscanDeNuevo_data()
+    {
+        QTest::addColumn<PasoTablero>("comando");
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QVariantMap>("respuesta");
+        QTest::addColumn<bool>("busca");
+        const auto paso = [](void (frmServiciosEnVenta::*m)()) {
+            return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); });
+        };
+        QTest::newRow("comentarios guardados") << paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "frmServiciosComentarios"
+                                               << QVariantMap{{"Exito", true}} << true;
+        QTest::newRow("comentarios sin guardar") << paso(&frmServiciosEnVenta::ComentariosHojaRuta)
+                                                 << "frmServiciosComentarios" << QVariantMap{{"Exito", false}} << false;
+        QTest::newRow("paradas inhabilitadas") << paso(&frmServiciosEnVenta::InhabilitarParadas)
+                                               << "frmServiciosInhabilitarPNuevo" << QVariantMap{{"Exito", true}} << true;
+        QTest::newRow("inhabilitar cancelado") << paso(&frmServiciosEnVenta::InhabilitarParadas)
+                                               << "frmServiciosInhabilitarPNuevo" << QVariantMap{} << false;
+        QTest::newRow("plataforma, aunque se cancele") << paso(&frmServiciosEnVenta::NotificarPlataforma)
+                                                       << "frmServiciosPlataformaNotificacion" << QVariantMap{} << true;
+    }
+    void losDialogosQueEscribenExitoBuscanDeNuevo()
+    {
+        QFETCH(PasoTablero, comando);
+        QFETCH(QString, clase);
+        QFETCH(QVariantMap, respuesta);
+        QFETCH(bool, busca);
+        SesionTablero s;
+        auto t = s.Tablero();
+        BuscarDia(*t, RelojSistema::Hoy().addDays(3));
+        QVERIFY(Enfocar(*t, "HD_Est", [](const QString& v) { return v == u"AC"; }));
+        const QString conexion = t->ConexionBusqueda;
+        VentanaPendiente::Responder(clase, respuesta);
+        comando(*t);
+        QCOMPARE(VentanaPendiente::Aperturas().size(), 1);
+        QCOMPARE(t->ConexionBusqueda != conexion, busca);
+    }
+
+    void lasCondicionesLosEventosYLaAuditoriaSinBusqueda()
+    {
+        SesionTablero s;
+        ReporteDePrueba r(s.app);
+        auto t = s.Tablero();
+        // Before any search: the change audit, and the legal conditions to consult only.
+        t->Derechos->Fijar("cmdModificarTiposTarifa", false);
+        t->InformeAuditoriaCambios();
+        t->CondicionesLegales();
+        {
+            const QSignalBlocker b(t->cmbEmpresa);
+            t->cmbEmpresa->setEditText(QString());
+        }
+        t->CondicionesLegales();
+        t->RegistrarEventosViajesEspeciales();
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('\n')));
+        const auto& a = VentanaPendiente::Aperturas();
+        QCOMPARE(a.size(), 4);
+        QCOMPARE(a[0].Clase, QString("frmServiciosInformesControl"));
+        QCOMPARE(a[1].Propiedades[1].second.toString(), QString("C"));
+        QCOMPARE(a[2].Propiedades[0].second.toString(), QString());
+        QCOMPARE(a[3].Propiedades[0].second.toString(), QString("ZOL"));
+        QCOMPARE(a[3].Propiedades[1].second.toString().trimmed(), QString("ZOL"));
+    }
+
     void lasGuardasRechazanConSusTextos_data()
     {
         QTest::addColumn<PasoTablero>("comando");
