@@ -26,8 +26,7 @@ namespace {
 struct ReporteDePrueba {
     FuenteReporteAplicacion fuente;
     ControlReporte control;
-    explicit ReporteDePrueba(ClsAplicacion& app)
-        : fuente(app)
+    explicit ReporteDePrueba(ClsAplicacion& app) : fuente(app)
     {
         control.SetFuenteDatos(&fuente);
         ReportePrincipal::Fijar(&control);
@@ -98,6 +97,12 @@ bool Enfocar(frmServiciosEnVenta& t, const QString& campo, const std::function<b
             return true;
         }
     return false;
+}
+
+// A command of the board as a step of a table.
+PasoTablero Paso(void (frmServiciosEnVenta::*comando)())
+{
+    return PasoTablero([comando](frmServiciosEnVenta& t) { (t.*comando)(); });
 }
 
 QStringList Nombres(const VentanaPendiente::Apertura& a)
@@ -349,46 +354,43 @@ private Q_SLOTS:
         QTest::addColumn<PasoTablero>("comando");
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QStringList>("propiedades");
-        const auto paso = [](void (frmServiciosEnVenta::*m)()) {
-            return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); });
-        };
-        QTest::newRow("libres") << paso(&frmServiciosEnVenta::InformeLibres) << "frmServiciosDemanda"
+        QTest::newRow("libres") << Paso(&frmServiciosEnVenta::InformeLibres) << "frmServiciosDemanda"
                                 << QStringList{"Empresa", "ObjetoCrystal"};
-        QTest::newRow("stock") << paso(&frmServiciosEnVenta::InformeStock) << "frmStock"
+        QTest::newRow("stock") << Paso(&frmServiciosEnVenta::InformeStock) << "frmStock"
                                << QStringList{"apl",           "ObjetoCrystal", "Empresa", "Dia",          "Hora",
                                               "Servicio",      "Agencia",       "Origen",  "OrigenNombre", "Destino",
                                               "DestinoNombre", "Calidad",       "Fecha",   "Opcion"};
-        QTest::newRow("ocupacion") << paso(&frmServiciosEnVenta::InformeOcupacionParadas)
+        QTest::newRow("ocupacion") << Paso(&frmServiciosEnVenta::InformeOcupacionParadas)
                                    << "frmServiciosParadasOcupacion" << QStringList{"Empresa", "Servicio", "Fecha"};
-        QTest::newRow("auditoria") << paso(&frmServiciosEnVenta::InformeAuditoriaCambios)
+        QTest::newRow("auditoria") << Paso(&frmServiciosEnVenta::InformeAuditoriaCambios)
                                    << "frmServiciosInformesControl" << QStringList{"Empresa", "ObjetoCrystal"};
-        QTest::newRow("hoja de ruta") << paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "frmServiciosComentarios"
+        QTest::newRow("hoja de ruta") << Paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "frmServiciosComentarios"
                                       << QStringList{"apl",  "Empresa", "Servicio", "Agencia", "AgenciaDescripcion",
                                                      "Fecha"};
-        QTest::newRow("embarque") << paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque)
+        QTest::newRow("embarque") << Paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque)
                                   << "frmParadasBoletosComentarios" << QStringList{"Empresa"};
-        QTest::newRow("desembarque") << paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque)
+        QTest::newRow("desembarque") << Paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque)
                                      << "frmServiciosComBoletos" << QStringList{"Empresa", "FechaDesde", "FechaHasta"};
         QTest::newRow("todos los boletos")
-            << paso(&frmServiciosEnVenta::ComentariosBoletosTodos) << "frmBoletoComentario" << QStringList{"Empresa"};
-        QTest::newRow("paradas por transportista") << paso(&frmServiciosEnVenta::ComentariosParadasTransportista)
+            << Paso(&frmServiciosEnVenta::ComentariosBoletosTodos) << "frmBoletoComentario" << QStringList{"Empresa"};
+        QTest::newRow("paradas por transportista") << Paso(&frmServiciosEnVenta::ComentariosParadasTransportista)
                                                    << "frmParadasTranspComentBoletos" << QStringList{"Empresa"};
-        QTest::newRow("condiciones") << paso(&frmServiciosEnVenta::CondicionesLegales)
+        QTest::newRow("condiciones") << Paso(&frmServiciosEnVenta::CondicionesLegales)
                                      << "frmBoletosRutinasCondicionesLegales"
                                      << QStringList{"Empresa", "TipoDeOperacion"};
-        QTest::newRow("inhabilitar") << paso(&frmServiciosEnVenta::InhabilitarParadas)
+        QTest::newRow("inhabilitar") << Paso(&frmServiciosEnVenta::InhabilitarParadas)
                                      << "frmServiciosInhabilitarPNuevo" << QStringList{"Empresa", "Servicio", "Fecha"};
-        QTest::newRow("plataforma") << paso(&frmServiciosEnVenta::NotificarPlataforma)
+        QTest::newRow("plataforma") << Paso(&frmServiciosEnVenta::NotificarPlataforma)
                                     << "frmServiciosPlataformaNotificacion"
                                     << QStringList{"Empresa", "Servicio", "Fecha", "FechaDMA"};
-        QTest::newRow("parametros embarcados") << paso(&frmServiciosEnVenta::ParametrosEmbarcados)
+        QTest::newRow("parametros embarcados") << Paso(&frmServiciosEnVenta::ParametrosEmbarcados)
                                                << "frmBoletosEmbarcadosParametros" << QStringList{"Empresa"};
         QTest::newRow("informe embarcados")
-            << paso(&frmServiciosEnVenta::InformeEmbarcados) << "frmServiciosInformesEmbarcados"
+            << Paso(&frmServiciosEnVenta::InformeEmbarcados) << "frmServiciosInformesEmbarcados"
             << QStringList{"Empresa", "DescEmpresa", "FechaDesde", "FechaHaste", "oCrystalReport"};
-        QTest::newRow("lista PBA") << paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA)
+        QTest::newRow("lista PBA") << Paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA)
                                    << "frmListasPasajerosPBA_Exportar" << QStringList{"Empresa", "Conexion"};
-        QTest::newRow("eventos") << paso(&frmServiciosEnVenta::RegistrarEventosViajesEspeciales)
+        QTest::newRow("eventos") << Paso(&frmServiciosEnVenta::RegistrarEventosViajesEspeciales)
                                  << "frmViajesEspecialesContratoServiciosEventos"
                                  << QStringList{"EmpresaCodigo", "EmpresaNombre", "ObjetoCrystal"};
     }
@@ -439,18 +441,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QVariantMap>("respuesta");
         QTest::addColumn<bool>("busca");
-        const auto paso = [](void (frmServiciosEnVenta::*m)()) {
-            return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); });
-        };
-        QTest::newRow("comentarios guardados") << paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "frmServiciosComentarios"
-                                               << QVariantMap{{"Exito", true}} << true;
-        QTest::newRow("comentarios sin guardar") << paso(&frmServiciosEnVenta::ComentariosHojaRuta)
+        QTest::newRow("comentarios guardados") << Paso(&frmServiciosEnVenta::ComentariosHojaRuta)
+                                               << "frmServiciosComentarios" << QVariantMap{{"Exito", true}} << true;
+        QTest::newRow("comentarios sin guardar") << Paso(&frmServiciosEnVenta::ComentariosHojaRuta)
                                                  << "frmServiciosComentarios" << QVariantMap{{"Exito", false}} << false;
-        QTest::newRow("paradas inhabilitadas") << paso(&frmServiciosEnVenta::InhabilitarParadas)
-                                               << "frmServiciosInhabilitarPNuevo" << QVariantMap{{"Exito", true}} << true;
-        QTest::newRow("inhabilitar cancelado") << paso(&frmServiciosEnVenta::InhabilitarParadas)
+        QTest::newRow("paradas inhabilitadas")
+            << Paso(&frmServiciosEnVenta::InhabilitarParadas) << "frmServiciosInhabilitarPNuevo"
+            << QVariantMap{{"Exito", true}} << true;
+        QTest::newRow("inhabilitar cancelado") << Paso(&frmServiciosEnVenta::InhabilitarParadas)
                                                << "frmServiciosInhabilitarPNuevo" << QVariantMap{} << false;
-        QTest::newRow("plataforma, aunque se cancele") << paso(&frmServiciosEnVenta::NotificarPlataforma)
+        QTest::newRow("plataforma, aunque se cancele") << Paso(&frmServiciosEnVenta::NotificarPlataforma)
                                                        << "frmServiciosPlataformaNotificacion" << QVariantMap{} << true;
     }
     void losDialogosQueEscribenExitoBuscanDeNuevo()
@@ -501,37 +501,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>(
             "preparar"); // "sin empresa", "FL", "VL", "SE", "sin fechas", "rango", "cerrado", "futuro", "nacional"
         QTest::addColumn<QString>("texto");
-        const auto paso = [](void (frmServiciosEnVenta::*m)()) {
-            return PasoTablero([m](frmServiciosEnVenta& t) { (t.*m)(); });
-        };
         const QString empresa = "Debe seleccionar una empresa para acceder a esta opción";
-        QTest::newRow("libres sin empresa") << paso(&frmServiciosEnVenta::InformeLibres) << "sin empresa" << empresa;
+        QTest::newRow("libres sin empresa") << Paso(&frmServiciosEnVenta::InformeLibres) << "sin empresa" << empresa;
         QTest::newRow("auditoria sin empresa")
-            << paso(&frmServiciosEnVenta::InformeAuditoriaCambios) << "sin empresa" << empresa;
+            << Paso(&frmServiciosEnVenta::InformeAuditoriaCambios) << "sin empresa" << empresa;
         QTest::newRow("embarque, empresa fuera de la lista")
-            << paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque) << "otra empresa" << empresa;
-        QTest::newRow("PBA sin empresa") << paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA) << "sin empresa"
+            << Paso(&frmServiciosEnVenta::ComentariosBoletosEmbarque) << "otra empresa" << empresa;
+        QTest::newRow("PBA sin empresa") << Paso(&frmServiciosEnVenta::ExportarListaPasajerosPBA) << "sin empresa"
                                          << "Se debe seleccionar una empresa";
         QTest::newRow("ocupacion fuera de linea")
-            << paso(&frmServiciosEnVenta::InformeOcupacionParadas) << "FL"
+            << Paso(&frmServiciosEnVenta::InformeOcupacionParadas) << "FL"
             << "No se puede consultar ocupación de Paradas sobre un servicio fuera de línea";
-        QTest::newRow("comentarios eliminado") << paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "SE"
+        QTest::newRow("comentarios eliminado") << Paso(&frmServiciosEnVenta::ComentariosHojaRuta) << "SE"
                                                << "No se puede realizar esta operación con servicios eliminados";
-        QTest::newRow("inhabilitar vacio") << paso(&frmServiciosEnVenta::InhabilitarParadas) << "VL"
+        QTest::newRow("inhabilitar vacio") << Paso(&frmServiciosEnVenta::InhabilitarParadas) << "VL"
                                            << "No se pueden inhabilitar paradas de un servicio vacío de línea";
-        QTest::newRow("embarcados vacio") << paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "VL"
+        QTest::newRow("embarcados vacio") << Paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "VL"
                                           << "No se puede procesar embarcados sobre un servicio vacío de línea";
-        QTest::newRow("embarcados cerrado en minuscula") << paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "cerrado"
+        QTest::newRow("embarcados cerrado en minuscula") << Paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "cerrado"
                                                          << "El Servicio esta Cerrado para la carga de Embarcados";
         QTest::newRow("embarcados sin llegar")
-            << paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "futuro"
+            << Paso(&frmServiciosEnVenta::ProcesarEmbarcados) << "futuro"
             << "El servicio todavía no llegó a destino: no se pueden procesar sus embarcados";
-        QTest::newRow("no internacional") << paso(&frmServiciosEnVenta::ListaPasajerosInternacionales) << "nacional"
+        QTest::newRow("no internacional") << Paso(&frmServiciosEnVenta::ListaPasajerosInternacionales) << "nacional"
                                           << "El servicio seleccionado no es internacional";
         QTest::newRow("desembarque sin fechas")
-            << paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque) << "sin fechas"
+            << Paso(&frmServiciosEnVenta::ComentariosBoletosDesembarque) << "sin fechas"
             << "Debe seleccionar un periodo entre Fechas";
-        QTest::newRow("informe embarcados al reves") << paso(&frmServiciosEnVenta::InformeEmbarcados) << "rango"
+        QTest::newRow("informe embarcados al reves") << Paso(&frmServiciosEnVenta::InformeEmbarcados) << "rango"
                                                      << "El rango fecha desde-hasta está mal definido.";
     }
     void lasGuardasRechazanConSusTextos()
