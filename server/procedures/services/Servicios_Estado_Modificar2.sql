@@ -15,8 +15,7 @@ SELECT 3 AS "@refuse", 'Estado inválido: ' || @Nuevo AS "@message" WHERE @Nuevo
 SELECT 3 AS "@refuse", 'No se puede modificar el estado de un servicio ' ||
        CASE @Actual WHEN 'VL' THEN 'vacío de línea' WHEN 'FL' THEN 'fuera de línea' ELSE 'eliminado' END AS "@message"
  WHERE @Actual NOT IN ('AC', 'IN');
-SELECT 0 AS Error, 'El servicio ya se encontraba en ese estado' AS Mensaje WHERE @Nuevo = @Actual;
-SELECT 0 AS "@return" WHERE @Nuevo = @Actual;
+SELECT 0 AS "@refuse", 'El servicio ya se encontraba en ese estado' AS "@message" WHERE @Nuevo = @Actual;
 SELECT 2 AS "@refuse",
        'El servicio tiene boletos vendidos, reservas o butacas stockeadas.' AS "@message"
  WHERE @Nuevo = 'IN' AND coalesce(@Forzar, 0) = 0

@@ -3,8 +3,13 @@
 -- qualities, provinces, carriers and legal service types, the header texts
 -- of the service, and after "FinAsignar" the service's current values by
 -- control name.
+-- The departure comes as the board's grid holds it, "dd/mm/yyyy hh:nn".
+SELECT CASE WHEN trim(@Fecha) GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] [0-9][0-9]:[0-9][0-9]*'
+            THEN substr(trim(@Fecha), 7, 4) || '-' || substr(trim(@Fecha), 4, 2) || '-' || substr(trim(@Fecha), 1, 2) || ' '
+                 || substr(trim(@Fecha), 12, 5) || ':00'
+            ELSE fecha(@Fecha) END AS "@Salida";
 SELECT ServicioId AS "@ServicioId" FROM Servicios
- WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);
+ WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = @Salida;
 SELECT 'cmbCalidad' AS NombreControl;
 SELECT Calidad, Descripcion FROM CalidadesServicios WHERE Empresa = trim(@Empresa) ORDER BY Calidad;
 SELECT 'cmbCalidadLegal' AS NombreControl;

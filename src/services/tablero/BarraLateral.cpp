@@ -19,7 +19,7 @@ void Pictograma(QPainter& p, int tipo)
     p.setPen(trazo);
     p.setBrush(Qt::NoBrush);
     switch (tipo) {
-    case 0: { // bus
+    case 1: { // bus
         p.drawRoundedRect(QRectF(0.18, 0.25, 0.64, 0.42), 0.08, 0.08);
         p.drawLine(QPointF(0.18, 0.45), QPointF(0.82, 0.45));
         p.setBrush(Qt::white);
@@ -27,7 +27,7 @@ void Pictograma(QPainter& p, int tipo)
         p.drawEllipse(QPointF(0.68, 0.72), 0.06, 0.06);
         break;
     }
-    case 1: // person
+    case 0: // person
         p.drawEllipse(QPointF(0.5, 0.34), 0.12, 0.12);
         p.drawArc(QRectF(0.28, 0.52, 0.44, 0.4), 0, 180 * 16);
         break;
@@ -236,7 +236,7 @@ void BarraLateral::AplicarEstilo(QListWidget* lista) const
         lista->setMovement(QListView::Static);
         const int ancho = std::max(lista->viewport()->width() - 8, 60);
         for (int i = 0; i < lista->count(); ++i)
-            lista->item(i)->setSizeHint(QSize(ancho, 32 + 2 * lista->fontMetrics().height() + 6));
+            lista->item(i)->setSizeHint(QSize(ancho, 32 + 3 * lista->fontMetrics().height() + 6));
     } else {
         lista->setViewMode(QListView::ListMode);
         lista->setFlow(QListView::TopToBottom);

@@ -404,10 +404,10 @@ void frmServiciosEnVenta::CrearMenuContextual()
     mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
     QHash<QString, QMenu*> submenus;
     const auto entrada = [this](const QString& nombre, const QString& texto, bool exenta) {
-        auto* a = new QAction(texto, this);
+        const bool separador = texto == QLatin1String("-");
+        auto* a = new QAction(separador ? QString() : texto, this);
         a->setObjectName(nombre);
-        if (texto == QLatin1String("-"))
-            a->setSeparator(true);
+        a->setSeparator(separador);
         if (exenta)
             a->setProperty("HelpContextID", 666);
         return a;

@@ -126,7 +126,7 @@ void frmServiciosEstadosModificarMasivo::CargarGrilla()
     NEEDED1::Aplicacion->CargarSQL(grdServicios,
                                    Llamada(QStringLiteral("Servicios_Modificar_Estados_Masivo_Grilla"))
                                        .Entero(Conexion.trimmed().toLongLong()),
-                                   true, true);
+                                   false, true);
     m_colEmpresa = Columna(QStringLiteral("Empresa"));
     m_colCodigo = Columna(QStringLiteral("Código"));
     m_colFecha = Columna(QStringLiteral("Fecha"));
@@ -143,10 +143,11 @@ void frmServiciosEstadosModificarMasivo::CargarGrilla()
     grdServicios->SetOperationMode(ModoOperacion::SeleccionExtendida);
     if (grdServicios->MaxRows() > 0)
         grdServicios->SetActiveCell(1, 1);
+    // Wide enough for their headers in this grid's font.
     if (m_colEstadoActual)
-        grdServicios->SetColWidth(m_colEstadoActual, 10);
+        grdServicios->SetColWidth(m_colEstadoActual, 13);
     if (m_colEstadoNuevo)
-        grdServicios->SetColWidth(m_colEstadoNuevo, 10);
+        grdServicios->SetColWidth(m_colEstadoNuevo, 13);
     if (m_colMensajes) {
         grdServicios->SetColWidth(m_colMensajes, 23);
         grdServicios->SetColHidden(m_colMensajes, true);
