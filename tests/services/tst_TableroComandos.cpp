@@ -264,7 +264,7 @@ private Q_SLOTS:
             {"dxItemDiagramaUnidades", "frmGrillaUnidades"},
             {"dxItemComentariosHojaRuta", "frmServiciosComentarios"},
             {"dxItemComentarioBoletosEmbarque", "frmParadasBoletosComentarios"},
-            {"dxItemComentarioBoletosTodos", "frmServiciosComBoletos"},
+            {"dxItemComentarioBoletosTodos", "frmBoletoComentario"},
             {"dxIComentariosParadasTransportista", "frmParadasTranspComentBoletos"},
             {"dxCondicioneslegales", "frmBoletosRutinasCondicionesLegales"},
             {"dxItemServicioAdicional", "FrmServicioAdicional2"},
@@ -281,7 +281,7 @@ private Q_SLOTS:
             {"dxIPreVincularServicioCrear", "frmServiciosVincular"},
             {"dxIPreVincularServicioConsultar", "frmServiciosVincularModCon"},
             {"dxItemHistoricoServicio", "frmServiciosHistoriaConsulta"},
-            {"dxItemInformeLibres", "frmServiciosInformesControl"},
+            {"dxItemInformeLibres", "frmServiciosDemanda"},
             {"dxItemInformeStock", "frmStock"},
             {"dxItemInformeOcupacionParadas", "frmServiciosParadasOcupacion"},
             {"dxItemInformeVencimientoTarjetasTacografo", "frmUnidadesTacografoVto"},
@@ -353,6 +353,14 @@ private Q_SLOTS:
         if (item == "dxIPreVincularServicioConsultar")
             s.Sql("UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = " + servicio("1005") + " WHERE ServicioId = "
                   + servicio("1003"));
+        // The international list opens for a route that crosses a border, the
+        // boarding registration for a service that has arrived.
+        if (ventana == u"frmServiciosPasajerosInt")
+            s.Sql("UPDATE Paradas SET Pais = 'Chile' WHERE Parada = (SELECT rp.Parada FROM Servicios x JOIN "
+                  "RecorridosParadas rp ON rp.Recorrido = x.Recorrido WHERE x.Empresa = 'ZOL' AND x.Servicio = '1003' "
+                  "ORDER BY rp.Orden DESC LIMIT 1)");
+        if (ventana == u"frmBoletosEmbarcados")
+            s.Sql("UPDATE Servicios SET Llegada = datetime('now', '-1 hour') WHERE Empresa = 'ZOL' AND Servicio = '1003'");
         auto t = s.TableroVisible();
         BuscarServicioTablero(*t, "1003", RelojSistema::Hoy().addDays(1));
         QCOMPARE(t->dxDBGrid1->CantidadFilas(), 1);

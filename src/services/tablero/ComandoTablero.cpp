@@ -41,6 +41,12 @@ ComandoTablero& ComandoTablero::AceptaFilaDeGrupo()
     return *this;
 }
 
+ComandoTablero& ComandoTablero::SinFila()
+{
+    m_sinFila = true;
+    return *this;
+}
+
 ComandoTablero& ComandoTablero::Rechazar(const std::function<bool(const ServicioSeleccionado&)>& condicion, const QString& texto)
 {
     m_rechazos << RechazoEstado{condicion, texto};
@@ -207,9 +213,9 @@ bool ComandoTablero::Ejecutar(const std::function<bool(const ServicioSeleccionad
     if (!EmpresaAceptada())
         return false;
     m_paso = Paso::Fila;
-    if (!m_tablero->ValidarFilaSeleccionada(m_requiereFila))
+    if (!m_sinFila && !m_tablero->ValidarFilaSeleccionada(m_requiereFila))
         return false;
-    m_servicio = m_tablero->LeerServicioSeleccionado();
+    m_servicio = m_sinFila ? ServicioSeleccionado() : m_tablero->LeerServicioSeleccionado();
     m_paso = Paso::Estado;
     if (!EstadoAceptado())
         return false;

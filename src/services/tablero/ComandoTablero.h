@@ -49,6 +49,8 @@ public:
     ComandoTablero& EmpresaNoVacia();
     // 3. A heading row is accepted (the guard still asks for a search).
     ComandoTablero& AceptaFilaDeGrupo();
+    // No row guard at all: the command runs before a search too (its record stays empty).
+    ComandoTablero& SinFila();
     // 5. The refusals, tested in the order they are added.
     ComandoTablero& RechazarEliminado();
     ComandoTablero& RechazarInactivo();
@@ -110,6 +112,7 @@ private:
     QStringList m_permisos;
     Empresa m_empresa = Empresa::No;
     bool m_requiereFila = true;
+    bool m_sinFila = false;
     QList<RechazoEstado> m_rechazos;
     std::optional<QString> m_operacion;
     BloqueoServicios::Procedimiento m_procedimiento = BloqueoServicios::Procedimiento::Asignacion;

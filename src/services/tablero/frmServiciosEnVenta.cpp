@@ -198,6 +198,7 @@ void frmServiciosEnVenta::CrearControles()
     capa->addWidget(SSSplitter1);
 
     CrearFiltrosGeograficos();
+    CrearAlertasCNRT();
 
     CrearBarraLateral();
     CrearMenuContextual();

@@ -36,6 +36,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QTimer;
 class QToolBox;
 class fpDateTime;
 class fpText;
@@ -315,6 +316,21 @@ public:
     bool EsFueraLineaFormatoNuevo(const QString& empresa, const QString& codigo, const QString& fecha);
 
     // frmServiciosEnVenta_ListasCnrt.cpp
+    // The regulator's passenger lists: the alert frame and its blink, the
+    // popup's submenu and its actions, the export, management and print commands.
+    // True when a row of the last search carries a list state.
+    bool HayListasCNRT = false;
+    QLabel* lblTituloAlertasCNRT;
+    QLabel* imgAlertaCNRT;
+    QLabel* lblRectificada;
+    QLabel* lblRechazada;
+    QLabel* lblActualizacion;
+    QTimer* tmrAlertaListas;
+    // The list state of a row: the first character of the trimmed text; empty without a list.
+    static QString EstadoListaCNRT(const QString& texto);
+    void CrearAlertasCNRT();
+    bool ActualizarAlertasListasCNRT();
+    void tmrAlertaListas_Timer();
     void PrepararMenuListasCNRT();
     void mnuActualizarLista_Click();
     void mnuRectificarLista_Click();
@@ -325,10 +341,13 @@ public:
     void ImprimirListaCNRT();
 
     // frmServiciosEnVenta_Informes.cpp
+    // The board's reports, the route sheet and driver report, and the report,
+    // comment and service-tool commands.
     void ImprimirReporteServicios(bool vertical);
     void ImprimirReportePlataformas();
     void ImprimirHojaRutaServicio();
     void ImprimirInformeRG551();
+    bool OfrecerInformeRG551(const QString& empresa);
     void InformeLibres();
     void InformeStock();
     void InformeOcupacionParadas();

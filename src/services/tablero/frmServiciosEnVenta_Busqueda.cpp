@@ -100,6 +100,7 @@ void frmServiciosEnVenta::EjecutarBusqueda()
         LeerGrilla(ConexionBusqueda);
     }
     RestaurarPosicionGrilla();
+    HayListasCNRT = ActualizarAlertasListasCNRT();
 }
 
 QStringList frmServiciosEnVenta::ArgumentosBusqueda() const

@@ -1,0 +1,28 @@
+-- CNRT_Listas_Get2(@Empresa, @Desde, @Hasta, @ListasAutomaticas = '', @Transportista = '', @Estados = '')
+-- The regulator lists of the company's services departing in the range
+-- ('yyyy-MM-dd hh:nn'), newest list of a service first: one row per list.
+-- An automatic-lists flag "1" or "0", a carrier (the bus's company) and a
+-- list of states ("A,R,S") narrow it; empty takes all.
+SELECT s.ServicioId AS "HD_ServicioId::int",
+       l.ListaNro AS "ListaNro::int",
+       s.Empresa AS "Empresa::char(3)",
+       s.Servicio AS "Servicio::char(4)",
+       strftime('%d/%m/%Y %H:%M', s.Fecha) AS "Fecha::varchar(16)",
+       coalesce(po.Descripcion, s.FueraLineaOrigen) AS "Origen::varchar(50)",
+       coalesce(pd.Descripcion, s.FueraLineaDestino) AS "Destino::varchar(50)",
+       s.CNRTListaEstado AS "Estado::char(1)",
+       CASE WHEN l.PDF IS NULL THEN 'N' ELSE 'S' END AS "TienePDF::char(1)"
+  FROM CNRT_Listas l
+  JOIN Servicios s ON s.ServicioId = l.ServicioId
+  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = s.Recorrido
+       AND rpo.Orden = (SELECT min(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
+  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
+  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = s.Recorrido
+       AND rpd.Orden = (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
+  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada
+ WHERE s.Empresa = trim(coalesce(@Empresa, ''))
+   AND s.Fecha BETWEEN datetime(@Desde) AND datetime(@Hasta)
+   AND (coalesce(@ListasAutomaticas, '') = '' OR coalesce(s.CNRTListaPaxAutom, 0) = CAST(@ListasAutomaticas AS INT))
+   AND (coalesce(@Transportista, '') = '' OR s.EmpresaInterno = trim(@Transportista))
+   AND (coalesce(@Estados, '') = '' OR instr(',' || replace(@Estados, ' ', '') || ',', ',' || s.CNRTListaEstado || ',') > 0)
+ ORDER BY s.Fecha, s.ServicioId, l.ListaNro DESC;
