@@ -36,7 +36,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},
-        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
         {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
