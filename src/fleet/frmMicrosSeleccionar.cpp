@@ -248,7 +248,9 @@ void frmMicrosSeleccionar::CabeceraElegida()
 
 void frmMicrosSeleccionar::CabeceraAbandonada()
 {
-    if (QApplication::focusWidget() == cmdCancelar)
+    // An empty combo with "Todas" is the search over every head: nothing to undo.
+    if (QApplication::focusWidget() == cmdCancelar
+        || (cboCabeceraTrafico->currentText().isEmpty() && chkCabeceraTraficoTodas->isChecked()))
         return;
     bool valida = false;
     {

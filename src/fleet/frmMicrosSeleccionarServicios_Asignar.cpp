@@ -9,6 +9,7 @@
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
@@ -134,6 +135,8 @@ void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
     m_busqueda.SetTextoBusqueda(QString());
 
     const QString empresa = lblEmpresa->text();
+    // The service lock is shared with the board, which names the company by its code.
+    const QString codigoEmpresa = CuadroCombo::CodigoDe(empresa.trimmed());
     for (int fila = 1; fila <= g->MaxRows(); ++fila) {
         if (!Marcada(fila))
             continue;
@@ -143,7 +146,7 @@ void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
         QString mensaje;
         // A lock that fails to answer is refused as a busy one is: the
         // service is neither assigned nor released.
-        switch (Unidades::BloquearAsignacion(empresa, servicio, salida)) {
+        switch (Unidades::BloquearAsignacion(codigoEmpresa, servicio, salida)) {
         case 1: mensaje = QStringLiteral("El servicio se encuentra inactivo"); break;
         case 2: mensaje = QStringLiteral("El servicio tiene alguna butaca en proceso de venta"); break;
         case -1:
@@ -169,7 +172,7 @@ void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
                 codigo = app.Campo(1).trimmed();
                 mensaje = app.Campo(2).trimmed();
             }
-            Unidades::DesbloquearAsignacion(empresa, servicio, salida);
+            Unidades::DesbloquearAsignacion(codigoEmpresa, servicio, salida);
         }
         g->SetText(m_colCodResp, fila, codigo);
         g->SetText(m_colMensajes, fila, mensaje);
