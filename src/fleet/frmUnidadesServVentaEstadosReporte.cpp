@@ -29,10 +29,12 @@ namespace frmUnidadesServVentaEstadosReporteInterno {
 const QString kSinResultados = QStringLiteral("No se encontraron resultados.");
 const QString kTresBlancos = QStringLiteral("   ");
 
+// The code before the first blank (the companies' are three characters, the
+// heads' six), or three blanks for all.
 QString CodigoOBlancos(const CuadroCombo* combo)
 {
-    const QString texto = combo->currentText();
-    return texto.isEmpty() ? kTresBlancos : texto.left(3);
+    const QString texto = combo->currentText().trimmed();
+    return texto.isEmpty() ? kTresBlancos : CuadroCombo::CodigoDe(texto);
 }
 
 } // namespace frmUnidadesServVentaEstadosReporteInterno
