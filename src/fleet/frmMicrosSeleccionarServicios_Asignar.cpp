@@ -2,9 +2,12 @@
 // the pair of windows is left.
 #include "frmMicrosSeleccionarServicios.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QFrame>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
