@@ -1,5 +1,6 @@
 #include "frmMicrosSeleccionarServicios.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,8 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
@@ -55,7 +59,8 @@ QLabel* Dato(QWidget* padre, const char* nombre)
     auto* etiqueta = new QLabel(padre);
     etiqueta->setObjectName(QLatin1String(nombre));
     etiqueta->setFrameShape(QFrame::StyledPanel);
-    etiqueta->setMinimumWidth(60);
+    // Room for a date.
+    etiqueta->setMinimumWidth(etiqueta->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12);
     return etiqueta;
 }
 
@@ -96,6 +101,8 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     lblDesde->setBuddy(fpFechaDesde);
     auto* lblHasta = Control<QLabel>("lblHasta", QStringLiteral("&Hasta"));
     lblHasta->setBuddy(fpFechaHasta);
+    for (fpDateTime* fecha : {fpFechaDesde, fpFechaHasta})
+        fecha->setMaximumWidth(100);
     cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
     cmdIgual->setMaximumWidth(28);
@@ -230,8 +237,10 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     todo->addWidget(fraGrilla, 1);
     todo->addLayout(acciones);
     todo->addWidget(fraMensajes);
-    resize(FuncionesVarias::TwipsAPixeles(15000, this, Qt::Horizontal),
-           FuncionesVarias::TwipsAPixeles(9000, this, Qt::Vertical));
+    // Wide enough for the result column beside the service's data.
+    const QSize pantalla = screen() ? screen()->availableSize() : QSize(1280, 800);
+    resize(std::min(FuncionesVarias::TwipsAPixeles(20000, this, Qt::Horizontal), pantalla.width() - 40),
+           std::min(FuncionesVarias::TwipsAPixeles(11500, this, Qt::Vertical), pantalla.height() - 60));
     setMinimumSize(800, 480);
 
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetValue(fpFechaDesde->Value()); });
@@ -589,14 +598,20 @@ void frmMicrosSeleccionarServicios::changeEvent(QEvent* evento)
     Ventana::changeEvent(evento);
     if (evento->type() != QEvent::ActivationChange || isActiveWindow() || !isVisible())
         return;
-    if (m_saltarDesactivacion) {
-        m_saltarDesactivacion = false;
-        return;
-    }
-    if (chkServiciosMismoPlano->isChecked()) {
-        chkServiciosMismoPlano->setChecked(false);
-        FiltrarMismoPlano();
-    }
+    // Another window of the program takes over; a message box of this one does not.
+    QTimer::singleShot(0, this, [this] {
+        const auto* activa = qobject_cast<Ventana*>(QApplication::activeWindow());
+        if (!activa || activa == this)
+            return;
+        if (m_saltarDesactivacion) {
+            m_saltarDesactivacion = false;
+            return;
+        }
+        if (chkServiciosMismoPlano->isChecked()) {
+            chkServiciosMismoPlano->setChecked(false);
+            FiltrarMismoPlano();
+        }
+    });
 }
 
 void frmMicrosSeleccionarServicios::VerPlano()

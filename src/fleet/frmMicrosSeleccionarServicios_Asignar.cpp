@@ -192,7 +192,7 @@ void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
         chkServiciosMismoPlano->setChecked(false);
     }
     g->SetColHidden(m_colMensajes, false);
-    g->SetColWidth(m_colMensajes, std::max(17.0, g->MaxTextColWidth(m_colMensajes)));
+    g->SetColWidth(m_colMensajes, std::max(17.0, g->MaxTextColWidth(m_colMensajes) + 2));
     g->SetReDraw(true);
     RefrescarCantidad();
 

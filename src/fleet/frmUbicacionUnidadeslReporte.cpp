@@ -90,6 +90,7 @@ frmUbicacionUnidadeslReporte::frmUbicacionUnidadeslReporte(QWidget* padre)
 
     auto* fraMuestra = Control<QGroupBox>("fraMuestra", QStringLiteral("Mostrado Por"));
     fpFecha = Control<fpDateTime>("fpFecha");
+    fpFecha->setMaximumWidth(100);
     auto* lblFecha = Control<QLabel>("lblFecha", QStringLiteral("&Fecha"));
     lblFecha->setBuddy(fpFecha);
     Muestra[1] = Control<QRadioButton>("Muestra", QStringLiteral("&Destino [Llegando...]"));

@@ -50,6 +50,8 @@ frmUnidadesServVentaEstadosReporte::frmUnidadesServVentaEstadosReporte(QWidget* 
     lblDesde->setBuddy(Te_fec_desde);
     auto* lblHasta = Control<QLabel>("lblHasta", QStringLiteral("&Hasta"));
     lblHasta->setBuddy(TE_fec_hasta);
+    for (fpDateTime* fecha : {Te_fec_desde, TE_fec_hasta})
+        fecha->setMaximumWidth(100);
     cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
     cmdIgual->setMaximumWidth(28);

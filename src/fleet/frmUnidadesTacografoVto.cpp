@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
@@ -43,6 +44,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
     fpHoraHasta = Control<fpDateTime>("fpHoraHasta");
     fpHoraHasta->SetFormato(QStringLiteral("HH:mm"));
     fpHoraHasta->setMaximumWidth(56);
+    fpFechaHasta->setMaximumWidth(100);
     auto* lblHasta = Control<QLabel>("lblHasta", QStringLiteral("&Hasta"));
     lblHasta->setBuddy(fpFechaHasta);
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
@@ -62,6 +64,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
 
     auto* fraVencimiento = Control<QGroupBox>("fraVencimiento", QStringLiteral("Nuevo Vencimiento"));
     fpVencimientoFecha = Control<fpDateTime>("fpVencimientoFecha");
+    fpVencimientoFecha->setMaximumWidth(100);
     fpVencimientoHora = Control<fpDateTime>("fpVencimientoHora");
     fpVencimientoHora->SetFormato(QStringLiteral("HH:mm"));
     fpVencimientoHora->setMaximumWidth(56);
@@ -119,7 +122,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
     todo->addLayout(pieGrilla);
     todo->addLayout(nuevo);
     todo->addLayout(botones);
-    resize(FuncionesVarias::TwipsAPixeles(14500, this, Qt::Horizontal),
+    resize(FuncionesVarias::TwipsAPixeles(17500, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
 
     connect(cmdBuscar, &QPushButton::clicked, this, &frmUnidadesTacografoVto::Buscar);
@@ -285,9 +288,10 @@ void frmUnidadesTacografoVto::Buscar()
     }
     const std::pair<Columna, double> anchos[] = {{Interno, 10}, {Dominio, 17}, {Marca, 10},     {Numero, 20},
                                                  {Vencimiento, 16}, {Legajo, 8}, {EmpLegajo, 4}, {Apellido, 20}};
+    // The expiry is bold: wide enough for its text.
     for (const auto& [c, ancho] : anchos)
         if (m_col[c] > 0)
-            g->SetColWidth(m_col[c], ancho);
+            g->SetColWidth(m_col[c], c == Vencimiento ? std::max(ancho, g->MaxTextColWidth(m_col[c]) + 2) : ancho);
     const int filas = g->MaxRows();
     if (filas > 0) {
         if (m_col[Interno] > 0 && m_col[Dominio] > 0)

@@ -17,7 +17,7 @@ SELECT printf('%d', i.Interno) AS "Interno::varchar(6)",
        coalesce(t.Usuario, '') AS "Usuario::varchar(20)",
        coalesce(strftime('%d/%m/%Y %H:%M', t.Fecha), '') AS "Fecha::varchar(16)",
        coalesce(t.EmpresaLegajo, '') AS "Emp Legajo::varchar(3)",
-       coalesce(printf('%07d', t.Legajo), '') AS "Legajo::varchar(7)",
+       CASE WHEN t.Legajo IS NULL THEN '' ELSE printf('%07d', t.Legajo) END AS "Legajo::varchar(7)",
        coalesce(p.Apellido || ', ' || p.Nombres, '') AS "Apellido::varchar(90)"
   FROM Internos i
   LEFT JOIN UnidadesTacografos t ON t.Empresa = i.Empresa AND t.Chasis = i.Chasis

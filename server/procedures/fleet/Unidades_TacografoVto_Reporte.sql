@@ -7,7 +7,7 @@ SELECT printf('%d', i.Interno) AS Interno, coalesce(i.Patente, '') AS Dominio, c
        coalesce(i.TarjetaTacografo, '') AS Tarjeta, strftime('%d/%m/%Y %H:%M', i.VtoTacografo) AS Vencimiento,
        CASE WHEN i.VtoTacografo < getdate() THEN 'Vencida' ELSE '' END AS Situacion,
        i.Estado AS Estado,
-       coalesce(t.EmpresaLegajo || ' ' || printf('%07d', t.Legajo), '') AS Legajo,
+       CASE WHEN t.Legajo IS NULL THEN '' ELSE t.EmpresaLegajo || ' ' || printf('%07d', t.Legajo) END AS Legajo,
        coalesce(p.Apellido || ', ' || p.Nombres, '') AS Apellido
   FROM Internos i
   LEFT JOIN UnidadesTacografos t ON t.Empresa = i.Empresa AND t.Chasis = i.Chasis
