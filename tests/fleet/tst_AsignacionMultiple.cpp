@@ -321,6 +321,64 @@ private Q_SLOTS:
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
     }
 
+    // Marks of two buses made in two visits are saved in one run, each row
+    // with its own bus; a new search over saved rows asks nothing.
+    void dosUnidadesEnUnaPasada()
+    {
+        Flota::Cliente c;
+        Par par;
+        c.servidor.EjecutarSql(QStringLiteral("DELETE FROM UnidadesPermisosAsignacion"));
+        QVERIFY(par.w.Design()); // the overlap right read again: not held now
+        const QStringList libres = c.Valor(QStringLiteral(
+            "SELECT group_concat(Interno, ',') FROM (SELECT i.Interno FROM Internos i JOIN MicrosEstados e ON "
+            "e.Descripcion = i.Estado AND e.Disponible = 1 WHERE i.Empresa = 'ZOL' AND NOT EXISTS (SELECT 1 FROM "
+            "Servicios s WHERE s.EmpresaInterno = i.Empresa AND s.Interno = i.Interno) ORDER BY i.Interno LIMIT 2)"))
+                                       .split(',');
+        QCOMPARE(libres.size(), 2);
+        int visita = 0;
+        auto marcar = [&](QWidget*) {
+            frmMicrosSeleccionarServicios* s = Servicios();
+            if (visita == 0)
+                BuscarServicios(s, c);
+            vaSpread* g = s->grdServicios;
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                g->SetFilaSeleccionada(f, f == visita + 1);
+            s->cmdAsignar[0]->click();
+            if (visita++ == 0) {
+                s->cmdAtras->click();
+                return;
+            }
+            Flota::Observar("Servicios_Unidades_Asignar_Multiple");
+            s->cmdGuardar->click();
+            const QList<QStringList> llamadas = Flota::Llamadas("Servicios_Unidades_Asignar_Multiple");
+            QCOMPARE(llamadas.size(), 2);
+            for (int i = 0; i < 2; ++i) {
+                QCOMPARE(llamadas[i].at(4), Flota::BuscarUnidad(c, "i.Empresa = 'ZOL' AND i.Interno = " + libres[i]).Chasis);
+                QCOMPARE(llamadas[i].at(5), QString("0"));
+                QCOMPARE(g->GetText(ColumnaDe(g, "Asignar"), i + 1), libres[i]);
+                QCOMPARE(g->GetText(ColumnaDe(g, "CodResp"), i + 1), QString("0"));
+            }
+            Plataforma::GanchoMensajes::Limpiar();
+            s->cmdBuscar->click();
+            QVERIFY(Flota::Cajas().isEmpty());
+            s->cmdCancelar->click();
+        };
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", marcar);
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", marcar);
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) {
+            for (const QString& interno : libres) {
+                par.w.cmdBuscar->click();
+                par.w.grdUnidades->SetActiveCell(1, Flota::FilaDe(par.w.grdUnidades, QStringLiteral("IntNro"), interno));
+                par.w.cmdSiguiente->click();
+                if (visita == 1)
+                    QCOMPARE(par.w.lblMensajes->text(), QString("Existe 1 servicio asignado que aún no se guardó."));
+            }
+        });
+        Plataforma::MostrarModal(&par.w);
+        QCOMPARE(visita, 2);
+        QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
+    }
+
     // The type-ahead search leaves some buses: the count takes two lines, and
     // a bus it hides is not handed over.
     void cantidadYFilaOculta()
