@@ -155,9 +155,18 @@ private Q_SLOTS:
         }
         QCOMPARE(s->cmdFiltrosGeograficos->palette().color(QPalette::ButtonText),
                  geograficos ? QColor(255, 0, 0) : QColor(Qt::black));
+        // The panel opens from its button and Escape closes it; the search closes it too.
+        s->show();
+        s->cmdFiltrosGeograficos->click();
+        QVERIFY(s->picFiltrosGeograficos->isVisible());
+        QTest::keyClick(s->cboRegionOrigen, Qt::Key_Escape);
+        QVERIFY(!s->picFiltrosGeograficos->isVisible());
+        QVERIFY(s->isVisible());
+        s->cmdFiltrosGeograficos->click();
         s->cmdBuscar->click();
         const QList<QStringList> llamadas = Flota::Llamadas("Servicios_Asignacion_Multiple_Grilla");
         QCOMPARE(llamadas.size(), 1);
+        QVERIFY(s->picFiltrosGeograficos->isHidden());
         QStringList esperados = {kEmpresa, "002", "03/01/2027 00:00", "03/02/2027 23:59"};
         esperados << estado.split('|') << "" << "" << (geograficos ? "1" : "0");
         // Provinces, stops, passes through (twice), does not pass through, line; pool, group; qualities.
