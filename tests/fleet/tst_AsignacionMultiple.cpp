@@ -1,8 +1,10 @@
 // The multiple bus assignment: the date range of the service search, the
 // search's arguments, the save service by service under the assignment lock
 // with its answers in the rows, and how the pair of windows is closed.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -386,6 +388,44 @@ private Q_SLOTS:
         Plataforma::MostrarModal(&par.w);
         QCOMPARE(visita, 2);
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
+    }
+
+    // The same-seat-map filter hides the other maps' services; another
+    // window of the program taking over clears it, a message box does not.
+    void mismoPlanoYDesactivacion()
+    {
+        Flota::Cliente c;
+        frmMicrosSeleccionarServicios* s = Servicios();
+        s->Empresa = kEmpresa;
+        s->Distribucion = QStringLiteral("002");
+        s->CargarDatos();
+        BuscarServicios(s, c);
+        s->show();
+        QApplication::setActiveWindow(s);
+        vaSpread* g = s->grdServicios;
+        s->chkServiciosMismoPlano->click();
+        int ocultas = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const bool otro = g->GetText(ColumnaDe(g, "PL"), f).trimmed() != "002";
+            QCOMPARE(g->RowHidden(f), otro);
+            ocultas += otro ? 1 : 0;
+        }
+        QVERIFY(ocultas > 0);
+        QMessageBox caja;
+        caja.show();
+        QApplication::setActiveWindow(&caja);
+        QCoreApplication::processEvents();
+        QVERIFY(s->chkServiciosMismoPlano->isChecked());
+        caja.hide();
+        QApplication::setActiveWindow(s);
+        Flota::Llamador otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QCoreApplication::processEvents();
+        QVERIFY(!s->chkServiciosMismoPlano->isChecked());
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            QVERIFY(!g->RowHidden(f));
+        s->hide();
     }
 
     // The type-ahead search leaves some buses: the count takes two lines, and
