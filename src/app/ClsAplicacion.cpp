@@ -115,6 +115,8 @@ QString ClsAplicacion::SQLParamOut() const { return d->sqlParamOut; }
 bool ClsAplicacion::RetornoRecibido() const { return d->parametro1Largo > 0; }
 short ClsAplicacion::RetornoEjecucion() const { return d->retornoEjecucion; }
 
+QString ClsAplicacion::UltimoErrorDriver() const { return d->ultimoError; }
+
 // ---- connection
 
 void ClsAplicacion::Connect(std::uintptr_t hwnd, QString& szConnStrIn)
@@ -259,6 +261,7 @@ short ClsAplicacion::Interno::EnlazarParametro1()
 short ClsAplicacion::Interno::Ejecutar(const QString& sql)
 {
     using namespace ClsAplicacionInterno;
+    ultimoError.clear();
     // A refused call never reaches the driver: the fault is shown instead.
     if (const QString motivo = Llamada::MotivoDeRechazo(sql); !motivo.isEmpty()) {
         Plataforma::MostrarMensaje(motivo);
@@ -483,6 +486,7 @@ void ClsAplicacion::Interno::Describir(Db::Handle conexion, Db::Handle sentencia
         if (!Db::Exito(rc))
             return;
         const QString texto = TextoDelDriver(mensaje, largo, sizeof mensaje);
+        ultimoError += (ultimoError.isEmpty() ? QString() : QStringLiteral("\n")) + texto;
         if (largo <= 0)
             Plataforma::MsgBox(QStringLiteral("Error -- No error information available"),
                                vb::vbExclamation);

@@ -84,6 +84,9 @@ public:
     // The driver's code of the last execution (SQL_SUCCESS, SQL_ERROR, ...), so a
     // caller can tell a failed call from one that answered no rows.
     short RetornoEjecucion() const;
+    // The driver's messages of the last execution (shown already), one per
+    // line; empty when it raised none.
+    QString UltimoErrorDriver() const;
     // The driver this object talks to, for side connections of its own.
     Db::Odbc& Driver() const;
     bool ExisteStoredProcedure(const QString& NombreStored);

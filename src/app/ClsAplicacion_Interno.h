@@ -24,6 +24,8 @@ struct ClsAplicacion::Interno {
     Db::Len parametro1Largo = 0;
     QString sqlParamOut;
     short retornoEjecucion = Db::SQL_SUCCESS;
+    // The driver's messages of the last statement, one per line.
+    QString ultimoError;
     ResultadoConsulta resultado;
     QByteArray lectura;  // read buffer of text columns, reused
 

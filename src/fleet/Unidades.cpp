@@ -1,9 +1,19 @@
 #include "Unidades.h"
 
+#include <QLabel>
+#include <QPainter>
+#include <memory>
+
 #include "app/ClsAplicacion.h"
+#include "app/FuenteReporteAplicacion.h"
+#include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
+#include "platform/ControlReporte.h"
 #include "platform/vaSpread.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
 #include "ui/Ventana.h"
+#include "ui/clsGrilla.h"
 
 namespace Unidades {
 
@@ -38,8 +48,119 @@ bool Grabar(ClsAplicacion& app, const QString& sql, const QString& sinRespuesta)
 
 QVariant ControlReportePrincipal()
 {
-    const Ventana* principal = Ventana::InstanciaViva("frmMenuPrincipal");
-    return principal ? principal->property("CrystalReport") : QVariant();
+    return QVariant::fromValue(static_cast<QObject*>(FuncionesVarias::ControlReportePrincipal()));
+}
+
+Plataforma::ControlReporte* ReportePrincipal()
+{
+    const QVariant principal = ControlReportePrincipal();
+    if (auto* control = qobject_cast<Plataforma::ControlReporte*>(principal.value<QObject*>()))
+        return control;
+    // One control while the session's application object stays the same.
+    static std::unique_ptr<Plataforma::ControlReporte> propio;
+    static std::unique_ptr<FuenteReporteAplicacion> fuente;
+    static ClsAplicacion* aplicacion = nullptr;
+    if (!propio || aplicacion != NEEDED1::Aplicacion) {
+        aplicacion = NEEDED1::Aplicacion;
+        propio = std::make_unique<Plataforma::ControlReporte>();
+        fuente = aplicacion ? std::make_unique<FuenteReporteAplicacion>(*aplicacion) : nullptr;
+        propio->SetFuenteDatos(fuente.get());
+    }
+    return propio.get();
+}
+
+Plataforma::ControlReporte* ReporteDe(const QVariant& objeto)
+{
+    if (auto* control = qobject_cast<Plataforma::ControlReporte*>(objeto.value<QObject*>()))
+        return control;
+    return ReportePrincipal();
+}
+
+QPixmap Marca(const QColor& color, QChar letra)
+{
+    QPixmap imagen(18, 18);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color.darker(140));
+    p.setBrush(color);
+    p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
+    QFont fuente = p.font();
+    fuente.setBold(true);
+    fuente.setPixelSize(10);
+    p.setFont(fuente);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QString(letra));
+    return imagen;
+}
+
+QPixmap Vacia()
+{
+    QPixmap imagen(18, 18);
+    imagen.fill(Qt::transparent);
+    return imagen;
+}
+
+void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& nombre)
+{
+    int visibles = 0;
+    for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
+        if (!grilla->RowHidden(fila))
+            ++visibles;
+    if (visibles == grilla->MaxRows())
+        etiqueta->setText(nombre + QStringLiteral(": ") + QString::number(grilla->MaxRows()));
+    else
+        etiqueta->setText(QStringLiteral("Visibles: ") + QString::number(visibles) + QLatin1Char('\n') + nombre
+                          + QLatin1Char(':') + QString::number(grilla->MaxRows()));
+}
+
+void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, const std::function<void()>& despues)
+{
+    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            busqueda->SetColumnaBusqueda(col);
+            busqueda->SetearColumnaBusqueda();
+        }
+    });
+    QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
+        if (fila == 0 && col > 0)
+            busqueda->OrdenarFilasGrilla(col);
+    });
+    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [busqueda, despues](int* codigo) {
+        if (*codigo == 13)
+            return;
+        busqueda->ProcesarBusqueda(*codigo);
+        *codigo = 0;
+        if (despues)
+            despues();
+    });
+}
+
+long BloquearAsignacion(const QString& empresa, const QString& servicio, const QDateTime& salida)
+{
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    const int retorno = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Bloquear_Asignacion2"))
+                                            .Texto(empresa)
+                                            .Texto(servicio)
+                                            .FechaHora(salida)
+                                            .Texto(QStringLiteral("ASI"))
+                                            .Texto(app.Usuario));
+    bool numero = false;
+    const long valor = app.SQLParamOut().trimmed().toLong(&numero);
+    if (retorno == -1 || !Db::Exito(app.RetornoEjecucion()) || !app.RetornoRecibido() || !numero)
+        return -1;
+    return valor;
+}
+
+void DesbloquearAsignacion(const QString& empresa, const QString& servicio, const QDateTime& salida)
+{
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_DesBloquear2"))
+                        .Texto(empresa)
+                        .Texto(servicio)
+                        .FechaHora(salida)
+                        .Texto(QStringLiteral("ASI"))
+                        .Texto(app.Usuario));
 }
 
 } // namespace Unidades

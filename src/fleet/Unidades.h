@@ -2,12 +2,18 @@
 // What the bus windows share: departures read from their callers' texts, grid
 // cells read by column header, and the answer of a write.
 
+#include <QColor>
 #include <QDateTime>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class ClsAplicacion;
+class QLabel;
+class clsGrilla;
 class vaSpread;
+namespace Plataforma { class ControlReporte; }
 
 namespace Unidades {
 
@@ -27,5 +33,28 @@ bool Grabar(ClsAplicacion& app, const QString& sql, const QString& sinRespuesta)
 // The main window's report control, for the windows the bus register hands
 // it to; an invalid value while the main window offers none.
 QVariant ControlReportePrincipal();
+// The report control the bus reports print on: the main window's, or while
+// it offers none, one of these windows' own on the session's connection.
+Plataforma::ControlReporte* ReportePrincipal();
+// The control a caller handed in (ObjectoCrystal), else ReportePrincipal().
+Plataforma::ControlReporte* ReporteDe(const QVariant& objeto);
+
+// A round mark with a letter (inspection and insurance, valid or expired), and an empty one.
+QPixmap Marca(const QColor& color, QChar letra);
+QPixmap Vacia();
+
+// The row count under a list: "<nombre>: n" when every row shows, else
+// "Visibles: v", a line break and "<nombre>:n"; the label takes one or two lines.
+void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& nombre);
+
+// The list use of a grid: a header click makes its column the type-ahead
+// column, a header double click sorts by it, a typed key searches; despues
+// runs after every key.
+void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, const std::function<void()>& despues = {});
+
+// The "ASI" lock of a service for one assignment: the return value of
+// Servicios_Bloquear_Asignacion2, or -1 when the call failed or gave no number.
+long BloquearAsignacion(const QString& empresa, const QString& servicio, const QDateTime& salida);
+void DesbloquearAsignacion(const QString& empresa, const QString& servicio, const QDateTime& salida);
 
 } // namespace Unidades

@@ -37,32 +37,6 @@ namespace frmMicrosAsignarInterno {
 const QColor kColorOtraCabecera(255, 224, 192); // &HC0E0FF
 const QColor kColorApta(255, 255, 128);
 
-// A round mark with a letter: inspection and insurance, valid or expired.
-QPixmap Marca(const QColor& color, QChar letra)
-{
-    QPixmap imagen(18, 18);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(color.darker(140));
-    p.setBrush(color);
-    p.drawEllipse(QRectF(1.5, 1.5, 15, 15));
-    QFont fuente = p.font();
-    fuente.setBold(true);
-    fuente.setPixelSize(10);
-    p.setFont(fuente);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QString(letra));
-    return imagen;
-}
-
-QPixmap Vacia()
-{
-    QPixmap imagen(18, 18);
-    imagen.fill(Qt::transparent);
-    return imagen;
-}
-
 struct CursorEspera {
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
@@ -154,11 +128,11 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     cmdVerPlano = Control<QPushButton>("cmdVerPlano", QStringLiteral("Consultar &Plano"));
     cmdVerPlano->setEnabled(false);
 
-    imgVacia = frmMicrosAsignarInterno::Vacia();
-    imgTecnica = frmMicrosAsignarInterno::Marca(QColor(46, 125, 50), QLatin1Char('T'));
-    imgTecnicaVencida = frmMicrosAsignarInterno::Marca(QColor(198, 40, 40), QLatin1Char('T'));
-    imgSeguro = frmMicrosAsignarInterno::Marca(QColor(21, 101, 192), QLatin1Char('S'));
-    imgSeguroVencido = frmMicrosAsignarInterno::Marca(QColor(198, 40, 40), QLatin1Char('S'));
+    imgVacia = Unidades::Vacia();
+    imgTecnica = Unidades::Marca(QColor(46, 125, 50), QLatin1Char('T'));
+    imgTecnicaVencida = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('T'));
+    imgSeguro = Unidades::Marca(QColor(21, 101, 192), QLatin1Char('S'));
+    imgSeguroVencido = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('S'));
 
     // Layout: the filters, the service lines, the candidates (or the overlap
     // list in their place), the search line and the commands.

@@ -35,7 +35,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},
-        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
         {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
@@ -44,12 +43,9 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPersonalEstados", "Estados del Personal"},
         {"frmPlantillasEstados", "Plantillas de Estados"},
         // What the services-on-sale board opens.
-        {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},
         {"frmServiciosPersonalPreasignado", "Personal Preasignado"},
         {"frmUbicacionPersonalReporte", "Ubicación de Personal"},
-        {"frmUbicacionUnidadeslReporte", "Ubicación de Unidades"},
-        {"frmUnidadesServVentaEstadosReporte", "Unidades por Servicios en Venta y Estado"},
         {"frmGrillaServicios", "Diagrama de Servicios"},
         {"frmGrillaPersonal", "Diagrama de Personal"},
         {"frmGrillaUnidades", "Diagrama de Unidades"},

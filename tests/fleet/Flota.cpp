@@ -20,6 +20,12 @@ QHash<QString, QQueue<Forzado>>& Forzados()
     return forzados;
 }
 
+QHash<QString, QList<QStringList>>& Registradas()
+{
+    static QHash<QString, QList<QStringList>> llamadas;
+    return llamadas;
+}
+
 // Replaces the script by a C++ procedure of the same header that answers the
 // forced values first and otherwise runs the script's statements.
 void Interceptar(const QString& procedimiento)
@@ -29,11 +35,25 @@ void Interceptar(const QString& procedimiento)
         return;
     const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(procedimiento);
     QVERIFY2(script && script->errorCarga.isEmpty(), qPrintable(procedimiento));
-    QFile archivo(QStringLiteral(":/server/procedures/fleet/") + procedimiento + QStringLiteral(".sql"));
+    QFile archivo;
+    for (const char* area : {"fleet", "services", "ui", "app"}) {
+        archivo.setFileName(QStringLiteral(":/server/procedures/%1/%2.sql").arg(QLatin1String(area), procedimiento));
+        if (archivo.exists())
+            break;
+    }
     QVERIFY2(archivo.open(QIODevice::ReadOnly), qPrintable(procedimiento));
     const QString cabecera = QString::fromUtf8(archivo.readLine()).trimmed().mid(2).trimmed();
     const std::vector<QString> sentencias = script->sentencias;
-    Servidor::RegistrarProcedimiento(cabecera, [procedimiento, sentencias](Servidor::Contexto& c) {
+    QList<QByteArray> parametros;
+    for (const auto& p : script->cabecera.parametros)
+        parametros << p.nombre;
+    Servidor::RegistrarProcedimiento(cabecera, [procedimiento, sentencias, parametros](Servidor::Contexto& c) {
+        QStringList argumentos;
+        for (const QByteArray& p : parametros) {
+            const Servidor::Valor v = c.Variable(p);
+            argumentos << (v.EsNulo() ? QStringLiteral("NULL") : v.ATexto());
+        }
+        Registradas()[procedimiento] << argumentos;
         QQueue<Forzado>& cola = Forzados()[procedimiento];
         if (!cola.isEmpty() && !cola.head().script) {
             const Forzado f = cola.dequeue();
@@ -62,7 +82,15 @@ void Forzar(const QString& procedimiento, const Forzado& forzado)
     Forzados()[procedimiento].enqueue(forzado);
 }
 
-void LimpiarForzados() { Forzados().clear(); }
+void LimpiarForzados()
+{
+    Forzados().clear();
+    Registradas().clear();
+}
+
+void Observar(const QString& procedimiento) { Interceptar(procedimiento); }
+
+QList<QStringList> Llamadas(const QString& procedimiento) { return Registradas().value(procedimiento); }
 
 Cliente::Cliente(const QString& legajo)
 {

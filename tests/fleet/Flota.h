@@ -58,6 +58,9 @@ inline Forzado Filas(const QString& sql) { return {sql, std::nullopt, QString()}
 inline Forzado Script() { return {QString(), std::nullopt, QString(), true}; }
 void Forzar(const QString& procedimiento, const Forzado& forzado);
 void LimpiarForzados();
+// Records the arguments of every later call of a procedure (forced or not), as texts ("NULL" for none).
+void Observar(const QString& procedimiento);
+QList<QStringList> Llamadas(const QString& procedimiento);
 
 // A demo service: its company, code, departure and class, and its pair.
 struct Servicio {

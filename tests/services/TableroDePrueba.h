@@ -32,6 +32,10 @@ inline void AbrirComoPendientes()
 {
     static const QList<DescripcionPendiente> construidas = {
         {"frmChoferesAsignar2", "Asignación de Personal", "", false, {"Exito"}},
+        {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},
+        {"frmUbicacionUnidadeslReporte", "Ubicación de Unidades"},
+        {"frmUnidadesServVentaEstadosReporte", "Unidades por Servicios en Venta y Estado"},
+        {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
     };
     for (const DescripcionPendiente& d : construidas)
         RegistroVentanas::Registrar(d.Clase, [d](QWidget* padre) -> Ventana* { return new VentanaPendiente(d, padre); });

@@ -50,8 +50,9 @@ int AperturasDe(const QString& clase)
     int n = 0;
     for (const auto& a : VentanaPendiente::Aperturas())
         n += a.Clase == clase;
-    if (RegistroVentanas::Construida(qPrintable(clase)))
-        n += int(Plataforma::GanchoModal::Abiertas().count(clase));
+    // A built window (not answering as its stand-in here) is seen by its modal show.
+    if (n == 0 && RegistroVentanas::Construida(qPrintable(clase)))
+        n = int(Plataforma::GanchoModal::Abiertas().count(clase));
     return n;
 }
 
