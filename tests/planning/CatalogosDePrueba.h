@@ -5,6 +5,7 @@
 
 #include "PlanificacionDePrueba.h"
 #include "ui/MISCPROC.h"
+#include "ui/Ventana.h"
 
 struct CatalogosDePrueba : PlanificacionDePrueba {
     CatalogosDePrueba()
@@ -30,6 +31,11 @@ struct CatalogosDePrueba : PlanificacionDePrueba {
                     .arg(paradas[i].first)
                     .arg(paradas[i].second));
     }
+};
+
+// A window that opens a catalogue dialog, as the lists and the occasional-service screen do.
+struct LlamadorPrueba : Ventana {
+    LlamadorPrueba() : Ventana(nullptr) {}
 };
 
 // The column texts of a grid, rows 1 to the last.

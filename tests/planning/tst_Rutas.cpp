@@ -38,11 +38,6 @@ QStringList Codigos(const vaSpread* g)
     return c;
 }
 
-// A window that opens the editor, as the occasional-service screen does.
-struct LlamadorPrueba : Ventana {
-    LlamadorPrueba() : Ventana(nullptr) {}
-};
-
 } // namespace
 
 class PruebaRutas : public QObject {
