@@ -18,9 +18,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
-        {"frmRutas", "Rutas", "Planificacion Rutas"},
-        {"frmRecorridos", "Recorridos", "Planificacion Recorridos"},
-        {"frmCalidades", "Calidad", "Planificacion Calidades"},
         {"frmServiciosLineas", "Líneas"},
         {"frmTiposTarifas", "Tipos de Tarifas"},
         {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
@@ -32,7 +29,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
-        {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},

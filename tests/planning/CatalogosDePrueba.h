@@ -4,6 +4,8 @@
 // helpers to read the catalogue windows' grids.
 
 #include "PlanificacionDePrueba.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "ui/MISCPROC.h"
 #include "ui/Ventana.h"
 

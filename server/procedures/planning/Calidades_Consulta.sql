@@ -1,6 +1,7 @@
 -- Calidades_Consulta(@Empresa, @Codigo)
 -- A quality as its editor's controls name its fields; the columns, in this
--- order, are the arguments of Calidades_Alta after its operation.
+-- order, are the arguments of Calidades_Alta after its operation. Without
+-- a code it answers one empty row.
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@Q";
 SELECT q.Empresa AS "lblEmpresa::varchar(60)", q.Calidad AS "txtCodigo::char(2)", q.Descripcion AS "txtDescripcion::varchar(30)",
        coalesce(d.Orden, 0) AS "Orden::int", q.CalidadLegal AS "cmbCalidadLegal::varchar(40)",
@@ -12,4 +13,6 @@ SELECT q.Empresa AS "lblEmpresa::varchar(60)", q.Calidad AS "txtCodigo::char(2)"
        coalesce(d.Aire, 0) AS "chkAire::int"
   FROM CalidadesServicios q
   LEFT JOIN CalidadesServiciosDetalle d ON d.Empresa = q.Empresa AND d.Calidad = q.Calidad
- WHERE q.Empresa = @E AND q.Calidad = @Q;
+ WHERE q.Empresa = @E AND q.Calidad = @Q
+UNION ALL
+SELECT '', '', '', 0, '', '0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE @Q = '';

@@ -1,6 +1,7 @@
 #include "CatalogosPlanificacion.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -13,6 +14,27 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/clsGrilla.h"
+
+namespace {
+namespace CatalogosPlanificacionInterno {
+
+// The widths of the list's columns, in characters; the list grids of the
+// characteristics and of the templates share them.
+void AnchosDeLista(vaSpread* g)
+{
+    const QPair<const char*, double> anchos[] = {{"Codigo", 6},       {"Descripcion", 20}, {"Comentario", 40},
+                                                 {"Usuario Alta", 8}, {"Fecha Alta", 12},  {"Usuario Baja", 8},
+                                                 {"Fecha Baja", 12}};
+    for (const auto& [titulo, ancho] : anchos) {
+        QString t = QString::fromUtf8(titulo);
+        const int col = FuncionesVarias::GrillaBuscarColumna(g, t);
+        if (col > 0)
+            g->SetColWidth(col, ancho);
+    }
+}
+
+} // namespace CatalogosPlanificacionInterno
+} // namespace
 
 namespace CatalogosPlanificacion {
 
@@ -104,6 +126,32 @@ void ActualizarBotonAnular(QPushButton* boton, bool anulado)
     boton->setText(anulado ? QStringLiteral("Ac&tivar") : QStringLiteral("An&ular"));
     boton->setIcon(QApplication::style()->standardIcon(anulado ? QStyle::SP_DialogApplyButton
                                                                  : QStyle::SP_DialogCancelButton));
+}
+
+void FormatearListaConAnulados(vaSpread* g)
+{
+    CatalogosPlanificacionInterno::AnchosDeLista(g);
+    QString codigo = QStringLiteral("Codigo");
+    const int colCodigo = FuncionesVarias::GrillaBuscarColumna(g, codigo);
+    if (colCodigo > 0 && g->MaxRows() > 0)
+        g->Celdas(colCodigo, 1, colCodigo, g->MaxRows())
+            .SetTypeHAlign(AlineacionH::Centro)
+            .SetBackColor(QApplication::palette().color(QPalette::Light));
+    QString anulado = QStringLiteral("Anulado");
+    FormatearCasillas(g, FuncionesVarias::GrillaBuscarColumna(g, anulado));
+    g->SetOperationMode(ModoOperacion::Fila);
+    g->SetSelectBlockOptions(0);
+}
+
+void LimitarTexto(QPlainTextEdit* campo, int largo)
+{
+    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo, largo] {
+        const QString texto = campo->toPlainText();
+        if (texto.size() > largo) {
+            campo->setPlainText(texto.left(largo));
+            campo->moveCursor(QTextCursor::End);
+        }
+    });
 }
 
 ReporteCatalogo::ReporteCatalogo() = default;

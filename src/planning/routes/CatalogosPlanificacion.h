@@ -14,6 +14,7 @@
 class ClsAplicacion;
 class CuadroCombo;
 class FuenteReporteAplicacion;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class clsGrilla;
@@ -49,6 +50,14 @@ void ConectarCombo(QWidget* ventana, CuadroCombo* combo, QPushButton* selector, 
 // text on light grey (R 224, G 224, B 224), still locked.
 void FormatearCasillas(vaSpread* grilla, int col);
 
+// The look of the lists of characteristics and of templates: column widths,
+// the code centred on the 3-D light colour, "Anulado" as check boxes, whole
+// rows highlighted, no block selection.
+void FormatearListaConAnulados(vaSpread* grilla);
+
+// A comment box that keeps to its length.
+void LimitarTexto(QPlainTextEdit* campo, int largo);
+
 // "An&ular" with its picture, or "Ac&tivar" with the other one for a cancelled row.
 void ActualizarBotonAnular(QPushButton* boton, bool anulado);
 
@@ -68,3 +77,9 @@ private:
 };
 
 } // namespace CatalogosPlanificacion
+
+namespace MISCPROC {
+// The quality editor's mode, set by the quality list right before it opens
+// it: "A" add, "M" modify.
+inline QString OpcionCalidad;
+}

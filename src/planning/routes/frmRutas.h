@@ -39,6 +39,9 @@ public:
     QPushButton* B_RutVol;
     CatalogosPlanificacion::ReporteCatalogo Reporte;
 
+    // Prints every route of the company or the one in the active row.
+    void ImprimirRutas(bool todas);
+
 protected:
     bool Form_Load() override;
 
@@ -51,7 +54,6 @@ private:
     void Agregar();
     void Modificar();
     void EliminarRuta();
-    void ImprimirRutas(bool todas);
 
     std::unique_ptr<clsGrilla> BuscadorGrilla;
 };
