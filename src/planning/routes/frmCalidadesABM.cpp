@@ -46,6 +46,7 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
     cmbCalidadLegal = Control<CuadroCombo>("cmbCalidadLegal");
     cmbCalidadLegal->setToolTip(QStringLiteral("CTRL-S para la selección de categoría servicio"));
     cmdSeleccionarCalidadLegal = Control<QPushButton>("cmdSeleccionarCalidadLegal", QStringLiteral("..."));
+    cmdSeleccionarCalidadLegal->setFixedWidth(32);
     cmdSeleccionarCalidadLegal->setToolTip(QStringLiteral("Selección de categoría servicio (CTRL-S sobre el combo)"));
     fraColores = Control<QGroupBox>("fraColores");
     cmdSeleccionarColor = Control<QPushButton>("cmdSeleccionarColor", QStringLiteral("Color     "));

@@ -27,6 +27,7 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
     cmbEmpresas->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
     cmbEmpresas->setMinimumContentsLength(24);
     cmdEmpresasSeleccionar = Control<QPushButton>("cmdEmpresasSeleccionar", QStringLiteral("..."));
+    cmdEmpresasSeleccionar->setFixedWidth(32);
     cmdEmpresasSeleccionar->setToolTip(QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"));
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     grdPlantilla = Control<vaSpread>("grdPlantilla");

@@ -75,6 +75,7 @@ frmRecorridos::frmRecorridos(QWidget* padre)
         combo->setToolTip(tip);
         combo->setMinimumContentsLength(28);
         selectores[i]->setToolTip(tipBoton);
+        selectores[i]->setFixedWidth(32);
         auto* etiqueta = new QLabel(QString::fromUtf8(etiquetas[i]), this);
         etiqueta->setBuddy(combo);
         puntos->addWidget(etiqueta, i / 2, (i % 2) * 3);
@@ -167,8 +168,10 @@ bool frmRecorridos::Form_Load()
     }
     for (int i = 1; i <= 4; ++i)
         Punto(i)->setEditText(QString());
-    Gr_CodReRuK->SetMaxRows(0);
-    GR_MaeCam->SetMaxRows(0);
+    for (vaSpread* g : {Gr_CodReRuK, GR_MaeCam}) {
+        g->SetMaxRows(0);
+        g->SetMaxCols(0);
+    }
     return true;
 }
 

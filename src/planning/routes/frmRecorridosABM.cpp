@@ -64,11 +64,13 @@ frmRecorridosABM::frmRecorridosABM(QWidget* padre) : Ventana(padre, QStringLiter
     cmbRutas->setMinimumContentsLength(36);
     lblRuta->setBuddy(cmbRutas);
     cmdSeleccionarRutas = Control<QPushButton>("cmdSeleccionarRutas", QStringLiteral("..."));
+    cmdSeleccionarRutas->setFixedWidth(32);
     cmdSeleccionarRutas->setToolTip(QStringLiteral("Selección de rutas (CTRL-S sobre el combo)"));
     lblCrear = Control<QLabel>("lblCrear", QStringLiteral("Crear a partir del recorrido:"));
     cmbRecorridos = Control<CuadroCombo>("cmbRecorridos");
     cmbRecorridos->setToolTip(QStringLiteral("CTRL-S para la selección de recorridos"));
     cmdSeleccionarRecorridos = Control<QPushButton>("cmdSeleccionarRecorridos", QStringLiteral("..."));
+    cmdSeleccionarRecorridos->setFixedWidth(32);
     cmdSeleccionarRecorridos->setToolTip(QStringLiteral("Selección de recorridos (CTRL-S sobre el combo)"));
     Label1 = Control<QLabel>("Label1", QStringLiteral("Comentario"));
     txtComentario = Control<fpText>("txtComentario");
@@ -237,6 +239,7 @@ bool frmRecorridosABM::Form_Load()
     NEEDED1::ConfigurarTexto(txtInActivoComentario, false);
     NEEDED1::ConfigurarTexto(txtCodigoRecorrido, false);
     grdRecorridos->SetMaxRows(0);
+    grdRecorridos->SetMaxCols(0);
     CargarComboRutas();
     chkInActivo->setChecked(InActivo == 1);
     txtInActivoComentario->setText(InactivoComentario);
@@ -352,6 +355,7 @@ void frmRecorridosABM::FormatearGrilla()
             .SetLock(true)
             .SetBackColor(I::kBlanco);
         g->Celdas(ColKms, 1, ColKms, n).SetTypeHAlign(AlineacionH::Derecha);
+        g->Celdas(ColKmsRuta, 1, ColKmsRuta, n).SetTypeHAlign(AlineacionH::Derecha);
         g->Celdas(ColVelocidad, 1, ColVelocidad, n)
             .SetLock(true)
             .SetBackColor(I::kGris)
@@ -361,6 +365,11 @@ void frmRecorridosABM::FormatearGrilla()
         MarcarCelda(ColTiempo, 1, true, true);
         MarcarCelda(ColEspera, 1, true, true);
         MarcarCelda(ColEspera, n, true, true);
+        g->SetColWidth(ColDescripcion, qMax(g->ColWidth(ColDescripcion), 28.0));
+        for (int c : {int(ColKms), int(ColKmsRuta)})
+            g->SetColWidth(c, 10);
+        for (int c : {int(ColTiempo), int(ColEspera), int(ColVelocidad)})
+            g->SetColWidth(c, 7);
     }
     g->SetReDraw(true);
 }

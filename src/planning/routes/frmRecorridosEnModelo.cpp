@@ -26,10 +26,13 @@ frmRecorridosEnModelo::frmRecorridosEnModelo(QWidget* padre) : Ventana(padre, QS
     Label2 = Control<QLabel>("Label2", QStringLiteral("¿Desea continuar?"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    // The code stands in the gap the caption leaves for it.
+    lblRecorrido->setParent(Label1);
+    lblRecorrido->move(Label1->fontMetrics().horizontalAdvance(QStringLiteral("Atención: El recorrido  ")), 0);
+    Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(Label1->text()) + 8);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Image1);
     arriba->addWidget(Label1, 1);
-    arriba->addWidget(lblRecorrido);
     auto* botones = new QHBoxLayout;
     botones->addWidget(Label2);
     botones->addStretch(1);
@@ -54,6 +57,7 @@ bool frmRecorridosEnModelo::CargarGrillaModelos()
 {
     FuncionesVarias::CentrarFormulario(this, false);
     lblRecorrido->setText(CodigoRecorrido);
+    lblRecorrido->adjustSize();
     ClsAplicacion* app = NEEDED1::Aplicacion;
     app->CargarSQLMR(grdModelos, false, true, QString(), false);
     app->HayMasResultados(true);

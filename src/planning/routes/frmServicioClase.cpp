@@ -29,6 +29,7 @@ frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiter
     cmbServicioClase->setToolTip(QStringLiteral("CTRL-S para la selección de Clase de Servicio"));
     cmbServicioClase->setMinimumContentsLength(20);
     cmdSeleccionarServicioClase = Control<QPushButton>("cmdSeleccionarServicioClase", QStringLiteral("..."));
+    cmdSeleccionarServicioClase->setFixedWidth(32);
     cmdSeleccionarServicioClase->setToolTip(QStringLiteral("Selección de Clase de Servicio (CTRL-S sobre el combo)"));
     auto* marco = Control<QGroupBox>("fraBotones");
     cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Aceptar"));
