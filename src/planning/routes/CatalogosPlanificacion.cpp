@@ -1,6 +1,8 @@
 #include "CatalogosPlanificacion.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +14,7 @@
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 #include "ui/clsGrilla.h"
 
@@ -152,6 +155,39 @@ void LimitarTexto(QPlainTextEdit* campo, int largo)
             campo->moveCursor(QTextCursor::End);
         }
     });
+}
+
+QMenu* MenuReporte(QWidget* ventana, QAction** todos, QAction** seleccionado)
+{
+    auto* menu = new QMenu(QStringLiteral("Reporte"), ventana);
+    menu->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    menu->setToolTipsVisible(true);
+    *todos = menu->addAction(QStringLiteral("Todos"));
+    (*todos)->setObjectName(QStringLiteral("ID_ImprimirTodo"));
+    (*todos)->setToolTip(QStringLiteral("Imprime todos los datos"));
+    *seleccionado = menu->addAction(QStringLiteral("Seleccionado"));
+    (*seleccionado)->setObjectName(QStringLiteral("ID_ImprimirSel"));
+    (*seleccionado)->setToolTip(QStringLiteral("Imprime Seleccionado"));
+    for (QAction* a : menu->actions())
+        a->setProperty("HelpContextID", 666);
+    return menu;
+}
+
+void EjecutarReporte(Plataforma::ControlReporte* reporte, const QString& archivo, const QStringList& parametros,
+                     const QStringList& formulas)
+{
+    NEEDED1::LimpiarReporte(reporte);
+    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(archivo);
+    Plataforma::ControlReporte* asignado = reporte;
+    FuncionesVarias::ReporteAsignarBaseDatos(asignado, false, QString());
+    for (int i = 0; i < parametros.size(); ++i)
+        reporte->StoredProcParam[i] = parametros[i];
+    for (int i = 0; i < formulas.size(); ++i)
+        reporte->Formulas[i] = formulas[i];
+    reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+    reporte->WindowState = 2;
+    reporte->SetAction(1);
+    NEEDED1::LimpiarReporte(reporte);
 }
 
 ReporteCatalogo::ReporteCatalogo() = default;

@@ -6,6 +6,7 @@
 // and the report control the catalogue lists print on.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,8 @@
 class ClsAplicacion;
 class CuadroCombo;
 class FuenteReporteAplicacion;
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -60,6 +63,16 @@ void LimitarTexto(QPlainTextEdit* campo, int largo);
 
 // "An&ular" with its picture, or "Ac&tivar" with the other one for a cancelled row.
 void ActualizarBotonAnular(QPushButton* boton, bool anulado);
+
+// The print menu of a list: the tool "Reporte" with "Todos" and
+// "Seleccionado"; a caller adds what else it prints.
+QMenu* MenuReporte(QWidget* ventana, QAction** todos, QAction** seleccionado);
+
+// Runs a report file beside the program with its procedure's parameters and
+// its formulas (each "name = 'value'") in a maximised preview, the control's
+// slots cleared before and after.
+void EjecutarReporte(Plataforma::ControlReporte* reporte, const QString& archivo, const QStringList& parametros,
+                     const QStringList& formulas);
 
 // The report control of a catalogue list, reading its rows through the
 // application object.

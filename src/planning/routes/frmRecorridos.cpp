@@ -53,19 +53,10 @@ frmRecorridos::frmRecorridos(QWidget* padre)
     cmdActivar = Control<QPushButton>("cmdActivar", QStringLiteral("A&ctivar"), QStringLiteral("Actualizar"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     B_CamVol = Control<QPushButton>("B_CamVol", QStringLiteral("&Volver"));
-    SSActiveToolBars1 = new QMenu(QStringLiteral("Reporte"), this);
-    SSActiveToolBars1->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    SSActiveToolBars1->setToolTipsVisible(true);
-    ID_ImprimirTodo = SSActiveToolBars1->addAction(QStringLiteral("Todos"));
-    ID_ImprimirTodo->setObjectName(QStringLiteral("ID_ImprimirTodo"));
-    ID_ImprimirTodo->setToolTip(QStringLiteral("Imprime todos los datos"));
-    ID_ImprimirSel = SSActiveToolBars1->addAction(QStringLiteral("Seleccionado"));
-    ID_ImprimirSel->setObjectName(QStringLiteral("ID_ImprimirSel"));
-    ID_ImprimirSel->setToolTip(QStringLiteral("Imprime Seleccionado"));
+    SSActiveToolBars1 = CatalogosPlanificacion::MenuReporte(this, &ID_ImprimirTodo, &ID_ImprimirSel);
     ID_ImprimirBusqueda = SSActiveToolBars1->addAction(QStringLiteral("Imprimir Busqueda"));
     ID_ImprimirBusqueda->setObjectName(QStringLiteral("ID_ImprimirBusqueda"));
-    for (QAction* a : SSActiveToolBars1->actions())
-        a->setProperty("HelpContextID", 666);
+    ID_ImprimirBusqueda->setProperty("HelpContextID", 666);
 
     auto* puntos = new QGridLayout;
     const char* etiquetas[] = {"Punto &1:", "Punto &2:", "Punto &3:", "Punto &4:"};
@@ -414,20 +405,10 @@ void frmRecorridos::ImprimirRecorridos(const QString& tipo)
     } else if (tipo == QLatin1String("T")) {
         paradas = QStringLiteral("Recorrido: Todos");
     }
-    Plataforma::ControlReporte* reporte = Reporte.Control();
-    NEEDED1::LimpiarReporte(reporte);
-    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Recorridos_Reporte2.Rpt"));
-    Plataforma::ControlReporte* asignado = reporte;
-    FuncionesVarias::ReporteAsignarBaseDatos(asignado, false, QString());
-    reporte->StoredProcParam[0] = QString::number(ParametroReporte);
-    reporte->StoredProcParam[1] = codigo;
-    reporte->StoredProcParam[2] = tipo;
-    reporte->Formulas[0] = QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario);
-    reporte->Formulas[1] = QStringLiteral("Paradas = ") + FuncionesVarias::EntreComillas2(paradas);
-    reporte->Destination = Plataforma::ControlReporte::crptToWindow;
-    reporte->WindowState = 2;
-    reporte->SetAction(1);
-    NEEDED1::LimpiarReporte(reporte);
+    CatalogosPlanificacion::EjecutarReporte(
+        Reporte.Control(), QStringLiteral("Recorridos_Reporte2.Rpt"), {QString::number(ParametroReporte), codigo, tipo},
+        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario),
+         QStringLiteral("Paradas = ") + FuncionesVarias::EntreComillas2(paradas)});
 }
 
 ZOLM_VENTANA(frmRecorridos)

@@ -32,18 +32,7 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
     cmdEliminar = Control<QPushButton>("cmdEliminar", QStringLiteral("&Eliminar"), QStringLiteral("Actualizar"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     B_RutVol = Control<QPushButton>("B_RutVol", QStringLiteral("&Volver"));
-    SSActiveToolBars1 = new QMenu(QStringLiteral("Reporte"), this);
-    SSActiveToolBars1->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    ID_ImprimirTodo = SSActiveToolBars1->addAction(QStringLiteral("Todos"));
-    ID_ImprimirTodo->setObjectName(QStringLiteral("ID_ImprimirTodo"));
-    ID_ImprimirTodo->setToolTip(QStringLiteral("Imprime todos los datos"));
-    ID_ImprimirSel = SSActiveToolBars1->addAction(QStringLiteral("Seleccionado"));
-    ID_ImprimirSel->setObjectName(QStringLiteral("ID_ImprimirSel"));
-    ID_ImprimirSel->setToolTip(QStringLiteral("Imprime Seleccionado"));
-    SSActiveToolBars1->setToolTipsVisible(true);
-    for (QAction* a : SSActiveToolBars1->actions())
-        a->setProperty("HelpContextID", 666);
-
+    SSActiveToolBars1 = CatalogosPlanificacion::MenuReporte(this, &ID_ImprimirTodo, &ID_ImprimirSel);
     auto* busqueda = new QHBoxLayout;
     busqueda->addWidget(Label7);
     busqueda->addWidget(lblBusqueda, 1);
@@ -181,8 +170,6 @@ void frmRutas::EliminarRuta()
 
 void frmRutas::ImprimirRutas(bool todas)
 {
-    Plataforma::ControlReporte* reporte = Reporte.Control();
-    NEEDED1::LimpiarReporte(reporte);
     QString ruta = QStringLiteral(" ");
     if (!todas) {
         if (GR_MaeRut->MaxRows() == 0) {
@@ -191,16 +178,9 @@ void frmRutas::ImprimirRutas(bool todas)
         }
         ruta = RutaDeFila(GR_MaeRut->ActiveRow());
     }
-    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Rutas_Reporte2.Rpt"));
-    Plataforma::ControlReporte* asignado = reporte;
-    FuncionesVarias::ReporteAsignarBaseDatos(asignado, false, QString());
-    reporte->StoredProcParam[0] = Empresa.left(3);
-    reporte->StoredProcParam[1] = ruta;
-    reporte->Formulas[0] = QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario);
-    reporte->Destination = Plataforma::ControlReporte::crptToWindow;
-    reporte->WindowState = 2;
-    reporte->SetAction(1);
-    NEEDED1::LimpiarReporte(reporte);
+    CatalogosPlanificacion::EjecutarReporte(
+        Reporte.Control(), QStringLiteral("Rutas_Reporte2.Rpt"), {Empresa.left(3), ruta},
+        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario)});
 }
 
 ZOLM_VENTANA(frmRutas)
