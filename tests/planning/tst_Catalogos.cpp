@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "CatalogosDePrueba.h"
+#include "ui/RegistroVentanas.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "planning/routes/CatalogosPlanificacion.h"
 #include "planning/routes/frmCalidades.h"
@@ -165,6 +166,34 @@ private Q_SLOTS:
         const int col = FuncionesVarias::GrillaBuscarColumna(c.lista.GR_MaeCal, color);
         QCOMPARE(c.lista.GR_MaeCal->Efectivo(col, fila).fondo, QColor(10, 20, 30));
         QCOMPARE(c.lista.GR_MaeCal->Efectivo(col, fila).tinta, QColor(10, 20, 30));
+    }
+
+    void unColorQueOtroPlanificadorTomoDejaElEditorAbierto()
+    {
+        CatalogosDePrueba p;
+        EditorCalidad c("A");
+        // Another planner gives quality EJ a colour after this list was loaded.
+        p.Sql("UPDATE CalidadesServiciosDetalle SET Color = 4210752 WHERE Empresa = 'ZOL' AND Calidad = 'EJ'");
+        c.e->txtCodigo->setText("NV");
+        c.e->txtDescripcion->setText("Nueva");
+        c.e->lblColor->setText("4210752");
+        Activar(c.e.get());
+        c.e->Grabar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El color ya existe en otra categoría."});
+        QVERIFY(c.e->isVisible());
+        QVERIFY(!c.lista.Exito);
+        QCOMPARE(p.Valor("SELECT count(*) FROM CalidadesServicios WHERE Calidad = 'NV'"), QString("0"));
+    }
+
+    void cadaVentanaReemplazaSuSuplente()
+    {
+        for (const char* clase : {"frmRutas", "frmRutasABM", "frmCalidades", "frmCalidadesABM", "frmRecorridos",
+                                  "frmRecorridosABM", "frmRecorridosAnular", "frmRecorridosEnModelo", "frmInfoCaracteristica",
+                                  "frmInfoCaracteristicaABM", "frmInfoPlantillas", "frmInfoPlantillasABM",
+                                  "frmConsultaInfoPlantillas", "frmServicioClase"}) {
+            QVERIFY2(RegistroVentanas::Construida(clase), clase);
+            QVERIFY2(!RegistroVentanas::Pendientes().contains(clase), clase);
+        }
     }
 
     void modificarUnaCalidadCargaSusDatos()

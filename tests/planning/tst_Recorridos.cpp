@@ -300,6 +300,62 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Por favor, seleccione al menos un punto"});
     }
 
+    void elModoEventualDevuelveElRecorridoCreado()
+    {
+        CatalogosDePrueba p;
+        p.Ruta("V4", {{101, 0}, {102, 40}, {103, 50}, {104, 60}});
+        QVERIFY(p.app.ConsultarSQL(Llamada("Prueba_EventualRutaTmp").Texto("101,0,0;103,90,70;104,60,50")));
+        LlamadorPrueba pantalla;
+        pantalla.setProperty("RecorridoCreado", QString());
+        auto e = std::make_unique<frmRecorridosABM>(&pantalla);
+        e->CodigoRuta = "V4";
+        e->ServiciosEventual = true;
+        e->Cargar();
+        QVERIFY(!e->cmbRutas->isEnabled());
+        QVERIFY(!e->cmbRecorridos->isVisibleTo(e.get()));
+        QCOMPARE(Columna(e->grdRecorridos, C::ColPunto), QStringList({"1", "0", "1", "1"}));
+        QCOMPARE(Columna(e->grdRecorridos, C::ColKms), QStringList({"0.000", "", "90.000", "60.000"}));
+        // Its points are fixed; the minutes came from the occasional service.
+        e->AlternarPunto(2);
+        QCOMPARE(e->grdRecorridos->GetText(C::ColPunto, 2), QString("0"));
+        QCOMPARE(e->grdRecorridos->GetText(C::ColTiempo, 3), QString("70"));
+        e->txtCodigoRecorrido->setText("101");
+        e->Aceptar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Ese código de recorrido ya existe"});
+        QCOMPARE(pantalla.property("RecorridoCreado").toString(), QString());
+        e->txtCodigoRecorrido->setText("981");
+        e->Aceptar();
+        QCOMPARE(pantalla.property("RecorridoCreado").toString(), QString("981"));
+        QCOMPARE(p.Valor("SELECT group_concat(Tiempo || '/' || Kms, ',') FROM RecorridosPuntos WHERE Recorrido = 981"),
+                 QString("0/0,70/90,50/60"));
+    }
+
+    void enLasCeldasDeNumerosSoloEntranDigitosYRetroceso_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<bool>("pasa");
+        QTest::newRow("un dígito") << int('7') << true;
+        QTest::newRow("retroceso") << 8 << true;
+        QTest::newRow("una letra") << int('a') << false;
+        QTest::newRow("el menos") << int('-') << false;
+        QTest::newRow("un punto") << int('.') << false;
+    }
+    void enLasCeldasDeNumerosSoloEntranDigitosYRetroceso()
+    {
+        QFETCH(int, codigo);
+        QFETCH(bool, pasa);
+        CatalogosDePrueba p;
+        p.Ruta("V5", {{101, 0}, {102, 40}});
+        LlamadorPrueba llamador;
+        auto e = EditorNuevo(&llamador, "V5");
+        e->AlternarPunto(1);
+        e->AlternarPunto(2);
+        e->grdRecorridos->SetActiveCell(C::ColTiempo, 2);
+        int tecla = codigo;
+        Q_EMIT e->grdRecorridos->KeyPress(&tecla);
+        QCOMPARE(tecla != 0, pasa);
+    }
+
     // A planner makes a route, a journey on it, and a model on that journey.
     void unaRutaYUnRecorridoNuevosEnUnModeloNuevo()
     {
