@@ -27,12 +27,13 @@ frmRecorridosEnModelo::frmRecorridosEnModelo(QWidget* padre) : Ventana(padre, QS
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     // The code stands in the gap the caption leaves for it.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblRecorrido->setParent(Label1);
     lblRecorrido->move(Label1->fontMetrics().horizontalAdvance(QStringLiteral("Atención: El recorrido  ")), 0);
     Label1->setMinimumWidth(Label1->fontMetrics().horizontalAdvance(Label1->text()) + 8);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Image1);
-    arriba->addWidget(Label1, 1);
+    arriba->addWidget(Label1, 1, Qt::AlignVCenter);
     auto* botones = new QHBoxLayout;
     botones->addWidget(Label2);
     botones->addStretch(1);
