@@ -24,10 +24,12 @@ struct CatalogosDePrueba : PlanificacionDePrueba {
     // A route of ZOL made straight in the database: stops by code with their distances.
     void Ruta(const QString& codigo, const QList<QPair<int, double>>& paradas)
     {
-        Sql(QStringLiteral("INSERT INTO RutasEmpresas (Empresa, Ruta, Distancia, Comentario, Ida) VALUES ('ZOL', '%1', 0, 'Prueba', 1)")
+        Sql(QStringLiteral("INSERT INTO RutasEmpresas (Empresa, Ruta, Distancia, Comentario, Ida) VALUES ('ZOL', '%1', "
+                           "0, 'Prueba', 1)")
                 .arg(codigo));
         for (int i = 0; i < paradas.size(); ++i)
-            Sql(QStringLiteral("INSERT INTO RutasItems (Empresa, Ruta, Orden, Parada, Distancia) VALUES ('ZOL', '%1', %2, %3, %4)")
+            Sql(QStringLiteral(
+                    "INSERT INTO RutasItems (Empresa, Ruta, Orden, Parada, Distancia) VALUES ('ZOL', '%1', %2, %3, %4)")
                     .arg(codigo)
                     .arg(i + 1)
                     .arg(paradas[i].first)

@@ -67,20 +67,41 @@ private Q_SLOTS:
         QTest::addColumn<int>("color");
         QTest::addColumn<QStringList>("mensajes");
         const QString guion = "El caracter  ' - '  no está permitido en el código\rPor Favor, Ingrese un Código Válido";
-        QTest::newRow("código vacío") << "A" << "" << "Nueva" << 0 << QStringList{"Por Favor, Ingrese Código de Calidad"};
-        QTest::newRow("código con guión") << "A" << "X-" << "Nueva" << 0 << QStringList{guion};
-        QTest::newRow("código con barra") << "A" << "X/" << "Nueva" << 0 << QStringList{guion};
-        QTest::newRow("blanco") << "A" << "XX" << "Nueva" << 16777215 << QStringList{"Por Favor, Ingrese un Color Válido."};
-        QTest::newRow("color de otra") << "A" << "XX" << "Nueva" << 32768 << QStringList{"El color ya existe en otra categoría."};
+        QTest::newRow("código vacío") << "A"
+                                      << ""
+                                      << "Nueva" << 0 << QStringList{"Por Favor, Ingrese Código de Calidad"};
+        QTest::newRow("código con guión") << "A"
+                                          << "X-"
+                                          << "Nueva" << 0 << QStringList{guion};
+        QTest::newRow("código con barra") << "A"
+                                          << "X/"
+                                          << "Nueva" << 0 << QStringList{guion};
+        QTest::newRow("blanco") << "A"
+                                << "XX"
+                                << "Nueva" << 16777215 << QStringList{"Por Favor, Ingrese un Color Válido."};
+        QTest::newRow("color de otra") << "A"
+                                       << "XX"
+                                       << "Nueva" << 32768 << QStringList{"El color ya existe en otra categoría."};
         QTest::newRow("color de otra y sin descripción")
-            << "A" << "XX" << " " << 128
+            << "A"
+            << "XX"
+            << " " << 128
             << QStringList{"El color ya existe en otra categoría.", "Por Favor, Ingrese Nombre de Calidad"};
-        QTest::newRow("código que existe") << "A" << "SC" << "Otra" << 0
-                                           << QStringList{"El código de Calidad ya existe. Por favor, modifique este dato y vuelva a intentar."};
-        QTest::newRow("negro como otra") << "A" << "XX" << "Nueva" << 0 << QStringList{};
-        QTest::newRow("su propio color") << "M" << "CA" << "Cama" << 128 << QStringList{};
-        QTest::newRow("el color de otra al modificar") << "M" << "CA" << "Cama" << 32768
-                                                       << QStringList{"El color ya existe en otra categoría."};
+        QTest::newRow("código que existe")
+            << "A"
+            << "SC"
+            << "Otra" << 0
+            << QStringList{"El código de Calidad ya existe. Por favor, modifique este dato y vuelva a intentar."};
+        QTest::newRow("negro como otra") << "A"
+                                         << "XX"
+                                         << "Nueva" << 0 << QStringList{};
+        QTest::newRow("su propio color") << "M"
+                                         << "CA"
+                                         << "Cama" << 128 << QStringList{};
+        QTest::newRow("el color de otra al modificar")
+            << "M"
+            << "CA"
+            << "Cama" << 32768 << QStringList{"El color ya existe en otra categoría."};
     }
     void lasCalidadesRechazan()
     {
@@ -108,13 +129,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("color");
         QTest::addColumn<int>("error");
-        QTest::newRow("un alta de un código tomado") << "A" << "SC" << "0" << 8;
-        QTest::newRow("un guión") << "A" << "S-" << "0" << 3;
-        QTest::newRow("una barra") << "A" << "S/" << "0" << 3;
-        QTest::newRow("blanco") << "A" << "ZZ" << "16777215" << 6;
-        QTest::newRow("el color de otra") << "A" << "ZZ" << "32768" << 7;
-        QTest::newRow("negro repetido") << "A" << "ZZ" << "0" << 0;
-        QTest::newRow("modificar una que no está") << "M" << "ZZ" << "0" << 9;
+        QTest::newRow("un alta de un código tomado") << "A"
+                                                     << "SC"
+                                                     << "0" << 8;
+        QTest::newRow("un guión") << "A"
+                                  << "S-"
+                                  << "0" << 3;
+        QTest::newRow("una barra") << "A"
+                                   << "S/"
+                                   << "0" << 3;
+        QTest::newRow("blanco") << "A"
+                                << "ZZ"
+                                << "16777215" << 6;
+        QTest::newRow("el color de otra") << "A"
+                                          << "ZZ"
+                                          << "32768" << 7;
+        QTest::newRow("negro repetido") << "A"
+                                        << "ZZ"
+                                        << "0" << 0;
+        QTest::newRow("modificar una que no está") << "M"
+                                                   << "ZZ"
+                                                   << "0" << 9;
     }
     void elServidorRechazaLasCalidades()
     {
@@ -141,8 +176,8 @@ private Q_SLOTS:
         // White in the dialog leaves the colour as it was.
         ElegirColor(QColor(255, 255, 255));
         c.e->SeleccionarColor();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El color blanco no está designado para utilizarse como color de Calidad.\r\nPor favor, seleccione otro color."});
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El color blanco no está designado para utilizarse como color "
+                                                         "de Calidad.\r\nPor favor, seleccione otro color."});
         QCOMPARE(c.e->lblColor->text(), QString("0"));
         ElegirColor(QColor(10, 20, 30));
         c.e->SeleccionarColor();
@@ -155,8 +190,10 @@ private Q_SLOTS:
         c.e->Grabar();
         QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('|')));
         QVERIFY(c.lista.Exito);
-        QCOMPARE(p.Valor("SELECT q.Descripcion || '|' || q.CalidadLegal || '|' || d.Color || '|' || d.Bar || d.Video FROM CalidadesServicios q "
-                         "JOIN CalidadesServiciosDetalle d USING (Empresa, Calidad) WHERE q.Empresa = 'ZOL' AND q.Calidad = 'PR'"),
+        QCOMPARE(p.Valor("SELECT q.Descripcion || '|' || q.CalidadLegal || '|' || d.Color || '|' || d.Bar || d.Video "
+                         "FROM CalidadesServicios q "
+                         "JOIN CalidadesServiciosDetalle d USING (Empresa, Calidad) WHERE q.Empresa = 'ZOL' AND "
+                         "q.Calidad = 'PR'"),
                  QString("Premium|Cama Suite|%1|10").arg(10 + 256 * 20 + 65536 * 30));
         // The list paints each colour as a swatch.
         c.lista.CargarCalidades();
@@ -187,10 +224,10 @@ private Q_SLOTS:
 
     void cadaVentanaReemplazaSuSuplente()
     {
-        for (const char* clase : {"frmRutas", "frmRutasABM", "frmCalidades", "frmCalidadesABM", "frmRecorridos",
-                                  "frmRecorridosABM", "frmRecorridosAnular", "frmRecorridosEnModelo", "frmInfoCaracteristica",
-                                  "frmInfoCaracteristicaABM", "frmInfoPlantillas", "frmInfoPlantillasABM",
-                                  "frmConsultaInfoPlantillas", "frmServicioClase"}) {
+        for (const char* clase :
+             {"frmRutas", "frmRutasABM", "frmCalidades", "frmCalidadesABM", "frmRecorridos", "frmRecorridosABM",
+              "frmRecorridosAnular", "frmRecorridosEnModelo", "frmInfoCaracteristica", "frmInfoCaracteristicaABM",
+              "frmInfoPlantillas", "frmInfoPlantillasABM", "frmConsultaInfoPlantillas", "frmServicioClase"}) {
             QVERIFY2(RegistroVentanas::Construida(clase), clase);
             QVERIFY2(!RegistroVentanas::Pendientes().contains(clase), clase);
         }
@@ -210,7 +247,8 @@ private Q_SLOTS:
         c.e->txtDescripcion->setText("Cama total");
         c.e->Grabar();
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
-        QCOMPARE(p.Valor("SELECT Descripcion FROM CalidadesServicios WHERE Empresa = 'ZOL' AND Calidad = 'CA'"), QString("Cama total"));
+        QCOMPARE(p.Valor("SELECT Descripcion FROM CalidadesServicios WHERE Empresa = 'ZOL' AND Calidad = 'CA'"),
+                 QString("Cama total"));
     }
 
     void lasPlantillasSeGrabanEnUnLoteEnOrden()
@@ -227,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(e->grdPlantillaCaract->MaxRows(), 3);
         QCOMPARE(e->grdPlantillaCaract->Efectivo(1, 1).tipo, TipoCelda::Casilla);
         e->chkTodasCaract->click();
-        QCOMPARE(e->grdPlantillaCaract->MaxRows(), 9);   // the active ones
+        QCOMPARE(e->grdPlantillaCaract->MaxRows(), 9); // the active ones
         QCOMPARE(e->grdPlantillaCaract->Efectivo(1, 1).tipo, TipoCelda::Casilla);
         // Tick 4 and 9, untick 2.
         for (int codigo : {4, 9, 2})
@@ -241,9 +279,10 @@ private Q_SLOTS:
         QStringList orden;
         for (const LlamadaVista& v : l)
             orden << v.procedimiento + (v.procedimiento.endsWith("Tmp_Alta") ? ":" + v.argumentos.value(2) : QString());
-        QCOMPARE(orden, QStringList({"Servicios_Info_Plantilla_Caract_Tmp_Baja", "Servicios_Info_Plantilla_Caract_Tmp_Alta:1",
-                                     "Servicios_Info_Plantilla_Caract_Tmp_Alta:3", "Servicios_Info_Plantilla_Caract_Tmp_Alta:4",
-                                     "Servicios_Info_Plantilla_Caract_Tmp_Alta:9", "Servicios_Info_Plantillas_Alta"}));
+        QCOMPARE(orden, QStringList(
+                            {"Servicios_Info_Plantilla_Caract_Tmp_Baja", "Servicios_Info_Plantilla_Caract_Tmp_Alta:1",
+                             "Servicios_Info_Plantilla_Caract_Tmp_Alta:3", "Servicios_Info_Plantilla_Caract_Tmp_Alta:4",
+                             "Servicios_Info_Plantilla_Caract_Tmp_Alta:9", "Servicios_Info_Plantillas_Alta"}));
         QCOMPARE(l.last().argumentos.last(), QString("M"));
         QCOMPARE(p.Valor("SELECT group_concat(Caracteristica, ',') FROM (SELECT * FROM Servicios_InfoPlantillasCaract "
                          "WHERE Empresa = 'ZOL' AND Codigo = 'WI' ORDER BY Caracteristica)"),
@@ -269,7 +308,8 @@ private Q_SLOTS:
         p.odbc.Textos.clear();
         e->GrabarPlantilla();
         QCOMPARE(p.Llamadas("Servicios_Info_Plantilla_Caract_Tmp_Alta").size(), 0);
-        QCOMPARE(p.Valor("SELECT Descripcion FROM Servicios_InfoPlantillas WHERE Empresa = 'ZOL' AND Codigo = 'SM'"), QString("Sin marcas"));
+        QCOMPARE(p.Valor("SELECT Descripcion FROM Servicios_InfoPlantillas WHERE Empresa = 'ZOL' AND Codigo = 'SM'"),
+                 QString("Sin marcas"));
         // A second planner adding the same code is refused.
         Pruebas::LimpiarGanchos();
         auto otro = std::make_unique<frmInfoPlantillasABM>(&lista);
@@ -300,7 +340,8 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No puede modificar una Planilla anulada"});
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w.cmdAnular->click();
-        QCOMPARE(p.Valor("SELECT Anulado FROM Servicios_InfoPlantillasDatos WHERE Empresa = 'RPA' AND Codigo = 'TUR'"), QString("0"));
+        QCOMPARE(p.Valor("SELECT Anulado FROM Servicios_InfoPlantillasDatos WHERE Empresa = 'RPA' AND Codigo = 'TUR'"),
+                 QString("0"));
         w.cmbEmpresas->setEditText("");
         Pruebas::LimpiarGanchos();
         w.cmdBuscar->click();
@@ -333,7 +374,8 @@ private Q_SLOTS:
         QCOMPARE(alta.size(), 1);
         QCOMPARE(alta[0].argumentos, QStringList({"", "Snacks", "Dulces y salados", "SUPERV", "A"}));
         QCOMPARE(w.grdCaracteristica->MaxRows(), 11);
-        QCOMPARE(p.Valor("SELECT Codigo FROM Servicios_InfoCaracteristicas WHERE Descripcion = 'Snacks'"), QString("11"));
+        QCOMPARE(p.Valor("SELECT Codigo FROM Servicios_InfoCaracteristicas WHERE Descripcion = 'Snacks'"),
+                 QString("11"));
         // The consult mode shows only Volver; a code with leading zeros reaches the server without them.
         Plataforma::GanchoModal::Guionar("frmInfoCaracteristicaABM", [](QWidget* d) {
             auto* e = qobject_cast<frmInfoCaracteristicaABM*>(d);
@@ -393,10 +435,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("etiqueta");
-        QTest::newRow("adicional") << "AD" << "Clase (serv. Adicional)";
-        QTest::newRow("eventual") << "EV" << "Clase (serv. Eventual)";
-        QTest::newRow("desdoble") << "DD" << "Clase (serv. Desdoble)";
-        QTest::newRow("otro") << "XX" << "Clase";
+        QTest::newRow("adicional") << "AD"
+                                   << "Clase (serv. Adicional)";
+        QTest::newRow("eventual") << "EV"
+                                  << "Clase (serv. Eventual)";
+        QTest::newRow("desdoble") << "DD"
+                                  << "Clase (serv. Desdoble)";
+        QTest::newRow("otro") << "XX"
+                              << "Clase";
     }
     void elSelectorDeClase()
     {
@@ -411,7 +457,7 @@ private Q_SLOTS:
         QVERIFY(w.Design());
         QCOMPARE(w.lblServicioClaseNueva->text(), etiqueta);
         QCOMPARE(w.txtServicioClaseOriginal->text(), QString("CAM Cama"));
-        QCOMPARE(w.cmbServicioClase->currentText().left(3), QString("SEM"));   // the default class
+        QCOMPARE(w.cmbServicioClase->currentText().left(3), QString("SEM")); // the default class
         w.cmbServicioClase->setEditText("XYZ");
         w.cmdAgregar->click();
         QCOMPARE(w.GetServicioClase(), QString());
@@ -441,13 +487,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("cual");
         QTest::addColumn<QStringList>("esperados");
-        QTest::newRow("rutas, todas") << 0 << QStringList{"Rutas", "Usuario: SUPERV", "Ruta 40 (Ida) - Retiro - Rosario por accesos",
-                                                         "Total ruta 40", "300.500", "Ruta 01"};
+        QTest::newRow("rutas, todas")
+            << 0 << QStringList{"Rutas",         "Usuario: SUPERV", "Ruta 40 (Ida) - Retiro - Rosario por accesos",
+                                "Total ruta 40", "300.500",         "Ruta 01"};
         QTest::newRow("una ruta") << 1 << QStringList{"Ruta 41 (Vuelta)", "Total ruta 41"};
-        QTest::newRow("recorridos, la búsqueda") << 2 << QStringList{"Recorridos", "Recorridos ACTIVOS que incluyen a",
-                                                                    "Recorrido 117", "Total recorrido 117"};
+        QTest::newRow("recorridos, la búsqueda")
+            << 2
+            << QStringList{"Recorridos", "Recorridos ACTIVOS que incluyen a", "Recorrido 117", "Total recorrido 117"};
         QTest::newRow("un recorrido") << 3 << QStringList{"Recorrido: 117", "Recorrido 117", "Total recorrido 117"};
-        QTest::newRow("modelos") << 4 << QStringList{"Listado de los Modelos Habilitados", "Empresa: ZOL Zolm Bus", "Modelos"};
+        QTest::newRow("modelos") << 4
+                                 << QStringList{"Listado de los Modelos Habilitados", "Empresa: ZOL Zolm Bus",
+                                                "Modelos"};
     }
     void losReportesAPdf()
     {
@@ -471,7 +521,7 @@ private Q_SLOTS:
             w.GR_MaeRut->SetActiveCell(1, FilaQueEmpieza(w.GR_MaeRut, 1, "41"));
             aPdf(w.Reporte.Control());
             w.ImprimirRutas(cual == 0);
-            QCOMPARE(w.Reporte.Control()->StoredProcParam[0], QString());   // cleared again
+            QCOMPARE(w.Reporte.Control()->StoredProcParam[0], QString()); // cleared again
         } else if (cual <= 3) {
             frmRecorridos w;
             w.Empresa = "ZOL Zolm Bus";

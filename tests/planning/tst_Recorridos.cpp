@@ -30,13 +30,13 @@ class PruebaRecorridos : public QObject {
 private Q_SLOTS:
     void laVelocidadDeCadaTramo_data()
     {
-        QTest::addColumn<QList<double>>("kms");         // of the route's legs
-        QTest::addColumn<QList<int>>("marcadas");       // rows ticked
-        QTest::addColumn<QList<int>>("minutos");        // per row
-        QTest::addColumn<QList<int>>("esperas");        // per row
-        QTest::addColumn<QStringList>("velocidades");   // column 8
+        QTest::addColumn<QList<double>>("kms");       // of the route's legs
+        QTest::addColumn<QList<int>>("marcadas");     // rows ticked
+        QTest::addColumn<QList<int>>("minutos");      // per row
+        QTest::addColumn<QList<int>>("esperas");      // per row
+        QTest::addColumn<QStringList>("velocidades"); // column 8
         QTest::addColumn<QList<bool>>("rojas");
-        QTest::addColumn<QStringList>("kmsPunto");      // column 3
+        QTest::addColumn<QStringList>("kmsPunto"); // column 3
         QTest::addColumn<QString>("promedio");
         QTest::newRow("120.5 km en 100 min con 10 de espera")
             << QList<double>{0, 120.5, 40} << QList<int>{1, 2, 3} << QList<int>{0, 100, 30} << QList<int>{0, 10, 0}
@@ -55,13 +55,13 @@ private Q_SLOTS:
             << QStringList{"0", "", "", "60"} << QList<bool>{false, false, false, false}
             << QStringList{"0.000", "", "", "120.000"} << "30";
         QTest::newRow("minutos iguales a la espera dan 0 y cuentan")
-            << QList<double>{0, 50, 60, 10} << QList<int>{1, 2, 3, 4} << QList<int>{0, 30, 60, 10} << QList<int>{0, 30, 0, 0}
-            << QStringList{"0", "0", "60", "60"} << QList<bool>{false, false, false, false}
+            << QList<double>{0, 50, 60, 10} << QList<int>{1, 2, 3, 4} << QList<int>{0, 30, 60, 10}
+            << QList<int>{0, 30, 0, 0} << QStringList{"0", "0", "60", "60"} << QList<bool>{false, false, false, false}
             << QStringList{"0.000", "50.000", "60.000", "10.000"} << "30";
         QTest::newRow("empezando en una parada posterior")
             << QList<double>{0, 20, 60} << QList<int>{2, 3} << QList<int>{0, 0, 45} << QList<int>{0, 0, 0}
-            << QStringList{"", "0", "80"} << QList<bool>{false, false, false}
-            << QStringList{"", "0.000", "60.000"} << "40";
+            << QStringList{"", "0", "80"} << QList<bool>{false, false, false} << QStringList{"", "0.000", "60.000"}
+            << "40";
     }
     void laVelocidadDeCadaTramo()
     {
@@ -136,15 +136,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("marcadas");
         QTest::addColumn<QList<int>>("minutos");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("sin código") << "" << QList<int>{1, 2} << QList<int>{0, 60} << "Debe ingresar un código de recorrido";
+        QTest::newRow("sin código") << "" << QList<int>{1, 2} << QList<int>{0, 60}
+                                    << "Debe ingresar un código de recorrido";
         QTest::newRow("dos caracteres") << "95" << QList<int>{1, 2} << QList<int>{0, 60}
                                         << "El código de recorrido debe tener 3 caracteres";
         QTest::newRow("un solo punto") << "950" << QList<int>{2} << QList<int>{0, 60}
                                        << "Debe incluir al menos dos puntos para la creación del recorrido";
-        QTest::newRow("un punto sin tiempo") << "950" << QList<int>{1, 2, 3} << QList<int>{0, 0, 30}
-                                             << "Todos los puntos a incluirse deben tener \r\nel tiempo con respecto al punto anterior";
-        QTest::newRow("un código tomado") << "101" << QList<int>{1, 2} << QList<int>{0, 60} << "Ese código de recorrido ya existe";
-        QTest::newRow("no numérico") << "A95" << QList<int>{1, 2} << QList<int>{0, 60} << "El código de recorrido debe ser numérico";
+        QTest::newRow("un punto sin tiempo")
+            << "950" << QList<int>{1, 2, 3} << QList<int>{0, 0, 30}
+            << "Todos los puntos a incluirse deben tener \r\nel tiempo con respecto al punto anterior";
+        QTest::newRow("un código tomado")
+            << "101" << QList<int>{1, 2} << QList<int>{0, 60} << "Ese código de recorrido ya existe";
+        QTest::newRow("no numérico") << "A95" << QList<int>{1, 2} << QList<int>{0, 60}
+                                     << "El código de recorrido debe ser numérico";
         QTest::newRow("bien") << "950" << QList<int>{1, 3} << QList<int>{0, 0, 90} << "";
     }
     void lasComprobacionesDelAlta()
@@ -169,12 +173,16 @@ private Q_SLOTS:
         QCOMPARE(llamador.property("Exito").toBool(), mensaje.isEmpty());
         if (!mensaje.isEmpty())
             return;
-        QCOMPARE(p.Valor("SELECT group_concat(Parada || ':' || MinutosLlegada || ':' || MinutosSalida || ':' || Kms, ',') FROM "
-                         "(SELECT rp.Parada, h.* FROM RecorridosParadas rp JOIN RecorridosHorarios h USING (Recorrido, Orden) "
-                         "WHERE Recorrido = 950 ORDER BY Orden)"),
-                 QString("101:0:0:0,103:90:90:30"));
-        QCOMPARE(p.Valor("SELECT Empresa || Ruta || '|' || Distancia FROM RecorridosDatos WHERE Recorrido = 950"), QString("ZOLV3|30"));
-        QCOMPARE(p.Valor("SELECT count(*) FROM RecorridosEmpresas WHERE Recorrido = 950 AND Empresa = 'ZOL'"), QString("1"));
+        QCOMPARE(
+            p.Valor(
+                "SELECT group_concat(Parada || ':' || MinutosLlegada || ':' || MinutosSalida || ':' || Kms, ',') FROM "
+                "(SELECT rp.Parada, h.* FROM RecorridosParadas rp JOIN RecorridosHorarios h USING (Recorrido, Orden) "
+                "WHERE Recorrido = 950 ORDER BY Orden)"),
+            QString("101:0:0:0,103:90:90:30"));
+        QCOMPARE(p.Valor("SELECT Empresa || Ruta || '|' || Distancia FROM RecorridosDatos WHERE Recorrido = 950"),
+                 QString("ZOLV3|30"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM RecorridosEmpresas WHERE Recorrido = 950 AND Empresa = 'ZOL'"),
+                 QString("1"));
     }
 
     void unRecorridoUsadoNoSeBorraYSoloCambiaSusEsperas()
@@ -208,9 +216,17 @@ private Q_SLOTS:
         QVERIFY(abierto);
         // The server keeps a used journey's points and minutes.
         LoteLlamadas lote;
-        lote << Llamada("Recorridos_Items_Tmp_Limpia") << Llamada("Recorridos_Items_Tmp_Alta2").Texto("1").Texto("101").Texto("0").Numero(0, 3).Texto("0")
+        lote << Llamada("Recorridos_Items_Tmp_Limpia")
+             << Llamada("Recorridos_Items_Tmp_Alta2").Texto("1").Texto("101").Texto("0").Numero(0, 3).Texto("0")
              << Llamada("Recorridos_Items_Tmp_Alta2").Texto("2").Texto("125").Texto("600").Numero(700, 3).Texto("0")
-             << Llamada("Recorridos_Alta3").Texto("ZOL").Texto("101").Texto("01").Numero(700, 3).Texto("").Texto("0").Texto("M");
+             << Llamada("Recorridos_Alta3")
+                    .Texto("ZOL")
+                    .Texto("101")
+                    .Texto("01")
+                    .Numero(700, 3)
+                    .Texto("")
+                    .Texto("0")
+                    .Texto("M");
         QCOMPARE(RespuestaGrabacion::Grabar(p.app, lote).Codigo(), 12);
     }
 
@@ -218,13 +234,17 @@ private Q_SLOTS:
     {
         CatalogosDePrueba p;
         // A journey only models use: the model 5102's journey without its services.
-        const QString recorrido = p.Valor("SELECT printf('%03d', Recorrido) FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5102'");
-        p.Sql("DELETE FROM ServiciosButacasTramos; DELETE FROM ServiciosButacas; DELETE FROM ServiciosParadasInhabilitadas; "
-              "DELETE FROM Servicios WHERE Recorrido = " + recorrido);
+        const QString recorrido =
+            p.Valor("SELECT printf('%03d', Recorrido) FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5102'");
+        p.Sql("DELETE FROM ServiciosButacasTramos; DELETE FROM ServiciosButacas; DELETE FROM "
+              "ServiciosParadasInhabilitadas; "
+              "DELETE FROM Servicios WHERE Recorrido = "
+              + recorrido);
         frmRecorridos lista;
         lista.Empresa = "ZOL Zolm Bus";
         lista.Cargar();
-        const QString parada = p.Valor("SELECT printf('%03d', Parada) FROM RecorridosParadas WHERE Recorrido = " + recorrido + " AND Orden = 1");
+        const QString parada = p.Valor(
+            "SELECT printf('%03d', Parada) FROM RecorridosParadas WHERE Recorrido = " + recorrido + " AND Orden = 1");
         lista.Co_PtoEmb->setEditText(parada);
         lista.Buscar();
         const int fila = FilaDe(lista.Gr_CodReRuK, recorrido);
@@ -262,7 +282,8 @@ private Q_SLOTS:
             d->cmdAceptar->click();
         });
         lista.cmdInActivar->click();
-        QCOMPARE(p.Valor("SELECT Inactivo || InactivoComentario FROM RecorridosDatos WHERE Recorrido = 117"), QString("1Obras en la ruta 2"));
+        QCOMPARE(p.Valor("SELECT Inactivo || InactivoComentario FROM RecorridosDatos WHERE Recorrido = 117"),
+                 QString("1Obras en la ruta 2"));
         QCOMPARE(FilaDe(lista.Gr_CodReRuK, "117"), 0);
         lista.chkInActivo->setChecked(true);
         QVERIFY(lista.cmdActivar->isVisibleTo(&lista));
@@ -364,7 +385,12 @@ private Q_SLOTS:
         lote << Llamada("Rutas_Items_Tmp_Limpia");
         const QStringList paradas{"101", "102", "104"};
         for (int i = 0; i < 3; ++i)
-            lote << Llamada("Rutas_Items_Tmp_Alta").Texto("ZOL").Texto("N1").Texto(QString::number(i + 1)).Texto(paradas[i]).Numero(i * 25.5, 3);
+            lote << Llamada("Rutas_Items_Tmp_Alta")
+                        .Texto("ZOL")
+                        .Texto("N1")
+                        .Texto(QString::number(i + 1))
+                        .Texto(paradas[i])
+                        .Numero(i * 25.5, 3);
         lote << Llamada("Rutas_Alta").Texto("ZOL").Texto("N1").Numero(76.5, 3).Texto("Nueva").Texto("1").Texto("A");
         QVERIFY(RespuestaGrabacion::Grabar(p.app, lote).Aceptada());
         LlamadorPrueba llamador;
@@ -389,7 +415,8 @@ private Q_SLOTS:
         QVERIFY2(modelo->Exito, qPrintable(Pruebas::TextosMostrados().join('|')));
         QCOMPARE(p.Valor("SELECT Recorrido FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '9961'"), QString("961"));
         // Now models use it: it is not deleted.
-        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, Llamada("Recorridos_Eliminar").Texto("ZOL").Texto("961"));
+        const RespuestaGrabacion r =
+            RespuestaGrabacion::Grabar(p.app, Llamada("Recorridos_Eliminar").Texto("ZOL").Texto("961"));
         QCOMPARE(r.Codigo(), 3);
         // And the route it runs on is used.
         QCOMPARE(RespuestaGrabacion::Grabar(p.app, Llamada("Rutas_Eliminar").Texto("ZOL").Texto("N1")).Codigo(), 2);

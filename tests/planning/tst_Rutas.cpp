@@ -49,9 +49,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("ancla");
         QTest::addColumn<QStringList>("esperadas");
         // Route 40: 101 Retiro, Zárate, San Nicolás, Rosario; the stops picked: 102, 103, 104.
-        QTest::newRow("debajo de la fila 2") << false << 2 << QStringList{"101", "ZAR", "102", "103", "104", "SNI", "ROS"};
-        QTest::newRow("encima de la fila 1") << true << 1 << QStringList{"102", "103", "104", "101", "ZAR", "SNI", "ROS"};
-        QTest::newRow("debajo de la última") << false << 4 << QStringList{"101", "ZAR", "SNI", "ROS", "102", "103", "104"};
+        QTest::newRow("debajo de la fila 2")
+            << false << 2 << QStringList{"101", "ZAR", "102", "103", "104", "SNI", "ROS"};
+        QTest::newRow("encima de la fila 1")
+            << true << 1 << QStringList{"102", "103", "104", "101", "ZAR", "SNI", "ROS"};
+        QTest::newRow("debajo de la última")
+            << false << 4 << QStringList{"101", "ZAR", "SNI", "ROS", "102", "103", "104"};
     }
     void lasParadasSeInsertanEnOrdenDeSeleccion()
     {
@@ -130,10 +133,12 @@ private Q_SLOTS:
         QVERIFY(fila > 0);
         lista.GR_MaeRut->SetActiveCell(1, fila);
         lista.cmdEliminar->click();
-        QCOMPARE(Pruebas::TextosMostrados().join('|'), QString("No se puede borrar ya que fue utilizada en uno o más recorridos"));
+        QCOMPARE(Pruebas::TextosMostrados().join('|'),
+                 QString("No se puede borrar ya que fue utilizada en uno o más recorridos"));
         QCOMPARE(p.Valor("SELECT count(*) FROM RutasEmpresas WHERE Empresa = 'ZOL' AND Ruta = '01'"), QString("1"));
         // The server refuses it too, whoever asks.
-        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, Llamada("Rutas_Eliminar").Texto("ZOL").Texto("01"));
+        const RespuestaGrabacion r =
+            RespuestaGrabacion::Grabar(p.app, Llamada("Rutas_Eliminar").Texto("ZOL").Texto("01"));
         QCOMPARE(r.Codigo(), 2);
 
         // In the editor the stops journey 101 uses are yellow and locked; only their distances stay editable.
@@ -188,7 +193,8 @@ private Q_SLOTS:
         e->Grabar();
         QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('|')));
         QVERIFY(!e->isVisible());
-        QCOMPARE(p.Valor("SELECT Distancia || '|' || Comentario || '|' || Ida FROM RutasEmpresas WHERE Empresa = 'ZOL' AND Ruta = 'R7'"),
+        QCOMPARE(p.Valor("SELECT Distancia || '|' || Comentario || '|' || Ida FROM RutasEmpresas WHERE Empresa = 'ZOL' "
+                         "AND Ruta = 'R7'"),
                  QString("42.75|Retiro - Pilar|0"));
         QCOMPARE(p.Valor("SELECT group_concat(Parada || ':' || Distancia, ',') FROM "
                          "(SELECT * FROM RutasItems WHERE Empresa = 'ZOL' AND Ruta = 'R7' ORDER BY Orden)"),
@@ -203,11 +209,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mensaje");
         const QStringList tres{"101", "102", "103"};
         QTest::newRow("sin código") << "" << tres << QStringList{"0", "5", "5"} << "Debe ingresar un código de ruta";
-        QTest::newRow("un código que existe") << "40" << tres << QStringList{"0", "5", "5"} << "Ese código de ruta ya existe";
-        QTest::newRow("un carácter que existe") << "4" << tres << QStringList{"0", "5", "5"}
-                                                << "El código de ruta debe tener al menos dos caracteres";
-        QTest::newRow("una sola parada") << "R8" << QStringList{"101"} << QStringList{"0"} << "Debe ingresar al menos dos paradas";
-        QTest::newRow("segunda en cero") << "R8" << tres << QStringList{"0", "0", "5"} << "Debe ingresar una distancia válida";
+        QTest::newRow("un código que existe")
+            << "40" << tres << QStringList{"0", "5", "5"} << "Ese código de ruta ya existe";
+        QTest::newRow("un carácter que existe")
+            << "4" << tres << QStringList{"0", "5", "5"} << "El código de ruta debe tener al menos dos caracteres";
+        QTest::newRow("una sola parada") << "R8" << QStringList{"101"} << QStringList{"0"}
+                                         << "Debe ingresar al menos dos paradas";
+        QTest::newRow("segunda en cero") << "R8" << tres << QStringList{"0", "0", "5"}
+                                         << "Debe ingresar una distancia válida";
         QTest::newRow("la primera nunca se mira") << "R8" << tres << QStringList{"9", "5", "5"} << "";
     }
     void lasComprobacionesDeLaGrabacion()
@@ -225,7 +234,8 @@ private Q_SLOTS:
             e->grdRutas->SetText(3, f, distancias[f - 1]);
         e->Grabar();
         QCOMPARE(Pruebas::TextosMostrados().join('|'), mensaje);
-        QCOMPARE(p.Valor("SELECT count(*) FROM RutasEmpresas WHERE Ruta = 'R8'"), QString(mensaje.isEmpty() ? "1" : "0"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM RutasEmpresas WHERE Ruta = 'R8'"),
+                 QString(mensaje.isEmpty() ? "1" : "0"));
     }
 
     void elServidorRechazaLoQueOtroPlanificadorCambio_data()
@@ -251,7 +261,12 @@ private Q_SLOTS:
         LoteLlamadas lote;
         lote << Llamada("Rutas_Items_Tmp_Limpia");
         for (int i = 0; i < paradas.size(); ++i)
-            lote << Llamada("Rutas_Items_Tmp_Alta").Texto("ZOL").Texto(ruta).Texto(QString::number(i + 1)).Texto(paradas[i]).Numero(i * 10.0, 3);
+            lote << Llamada("Rutas_Items_Tmp_Alta")
+                        .Texto("ZOL")
+                        .Texto(ruta)
+                        .Texto(QString::number(i + 1))
+                        .Texto(paradas[i])
+                        .Numero(i * 10.0, 3);
         lote << Llamada("Rutas_Alta").Texto("ZOL").Texto(ruta).Numero(10, 3).Texto("").Texto("1").Texto(operacion);
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, lote);
         QVERIFY(r.EstadoRespuesta() != RespuestaGrabacion::Estado::SinRespuesta);

@@ -80,8 +80,8 @@ void ConectarBusqueda(QWidget* ventana, vaSpread* grilla, clsGrilla* buscador, c
     });
 }
 
-void ConectarCombo(QWidget* ventana, CuadroCombo* combo, QPushButton* selector, const QString& titulo,
-                   EnterCombo enter, const std::function<void()>& elegido)
+void ConectarCombo(QWidget* ventana, CuadroCombo* combo, QPushButton* selector, const QString& titulo, EnterCombo enter,
+                   const std::function<void()>& elegido)
 {
     auto elegir = [combo, titulo, elegido] {
         combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, true));
@@ -127,8 +127,8 @@ void FormatearCasillas(vaSpread* grilla, int col)
 void ActualizarBotonAnular(QPushButton* boton, bool anulado)
 {
     boton->setText(anulado ? QStringLiteral("Ac&tivar") : QStringLiteral("An&ular"));
-    boton->setIcon(QApplication::style()->standardIcon(anulado ? QStyle::SP_DialogApplyButton
-                                                                 : QStyle::SP_DialogCancelButton));
+    boton->setIcon(
+        QApplication::style()->standardIcon(anulado ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
 }
 
 void FormatearListaConAnulados(vaSpread* g)

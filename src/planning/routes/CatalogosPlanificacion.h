@@ -46,8 +46,8 @@ enum class EnterCombo { Valida, BuscaTexto };
 // its button opens the grid picker under the title and puts the choice in
 // the combo, and leaving it with a text that does not validate empties it.
 // elegido runs after the picker.
-void ConectarCombo(QWidget* ventana, CuadroCombo* combo, QPushButton* selector, const QString& titulo,
-                   EnterCombo enter, const std::function<void()>& elegido = {});
+void ConectarCombo(QWidget* ventana, CuadroCombo* combo, QPushButton* selector, const QString& titulo, EnterCombo enter,
+                   const std::function<void()>& elegido = {});
 
 // The cells of a flag column ("1" ticked) as centred check boxes without
 // text on light grey (R 224, G 224, B 224), still locked.
@@ -95,4 +95,4 @@ namespace MISCPROC {
 // The quality editor's mode, set by the quality list right before it opens
 // it: "A" add, "M" modify.
 inline QString OpcionCalidad;
-}
+} // namespace MISCPROC

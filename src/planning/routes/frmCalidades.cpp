@@ -17,7 +17,8 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
-frmCalidades::frmCalidades(QWidget* padre) : Ventana(padre, QStringLiteral("Calidad"), QStringLiteral("Planificacion Calidades"))
+frmCalidades::frmCalidades(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Calidad"), QStringLiteral("Planificacion Calidades"))
 {
     GR_MaeCal = Control<vaSpread>("GR_MaeCal");
     B_CalAgr = Control<QPushButton>("B_CalAgr", QStringLiteral("&Agregar"), QStringLiteral("Actualizar"));
@@ -60,8 +61,8 @@ QColor frmCalidades::ColorDeNumero(qint64 numero)
 
 void frmCalidades::CargarCalidades()
 {
-    NEEDED1::Aplicacion->CargarSQL(GR_MaeCal, Llamada(QStringLiteral("Calidades_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada),
-                                   false, true);
+    NEEDED1::Aplicacion->CargarSQL(
+        GR_MaeCal, Llamada(QStringLiteral("Calidades_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada), false, true);
     PintarColores();
 }
 
@@ -79,7 +80,8 @@ void frmCalidades::PintarColores()
 
 QString frmCalidades::CodigoCalidadSeleccionada() const
 {
-    return FuncionesVarias::GrillaDatoLeer(GR_MaeCal, QStringLiteral("Codigo"), GR_MaeCal->ActiveRow()).value_or(QString());
+    return FuncionesVarias::GrillaDatoLeer(GR_MaeCal, QStringLiteral("Codigo"), GR_MaeCal->ActiveRow())
+        .value_or(QString());
 }
 
 void frmCalidades::AbrirEditor(bool modificar)

@@ -94,7 +94,7 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
     colores->addWidget(lblEjemplo, 1);
     datos->addWidget(fraColores, 4, 0, 1, 3);
     auto* amenidades = new QGridLayout(Caracteristicas);
-    QCheckBox* casillas[] = {chkVideo, chkBano,  chkBar,      chkMusica,      chkCama,
+    QCheckBox* casillas[] = {chkVideo,    chkBano,    chkBar,      chkMusica,      chkCama,
                              chkSemiCama, chkAzafata, chkTelefono, chkExpendedora, chkAire};
     for (int i = 0; i < 10; ++i)
         amenidades->addWidget(casillas[i], i / 2, i % 2);
@@ -108,7 +108,8 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
     capa->addWidget(fraBotones);
     resize(440, 420);
 
-    CatalogosPlanificacion::ConectarCombo(this, cmbCalidadLegal, cmdSeleccionarCalidadLegal, QStringLiteral("Calidades Legales"),
+    CatalogosPlanificacion::ConectarCombo(this, cmbCalidadLegal, cmdSeleccionarCalidadLegal,
+                                          QStringLiteral("Calidades Legales"),
                                           CatalogosPlanificacion::EnterCombo::BuscaTexto);
     connect(cmdSeleccionarColor, &QPushButton::clicked, this, &frmCalidadesABM::SeleccionarColor);
     connect(B_CalAlt, &QPushButton::clicked, this, &frmCalidadesABM::Grabar);
@@ -136,7 +137,9 @@ void frmCalidadesABM::CargarDiseno()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     app->CargarControlesMR(
-        this, Llamada(QStringLiteral("frmCalidadesABM_Design")).Texto(MISCPROC::EmpresaSeleccionada).Texto(CodigoCalidad), false);
+        this,
+        Llamada(QStringLiteral("frmCalidadesABM_Design")).Texto(MISCPROC::EmpresaSeleccionada).Texto(CodigoCalidad),
+        false);
     cmbCalidadLegal->setCurrentIndex(-1);
     cmbCalidadLegal->setEditText(QString());
     if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
@@ -159,8 +162,9 @@ void frmCalidadesABM::SeleccionarColor()
         return;
     const QColor c = CommonDialog1->currentColor();
     if (c.red() == 255 && c.green() == 255 && c.blue() == 255) {
-        Plataforma::MostrarMensaje(QStringLiteral("El color blanco no está designado para utilizarse como color de Calidad.\r\n"
-                                                  "Por favor, seleccione otro color."));
+        Plataforma::MostrarMensaje(
+            QStringLiteral("El color blanco no está designado para utilizarse como color de Calidad.\r\n"
+                           "Por favor, seleccione otro color."));
         return;
     }
     const qint64 numero = c.red() + 256 * c.green() + 65536 * qint64(c.blue());
@@ -198,9 +202,10 @@ bool frmCalidadesABM::ValidarCalidad()
 {
     const QString codigo = txtCodigo->text().trimmed();
     if (codigo.isEmpty() || codigo.contains(u'-') || codigo.contains(u'/')) {
-        Plataforma::MostrarMensaje(codigo.isEmpty() ? QStringLiteral("Por Favor, Ingrese Código de Calidad")
-                                                    : QStringLiteral("El caracter  ' - '  no está permitido en el código\r"
-                                                                     "Por Favor, Ingrese un Código Válido"));
+        Plataforma::MostrarMensaje(codigo.isEmpty()
+                                       ? QStringLiteral("Por Favor, Ingrese Código de Calidad")
+                                       : QStringLiteral("El caracter  ' - '  no está permitido en el código\r"
+                                                        "Por Favor, Ingrese un Código Válido"));
         txtCodigo->clear();
         if (txtCodigo->isEnabled())
             txtCodigo->setFocus();

@@ -30,7 +30,8 @@ frmConsultaInfoPlantillas::frmConsultaInfoPlantillas(QWidget* padre)
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     panFondo = Control<QFrame>("panFondo");
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-    ImageList1.insert(QStringLiteral("CARACTERISTICA"), style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
+    ImageList1.insert(QStringLiteral("CARACTERISTICA"),
+                      style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
     ImageList1.insert(QStringLiteral("ANULADA"), style()->standardIcon(QStyle::SP_DialogCancelButton).pixmap(16, 16));
 
     (new QVBoxLayout(fraTitulo))->addWidget(lblTituloPlantilla);
@@ -74,9 +75,10 @@ void frmConsultaInfoPlantillas::AcomodarControles()
 void frmConsultaInfoPlantillas::CargarCaracteristicasPlantilla()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    app->ConsultarSQLMR(false,
-                        Llamada(QStringLiteral("Servicios_Info_Plantilla_Caract_Consulta")).Texto(Empresa).Texto(CodigoPlantilla),
-                        false);
+    app->ConsultarSQLMR(
+        false,
+        Llamada(QStringLiteral("Servicios_Info_Plantilla_Caract_Consulta")).Texto(Empresa).Texto(CodigoPlantilla),
+        false);
     CargarArbol();
     if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
         lblTituloPlantilla->setText(QStringLiteral("Característica") + QStringLiteral(" - ")

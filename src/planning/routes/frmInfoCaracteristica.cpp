@@ -60,7 +60,8 @@ frmInfoCaracteristica::frmInfoCaracteristica(QWidget* padre) : Ventana(padre, QS
     connect(cmdModificar, &QPushButton::clicked, this, &frmInfoCaracteristica::ModificarCaracteristica);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmInfoCaracteristica::ConsultarCaracteristica);
     connect(cmdAnular, &QPushButton::clicked, this, [this] {
-        AnularCaracteristica(Dato(QStringLiteral("Anulado"), grdCaracteristica->ActiveRow()).trimmed() == QLatin1String("0"));
+        AnularCaracteristica(Dato(QStringLiteral("Anulado"), grdCaracteristica->ActiveRow()).trimmed()
+                             == QLatin1String("0"));
     });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -85,8 +86,8 @@ QString frmInfoCaracteristica::Dato(const QString& columna, int fila) const
 
 void frmInfoCaracteristica::CargarGrillaCaracteristicas()
 {
-    NEEDED1::Aplicacion->CargarSQL2(grdCaracteristica, Llamada(QStringLiteral("Servicios_Info_Caract_Grilla")), false, true,
-                                    true);
+    NEEDED1::Aplicacion->CargarSQL2(grdCaracteristica, Llamada(QStringLiteral("Servicios_Info_Caract_Grilla")), false,
+                                    true, true);
     if (grdCaracteristica->MaxRows() > 0) {
         FormatearGrillaCaracteristicas();
         ActualizarBotonAnular(1);
@@ -102,7 +103,8 @@ void frmInfoCaracteristica::FormatearGrillaCaracteristicas()
 
 void frmInfoCaracteristica::ActualizarBotonAnular(int fila)
 {
-    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("1"));
+    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed()
+                                                                 == QLatin1String("1"));
 }
 
 void frmInfoCaracteristica::AbrirDialogo(qint32 tipo, const QString& codigo)
@@ -151,9 +153,11 @@ void frmInfoCaracteristica::AnularCaracteristica(bool anular)
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Caracteristica seleccionada"));
         return;
     }
-    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ") + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
+    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ")
+                                       + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
                                        + QStringLiteral(" a la Caracteristica seleccionada?"),
-                                   vb::vbYesNo + vb::vbCritical) != vb::vbYes)
+                                   vb::vbYesNo + vb::vbCritical)
+        != vb::vbYes)
         return;
     NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
                                           .Texto(Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()))

@@ -73,7 +73,8 @@ bool frmInfoCaracteristicaABM::Form_Load()
 void frmInfoCaracteristicaABM::CargarCaracteristica()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Consultar")).Texto(QString::number(Codigo.trimmed().toInt()))))
+    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Consultar"))
+                               .Texto(QString::number(Codigo.trimmed().toInt()))))
         return;
     fpCodigo->setText(app->Campo(QStringLiteral("Codigo")));
     fpDescripcion->setText(app->Campo(QStringLiteral("Descripcion")));
@@ -83,13 +84,13 @@ void frmInfoCaracteristicaABM::CargarCaracteristica()
 void frmInfoCaracteristicaABM::GrabarCaracteristica()
 {
     const bool modificar = TipoOperacion == 1;
-    const RespuestaGrabacion r =
-        RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, Llamada(QStringLiteral("Servicios_Info_Caract_Alta"))
-                                                             .Texto(modificar ? fpCodigo->text() : QString())
-                                                             .Texto(fpDescripcion->text())
-                                                             .Texto(fpComentario->toPlainText())
-                                                             .Texto(NEEDED1::Aplicacion->Usuario)
-                                                             .Texto(modificar ? QStringLiteral("M") : QStringLiteral("A")));
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
+        *NEEDED1::Aplicacion, Llamada(QStringLiteral("Servicios_Info_Caract_Alta"))
+                                  .Texto(modificar ? fpCodigo->text() : QString())
+                                  .Texto(fpDescripcion->text())
+                                  .Texto(fpComentario->toPlainText())
+                                  .Texto(NEEDED1::Aplicacion->Usuario)
+                                  .Texto(modificar ? QStringLiteral("M") : QStringLiteral("A")));
     if (!r.Informar(QStringLiteral("No se pudo grabar la característica")))
         return;
     if (Ventana* lista = Llamador())

@@ -104,8 +104,8 @@ void frmInfoPlantillas::CargarComboEmpresas()
     ClsAplicacion* app = NEEDED1::Aplicacion;
     app->LimpiarBuffer(QString());
     bool guardado = false;
-    app->ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app->Empresa).Texto(app->Legajo), cmbEmpresas,
-                        guardado);
+    app->ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app->Empresa).Texto(app->Legajo),
+                        cmbEmpresas, guardado);
     cmbEmpresas->setCurrentIndex(-1);
     cmbEmpresas->setEditText(app->Empresa);
     grdPlantilla->SetMaxRows(0);
@@ -131,7 +131,8 @@ void frmInfoPlantillas::CargarGrillaPlantillas()
     if (EmpresaVacia())
         return;
     NEEDED1::Aplicacion->CargarSQL2(
-        grdPlantilla, Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)), false,
+        grdPlantilla,
+        Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)), false,
         true, true);
     if (grdPlantilla->MaxRows() > 0) {
         CatalogosPlanificacion::FormatearListaConAnulados(grdPlantilla);
@@ -143,7 +144,8 @@ void frmInfoPlantillas::CargarGrillaPlantillas()
 
 void frmInfoPlantillas::ActualizarBotonAnular(int fila)
 {
-    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("1"));
+    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed()
+                                                                 == QLatin1String("1"));
 }
 
 void frmInfoPlantillas::AbrirDialogo(qint32 tipo, const QString& empresa, const QString& codigo)
@@ -200,9 +202,11 @@ void frmInfoPlantillas::AnularPlantilla(bool anular)
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
         return;
     }
-    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ") + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
+    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ")
+                                       + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
                                        + QStringLiteral(" a la plantilla seleccionada?"),
-                                   vb::vbYesNo + vb::vbCritical) != vb::vbYes)
+                                   vb::vbYesNo + vb::vbCritical)
+        != vb::vbYes)
         return;
     const int fila = grdPlantilla->ActiveRow();
     NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))

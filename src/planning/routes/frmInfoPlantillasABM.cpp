@@ -85,7 +85,8 @@ frmInfoPlantillasABM::frmInfoPlantillasABM(QWidget* padre)
         if (fila == 0 && col > 0)
             BuscadorGrilla->OrdenarFilasGrilla(col);
     });
-    connect(grdPlantillaCaract, &vaSpread::KeyPress, this, [this](int* codigo) { BuscadorGrilla->ProcesarBusqueda(*codigo); });
+    connect(grdPlantillaCaract, &vaSpread::KeyPress, this,
+            [this](int* codigo) { BuscadorGrilla->ProcesarBusqueda(*codigo); });
     connect(chkTodasCaract, &QCheckBox::clicked, this, [this](bool marcada) {
         if (marcada)
             CargarTodasCaracteristicas();
@@ -208,7 +209,8 @@ void frmInfoPlantillasABM::GrabarPlantilla()
                 .Texto(fpComentario->toPlainText())
                 .Texto(NEEDED1::Aplicacion->Usuario)
                 .Texto(letra);
-    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote).Informar(QStringLiteral("No se pudo grabar la plantilla")))
+    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote)
+             .Informar(QStringLiteral("No se pudo grabar la plantilla")))
         return;
     if (Ventana* lista = Llamador())
         lista->Fijar("Exito", true);

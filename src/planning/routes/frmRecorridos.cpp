@@ -60,7 +60,8 @@ frmRecorridos::frmRecorridos(QWidget* padre)
 
     auto* puntos = new QGridLayout;
     const char* etiquetas[] = {"Punto &1:", "Punto &2:", "Punto &3:", "Punto &4:"};
-    QPushButton* selectores[] = {cmdSeleccionarPunto1, cmdSeleccionarPunto2, cmdSeleccionarPunto3, cmdSeleccionarPunto4};
+    QPushButton* selectores[] = {cmdSeleccionarPunto1, cmdSeleccionarPunto2, cmdSeleccionarPunto3,
+                                 cmdSeleccionarPunto4};
     for (int i = 0; i < 4; ++i) {
         CuadroCombo* combo = Punto(i + 1);
         combo->setToolTip(tip);
@@ -277,7 +278,7 @@ bool frmRecorridos::RecorridoEnCurso(const QString& codigo)
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     return app->ConsultarSQL(Llamada(QStringLiteral("Recorrido_EnCurso")).Texto(Empresa).Texto(codigo))
-        && app->Campo(QStringLiteral("EnCurso")).trimmed() == QLatin1String("1");
+           && app->Campo(QStringLiteral("EnCurso")).trimmed() == QLatin1String("1");
 }
 
 void frmRecorridos::BuscarSiHayPuntos()
@@ -335,12 +336,13 @@ void frmRecorridos::EliminarRecorrido()
     if (RecorridoEnUso(codigo, true) != Uso::Libre)
         return;
     if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de eliminar al recorrido seleccionado?"),
-                                   vb::vbYesNo + vb::vbQuestion) != vb::vbYes)
+                                   vb::vbYesNo + vb::vbQuestion)
+        != vb::vbYes)
         return;
     // A service or a model may have taken it meanwhile: the server's answer says.
-    RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, Llamada(QStringLiteral("Recorridos_Eliminar"))
-                                                         .Texto(MISCPROC::EmpresaSeleccionada)
-                                                         .Texto(codigo))
+    RespuestaGrabacion::Grabar(
+        *NEEDED1::Aplicacion,
+        Llamada(QStringLiteral("Recorridos_Eliminar")).Texto(MISCPROC::EmpresaSeleccionada).Texto(codigo))
         .Informar(QStringLiteral("No se pudo eliminar el recorrido"));
     Buscar();
 }
@@ -353,7 +355,8 @@ void frmRecorridos::InactivarRecorrido()
     if (RecorridoEnCurso(codigo)
         && Plataforma::MostrarMensaje(QStringLiteral("El recorrido: ") + codigo
                                           + QStringLiteral(" se encuentra en uso.  ¿Desea Inactivarlo? "),
-                                      vb::vbYesNo + vb::vbCritical) != vb::vbYes)
+                                      vb::vbYesNo + vb::vbCritical)
+               != vb::vbYes)
         return;
     auto dialogo = std::make_unique<frmRecorridosAnular>(this);
     dialogo->Empresa = Empresa;
@@ -371,13 +374,16 @@ void frmRecorridos::ActivarRecorrido()
         return;
     const QString codigo = Dato(QStringLiteral("Codigo"), qMax(Gr_CodReRuK->ActiveRow(), 1));
     if (Plataforma::MostrarMensaje(QStringLiteral("¿Desea Activar el recorrido: ") + codigo + QStringLiteral("?"),
-                                   vb::vbYesNo + vb::vbCritical) != vb::vbYes)
+                                   vb::vbYesNo + vb::vbCritical)
+        != vb::vbYes)
         return;
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
-        *NEEDED1::Aplicacion,
-        Llamada(QStringLiteral("Recorridos_InActivar")).Texto(Empresa).Texto(codigo).Texto(QStringLiteral(" ")).Texto(
-            QStringLiteral("0")),
-        {"Error", "Msg"});
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,
+                                                            Llamada(QStringLiteral("Recorridos_InActivar"))
+                                                                .Texto(Empresa)
+                                                                .Texto(codigo)
+                                                                .Texto(QStringLiteral(" "))
+                                                                .Texto(QStringLiteral("0")),
+                                                            {"Error", "Msg"});
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         return;
     if (r.Aceptada())

@@ -132,15 +132,15 @@ frmRecorridosABM::frmRecorridosABM(QWidget* padre) : Ventana(padre, QStringLiter
     capa->addLayout(botones);
     resize(900, 600);
 
-    CatalogosPlanificacion::ConectarCombo(this, cmbRutas, cmdSeleccionarRutas, QStringLiteral("Rutas"),
-                                          CatalogosPlanificacion::EnterCombo::BuscaTexto, [this] {
-                                              if (!cmbRutas->currentText().trimmed().isEmpty()
-                                                  && !FuncionesVarias::ComboValidarCodigo(cmbRutas)) {
-                                                  Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar una Ruta Valida"));
-                                                  cmbRutas->setEditText(QString());
-                                                  cmbRutas->setFocus();
-                                              }
-                                          });
+    CatalogosPlanificacion::ConectarCombo(
+        this, cmbRutas, cmdSeleccionarRutas, QStringLiteral("Rutas"), CatalogosPlanificacion::EnterCombo::BuscaTexto,
+        [this] {
+            if (!cmbRutas->currentText().trimmed().isEmpty() && !FuncionesVarias::ComboValidarCodigo(cmbRutas)) {
+                Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar una Ruta Valida"));
+                cmbRutas->setEditText(QString());
+                cmbRutas->setFocus();
+            }
+        });
     connect(cmbRutas, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice >= 0 && !m_cargando && TipoOperacion != 1)
             RutaElegida();
@@ -245,7 +245,8 @@ bool frmRecorridosABM::Form_Load()
     txtInActivoComentario->setText(InactivoComentario);
     if (ServiciosEventual) {
         setWindowTitle(QStringLiteral("Agregar Recorrido"));
-        for (QWidget* w : std::initializer_list<QWidget*>{lblCrear, cmbRecorridos, cmdSeleccionarRecorridos, fraInActivo})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lblCrear, cmbRecorridos, cmdSeleccionarRecorridos, fraInActivo})
             w->hide();
         cmbRutas->setEditText(CodigoRuta.trimmed());
         FuncionesVarias::ComboValidarCodigo(cmbRutas);
@@ -273,8 +274,8 @@ void frmRecorridosABM::CargarComboRutas()
 {
     m_cargando = true;
     bool guardado = false;
-    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Rutas_CB_Completo")).Texto(MISCPROC::EmpresaSeleccionada),
-                                        cmbRutas, guardado);
+    NEEDED1::Aplicacion->ComboCargarSQL(
+        Llamada(QStringLiteral("Rutas_CB_Completo")).Texto(MISCPROC::EmpresaSeleccionada), cmbRutas, guardado);
     cmbRutas->setCurrentIndex(-1);
     cmbRutas->setEditText(QString());
     m_cargando = false;
@@ -295,9 +296,10 @@ void frmRecorridosABM::CargarParadasRuta(const QString& ruta)
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     m_cargando = true;
-    app->CargarSQL(grdRecorridos,
-                   Llamada(QStringLiteral("Recorridos_Rutas_Items_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada).Texto(ruta),
-                   false, true);
+    app->CargarSQL(
+        grdRecorridos,
+        Llamada(QStringLiteral("Recorridos_Rutas_Items_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada).Texto(ruta),
+        false, true);
     const bool plantillas = TipoOperacion == 0 || ServiciosEventual;
     if (plantillas && app->HayMasResultados()) {
         app->ComboCargarSQLMR(cmbRecorridos, QString());
@@ -383,7 +385,8 @@ void frmRecorridosABM::CargarItemsRecorrido(const QString& recorrido)
         QString espera;
     };
     QList<Punto> puntos;
-    if (app->ConsultarSQL(Llamada(QStringLiteral("Recorridos_Items_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada).Texto(recorrido)))
+    if (app->ConsultarSQL(
+            Llamada(QStringLiteral("Recorridos_Items_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada).Texto(recorrido)))
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
             puntos.append({app->Campo(QStringLiteral("Loc")).trimmed(), app->Campo(QStringLiteral("Tiempo")).trimmed(),
                            app->Campo(QStringLiteral("TiempoEspera")).trimmed()});
@@ -409,7 +412,8 @@ void frmRecorridosABM::CargarRecorridoEventual()
     QList<QPair<QString, QString>> puntos;
     if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_Eventual_RutaTmp_Gri"))))
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
-            puntos.append({app->Campo(QStringLiteral("Localidad")).left(3), app->Campo(QStringLiteral("Tiempo")).trimmed()});
+            puntos.append(
+                {app->Campo(QStringLiteral("Localidad")).left(3), app->Campo(QStringLiteral("Tiempo")).trimmed()});
     m_cargando = true;
     for (const auto& [parada, tiempo] : puntos)
         for (int f = 1; f <= grdRecorridos->MaxRows(); ++f)
@@ -589,7 +593,7 @@ bool frmRecorridosABM::ExisteRecorrido()
     return NEEDED1::Aplicacion->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Recorridos_Existe"))
                                                 .Texto(MISCPROC::EmpresaSeleccionada)
                                                 .Texto(txtCodigoRecorrido->text()))
-        != 0;
+           != 0;
 }
 
 void frmRecorridosABM::MostrarAyudaRecorridos()
@@ -647,7 +651,8 @@ bool frmRecorridosABM::ValidarTiempos()
         const int minutos = Entero(ColTiempo, f);
         suma += minutos;
         if (minutos <= 0 && PermiteTramosNegativos != 1) {
-            Plataforma::MostrarMensaje(QStringLiteral("Todos los puntos a incluirse deben tener \r\nel tiempo con respecto al punto anterior"));
+            Plataforma::MostrarMensaje(QStringLiteral(
+                "Todos los puntos a incluirse deben tener \r\nel tiempo con respecto al punto anterior"));
             grdRecorridos->SetActiveCell(ColTiempo, f);
             grdRecorridos->setFocus();
             return false;
@@ -698,7 +703,8 @@ void frmRecorridosABM::GrabarRecorrido()
                 .Texto(txtComentario->text())
                 .Texto(SoloTiemposEspera ? QStringLiteral("1") : QStringLiteral("0"))
                 .Texto(alta ? QStringLiteral("A") : QStringLiteral("M"));
-    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote).Informar(QStringLiteral("No se pudo grabar el recorrido")))
+    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote)
+             .Informar(QStringLiteral("No se pudo grabar el recorrido")))
         return;
     m_grabado = true;
     if (Ventana* llamador = Llamador())

@@ -32,7 +32,7 @@ class frmRecorridosABM : public Ventana {
 public:
     explicit frmRecorridosABM(QWidget* padre = nullptr);
 
-    qint32 TipoOperacion = 0;   // 0 add, 1 modify
+    qint32 TipoOperacion = 0; // 0 add, 1 modify
     QString CodigoRecorrido;
     QString CodigoRuta;
     qint32 Distancia = 0;

@@ -63,11 +63,13 @@ void frmRecorridosAnular::closeEvent(QCloseEvent* evento)
 
 bool frmRecorridosAnular::GrabarInactivacion()
 {
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
-        *NEEDED1::Aplicacion,
-        Llamada(QStringLiteral("Recorridos_InActivar")).Texto(Empresa).Texto(Codigo).Texto(txtComentario->text()).Texto(
-            QStringLiteral("1")),
-        {"Error", "Msg"});
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,
+                                                            Llamada(QStringLiteral("Recorridos_InActivar"))
+                                                                .Texto(Empresa)
+                                                                .Texto(Codigo)
+                                                                .Texto(txtComentario->text())
+                                                                .Texto(QStringLiteral("1")),
+                                                            {"Error", "Msg"});
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         return false;
     if (!r.Aceptada())

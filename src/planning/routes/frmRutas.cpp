@@ -53,7 +53,8 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
     resize(900, 520);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();
-    CatalogosPlanificacion::ConectarBusqueda(this, GR_MaeRut, BuscadorGrilla.get(), [this] { ParadasDeLaFilaActiva(); });
+    CatalogosPlanificacion::ConectarBusqueda(this, GR_MaeRut, BuscadorGrilla.get(),
+                                             [this] { ParadasDeLaFilaActiva(); });
     connect(GR_MaeRut, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)
             CargarGrillaParadas(GR_MaeRut->GetText(1, nuevaFila));
@@ -141,7 +142,8 @@ void frmRutas::Modificar()
                   != QLatin1String("0");
     editor->Ruta = RutaDeFila(fila);
     editor->TipoOperacion = 1;
-    editor->Comentarios = FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Comentario"), fila).value_or(QString());
+    editor->Comentarios =
+        FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Comentario"), fila).value_or(QString());
     Plataforma::MostrarModal(editor.get());
     editor.reset();
     CargarRutas();
@@ -159,7 +161,8 @@ void frmRutas::EliminarRuta()
         return;
     }
     if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de borrar la ruta seleccionada?"),
-                                   vb::vbYesNo + vb::vbCritical) != vb::vbYes)
+                                   vb::vbYesNo + vb::vbCritical)
+        != vb::vbYes)
         return;
     // Another planner may have made a journey on it meanwhile: the server's answer says.
     RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,

@@ -357,7 +357,8 @@ void frmRutasABM::AgregarParadaRuta(const QString& parada, bool arriba, double d
     vaSpread* d = grdLocalidadesDisponibles;
     int disponible = 0;
     for (int f = 1; f <= d->MaxRows() && !disponible; ++f)
-        if (d->GetText(I::DParada, f).trimmed().left(3) == texto.left(3) && d->GetText(I::DNumero, f).trimmed() != QLatin1String("-1"))
+        if (d->GetText(I::DParada, f).trimmed().left(3) == texto.left(3)
+            && d->GetText(I::DNumero, f).trimmed() != QLatin1String("-1"))
             disponible = f;
     m_calculando = true;
     grdRutas->Celdas(1, nueva, I::RPais, nueva).SetBackColor(I::kBlanco).SetForeColor(I::kNegro).SetLock(true);
@@ -507,7 +508,7 @@ void frmRutasABM::LimpiarParadas()
         const int antes = grdRutas->MaxRows();
         QuitarParada();
         if (grdRutas->MaxRows() == antes)
-            break;   // a stop a journey uses stays
+            break; // a stop a journey uses stays
     }
 }
 
@@ -576,7 +577,7 @@ bool frmRutasABM::RutaUtilizada()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     return app->ConsultarSQL(Llamada(QStringLiteral("Ruta_Utilizada")).Texto(Empresa).Texto(Ruta))
-        && app->Campo(QStringLiteral("Resultado")).trimmed() == QLatin1String("1");
+           && app->Campo(QStringLiteral("Resultado")).trimmed() == QLatin1String("1");
 }
 
 void frmRutasABM::MarcarParadasUtilizadas()
@@ -613,8 +614,9 @@ void frmRutasABM::MostrarAyudaRutas()
 
 bool frmRutasABM::ExisteRuta()
 {
-    return NEEDED1::Aplicacion->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Rutas_Existe")).Texto(Empresa).Texto(txtRuta->text()))
-        == 1;
+    return NEEDED1::Aplicacion->EjecutarSQL(
+               Llamada::ConRetorno(QStringLiteral("Rutas_Existe")).Texto(Empresa).Texto(txtRuta->text()))
+           == 1;
 }
 
 bool frmRutasABM::ValidarRuta()

@@ -33,7 +33,7 @@ public:
     ~frmRutasABM() override;
 
     QString Empresa;
-    qint32 TipoOperacion = 0;   // 0 add, 1 modify
+    qint32 TipoOperacion = 0; // 0 add, 1 modify
     QString Ruta;
     QString Comentarios;
     bool Ida = false;

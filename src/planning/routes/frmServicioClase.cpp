@@ -50,14 +50,16 @@ frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiter
     resize(420, 150);
 
     auto elegir = [this] {
-        cmbServicioClase->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(cmbServicioClase, QStringLiteral("Clase de Servicio"), true));
+        cmbServicioClase->setEditText(
+            FuncionesVarias::ComboSeleccionarDeGrilla(cmbServicioClase, QStringLiteral("Clase de Servicio"), true));
     };
     connect(cmdSeleccionarServicioClase, &QPushButton::clicked, this, elegir);
     connect(cmbServicioClase, &CuadroCombo::KeyUp, this, [elegir](int* codigo, int shift) {
         if (*codigo == 83 && shift == 2)
             elegir();
     });
-    connect(cmbServicioClase, &QComboBox::editTextChanged, this, [this] { FuncionesVarias::ComboValidarCodigo(cmbServicioClase); });
+    connect(cmbServicioClase, &QComboBox::editTextChanged, this,
+            [this] { FuncionesVarias::ComboValidarCodigo(cmbServicioClase); });
     connect(cmbServicioClase, &CuadroCombo::KeyPress, this, [this](int* codigo) {
         if (*codigo == 13) {
             FuncionesVarias::ComboValidarCodigo(cmbServicioClase);
@@ -75,8 +77,8 @@ bool frmServicioClase::Design()
 {
     Cargar();
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    app->CargarControlesMR(this, Llamada(QStringLiteral("frmServicioClase_Design")).Texto(Empresa).Texto(ServicioClaseOriginal),
-                           false);
+    app->CargarControlesMR(
+        this, Llamada(QStringLiteral("frmServicioClase_Design")).Texto(Empresa).Texto(ServicioClaseOriginal), false);
     cmbServicioClase->setCurrentIndex(-1);
     if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
         app->AsignarDatos(this);

@@ -24,7 +24,7 @@ public:
 
     QString Empresa;
     QString ServicioClaseOriginal;
-    QString TipoOperacion;   // "AD" additional, "EV" occasional, "DD" split
+    QString TipoOperacion; // "AD" additional, "EV" occasional, "DD" split
     bool PermisoModificarClase = false;
     QString GetServicioClase() const { return ServicioClase; }
 
