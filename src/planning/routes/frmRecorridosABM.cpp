@@ -213,7 +213,7 @@ bool frmRecorridosABM::eventFilter(QObject* objeto, QEvent* evento)
             if (tecla->key() == Qt::Key_A && tecla->modifiers().testFlag(Qt::ControlModifier))
                 MostrarAyudaRecorridos();
         } else if (evento->type() == QEvent::FocusOut && focusWidget() != objeto && TipoOperacion == 0
-                   && !ServiciosEventual && txtCodigoRecorrido->isEnabled() && ExisteRecorrido()) {
+                   && txtCodigoRecorrido->isEnabled() && ExisteRecorrido()) {
             Plataforma::MostrarMensaje(QStringLiteral("Ese código de recorrido ya existe"));
             txtCodigoRecorrido->setFocus();
         }
