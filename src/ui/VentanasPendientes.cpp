@@ -17,9 +17,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
-        {"frmRutas", "Rutas", "Planificacion Rutas"},
-        {"frmRecorridos", "Recorridos", "Planificacion Recorridos"},
-        {"frmCalidades", "Calidad", "Planificacion Calidades"},
         {"frmServiciosLineas", "Líneas"},
         {"frmTiposTarifas", "Tipos de Tarifas"},
         {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
@@ -31,7 +28,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
-        {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},
@@ -106,7 +102,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmEmpresasHorasKilometrosPactados", "Horas / Km Pactados por Tramo"},
         {"frmServiciosOrdenSalida", "Orden de Salida", "", false, {}, {"Exito"}},
         {"frmServiciosOrdenSalidaAutomatico", "Orden de Salida Automático", "", false, {"Exito"}},
-        {"frmInfoPlantillasABM", "Características del Servicio"},
     };
     return pendientes;
 }

@@ -1,0 +1,102 @@
+#include "frmCalidades.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CatalogosPlanificacion.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "frmCalidadesABM.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/MISCPROC.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+
+frmCalidades::frmCalidades(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Calidad"), QStringLiteral("Planificacion Calidades"))
+{
+    GR_MaeCal = Control<vaSpread>("GR_MaeCal");
+    B_CalAgr = Control<QPushButton>("B_CalAgr", QStringLiteral("&Agregar"), QStringLiteral("Actualizar"));
+    B_CalMod = Control<QPushButton>("B_CalMod", QStringLiteral("&Modificar"), QStringLiteral("Actualizar"));
+    B_CalVol = Control<QPushButton>("B_CalVol", QStringLiteral("&Volver"));
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(B_CalAgr);
+    botones->addWidget(B_CalMod);
+    botones->addStretch(1);
+    botones->addWidget(B_CalVol);
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(GR_MaeCal, 1);
+    capa->addLayout(botones);
+    resize(620, 380);
+    connect(B_CalAgr, &QPushButton::clicked, this, [this] { AbrirEditor(false); });
+    connect(B_CalMod, &QPushButton::clicked, this, [this] { AbrirEditor(true); });
+    connect(B_CalVol, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* b : {B_CalAgr, B_CalMod, B_CalVol})
+        b->installEventFilter(this);
+}
+
+bool frmCalidades::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Enter && (objeto == B_CalAgr || objeto == B_CalMod || objeto == B_CalVol))
+        static_cast<QWidget*>(objeto)->setFocus();
+    return Ventana::eventFilter(objeto, evento);
+}
+
+bool frmCalidades::Form_Load()
+{
+    FuncionesVarias::AgregarEmpresaAlTitulo(this, MISCPROC::EmpresaSeleccionada);
+    CargarCalidades();
+    return true;
+}
+
+QColor frmCalidades::ColorDeNumero(qint64 numero)
+{
+    return QColor(int(numero & 0xFF), int((numero >> 8) & 0xFF), int((numero >> 16) & 0xFF));
+}
+
+void frmCalidades::CargarCalidades()
+{
+    NEEDED1::Aplicacion->CargarSQL(
+        GR_MaeCal, Llamada(QStringLiteral("Calidades_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada), false, true);
+    PintarColores();
+}
+
+void frmCalidades::PintarColores()
+{
+    QString titulo = QStringLiteral("Color");
+    const int col = FuncionesVarias::GrillaBuscarColumna(GR_MaeCal, titulo);
+    if (col < 1)
+        return;
+    for (int f = 1; f <= GR_MaeCal->MaxRows(); ++f) {
+        const QColor color = ColorDeNumero(GR_MaeCal->GetText(col, f).trimmed().toLongLong());
+        GR_MaeCal->Celda(col, f).SetBackColor(color).SetForeColor(color);
+    }
+}
+
+QString frmCalidades::CodigoCalidadSeleccionada() const
+{
+    return FuncionesVarias::GrillaDatoLeer(GR_MaeCal, QStringLiteral("Codigo"), GR_MaeCal->ActiveRow())
+        .value_or(QString());
+}
+
+void frmCalidades::AbrirEditor(bool modificar)
+{
+    MISCPROC::OpcionCalidad = modificar ? QStringLiteral("M") : QStringLiteral("A");
+    Exito = false;
+    auto editor = std::make_unique<frmCalidadesABM>(this);
+    if (modificar)
+        editor->CodigoCalidad = GR_MaeCal->MaxRows() > 0 ? CodigoCalidadSeleccionada() : QString();
+    Plataforma::MostrarModal(editor.get());
+    editor.reset();
+    if (Exito)
+        CargarCalidades();
+}
+
+ZOLM_VENTANA(frmCalidades)
+
+#include "moc_frmCalidades.cpp"

@@ -1,0 +1,222 @@
+#include "frmInfoPlantillas.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CatalogosPlanificacion.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "frmInfoCaracteristica.h"
+#include "frmInfoPlantillasABM.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+#include "ui/clsGrilla.h"
+
+frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLiteral("Caracteristicas de servicios"))
+{
+    auto* fraBusqueda = Control<QGroupBox>("fraBusqueda");
+    cmbEmpresas = Control<CuadroCombo>("cmbEmpresas");
+    cmbEmpresas->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
+    cmbEmpresas->setMinimumContentsLength(24);
+    cmdEmpresasSeleccionar = Control<QPushButton>("cmdEmpresasSeleccionar", QStringLiteral("..."));
+    cmdEmpresasSeleccionar->setFixedWidth(32);
+    cmdEmpresasSeleccionar->setToolTip(QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"));
+    cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
+    grdPlantilla = Control<vaSpread>("grdPlantilla");
+    cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Agregar"));
+    cmdModificar = Control<QPushButton>("cmdModificar", QStringLiteral("&Modificar"));
+    cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("&Consultar"));
+    cmdAnular = Control<QPushButton>("cmdAnular", QStringLiteral("An&ular"));
+    cmdCaracteristicasABM = Control<QPushButton>("cmdCaracteristicasABM", QStringLiteral("Ca&racterísticas "));
+    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    lblBusqueda = Control<QLabel>("lblBusqueda");
+    auto* busqueda = new QHBoxLayout(fraBusqueda);
+    auto* etiqueta = new QLabel(QStringLiteral("&Empresa"), fraBusqueda);
+    etiqueta->setBuddy(cmbEmpresas);
+    busqueda->addWidget(etiqueta);
+    busqueda->addWidget(cmbEmpresas);
+    busqueda->addWidget(cmdEmpresasSeleccionar);
+    busqueda->addStretch(1);
+    busqueda->addWidget(cmdBuscar);
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(new QLabel(QStringLiteral("Búsqueda:"), this));
+    panel->addWidget(lblBusqueda, 1);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM})
+        botones->addWidget(b);
+    botones->addStretch(1);
+    botones->addWidget(cmdVolver);
+    auto* capa = new QVBoxLayout(this);
+    capa->addWidget(fraBusqueda);
+    capa->addWidget(grdPlantilla, 1);
+    capa->addLayout(panel);
+    capa->addLayout(botones);
+    resize(960, 460);
+    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, false);
+
+    CatalogosPlanificacion::ConectarCombo(this, cmbEmpresas, cmdEmpresasSeleccionar, QStringLiteral("Empresa"),
+                                          CatalogosPlanificacion::EnterCombo::BuscaTexto);
+    connect(cmbEmpresas, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        if (indice >= 0)
+            grdPlantilla->SetMaxRows(0);
+    });
+    BuscadorGrilla = std::make_unique<clsGrilla>();
+    CatalogosPlanificacion::ConectarBusqueda(this, grdPlantilla, BuscadorGrilla.get());
+    connect(grdPlantilla, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
+        if (nuevaFila > 0)
+            ActualizarBotonAnular(nuevaFila);
+    });
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmInfoPlantillas::CargarGrillaPlantillas);
+    connect(cmdAgregar, &QPushButton::clicked, this, &frmInfoPlantillas::AgregarPlantilla);
+    connect(cmdModificar, &QPushButton::clicked, this, &frmInfoPlantillas::ModificarPlantilla);
+    connect(cmdConsultar, &QPushButton::clicked, this, &frmInfoPlantillas::ConsultarPlantilla);
+    connect(cmdAnular, &QPushButton::clicked, this, [this] {
+        AnularPlantilla(Dato(QStringLiteral("Anulado"), grdPlantilla->ActiveRow()).trimmed() == QLatin1String("0"));
+    });
+    connect(cmdCaracteristicasABM, &QPushButton::clicked, this, [this] {
+        auto lista = std::make_unique<frmInfoCaracteristica>(this);
+        Plataforma::MostrarModal(lista.get());
+    });
+    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmInfoPlantillas::~frmInfoPlantillas() = default;
+
+bool frmInfoPlantillas::Form_Load()
+{
+    CargarComboEmpresas();
+    BuscadorGrilla->SetGrilla(grdPlantilla);
+    BuscadorGrilla->SetLabelBusqueda(lblBusqueda);
+    BuscadorGrilla->SetColumnaBusqueda(1);
+    return true;
+}
+
+void frmInfoPlantillas::CargarComboEmpresas()
+{
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    app->LimpiarBuffer(QString());
+    bool guardado = false;
+    app->ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app->Empresa).Texto(app->Legajo),
+                        cmbEmpresas, guardado);
+    cmbEmpresas->setCurrentIndex(-1);
+    cmbEmpresas->setEditText(app->Empresa);
+    grdPlantilla->SetMaxRows(0);
+}
+
+bool frmInfoPlantillas::EmpresaVacia()
+{
+    if (!cmbEmpresas->currentText().trimmed().isEmpty())
+        return false;
+    Plataforma::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa válida"));
+    return true;
+}
+
+QString frmInfoPlantillas::Dato(const QString& columna, int fila) const
+{
+    if (grdPlantilla->MaxRows() < 1 || fila < 1)
+        return QString();
+    return FuncionesVarias::GrillaDatoLeer(grdPlantilla, columna, fila).value_or(QString());
+}
+
+void frmInfoPlantillas::CargarGrillaPlantillas()
+{
+    if (EmpresaVacia())
+        return;
+    NEEDED1::Aplicacion->CargarSQL2(
+        grdPlantilla,
+        Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)), false,
+        true, true);
+    if (grdPlantilla->MaxRows() > 0) {
+        CatalogosPlanificacion::FormatearListaConAnulados(grdPlantilla);
+        ActualizarBotonAnular(1);
+    } else {
+        Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos para la búsqueda solicitada"));
+    }
+}
+
+void frmInfoPlantillas::ActualizarBotonAnular(int fila)
+{
+    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed()
+                                                                 == QLatin1String("1"));
+}
+
+void frmInfoPlantillas::AbrirDialogo(qint32 tipo, const QString& empresa, const QString& codigo)
+{
+    Exito = false;
+    auto dialogo = std::make_unique<frmInfoPlantillasABM>(this);
+    dialogo->Empresa = empresa;
+    if (tipo != 0)
+        dialogo->Codigo = codigo;
+    dialogo->TipoOperacion = tipo;
+    Plataforma::MostrarModal(dialogo.get());
+    dialogo.reset();
+    if (tipo != 2 && Exito)
+        CargarGrillaPlantillas();
+}
+
+void frmInfoPlantillas::AgregarPlantilla()
+{
+    if (!EmpresaVacia())
+        AbrirDialogo(0, cmbEmpresas->currentText().left(3), QString());
+}
+
+void frmInfoPlantillas::ModificarPlantilla()
+{
+    if (EmpresaVacia())
+        return;
+    const int fila = grdPlantilla->ActiveRow();
+    if (Dato(QStringLiteral("Anulado"), fila).trimmed() == QLatin1String("1")) {
+        Plataforma::MostrarMensaje(QStringLiteral("No puede modificar una Planilla anulada"));
+        return;
+    }
+    if (grdPlantilla->MaxRows() == 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
+        return;
+    }
+    AbrirDialogo(1, Dato(QStringLiteral("Empresa"), fila), Dato(QStringLiteral("Codigo"), fila));
+}
+
+void frmInfoPlantillas::ConsultarPlantilla()
+{
+    if (EmpresaVacia())
+        return;
+    if (grdPlantilla->MaxRows() == 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Plantilla seleccionada"));
+        return;
+    }
+    const int fila = grdPlantilla->ActiveRow();
+    AbrirDialogo(2, Dato(QStringLiteral("Empresa"), fila), Dato(QStringLiteral("Codigo"), fila));
+}
+
+void frmInfoPlantillas::AnularPlantilla(bool anular)
+{
+    if (grdPlantilla->MaxRows() == 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
+        return;
+    }
+    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ")
+                                       + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
+                                       + QStringLiteral(" a la plantilla seleccionada?"),
+                                   vb::vbYesNo + vb::vbCritical)
+        != vb::vbYes)
+        return;
+    const int fila = grdPlantilla->ActiveRow();
+    NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))
+                                          .Texto(Dato(QStringLiteral("Empresa"), fila))
+                                          .Texto(Dato(QStringLiteral("Codigo"), fila))
+                                          .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
+                                          .Texto(NEEDED1::Aplicacion->Usuario));
+    CargarGrillaPlantillas();
+}
+
+ZOLM_VENTANA(frmInfoPlantillas)
+
+#include "moc_frmInfoPlantillas.cpp"

@@ -1,0 +1,191 @@
+#include "frmRutas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+#include "frmRutasABM.h"
+#include "platform/ControlReporte.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+#include "ui/clsGrilla.h"
+
+frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QStringLiteral("Planificacion Rutas"))
+{
+    GR_MaeRut = Control<vaSpread>("GR_MaeRut");
+    GR_PunRut = Control<vaSpread>("GR_PunRut");
+    Label7 = Control<QLabel>("Label7", QStringLiteral("Búsqueda:"));
+    lblBusqueda = Control<QLabel>("lblBusqueda");
+    cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Agregar"), QStringLiteral("Actualizar"));
+    cmdModificar = Control<QPushButton>("cmdModificar", QStringLiteral("&Modificar"), QStringLiteral("Actualizar"));
+    cmdEliminar = Control<QPushButton>("cmdEliminar", QStringLiteral("&Eliminar"), QStringLiteral("Actualizar"));
+    cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
+    B_RutVol = Control<QPushButton>("B_RutVol", QStringLiteral("&Volver"));
+    SSActiveToolBars1 = CatalogosPlanificacion::MenuReporte(this, &ID_ImprimirTodo, &ID_ImprimirSel);
+    auto* busqueda = new QHBoxLayout;
+    busqueda->addWidget(Label7);
+    busqueda->addWidget(lblBusqueda, 1);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(GR_MaeRut, 1);
+    izquierda->addLayout(busqueda);
+    auto* grillas = new QHBoxLayout;
+    grillas->addLayout(izquierda, 3);
+    grillas->addWidget(GR_PunRut, 2);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir})
+        botones->addWidget(b);
+    botones->addStretch(1);
+    botones->addWidget(B_RutVol);
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(grillas, 1);
+    capa->addLayout(botones);
+    resize(900, 520);
+
+    BuscadorGrilla = std::make_unique<clsGrilla>();
+    CatalogosPlanificacion::ConectarBusqueda(this, GR_MaeRut, BuscadorGrilla.get(),
+                                             [this] { ParadasDeLaFilaActiva(); });
+    connect(GR_MaeRut, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
+        if (nuevaFila > 0)
+            CargarGrillaParadas(GR_MaeRut->GetText(1, nuevaFila));
+    });
+    connect(cmdAgregar, &QPushButton::clicked, this, &frmRutas::Agregar);
+    connect(cmdModificar, &QPushButton::clicked, this, &frmRutas::Modificar);
+    connect(cmdEliminar, &QPushButton::clicked, this, &frmRutas::EliminarRuta);
+    connect(cmdImprimir, &QPushButton::clicked, this, [this] {
+        if (GR_MaeRut->MaxRows() > 0)
+            SSActiveToolBars1->popup(cmdImprimir->mapToGlobal(QPoint(0, cmdImprimir->height())));
+    });
+    connect(ID_ImprimirTodo, &QAction::triggered, this, [this] { ImprimirRutas(true); });
+    connect(ID_ImprimirSel, &QAction::triggered, this, [this] { ImprimirRutas(false); });
+    connect(B_RutVol, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmRutas::~frmRutas() = default;
+
+bool frmRutas::Form_Load()
+{
+    BuscadorGrilla->SetGrilla(GR_MaeRut);
+    BuscadorGrilla->SetLabelBusqueda(lblBusqueda);
+    CargarRutas();
+    FuncionesVarias::AgregarEmpresaAlTitulo(this, Empresa);
+    return true;
+}
+
+void frmRutas::CargarRutas()
+{
+    NEEDED1::Aplicacion->CargarSQL(GR_MaeRut, Llamada(QStringLiteral("Rutas_Grilla")).Texto(Empresa), false, true);
+    CargarGrillaParadas(GR_MaeRut->MaxRows() > 0 ? GR_MaeRut->GetText(1, 1) : QString());
+    BuscadorGrilla->SetColumnaBusqueda(1);
+    BuscadorGrilla->SetearColumnaBusqueda();
+}
+
+void frmRutas::CargarGrillaParadas(const QString& ruta)
+{
+    NEEDED1::Aplicacion->CargarSQL(GR_PunRut, Llamada(QStringLiteral("Rutas_Items_Grilla")).Texto(Empresa).Texto(ruta),
+                                   false, true);
+    FormatearGrillaParadas();
+}
+
+void frmRutas::FormatearGrillaParadas()
+{
+    if (GR_PunRut->MaxCols() >= 2)
+        GR_PunRut->SetColWidth(2, 21);
+}
+
+QString frmRutas::RutaDeFila(int fila) const
+{
+    if (GR_MaeRut->MaxRows() < 1 || fila < 1)
+        return QString();
+    return FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Ruta"), fila).value_or(QString());
+}
+
+void frmRutas::ParadasDeLaFilaActiva()
+{
+    if (GR_MaeRut->MaxRows() == 0 || BuscadorGrilla->PrimeraFilaVisible() == 0)
+        GR_PunRut->SetMaxRows(0);
+    else
+        CargarGrillaParadas(RutaDeFila(GR_MaeRut->ActiveRow()));
+}
+
+void frmRutas::Agregar()
+{
+    auto editor = std::make_unique<frmRutasABM>(this);
+    editor->Empresa = Empresa;
+    editor->Ruta = GR_MaeRut->MaxRows() > 0 ? RutaDeFila(GR_MaeRut->ActiveRow()) : QString();
+    editor->TipoOperacion = 0;
+    Plataforma::MostrarModal(editor.get());
+    editor.reset();
+    CargarRutas();
+}
+
+void frmRutas::Modificar()
+{
+    if (GR_MaeRut->MaxRows() == 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna ruta para modificar"));
+        return;
+    }
+    const int fila = GR_MaeRut->ActiveRow();
+    auto editor = std::make_unique<frmRutasABM>(this);
+    editor->Empresa = Empresa;
+    editor->Ida = FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Ida"), fila).value_or(QString()).trimmed()
+                  != QLatin1String("0");
+    editor->Ruta = RutaDeFila(fila);
+    editor->TipoOperacion = 1;
+    editor->Comentarios =
+        FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Comentario"), fila).value_or(QString());
+    Plataforma::MostrarModal(editor.get());
+    editor.reset();
+    CargarRutas();
+}
+
+void frmRutas::EliminarRuta()
+{
+    if (GR_MaeRut->MaxRows() == 0 || BuscadorGrilla->PrimeraFilaVisible() == 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna ruta seleccionada"));
+        return;
+    }
+    const int fila = GR_MaeRut->ActiveRow();
+    if (FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Utilizada"), fila).value_or(QString()).toInt() > 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("No se puede borrar ya que fue utilizada en uno o más recorridos"));
+        return;
+    }
+    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de borrar la ruta seleccionada?"),
+                                   vb::vbYesNo + vb::vbCritical)
+        != vb::vbYes)
+        return;
+    // Another planner may have made a journey on it meanwhile: the server's answer says.
+    RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,
+                               Llamada(QStringLiteral("Rutas_Eliminar")).Texto(Empresa).Texto(RutaDeFila(fila)))
+        .Informar(QStringLiteral("No se pudo borrar la ruta"));
+    CargarRutas();
+}
+
+void frmRutas::ImprimirRutas(bool todas)
+{
+    QString ruta = QStringLiteral(" ");
+    if (!todas) {
+        if (GR_MaeRut->MaxRows() == 0) {
+            Plataforma::MostrarMensaje(QStringLiteral("Dede seleccionar  una ruta"));
+            return;
+        }
+        ruta = RutaDeFila(GR_MaeRut->ActiveRow());
+    }
+    CatalogosPlanificacion::EjecutarReporte(
+        Reporte.Control(), QStringLiteral("Rutas_Reporte2.Rpt"), {Empresa.left(3), ruta},
+        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario)});
+}
+
+ZOLM_VENTANA(frmRutas)
+
+#include "moc_frmRutas.cpp"

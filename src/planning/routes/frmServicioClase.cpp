@@ -1,0 +1,113 @@
+#include "frmServicioClase.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CatalogosPlanificacion.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/fpText.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+
+frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiteral("Clase de Servicio"))
+{
+    Opciones.Centrar = false;
+    lblServicioClaseOriginal = Control<QLabel>("lblServicioClaseOriginal", QStringLiteral("Clase Original"));
+    txtServicioClaseOriginal = Control<fpText>("txtServicioClaseOriginal");
+    txtServicioClaseOriginal->setReadOnly(true);
+    lblServicioClaseNueva = Control<QLabel>("lblServicioClaseNueva", QStringLiteral("Clase"));
+    cmbServicioClase = Control<CuadroCombo>("cmbServicioClase");
+    cmbServicioClase->setToolTip(QStringLiteral("CTRL-S para la selección de Clase de Servicio"));
+    cmbServicioClase->setMinimumContentsLength(20);
+    cmdSeleccionarServicioClase = Control<QPushButton>("cmdSeleccionarServicioClase", QStringLiteral("..."));
+    cmdSeleccionarServicioClase->setFixedWidth(32);
+    cmdSeleccionarServicioClase->setToolTip(QStringLiteral("Selección de Clase de Servicio (CTRL-S sobre el combo)"));
+    auto* marco = Control<QGroupBox>("fraBotones");
+    cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Aceptar"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    auto* datos = new QGridLayout;
+    datos->addWidget(lblServicioClaseOriginal, 0, 0);
+    datos->addWidget(txtServicioClaseOriginal, 0, 1);
+    datos->addWidget(lblServicioClaseNueva, 1, 0);
+    datos->addWidget(cmbServicioClase, 1, 1);
+    datos->addWidget(cmdSeleccionarServicioClase, 1, 2);
+    auto* botones = new QHBoxLayout(marco);
+    botones->addStretch(1);
+    botones->addWidget(cmdAgregar);
+    botones->addWidget(cmdCancelar);
+    auto* capa = new QVBoxLayout(this);
+    capa->addLayout(datos);
+    capa->addWidget(marco);
+    resize(420, 150);
+
+    auto elegir = [this] {
+        cmbServicioClase->setEditText(
+            FuncionesVarias::ComboSeleccionarDeGrilla(cmbServicioClase, QStringLiteral("Clase de Servicio"), true));
+    };
+    connect(cmdSeleccionarServicioClase, &QPushButton::clicked, this, elegir);
+    connect(cmbServicioClase, &CuadroCombo::KeyUp, this, [elegir](int* codigo, int shift) {
+        if (*codigo == 83 && shift == 2)
+            elegir();
+    });
+    connect(cmbServicioClase, &QComboBox::editTextChanged, this,
+            [this] { FuncionesVarias::ComboValidarCodigo(cmbServicioClase); });
+    connect(cmbServicioClase, &CuadroCombo::KeyPress, this, [this](int* codigo) {
+        if (*codigo == 13) {
+            FuncionesVarias::ComboValidarCodigo(cmbServicioClase);
+            *codigo = 0;
+        }
+    });
+    connect(cmdAgregar, &QPushButton::clicked, this, &frmServicioClase::Aceptar);
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        ServicioClase.clear();
+        hide();
+    });
+}
+
+bool frmServicioClase::Design()
+{
+    Cargar();
+    ClsAplicacion* app = NEEDED1::Aplicacion;
+    app->CargarControlesMR(
+        this, Llamada(QStringLiteral("frmServicioClase_Design")).Texto(Empresa).Texto(ServicioClaseOriginal), false);
+    cmbServicioClase->setCurrentIndex(-1);
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
+        app->AsignarDatos(this);
+    if (TipoOperacion == QLatin1String("AD"))
+        lblServicioClaseNueva->setText(QStringLiteral("Clase (serv. Adicional)"));
+    else if (TipoOperacion == QLatin1String("EV"))
+        lblServicioClaseNueva->setText(QStringLiteral("Clase (serv. Eventual)"));
+    else if (TipoOperacion == QLatin1String("DD"))
+        lblServicioClaseNueva->setText(QStringLiteral("Clase (serv. Desdoble)"));
+    FuncionesVarias::ComboSeleccionarClasePredeterminada(cmbServicioClase, Empresa);
+    cmbServicioClase->setEnabled(PermisoModificarClase);
+    cmdSeleccionarServicioClase->setEnabled(PermisoModificarClase);
+    FuncionesVarias::CentrarFormulario(this, false);
+    return true;
+}
+
+void frmServicioClase::Aceptar()
+{
+    const QString codigo = FuncionesVarias::ComboObtenerCodigo(cmbServicioClase);
+    // Only a class of the list goes back to the caller.
+    if (codigo.isEmpty() || FuncionesVarias::ComboBuscarCodigo(cmbServicioClase, codigo) < 0) {
+        Plataforma::MostrarMensaje(QStringLiteral("Debe seleccionar una Clase de Servicio de la lista"));
+        cmbServicioClase->setFocus();
+        return;
+    }
+    ServicioClase = codigo;
+    hide();
+}
+
+ZOLM_VENTANA(frmServicioClase)
+
+#include "moc_frmServicioClase.cpp"
