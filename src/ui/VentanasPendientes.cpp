@@ -15,7 +15,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmHojaDeRutaMirn", "Hoja de Ruta"},
         {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
         // What the planning board and the model editor open.
-        {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
         {"frmRutas", "Rutas", "Planificacion Rutas"},
@@ -31,7 +30,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
-        {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
         {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
