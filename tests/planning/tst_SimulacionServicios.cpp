@@ -14,10 +14,10 @@
 
 namespace {
 
-struct Simulacion {
+struct VentanaSimulacion {
     frmServiciosSimulacion w;
     // Opened on a company; a range given is in the boxes before the stored simulation loads.
-    explicit Simulacion(const QString& empresa, const QDate& desde = QDate(), const QDate& hasta = QDate())
+    explicit VentanaSimulacion(const QString& empresa, const QDate& desde = QDate(), const QDate& hasta = QDate())
     {
         MISCPROC::EmpresaSeleccionada = empresa;
         w.Cargar();
@@ -33,11 +33,11 @@ struct Simulacion {
 };
 
 // Today's day of the program's clock, n days on.
-QDate Dia(int n) { return RelojSistema::Hoy().addDays(n); }
+QDate DiaSimulacion(int n) { return RelojSistema::Hoy().addDays(n); }
 
 // A simulation held by the server for a company: its models' departures on
 // the days given (ISO dates), as a simulation left them.
-void Simular(PlanificacionDePrueba& p, const QString& empresa, const QStringList& modelos, const QStringList& dias)
+void SimularModelos(PlanificacionDePrueba& p, const QString& empresa, const QStringList& modelos, const QStringList& dias)
 {
     for (const QString& m : modelos)
         for (const QString& d : dias)
@@ -63,12 +63,12 @@ private Q_SLOTS:
                                               << "El rango de fechas debe ser menor a 12 meses";
         QTest::newRow("un año y un día") << QDate(y, 12, 31) << QDate(y + 2, 1, 1)
                                          << "El rango de fechas debe ser menor a 12 meses";
-        QTest::newRow("un solo día") << Dia(40) << Dia(40) << "";
-        QTest::newRow("sin fecha hasta") << Dia(40) << QDate() << "No ingreso una fecha correcta";
-        QTest::newRow("sin fecha desde") << QDate() << Dia(40) << "No ingreso una fecha correcta";
-        QTest::newRow("al revés") << Dia(41) << Dia(40) << "La fecha final debe ser mayor a la fecha inicial";
-        QTest::newRow("desde ayer") << Dia(-1) << Dia(3) << "La fecha de inicio no Puede Ser Menor a la Actual";
-        QTest::newRow("al revés y desde ayer") << Dia(-1) << Dia(-2) << "La fecha final debe ser mayor a la fecha inicial";
+        QTest::newRow("un solo día") << DiaSimulacion(40) << DiaSimulacion(40) << "";
+        QTest::newRow("sin fecha hasta") << DiaSimulacion(40) << QDate() << "No ingreso una fecha correcta";
+        QTest::newRow("sin fecha desde") << QDate() << DiaSimulacion(40) << "No ingreso una fecha correcta";
+        QTest::newRow("al revés") << DiaSimulacion(41) << DiaSimulacion(40) << "La fecha final debe ser mayor a la fecha inicial";
+        QTest::newRow("desde ayer") << DiaSimulacion(-1) << DiaSimulacion(3) << "La fecha de inicio no Puede Ser Menor a la Actual";
+        QTest::newRow("al revés y desde ayer") << DiaSimulacion(-1) << DiaSimulacion(-2) << "La fecha final debe ser mayor a la fecha inicial";
     }
     void elRangoSeValidaEnOrden()
     {
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QDate, hasta);
         QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
-        Simulacion s("RPA");
+        VentanaSimulacion s("RPA");
         s.Rango(desde, hasta);
         Pruebas::LimpiarGanchos();
         s.w.Command3D1->click();
@@ -133,12 +133,12 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         QFETCH(bool, exito);
         PlanificacionDePrueba p;
-        Simular(p, "RPA", {"6101"}, {Dia(50).toString(Qt::ISODate), Dia(51).toString(Qt::ISODate)});
+        SimularModelos(p, "RPA", {"6101"}, {DiaSimulacion(50).toString(Qt::ISODate), DiaSimulacion(51).toString(Qt::ISODate)});
         p.odbc.Reescribir = [respuesta](QString t) {
             return t.replace(QRegularExpression(QStringLiteral("\\{\\?=Call Servicios_Crear13 \\([^)]*\\)\\}")),
                              QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(respuesta));
         };
-        Simulacion s("RPA", Dia(50), Dia(51));
+        VentanaSimulacion s("RPA", DiaSimulacion(50), DiaSimulacion(51));
         QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
         QVERIFY(s.w.Command3D3->isEnabled());
         Pruebas::LimpiarGanchos();
@@ -159,32 +159,32 @@ private Q_SLOTS:
     void losChequeosAntesDeCrear()
     {
         PlanificacionDePrueba p;
-        const QString dia = Dia(5).toString(Qt::ISODate);
-        Simular(p, "ZOL", {"4007"}, {dia});                             // pre-linked with 4009, not simulated
-        Simular(p, "ZOL", {"5104"}, {Dia(10).toString(Qt::ISODate)});   // 5104 has its service that day
-        Simulacion s("ZOL", Dia(5), Dia(10));
+        const QString dia = DiaSimulacion(5).toString(Qt::ISODate);
+        SimularModelos(p, "ZOL", {"4007"}, {dia});                             // pre-linked with 4009, not simulated
+        SimularModelos(p, "ZOL", {"5104"}, {DiaSimulacion(10).toString(Qt::ISODate)});   // 5104 has its service that day
+        VentanaSimulacion s("ZOL", DiaSimulacion(5), DiaSimulacion(10));
         QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
         s.w.GR_SimSer->SetActiveCell(2, 2);
         Pruebas::LimpiarGanchos();
         s.w.Command3D3->click();
         QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El Servicio para el " + Dia(10).toString("dd/MM/yyyy") + " ya existe!!!"});
+                 QStringList{"El Servicio para el " + DiaSimulacion(10).toString("dd/MM/yyyy") + " ya existe!!!"});
         QCOMPARE(s.w.GR_SimSer->ActiveRow(), 2);
 
         p.Sql("DELETE FROM ModelosSimulacion WHERE Modelo = '5104'");
-        Simulacion s2("ZOL", Dia(5), Dia(10));
+        VentanaSimulacion s2("ZOL", DiaSimulacion(5), DiaSimulacion(10));
         Pruebas::LimpiarGanchos();
         s2.w.Command3D3->click();
         QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El servicio 4007 del " + Dia(5).toString("dd/MM/yyyy")
+                 QStringList{"El servicio 4007 del " + DiaSimulacion(5).toString("dd/MM/yyyy")
                              + " está PREVINCULADO, pero NO existe su contraparte en la simulación.\r\n"
                                "Verifique los modelos ACTIVOS y su rango de vigencia."});
         QCOMPARE(s2.w.GR_SimSer->ActiveRow(), 1);
         // The server refuses the same pair whoever calls it.
         QCOMPARE(p.app.EjecutarSQL(Llamada::ConRetorno("Servicios_Crear13").Texto("ZOL").Texto("SUPERV")), 14);
 
-        Simular(p, "ZOL", {"4009"}, {dia});
-        Simulacion s3("ZOL", Dia(5), Dia(10));
+        SimularModelos(p, "ZOL", {"4009"}, {dia});
+        VentanaSimulacion s3("ZOL", DiaSimulacion(5), DiaSimulacion(10));
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         p.odbc.Textos.clear();
@@ -199,15 +199,15 @@ private Q_SLOTS:
     void lasFechasYUnaSimulacionFallidaApaganLaVenta()
     {
         PlanificacionDePrueba p;
-        Simular(p, "RPA", {"6101"}, {Dia(50).toString(Qt::ISODate)});
-        Simulacion s("RPA");
+        SimularModelos(p, "RPA", {"6101"}, {DiaSimulacion(50).toString(Qt::ISODate)});
+        VentanaSimulacion s("RPA");
         QCOMPARE(s.w.C_FecIni->Fecha(), RelojSistema::Hoy());
         QVERIFY(s.w.C_FecFin->Vacio());
         QVERIFY(s.w.Command3D3->isEnabled());
         Pruebas::LimpiarGanchos();
         s.w.Command3D3->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No ingreso una fecha correcta"});
-        s.w.C_FecFin->SetFecha(Dia(55));
+        s.w.C_FecFin->SetFecha(DiaSimulacion(55));
         QVERIFY(!s.w.Command3D3->isEnabled());
         s.w.cmdIgual->click();
         QCOMPARE(s.w.C_FecFin->Fecha(), RelojSistema::Hoy());
@@ -216,7 +216,7 @@ private Q_SLOTS:
             return t.replace(QRegularExpression(QStringLiteral("\\{\\?=Call Modelos_Simulacion_Crear5 \\([^)]*\\)\\}")),
                              QStringLiteral("{Call Prueba_Error ('Sin conexión')}"));
         };
-        s.Rango(Dia(50), Dia(52));
+        s.Rango(DiaSimulacion(50), DiaSimulacion(52));
         Pruebas::LimpiarGanchos();
         s.w.Command3D1->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Sin conexión"});
@@ -225,7 +225,7 @@ private Q_SLOTS:
         // Closing through the close box keeps the simulation; Volver deletes it.
         s.w.close();
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("1"));
-        Simulacion s2("RPA");
+        VentanaSimulacion s2("RPA");
         s2.w.Command3D2->click();
         QVERIFY(!s2.w.isVisible());
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("0"));
@@ -237,8 +237,8 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         // Only 5101 (every day but Tuesdays; not on Christmas Eve nor New Year's Eve) stays active.
         p.Sql("UPDATE Modelos SET Estado = 'IN' WHERE Empresa = 'ZOL' AND Modelo <> '5101'");
-        const QDate desde = Dia(35), hasta = desde.addMonths(1);
-        Simulacion s("ZOL");
+        const QDate desde = DiaSimulacion(35), hasta = desde.addMonths(1);
+        VentanaSimulacion s("ZOL");
         s.Rango(desde, hasta);
         s.w.Command3D1->click();
         QStringList esperados;
@@ -279,9 +279,9 @@ private Q_SLOTS:
     void losParesYLasPreVinculaciones()
     {
         PlanificacionDePrueba p;
-        const QString dia = Dia(60).toString(Qt::ISODate), siguiente = Dia(61).toString(Qt::ISODate);
-        Simular(p, "ZOL", {"4007", "4009", "1001"}, {dia});
-        Simular(p, "ZOL", {"1002"}, {siguiente});
+        const QString dia = DiaSimulacion(60).toString(Qt::ISODate), siguiente = DiaSimulacion(61).toString(Qt::ISODate);
+        SimularModelos(p, "ZOL", {"4007", "4009", "1001"}, {dia});
+        SimularModelos(p, "ZOL", {"1002"}, {siguiente});
         QCOMPARE(p.app.EjecutarSQL(Llamada::ConRetorno("Servicios_Crear13").Texto("ZOL").Texto("SUPERV")), 0);
         auto id = [&](const char* modelo, const QString& d) {
             return p.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' "

@@ -13,9 +13,9 @@
 
 namespace {
 
-struct Tope {
+struct VentanaTope {
     frmServiciosTopeReservas w;
-    Tope(const QString& llamada, const QString& empresa, const QString& servicio, const QString& hora,
+    VentanaTope(const QString& llamada, const QString& empresa, const QString& servicio, const QString& hora,
          const QString& plano, const QString& fecha = QString())
     {
         w.Fijar("Llamada", llamada).Fijar("Empresa", empresa).Fijar("Servicio", servicio);
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void cambiarLaUnidadAcotaElTiempo()
     {
         PlanificacionDePrueba p;
-        Tope t("M", "ZOL", "2001", "19:00", "1");   // ZOL: 48 hours; the model keeps 24 hours
+        VentanaTope t("M", "ZOL", "2001", "19:00", "1");   // ZOL: 48 hours; the model keeps 24 hours
         QCOMPARE(t.w.cmbTipo->currentText(), QString("H Horas"));
         QCOMPARE(t.w.numTiempo->Maximo(), 48.0);
         QCOMPARE(t.w.numTiempo->Valor(), 24.0);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(t.w.numCantidad->Admite("-60"));
         QVERIFY(!t.w.numCantidad->Admite("61"));
 
-        Tope r("M", "RPA", "6002", "09:00", "1");   // RPA: 2 days, en route in hours
+        VentanaTope r("M", "RPA", "6002", "09:00", "1");   // RPA: 2 days, en route in hours
         QCOMPARE(r.w.numTiempo->Maximo(), 2.0);
         QCOMPARE(r.w.numTiempoRuta->Maximo(), 2.0);
         r.Unidad(r.w.cmbTipo, "M");
@@ -94,7 +94,7 @@ private Q_SLOTS:
     void unModeloSinTopeSeGrabaConTiempoYCantidad()
     {
         PlanificacionDePrueba p;
-        Tope t("M", "RPA", "6002", "09:00", "1");
+        VentanaTope t("M", "RPA", "6002", "09:00", "1");
         QVERIFY(t.w.chkTipoTope[0]->isChecked());
         QVERIFY(t.w.chkTipoTopeRuta[0]->isChecked());
         QVERIFY(t.w.numCantidad->isEnabled());
@@ -131,11 +131,11 @@ private Q_SLOTS:
         QTest::addColumn<double>("tiempoRuta");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("tiempo en ruta sin cantidad") << "C" << 5.0 << 1.0 << "C" << 0.0 << 10.0
-                                                    << " Debe indicar una Cantidad de Tope en Ruta";
+                                                    << " Debe indicar una Cantidad de VentanaTope en Ruta";
         QTest::newRow("tiempo en ruta sin porcentaje") << "C" << 5.0 << 1.0 << "P" << 0.0 << 10.0
-                                                      << " Debe indicar un porcentaje de Tope en Ruta";
-        QTest::newRow("sin cantidad") << "C" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar una Cantidad de Tope";
-        QTest::newRow("sin porcentaje") << "P" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar un porcentaje de Tope";
+                                                      << " Debe indicar un porcentaje de VentanaTope en Ruta";
+        QTest::newRow("sin cantidad") << "C" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar una Cantidad de VentanaTope";
+        QTest::newRow("sin porcentaje") << "P" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar un porcentaje de VentanaTope";
         QTest::newRow("sin tiempo") << "C" << 5.0 << 0.0 << "C" << 0.0 << 0.0 << " Debe indicar Tiempo de Reserva";
         QTest::newRow("en ruta sin su tiempo") << "C" << 0.0 << 0.0 << "C" << 3.0 << 0.0
                                                << " Debe indicar Tiempo de Reserva en Ruta";
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(double, tiempoRuta);
         QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
-        Tope t("M", "RPA", "6002", "09:00", "1");
+        VentanaTope t("M", "RPA", "6002", "09:00", "1");
         t.w.chkTipoTope[tipo == "C" ? 0 : 1]->click();
         t.w.chkTipoTopeRuta[tipoRuta == "C" ? 0 : 1]->click();
         if (tipo == "C")
@@ -182,7 +182,7 @@ private Q_SLOTS:
     void unTopeGuardadoYSuAnulacion()
     {
         PlanificacionDePrueba p;
-        Tope z("M", "ZOL", "2001", "19:00", "1");
+        VentanaTope z("M", "ZOL", "2001", "19:00", "1");
         QVERIFY(z.w.chkTipoTope[0]->isChecked());
         QCOMPARE(z.w.numCantidad->Valor(), 10);
         QVERIFY(z.w.chkTipoTopeRuta[1]->isChecked());
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(!z.w.chkAnulado->isChecked());
         QCOMPARE(z.w.txtUsuario->text(), QString("SUPERV"));
 
-        Tope t("M", "RPA", "6001", "08:00", "1");
+        VentanaTope t("M", "RPA", "6001", "08:00", "1");
         QVERIFY(t.w.chkAnulado->isChecked());
         QVERIFY(t.w.chkTipoTope[1]->isChecked());
         for (QWidget* w : std::initializer_list<QWidget*>{t.w.numTiempo, t.w.cmbTipo, t.w.numCantidad, t.w.numPorcentaje,
@@ -220,7 +220,7 @@ private Q_SLOTS:
             return t.replace(QRegularExpression(QStringLiteral("\\{\\?=Call Modelos_Tope_Reservas_ABM2 \\(.*\\)\\}")),
                              QStringLiteral("{?=Call Prueba_Retorno (3)}"));
         };
-        Tope t("M", "RPA", "6002", "09:00", "1");
+        VentanaTope t("M", "RPA", "6002", "09:00", "1");
         t.w.numTiempo->SetValor(1);
         t.w.numCantidad->SetValor(4);
         Pruebas::LimpiarGanchos();
@@ -235,7 +235,7 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         const QDate dia = RelojSistema::Hoy().addDays(4);
-        Tope t("S", "ZOL", "1001", "07:30", "2", dia.toString("dd/MM/yyyy"));
+        VentanaTope t("S", "ZOL", "1001", "07:30", "2", dia.toString("dd/MM/yyyy"));
         QVERIFY(t.w.txtFecha->isVisibleTo(&t.w));
         QVERIFY(!t.w.txtHora->isVisibleTo(&t.w));
         QCOMPARE(t.w.txtFecha->text(), dia.toString("dd/MM/yyyy") + " 07:30");
