@@ -131,11 +131,11 @@ private Q_SLOTS:
         QTest::addColumn<double>("tiempoRuta");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("tiempo en ruta sin cantidad") << "C" << 5.0 << 1.0 << "C" << 0.0 << 10.0
-                                                    << " Debe indicar una Cantidad de VentanaTope en Ruta";
+                                                    << " Debe indicar una Cantidad de Tope en Ruta";
         QTest::newRow("tiempo en ruta sin porcentaje") << "C" << 5.0 << 1.0 << "P" << 0.0 << 10.0
-                                                      << " Debe indicar un porcentaje de VentanaTope en Ruta";
-        QTest::newRow("sin cantidad") << "C" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar una Cantidad de VentanaTope";
-        QTest::newRow("sin porcentaje") << "P" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar un porcentaje de VentanaTope";
+                                                      << " Debe indicar un porcentaje de Tope en Ruta";
+        QTest::newRow("sin cantidad") << "C" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar una Cantidad de Tope";
+        QTest::newRow("sin porcentaje") << "P" << 0.0 << 1.0 << "C" << 0.0 << 0.0 << " Debe indicar un porcentaje de Tope";
         QTest::newRow("sin tiempo") << "C" << 5.0 << 0.0 << "C" << 0.0 << 0.0 << " Debe indicar Tiempo de Reserva";
         QTest::newRow("en ruta sin su tiempo") << "C" << 0.0 << 0.0 << "C" << 3.0 << 0.0
                                                << " Debe indicar Tiempo de Reserva en Ruta";

@@ -1,8 +1,9 @@
 -- Servicios_Crear13(@Empresa, @Usuario)
 -- Creates the dated services of the company's simulation (the company as a
 -- combo text) and puts them on sale: each with its model's journey, seat
--- map, class, quality, line, group, pool, traffic office, agreed hours and
--- kilometres, active; a pair's two services are paired (the way back is the
+-- map, class, quality (for a seat map with qualities of its own, the
+-- company's quality of the model's legal category), line, group, pool,
+-- traffic office, agreed hours and kilometres, active; a pair's two services are paired (the way back is the
 -- first service of the return model within three days after the outbound),
 -- and the services of two pre-linked models on one day are pre-linked.
 -- Returns 0 created; 10 no simulation; 12 some service exists already (none
@@ -38,7 +39,7 @@ SELECT s.Empresa, s.Modelo, s.Fecha, CASE WHEN m.TipoServicio = 'I' THEN 'IN' EL
        m.Distribucion, 'AC',
        datetime(s.Fecha, '+' || (SELECT coalesce(max(h.MinutosSalida), 0) FROM RecorridosHorarios h
                                   WHERE h.Recorrido = m.Recorrido) || ' minutes'),
-       m.AgenciaTrafico, m.Linea, m.Grupo, m.Pool, coalesce(m.Calidad, m.CalidadLegal),
+       m.AgenciaTrafico, m.Linea, m.Grupo, m.Pool, coalesce(m.Calidad, q.Calidad),
        CASE m.TipoServicioLegal WHEN 'TU' THEN 'T' WHEN 'ES' THEN 'E' WHEN 'IN' THEN 'I' ELSE 'P' END,
        m.OrdenSalida,
        CASE WHEN coalesce(o.UtilizaNroOrdenAuto, '0') = '1' AND m.NroOrdenSalida > 0 THEN m.NroOrdenSalida END,
@@ -46,13 +47,17 @@ SELECT s.Empresa, s.Modelo, s.Fecha, CASE WHEN m.TipoServicio = 'I' THEN 'IN' EL
        CASE WHEN m.Vuelta IS NOT NULL AND trim(m.Vuelta) <> '' THEN m.Ida END,
        m.CNRTListaPaxAutom, coalesce(m.TarifaTipo, ''), coalesce(ip.Descripcion, ''), coalesce(m.InfoPlantilla, ''),
        m.IdOperador, CAST(round(m.KmsPactados) AS INT), CAST(round(m.HorasPactadas) AS INT),
-       CASE WHEN coalesce(m.Calidad, m.CalidadLegal) IN ('CA', 'CS', 'CE', 'EJ') THEN 1 ELSE 0 END,
+       CASE WHEN coalesce(m.Calidad, q.Calidad) IN ('CA', 'CS', 'EJ') THEN 1 ELSE 0 END,
        CASE WHEN m.HorasPactadas > 8 THEN 1 ELSE 0 END,
        getdate(), @Alta
   FROM ModelosSimulacion s
   JOIN Modelos m ON m.Empresa = s.Empresa AND m.Modelo = s.Modelo
   LEFT JOIN Servicios_InfoPlantillas ip ON ip.Empresa = m.Empresa AND ip.Codigo = m.InfoPlantilla
   LEFT JOIN ServiciosEnVentaOpciones o ON o.Empresa = s.Empresa
+  -- A model whose seat map carries qualities of its own sells the company's quality of its legal category.
+  LEFT JOIN CalidadesServicios q ON q.Empresa = m.Empresa
+        AND q.Calidad = (SELECT min(x.Calidad) FROM CalidadesServicios x JOIN CalidadesLegales l ON l.Descripcion = x.CalidadLegal
+                          WHERE x.Empresa = m.Empresa AND l.Codigo = m.CalidadLegal)
  WHERE s.Empresa = @Codigo AND s.Activa = 1 AND s.ServicioId IS NULL
    AND EXISTS (SELECT 1 FROM RecorridosParadas rp WHERE rp.Recorrido = m.Recorrido)
  ORDER BY s.Fecha, s.Modelo;

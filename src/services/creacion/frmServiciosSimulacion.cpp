@@ -85,7 +85,7 @@ frmServiciosSimulacion::frmServiciosSimulacion(QWidget* padre)
     capa->addLayout(fechas);
     capa->addWidget(GR_SimSer, 1);
     capa->addLayout(busqueda);
-    resize(980, 560);
+    resize(1120, 640);
 
     connect(C_FecIni, &QLineEdit::textChanged, this, [this] { Command3D3->setEnabled(false); });
     connect(C_FecFin, &QLineEdit::textChanged, this, [this] { Command3D3->setEnabled(false); });
@@ -220,8 +220,8 @@ void frmServiciosSimulacion::CargarGrilla()
         if (const int col = Columna(centrada))
             GR_SimSer->Celdas(col, 1, col, filas).SetTypeHAlign(AlineacionH::Centro);
     for (const auto& [columna, ancho] : {std::pair{"PreVinc Serv.", 13.0}, {"Existe PreVinc.", 13.0}, {"Nro. Orden", 9.0}})
-        if (const int col = Columna(columna))
-            GR_SimSer->SetColWidth(col, ancho);
+        if (const int col = Columna(columna))   // never narrower than its header
+            GR_SimSer->SetColWidth(col, std::max(ancho, GR_SimSer->MaxTextColWidth(col)));
 }
 
 void frmServiciosSimulacion::CrearSimulacion()
