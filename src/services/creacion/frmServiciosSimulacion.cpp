@@ -116,7 +116,14 @@ frmServiciosSimulacion::frmServiciosSimulacion(QWidget* padre)
     });
 }
 
-frmServiciosSimulacion::~frmServiciosSimulacion() = default;
+frmServiciosSimulacion::~frmServiciosSimulacion()
+{
+    // The controls outlive this part of the window: what they signal while they go reaches nothing.
+    for (QObject* hijo : findChildren<QObject*>()) {
+        hijo->removeEventFilter(this);
+        hijo->disconnect(this);
+    }
+}
 
 bool frmServiciosSimulacion::Form_Load()
 {

@@ -184,6 +184,15 @@ frmServiciosTopeReservas::frmServiciosTopeReservas(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &Ventana::Descargar);
 }
 
+frmServiciosTopeReservas::~frmServiciosTopeReservas()
+{
+    // The controls outlive this part of the window: what they signal while they go reaches nothing.
+    for (QObject* hijo : findChildren<QObject*>()) {
+        hijo->removeEventFilter(this);
+        hijo->disconnect(this);
+    }
+}
+
 bool frmServiciosTopeReservas::Design()
 {
     for (DecimalAcotado* p : {numPorcentaje, numPorcentajeRuta})

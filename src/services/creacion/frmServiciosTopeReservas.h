@@ -30,6 +30,7 @@ class frmServiciosTopeReservas : public Ventana {
     Q_PROPERTY(QString Plano MEMBER Plano)
 public:
     explicit frmServiciosTopeReservas(QWidget* padre = nullptr);
+    ~frmServiciosTopeReservas() override;
 
     QString Llamada;        // "S" a service, "M" a model
     QString Empresa;
