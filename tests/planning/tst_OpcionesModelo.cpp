@@ -78,6 +78,9 @@ private Q_SLOTS:
         QCOMPARE(vistas[2].value("Aplicacion").toInt(), 1);
         QCOMPARE(vistas[3].value("Codigo").toString(), QString("LD"));
         QCOMPARE(vistas[3].value("TipoOperacion").toInt(), 2);
+        // The header dialog stays loaded for the save; the board unloads it after the editor.
+        if (Ventana* cabecera = Ventana::InstanciaViva("frmModelosPasajeroIntCab"))
+            cabecera->Descargar();
     }
 
     // The cap of a saved model: the model's code, time and seat map's code, loaded by its Design.

@@ -141,6 +141,8 @@ private Q_SLOTS:
         VentanaSimulacion s("RPA", DiaSimulacion(50), DiaSimulacion(51));
         QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
         QVERIFY(s.w.Command3D3->isEnabled());
+        QString columnaOrden = QStringLiteral("Nro. Orden");
+        QVERIFY(s.w.GR_SimSer->ColHidden(FuncionesVarias::GrillaBuscarColumna(s.w.GR_SimSer, columnaOrden)));   // RPA does not number
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         s.w.Command3D3->click();
@@ -164,6 +166,8 @@ private Q_SLOTS:
         SimularModelos(p, "ZOL", {"5104"}, {DiaSimulacion(10).toString(Qt::ISODate)});   // 5104 has its service that day
         VentanaSimulacion s("ZOL", DiaSimulacion(5), DiaSimulacion(10));
         QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
+        QString columnaOrden = QStringLiteral("Nro. Orden");
+        QVERIFY(!s.w.GR_SimSer->ColHidden(FuncionesVarias::GrillaBuscarColumna(s.w.GR_SimSer, columnaOrden)));
         s.w.GR_SimSer->SetActiveCell(2, 2);
         Pruebas::LimpiarGanchos();
         s.w.Command3D3->click();

@@ -212,6 +212,7 @@ bool frmServiciosTopeReservas::Design()
     }
     txtUsuario->setEnabled(false);
     txtFechaAlta->setEnabled(false);
+    chkAnulado->setVisible(false);   // until a stored record says otherwise
     txtEmpresa->setText(Empresa);
     txtServicio->setText(Servicio);
     txtEmpresa->setEnabled(false);
