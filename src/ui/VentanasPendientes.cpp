@@ -14,7 +14,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmHojaDeRutaMirn", "Hoja de Ruta"},
         {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
         // What the planning board and the model editor open.
-        {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
         {"frmServiciosLineas", "Líneas"},
@@ -27,7 +26,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
-        {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},

@@ -1,23 +1,35 @@
--- Modelos_Reporte(@Empresa, @Baja, @RegionOrigen = NULL, @RegionDestino = NULL)
--- The models of a company for the printed list: the enabled ones (@Baja
--- "0") or the annulled ones ("1"), narrowed by the province of the first
--- and of the last stop (blank: any).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", CASE WHEN trim(coalesce(@Baja, '')) = '1' THEN 1 ELSE 0 END AS "@B",
-       trim(coalesce(@RegionOrigen, '')) AS "@RO", trim(coalesce(@RegionDestino, '')) AS "@RD";
-SELECT m.Modelo AS "Modelo::char(4)", m.Hora AS "Hora::varchar(5)", printf('%03d', m.Recorrido) AS "Recorrido::char(3)",
-       coalesce(po.Descripcion, '') AS "Origen::varchar(50)", coalesce(pd.Descripcion, '') AS "Destino::varchar(50)",
-       coalesce(CAST(m.Distribucion AS TEXT), '') AS "Plano::varchar(6)", coalesce(m.Calidad, '') AS "Calidad::varchar(2)",
-       CASE WHEN upper(m.Estado) = 'AC' THEN 'Activo' ELSE 'Inactivo' END AS "Estado::varchar(8)",
-       m.Dias AS "Dias::char(7)",
-       strftime('%d/%m/%Y', m.VigenciaDesde) AS "Desde::varchar(10)", strftime('%d/%m/%Y', m.VigenciaHasta) AS "Hasta::varchar(10)"
+-- Modelos_Reporte(@Empresa, @Baja, @RegionOrigen, @RegionDestino)
+-- The rows of the models listing: the models of a company (its code), the
+-- current ones or with @Baja '1' the annulled ones, narrowed by the
+-- provinces of the journey's first and last stops (blank: any), by
+-- departure time.
+SELECT upper(trim(coalesce(@Empresa, ''))) AS "@CodigoEmpresa",
+       CASE WHEN trim(coalesce(@Baja, '')) = '1' THEN 1 ELSE 0 END AS "@Anulados",
+       upper(trim(coalesce(@RegionOrigen, ''))) AS "@ProvOrigen",
+       upper(trim(coalesce(@RegionDestino, ''))) AS "@ProvDestino";
+WITH Extremos AS (
+    SELECT Recorrido, min(Orden) AS Primero, max(Orden) AS Ultimo FROM RecorridosParadas GROUP BY Recorrido
+)
+SELECT m.Modelo AS "Codigo::char(4)", m.Hora AS "Hora::varchar(5)",
+       coalesce(printf('%03d', m.Recorrido), '') AS "Reco::varchar(3)",
+       coalesce(r.Descripcion, m.Descripcion) AS "Recorrido::varchar(60)",
+       coalesce(po.Abreviatura, '') AS "Ori::varchar(6)", coalesce(pd.Abreviatura, '') AS "Des::varchar(6)",
+       strftime('%d/%m/%Y', m.VigenciaDesde) AS "Desde::varchar(10)",
+       strftime('%d/%m/%Y', m.VigenciaHasta) AS "Hasta::varchar(10)",
+       (CASE WHEN substr(m.Dias, 1, 1) = '1' THEN 'D' ELSE '-' END || CASE WHEN substr(m.Dias, 2, 1) = '1' THEN 'L' ELSE '-' END
+        || CASE WHEN substr(m.Dias, 3, 1) = '1' THEN 'M' ELSE '-' END || CASE WHEN substr(m.Dias, 4, 1) = '1' THEN 'M' ELSE '-' END
+        || CASE WHEN substr(m.Dias, 5, 1) = '1' THEN 'J' ELSE '-' END || CASE WHEN substr(m.Dias, 6, 1) = '1' THEN 'V' ELSE '-' END
+        || CASE WHEN substr(m.Dias, 7, 1) = '1' THEN 'S' ELSE '-' END) AS "Dias::varchar(7)",
+       coalesce(printf('%d', m.Distribucion), '') AS "Plano::varchar(6)", coalesce(m.Clase, '') AS "Clase::varchar(3)",
+       m.Estado AS "Est::char(2)", coalesce(m.Vuelta, '') AS "Vuelta::varchar(4)"
   FROM Modelos m
-  LEFT JOIN (SELECT Recorrido, min(Orden) AS Primero, max(Orden) AS Ultimo FROM RecorridosParadas GROUP BY Recorrido) x
-         ON x.Recorrido = m.Recorrido
-  LEFT JOIN RecorridosParadas ro ON ro.Recorrido = m.Recorrido AND ro.Orden = x.Primero
-  LEFT JOIN Paradas po ON po.Parada = ro.Parada
-  LEFT JOIN RecorridosParadas rd ON rd.Recorrido = m.Recorrido AND rd.Orden = x.Ultimo
-  LEFT JOIN Paradas pd ON pd.Parada = rd.Parada
- WHERE m.Empresa = @E AND m.Anulado = @B
-   AND (@RO = '' OR po.Provincia = (SELECT Descripcion FROM Regiones WHERE Region = @RO))
-   AND (@RD = '' OR pd.Provincia = (SELECT Descripcion FROM Regiones WHERE Region = @RD))
- ORDER BY m.Modelo;
+  LEFT JOIN Recorridos r ON r.Recorrido = m.Recorrido
+  LEFT JOIN Extremos x ON x.Recorrido = m.Recorrido
+  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = m.Recorrido AND rpo.Orden = x.Primero
+  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
+  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = m.Recorrido AND rpd.Orden = x.Ultimo
+  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada
+ WHERE m.Empresa = @CodigoEmpresa AND m.Anulado = @Anulados
+   AND (@ProvOrigen = '' OR EXISTS (SELECT 1 FROM Regiones g WHERE g.Region = @ProvOrigen AND g.Descripcion = po.Provincia))
+   AND (@ProvDestino = '' OR EXISTS (SELECT 1 FROM Regiones g WHERE g.Region = @ProvDestino AND g.Descripcion = pd.Provincia))
+ ORDER BY m.Hora, m.Modelo;

@@ -10,9 +10,11 @@
 #include <QString>
 #include <memory>
 
+#include "platform/ControlReporte.h"
 #include "ui/Ventana.h"
 
 class CuadroCombo;
+class FuenteReporteAplicacion;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -145,6 +147,9 @@ public:
     QAction* mnuPopRecorridos;
     QAction* mnuPopCalidades;
 
+    // The board's report control: the models listing runs on it.
+    Plataforma::ControlReporte CrystalReport;
+
     // One-shot openers of the editor from the popup menu.
     QTimer* Timer1;
     QTimer* Timer2;
@@ -234,6 +239,9 @@ private:
     void AbrirCalidades();
     void AbrirLineas();
     void AbrirTiposTarifas();
+    void ImprimirModelos();
+    QString TituloListado() const;
+    std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
 
     QTimer* m_centrado = nullptr;
     bool m_validandoRegion = false;

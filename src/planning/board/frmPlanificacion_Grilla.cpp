@@ -115,8 +115,8 @@ void frmPlanificacion::ConectarGrilla()
     connect(mnuPopRutas, &QAction::triggered, this, &frmPlanificacion::AbrirRutas);
     connect(mnuPopRecorridos, &QAction::triggered, this, &frmPlanificacion::AbrirRecorridos);
     connect(mnuPopCalidades, &QAction::triggered, this, &frmPlanificacion::AbrirCalidades);
-    // Printing the list comes with the report of the models.
-    cmdImprimirModelo->setEnabled(false);
+    connect(cmdImprimirModelo, &QPushButton::clicked, this, &frmPlanificacion::ImprimirModelos);
+    connect(mnuPopImprimir, &QAction::triggered, this, &frmPlanificacion::ImprimirModelos);
 }
 
 void frmPlanificacion::ClickCabecera(int col)

@@ -10,15 +10,18 @@
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
+#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "planning/model_editor/frmModelosABM4.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/basDeclaraciones.h"
@@ -316,6 +319,8 @@ void frmPlanificacion::PonerALaVenta()
         return;
     }
     std::unique_ptr<Ventana> simulacion = RegistroVentanas::Crear("frmServiciosSimulacion", this);
+    const int activa = GR_PlaSer->ActiveRow();
+    simulacion->Fijar("Hora", Dato(QStringLiteral("Hora"), activa)).Fijar("CodigoTemporada", Dato(QStringLiteral("Tem"), activa));
     Plataforma::MostrarModal(simulacion.get());
     if (simulacion->Leer("Exito").toBool())
         Buscar();
@@ -427,5 +432,54 @@ void frmPlanificacion::AbrirTiposTarifas()
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa válida"));
         return;
     }
-    AbrirVentana("frmTiposTarifas", {{"Empresa", cmbEmpresa->currentText()}, {"EmpresaDesc", cmbEmpresa->currentText()}});
+    AbrirVentana("frmTiposTarifas", {{"Empresa", cmbEmpresa->currentText()},
+                                      {"EmpresaDesc", cmbEmpresa->currentText()},
+                                      {"ObjetoCrystal", QVariant::fromValue(static_cast<QObject*>(&CrystalReport))}});
+}
+
+QString frmPlanificacion::TituloListado() const
+{
+    return QStringLiteral("Listado de ")
+         + (chkBaja->isChecked() ? QStringLiteral("los Modelos Anulados") : QStringLiteral("los Modelos Habilitados"));
+}
+
+void frmPlanificacion::ImprimirModelos()
+{
+    if (GR_PlaSer->MaxRows() == 0) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe efectuar una búsqueda antes de imprimir"));
+        return;
+    }
+    if (!m_fuenteReporte) {
+        m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(*NEEDED1::Aplicacion);
+        CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
+    }
+    Plataforma::ControlReporte* reporte = &CrystalReport;
+    NEEDED1::LimpiarReporte(reporte);
+    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("ModelosReporte.Rpt"));
+    Plataforma::ControlReporte* base = reporte;
+    FuncionesVarias::ReporteAsignarBaseDatos(base, false, QString());
+    const QString empresa = Dato(QStringLiteral("Emp"), GR_PlaSer->ActiveRow());
+    const QString baja = chkBaja->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    auto region = [](const CuadroCombo* combo) {
+        const QString codigo = combo->currentText().left(3);
+        return codigo.trimmed().isEmpty() ? QStringLiteral(" ") : codigo;
+    };
+    reporte->StoredProcParam[0] = empresa.left(3);
+    reporte->StoredProcParam[1] = baja;
+    reporte->StoredProcParam[2] = region(cboRegionOrigen);
+    reporte->StoredProcParam[3] = region(cboRegionDestino);
+    const QList<std::pair<const char*, QString>> formulas = {
+        {"Fecha = ", RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy"))},
+        {"Usuario = ", NEEDED1::Aplicacion->Usuario},
+        {"Empresa = ", empresa},
+        {"Titulo = ", TituloListado()},
+        {"fOrigen = ", cboRegionOrigen->currentText()},
+        {"fDestino = ", cboRegionDestino->currentText()},
+        {"Baja = ", baja}};
+    for (int i = 0; i < formulas.size(); ++i)
+        reporte->Formulas[i] = QLatin1String(formulas[i].first) + FuncionesVarias::EntreComillas2(formulas[i].second);
+    reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+    reporte->WindowState = 2;
+    reporte->SetAction(1);
+    NEEDED1::LimpiarReporte(reporte);
 }
