@@ -7,7 +7,7 @@ SELECT trim(coalesce(@EmpresaServicio, '')) AS "@CodigoServicio", fecha(@Desde) 
        trim(coalesce(@Cabecera, '')) AS "@CodigoCabecera";
 SELECT Seccion, Empresa, Interno, Dominio, Dato, Fecha, Detalle FROM (
     SELECT 1 AS Orden, 'Unidades por servicio en venta' AS Seccion, s.Empresa,
-           coalesce(printf('%d', s.Interno), '') AS Interno, coalesce(i.Patente, '') AS Dominio,
+           CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END AS Interno, coalesce(i.Patente, '') AS Dominio,
            'Servicio ' || s.Servicio AS Dato, strftime('%d/%m/%Y %H:%M', s.Fecha) AS Fecha,
            coalesce(s.EmpresaInterno, '') AS Detalle, s.Fecha AS Clave
       FROM Servicios s

@@ -9,7 +9,7 @@ SELECT s.Empresa, e.Nombre AS EmpresaNombre, s.Servicio, strftime('%d/%m/%Y %H:%
        CASE WHEN s.Recorrido IS NULL THEN s.FueraLineaDestino
             ELSE coalesce((SELECT p.Descripcion FROM RecorridosParadas rp JOIN Paradas p ON p.Parada = rp.Parada
                             WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden DESC LIMIT 1), '') END AS Destino,
-       coalesce(s.EmpresaInterno, '') AS EmpresaInterno, coalesce(printf('%d', s.Interno), '') AS Interno,
+       coalesce(s.EmpresaInterno, '') AS EmpresaInterno, CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END AS Interno,
        coalesce(i.Patente, '') AS Dominio, coalesce(i.Estado, '') AS EstadoUnidad
   FROM Servicios s
   JOIN Empresas e ON e.Empresa = s.Empresa

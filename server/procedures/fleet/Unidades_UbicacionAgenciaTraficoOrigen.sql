@@ -12,7 +12,7 @@ SELECT s.Empresa, s.Servicio, strftime('%d/%m/%Y %H:%M', s.Fecha) AS Salida,
                   WHERE x.Recorrido = s.Recorrido ORDER BY x.Orden LIMIT 1), '') AS Origen,
        coalesce((SELECT p.Descripcion FROM RecorridosParadas x JOIN Paradas p ON p.Parada = x.Parada
                   WHERE x.Recorrido = s.Recorrido ORDER BY x.Orden DESC LIMIT 1), '') AS Destino,
-       coalesce(s.EmpresaInterno, '') AS EmpresaInterno, coalesce(printf('%d', s.Interno), '') AS Interno,
+       coalesce(s.EmpresaInterno, '') AS EmpresaInterno, CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END AS Interno,
        coalesce(i.Patente, '') AS Dominio, coalesce(i.Estado, '') AS EstadoUnidad
   FROM Servicios s
   JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido AND rp.Parada = @Parada
