@@ -13,7 +13,6 @@
 
 #include "Personal.h"
 #include "app/ClsAplicacion.h"
-#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"
@@ -348,17 +347,7 @@ void FrmChoferes::Imprimir(const QString& tipo)
     reporte->SetAction(1);
 }
 
-Plataforma::ControlReporte* FrmChoferes::ControlReporte()
-{
-    // The main window's report control is out of an area's reach: the register
-    // runs its reports on a control of the same kind over the session.
-    if (!m_reporte) {
-        m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(*NEEDED1::Aplicacion);
-        m_reporte = std::make_unique<Plataforma::ControlReporte>();
-        m_reporte->SetFuenteDatos(m_fuenteReporte.get());
-    }
-    return m_reporte.get();
-}
+Plataforma::ControlReporte* FrmChoferes::ControlReporte() { return FuncionesVarias::ControlReportePrograma(); }
 
 void FrmChoferes::Alarmas()
 {

@@ -11,7 +11,6 @@
 #include "ui/clsGrilla.h"
 
 class CuadroCombo;
-class FuenteReporteAplicacion;
 namespace Plataforma {
 class ControlReporte;
 }
@@ -70,6 +69,4 @@ private:
 
     clsGrilla m_busqueda;
     int m_colAlarma = -1;
-    std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
-    std::unique_ptr<Plataforma::ControlReporte> m_reporte;
 };

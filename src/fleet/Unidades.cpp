@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "app/ClsAplicacion.h"
-#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
@@ -51,23 +50,7 @@ QVariant ControlReportePrincipal()
     return QVariant::fromValue(static_cast<QObject*>(FuncionesVarias::ControlReportePrincipal()));
 }
 
-Plataforma::ControlReporte* ReportePrincipal()
-{
-    const QVariant principal = ControlReportePrincipal();
-    if (auto* control = qobject_cast<Plataforma::ControlReporte*>(principal.value<QObject*>()))
-        return control;
-    // One control while the session's application object stays the same.
-    static std::unique_ptr<Plataforma::ControlReporte> propio;
-    static std::unique_ptr<FuenteReporteAplicacion> fuente;
-    static ClsAplicacion* aplicacion = nullptr;
-    if (!propio || aplicacion != NEEDED1::Aplicacion) {
-        aplicacion = NEEDED1::Aplicacion;
-        propio = std::make_unique<Plataforma::ControlReporte>();
-        fuente = aplicacion ? std::make_unique<FuenteReporteAplicacion>(*aplicacion) : nullptr;
-        propio->SetFuenteDatos(fuente.get());
-    }
-    return propio.get();
-}
+Plataforma::ControlReporte* ReportePrincipal() { return FuncionesVarias::ControlReportePrograma(); }
 
 Plataforma::ControlReporte* ReporteDe(const QVariant& objeto)
 {

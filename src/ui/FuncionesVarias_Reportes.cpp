@@ -1,9 +1,11 @@
 #include "FuncionesVarias_Reportes.h"
 
 #include <QDir>
+#include <memory>
 
 #include "FuncionesVarias.h"
 #include "app/ClsAplicacion.h"
+#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
 #include "NEEDED1.h"
 #include "platform/ArchivoTexto.h"
@@ -50,6 +52,23 @@ Plataforma::ControlReporte* ControlReportePrincipal() { return FuncionesVarias_R
 void FijarControlReportePrincipal(Plataforma::ControlReporte* control)
 {
     FuncionesVarias_ReportesInterno::g_controlReportePrincipal = control;
+}
+
+Plataforma::ControlReporte* ControlReportePrograma()
+{
+    if (Plataforma::ControlReporte* principal = ControlReportePrincipal())
+        return principal;
+    // Made again when the session's application object is another one.
+    static std::unique_ptr<Plataforma::ControlReporte> propio;
+    static std::unique_ptr<FuenteReporteAplicacion> fuente;
+    static const ClsAplicacion* aplicacion = nullptr;
+    if (!propio || aplicacion != NEEDED1::Aplicacion) {
+        aplicacion = NEEDED1::Aplicacion;
+        propio = std::make_unique<Plataforma::ControlReporte>();
+        fuente = aplicacion ? std::make_unique<FuenteReporteAplicacion>(*NEEDED1::Aplicacion) : nullptr;
+        propio->SetFuenteDatos(fuente.get());
+    }
+    return propio.get();
 }
 
 QString NombreTipoDocumento(int tipo)

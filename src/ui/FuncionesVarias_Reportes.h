@@ -17,6 +17,9 @@ namespace FuncionesVarias {
 // (handed to dialogs as ObjetoCrystal); null while there is no main window.
 Plataforma::ControlReporte* ControlReportePrincipal();
 void FijarControlReportePrincipal(Plataforma::ControlReporte* control);
+// The main window's control or, while there is none (a window opened on its
+// own), one control of the program over the session's database.
+Plataforma::ControlReporte* ControlReportePrograma();
 
 // The document kinds of the print settings, 1 to 5.
 QString NombreTipoDocumento(int tipo);
