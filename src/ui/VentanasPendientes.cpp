@@ -66,8 +66,12 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmConceptosPlantillas", "Plantillas de Conceptos"},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
-        {"frmServiciosEventual", "Servicio Eventual", "", false, {}, {"Exito"}},
         {"frmServicioStock", "Stock por Agencia"},
+        // What the occasional service opens.
+        {"frmRutasABM", "Rutas", "Planificacion Rutas", false, {}, {"RutaCreada"}},
+        {"frmRecorridosABM", "Agregar Recorrido", "Planificacion Recorridos", false, {}, {"RecorridoCreado"}},
+        {"frmServicioClase", "Clase", "", false, {"ServicioClase"}},
+        {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosRevolear2", "Reubicación de Pasajeros"},
         {"frmServiciosVaciosL", "Servicio Vacío de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
