@@ -13,3 +13,31 @@ CREATE TABLE ServiciosEventualRangos (
     Alta           DATETIME,
     PRIMARY KEY (Conexion, Fecha)
 );
+
+-- Seat stock of a dated service released or moved: the agency, seat and
+-- section it was held for, who stocked it and when it was released.
+CREATE TABLE ServiciosStockHistoria (
+    ServicioId     INT          NOT NULL,
+    Agencia        CHAR(6)      NOT NULL,
+    Butaca         INT          NOT NULL,
+    OrdenDesde     INT          NOT NULL DEFAULT 1,
+    OrdenHasta     INT,
+    Usuario        VARCHAR(20)  NOT NULL DEFAULT '',
+    Alta           DATETIME     NOT NULL,
+    Baja           DATETIME     NOT NULL
+);
+
+-- Every stocked seat of a service, one row per seat and section: the seats
+-- marked for an agency and the counts held per agency (numbered from 41),
+-- with the released ones of the history (Historico 1).
+CREATE VIEW ServiciosStockButacas AS
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 60)
+SELECT b.ServicioId, b.AgenciaStock AS Agencia, b.Butaca, 1 AS OrdenDesde, NULL AS OrdenHasta, 'S' AS Tipo,
+       '' AS Usuario, NULL AS Alta, NULL AS Baja, 0 AS Historico
+  FROM ServiciosButacas b WHERE b.AgenciaStock IS NOT NULL
+UNION ALL
+SELECT k.ServicioId, k.Agencia, 40 + n.k, 1, NULL, 'S', '', NULL, NULL, 0
+  FROM ServiciosStock k JOIN n ON n.k <= k.Butacas
+UNION ALL
+SELECT h.ServicioId, h.Agencia, h.Butaca, h.OrdenDesde, h.OrdenHasta, 'H', h.Usuario, h.Alta, h.Baja, 1
+  FROM ServiciosStockHistoria h;

@@ -66,7 +66,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmConceptosPlantillas", "Plantillas de Conceptos"},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
-        {"frmServicioStock", "Stock por Agencia"},
         // What the occasional service opens.
         {"frmRutasABM", "Rutas", "Planificacion Rutas", false, {}, {"RutaCreada"}},
         {"frmRecorridosABM", "Agregar Recorrido", "Planificacion Recorridos", false, {}, {"RecorridoCreado"}},
@@ -102,7 +101,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosParadasOcupacion", "Ocupación de Paradas"},
         {"frmServiciosPasajerosInt", "Lista de Pasajeros Internacionales"},
         {"frmServiciosPlataformaNotificacion", "Ingreso/Egreso a Plataforma"},
-        {"frmStock", "Stock"},
         {"frmPromociones", "Promociones del Servicio"},
         {"frmServiciosPromociones", "Promociones Activas"},
         {"frmServiciosDescuentos", "Descuentos"},

@@ -47,7 +47,8 @@ int AperturasDe(const QString& clase)
     int n = 0;
     for (const auto& a : VentanaPendiente::Aperturas())
         n += a.Clase == clase;
-    return n;
+    // A built window is seen by its modal show.
+    return n > 0 ? n : int(Plataforma::GanchoModal::Abiertas().count(clase));
 }
 
 // The supervisor without the rights named (board subsystem).
