@@ -41,3 +41,21 @@ SELECT k.ServicioId, k.Agencia, 40 + n.k, 1, NULL, 'S', '', NULL, NULL, 0
 UNION ALL
 SELECT h.ServicioId, h.Agencia, h.Butaca, h.OrdenDesde, h.OrdenHasta, 'H', h.Usuario, h.Alta, h.Baja, 1
   FROM ServiciosStockHistoria h;
+
+-- The short-section restriction: the percentage of a dated service (fares
+-- below it of the service's dearest one are not offered) and the agencies
+-- whose sales it restricts, with who changed them last.
+CREATE TABLE ServiciosRestriccion (
+    ServicioId     INT           PRIMARY KEY,
+    Porcentaje     DECIMAL(5,2)  NOT NULL DEFAULT 0,
+    Usuario        VARCHAR(20)   NOT NULL DEFAULT '',
+    Fecha          DATETIME
+);
+CREATE TABLE AgenciasRestriccion (
+    Empresa        CHAR(3)       NOT NULL,
+    Agencia        CHAR(6)       NOT NULL,
+    Restringir     BIT           NOT NULL DEFAULT 0,
+    Usuario        VARCHAR(20)   NOT NULL DEFAULT '',
+    Fecha          DATETIME,
+    PRIMARY KEY (Empresa, Agencia)
+);
