@@ -1,5 +1,6 @@
 #include "frmServiciosRestriccion.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
