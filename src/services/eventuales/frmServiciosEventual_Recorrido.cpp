@@ -77,7 +77,7 @@ void frmServiciosEventual::PrepararGrillas()
     if (r->MaxCols() < 12)
         r->SetMaxCols(12);
     r->SetColWidth(2, 15);
-    r->SetColWidth(3, 10);
+    r->SetColWidth(3, 11);
     r->SetColWidth(6, 3);
     for (int fila = 1; fila <= r->MaxRows(); ++fila)
         FormatoFilaRecorrido(fila);
@@ -110,7 +110,8 @@ bool frmServiciosEventual::FilaMarcada(int fila) const
 void frmServiciosEventual::MarcarParada(int fila)
 {
     vaSpread* d = grdLocalidadesDisponibles;
-    if (fila < 1 || fila > d->MaxRows())
+    // Once the service is made the route is no longer edited.
+    if (fila < 1 || fila > d->MaxRows() || !fraParadas->isEnabled())
         return;
     const int cols = d->MaxCols();
     if (!FilaMarcada(fila)) {
