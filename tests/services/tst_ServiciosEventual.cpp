@@ -9,6 +9,8 @@
 #include "platform/vaSpread.h"
 #include "services/eventuales/frmServiciosEventual.h"
 #include "services/eventuales/frmServiciosEventualRangoConf.h"
+#include "services/eventuales/frmServiciosEventualRecSel.h"
+#include "services/eventuales/frmServiciosEventualRutaSel.h"
 #include "ui/MISCPROC.h"
 #include "ui/VentanaPendiente.h"
 
@@ -275,6 +277,40 @@ private Q_SLOTS:
         QVERIFY(Mensajes().contains("El servicio se generó con el codigo: E003"));
         QCOMPARE(e.v->lblServicioN->text(), codigo);
         QVERIFY(e.v->cmdVolver->isVisibleTo(e.v) && !e.v->cmdAceptar->isVisibleTo(e.v));
+    }
+
+    // The pickers write their answer into the occasional service; accepting with nothing chosen keeps them open.
+    void losSelectoresEscribenEnElLlamador()
+    {
+        Eventual e;
+        auto* rec = new frmServiciosEventualRecSel(e.v);
+        rec->Empresa = "ZOL";
+        rec->Generacion = true;
+        rec->BorrarRecorridos();
+        rec->AgregarRecorrido("09", "101");
+        rec->AgregarRecorrido("226", "113");
+        rec->Cargar();
+        rec->show();
+        QVERIFY(rec->lblTitulo->text().startsWith("Por favor, seleccione la ruta y el recorrido"));
+        rec->cmdAceptar->click();
+        QCOMPARE(Mensajes(), QStringList{"No seleccionó ninguna ruta/recorrido"});
+        QVERIFY(rec->isVisible());
+        QCOMPARE(rec->grdRecorrido->MaxRows(), 0);
+        rec->cmbRecorridos->setCurrentIndex(1);
+        rec->cmdAceptar->click();
+        QCOMPARE(e.v->RutaCreada, QString("226"));
+        QCOMPARE(e.v->RecorridoCreado, QString("113"));
+        auto* ruta = new frmServiciosEventualRutaSel(e.v);
+        ruta->AgregarRuta("09");
+        ruta->Cargar();
+        ruta->cmdCancelar->click();
+        QCOMPARE(e.v->RutaCreada, QString("226"));
+        ruta->Cargar();
+        ruta->cmbRutas->setCurrentIndex(0);
+        ruta->cmdAceptar->click();
+        QCOMPARE(e.v->RutaCreada, QString("09"));
+        delete rec;
+        delete ruta;
     }
 
     void validaAntesDeGenerar()
