@@ -11,6 +11,7 @@
 #include "services/eventuales/frmServiciosEventualRangoConf.h"
 #include "services/eventuales/frmServiciosEventualRecSel.h"
 #include "services/eventuales/frmServiciosEventualRutaSel.h"
+#include "services/eventuales/frmServicioStock.h"
 #include "ui/MISCPROC.h"
 #include "ui/VentanaPendiente.h"
 
@@ -93,6 +94,8 @@ private Q_SLOTS:
         const QStringList elegidas = {e.Disponibles()->GetText(2, 5).left(3), e.Disponibles()->GetText(2, 2).left(3),
                                       e.Disponibles()->GetText(2, 9).left(3)};
         const QString antigua3 = e.Ruta()->GetText(1, 3);
+        e.v->lblRutaN->setText("09");
+        e.v->lblRecorridoN->setText("101");
         for (int f : {5, 2, 9})
             e.v->MarcarParada(f);
         QCOMPARE(e.Disponibles()->GetText(1, 2), QString("2"));
@@ -102,8 +105,9 @@ private Q_SLOTS:
         QCOMPARE(e.Ruta()->MaxRows(), 12);
         QCOMPARE(e.FilaDisponible(elegidas[0]), -1);
         QCOMPARE(e.v->CantidadSeleccionadas, 0);
-        // New rows start without date and time; the labels of a chosen journey stay.
+        // New rows start without a time; a journey chosen before no longer holds.
         QVERIFY(e.Ruta()->GetText(4, 3).isEmpty());
+        QVERIFY(e.v->lblRutaN->text().isEmpty() && e.v->lblRecorridoN->text().isEmpty());
     }
 
     void desmarcarRenumeraYSinMarcasNoInserta()
@@ -311,6 +315,21 @@ private Q_SLOTS:
         QCOMPARE(e.v->RutaCreada, QString("09"));
         delete rec;
         delete ruta;
+    }
+
+    // Closed by its box after a service was made, the board still searches again.
+    void cerrarTrasCrearAvisaAlTablero()
+    {
+        Eventual e;
+        frmServicioStock tablero;
+        e.v->setParent(&tablero, e.v->windowFlags());
+        tablero.setProperty("Exito", false);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        e.v->cmdAceptar_Click();
+        QCOMPARE(e.v->lblServicioN->text(), QString("E003"));
+        e.v->show();
+        e.v->close();
+        QCOMPARE(tablero.property("Exito").toBool(), true);
     }
 
     void validaAntesDeGenerar()

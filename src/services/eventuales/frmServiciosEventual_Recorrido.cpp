@@ -185,6 +185,9 @@ void frmServiciosEventual::AgregarParadas(bool arriba)
     }
     CantidadSeleccionadas = 0;
     RecalcularTramos();
+    // A journey chosen for the old stops no longer fits: the next accept matches again.
+    lblRecorridoN->clear();
+    lblRutaN->clear();
 }
 
 void frmServiciosEventual::QuitarParadas()
