@@ -33,6 +33,8 @@ bool Registrar(const char* clase, Fabrica fabrica)
     return true;
 }
 
+Fabrica FabricaDe(const char* clase) { return RegistroVentanasInterno::Reales().value(QByteArray(clase)); }
+
 std::unique_ptr<Ventana> Crear(const char* clase, QWidget* padre)
 {
     if (auto it = RegistroVentanasInterno::Reales().constFind(QByteArray(clase)); it != RegistroVentanasInterno::Reales().constEnd())

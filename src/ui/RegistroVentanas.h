@@ -32,6 +32,9 @@ bool Registrar()
     return Registrar(T::staticMetaObject.className(), [](QWidget* padre) -> Ventana* { return new T(padre); });
 }
 
+// The factory registered under that name (empty when none is).
+Fabrica FabricaDe(const char* clase);
+
 // A new window of that class, owned by the caller; an unknown class is an
 // error of the program (the answer is null).
 std::unique_ptr<Ventana> Crear(const char* clase, QWidget* padre = nullptr);

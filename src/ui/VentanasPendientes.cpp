@@ -54,8 +54,8 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmConceptosPlantillas", "Plantillas de Conceptos"},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
-        {"frmServiciosEventual", "Servicio Eventual", "", false, {}, {"Exito"}},
-        {"frmServicioStock", "Stock por Agencia"},
+        // What the occasional service opens.
+        {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosRevolear2", "Reubicación de Pasajeros"},
         {"frmServiciosVaciosL", "Servicio Vacío de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
@@ -86,7 +86,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosParadasOcupacion", "Ocupación de Paradas"},
         {"frmServiciosPasajerosInt", "Lista de Pasajeros Internacionales"},
         {"frmServiciosPlataformaNotificacion", "Ingreso/Egreso a Plataforma"},
-        {"frmStock", "Stock"},
         {"frmPromociones", "Promociones del Servicio"},
         {"frmServiciosPromociones", "Promociones Activas"},
         {"frmServiciosDescuentos", "Descuentos"},

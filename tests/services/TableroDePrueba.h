@@ -4,6 +4,7 @@
 // in a temporary folder, and the services-on-sale board opened on it.
 
 #include <QApplication>
+#include <QHash>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,7 +28,14 @@
 #include "ui/VentanaPendiente.h"
 
 // The board's tests read what the board hands to the windows it opens, so
-// the windows of other areas that are built answer here as their stand-ins.
+// the windows of other areas that are built answer there as their stand-ins,
+// from a class's initTestCase until its cleanupTestCase.
+inline QHash<QByteArray, RegistroVentanas::Fabrica>& FabricasConstruidas()
+{
+    static QHash<QByteArray, RegistroVentanas::Fabrica> fabricas;
+    return fabricas;
+}
+
 inline void AbrirComoPendientes()
 {
     static const QList<DescripcionPendiente> construidas = {
@@ -36,9 +44,24 @@ inline void AbrirComoPendientes()
         {"frmUbicacionUnidadeslReporte", "Ubicación de Unidades"},
         {"frmUnidadesServVentaEstadosReporte", "Unidades por Servicios en Venta y Estado"},
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
+        {"frmStock", "Stock"},
+        {"frmRutasABM", "Rutas", "", false, {}, {"RutaCreada"}},
+        {"frmRecorridosABM", "Recorridos", "", false, {}, {"RecorridoCreado"}},
+        {"frmServicioClase", "Clase de Servicio"},
     };
-    for (const DescripcionPendiente& d : construidas)
+    for (const DescripcionPendiente& d : construidas) {
+        if (!FabricasConstruidas().contains(d.Clase))
+            FabricasConstruidas().insert(d.Clase, RegistroVentanas::FabricaDe(d.Clase));
         RegistroVentanas::Registrar(d.Clase, [d](QWidget* padre) -> Ventana* { return new VentanaPendiente(d, padre); });
+    }
+}
+
+inline void RestaurarConstruidas()
+{
+    for (auto it = FabricasConstruidas().cbegin(); it != FabricasConstruidas().cend(); ++it)
+        if (it.value())
+            RegistroVentanas::Registrar(it.key().constData(), it.value());
+    FabricasConstruidas().clear();
 }
 
 // A step of a table test on the board.

@@ -71,6 +71,7 @@ class PruebaTableroComandos : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { AbrirComoPendientes(); }
+    void cleanupTestCase() { RestaurarConstruidas(); }
     void init() { VentanaPendiente::Limpiar(); }
 
     void laBarraYElMenuSeDepuranPorDerechosYSwitches_data()

@@ -120,6 +120,8 @@ class PruebaTableroInformes : public QObject {
     QTemporaryDir m_pdf;
 
 private Q_SLOTS:
+    void initTestCase() { AbrirComoPendientes(); }
+    void cleanupTestCase() { RestaurarConstruidas(); }
     void init() { VentanaPendiente::Limpiar(); }
 
     void elListadoLlevaLaClaveYLosFiltros_data()

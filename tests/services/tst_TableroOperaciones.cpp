@@ -111,6 +111,7 @@ class PruebaTableroOperaciones : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { AbrirComoPendientes(); }
+    void cleanupTestCase() { RestaurarConstruidas(); }
     void cadaComandoRechazaEnSuOrden_data()
     {
         QTest::addColumn<QString>("comando");
@@ -339,7 +340,14 @@ private Q_SLOTS:
         VentanaPendiente::Limpiar();
         s.LimpiarRegistro();
         t->Exito = false;
-        VentanaPendiente::Responder("frmServiciosEventual", {{"Exito", true}});
+        // The occasional service answers through the board's Exito; the stock list shows what it was given.
+        Plataforma::GanchoModal::Guionar("frmServiciosEventual", [](QWidget* w) {
+            static_cast<Ventana*>(w)->Llamador()->Fijar("Exito", true);
+        });
+        QVariantMap stock;
+        Plataforma::GanchoModal::Guionar("frmServicioStock", [&](QWidget* w) {
+            stock = {{"Empresa", w->property("Empresa")}, {"Fecha", w->property("Fecha")}};
+        });
         t->CrearServicioEventual();
         const QString clave = sel.Codigo + " " + EnLlamada(sel.FechaHora);
         QCOMPARE(s.Bloqueos(), (liberado ? QStringList{"+EVE " + clave, "-EVE " + clave} : QStringList{"+EVE " + clave}));
@@ -347,8 +355,8 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), mensajes);
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), dialogos);
         if (dialogos.contains("frmServicioStock")) {
-            QCOMPARE(Recibidas("frmServicioStock").value("Empresa").toString(), QString("ZOL"));
-            QCOMPARE(Recibidas("frmServicioStock").value("Fecha").toString(), EnLlamada(sel.FechaHora));
+            QCOMPARE(stock.value("Empresa").toString(), QString("ZOL"));
+            QCOMPARE(stock.value("Fecha").toString(), EnLlamada(sel.FechaHora));
         }
         // Searched again only after the dialog wrote the board's Exito, and before the unlock.
         const QStringList busquedas = s.Llamadas("Servicios_Grilla_TmpGrabar12");

@@ -1,0 +1,301 @@
+#include "frmStock.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "platform/ArchivoTexto.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/ControlReporte.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+
+namespace {
+namespace frmStockInterno {
+// A formula value: a quote inside it is doubled, so it cannot end the value.
+QString Valor(const QString& texto) { return QString(texto).replace(u'\'', QStringLiteral("''")); }
+
+// The comma-separated fields of a layout line: blanks before a field are
+// skipped and a field may be enclosed in double quotes.
+QStringList Campos(const QString& linea)
+{
+    QStringList campos;
+    int i = 0;
+    const int n = int(linea.size());
+    while (i <= n) {
+        while (i < n && linea[i] == u' ')
+            ++i;
+        QString campo;
+        if (i < n && linea[i] == u'"') {
+            ++i;
+            while (i < n && !(linea[i] == u'"' && (i + 1 >= n || linea[i + 1] != u'"'))) {
+                if (linea[i] == u'"')
+                    ++i;
+                campo += linea[i++];
+            }
+            ++i;
+            while (i < n && linea[i] != u',')
+                ++i;
+        } else {
+            while (i < n && linea[i] != u',')
+                campo += linea[i++];
+        }
+        campos << campo;
+        ++i;
+    }
+    return campos;
+}
+
+QString Comillas(const QString& texto) { return u'"' + QString(texto).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+} // namespace frmStockInterno
+} // namespace
+
+frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de Stock de Asientos"))
+{
+    txtEmpresa = Control<QLineEdit>("txtEmpresa");
+    txtCalidad = Control<QLineEdit>("txtCalidad");
+    txtDia = Control<QLineEdit>("txtDia");
+    txtHora = Control<QLineEdit>("txtHora");
+    txtOrigen = Control<QLineEdit>("txtOrigen");
+    txtDestino = Control<QLineEdit>("txtDestino");
+    chkHistoricos = Control<QCheckBox>("chkHistoricos", QStringLiteral("Ver Históricos"));
+    griStock = Control<vaSpread>("griStock");
+    Frame2 = Control<QGroupBox>("Frame2");
+    cmdImp = Control<QPushButton>("cmdImp", QStringLiteral("&Imprimir"));
+    cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
+    auto* capa = new QVBoxLayout(this);
+    auto* cabecera = new QHBoxLayout;
+    for (auto [texto, campo] : {std::pair{"Empresa", txtEmpresa}, std::pair{"Calidad", txtCalidad},
+                                std::pair{"Día", txtDia}, std::pair{"Hora", txtHora}, std::pair{"Desde", txtOrigen},
+                                std::pair{"Hasta", txtDestino}}) {
+        campo->setReadOnly(true);
+        cabecera->addWidget(new QLabel(QString::fromUtf8(texto), this));
+        cabecera->addWidget(campo);
+    }
+    capa->addLayout(cabecera);
+    capa->addWidget(chkHistoricos);
+    capa->addWidget(griStock, 1);
+    auto* botones = new QHBoxLayout(Frame2);
+    botones->addStretch();
+    botones->addWidget(cmdImp);
+    botones->addWidget(cmdSalir);
+    capa->addWidget(Frame2);
+    resize(860, 520);
+    Disposicion = {{QString(), 0}};
+    connect(cmdImp, &QPushButton::clicked, this, &frmStock::cmdImp_Click);
+    connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkHistoricos, &QCheckBox::toggled, this, [this] { Cargar(false); });
+    connect(griStock, &vaSpread::MouseDown, this, [this](int boton, int, int x, int y) {
+        int col = 0, fila = 0;
+        m_columnaArrastrada = 0;
+        if (boton != 1 || !griStock->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)) || fila != 0 || col < 1)
+            return;
+        if (griStock->GetText(col, 0).trimmed().compare(QLatin1String("SEL"), Qt::CaseInsensitive) != 0)
+            m_columnaArrastrada = col;
+    });
+    connect(griStock, &vaSpread::MouseUp, this, [this](int, int, int x, int y) {
+        const int a = m_columnaArrastrada;
+        m_columnaArrastrada = 0;
+        if (a == 0)
+            return;
+        int col = 0, fila = 0;
+        if (!griStock->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)) || col < 1) {
+            int ultima = 0;
+            for (int c = 1; c <= griStock->MaxCols(); ++c)
+                if (griStock->ColWidth(c) > 0)
+                    ultima = c;
+            col = x < griStock->width() / 2 ? 1 : ultima + 1;
+        }
+        if (col == a)
+            return;
+        griStock->SetReDraw(false);
+        MoverColumna(a, col);
+        ReconstruirDisposicion();
+        griStock->SetReDraw(true);
+    });
+}
+
+QString frmStock::ArchivoDisposicion() const
+{
+    return Plataforma::ArchivoDelPrograma(NEEDED1::Aplicacion->Usuario.toUpper() + QStringLiteral("StockConsulta.Zolm"));
+}
+
+bool frmStock::Design()
+{
+    txtEmpresa->setText(Empresa);
+    txtCalidad->setText(Calidad);
+    txtDia->setText(Dia);
+    txtHora->setText(Hora);
+    txtOrigen->setText(OrigenNombre);
+    txtDestino->setText(DestinoNombre);
+    griStock->SetOperationMode(ModoOperacion::Fila);
+    chkHistoricos->show();
+    Cargar(true);
+    LeerDisposicion();
+    AplicarDisposicion();
+    return true;
+}
+
+void frmStock::Cargar(bool primera)
+{
+    const QString sql = primera ? Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta3"))
+                                      .Texto(Empresa).Texto(Servicio).Texto(Fecha).Texto(QStringLiteral("0"))
+                                : Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta2"))
+                                      .Texto(Empresa).Texto(Servicio).Texto(Fecha)
+                                      .Texto(chkHistoricos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    NEEDED1::Aplicacion->CargarSQL(griStock, sql, false, false);
+    for (int col = 1; col <= griStock->MaxCols(); ++col)
+        griStock->SetColWidth(col, std::max(4.0, griStock->MaxTextColWidth(col)));
+    PrepararGrilla();
+    if (!primera)
+        AplicarDisposicion();
+}
+
+void frmStock::PrepararGrilla()
+{
+    vaSpread* g = griStock;
+    if (g->MaxRows() == 0)
+        return;
+    QString agencia = QStringLiteral("Agencia");
+    const int col = FuncionesVarias::GrillaBuscarColumna(g, agencia);
+    int grupo = 0;
+    QString anterior;
+    for (int fila = 1; fila <= g->MaxRows(); ++fila) {
+        const QString actual = col > 0 ? g->GetText(col, fila) : QString();
+        if (fila > 1 && actual != anterior)
+            ++grupo;
+        anterior = actual;
+        g->Celdas(1, fila, g->MaxCols(), fila).SetBackColor(ColorGrupo(grupo));
+    }
+    g->Celdas(1, 1, g->MaxCols(), g->MaxRows()).SetLock(true);
+}
+
+bool frmStock::LeerDisposicion()
+{
+    bool leido = false;
+    const QStringList lineas = Plataforma::LeerLineas(ArchivoDisposicion(), &leido);
+    Disposicion = {{QString(), 0}};
+    if (!leido || lineas.isEmpty())
+        return false;
+    bool ok = false;
+    const double alto = lineas.first().trimmed().toDouble(&ok);
+    if (!ok)
+        return false;
+    AltoFilas = alto;
+    QList<QPair<QString, int>> leidos;
+    for (int i = 1; i < lineas.size(); ++i) {
+        if (lineas[i].isEmpty() && i == lineas.size() - 1)
+            break;
+        const QStringList campos = frmStockInterno::Campos(lineas[i]);
+        bool numero = false;
+        const int posicion = campos.size() >= 2 ? campos[1].trimmed().toInt(&numero) : 0;
+        if (!numero)
+            return false;
+        leidos.append({campos[0], posicion});
+    }
+    if (!leidos.isEmpty())
+        Disposicion = leidos;
+    return true;
+}
+
+bool frmStock::GrabarDisposicion() const
+{
+    QStringList lineas{QString::number(AltoFilas, 'g', 15)};
+    for (const auto& [titulo, posicion] : Disposicion)
+        lineas << frmStockInterno::Comillas(titulo) + QStringLiteral(", ") + QString::number(posicion);
+    return Plataforma::GuardarTexto(ArchivoDisposicion(), Plataforma::UnirLineas(lineas));
+}
+
+void frmStock::AplicarDisposicion()
+{
+    griStock->SetReDraw(false);
+    for (int i = 1; i < Disposicion.size(); ++i) {
+        QString titulo = Disposicion[i].first;
+        const int col = FuncionesVarias::GrillaBuscarColumna(griStock, titulo);
+        if (col > 0 && Disposicion[i].second >= 1 && Disposicion[i].second <= griStock->MaxCols())
+            MoverColumna(col, Disposicion[i].second);
+    }
+    if (AltoFilas > 0 && griStock->MaxRows() > 0)
+        griStock->SetRowHeight(-1, AltoFilas);
+    griStock->SetReDraw(true);
+}
+
+void frmStock::ReconstruirDisposicion()
+{
+    Disposicion = {{QString(), 0}};
+    for (int col = 1; col <= griStock->MaxCols(); ++col)
+        if (griStock->ColWidth(col) > 0 && !griStock->ColHidden(col))
+            Disposicion.append({griStock->GetText(col, 0), col});
+}
+
+void frmStock::MoverColumna(int a, int b)
+{
+    vaSpread* g = griStock;
+    if (a == b || a < 1 || a > g->MaxCols() || b < 1)
+        return;
+    const int cols = g->MaxCols();
+    const double ancho = g->ColWidth(a);
+    // The column, header included, goes in front of the one standing at b.
+    g->SetMaxCols(cols + 1);
+    g->InsertCols(b, 1);
+    const int origen = b < a ? a + 1 : a;
+    for (int fila = 0; fila <= g->MaxRows(); ++fila)
+        g->SetText(b, fila, g->GetText(origen, fila));
+    for (int fila = 1; fila <= g->MaxRows(); ++fila) {
+        const EstiloCelda e = g->Efectivo(origen, fila);
+        if (e.fondo.isValid())
+            g->Celda(b, fila).SetBackColor(e.fondo);
+        g->Celda(b, fila).SetLock(e.bloqueada);
+    }
+    g->SetColWidth(b, ancho);
+    g->DeleteCols(origen, 1);
+    g->SetMaxCols(cols);
+}
+
+void frmStock::cmdImp_Click()
+{
+    auto* reporte = qobject_cast<Plataforma::ControlReporte*>(ObjetoCrystal.data());
+    if (!reporte)
+        return;
+    namespace I = frmStockInterno;
+    NEEDED1::LimpiarReporte(reporte);
+    reporte->ReportFileName = Plataforma::CarpetaPrograma() + QStringLiteral("\\Servicios_Stock_Todos_Reporte3.rpt");
+    FuncionesVarias::ReporteAsignarBaseDatos(reporte, true, QString());
+    reporte->StoredProcParam[0] = Empresa.left(3);
+    reporte->StoredProcParam[1] = Servicio;
+    reporte->StoredProcParam[2] = Fecha;
+    reporte->StoredProcParam[3] = chkHistoricos->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    reporte->Formulas[0] = QStringLiteral("fEmpresa = '") + I::Valor(Empresa) + QStringLiteral(" '");
+    reporte->Formulas[1] = QStringLiteral("fDestino = '") + I::Valor(DestinoNombre) + QStringLiteral(" '");
+    reporte->Formulas[2] = QStringLiteral("fOrigen = '") + I::Valor(OrigenNombre) + QStringLiteral(" '");
+    reporte->Formulas[3] = QStringLiteral("fUsuario = '") + I::Valor(NEEDED1::Aplicacion->Usuario) + u'\'';
+    reporte->Formulas[4] = QStringLiteral("fCalidades = '") + I::Valor(txtCalidad->text()) + u'\'';
+    if (reporte->Destination != Plataforma::ControlReporte::crptToFile) {
+        reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+        reporte->WindowState = 2;
+    }
+    reporte->SetAction(1);
+}
+
+void frmStock::closeEvent(QCloseEvent* evento)
+{
+    GrabarDisposicion();
+    Ventana::closeEvent(evento);
+}
+
+ZOLM_VENTANA(frmStock)
+
+#include "moc_frmStock.cpp"

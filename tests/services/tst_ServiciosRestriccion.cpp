@@ -1,0 +1,139 @@
+// The short-section restriction: the fares highlighted below the percentage,
+// applying and undoing a percentage, the agency marks, the save and the exits.
+#include "Pruebas.h"
+
+#include <QCloseEvent>
+#include <QRadioButton>
+
+#include "OperacionesDePrueba.h"
+#include "platform/fpDoubleSingle.h"
+#include "platform/vaSpread.h"
+#include "services/eventuales/frmServiciosRestriccion.h"
+
+namespace {
+struct Restriccion {
+    SesionOperaciones s;
+    std::unique_ptr<frmServiciosRestriccion> v = std::make_unique<frmServiciosRestriccion>();
+    Restriccion()
+    {
+        v->Empresa = "ZOL";
+        v->Cargar();
+    }
+    QString Celda(vaSpread* g, const char* columna, int fila) const { return g->GetText(v->Columna(g, columna), fila); }
+};
+} // namespace
+
+class PruebaServiciosRestriccion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cargaServiciosTarifasYAgencias()
+    {
+        Restriccion r;
+        QVERIFY(r.v->grdPrincipal->MaxRows() > 0);
+        QVERIFY(r.v->grdAgencias->MaxRows() > 0);
+        QVERIFY(r.v->grdTarifas->MaxRows() > 2 && r.v->grdTarifas->MaxCols() > 2);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QCOMPARE(r.v->txtEmpresa->text(), QString("ZOL"));
+    }
+
+    void resaltaSoloLasTarifasPorDebajo_data()
+    {
+        QTest::addColumn<float>("p");
+        QTest::addColumn<QString>("resaltadas");
+        QTest::newRow("0 no resalta") << 0.0f << "";
+        QTest::newRow("50: igual no, apenas menos sí, 0 nunca") << 50.0f << "25|49.99";
+        QTest::newRow("100: todas menos la máxima") << 100.0f << "25|49.99|50";
+    }
+    void resaltaSoloLasTarifasPorDebajo()
+    {
+        QFETCH(float, p);
+        QFETCH(QString, resaltadas);
+        Restriccion r;
+        vaSpread* t = r.v->grdTarifas;
+        t->SetMaxRows(0);
+        t->SetMaxCols(0);
+        t->SetMaxRows(3);
+        t->SetMaxCols(4);
+        const QStringList tarifas{"50", "100", "25", "0", "49.99", ""};
+        for (int i = 0; i < tarifas.size(); ++i)
+            t->SetText(2 + i % 3, 2 + i / 3, tarifas[i]);
+        r.v->ResaltarTarifas(p);
+        QStringList vistas;
+        for (int i = 0; i < tarifas.size(); ++i)
+            if (t->Efectivo(2 + i % 3, 2 + i / 3).fondo == frmServiciosRestriccion::ColorResaltado)
+                vistas << tarifas[i];
+        vistas.sort();
+        QCOMPARE(vistas.join("|"), resaltadas);
+    }
+
+    void aplicarYDeshacerUnPorcentaje()
+    {
+        Restriccion r;
+        vaSpread* g = r.v->grdPrincipal;
+        for (int f : g->FilasSeleccionadas())
+            g->SetFilaSeleccionada(f, false);
+        r.v->cmdAplicar_Click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar algún servicio para poder Aplicar"});
+        g->SetFilaSeleccionada(1, true);
+        g->SetFilaSeleccionada(2, true);
+        g->SetRowHidden(2, true);
+        const QString original = r.Celda(g, "RestriccionOriginal", 1);
+        r.v->fpIndice->SetValor(35);
+        r.v->cmdAplicar_Click();
+        QCOMPARE(r.Celda(g, "Restricción", 1), QString("35.00"));
+        QCOMPARE(r.Celda(g, "Cambio", 1), QString("1"));
+        QCOMPARE(g->Efectivo(1, 1).fondo, QColor(0, 200, 5));
+        // A row hidden by the search is left alone.
+        QCOMPARE(r.Celda(g, "Cambio", 2), QString("0"));
+        r.v->fpIndice->SetValor(original.toDouble());
+        r.v->cmdAplicar_Click();
+        QCOMPARE(r.Celda(g, "Cambio", 1), QString("0"));
+        QVERIFY(!r.v->HayCambios());
+    }
+
+    void espacioCambiaLaMarcaSinBuscar()
+    {
+        Restriccion r;
+        r.v->optAgencias->setChecked(true);
+        vaSpread* a = r.v->grdAgencias;
+        a->SetActiveCell(1, 1);
+        const QString antes = r.Celda(a, "Restringir", 1);
+        QTest::keyClick(a, Qt::Key_Space);
+        QVERIFY(r.Celda(a, "Restringir", 1) != antes);
+        QCOMPARE(r.Celda(a, "Cambio", 1), QString("1"));
+        QVERIFY(r.v->lblBusquedaAgencias->text().isEmpty());
+        QTest::keyClick(a, Qt::Key_Space);
+        QCOMPARE(r.Celda(a, "Cambio", 1), QString("0"));
+    }
+
+    // Changes kept by a No to the question, on Cancelar and on Alt+F4; a save writes them.
+    void salirConCambiosPreguntaYAceptarGraba()
+    {
+        Restriccion r;
+        r.v->show();
+        vaSpread* g = r.v->grdPrincipal;
+        g->SetFilaSeleccionada(1, true);
+        r.v->fpIndice->SetValor(42.5);
+        r.v->cmdAplicar_Click();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        r.v->cmdCancelar_Click();
+        QVERIFY(r.v->isVisible());
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QCloseEvent cierre;
+        QApplication::sendEvent(r.v.get(), &cierre);
+        QVERIFY(!cierre.isAccepted());
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().size(), 2);
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString(" Atención"));
+        r.v->cmdAceptar_Click();
+        QVERIFY(r.v->Exito);
+        QCOMPARE(Pruebas::TextosMostrados().last(), QString("Los cambios se grabaron correctamente"));
+        const QString codigo = r.Celda(g, "Codigo", 1);
+        QCOMPARE(r.s.Valor("SELECT printf('%.2f', r.Porcentaje) FROM ServiciosRestriccion r JOIN Servicios s ON s.ServicioId = "
+                           "r.ServicioId WHERE s.Empresa = 'ZOL' AND s.Servicio = '" + codigo + "' AND strftime('%m/%d/%Y %H:%M', s.Fecha) = '"
+                           + r.Celda(g, "FechaCompleta", 1) + "'"),
+                 QString("42.50"));
+    }
+};
+
+ZOLM_PRUEBA(PruebaServiciosRestriccion)
+#include "tst_ServiciosRestriccion.moc"
