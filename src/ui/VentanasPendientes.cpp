@@ -64,7 +64,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmConceptosAsignacionRapida", "Asignación Rápida de Conceptos"},
         {"frmConceptosTipos", "Tipos de Conceptos"},
         {"frmConceptosPlantillas", "Plantillas de Conceptos"},
-        {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
         {"frmServicioClase", "Clase de Servicio", "", false, {"ServicioClase"}},
         {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosEventual", "Servicio Eventual", "", false, {}, {"Exito"}},

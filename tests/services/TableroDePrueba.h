@@ -32,6 +32,8 @@ inline void AbrirComoPendientes()
 {
     static const QList<DescripcionPendiente> construidas = {
         {"frmChoferesAsignar2", "Asignación de Personal", "", false, {"Exito"}},
+        {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
+        {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
     };
     for (const DescripcionPendiente& d : construidas)
         RegistroVentanas::Registrar(d.Clase, [d](QWidget* padre) -> Ventana* { return new VentanaPendiente(d, padre); });

@@ -16,7 +16,7 @@ struct Tramo {
 };
 
 // The text typed in the input box; empty when it was cancelled. Tests script
-// the box as the class "QInputDialog".
+// the box by its name, "InputBox".
 QString Preguntar(const QString& texto, const QString& titulo, QWidget* padre);
 
 // The number a text begins with (0 when it begins with none).
