@@ -202,6 +202,13 @@ FrmServicioAdicional2::FrmServicioAdicional2(QWidget* padre) : Ventana(padre, QS
     connect(cmdVerCaractServicios, &QPushButton::clicked, this, &FrmServicioAdicional2::VerCaracteristicas);
 }
 
+// The combos' focus changes while the children are destroyed must not reach this window.
+FrmServicioAdicional2::~FrmServicioAdicional2()
+{
+    for (QComboBox* c : {cboDistribucion, cboCalidad, cmbCaractServicios})
+        c->removeEventFilter(this);
+}
+
 bool FrmServicioAdicional2::Design()
 {
     namespace I = FrmServicioAdicional2Interno;
@@ -624,8 +631,8 @@ bool FrmServicioAdicional2::Intentar()
                 Plataforma::MostrarModal(elegir.get());
             const QVariant elegida = elegir->Leer("ServicioClase");
             elegir->Descargar();
-            // A chooser that answers no class property at all (its stand-in) keeps the source's class.
-            if (elegida.isValid()) {
+            // A chooser that answers no class text (its stand-in) keeps the source's class.
+            if (elegida.typeId() == QMetaType::QString) {
                 clase = elegida.toString().trimmed();
                 if (clase.isEmpty())
                     return false;   // cancelled: nothing is sent

@@ -32,6 +32,7 @@ class FrmServicioAdicional2 : public Ventana {
     Q_PROPERTY(bool Exito MEMBER Exito)
 public:
     explicit FrmServicioAdicional2(QWidget* padre = nullptr);
+    ~FrmServicioAdicional2() override;
 
     QObject* apl = nullptr;
     QString Empresa, Servicio, Fecha, Promocion, PromocionTipo, IdaVuelta, IdaVueltaTipo;

@@ -239,7 +239,15 @@ frmServicioDesdoble::frmServicioDesdoble(QWidget* padre) : Ventana(padre, QStrin
     }
 }
 
-frmServicioDesdoble::~frmServicioDesdoble() { LiberarBloqueo(); }
+frmServicioDesdoble::~frmServicioDesdoble()
+{
+    for (vaSpread* g : {griParadas, griParadasN}) {
+        g->removeEventFilter(this);
+        if (g->viewport())
+            g->viewport()->removeEventFilter(this);
+    }
+    LiberarBloqueo();
+}
 
 bool frmServicioDesdoble::Design()
 {
@@ -645,8 +653,8 @@ bool frmServicioDesdoble::ElegirClase(QString& clase)
         Plataforma::MostrarModal(elegir.get());
     const QVariant elegida = elegir->Leer("ServicioClase");
     elegir->Descargar();
-    // A chooser that answers no class property at all (its stand-in) keeps the original class.
-    if (!elegida.isValid())
+    // A chooser that answers no class text (its stand-in) keeps the original class.
+    if (elegida.typeId() != QMetaType::QString)
         return true;
     clase = elegida.toString().trimmed();
     return !clase.isEmpty();
