@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(d->txtHoraN->Value(), QString("00:00"));
     }
 
+    void elOrdenSeOrdenaComoNumero()
+    {
+        frmServicioDesdoble d;
+        const QStringList cabeceras{"Orden", "Codigo", "Partida", "Horario"};
+        for (vaSpread* g : {d.griParadas, d.griParadasN}) {
+            g->SetMaxCols(cabeceras.size());
+            for (int c = 0; c < cabeceras.size(); ++c)
+                g->SetText(c + 1, 0, cabeceras.at(c));
+        }
+        const QList<QStringList> paradas{{"2", "102", "01/03/2027 10:00", "10:00"},
+                                         {"9", "109", "01/03/2027 11:00", "11:00"},
+                                         {"10", "110", "01/03/2027 12:00", "12:00"}};
+        d.griParadasN->SetMaxRows(0);
+        d.griParadas->SetMaxRows(paradas.size());
+        for (int f = 0; f < paradas.size(); ++f)
+            for (int c = 0; c < cabeceras.size(); ++c)
+                d.griParadas->SetText(c + 1, f + 1, paradas.at(f).at(c));
+        tst_DesdobleInterno::Seleccionar(d.griParadas, {3});
+        d.Copiar();
+        tst_DesdobleInterno::Seleccionar(d.griParadas, {1, 2});
+        d.Copiar();
+        QCOMPARE(tst_DesdobleInterno::Columna(d.griParadasN, "Orden"), (QStringList{"2", "9", "10"}));
+    }
+
     void laCadenaDelCamino_data()
     {
         QTest::addColumn<QList<int>>("filas");

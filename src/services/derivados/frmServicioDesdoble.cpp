@@ -503,6 +503,9 @@ bool frmServicioDesdoble::RecalcularHorarios(bool conPreguntas)
     const QTime hora = QTime::fromString(txtHoraN->Value().trimmed(), QStringLiteral("HH:mm"));
     if (txtHoraN->Value().trimmed().isEmpty() || !hora.isValid()) {
         txtHoraN->SetValue(prevista.toString(QStringLiteral("HH:mm")));
+        // Once: a first stop without a planned time leaves the times as they are.
+        if (!QTime::fromString(txtHoraN->Value().trimmed(), QStringLiteral("HH:mm")).isValid())
+            return true;
         return RecalcularHorarios(false);
     }
     const QDateTime salida = I::LeerFechaHora(txtFechaN->Value().trimmed() + u' ' + txtHoraN->Value().trimmed());
