@@ -83,6 +83,12 @@ Llamada& Llamada::Nulo()
     return *this;
 }
 
+Llamada& Llamada::Omitido()
+{
+    m_argumentos << QString();
+    return *this;
+}
+
 QString Llamada::Sql() const
 {
     if (!m_falla.isEmpty())

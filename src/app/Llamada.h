@@ -43,6 +43,8 @@ public:
     // 'mm/dd/yyyy hh:nn'; a null value is written '01/01/1900 00:00'.
     Llamada& FechaHora(const QDateTime& valor);
     Llamada& Nulo();
+    // A position left empty ("a, , b"): the procedure's default applies.
+    Llamada& Omitido();
 
     QString Sql() const;
     operator QString() const { return Sql(); }

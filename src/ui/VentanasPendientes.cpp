@@ -52,8 +52,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmConceptosAsignacionRapida", "Asignación Rápida de Conceptos"},
         {"frmConceptosTipos", "Tipos de Conceptos"},
         {"frmConceptosPlantillas", "Plantillas de Conceptos"},
-        {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
-        {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
         // What the occasional service opens.
         {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosRevolear2", "Reubicación de Pasajeros"},

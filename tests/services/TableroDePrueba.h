@@ -45,9 +45,11 @@ inline void AbrirComoPendientes()
         {"frmUnidadesServVentaEstadosReporte", "Unidades por Servicios en Venta y Estado"},
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
         {"frmStock", "Stock"},
-        {"frmRutasABM", "Rutas", "", false, {}, {"RutaCreada"}},
-        {"frmRecorridosABM", "Recorridos", "", false, {}, {"RecorridoCreado"}},
-        {"frmServicioClase", "Clase de Servicio"},
+        {"frmRutasABM", "Rutas", "Planificacion Rutas", false, {}, {"RutaCreada"}},
+        {"frmRecorridosABM", "Agregar Recorrido", "Planificacion Recorridos", false, {}, {"RecorridoCreado"}},
+        {"frmServicioClase", "Clase de Servicio", "", false, {"ServicioClase"}},
+        {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
+        {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
     };
     for (const DescripcionPendiente& d : construidas) {
         if (!FabricasConstruidas().contains(d.Clase))

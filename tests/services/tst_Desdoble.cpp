@@ -1,0 +1,339 @@
+// The split of a service: its lock, the stop lists, the journey text and the
+// generation call against the embedded server.
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "OperacionesDePrueba.h"
+#include "Pruebas.h"
+#include "services/derivados/frmServicioDesdoble.h"
+
+namespace {
+namespace tst_DesdobleInterno {
+
+// A demo service of journey 101 (nine stops) in a few days, as the board hands it over.
+struct Servicio {
+    QString Id, Codigo, Clave, Mostrada;
+};
+
+Servicio Elegir(SesionOperaciones& s)
+{
+    const QString id = s.Valor("SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido = 101 AND Estado = 'AC'"
+                               " AND Fecha > datetime('now', '+2 days') AND Vendidos >= 0");
+    s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id);
+    s.Sql("DELETE FROM ServiciosButacasEnVenta WHERE ServicioId = " + id);
+    s.Sql("DELETE FROM ServiciosBloqueos WHERE ServicioId = " + id);
+    s.Sql("DELETE FROM ServiciosButacasTramos WHERE ServicioId = " + id);
+    s.Sql("UPDATE Servicios SET Reintegros = '' WHERE ServicioId = " + id);
+    return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
+            s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id),
+            s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
+}
+
+std::unique_ptr<frmServicioDesdoble> Abrir(SesionOperaciones& s, const Servicio& sv, bool permisoClase = false)
+{
+    auto d = std::make_unique<frmServicioDesdoble>();
+    d->Fijar("apl", QVariant::fromValue(static_cast<QObject*>(&s.app)))
+        .Fijar("Empresa", "ZOL")
+        .Fijar("Servicio", sv.Codigo)
+        .Fijar("FechaServicio", sv.Clave)
+        .Fijar("Fecha", sv.Mostrada)
+        .Fijar("PermisoModificarClase", permisoClase);
+    d->Design();
+    return d;
+}
+
+void Seleccionar(vaSpread* g, std::initializer_list<int> filas)
+{
+    for (int f : filas)
+        g->SetFilaSeleccionada(f, true);
+}
+
+QStringList Columna(const vaSpread* g, const char* columna)
+{
+    QStringList r;
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        r << FuncionesVarias::GrillaDatoLeer(g, QLatin1String(columna), f).value_or(QString()).trimmed();
+    return r;
+}
+
+// Stops 6 to 9 moved to the new list and stop 5 copied there: each service runs five stops.
+void PartirEnCinco(frmServicioDesdoble& d)
+{
+    Seleccionar(d.griParadas, {6, 7, 8, 9});
+    d.Mover();
+    d.FijarDireccion(true);
+    Seleccionar(d.griParadas, {5});
+    d.Copiar();
+}
+
+} // namespace tst_DesdobleInterno
+} // namespace
+
+class PruebaDesdoble : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        VentanaPendiente::Limpiar();
+        AbrirComoPendientes();
+    }
+    void cleanupTestCase() { RestaurarConstruidas(); }
+
+    void elBloqueoSegunSuCodigo_data()
+    {
+        QTest::addColumn<QString>("preparacion");
+        QTest::addColumn<bool>("tomado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("0 libre") << "" << true << "";
+        QTest::newRow("3 con stock") << "INSERT INTO ServiciosStock (ServicioId, Agencia, Butacas) VALUES (%1, 'RET001', 4)" << true
+                                     << "Hay butacas stockeadas para ese servicio";
+        QTest::newRow("1 de otro") << "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'OTRO', 'otra', datetime('now'))" << false
+                                   << "El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde";
+    }
+    void elBloqueoSegunSuCodigo()
+    {
+        QFETCH(QString, preparacion);
+        QFETCH(bool, tomado);
+        QFETCH(QString, mensaje);
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        if (!preparacion.isEmpty())
+            s.Sql(preparacion.arg(sv.Id));
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        QCOMPARE(d->Leer("Cancel").toInt(), 0);
+        QCOMPARE(d->BloqueoTomado(), tomado);
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        for (QWidget* w : std::initializer_list<QWidget*>{d->cmdDesdoblar, d->cmdMover, d->cmdCopiar, d->cmdBorrar})
+            QCOMPARE(w->isEnabled(), tomado);
+        QCOMPARE(d->mnuParadasCopiar->isEnabled(), tomado);
+        QCOMPARE(d->griParadas->MaxRows(), 9);
+        QCOMPARE(d->griParadasN->MaxRows(), 0);
+        // Cancelling after a refused lock sends no unlock.
+        s.LimpiarRegistro();
+        d->cmdCancelar->click();
+        QCOMPARE(s.Llamadas("Servicios_DesBloquear2").size(), tomado ? 1 : 0);
+    }
+
+    void elBloqueoSeDevuelveAlCerrar_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("Cancelar") << 0;
+        QTest::newRow("cuadro de cierre") << 1;
+        QTest::newRow("Alt+F4") << 2;
+    }
+    void elBloqueoSeDevuelveAlCerrar()
+    {
+        QFETCH(int, forma);
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        QCOMPARE(s.Valor("SELECT Operacion FROM ServiciosBloqueos WHERE ServicioId = " + sv.Id), QString("DES"));
+        d->show();
+        if (forma == 0)
+            d->cmdCancelar->click();
+        else if (forma == 1)
+            d->close();
+        else
+            QTest::keyClick(d.get(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId = " + sv.Id), QString("0"));
+        const QStringList desbloqueos = s.Llamadas("Servicios_DesBloquear2");
+        QCOMPARE(desbloqueos.size(), 1);
+        QVERIFY(desbloqueos.first().contains("'DES'"));
+        QCOMPARE(d->Leer("Exito").toBool(), false);
+    }
+
+    void copiarMoverEliminarYColores()
+    {
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        // A passenger from stop 2 to stop 7.
+        s.Sql("INSERT INTO ServiciosButacasTramos (ServicioId, Butaca, OrdenDesde, OrdenHasta, Estado) VALUES (" + sv.Id
+              + ", 11, 2, 7, 'V')");
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        tst_DesdobleInterno::Seleccionar(d->griParadas, {7, 9});
+        d->Mover();
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadasN, "Orden"), (QStringList{"7", "9"}));
+        QCOMPARE(d->griParadas->MaxRows(), 7);
+        QString col = "Codigo";
+        const int c = FuncionesVarias::GrillaBuscarColumna(d->griParadasN, col);
+        QCOMPARE(d->griParadasN->Efectivo(c, 1).fondo, QColor(192, 192, 255));   // boards at stop 2, left behind
+        QCOMPARE(d->griParadasN->Efectivo(c, 2).fondo, QColor(Qt::white));
+        // The same stop twice is refused once per row.
+        d->FijarDireccion(true);
+        tst_DesdobleInterno::Seleccionar(d->griParadas, {2, 6});
+        d->Copiar();
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadasN, "Orden"), (QStringList{"2", "6", "7", "9"}));
+        QCOMPARE(d->griParadasN->Efectivo(c, 3).fondo, QColor(Qt::white));   // its boarding stop came along
+        Pruebas::LimpiarGanchos();
+        tst_DesdobleInterno::Seleccionar(d->griParadas, {2});
+        d->Copiar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"La Parada ya existe "});
+        // The new service leaves at its first stop's time.
+        QCOMPARE(d->txtHoraN->Value(), tst_DesdobleInterno::Columna(d->griParadasN, "Horario").first());
+        // Eliminar gives stops back to the original list once.
+        tst_DesdobleInterno::Seleccionar(d->griParadasN, {1, 4});
+        d->Eliminar();
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadasN, "Orden"), (QStringList{"6", "7"}));
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadas, "Orden"), (QStringList{"1", "2", "3", "4", "5", "6", "8", "9"}));
+        tst_DesdobleInterno::Seleccionar(d->griParadasN, {1, 2});
+        d->Eliminar();
+        QCOMPARE(d->griParadasN->MaxRows(), 0);
+        QCOMPARE(d->txtHoraN->Value(), QString("00:00"));
+    }
+
+    void elOrdenSeOrdenaComoNumero()
+    {
+        frmServicioDesdoble d;
+        const QStringList cabeceras{"Orden", "Codigo", "Partida", "Horario"};
+        for (vaSpread* g : {d.griParadas, d.griParadasN}) {
+            g->SetMaxCols(cabeceras.size());
+            for (int c = 0; c < cabeceras.size(); ++c)
+                g->SetText(c + 1, 0, cabeceras.at(c));
+        }
+        const QList<QStringList> paradas{{"2", "102", "01/03/2027 10:00", "10:00"},
+                                         {"9", "109", "01/03/2027 11:00", "11:00"},
+                                         {"10", "110", "01/03/2027 12:00", "12:00"}};
+        d.griParadasN->SetMaxRows(0);
+        d.griParadas->SetMaxRows(paradas.size());
+        for (int f = 0; f < paradas.size(); ++f)
+            for (int c = 0; c < cabeceras.size(); ++c)
+                d.griParadas->SetText(c + 1, f + 1, paradas.at(f).at(c));
+        tst_DesdobleInterno::Seleccionar(d.griParadas, {3});
+        d.Copiar();
+        tst_DesdobleInterno::Seleccionar(d.griParadas, {1, 2});
+        d.Copiar();
+        QCOMPARE(tst_DesdobleInterno::Columna(d.griParadasN, "Orden"), (QStringList{"2", "9", "10"}));
+    }
+
+    void laCadenaDelCamino_data()
+    {
+        QTest::addColumn<QList<int>>("filas");
+        QTest::addColumn<QString>("cadena");
+        QTest::newRow("tres paradas") << QList<int>{1, 2, 3} << "1010000000BUE2020045005BUE3030045000CBA";
+        QTest::newRow("sin la del medio") << QList<int>{1, 3} << "1010000000BUE3030090000CBA";
+        QTest::newRow("espera negativa en la primera") << QList<int>{4, 3} << "1040000-03BUE3030045000CBA";
+    }
+    void laCadenaDelCamino()
+    {
+        QFETCH(QList<int>, filas);
+        QFETCH(QString, cadena);
+        frmServicioDesdoble d;
+        const QStringList cabeceras{"Orden", "Codigo", "Partida", "TiempoEspera", "Region"};
+        const QList<QStringList> paradas{{"1", "101", "01/03/2027 10:00", "0", "BUE"},
+                                         {"2", "202", "01/03/2027 10:45", "5", "BUE"},
+                                         {"3", "303", "01/03/2027 11:30", "0", "CBA"},
+                                         {"10", "104", "01/03/2027 10:45", "-3", "BUE"}};
+        for (vaSpread* g : {d.griOculta, d.griParadas}) {
+            g->SetMaxCols(cabeceras.size());
+            for (int c = 0; c < cabeceras.size(); ++c)
+                g->SetText(c + 1, 0, cabeceras.at(c));
+        }
+        d.griOculta->SetMaxRows(paradas.size());
+        for (int f = 0; f < paradas.size(); ++f)
+            for (int c = 0; c < cabeceras.size(); ++c)
+                d.griOculta->SetText(c + 1, f + 1, paradas.at(f).at(c));
+        d.griParadas->SetMaxRows(filas.size());
+        for (int f = 0; f < filas.size(); ++f)
+            for (int c = 0; c < cabeceras.size(); ++c)
+                d.griParadas->SetText(c + 1, f + 1, paradas.at(filas.at(f) - 1).at(c));
+        QString obtenida;
+        QVERIFY(d.CadenaCamino(d.griParadas, obtenida));
+        QCOMPARE(obtenida, cadena);
+        // "1" never finds "10".
+        QCOMPARE(d.GrillaBuscarFila(d.griOculta, "1", 1), 1);
+        QCOMPARE(d.GrillaBuscarFila(d.griOculta, "10", 1), 4);
+        // A negative wait after the first stop fails, naming the stop.
+        d.griParadas->SetText(4, filas.size(), "-1");
+        QVERIFY(!d.CadenaCamino(d.griParadas, obtenida));
+        QVERIFY(Pruebas::TextosMostrados().last().startsWith("No pueden generarse desdobles con tramos de tiempos menores que cero: "));
+    }
+
+    void elDesdobleCreaElServicioNuevo()
+    {
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        s.Sql("INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Comentario) VALUES (" + sv.Id
+              + ", 7, '2026-12-01 10:00:00', 'Llevar viandas')");
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        tst_DesdobleInterno::PartirEnCinco(*d);
+        s.LimpiarRegistro();
+        d->cmdDesdoblar->click();
+        QVERIFY2(d->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        const QString nuevo = "D" + sv.Codigo.mid(1);
+        QCOMPARE(Pruebas::TextosMostrados().last(), "El desdoble ha sido realizado " + sv.Codigo + " y " + nuevo);
+        // The arguments in order: board departure, new one day first, original month first.
+        const QStringList llamadas = s.Llamadas("Desdoble_Generar14");
+        QCOMPARE(llamadas.size(), 1);
+        const QString salidaNueva = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Partida) FROM ServiciosParadasHorarios WHERE ServicioId = "
+                                            + sv.Id + " AND Orden = 5");
+        const QString original = s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + sv.Id);
+        const QRegularExpression forma("^\\{Call Desdoble_Generar14 \\('ZOL', '" + sv.Codigo + "', '" + QRegularExpression::escape(sv.Mostrada)
+                                       + "', '" + QRegularExpression::escape(salidaNueva) + "', '\\d+', '\\d+', '"
+                                       + QRegularExpression::escape(original) + "', '1', 'SUPERV', '[A-Z]*', 0\\)\\}$");
+        QVERIFY2(forma.match(llamadas.first()).hasMatch(), qPrintable(llamadas.first()));
+        // Every comment row is staged with its kind and mark; the tenth argument left out.
+        const QStringList lote = s.Llamadas("Servicios_Comentarios_Tmp_Alta");
+        QCOMPARE(lote.size(), 1);
+        QVERIFY(lote.first().startsWith("{Call Servicios_Comentarios_tmp_Baja} "));
+        const QStringList comentarios = lote.first().split("} {");
+        QCOMPARE(comentarios.size(), 3);
+        QVERIFY(comentarios.at(1).contains("('ZOL', '1', ") && comentarios.at(1).endsWith(", , '1')"));
+        QVERIFY(comentarios.at(2).contains("('ZOL', '2', ") && comentarios.at(2).endsWith(", , '1')}"));
+        // Both services run five stops; the new one keeps the class and the comment; no lock is left.
+        const QString idNuevo = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + nuevo + "'");
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + sv.Id), QString("5"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + idNuevo), QString("5"));
+        QCOMPARE(s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + idNuevo), salidaNueva);
+        QCOMPARE(s.Valor("SELECT Comentario FROM ServiciosComentarios WHERE ServicioId = " + idNuevo), QString("Llevar viandas"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId = " + sv.Id), QString("0"));
+        QCOMPARE(s.Llamadas("Servicios_DesBloquear2").size(), 0);
+    }
+
+    void laRepeticionDeHorarioPideMinutos()
+    {
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        const QString nuevo = "D" + sv.Codigo.mid(1);
+        // A service of the new code already leaves at the new departure.
+        s.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Recorrido, Distribucion) SELECT 'ZOL', '" + nuevo
+              + "', Partida, 101, 1 FROM ServiciosParadasHorarios WHERE ServicioId = " + sv.Id + " AND Orden = 5");
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        tst_DesdobleInterno::PartirEnCinco(*d);
+        const QString hora = d->txtHoraN->Value();
+        s.LimpiarRegistro();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);   // add the minute
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);   // split
+        d->cmdDesdoblar->click();
+        const QStringList llamadas = s.Llamadas("Desdoble_Generar14");
+        QCOMPARE(llamadas.size(), 2);
+        QVERIFY(llamadas.at(0).contains("', '1', 'SUPERV'"));
+        QVERIFY(llamadas.at(1).contains("', '0', 'SUPERV'"));
+        QVERIFY(Pruebas::TextosMostrados().first().startsWith("Hay que agregar 1 minuto/s"));
+        QCOMPARE(d->txtHoraN->Value(), QTime::fromString(hora, "HH:mm").addSecs(60).toString("HH:mm"));
+        QVERIFY(d->Leer("Exito").toBool());
+    }
+
+    void elCambioDeClaseCanceladoNoDesdobla()
+    {
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        auto d = tst_DesdobleInterno::Abrir(s, sv, true);
+        tst_DesdobleInterno::PartirEnCinco(*d);
+        VentanaPendiente::Responder("frmServicioClase", {{"ServicioClase", QString()}});
+        s.LimpiarRegistro();
+        d->cmdDesdoblar->click();
+        QCOMPARE(s.Llamadas("Desdoble_Generar14").size(), 0);
+        QVERIFY(!d->Leer("Exito").toBool());
+        QVERIFY(d->BloqueoTomado());
+        // With a class chosen the split goes with it.
+        VentanaPendiente::Responder("frmServicioClase", {{"ServicioClase", QString("CAM")}});
+        d->cmdDesdoblar->click();
+        QCOMPARE(s.Llamadas("Desdoble_Generar14").size(), 1);
+        QVERIFY(s.Llamadas("Desdoble_Generar14").first().contains("'SUPERV', 'CAM', 0)"));
+    }
+};
+
+ZOLM_PRUEBA(PruebaDesdoble)
+#include "tst_Desdoble.moc"
