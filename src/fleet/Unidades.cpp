@@ -50,13 +50,11 @@ QVariant ControlReportePrincipal()
     return QVariant::fromValue(static_cast<QObject*>(FuncionesVarias::ControlReportePrincipal()));
 }
 
-Plataforma::ControlReporte* ReportePrincipal() { return FuncionesVarias::ControlReportePrograma(); }
-
 Plataforma::ControlReporte* ReporteDe(const QVariant& objeto)
 {
     if (auto* control = qobject_cast<Plataforma::ControlReporte*>(objeto.value<QObject*>()))
         return control;
-    return ReportePrincipal();
+    return FuncionesVarias::ControlReportePrograma();
 }
 
 QPixmap Marca(const QColor& color, QChar letra)

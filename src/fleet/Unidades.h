@@ -33,10 +33,8 @@ bool Grabar(ClsAplicacion& app, const QString& sql, const QString& sinRespuesta)
 // The main window's report control, for the windows the bus register hands
 // it to; an invalid value while the main window offers none.
 QVariant ControlReportePrincipal();
-// The report control the bus reports print on: the main window's, or while
-// it offers none, one of these windows' own on the session's connection.
-Plataforma::ControlReporte* ReportePrincipal();
-// The control a caller handed in (ObjectoCrystal), else ReportePrincipal().
+// The control a caller handed in (ObjectoCrystal), else the program's
+// (FuncionesVarias::ControlReportePrograma).
 Plataforma::ControlReporte* ReporteDe(const QVariant& objeto);
 
 // A round mark with a letter (inspection and insurance, valid or expired), and an empty one.

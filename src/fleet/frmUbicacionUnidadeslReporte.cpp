@@ -301,7 +301,7 @@ void frmUbicacionUnidadeslReporte::Imprimir()
         return;
     }
     const bool destino = m_muestra == 1;
-    Plataforma::ControlReporte* reporte = Unidades::ReportePrincipal();
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
     NEEDED1::LimpiarReporte(reporte);
     reporte->ReportFileName = FuncionesVarias::ArchivoReporte(destino ? QStringLiteral("Unidades_UbicacionAgenciaTraficoDestino.rpt")
                                                                       : QStringLiteral("Unidades_UbicacionAgenciaTraficoOrigen.rpt"));

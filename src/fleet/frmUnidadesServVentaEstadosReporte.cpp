@@ -317,7 +317,7 @@ void frmUnidadesServVentaEstadosReporte::ImprimirTodo()
 
 void frmUnidadesServVentaEstadosReporte::Imprimir(const QString& archivo, const QStringList& parametros)
 {
-    Plataforma::ControlReporte* reporte = Unidades::ReportePrincipal();
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
     NEEDED1::LimpiarReporte(reporte);
     reporte->ReportFileName = FuncionesVarias::ArchivoReporte(archivo);
     FuncionesVarias::ReporteAsignarBaseDatos(reporte, true, QString());

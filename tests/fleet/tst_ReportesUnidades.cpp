@@ -13,6 +13,7 @@
 #include "fleet/Unidades.h"
 #include "fleet/frmUbicacionUnidadeslReporte.h"
 #include "fleet/frmUnidadesServVentaEstadosReporte.h"
+#include "ui/FuncionesVarias_Reportes.h"
 #include "fleet/frmUnidadesTacografoVto.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
@@ -42,7 +43,7 @@ int Vistas() { return int(Plataforma::GanchoModal::Abiertas().count(QStringLiter
 // The last report run again into a PDF, as pdftotext reads it.
 QString TextoDelReporte(const QTemporaryDir& carpeta)
 {
-    ControlReporte* reporte = Unidades::ReportePrincipal();
+    ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
     reporte->Destination = ControlReporte::crptToFile;
     reporte->PrintFileName = carpeta.filePath(QStringLiteral("reporte.pdf"));
     if (reporte->Ejecutar() != 0)
@@ -147,7 +148,7 @@ private Q_SLOTS:
         d.fpFechaHasta->SetValue(Dia(60));
         d.cmdImprimir->click();
         QCOMPARE(Vistas(), 1);
-        ControlReporte* r = Unidades::ReportePrincipal();
+        ControlReporte* r = FuncionesVarias::ControlReportePrograma();
         const QString limite = RelojSistema::Hoy().addDays(60).toString("MM/dd/yyyy") + " 23:59";
         QCOMPARE(r->StoredProcParam[0], QString("ZOL"));
         QCOMPARE(r->StoredProcParam[1], limite);
@@ -201,7 +202,7 @@ private Q_SLOTS:
         d.Muestra[muestra]->click();
         d.cmdImprimir->click();
         QCOMPARE(Vistas(), 1);
-        ControlReporte* r = Unidades::ReportePrincipal();
+        ControlReporte* r = FuncionesVarias::ControlReportePrograma();
         const QString titulo = muestra == 1
                                    ? QString("Ubicación de Unidades Por Paradas de Agencias de Tráfico según Destino")
                                    : QString("Ubicación de Unidades Por Paradas de Agencias de Tráfico según Origen");
@@ -256,7 +257,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(Vistas(), 1);
-        ControlReporte* r = Unidades::ReportePrincipal();
+        ControlReporte* r = FuncionesVarias::ControlReportePrograma();
         QVERIFY(r->ReportFileName.endsWith("ReporteDeUnidadesPorServicioEnVenta.rpt"));
         QCOMPARE(r->StoredProcParam[0], todasServicio ? QString("   ") : QString("ZOL"));
         QCOMPARE(r->StoredProcParam[1], RelojSistema::Hoy().toString("yyyy-MM-dd") + " 00:00");
@@ -314,7 +315,7 @@ private Q_SLOTS:
         }
         if (sinEmpresaUnidad)
             d.cboEmpresaUnidad->setEditText(QString());
-        ControlReporte* r = Unidades::ReportePrincipal();
+        ControlReporte* r = FuncionesVarias::ControlReportePrograma();
         r->ReportFileName.clear();
         d.cmdImprimirReportes->click();
         if (!caja.isEmpty()) {
