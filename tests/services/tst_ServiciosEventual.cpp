@@ -2,7 +2,9 @@
 // one service or a range made on the server, and the range confirmation.
 #include "Pruebas.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "OperacionesDePrueba.h"
@@ -28,6 +30,13 @@ struct Eventual {
         if (!antes.isEmpty())
             s.Sql(antes);
         salida = QDateTime(RelojSistema::Hoy().addDays(1), QTime(13, 0));
+        Abrir();
+    }
+    // A fresh window on the same session.
+    void Abrir()
+    {
+        if (Ventana::HayInstancia<frmServiciosEventual>())
+            delete v;
         v = Ventana::Instancia<frmServiciosEventual>();
         v->Fijar("Empresa", "ZOL").Fijar("Servicio", "1003").Fijar("Camino", "101").Fijar("Fecha", salida)
             .Fijar("ServicioClaseOriginal", "CAM").Fijar("PermisoModificarClase", false);
@@ -96,7 +105,7 @@ private Q_SLOTS:
         const QStringList elegidas = {e.Disponibles()->GetText(2, 5).left(3), e.Disponibles()->GetText(2, 2).left(3),
                                       e.Disponibles()->GetText(2, 9).left(3)};
         const QString antigua3 = e.Ruta()->GetText(1, 3);
-        e.v->lblRutaN->setText("09");
+        e.v->lblRutaN->setText("01");
         e.v->lblRecorridoN->setText("101");
         for (int f : {5, 2, 9})
             e.v->MarcarParada(f);
@@ -137,7 +146,7 @@ private Q_SLOTS:
                                          "ascenso de pasajeros, reservas o stock en la parada"});
         QCOMPARE(e.Ruta()->MaxRows(), 9);
         const QString zar = e.Parada("ZAR");
-        e.v->lblRutaN->setText("09");
+        e.v->lblRutaN->setText("01");
         e.v->lblRecorridoN->setText("101");
         e.Ruta()->SetActiveCell(4, 2);
         e.v->QuitarParadas();
@@ -235,17 +244,17 @@ private Q_SLOTS:
         // For c: a copy of journey 101's stops as journey 117's twin, so two journeys fit.
         Eventual e(caso == "c" ? "INSERT INTO RecorridosEmpresas (Empresa, Recorrido) SELECT 'ZOL', 199;"
                                  "INSERT INTO Recorridos VALUES (199, 'Copia');"
-                                 "INSERT INTO RecorridosRutas VALUES (199, 2);"
+                                 "INSERT INTO RecorridosDatos (Recorrido, Empresa, Ruta) VALUES (199, 'ZOL', '01');"
                                  "INSERT INTO RecorridosParadas SELECT 199, Orden, Parada FROM RecorridosParadas WHERE Recorrido = 101;"
                                  "INSERT INTO RecorridosHorarios SELECT 199, Orden, MinutosLlegada, MinutosSalida, Kms "
                                  "FROM RecorridosHorarios WHERE Recorrido = 101"
                                : QString());
         MISCPROC::EmpresaSeleccionada = "RPA - Rápido";
         if (caso == "a") {
-            e.v->lblRutaN->setText("09");
+            e.v->lblRutaN->setText("01");
             e.v->lblRecorridoN->setText("101");
         } else if (caso == "d" || caso == "e") {
-            // d: a stop left out (route 9 still runs the others); e: a stop no route runs.
+            // d: a stop left out (route 01 still runs the others); e: a stop no route runs.
             e.Ruta()->SetActiveCell(4, 2);
             e.v->QuitarParadas();
             if (caso == "e") {
@@ -262,7 +271,7 @@ private Q_SLOTS:
             Plataforma::GanchoModal::Guionar("frmServiciosEventualRecSel", [](QWidget* w) {
                 auto* combo = w->findChild<QComboBox*>("cmbRecorridos");
                 QCOMPARE(combo->count(), 2);
-                combo->setCurrentIndex(combo->findText("02 199"));
+                combo->setCurrentIndex(combo->findText("01 199"));
                 w->findChild<QPushButton*>("cmdAceptar")->click();
             });
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -274,7 +283,7 @@ private Q_SLOTS:
             QCOMPARE(MISCPROC::EmpresaSeleccionada, QString("RPA - Rápido"));
             const auto& a = VentanaPendiente::Aperturas().last();
             QCOMPARE(a.Clase, QString("frmRecorridosABM"));
-            QVERIFY(a.Propiedades.contains({"CodigoRuta", caso == "d" ? "09" : "77"}));
+            QVERIFY(a.Propiedades.contains({"CodigoRuta", caso == "d" ? "01" : "77"}));
             QCOMPARE(e.Servicios("E003"), QString());
             return;
         }
@@ -283,6 +292,45 @@ private Q_SLOTS:
         QVERIFY(Mensajes().contains("El servicio se generó con el codigo: E003"));
         QCOMPARE(e.v->lblServicioN->text(), codigo);
         QVERIFY(e.v->cmdVolver->isVisibleTo(e.v) && !e.v->cmdAceptar->isVisibleTo(e.v));
+    }
+
+    // A journey made in the real journey editor carries the service, and is offered when the same stops come again.
+    void elRecorridoDelEditorSeUsaYSeOfrece()
+    {
+        RestaurarConstruidas();
+        Eventual e;
+        e.Ruta()->SetActiveCell(4, 2);
+        e.v->QuitarParadas();
+        const QString paradas = e.Codigos().join(',');
+        Plataforma::GanchoModal::Guionar("frmRecorridosABM", [](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Agregar Recorrido"));
+            QCOMPARE(w->findChild<QComboBox*>("cmbRutas")->currentText().left(2), QString("01"));
+            w->findChild<QLineEdit*>("txtCodigoRecorrido")->setText("950");
+            w->findChild<QPushButton*>("cmdAgregar")->click();
+        });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        e.v->cmdAceptar_Click();
+        AbrirComoPendientes();
+        QVERIFY(Mensajes().contains("Recorrido Creado: 950"));
+        QCOMPARE(e.s.Valor("SELECT Empresa || ' ' || Ruta FROM RecorridosDatos WHERE Recorrido = 950"), QString("ZOL 01"));
+        QCOMPARE(e.s.Valor("SELECT group_concat(printf('%03d', Parada), ',') FROM "
+                           "(SELECT Parada FROM RecorridosParadas WHERE Recorrido = 950 ORDER BY Orden)"),
+                 paradas);
+        QCOMPARE(e.Servicios("E003"), e.salida.toString("dd/MM HH:mm") + " 950 EV");
+        QCOMPARE(e.v->lblRutaN->text() + " " + e.v->lblRecorridoN->text(), QString("01 950"));
+
+        e.Abrir();
+        e.Ruta()->SetActiveCell(4, 2);
+        e.v->QuitarParadas();
+        QStringList ofrecidos;
+        Plataforma::GanchoModal::Guionar("frmServiciosEventualRecSel", [&](QWidget* w) {
+            auto* combo = w->findChild<QComboBox*>("cmbRecorridos");
+            for (int i = 0; i < combo->count(); ++i)
+                ofrecidos << combo->itemText(i);
+            w->close();
+        });
+        e.v->cmdSeleccionarRecorrido->click();
+        QCOMPARE(ofrecidos, QStringList{"01 950"});
     }
 
     // The pickers write their answer into the occasional service; accepting with nothing chosen keeps them open.
@@ -375,9 +423,9 @@ private Q_SLOTS:
             c->cmdAceptar->click();
             QCOMPARE(c->StringRangosGenerar.Cantidad(), 1);
         });
-        // Route 9 still fits without the stop, journey 101 does not: the journey editor (a stand-in) answers one.
+        // Route 01 still fits without the stop, journey 101 does not: the journey editor (a stand-in) answers one.
         e.s.Sql("INSERT INTO RecorridosEmpresas (Empresa, Recorrido) VALUES ('ZOL', 198); INSERT INTO Recorridos VALUES (198, 'Sin Zárate');"
-                "INSERT INTO RecorridosRutas VALUES (198, 9);"
+                "INSERT INTO RecorridosDatos (Recorrido, Empresa, Ruta) VALUES (198, 'ZOL', '01');"
                 "INSERT INTO RecorridosParadas SELECT 198, Orden, Parada FROM RecorridosParadas WHERE Recorrido = 101 AND Orden <> 2;"
                 "INSERT INTO RecorridosHorarios SELECT 198, Orden, MinutosLlegada, MinutosSalida, Kms FROM RecorridosHorarios "
                 "WHERE Recorrido = 101 AND Orden <> 2");
@@ -404,7 +452,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, cancela);
         Eventual e("DELETE FROM ServiciosBloqueos");
-        e.v->lblRutaN->setText("09");
+        e.v->lblRutaN->setText("01");
         e.v->lblRecorridoN->setText("101");
         e.v->fpFechaHasta->SetFecha(e.salida.date().addDays(1));
         Plataforma::GanchoModal::Guionar("frmServiciosEventualRangoConf", [&](QWidget* w) {
