@@ -160,7 +160,12 @@ INSERT INTO DemoDerechosTablero (Descripcion) VALUES
   ('Informe Ubicación de Unidades'),
   ('Informe Ubicación de Personal'),
   ('Informe Plataformas Notificadas'),
-  ('Informe Histórico de Servicio');
+  ('Informe Histórico de Servicio'),
+  ('Restriccion Tramos Cortos');
+
+INSERT INTO Seguridad_Acciones (Accion, Descripcion)
+SELECT (SELECT max(Accion) + 1 FROM Seguridad_Acciones), 'Restriccion Tramos Cortos'
+ WHERE NOT EXISTS (SELECT 1 FROM Seguridad_Acciones WHERE Descripcion = 'Restriccion Tramos Cortos');
 
 INSERT INTO Seguridad_Permisos (Modulo, SubSistema, Accion)
 SELECT 2, 2, a.Accion FROM Seguridad_Acciones a JOIN DemoDerechosTablero d ON d.Descripcion = a.Descripcion;

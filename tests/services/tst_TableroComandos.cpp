@@ -298,6 +298,7 @@ private Q_SLOTS:
             {"dxItemModificarHorasKmsPactados", "frmServiciosHorasKmsPactados"},
             {"dxItemModificarLinea", "frmReintegrosPlantillasAsi"},
             {"dxItemModificarPool", "frmReintegrosPlantillasAsi"},
+            {"dxIRestriccionTramosCortos", "frmServiciosRestriccion"},
             {"dxItemModificarCaracteristicas", "frmReintegrosPlantillasAsi"},
             {"dxIPuntosAdicionales", "frmServiciosPuntosAdicionales"},
             {"dxIComisionServicioAgencia", "frmServiciosComisionAgencias"},

@@ -82,6 +82,7 @@ const QList<ConjuntoPermisos::Derecho>& DerechosTablero()
         {"cmdViandasTipos", "Tipos De Viandas"},
         {"cmdComentariosParadaTransportista", "Comentarios en Paradas por Transportista"},
         {"cmdTopeReservas", "Tope de Reserva"},
+        {"cmdRestriccionTramosCortos", "Restriccion Tramos Cortos"},
         {"cmdPuntosAdicionalesServicios", "Modificar Puntos Adicionales PFrecuentes"},
         {"cmdComisionServicioAgencia", "Asignar Comision Agencia"},
         {"CmdGruposServicios", "Grupos de Servicios"},

@@ -235,6 +235,7 @@ public:
 
     // ---- sales limits, pricing and priority (frmServiciosEnVenta_Ventas.cpp)
     void ModificarTopeReservas();
+    void RestringirTramosCortos();
     void AbrirPromocionesActivas();
     void ConsultarTarifas();
     void ConsultarPromociones();

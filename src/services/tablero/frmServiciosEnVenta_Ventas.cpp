@@ -58,6 +58,20 @@ void frmServiciosEnVenta::ModificarTopeReservas()
     });
 }
 
+// The short-section restriction works on all the services of the row's company;
+// the board does not search again after it.
+void frmServiciosEnVenta::RestringirTramosCortos()
+{
+    namespace I = frmServiciosEnVenta_VentasInterno;
+    ComandoTablero c(this);
+    c.Derecho(QStringLiteral("cmdRestriccionTramosCortos"));
+    c.Ejecutar([this](const ServicioSeleccionado& s) {
+        ComandoTablero::AbrirDialogo(
+            this, "frmServiciosRestriccion", [&s](Ventana& v) { v.Fijar("Empresa", s.Empresa); }, I::Nada);
+        return false;
+    });
+}
+
 void frmServiciosEnVenta::AbrirPromocionesActivas()
 {
     ComandoTablero c(this);
