@@ -104,11 +104,21 @@ double vaSpread::MaxTextColWidth(int col) const
     };
     double maximo = QFontMetricsF(Efectivo(col, 0).fuente).horizontalAdvance(TextoMostrado(col, 0, EstiloCelda()));
     Medidor* deColumna = medidor(MaxRows() > 0 ? Efectivo(col, 1).fuente : font());
+    const auto numerica = [](const EstiloCelda& e) { return e.tipo == TipoCelda::Decimal || e.tipo == TipoCelda::Moneda; };
+    const EstiloCelda deFila1 = MaxRows() > 0 ? Efectivo(col, 1) : EstiloCelda();
     for (int f = 1; f <= MaxRows(); ++f) {
         if (textos.Vacio(f))
             continue;
-        Medidor* m = d->m_datos.FilaEn(f).meta ? medidor(Efectivo(col, f).fuente) : deColumna;
-        maximo = std::max(maximo, m->Ancho(textos.Datos(f), textos.Largo(f)));
+        const bool propia = d->m_datos.FilaEn(f).meta != nullptr;
+        const EstiloCelda estilo = propia ? Efectivo(col, f) : deFila1;
+        Medidor* m = propia ? medidor(estilo.fuente) : deColumna;
+        if (numerica(estilo)) {
+            // Numbers are measured as shown, with their decimals and sign.
+            const QByteArray mostrado = TextoMostrado(col, f, estilo).toUtf8();
+            maximo = std::max(maximo, m->Ancho(mostrado.constData(), int(mostrado.size())));
+        } else {
+            maximo = std::max(maximo, m->Ancho(textos.Datos(f), textos.Largo(f)));
+        }
     }
     return maximo / QFontMetricsF(font()).averageCharWidth();
 }

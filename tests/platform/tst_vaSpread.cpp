@@ -208,6 +208,12 @@ private Q_SLOTS:
         g.SetRowHidden(2, true);
         QVERIFY(g.isRowHidden(1));
         QVERIFY(g.RowHidden(2));
+        // Numbers are measured as shown: "90" in a column of three decimals is "90.000".
+        g.SetText(1, 0, QStringLiteral("Km"));
+        g.Celdas(1, -1, 1, -1).SetCellType(TipoCelda::Decimal);
+        g.Celdas(1, -1, 1, -1).SetTypeFloatDecimalPlaces(3);
+        g.SetText(1, 1, QStringLiteral("90"));
+        QVERIFY(qAbs(g.MaxTextColWidth(1) - g.AnchoTexto(QStringLiteral("90.000"), g.font())) < 0.5);
     }
 
     void sinRedibujarPublicaAlVolverOAlCorrerElLazo()

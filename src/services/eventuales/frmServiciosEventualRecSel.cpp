@@ -50,6 +50,7 @@ void frmServiciosEventualRecSel::AgregarRecorrido(const QString& ruta, const QSt
 bool frmServiciosEventualRecSel::Form_Load()
 {
     grdRecorrido->SetMaxRows(0);
+    grdRecorrido->SetMaxCols(0);
     lblTitulo->setText(Generacion
                            ? QStringLiteral("Por favor, seleccione la ruta y el recorrido que utilizarán para el servicio eventual")
                            : QStringLiteral("Por favor, seleccione el recorrido (se respetarán los tiempos entre paradas)"));

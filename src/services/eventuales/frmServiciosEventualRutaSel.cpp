@@ -43,6 +43,7 @@ void frmServiciosEventualRutaSel::AgregarRuta(const QString& ruta) { m_rutas.app
 bool frmServiciosEventualRutaSel::Form_Load()
 {
     grdRuta->SetMaxRows(0);
+    grdRuta->SetMaxCols(0);
     cmbRutas->clear();
     cmbRutas->addItems(m_rutas);
     cmbRutas->setCurrentIndex(-1);
