@@ -7,7 +7,7 @@ SELECT k.ServicioId, k.Agencia, 30 + n.n, 1, 'SUPERV', datetime(s.Fecha, '-10 da
 
 -- Some services with a restriction and some agencies restricted.
 INSERT INTO ServiciosRestriccion (ServicioId, Porcentaje, Usuario, Fecha)
-SELECT ServicioId, 20, 'SUPERV', datetime(Fecha, '-5 days') FROM Servicios
+SELECT ServicioId, 20, 'SUPERV', min(datetime(Fecha, '-5 days'), datetime(getdate(), 'start of day', '-1 day', '+10 hours')) FROM Servicios
  WHERE Estado = 'AC' AND Servicio IN ('1001', '2005', '9001') AND ServicioId % 3 = 0;
 INSERT INTO AgenciasRestriccion (Empresa, Agencia, Restringir, Usuario, Fecha)
 SELECT Empresa, Agencia, 1, 'SUPERV', '2026-01-05 10:00:00' FROM Agencias

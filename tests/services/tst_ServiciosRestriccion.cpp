@@ -31,7 +31,15 @@ private Q_SLOTS:
         Restriccion r;
         QVERIFY(r.v->grdPrincipal->MaxRows() > 0);
         QVERIFY(r.v->grdAgencias->MaxRows() > 0);
-        QVERIFY(r.v->grdTarifas->MaxRows() > 2 && r.v->grdTarifas->MaxCols() > 2);
+        // The first service's matrix at load; 1003 runs nine stops: eight origins and eight destinations.
+        QVERIFY(r.v->grdTarifas->MaxRows() >= 2 && r.v->grdTarifas->MaxCols() >= 2);
+        int fila = 1;
+        while (fila <= r.v->grdPrincipal->MaxRows() && r.Celda(r.v->grdPrincipal, "Codigo", fila).trimmed() != "1003")
+            ++fila;
+        r.v->MostrarTarifas(fila);
+        QCOMPARE(r.v->grdTarifas->MaxRows(), 9);
+        QCOMPARE(r.v->grdTarifas->MaxCols(), 9);
+        QCOMPARE(r.v->grdTarifas->GetText(1, 2), QString("RET"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(r.v->txtEmpresa->text(), QString("ZOL"));
     }

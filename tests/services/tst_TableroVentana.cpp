@@ -103,7 +103,7 @@ private Q_SLOTS:
         {
             SesionTablero s;
             auto t = s.Tablero();
-            QCOMPARE(t->Derechos->Otorgados().size(), 77);
+            QCOMPARE(t->Derechos->Otorgados().size(), 78);
         }
         SesionTablero s("DESPACH", "1003");
         auto t = s.Tablero();
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!t->Derechos->Tiene("cmdModificarEstadosMasivo"));
         QVERIFY(!t->Derechos->Tiene("cmdInformes"));
         QVERIFY(!t->Derechos->Tiene("noExiste"));
-        QCOMPARE(t->Derechos->Otorgados().size(), 69);
+        QCOMPARE(t->Derechos->Otorgados().size(), 70);
         QVERIFY(t->TienePermiso("Asignar Micros"));
         QVERIFY(!t->TienePermiso("Modificar Estados Masivo"));
     }

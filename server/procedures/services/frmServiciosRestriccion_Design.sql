@@ -23,8 +23,10 @@ SELECT s.Servicio AS "Codigo::char(4)", strftime('%m/%d/%Y %H:%M', s.Fecha) AS "
  WHERE s.Empresa = @E AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL
    AND s.Fecha >= getdate() AND s.Fecha < datetime(getdate(), '+7 days')
  ORDER BY s.Fecha, s.Servicio;
-SELECT coalesce((SELECT Usuario FROM (SELECT Usuario, Fecha FROM ServiciosRestriccion UNION ALL
+SELECT coalesce((SELECT Usuario FROM (SELECT r.Usuario, r.Fecha FROM ServiciosRestriccion r
+                                         JOIN Servicios s ON s.ServicioId = r.ServicioId AND s.Empresa = @E UNION ALL
                                       SELECT Usuario, Fecha FROM AgenciasRestriccion WHERE Empresa = @E)
                   ORDER BY Fecha DESC LIMIT 1), '') AS "txtModificacionUsuario::varchar(20)",
-       coalesce((SELECT strftime('%d/%m/%Y %H:%M', max(Fecha)) FROM (SELECT Fecha FROM ServiciosRestriccion UNION ALL
+       coalesce((SELECT strftime('%d/%m/%Y %H:%M', max(Fecha)) FROM (SELECT r.Fecha FROM ServiciosRestriccion r
+                                         JOIN Servicios s ON s.ServicioId = r.ServicioId AND s.Empresa = @E UNION ALL
                                       SELECT Fecha FROM AgenciasRestriccion WHERE Empresa = @E)), '') AS "txtModificacionFecha::varchar(16)";

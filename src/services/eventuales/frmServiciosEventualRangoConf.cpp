@@ -1,5 +1,7 @@
 #include "frmServiciosEventualRangoConf.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -142,7 +144,8 @@ void frmServiciosEventualRangoConf::Chequear()
             g->SetMaxCols(col);
             g->SetText(col, 0, app->Campo(QStringLiteral("Fecha")));
             g->Celda(col, 0).SetFontBold(true);
-            g->SetColWidth(col, 6);
+            // At least 6, and wide enough for the whole date.
+            g->SetColWidth(col, std::max(6.0, g->AnchoTexto(g->GetText(col, 0), g->Efectivo(col, 0).fuente) + 1));
         }
     }
     // 3: occupation; a row naming a stop or a date the grid lacks is left out.

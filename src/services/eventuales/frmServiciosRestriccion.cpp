@@ -78,6 +78,7 @@ frmServiciosRestriccion::frmServiciosRestriccion(QWidget* padre)
         t->setReadOnly(true);
     fpIndice->SetDecimales(2);
     fpIndice->SetValor(0);
+    fpIndice->setMinimumWidth(fpIndice->fontMetrics().horizontalAdvance(QStringLiteral("100.00")) + 16);
 
     auto* capa = new QGridLayout(this);
     auto* arriba = new QHBoxLayout;
@@ -196,10 +197,6 @@ bool frmServiciosRestriccion::Form_Load()
     }
     while (app->HayMasResultados()) {
     }
-    for (vaSpread* g : {grdAgencias, grdPrincipal})
-        for (int c = 1; c <= g->MaxCols(); ++c)
-            if (g->ColWidth(c) > 0)
-                g->SetColWidth(c, std::max(4.0, g->MaxTextColWidth(c)));
     const int des = Columna(grdPrincipal, "Des"), codigo = Columna(grdPrincipal, "Codigo");
     const int hora = Columna(grdPrincipal, "Hora"), ori = Columna(grdPrincipal, "Ori");
     const int restriccion = Columna(grdPrincipal, "Restricción");
@@ -223,6 +220,11 @@ bool frmServiciosRestriccion::Form_Load()
         ColorearAgencia(f);
     if (grdAgencias->MaxRows() > 0)
         grdAgencias->Celdas(1, 1, 1, grdAgencias->MaxRows()).SetTypeHAlign(AlineacionH::Centro);
+    // Fitted once the fonts are set, so bold texts are not cut.
+    for (vaSpread* g : {grdAgencias, grdPrincipal})
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            if (g->ColWidth(c) > 0)
+                g->SetColWidth(c, std::max(4.0, g->MaxTextColWidth(c) + 1));
     m_busquedaServicios = std::make_unique<clsGrilla>();
     m_busquedaServicios->SetGrilla(grdPrincipal);
     m_busquedaServicios->SetLabelBusqueda(lblBusquedaServicios);
@@ -314,7 +316,8 @@ void frmServiciosRestriccion::MostrarTarifas(int fila)
         t->Celdas(2, 2, cols, filas).SetCellType(TipoCelda::Decimal).SetTypeFloatDecimalPlaces(2)
             .SetTypeHAlign(AlineacionH::Centro);
     ResaltarTarifas(grdPrincipal->GetText(Columna(grdPrincipal, "Restricción"), fila).trimmed().toFloat());
-    t->SetColWidth(1, 4);
+    // Width 4, or the widest origin when it is longer.
+    t->SetColWidth(1, std::max(4.0, t->MaxTextColWidth(1) + 1));
     for (int c = 2; c <= cols; ++c)
         t->SetColWidth(c, 1.2 * t->MaxTextColWidth(c));
     if (filas > 0 && cols > 0)

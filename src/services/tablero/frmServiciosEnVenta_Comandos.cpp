@@ -174,7 +174,7 @@ const QList<DefinicionItem>& Items()
          C<&T::AsignarComisionesAgencias>()},
         {"dxIGruposServicios", "Grupo de Servicio", 46, 48, Boton("CmdGruposServicios"), C<&T::ModificarGruposServicios>()},
         {"dxITopeReservas", "Tope de Reservas", 47, 49, Boton("cmdTopeReservas"), C<&T::ModificarTopeReservas>()},
-        {"dxIRestriccionTramosCortos", "Restricción de Tramos Cortos", 47, 49, Boton("cmdRestriccionTramosCortos"),
+        {"dxIRestriccionTramosCortos", "Restricción de Tramos Cortos", 24, 24, Boton("cmdRestriccionTramosCortos"),
          C<&T::RestringirTramosCortos>()},
         {"dxIPriorizarServiciosVenta", "Priorizar Servicios a la Venta", 49, 47, Boton("cmdPriorizarServiciosVenta"),
          C<&T::PriorizarServicioVenta>()},
