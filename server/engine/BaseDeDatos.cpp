@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <memory>
 #include <sqlite3.h>
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 
 #include "Auditoria.h"
 #include "Conexion.h"
@@ -148,6 +152,45 @@ QString CrearBase(const QString& archivo)
     return error;
 }
 
+namespace {
+
+// Each program holds a shared lock on the demo file it works on, so a program
+// of another build never removes it from under it. A file nobody holds can go.
+bool Retener(QFile& archivo, bool exclusivo)
+{
+#ifdef Q_OS_UNIX
+    return archivo.isOpen() && ::flock(archivo.handle(), (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+#else
+    Q_UNUSED(exclusivo);
+    return archivo.isOpen();
+#endif
+}
+
+void RetenerEnUso(const QString& archivo)
+{
+    static std::unique_ptr<QFile> enUso;
+    enUso = std::make_unique<QFile>(archivo);
+    if (enUso->open(QIODevice::ReadOnly))
+        Retener(*enUso, false);
+}
+
+// Demo files of other builds that no program holds, and the one of older
+// builds that took a single name.
+void BorrarDemosSinUso(const QDir& carpeta, const QString& propio)
+{
+    const QStringList nombres = carpeta.entryList({QStringLiteral("Demo-*.db"), QStringLiteral("Demo.db")}, QDir::Files);
+    for (const QString& nombre : nombres) {
+        const QString archivo = carpeta.filePath(nombre);
+        if (archivo == propio)
+            continue;
+        QFile otro(archivo);
+        if (otro.open(QIODevice::ReadOnly) && Retener(otro, true))
+            BorrarBase(archivo);
+    }
+}
+
+} // namespace
+
 QString PrepararBaseDemo(QString* error)
 {
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -157,17 +200,20 @@ QString PrepararBaseDemo(QString* error)
             *error = QStringLiteral("no data folder for the demo database");
         return {};
     }
-    const QString archivo = QDir(carpeta).filePath(QStringLiteral("Demo.db"));
-    if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == HuellaScripts().toHex()) {
+    // One file per set of scripts: programs of different builds on one
+    // machine each keep their own.
+    const QByteArray huella = HuellaScripts().toHex();
+    const QString archivo = QDir(carpeta).filePath(QStringLiteral("Demo-%1.db").arg(QLatin1String(huella.left(12))));
+    if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == huella) {
         CerrarAlDueno(archivo);  // one made before files were closed to others
-        return archivo;
+    } else if (const QString fallo = CrearBase(archivo); !fallo.isEmpty()) {
+        if (error)
+            *error = fallo;
+        return {};
     }
-    const QString fallo = CrearBase(archivo);
-    if (fallo.isEmpty())
-        return archivo;
-    if (error)
-        *error = fallo;
-    return {};
+    RetenerEnUso(archivo);
+    BorrarDemosSinUso(QDir(carpeta), archivo);
+    return archivo;
 }
 
 } // namespace Servidor

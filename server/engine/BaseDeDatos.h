@@ -16,8 +16,10 @@ QString CrearBase(const QString& archivo);
 // Digest of the compiled-in schema and demo scripts (names and contents).
 QByteArray HuellaScripts();
 
-// The demo database in the user's data folder: made at first use and made
-// again when the compiled-in scripts changed. Its path, or empty and *error.
+// The demo database in the user's data folder, "Demo-<digest>.db": one per set
+// of compiled-in scripts, made at first use and held by this program while it
+// runs; demo files of other builds that no program holds are removed. Its
+// path, or empty and *error.
 QString PrepararBaseDemo(QString* error = nullptr);
 
 } // namespace Servidor

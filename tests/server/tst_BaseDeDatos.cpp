@@ -1,8 +1,10 @@
 #include "Pruebas.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/file.h>
 
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
@@ -109,6 +111,28 @@ private Q_SLOTS:
         QCOMPARE(ServidorPrueba::EjecutarSqlEn(archivo, "UPDATE ServidorScripts SET Huella = 'otra'"), QString());
         QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
         QCOMPARE(contar(), QStringLiteral("0"));  // made again
+        QFile::remove(archivo);
+    }
+
+    // Another build's demo file stays while a program holds it and goes once none does.
+    void lasBasesDemoDeOtrasVersionesSeBorranSinUso()
+    {
+        const QString archivo = Servidor::PrepararBaseDemo();
+        QVERIFY(!archivo.isEmpty());
+        const QDir carpeta = QFileInfo(archivo).dir();
+        const QString enUso = carpeta.filePath("Demo-000000000000.db"), libre = carpeta.filePath("Demo.db");
+        for (const QString& otro : {enUso, libre})
+            QVERIFY(QFile::copy(archivo, otro));
+        QFile(libre + "-wal").open(QIODevice::WriteOnly);
+        QFile abierto(enUso);
+        QVERIFY(abierto.open(QIODevice::ReadOnly) && ::flock(abierto.handle(), LOCK_SH) == 0);
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QVERIFY(QFile::exists(enUso));
+        QVERIFY(!QFile::exists(libre) && !QFile::exists(libre + "-wal"));
+        abierto.close();
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QVERIFY(!QFile::exists(enUso));
+        QVERIFY(QFile::exists(archivo));
         QFile::remove(archivo);
     }
 };
