@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -240,6 +241,13 @@ void CentrarFormulario(QWidget* ventana, bool fijarTamano)
     const QScreen* pantalla = FuncionesVariasInterno::PantallaDe(ventana);
     if (!pantalla)
         return;
+    // Before its first show a window has not taken its size yet: Qt would give
+    // it the layout's size when it shows, so it takes it now.
+    if (!ventana->isVisible() && !ventana->testAttribute(Qt::WA_Resized)) {
+        if (QLayout* capa = ventana->layout())
+            capa->activate();
+        ventana->adjustSize();
+    }
     const QRect area = pantalla->availableGeometry();
     const QSize marco = ventana->frameGeometry().size();
     // Integer halving drops the fraction (toward zero), as in the original twip arithmetic.
