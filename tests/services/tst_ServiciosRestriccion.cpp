@@ -3,6 +3,7 @@
 #include "Pruebas.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "OperacionesDePrueba.h"
