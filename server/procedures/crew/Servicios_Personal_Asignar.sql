@@ -12,6 +12,7 @@ SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        CAST(trim(coalesce(@OrdenDesde, '')) AS INT) AS "@Desde",
        CAST(trim(coalesce(@OrdenHasta, '')) AS INT) AS "@Hasta";
 @include crew/_comun/Servicio_Fechado.sql;
+SELECT 'El servicio ' || coalesce(@Servicio, '') || ' no existe' AS "@raiserror" WHERE @Id = 0;
 @include crew/_comun/Rol_Leer.sql;
 @include crew/_comun/Tramos_Validar.sql;
 @include crew/_comun/Persona_Activa.sql;

@@ -7,6 +7,7 @@ SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        upper(substr(trim(coalesce(@Empresa2, '')), 1, 3)) AS "@Emp2",
        CASE WHEN trim(coalesce(@Legajo2, '')) = '' THEN NULL ELSE CAST(trim(@Legajo2) AS INT) END AS "@Leg2";
 @include crew/_comun/Servicio_FueraLinea.sql;
+SELECT 'El servicio ' || coalesce(@Servicio, '') || ' no existe' AS "@raiserror" WHERE @Id = 0;
 @include crew/_comun/Pareja_Activa.sql;
 SELECT 'Los dos conductores de la pareja son la misma persona' AS "@raiserror" WHERE @Emp1 = @Emp2 AND @Leg1 = @Leg2;
 @include crew/_comun/Solapados_Permiso.sql;

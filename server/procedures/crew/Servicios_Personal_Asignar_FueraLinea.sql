@@ -7,6 +7,7 @@ SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        CAST(trim(coalesce(@Legajo, '')) AS INT) AS "@Leg",
        upper(trim(coalesce(@Codigo, ''))) AS "@Cod";
 @include crew/_comun/Servicio_FueraLinea.sql;
+SELECT 'El servicio ' || coalesce(@Servicio, '') || ' no existe' AS "@raiserror" WHERE @Id = 0;
 @include crew/_comun/Rol_Leer.sql;
 @include crew/_comun/Persona_Activa.sql;
 SELECT 'El conductor ''' || (SELECT Apellido || ', ' || Nombres FROM Personal WHERE Legajo = @Leg)

@@ -3,10 +3,7 @@
 -- service's kilometres; the linked service's bus and kilometres; the user's
 -- assignment rights; the companies; the traffic heads; the service's stages
 -- and its linked service's (none when it has no pair); the guard switch.
-SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS";
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = @EmpS AND Servicio = trim(coalesce(@Servicio, ''))
-                    AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', fecha(@Fecha))), 0) AS "@Id";
+@include crew/_comun/Servicio_Fechado.sql;
 SELECT coalesce((SELECT VueltaId FROM Servicios WHERE ServicioId = @Id), 0) AS "@Vuelta";
 SELECT KmsPactados AS "Kms::int" FROM Servicios WHERE ServicioId = @Id;
 SELECT coalesce((SELECT CAST(Interno AS TEXT) FROM Servicios WHERE ServicioId = @Vuelta), '') AS "InternoVinculado::varchar(10)";

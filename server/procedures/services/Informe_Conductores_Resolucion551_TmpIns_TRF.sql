@@ -2,10 +2,7 @@
 -- Writes the drivers of the service (departure 'mm/dd/yyyy hh:nn') into the
 -- session's rows of the RG 551 driver report under a new key, and answers
 -- how many it wrote (Totales) and the key (Conexion).
-CREATE TEMP TABLE IF NOT EXISTS InformeConductores551Tmp (
-    Conexion INT NOT NULL, Orden INT NOT NULL, Empresa TEXT, EmpresaNombre TEXT, Servicio TEXT, Salida TEXT,
-    Llegada TEXT, Origen TEXT, Destino TEXT, Interno TEXT, Chasis TEXT, Funcion TEXT, Legajo INT, Conductor TEXT,
-    Documento TEXT);
+@include services/_comun/InformeConductores551Tmp.sql;
 INSERT INTO InformesConductoresClaves (Alta) VALUES (getdate());
 SELECT last_insert_rowid() AS "@Conexion", fecha(@Salida) AS "@FechaSalida";
 INSERT INTO InformeConductores551Tmp

@@ -5,14 +5,7 @@
 -- then the seats that cannot be stocked on the new seat map: code 0 with the
 -- new code, 2 while the kilometres of the journey are unknown, 4 for seats
 -- the new seat map does not have, others refused.
-CREATE TEMP TABLE IF NOT EXISTS RecorridosItemsTmp (Orden INT, Parada TEXT, Tiempo INT, Kms REAL, Espera INT);
-CREATE TEMP TABLE IF NOT EXISTS FormasPagosServiciosTmp (Empresa TEXT, Forma TEXT, Descuenta TEXT, Acumula TEXT);
-CREATE TEMP TABLE IF NOT EXISTS DescuentosServiciosTmp (Empresa TEXT NOT NULL, Tipo TEXT NOT NULL);
-CREATE TEMP TABLE IF NOT EXISTS StockTmp (Empresa TEXT, Servicio TEXT, Fecha TEXT, Origen TEXT, Destino TEXT, Asiento TEXT,
-                                          Agencia TEXT, Comentario TEXT, TipoStock TEXT);
-CREATE TEMP TABLE IF NOT EXISTS ServiciosComentariosTmp (
-    Empresa TEXT, Servicio TEXT, Fecha TEXT, AltaFecha TEXT, Usuario TEXT, HojaRuta TEXT, Comentario TEXT,
-    Agencia TEXT, Orden INT, Sel TEXT);
+@include services/_comun/Temporales_Derivado.sql;
 @include services/_comun/CaminoTmp_Vaciar.sql;
 INSERT INTO CaminoTmp (Orden, Parada, Minutos, Espera) SELECT Orden, Parada, CASE WHEN Orden = 1 THEN 0 ELSE Tiempo END, Espera
   FROM RecorridosItemsTmp ORDER BY Orden;

@@ -2,8 +2,7 @@
 -- For the session's temporary route: the company's routes with a journey
 -- that runs through all its stops in its order, then the journeys that run
 -- exactly those stops (route and journey codes).
-CREATE TEMP TABLE IF NOT EXISTS ServiciosEventualRutaTmp (Orden INT NOT NULL, Parada INT NOT NULL,
-                                                          Distancia REAL NOT NULL DEFAULT 0, Tiempo INT NOT NULL DEFAULT 0);
+@include services/_comun/ServiciosEventualRutaTmp.sql;
 SELECT count(*) AS "@Paradas" FROM ServiciosEventualRutaTmp;
 SELECT (SELECT group_concat(Parada, ',') FROM (SELECT Parada FROM ServiciosEventualRutaTmp ORDER BY Orden)) AS "@Lista";
 SELECT DISTINCT printf('%02d', rr.Ruta) AS "Ruta::varchar(3)"
@@ -18,10 +17,4 @@ SELECT DISTINCT printf('%02d', rr.Ruta) AS "Ruta::varchar(3)"
                      JOIN RecorridosParadas pb ON pb.Recorrido = rr.Recorrido AND pb.Parada = b.Parada
                     WHERE pb.Orden <= pa.Orden)
  ORDER BY 1;
-SELECT printf('%02d', rr.Ruta) AS "Ruta::varchar(3)", printf('%03d', r.Recorrido) AS "Codigo::varchar(3)"
-  FROM (SELECT Recorrido, group_concat(Parada, ',') AS Lista
-          FROM (SELECT Recorrido, Parada FROM RecorridosParadas ORDER BY Recorrido, Orden) GROUP BY Recorrido) r
-  JOIN RecorridosRutas rr ON rr.Recorrido = r.Recorrido
- WHERE r.Lista = @Lista
-   AND EXISTS (SELECT 1 FROM RecorridosEmpresas e WHERE e.Empresa = trim(@Empresa) AND e.Recorrido = r.Recorrido)
- ORDER BY rr.Ruta, r.Recorrido;
+@include services/_comun/Recorridos_DeLista.sql;
