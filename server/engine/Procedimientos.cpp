@@ -151,7 +151,8 @@ private:
             if (ruta->isEmpty())
                 return quien + QStringLiteral("@include needs the path of a shared file: %1").arg(sentencia);
             if (!EsCompartido(*ruta))
-                return quien + QStringLiteral("includes %1, which is not a shared file (<area>/_comun/<Name>.sql)").arg(*ruta);
+                return quien
+                     + QStringLiteral("includes %1, which is not a shared file (<area>/_comun/<Name>.sql)").arg(*ruta);
             const auto it = compartidos.find(*ruta);
             if (it == compartidos.end())
                 return quien + QStringLiteral("includes %1, which does not exist").arg(*ruta);

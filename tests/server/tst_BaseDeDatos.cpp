@@ -48,13 +48,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sentencias");  // P's
         QTest::addColumn<QStringList>("errores");
         const QString p = QStringLiteral("a/P.sql");
-        QTest::newRow("anidados") << QVariantMap{{p, "-- P()\nSELECT 1 AS \"@X\";\n-- doubles it\n@include a/_comun/Doble.sql;\n"
-                                                     "SELECT @Y AS Y;\n@include b/_comun/Otro.sql;"},
-                                                 {"a/_comun/Doble.sql", "SELECT @X * 2 AS \"@Y\";\n@INCLUDE  b/_comun/Otro.sql"},
-                                                 {"b/_comun/Otro.sql", "SELECT 'otro';"}}
-                                  << QStringList{"SELECT 1 AS \"@X\";", "SELECT @X * 2 AS \"@Y\";", "SELECT 'otro';",
-                                                 "SELECT @Y AS Y;", "SELECT 'otro';"}
-                                  << QStringList{};
+        QTest::newRow("anidados")
+            << QVariantMap{{p, "-- P()\nSELECT 1 AS \"@X\";\n-- doubles it\n@include a/_comun/Doble.sql;\n"
+                               "SELECT @Y AS Y;\n@include b/_comun/Otro.sql;"},
+                           {"a/_comun/Doble.sql", "SELECT @X * 2 AS \"@Y\";\n@INCLUDE  b/_comun/Otro.sql"},
+                           {"b/_comun/Otro.sql", "SELECT 'otro';"}}
+            << QStringList{"SELECT 1 AS \"@X\";", "SELECT @X * 2 AS \"@Y\";", "SELECT 'otro';", "SELECT @Y AS Y;",
+                           "SELECT 'otro';"}
+            << QStringList{};
         QTest::newRow("en un texto no incluye")
             << QVariantMap{{p, "-- P()\nSELECT '@include a/_comun/X.sql';\n@includes a/_comun/X.sql;"}}
             << QStringList{"SELECT '@include a/_comun/X.sql';", "@includes a/_comun/X.sql;"} << QStringList{};
@@ -66,10 +67,9 @@ private Q_SLOTS:
         QTest::newRow("inexistente dentro de otro")
             << QVariantMap{{p, "-- P()\n@include a/_comun/D.sql;"}, {"a/_comun/D.sql", "@include a/_comun/Nada.sql;"}}
             << QStringList{} << QStringList{"P: a/_comun/D.sql includes a/_comun/Nada.sql, which does not exist"};
-        QTest::newRow("un procedimiento") << QVariantMap{{p, "-- P()\n@include a/Q.sql;"}, {"a/Q.sql", "-- Q()\nSELECT 1;"}}
-                                          << QStringList{}
-                                          << QStringList{"P: includes a/Q.sql, which is not a shared file "
-                                                         "(<area>/_comun/<Name>.sql)"};
+        QTest::newRow("un procedimiento")
+            << QVariantMap{{p, "-- P()\n@include a/Q.sql;"}, {"a/Q.sql", "-- Q()\nSELECT 1;"}} << QStringList{}
+            << QStringList{"P: includes a/Q.sql, which is not a shared file (<area>/_comun/<Name>.sql)"};
         QTest::newRow("ciclo") << QVariantMap{{p, "-- P()\n@include a/_comun/C1.sql;"},
                                               {"a/_comun/C1.sql", "SELECT 1;\n@include a/_comun/C2.sql;"},
                                               {"a/_comun/C2.sql", "@include a/_comun/C1.sql;"}}

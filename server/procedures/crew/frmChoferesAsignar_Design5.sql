@@ -14,16 +14,8 @@ SELECT CASE WHEN EXISTS (SELECT 1 FROM PersonalPermisosAsignacion
        CASE WHEN EXISTS (SELECT 1 FROM PersonalPermisosAsignacion
                           WHERE Empresa = trim(coalesce(@Empresa, '')) AND Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT)
                             AND Permiso = 'DistCabeceras') THEN 1 ELSE 0 END AS "PermisoAsignarDistCabeceras::bit";
-SELECT e.Empresa, e.Nombre
-  FROM Empresas e
- WHERE e.Activa = 'S'
-   AND (e.Empresa = trim(coalesce(@Empresa, '')) OR e.Empresa = @EmpS
-        OR EXISTS (SELECT 1 FROM Usuarios u
-                    WHERE u.Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND u.Activo = 'S'
-                      AND (upper(trim(u.AutorizadoA)) = 'TODAS'
-                           OR instr(',' || replace(replace(upper(u.AutorizadoA), ' ', ''), ';', ',') || ',',
-                                    ',' || e.Empresa || ',') > 0)))
- ORDER BY e.Empresa;
+SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", @EmpS AS "@EmpresaTambien";
+@include ui/_comun/Empresas_Usuario.sql;
 SELECT Agencia, Nombre FROM Agencias WHERE EsTrafico = 'S' AND Activa = 'S' ORDER BY Agencia;
 SELECT Orden AS "Orden::int", Origen AS "Origen::varchar(3)", Destino AS "Destino::varchar(3)",
        C1 AS "1::varchar(13)", C2 AS "2::varchar(13)", AZ AS "A::varchar(13)",
