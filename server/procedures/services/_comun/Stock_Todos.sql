@@ -1,10 +1,7 @@
 -- The seat stock of service @Servicio of company @Empresa leaving at @Fecha
 -- (as the board's grid holds it, day first; or a client date) for every
 -- agency, grouped by agency; the released stock too when @Historicos is '1'.
-SELECT CASE WHEN trim(@Fecha) GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] [0-9][0-9]:[0-9][0-9]*'
-            THEN substr(trim(@Fecha), 7, 4) || '-' || substr(trim(@Fecha), 4, 2) || '-' || substr(trim(@Fecha), 1, 2) || ' '
-                 || substr(trim(@Fecha), 12, 5) || ':00'
-            ELSE fecha(@Fecha) END AS "@Salida";
+@include services/_comun/Salida_Tablero.sql;
 SELECT ServicioId AS "@Id", Recorrido AS "@Recorrido" FROM Servicios
  WHERE Empresa = substr(trim(@Empresa), 1, 3) AND Servicio = trim(@Servicio) AND Fecha = @Salida;
 SELECT b.Agencia AS "Agencia::char(6)", coalesce(a.Nombre, '') AS "Nombre::varchar(50)",
