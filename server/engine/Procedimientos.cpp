@@ -1,9 +1,11 @@
 #include "Procedimientos.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <optional>
 #include <sqlite3.h>
 
 #include "Auditoria.h"
@@ -12,19 +14,27 @@ namespace Servidor {
 
 namespace {
 
-Procedimiento LeerScript(const QString& recurso)
+// A script's text without its byte-order mark; nullopt when it cannot be read.
+std::optional<QString> LeerTexto(const QString& ruta)
 {
-    Procedimiento p;
-    QFile archivo(recurso);
-    const QString nombreArchivo = QFileInfo(recurso).completeBaseName();
-    p.cabecera.nombre = nombreArchivo;
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        p.errorCarga = QStringLiteral("cannot be read");
-        return p;
-    }
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
     QString texto = QString::fromUtf8(archivo.readAll());
     if (texto.startsWith(QChar(0xFEFF)))
         texto.remove(0, 1);
+    return texto;
+}
+
+Procedimiento LeerScript(const QString& nombreArchivo, const std::optional<QString>& leido)
+{
+    Procedimiento p;
+    p.cabecera.nombre = nombreArchivo;
+    if (!leido) {
+        p.errorCarga = QStringLiteral("cannot be read");
+        return p;
+    }
+    const QString& texto = *leido;
     const qsizetype finLinea = texto.indexOf(u'\n');
     const QString primera = texto.first(finLinea < 0 ? texto.size() : finLinea).trimmed();
     if (!primera.startsWith(u"--")) {
@@ -46,15 +56,138 @@ Procedimiento LeerScript(const QString& recurso)
     return p;
 }
 
+// A shared statement file is one in a folder named _comun: no procedure, only
+// statements that procedures include.
+bool EsCompartido(const QString& relativa)
+{
+    return relativa.section(u'/', 0, -2).split(u'/').contains(QLatin1String("_comun"));
+}
+
+// The path of an "@include <path>" statement (comment lines may stand before
+// it); nullopt for any other statement.
+std::optional<QString> RutaIncluida(const QString& sentencia)
+{
+    QStringView resto = sentencia;
+    for (resto = resto.trimmed(); resto.startsWith(u"--"); resto = resto.trimmed()) {
+        const qsizetype fin = resto.indexOf(u'\n');
+        if (fin < 0)
+            return std::nullopt;
+        resto = resto.sliced(fin + 1);
+    }
+    constexpr QStringView directiva = u"@include";
+    if (!resto.startsWith(directiva, Qt::CaseInsensitive))
+        return std::nullopt;
+    resto = resto.sliced(directiva.size());
+    if (!resto.isEmpty() && !resto.front().isSpace() && resto.front() != u';')
+        return std::nullopt;
+    if (resto.endsWith(u';'))
+        resto.chop(1);
+    return resto.trimmed().toString();
+}
+
+// Reads the scripts below a folder and puts in each procedure the statements
+// of the shared files it includes, recursively.
+class LectorScripts {
+public:
+    explicit LectorScripts(const QString& raiz)
+    {
+        const QDir base(raiz);
+        std::vector<std::pair<QString, std::optional<QString>>> scripts;
+        QDirIterator it(raiz, {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString ruta = it.next();
+            const QString relativa = base.relativeFilePath(ruta);
+            auto texto = LeerTexto(ruta);
+            if (!EsCompartido(relativa)) {
+                scripts.emplace_back(QFileInfo(ruta).completeBaseName(), std::move(texto));
+                continue;
+            }
+            Compartido& c = compartidos[relativa];
+            if (texto)
+                c.sentencias = SepararSentencias(*texto);
+            else
+                c.errorCarga = QStringLiteral("cannot be read");
+        }
+        for (auto& [nombre, texto] : scripts) {
+            Procedimiento p = LeerScript(nombre, texto);
+            if (p.errorCarga.isEmpty()) {
+                std::vector<QString> sentencias;
+                QStringList pila;
+                p.errorCarga = Expandir(p.sentencias, sentencias, pila);
+                p.sentencias = std::move(sentencias);
+            }
+            leidos.procedimientos.push_back(std::move(p));
+        }
+        for (auto c = compartidos.cbegin(); c != compartidos.cend(); ++c) {
+            if (!c->errorCarga.isEmpty())
+                leidos.errores << c.key() + QStringLiteral(": ") + c->errorCarga;
+            else if (!c->usado)
+                leidos.errores << c.key() + QStringLiteral(": included by no procedure");
+        }
+        leidos.errores.sort();
+    }
+
+    ScriptsLeidos leidos;
+
+private:
+    struct Compartido {
+        std::vector<QString> sentencias;
+        QString errorCarga;
+        bool usado = false;
+    };
+
+    // Copies `entrada` to `salida` with each include replaced by the shared
+    // file's statements; `pila` holds the files being included. Empty, or why
+    // it cannot be done.
+    QString Expandir(const std::vector<QString>& entrada, std::vector<QString>& salida, QStringList& pila)
+    {
+        for (const QString& sentencia : entrada) {
+            const auto ruta = RutaIncluida(sentencia);
+            if (!ruta) {
+                salida.push_back(sentencia);
+                continue;
+            }
+            const QString quien = pila.isEmpty() ? QString() : pila.last() + u' ';
+            if (ruta->isEmpty())
+                return quien + QStringLiteral("@include needs the path of a shared file: %1").arg(sentencia);
+            if (!EsCompartido(*ruta))
+                return quien
+                     + QStringLiteral("includes %1, which is not a shared file (<area>/_comun/<Name>.sql)").arg(*ruta);
+            const auto it = compartidos.find(*ruta);
+            if (it == compartidos.end())
+                return quien + QStringLiteral("includes %1, which does not exist").arg(*ruta);
+            it->usado = true;
+            if (!it->errorCarga.isEmpty())
+                return quien + QStringLiteral("includes %1, which %2").arg(*ruta, it->errorCarga);
+            if (pila.contains(*ruta))
+                return QStringLiteral("%1 includes itself").arg(*ruta);
+            pila.push_back(*ruta);
+            const QString error = Expandir(it->sentencias, salida, pila);
+            pila.pop_back();
+            if (!error.isEmpty())
+                return error;
+        }
+        return {};
+    }
+
+    QHash<QString, Compartido> compartidos;  // key: the path below the folder
+};
+
+} // namespace
+
+ScriptsLeidos LeerScripts(const QString& raiz) { return LectorScripts(raiz).leidos; }
+
+namespace {
+
 struct CatalogoProcedimientos {
     QHash<QString, Procedimiento> porNombre;  // key: case-folded name
+    QStringList erroresCompartidos;           // "path: error" of the shared statement files
 
     CatalogoProcedimientos()
     {
-        QDirIterator it(QStringLiteral(":/server/procedures"), {QStringLiteral("*.sql")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            Procedimiento p = LeerScript(it.next());
+        ScriptsLeidos leidos = LeerScripts(QStringLiteral(":/server/procedures"));
+        erroresCompartidos = std::move(leidos.errores);
+        for (Procedimiento& p : leidos.procedimientos) {
             const QString clave = p.cabecera.nombre.toCaseFolded();
             if (porNombre.contains(clave)) {
                 porNombre[clave].errorCarga = QStringLiteral("defined by two scripts");
@@ -123,8 +256,9 @@ const Procedimiento* BuscarProcedimiento(const QString& nombre)
 
 QStringList ErroresDeProcedimientos()
 {
-    QStringList errores;
-    for (const auto& p : std::as_const(CatalogoProcedimientos::Global().porNombre))
+    const auto& catalogo = CatalogoProcedimientos::Global();
+    QStringList errores = catalogo.erroresCompartidos;
+    for (const auto& p : std::as_const(catalogo.porNombre))
         if (!p.errorCarga.isEmpty())
             errores << p.cabecera.nombre + QStringLiteral(": ") + p.errorCarga;
     errores.sort();

@@ -1,6 +1,7 @@
 #pragma once
 // The procedures the server knows: SQL scripts compiled in under
-// ":/server/procedures/" (read once per process) and C++ procedures
+// ":/server/procedures/" (read once per process; files in a _comun folder are
+// statements the scripts include, not procedures) and C++ procedures
 // registered by name. Names match without regard to case.
 
 #include <QByteArrayView>
@@ -31,8 +32,21 @@ void RegistrarProcedimiento(const QString& cabecera, FuncionProcedimiento funcio
 // The procedure of that name, null when there is none.
 const Procedimiento* BuscarProcedimiento(const QString& nombre);
 
-// "Name: error" for every script or C++ header that could not be read.
+// "Name: error" for every script or C++ header that could not be read, and
+// "path: error" for every shared statement file that serves no procedure.
 QStringList ErroresDeProcedimientos();
+
+// The procedure scripts below `raiz` (":/server/procedures" holds the
+// compiled-in ones), each with its "@include <path>" statements replaced by
+// the statements of the shared files named (paths below `raiz`, in a folder
+// named _comun; a shared file may include others). A procedure whose include
+// fails carries why in errorCarga; `errores` has "path: error" for each
+// shared file that cannot be read or that no procedure includes.
+struct ScriptsLeidos {
+    std::vector<Procedimiento> procedimientos;
+    QStringList errores;
+};
+ScriptsLeidos LeerScripts(const QString& raiz);
 
 // Splits a script into its statements (on ";" outside quotes and comments,
 // keeping trigger bodies whole).

@@ -48,6 +48,20 @@ CREATE TABLE InformesConductoresClaves (
     Alta           DATETIME     NOT NULL
 );
 
+-- Where each service leaves from and goes to, by name: its journey's first and
+-- last stop, or the places an off-line service names.
+CREATE VIEW ServiciosOrigenDestino AS
+SELECT s.ServicioId,
+       coalesce(po.Descripcion, s.FueraLineaOrigen) AS Origen,
+       coalesce(pd.Descripcion, s.FueraLineaDestino) AS Destino
+  FROM Servicios s
+  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = s.Recorrido
+       AND rpo.Orden = (SELECT min(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
+  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
+  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = s.Recorrido
+       AND rpd.Orden = (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
+  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada;
+
 -- The services of the board's searches as its printed reports show them, by
 -- the search key (Conexion).
 CREATE VIEW ServiciosReporteTablero AS
@@ -55,8 +69,8 @@ SELECT t.Conexion, s.ServicioId, s.Fecha AS FechaOrden,
        s.Empresa AS Empresa, coalesce(e.Nombre, '') AS EmpresaNombre,
        s.Servicio AS Codigo, strftime('%d/%m/%Y', s.Fecha) AS Fecha, strftime('%H:%M', s.Fecha) AS Hora,
        strftime('%d/%m/%Y %H:%M', s.Fecha) AS Salida,
-       coalesce(po.Descripcion, s.FueraLineaOrigen) AS Origen,
-       coalesce(pd.Descripcion, s.FueraLineaDestino) AS Destino,
+       od.Origen AS Origen,
+       od.Destino AS Destino,
        coalesce(strftime('%d/%m/%Y %H:%M', s.Llegada), '') AS Llegada,
        coalesce(s.Calidad, '') AS Calidad, s.Estado AS Estado,
        coalesce(a.Total, 0) AS Total, max(coalesce(a.Total, 0) - s.Vendidos, 0) AS Libres,
@@ -68,12 +82,7 @@ SELECT t.Conexion, s.ServicioId, s.Fecha AS FechaOrden,
   FROM ServiciosGrillaTmp t
   JOIN Servicios s ON s.ServicioId = t.ServicioId
   LEFT JOIN Empresas e ON e.Empresa = s.Empresa
-  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = s.Recorrido
-       AND rpo.Orden = (SELECT min(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
-  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
-  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = s.Recorrido
-       AND rpd.Orden = (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
-  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada
+  JOIN ServiciosOrigenDestino od ON od.ServicioId = s.ServicioId
   LEFT JOIN (SELECT Empresa, Distribucion, sum(Asientos) AS Total FROM DistribucionesCalidades GROUP BY Empresa, Distribucion) a
        ON a.Empresa = s.Empresa AND a.Distribucion = s.Distribucion
   LEFT JOIN Personal c1 ON c1.Legajo = s.Chofer1

@@ -41,6 +41,70 @@ private Q_SLOTS:
         QCOMPARE(QStringList(leidas.begin(), leidas.end()), sentencias);
     }
 
+    // A procedure's "@include" statements become the statements of the shared
+    // files they name, which are no procedures of their own.
+    void incluyeArchivosCompartidos_data()
+    {
+        QTest::addColumn<QVariantMap>("archivos");
+        QTest::addColumn<QStringList>("sentencias");  // P's
+        QTest::addColumn<QStringList>("errores");
+        const QString p = QStringLiteral("a/P.sql");
+        QTest::newRow("anidados")
+            << QVariantMap{{p, "-- P()\nSELECT 1 AS \"@X\";\n-- doubles it\n@include a/_comun/Doble.sql;\n"
+                               "SELECT @Y AS Y;\n@include b/_comun/Otro.sql;"},
+                           {"a/_comun/Doble.sql", "SELECT @X * 2 AS \"@Y\";\n@INCLUDE  b/_comun/Otro.sql"},
+                           {"b/_comun/Otro.sql", "SELECT 'otro';"}}
+            << QStringList{"SELECT 1 AS \"@X\";", "SELECT @X * 2 AS \"@Y\";", "SELECT 'otro';", "SELECT @Y AS Y;",
+                           "SELECT 'otro';"}
+            << QStringList{};
+        QTest::newRow("en un texto no incluye")
+            << QVariantMap{{p, "-- P()\nSELECT '@include a/_comun/X.sql';\n@includes a/_comun/X.sql;"}}
+            << QStringList{"SELECT '@include a/_comun/X.sql';", "@includes a/_comun/X.sql;"} << QStringList{};
+        QTest::newRow("sin uso") << QVariantMap{{p, "-- P()\nSELECT 1;"}, {"a/_comun/Suelto.sql", "SELECT 2;"}}
+                                 << QStringList{"SELECT 1;"}
+                                 << QStringList{"a/_comun/Suelto.sql: included by no procedure"};
+        QTest::newRow("inexistente") << QVariantMap{{p, "-- P()\n@include a/_comun/Nada.sql;"}} << QStringList{}
+                                     << QStringList{"P: includes a/_comun/Nada.sql, which does not exist"};
+        QTest::newRow("inexistente dentro de otro")
+            << QVariantMap{{p, "-- P()\n@include a/_comun/D.sql;"}, {"a/_comun/D.sql", "@include a/_comun/Nada.sql;"}}
+            << QStringList{} << QStringList{"P: a/_comun/D.sql includes a/_comun/Nada.sql, which does not exist"};
+        QTest::newRow("un procedimiento")
+            << QVariantMap{{p, "-- P()\n@include a/Q.sql;"}, {"a/Q.sql", "-- Q()\nSELECT 1;"}} << QStringList{}
+            << QStringList{"P: includes a/Q.sql, which is not a shared file (<area>/_comun/<Name>.sql)"};
+        QTest::newRow("ciclo") << QVariantMap{{p, "-- P()\n@include a/_comun/C1.sql;"},
+                                              {"a/_comun/C1.sql", "SELECT 1;\n@include a/_comun/C2.sql;"},
+                                              {"a/_comun/C2.sql", "@include a/_comun/C1.sql;"}}
+                               << QStringList{} << QStringList{"P: a/_comun/C1.sql includes itself"};
+        QTest::newRow("sin ruta") << QVariantMap{{p, "-- P()\n@include ;"}} << QStringList{}
+                                  << QStringList{"P: @include needs the path of a shared file: @include ;"};
+    }
+    void incluyeArchivosCompartidos()
+    {
+        QFETCH(QVariantMap, archivos);
+        QFETCH(QStringList, sentencias);
+        QFETCH(QStringList, errores);
+        QTemporaryDir raiz;
+        for (auto it = archivos.cbegin(); it != archivos.cend(); ++it) {
+            QVERIFY(QDir(raiz.path()).mkpath(QFileInfo(it.key()).path()));
+            Pruebas::EscribirArchivo(raiz.filePath(it.key()), it.value().toString().toUtf8());
+        }
+        const Servidor::ScriptsLeidos leidos = Servidor::LeerScripts(raiz.path());
+        QStringList nombres, leidas, fallas = leidos.errores;
+        for (const Servidor::Procedimiento& p : leidos.procedimientos) {
+            nombres << p.cabecera.nombre;
+            if (!p.errorCarga.isEmpty())
+                fallas << p.cabecera.nombre + QStringLiteral(": ") + p.errorCarga;
+            if (p.cabecera.nombre == u"P" && p.errorCarga.isEmpty())
+                leidas = QStringList(p.sentencias.begin(), p.sentencias.end());
+        }
+        fallas.sort();
+        QCOMPARE(fallas, errores);
+        QCOMPARE(leidas, sentencias);
+        // Only the scripts outside _comun are procedures.
+        nombres.sort();
+        QCOMPARE(nombres, (archivos.contains("a/Q.sql") ? QStringList{"P", "Q"} : QStringList{"P"}));
+    }
+
     void baseNuevaTieneEsquemaYHuella()
     {
         ServidorPrueba servidor;

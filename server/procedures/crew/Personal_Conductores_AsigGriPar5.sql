@@ -4,16 +4,7 @@
 -- given (a pair shows when one of its drivers is of that head). Then the
 -- period with the default state, the day states of the drivers, a count,
 -- and the company's limits and switches.
-SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp",
-       upper(substr(trim(coalesce(@Cabecera, '')), 1, 6)) AS "@Cab",
-       fecha(@Fecha) AS "@Sal", fecha(@Desde) AS "@Ini", datetime(fecha(@Hasta), '+1 day') AS "@Fin";
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AND Servicio = trim(coalesce(@Servicio, ''))
-                    AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', @Sal)), 0) AS "@Id";
-SELECT (SELECT rp.Parada FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido
-         WHERE s.ServicioId = @Id ORDER BY rp.Orden LIMIT 1) AS "@Parada";
-SELECT coalesce(o.VerificarConductor, 'S') AS "@VerC"
-  FROM (SELECT 1) x LEFT JOIN PersonalAsignacionOpciones o ON o.Empresa = @Emp;
+@include crew/_comun/Candidatos_Servicio.sql;
 WITH Candidatos AS (
     SELECT pp.Pareja, pp.Mitad, p.Legajo, p.Empresa, p.Apellido || ', ' || p.Nombres AS Nombre, d.RegNac
       FROM PersonalParejas pp
@@ -60,6 +51,4 @@ SELECT e.Legajo AS "Legajo::int", p.Empresa AS "Emp::char(3)", CAST(strftime('%d
  WHERE e.Legajo IN (SELECT Legajo FROM PersonalParejas WHERE Empresa = @Emp) AND pe.PorDefecto = 0 AND e.Fecha >= date(@Ini) AND e.Fecha < date(@Fin)
  ORDER BY e.Legajo, e.Fecha;
 SELECT count(DISTINCT Pareja) AS "Cantidad::int" FROM PersonalParejas WHERE Empresa = @Emp;
-SELECT coalesce(o.HsMensuales, 0) AS "HsMensuales::int", coalesce(o.KmMensuales, 0) AS "KmMensuales::int",
-       coalesce(o.Resaltar, 0) AS "Resaltar::bit", coalesce(o.ResaltarCabeceras, 0) AS "ResaltarCabeceras::bit"
-  FROM (SELECT 1) x LEFT JOIN PersonalAsignacionOpciones o ON o.Empresa = @Emp;
+@include crew/_comun/Candidatos_Opciones.sql;

@@ -4,17 +4,8 @@
 -- given, those on guard duty first, then by hours of the month. Then the
 -- period (Desde to Hasta) with the default state, the day states of the
 -- company's staff in it, a count, and the company's limits and switches.
-SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp",
-       upper(trim(coalesce(@Tipo, ''))) AS "@Tipo",
-       upper(substr(trim(coalesce(@Cabecera, '')), 1, 6)) AS "@Cab",
-       fecha(@Fecha) AS "@Sal", fecha(@Desde) AS "@Ini", datetime(fecha(@Hasta), '+1 day') AS "@Fin";
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AND Servicio = trim(coalesce(@Servicio, ''))
-                    AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', @Sal)), 0) AS "@Id";
-SELECT (SELECT rp.Parada FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido
-         WHERE s.ServicioId = @Id ORDER BY rp.Orden LIMIT 1) AS "@Parada";
-SELECT coalesce(o.VerificarConductor, 'S') AS "@VerC", coalesce(o.VerificarAuxiliar, 'N') AS "@VerA"
-  FROM (SELECT 1) x LEFT JOIN PersonalAsignacionOpciones o ON o.Empresa = @Emp;
+@include crew/_comun/Candidatos_Servicio.sql;
+SELECT upper(trim(coalesce(@Tipo, ''))) AS "@Tipo";
 WITH Candidatos AS (
     SELECT p.Legajo, p.Empresa, p.Apellido || ', ' || p.Nombres AS Nombre, d.RegNac
       FROM Personal p LEFT JOIN PersonalDatos d ON d.Legajo = p.Legajo
@@ -58,6 +49,4 @@ SELECT e.Legajo AS "Legajo::int", p.Empresa AS "Emp::char(3)", CAST(strftime('%d
  WHERE p.Empresa = @Emp AND pe.PorDefecto = 0 AND e.Fecha >= date(@Ini) AND e.Fecha < date(@Fin)
  ORDER BY e.Legajo, e.Fecha;
 SELECT count(*) AS "Cantidad::int" FROM Personal WHERE Empresa = @Emp AND Activo = 'S';
-SELECT coalesce(o.HsMensuales, 0) AS "HsMensuales::int", coalesce(o.KmMensuales, 0) AS "KmMensuales::int",
-       coalesce(o.Resaltar, 0) AS "Resaltar::bit", coalesce(o.ResaltarCabeceras, 0) AS "ResaltarCabeceras::bit"
-  FROM (SELECT 1) x LEFT JOIN PersonalAsignacionOpciones o ON o.Empresa = @Emp;
+@include crew/_comun/Candidatos_Opciones.sql;

@@ -1,9 +1,7 @@
 -- Personal_Parejas_Alta(@Empresa)
 -- Makes the session's pair rows the stored pairs of the company (its combo
 -- text). Answers Error and Msg.
-CREATE TEMP TABLE IF NOT EXISTS PersonalParejasTmp (
-    Orden INTEGER PRIMARY KEY, Empresa TEXT NOT NULL, Pareja INT NOT NULL, EmpresaLegajo TEXT NOT NULL,
-    Legajo INT NOT NULL, Usuario TEXT);
+@include crew/_comun/PersonalParejasTmp.sql;
 SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp";
 SELECT 1 AS "@refuse", 'Empresa inválida' AS "@message" WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @Emp);
 SELECT 2 AS "@refuse", 'El conductor ' || t.Legajo || ' no es un conductor activo de la empresa ' || t.EmpresaLegajo AS "@message"

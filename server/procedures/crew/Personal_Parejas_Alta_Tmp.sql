@@ -1,8 +1,6 @@
 -- Personal_Parejas_Alta_Tmp(@Empresa, @Pareja, @EmpresaLegajo, @Legajo, @Usuario)
 -- One filled half of a pair, in order, for the applying call that follows.
-CREATE TEMP TABLE IF NOT EXISTS PersonalParejasTmp (
-    Orden INTEGER PRIMARY KEY, Empresa TEXT NOT NULL, Pareja INT NOT NULL, EmpresaLegajo TEXT NOT NULL,
-    Legajo INT NOT NULL, Usuario TEXT);
+@include crew/_comun/PersonalParejasTmp.sql;
 SELECT 'Número de pareja inválido' AS "@raiserror" WHERE NOT trim(coalesce(@Pareja, '')) GLOB '[0-9]*'
     OR trim(coalesce(@Pareja, '')) GLOB '*[^0-9]*';
 SELECT 'Legajo inválido: ' || coalesce(@Legajo, '') AS "@raiserror" WHERE trim(coalesce(@Legajo, '')) = ''

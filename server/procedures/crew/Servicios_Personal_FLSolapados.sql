@@ -1,18 +1,7 @@
 -- Servicios_Personal_FLSolapados(@EmpresaServicio, @Servicio, @Fecha, @Empresa, @Legajo, @FechaSalida, @FechaHasta)
 -- The person's other services overlapping an off-line trip, from its
 -- departure day to the end of its return day.
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AND Servicio = trim(coalesce(@Servicio, ''))
-                    AND (strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', fecha(@Fecha))
-                         OR (strftime('%H:%M', fecha(@Fecha)) = '00:00' AND date(Fecha) = date(fecha(@Fecha))))
-                  ORDER BY Fecha LIMIT 1), 0) AS "@Id";
+@include crew/_comun/Servicio_FueraLinea.sql;
 SELECT coalesce(fecha(@FechaSalida), fecha(@Fecha)) AS "@Sal";
 SELECT datetime(date(coalesce(fecha(@FechaHasta), @Sal)), '+1 day') AS "@Lle";
-SELECT d.Empresa AS "Emp::char(3)", d.Servicio AS "Servicio::char(4)", strftime('%d/%m/%Y %H:%M', d.Fecha) AS "Salida::varchar(16)",
-       strftime('%d/%m/%Y %H:%M', d.Llegada) AS "Llegada::varchar(16)", d.Origen AS "Origen::varchar(50)",
-       d.Destino AS "Destino::varchar(50)", d.Conductor1 AS "Conductor 1::varchar(80)",
-       d.Conductor2 AS "Conductor 2::varchar(80)", d.Azafata AS "Azafata::varchar(80)"
-  FROM PersonalServiciosDetalle d
- WHERE d.Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND d.EmpresaPersona = upper(substr(trim(coalesce(@Empresa, '')), 1, 3))
-   AND d.ServicioId <> @Id AND d.Fecha < @Lle AND d.Llegada > @Sal
- ORDER BY d.Fecha;
+@include crew/_comun/Solapados_Lista.sql;

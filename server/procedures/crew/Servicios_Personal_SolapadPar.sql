@@ -1,9 +1,7 @@
 -- Servicios_Personal_SolapadPar(@EmpresaServicio, @Servicio, @Fecha, @Empresa1, @Legajo1, @Empresa2, @Legajo2, @OrdenDesde, @OrdenHasta)
 -- The overlapping services of each driver of a pair, each set after the
 -- name of the grid it fills: the first driver's, then the second's.
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AND Servicio = trim(coalesce(@Servicio, ''))
-                    AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', fecha(@Fecha))), 0) AS "@Id";
+@include crew/_comun/Servicio_Fechado.sql;
 SELECT Fecha AS "@Sal", coalesce(Llegada, Fecha) AS "@Lle" FROM Servicios WHERE ServicioId = @Id;
 SELECT 'grdSuperposicionP1' AS NombreControl;
 SELECT d.Empresa AS "Emp::char(3)", d.Servicio AS "Servicio::char(4)", strftime('%d/%m/%Y %H:%M', d.Fecha) AS "Salida::varchar(16)",

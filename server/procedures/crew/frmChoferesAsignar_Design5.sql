@@ -3,10 +3,7 @@
 -- service's kilometres; the linked service's bus and kilometres; the user's
 -- assignment rights; the companies; the traffic heads; the service's stages
 -- and its linked service's (none when it has no pair); the guard switch.
-SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS";
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = @EmpS AND Servicio = trim(coalesce(@Servicio, ''))
-                    AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', fecha(@Fecha))), 0) AS "@Id";
+@include crew/_comun/Servicio_Fechado.sql;
 SELECT coalesce((SELECT VueltaId FROM Servicios WHERE ServicioId = @Id), 0) AS "@Vuelta";
 SELECT KmsPactados AS "Kms::int" FROM Servicios WHERE ServicioId = @Id;
 SELECT coalesce((SELECT CAST(Interno AS TEXT) FROM Servicios WHERE ServicioId = @Vuelta), '') AS "InternoVinculado::varchar(10)";
@@ -17,16 +14,8 @@ SELECT CASE WHEN EXISTS (SELECT 1 FROM PersonalPermisosAsignacion
        CASE WHEN EXISTS (SELECT 1 FROM PersonalPermisosAsignacion
                           WHERE Empresa = trim(coalesce(@Empresa, '')) AND Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT)
                             AND Permiso = 'DistCabeceras') THEN 1 ELSE 0 END AS "PermisoAsignarDistCabeceras::bit";
-SELECT e.Empresa, e.Nombre
-  FROM Empresas e
- WHERE e.Activa = 'S'
-   AND (e.Empresa = trim(coalesce(@Empresa, '')) OR e.Empresa = @EmpS
-        OR EXISTS (SELECT 1 FROM Usuarios u
-                    WHERE u.Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND u.Activo = 'S'
-                      AND (upper(trim(u.AutorizadoA)) = 'TODAS'
-                           OR instr(',' || replace(replace(upper(u.AutorizadoA), ' ', ''), ';', ',') || ',',
-                                    ',' || e.Empresa || ',') > 0)))
- ORDER BY e.Empresa;
+SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", @EmpS AS "@EmpresaTambien";
+@include ui/_comun/Empresas_Usuario.sql;
 SELECT Agencia, Nombre FROM Agencias WHERE EsTrafico = 'S' AND Activa = 'S' ORDER BY Agencia;
 SELECT Orden AS "Orden::int", Origen AS "Origen::varchar(3)", Destino AS "Destino::varchar(3)",
        C1 AS "1::varchar(13)", C2 AS "2::varchar(13)", AZ AS "A::varchar(13)",

@@ -4,16 +4,8 @@
 -- of the company (its combo text), one row per pair in pair order.
 SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp";
 SELECT 'cmbEmpresas' AS NombreControl;
-SELECT e.Empresa, e.Nombre
-  FROM Empresas e
- WHERE e.Activa = 'S'
-   AND (e.Empresa = trim(coalesce(@EmpresaSesion, '')) OR e.Empresa = @Emp
-        OR EXISTS (SELECT 1 FROM Usuarios u
-                    WHERE u.Legajo = CAST(trim(coalesce(@LegajoSesion, '')) AS INT) AND u.Activo = 'S'
-                      AND (upper(trim(u.AutorizadoA)) = 'TODAS'
-                           OR instr(',' || replace(replace(upper(u.AutorizadoA), ' ', ''), ';', ',') || ',',
-                                    ',' || e.Empresa || ',') > 0)))
- ORDER BY e.Empresa;
+SELECT @EmpresaSesion AS "@EmpresaUsuario", @LegajoSesion AS "@LegajoUsuario", @Emp AS "@EmpresaTambien";
+@include ui/_comun/Empresas_Usuario.sql;
 SELECT 'grdParejas' AS NombreControl;
 SELECT x.Pareja AS "Pareja::int",
        coalesce(h1.EmpresaLegajo, '') AS "Emp::char(3)", coalesce(CAST(h1.Legajo AS TEXT), '') AS "Legajo::varchar(10)",

@@ -2,10 +2,7 @@
 -- Keeps one class for every seat of a bus's seat map (company code and
 -- chassis) for the next assignment: 0 done, 1 when the bus, its seat map or
 -- the class is missing.
-CREATE TEMP TABLE IF NOT EXISTS DistribucionesExcepcionesTmp (
-    Butaca         INT          PRIMARY KEY,
-    Calidad        VARCHAR(10)  NOT NULL
-);
+@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
 SELECT Distribucion AS "@Distribucion" FROM Internos
  WHERE Empresa = trim(coalesce(@EmpresaMicro, '')) AND Chasis = trim(coalesce(@Chasis, ''));
 SELECT 1 AS "@return"

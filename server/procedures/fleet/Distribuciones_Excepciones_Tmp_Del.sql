@@ -2,9 +2,6 @@
 -- Clears the session's seat classes kept for the next bus assignment (one
 -- row per seat of the new bus's seat map, written by
 -- Distribuciones_Excepciones_MonoCalidad or by the exception seat map).
-CREATE TEMP TABLE IF NOT EXISTS DistribucionesExcepcionesTmp (
-    Butaca         INT          PRIMARY KEY,
-    Calidad        VARCHAR(10)  NOT NULL
-);
+@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
 DELETE FROM DistribucionesExcepcionesTmp;
 SELECT 0 AS "@return";

@@ -7,13 +7,8 @@
 -- when this connection's assignment lock on the service is more than 30
 -- minutes old; a missing or deleted service, a missing bus or a service
 -- another connection holds locked is an error.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
-CREATE TEMP TABLE IF NOT EXISTS DistribucionesExcepcionesTmp (
-    Butaca         INT          PRIMARY KEY,
-    Calidad        VARCHAR(10)  NOT NULL
-);
+@include services/_comun/Sesion_Servidor.sql;
+@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
 SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
             THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
             ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
@@ -24,19 +19,8 @@ SELECT Interno AS "@Interno", Distribucion AS "@DistribucionBus" FROM Internos
 SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@raiserror" WHERE @ServicioId IS NULL;
 SELECT 'El servicio ' || trim(@Servicio) || ' está borrado' AS "@raiserror" WHERE @EstadoServicio = 'SE';
 SELECT 'La unidad no existe' AS "@raiserror" WHERE @Interno IS NULL;
-SELECT 'El servicio ' || trim(@Servicio) || ' está bloqueado por otro usuario' AS "@raiserror"
- WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos
-                WHERE ServicioId = @ServicioId AND Sesion <> @Sesion AND Alta >= datetime(getdate(), '-12 hours'));
-SELECT 1 AS "@return"
- WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos
-                WHERE ServicioId = @ServicioId AND Sesion = @Sesion AND Operacion = 'ASI'
-                  AND Alta < datetime(getdate(), '-30 minutes'));
-UPDATE Servicios
-   SET EmpresaInterno = @EmpresaBus, Interno = @Interno,
-       Distribucion = CASE WHEN @EmpresaBus = @EmpresaServicio AND @DistribucionBus IS NOT NULL THEN @DistribucionBus
-                           ELSE Distribucion END
- WHERE ServicioId = @ServicioId;
-DELETE FROM ServiciosButacasCalidades WHERE ServicioId = @ServicioId;
+@include fleet/_comun/Bloqueo_Asignacion.sql;
+@include fleet/_comun/Unidad_Poner.sql;
 INSERT INTO ServiciosButacasCalidades (ServicioId, Butaca, Calidad)
 SELECT @ServicioId, Butaca, Calidad FROM DistribucionesExcepcionesTmp
  WHERE trim(coalesce(@ObtieneCalidadTaquilla, '')) <> '1';

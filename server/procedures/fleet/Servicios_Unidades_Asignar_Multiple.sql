@@ -5,9 +5,7 @@
 -- runs another service at that time is refused unless @Solapado is "1"; a
 -- service with passengers keeps its seat map, so a bus of another seat map
 -- is refused for it. A service of the bus's company takes its seat map.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
+@include services/_comun/Sesion_Servidor.sql;
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
             THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
            AS "@EmpresaServicio",
@@ -40,10 +38,5 @@ SELECT 6 AS "@refuse",
  ORDER BY p.Fecha LIMIT 1;
 SELECT 7 AS "@refuse", 'El servicio tiene pasajeros y la unidad tiene otro plano' AS "@message"
  WHERE @Vendidos > 0 AND @EmpresaBus = @EmpresaServicio AND @DistribucionBus IS NOT @DistribucionServicio;
-UPDATE Servicios
-   SET EmpresaInterno = @EmpresaBus, Interno = @Interno,
-       Distribucion = CASE WHEN @EmpresaBus = @EmpresaServicio AND @DistribucionBus IS NOT NULL THEN @DistribucionBus
-                           ELSE Distribucion END
- WHERE ServicioId = @ServicioId;
-DELETE FROM ServiciosButacasCalidades WHERE ServicioId = @ServicioId;
+@include fleet/_comun/Unidad_Poner.sql;
 SELECT 0 AS Error, 'Asignación exitosa' AS Mensaje;

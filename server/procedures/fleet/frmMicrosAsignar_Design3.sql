@@ -6,9 +6,7 @@
 SELECT CASE WHEN instr(trim(coalesce(@EmpresaServicio, '')), ' ') > 0
             THEN substr(trim(@EmpresaServicio), 1, instr(trim(@EmpresaServicio), ' ') - 1)
             ELSE trim(coalesce(@EmpresaServicio, '')) END AS "@CodigoServicio";
-SELECT coalesce((SELECT max(AutorizadoA) FROM Usuarios
-                  WHERE Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND Empresa = trim(coalesce(@Empresa, ''))), '')
-           AS "@Autorizado";
+@include fleet/_comun/Usuario_Autorizado.sql;
 SELECT CASE WHEN s.Recorrido IS NULL THEN s.KmsPactados
             ELSE coalesce((SELECT max(h.Kms) FROM RecorridosHorarios h WHERE h.Recorrido = s.Recorrido), 0) END AS "Kms::int"
   FROM Servicios s
@@ -18,9 +16,4 @@ SELECT e.Empresa || ' ' || e.Nombre AS "Empresa::varchar(60)"
  WHERE e.Activa = 'S'
    AND (@Autorizado = 'TODAS' OR e.Empresa = trim(coalesce(@Empresa, '')) OR instr(@Autorizado, e.Empresa) > 0)
  ORDER BY e.Empresa;
-SELECT c.Agencia || ' ' || a.Nombre AS "Cabecera::varchar(60)"
-  FROM Agencias_CabecerasTrafico c
-  JOIN Agencias a ON a.Agencia = c.Agencia
- WHERE c.Activa = 'S'
-   AND (@Autorizado = 'TODAS' OR c.Empresa = trim(coalesce(@Empresa, '')) OR instr(@Autorizado, c.Empresa) > 0)
- ORDER BY c.Agencia;
+@include fleet/_comun/Cabeceras_Autorizadas.sql;

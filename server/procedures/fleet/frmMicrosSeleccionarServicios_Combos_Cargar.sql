@@ -4,12 +4,7 @@
 -- lines and service groups by control name; after "FinAsignar" the company's
 -- switches, the pools, the service types and the qualities, as combo texts.
 SELECT trim(coalesce(@Empresa, '')) AS "@CodigoEmpresa";
-SELECT 'cmbParadaOrigen' AS NombreControl;
-SELECT printf('%d', Parada) AS "Parada::varchar(5)", Descripcion FROM Paradas WHERE Activa = 'S' ORDER BY Descripcion;
-SELECT 'cboRegionOrigen' AS NombreControl;
-SELECT Region, Descripcion FROM Regiones ORDER BY Descripcion;
-SELECT 'cboRegionDestino' AS NombreControl;
-SELECT Region, Descripcion FROM Regiones ORDER BY Descripcion;
+@include services/_comun/Combos_Paradas_Regiones.sql;
 SELECT 'cmbLineas' AS NombreControl;
 SELECT Linea, Descripcion FROM Lineas WHERE Empresa = @CodigoEmpresa ORDER BY Linea;
 SELECT 'cmbGruposServicios' AS NombreControl;

@@ -1,7 +1,7 @@
 -- Descuentos_Servicios_Tmp_Alta(@Empresa, @Tipo)
 -- A batch row: one discount for the session's discount rows, which the
 -- applying call at the end of the same batch takes and clears.
-CREATE TEMP TABLE IF NOT EXISTS DescuentosServiciosTmp (Empresa TEXT NOT NULL, Tipo TEXT NOT NULL);
+@include planning/_comun/DescuentosServiciosTmp.sql;
 SELECT 'Tipo de descuento vacío' AS "@raiserror" WHERE trim(coalesce(@Tipo, '')) = '';
 INSERT INTO DescuentosServiciosTmp (Empresa, Tipo)
 VALUES (CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0

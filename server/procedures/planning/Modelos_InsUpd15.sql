@@ -9,11 +9,8 @@
 -- company, whoever saves it first. A changed quality, legal quality, journey
 -- or seat-map quality drops the model's meal types; a model whose seat map
 -- or journey changes may not stay pre-linked.
-CREATE TEMP TABLE IF NOT EXISTS ModelosPeriodosTmp (
-    Empresa TEXT NOT NULL, Modelo TEXT NOT NULL, Anio INT NOT NULL,
-    Mes01 TEXT, Mes02 TEXT, Mes03 TEXT, Mes04 TEXT, Mes05 TEXT, Mes06 TEXT,
-    Mes07 TEXT, Mes08 TEXT, Mes09 TEXT, Mes10 TEXT, Mes11 TEXT, Mes12 TEXT);
-CREATE TEMP TABLE IF NOT EXISTS DescuentosServiciosTmp (Empresa TEXT NOT NULL, Tipo TEXT NOT NULL);
+@include planning/_comun/ModelosPeriodosTmp.sql;
+@include planning/_comun/DescuentosServiciosTmp.sql;
 
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op",
        trim(coalesce(@Empresa, '')) AS "@TEmpresa", trim(coalesce(@Modelo, '')) AS "@Codigo",

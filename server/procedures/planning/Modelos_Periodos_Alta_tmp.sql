@@ -2,10 +2,7 @@
 -- A batch row: the day marks of one calendar year of a model (31 "0"/"1" per
 -- month) for the session's period rows, which the applying call at the end
 -- of the same batch takes and clears.
-CREATE TEMP TABLE IF NOT EXISTS ModelosPeriodosTmp (
-    Empresa TEXT NOT NULL, Modelo TEXT NOT NULL, Anio INT NOT NULL,
-    Mes01 TEXT, Mes02 TEXT, Mes03 TEXT, Mes04 TEXT, Mes05 TEXT, Mes06 TEXT,
-    Mes07 TEXT, Mes08 TEXT, Mes09 TEXT, Mes10 TEXT, Mes11 TEXT, Mes12 TEXT);
+@include planning/_comun/ModelosPeriodosTmp.sql;
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
             THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E",
        trim(coalesce(@Modelo, '')) AS "@Codigo";

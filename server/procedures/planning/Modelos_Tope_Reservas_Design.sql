@@ -3,21 +3,5 @@
 -- Servicios_Tope_Reservas_Design answers for a service: the company's
 -- longest time and its units, then the model's record (HD_Id 0 when it has
 -- none) with the seats of the seat map @Plano and the longest limit.
-SELECT trim(coalesce(@Empresa, '')) AS "@Codigo", trim(coalesce(@Modelo, '')) AS "@Codigo2";
-SELECT Maximo AS "Value::int", Unidad AS "cmbTipo::char(1)", UnidadRuta AS "cmbTipoRuta::char(1)"
-  FROM TopeReservasOpciones WHERE Empresa = @Codigo;
-SELECT coalesce(t.TopeId, 0) AS "HD_Id::int", coalesce(t.Tiempo, 0) AS "Tiempo::int",
-       coalesce(t.TipoTiempo, o.Unidad, '') AS "TipoTiempo::char(1)", coalesce(t.Cantidad, 0) AS "Cantidad::int",
-       coalesce(t.Porcentaje, 0) AS "Porcentaje::decimal(5,2)", coalesce(t.Limite, 0) AS "Limite::int",
-       coalesce(t.Anulado, 0) AS "Anulado::int", coalesce(t.TiempoRuta, 0) AS "TiempoRuta::int",
-       coalesce(t.TipoTiempoRuta, o.UnidadRuta, '') AS "TipoTiempoRuta::char(1)",
-       coalesce(t.CantidadRuta, 0) AS "CantidadRuta::int",
-       coalesce(t.PorcentajeRuta, 0) AS "PorcentajeRuta::decimal(5,2)",
-       (SELECT coalesce(sum(c.Asientos), 0) FROM DistribucionesCalidades c
-         WHERE c.Empresa = @Codigo AND c.Distribucion = CAST(trim(coalesce(@Plano, '')) AS INT)) AS "CantidadPlano::int",
-       coalesce(o.MaxLimite, 0) AS "MaxLimite::int",
-       coalesce(t.AltaUsuario, '') AS "AltaUsuario::varchar(20)",
-       coalesce(strftime('%d/%m/%Y %H:%M', t.AltaFecha), '') AS "AltaFecha::varchar(16)"
-  FROM (SELECT 1) uno
-  LEFT JOIN TopesReservas t ON t.Empresa = @Codigo AND t.Modelo = @Codigo2
-  LEFT JOIN TopeReservasOpciones o ON o.Empresa = @Codigo;
+@include services/_comun/TopeReservas_Modelo.sql;
+@include services/_comun/TopeReservas_Leer.sql;

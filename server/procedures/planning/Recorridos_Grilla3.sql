@@ -4,7 +4,7 @@
 -- whole kilometres. The session keeps what was found for the report of the
 -- search (Recorridos_Reporte2).
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
-CREATE TEMP TABLE IF NOT EXISTS RecorridosBusquedaTmp (Empresa TEXT, Recorrido INT);
+@include planning/_comun/RecorridosBusquedaTmp.sql;
 DELETE FROM RecorridosBusquedaTmp;
 INSERT INTO RecorridosBusquedaTmp (Empresa, Recorrido)
 SELECT @E, r.Recorrido

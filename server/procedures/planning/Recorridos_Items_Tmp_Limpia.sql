@@ -1,4 +1,4 @@
 -- Recorridos_Items_Tmp_Limpia()
 -- Empties the session's temporary journey points.
-CREATE TEMP TABLE IF NOT EXISTS RecorridosItemsTmp (Orden INT, Parada TEXT, Tiempo INT, Kms REAL, Espera INT);
+@include planning/_comun/RecorridosItemsTmp.sql;
 DELETE FROM RecorridosItemsTmp;

@@ -4,7 +4,7 @@
 -- ('M': it must exist), or either (NULL). Every stop must exist and come
 -- once, every stop after the first needs a distance, and a stop that
 -- journeys run on the route use cannot leave it.
-CREATE TEMP TABLE IF NOT EXISTS RutasItemsTmp (Empresa TEXT, Ruta TEXT, Orden INT, Parada TEXT, Distancia REAL);
+@include planning/_comun/RutasItemsTmp.sql;
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de ruta' AS "@message" WHERE @R = '';
 SELECT 2 AS "@refuse", 'El código de ruta debe tener al menos dos caracteres' AS "@message" WHERE length(@R) <> 2;

@@ -1,7 +1,7 @@
 -- Rutas_Items_Tmp_Alta(@Empresa, @Ruta, @Orden, @Parada, @Distancia)
 -- A batch row: one stop of the route that Rutas_Alta at the end of the same
 -- batch saves. The stop is its code, optionally followed by its name.
-CREATE TEMP TABLE IF NOT EXISTS RutasItemsTmp (Empresa TEXT, Ruta TEXT, Orden INT, Parada TEXT, Distancia REAL);
+@include planning/_comun/RutasItemsTmp.sql;
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
 INSERT INTO RutasItemsTmp (Empresa, Ruta, Orden, Parada, Distancia)
 VALUES (@E, trim(coalesce(@Ruta, '')), CAST(trim(coalesce(@Orden, '0')) AS INT), trim(coalesce(@Parada, '')),

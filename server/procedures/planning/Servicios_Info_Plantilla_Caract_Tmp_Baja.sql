@@ -1,4 +1,4 @@
 -- Servicios_Info_Plantilla_Caract_Tmp_Baja()
 -- Empties the session's temporary template rows.
-CREATE TEMP TABLE IF NOT EXISTS InfoPlantillaCaractTmp (Empresa TEXT, Codigo TEXT, Caracteristica TEXT);
+@include planning/_comun/InfoPlantillaCaractTmp.sql;
 DELETE FROM InfoPlantillaCaractTmp;

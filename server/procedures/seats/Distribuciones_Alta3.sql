@@ -7,10 +7,7 @@
 -- its seat numbers change while services use it); 20 the map to modify is
 -- gone; 30 the code to create is taken; 40 no company, code or name, or no
 -- seat among the cells.
-CREATE TEMP TABLE IF NOT EXISTS DistribucionesButacasTmp (
-    Empresa CHAR(3) NOT NULL, Distribucion INT NOT NULL, Piso CHAR(1) NOT NULL, Fila INT NOT NULL,
-    Columna INT NOT NULL, Texto VARCHAR(60) NOT NULL, Color INT NOT NULL, Calidad CHAR(3),
-    PRIMARY KEY (Empresa, Distribucion, Piso, Fila, Columna));
+@include seats/_comun/DistribucionesButacasTmp.sql;
 SELECT trim(coalesce(@Empresa, '')) AS "@Emp", trim(coalesce(@Distribucion, '')) AS "@Cod";
 SELECT EXISTS (SELECT 1 FROM Distribuciones WHERE Empresa = @Emp AND Distribucion = @Cod) AS "@Existe";
 SELECT CASE WHEN upper(trim(coalesce(@Opcion, ''))) IN ('A', 'M') THEN upper(trim(@Opcion))

@@ -2,10 +2,7 @@
 -- One cell of the seat map being saved into the session's cell rows (a cell
 -- sent twice keeps the last one). Deck 'A' is the upper or only deck, any
 -- other the lower one; an empty class is none.
-CREATE TEMP TABLE IF NOT EXISTS DistribucionesButacasTmp (
-    Empresa CHAR(3) NOT NULL, Distribucion INT NOT NULL, Piso CHAR(1) NOT NULL, Fila INT NOT NULL,
-    Columna INT NOT NULL, Texto VARCHAR(60) NOT NULL, Color INT NOT NULL, Calidad CHAR(3),
-    PRIMARY KEY (Empresa, Distribucion, Piso, Fila, Columna));
+@include seats/_comun/DistribucionesButacasTmp.sql;
 SELECT 'Celda de plano inválida: fila ' || coalesce(@Fila, '') || ', columna ' || coalesce(@Columna, '')
            AS "@raiserror"
  WHERE trim(coalesce(@Fila, '')) = '' OR trim(@Fila) GLOB '*[^0-9]*' OR CAST(@Fila AS INTEGER) < 1

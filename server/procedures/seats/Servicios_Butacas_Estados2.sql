@@ -1,10 +1,7 @@
 -- Servicios_Butacas_Estados2(@Empresa, @Servicio, @Fecha)
 -- Fills the session's seat-state table of a dated service: one row per seat of
 -- its seat map (priority, stock) and one per sold or reserved stretch.
-CREATE TEMP TABLE IF NOT EXISTS ButacasEstadosTmp (
-    Empresa CHAR(3), Servicio CHAR(4), Fecha DATETIME, Butaca INT,
-    Tipo CHAR(1),            -- 'B' the seat, 'V' a sold stretch, 'R' a reserved stretch
-    Prioridad INT, Stock CHAR(1), OrdenDesde INT, OrdenHasta INT);
+@include seats/_comun/ButacasEstadosTmp.sql;
 SELECT ServicioId AS "@ServicioId", Distribucion AS "@Distribucion"
   FROM Servicios WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);
 DELETE FROM ButacasEstadosTmp WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);

@@ -8,18 +8,13 @@ SELECT s.ServicioId AS "HD_ServicioId::int",
        s.Empresa AS "Empresa::char(3)",
        s.Servicio AS "Servicio::char(4)",
        strftime('%d/%m/%Y %H:%M', s.Fecha) AS "Fecha::varchar(16)",
-       coalesce(po.Descripcion, s.FueraLineaOrigen) AS "Origen::varchar(50)",
-       coalesce(pd.Descripcion, s.FueraLineaDestino) AS "Destino::varchar(50)",
+       od.Origen AS "Origen::varchar(50)",
+       od.Destino AS "Destino::varchar(50)",
        s.CNRTListaEstado AS "Estado::char(1)",
        CASE WHEN l.PDF IS NULL THEN 'N' ELSE 'S' END AS "TienePDF::char(1)"
   FROM CNRT_Listas l
   JOIN Servicios s ON s.ServicioId = l.ServicioId
-  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = s.Recorrido
-       AND rpo.Orden = (SELECT min(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
-  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
-  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = s.Recorrido
-       AND rpd.Orden = (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
-  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada
+  JOIN ServiciosOrigenDestino od ON od.ServicioId = s.ServicioId
  WHERE s.Empresa = trim(coalesce(@Empresa, ''))
    AND s.Fecha BETWEEN datetime(@Desde) AND datetime(@Hasta)
    AND (coalesce(@ListasAutomaticas, '') = '' OR coalesce(s.CNRTListaPaxAutom, 0) = CAST(@ListasAutomaticas AS INT))

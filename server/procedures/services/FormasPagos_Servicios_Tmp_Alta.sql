@@ -1,5 +1,5 @@
 -- FormasPagos_Servicios_Tmp_Alta(@Empresa, @Forma, @Desc, @Acum)
 -- A batch row: one payment form the service being made takes.
-CREATE TEMP TABLE IF NOT EXISTS FormasPagosServiciosTmp (Empresa TEXT, Forma TEXT, Descuenta TEXT, Acumula TEXT);
+@include services/_comun/FormasPagosServiciosTmp.sql;
 INSERT INTO FormasPagosServiciosTmp (Empresa, Forma, Descuenta, Acumula)
 VALUES (trim(@Empresa), trim(@Forma), coalesce(@Desc, 'N'), coalesce(@Acum, 'N'));

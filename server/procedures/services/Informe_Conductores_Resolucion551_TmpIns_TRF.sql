@@ -2,16 +2,13 @@
 -- Writes the drivers of the service (departure 'mm/dd/yyyy hh:nn') into the
 -- session's rows of the RG 551 driver report under a new key, and answers
 -- how many it wrote (Totales) and the key (Conexion).
-CREATE TEMP TABLE IF NOT EXISTS InformeConductores551Tmp (
-    Conexion INT NOT NULL, Orden INT NOT NULL, Empresa TEXT, EmpresaNombre TEXT, Servicio TEXT, Salida TEXT,
-    Llegada TEXT, Origen TEXT, Destino TEXT, Interno TEXT, Chasis TEXT, Funcion TEXT, Legajo INT, Conductor TEXT,
-    Documento TEXT);
+@include services/_comun/InformeConductores551Tmp.sql;
 INSERT INTO InformesConductoresClaves (Alta) VALUES (getdate());
 SELECT last_insert_rowid() AS "@Conexion", fecha(@Salida) AS "@FechaSalida";
 INSERT INTO InformeConductores551Tmp
 SELECT @Conexion, c.Orden, s.Empresa, coalesce(e.Nombre, ''), s.Servicio, strftime('%d/%m/%Y %H:%M', s.Fecha),
        coalesce(strftime('%d/%m/%Y %H:%M', s.Llegada), ''),
-       coalesce(po.Descripcion, s.FueraLineaOrigen), coalesce(pd.Descripcion, s.FueraLineaDestino),
+       od.Origen, od.Destino,
        CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END, coalesce(u.Chasis, ''), c.Funcion, p.Legajo,
        p.Apellido || ', ' || p.Nombres, coalesce(p.Documento, '')
   FROM Servicios s
@@ -19,12 +16,7 @@ SELECT @Conexion, c.Orden, s.Empresa, coalesce(e.Nombre, ''), s.Servicio, strfti
   JOIN Personal p ON p.Legajo = CASE c.Orden WHEN 1 THEN s.Chofer1 ELSE s.Chofer2 END
   LEFT JOIN Empresas e ON e.Empresa = s.Empresa
   LEFT JOIN Internos u ON u.Empresa = s.EmpresaInterno AND u.Interno = s.Interno
-  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = s.Recorrido
-       AND rpo.Orden = (SELECT min(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
-  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
-  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = s.Recorrido
-       AND rpd.Orden = (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)
-  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada
+  JOIN ServiciosOrigenDestino od ON od.ServicioId = s.ServicioId
  WHERE s.Empresa = trim(coalesce(@Empresa, '')) AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Fecha = @FechaSalida;
 SELECT count(*) AS "Totales::int", @Conexion AS "Conexion::int"
   FROM InformeConductores551Tmp WHERE Conexion = @Conexion;

@@ -5,19 +5,10 @@
 -- then the seats that cannot be stocked on the new seat map: code 0 with the
 -- new code, 2 while the kilometres of the journey are unknown, 4 for seats
 -- the new seat map does not have, others refused.
-CREATE TEMP TABLE IF NOT EXISTS RecorridosItemsTmp (Orden INT, Parada TEXT, Tiempo INT, Kms REAL, Espera INT);
-CREATE TEMP TABLE IF NOT EXISTS FormasPagosServiciosTmp (Empresa TEXT, Forma TEXT, Descuenta TEXT, Acumula TEXT);
-CREATE TEMP TABLE IF NOT EXISTS DescuentosServiciosTmp (Empresa TEXT NOT NULL, Tipo TEXT NOT NULL);
-CREATE TEMP TABLE IF NOT EXISTS StockTmp (Empresa TEXT, Servicio TEXT, Fecha TEXT, Origen TEXT, Destino TEXT, Asiento TEXT,
-                                          Agencia TEXT, Comentario TEXT, TipoStock TEXT);
-CREATE TEMP TABLE IF NOT EXISTS ServiciosComentariosTmp (
-    Empresa TEXT, Servicio TEXT, Fecha TEXT, AltaFecha TEXT, Usuario TEXT, HojaRuta TEXT, Comentario TEXT,
-    Agencia TEXT, Orden INT, Sel TEXT);
-CREATE TEMP TABLE IF NOT EXISTS CaminoTmp (Orden INT PRIMARY KEY, Parada INT, Minutos INT, Espera INT, Salida INT);
-DELETE FROM CaminoTmp;
+@include services/_comun/Temporales_Derivado.sql;
+@include services/_comun/CaminoTmp_Vaciar.sql;
 INSERT INTO CaminoTmp (Orden, Parada, Minutos, Espera) SELECT Orden, Parada, CASE WHEN Orden = 1 THEN 0 ELSE Tiempo END, Espera
   FROM RecorridosItemsTmp ORDER BY Orden;
-UPDATE CaminoTmp SET Salida = (SELECT sum(c.Minutos) FROM CaminoTmp c WHERE c.Orden <= CaminoTmp.Orden);
 SELECT trim(@Empresa) AS "@E", 'A' || substr(trim(@Servicio), 2, 3) AS "@CodigoNuevo",
        substr(@FechaOrigen, 7, 4) || '-' || substr(@FechaOrigen, 4, 2) || '-' || substr(@FechaOrigen, 1, 2) || ' '
        || substr(trim(@FechaOrigen), 12, 5) || ':00' AS "@Salida",
@@ -25,25 +16,7 @@ SELECT trim(@Empresa) AS "@E", 'A' || substr(trim(@Servicio), 2, 3) AS "@CodigoN
        || substr(trim(@FechaNueva), 12, 5) || ':00') AS "@SalidaNueva",
        CAST(trim(coalesce(@Distribucion, '')) AS INT) AS "@Plano";
 SELECT ServicioId AS "@Id", Clase AS "@ClaseOrigen" FROM Servicios WHERE Empresa = @E AND Servicio = trim(@Servicio) AND Fecha = @Salida;
-SELECT max(Orden) AS "@Ultima" FROM CaminoTmp;
-SELECT Parada AS "@Primera" FROM CaminoTmp WHERE Orden = 1;
-SELECT Parada AS "@UltimaParada" FROM CaminoTmp WHERE Orden = @Ultima;
-SELECT r.Recorrido AS "@Existente" FROM Recorridos r
- WHERE (SELECT count(*) FROM RecorridosParadas x WHERE x.Recorrido = r.Recorrido) = @Ultima
-   AND NOT EXISTS (SELECT 1 FROM CaminoTmp c
-                     LEFT JOIN RecorridosParadas p ON p.Recorrido = r.Recorrido AND p.Orden = c.Orden
-                     LEFT JOIN RecorridosHorarios h ON h.Recorrido = r.Recorrido AND h.Orden = c.Orden
-                    WHERE p.Parada IS NOT c.Parada OR h.MinutosSalida IS NOT c.Salida
-                       OR (c.Orden > 1 AND h.MinutosSalida - h.MinutosLlegada IS NOT c.Espera))
- ORDER BY r.Recorrido LIMIT 1;
-SELECT b.Recorrido AS "@Base" FROM RecorridosParadas b
-  JOIN RecorridosHorarios hb ON hb.Recorrido = b.Recorrido AND hb.Orden = b.Orden
-  JOIN RecorridosParadas u ON u.Recorrido = b.Recorrido AND u.Parada = @UltimaParada AND u.Orden > b.Orden
-  JOIN RecorridosHorarios hu ON hu.Recorrido = u.Recorrido AND hu.Orden = u.Orden
- WHERE b.Parada = @Primera AND hu.Kms > hb.Kms
-   AND (SELECT count(*) FROM CaminoTmp c JOIN RecorridosParadas x ON x.Recorrido = b.Recorrido AND x.Parada = c.Parada) = @Ultima
- ORDER BY b.Recorrido LIMIT 1;
-SELECT Kms AS "@Kms" FROM Distancias WHERE Empresa = @E AND Origen = @Primera AND Destino = @UltimaParada;
+@include services/_comun/Camino_Buscar.sql;
 CREATE TEMP TABLE IF NOT EXISTS ButacasRechazadasTmp (Butaca TEXT);
 DELETE FROM ButacasRechazadasTmp;
 INSERT INTO ButacasRechazadasTmp (Butaca)
@@ -61,24 +34,9 @@ SELECT CASE
          WHEN EXISTS (SELECT 1 FROM Servicios WHERE Empresa = @E AND Servicio = @CodigoNuevo AND Fecha = @SalidaNueva) THEN 3
          ELSE 0 END AS "@Error";
 -- The journey, made when none runs these stops and times.
-SELECT coalesce(@Existente, (SELECT max(Recorrido) + 1 FROM Recorridos)) AS "@Camino",
-       @Existente IS NULL AND @Error = 0 AS "@Crear";
-INSERT INTO Recorridos (Recorrido, Descripcion)
-SELECT @Camino, (SELECT Descripcion FROM Paradas WHERE Parada = @Primera) || ' - '
-                || (SELECT Descripcion FROM Paradas WHERE Parada = @UltimaParada) WHERE @Crear;
-INSERT INTO RecorridosRutas (Recorrido, Ruta)
-SELECT @Camino, coalesce((SELECT Ruta FROM ServiciosParadasHorarios WHERE ServicioId = @Id LIMIT 1), 0) WHERE @Crear;
-INSERT OR IGNORE INTO RecorridosEmpresas (Recorrido, Empresa) SELECT @Camino, @E WHERE @Error = 0;
-INSERT INTO RecorridosParadas (Recorrido, Orden, Parada) SELECT @Camino, Orden, Parada FROM CaminoTmp WHERE @Crear;
-INSERT INTO RecorridosHorarios (Recorrido, Orden, MinutosLlegada, MinutosSalida, Kms)
-SELECT @Camino, c.Orden, CASE WHEN c.Orden = 1 THEN 0 ELSE c.Salida - c.Espera END, c.Salida,
-       CASE WHEN c.Orden = 1 THEN 0
-            WHEN @Base IS NULL THEN CASE WHEN c.Orden = @Ultima THEN @Kms ELSE 0 END
-            ELSE coalesce((SELECT h.Kms FROM RecorridosParadas p JOIN RecorridosHorarios h ON h.Recorrido = p.Recorrido AND h.Orden = p.Orden
-                            WHERE p.Recorrido = @Base AND p.Parada = c.Parada), 0)
-                 - (SELECT h.Kms FROM RecorridosParadas p JOIN RecorridosHorarios h ON h.Recorrido = p.Recorrido AND h.Orden = p.Orden
-                     WHERE p.Recorrido = @Base AND p.Parada = @Primera) END
-  FROM CaminoTmp c WHERE @Crear;
+SELECT @Error = 0 AS "@Grabar",
+       coalesce((SELECT Ruta FROM ServiciosParadasHorarios WHERE ServicioId = @Id LIMIT 1), 0) AS "@RutaCamino";
+@include services/_comun/Camino_Grabar.sql;
 -- The service.
 INSERT INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Recorrido, Distribucion, Estado, Llegada, AgenciaTrafico, Linea,
                        Grupo, Pool, Calidad, TipoServicio, Refuerzo, Promocion, PromocionTipo, IdaVuelta, IdaVueltaTipo, TarifaTipo,

@@ -3,9 +3,7 @@
 -- 0 when this connection holds the lock, 1 when it is momentarily locked
 -- (no such service, another connection holds it, or a seat is being sold)
 -- and 2 when seats of it are stocked for agencies.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
+@include services/_comun/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@return" WHERE @ServicioId IS NULL;
@@ -13,6 +11,4 @@ DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');
 SELECT 1 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion)
                          OR EXISTS (SELECT 1 FROM ServiciosButacasEnVenta WHERE ServicioId = @ServicioId);
 SELECT 2 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosStock WHERE ServicioId = @ServicioId AND Butacas > 0);
-INSERT OR REPLACE INTO ServiciosBloqueos (ServicioId, Operacion, Usuario, Sesion, Alta)
-VALUES (@ServicioId, upper(trim(@Operacion)), upper(trim(@Usuario)), @Sesion, getdate());
-SELECT 0 AS "@return";
+@include services/_comun/Bloqueo_Tomar.sql;

@@ -1,9 +1,7 @@
 -- Servicios_Comentarios_Tmp_Alta(@Empresa, @Servicio, @Fecha, @AltaFecha, @Usuario, @HojaRuta, @Comentario, @Agencia, @Orden, @Tipo = NULL, @Sel = '1')
 -- Stages one comment row: for a split, @Servicio is "1" (the original
 -- service's list) or "2" (the new service's); for an extra service, the source code.
-CREATE TEMP TABLE IF NOT EXISTS ServiciosComentariosTmp (
-    Empresa TEXT, Servicio TEXT, Fecha TEXT, AltaFecha TEXT, Usuario TEXT, HojaRuta TEXT, Comentario TEXT,
-    Agencia TEXT, Orden INT, Sel TEXT);
+@include services/_comun/ServiciosComentariosTmp.sql;
 INSERT INTO ServiciosComentariosTmp (Empresa, Servicio, Fecha, AltaFecha, Usuario, HojaRuta, Comentario, Agencia, Orden, Sel)
 VALUES (trim(@Empresa), trim(@Servicio), fecha(@Fecha), coalesce(fecha(@AltaFecha), getdate()), coalesce(@Usuario, ''),
         coalesce(@HojaRuta, 'N'), coalesce(@Comentario, ''), coalesce(@Agencia, ''), CAST(@Orden AS INT), trim(coalesce(@Sel, '1')));

@@ -5,9 +5,7 @@
 -- dates, the occupation of each stop and date (1 passengers board or
 -- alight, 2 reservations, 3 stock), the dates that could not be locked and
 -- the key of the work.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
+@include services/_comun/Sesion_Servidor.sql;
 SELECT lower(hex(randomblob(8))) AS "@Conexion";
 SELECT Recorrido AS "@Recorrido" FROM Servicios
  WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);

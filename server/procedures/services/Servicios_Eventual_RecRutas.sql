@@ -2,8 +2,7 @@
 -- For the session's temporary route: the company's routes whose stops include
 -- all its stops in its order, then the company's active journeys that run
 -- exactly those stops (route and journey codes).
-CREATE TEMP TABLE IF NOT EXISTS ServiciosEventualRutaTmp (Orden INT NOT NULL, Parada INT NOT NULL,
-                                                          Distancia REAL NOT NULL DEFAULT 0, Tiempo INT NOT NULL DEFAULT 0);
+@include services/_comun/ServiciosEventualRutaTmp.sql;
 SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
             ELSE trim(coalesce(@Empresa, '')) END AS "@E";
 SELECT count(*) AS "@Paradas" FROM ServiciosEventualRutaTmp;
@@ -19,9 +18,4 @@ SELECT r.Ruta AS "Ruta::varchar(3)"
                      JOIN RutasItems ib ON ib.Empresa = r.Empresa AND ib.Ruta = r.Ruta AND ib.Parada = b.Parada
                     WHERE ib.Orden <= ia.Orden)
  ORDER BY r.Ruta;
-SELECT d.Ruta AS "Ruta::varchar(3)", printf('%03d', d.Recorrido) AS "Codigo::varchar(3)"
-  FROM RecorridosDatos d
- WHERE d.Empresa = @E AND d.Inactivo = 0
-   AND (SELECT group_concat(Parada, ',') FROM (SELECT Parada FROM RecorridosParadas p
-                                                WHERE p.Recorrido = d.Recorrido ORDER BY p.Orden)) = @Lista
- ORDER BY d.Ruta, d.Recorrido;
+@include services/_comun/Recorridos_DeLista.sql;

@@ -1,8 +1,7 @@
 -- Servicios_Eventual_RutaTmp_Ins(@Empresa, @Orden, @Parada, @Tiempo, @Distancia)
 -- One stop of the session's temporary route: its order, code, minutes from
 -- the stop before and distance.
-CREATE TEMP TABLE IF NOT EXISTS ServiciosEventualRutaTmp (Orden INT NOT NULL, Parada INT NOT NULL,
-                                                          Distancia REAL NOT NULL DEFAULT 0, Tiempo INT NOT NULL DEFAULT 0);
+@include services/_comun/ServiciosEventualRutaTmp.sql;
 INSERT INTO ServiciosEventualRutaTmp (Orden, Parada, Distancia, Tiempo)
 VALUES (CAST(@Orden AS INT), CAST(trim(@Parada) AS INT), coalesce(CAST(nullif(trim(@Distancia), '') AS REAL), 0),
         coalesce(CAST(nullif(trim(@Tiempo), '') AS INT), 0));

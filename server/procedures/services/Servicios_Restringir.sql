@@ -1,8 +1,7 @@
 -- Servicios_Restringir(@Empresa, @Usuario)
 -- Takes over the session's changed percentages and agency marks.
-CREATE TEMP TABLE IF NOT EXISTS AgenciasRestriccionTmp (Empresa CHAR(3) NOT NULL, Agencia CHAR(6) NOT NULL, Restringir INT NOT NULL);
-CREATE TEMP TABLE IF NOT EXISTS ServiciosRestriccionTmp (Empresa CHAR(3) NOT NULL, Servicio CHAR(4) NOT NULL,
-                                                         Fecha DATETIME NOT NULL, Porcentaje REAL NOT NULL);
+@include services/_comun/AgenciasRestriccionTmp.sql;
+@include services/_comun/ServiciosRestriccionTmp.sql;
 SELECT 1 AS "@refuse", 'El porcentaje debe estar entre 0 y 100' AS "@message"
  WHERE EXISTS (SELECT 1 FROM ServiciosRestriccionTmp WHERE Porcentaje < 0 OR Porcentaje > 100);
 SELECT 2 AS "@refuse", 'El servicio ' || t.Servicio || ' ya no existe' AS "@message"

@@ -2,9 +2,7 @@
 -- Deletes an empty positioning run with what hangs on it. Answers Error and
 -- Mensaje: 1 no such run, 2 not an empty run, 3 its vouchers were issued or
 -- printed, 4 another connection holds it locked.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
+@include services/_comun/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId", Estado AS "@Estado", Reintegros AS "@Reintegros" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@message" WHERE @ServicioId IS NULL;

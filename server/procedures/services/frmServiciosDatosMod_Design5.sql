@@ -4,10 +4,7 @@
 -- of the service, and after "FinAsignar" the service's current values by
 -- control name.
 -- The departure comes as the board's grid holds it, "dd/mm/yyyy hh:nn".
-SELECT CASE WHEN trim(@Fecha) GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9] [0-9][0-9]:[0-9][0-9]*'
-            THEN substr(trim(@Fecha), 7, 4) || '-' || substr(trim(@Fecha), 4, 2) || '-' || substr(trim(@Fecha), 1, 2) || ' '
-                 || substr(trim(@Fecha), 12, 5) || ':00'
-            ELSE fecha(@Fecha) END AS "@Salida";
+@include services/_comun/Salida_Tablero.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = @Salida;
 SELECT 'cmbCalidad' AS NombreControl;
@@ -23,17 +20,12 @@ SELECT Codigo, Descripcion FROM ServiciosTiposLegales ORDER BY Codigo;
 SELECT 'AsignarDatos' AS NombreControl;
 SELECT s.Empresa || ' ' || coalesce(e.Nombre, '') AS txtEmpresa, s.Servicio AS txtServicio,
        strftime('%d/%m/%Y %H:%M', s.Fecha) AS txtHora,
-       coalesce(po.Descripcion, s.FueraLineaOrigen) AS txtOrigen, coalesce(pd.Descripcion, s.FueraLineaDestino) AS txtDestino,
+       od.Origen AS txtOrigen, od.Destino AS txtDestino,
        trim(coalesce(s.Calidad, '') || ' ' || coalesce(cs.Descripcion, '')) AS txtCalidad
   FROM Servicios s
   LEFT JOIN Empresas e ON e.Empresa = s.Empresa
   LEFT JOIN CalidadesServicios cs ON cs.Empresa = s.Empresa AND cs.Calidad = s.Calidad
-  LEFT JOIN (SELECT Recorrido, min(Orden) AS Primero, max(Orden) AS Ultimo FROM RecorridosParadas GROUP BY Recorrido) r
-         ON r.Recorrido = s.Recorrido
-  LEFT JOIN RecorridosParadas rpo ON rpo.Recorrido = s.Recorrido AND rpo.Orden = r.Primero
-  LEFT JOIN Paradas po ON po.Parada = rpo.Parada
-  LEFT JOIN RecorridosParadas rpd ON rpd.Recorrido = s.Recorrido AND rpd.Orden = r.Ultimo
-  LEFT JOIN Paradas pd ON pd.Parada = rpd.Parada
+  JOIN ServiciosOrigenDestino od ON od.ServicioId = s.ServicioId
  WHERE s.ServicioId = @ServicioId;
 SELECT 'FinAsignar' AS NombreControl;
 SELECT CASE WHEN coalesce(s.Calidad, '') = '' THEN '' ELSE s.Calidad || ' ' END AS cmbCalidad,

@@ -3,9 +3,7 @@
 -- both comment lists and the seat maps by control name; after "FinAsignar"
 -- the "DES" lock answer (0 held, 3 held with a warning, other refused), the
 -- section occupation and the service row.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
+@include services/_comun/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@FechaServicio);
 DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');

@@ -5,12 +5,7 @@
 -- service types (each of the last two after a set the board passes over).
 SELECT 'cmbEmpresa' AS NombreControl;
 SELECT Empresa, Nombre FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
-SELECT 'cmbParadaOrigen' AS NombreControl;
-SELECT printf('%d', Parada) AS "Parada::varchar(5)", Descripcion FROM Paradas WHERE Activa = 'S' ORDER BY Descripcion;
-SELECT 'cboRegionOrigen' AS NombreControl;
-SELECT Region, Descripcion FROM Regiones ORDER BY Descripcion;
-SELECT 'cboRegionDestino' AS NombreControl;
-SELECT Region, Descripcion FROM Regiones ORDER BY Descripcion;
+@include services/_comun/Combos_Paradas_Regiones.sql;
 SELECT 'FinAsignar' AS NombreControl;
 SELECT coalesce(max(o.PermisoTarjetasTacografo), 0) AS PermisoTarjetasTacografo,
        coalesce(max(o.GPSHabilitado), '0') AS GPSHabilitado,

@@ -2,13 +2,5 @@
 -- The companies a staff member may work with, for a company combo (code,
 -- name): the login company and those the user is authorised for ('TODAS':
 -- every active company; otherwise codes separated by commas or semicolons).
-SELECT e.Empresa, e.Nombre
-  FROM Empresas e
- WHERE e.Activa = 'S'
-   AND (e.Empresa = trim(coalesce(@Empresa, ''))
-        OR EXISTS (SELECT 1 FROM Usuarios u
-                    WHERE u.Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND u.Activo = 'S'
-                      AND (upper(trim(u.AutorizadoA)) = 'TODAS'
-                           OR instr(',' || replace(replace(upper(u.AutorizadoA), ' ', ''), ';', ',') || ',',
-                                    ',' || e.Empresa || ',') > 0)))
- ORDER BY e.Empresa;
+SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", NULL AS "@EmpresaTambien";
+@include ui/_comun/Empresas_Usuario.sql;
