@@ -602,23 +602,19 @@ void frmChoferesAsignar2::MostrarPersonalFueraLinea()
                              .Texto(Empresa)
                              .Texto(CodigoServicio)
                              .FechaHora(Personal::FechaHoraDeTexto(FechaSalida)))) {
-        EmpresaC1 = app.Campo(QStringLiteral("EmpresaCH")).trimmed();
-        NombreC1 = app.Campo(QStringLiteral("NombreC1"));
-        EmpresaC2 = app.Campo(QStringLiteral("EmpresaCH2")).trimmed();
-        NombreC2 = app.Campo(QStringLiteral("NombreC2"));
-        EmpresaAz = app.Campo(QStringLiteral("EmpresaAZ")).trimmed();
-        NombreAz = app.Campo(QStringLiteral("NombreAZ"));
-        LegajoC1 = app.Campo(QStringLiteral("Chofer1"));
-        LegajoC2 = app.Campo(QStringLiteral("Chofer2"));
-        LegajoAz = app.Campo(QStringLiteral("Azafata"));
+        for (int rol : {Conductor1, Conductor2, Auxiliar}) {
+            const DatosRol r = DatosDeRol(rol);
+            *r.EmpresaPersona = app.Campo(r.CampoEmpresa).trimmed();
+            *r.NombrePersona = app.Campo(r.CampoNombre);
+            *r.LegajoPersona = app.Campo(r.CampoLegajo);
+        }
         FechaHastaFL = app.Campo(QStringLiteral("FechaVueltaDestino"));
     }
-    lblConductor1->setText(NombreC1);
-    lblConductor2->setText(NombreC2);
-    lblAzafata->setText(NombreAz);
-    lblEmpresaConductor1->setText(EmpresaC1);
-    lblEmpresaConductor2->setText(EmpresaC2);
-    lblEmpresaAzafata->setText(EmpresaAz);
+    for (int rol : {Conductor1, Conductor2, Auxiliar}) {
+        const DatosRol r = DatosDeRol(rol);
+        r.Etiqueta->setText(*r.NombrePersona);
+        r.EtiquetaEmpresa->setText(*r.EmpresaPersona);
+    }
 }
 
 void frmChoferesAsignar2::EmpresaElegida()
@@ -820,23 +816,45 @@ void frmChoferesAsignar2::SeleccionarTipoAsignacion(int rol, vaSpread* grilla)
     CargarGrillaConductores();
 }
 
+frmChoferesAsignar2::DatosRol frmChoferesAsignar2::DatosDeRol(int rol)
+{
+    switch (rol) {
+    case Conductor2:
+        return {ColConductor2, QStringLiteral("D2"), QStringLiteral("C2"),
+                lblConductor2, lblEmpresaConductor2, &EmpresaC2, &NombreC2, &LegajoC2,
+                QStringLiteral("EmpresaCH2"), QStringLiteral("NombreC2"), QStringLiteral("Chofer2")};
+    case Auxiliar:
+        return {ColAuxiliar, QStringLiteral("DZ"), QStringLiteral("AZ"),
+                lblAzafata, lblEmpresaAzafata, &EmpresaAz, &NombreAz, &LegajoAz,
+                QStringLiteral("EmpresaAZ"), QStringLiteral("NombreAZ"), QStringLiteral("Azafata")};
+    default:
+        return {ColConductor1, QStringLiteral("D1"), QStringLiteral("C1"),
+                lblConductor1, lblEmpresaConductor1, &EmpresaC1, &NombreC1, &LegajoC1,
+                QStringLiteral("EmpresaCH"), QStringLiteral("NombreC1"), QStringLiteral("Chofer1")};
+    }
+}
+
+QVector<int> frmChoferesAsignar2::RolesDe(int tipo)
+{
+    if (tipo == Pareja)
+        return {Conductor1, Conductor2};
+    return {tipo};
+}
+
+QVector<int> frmChoferesAsignar2::OtrosRoles(int tipo)
+{
+    QVector<int> otros;
+    for (int rol : {Conductor1, Conductor2, Auxiliar})
+        if (!RolesDe(tipo).contains(rol))
+            otros << rol;
+    return otros;
+}
+
 void frmChoferesAsignar2::MarcarTramosSeleccionados(vaSpread* grilla)
 {
-    switch (TipoAsignacion) {
-    case Conductor1:
-        ColumnaRolDesde = ColumnaRolHasta = ColConductor1;
-        break;
-    case Conductor2:
-        ColumnaRolDesde = ColumnaRolHasta = ColConductor2;
-        break;
-    case Auxiliar:
-        ColumnaRolDesde = ColumnaRolHasta = ColAuxiliar;
-        break;
-    default:
-        ColumnaRolDesde = ColConductor1;
-        ColumnaRolHasta = ColConductor2;
-        break;
-    }
+    const QVector<int> roles = RolesDe(TipoAsignacion);
+    ColumnaRolDesde = DatosDeRol(roles.first()).Columna;
+    ColumnaRolHasta = DatosDeRol(roles.last()).Columna;
     if (FilaDesde <= 0)
         FilaDesde = 1;
     if (FilaHasta <= 0)

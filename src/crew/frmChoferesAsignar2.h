@@ -94,6 +94,26 @@ public:
         QString Id, Servicio, FechaSalida;
     };
 
+    // What one single role (driver 1, driver 2, auxiliary) works with: its
+    // column on the stage grids, its codes for removal and for assignment, its
+    // labels on the off-line panel, the crew properties that hold its person
+    // and the fields of the stored off-line trip they are read from.
+    struct DatosRol {
+        int Columna = 0;
+        QString CodigoQuitar, CodigoAsignar;
+        QLabel* Etiqueta = nullptr;
+        QLabel* EtiquetaEmpresa = nullptr;
+        QString* EmpresaPersona = nullptr;
+        QString* NombrePersona = nullptr;
+        QString* LegajoPersona = nullptr;
+        QString CampoEmpresa, CampoNombre, CampoLegajo;
+    };
+    DatosRol DatosDeRol(int rol);
+    // The single roles an assignment covers (the pair: both drivers), and the
+    // ones it leaves to others.
+    static QVector<int> RolesDe(int tipo);
+    static QVector<int> OtrosRoles(int tipo);
+
     // ---- design, layout, filters (frmChoferesAsignar2.cpp)
     void LeerDiseno();
     void AcomodarDiseno();

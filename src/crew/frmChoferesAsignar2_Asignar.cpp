@@ -89,24 +89,11 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionTramos(vaSpread* grilla, LoteLlam
         }
         return false;
     };
-    QList<std::pair<int, QString>> columnas;
-    switch (TipoAsignacion) {
-    case Conductor1:
-        columnas = {{ColConductor1, QStringLiteral("D1")}};
-        break;
-    case Conductor2:
-        columnas = {{ColConductor2, QStringLiteral("D2")}};
-        break;
-    case Auxiliar:
-        columnas = {{ColAuxiliar, QStringLiteral("DZ")}};
-        break;
-    default:
-        columnas = {{ColConductor1, QStringLiteral("D1")}, {ColConductor2, QStringLiteral("D2")}};
-        break;
-    }
     QString servicio, salida;
     ServicioDeGrilla(grilla, servicio, salida);
-    for (const auto& [col, codigo] : columnas) {
+    for (int rol : RolesDe(TipoAsignacion)) {
+        const DatosRol r = DatosDeRol(rol);
+        const int col = r.Columna;
         if (!hayAlguien(col))
             continue;
         QStringList celdas;
@@ -119,7 +106,7 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionTramos(vaSpread* grilla, LoteLlam
                         .FechaHora(Personal::FechaHoraDeTexto(salida))
                         .Texto(t.Celda.left(3).trimmed())
                         .Texto(t.Celda.mid(3).trimmed())
-                        .Texto(codigo)
+                        .Texto(r.CodigoQuitar)
                         .Entero(grilla->GetText(ColOrden, t.Desde).trimmed().toInt())
                         .Entero(grilla->GetText(ColOrden, t.Hasta).trimmed().toInt())
                         .Texto(NEEDED1::Aplicacion->Usuario);
@@ -152,10 +139,8 @@ void frmChoferesAsignar2::QuitarAsignacionTramos(vaSpread* grilla, bool pregunta
 void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bool preguntar, bool* hayAlguien)
 {
     *hayAlguien = false;
-    QLabel* etiqueta = TipoAsignacion == Conductor2 ? lblConductor2
-        : TipoAsignacion == Auxiliar                ? lblAzafata
-                                                    : lblConductor1;
-    if (etiqueta->text().isEmpty()) {
+    const QVector<int> roles = RolesDe(TipoAsignacion);
+    if (DatosDeRol(roles.first()).Etiqueta->text().isEmpty()) {
         if (preguntar)
             FuncionesVarias::MostrarMensaje(TipoAsignacion == Auxiliar
                                                 ? QStringLiteral("No hay ninguna azafata asignada")
@@ -163,31 +148,19 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bo
         return;
     }
     *hayAlguien = true;
-    const auto llamada = [&](const QString& codigo, const QString& legajo) {
+    // The pair's second driver goes only when there is one.
+    for (int rol : roles) {
+        const DatosRol r = DatosDeRol(rol);
+        if (rol != roles.first() && r.Etiqueta->text().isEmpty())
+            continue;
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar_FueraLinea"))
                     .Texto(EmpresaServicio)
                     .Texto(CodigoServicio)
                     .FechaHora(Personal::FechaHoraDeTexto(FechaSalida))
                     .Texto(Empresa)
-                    .Texto(legajo.trimmed())
-                    .Texto(codigo)
+                    .Texto(r.LegajoPersona->trimmed())
+                    .Texto(r.CodigoQuitar)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-    };
-    switch (TipoAsignacion) {
-    case Conductor1:
-        llamada(QStringLiteral("D1"), LegajoC1);
-        break;
-    case Conductor2:
-        llamada(QStringLiteral("D2"), LegajoC2);
-        break;
-    case Auxiliar:
-        llamada(QStringLiteral("DZ"), LegajoAz);
-        break;
-    default:
-        llamada(QStringLiteral("D1"), LegajoC1);
-        if (!lblConductor2->text().isEmpty())
-            llamada(QStringLiteral("D2"), LegajoC2);
-        break;
     }
 }
 
@@ -205,27 +178,13 @@ void frmChoferesAsignar2::QuitarAsignacionFueraLinea(bool preguntar)
     if (!CodigoServicio.trimmed().isEmpty() && !frmChoferesAsignar2_AsignarInterno::Enviar(lote))
         return;
     Exito = true;
-    switch (TipoAsignacion) {
-    case Conductor1:
-        NombreC1.clear();
-        EmpresaC1.clear();
+    // Only a single role's properties are cleared here.
+    if (TipoAsignacion != Pareja) {
+        const DatosRol r = DatosDeRol(TipoAsignacion);
+        r.NombrePersona->clear();
+        r.EmpresaPersona->clear();
         if (CodigoServicio.trimmed().isEmpty())
-            LegajoC1.clear();
-        break;
-    case Conductor2:
-        NombreC2.clear();
-        EmpresaC2.clear();
-        if (CodigoServicio.trimmed().isEmpty())
-            LegajoC2.clear();
-        break;
-    case Auxiliar:
-        NombreAz.clear();
-        EmpresaAz.clear();
-        if (CodigoServicio.trimmed().isEmpty())
-            LegajoAz.clear();
-        break;
-    default:
-        break;
+            r.LegajoPersona->clear();
     }
     if (preguntar)
         MostrarPersonalFueraLinea();
@@ -445,14 +404,14 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
         return false;
     }
     const DatosPersonal persona = LeerPersonalGrilla(grdConductores->ActiveRow());
-    const int columnas[3][2] = {
-        {ColConductor2, ColAuxiliar}, {ColConductor1, ColAuxiliar}, {ColConductor1, ColConductor2}};
-    const bool mismaPersona = FueraLinea
-        ? !VerificarMismaPersonaFueraLinea(persona.Empresa, persona.Legajo, persona.Nombre)
-        : (!VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][0],
-                                  persona.Nombre) ||
-           !VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][1],
-                                  persona.Nombre));
+    bool mismaPersona = FueraLinea && !VerificarMismaPersonaFueraLinea(persona.Empresa, persona.Legajo, persona.Nombre);
+    if (!FueraLinea)
+        for (int otro : OtrosRoles(TipoAsignacion))
+            if (!VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, DatosDeRol(otro).Columna,
+                                       persona.Nombre)) {
+                mismaPersona = true;
+                break;
+            }
     if (mismaPersona) {
         cmdQuitarAsignacion->show();
         return false;
@@ -501,8 +460,8 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                            persona.Nombre))
             return false;
     }
-    static const char* const codigos[] = {"C1", "C2", "AZ"};
-    const QString codigo = QLatin1String(codigos[TipoAsignacion]);
+    const DatosRol datos = DatosDeRol(TipoAsignacion);
+    const QString codigo = datos.CodigoAsignar;
     LoteLlamadas lote;
     if (!FueraLinea) {
         ArmarQuitarAsignacionTramos(grilla, lote);
@@ -538,20 +497,9 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
             PrepararBotonAsignar();
             return false;
         }
-        const QString empresa = persona.Empresa.left(3).trimmed();
-        if (TipoAsignacion == Conductor1) {
-            EmpresaC1 = empresa;
-            NombreC1 = persona.Nombre;
-            LegajoC1 = persona.Legajo;
-        } else if (TipoAsignacion == Conductor2) {
-            EmpresaC2 = empresa;
-            NombreC2 = persona.Nombre;
-            LegajoC2 = persona.Legajo;
-        } else {
-            EmpresaAz = empresa;
-            NombreAz = persona.Nombre;
-            LegajoAz = persona.Legajo;
-        }
+        *datos.EmpresaPersona = persona.Empresa.left(3).trimmed();
+        *datos.NombrePersona = persona.Nombre;
+        *datos.LegajoPersona = persona.Legajo;
     }
     Exito = true;
     PrepararBotonAsignar();
@@ -720,19 +668,9 @@ bool frmChoferesAsignar2::VerificarMismaPersonaFueraLinea(const QString& empresa
         return e.left(3) == empresa.left(3) && l.trimmed() == legajo.trimmed() && !l.trimmed().isEmpty();
     };
     bool repetido = false;
-    switch (TipoAsignacion) {
-    case Conductor1:
-        repetido = es(EmpresaC2, LegajoC2) || es(EmpresaAz, LegajoAz);
-        break;
-    case Conductor2:
-        repetido = es(EmpresaC1, LegajoC1) || es(EmpresaAz, LegajoAz);
-        break;
-    case Auxiliar:
-        repetido = es(EmpresaC1, LegajoC1) || es(EmpresaC2, LegajoC2);
-        break;
-    default:
-        repetido = es(EmpresaAz, LegajoAz);
-        break;
+    for (int otro : OtrosRoles(TipoAsignacion)) {
+        const DatosRol r = DatosDeRol(otro);
+        repetido = repetido || es(*r.EmpresaPersona, *r.LegajoPersona);
     }
     if (repetido)
         FuncionesVarias::MostrarMensaje(
