@@ -630,11 +630,7 @@ void CalendarioModelo::CambiarVistaCalendario(int indice)
 
 void CalendarioModelo::CambioDesde()
 {
-    // Only a new value acts: the field rewrites its text on focus changes.
-    const QString valor = c.txtDesde->Value();
-    const bool igual = valor == m_desdeVisto;
-    m_desdeVisto = valor;
-    if (Cargando || igual)
+    if (!ValorNuevo(c.txtDesde->Value(), m_desdeVisto))
         return;
     PintarVigencia();
     ReaplicarDias();
@@ -643,16 +639,21 @@ void CalendarioModelo::CambioDesde()
 
 void CalendarioModelo::CambioHasta()
 {
-    const QString valor = c.txtHasta->Value();
-    const bool igual = valor == m_hastaVisto;
-    m_hastaVisto = valor;
-    if (Cargando || igual)
+    if (!ValorNuevo(c.txtHasta->Value(), m_hastaVisto))
         return;
     if (!c.txtHasta->Vacio())
         ExtenderCalendario(c.txtHasta->Fecha());
     PintarVigencia();
     ReaplicarDias();
     ReaplicarMeses();
+}
+
+bool CalendarioModelo::ValorNuevo(const QString& valor, QString& visto) const
+{
+    // Only a new value acts: the field rewrites its text on focus changes.
+    const bool igual = valor == visto;
+    visto = valor;
+    return !Cargando && !igual;
 }
 
 bool CalendarioModelo::CeldaBajoPuntero(int& col, int& fila) const
@@ -736,32 +737,28 @@ void CalendarioModelo::ReaplicarMeses()
             MarcarMes(i, true);
 }
 
-void CalendarioModelo::ClickDia(int i)
+void CalendarioModelo::ClickCasilla(bool marcada, const std::function<void(bool)>& marcar,
+                                    void (CalendarioModelo::*reaplicarOtras)())
 {
     if (!MarcasHabilitadas)
         return;
     c.grdCalendario->SetReDraw(false);
-    if (c.chkDias[i]->isChecked()) {
-        MarcarDiaSemana(i, true);
-    } else {
-        MarcarDiaSemana(i, false);
-        ReaplicarMeses();
-    }
+    marcar(marcada);
+    if (!marcada)
+        (this->*reaplicarOtras)();
     Redibujar();
+}
+
+void CalendarioModelo::ClickDia(int i)
+{
+    ClickCasilla(c.chkDias[i]->isChecked(), [this, i](bool marcar) { MarcarDiaSemana(i, marcar); },
+                 &CalendarioModelo::ReaplicarMeses);
 }
 
 void CalendarioModelo::ClickMes(int i)
 {
-    if (!MarcasHabilitadas)
-        return;
-    c.grdCalendario->SetReDraw(false);
-    if (c.chkMeses[i]->isChecked()) {
-        MarcarMes(i, true);
-    } else {
-        MarcarMes(i, false);
-        ReaplicarDias();
-    }
-    Redibujar();
+    ClickCasilla(c.chkMeses[i]->isChecked(), [this, i](bool marcar) { MarcarMes(i, marcar); },
+                 &CalendarioModelo::ReaplicarDias);
 }
 
 void CalendarioModelo::MarcarTodosLosDias(bool marcar)

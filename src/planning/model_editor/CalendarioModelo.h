@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class ClsAplicacion;
 class QAction;
@@ -197,9 +198,16 @@ private:
     bool CeldaBajoPuntero(int& col, int& fila) const;
     void CambioDesde();
     void CambioHasta();
+    // True when a period field's value is new (and not being loaded); visto
+    // keeps it as handled.
+    bool ValorNuevo(const QString& valor, QString& visto) const;
     void MovimientoPuntero(int x, int y);
     void ClickDia(int i);
     void ClickMes(int i);
+    // A box of a day of the week or of a month: ticked, its days are marked;
+    // cleared, they are unmarked and the other set's ticked boxes mark theirs again.
+    void ClickCasilla(bool marcada, const std::function<void(bool)>& marcar,
+                      void (CalendarioModelo::*reaplicarOtras)());
 
     ControlesCalendario c;
     QVector<QString> m_descripciones;   // 7 per row
