@@ -417,10 +417,7 @@ void FrmMicros::AsignarCabecera()
     if (!FilaValida())
         return;
     frmAsignarCabecera dialogo(this);
-    dialogo.Empresa = cmbEmpresa->currentText();
-    dialogo.Interno = Columna("Int");
-    dialogo.Chasis = Columna("Chasis");
-    Plataforma::MostrarModal(&dialogo);
+    MostrarDatoMicro(dialogo);
 }
 
 void FrmMicros::AsignarLinea()
@@ -428,6 +425,11 @@ void FrmMicros::AsignarLinea()
     if (!FilaValida())
         return;
     frmAsignarLinea dialogo(this);
+    MostrarDatoMicro(dialogo);
+}
+
+void FrmMicros::MostrarDatoMicro(DialogoDatoMicro& dialogo)
+{
     dialogo.Empresa = cmbEmpresa->currentText();
     dialogo.Interno = Columna("Int");
     dialogo.Chasis = Columna("Chasis");

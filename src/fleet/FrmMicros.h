@@ -10,6 +10,7 @@
 #include "ui/clsGrilla.h"
 
 class CuadroCombo;
+class DialogoDatoMicro;
 class QAction;
 class QButtonGroup;
 class QFrame;
@@ -84,6 +85,8 @@ private:
     void ModificarEstado();
     void AsignarCabecera();
     void AsignarLinea();
+    // The traffic-head or line dialog on the bus of the active row.
+    void MostrarDatoMicro(DialogoDatoMicro& dialogo);
     void ConsultarPosicion();
     void AbrirAlarmas();
     void VerPlano();

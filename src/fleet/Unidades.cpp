@@ -82,6 +82,24 @@ QPixmap Vacia()
     return imagen;
 }
 
+MarcasVencimiento::MarcasVencimiento()
+    : Vacia(Unidades::Vacia()),
+      Tecnica(Marca(QColor(46, 125, 50), QLatin1Char('T'))),
+      TecnicaVencida(Marca(QColor(198, 40, 40), QLatin1Char('T'))),
+      Seguro(Marca(QColor(21, 101, 192), QLatin1Char('S'))),
+      SeguroVencido(Marca(QColor(198, 40, 40), QLatin1Char('S')))
+{
+}
+
+void ColumnaDeImagenes(vaSpread* grilla, int col)
+{
+    grilla->Celdas(col, 1, col, grilla->MaxRows())
+        .SetCellType(TipoCelda::Imagen)
+        .SetTypePictCenter(true)
+        .SetTypePictStretch(true)
+        .SetTypePictMaintainScale(true);
+}
+
 void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& nombre)
 {
     int visibles = 0;

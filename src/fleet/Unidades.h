@@ -41,6 +41,15 @@ Plataforma::ControlReporte* ReporteDe(const QVariant& objeto);
 QPixmap Marca(const QColor& color, QChar letra);
 QPixmap Vacia();
 
+// The pictures of the inspection ("T") and insurance ("S") columns of the bus lists.
+struct MarcasVencimiento {
+    MarcasVencimiento();
+    QPixmap Vacia, Tecnica, TecnicaVencida, Seguro, SeguroVencido;
+};
+
+// A column's cells of rows 1 to MaxRows as centred pictures that keep their shape.
+void ColumnaDeImagenes(vaSpread* grilla, int col);
+
 // The row count under a list: "<nombre>: n" when every row shows, else
 // "Visibles: v", a line break and "<nombre>:n"; the label takes one or two lines.
 void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& nombre);

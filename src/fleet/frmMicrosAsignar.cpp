@@ -128,12 +128,6 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     cmdVerPlano = Control<QPushButton>("cmdVerPlano", QStringLiteral("Consultar &Plano"));
     cmdVerPlano->setEnabled(false);
 
-    imgVacia = Unidades::Vacia();
-    imgTecnica = Unidades::Marca(QColor(46, 125, 50), QLatin1Char('T'));
-    imgTecnicaVencida = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('T'));
-    imgSeguro = Unidades::Marca(QColor(21, 101, 192), QLatin1Char('S'));
-    imgSeguroVencido = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('S'));
-
     // Layout: the filters, the service lines, the candidates (or the overlap
     // list in their place), the search line and the commands.
     auto* filtros = new QHBoxLayout;
@@ -493,18 +487,14 @@ void frmMicrosAsignar::MarcarUnidades()
         const char* columna;
         const char* verificar;
         const QPixmap* imagenes[3];
-    } marcas[] = {{"Tec", "VerificarTecnica", {&imgVacia, &imgTecnica, &imgTecnicaVencida}},
-                  {"Seg", "VerificarSeguro", {&imgVacia, &imgSeguro, &imgSeguroVencido}}};
+    } marcas[] = {{"Tec", "VerificarTecnica", {&Marcas.Vacia, &Marcas.Tecnica, &Marcas.TecnicaVencida}},
+                  {"Seg", "VerificarSeguro", {&Marcas.Vacia, &Marcas.Seguro, &Marcas.SeguroVencido}}};
     for (const auto& marca : marcas) {
         QString nombre = QLatin1String(marca.columna);
         const int col = FuncionesVarias::GrillaBuscarColumna(g, nombre);
         if (col < 1)
             continue;
-        g->Celdas(col, 1, col, g->MaxRows())
-            .SetCellType(TipoCelda::Imagen)
-            .SetTypePictCenter(true)
-            .SetTypePictStretch(true)
-            .SetTypePictMaintainScale(true);
+        Unidades::ColumnaDeImagenes(g, col);
         if (Unidades::Celda(g, QLatin1String(marca.verificar), 1).trimmed() == QLatin1String("N")) {
             g->SetColWidth(col, 0);
             continue;
