@@ -27,6 +27,7 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
+#include "ui/PanelFlotante.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/basDeclaraciones.h"
 #include "ui/clsGrilla.h"
@@ -653,23 +654,10 @@ bool frmPlanificacion::MarcarFiltrosGeograficos()
 
 void frmPlanificacion::MostrarFiltrosGeograficos()
 {
-    if (picFiltrosGeograficos->isVisible()) {
-        picFiltrosGeograficos->hide();
-        return;
-    }
-    UbicarFiltrosGeograficos();
-    picFiltrosGeograficos->show();
-    picFiltrosGeograficos->raise();
-    cboRegionOrigen->setFocus();
+    PanelFlotante::Alternar(picFiltrosGeograficos, [this] { UbicarFiltrosGeograficos(); }, cboRegionOrigen);
 }
 
-void frmPlanificacion::OcultarFiltrosGeograficos()
-{
-    if (!picFiltrosGeograficos->isVisible())
-        return;
-    picFiltrosGeograficos->hide();
-    repaint();
-}
+void frmPlanificacion::OcultarFiltrosGeograficos() { PanelFlotante::Ocultar(picFiltrosGeograficos, this); }
 
 void frmPlanificacion::LimpiarFiltrosGeograficos()
 {
