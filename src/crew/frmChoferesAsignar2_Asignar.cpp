@@ -276,11 +276,7 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
             if ((activaPropia && VerificarSolapamiento(CodigoServicio, FechaSalida)) ||
                 (!fraSuperposicion->isVisible() && activaVinculada &&
                  VerificarSolapamiento(CodigoServicioVinculado, FechaSalidaVinculado))) {
-                fraPersonal->hide();
-                fraSuperposicion->show();
-                cmbEmpresa->setEnabled(false);
-                cmdSeleccionarEmpresa->setEnabled(false);
-                cmdEstados->setEnabled(false);
+                MostrarSuperposicion(fraSuperposicion);
                 HabilitarRoles(false);
                 return;
             }
@@ -365,8 +361,7 @@ void frmChoferesAsignar2::Cancelar()
     QFrame* panel = TipoAsignacion == Pareja ? fraSuperposicionParejas : fraSuperposicion;
     if (!panel->isVisible())
         return;
-    panel->hide();
-    fraPersonal->show();
+    OcultarSuperposicion(panel);
     cmbEmpresa->setEnabled(true);
     cmdEstados->setEnabled(true);
     cmdSeleccionarEmpresa->setEnabled(true);
@@ -390,6 +385,73 @@ void frmChoferesAsignar2::PrepararBotonAsignar()
     cmdSeleccionarEmpresa->setEnabled(true);
     if (!FueraLinea)
         cmdQuitarAsignacion->show();
+}
+
+void frmChoferesAsignar2::MostrarSuperposicion(QFrame* panel)
+{
+    fraPersonal->hide();
+    panel->show();
+    cmbEmpresa->setEnabled(false);
+    cmdSeleccionarEmpresa->setEnabled(false);
+    cmdEstados->setEnabled(false);
+}
+
+void frmChoferesAsignar2::OcultarSuperposicion(QFrame* panel)
+{
+    panel->hide();
+    fraPersonal->show();
+}
+
+bool frmChoferesAsignar2::AceptarOtraCabecera(const QString& persona, const QString& antesDeImposible)
+{
+    const QString frase =
+        persona + QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.");
+    if (!PermisoAsignarDistCabeceras) {
+        FuncionesVarias::MostrarMensaje(frase + antesDeImposible + QStringLiteral("Imposible asignar."));
+        return false;
+    }
+    return frmChoferesAsignar2_AsignarInterno::Preguntar(
+        this, frase + QStringLiteral("\n\n") + QStringLiteral("Desea asignarlo de todas maneras?"));
+}
+
+QString frmChoferesAsignar2::TextoConfirmacion(const QString& salida, const QString& servicio)
+{
+    return QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") + QStringLiteral("Salida: ") +
+        salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") + servicio;
+}
+
+void frmChoferesAsignar2::ArmarQuitarAnteriores(vaSpread* grilla, LoteLlamadas& lote)
+{
+    if (!FueraLinea) {
+        ArmarQuitarAsignacionTramos(grilla, lote);
+        return;
+    }
+    bool hayAlguien = false;
+    ArmarQuitarAsignacionFueraLinea(lote, false, &hayAlguien);
+}
+
+bool frmChoferesAsignar2::GrabarAsignacion(const LoteLlamadas& lote, vaSpread* grilla)
+{
+    bool hecho = true;
+    if (!FueraLinea) {
+        hecho = frmChoferesAsignar2_AsignarInterno::Enviar(lote);
+        CargarTramos(grilla);
+    } else if (!CodigoServicio.trimmed().isEmpty()) {
+        // A trip not stored yet only hands the choice back to its caller.
+        hecho = frmChoferesAsignar2_AsignarInterno::Enviar(lote);
+    }
+    if (!hecho)
+        PrepararBotonAsignar();
+    return hecho;
+}
+
+bool frmChoferesAsignar2::TerminarAsignacion()
+{
+    Exito = true;
+    PrepararBotonAsignar();
+    if (FueraLinea)
+        MostrarPersonalFueraLinea();
+    return true;
 }
 
 bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolapamiento)
@@ -418,53 +480,35 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
     }
     QString servicio, salida;
     ServicioDeGrilla(grilla, servicio, salida);
-    if (verificarSolapamiento) {
-        if (!fraSuperposicion->isVisible()) {
-            if (VerificarSolapamiento(servicio, salida)) {
-                fraPersonal->hide();
-                fraSuperposicion->show();
-                cmbEmpresa->setEnabled(false);
-                cmdSeleccionarEmpresa->setEnabled(false);
-                cmdEstados->setEnabled(false);
-                HabilitarRoles(false);
-                return false;
-            }
-        } else {
-            fraSuperposicion->hide();
-            fraPersonal->show();
+    if (verificarSolapamiento && !fraSuperposicion->isVisible()) {
+        if (VerificarSolapamiento(servicio, salida)) {
+            MostrarSuperposicion(fraSuperposicion);
+            HabilitarRoles(false);
+            return false;
         }
     } else {
-        fraSuperposicion->hide();
-        fraPersonal->show();
+        OcultarSuperposicion(fraSuperposicion);
     }
     const QString palabra = TipoAsignacion == Auxiliar ? QStringLiteral("auxiliar: '") : QStringLiteral("conductor: '");
     if (!ValidarDistintaCabecera(EmpresaServicio, servicio, salida, persona.Empresa, persona.Legajo,
                                  FueraLinea ? 0 : OrdenDesde)) {
-        const QString frase = QStringLiteral("El ") + palabra + persona.Legajo + QStringLiteral(" - ") +
-            persona.Nombre + QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.") +
-            QStringLiteral("\n\n");
-        if (!PermisoAsignarDistCabeceras) {
-            FuncionesVarias::MostrarMensaje(frase + QStringLiteral("Imposible asignar."));
-            return false;
-        }
-        if (!Preguntar(this, frase + QStringLiteral("Desea asignarlo de todas maneras?")))
+        if (!AceptarOtraCabecera(QStringLiteral("El ") + palabra + persona.Legajo + QStringLiteral(" - ") +
+                                     persona.Nombre,
+                                 QStringLiteral("\n\n")))
             return false;
     }
     if (!DialogoGuardiasMostrado) {
         const QString etiqueta =
             TipoAsignacion == Auxiliar ? QStringLiteral("Azafata: ") : QStringLiteral("Conductor: ");
-        if (!Preguntar(this,
-                       QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
-                           QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") +
-                           servicio + QLatin1Char('\n') + etiqueta + persona.Legajo + QStringLiteral(" - ") +
-                           persona.Nombre))
+        if (!Preguntar(this, TextoConfirmacion(salida, servicio) + QLatin1Char('\n') + etiqueta + persona.Legajo +
+                                 QStringLiteral(" - ") + persona.Nombre))
             return false;
     }
     const DatosRol datos = DatosDeRol(TipoAsignacion);
     const QString codigo = datos.CodigoAsignar;
     LoteLlamadas lote;
+    ArmarQuitarAnteriores(grilla, lote);
     if (!FueraLinea) {
-        ArmarQuitarAsignacionTramos(grilla, lote);
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar"))
                     .Texto(EmpresaServicio)
                     .Texto(servicio)
@@ -475,15 +519,7 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                     .Entero(OrdenDesde)
                     .Entero(OrdenHasta)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        const bool hecho = Enviar(lote);
-        CargarTramos(grilla);
-        if (!hecho) {
-            PrepararBotonAsignar();
-            return false;
-        }
     } else {
-        bool hayAlguien = false;
-        ArmarQuitarAsignacionFueraLinea(lote, false, &hayAlguien);
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar_FueraLinea"))
                     .Texto(EmpresaServicio)
                     .Texto(CodigoServicio)
@@ -492,20 +528,15 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                     .Texto(persona.Legajo)
                     .Texto(codigo)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        // A trip not stored yet only hands the choice back to its caller.
-        if (!CodigoServicio.trimmed().isEmpty() && !Enviar(lote)) {
-            PrepararBotonAsignar();
-            return false;
-        }
+    }
+    if (!GrabarAsignacion(lote, grilla))
+        return false;
+    if (FueraLinea) {
         *datos.EmpresaPersona = persona.Empresa.left(3).trimmed();
         *datos.NombrePersona = persona.Nombre;
         *datos.LegajoPersona = persona.Legajo;
     }
-    Exito = true;
-    PrepararBotonAsignar();
-    if (FueraLinea)
-        MostrarPersonalFueraLinea();
-    return true;
+    return TerminarAsignacion();
 }
 
 bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapamiento)
@@ -531,18 +562,12 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         return false;
     }
     if (!FueraLinea) {
-        if (verificarSolapamiento) {
-            if (!fraSuperposicionParejas->isVisible()) {
-                HabilitarRoles(false);
-                if (VerificarSolapamientoPareja(primero.Fila, segundo.Fila, servicio, salida))
-                    return false;
-            } else {
-                fraSuperposicionParejas->hide();
-                fraPersonal->show();
-            }
+        if (verificarSolapamiento && !fraSuperposicionParejas->isVisible()) {
+            HabilitarRoles(false);
+            if (VerificarSolapamientoPareja(primero.Fila, segundo.Fila, servicio, salida))
+                return false;
         } else {
-            fraSuperposicionParejas->hide();
-            fraPersonal->show();
+            OcultarSuperposicion(fraSuperposicionParejas);
         }
     }
     for (const DatosPersonal* p : {&primero, &segundo}) {
@@ -551,23 +576,15 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         if (ValidarDistintaCabecera(EmpresaServicio, servicio, salida, p->Empresa, p->Legajo,
                                     FueraLinea ? 0 : OrdenDesde))
             continue;
-        const QString frase = QStringLiteral("El conductor '") + p->Legajo + QStringLiteral(" - ") + p->Nombre +
-            QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.");
-        if (!PermisoAsignarDistCabeceras) {
-            FuncionesVarias::MostrarMensaje(frase + QLatin1Char('\n') + QStringLiteral("Imposible asignar."));
-            HabilitarRoles(true);
-            return false;
-        }
-        if (!Preguntar(this, frase + QStringLiteral("\n\n") + QStringLiteral("Desea asignarlo de todas maneras?"))) {
+        if (!AceptarOtraCabecera(QStringLiteral("El conductor '") + p->Legajo + QStringLiteral(" - ") + p->Nombre,
+                                 QStringLiteral("\n"))) {
             HabilitarRoles(true);
             return false;
         }
     }
     if (!DialogoGuardiasMostrado) {
-        QString texto = QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
-            QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") + servicio +
-            QStringLiteral("\n\n") + QStringLiteral("Pareja: ") + QLatin1Char('\n') + primero.Legajo +
-            QStringLiteral(" - ") + primero.Nombre + QLatin1Char('\n');
+        QString texto = TextoConfirmacion(salida, servicio) + QStringLiteral("\n\n") + QStringLiteral("Pareja: ") +
+            QLatin1Char('\n') + primero.Legajo + QStringLiteral(" - ") + primero.Nombre + QLatin1Char('\n');
         if (tieneSegundo)
             texto += segundo.Legajo + QStringLiteral(" - ") + segundo.Nombre;
         if (!Preguntar(this, texto)) {
@@ -576,9 +593,9 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         }
     }
     LoteLlamadas lote;
+    // Only the grid being assigned loses its holders.
+    ArmarQuitarAnteriores(grilla, lote);
     if (!FueraLinea) {
-        // Only the grid being assigned loses its holders.
-        ArmarQuitarAsignacionTramos(grilla, lote);
         lote << Llamada(QStringLiteral("Servicios_Personal_AsignarPar"))
                     .Texto(EmpresaServicio)
                     .Texto(servicio)
@@ -590,16 +607,7 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
                     .Entero(OrdenDesde)
                     .Entero(OrdenHasta)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        const bool hecho = Enviar(lote);
-        CargarTramos(grilla);
-        if (!hecho) {
-            PrepararBotonAsignar();
-            HabilitarRoles(true);
-            return false;
-        }
     } else {
-        bool hayAlguien = false;
-        ArmarQuitarAsignacionFueraLinea(lote, false, &hayAlguien);
         lote << Llamada(QStringLiteral("Servicios_Personal_AsignarPar_FueraLinea"))
                     .Texto(EmpresaServicio)
                     .Texto(CodigoServicio)
@@ -609,10 +617,13 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
                     .Texto(tieneSegundo ? segundo.Empresa : QString())
                     .Texto(tieneSegundo ? segundo.Legajo : QString())
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        if (!CodigoServicio.trimmed().isEmpty() && !Enviar(lote)) {
-            PrepararBotonAsignar();
-            return false;
-        }
+    }
+    if (!GrabarAsignacion(lote, grilla)) {
+        if (!FueraLinea)
+            HabilitarRoles(true);
+        return false;
+    }
+    if (FueraLinea) {
         EmpresaC1 = primero.Empresa;
         NombreC1 = primero.Nombre;
         LegajoC1 = primero.Legajo;
@@ -620,11 +631,7 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         NombreC2 = tieneSegundo ? segundo.Nombre : QString();
         LegajoC2 = tieneSegundo ? segundo.Legajo : QString();
     }
-    Exito = true;
-    PrepararBotonAsignar();
-    if (FueraLinea)
-        MostrarPersonalFueraLinea();
-    return true;
+    return TerminarAsignacion();
 }
 
 void frmChoferesAsignar2::LeerPareja(DatosPersonal& primero, DatosPersonal& segundo) const
@@ -806,11 +813,7 @@ bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, cons
     frmChoferesAsignar2_AsignarInterno::Resaltar(grdSuperposicionP2, lblConductorP2->text(), grdSuperposicionP1);
     grdSuperposicionP1->SetOperationMode(ModoOperacion::SoloLectura);
     grdSuperposicionP2->SetOperationMode(ModoOperacion::SoloLectura);
-    fraPersonal->hide();
-    fraSuperposicionParejas->show();
-    cmdSeleccionarEmpresa->setEnabled(false);
-    cmbEmpresa->setEnabled(false);
-    cmdEstados->setEnabled(false);
+    MostrarSuperposicion(fraSuperposicionParejas);
     return true;
 }
 
