@@ -477,13 +477,8 @@ void FrmMicros::VerPlano()
         FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kSinUnidad);
         return;
     }
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
-    // The seat map's code is its first three characters, as every caller of the viewer passes it.
     const QString mapa = Gr_MaeMic->MaxCols() >= 5 ? Gr_MaeMic->GetText(5, Gr_MaeMic->ActiveRow()) : QString();
-    plano->Fijar("Empresa", FuncionesVarias::ComboObtenerCodigo(cmbEmpresa)).Fijar("Codigo", mapa.left(3));
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlano(this, FuncionesVarias::ComboObtenerCodigo(cmbEmpresa), mapa);
 }
 
 void FrmMicros::AbrirTacografos()

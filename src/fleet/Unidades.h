@@ -11,6 +11,7 @@
 
 class ClsAplicacion;
 class QLabel;
+class QWidget;
 class clsGrilla;
 class vaSpread;
 namespace Plataforma { class ControlReporte; }
@@ -49,6 +50,12 @@ struct MarcasVencimiento {
 
 // A column's cells of rows 1 to MaxRows as centred pictures that keep their shape.
 void ColumnaDeImagenes(vaSpread* grilla, int col);
+
+// The seat-map viewer on a map of the company (its code: the first three
+// characters of the map's text).
+void MostrarPlano(QWidget* padre, const QString& empresa, const QString& distribucion);
+// The same for a list's "Distribucion" cell; a message when it is empty.
+void MostrarPlanoElegido(QWidget* padre, const QString& empresa, const QString& distribucion);
 
 // The row count under a list: "<nombre>: n" when every row shows, else
 // "Visibles: v", a line break and "<nombre>:n"; the label takes one or two lines.

@@ -543,17 +543,8 @@ void frmMicrosAsignar::VerPlano()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna unidad seleccionada"));
         return;
     }
-    const QString codigo = Dato("Distribucion").trimmed().left(3);
-    if (codigo.isEmpty()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un Plano de micro"));
-        return;
-    }
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
     // The viewer takes the company's code, not the combo's whole text.
-    plano->Fijar("Empresa", EmpresaUnidadCodigo()).Fijar("Codigo", codigo);
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlanoElegido(this, EmpresaUnidadCodigo(), Dato("Distribucion"));
 }
 
 void frmMicrosAsignar::Aceptar()

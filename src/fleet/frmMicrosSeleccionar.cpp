@@ -350,17 +350,8 @@ void frmMicrosSeleccionar::VerPlano()
         FuncionesVarias::MostrarMensaje(frmMicrosSeleccionarInterno::kSinUnidad);
         return;
     }
-    const QString codigo = Columna("Distribucion").trimmed().left(3);
-    if (codigo.isEmpty()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un Plano de micro"));
-        return;
-    }
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
     // The viewer reads a company code; the label holds the combo text.
-    plano->Fijar("Empresa", CuadroCombo::CodigoDe(lblEmpresa->text().trimmed())).Fijar("Codigo", codigo);
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlanoElegido(this, CuadroCombo::CodigoDe(lblEmpresa->text().trimmed()), Columna("Distribucion"));
 }
 
 ZOLM_VENTANA(frmMicrosSeleccionar)
