@@ -531,17 +531,12 @@ void CalendarioModelo::MostrarFeriados(bool siguiente)
     ClsAplicacion* app = App();
     if (siguiente && (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false)))
         return;
-    c.grdCalendario->SetBlockMode(false);
-    app->MoveFirst();
-    for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
-        int fila = 0, col = 0;
-        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha), fila, col, true))
-            continue;
+    RecorrerFechasLeidas([this, app](int col, int fila) {
         c.grdCalendario->Celda(col, fila).SetFontBold(true).SetFontItalic(true);
         const qsizetype k = qsizetype(fila - 1) * 7 + (col - 1);
         if (k < m_descripciones.size())
             m_descripciones[k] = app->Campo(QStringLiteral("Descripcion")).trimmed();
-    }
+    });
 }
 
 void CalendarioModelo::MostrarServiciosModelo()
@@ -549,15 +544,24 @@ void CalendarioModelo::MostrarServiciosModelo()
     ClsAplicacion* app = App();
     if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false))
         return;
+    RecorrerFechasLeidas([this, app](int col, int fila) {
+        const bool activo = app->Campo(QStringLiteral("Anulado")).trimmed() == QLatin1String("0");
+        c.grdCalendario->Celda(col, fila).SetCellBorder(LadoBorde::Contorno, activo ? Rojo() : QColor(0, 0, 0),
+                                                        EstiloBorde::Solido);
+    });
+}
+
+void CalendarioModelo::RecorrerFechasLeidas(const std::function<void(int col, int fila)>& marcar)
+{
+    ClsAplicacion* app = App();
     c.grdCalendario->SetBlockMode(false);
     app->MoveFirst();
     for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
         int fila = 0, col = 0;
-        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha), fila, col, true))
-            continue;
-        const bool activo = app->Campo(QStringLiteral("Anulado")).trimmed() == QLatin1String("0");
-        c.grdCalendario->Celda(col, fila).SetCellBorder(LadoBorde::Contorno, activo ? Rojo() : QColor(0, 0, 0),
-                                                        EstiloBorde::Solido);
+        const QDate fecha =
+            QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha);
+        if (BuscarCeldaFecha(fecha, fila, col, true))
+            marcar(col, fila);
     }
 }
 

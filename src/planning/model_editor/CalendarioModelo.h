@@ -126,6 +126,9 @@ public:
     void CargarFeriados();
     void MostrarFeriados(bool siguiente);
     void MostrarServiciosModelo();
+    // marcar runs on the cell of each row's "Fecha" of the result read, with
+    // that row current; dates off the calendar are passed over.
+    void RecorrerFechasLeidas(const std::function<void(int col, int fila)>& marcar);
     // The cell of a date of the period (both ends included) shown in the grid.
     bool BuscarCeldaFecha(const QDate& fecha, int& fila, int& col, bool mantenerCelda = false) const;
     void PintarVigencia();

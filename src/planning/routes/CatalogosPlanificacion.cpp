@@ -142,13 +142,14 @@ QHBoxLayout* CapaListaYDetalle(QLabel* titulo, QLabel* busqueda, vaSpread* lista
     return grillas;
 }
 
-QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> botones, QPushButton* volver)
+QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> izquierda, std::initializer_list<QPushButton*> derecha)
 {
     auto* fila = new QHBoxLayout;
-    for (QPushButton* b : botones)
+    for (QPushButton* b : izquierda)
         fila->addWidget(b);
     fila->addStretch(1);
-    fila->addWidget(volver);
+    for (QPushButton* b : derecha)
+        fila->addWidget(b);
     return fila;
 }
 

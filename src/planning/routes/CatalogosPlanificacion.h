@@ -78,8 +78,8 @@ bool ConfirmarAnular(bool anular, const QString& que);
 // The body of a list with details: the list over its search line (its
 // caption and the search text) on the left, the detail grid on the right.
 QHBoxLayout* CapaListaYDetalle(QLabel* titulo, QLabel* busqueda, vaSpread* lista, vaSpread* detalle);
-// A row of command buttons, the closing one apart at the right.
-QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> botones, QPushButton* volver);
+// A row of command buttons: those of the left, a space, those of the right.
+QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> izquierda, std::initializer_list<QPushButton*> derecha);
 
 // A comment box that keeps to its length.
 void LimitarTexto(QPlainTextEdit* campo, int largo);

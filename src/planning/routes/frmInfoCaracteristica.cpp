@@ -41,7 +41,7 @@ frmInfoCaracteristica::frmInfoCaracteristica(QWidget* padre) : Ventana(padre, QS
     capa->addWidget(grdCaracteristica, 1);
     capa->addLayout(panel);
     capa->addLayout(
-        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdConsultar, cmdAnular}, cmdVolver));
+        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdConsultar, cmdAnular}, {cmdVolver}));
     resize(900, 460);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();

@@ -54,7 +54,7 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
     capa->addWidget(grdPlantilla, 1);
     capa->addLayout(panel);
     capa->addLayout(CatalogosPlanificacion::FilaBotones(
-        {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM}, cmdVolver));
+        {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM}, {cmdVolver}));
     resize(960, 460);
 
     CatalogosPlanificacion::ConectarCombo(this, cmbEmpresas, cmdEmpresasSeleccionar, QStringLiteral("Empresa"),

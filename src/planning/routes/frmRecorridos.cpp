@@ -82,7 +82,7 @@ frmRecorridos::frmRecorridos(QWidget* padre)
     capa->addLayout(puntos);
     capa->addLayout(CatalogosPlanificacion::CapaListaYDetalle(Label7, lblBusqueda, Gr_CodReRuK, GR_MaeCam), 1);
     capa->addLayout(CatalogosPlanificacion::FilaBotones(
-        {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir}, B_CamVol));
+        {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir}, {B_CamVol}));
     resize(1100, 560);
     cmdActivar->setVisible(false);
 

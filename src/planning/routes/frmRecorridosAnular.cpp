@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -27,15 +28,11 @@ frmRecorridosAnular::frmRecorridosAnular(QWidget* padre) : Ventana(padre, QStrin
     Label3->setBuddy(txtComentario);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(lblTitulo);
     capa->addWidget(Label3);
     capa->addWidget(txtComentario);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar}));
     resize(380, 140);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         if (!GrabarInactivacion())

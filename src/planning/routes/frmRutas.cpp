@@ -36,7 +36,7 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(CatalogosPlanificacion::CapaListaYDetalle(Label7, lblBusqueda, GR_MaeRut, GR_PunRut), 1);
     capa->addLayout(
-        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir}, B_RutVol));
+        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir}, {B_RutVol}));
     resize(900, 520);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();
