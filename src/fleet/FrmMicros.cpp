@@ -292,7 +292,7 @@ void FrmMicros::EmpresaEscrita()
         CargarInternos();
 }
 
-void FrmMicros::EmpresaElegida()
+bool FrmMicros::EmpresaAceptada()
 {
     bool aceptada = false;
     {
@@ -304,8 +304,14 @@ void FrmMicros::EmpresaElegida()
         const QSignalBlocker bloqueo(cmbEmpresa);
         cmbEmpresa->setEditText(QString());
         cmbEmpresa->setFocus();
-        return;
     }
+    return aceptada;
+}
+
+void FrmMicros::EmpresaElegida()
+{
+    if (!EmpresaAceptada())
+        return;
     if (basDeclaraciones::ValidarEmpresa(cmbEmpresa)) {
         CargarInternos();
         VaciarGrilla();
@@ -317,16 +323,7 @@ void FrmMicros::BuscarMicros()
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     lblBusqueda->clear();
     m_busqueda.SetTextoBusqueda(QString());
-    bool aceptada = false;
-    {
-        const QSignalBlocker bloqueo(cmbEmpresa);
-        aceptada = FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
-    }
-    if (!aceptada) {
-        FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kEmpresaInvalida);
-        const QSignalBlocker bloqueo(cmbEmpresa);
-        cmbEmpresa->setEditText(QString());
-        cmbEmpresa->setFocus();
+    if (!EmpresaAceptada()) {
         HabilitarMenu(false);
         return;
     }

@@ -78,6 +78,9 @@ private:
     void HabilitarMenu(bool habilitado);
     void EmpresaEscrita();
     void EmpresaElegida();
+    // The company combo names a company of its list; else the message, and
+    // the combo is emptied and takes the focus.
+    bool EmpresaAceptada();
     // The commands that act on a bus need a company and a row.
     bool FilaValida();
     QString Columna(const char* nombre) const;
