@@ -29,6 +29,7 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmChoferesAsignar2Interno {
@@ -42,15 +43,6 @@ QLabel* Valor(QLabel* etiqueta)
     etiqueta->setFrameShape(QFrame::StyledPanel);
     etiqueta->setMinimumWidth(70);
     return etiqueta;
-}
-
-QLabel* Titulo(QWidget* padre, const QString& texto)
-{
-    auto* titulo = new QLabel(texto, padre);
-    QFont fuente = titulo->font();
-    fuente.setBold(true);
-    titulo->setFont(fuente);
-    return titulo;
 }
 
 // A licence mark: a card with a stripe, green when valid, red when expired.
@@ -67,13 +59,6 @@ QPixmap Registro(const QColor& color)
     p.drawLine(4, 5, 17, 5);
     p.drawLine(4, 9, 12, 9);
     return imagen;
-}
-
-void FijarNegrita(QLabel* etiqueta, bool negrita)
-{
-    QFont fuente = etiqueta->font();
-    fuente.setBold(negrita);
-    etiqueta->setFont(fuente);
 }
 
 } // namespace frmChoferesAsignar2Interno
@@ -99,8 +84,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblKmsVinculado = Valor(Control<QLabel>("lblKmsVinculado"));
     lblIda = Control<QLabel>("lblIda", QStringLiteral("IDA"));
     lblVuelta = Control<QLabel>("lblVuelta", QStringLiteral("VUELTA"));
-    FijarNegrita(lblIda, true);
-    FijarNegrita(lblVuelta, true);
+    EstiloNegrita::Fijar(lblIda, true);
+    EstiloNegrita::Fijar(lblVuelta, true);
     Line1 = Control<QFrame>("Line1");
     Line1->setFrameShape(QFrame::HLine);
 
@@ -142,10 +127,10 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblNotaDistintaCabecera->hide();
 
     SSFrame1 = Control<QFrame>("SSFrame1");
-    lblTituloTramos = Titulo(this, QString());
+    lblTituloTramos = EstiloNegrita::Titulo(this, QString());
     lblTituloTramos->setObjectName(QStringLiteral("lblTituloTramos"));
     grdRecorrido = Control<vaSpread>("grdRecorrido");
-    lblTituloTramosVinculado = Titulo(this, QString());
+    lblTituloTramosVinculado = EstiloNegrita::Titulo(this, QString());
     lblTituloTramosVinculado->setObjectName(QStringLiteral("lblTituloTramosVinculado"));
     grdRecorridoVinculado = Control<vaSpread>("grdRecorridoVinculado");
     for (vaSpread* g : {grdRecorrido, grdRecorridoVinculado}) {
@@ -170,7 +155,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
         QLabel* nombres[] = {lblConductor1, lblConductor2, lblAzafata};
         QLabel* empresas[] = {lblEmpresaConductor1, lblEmpresaConductor2, lblEmpresaAzafata};
         for (int i = 0; i < 3; ++i) {
-            panel->addWidget(Titulo(fraFueraLinea, titulos[i]), i, 0);
+            panel->addWidget(EstiloNegrita::Titulo(fraFueraLinea, titulos[i]), i, 0);
             panel->addWidget(empresas[i], i, 1);
             panel->addWidget(nombres[i], i, 2);
         }
@@ -185,8 +170,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblSeleccionados = Control<QLabel>("lblSeleccionados");
     lblMensaje = Control<QLabel>("lblMensaje");
     lblMensaje->setWordWrap(true);
-    FijarNegrita(lblMensaje, true);
-    FijarNegrita(lblSeleccionados, true);
+    EstiloNegrita::Fijar(lblMensaje, true);
+    EstiloNegrita::Fijar(lblSeleccionados, true);
     {
         auto* panel = new QVBoxLayout(fraSuperposicion);
         panel->addWidget(lblSeleccionados);
@@ -202,7 +187,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblConductorP2 = Control<QLabel>("lblConductorP2");
     lblMensajeSuperposicionP = Control<QLabel>("lblMensajeSuperposicionP");
     lblMensajeSuperposicionP->setWordWrap(true);
-    FijarNegrita(lblMensajeSuperposicionP, true);
+    EstiloNegrita::Fijar(lblMensajeSuperposicionP, true);
     {
         auto* panel = new QVBoxLayout(fraSuperposicionParejas);
         panel->addWidget(lblConductorP1);
@@ -231,7 +216,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     const QString titulos[] = {QStringLiteral("Servicio"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
                                QStringLiteral("Interno"), QStringLiteral("Kms")};
     for (int i = 0; i < 5; ++i)
-        cabecera->addWidget(Titulo(Frame3D1, titulos[i]), 0, i + 1);
+        cabecera->addWidget(EstiloNegrita::Titulo(Frame3D1, titulos[i]), 0, i + 1);
     cabecera->setColumnStretch(6, 1);
 
     auto* roles = new QHBoxLayout(fraTipoAsignacion);
@@ -530,7 +515,7 @@ void frmChoferesAsignar2::AcomodarDiseno()
         cabecera->addWidget(propios[i], filaPropia, i + 1);
         cabecera->addWidget(vinculados[i], filaVinculada, i + 1);
         vinculados[i]->setVisible(par);
-        frmChoferesAsignar2Interno::FijarNegrita(propios[i], par);
+        EstiloNegrita::Fijar(propios[i], par);
     }
     lblIda->setVisible(par);
     lblVuelta->setVisible(par);

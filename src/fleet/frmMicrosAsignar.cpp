@@ -30,6 +30,7 @@
 #include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmMicrosAsignarInterno {
@@ -41,15 +42,6 @@ struct CursorEspera {
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
-
-QLabel* Titulo(QWidget* padre, const QString& texto)
-{
-    auto* titulo = new QLabel(texto, padre);
-    QFont fuente = titulo->font();
-    fuente.setBold(true);
-    titulo->setFont(fuente);
-    return titulo;
-}
 
 } // namespace frmMicrosAsignarInterno
 } // namespace
@@ -113,11 +105,7 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     grdSolapados = Control<vaSpread>("grdSolapados");
     lblMensaje = Control<QLabel>("lblMensaje");
     lblMensaje->setWordWrap(true);
-    {
-        QFont fuente = lblMensaje->font();
-        fuente.setBold(true);
-        lblMensaje->setFont(fuente);
-    }
+    EstiloNegrita::Fijar(lblMensaje);
     auto* superposicion = new QVBoxLayout(fraSuperposicion);
     superposicion->addWidget(lblMensaje);
     superposicion->addWidget(grdSolapados, 1);
@@ -140,11 +128,11 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     filtros->addWidget(B_Buscar);
 
     m_tramos = new QGridLayout;
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Servicio")), 0, 1);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Fecha")), 0, 2);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Hora")), 0, 3);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Kilómetros")), 0, 4);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Asientos")), 0, 6);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Servicio")), 0, 1);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Fecha")), 0, 2);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Hora")), 0, 3);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Kilómetros")), 0, 4);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Asientos")), 0, 6);
     m_tramos->addWidget(lblCantidad, 1, 6);
     m_tramos->setColumnStretch(5, 1);
     DisponerTramos();

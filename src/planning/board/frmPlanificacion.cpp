@@ -31,6 +31,7 @@
 #include "ui/RegistroVentanas.h"
 #include "ui/basDeclaraciones.h"
 #include "ui/clsGrilla.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmPlanificacionInterno {
@@ -254,9 +255,7 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
         busqueda->setContentsMargins(6, 2, 6, 2);
         busqueda->addWidget(Label7);
         busqueda->addWidget(lblBusqueda, 1);
-        QFont negrita = lblBusqueda->font();
-        negrita.setBold(true);
-        lblBusqueda->setFont(negrita);
+        EstiloNegrita::Fijar(lblBusqueda);
 
         auto* arriba = new QHBoxLayout;
         arriba->addWidget(panBusqueda, 1);

@@ -15,13 +15,12 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 frmRecorridosAnular::frmRecorridosAnular(QWidget* padre) : Ventana(padre, QStringLiteral("Recorrido"))
 {
     lblTitulo = Control<QLabel>("lblTitulo", QStringLiteral("Inactivar Recorrido"));
-    QFont negrita = lblTitulo->font();
-    negrita.setBold(true);
-    lblTitulo->setFont(negrita);
+    EstiloNegrita::Fijar(lblTitulo);
     Label3 = Control<QLabel>("Label3", QStringLiteral("Comentario"));
     txtComentario = Control<fpText>("txtComentario");
     txtComentario->setMaxLength(30);
