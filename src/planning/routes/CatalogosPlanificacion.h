@@ -2,8 +2,10 @@
 // What the windows of the planning catalogues share: the company code of a
 // company text, the type-ahead search and sorting of a list grid, the
 // lookup combos with their grid pickers, the check-box look of a flag
-// column, the cancel/activate button, kilometres as the windows show them,
-// and the report control the catalogue lists print on.
+// column, the lists whose rows can be cancelled with their cancel/activate
+// button, the layout of a list beside its details and of a button row,
+// kilometres as the windows show them, and the report control the catalogue
+// lists print on.
 
 #include <QString>
 #include <QStringList>
