@@ -29,6 +29,7 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmChoferesAsignar2Interno {
@@ -42,15 +43,6 @@ QLabel* Valor(QLabel* etiqueta)
     etiqueta->setFrameShape(QFrame::StyledPanel);
     etiqueta->setMinimumWidth(70);
     return etiqueta;
-}
-
-QLabel* Titulo(QWidget* padre, const QString& texto)
-{
-    auto* titulo = new QLabel(texto, padre);
-    QFont fuente = titulo->font();
-    fuente.setBold(true);
-    titulo->setFont(fuente);
-    return titulo;
 }
 
 // A licence mark: a card with a stripe, green when valid, red when expired.
@@ -67,13 +59,6 @@ QPixmap Registro(const QColor& color)
     p.drawLine(4, 5, 17, 5);
     p.drawLine(4, 9, 12, 9);
     return imagen;
-}
-
-void FijarNegrita(QLabel* etiqueta, bool negrita)
-{
-    QFont fuente = etiqueta->font();
-    fuente.setBold(negrita);
-    etiqueta->setFont(fuente);
 }
 
 } // namespace frmChoferesAsignar2Interno
@@ -99,8 +84,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblKmsVinculado = Valor(Control<QLabel>("lblKmsVinculado"));
     lblIda = Control<QLabel>("lblIda", QStringLiteral("IDA"));
     lblVuelta = Control<QLabel>("lblVuelta", QStringLiteral("VUELTA"));
-    FijarNegrita(lblIda, true);
-    FijarNegrita(lblVuelta, true);
+    EstiloNegrita::Fijar(lblIda, true);
+    EstiloNegrita::Fijar(lblVuelta, true);
     Line1 = Control<QFrame>("Line1");
     Line1->setFrameShape(QFrame::HLine);
 
@@ -142,10 +127,10 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblNotaDistintaCabecera->hide();
 
     SSFrame1 = Control<QFrame>("SSFrame1");
-    lblTituloTramos = Titulo(this, QString());
+    lblTituloTramos = EstiloNegrita::Titulo(this, QString());
     lblTituloTramos->setObjectName(QStringLiteral("lblTituloTramos"));
     grdRecorrido = Control<vaSpread>("grdRecorrido");
-    lblTituloTramosVinculado = Titulo(this, QString());
+    lblTituloTramosVinculado = EstiloNegrita::Titulo(this, QString());
     lblTituloTramosVinculado->setObjectName(QStringLiteral("lblTituloTramosVinculado"));
     grdRecorridoVinculado = Control<vaSpread>("grdRecorridoVinculado");
     for (vaSpread* g : {grdRecorrido, grdRecorridoVinculado}) {
@@ -170,7 +155,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
         QLabel* nombres[] = {lblConductor1, lblConductor2, lblAzafata};
         QLabel* empresas[] = {lblEmpresaConductor1, lblEmpresaConductor2, lblEmpresaAzafata};
         for (int i = 0; i < 3; ++i) {
-            panel->addWidget(Titulo(fraFueraLinea, titulos[i]), i, 0);
+            panel->addWidget(EstiloNegrita::Titulo(fraFueraLinea, titulos[i]), i, 0);
             panel->addWidget(empresas[i], i, 1);
             panel->addWidget(nombres[i], i, 2);
         }
@@ -185,8 +170,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblSeleccionados = Control<QLabel>("lblSeleccionados");
     lblMensaje = Control<QLabel>("lblMensaje");
     lblMensaje->setWordWrap(true);
-    FijarNegrita(lblMensaje, true);
-    FijarNegrita(lblSeleccionados, true);
+    EstiloNegrita::Fijar(lblMensaje, true);
+    EstiloNegrita::Fijar(lblSeleccionados, true);
     {
         auto* panel = new QVBoxLayout(fraSuperposicion);
         panel->addWidget(lblSeleccionados);
@@ -202,7 +187,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblConductorP2 = Control<QLabel>("lblConductorP2");
     lblMensajeSuperposicionP = Control<QLabel>("lblMensajeSuperposicionP");
     lblMensajeSuperposicionP->setWordWrap(true);
-    FijarNegrita(lblMensajeSuperposicionP, true);
+    EstiloNegrita::Fijar(lblMensajeSuperposicionP, true);
     {
         auto* panel = new QVBoxLayout(fraSuperposicionParejas);
         panel->addWidget(lblConductorP1);
@@ -231,7 +216,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     const QString titulos[] = {QStringLiteral("Servicio"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
                                QStringLiteral("Interno"), QStringLiteral("Kms")};
     for (int i = 0; i < 5; ++i)
-        cabecera->addWidget(Titulo(Frame3D1, titulos[i]), 0, i + 1);
+        cabecera->addWidget(EstiloNegrita::Titulo(Frame3D1, titulos[i]), 0, i + 1);
     cabecera->setColumnStretch(6, 1);
 
     auto* roles = new QHBoxLayout(fraTipoAsignacion);
@@ -530,7 +515,7 @@ void frmChoferesAsignar2::AcomodarDiseno()
         cabecera->addWidget(propios[i], filaPropia, i + 1);
         cabecera->addWidget(vinculados[i], filaVinculada, i + 1);
         vinculados[i]->setVisible(par);
-        frmChoferesAsignar2Interno::FijarNegrita(propios[i], par);
+        EstiloNegrita::Fijar(propios[i], par);
     }
     lblIda->setVisible(par);
     lblVuelta->setVisible(par);
@@ -602,23 +587,19 @@ void frmChoferesAsignar2::MostrarPersonalFueraLinea()
                              .Texto(Empresa)
                              .Texto(CodigoServicio)
                              .FechaHora(Personal::FechaHoraDeTexto(FechaSalida)))) {
-        EmpresaC1 = app.Campo(QStringLiteral("EmpresaCH")).trimmed();
-        NombreC1 = app.Campo(QStringLiteral("NombreC1"));
-        EmpresaC2 = app.Campo(QStringLiteral("EmpresaCH2")).trimmed();
-        NombreC2 = app.Campo(QStringLiteral("NombreC2"));
-        EmpresaAz = app.Campo(QStringLiteral("EmpresaAZ")).trimmed();
-        NombreAz = app.Campo(QStringLiteral("NombreAZ"));
-        LegajoC1 = app.Campo(QStringLiteral("Chofer1"));
-        LegajoC2 = app.Campo(QStringLiteral("Chofer2"));
-        LegajoAz = app.Campo(QStringLiteral("Azafata"));
+        for (int rol : {Conductor1, Conductor2, Auxiliar}) {
+            const DatosRol r = DatosDeRol(rol);
+            *r.EmpresaPersona = app.Campo(r.CampoEmpresa).trimmed();
+            *r.NombrePersona = app.Campo(r.CampoNombre);
+            *r.LegajoPersona = app.Campo(r.CampoLegajo);
+        }
         FechaHastaFL = app.Campo(QStringLiteral("FechaVueltaDestino"));
     }
-    lblConductor1->setText(NombreC1);
-    lblConductor2->setText(NombreC2);
-    lblAzafata->setText(NombreAz);
-    lblEmpresaConductor1->setText(EmpresaC1);
-    lblEmpresaConductor2->setText(EmpresaC2);
-    lblEmpresaAzafata->setText(EmpresaAz);
+    for (int rol : {Conductor1, Conductor2, Auxiliar}) {
+        const DatosRol r = DatosDeRol(rol);
+        r.Etiqueta->setText(*r.NombrePersona);
+        r.EtiquetaEmpresa->setText(*r.EmpresaPersona);
+    }
 }
 
 void frmChoferesAsignar2::EmpresaElegida()
@@ -820,23 +801,45 @@ void frmChoferesAsignar2::SeleccionarTipoAsignacion(int rol, vaSpread* grilla)
     CargarGrillaConductores();
 }
 
+frmChoferesAsignar2::DatosRol frmChoferesAsignar2::DatosDeRol(int rol)
+{
+    switch (rol) {
+    case Conductor2:
+        return {ColConductor2, QStringLiteral("D2"), QStringLiteral("C2"),
+                lblConductor2, lblEmpresaConductor2, &EmpresaC2, &NombreC2, &LegajoC2,
+                QStringLiteral("EmpresaCH2"), QStringLiteral("NombreC2"), QStringLiteral("Chofer2")};
+    case Auxiliar:
+        return {ColAuxiliar, QStringLiteral("DZ"), QStringLiteral("AZ"),
+                lblAzafata, lblEmpresaAzafata, &EmpresaAz, &NombreAz, &LegajoAz,
+                QStringLiteral("EmpresaAZ"), QStringLiteral("NombreAZ"), QStringLiteral("Azafata")};
+    default:
+        return {ColConductor1, QStringLiteral("D1"), QStringLiteral("C1"),
+                lblConductor1, lblEmpresaConductor1, &EmpresaC1, &NombreC1, &LegajoC1,
+                QStringLiteral("EmpresaCH"), QStringLiteral("NombreC1"), QStringLiteral("Chofer1")};
+    }
+}
+
+QVector<int> frmChoferesAsignar2::RolesDe(int tipo)
+{
+    if (tipo == Pareja)
+        return {Conductor1, Conductor2};
+    return {tipo};
+}
+
+QVector<int> frmChoferesAsignar2::OtrosRoles(int tipo)
+{
+    QVector<int> otros;
+    for (int rol : {Conductor1, Conductor2, Auxiliar})
+        if (!RolesDe(tipo).contains(rol))
+            otros << rol;
+    return otros;
+}
+
 void frmChoferesAsignar2::MarcarTramosSeleccionados(vaSpread* grilla)
 {
-    switch (TipoAsignacion) {
-    case Conductor1:
-        ColumnaRolDesde = ColumnaRolHasta = ColConductor1;
-        break;
-    case Conductor2:
-        ColumnaRolDesde = ColumnaRolHasta = ColConductor2;
-        break;
-    case Auxiliar:
-        ColumnaRolDesde = ColumnaRolHasta = ColAuxiliar;
-        break;
-    default:
-        ColumnaRolDesde = ColConductor1;
-        ColumnaRolHasta = ColConductor2;
-        break;
-    }
+    const QVector<int> roles = RolesDe(TipoAsignacion);
+    ColumnaRolDesde = DatosDeRol(roles.first()).Columna;
+    ColumnaRolHasta = DatosDeRol(roles.last()).Columna;
     if (FilaDesde <= 0)
         FilaDesde = 1;
     if (FilaHasta <= 0)

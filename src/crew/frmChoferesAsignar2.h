@@ -94,6 +94,26 @@ public:
         QString Id, Servicio, FechaSalida;
     };
 
+    // What one single role (driver 1, driver 2, auxiliary) works with: its
+    // column on the stage grids, its codes for removal and for assignment, its
+    // labels on the off-line panel, the crew properties that hold its person
+    // and the fields of the stored off-line trip they are read from.
+    struct DatosRol {
+        int Columna = 0;
+        QString CodigoQuitar, CodigoAsignar;
+        QLabel* Etiqueta = nullptr;
+        QLabel* EtiquetaEmpresa = nullptr;
+        QString* EmpresaPersona = nullptr;
+        QString* NombrePersona = nullptr;
+        QString* LegajoPersona = nullptr;
+        QString CampoEmpresa, CampoNombre, CampoLegajo;
+    };
+    DatosRol DatosDeRol(int rol);
+    // The single roles an assignment covers (the pair: both drivers), and the
+    // ones it leaves to others.
+    static QVector<int> RolesDe(int tipo);
+    static QVector<int> OtrosRoles(int tipo);
+
     // ---- design, layout, filters (frmChoferesAsignar2.cpp)
     void LeerDiseno();
     void AcomodarDiseno();
@@ -151,6 +171,21 @@ public:
     bool VerificarGuardiasAbiertas(const DatosPersonal& persona, const QString& servicio1, const QString& salida1,
                                    const QString& servicio2, const QString& salida2, QVector<GuardiaAbierta>& lista);
     void CerrarGuardiasPersonal();
+    // The candidates give way to an overlap panel (of one person or of a
+    // pair) with the company and the states locked; and back.
+    void MostrarSuperposicion(QFrame* panel);
+    void OcultarSuperposicion(QFrame* panel);
+    // A person who will not be at the head stop when the service leaves
+    // (persona: "El conductor '<legajo> - <nombre>"): refused without the
+    // right, else asked.
+    bool AceptarOtraCabecera(const QString& persona, const QString& antesDeImposible);
+    // The start of the question that confirms an assignment.
+    static QString TextoConfirmacion(const QString& salida, const QString& servicio);
+    // An assignment's batch: first the removal of the role's holders, then the
+    // new ones; sent (the stages read again), and what follows a done one.
+    void ArmarQuitarAnteriores(vaSpread* grilla, LoteLlamadas& lote);
+    bool GrabarAsignacion(const LoteLlamadas& lote, vaSpread* grilla);
+    bool TerminarAsignacion();
 
     // Form state shared by the dialog's parts.
     int TipoAsignacion = Conductor1;
@@ -242,6 +277,9 @@ private:
     void TodasCambiada(bool marcada);
     void HabilitarRoles(bool habilitar);
     void MostrarEstadoRegistro();
+    // The licence column ("Reg") as pictures: none, valid, expired; hidden
+    // (and left empty) when the list does not check it.
+    void PintarRegistro(int colReg, bool ocultar);
     void ResaltarPersonalGuardia();
     void FormatearGrillaParejas();
     void CargarEstadosDias();

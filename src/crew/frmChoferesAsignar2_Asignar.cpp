@@ -89,24 +89,11 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionTramos(vaSpread* grilla, LoteLlam
         }
         return false;
     };
-    QList<std::pair<int, QString>> columnas;
-    switch (TipoAsignacion) {
-    case Conductor1:
-        columnas = {{ColConductor1, QStringLiteral("D1")}};
-        break;
-    case Conductor2:
-        columnas = {{ColConductor2, QStringLiteral("D2")}};
-        break;
-    case Auxiliar:
-        columnas = {{ColAuxiliar, QStringLiteral("DZ")}};
-        break;
-    default:
-        columnas = {{ColConductor1, QStringLiteral("D1")}, {ColConductor2, QStringLiteral("D2")}};
-        break;
-    }
     QString servicio, salida;
     ServicioDeGrilla(grilla, servicio, salida);
-    for (const auto& [col, codigo] : columnas) {
+    for (int rol : RolesDe(TipoAsignacion)) {
+        const DatosRol r = DatosDeRol(rol);
+        const int col = r.Columna;
         if (!hayAlguien(col))
             continue;
         QStringList celdas;
@@ -119,7 +106,7 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionTramos(vaSpread* grilla, LoteLlam
                         .FechaHora(Personal::FechaHoraDeTexto(salida))
                         .Texto(t.Celda.left(3).trimmed())
                         .Texto(t.Celda.mid(3).trimmed())
-                        .Texto(codigo)
+                        .Texto(r.CodigoQuitar)
                         .Entero(grilla->GetText(ColOrden, t.Desde).trimmed().toInt())
                         .Entero(grilla->GetText(ColOrden, t.Hasta).trimmed().toInt())
                         .Texto(NEEDED1::Aplicacion->Usuario);
@@ -152,10 +139,8 @@ void frmChoferesAsignar2::QuitarAsignacionTramos(vaSpread* grilla, bool pregunta
 void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bool preguntar, bool* hayAlguien)
 {
     *hayAlguien = false;
-    QLabel* etiqueta = TipoAsignacion == Conductor2 ? lblConductor2
-        : TipoAsignacion == Auxiliar                ? lblAzafata
-                                                    : lblConductor1;
-    if (etiqueta->text().isEmpty()) {
+    const QVector<int> roles = RolesDe(TipoAsignacion);
+    if (DatosDeRol(roles.first()).Etiqueta->text().isEmpty()) {
         if (preguntar)
             FuncionesVarias::MostrarMensaje(TipoAsignacion == Auxiliar
                                                 ? QStringLiteral("No hay ninguna azafata asignada")
@@ -163,31 +148,19 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bo
         return;
     }
     *hayAlguien = true;
-    const auto llamada = [&](const QString& codigo, const QString& legajo) {
+    // The pair's second driver goes only when there is one.
+    for (int rol : roles) {
+        const DatosRol r = DatosDeRol(rol);
+        if (rol != roles.first() && r.Etiqueta->text().isEmpty())
+            continue;
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar_FueraLinea"))
                     .Texto(EmpresaServicio)
                     .Texto(CodigoServicio)
                     .FechaHora(Personal::FechaHoraDeTexto(FechaSalida))
                     .Texto(Empresa)
-                    .Texto(legajo.trimmed())
-                    .Texto(codigo)
+                    .Texto(r.LegajoPersona->trimmed())
+                    .Texto(r.CodigoQuitar)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-    };
-    switch (TipoAsignacion) {
-    case Conductor1:
-        llamada(QStringLiteral("D1"), LegajoC1);
-        break;
-    case Conductor2:
-        llamada(QStringLiteral("D2"), LegajoC2);
-        break;
-    case Auxiliar:
-        llamada(QStringLiteral("DZ"), LegajoAz);
-        break;
-    default:
-        llamada(QStringLiteral("D1"), LegajoC1);
-        if (!lblConductor2->text().isEmpty())
-            llamada(QStringLiteral("D2"), LegajoC2);
-        break;
     }
 }
 
@@ -205,27 +178,13 @@ void frmChoferesAsignar2::QuitarAsignacionFueraLinea(bool preguntar)
     if (!CodigoServicio.trimmed().isEmpty() && !frmChoferesAsignar2_AsignarInterno::Enviar(lote))
         return;
     Exito = true;
-    switch (TipoAsignacion) {
-    case Conductor1:
-        NombreC1.clear();
-        EmpresaC1.clear();
+    // Only a single role's properties are cleared here.
+    if (TipoAsignacion != Pareja) {
+        const DatosRol r = DatosDeRol(TipoAsignacion);
+        r.NombrePersona->clear();
+        r.EmpresaPersona->clear();
         if (CodigoServicio.trimmed().isEmpty())
-            LegajoC1.clear();
-        break;
-    case Conductor2:
-        NombreC2.clear();
-        EmpresaC2.clear();
-        if (CodigoServicio.trimmed().isEmpty())
-            LegajoC2.clear();
-        break;
-    case Auxiliar:
-        NombreAz.clear();
-        EmpresaAz.clear();
-        if (CodigoServicio.trimmed().isEmpty())
-            LegajoAz.clear();
-        break;
-    default:
-        break;
+            r.LegajoPersona->clear();
     }
     if (preguntar)
         MostrarPersonalFueraLinea();
@@ -317,11 +276,7 @@ void frmChoferesAsignar2::AsignarPersonalSeleccionado()
             if ((activaPropia && VerificarSolapamiento(CodigoServicio, FechaSalida)) ||
                 (!fraSuperposicion->isVisible() && activaVinculada &&
                  VerificarSolapamiento(CodigoServicioVinculado, FechaSalidaVinculado))) {
-                fraPersonal->hide();
-                fraSuperposicion->show();
-                cmbEmpresa->setEnabled(false);
-                cmdSeleccionarEmpresa->setEnabled(false);
-                cmdEstados->setEnabled(false);
+                MostrarSuperposicion(fraSuperposicion);
                 HabilitarRoles(false);
                 return;
             }
@@ -406,8 +361,7 @@ void frmChoferesAsignar2::Cancelar()
     QFrame* panel = TipoAsignacion == Pareja ? fraSuperposicionParejas : fraSuperposicion;
     if (!panel->isVisible())
         return;
-    panel->hide();
-    fraPersonal->show();
+    OcultarSuperposicion(panel);
     cmbEmpresa->setEnabled(true);
     cmdEstados->setEnabled(true);
     cmdSeleccionarEmpresa->setEnabled(true);
@@ -433,6 +387,73 @@ void frmChoferesAsignar2::PrepararBotonAsignar()
         cmdQuitarAsignacion->show();
 }
 
+void frmChoferesAsignar2::MostrarSuperposicion(QFrame* panel)
+{
+    fraPersonal->hide();
+    panel->show();
+    cmbEmpresa->setEnabled(false);
+    cmdSeleccionarEmpresa->setEnabled(false);
+    cmdEstados->setEnabled(false);
+}
+
+void frmChoferesAsignar2::OcultarSuperposicion(QFrame* panel)
+{
+    panel->hide();
+    fraPersonal->show();
+}
+
+bool frmChoferesAsignar2::AceptarOtraCabecera(const QString& persona, const QString& antesDeImposible)
+{
+    const QString frase =
+        persona + QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.");
+    if (!PermisoAsignarDistCabeceras) {
+        FuncionesVarias::MostrarMensaje(frase + antesDeImposible + QStringLiteral("Imposible asignar."));
+        return false;
+    }
+    return frmChoferesAsignar2_AsignarInterno::Preguntar(
+        this, frase + QStringLiteral("\n\n") + QStringLiteral("Desea asignarlo de todas maneras?"));
+}
+
+QString frmChoferesAsignar2::TextoConfirmacion(const QString& salida, const QString& servicio)
+{
+    return QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") + QStringLiteral("Salida: ") +
+        salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") + servicio;
+}
+
+void frmChoferesAsignar2::ArmarQuitarAnteriores(vaSpread* grilla, LoteLlamadas& lote)
+{
+    if (!FueraLinea) {
+        ArmarQuitarAsignacionTramos(grilla, lote);
+        return;
+    }
+    bool hayAlguien = false;
+    ArmarQuitarAsignacionFueraLinea(lote, false, &hayAlguien);
+}
+
+bool frmChoferesAsignar2::GrabarAsignacion(const LoteLlamadas& lote, vaSpread* grilla)
+{
+    bool hecho = true;
+    if (!FueraLinea) {
+        hecho = frmChoferesAsignar2_AsignarInterno::Enviar(lote);
+        CargarTramos(grilla);
+    } else if (!CodigoServicio.trimmed().isEmpty()) {
+        // A trip not stored yet only hands the choice back to its caller.
+        hecho = frmChoferesAsignar2_AsignarInterno::Enviar(lote);
+    }
+    if (!hecho)
+        PrepararBotonAsignar();
+    return hecho;
+}
+
+bool frmChoferesAsignar2::TerminarAsignacion()
+{
+    Exito = true;
+    PrepararBotonAsignar();
+    if (FueraLinea)
+        MostrarPersonalFueraLinea();
+    return true;
+}
+
 bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolapamiento)
 {
     using namespace frmChoferesAsignar2_AsignarInterno;
@@ -445,67 +466,49 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
         return false;
     }
     const DatosPersonal persona = LeerPersonalGrilla(grdConductores->ActiveRow());
-    const int columnas[3][2] = {
-        {ColConductor2, ColAuxiliar}, {ColConductor1, ColAuxiliar}, {ColConductor1, ColConductor2}};
-    const bool mismaPersona = FueraLinea
-        ? !VerificarMismaPersonaFueraLinea(persona.Empresa, persona.Legajo, persona.Nombre)
-        : (!VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][0],
-                                  persona.Nombre) ||
-           !VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, columnas[TipoAsignacion][1],
-                                  persona.Nombre));
+    bool mismaPersona = FueraLinea && !VerificarMismaPersonaFueraLinea(persona.Empresa, persona.Legajo, persona.Nombre);
+    if (!FueraLinea)
+        for (int otro : OtrosRoles(TipoAsignacion))
+            if (!VerificarMismaPersona(grilla, persona.Empresa, persona.Legajo, DatosDeRol(otro).Columna,
+                                       persona.Nombre)) {
+                mismaPersona = true;
+                break;
+            }
     if (mismaPersona) {
         cmdQuitarAsignacion->show();
         return false;
     }
     QString servicio, salida;
     ServicioDeGrilla(grilla, servicio, salida);
-    if (verificarSolapamiento) {
-        if (!fraSuperposicion->isVisible()) {
-            if (VerificarSolapamiento(servicio, salida)) {
-                fraPersonal->hide();
-                fraSuperposicion->show();
-                cmbEmpresa->setEnabled(false);
-                cmdSeleccionarEmpresa->setEnabled(false);
-                cmdEstados->setEnabled(false);
-                HabilitarRoles(false);
-                return false;
-            }
-        } else {
-            fraSuperposicion->hide();
-            fraPersonal->show();
+    if (verificarSolapamiento && !fraSuperposicion->isVisible()) {
+        if (VerificarSolapamiento(servicio, salida)) {
+            MostrarSuperposicion(fraSuperposicion);
+            HabilitarRoles(false);
+            return false;
         }
     } else {
-        fraSuperposicion->hide();
-        fraPersonal->show();
+        OcultarSuperposicion(fraSuperposicion);
     }
     const QString palabra = TipoAsignacion == Auxiliar ? QStringLiteral("auxiliar: '") : QStringLiteral("conductor: '");
     if (!ValidarDistintaCabecera(EmpresaServicio, servicio, salida, persona.Empresa, persona.Legajo,
                                  FueraLinea ? 0 : OrdenDesde)) {
-        const QString frase = QStringLiteral("El ") + palabra + persona.Legajo + QStringLiteral(" - ") +
-            persona.Nombre + QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.") +
-            QStringLiteral("\n\n");
-        if (!PermisoAsignarDistCabeceras) {
-            FuncionesVarias::MostrarMensaje(frase + QStringLiteral("Imposible asignar."));
-            return false;
-        }
-        if (!Preguntar(this, frase + QStringLiteral("Desea asignarlo de todas maneras?")))
+        if (!AceptarOtraCabecera(QStringLiteral("El ") + palabra + persona.Legajo + QStringLiteral(" - ") +
+                                     persona.Nombre,
+                                 QStringLiteral("\n\n")))
             return false;
     }
     if (!DialogoGuardiasMostrado) {
         const QString etiqueta =
             TipoAsignacion == Auxiliar ? QStringLiteral("Azafata: ") : QStringLiteral("Conductor: ");
-        if (!Preguntar(this,
-                       QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
-                           QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") +
-                           servicio + QLatin1Char('\n') + etiqueta + persona.Legajo + QStringLiteral(" - ") +
-                           persona.Nombre))
+        if (!Preguntar(this, TextoConfirmacion(salida, servicio) + QLatin1Char('\n') + etiqueta + persona.Legajo +
+                                 QStringLiteral(" - ") + persona.Nombre))
             return false;
     }
-    static const char* const codigos[] = {"C1", "C2", "AZ"};
-    const QString codigo = QLatin1String(codigos[TipoAsignacion]);
+    const DatosRol datos = DatosDeRol(TipoAsignacion);
+    const QString codigo = datos.CodigoAsignar;
     LoteLlamadas lote;
+    ArmarQuitarAnteriores(grilla, lote);
     if (!FueraLinea) {
-        ArmarQuitarAsignacionTramos(grilla, lote);
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar"))
                     .Texto(EmpresaServicio)
                     .Texto(servicio)
@@ -516,15 +519,7 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                     .Entero(OrdenDesde)
                     .Entero(OrdenHasta)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        const bool hecho = Enviar(lote);
-        CargarTramos(grilla);
-        if (!hecho) {
-            PrepararBotonAsignar();
-            return false;
-        }
     } else {
-        bool hayAlguien = false;
-        ArmarQuitarAsignacionFueraLinea(lote, false, &hayAlguien);
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar_FueraLinea"))
                     .Texto(EmpresaServicio)
                     .Texto(CodigoServicio)
@@ -533,31 +528,15 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                     .Texto(persona.Legajo)
                     .Texto(codigo)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        // A trip not stored yet only hands the choice back to its caller.
-        if (!CodigoServicio.trimmed().isEmpty() && !Enviar(lote)) {
-            PrepararBotonAsignar();
-            return false;
-        }
-        const QString empresa = persona.Empresa.left(3).trimmed();
-        if (TipoAsignacion == Conductor1) {
-            EmpresaC1 = empresa;
-            NombreC1 = persona.Nombre;
-            LegajoC1 = persona.Legajo;
-        } else if (TipoAsignacion == Conductor2) {
-            EmpresaC2 = empresa;
-            NombreC2 = persona.Nombre;
-            LegajoC2 = persona.Legajo;
-        } else {
-            EmpresaAz = empresa;
-            NombreAz = persona.Nombre;
-            LegajoAz = persona.Legajo;
-        }
     }
-    Exito = true;
-    PrepararBotonAsignar();
-    if (FueraLinea)
-        MostrarPersonalFueraLinea();
-    return true;
+    if (!GrabarAsignacion(lote, grilla))
+        return false;
+    if (FueraLinea) {
+        *datos.EmpresaPersona = persona.Empresa.left(3).trimmed();
+        *datos.NombrePersona = persona.Nombre;
+        *datos.LegajoPersona = persona.Legajo;
+    }
+    return TerminarAsignacion();
 }
 
 bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapamiento)
@@ -583,18 +562,12 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         return false;
     }
     if (!FueraLinea) {
-        if (verificarSolapamiento) {
-            if (!fraSuperposicionParejas->isVisible()) {
-                HabilitarRoles(false);
-                if (VerificarSolapamientoPareja(primero.Fila, segundo.Fila, servicio, salida))
-                    return false;
-            } else {
-                fraSuperposicionParejas->hide();
-                fraPersonal->show();
-            }
+        if (verificarSolapamiento && !fraSuperposicionParejas->isVisible()) {
+            HabilitarRoles(false);
+            if (VerificarSolapamientoPareja(primero.Fila, segundo.Fila, servicio, salida))
+                return false;
         } else {
-            fraSuperposicionParejas->hide();
-            fraPersonal->show();
+            OcultarSuperposicion(fraSuperposicionParejas);
         }
     }
     for (const DatosPersonal* p : {&primero, &segundo}) {
@@ -603,23 +576,15 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         if (ValidarDistintaCabecera(EmpresaServicio, servicio, salida, p->Empresa, p->Legajo,
                                     FueraLinea ? 0 : OrdenDesde))
             continue;
-        const QString frase = QStringLiteral("El conductor '") + p->Legajo + QStringLiteral(" - ") + p->Nombre +
-            QStringLiteral("' no estará ubicado en la cabecera al momento de tomar el servicio.");
-        if (!PermisoAsignarDistCabeceras) {
-            FuncionesVarias::MostrarMensaje(frase + QLatin1Char('\n') + QStringLiteral("Imposible asignar."));
-            HabilitarRoles(true);
-            return false;
-        }
-        if (!Preguntar(this, frase + QStringLiteral("\n\n") + QStringLiteral("Desea asignarlo de todas maneras?"))) {
+        if (!AceptarOtraCabecera(QStringLiteral("El conductor '") + p->Legajo + QStringLiteral(" - ") + p->Nombre,
+                                 QStringLiteral("\n"))) {
             HabilitarRoles(true);
             return false;
         }
     }
     if (!DialogoGuardiasMostrado) {
-        QString texto = QStringLiteral("Por favor, confirme su selección: ") + QStringLiteral("\n\n") +
-            QStringLiteral("Salida: ") + salida + QLatin1Char('\n') + QStringLiteral("Servicio: ") + servicio +
-            QStringLiteral("\n\n") + QStringLiteral("Pareja: ") + QLatin1Char('\n') + primero.Legajo +
-            QStringLiteral(" - ") + primero.Nombre + QLatin1Char('\n');
+        QString texto = TextoConfirmacion(salida, servicio) + QStringLiteral("\n\n") + QStringLiteral("Pareja: ") +
+            QLatin1Char('\n') + primero.Legajo + QStringLiteral(" - ") + primero.Nombre + QLatin1Char('\n');
         if (tieneSegundo)
             texto += segundo.Legajo + QStringLiteral(" - ") + segundo.Nombre;
         if (!Preguntar(this, texto)) {
@@ -628,9 +593,9 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         }
     }
     LoteLlamadas lote;
+    // Only the grid being assigned loses its holders.
+    ArmarQuitarAnteriores(grilla, lote);
     if (!FueraLinea) {
-        // Only the grid being assigned loses its holders.
-        ArmarQuitarAsignacionTramos(grilla, lote);
         lote << Llamada(QStringLiteral("Servicios_Personal_AsignarPar"))
                     .Texto(EmpresaServicio)
                     .Texto(servicio)
@@ -642,16 +607,7 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
                     .Entero(OrdenDesde)
                     .Entero(OrdenHasta)
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        const bool hecho = Enviar(lote);
-        CargarTramos(grilla);
-        if (!hecho) {
-            PrepararBotonAsignar();
-            HabilitarRoles(true);
-            return false;
-        }
     } else {
-        bool hayAlguien = false;
-        ArmarQuitarAsignacionFueraLinea(lote, false, &hayAlguien);
         lote << Llamada(QStringLiteral("Servicios_Personal_AsignarPar_FueraLinea"))
                     .Texto(EmpresaServicio)
                     .Texto(CodigoServicio)
@@ -661,10 +617,13 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
                     .Texto(tieneSegundo ? segundo.Empresa : QString())
                     .Texto(tieneSegundo ? segundo.Legajo : QString())
                     .Texto(NEEDED1::Aplicacion->Usuario);
-        if (!CodigoServicio.trimmed().isEmpty() && !Enviar(lote)) {
-            PrepararBotonAsignar();
-            return false;
-        }
+    }
+    if (!GrabarAsignacion(lote, grilla)) {
+        if (!FueraLinea)
+            HabilitarRoles(true);
+        return false;
+    }
+    if (FueraLinea) {
         EmpresaC1 = primero.Empresa;
         NombreC1 = primero.Nombre;
         LegajoC1 = primero.Legajo;
@@ -672,11 +631,7 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
         NombreC2 = tieneSegundo ? segundo.Nombre : QString();
         LegajoC2 = tieneSegundo ? segundo.Legajo : QString();
     }
-    Exito = true;
-    PrepararBotonAsignar();
-    if (FueraLinea)
-        MostrarPersonalFueraLinea();
-    return true;
+    return TerminarAsignacion();
 }
 
 void frmChoferesAsignar2::LeerPareja(DatosPersonal& primero, DatosPersonal& segundo) const
@@ -720,19 +675,9 @@ bool frmChoferesAsignar2::VerificarMismaPersonaFueraLinea(const QString& empresa
         return e.left(3) == empresa.left(3) && l.trimmed() == legajo.trimmed() && !l.trimmed().isEmpty();
     };
     bool repetido = false;
-    switch (TipoAsignacion) {
-    case Conductor1:
-        repetido = es(EmpresaC2, LegajoC2) || es(EmpresaAz, LegajoAz);
-        break;
-    case Conductor2:
-        repetido = es(EmpresaC1, LegajoC1) || es(EmpresaAz, LegajoAz);
-        break;
-    case Auxiliar:
-        repetido = es(EmpresaC1, LegajoC1) || es(EmpresaC2, LegajoC2);
-        break;
-    default:
-        repetido = es(EmpresaAz, LegajoAz);
-        break;
+    for (int otro : OtrosRoles(TipoAsignacion)) {
+        const DatosRol r = DatosDeRol(otro);
+        repetido = repetido || es(*r.EmpresaPersona, *r.LegajoPersona);
     }
     if (repetido)
         FuncionesVarias::MostrarMensaje(
@@ -868,11 +813,7 @@ bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, cons
     frmChoferesAsignar2_AsignarInterno::Resaltar(grdSuperposicionP2, lblConductorP2->text(), grdSuperposicionP1);
     grdSuperposicionP1->SetOperationMode(ModoOperacion::SoloLectura);
     grdSuperposicionP2->SetOperationMode(ModoOperacion::SoloLectura);
-    fraPersonal->hide();
-    fraSuperposicionParejas->show();
-    cmdSeleccionarEmpresa->setEnabled(false);
-    cmbEmpresa->setEnabled(false);
-    cmdEstados->setEnabled(false);
+    MostrarSuperposicion(fraSuperposicionParejas);
     return true;
 }
 

@@ -183,17 +183,23 @@ void frmChoferesAsignar2::MostrarEstadoRegistro()
     const int colReg = frmChoferesAsignar2_CandidatosInterno::Columna(grdConductores, "Reg");
     const QString verificarAuxiliar = DatoCandidato(QStringLiteral("VerificarAuxiliar"), 1).trimmed();
     const QString verificarConductor = DatoCandidato(QStringLiteral("VerificarConductor"), 1).trimmed();
-    const int filas = grdConductores->MaxRows();
-    if (filas == 0 || colReg <= 0)
+    if (grdConductores->MaxRows() == 0 || colReg <= 0)
         return;
-    grdConductores->Celdas(colReg, 1, colReg, filas)
+    PintarRegistro(colReg, TipoAsignacion == Auxiliar ? verificarAuxiliar == QLatin1String("N")
+                                                      : verificarConductor == QLatin1String("N"));
+    if (const int c = frmChoferesAsignar2_CandidatosInterno::Columna(grdConductores, "Guardia");
+        c > 0 && !ResaltarGuardias)
+        grdConductores->SetColWidth(c, 0);
+}
+
+void frmChoferesAsignar2::PintarRegistro(int colReg, bool ocultar)
+{
+    grdConductores->Celdas(colReg, 1, colReg, grdConductores->MaxRows())
         .SetCellType(TipoCelda::Imagen)
         .SetTypePictStretch(true)
         .SetTypePictCenter(true)
         .SetTypePictMaintainScale(true);
-    const bool ocultar =
-        TipoAsignacion == Auxiliar ? verificarAuxiliar == QLatin1String("N") : verificarConductor == QLatin1String("N");
-    for (int fila = 1; fila <= filas; ++fila) {
+    for (int fila = 1; fila <= grdConductores->MaxRows(); ++fila) {
         const QString estado = grdConductores->GetText(colReg, fila).trimmed();
         if (ocultar || estado == QLatin1String("0"))
             grdConductores->Celda(colReg, fila).SetTypePictPicture(imgVacio);
@@ -204,9 +210,6 @@ void frmChoferesAsignar2::MostrarEstadoRegistro()
     }
     if (ocultar)
         grdConductores->SetColWidth(colReg, 0);
-    if (const int c = frmChoferesAsignar2_CandidatosInterno::Columna(grdConductores, "Guardia");
-        c > 0 && !ResaltarGuardias)
-        grdConductores->SetColWidth(c, 0);
 }
 
 void frmChoferesAsignar2::ResaltarPersonalGuardia()
@@ -228,25 +231,9 @@ void frmChoferesAsignar2::FormatearGrillaParejas()
     if (filas == 0)
         return;
     const int colReg = Columna(grdConductores, "Reg");
-    if (colReg > 0) {
-        grdConductores->Celdas(colReg, 1, colReg, filas)
-            .SetCellType(TipoCelda::Imagen)
-            .SetTypePictStretch(true)
-            .SetTypePictCenter(true)
-            .SetTypePictMaintainScale(true);
-        const bool ocultar = DatoCandidato(QStringLiteral("VerificarConductor"), 1).trimmed() == QLatin1String("N");
-        for (int fila = 1; fila <= filas; ++fila) {
-            const QString estado = grdConductores->GetText(colReg, fila).trimmed();
-            if (ocultar || estado == QLatin1String("0"))
-                grdConductores->Celda(colReg, fila).SetTypePictPicture(imgVacio);
-            else if (estado == QLatin1String("1"))
-                grdConductores->Celda(colReg, fila).SetTypePictPicture(imgRegistro);
-            else if (estado == QLatin1String("2"))
-                grdConductores->Celda(colReg, fila).SetTypePictPicture(imgRegistroVencido);
-        }
-        if (ocultar)
-            grdConductores->SetColWidth(colReg, 0);
-    }
+    if (colReg > 0)
+        PintarRegistro(colReg,
+                       DatoCandidato(QStringLiteral("VerificarConductor"), 1).trimmed() == QLatin1String("N"));
     const int colNombre = Columna(grdConductores, "Nombre");
     const int colPareja = Columna(grdConductores, "Pareja");
     int banda = 0, anterior = 0;

@@ -292,7 +292,7 @@ void FrmMicros::EmpresaEscrita()
         CargarInternos();
 }
 
-void FrmMicros::EmpresaElegida()
+bool FrmMicros::EmpresaAceptada()
 {
     bool aceptada = false;
     {
@@ -304,8 +304,14 @@ void FrmMicros::EmpresaElegida()
         const QSignalBlocker bloqueo(cmbEmpresa);
         cmbEmpresa->setEditText(QString());
         cmbEmpresa->setFocus();
-        return;
     }
+    return aceptada;
+}
+
+void FrmMicros::EmpresaElegida()
+{
+    if (!EmpresaAceptada())
+        return;
     if (basDeclaraciones::ValidarEmpresa(cmbEmpresa)) {
         CargarInternos();
         VaciarGrilla();
@@ -317,16 +323,7 @@ void FrmMicros::BuscarMicros()
     ClsAplicacion& app = *NEEDED1::Aplicacion;
     lblBusqueda->clear();
     m_busqueda.SetTextoBusqueda(QString());
-    bool aceptada = false;
-    {
-        const QSignalBlocker bloqueo(cmbEmpresa);
-        aceptada = FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
-    }
-    if (!aceptada) {
-        FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kEmpresaInvalida);
-        const QSignalBlocker bloqueo(cmbEmpresa);
-        cmbEmpresa->setEditText(QString());
-        cmbEmpresa->setFocus();
+    if (!EmpresaAceptada()) {
         HabilitarMenu(false);
         return;
     }
@@ -417,10 +414,7 @@ void FrmMicros::AsignarCabecera()
     if (!FilaValida())
         return;
     frmAsignarCabecera dialogo(this);
-    dialogo.Empresa = cmbEmpresa->currentText();
-    dialogo.Interno = Columna("Int");
-    dialogo.Chasis = Columna("Chasis");
-    Plataforma::MostrarModal(&dialogo);
+    MostrarDatoMicro(dialogo);
 }
 
 void FrmMicros::AsignarLinea()
@@ -428,6 +422,11 @@ void FrmMicros::AsignarLinea()
     if (!FilaValida())
         return;
     frmAsignarLinea dialogo(this);
+    MostrarDatoMicro(dialogo);
+}
+
+void FrmMicros::MostrarDatoMicro(DialogoDatoMicro& dialogo)
+{
     dialogo.Empresa = cmbEmpresa->currentText();
     dialogo.Interno = Columna("Int");
     dialogo.Chasis = Columna("Chasis");
@@ -475,13 +474,8 @@ void FrmMicros::VerPlano()
         FuncionesVarias::MostrarMensaje(FrmMicrosInterno::kSinUnidad);
         return;
     }
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
-    // The seat map's code is its first three characters, as every caller of the viewer passes it.
     const QString mapa = Gr_MaeMic->MaxCols() >= 5 ? Gr_MaeMic->GetText(5, Gr_MaeMic->ActiveRow()) : QString();
-    plano->Fijar("Empresa", FuncionesVarias::ComboObtenerCodigo(cmbEmpresa)).Fijar("Codigo", mapa.left(3));
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlano(this, FuncionesVarias::ComboObtenerCodigo(cmbEmpresa), mapa);
 }
 
 void FrmMicros::AbrirTacografos()

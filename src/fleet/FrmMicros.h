@@ -10,6 +10,7 @@
 #include "ui/clsGrilla.h"
 
 class CuadroCombo;
+class DialogoDatoMicro;
 class QAction;
 class QButtonGroup;
 class QFrame;
@@ -77,6 +78,9 @@ private:
     void HabilitarMenu(bool habilitado);
     void EmpresaEscrita();
     void EmpresaElegida();
+    // The company combo names a company of its list; else the message, and
+    // the combo is emptied and takes the focus.
+    bool EmpresaAceptada();
     // The commands that act on a bus need a company and a row.
     bool FilaValida();
     QString Columna(const char* nombre) const;
@@ -84,6 +88,8 @@ private:
     void ModificarEstado();
     void AsignarCabecera();
     void AsignarLinea();
+    // The traffic-head or line dialog on the bus of the active row.
+    void MostrarDatoMicro(DialogoDatoMicro& dialogo);
     void ConsultarPosicion();
     void AbrirAlarmas();
     void VerPlano();

@@ -8,9 +8,12 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
+#include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
@@ -80,6 +83,43 @@ QPixmap Vacia()
     QPixmap imagen(18, 18);
     imagen.fill(Qt::transparent);
     return imagen;
+}
+
+MarcasVencimiento::MarcasVencimiento()
+    : Vacia(Unidades::Vacia()),
+      Tecnica(Marca(QColor(46, 125, 50), QLatin1Char('T'))),
+      TecnicaVencida(Marca(QColor(198, 40, 40), QLatin1Char('T'))),
+      Seguro(Marca(QColor(21, 101, 192), QLatin1Char('S'))),
+      SeguroVencido(Marca(QColor(198, 40, 40), QLatin1Char('S')))
+{
+}
+
+void ColumnaDeImagenes(vaSpread* grilla, int col)
+{
+    grilla->Celdas(col, 1, col, grilla->MaxRows())
+        .SetCellType(TipoCelda::Imagen)
+        .SetTypePictCenter(true)
+        .SetTypePictStretch(true)
+        .SetTypePictMaintainScale(true);
+}
+
+void MostrarPlano(QWidget* padre, const QString& empresa, const QString& distribucion)
+{
+    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", padre);
+    if (!plano)
+        return;
+    plano->Fijar("Empresa", empresa).Fijar("Codigo", distribucion.left(3));
+    Plataforma::MostrarModal(plano.get());
+}
+
+void MostrarPlanoElegido(QWidget* padre, const QString& empresa, const QString& distribucion)
+{
+    const QString codigo = distribucion.trimmed().left(3);
+    if (codigo.isEmpty()) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un Plano de micro"));
+        return;
+    }
+    MostrarPlano(padre, empresa, codigo);
 }
 
 void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& nombre)

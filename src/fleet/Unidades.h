@@ -11,6 +11,7 @@
 
 class ClsAplicacion;
 class QLabel;
+class QWidget;
 class clsGrilla;
 class vaSpread;
 namespace Plataforma { class ControlReporte; }
@@ -40,6 +41,21 @@ Plataforma::ControlReporte* ReporteDe(const QVariant& objeto);
 // A round mark with a letter (inspection and insurance, valid or expired), and an empty one.
 QPixmap Marca(const QColor& color, QChar letra);
 QPixmap Vacia();
+
+// The pictures of the inspection ("T") and insurance ("S") columns of the bus lists.
+struct MarcasVencimiento {
+    MarcasVencimiento();
+    QPixmap Vacia, Tecnica, TecnicaVencida, Seguro, SeguroVencido;
+};
+
+// A column's cells of rows 1 to MaxRows as centred pictures that keep their shape.
+void ColumnaDeImagenes(vaSpread* grilla, int col);
+
+// The seat-map viewer on a map of the company (its code: the first three
+// characters of the map's text).
+void MostrarPlano(QWidget* padre, const QString& empresa, const QString& distribucion);
+// The same for a list's "Distribucion" cell; a message when it is empty.
+void MostrarPlanoElegido(QWidget* padre, const QString& empresa, const QString& distribucion);
 
 // The row count under a list: "<nombre>: n" when every row shows, else
 // "Visibles: v", a line break and "<nombre>:n"; the label takes one or two lines.

@@ -30,6 +30,7 @@
 #include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmMicrosAsignarInterno {
@@ -41,15 +42,6 @@ struct CursorEspera {
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
-
-QLabel* Titulo(QWidget* padre, const QString& texto)
-{
-    auto* titulo = new QLabel(texto, padre);
-    QFont fuente = titulo->font();
-    fuente.setBold(true);
-    titulo->setFont(fuente);
-    return titulo;
-}
 
 } // namespace frmMicrosAsignarInterno
 } // namespace
@@ -113,11 +105,7 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     grdSolapados = Control<vaSpread>("grdSolapados");
     lblMensaje = Control<QLabel>("lblMensaje");
     lblMensaje->setWordWrap(true);
-    {
-        QFont fuente = lblMensaje->font();
-        fuente.setBold(true);
-        lblMensaje->setFont(fuente);
-    }
+    EstiloNegrita::Fijar(lblMensaje);
     auto* superposicion = new QVBoxLayout(fraSuperposicion);
     superposicion->addWidget(lblMensaje);
     superposicion->addWidget(grdSolapados, 1);
@@ -127,12 +115,6 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     B_Cancelar = Control<QPushButton>("B_Cancelar", QStringLiteral("&Cancelar"));
     cmdVerPlano = Control<QPushButton>("cmdVerPlano", QStringLiteral("Consultar &Plano"));
     cmdVerPlano->setEnabled(false);
-
-    imgVacia = Unidades::Vacia();
-    imgTecnica = Unidades::Marca(QColor(46, 125, 50), QLatin1Char('T'));
-    imgTecnicaVencida = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('T'));
-    imgSeguro = Unidades::Marca(QColor(21, 101, 192), QLatin1Char('S'));
-    imgSeguroVencido = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('S'));
 
     // Layout: the filters, the service lines, the candidates (or the overlap
     // list in their place), the search line and the commands.
@@ -146,11 +128,11 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     filtros->addWidget(B_Buscar);
 
     m_tramos = new QGridLayout;
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Servicio")), 0, 1);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Fecha")), 0, 2);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Hora")), 0, 3);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Kilómetros")), 0, 4);
-    m_tramos->addWidget(frmMicrosAsignarInterno::Titulo(this, QStringLiteral("Asientos")), 0, 6);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Servicio")), 0, 1);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Fecha")), 0, 2);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Hora")), 0, 3);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Kilómetros")), 0, 4);
+    m_tramos->addWidget(EstiloNegrita::Titulo(this, QStringLiteral("Asientos")), 0, 6);
     m_tramos->addWidget(lblCantidad, 1, 6);
     m_tramos->setColumnStretch(5, 1);
     DisponerTramos();
@@ -493,18 +475,14 @@ void frmMicrosAsignar::MarcarUnidades()
         const char* columna;
         const char* verificar;
         const QPixmap* imagenes[3];
-    } marcas[] = {{"Tec", "VerificarTecnica", {&imgVacia, &imgTecnica, &imgTecnicaVencida}},
-                  {"Seg", "VerificarSeguro", {&imgVacia, &imgSeguro, &imgSeguroVencido}}};
+    } marcas[] = {{"Tec", "VerificarTecnica", {&Marcas.Vacia, &Marcas.Tecnica, &Marcas.TecnicaVencida}},
+                  {"Seg", "VerificarSeguro", {&Marcas.Vacia, &Marcas.Seguro, &Marcas.SeguroVencido}}};
     for (const auto& marca : marcas) {
         QString nombre = QLatin1String(marca.columna);
         const int col = FuncionesVarias::GrillaBuscarColumna(g, nombre);
         if (col < 1)
             continue;
-        g->Celdas(col, 1, col, g->MaxRows())
-            .SetCellType(TipoCelda::Imagen)
-            .SetTypePictCenter(true)
-            .SetTypePictStretch(true)
-            .SetTypePictMaintainScale(true);
+        Unidades::ColumnaDeImagenes(g, col);
         if (Unidades::Celda(g, QLatin1String(marca.verificar), 1).trimmed() == QLatin1String("N")) {
             g->SetColWidth(col, 0);
             continue;
@@ -553,17 +531,8 @@ void frmMicrosAsignar::VerPlano()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna unidad seleccionada"));
         return;
     }
-    const QString codigo = Dato("Distribucion").trimmed().left(3);
-    if (codigo.isEmpty()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un Plano de micro"));
-        return;
-    }
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
     // The viewer takes the company's code, not the combo's whole text.
-    plano->Fijar("Empresa", EmpresaUnidadCodigo()).Fijar("Codigo", codigo);
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlanoElegido(this, EmpresaUnidadCodigo(), Dato("Distribucion"));
 }
 
 void frmMicrosAsignar::Aceptar()

@@ -15,9 +15,9 @@
 //   // this->Exito now says whether to search again
 
 #include <QDateTime>
-#include <QPixmap>
 #include <QString>
 
+#include "fleet/Unidades.h"
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
@@ -122,7 +122,7 @@ public:
     QPushButton* B_Agregar;
     QPushButton* B_Cancelar;
     QPushButton* cmdVerPlano;
-    QPixmap imgVacia, imgTecnica, imgTecnicaVencida, imgSeguro, imgSeguroVencido;
+    Unidades::MarcasVencimiento Marcas;
 
 protected:
     bool Form_Load() override;

@@ -63,12 +63,6 @@ frmMicrosSeleccionar::frmMicrosSeleccionar(QWidget* padre)
     lblMensajes = Control<QLabel>("lblMensajes");
     lblMensajes->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
 
-    imgVacia = Unidades::Vacia();
-    imgTecnica = Unidades::Marca(QColor(46, 125, 50), QLatin1Char('T'));
-    imgTecnicaVencida = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('T'));
-    imgSeguro = Unidades::Marca(QColor(21, 101, 192), QLatin1Char('S'));
-    imgSeguroVencido = Unidades::Marca(QColor(198, 40, 40), QLatin1Char('S'));
-
     // Layout: the company and the traffic head, the buses with their count,
     // the commands and the messages.
     auto* filtros = new QHBoxLayout;
@@ -290,18 +284,14 @@ void frmMicrosSeleccionar::MarcarIconos()
     const struct {
         const char* columna;
         const QPixmap* imagenes[3];
-    } marcas[] = {{"Tec", {&imgVacia, &imgTecnica, &imgTecnicaVencida}},
-                  {"Seg", {&imgVacia, &imgSeguro, &imgSeguroVencido}}};
+    } marcas[] = {{"Tec", {&Marcas.Vacia, &Marcas.Tecnica, &Marcas.TecnicaVencida}},
+                  {"Seg", {&Marcas.Vacia, &Marcas.Seguro, &Marcas.SeguroVencido}}};
     for (const auto& marca : marcas) {
         QString nombre = QLatin1String(marca.columna);
         const int col = FuncionesVarias::GrillaBuscarColumna(g, nombre);
         if (col < 1 || g->MaxRows() < 1)
             continue;
-        g->Celdas(col, 1, col, g->MaxRows())
-            .SetCellType(TipoCelda::Imagen)
-            .SetTypePictCenter(true)
-            .SetTypePictStretch(true)
-            .SetTypePictMaintainScale(true);
+        Unidades::ColumnaDeImagenes(g, col);
         for (int fila = 1; fila <= g->MaxRows(); ++fila) {
             const QString valor = g->GetText(col, fila).trimmed();
             const int indice = valor == QLatin1String("1") ? 1 : valor == QLatin1String("2") ? 2 : 0;
@@ -360,17 +350,8 @@ void frmMicrosSeleccionar::VerPlano()
         FuncionesVarias::MostrarMensaje(frmMicrosSeleccionarInterno::kSinUnidad);
         return;
     }
-    const QString codigo = Columna("Distribucion").trimmed().left(3);
-    if (codigo.isEmpty()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar un Plano de micro"));
-        return;
-    }
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
     // The viewer reads a company code; the label holds the combo text.
-    plano->Fijar("Empresa", CuadroCombo::CodigoDe(lblEmpresa->text().trimmed())).Fijar("Codigo", codigo);
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlanoElegido(this, CuadroCombo::CodigoDe(lblEmpresa->text().trimmed()), Columna("Distribucion"));
 }
 
 ZOLM_VENTANA(frmMicrosSeleccionar)

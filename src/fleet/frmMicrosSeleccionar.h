@@ -6,9 +6,9 @@
 // after Empresa, Legajo, FechaDesde, FechaHasta and Design; closing either
 // window closes both, asking at most once about unsaved marks.
 
-#include <QPixmap>
 #include <QString>
 
+#include "fleet/Unidades.h"
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
@@ -58,7 +58,7 @@ public:
     QFrame* fraMensajes;
     QLabel* lblMensajes;
 
-    QPixmap imgVacia, imgTecnica, imgTecnicaVencida, imgSeguro, imgSeguroVencido;
+    Unidades::MarcasVencimiento Marcas;
 
 protected:
     bool Form_Load() override;

@@ -629,12 +629,8 @@ void frmMicrosSeleccionarServicios::VerPlano()
     const QString codigo = Celda(m_colPL, grdServicios->ActiveRow()).trimmed().left(3);
     if (codigo.isEmpty())
         return;
-    const std::unique_ptr<Ventana> plano = RegistroVentanas::Crear("frmPlanoMicroConsultar2", this);
-    if (!plano)
-        return;
     // The viewer reads a company code; the label holds the combo text.
-    plano->Fijar("Empresa", CuadroCombo::CodigoDe(lblEmpresa->text().trimmed())).Fijar("Codigo", codigo);
-    Plataforma::MostrarModal(plano.get());
+    Unidades::MostrarPlano(this, CuadroCombo::CodigoDe(lblEmpresa->text().trimmed()), codigo);
 }
 
 QString frmMicrosSeleccionarServicios::Celda(int col, int fila) const

@@ -53,6 +53,8 @@ public:
     QString MensajePendientes();
     void Asignar(bool todos);
     void Quitar(bool todos);
+    // accion on each chosen visible row; sinSeleccion when no row is chosen.
+    void ParaLasElegidas(const QString& sinSeleccion, void (frmMicrosSeleccionarServicios::*accion)(int));
     void GuardarAsignacionesMultiples();
 
     // The result colours of a row's "Mensajes" cell.

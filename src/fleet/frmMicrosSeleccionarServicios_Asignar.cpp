@@ -79,17 +79,25 @@ QString frmMicrosSeleccionarServicios::MensajePendientes()
     return texto;
 }
 
+void frmMicrosSeleccionarServicios::ParaLasElegidas(const QString& sinSeleccion,
+                                                    void (frmMicrosSeleccionarServicios::*accion)(int))
+{
+    vaSpread* g = grdServicios;
+    if (g->SelModeSelCount() == 0) {
+        FuncionesVarias::MostrarMensaje(sinSeleccion);
+        return;
+    }
+    for (int fila = 1; fila <= g->MaxRows(); ++fila)
+        if (g->FilaSeleccionada(fila) && !g->RowHidden(fila))
+            (this->*accion)(fila);
+}
+
 void frmMicrosSeleccionarServicios::Asignar(bool todos)
 {
     vaSpread* g = grdServicios;
     if (!todos) {
-        if (g->SelModeSelCount() == 0) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar algún servicio para poder Asignar"));
-        } else {
-            for (int fila = 1; fila <= g->MaxRows(); ++fila)
-                if (g->FilaSeleccionada(fila) && !g->RowHidden(fila))
-                    Marcar(fila);
-        }
+        ParaLasElegidas(QStringLiteral("Debe seleccionar algún servicio para poder Asignar"),
+                        &frmMicrosSeleccionarServicios::Marcar);
     } else if (Plataforma::MsgBox(QStringLiteral("Confirma la asignación del Interno ") + lblIntNum->text()
                                       + QStringLiteral(" a todos los servicios visibles?"),
                                   vb::vbExclamation | vb::vbYesNo)
@@ -105,13 +113,8 @@ void frmMicrosSeleccionarServicios::Quitar(bool todos)
 {
     vaSpread* g = grdServicios;
     if (!todos) {
-        if (g->SelModeSelCount() == 0) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar algún servicio para poder Quitarlo"));
-        } else {
-            for (int fila = 1; fila <= g->MaxRows(); ++fila)
-                if (g->FilaSeleccionada(fila) && !g->RowHidden(fila))
-                    Desmarcar(fila);
-        }
+        ParaLasElegidas(QStringLiteral("Debe seleccionar algún servicio para poder Quitarlo"),
+                        &frmMicrosSeleccionarServicios::Desmarcar);
     } else if (Plataforma::MsgBox(QStringLiteral("Confirma quitar todos los internos asignados?"),
                                   vb::vbExclamation | vb::vbYesNo)
                == vb::vbYes) {

@@ -651,6 +651,87 @@ private Q_SLOTS:
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Chofer1 IS NOT NULL")), antes);
     }
 
+    // Off-line, each single role keeps its person in its own properties and
+    // label: someone already in another role is refused, and the removal
+    // clears that role only.
+    void fueraDeLineaCadaRol_data()
+    {
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<QString>("sufijo"); // of the role's properties
+        QTest::addColumn<QString>("legajoFL");
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("otro"); // a role whose holder it may not be
+        QTest::addColumn<QString>("otroLegajoFL");
+        QTest::newRow("conductor 1") << int(frmChoferesAsignar2::Conductor1) << "C1" << "LegajoC1FL" << "lblConductor1"
+                                     << "Az" << "LegajoAZFL";
+        QTest::newRow("conductor 2") << int(frmChoferesAsignar2::Conductor2) << "C2" << "LegajoC2FL" << "lblConductor2"
+                                     << "C1" << "LegajoC1FL";
+        QTest::newRow("auxiliar") << int(frmChoferesAsignar2::Auxiliar) << "Az" << "LegajoAZFL" << "lblAzafata"
+                                  << "C2" << "LegajoC2FL";
+    }
+    void fueraDeLineaCadaRol()
+    {
+        QFETCH(int, rol);
+        QFETCH(QString, sufijo);
+        QFETCH(QString, legajoFL);
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, otro);
+        QFETCH(QString, otroLegajoFL);
+        Cliente c;
+        frmChoferesAsignar2 d;
+        d.Fijar("Empresa", QStringLiteral("ZOL")).Fijar("EmpresaServicio", QStringLiteral("ZOL"));
+        d.Fijar("FechaSalida", QStringLiteral("20/01/2027")).Fijar("FechaHastaFL", QStringLiteral("22/01/2027"));
+        d.Fijar("FueraLinea", true).Fijar("LlevaAzafata", true).Fijar("DosConductores", true);
+        d.Cargar();
+        d.chkCabeceraTraficoTodas->click();
+        d.BotonRol(rol);
+        QCOMPARE(d.TipoAsignacion, rol);
+        QVERIFY(d.grdConductores->MaxRows() > 0);
+        d.grdConductores->SetActiveCell(1, 1);
+        const frmChoferesAsignar2::DatosPersonal persona = d.LeerPersonalGrilla(1);
+        QVERIFY(!persona.Legajo.isEmpty());
+        const auto leer = [&d](const QString& nombre) { return d.Leer(nombre.toLatin1().constData()).toString(); };
+        const QLabel* rotulo = d.findChild<QLabel*>(etiqueta);
+        QVERIFY(rotulo);
+
+        // The same person held by the other role.
+        d.Fijar(otroLegajoFL.toLatin1().constData(), persona.Legajo)
+            .Fijar(("Empresa" + otro).toLatin1().constData(), QStringLiteral("ZOL"));
+        Plataforma::GanchoMensajes::Limpiar();
+        d.AsignarPersonalSeleccionado();
+        QVERIFY(!d.Exito);
+        QVERIFY(Textos().value(0).endsWith(
+            QStringLiteral("' no puede estar como axiliar o como conductor 1 y 2 en el mismo servicio")));
+        QCOMPARE(leer(legajoFL), QString());
+
+        d.Fijar(otroLegajoFL.toLatin1().constData(), QString())
+            .Fijar(("Empresa" + otro).toLatin1().constData(), QString());
+        d.AsignarPersonalSeleccionado();
+        QVERIFY(d.Exito);
+        QCOMPARE(leer(legajoFL), persona.Legajo);
+        QCOMPARE(leer(QStringLiteral("Legajo") + sufijo), persona.Legajo);
+        QCOMPARE(leer(QStringLiteral("Empresa") + sufijo), QStringLiteral("ZOL"));
+        QCOMPARE(leer(QStringLiteral("Nombre") + sufijo), persona.Nombre);
+        QCOMPARE(rotulo->text(), persona.Nombre);
+        int ocupados = 0;
+        for (const char* p : {"LegajoC1FL", "LegajoC2FL", "LegajoAZFL"})
+            ocupados += d.Leer(p).toString().isEmpty() ? 0 : 1;
+        QCOMPARE(ocupados, 1);
+
+        // Another role keeps its person when this one is removed.
+        d.Fijar(otroLegajoFL.toLatin1().constData(), QStringLiteral("9999"))
+            .Fijar(("Nombre" + otro).toLatin1().constData(), QStringLiteral("OTRA PERSONA"));
+        Plataforma::GanchoMensajes::Limpiar();
+        d.QuitarAsignacionFueraLinea(true);
+        QCOMPARE(Textos(), QStringList {QStringLiteral("¿Está seguro de quitar la asignación ?")});
+        QCOMPARE(leer(legajoFL), QString());
+        QCOMPARE(leer(QStringLiteral("Nombre") + sufijo), QString());
+        QCOMPARE(leer(QStringLiteral("Empresa") + sufijo), QString());
+        QCOMPARE(rotulo->text(), QString());
+        QCOMPARE(leer(otroLegajoFL), QStringLiteral("9999"));
+        QCOMPARE(leer(QStringLiteral("Nombre") + otro), QStringLiteral("OTRA PERSONA"));
+    }
+
     // The register lists the company's staff; a search without rows empties the panel.
     void elRegistroDePersonal()
     {

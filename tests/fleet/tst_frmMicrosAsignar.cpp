@@ -276,11 +276,11 @@ private Q_SLOTS:
         frmMicrosAsignar* d = a.d;
         const vaSpread* g = d->Gr_MaeMic;
         QCOMPARE(g->MaxRows(), filas.size());
-        const QHash<QString, qint64> imagenes = {{"vacia", d->imgVacia.cacheKey()},
-                                                 {"tecnica", d->imgTecnica.cacheKey()},
-                                                 {"tecnicaVencida", d->imgTecnicaVencida.cacheKey()},
-                                                 {"seguro", d->imgSeguro.cacheKey()},
-                                                 {"seguroVencido", d->imgSeguroVencido.cacheKey()}};
+        const QHash<QString, qint64> imagenes = {{"vacia", d->Marcas.Vacia.cacheKey()},
+                                                 {"tecnica", d->Marcas.Tecnica.cacheKey()},
+                                                 {"tecnicaVencida", d->Marcas.TecnicaVencida.cacheKey()},
+                                                 {"seguro", d->Marcas.Seguro.cacheKey()},
+                                                 {"seguroVencido", d->Marcas.SeguroVencido.cacheKey()}};
         const auto imagen = [&](int col, int fila) {
             const QPixmap p = g->Efectivo(col, fila).imagen;
             if (p.isNull())

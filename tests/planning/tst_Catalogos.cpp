@@ -340,6 +340,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No puede modificar una Planilla anulada"});
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w.cmdAnular->click();
+        QVERIFY(Pruebas::TextosMostrados().contains("¿Está seguro de activar a la plantilla seleccionada?"));
         QCOMPARE(p.Valor("SELECT Anulado FROM Servicios_InfoPlantillasDatos WHERE Empresa = 'RPA' AND Codigo = 'TUR'"),
                  QString("0"));
         w.cmbEmpresas->setEditText("");
@@ -387,6 +388,19 @@ private Q_SLOTS:
         w.grdCaracteristica->SetActiveCell(2, FilaDe(w.grdCaracteristica, "2"));
         w.cmdConsultar->click();
         QCOMPARE(Plataforma::GanchoModal::Abiertas().count("frmInfoCaracteristicaABM"), 2);
+        // An active row is cancelled after the question; a No leaves it.
+        const int activa = FilaDe(w.grdCaracteristica, "2");
+        w.grdCaracteristica->SetActiveCell(2, activa);
+        Q_EMIT w.grdCaracteristica->LeaveCell(1, 1, 2, activa, nullptr);
+        QCOMPARE(w.cmdAnular->text(), QString("An&ular"));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        w.cmdAnular->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro de anular a la Caracteristica seleccionada?"});
+        QCOMPARE(p.Valor("SELECT Anulado FROM Servicios_InfoCaracteristicas WHERE Codigo = 2"), QString("0"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w.cmdAnular->click();
+        QCOMPARE(p.Valor("SELECT Anulado FROM Servicios_InfoCaracteristicas WHERE Codigo = 2"), QString("1"));
     }
 
     void elArbolDeLaPlantilla()

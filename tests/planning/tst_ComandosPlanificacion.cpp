@@ -1,14 +1,17 @@
 // The planning board's other commands: putting on sale (which counts the
 // rows the type-ahead hides), automatic sale and return pairing on a hidden
-// row, the models listing with its parameters and quoted formulas, and the
-// catalogue, line and fare-type windows with the company each gets.
+// row, the models listing with its parameters and quoted formulas on the
+// program's report control (and rendered to PDF), and the catalogue, line and
+// fare-type windows with the company each gets.
 
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include "PlanificacionDePrueba.h"
 #include "planning/board/frmPlanificacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/RelojSistema.h"
+#include "ui/FuncionesVarias_Reportes.h"
 #include "ui/MISCPROC.h"
 #include "ui/clsGrilla.h"
 
@@ -113,25 +116,35 @@ private Q_SLOTS:
         QVERIFY(w.GR_PlaSer->MaxRows() > 0);
         QStringList vistos, formulas;
         bool maximizada = false;
+        Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath("modelos.pdf");
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget* v) {
             maximizada = v->isMaximized();
             for (int i = 0; i < 4; ++i)
-                vistos << w.CrystalReport.StoredProcParam[i];
+                vistos << reporte->StoredProcParam[i];
             for (int i = 0; i < 8; ++i)
-                formulas << w.CrystalReport.Formulas[i];
+                formulas << reporte->Formulas[i];
+            // The same run, into a PDF.
+            reporte->Destination = Plataforma::ControlReporte::crptToFile;
+            reporte->PrintFileName = pdf;
+            QCOMPARE(reporte->Ejecutar(), 0);
             v->close();
         });
         w.cmdImprimirModelo->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(vistos, parametros);
         QVERIFY(maximizada);
+        const QString texto = Pruebas::TextoDePdf(pdf);
+        QVERIFY2(texto.contains(titulo.mid(10, titulo.size() - 11)), qPrintable(texto.left(800)));
+        QVERIFY(texto.contains(Celda(w.GR_PlaSer, "Emp", w.GR_PlaSer->ActiveRow())));
         QCOMPARE(formulas, (QStringList{"Fecha = '" + RelojSistema::Hoy().toString("dd/MM/yyyy") + "'", "Usuario = 'O''HARA'",
                                         "Empresa = '" + Celda(w.GR_PlaSer, "Emp", w.GR_PlaSer->ActiveRow()) + "'", titulo,
                                         "fOrigen = '" + origen + "'", "fDestino = ''", baja ? "Baja = '1'" : "Baja = '0'", ""}));
         // The slots are cleared after the run.
-        QCOMPARE(w.CrystalReport.Formulas[0], QString());
-        QCOMPARE(w.CrystalReport.LastErrorNumber, 0);
+        QCOMPARE(reporte->Formulas[0], QString());
+        QCOMPARE(reporte->LastErrorNumber, 0);
     }
 
     void elListadoYLosCatalogosSinDatos()
@@ -165,9 +178,12 @@ private Q_SLOTS:
         const QString texto = t.w.cmbEmpresa->currentText();
         QVERIFY(texto.size() > 3);
         QMap<QString, QString> empresas;
+        QObject* reporte = nullptr;
         for (const char* clase : {"frmRutas", "frmRecorridos", "frmServiciosLineas", "frmTiposTarifas"})
-            Plataforma::GanchoModal::Guionar(clase, [&empresas, clase](QWidget* v) {
+            Plataforma::GanchoModal::Guionar(clase, [&empresas, &reporte, clase](QWidget* v) {
                 empresas.insert(clase, v->property("Empresa").toString());
+                if (QLatin1String(clase) == QLatin1String("frmTiposTarifas"))
+                    reporte = v->property("ObjetoCrystal").value<QObject*>();
                 v->close();
             });
         Plataforma::GanchoModal::Guionar("frmCalidades", [](QWidget* v) { v->close(); });
@@ -178,6 +194,8 @@ private Q_SLOTS:
         QCOMPARE(empresas.value("frmRutas"), texto.left(3));
         for (const char* clase : {"frmRecorridos", "frmServiciosLineas", "frmTiposTarifas"})
             QCOMPARE(empresas.value(clase), texto);
+        // The fares window prints on the program's report control.
+        QCOMPARE(reporte, static_cast<QObject*>(FuncionesVarias::ControlReportePrograma()));
     }
 };
 

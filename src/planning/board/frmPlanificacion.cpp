@@ -27,9 +27,11 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
+#include "ui/PanelFlotante.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/basDeclaraciones.h"
 #include "ui/clsGrilla.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmPlanificacionInterno {
@@ -253,9 +255,7 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
         busqueda->setContentsMargins(6, 2, 6, 2);
         busqueda->addWidget(Label7);
         busqueda->addWidget(lblBusqueda, 1);
-        QFont negrita = lblBusqueda->font();
-        negrita.setBold(true);
-        lblBusqueda->setFont(negrita);
+        EstiloNegrita::Fijar(lblBusqueda);
 
         auto* arriba = new QHBoxLayout;
         arriba->addWidget(panBusqueda, 1);
@@ -653,23 +653,10 @@ bool frmPlanificacion::MarcarFiltrosGeograficos()
 
 void frmPlanificacion::MostrarFiltrosGeograficos()
 {
-    if (picFiltrosGeograficos->isVisible()) {
-        picFiltrosGeograficos->hide();
-        return;
-    }
-    UbicarFiltrosGeograficos();
-    picFiltrosGeograficos->show();
-    picFiltrosGeograficos->raise();
-    cboRegionOrigen->setFocus();
+    PanelFlotante::Alternar(picFiltrosGeograficos, [this] { UbicarFiltrosGeograficos(); }, cboRegionOrigen);
 }
 
-void frmPlanificacion::OcultarFiltrosGeograficos()
-{
-    if (!picFiltrosGeograficos->isVisible())
-        return;
-    picFiltrosGeograficos->hide();
-    repaint();
-}
+void frmPlanificacion::OcultarFiltrosGeograficos() { PanelFlotante::Ocultar(picFiltrosGeograficos, this); }
 
 void frmPlanificacion::LimpiarFiltrosGeograficos()
 {

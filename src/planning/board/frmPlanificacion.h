@@ -10,11 +10,9 @@
 #include <QString>
 #include <memory>
 
-#include "platform/ControlReporte.h"
 #include "ui/Ventana.h"
 
 class CuadroCombo;
-class FuenteReporteAplicacion;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -147,9 +145,6 @@ public:
     QAction* mnuPopRecorridos;
     QAction* mnuPopCalidades;
 
-    // The board's report control: the models listing runs on it.
-    Plataforma::ControlReporte CrystalReport;
-
     // One-shot openers of the editor from the popup menu.
     QTimer* Timer1;
     QTimer* Timer2;
@@ -241,7 +236,6 @@ private:
     void AbrirTiposTarifas();
     void ImprimirModelos();
     QString TituloListado() const;
-    std::unique_ptr<FuenteReporteAplicacion> m_fuenteReporte;
 
     QTimer* m_centrado = nullptr;
     bool m_validandoRegion = false;

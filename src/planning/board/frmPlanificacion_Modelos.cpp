@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
-#include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "planning/model_editor/frmModelosABM4.h"
+#include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -434,7 +434,8 @@ void frmPlanificacion::AbrirTiposTarifas()
     }
     AbrirVentana("frmTiposTarifas", {{"Empresa", cmbEmpresa->currentText()},
                                       {"EmpresaDesc", cmbEmpresa->currentText()},
-                                      {"ObjetoCrystal", QVariant::fromValue(static_cast<QObject*>(&CrystalReport))}});
+                                      {"ObjetoCrystal", QVariant::fromValue(static_cast<QObject*>(
+                                                            FuncionesVarias::ControlReportePrograma()))}});
 }
 
 QString frmPlanificacion::TituloListado() const
@@ -449,11 +450,7 @@ void frmPlanificacion::ImprimirModelos()
         FuncionesVarias::MostrarMensaje(QStringLiteral("Debe efectuar una búsqueda antes de imprimir"));
         return;
     }
-    if (!m_fuenteReporte) {
-        m_fuenteReporte = std::make_unique<FuenteReporteAplicacion>(*NEEDED1::Aplicacion);
-        CrystalReport.SetFuenteDatos(m_fuenteReporte.get());
-    }
-    Plataforma::ControlReporte* reporte = &CrystalReport;
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
     NEEDED1::LimpiarReporte(reporte);
     reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("ModelosReporte.Rpt"));
     Plataforma::ControlReporte* base = reporte;

@@ -531,17 +531,12 @@ void CalendarioModelo::MostrarFeriados(bool siguiente)
     ClsAplicacion* app = App();
     if (siguiente && (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false)))
         return;
-    c.grdCalendario->SetBlockMode(false);
-    app->MoveFirst();
-    for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
-        int fila = 0, col = 0;
-        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha), fila, col, true))
-            continue;
+    RecorrerFechasLeidas([this, app](int col, int fila) {
         c.grdCalendario->Celda(col, fila).SetFontBold(true).SetFontItalic(true);
         const qsizetype k = qsizetype(fila - 1) * 7 + (col - 1);
         if (k < m_descripciones.size())
             m_descripciones[k] = app->Campo(QStringLiteral("Descripcion")).trimmed();
-    }
+    });
 }
 
 void CalendarioModelo::MostrarServiciosModelo()
@@ -549,15 +544,24 @@ void CalendarioModelo::MostrarServiciosModelo()
     ClsAplicacion* app = App();
     if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false))
         return;
+    RecorrerFechasLeidas([this, app](int col, int fila) {
+        const bool activo = app->Campo(QStringLiteral("Anulado")).trimmed() == QLatin1String("0");
+        c.grdCalendario->Celda(col, fila).SetCellBorder(LadoBorde::Contorno, activo ? Rojo() : QColor(0, 0, 0),
+                                                        EstiloBorde::Solido);
+    });
+}
+
+void CalendarioModelo::RecorrerFechasLeidas(const std::function<void(int col, int fila)>& marcar)
+{
+    ClsAplicacion* app = App();
     c.grdCalendario->SetBlockMode(false);
     app->MoveFirst();
     for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
         int fila = 0, col = 0;
-        if (!BuscarCeldaFecha(QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha), fila, col, true))
-            continue;
-        const bool activo = app->Campo(QStringLiteral("Anulado")).trimmed() == QLatin1String("0");
-        c.grdCalendario->Celda(col, fila).SetCellBorder(LadoBorde::Contorno, activo ? Rojo() : QColor(0, 0, 0),
-                                                        EstiloBorde::Solido);
+        const QDate fecha =
+            QDate::fromString(app->Campo(QStringLiteral("Fecha")), CalendarioModeloInterno::kFormatoFecha);
+        if (BuscarCeldaFecha(fecha, fila, col, true))
+            marcar(col, fila);
     }
 }
 
@@ -630,11 +634,7 @@ void CalendarioModelo::CambiarVistaCalendario(int indice)
 
 void CalendarioModelo::CambioDesde()
 {
-    // Only a new value acts: the field rewrites its text on focus changes.
-    const QString valor = c.txtDesde->Value();
-    const bool igual = valor == m_desdeVisto;
-    m_desdeVisto = valor;
-    if (Cargando || igual)
+    if (!ValorNuevo(c.txtDesde->Value(), m_desdeVisto))
         return;
     PintarVigencia();
     ReaplicarDias();
@@ -643,16 +643,21 @@ void CalendarioModelo::CambioDesde()
 
 void CalendarioModelo::CambioHasta()
 {
-    const QString valor = c.txtHasta->Value();
-    const bool igual = valor == m_hastaVisto;
-    m_hastaVisto = valor;
-    if (Cargando || igual)
+    if (!ValorNuevo(c.txtHasta->Value(), m_hastaVisto))
         return;
     if (!c.txtHasta->Vacio())
         ExtenderCalendario(c.txtHasta->Fecha());
     PintarVigencia();
     ReaplicarDias();
     ReaplicarMeses();
+}
+
+bool CalendarioModelo::ValorNuevo(const QString& valor, QString& visto) const
+{
+    // Only a new value acts: the field rewrites its text on focus changes.
+    const bool igual = valor == visto;
+    visto = valor;
+    return !Cargando && !igual;
 }
 
 bool CalendarioModelo::CeldaBajoPuntero(int& col, int& fila) const
@@ -736,32 +741,28 @@ void CalendarioModelo::ReaplicarMeses()
             MarcarMes(i, true);
 }
 
-void CalendarioModelo::ClickDia(int i)
+void CalendarioModelo::ClickCasilla(bool marcada, const std::function<void(bool)>& marcar,
+                                    void (CalendarioModelo::*reaplicarOtras)())
 {
     if (!MarcasHabilitadas)
         return;
     c.grdCalendario->SetReDraw(false);
-    if (c.chkDias[i]->isChecked()) {
-        MarcarDiaSemana(i, true);
-    } else {
-        MarcarDiaSemana(i, false);
-        ReaplicarMeses();
-    }
+    marcar(marcada);
+    if (!marcada)
+        (this->*reaplicarOtras)();
     Redibujar();
+}
+
+void CalendarioModelo::ClickDia(int i)
+{
+    ClickCasilla(c.chkDias[i]->isChecked(), [this, i](bool marcar) { MarcarDiaSemana(i, marcar); },
+                 &CalendarioModelo::ReaplicarMeses);
 }
 
 void CalendarioModelo::ClickMes(int i)
 {
-    if (!MarcasHabilitadas)
-        return;
-    c.grdCalendario->SetReDraw(false);
-    if (c.chkMeses[i]->isChecked()) {
-        MarcarMes(i, true);
-    } else {
-        MarcarMes(i, false);
-        ReaplicarDias();
-    }
-    Redibujar();
+    ClickCasilla(c.chkMeses[i]->isChecked(), [this, i](bool marcar) { MarcarMes(i, marcar); },
+                 &CalendarioModelo::ReaplicarDias);
 }
 
 void CalendarioModelo::MarcarTodosLosDias(bool marcar)

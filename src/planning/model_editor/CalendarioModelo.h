@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class ClsAplicacion;
 class QAction;
@@ -125,6 +126,9 @@ public:
     void CargarFeriados();
     void MostrarFeriados(bool siguiente);
     void MostrarServiciosModelo();
+    // marcar runs on the cell of each row's "Fecha" of the result read, with
+    // that row current; dates off the calendar are passed over.
+    void RecorrerFechasLeidas(const std::function<void(int col, int fila)>& marcar);
     // The cell of a date of the period (both ends included) shown in the grid.
     bool BuscarCeldaFecha(const QDate& fecha, int& fila, int& col, bool mantenerCelda = false) const;
     void PintarVigencia();
@@ -197,9 +201,16 @@ private:
     bool CeldaBajoPuntero(int& col, int& fila) const;
     void CambioDesde();
     void CambioHasta();
+    // True when a period field's value is new (and not being loaded); visto
+    // keeps it as handled.
+    bool ValorNuevo(const QString& valor, QString& visto) const;
     void MovimientoPuntero(int x, int y);
     void ClickDia(int i);
     void ClickMes(int i);
+    // A box of a day of the week or of a month: ticked, its days are marked;
+    // cleared, they are unmarked and the other set's ticked boxes mark theirs again.
+    void ClickCasilla(bool marcada, const std::function<void(bool)>& marcar,
+                      void (CalendarioModelo::*reaplicarOtras)());
 
     ControlesCalendario c;
     QVector<QString> m_descripciones;   // 7 per row

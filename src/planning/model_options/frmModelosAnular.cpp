@@ -12,14 +12,13 @@
 #include "platform/Mensajes.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiteral("Modelos"))
 {
     Opciones.Escape = TeclaEscape::Cierra;
     lblModelo = Control<QLabel>("lblModelo");
-    QFont negrita = lblModelo->font();
-    negrita.setBold(true);
-    lblModelo->setFont(negrita);
+    EstiloNegrita::Fijar(lblModelo);
     lblModelo->setWordWrap(true);
     lblComentario = Control<QLabel>("lblComentario", QStringLiteral("Comentario"));
     txtComentario = Control<QPlainTextEdit>("txtComentario");

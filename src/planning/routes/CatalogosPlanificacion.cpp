@@ -2,15 +2,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Formatos.h"
+#include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -124,6 +128,31 @@ void FormatearCasillas(vaSpread* grilla, int col)
         .SetLock(true);
 }
 
+QHBoxLayout* CapaListaYDetalle(QLabel* titulo, QLabel* busqueda, vaSpread* lista, vaSpread* detalle)
+{
+    auto* linea = new QHBoxLayout;
+    linea->addWidget(titulo);
+    linea->addWidget(busqueda, 1);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(lista, 1);
+    izquierda->addLayout(linea);
+    auto* grillas = new QHBoxLayout;
+    grillas->addLayout(izquierda, 3);
+    grillas->addWidget(detalle, 2);
+    return grillas;
+}
+
+QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> izquierda, std::initializer_list<QPushButton*> derecha)
+{
+    auto* fila = new QHBoxLayout;
+    for (QPushButton* b : izquierda)
+        fila->addWidget(b);
+    fila->addStretch(1);
+    for (QPushButton* b : derecha)
+        fila->addWidget(b);
+    return fila;
+}
+
 void ActualizarBotonAnular(QPushButton* boton, bool anulado)
 {
     boton->setText(anulado ? QStringLiteral("Ac&tivar") : QStringLiteral("An&ular"));
@@ -144,6 +173,46 @@ void FormatearListaConAnulados(vaSpread* g)
     FormatearCasillas(g, FuncionesVarias::GrillaBuscarColumna(g, anulado));
     g->SetOperationMode(ModoOperacion::Fila);
     g->SetSelectBlockOptions(0);
+}
+
+QString DatoLista(const vaSpread* grilla, const QString& columna, int fila)
+{
+    if (grilla->MaxRows() < 1 || fila < 1)
+        return QString();
+    return FuncionesVarias::GrillaDatoLeer(grilla, columna, fila).value_or(QString());
+}
+
+void CargarListaConAnulados(vaSpread* grilla, const QString& texto, QPushButton* anular)
+{
+    NEEDED1::Aplicacion->CargarSQL2(grilla, texto, false, true, true);
+    if (grilla->MaxRows() > 0) {
+        FormatearListaConAnulados(grilla);
+        ActualizarBotonAnular(anular, DatoLista(grilla, QStringLiteral("Anulado"), 1).trimmed() == QLatin1String("1"));
+    } else {
+        Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos para la búsqueda solicitada"));
+    }
+}
+
+void ConectarBotonAnular(QWidget* ventana, vaSpread* grilla, QPushButton* anular,
+                         const std::function<void(bool)>& accion)
+{
+    ActualizarBotonAnular(anular, false);
+    QObject::connect(grilla, &vaSpread::LeaveCell, ventana, [grilla, anular](int, int, int, int nuevaFila, bool*) {
+        if (nuevaFila > 0)
+            ActualizarBotonAnular(anular, DatoLista(grilla, QStringLiteral("Anulado"), nuevaFila).trimmed() ==
+                                      QLatin1String("1"));
+    });
+    QObject::connect(anular, &QPushButton::clicked, ventana, [grilla, accion] {
+        accion(DatoLista(grilla, QStringLiteral("Anulado"), grilla->ActiveRow()).trimmed() == QLatin1String("0"));
+    });
+}
+
+bool ConfirmarAnular(bool anular, const QString& que)
+{
+    return Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ") +
+                                          (anular ? QStringLiteral("anular") : QStringLiteral("activar")) +
+                                          QStringLiteral(" a la ") + que + QStringLiteral(" seleccionada?"),
+                                      vb::vbYesNo + vb::vbCritical) == vb::vbYes;
 }
 
 void LimitarTexto(QPlainTextEdit* campo, int largo)

@@ -2,12 +2,15 @@
 // What the windows of the planning catalogues share: the company code of a
 // company text, the type-ahead search and sorting of a list grid, the
 // lookup combos with their grid pickers, the check-box look of a flag
-// column, the cancel/activate button, kilometres as the windows show them,
-// and the report control the catalogue lists print on.
+// column, the lists whose rows can be cancelled with their cancel/activate
+// button, the layout of a list beside its details and of a button row,
+// kilometres as the windows show them, and the report control the catalogue
+// lists print on.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/ControlReporte.h"
@@ -16,6 +19,8 @@ class ClsAplicacion;
 class CuadroCombo;
 class FuenteReporteAplicacion;
 class QAction;
+class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -57,6 +62,26 @@ void FormatearCasillas(vaSpread* grilla, int col);
 // the code centred on the 3-D light colour, "Anulado" as check boxes, whole
 // rows highlighted, no block selection.
 void FormatearListaConAnulados(vaSpread* grilla);
+
+// The lists whose rows can be cancelled (characteristics, templates).
+// The text of a column at a row; empty when the list has no rows.
+QString DatoLista(const vaSpread* grilla, const QString& columna, int fila);
+// Loads the list from its procedure text and gives it that look, the button
+// showing the first row; a list without rows says "No se encontraron datos
+// para la búsqueda solicitada".
+void CargarListaConAnulados(vaSpread* grilla, const QString& texto, QPushButton* anular);
+// The cancel/activate button follows the row entered; a press calls
+// accion(true) to cancel an active row, accion(false) otherwise.
+void ConectarBotonAnular(QWidget* ventana, vaSpread* grilla, QPushButton* anular,
+                         const std::function<void(bool)>& accion);
+// "¿Está seguro de anular a la <que> seleccionada?" (or "activar"); true on Yes.
+bool ConfirmarAnular(bool anular, const QString& que);
+
+// The body of a list with details: the list over its search line (its
+// caption and the search text) on the left, the detail grid on the right.
+QHBoxLayout* CapaListaYDetalle(QLabel* titulo, QLabel* busqueda, vaSpread* lista, vaSpread* detalle);
+// A row of command buttons: those of the left, a space, those of the right.
+QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> izquierda, std::initializer_list<QPushButton*> derecha);
 
 // A comment box that keeps to its length.
 void LimitarTexto(QPlainTextEdit* campo, int largo);

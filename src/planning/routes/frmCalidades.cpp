@@ -24,14 +24,9 @@ frmCalidades::frmCalidades(QWidget* padre)
     B_CalAgr = Control<QPushButton>("B_CalAgr", QStringLiteral("&Agregar"), QStringLiteral("Actualizar"));
     B_CalMod = Control<QPushButton>("B_CalMod", QStringLiteral("&Modificar"), QStringLiteral("Actualizar"));
     B_CalVol = Control<QPushButton>("B_CalVol", QStringLiteral("&Volver"));
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(B_CalAgr);
-    botones->addWidget(B_CalMod);
-    botones->addStretch(1);
-    botones->addWidget(B_CalVol);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(GR_MaeCal, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({B_CalAgr, B_CalMod}, {B_CalVol}));
     resize(620, 380);
     connect(B_CalAgr, &QPushButton::clicked, this, [this] { AbrirEditor(false); });
     connect(B_CalMod, &QPushButton::clicked, this, [this] { AbrirEditor(true); });

@@ -26,6 +26,7 @@
 #include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 namespace {
 namespace frmCalidadesABMInterno {
@@ -54,9 +55,7 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
     lblColor = Control<QLabel>("lblColor", QStringLiteral("0"));
     lblColor->hide();
     lblEjemplo = Control<QLabel>("lblEjemplo", QStringLiteral("Ejemplo Texto"));
-    QFont negrita = lblEjemplo->font();
-    negrita.setBold(true);
-    lblEjemplo->setFont(negrita);
+    EstiloNegrita::Fijar(lblEjemplo);
     CommonDialog1 = new QColorDialog(this);
     CommonDialog1->setObjectName(QStringLiteral("CommonDialog1"));
     Caracteristicas = Control<QGroupBox>("Caracteristicas", QStringLiteral("Características"));

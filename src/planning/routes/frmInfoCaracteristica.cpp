@@ -36,33 +36,22 @@ frmInfoCaracteristica::frmInfoCaracteristica(QWidget* padre) : Ventana(padre, QS
     auto* panel = new QHBoxLayout;
     panel->addWidget(new QLabel(QStringLiteral("Búsqueda:"), this));
     panel->addWidget(lblBusqueda, 1);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    botones->addWidget(cmdVolver);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fraBusqueda);
     capa->addWidget(grdCaracteristica, 1);
     capa->addLayout(panel);
-    capa->addLayout(botones);
+    capa->addLayout(
+        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdConsultar, cmdAnular}, {cmdVolver}));
     resize(900, 460);
-    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, false);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();
     CatalogosPlanificacion::ConectarBusqueda(this, grdCaracteristica, BuscadorGrilla.get());
-    connect(grdCaracteristica, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
-        if (nuevaFila > 0)
-            ActualizarBotonAnular(nuevaFila);
-    });
+    CatalogosPlanificacion::ConectarBotonAnular(this, grdCaracteristica, cmdAnular,
+                                                [this](bool anular) { AnularCaracteristica(anular); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmInfoCaracteristica::CargarGrillaCaracteristicas);
     connect(cmdAgregar, &QPushButton::clicked, this, &frmInfoCaracteristica::AgregarCaracteristica);
     connect(cmdModificar, &QPushButton::clicked, this, &frmInfoCaracteristica::ModificarCaracteristica);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmInfoCaracteristica::ConsultarCaracteristica);
-    connect(cmdAnular, &QPushButton::clicked, this, [this] {
-        AnularCaracteristica(Dato(QStringLiteral("Anulado"), grdCaracteristica->ActiveRow()).trimmed()
-                             == QLatin1String("0"));
-    });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -79,32 +68,13 @@ bool frmInfoCaracteristica::Form_Load()
 
 QString frmInfoCaracteristica::Dato(const QString& columna, int fila) const
 {
-    if (grdCaracteristica->MaxRows() < 1 || fila < 1)
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(grdCaracteristica, columna, fila).value_or(QString());
+    return CatalogosPlanificacion::DatoLista(grdCaracteristica, columna, fila);
 }
 
 void frmInfoCaracteristica::CargarGrillaCaracteristicas()
 {
-    NEEDED1::Aplicacion->CargarSQL2(grdCaracteristica, Llamada(QStringLiteral("Servicios_Info_Caract_Grilla")), false,
-                                    true, true);
-    if (grdCaracteristica->MaxRows() > 0) {
-        FormatearGrillaCaracteristicas();
-        ActualizarBotonAnular(1);
-    } else {
-        Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos para la búsqueda solicitada"));
-    }
-}
-
-void frmInfoCaracteristica::FormatearGrillaCaracteristicas()
-{
-    CatalogosPlanificacion::FormatearListaConAnulados(grdCaracteristica);
-}
-
-void frmInfoCaracteristica::ActualizarBotonAnular(int fila)
-{
-    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed()
-                                                                 == QLatin1String("1"));
+    CatalogosPlanificacion::CargarListaConAnulados(
+        grdCaracteristica, Llamada(QStringLiteral("Servicios_Info_Caract_Grilla")), cmdAnular);
 }
 
 void frmInfoCaracteristica::AbrirDialogo(qint32 tipo, const QString& codigo)
@@ -153,11 +123,7 @@ void frmInfoCaracteristica::AnularCaracteristica(bool anular)
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna Caracteristica seleccionada"));
         return;
     }
-    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ")
-                                       + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
-                                       + QStringLiteral(" a la Caracteristica seleccionada?"),
-                                   vb::vbYesNo + vb::vbCritical)
-        != vb::vbYes)
+    if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("Caracteristica")))
         return;
     NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
                                           .Texto(Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()))

@@ -35,8 +35,6 @@ protected:
     bool Form_Load() override;
 
 private:
-    void FormatearGrillaCaracteristicas();
-    void ActualizarBotonAnular(int fila);
     QString Dato(const QString& columna, int fila) const;
     void AbrirDialogo(qint32 tipo, const QString& codigo);
     void AgregarCaracteristica();

@@ -39,13 +39,9 @@ frmInfoCaracteristicaABM::frmInfoCaracteristicaABM(QWidget* padre)
     datos->addWidget(fpDescripcion, 1, 1);
     datos->addWidget(new QLabel(QStringLiteral("Comentario"), fraDatos), 2, 0, Qt::AlignTop);
     datos->addWidget(fpComentario, 2, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    for (QPushButton* b : {cmdAceptar, cmdCancelar, cmdVolver})
-        botones->addWidget(b);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fraDatos, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar, cmdVolver}));
     resize(480, 300);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmInfoCaracteristicaABM::GrabarCaracteristica);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);

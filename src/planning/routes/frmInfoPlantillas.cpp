@@ -49,18 +49,13 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
     auto* panel = new QHBoxLayout;
     panel->addWidget(new QLabel(QStringLiteral("Búsqueda:"), this));
     panel->addWidget(lblBusqueda, 1);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    botones->addWidget(cmdVolver);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fraBusqueda);
     capa->addWidget(grdPlantilla, 1);
     capa->addLayout(panel);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones(
+        {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM}, {cmdVolver}));
     resize(960, 460);
-    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, false);
 
     CatalogosPlanificacion::ConectarCombo(this, cmbEmpresas, cmdEmpresasSeleccionar, QStringLiteral("Empresa"),
                                           CatalogosPlanificacion::EnterCombo::BuscaTexto);
@@ -70,17 +65,12 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
     });
     BuscadorGrilla = std::make_unique<clsGrilla>();
     CatalogosPlanificacion::ConectarBusqueda(this, grdPlantilla, BuscadorGrilla.get());
-    connect(grdPlantilla, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
-        if (nuevaFila > 0)
-            ActualizarBotonAnular(nuevaFila);
-    });
+    CatalogosPlanificacion::ConectarBotonAnular(this, grdPlantilla, cmdAnular,
+                                                [this](bool anular) { AnularPlantilla(anular); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmInfoPlantillas::CargarGrillaPlantillas);
     connect(cmdAgregar, &QPushButton::clicked, this, &frmInfoPlantillas::AgregarPlantilla);
     connect(cmdModificar, &QPushButton::clicked, this, &frmInfoPlantillas::ModificarPlantilla);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmInfoPlantillas::ConsultarPlantilla);
-    connect(cmdAnular, &QPushButton::clicked, this, [this] {
-        AnularPlantilla(Dato(QStringLiteral("Anulado"), grdPlantilla->ActiveRow()).trimmed() == QLatin1String("0"));
-    });
     connect(cmdCaracteristicasABM, &QPushButton::clicked, this, [this] {
         auto lista = std::make_unique<frmInfoCaracteristica>(this);
         Plataforma::MostrarModal(lista.get());
@@ -121,31 +111,17 @@ bool frmInfoPlantillas::EmpresaVacia()
 
 QString frmInfoPlantillas::Dato(const QString& columna, int fila) const
 {
-    if (grdPlantilla->MaxRows() < 1 || fila < 1)
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(grdPlantilla, columna, fila).value_or(QString());
+    return CatalogosPlanificacion::DatoLista(grdPlantilla, columna, fila);
 }
 
 void frmInfoPlantillas::CargarGrillaPlantillas()
 {
     if (EmpresaVacia())
         return;
-    NEEDED1::Aplicacion->CargarSQL2(
+    CatalogosPlanificacion::CargarListaConAnulados(
         grdPlantilla,
-        Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)), false,
-        true, true);
-    if (grdPlantilla->MaxRows() > 0) {
-        CatalogosPlanificacion::FormatearListaConAnulados(grdPlantilla);
-        ActualizarBotonAnular(1);
-    } else {
-        Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos para la búsqueda solicitada"));
-    }
-}
-
-void frmInfoPlantillas::ActualizarBotonAnular(int fila)
-{
-    CatalogosPlanificacion::ActualizarBotonAnular(cmdAnular, Dato(QStringLiteral("Anulado"), fila).trimmed()
-                                                                 == QLatin1String("1"));
+        Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)),
+        cmdAnular);
 }
 
 void frmInfoPlantillas::AbrirDialogo(qint32 tipo, const QString& empresa, const QString& codigo)
@@ -202,11 +178,7 @@ void frmInfoPlantillas::AnularPlantilla(bool anular)
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna plantilla seleccionada"));
         return;
     }
-    if (Plataforma::MostrarMensaje(QStringLiteral("¿Está seguro de ")
-                                       + (anular ? QStringLiteral("anular") : QStringLiteral("activar"))
-                                       + QStringLiteral(" a la plantilla seleccionada?"),
-                                   vb::vbYesNo + vb::vbCritical)
-        != vb::vbYes)
+    if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("plantilla")))
         return;
     const int fila = grdPlantilla->ActiveRow();
     NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))

@@ -42,7 +42,6 @@ private:
     void CargarComboEmpresas();
     bool EmpresaVacia();
     QString Dato(const QString& columna, int fila) const;
-    void ActualizarBotonAnular(int fila);
     void AbrirDialogo(qint32 tipo, const QString& empresa, const QString& codigo);
     void AgregarPlantilla();
     void ModificarPlantilla();

@@ -62,14 +62,10 @@ frmInfoPlantillasABM::frmInfoPlantillasABM(QWidget* padre)
     panel->addWidget(new QLabel(QStringLiteral("Búsqueda:"), fraCaract));
     panel->addWidget(lblBusqueda, 1);
     caract->addLayout(panel);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    for (QPushButton* b : {cmdAceptar, cmdCancelar, cmdVolver})
-        botones->addWidget(b);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fraPlantilla);
     capa->addWidget(fraCaract, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar, cmdVolver}));
     resize(640, 560);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();

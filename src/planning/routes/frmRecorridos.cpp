@@ -78,24 +78,11 @@ frmRecorridos::frmRecorridos(QWidget* padre)
     }
     puntos->addWidget(chkInActivo, 0, 6);
     puntos->addWidget(B_Buscar, 1, 6);
-    auto* busqueda = new QHBoxLayout;
-    busqueda->addWidget(Label7);
-    busqueda->addWidget(lblBusqueda, 1);
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Gr_CodReRuK, 1);
-    izquierda->addLayout(busqueda);
-    auto* grillas = new QHBoxLayout;
-    grillas->addLayout(izquierda, 3);
-    grillas->addWidget(GR_MaeCam, 2);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    botones->addWidget(B_CamVol);
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(puntos);
-    capa->addLayout(grillas, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::CapaListaYDetalle(Label7, lblBusqueda, Gr_CodReRuK, GR_MaeCam), 1);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones(
+        {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir}, {B_CamVol}));
     resize(1100, 560);
     cmdActivar->setVisible(false);
 

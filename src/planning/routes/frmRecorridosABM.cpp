@@ -122,14 +122,10 @@ frmRecorridosABM::frmRecorridosABM(QWidget* padre) : Ventana(padre, QStringLiter
     auto* arriba = new QHBoxLayout;
     arriba->addLayout(datos, 3);
     arriba->addLayout(totales, 2);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAgregar);
-    botones->addWidget(cmdCancelar);
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
     capa->addWidget(grdRecorridos, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAgregar, cmdCancelar}));
     resize(900, 600);
 
     CatalogosPlanificacion::ConectarCombo(

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -14,28 +15,23 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 frmRecorridosAnular::frmRecorridosAnular(QWidget* padre) : Ventana(padre, QStringLiteral("Recorrido"))
 {
     lblTitulo = Control<QLabel>("lblTitulo", QStringLiteral("Inactivar Recorrido"));
-    QFont negrita = lblTitulo->font();
-    negrita.setBold(true);
-    lblTitulo->setFont(negrita);
+    EstiloNegrita::Fijar(lblTitulo);
     Label3 = Control<QLabel>("Label3", QStringLiteral("Comentario"));
     txtComentario = Control<fpText>("txtComentario");
     txtComentario->setMaxLength(30);
     Label3->setBuddy(txtComentario);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(lblTitulo);
     capa->addWidget(Label3);
     capa->addWidget(txtComentario);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar}));
     resize(380, 140);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         if (!GrabarInactivacion())

@@ -11,6 +11,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/EstiloNegrita.h"
 
 frmRecorridosEnModelo::frmRecorridosEnModelo(QWidget* padre) : Ventana(padre, QStringLiteral("Atención"))
 {
@@ -19,9 +20,7 @@ frmRecorridosEnModelo::frmRecorridosEnModelo(QWidget* padre) : Ventana(padre, QS
     Label1 = Control<QLabel>("Label1", QStringLiteral("Atención: El recorrido                          está siendo "
                                                       "utilizado por los siguientes modelos:"));
     lblRecorrido = Control<QLabel>("lblRecorrido");
-    QFont negrita = lblRecorrido->font();
-    negrita.setBold(true);
-    lblRecorrido->setFont(negrita);
+    EstiloNegrita::Fijar(lblRecorrido);
     grdModelos = Control<vaSpread>("grdModelos");
     Label2 = Control<QLabel>("Label2", QStringLiteral("¿Desea continuar?"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));

@@ -33,23 +33,10 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     B_RutVol = Control<QPushButton>("B_RutVol", QStringLiteral("&Volver"));
     SSActiveToolBars1 = CatalogosPlanificacion::MenuReporte(this, &ID_ImprimirTodo, &ID_ImprimirSel);
-    auto* busqueda = new QHBoxLayout;
-    busqueda->addWidget(Label7);
-    busqueda->addWidget(lblBusqueda, 1);
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(GR_MaeRut, 1);
-    izquierda->addLayout(busqueda);
-    auto* grillas = new QHBoxLayout;
-    grillas->addLayout(izquierda, 3);
-    grillas->addWidget(GR_PunRut, 2);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    botones->addWidget(B_RutVol);
     auto* capa = new QVBoxLayout(this);
-    capa->addLayout(grillas, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::CapaListaYDetalle(Label7, lblBusqueda, GR_MaeRut, GR_PunRut), 1);
+    capa->addLayout(
+        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir}, {B_RutVol}));
     resize(900, 520);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();

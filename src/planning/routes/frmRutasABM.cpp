@@ -142,14 +142,10 @@ frmRutasABM::frmRutasABM(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"
     auto* grillas = new QHBoxLayout;
     grillas->addWidget(frRuta, 1);
     grillas->addWidget(fraParadasDisponibles, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAgregar);
-    botones->addWidget(cmdCancelar);
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
     capa->addLayout(grillas, 1);
-    capa->addLayout(botones);
+    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAgregar, cmdCancelar}));
     resize(1150, 620);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();

@@ -23,6 +23,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/PanelFlotante.h"
 #include "ui/basDeclaraciones.h"
 
 namespace {
@@ -669,14 +670,7 @@ void frmServiciosEnVenta::UbicarFiltrosGeograficos()
 
 void frmServiciosEnVenta::AlternarFiltrosGeograficos()
 {
-    if (!picFiltrosGeograficos->isHidden()) {
-        picFiltrosGeograficos->hide();
-        return;
-    }
-    UbicarFiltrosGeograficos();
-    picFiltrosGeograficos->show();
-    picFiltrosGeograficos->raise();
-    cboRegionOrigen->setFocus();
+    PanelFlotante::Alternar(picFiltrosGeograficos, [this] { UbicarFiltrosGeograficos(); }, cboRegionOrigen);
 }
 
 void frmServiciosEnVenta::LimpiarFiltrosGeograficos()
@@ -691,10 +685,4 @@ void frmServiciosEnVenta::LimpiarFiltrosGeograficos()
         cboRegionOrigen->setFocus();
 }
 
-void frmServiciosEnVenta::OcultarFiltrosGeograficos()
-{
-    if (picFiltrosGeograficos->isHidden())
-        return;
-    picFiltrosGeograficos->hide();
-    repaint();
-}
+void frmServiciosEnVenta::OcultarFiltrosGeograficos() { PanelFlotante::Ocultar(picFiltrosGeograficos, this); }
