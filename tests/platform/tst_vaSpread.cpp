@@ -377,8 +377,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         int x = 0, y = 0, ancho = 0, alto = 0;
         QVERIFY(g.GetCellPos(2, 0, &x, &y, &ancho, &alto));
+        const QRect cabecera = g.horizontalHeader()->geometry();
         QCOMPARE(QRect(x, y, ancho, alto),
-                 QRect(g.RectanguloCelda(2, 1).x(), g.horizontalHeader()->y(), g.columnWidth(1), g.horizontalHeader()->height()));
+                 QRect(g.RectanguloCelda(2, 1).x(), cabecera.y(), g.columnWidth(1), cabecera.height()));
         QVERIFY(g.GetCellPos(0, 3, &x, &y, &ancho, &alto));
         QCOMPARE(QRect(x, y, ancho, alto), QRect(g.verticalHeader()->x(), g.RectanguloCelda(1, 3).y(),
                                                  g.verticalHeader()->width(), g.rowHeight(2)));
