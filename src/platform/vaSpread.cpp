@@ -258,4 +258,16 @@ void vaSpread::DeleteCols(int col, int cantidad)
     d->m_modelo->BorrarColumnas(col, cantidad);
 }
 
+void vaSpread::SwapColRange(int col, int col2, int colDestino)
+{
+    const int cantidad = col2 - col + 1;
+    if (col < 1 || cantidad < 1 || col2 > MaxCols() || colDestino < 1 || colDestino + cantidad - 1 > MaxCols() ||
+        (colDestino < col + cantidad && col < colDestino + cantidad))
+        return;
+    for (int i = 0; i < cantidad; ++i)
+        d->m_datos.IntercambiarColumnas(col + i, colDestino + i);
+    ++d->m_generacionEstilos;
+    d->CambioDatos();
+}
+
 #include "moc_vaSpread.cpp"

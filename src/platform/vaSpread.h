@@ -170,6 +170,10 @@ public:
     void DeleteRows(int fila, int cantidad);
     void InsertCols(int col, int cantidad);
     void DeleteCols(int col, int cantidad);
+    // Exchanges columns col..col2, header row included, with as many from
+    // colDestino: texts and settings; widths stay in place. Nothing when the
+    // ranges overlap or do not fit.
+    void SwapColRange(int col, int col2, int colDestino);
 
     // ---- the cell or block that properties address
     int Col() const;

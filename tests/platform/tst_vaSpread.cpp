@@ -128,6 +128,35 @@ private Q_SLOTS:
         QCOMPARE(g.GetText(1, 1), QStringLiteral("2,1"));
     }
 
+    // Two columns exchange texts, header and settings of every level; widths
+    // stay where they were, and overlapping ranges are left alone.
+    void intercambiarColumnasLlevaTextosYAjustes()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 3, 4);
+        g.SetText(1, 0, "Uno");
+        g.Celdas(1, -1, 1, -1).SetTypeHAlign(AlineacionH::Derecha);
+        g.Celda(1, 2).SetBackColor(Qt::red);
+        g.Celda(3, 3).SetFontBold(true);
+        g.SetColWidth(1, 5);
+        g.SetColWidth(3, 9);
+        g.SwapColRange(1, 1, 3);
+        QCOMPARE(g.GetText(3, 0), QStringLiteral("Uno"));
+        QCOMPARE(g.GetText(3, 1), QStringLiteral("1,1"));
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("1,3"));
+        QCOMPARE(g.Efectivo(3, 1).alineacionH, AlineacionH::Derecha);
+        QCOMPARE(g.Efectivo(1, 1).alineacionH, AlineacionH::Izquierda);
+        QCOMPARE(g.Efectivo(3, 2).fondo, QColor(Qt::red));
+        QVERIFY(!g.Efectivo(1, 2).fondo.isValid());
+        QVERIFY(g.Efectivo(1, 3).fuente.bold());
+        QVERIFY(!g.Efectivo(3, 3).fuente.bold());
+        QCOMPARE(g.ColWidth(1), 5.0);
+        QCOMPARE(g.ColWidth(3), 9.0);
+        g.SwapColRange(1, 2, 2);
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("1,3"));
+        QCOMPARE(g.GetText(2, 1), QStringLiteral("1,2"));
+    }
+
     // Settings over cells, rows, columns and the sheet: the last one made over a cell wins.
     void ultimoAjusteGana_data()
     {

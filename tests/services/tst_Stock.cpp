@@ -175,6 +175,7 @@ private Q_SLOTS:
             v.griStock->SetText(c, 1, QString::number(c));
             v.griStock->SetColWidth(c, c * 3);
         }
+        v.griStock->Celdas(1, -1, 1, -1).SetTypeHAlign(AlineacionH::Derecha);
         v.MoverColumna(desde, hasta);
         QString r;
         for (int c = 1; c <= 4; ++c)
@@ -184,6 +185,9 @@ private Q_SLOTS:
         const int a = int(orden.indexOf(u'A')) + 1;
         QCOMPARE(v.griStock->GetText(a, 1), QString("1"));
         QCOMPARE(v.griStock->ColWidth(a), 3.0);
+        // The column's settings go with it.
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(v.griStock->Efectivo(c, 1).alineacionH, c == a ? AlineacionH::Derecha : AlineacionH::Izquierda);
     }
 
     // A header dragged by the mouse: the floating label over it, the marker

@@ -238,23 +238,18 @@ void frmStock::ReconstruirDisposicion()
 void frmStock::MoverColumna(int a, int b)
 {
     vaSpread* g = griStock;
-    if (a == b || a < 1 || a > g->MaxCols() || b < 1)
+    if (a == b || a < 1 || a > g->MaxCols() || b < 1 || b > g->MaxCols() + 1)
         return;
     const int cols = g->MaxCols();
     const double ancho = g->ColWidth(a);
-    // The column, header included, goes in front of the one standing at b.
+    // An empty column goes in front of the one standing at b and takes the
+    // moved column's cells, header and settings included; the emptied one goes.
     g->SetMaxCols(cols + 1);
     g->InsertCols(b, 1);
+    g->SetText(b, 0, QStringLiteral("**INSERTADA**"));
     const int origen = b < a ? a + 1 : a;
-    for (int fila = 0; fila <= g->MaxRows(); ++fila)
-        g->SetText(b, fila, g->GetText(origen, fila));
-    for (int fila = 1; fila <= g->MaxRows(); ++fila) {
-        const EstiloCelda e = g->Efectivo(origen, fila);
-        if (e.fondo.isValid())
-            g->Celda(b, fila).SetBackColor(e.fondo);
-        g->Celda(b, fila).SetLock(e.bloqueada);
-    }
     g->SetColWidth(b, ancho);
+    g->SwapColRange(origen, origen, b);
     g->DeleteCols(origen, 1);
     g->SetMaxCols(cols);
 }
