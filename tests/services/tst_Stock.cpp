@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <cmath>
 
 #include "OperacionesDePrueba.h"
@@ -299,7 +300,8 @@ private Q_SLOTS:
         QVERIFY(g->ReDraw());
     }
 
-    // Out of the grid the drag scrolls one column at a time, left down to the first.
+    // Out of the grid the drag scrolls one column at a time (a column cut at
+    // the left edge is first shown whole), left down to the first.
     void arrastrarFueraCorreLaGrilla()
     {
         Stock st;
@@ -307,19 +309,21 @@ private Q_SLOTS:
         vaSpread* g = v.griStock;
         g->SetColWidth(-1, 30);
         g->SetLeftCol(3);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->value() + 10);
         QCOMPARE(g->LeftCol(), 3);
         const RatonCabecera raton{g};
-        raton.Presionar(CeldaCabecera(g, 3).center().x());
+        raton.Presionar(CeldaCabecera(g, 4).center().x());
         QList<int> izquierdas;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             raton.Mover(-5);
             izquierdas << g->LeftCol();
         }
-        QCOMPARE(izquierdas, QList<int>({2, 1, 1}));
+        QCOMPARE(izquierdas, QList<int>({3, 2, 1, 1}));
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
         raton.Mover(g->width() + 5);
         QCOMPARE(g->LeftCol(), 2);
         raton.Soltar(-5);
-        QCOMPARE(Cabeceras(g).first(), QString("Asiento"));
+        QCOMPARE(Cabeceras(g).first(), QString("Desde"));
     }
 
     // A row the user resizes gives its height to every row and to line 1 of

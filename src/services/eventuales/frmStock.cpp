@@ -295,10 +295,15 @@ void frmStock::UbicarMarca(int borde)
     panMarcaColumna->setVisible(borde != cx && borde != cx + ancho);
 }
 
-// Scrolls the grid one shown column left (sentido -1) or right (1).
+// Scrolls the grid one shown column left (sentido -1) or right (1); going
+// left, a column cut at the left edge is first shown whole.
 void frmStock::CorrerUnaColumna(int sentido)
 {
-    for (int col = griStock->LeftCol() + sentido; col >= 1 && col <= griStock->MaxCols(); col += sentido)
+    const int izquierda = griStock->LeftCol();
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    if (sentido < 0 && griStock->GetCellPos(izquierda, 0, &x, &y, &ancho, &alto) && x < griStock->viewport()->x())
+        return griStock->SetLeftCol(izquierda);
+    for (int col = izquierda + sentido; col >= 1 && col <= griStock->MaxCols(); col += sentido)
         if (!griStock->ColHidden(col))
             return griStock->SetLeftCol(col);
 }
