@@ -36,6 +36,19 @@ vaSpread::vaSpread(QWidget* padre) : QTableView(padre), d(std::make_unique<Priva
         col.ancho = AnchoDePixeles(nuevo);
         d->UbicarCongelado();
     });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int seccion, int, int nuevo) {
+        if (d->m_aplicando || !d->m_filasPorUsuario)
+            return;
+        const int fila = seccion + 1;   // resized by the user
+        d->m_datos.Meta(fila).alto = nuevo * 72.0 / logicalDpiY();
+        if (d->m_filaRedimensionada == 0) {
+            d->m_filaRedimensionada = d->m_filaRedimensionada2 = fila;
+        } else {
+            d->m_filaRedimensionada = std::min(d->m_filaRedimensionada, fila);
+            d->m_filaRedimensionada2 = std::max(d->m_filaRedimensionada2, fila);
+        }
+        d->AplicarCongelado();
+    });
     new Plataforma::ReceptorArrastre(this);
     auto* receptor = Plataforma::ReceptorArrastre::De(this);
     connect(receptor, &Plataforma::ReceptorArrastre::DragDrop, this, &vaSpread::DragDrop);
@@ -243,6 +256,18 @@ void vaSpread::DeleteCols(int col, int cantidad)
     if (!d->m_redibujar || d->m_pendienteEstructura)
         return d->CambioEstructura();
     d->m_modelo->BorrarColumnas(col, cantidad);
+}
+
+void vaSpread::SwapColRange(int col, int col2, int colDestino)
+{
+    const int cantidad = col2 - col + 1;
+    if (col < 1 || cantidad < 1 || col2 > MaxCols() || colDestino < 1 || colDestino + cantidad - 1 > MaxCols() ||
+        (colDestino < col + cantidad && col < colDestino + cantidad))
+        return;
+    for (int i = 0; i < cantidad; ++i)
+        d->m_datos.IntercambiarColumnas(col + i, colDestino + i);
+    ++d->m_generacionEstilos;
+    d->CambioDatos();
 }
 
 #include "moc_vaSpread.cpp"

@@ -41,6 +41,11 @@ namespace OpcionBloque {
 constexpr int Columnas = 1, Filas = 2, Bloques = 4, Todo = 8;
 }
 
+// What the user may resize with the mouse (UserResize bits).
+namespace RedimensionUsuario {
+constexpr int Columnas = 1, Filas = 2;
+}
+
 enum class AlineacionH : int { Izquierda = 0, Derecha = 1, Centro = 2 };
 enum class AlineacionV : int { Arriba = 0, Abajo = 1, Centro = 2 };
 
@@ -165,6 +170,10 @@ public:
     void DeleteRows(int fila, int cantidad);
     void InsertCols(int col, int cantidad);
     void DeleteCols(int col, int cantidad);
+    // Exchanges columns col..col2, header row included, with as many from
+    // colDestino: texts and settings; widths stay in place. Nothing when the
+    // ranges overlap or do not fit.
+    void SwapColRange(int col, int col2, int colDestino);
 
     // ---- the cell or block that properties address
     int Col() const;
@@ -215,6 +224,9 @@ public:
     double AnchoTexto(const QString& texto, const QFont& fuente) const;
     int PixelesDeAncho(double ancho) const;
     double AnchoDePixeles(int pixeles) const;
+    // Columns only unless set; a row the user resized keeps its new height.
+    int UserResize() const;
+    void SetUserResize(int opciones);
     void SetDisplayColHeaders(bool ver);
     void SetDisplayRowHeaders(bool ver);
 
@@ -252,6 +264,10 @@ public:
     // for the headers, -1 outside the cells. False when the point is on no cell.
     bool GetCellFromScreenCoord(int* col, int* fila, QPoint punto) const;
     QRect RectanguloCelda(int col, int fila) const;   // in the control's coordinates
+    // Position and size in pixels of any cell, headers included (column 0,
+    // row 0), in the control's coordinates; cells scrolled out of sight lie
+    // outside the control, hidden ones have no size. False for no such cell.
+    bool GetCellPos(int col, int fila, int* x, int* y, int* ancho, int* alto) const;
 
     // ---- sorting (whole rows move, texts and settings)
     void Sort(int fila, int fila2, const QList<ClaveOrden>& claves);
@@ -307,6 +323,8 @@ Q_SIGNALS:
     void KeyPress(int* codigoAnsi);
     void KeyUp(int* codigoTecla, int shift);
     void TopLeftChange(int viejaCol, int viejaFila, int nuevaCol, int nuevaFila);
+    // The user resized rows fila..fila2 (sent when the mouse is released).
+    void RowHeightChange(int fila, int fila2);
     void MouseDown(int boton, int shift, int x, int y);
     void MouseUp(int boton, int shift, int x, int y);
     void MouseMove(int boton, int shift, int x, int y);

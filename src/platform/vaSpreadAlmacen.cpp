@@ -276,6 +276,27 @@ void Almacen::BorrarColumnas(int col, int cantidad)
     }
 }
 
+void Almacen::IntercambiarColumnas(int a, int b)
+{
+    if (a == b)
+        return;
+    std::swap(m_columnas[a].estilo, m_columnas[b].estilo);
+    std::swap(m_columnas[a].textos, m_columnas[b].textos);
+    for (auto& f : m_filas) {
+        if (!f.meta)
+            continue;
+        auto& celdas = f.meta->celdas;
+        bool cambio = false;
+        for (auto& e : celdas)
+            if (e.first == a || e.first == b) {
+                e.first = e.first == a ? b : a;
+                cambio = true;
+            }
+        if (cambio)
+            std::sort(celdas.begin(), celdas.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    }
+}
+
 void Almacen::PermutarFilas(const std::vector<int>& orden)
 {
     for (auto& c : m_columnas)

@@ -96,6 +96,8 @@ public:
     void BorrarFilas(int fila, int cantidad);
     void InsertarColumnas(int col, int cantidad);
     void BorrarColumnas(int col, int cantidad);
+    // Exchanges the texts and settings of two columns; widths stay in place.
+    void IntercambiarColumnas(int a, int b);
     // Reorders data rows 1..n: row i receives the row that was orden[i - 1].
     void PermutarFilas(const std::vector<int>& orden);
     void Ajustar();

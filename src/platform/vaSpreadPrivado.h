@@ -140,4 +140,7 @@ struct vaSpread::Privado {
     int m_topAnterior = 1, m_izquierdaAnterior = 1;
     bool m_cancelandoCelda = false;
     QPoint m_celdaPresionada{-1, -1};
+    int m_redimensionUsuario = RedimensionUsuario::Columnas;
+    bool m_filasPorUsuario = false;                // a button is down on the row headers
+    int m_filaRedimensionada = 0, m_filaRedimensionada2 = 0;
 };

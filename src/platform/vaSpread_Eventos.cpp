@@ -2,6 +2,7 @@
 // codes, buttons and shift states as numbers), leaving a cell, and dragging.
 #include "vaSpread.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -91,8 +92,10 @@ bool vaSpread::Privado::FiltrarRaton(QWidget* desde, QEvent* e)
     const int shift = Plataforma::EstadoShiftVb(m->modifiers());
     int col = -1, fila = -1;
     q->GetCellFromScreenCoord(&col, &fila, p);
+    const bool enCabeceraFilas = desde == q->verticalHeader()->viewport();
     switch (e->type()) {
     case QEvent::MouseButtonPress:
+        m_filasPorUsuario = enCabeceraFilas;
         m_celdaPresionada = QPoint(col, fila);
         Q_EMIT q->MouseDown(Plataforma::BotonRatonVb(m->button()), shift, p.x(), p.y());
         break;
@@ -107,8 +110,15 @@ bool vaSpread::Privado::FiltrarRaton(QWidget* desde, QEvent* e)
                 q->selectRow(fila - 1);
             Q_EMIT q->Click(col, fila);
         }
+        m_filasPorUsuario = false;
+        if (m_filaRedimensionada > 0) {
+            const int desdeFila = m_filaRedimensionada, hastaFila = m_filaRedimensionada2;
+            m_filaRedimensionada = m_filaRedimensionada2 = 0;
+            Q_EMIT q->RowHeightChange(desdeFila, hastaFila);
+        }
         break;
     case QEvent::MouseButtonDblClick:
+        m_filasPorUsuario = enCabeceraFilas;   // a double click on a handle fits the row
         if (col >= 0 && fila >= 0)
             Q_EMIT q->DblClick(col, fila);
         break;

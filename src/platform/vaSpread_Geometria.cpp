@@ -198,6 +198,17 @@ void vaSpread::SetRowHidden(int fila, bool oculta)
     d->CambioGeometria(-1, fila);
 }
 
+int vaSpread::UserResize() const { return d->m_redimensionUsuario; }
+
+void vaSpread::SetUserResize(int opciones)
+{
+    d->m_redimensionUsuario = opciones;
+    horizontalHeader()->setSectionResizeMode(opciones & RedimensionUsuario::Columnas ? QHeaderView::Interactive
+                                                                                     : QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(opciones & RedimensionUsuario::Filas ? QHeaderView::Interactive
+                                                                                : QHeaderView::Fixed);
+}
+
 void vaSpread::SetDisplayColHeaders(bool ver)
 {
     horizontalHeader()->setVisible(ver);

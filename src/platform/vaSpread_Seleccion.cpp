@@ -17,6 +17,16 @@ QItemSelectionRange RangoSeleccion(const QItemSelectionModel* m)
     return s.isEmpty() ? QItemSelectionRange() : s.first();
 }
 
+// Pixels from the start of the first section to the start of one; hidden
+// sections take none.
+int InicioSeccion(const QHeaderView* h, int seccion)
+{
+    int p = 0;
+    for (int s = 0; s < seccion; ++s)
+        p += h->isSectionHidden(s) ? 0 : h->sectionSize(s);
+    return p;
+}
+
 } // namespace vaSpread_SeleccionInterno
 } // namespace
 
@@ -243,6 +253,32 @@ bool vaSpread::GetCellFromScreenCoord(int* col, int* fila, QPoint punto) const
         }
     }
     return *col >= 0 && *fila >= 0;
+}
+
+bool vaSpread::GetCellPos(int col, int fila, int* x, int* y, int* ancho, int* alto) const
+{
+    using vaSpread_SeleccionInterno::InicioSeccion;
+    if (col < 0 || fila < 0 || col > d->m_modelo->columnCount() || fila > d->m_modelo->rowCount())
+        return false;
+    const QRect vista = viewport()->geometry();
+    const QHeaderView* h = horizontalHeader();
+    const QHeaderView* v = verticalHeader();
+    if (col == 0) {
+        *x = v->geometry().x();
+        *ancho = v->isHidden() ? 0 : v->width();
+    } else {
+        // Frozen columns stay in place over the scrolled ones.
+        *x = vista.x() + InicioSeccion(h, col - 1) - (col <= d->m_colsCongeladas ? 0 : h->offset());
+        *ancho = h->isSectionHidden(col - 1) ? 0 : h->sectionSize(col - 1);
+    }
+    if (fila == 0) {
+        *y = h->geometry().y();
+        *alto = h->isHidden() ? 0 : h->height();
+    } else {
+        *y = vista.y() + InicioSeccion(v, fila - 1) - (fila <= d->m_filasCongeladas ? 0 : v->offset());
+        *alto = v->isSectionHidden(fila - 1) ? 0 : v->sectionSize(fila - 1);
+    }
+    return true;
 }
 
 QRect vaSpread::RectanguloCelda(int col, int fila) const

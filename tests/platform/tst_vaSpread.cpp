@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "platform/Arrastre.h"
 #include "platform/vaSpread.h"
@@ -125,6 +126,35 @@ private Q_SLOTS:
         QCOMPARE(g.Efectivo(2, 2).fondo, QColor(Qt::red));
         g.DeleteCols(1, 1);
         QCOMPARE(g.GetText(1, 1), QStringLiteral("2,1"));
+    }
+
+    // Two columns exchange texts, header and settings of every level; widths
+    // stay where they were, and overlapping ranges are left alone.
+    void intercambiarColumnasLlevaTextosYAjustes()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 3, 4);
+        g.SetText(1, 0, "Uno");
+        g.Celdas(1, -1, 1, -1).SetTypeHAlign(AlineacionH::Derecha);
+        g.Celda(1, 2).SetBackColor(Qt::red);
+        g.Celda(3, 3).SetFontBold(true);
+        g.SetColWidth(1, 5);
+        g.SetColWidth(3, 9);
+        g.SwapColRange(1, 1, 3);
+        QCOMPARE(g.GetText(3, 0), QStringLiteral("Uno"));
+        QCOMPARE(g.GetText(3, 1), QStringLiteral("1,1"));
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("1,3"));
+        QCOMPARE(g.Efectivo(3, 1).alineacionH, AlineacionH::Derecha);
+        QCOMPARE(g.Efectivo(1, 1).alineacionH, AlineacionH::Izquierda);
+        QCOMPARE(g.Efectivo(3, 2).fondo, QColor(Qt::red));
+        QVERIFY(!g.Efectivo(1, 2).fondo.isValid());
+        QVERIFY(g.Efectivo(1, 3).fuente.bold());
+        QVERIFY(!g.Efectivo(3, 3).fuente.bold());
+        QCOMPARE(g.ColWidth(1), 5.0);
+        QCOMPARE(g.ColWidth(3), 9.0);
+        g.SwapColRange(1, 2, 2);
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("1,3"));
+        QCOMPARE(g.GetText(2, 1), QStringLiteral("1,2"));
     }
 
     // Settings over cells, rows, columns and the sheet: the last one made over a cell wins.
@@ -333,6 +363,72 @@ private Q_SLOTS:
         // Below the last row: no cell.
         QVERIFY(!g.GetCellFromScreenCoord(&col, &fila, QPoint(g.RectanguloCelda(1, 1).center().x(), 290)));
         QCOMPARE(fila, -1);
+    }
+
+    // A row header's lower edge dragged down: only when rows may be resized,
+    // that row alone takes the height, and the grid tells once, on release.
+    void elUsuarioCambiaElAltoDeUnaFila_data()
+    {
+        QTest::addColumn<int>("opciones");
+        QTest::newRow("solo columnas") << RedimensionUsuario::Columnas;
+        QTest::newRow("filas") << (RedimensionUsuario::Columnas | RedimensionUsuario::Filas);
+    }
+    void elUsuarioCambiaElAltoDeUnaFila()
+    {
+        QFETCH(int, opciones);
+        vaSpread g;
+        LlenarGrillaSpread(g, 4, 3);
+        g.resize(400, 300);
+        g.SetUserResize(opciones);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const double antes = g.RowHeight(2);
+        QSignalSpy cambios(&g, &vaSpread::RowHeightChange);
+        g.SetRowHeight(3, antes + 5);   // by the program: no notice
+        QWidget* cabecera = g.verticalHeader()->viewport();
+        const int borde = g.verticalHeader()->sectionViewportPosition(1) + g.verticalHeader()->sectionSize(1) - 1;
+        QTest::mousePress(cabecera, Qt::LeftButton, {}, QPoint(10, borde));
+        QTest::mouseMove(cabecera, QPoint(10, borde + 6));
+        QTest::mouseMove(cabecera, QPoint(10, borde + 12));
+        QVERIFY(cambios.isEmpty());
+        QTest::mouseRelease(cabecera, Qt::LeftButton, {}, QPoint(10, borde + 12));
+        const bool filas = opciones & RedimensionUsuario::Filas;
+        QCOMPARE(cambios.size(), filas ? 1 : 0);
+        if (filas)
+            QCOMPARE(cambios.first(), QVariantList({2, 2}));
+        QCOMPARE(g.rowHeight(1) - int(std::lround(antes * g.logicalDpiY() / 72.0)), filas ? 12 : 0);
+        QCOMPARE(int(std::lround(g.RowHeight(2) * g.logicalDpiY() / 72.0)), g.rowHeight(1));
+        QCOMPARE(g.RowHeight(1), antes);
+        QCOMPARE(g.RowHeight(3), antes + 5);
+    }
+
+    // Cells of the headers and cells scrolled out of sight have places too.
+    void posicionDeCeldasYCabeceras()
+    {
+        vaSpread g;
+        LlenarGrillaSpread(g, 30, 12);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        int x = 0, y = 0, ancho = 0, alto = 0;
+        QVERIFY(g.GetCellPos(2, 0, &x, &y, &ancho, &alto));
+        const QRect cabecera = g.horizontalHeader()->geometry();
+        QCOMPARE(QRect(x, y, ancho, alto),
+                 QRect(g.RectanguloCelda(2, 1).x(), cabecera.y(), g.columnWidth(1), cabecera.height()));
+        QVERIFY(g.GetCellPos(0, 3, &x, &y, &ancho, &alto));
+        QCOMPARE(QRect(x, y, ancho, alto), QRect(g.verticalHeader()->x(), g.RectanguloCelda(1, 3).y(),
+                                                 g.verticalHeader()->width(), g.rowHeight(2)));
+        QVERIFY(g.GetCellPos(12, 30, &x, &y, &ancho, &alto));
+        QVERIFY(x > g.width() && y > g.height());
+        g.SetLeftCol(4);
+        g.SetColWidth(5, 0);
+        QVERIFY(g.GetCellPos(3, 0, &x, &y, &ancho, &alto));
+        QCOMPARE(x + ancho, g.RectanguloCelda(4, 1).x());
+        QVERIFY(x < g.viewport()->x());
+        QVERIFY(g.GetCellPos(5, 1, &x, &y, &ancho, &alto));
+        QCOMPARE(QPoint(x, ancho), QPoint(g.RectanguloCelda(6, 1).x(), 0));
+        QVERIFY(!g.GetCellPos(13, 0, &x, &y, &ancho, &alto));
+        QVERIFY(!g.GetCellPos(1, -1, &x, &y, &ancho, &alto));
     }
 
     void casillasYBotonesAvisan()

@@ -3,6 +3,10 @@
 #include "Pruebas.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <cmath>
 
 #include "OperacionesDePrueba.h"
 #include "app/FuenteReporteAplicacion.h"
@@ -43,6 +47,49 @@ struct Stock {
         return *v;
     }
     QString Archivo() const { return Plataforma::ArchivoDelPrograma("SUPERVStockConsulta.Zolm"); }
+    // Opened and shown, so that its grid has places for the mouse.
+    frmStock& Mostrar(int ancho = 1400)
+    {
+        frmStock& w = Abrir();
+        w.resize(ancho, 400);
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            qWarning("the window was not shown");
+        return w;
+    }
+};
+
+QStringList Cabeceras(vaSpread* g)
+{
+    QStringList r;
+    for (int c = 1; c <= g->MaxCols(); ++c)
+        r << g->GetText(c, 0);
+    return r;
+}
+
+QRect CeldaCabecera(vaSpread* g, int col)
+{
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    g->GetCellPos(col, 0, &x, &y, &ancho, &alto);
+    return {x, y, ancho, alto};
+}
+
+// The mouse on the header row, x in the grid's coordinates.
+struct RatonCabecera {
+    vaSpread* g;
+    QPoint En(int x) const
+    {
+        return g->horizontalHeader()->viewport()->mapFrom(g, QPoint(x, CeldaCabecera(g, 1).center().y()));
+    }
+    void Presionar(int x, Qt::MouseButton boton = Qt::LeftButton) const
+    {
+        QTest::mousePress(g->horizontalHeader()->viewport(), boton, {}, En(x));
+    }
+    void Mover(int x) const { QTest::mouseMove(g->horizontalHeader()->viewport(), En(x)); }
+    void Soltar(int x, Qt::MouseButton boton = Qt::LeftButton) const
+    {
+        QTest::mouseRelease(g->horizontalHeader()->viewport(), boton, {}, En(x));
+    }
 };
 
 } // namespace
@@ -129,6 +176,7 @@ private Q_SLOTS:
             v.griStock->SetText(c, 1, QString::number(c));
             v.griStock->SetColWidth(c, c * 3);
         }
+        v.griStock->Celdas(1, -1, 1, -1).SetTypeHAlign(AlineacionH::Derecha);
         v.MoverColumna(desde, hasta);
         QString r;
         for (int c = 1; c <= 4; ++c)
@@ -138,6 +186,174 @@ private Q_SLOTS:
         const int a = int(orden.indexOf(u'A')) + 1;
         QCOMPARE(v.griStock->GetText(a, 1), QString("1"));
         QCOMPARE(v.griStock->ColWidth(a), 3.0);
+        // The column's settings go with it.
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(v.griStock->Efectivo(c, 1).alineacionH, c == a ? AlineacionH::Derecha : AlineacionH::Izquierda);
+    }
+
+    // A header dragged by the mouse: the floating label over it, the marker
+    // hidden on the column's own edges, and the drop.
+    void arrastrarUnaCabecera_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hacia");   // a column's header; 0 right of the last one, -1 left of the grid
+        QTest::addColumn<bool>("marca");
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<bool>("reconstruida");
+        const QString original = "Agencia Nombre Asiento Desde Hasta Tipo Usuario Liberado";
+        QTest::newRow("sobre sí misma") << 2 << 2 << false << original << false;
+        QTest::newRow("sobre la de su derecha") << 1 << 2 << false << original << true;
+        QTest::newRow("sobre la segunda a su derecha")
+            << 1 << 3 << true << "Nombre Agencia Asiento Desde Hasta Tipo Usuario Liberado" << true;
+        QTest::newRow("hacia la izquierda")
+            << 5 << 2 << true << "Agencia Hasta Nombre Asiento Desde Tipo Usuario Liberado" << true;
+        QTest::newRow("tras la última")
+            << 2 << 0 << true << "Agencia Asiento Desde Hasta Tipo Usuario Liberado Nombre" << true;
+        QTest::newRow("la última tras la última") << 8 << 0 << false << original << true;
+        QTest::newRow("fuera por la izquierda")
+            << 3 << -1 << true << "Asiento Agencia Nombre Desde Hasta Tipo Usuario Liberado" << true;
+    }
+    void arrastrarUnaCabecera()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hacia);
+        QFETCH(bool, marca);
+        QFETCH(QString, orden);
+        QFETCH(bool, reconstruida);
+        Stock st;
+        frmStock& v = st.Mostrar();
+        vaSpread* g = v.griStock;
+        QCOMPARE(Cabeceras(g).join(' '), QString("Agencia Nombre Asiento Desde Hasta Tipo Usuario Liberado"));
+        const RatonCabecera raton{g};
+        const QRect celda = CeldaCabecera(g, desde);
+        raton.Presionar(celda.center().x());
+        QVERIFY(v.panColumnaMovil->isVisible());
+        QCOMPARE(v.panColumnaMovil->text(), g->GetText(desde, 0));
+        QCOMPARE(v.panColumnaMovil->property("Tag").toInt(), desde);
+        QCOMPARE(v.panColumnaMovil->geometry(), QRect(celda.topLeft() + g->pos(),
+                                                      QSize(celda.width(), int(std::lround(1.2 * celda.height())))));
+        QVERIFY(!g->ReDraw());
+        const QRect ultima = CeldaCabecera(g, g->MaxCols());
+        QVERIFY(ultima.right() + 40 < g->viewport()->geometry().right());
+        const int alFinal = g->viewport()->geometry().right() - 10;   // right of the middle, over no column
+        const int x = hacia > 0 ? CeldaCabecera(g, hacia).center().x() : hacia == 0 ? alFinal : -5;
+        raton.Mover(x - 3);
+        raton.Mover(x);
+        QCOMPARE(v.panMarcaColumna->isVisible(), marca);
+        if (marca) {
+            const int borde = hacia > 0    ? CeldaCabecera(g, hacia).x()
+                              : hacia == 0 ? ultima.right() + 1
+                                           : CeldaCabecera(g, 1).x();
+            QVERIFY(std::abs(v.panMarcaColumna->geometry().center().x() - (g->x() + borde)) <= 1);
+            QVERIFY(v.panMarcaColumna->y() > g->y() + celda.height());
+        }
+        if (x > 0)
+            QCOMPARE(v.panColumnaMovil->x(), g->x() + x);
+        raton.Soltar(x);
+        QVERIFY(!v.panColumnaMovil->isVisible());
+        QVERIFY(!v.panMarcaColumna->isVisible());
+        QVERIFY(g->ReDraw());
+        QCOMPARE(Cabeceras(g).join(' '), orden);
+        QCOMPARE(v.Disposicion.size() > 1, reconstruida);
+        if (reconstruida) {
+            QCOMPARE(v.Disposicion.size(), 9);
+            QCOMPARE(v.Disposicion[1], qMakePair(orden.section(' ', 0, 0), 1));
+            QCOMPARE(v.Disposicion[8], qMakePair(orden.section(' ', -1), 8));
+        }
+        // The banding and the cells go with their column.
+        const int agencia = int(Cabeceras(g).indexOf("Agencia")) + 1;
+        QCOMPARE(g->GetText(agencia, 3), QString("ROS002"));
+        QCOMPARE(g->Efectivo(agencia, 3).fondo, QColor(0xE0, 0xE0, 0xE0));
+    }
+
+    // A header that is not dragged: "Sel", any other button, or a press on
+    // a column's edge (that resizes the column).
+    void cabecerasQueNoSeArrastran_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("boton");
+        QTest::addColumn<bool>("enElBorde");
+        QTest::newRow("sel") << " sel" << int(Qt::LeftButton) << false;
+        QTest::newRow("Sel") << "Sel" << int(Qt::LeftButton) << false;
+        QTest::newRow("botón derecho") << "Nombre" << int(Qt::RightButton) << false;
+        QTest::newRow("borde") << "Nombre" << int(Qt::LeftButton) << true;
+    }
+    void cabecerasQueNoSeArrastran()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(int, boton);
+        QFETCH(bool, enElBorde);
+        Stock st;
+        frmStock& v = st.Mostrar();
+        vaSpread* g = v.griStock;
+        g->SetText(2, 0, titulo);
+        const QStringList antes = Cabeceras(g);
+        const RatonCabecera raton{g};
+        const QRect celda = CeldaCabecera(g, 2);
+        const auto b = Qt::MouseButton(boton);
+        raton.Presionar(enElBorde ? celda.right() : celda.center().x(), b);
+        QVERIFY(!v.panColumnaMovil->isVisible());
+        raton.Mover(CeldaCabecera(g, 5).center().x());
+        raton.Soltar(CeldaCabecera(g, 5).center().x(), b);
+        QCOMPARE(Cabeceras(g), antes);
+        QCOMPARE(v.Disposicion.size(), 1);
+        QVERIFY(g->ReDraw());
+    }
+
+    // Out of the grid the drag scrolls one column at a time (a column cut at
+    // the left edge is first shown whole), left down to the first.
+    void arrastrarFueraCorreLaGrilla()
+    {
+        Stock st;
+        frmStock& v = st.Mostrar(800);
+        vaSpread* g = v.griStock;
+        g->SetColWidth(-1, 30);
+        g->SetLeftCol(3);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->value() + 10);
+        QCOMPARE(g->LeftCol(), 3);
+        const RatonCabecera raton{g};
+        raton.Presionar(CeldaCabecera(g, 4).center().x());
+        QList<int> izquierdas;
+        for (int i = 0; i < 4; ++i) {
+            raton.Mover(-5);
+            izquierdas << g->LeftCol();
+        }
+        QCOMPARE(izquierdas, QList<int>({3, 2, 1, 1}));
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        raton.Mover(g->width() + 5);
+        QCOMPARE(g->LeftCol(), 2);
+        raton.Soltar(-5);
+        QCOMPARE(Cabeceras(g).first(), QString("Desde"));
+    }
+
+    // A row the user resizes gives its height to every row and to line 1 of
+    // the layout file, which brings it back; a file with 0 leaves the heights.
+    void elAltoDeUnaFilaVaATodasYAlArchivo()
+    {
+        Stock st;
+        frmStock& v = st.Mostrar();
+        vaSpread* g = v.griStock;
+        const double inicial = g->RowHeight(1);
+        QHeaderView* cabecera = g->verticalHeader();
+        const int borde = cabecera->sectionViewportPosition(1) + cabecera->sectionSize(1) - 1;
+        QTest::mousePress(cabecera->viewport(), Qt::LeftButton, {}, QPoint(5, borde));
+        QTest::mouseMove(cabecera->viewport(), QPoint(5, borde + 9));
+        QTest::mouseRelease(cabecera->viewport(), Qt::LeftButton, {}, QPoint(5, borde + 9));
+        const double alto = v.AltoFilas;
+        QVERIFY(alto > inicial);
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            QCOMPARE(g->RowHeight(f), alto);
+        QCOMPARE(cabecera->sectionSize(4), cabecera->sectionSize(1));
+        v.close();
+        const QByteArray escrito = Pruebas::LeerArchivo(st.Archivo());
+        QVERIFY(escrito.startsWith(QByteArray::number(alto) + "\r\n"));
+        frmStock& otra = st.Abrir();
+        QCOMPARE(otra.AltoFilas, alto);
+        QCOMPARE(otra.griStock->RowHeight(5), alto);
+        otra.close();
+        QCOMPARE(Pruebas::LeerArchivo(st.Archivo()), escrito);
+        Pruebas::EscribirArchivo(st.Archivo(), "0\r\n\"\", 0\r\n");
+        QCOMPARE(st.Abrir().griStock->RowHeight(2), inicial);
     }
 
     void elListadoSeImprimeAPdf()

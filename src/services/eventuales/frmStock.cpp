@@ -6,10 +6,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -98,34 +101,25 @@ frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de 
     connect(cmdImp, &QPushButton::clicked, this, &frmStock::cmdImp_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(chkHistoricos, &QCheckBox::toggled, this, [this] { Cargar(false); });
-    connect(griStock, &vaSpread::MouseDown, this, [this](int boton, int, int x, int y) {
-        int col = 0, fila = 0;
-        m_columnaArrastrada = 0;
-        if (boton != 1 || !griStock->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)) || fila != 0 || col < 1)
-            return;
-        if (griStock->GetText(col, 0).trimmed().compare(QLatin1String("SEL"), Qt::CaseInsensitive) != 0)
-            m_columnaArrastrada = col;
-    });
-    connect(griStock, &vaSpread::MouseUp, this, [this](int, int, int x, int y) {
-        const int a = m_columnaArrastrada;
-        m_columnaArrastrada = 0;
-        if (a == 0)
-            return;
-        int col = 0, fila = 0;
-        if (!griStock->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)) || col < 1) {
-            int ultima = 0;
-            for (int c = 1; c <= griStock->MaxCols(); ++c)
-                if (griStock->ColWidth(c) > 0)
-                    ultima = c;
-            col = x < griStock->width() / 2 ? 1 : ultima + 1;
-        }
-        if (col == a)
-            return;
-        griStock->SetReDraw(false);
-        MoverColumna(a, col);
-        ReconstruirDisposicion();
-        griStock->SetReDraw(true);
-    });
+    griStock->SetUserResize(RedimensionUsuario::Columnas | RedimensionUsuario::Filas);
+    connect(griStock, &vaSpread::MouseDown, this, &frmStock::griStock_MouseDown);
+    connect(griStock, &vaSpread::MouseMove, this, &frmStock::griStock_MouseMove);
+    connect(griStock, &vaSpread::MouseUp, this, &frmStock::griStock_MouseUp);
+    connect(griStock, &vaSpread::RowHeightChange, this, &frmStock::griStock_RowHeightChange);
+    panColumnaMovil = Control<QLabel>("panColumnaMovil");
+    panColumnaMovil->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panColumnaMovil->setLineWidth(2);
+    panColumnaMovil->setAlignment(Qt::AlignCenter);
+    panColumnaMovil->setAutoFillBackground(true);
+    panColumnaMovil->setBackgroundRole(QPalette::Button);
+    panColumnaMovil->hide();
+    panMarcaColumna = Control<QFrame>("panMarcaColumna");
+    panMarcaColumna->setFixedWidth(5);
+    panMarcaColumna->setAutoFillBackground(true);
+    QPalette marca = panMarcaColumna->palette();
+    marca.setColor(QPalette::Window, QColor(0x80, 0, 0));
+    panMarcaColumna->setPalette(marca);
+    panMarcaColumna->hide();
 }
 
 QString frmStock::ArchivoDisposicion() const
@@ -244,25 +238,146 @@ void frmStock::ReconstruirDisposicion()
 void frmStock::MoverColumna(int a, int b)
 {
     vaSpread* g = griStock;
-    if (a == b || a < 1 || a > g->MaxCols() || b < 1)
+    if (a == b || a < 1 || a > g->MaxCols() || b < 1 || b > g->MaxCols() + 1)
         return;
     const int cols = g->MaxCols();
     const double ancho = g->ColWidth(a);
-    // The column, header included, goes in front of the one standing at b.
+    // An empty column goes in front of the one standing at b and takes the
+    // moved column's cells, header and settings included; the emptied one goes.
     g->SetMaxCols(cols + 1);
     g->InsertCols(b, 1);
+    g->SetText(b, 0, QStringLiteral("**INSERTADA**"));
     const int origen = b < a ? a + 1 : a;
-    for (int fila = 0; fila <= g->MaxRows(); ++fila)
-        g->SetText(b, fila, g->GetText(origen, fila));
-    for (int fila = 1; fila <= g->MaxRows(); ++fila) {
-        const EstiloCelda e = g->Efectivo(origen, fila);
-        if (e.fondo.isValid())
-            g->Celda(b, fila).SetBackColor(e.fondo);
-        g->Celda(b, fila).SetLock(e.bloqueada);
-    }
     g->SetColWidth(b, ancho);
+    g->SwapColRange(origen, origen, b);
     g->DeleteCols(origen, 1);
     g->SetMaxCols(cols);
+}
+
+// ---- reordering the columns by dragging a header
+
+int frmStock::ColumnaEn(int x) const
+{
+    int hx = 0, hy = 0, ancho = 0, alto = 0, col = -1, fila = -1;
+    griStock->GetCellPos(0, 0, &hx, &hy, &ancho, &alto);
+    griStock->GetCellFromScreenCoord(&col, &fila, QPoint(x, hy + alto / 2));
+    return col >= 1 ? col : 0;
+}
+
+int frmStock::UltimaColumna() const
+{
+    for (int col = griStock->MaxCols(); col >= 1; --col)
+        if (griStock->ColWidth(col) > 0 && !griStock->ColHidden(col))
+            return col;
+    return 0;
+}
+
+// The edge the dragged column would be dropped on: the left edge of the
+// column under x; right of the middle over no column, the right edge of the
+// last column; left of it, the left edge of the first.
+int frmStock::BordeDestino(int x) const
+{
+    int col = ColumnaEn(x);
+    const bool alFinal = col == 0 && x > griStock->width() / 2;
+    if (col == 0)
+        col = alFinal ? UltimaColumna() : 1;
+    int cx = 0, cy = 0, ancho = 0, alto = 0;
+    if (!griStock->GetCellPos(col, 0, &cx, &cy, &ancho, &alto))
+        return 0;
+    return alFinal ? cx + ancho : cx;
+}
+
+void frmStock::UbicarMarca(int borde)
+{
+    int cx = 0, cy = 0, ancho = 0, alto = 0;
+    griStock->GetCellPos(panColumnaMovil->property("Tag").toInt(), 0, &cx, &cy, &ancho, &alto);
+    panMarcaColumna->move(griStock->x() + borde - panMarcaColumna->width() / 2, panMarcaColumna->y());
+    panMarcaColumna->setVisible(borde != cx && borde != cx + ancho);
+}
+
+// Scrolls the grid one shown column left (sentido -1) or right (1); going
+// left, a column cut at the left edge is first shown whole.
+void frmStock::CorrerUnaColumna(int sentido)
+{
+    const int izquierda = griStock->LeftCol();
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    if (sentido < 0 && griStock->GetCellPos(izquierda, 0, &x, &y, &ancho, &alto) && x < griStock->viewport()->x())
+        return griStock->SetLeftCol(izquierda);
+    for (int col = izquierda + sentido; col >= 1 && col <= griStock->MaxCols(); col += sentido)
+        if (!griStock->ColHidden(col))
+            return griStock->SetLeftCol(col);
+}
+
+void frmStock::griStock_MouseDown(int boton, int, int x, int y)
+{
+    int col = 0, fila = 0;
+    if (boton != 1 || !griStock->GetCellFromScreenCoord(&col, &fila, QPoint(x, y)) || fila != 0 || col < 1)
+        return;
+    if (griStock->GetText(col, 0).trimmed().compare(QLatin1String("SEL"), Qt::CaseInsensitive) == 0)
+        return;
+    int cx = 0, cy = 0, ancho = 0, alto = 0;
+    griStock->GetCellPos(col, 0, &cx, &cy, &ancho, &alto);
+    // A press on a column's edge resizes the column; it does not drag it.
+    const QHeaderView* cabecera = griStock->horizontalHeader();
+    const int agarre = cabecera->style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, cabecera);
+    if ((griStock->UserResize() & RedimensionUsuario::Columnas)
+        && ((x < cx + agarre && ColumnaEn(cx - 1) > 0) || x > cx + ancho - agarre))
+        return;
+    griStock->SetReDraw(false);
+    panColumnaMovil->setText(griStock->GetText(col, 0));
+    panColumnaMovil->setProperty("Tag", col);
+    panColumnaMovil->setGeometry(griStock->x() + cx, griStock->y() + cy, ancho, int(std::lround(1.2 * alto)));
+    const int margen = int(std::lround(25.0 * logicalDpiY() / 1440.0));   // 25 twips
+    panMarcaColumna->setGeometry(0, griStock->y() + alto + margen, panMarcaColumna->width(),
+                                 std::max(0, griStock->height() - alto - margen));
+    panMarcaColumna->move(griStock->x() + cx - panMarcaColumna->width() / 2, panMarcaColumna->y());
+    panMarcaColumna->show();
+    panMarcaColumna->raise();
+    panColumnaMovil->show();
+    panColumnaMovil->raise();
+}
+
+void frmStock::griStock_MouseMove(int, int, int x, int)
+{
+    if (panColumnaMovil->isHidden())
+        return;
+    if (x < 0)
+        CorrerUnaColumna(-1);
+    int borde = BordeDestino(x);
+    const int derecha = griStock->viewport()->geometry().right();
+    if (borde + panMarcaColumna->width() - panMarcaColumna->width() / 2 > derecha) {
+        CorrerUnaColumna(1);
+        borde = BordeDestino(x);
+    }
+    UbicarMarca(borde);
+    if (x > 0 && x < griStock->width())
+        panColumnaMovil->move(griStock->x() + x, panColumnaMovil->y());
+}
+
+void frmStock::griStock_MouseUp(int, int, int x, int)
+{
+    if (panColumnaMovil->isHidden())
+        return;
+    panColumnaMovil->hide();
+    panMarcaColumna->hide();
+    const int a = panColumnaMovil->property("Tag").toInt();
+    int b = ColumnaEn(x);
+    if (b == 0)
+        b = x < griStock->width() / 2 ? 1 : UltimaColumna() + 1;
+    if (b != a) {
+        MoverColumna(a, b);
+        ReconstruirDisposicion();
+    }
+    griStock->SetReDraw(true);
+}
+
+// A row the user resized gives its height to every row.
+void frmStock::griStock_RowHeightChange(int fila, int)
+{
+    AltoFilas = griStock->RowHeight(fila);
+    griStock->SetReDraw(false);
+    griStock->SetRowHeight(-1, AltoFilas);
+    griStock->SetReDraw(true);
 }
 
 void frmStock::cmdImp_Click()

@@ -10,7 +10,9 @@
 #include "ui/Ventana.h"
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class vaSpread;
@@ -51,6 +53,8 @@ public:
     QGroupBox* Frame2;
     QPushButton* cmdImp;
     QPushButton* cmdSalir;
+    QLabel* panColumnaMovil;   // the header being dragged; its tag is the column
+    QFrame* panMarcaColumna;   // where the dragged column would go
 
     // The layout list: element 0 is a placeholder, then (header, position).
     QList<QPair<QString, int>> Disposicion;
@@ -64,6 +68,10 @@ public:
     void ReconstruirDisposicion();
     void MoverColumna(int a, int b);
     void cmdImp_Click();
+    void griStock_MouseDown(int boton, int shift, int x, int y);
+    void griStock_MouseMove(int boton, int shift, int x, int y);
+    void griStock_MouseUp(int boton, int shift, int x, int y);
+    void griStock_RowHeightChange(int fila, int fila2);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -71,6 +79,9 @@ protected:
 private:
     void Cargar(bool primera);
     void PrepararGrilla();
-
-    int m_columnaArrastrada = 0;
+    int ColumnaEn(int x) const;
+    int UltimaColumna() const;
+    int BordeDestino(int x) const;
+    void UbicarMarca(int borde);
+    void CorrerUnaColumna(int sentido);
 };
