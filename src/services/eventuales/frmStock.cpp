@@ -86,7 +86,11 @@ frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de 
                                 std::pair{"Hasta", txtDestino}}) {
         campo->setReadOnly(true);
         cabecera->addWidget(new QLabel(QString::fromUtf8(texto), this));
-        cabecera->addWidget(campo);
+        // The stop names take the room the short fields leave.
+        const bool parada = campo == txtOrigen || campo == txtDestino;
+        if (!parada)
+            campo->setMaximumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 16);
+        cabecera->addWidget(campo, parada ? 1 : 0);
     }
     capa->addLayout(cabecera);
     capa->addWidget(chkHistoricos);
@@ -96,7 +100,7 @@ frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de 
     botones->addWidget(cmdImp);
     botones->addWidget(cmdSalir);
     capa->addWidget(Frame2);
-    resize(860, 520);
+    resize(1000, 520);
     Disposicion = {{QString(), 0}};
     connect(cmdImp, &QPushButton::clicked, this, &frmStock::cmdImp_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -135,6 +139,8 @@ bool frmStock::Design()
     txtHora->setText(Hora);
     txtOrigen->setText(OrigenNombre);
     txtDestino->setText(DestinoNombre);
+    for (QLineEdit* campo : {txtOrigen, txtDestino})
+        campo->setCursorPosition(0);
     griStock->SetOperationMode(ModoOperacion::Fila);
     chkHistoricos->show();
     Cargar(true);
