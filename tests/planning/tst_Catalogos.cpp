@@ -2,6 +2,8 @@
 // the class chooser and the three planning reports printed to PDF.
 
 #include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>

@@ -15,6 +15,7 @@
 #include "platform/vaSpread.h"
 #include "services/eventuales/frmServicioStock.h"
 #include "services/eventuales/frmStock.h"
+#include "ui/MISCPROC.h"
 
 namespace {
 
