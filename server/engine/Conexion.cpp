@@ -41,6 +41,21 @@ void FuncionGetdate(sqlite3_context* ctx, int, sqlite3_value**)
     sqlite3_result_text(ctx, ahora.constData(), int(ahora.size()), SQLITE_TRANSIENT);
 }
 
+// codigo(x): the code of a combo text, the text before its first blank once
+// the blanks around it are dropped ("ZOL - Zolm" gives "ZOL"); NULL gives ''.
+void FuncionCodigo(sqlite3_context* ctx, int, sqlite3_value** args)
+{
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    QByteArrayView valor(texto ? texto : "", texto ? sqlite3_value_bytes(args[0]) : 0);
+    while (!valor.isEmpty() && valor.front() == ' ')
+        valor = valor.sliced(1);
+    while (!valor.isEmpty() && valor.back() == ' ')
+        valor.chop(1);
+    if (const qsizetype blanco = valor.indexOf(' '); blanco > 0)
+        valor = valor.first(blanco);
+    sqlite3_result_text(ctx, valor.data(), int(valor.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error)
@@ -60,6 +75,9 @@ sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendi
                                      FuncionFecha, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, FuncionGetdate, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "codigo", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FuncionCodigo,
+                                     nullptr, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
             *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

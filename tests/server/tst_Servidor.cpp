@@ -476,6 +476,28 @@ private Q_SLOTS:
         QCOMPARE(Lineas(cliente.Filas()), QStringList{iso});
     }
 
+    // The code of a combo text, as the client's combos hold them.
+    void codigoDeUnTextoDeCombo_data()
+    {
+        QTest::addColumn<QString>("argumento");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("codigo y descripcion") << "''ZOL - Zolm Bus''" << "ZOL";
+        QTest::newRow("blancos alrededor") << "''  RPA  ''" << "RPA";
+        QTest::newRow("solo blancos") << "''   ''" << "";
+        QTest::newRow("nulo") << "NULL" << "";
+        QTest::newRow("numero") << "101" << "101";
+    }
+    void codigoDeUnTextoDeCombo()
+    {
+        QFETCH(QString, argumento);
+        QFETCH(QString, codigo);
+        ServidorPrueba servidor;
+        ClientePrueba cliente(servidor.Odbc());
+        QCOMPARE(cliente.Ejecutar("{Call Prueba_Sentencia ('SELECT ''['' || codigo(" + argumento + ") || '']'' AS X')}"),
+                 SQL_SUCCESS);
+        QCOMPARE(Lineas(cliente.Filas()), QStringList{"[" + codigo + "]"});
+    }
+
     void fechasInvalidas_data()
     {
         QTest::addColumn<QString>("argumento");

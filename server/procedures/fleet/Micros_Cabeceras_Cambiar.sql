@@ -1,7 +1,6 @@
 -- Micros_Cabeceras_Cambiar(@Empresa, @Chasis, @CabeceraId, @Usuario)
 -- Bases a bus (company combo text and chassis) at a traffic head of its company.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo";
 SELECT 1 AS "@refuse", 'La unidad no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Internos WHERE Empresa = @Codigo AND Chasis = trim(coalesce(@Chasis, '')));

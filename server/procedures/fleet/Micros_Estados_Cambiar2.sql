@@ -1,8 +1,7 @@
 -- Micros_Estados_Cambiar2(@Empresa, @Chasis, @Estado, @Observacion, @Usuario)
 -- Gives a bus (company code or combo text, and chassis) a state by its code,
 -- with the observation of the new state.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo";
 SELECT 1 AS "@refuse", 'La unidad no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Internos WHERE Empresa = @Codigo AND Chasis = trim(coalesce(@Chasis, '')));

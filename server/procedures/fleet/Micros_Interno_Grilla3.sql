@@ -4,8 +4,7 @@
 -- the bus of that number, or every bus for the number "0". The fifth column
 -- is the seat map, its code in the first three characters; "Estado" begins
 -- with the state's code; "Alarma" is 1 while the bus has an alarm not dealt with.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo",
        upper(trim(coalesce(@Filtro, ''))) AS "@Letra",
        trim(coalesce(@Interno, '')) AS "@Numero";

@@ -1,11 +1,9 @@
 -- Micros_Lineas_Cambiar(@Empresa, @Chasis, @Linea, @Usuario)
 -- Puts a bus (company combo text and chassis) on a line of its company,
 -- given as its list text (the code before the first blank).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo",
-       CASE WHEN instr(trim(coalesce(@Linea, '')), ' ') > 0
-            THEN substr(trim(@Linea), 1, instr(trim(@Linea), ' ') - 1) ELSE trim(coalesce(@Linea, '')) END
+       codigo(@Linea)
            AS "@CodigoLinea";
 SELECT 1 AS "@refuse", 'La unidad no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Internos WHERE Empresa = @Codigo AND Chasis = trim(coalesce(@Chasis, '')));

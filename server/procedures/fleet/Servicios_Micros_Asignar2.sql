@@ -9,9 +9,7 @@
 -- another connection holds locked is an error.
 @include services/_comun/Sesion_Servidor.sql;
 @include fleet/_comun/DistribucionesExcepcionesTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
-            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
+SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId", Empresa AS "@EmpresaServicio", Estado AS "@EstadoServicio" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
 SELECT Interno AS "@Interno", Distribucion AS "@DistribucionBus" FROM Internos

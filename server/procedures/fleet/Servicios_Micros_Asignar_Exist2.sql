@@ -2,9 +2,7 @@
 -- The services a bus (company combo text and chassis) already has while a
 -- service runs, from its departure to its arrival; the service it is linked
 -- to shares the coach and does not count.
-SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
-            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
+SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId", Fecha AS "@Salida", coalesce(Llegada, Fecha) AS "@Llegada", VinculadoId AS "@VinculadoId"
   FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);

@@ -4,9 +4,7 @@
 -- trip is more than 30 minutes old; a missing trip or bus, or a trip another
 -- connection holds locked, is an error.
 @include services/_comun/Sesion_Servidor.sql;
-SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
-            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
+SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha)
    AND Estado <> 'SE';

@@ -4,9 +4,7 @@
 -- combo text @EmpresaMicro): 0 when every seat sold or reserved on the
 -- service is a seat of that map, 1 when some must be reseated. A service or
 -- a seat map that does not exist is an error.
-SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
-            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus",
+SELECT codigo(@EmpresaMicro) AS "@EmpresaBus",
        CAST(substr(trim(coalesce(@Distribucion, '')), 1, 3) AS INT) AS "@DistribucionBus";
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);

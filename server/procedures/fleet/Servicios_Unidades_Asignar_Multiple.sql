@@ -6,12 +6,9 @@
 -- service with passengers keeps its seat map, so a bus of another seat map
 -- is refused for it. A service of the bus's company takes its seat map.
 @include services/_comun/Sesion_Servidor.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@EmpresaServicio",
-       CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
-            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
+       codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId", Estado AS "@EstadoServicio", Fecha AS "@Salida",
        coalesce(Llegada, Fecha) AS "@Llegada", Distribucion AS "@DistribucionServicio", Vendidos AS "@Vendidos",
        VinculadoId AS "@VinculadoId"

@@ -9,14 +9,10 @@
 -- (Cumple: enough seats, the service's class, agreed kilometres for its
 -- length, no other service at that time and valid papers where the company
 -- checks them). The suitable buses come first.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@EmpresaBus",
-       CASE WHEN instr(trim(coalesce(@EmpresaSeleccionada, '')), ' ') > 0
-            THEN substr(trim(@EmpresaSeleccionada), 1, instr(trim(@EmpresaSeleccionada), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaSeleccionada, '')) END AS "@EmpresaSel",
-       CASE WHEN instr(trim(coalesce(@Cabecera, '')), ' ') > 0
-            THEN substr(trim(@Cabecera), 1, instr(trim(@Cabecera), ' ') - 1) ELSE trim(coalesce(@Cabecera, '')) END
+       codigo(@EmpresaSeleccionada) AS "@EmpresaSel",
+       codigo(@Cabecera)
            AS "@CabeceraBus",
        CAST(trim(coalesce(@Cantidad, '')) AS INT) AS "@Asientos";
 SELECT s.ServicioId AS "@ServicioId", s.Empresa AS "@EmpresaServicio", s.Fecha AS "@Salida",

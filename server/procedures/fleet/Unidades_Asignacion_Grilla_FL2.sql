@@ -1,11 +1,9 @@
 -- Unidades_Asignacion_Grilla_FL2(@Empresa, @Cabecera)
 -- The buses that may be given an off-line trip: the available buses of the
 -- chosen company and traffic head (combo texts, empty for all).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@EmpresaBus",
-       CASE WHEN instr(trim(coalesce(@Cabecera, '')), ' ') > 0
-            THEN substr(trim(@Cabecera), 1, instr(trim(@Cabecera), ' ') - 1) ELSE trim(coalesce(@Cabecera, '')) END
+       codigo(@Cabecera)
            AS "@CabeceraBus";
 SELECT printf('%d', i.Interno) AS "IntNro::varchar(6)",
        i.Chasis AS "ChaNro::varchar(30)",

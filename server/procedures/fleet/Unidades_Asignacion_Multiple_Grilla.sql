@@ -4,11 +4,9 @@
 -- say whether the technical inspection and the insurance are valid today
 -- (0 no date, 1 valid, 2 expired); Distribucion is the seat map's code, the
 -- form in which the services list gives theirs.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@CodigoEmpresa",
-       CASE WHEN instr(trim(coalesce(@Cabecera, '')), ' ') > 0
-            THEN substr(trim(@Cabecera), 1, instr(trim(@Cabecera), ' ') - 1) ELSE trim(coalesce(@Cabecera, '')) END
+       codigo(@Cabecera)
            AS "@CodigoCabecera";
 SELECT printf('%d', i.Interno) AS "IntNro::varchar(6)",
        CASE WHEN i.VtoTecnica IS NULL THEN '0' WHEN date(i.VtoTecnica) >= date(getdate()) THEN '1' ELSE '2' END

@@ -3,9 +3,7 @@
 -- seat maps go: Error 1 the bus has no seat map, 2 the service has none, 3 the
 -- service is pre-linked and the bus's seat map is not the service's; 0
 -- otherwise (also for a trip not saved yet).
-SELECT CASE WHEN instr(trim(coalesce(@EmpresaMicro, '')), ' ') > 0
-            THEN substr(trim(@EmpresaMicro), 1, instr(trim(@EmpresaMicro), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaMicro, '')) END AS "@EmpresaBus";
+SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId", Empresa AS "@EmpresaServicio", Distribucion AS "@DistribucionServicio",
        VinculacionEstado AS "@Vinculacion"
   FROM Servicios

@@ -3,8 +3,7 @@
 -- staff member who changed the card (company code and file number; blank:
 -- none), and marks the bus's earlier card alarms solved. Writes no answer; a
 -- bus that does not exist fails the whole batch.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo",
        fecha(@Vencimiento) AS "@NuevoVto",
        CASE WHEN trim(coalesce(@Legajo, '')) = '' THEN NULL ELSE CAST(trim(@Legajo) AS INT) END AS "@NumeroLegajo";

@@ -2,8 +2,7 @@
 -- The buses of a company (combo text) still in service whose tachograph card
 -- expires up to a date and time, soonest first, with the last card change.
 -- "Cambio" comes empty: the window marks there the rows it changes.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo",
        fecha(@Hasta) AS "@Limite";
 SELECT printf('%d', i.Interno) AS "Interno::varchar(6)",

@@ -1,8 +1,7 @@
 -- frmAsignarCabecera_Design(@Empresa, @Chasis)
 -- The traffic head a bus (company combo text and chassis) is based at, then
 -- the company's heads with their numbers. No bus: no rows in either.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo";
 SELECT coalesce(c.Agencia || ' ' || a.Nombre, '') AS "CabeceraActual::varchar(60)"
   FROM Internos i

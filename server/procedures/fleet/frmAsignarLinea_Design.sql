@@ -1,8 +1,7 @@
 -- frmAsignarLinea_Design(@Empresa, @Chasis)
 -- The line a bus (company combo text and chassis) runs on, then the
 -- company's lines. No bus: no rows in either.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END
+SELECT codigo(@Empresa)
            AS "@Codigo";
 SELECT coalesce(l.Linea || ' ' || l.Descripcion, '') AS "LineaActual::varchar(60)"
   FROM Internos i

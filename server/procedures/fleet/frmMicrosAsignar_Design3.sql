@@ -3,9 +3,7 @@
 -- journey (an off-line service's agreed kilometres; no row for a service that
 -- does not exist), the companies the user works with and their traffic heads,
 -- as combo texts.
-SELECT CASE WHEN instr(trim(coalesce(@EmpresaServicio, '')), ' ') > 0
-            THEN substr(trim(@EmpresaServicio), 1, instr(trim(@EmpresaServicio), ' ') - 1)
-            ELSE trim(coalesce(@EmpresaServicio, '')) END AS "@CodigoServicio";
+SELECT codigo(@EmpresaServicio) AS "@CodigoServicio";
 @include fleet/_comun/Usuario_Autorizado.sql;
 SELECT CASE WHEN s.Recorrido IS NULL THEN s.KmsPactados
             ELSE coalesce((SELECT max(h.Kms) FROM RecorridosHorarios h WHERE h.Recorrido = s.Recorrido), 0) END AS "Kms::int"

@@ -3,11 +3,9 @@
 -- free) or a modified one ('M': it must exist). The code holds neither "-"
 -- nor "/"; the colour is never white and, when not black, no other quality
 -- of the company has it; the category is a legal quality's code.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
-            ELSE trim(coalesce(@Empresa, '')) END AS "@E",
+SELECT codigo(@Empresa) AS "@E",
        trim(coalesce(@Codigo, '')) AS "@Q", upper(trim(coalesce(@Operacion, ''))) AS "@Op",
-       CASE WHEN instr(trim(coalesce(@CalidadLegal, '')), ' ') > 0
-            THEN substr(trim(@CalidadLegal), 1, instr(trim(@CalidadLegal), ' ') - 1) ELSE trim(coalesce(@CalidadLegal, '')) END
+       codigo(@CalidadLegal)
        AS "@Legal",
        CASE WHEN trim(coalesce(@Color, '')) GLOB '[0-9]*' AND NOT trim(@Color) GLOB '*[^0-9]*' THEN CAST(trim(@Color) AS INT)
             ELSE -1 END AS "@Col";

@@ -2,7 +2,7 @@
 -- A quality as its editor's controls name its fields; the columns, in this
 -- order, are the arguments of Calidades_Alta after its operation. Without
 -- a code it answers one empty row.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@Q";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@Q";
 SELECT q.Empresa AS "lblEmpresa::varchar(60)", q.Calidad AS "txtCodigo::char(2)", q.Descripcion AS "txtDescripcion::varchar(30)",
        coalesce(d.Orden, 0) AS "Orden::int", q.CalidadLegal AS "cmbCalidadLegal::varchar(40)",
        CAST(coalesce(d.Color, 0) AS TEXT) AS "lblColor::varchar(10)",

@@ -1,6 +1,6 @@
 -- Calidades_Grilla2(@Empresa)
 -- The service qualities of a company, with their category, order and colour.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT q.Calidad AS "Codigo::char(2)", q.Descripcion AS "Descripcion::varchar(30)",
        coalesce(d.Orden, 0) AS "Orden::int", q.CalidadLegal AS "Categ Servicio::varchar(40)",
        coalesce(d.Color, 0) AS "Color::int"

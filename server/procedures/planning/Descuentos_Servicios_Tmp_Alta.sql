@@ -4,6 +4,5 @@
 @include planning/_comun/DescuentosServiciosTmp.sql;
 SELECT 'Tipo de descuento vacío' AS "@raiserror" WHERE trim(coalesce(@Tipo, '')) = '';
 INSERT INTO DescuentosServiciosTmp (Empresa, Tipo)
-VALUES (CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-             THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END,
+VALUES (codigo(@Empresa),
         trim(@Tipo));

@@ -1,8 +1,7 @@
 -- Modelos_PasajerosInt_Cabecera_Alta(@Empresa, @Modelo, @SalidaDe, @EntradaA, @Por, @ConsignadoA)
 -- A batch row of the model editor's save: the header of the model's
 -- international passenger list, kept or replaced. No answer.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E",
+SELECT codigo(@Empresa) AS "@E",
        trim(coalesce(@Modelo, '')) AS "@Codigo";
 SELECT 'Falta el modelo del encabezado de la lista internacional' AS "@raiserror" WHERE @Codigo = '';
 INSERT OR REPLACE INTO ModelosPasajerosIntCabecera (Empresa, Modelo, SalidaDe, EntradaA, Por, ConsignadoA)

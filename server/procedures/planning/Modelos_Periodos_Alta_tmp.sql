@@ -3,8 +3,7 @@
 -- month) for the session's period rows, which the applying call at the end
 -- of the same batch takes and clears.
 @include planning/_comun/ModelosPeriodosTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0
-            THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E",
+SELECT codigo(@Empresa) AS "@E",
        trim(coalesce(@Modelo, '')) AS "@Codigo";
 SELECT 'Año del calendario inválido' AS "@raiserror"
  WHERE NOT trim(coalesce(@Anio, '')) GLOB '[12][0-9][0-9][0-9]';

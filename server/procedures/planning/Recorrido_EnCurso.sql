@@ -1,6 +1,6 @@
 -- Recorrido_EnCurso(@Empresa, @Recorrido)
 -- "1" when a service not deleted runs the journey from today on.
-SELECT CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C";
+SELECT codigo(@Recorrido) AS "@C";
 SELECT CASE WHEN EXISTS (SELECT 1 FROM Servicios
                           WHERE @C <> '' AND Recorrido = CAST(@C AS INT) AND Estado <> 'SE'
                             AND coalesce(Llegada, Fecha) >= datetime(getdate(), 'start of day'))

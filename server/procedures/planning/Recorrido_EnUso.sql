@@ -1,7 +1,7 @@
 -- Recorrido_EnUso(@Empresa, @Recorrido)
 -- First: 1 when a dated service runs the journey, else 0. Then the models
 -- that use it.
-SELECT CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C";
+SELECT codigo(@Recorrido) AS "@C";
 SELECT CASE WHEN EXISTS (SELECT 1 FROM Servicios WHERE @C <> '' AND Recorrido = CAST(@C AS INT)) THEN 1 ELSE 0 END
        AS "EnUso::int";
 SELECT m.Empresa AS "Empresa::char(3)", m.Modelo AS "Modelo::char(4)", m.Hora AS "Hora::varchar(5)",

@@ -6,7 +6,7 @@
 -- may only change its waits (@SoloEspera "1", the same points and minutes).
 -- The total distance is the sum of the points' kilometres.
 @include planning/_comun/RecorridosItemsTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
+SELECT codigo(@Empresa) AS "@E", codigo(@Recorrido) AS "@C", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
 SELECT (SELECT min(Orden) FROM RecorridosItemsTmp) AS "@Primero", (SELECT max(Orden) FROM RecorridosItemsTmp) AS "@Ultimo";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de recorrido' AS "@message" WHERE @C = '';
 SELECT 2 AS "@refuse", 'El código de recorrido debe tener 3 caracteres' AS "@message" WHERE length(@C) <> 3;

@@ -1,6 +1,6 @@
 -- Recorridos_Eliminar(@Empresa, @Recorrido)
 -- Deletes a journey that no dated service and no model uses.
-SELECT CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C";
+SELECT codigo(@Recorrido) AS "@C";
 SELECT 1 AS "@refuse", 'No existe el recorrido ' || @C AS "@message"
  WHERE @C = '' OR NOT EXISTS (SELECT 1 FROM Recorridos WHERE Recorrido = CAST(@C AS INT));
 SELECT 2 AS "@refuse", 'Ese recorrido ya está en uso en un servicio' AS "@message"

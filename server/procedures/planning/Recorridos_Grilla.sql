@@ -1,6 +1,6 @@
 -- Recorridos_Grilla(@Empresa, @Punto1 = NULL, @Punto2 = NULL, @Punto3 = NULL, @Punto4 = NULL, @Inactivos = NULL)
 -- The journeys the company runs, active and inactive, for the help grid.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT printf('%03d', r.Recorrido) AS "Codigo::char(3)", r.Descripcion AS "Descripcion",
        coalesce(d.Ruta, '') AS "Ruta::char(2)",
        CASE WHEN coalesce(d.Inactivo, 0) = 1 THEN 'S' ELSE 'N' END AS "Inactivo::char(1)"

@@ -3,7 +3,7 @@
 -- every stop given (empty points ask nothing). Column 4 is the distance in
 -- whole kilometres. The session keeps what was found for the report of the
 -- search (Recorridos_Reporte2).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 @include planning/_comun/RecorridosBusquedaTmp.sql;
 DELETE FROM RecorridosBusquedaTmp;
 INSERT INTO RecorridosBusquedaTmp (Empresa, Recorrido)

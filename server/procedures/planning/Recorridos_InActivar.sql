@@ -1,7 +1,7 @@
 -- Recorridos_InActivar(@Empresa, @Recorrido, @Comentario, @Estado)
 -- Inactivates a journey with a comment (@Estado "1") or activates it again
 -- ("0"). One row: Error (0 done) and Msg.
-SELECT CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C", trim(coalesce(@Estado, '')) AS "@Est";
+SELECT codigo(@Recorrido) AS "@C", trim(coalesce(@Estado, '')) AS "@Est";
 SELECT CASE WHEN @C = '' OR NOT EXISTS (SELECT 1 FROM RecorridosDatos WHERE Recorrido = CAST(@C AS INT)) THEN 1
             WHEN @Est NOT IN ('0', '1') THEN 2
             WHEN EXISTS (SELECT 1 FROM RecorridosDatos WHERE Recorrido = CAST(@C AS INT) AND Inactivo = CAST(@Est AS INT))

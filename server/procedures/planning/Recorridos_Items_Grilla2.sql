@@ -1,6 +1,6 @@
 -- Recorridos_Items_Grilla2(@Empresa, @Recorrido)
 -- The points of a journey: stop code, minutes from the point before, wait.
-SELECT CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C";
+SELECT codigo(@Recorrido) AS "@C";
 SELECT printf('%03d', Parada) AS "Loc::char(3)", Tiempo AS "Tiempo::int", TiempoEspera AS "TiempoEspera::int"
   FROM RecorridosPuntos
  WHERE @C <> '' AND Recorrido = CAST(@C AS INT)

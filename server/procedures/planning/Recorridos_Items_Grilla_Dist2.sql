@@ -2,7 +2,7 @@
 -- The points of a journey: stop code and name, minutes from the point
 -- before (the wait included), waiting minutes, kilometres from the point
 -- before and from the first.
-SELECT CASE WHEN instr(trim(coalesce(@Recorrido, '')), ' ') > 0 THEN substr(trim(@Recorrido), 1, instr(trim(@Recorrido), ' ') - 1) ELSE trim(coalesce(@Recorrido, '')) END AS "@C";
+SELECT codigo(@Recorrido) AS "@C";
 SELECT printf('%03d', p.Parada) AS "Loc::char(3)",
        coalesce(s.Descripcion, '') AS "Descripcion::varchar(50)",
        p.Tiempo AS "Tiempo::int",

@@ -3,7 +3,7 @@
 -- name, kilometres from the previous point (filled by the editor), the
 -- ticked flag, minutes, kilometres from the previous route stop, wait and
 -- speed. Then the codes of the company's journeys on that route.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT printf('%03d', i.Parada) AS "Parada::char(3)",
        coalesce(p.Descripcion, '') AS "Descripcion::varchar(50)",
        '' AS "Kms::varchar(16)",

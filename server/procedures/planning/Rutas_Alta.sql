@@ -5,7 +5,7 @@
 -- once, every stop after the first needs a distance, and a stop that
 -- journeys run on the route use cannot leave it.
 @include planning/_comun/RutasItemsTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de ruta' AS "@message" WHERE @R = '';
 SELECT 2 AS "@refuse", 'El código de ruta debe tener al menos dos caracteres' AS "@message" WHERE length(@R) <> 2;
 SELECT 3 AS "@refuse", 'El código de ruta no puede contener los caracteres ~ ni ''' AS "@message"

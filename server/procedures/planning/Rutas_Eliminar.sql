@@ -1,6 +1,6 @@
 -- Rutas_Eliminar(@Empresa, @Ruta)
 -- Deletes a route with its stops; a route that journeys run on stays.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT 1 AS "@refuse", 'No existe la ruta ' || @R AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM RutasEmpresas WHERE Empresa = @E AND Ruta = @R);
 SELECT 2 AS "@refuse", 'No se puede borrar ya que fue utilizada en uno o más recorridos' AS "@message"

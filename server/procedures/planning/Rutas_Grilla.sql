@@ -1,7 +1,7 @@
 -- Rutas_Grilla(@Empresa)
 -- The routes of a company: code, ends, total distance, outbound flag,
 -- comment and how many journeys run on it.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT r.Ruta AS "Ruta::char(2)",
        coalesce((SELECT p.Descripcion FROM RutasItems i JOIN Paradas p ON p.Parada = i.Parada
                   WHERE i.Empresa = r.Empresa AND i.Ruta = r.Ruta ORDER BY i.Orden LIMIT 1), '') AS "Origen::varchar(50)",

@@ -1,7 +1,7 @@
 -- Rutas_Items_Grilla(@Empresa, @Ruta)
 -- The stops of a route in order: the stop (its code, a blank, its name) and
 -- its distance from the stop before.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT i.Orden AS "Orden::int",
        printf('%03d', i.Parada) || ' ' || coalesce(p.Descripcion, '') AS "Localidad::varchar(60)",
        i.Distancia AS "DV_03Distancia::decimal(12,3)"

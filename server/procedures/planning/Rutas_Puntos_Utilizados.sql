@@ -1,6 +1,6 @@
 -- Rutas_Puntos_Utilizados(@Empresa, @Ruta)
 -- The stops of a route that journeys run on it use (their codes).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT DISTINCT printf('%03d', rp.Parada) AS "Parada::char(3)"
   FROM RecorridosDatos d
   JOIN RecorridosParadas rp ON rp.Recorrido = d.Recorrido

@@ -1,7 +1,7 @@
 -- Rutas_Reporte2(@Empresa, @Ruta)
 -- The routes of a company (a blank route: all of them) with their stops and
 -- distances, for the printed list.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT r.Ruta AS "Ruta::char(2)", r.Comentario AS "Comentario::varchar(50)",
        CASE WHEN r.Ida = 1 THEN 'Ida' ELSE 'Vuelta' END AS "Sentido::varchar(6)",
        i.Orden AS "Orden::int", printf('%03d', i.Parada) AS "Codigo::char(3)", coalesce(p.Descripcion, '') AS "Parada::varchar(50)",

@@ -2,7 +2,7 @@
 -- A template's characteristics as a tree: each characteristic a top-level
 -- node (picture "CARACTERISTICA", or "ANULADA" for a cancelled one) with its
 -- comment below it. Then the template's description and comment.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@C";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C";
 SELECT Clave AS "Clave::varchar(20)", ClavePadre AS "ClavePadre::varchar(20)", Texto AS "Texto::varchar(300)",
        Imagen AS "Imagen::varchar(20)"
   FROM (SELECT c.Codigo AS Codigo, 0 AS Nivel, 'C' || c.Codigo AS Clave, '(ROOT)' AS ClavePadre, c.Descripcion AS Texto,

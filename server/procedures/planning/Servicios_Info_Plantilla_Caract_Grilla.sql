@@ -1,7 +1,7 @@
 -- Servicios_Info_Plantilla_Caract_Grilla(@Empresa, @Codigo)
 -- Every active characteristic (and any cancelled one the template holds),
 -- ticked when the template holds it.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@C";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C";
 SELECT CASE WHEN pc.Caracteristica IS NULL THEN '0' ELSE '1' END AS "Sel::char(1)", c.Codigo AS "CodigoCaract::int",
        c.Descripcion AS "Descripcion::varchar(40)", c.Comentario AS "Comentario::varchar(300)"
   FROM Servicios_InfoCaracteristicas c

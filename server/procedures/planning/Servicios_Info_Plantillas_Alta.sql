@@ -3,7 +3,7 @@
 -- the session's temporary rows: a new one ('A': the code must be free) or a
 -- modified one ('M': it must exist and not be cancelled).
 @include planning/_comun/InfoPlantillaCaractTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@C", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
 SELECT 1 AS "@refuse", 'Operación desconocida' AS "@message" WHERE @Op NOT IN ('A', 'M');
 SELECT 2 AS "@refuse", 'Debe ingresar un código válido' AS "@message" WHERE @C = '' OR instr(@C, '''') > 0;
 SELECT 3 AS "@refuse", 'El código de plantilla no puede tener más de tres caracteres' AS "@message" WHERE length(@C) > 3;

@@ -1,6 +1,6 @@
 -- Servicios_Info_Plantillas_Baja(@Empresa, @Codigo, @Anular, @Usuario)
 -- Cancels a characteristic template (@Anular "1") or activates it again ("0").
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@C", CASE WHEN trim(coalesce(@Anular, '')) = '1' THEN 1 ELSE 0 END AS "@A";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C", CASE WHEN trim(coalesce(@Anular, '')) = '1' THEN 1 ELSE 0 END AS "@A";
 SELECT 1 AS "@refuse", 'No existe la plantilla ' || @C AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Servicios_InfoPlantillas WHERE Empresa = @E AND Codigo = @C);
 INSERT OR IGNORE INTO Servicios_InfoPlantillasDatos (Empresa, Codigo) VALUES (@E, @C);

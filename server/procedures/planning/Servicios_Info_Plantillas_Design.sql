@@ -1,6 +1,6 @@
 -- Servicios_Info_Plantillas_Design(@Empresa, @Codigo)
 -- A template's header, then its characteristics (all ticked).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@C";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C";
 SELECT p.Empresa AS "Empresa::char(3)", p.Codigo AS "Codigo::varchar(3)", p.Descripcion AS "Descripcion::varchar(40)",
        coalesce(d.Comentario, '') AS "Comentario::varchar(300)"
   FROM Servicios_InfoPlantillas p

@@ -1,6 +1,6 @@
 -- Servicios_Info_Plantillas_Grilla(@Empresa)
 -- The characteristic templates of a company, cancelled ones included.
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT p.Empresa AS "Empresa::char(3)", p.Codigo AS "Codigo::varchar(3)", p.Descripcion AS "Descripcion::varchar(40)",
        coalesce(d.Comentario, '') AS "Comentario::varchar(300)",
        CASE WHEN d.Anulado = 1 THEN '1' ELSE '0' END AS "Anulado::char(1)",

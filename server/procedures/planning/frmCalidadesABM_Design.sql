@@ -1,7 +1,7 @@
 -- frmCalidadesABM_Design(@Empresa, @Codigo)
 -- The quality editor's category list, then the values of the quality (for a
 -- new one: empty fields, the next order, black).
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1) ELSE trim(coalesce(@Empresa, '')) END AS "@E", trim(coalesce(@Codigo, '')) AS "@Q";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@Q";
 SELECT 'cmbCalidadLegal' AS NombreControl;
 SELECT Codigo AS "Codigo::char(2)", Descripcion FROM CalidadesLegales ORDER BY Codigo;
 SELECT 'FinAsignar' AS NombreControl;

@@ -13,16 +13,11 @@ SELECT 2 AS "@refuse", 'No se indicó ningún dato a modificar' AS "@message" WH
 SELECT date(fecha(@Desde)) AS "@D", date(fecha(@Hasta)) AS "@H";
 SELECT 3 AS "@refuse", 'Rango de fechas inválido' AS "@message" WHERE @D IS NULL OR @H IS NULL OR @D > @H;
 SELECT
-  CASE WHEN instr(trim(coalesce(@Calidad, '')), ' ') > 0 THEN substr(trim(@Calidad), 1, instr(trim(@Calidad), ' ') - 1)
-       ELSE trim(coalesce(@Calidad, '')) END AS "@Cal",
-  CASE WHEN instr(trim(coalesce(@CalidadLegal, '')), ' ') > 0 THEN substr(trim(@CalidadLegal), 1, instr(trim(@CalidadLegal), ' ') - 1)
-       ELSE trim(coalesce(@CalidadLegal, '')) END AS "@CL",
+  codigo(@Calidad) AS "@Cal",
+  codigo(@CalidadLegal) AS "@CL",
   upper(substr(trim(coalesce(@ServicioTipo, '')), 1, 1)) AS "@TS",
-  CASE WHEN instr(trim(coalesce(@Provincia, '')), ' ') > 0 THEN substr(trim(@Provincia), 1, instr(trim(@Provincia), ' ') - 1)
-       ELSE trim(coalesce(@Provincia, '')) END AS "@PV",
-  CASE WHEN instr(trim(coalesce(@EmpresaTransportista, '')), ' ') > 0
-       THEN substr(trim(@EmpresaTransportista), 1, instr(trim(@EmpresaTransportista), ' ') - 1)
-       ELSE trim(coalesce(@EmpresaTransportista, '')) END AS "@ET",
+  codigo(@Provincia) AS "@PV",
+  codigo(@EmpresaTransportista) AS "@ET",
   trim(coalesce(@TipoLegal, '')) AS "@SL",
   trim(coalesce(@IdOperador, '')) AS "@IO";
 SELECT 4 AS "@refuse", 'La calidad ' || @Cal || ' no existe para la empresa' AS "@message"

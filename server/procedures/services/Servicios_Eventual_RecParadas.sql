@@ -2,7 +2,6 @@
 -- The company's active journeys that run exactly the stops of the session's
 -- temporary route, in its order: route and journey codes.
 @include services/_comun/ServiciosEventualRutaTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
-            ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT (SELECT group_concat(Parada, ',') FROM (SELECT Parada FROM ServiciosEventualRutaTmp ORDER BY Orden)) AS "@Lista";
 @include services/_comun/Recorridos_DeLista.sql;

@@ -3,8 +3,7 @@
 -- all its stops in its order, then the company's active journeys that run
 -- exactly those stops (route and journey codes).
 @include services/_comun/ServiciosEventualRutaTmp.sql;
-SELECT CASE WHEN instr(trim(coalesce(@Empresa, '')), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
-            ELSE trim(coalesce(@Empresa, '')) END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT count(*) AS "@Paradas" FROM ServiciosEventualRutaTmp;
 SELECT (SELECT group_concat(Parada, ',') FROM (SELECT Parada FROM ServiciosEventualRutaTmp ORDER BY Orden)) AS "@Lista";
 SELECT r.Ruta AS "Ruta::varchar(3)"
