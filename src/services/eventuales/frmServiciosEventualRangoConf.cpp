@@ -145,7 +145,7 @@ void frmServiciosEventualRangoConf::Chequear()
             g->SetText(col, 0, app->Campo(QStringLiteral("Fecha")));
             g->Celda(col, 0).SetFontBold(true);
             // At least 6, and wide enough for the whole date.
-            g->SetColWidth(col, std::max(6.0, g->AnchoTexto(g->GetText(col, 0), g->Efectivo(col, 0).fuente) + 1));
+            g->SetColWidth(col, std::max(6.0, g->MaxTextColWidth(col) + 1));
         }
     }
     // 3: occupation; a row naming a stop or a date the grid lacks is left out.
