@@ -441,16 +441,22 @@ private Q_SLOTS:
         QCOMPARE(e.s.Valor("SELECT count(*) FROM ServiciosBloqueos"), QString("0"));
     }
 
-    // The range work is closed whenever the check gave a key: cancelled, or confirmed with no date left.
+    // The range work is closed whenever the check gave a key: cancelled (by
+    // "Cancelar", the window manager's close, Escape or Alt+F4, none of which
+    // generates a date), or confirmed with no date left.
     void cierraElRangoSiempre_data()
     {
-        QTest::addColumn<bool>("cancela");
-        QTest::newRow("cancelado") << true;
-        QTest::newRow("sin fechas") << false;
+        QTest::addColumn<QString>("salida"); // how the user leaves the confirmation
+        QTest::newRow("cancelado") << "cancelar";
+        QTest::newRow("cerrado por el gestor de ventanas") << "cerrar";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("alt+f4") << "altf4";
+        QTest::newRow("sin fechas") << "aceptar";
     }
     void cierraElRangoSiempre()
     {
-        QFETCH(bool, cancela);
+        QFETCH(QString, salida);
+        const bool cancela = salida != "aceptar";
         Eventual e("DELETE FROM ServiciosBloqueos");
         e.v->lblRutaN->setText("01");
         e.v->lblRecorridoN->setText("101");
@@ -458,17 +464,25 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("frmServiciosEventualRangoConf", [&](QWidget* w) {
             auto* c = static_cast<frmServiciosEventualRangoConf*>(w);
             QVERIFY(!c->Conexion.isEmpty());
-            if (cancela) {
+            if (salida == "cancelar") {
                 c->cmdCancelar->click();
-                return;
+            } else if (salida == "cerrar") {
+                c->close();
+            } else if (salida == "escape") {
+                QTest::keyClick(c->grdServicios, Qt::Key_Escape);
+            } else if (salida == "altf4") {
+                QTest::keyClick(c, Qt::Key_F4, Qt::AltModifier);
+            } else {
+                // Every date left out.
+                for (int col = 3; col <= c->grdServicios->MaxCols(); ++col)
+                    c->grdServicios->Celda(col, 0).SetFontBold(false);
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                c->cmdAceptar->click();
+                QCOMPARE(c->StringRangosGenerar.Cantidad(), 2);
+                QCOMPARE(c->CantidadAGenerar, 0);
             }
-            // Every date left out.
-            for (int col = 3; col <= c->grdServicios->MaxCols(); ++col)
-                c->grdServicios->Celda(col, 0).SetFontBold(false);
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            c->cmdAceptar->click();
-            QCOMPARE(c->StringRangosGenerar.Cantidad(), 2);
-            QCOMPARE(c->CantidadAGenerar, 0);
+            QVERIFY(c->isHidden());
+            QCOMPARE(c->Cancelado, cancela);
         });
         e.v->cmdAceptar_Click();
         QVERIFY(e.s.Llamadas("Servicios_Eventual_RangosGenerar6").isEmpty());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +36,8 @@ frmServiciosEventualRangoConf::frmServiciosEventualRangoConf(QWidget* padre)
     : Ventana(padre, QStringLiteral("Confirmación de Eventual para un Rango"), QString(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    Opciones.AltF4 = TeclaAltF4::Nada;
+    // The window manager's close, Escape and Alt+F4 are "Cancelar".
+    Opciones.Escape = TeclaEscape::Cierra;
     lblRutaN = Control<QLabel>("lblRutaN");
     lblRecorridoN = Control<QLabel>("lblRecorridoN");
     lblCantidadAGenerar = Control<QLabel>("lblCantidadAGenerar");
@@ -265,6 +267,13 @@ void frmServiciosEventualRangoConf::cmdCancelar_Click()
 {
     Cancelado = true;
     hide();
+}
+
+void frmServiciosEventualRangoConf::closeEvent(QCloseEvent* evento)
+{
+    if (isVisible())
+        cmdCancelar_Click();
+    evento->accept();
 }
 
 ZOLM_VENTANA(frmServiciosEventualRangoConf)

@@ -62,6 +62,7 @@ public:
 
 protected:
     bool Form_Load() override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void Chequear();
