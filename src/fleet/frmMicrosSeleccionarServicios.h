@@ -33,7 +33,7 @@ public:
     QString Empresa, CabeceraTrafico, Distribucion, Interno, NroChasis, Dominio, VtoSeguro, VtoTecnica, UnidadId;
     bool PermisoAsignarUnidadesSolapadas = false;
     QString FechaDesde, FechaHasta;
-    // Set: closing asks nothing.
+    // Set when the first window closes the pair: closing asks nothing.
     bool CerrarForm = false;
     // The first window, which takes the pending sentence on "Atra&s".
     QPointer<Ventana> Primera;

@@ -199,7 +199,7 @@ void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
     g->SetReDraw(true);
     RefrescarCantidad();
 
-    CerrarForm = true;
+    // The saved rows carry their answer, so closing asks only about marks made after the save.
     lblMensajes->clear();
     fraMensajes->hide();
     if (Primera)

@@ -262,8 +262,22 @@ private Q_SLOTS:
             QVERIFY(Flota::Cajas().endsWith(
                 "Finalizó el proceso de asignación. Los resultados para cada servicio se detalla en la grilla|"
                 "Asignación Múltiple de Unidades (Servicios)"));
-            QVERIFY(s->CerrarForm);
+            QVERIFY(!s->CerrarForm);
             QVERIFY(s->lblMensajes->text().isEmpty());
+            // A mark made after the save is not lost without the question.
+            QVERIFY(g->MaxRows() >= 4);
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                g->SetFilaSeleccionada(f, f == 3);
+            s->cmdAsignar[0]->click();
+            const QString frase = "Existe 1 servicio asignado que aún no se guardó.";
+            QCOMPARE(s->lblMensajes->text(), frase);
+            Plataforma::GanchoMensajes::Limpiar();
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            s->cmdCancelar->click();
+            QCOMPARE(Flota::Cajas(), QStringList{frase + "\nDesea salir?|Atención"});
+            QVERIFY(s->isVisible());
+            // Taken off again, closing asks nothing.
+            s->cmdQuitar[0]->click();
             Plataforma::GanchoMensajes::Limpiar();
             s->cmdCancelar->click();
             QVERIFY(Flota::Cajas().isEmpty());
