@@ -148,6 +148,12 @@ private Q_SLOTS:
                                                         << "Servicios_En_VentaOrdenSalidaV.Rpt"
                                                         << "Todos los Servicios"
                                                         << "Salidas del";
+        // Another switch, or none (a search by code), lists services of every state.
+        for (const char* otro : {"chkRefuerzos", "chkVaciosDeLinea", "chkFueraLinea", ""})
+            QTest::addRow("vertical, %s", *otro ? otro : "por código")
+                << true << false << QString(otro) << "Servicios_En_VentaV.Rpt"
+                << "Todos los Servicios"
+                << "Conductor";
     }
     void elListadoLlevaLaClaveYLosFiltros()
     {
@@ -160,7 +166,20 @@ private Q_SLOTS:
         SesionTablero s;
         ReporteDePrueba r(s.app);
         auto t = s.Tablero();
-        t->findChild<QCheckBox*>(interruptor)->setChecked(true);
+        // One service of today of the kind the switch searches.
+        const QString deHoy = "(SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND date(Fecha) = date('now') "
+                              "AND Estado = 'AC' ORDER BY Fecha LIMIT 1)";
+        if (interruptor == "chkRefuerzos")
+            s.Sql("UPDATE Servicios SET Refuerzo = 1 WHERE ServicioId = " + deHoy);
+        else if (interruptor == "chkVaciosDeLinea")
+            s.Sql("UPDATE Servicios SET Estado = 'VL' WHERE ServicioId = " + deHoy);
+        else if (interruptor == "chkFueraLinea")
+            s.Sql("UPDATE Servicios SET Estado = 'FL' WHERE ServicioId = " + deHoy);
+        const QString servicio = interruptor.isEmpty() ? QString("1001") : QString();
+        if (interruptor.isEmpty())
+            t->TE_Sercod->setText(servicio);
+        else
+            t->findChild<QCheckBox*>(interruptor)->setChecked(true);
         const QDate hoy = RelojSistema::Hoy();
         BuscarDia(*t, hoy);
         t->UtilizaNroOrdenAuto = ordenAuto;
@@ -182,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(v.datos.startsWith(s.app.Base + ".dbo.") || v.datos.startsWith("Zolm.dbo."));
         const QString dia = hoy.toString("dd/MM/yyyy");
         QCOMPARE(v.formulas, QStringList({"fDesde = '" + dia + "'", "fHasta = '" + dia + "'",
-                                          "fUsuario = 'SUPERV       " + ahora + "'", "fServicio = ''",
+                                          "fUsuario = 'SUPERV       " + ahora + "'", "fServicio = '" + servicio + "'",
                                           "fOrigen= 'Prov. O''Higgins'", "fDestino = ''", "fTitulo = '" + titulo + "'",
                                           "fEmpresa = '" + t->cmbEmpresa->currentText() + "'"}));
         QVERIFY(Limpio(r.control));

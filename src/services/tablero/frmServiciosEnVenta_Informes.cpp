@@ -75,9 +75,12 @@ void frmServiciosEnVenta::ImprimirReporteServicios(bool vertical)
     NEEDED1::LimpiarReporte(reporte);
     if (!ValidarFilaSeleccionada(false))
         return;
-    const QString titulo = chkTodos->isChecked()     ? QStringLiteral("Todos los Servicios")
-                           : chkActivos->isChecked() ? QStringLiteral("Todos los Servicios Activos")
-                                                     : QStringLiteral("Todos los Servicios Inactivos");
+    // "Inactivos" only for a search of the inactive services: a search by
+    // code or by another switch lists every state.
+    const QString titulo = chkTodos->isChecked()       ? QStringLiteral("Todos los Servicios")
+                           : chkActivos->isChecked()   ? QStringLiteral("Todos los Servicios Activos")
+                           : chkInactivos->isChecked() ? QStringLiteral("Todos los Servicios Inactivos")
+                                                       : QStringLiteral("Todos los Servicios");
     reporte->StoredProcParam[0] = ConexionBusqueda;
     reporte->WindowState = 2;
     const QString fecha = QStringLiteral("dd/MM/yyyy");
