@@ -336,6 +336,13 @@ bool frmMicrosAsignar::PrepararCalidadesExcepcion(const Tramo& tramo)
     // Each leg is judged by its own class (the pair's return may be of another one).
     if (!frmMicrosAsignar_AsignarInterno::VariasCalidades(tramo.Calidad) &&
         !frmMicrosAsignar_AsignarInterno::VariasCalidades(Dato("CalidadCodigo").trimmed())) {
+        // Without a class there is none to keep on the bus's seats; retrying cannot mend it.
+        if (tramo.Calidad.trimmed().isEmpty()) {
+            FuncionesVarias::MostrarMensaje(QStringLiteral("El servicio ") + tramo.Codigo
+                                            + QStringLiteral(" no tiene calidad, por lo que no se puede mantener su "
+                                                             "calidad en las butacas de la unidad."));
+            return false;
+        }
         const int hecho = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Distribuciones_Excepciones_MonoCalidad"))
                                               .Texto(EmpresaServicio)
                                               .Texto(tramo.Calidad.trimmed())

@@ -125,6 +125,7 @@ const QString kTaquilla = QStringLiteral("¿Desea obtener las calidades de la nu
 const QString kPlano = QStringLiteral("¿Desea obtener las distribución de calidades de la nueva taquilla?");
 const QString kOtraEmpresa = QStringLiteral("La unidad seleccionada pertenece a otra empresa.");
 const QString kOtraCabecera = QStringLiteral("La unidad no estará ubicada en la cabecera");
+const QString kSinCalidad = QStringLiteral(" no tiene calidad, por lo que no se puede mantener su calidad");
 const QString kDemasiado = QStringLiteral("No se ha realizado el proceso del servicio ya que");
 const QString kDemasiadoVuelta = QStringLiteral("No se ha realizado el proceso del servicio de vuelta");
 
@@ -343,6 +344,15 @@ private Q_SLOTS:
             << "otra empresa"
             << "ida" << QStringList() << QList<int>{vb::vbYes, vb::vbYes, vb::vbYes} << QStringList()
             << QStringList{kOtraCabecera, kConfirma, kOtraEmpresa} << QStringList() << "ida" << 46;
+        // A service without a class has none to keep: said so, nothing assigned.
+        QTest::newRow("sin calidad, sin las calidades de la unidad")
+            << "otro plano"
+            << "ida" << QStringList{"Calidad="} << siSiNo << QStringList()
+            << QStringList{kConfirma, kOtraClase, kTaquilla, "El servicio "} << QStringList() << "" << 0;
+        QTest::newRow("sin calidad, otra empresa")
+            << "otra empresa"
+            << "ida" << QStringList{"Calidad="} << QList<int>{vb::vbYes, vb::vbYes, vb::vbYes} << QStringList()
+            << QStringList{kOtraCabecera, kConfirma, kOtraEmpresa, "El servicio "} << QStringList() << "" << 0;
     }
     void cadaTramoPasaPorSusPreguntas()
     {
@@ -366,6 +376,9 @@ private Q_SLOTS:
         const Jugada j = Jugar(e, a, casillas, false);
         QVERIFY(j.elegida);
         QCOMPARE(Comienzos(mensajes), mensajes);
+        if (propiedades.contains("Calidad="))
+            QVERIFY(Pruebas::TextosMostrados().constLast().endsWith(
+                e.s.Codigo + kSinCalidad + " en las butacas de la unidad."));
         QCOMPARE(Aperturas(), ventanas);
         QCOMPARE(e.Asignados(), asignados);
         QCOMPARE(e.Excepciones(e.s.Id), excepcionesIda);
