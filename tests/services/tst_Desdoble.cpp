@@ -1,6 +1,7 @@
 // The split of a service: its lock, the stop lists, the journey text and the
 // generation call against the embedded server.
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -181,6 +182,62 @@ private slots:
         d->Eliminar();
         QCOMPARE(d->griParadasN->MaxRows(), 0);
         QCOMPARE(d->txtHoraN->Value(), QString("00:00"));
+    }
+
+    // "Eliminar" with no stop of the new list chosen (the user chose stops of
+    // the original service) removes nothing and says how a stop leaves the
+    // original service; from the popup menu as from the button.
+    void eliminarSinParadaDelNuevoLoDice_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("botón") << false;
+        QTest::newRow("menú de la lista original") << true;
+    }
+    void eliminarSinParadaDelNuevoLoDice()
+    {
+        QFETCH(bool, menu);
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        tst_DesdobleInterno::Seleccionar(d->griParadas, {6, 7});
+        d->Mover();
+        tst_DesdobleInterno::Seleccionar(d->griParadas, {3});
+        Pruebas::LimpiarGanchos();
+        if (menu)
+            d->mnuParadasEliminar->trigger();
+        else
+            d->cmdBorrar->click();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"Eliminar quita las paradas seleccionadas en la lista del servicio nuevo. Para quitar "
+                             "paradas del servicio original, páselas al servicio nuevo con \"Mover >>\"."});
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadas, "Orden"), (QStringList{"1", "2", "3", "4", "5", "8", "9"}));
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadasN, "Orden"), (QStringList{"6", "7"}));
+        // The way the message names takes stop 3 off the original service.
+        d->FijarDireccion(true);
+        d->cmdMover->click();
+        QCOMPARE(tst_DesdobleInterno::Columna(d->griParadas, "Orden"), (QStringList{"1", "2", "4", "5", "8", "9"}));
+    }
+
+    // The occupation panel opens above the two stop lists it covers.
+    void elPanelDeOcupacionQuedaEncima()
+    {
+        SesionOperaciones s;
+        const auto sv = tst_DesdobleInterno::Elegir(s);
+        auto d = tst_DesdobleInterno::Abrir(s, sv);
+        d->resize(1000, 680);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        d->cmdConsultar->click();
+        QVERIFY(d->panInfoAdicional->isVisible());
+        for (QWidget* lista : {static_cast<QWidget*>(d->griParadas), static_cast<QWidget*>(d->griParadasN)}) {
+            const QPoint centro = lista->mapTo(d.get(), lista->rect().center());
+            QWidget* arriba = d->childAt(centro);
+            QVERIFY2(arriba && (arriba == d->panInfoAdicional || d->panInfoAdicional->isAncestorOf(arriba)),
+                     qPrintable(arriba ? arriba->objectName() + " " + arriba->metaObject()->className() : QString("nada")));
+        }
+        d->cmdConsultar->click();
+        QVERIFY(d->panInfoAdicional->isHidden());
+        d->cmdCancelar->click();
     }
 
     void elOrdenSeOrdenaComoNumero()

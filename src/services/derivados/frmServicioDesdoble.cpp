@@ -437,8 +437,16 @@ void frmServicioDesdoble::Mover()
 void frmServicioDesdoble::Eliminar()
 {
     namespace I = frmServicioDesdobleInterno;
-    if (griParadasN->MaxRows() == 0)
+    bool elegida = false;
+    for (int f = 1; f <= griParadasN->MaxRows() && !elegida; ++f)
+        elegida = I::Elegida(griParadasN, f);
+    // Only the new service's stops are removed; the original service loses a stop by moving it.
+    if (!elegida) {
+        FuncionesVarias::MostrarMensaje(
+            QStringLiteral("Eliminar quita las paradas seleccionadas en la lista del servicio nuevo. Para quitar "
+                           "paradas del servicio original, páselas al servicio nuevo con \"Mover >>\"."));
         return;
+    }
     for (int f = 1; f <= griParadasN->MaxRows(); ++f)
         if (I::Elegida(griParadasN, f)) {
             FuncionesVarias::CopiarParada(griParadasN, griParadas, f, false, false);
@@ -533,6 +541,9 @@ void frmServicioDesdoble::cmdConsultar_Click()
 {
     const bool mostrar = panInfoAdicional->isHidden();
     panInfoAdicional->setVisible(mostrar);
+    // It shares its place with the stop lists: above them.
+    if (mostrar)
+        panInfoAdicional->raise();
     cmdConsultar->setText(mostrar ? QStringLiteral("&Volver") : QStringLiteral("&Consultar"));
     cmdCancelar->setEnabled(!mostrar);
     cmdDesdoblar->setEnabled(!mostrar && m_bloqueo);
