@@ -145,24 +145,58 @@ LEFT JOIN ServiciosTramosPersonal c1 ON c1.ServicioId = s.ServicioId AND c1.Orde
 LEFT JOIN ServiciosTramosPersonal c2 ON c2.ServicioId = s.ServicioId AND c2.Orden = o.Orden AND c2.Rol = 'C2'
 LEFT JOIN ServiciosTramosPersonal az ON az.ServicioId = s.ServicioId AND az.Orden = o.Orden AND az.Rol = 'AZ';
 
--- Every service a person is on, by stage crew or by the service's crew
--- columns (off-line trips have no stages), with its departure and arrival.
+-- The time and the kilometres of each stage of a service by its journey's
+-- timing: from the departure from stop Orden to the arrival at the next, and
+-- the stage's share of the service's agreed kilometres. A journey without
+-- timing gives each stage the whole service's time and an equal share.
+CREATE VIEW ServiciosTramosHorarios AS
+SELECT s.ServicioId, o.Orden,
+       CASE WHEN ho.Recorrido IS NULL OR hd.Recorrido IS NULL THEN s.Fecha
+            ELSE datetime(s.Fecha, '+' || ho.MinutosSalida || ' minutes') END AS Salida,
+       CASE WHEN ho.Recorrido IS NULL OR hd.Recorrido IS NULL THEN coalesce(s.Llegada, s.Fecha)
+            ELSE datetime(s.Fecha, '+' || hd.MinutosLlegada || ' minutes') END AS Llegada,
+       CASE WHEN ho.Recorrido IS NOT NULL AND hd.Recorrido IS NOT NULL AND k.Kms > 0
+            THEN (hd.Kms - ho.Kms) * 1.0 / k.Kms ELSE 1.0 / k.Tramos END AS Fraccion
+FROM Servicios s
+JOIN RecorridosParadas o ON o.Recorrido = s.Recorrido
+JOIN RecorridosParadas d ON d.Recorrido = s.Recorrido AND d.Orden = o.Orden + 1
+JOIN (SELECT p.Recorrido, count(*) - 1 AS Tramos,
+             (SELECT max(h.Kms) - min(h.Kms) FROM RecorridosHorarios h WHERE h.Recorrido = p.Recorrido) AS Kms
+        FROM RecorridosParadas p GROUP BY p.Recorrido) k ON k.Recorrido = s.Recorrido
+LEFT JOIN RecorridosHorarios ho ON ho.Recorrido = s.Recorrido AND ho.Orden = o.Orden
+LEFT JOIN RecorridosHorarios hd ON hd.Recorrido = s.Recorrido AND hd.Orden = d.Orden;
+
+-- Every service a person is on, with the time and the kilometres the person
+-- is on it: by stage crew from the first stage taken to the last, the share
+-- of the agreed kilometres of the stages taken; by the service's crew
+-- columns (off-line trips have no stages; a role held by no stage) the
+-- whole service.
 CREATE VIEW PersonalServicios AS
-SELECT s.ServicioId, t.Empresa, t.Legajo, s.Fecha, coalesce(s.Llegada, s.Fecha) AS Llegada
+SELECT t.ServicioId, t.Empresa, t.Legajo, coalesce(min(h.Salida), s.Fecha) AS Fecha,
+       coalesce(max(h.Llegada), s.Llegada, s.Fecha) AS Llegada,
+       coalesce(sum(h.Fraccion), 1) * s.KmsPactados AS Kms
   FROM ServiciosTramosPersonal t JOIN Servicios s ON s.ServicioId = t.ServicioId
+  LEFT JOIN ServiciosTramosHorarios h ON h.ServicioId = t.ServicioId AND h.Orden = t.Orden
+ GROUP BY t.ServicioId, t.Empresa, t.Legajo
 UNION
-SELECT ServicioId, coalesce(EmpresaChofer1, Empresa), Chofer1, Fecha, coalesce(Llegada, Fecha) FROM Servicios WHERE Chofer1 IS NOT NULL
+SELECT ServicioId, coalesce(EmpresaChofer1, Empresa), Chofer1, Fecha, coalesce(Llegada, Fecha), KmsPactados FROM Servicios s
+ WHERE Chofer1 IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId AND t.Rol = 'C1')
 UNION
-SELECT ServicioId, coalesce(EmpresaChofer2, Empresa), Chofer2, Fecha, coalesce(Llegada, Fecha) FROM Servicios WHERE Chofer2 IS NOT NULL
+SELECT ServicioId, coalesce(EmpresaChofer2, Empresa), Chofer2, Fecha, coalesce(Llegada, Fecha), KmsPactados FROM Servicios s
+ WHERE Chofer2 IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId AND t.Rol = 'C2')
 UNION
-SELECT ServicioId, coalesce(EmpresaAzafata, Empresa), Azafata, Fecha, coalesce(Llegada, Fecha) FROM Servicios WHERE Azafata IS NOT NULL;
+SELECT ServicioId, coalesce(EmpresaAzafata, Empresa), Azafata, Fecha, coalesce(Llegada, Fecha), KmsPactados FROM Servicios s
+ WHERE Azafata IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId AND t.Rol = 'AZ');
 
 -- The same, with what an overlap list shows of each service: its company,
--- code, times, ends and crew (file number, " - " and name, as the candidate
+-- code, departure and arrival, ends and crew (file number, " - " and name, as the candidate
 -- lists name a person).
 CREATE VIEW PersonalServiciosDetalle AS
 SELECT ps.ServicioId, ps.Empresa AS EmpresaPersona, ps.Legajo, ps.Fecha, ps.Llegada,
-       s.Empresa, s.Servicio, s.Estado,
+       s.Fecha AS SalidaServicio, coalesce(s.Llegada, s.Fecha) AS LlegadaServicio, s.Empresa, s.Servicio, s.Estado,
        coalesce((SELECT pa.Descripcion FROM RecorridosParadas rp JOIN Paradas pa ON pa.Parada = rp.Parada
                   WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1), s.FueraLineaOrigen) AS Origen,
        coalesce((SELECT pa.Descripcion FROM RecorridosParadas rp JOIN Paradas pa ON pa.Parada = rp.Parada

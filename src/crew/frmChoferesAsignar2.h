@@ -287,6 +287,8 @@ private:
     void PintarOtraCabecera();
     void CargarLista(bool fueraLinea);
     void ServicioDeGrilla(const vaSpread* grilla, QString& servicio, QString& salida) const;
+    // The stage grid of the service (the dialog's own, else the linked one).
+    vaSpread* GrillaDeServicio(const QString& servicio, const QString& salida) const;
     // The text of a cell of the candidate grid under that header.
     QString DatoCandidato(const QString& columna, int fila) const;
     void PrepararBotonAsignar();

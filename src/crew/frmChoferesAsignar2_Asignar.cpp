@@ -71,6 +71,11 @@ bool frmChoferesAsignar2::ValidarSeleccionTramos(vaSpread* grilla)
     return true;
 }
 
+vaSpread* frmChoferesAsignar2::GrillaDeServicio(const QString& servicio, const QString& salida) const
+{
+    return servicio == CodigoServicio && salida == FechaSalida ? grdRecorrido : grdRecorridoVinculado;
+}
+
 void frmChoferesAsignar2::ServicioDeGrilla(const vaSpread* grilla, QString& servicio, QString& salida) const
 {
     const bool propio = grilla == nullptr || grilla == grdRecorrido;
@@ -733,6 +738,9 @@ void Resaltar(vaSpread* grilla, const QString& texto, const vaSpread* cabeceras)
 
 bool frmChoferesAsignar2::VerificarSolapamiento(const QString& servicio, const QString& salida)
 {
+    // The stages are those chosen in the service's own grid (of a pair, the other leg's may differ).
+    if (!FueraLinea && !ValidarSeleccionTramos(GrillaDeServicio(servicio, salida)))
+        return false;
     const DatosPersonal persona = LeerPersonalGrilla(grdConductores->ActiveRow());
     Llamada llamada(FueraLinea ? QStringLiteral("Servicios_Personal_FLSolapados")
                                : QStringLiteral("Servicios_Personal_Solapados"));
@@ -768,11 +776,8 @@ bool frmChoferesAsignar2::VerificarSolapamiento(const QString& servicio, const Q
 bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, const QString& servicio,
                                                       const QString& salida)
 {
-    if (!FueraLinea) {
-        vaSpread* grilla = servicio == CodigoServicio && salida == FechaSalida ? grdRecorrido : grdRecorridoVinculado;
-        if (!ValidarSeleccionTramos(grilla))
-            return false;
-    }
+    if (!FueraLinea && !ValidarSeleccionTramos(GrillaDeServicio(servicio, salida)))
+        return false;
     const DatosPersonal primero = LeerPersonalGrilla(fila1);
     const DatosPersonal segundo = fila2 > 0 ? LeerPersonalGrilla(fila2) : DatosPersonal {};
     for (vaSpread* g : {grdSuperposicionP1, grdSuperposicionP2}) {

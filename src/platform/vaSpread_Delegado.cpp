@@ -99,8 +99,10 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
     QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
     QColor tinta = e.tinta.isValid() ? e.tinta : paleta.color(QPalette::Text);
     if (seleccionada) {
+        // A text written in its cell's back colour is meant unseen: selected, it stays so.
+        const bool oculto = e.fondo.isValid() && e.tinta.isValid() && e.tinta == e.fondo;
         fondo = paleta.color(QPalette::Highlight);
-        tinta = paleta.color(QPalette::HighlightedText);
+        tinta = oculto ? fondo : paleta.color(QPalette::HighlightedText);
     }
     p->fillRect(rect, fondo);
     const QRect interior = rect.adjusted(2, 0, -2, 0);

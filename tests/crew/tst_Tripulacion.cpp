@@ -14,6 +14,7 @@
 #include "AplicacionEnServidor.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "Pruebas.h"
 #include "crew/Personal.h"
@@ -148,6 +149,47 @@ void InterceptarCabecera()
                                              if (!c.Ejecutar(s))
                                                  return;
                                      });
+}
+
+// A ZOL driver on no service at all, with no open guard shift.
+QString SinServicios(const Cliente& c)
+{
+    return c.Valor(QStringLiteral(
+        "SELECT p.Legajo FROM Personal p WHERE p.Empresa = 'ZOL' AND p.Activo = 'S' AND p.Funcion = 'Conductor' "
+        "AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.Legajo = p.Legajo) AND NOT EXISTS (SELECT 1 "
+        "FROM GuardiasPersonal g WHERE g.Legajo = p.Legajo AND g.CierreFecha IS NULL) ORDER BY p.Legajo LIMIT 1"));
+}
+
+// Another service of the person around service @A (its stages 1 to n, m the
+// first of its second half), made for the test:
+// "entero": a service without stages that ends when stage m of A leaves;
+// "relevo": a service of A's journey on whose stages m to n the person
+// drives, which start when A arrives (the whole service starts before);
+// "todo": the same service, the person on all its stages.
+void OtroServicio(Cliente& c, const QString& a, int m, const QString& legajo, const QString& forma)
+{
+    const QString horario = QStringLiteral("(SELECT %1 FROM ServiciosTramosHorarios WHERE ServicioId = %2 AND Orden = %3)");
+    if (forma == QLatin1String("entero")) {
+        c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados, Chofer1, "
+                             "EmpresaChofer1) SELECT 'ZOL', 'T901', datetime(Fecha, '-2 hours'), 'AC', %1, 300, %2, "
+                             "'ZOL' FROM Servicios WHERE ServicioId = %3")
+                  .arg(horario.arg(QStringLiteral("Salida"), a).arg(m), legajo, a));
+        return;
+    }
+    const QString llegaA = QStringLiteral("(SELECT max(Llegada) FROM ServiciosTramosHorarios WHERE ServicioId = %1)").arg(a);
+    const QString minutos = QStringLiteral("(SELECT h.MinutosSalida FROM Servicios s JOIN RecorridosHorarios h ON "
+                                           "h.Recorrido = s.Recorrido AND h.Orden = %1 WHERE s.ServicioId = %2)")
+                                .arg(m)
+                                .arg(a);
+    c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, Recorrido, KmsPactados) "
+                         "SELECT 'ZOL', 'T902', datetime(%1, '-' || %2 || ' minutes'), 'AC', datetime(%1, '+1 day'), "
+                         "Recorrido, KmsPactados FROM Servicios WHERE ServicioId = %3")
+              .arg(llegaA, minutos, a));
+    c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT t.ServicioId, t.Orden, 'C1', 'ZOL', %1 FROM "
+                         "ServiciosTramos t JOIN Servicios s ON s.ServicioId = t.ServicioId WHERE s.Servicio = 'T902' "
+                         "AND t.Orden >= %2")
+              .arg(legajo)
+              .arg(forma == QLatin1String("relevo") ? m : 1));
 }
 
 } // namespace
@@ -455,6 +497,208 @@ private Q_SLOTS:
             QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id),
                      QStringLiteral("0"));
         }
+    }
+
+    // A person's time on a service is that of the stages taken, on both
+    // sides: the stages chosen of this service against the stages the
+    // person holds on the other, in the panel, the pair's panel and the
+    // server's own refusal.
+    void lasSuperposicionesPorTramos_data()
+    {
+        QTest::addColumn<QString>("otro"); // see OtroServicio
+        QTest::addColumn<QString>("tramos"); // the stages chosen: "primeros" 1 to m - 1, "ultimos" m to n, "todos"
+        QTest::addColumn<bool>("superpone");
+        QTest::newRow("antes, los últimos tramos") << "entero" << "ultimos" << false;
+        QTest::newRow("antes, los primeros tramos") << "entero" << "primeros" << true;
+        QTest::newRow("un relevo tras la llegada") << "relevo" << "todos" << false;
+        QTest::newRow("todo el otro servicio") << "todo" << "todos" << true;
+    }
+    void lasSuperposicionesPorTramos()
+    {
+        QFETCH(QString, otro);
+        QFETCH(QString, tramos);
+        QFETCH(bool, superpone);
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
+        QVERIFY(n >= 2);
+        const int m = n / 2 + 1;
+        const QString chofer = SinServicios(c);
+        QVERIFY(!chofer.isEmpty());
+        OtroServicio(c, id, m, chofer, otro);
+        const int desde = tramos == "ultimos" ? m : 1;
+        const int hasta = tramos == "primeros" ? m - 1 : n;
+
+        auto d = Abrir(c, id, false);
+        d->PermisoAsignarSolapado = QStringLiteral("1");
+        Elegir(*d, chofer);
+        d->ActivarGrilla(d->grdRecorrido);
+        d->grdRecorrido->SetSelection(d->ColConductor1, desde, d->ColConductor1, hasta);
+        QCOMPARE(d->VerificarSolapamiento(d->CodigoServicio, d->FechaSalida), superpone);
+        QCOMPARE(d->grdSolapados->MaxRows(), superpone ? 1 : 0);
+
+        const QDateTime salida = Personal::FechaHoraDeTexto(d->FechaSalida);
+        c.app.ConsultarSQLMR(false,
+                             Llamada(QStringLiteral("Servicios_Personal_SolapadPar"))
+                                 .Texto(QStringLiteral("ZOL"))
+                                 .Texto(d->CodigoServicio)
+                                 .FechaHora(salida)
+                                 .Texto(QStringLiteral("ZOL"))
+                                 .Texto(chofer)
+                                 .Texto(QString())
+                                 .Texto(QString())
+                                 .Entero(desde)
+                                 .Entero(hasta),
+                             false);
+        QVERIFY(c.app.HayMasResultados());
+        c.app.ConsultarSQLMR(false, QString(), false);
+        QCOMPARE(c.app.cantidad(), superpone ? 1 : 0);
+        while (c.app.HayMasResultados()) {
+        }
+
+        c.Sql(QStringLiteral("DELETE FROM PersonalPermisosAsignacion"));
+        const bool asignado = RespuestaGrabacion::Grabar(c.app, Llamada(QStringLiteral("Servicios_Personal_Asignar"))
+                                                                    .Texto(QStringLiteral("ZOL"))
+                                                                    .Texto(d->CodigoServicio)
+                                                                    .FechaHora(salida)
+                                                                    .Texto(QStringLiteral("ZOL"))
+                                                                    .Texto(chofer)
+                                                                    .Texto(QStringLiteral("C1"))
+                                                                    .Entero(desde)
+                                                                    .Entero(hasta)
+                                                                    .Texto(QStringLiteral("SUPERV")))
+                                  .Aceptada();
+        QCOMPARE(asignado, !superpone);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND "
+                                        "Legajo = %2")
+                             .arg(id, chofer))
+                     .toInt(),
+                 superpone ? 0 : hasta - desde + 1);
+    }
+
+    // Of a pair, each leg is checked over the stages chosen in its own grid.
+    void cadaTramoSeVerificaConSuGrilla()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString vuelta = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
+        // The return a day later, away from the other service.
+        c.Sql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+1 day', '+7 minutes'), Llegada = "
+                             "datetime(Llegada, '+1 day', '+7 minutes') WHERE ServicioId = ") +
+              vuelta);
+        const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
+        QVERIFY(n >= 2);
+        const int m = n / 2 + 1;
+        const QString chofer = SinServicios(c);
+        OtroServicio(c, id, m, chofer, QStringLiteral("entero"));
+        auto d = Abrir(c, id, true);
+        Elegir(*d, chofer);
+        d->ActivarGrilla(d->grdRecorrido);
+        d->ActivarGrilla(d->grdRecorridoVinculado);
+        d->grdRecorrido->SetSelection(d->ColConductor1, m, d->ColConductor1, n);
+        d->grdRecorridoVinculado->SetSelection(d->ColConductor1, 1, d->ColConductor1,
+                                               d->grdRecorridoVinculado->MaxRows());
+        Plataforma::GanchoMensajes::Limpiar();
+        d->AsignarPersonalSeleccionado();
+        QVERIFY2(d->fraSuperposicion->isHidden(), qPrintable(d->lblMensaje->text()));
+        QVERIFY(d->Exito);
+        for (const auto& [servicio, etapas] : {std::pair {id, n - m + 1},
+                                               std::pair {vuelta, c.Valor(QStringLiteral("SELECT count(*) FROM "
+                                                                                         "ServiciosTramos WHERE "
+                                                                                         "ServicioId = ") +
+                                                                          vuelta)
+                                                                  .toInt()}})
+            QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND "
+                                            "Legajo = %2")
+                                 .arg(servicio, chofer))
+                         .toInt(),
+                     etapas);
+    }
+
+    // The month's hours and kilometres of a person count the stages taken.
+    void lasHorasDelMesSonLasDeSusTramos()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
+        QVERIFY(n >= 2);
+        const int m = n / 2 + 1;
+        const QString chofer = SinServicios(c);
+        OtroServicio(c, id, m, chofer, QStringLiteral("relevo"));
+        const QString otro = c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Servicio = 'T902'"));
+        // What the journey's timing gives for stages m to n.
+        const QString h = QStringLiteral("(SELECT %1 FROM RecorridosHorarios h JOIN Servicios s ON s.Recorrido = "
+                                         "h.Recorrido WHERE s.ServicioId = %2 AND h.Orden = %3)");
+        const QString minutos =
+            c.Valor(QStringLiteral("SELECT %1 - %2").arg(h.arg("MinutosLlegada", otro).arg(n + 1), h.arg("MinutosSalida", otro).arg(m)));
+        const QString kms = c.Valor(QStringLiteral("SELECT CAST(round(KmsPactados * (%1 - %2) * 1.0 / (%3 - %4)) AS INT) "
+                                                   "FROM Servicios WHERE ServicioId = %5")
+                                        .arg(h.arg("Kms", otro).arg(n + 1), h.arg("Kms", otro).arg(m),
+                                             h.arg("Kms", otro).arg(n + 1), h.arg("Kms", otro).arg(1), otro));
+        QVERIFY(kms.toInt() > 0);
+        QVERIFY(kms != c.Valor(QStringLiteral("SELECT KmsPactados FROM Servicios WHERE ServicioId = ") + otro));
+        // The month of the person's start on it.
+        const QDate inicio = QDate::fromString(
+            c.Valor(QStringLiteral("SELECT date(min(Salida)) FROM ServiciosTramosHorarios WHERE ServicioId = %1 AND "
+                                   "Orden >= %2")
+                        .arg(otro)
+                        .arg(m)),
+            Qt::ISODate);
+        const Personal::Periodo mes = Personal::MesDeSalida(inicio);
+        c.app.ConsultarSQLMR(false,
+                             Llamada(QStringLiteral("Personal_Conductores_Asig_Gri9"))
+                                 .Texto(QStringLiteral("ZOL"))
+                                 .Texto(QStringLiteral("CH"))
+                                 .FechaHora(QDateTime(inicio, QTime(12, 0)))
+                                 .Texto(QString())
+                                 .Texto(QStringLiteral("ZOL"))
+                                 .Fecha(mes.Desde)
+                                 .Fecha(mes.Hasta)
+                                 .Texto(QString())
+                                 .Texto(QString()),
+                             false);
+        QString horas, kmsLeidos;
+        c.app.MoveFirst();
+        for (int i = 1; i <= c.app.cantidad(); ++i, c.app.MoveNext())
+            if (c.app.Campo(QStringLiteral("Legajo")).trimmed() == chofer) {
+                horas = c.app.Campo(QStringLiteral("Horas")).trimmed();
+                kmsLeidos = c.app.Campo(QStringLiteral("Kms")).trimmed();
+            }
+        while (c.app.HayMasResultados()) {
+        }
+        QCOMPARE(horas, QString::number(qRound(minutos.toInt() / 60.0)));
+        QCOMPARE(kmsLeidos, kms);
+    }
+
+    // The code cells of a stage grid never show their code, selected either.
+    void losCodigosNoSeVenAlSeleccionarlos()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
+        c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT ServicioId, Orden, 'C1', 'ZOL', %2 FROM "
+                             "ServiciosTramos WHERE ServicioId = %1")
+                  .arg(id, chofer));
+        auto d = Abrir(c, id, false);
+        d->resize(1300, 700);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        vaSpread* g = d->grdRecorrido;
+        QVERIFY(g->MaxRows() >= 2);
+        QCOMPARE(g->GetText(d->ColConductor1, 2), QStringLiteral("ZOL") + chofer);
+        d->ActivarGrilla(g);
+        g->SetSelection(d->ColConductor1, 1, d->ColAuxiliar, g->MaxRows());
+        QVERIFY(g->selectionModel()->isSelected(g->model()->index(1, d->ColConductor1 - 1)));
+        const QImage imagen = g->grab().toImage();
+        const QRect celda = g->RectanguloCelda(d->ColConductor1, 2).adjusted(2, 2, -3, -3);
+        QVERIFY(celda.width() > 4 && celda.height() > 4);
+        const QColor fondo = imagen.pixelColor(celda.topLeft());
+        int distintos = 0;
+        for (int y = celda.top(); y <= celda.bottom(); ++y)
+            for (int x = celda.left(); x <= celda.right(); ++x)
+                distintos += imagen.pixelColor(x, y) != fondo;
+        QCOMPARE(distintos, 0);
+        d->hide();
     }
 
     // One open shift is closed without a question; three go through the

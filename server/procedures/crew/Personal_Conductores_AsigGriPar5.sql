@@ -1,7 +1,8 @@
 -- Personal_Conductores_AsigGriPar5(@Empresa, @Fecha, @Servicio, @EmpresaServicio, @Desde, @Hasta, @Cabecera, @Agencia)
 -- Candidate pairs for a service: the fixed driver pairs of the company (its
 -- combo text), one row per driver in pair order, of one traffic head when
--- given (a pair shows when one of its drivers is of that head). Then the
+-- given (a pair shows when one of its drivers is of that head), with the
+-- hours and kilometres of the month's stages each one takes. Then the
 -- period with the default state, the day states of the drivers, a count,
 -- and the company's limits and switches.
 @include crew/_comun/Candidatos_Servicio.sql;
@@ -14,7 +15,7 @@ WITH Candidatos AS (
        AND (@Cab = '' OR EXISTS (SELECT 1 FROM PersonalParejas o JOIN Personal q ON q.Legajo = o.Legajo
                                   WHERE o.Empresa = pp.Empresa AND o.Pareja = pp.Pareja AND q.Agencia = @Cab))),
 Mes AS (
-    SELECT ps.Legajo, sum((julianday(ps.Llegada) - julianday(ps.Fecha)) * 24) AS Horas, sum(s.KmsPactados) AS Kms
+    SELECT ps.Legajo, sum((julianday(ps.Llegada) - julianday(ps.Fecha)) * 24) AS Horas, sum(ps.Kms) AS Kms
       FROM PersonalServicios ps JOIN Servicios s ON s.ServicioId = ps.ServicioId
      WHERE ps.Legajo IN (SELECT Legajo FROM Candidatos) AND ps.Fecha >= @Ini AND ps.Fecha < @Fin AND s.Estado <> 'SE'
      GROUP BY ps.Legajo),
@@ -32,7 +33,7 @@ Guardia AS (
 SELECT c.Pareja AS "Pareja::int", c.Empresa AS "Emp::char(3)", c.Legajo AS "Legajo::int", c.Nombre AS "Nombre::varchar(80)",
        CASE WHEN c.RegNac IS NULL THEN '0' WHEN c.RegNac >= @Sal THEN '1' ELSE '2' END AS "Reg::char(1)",
        coalesce(g.Cantidad, 0) AS "Guardia::int",
-       CAST(round(coalesce(m.Horas, 0)) AS INT) AS "Horas::int", coalesce(m.Kms, 0) AS "Kms::int",
+       CAST(round(coalesce(m.Horas, 0)) AS INT) AS "Horas::int", CAST(round(coalesce(m.Kms, 0)) AS INT) AS "Kms::int",
        CASE WHEN d.Parada IS NOT NULL AND @Parada IS NOT NULL AND d.Parada <> @Parada THEN '1' ELSE '0' END
            AS "ResaltarCabeceras::char(1)",
        @VerC AS "VerificarConductor::char(1)"

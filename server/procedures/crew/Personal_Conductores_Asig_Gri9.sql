@@ -1,7 +1,8 @@
 -- Personal_Conductores_Asig_Gri9(@Empresa, @Tipo, @Fecha, @Servicio, @EmpresaServicio, @Desde, @Hasta, @Cabecera, @Agencia)
 -- Candidates for a role of a service: the active drivers (Tipo CH) or
 -- auxiliaries (AZ) of the company (its combo text), of one traffic head when
--- given, those on guard duty first, then by hours of the month. Then the
+-- given, those on guard duty first, then by hours of the month (hours and
+-- kilometres of the stages each one takes). Then the
 -- period (Desde to Hasta) with the default state, the day states of the
 -- company's staff in it, a count, and the company's limits and switches.
 @include crew/_comun/Candidatos_Servicio.sql;
@@ -12,7 +13,7 @@ WITH Candidatos AS (
      WHERE p.Empresa = @Emp AND p.Activo = 'S' AND p.Funcion = CASE @Tipo WHEN 'AZ' THEN 'Auxiliar' ELSE 'Conductor' END
        AND (@Cab = '' OR p.Agencia = @Cab)),
 Mes AS (
-    SELECT ps.Legajo, sum((julianday(ps.Llegada) - julianday(ps.Fecha)) * 24) AS Horas, sum(s.KmsPactados) AS Kms
+    SELECT ps.Legajo, sum((julianday(ps.Llegada) - julianday(ps.Fecha)) * 24) AS Horas, sum(ps.Kms) AS Kms
       FROM PersonalServicios ps JOIN Servicios s ON s.ServicioId = ps.ServicioId
      WHERE ps.Empresa = @Emp AND ps.Fecha >= @Ini AND ps.Fecha < @Fin AND s.Estado <> 'SE'
      GROUP BY ps.Legajo),
@@ -30,7 +31,7 @@ Guardia AS (
 SELECT c.Legajo AS "Legajo::int", c.Nombre AS "Nombre::varchar(80)",
        CASE WHEN @Tipo = 'AZ' OR c.RegNac IS NULL THEN '0' WHEN c.RegNac >= @Sal THEN '1' ELSE '2' END AS "Reg::char(1)",
        coalesce(g.Cantidad, 0) AS "Guardia::int",
-       CAST(round(coalesce(m.Horas, 0)) AS INT) AS "Horas::int", coalesce(m.Kms, 0) AS "Kms::int",
+       CAST(round(coalesce(m.Horas, 0)) AS INT) AS "Horas::int", CAST(round(coalesce(m.Kms, 0)) AS INT) AS "Kms::int",
        CASE WHEN d.Parada IS NOT NULL AND @Parada IS NOT NULL AND d.Parada <> @Parada THEN '1' ELSE '0' END
            AS "ResaltarCabeceras::char(1)",
        @VerC AS "VerificarConductor::char(1)", @VerA AS "VerificarAuxiliar::char(1)"

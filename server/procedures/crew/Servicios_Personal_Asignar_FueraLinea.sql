@@ -19,6 +19,8 @@ SELECT 'El conductor ''' || (SELECT Apellido || ', ' || Nombres FROM Personal WH
         OR (@Rol <> 'AZ' AND s.Azafata = @Leg AND coalesce(s.EmpresaAzafata, s.Empresa) = @Emp));
 -- Only a person put in is checked for overlaps.
 SELECT CASE WHEN @Alta = 1 THEN @Leg END AS "@Leg1", @Emp AS "@Emp1", NULL AS "@Leg2", NULL AS "@Emp2";
+-- A trip without stages is checked whole.
+SELECT NULL AS "@Desde", NULL AS "@Hasta";
 @include crew/_comun/Solapados_Permiso.sql;
 UPDATE Servicios SET
     Chofer1 = CASE WHEN @Rol <> 'C1' THEN Chofer1 WHEN @Alta = 1 THEN @Leg WHEN Chofer1 = @Leg THEN NULL ELSE Chofer1 END,

@@ -1,7 +1,8 @@
--- Fails when a person put on service @Id (@Leg1 of company @Emp1, and @Leg2
--- of @Emp2; a NULL legajo is nobody) is on another service that overlaps it
--- and user @Usuario may not assign overlapping services.
-SELECT Fecha AS "@Sal", coalesce(Llegada, Fecha) AS "@Lle" FROM Servicios WHERE ServicioId = @Id;
+-- Fails when a person put on stages @Desde to @Hasta of service @Id (@Leg1
+-- of company @Emp1, and @Leg2 of @Emp2; a NULL legajo is nobody; NULL
+-- stages are the whole service) is on another service at that time and
+-- user @Usuario may not assign overlapping services.
+@include crew/_comun/Tramos_Horario.sql;
 SELECT 'No posee los permisos suficientes para asignar personal con servicios superpuestos' AS "@raiserror"
  WHERE EXISTS (SELECT 1 FROM PersonalServicios ps
                 WHERE ((ps.Legajo = @Leg1 AND ps.Empresa = @Emp1) OR (ps.Legajo = @Leg2 AND ps.Empresa = @Emp2))
