@@ -16,11 +16,13 @@ struct Fuente {
     QString Id, Codigo, Clave;
 };
 
-// A demo service of journey 117 (four stops) in a few days.
+// A demo service of journey 117 (four stops) in a few days, without stock.
 Fuente Elegir(SesionOperaciones& s)
 {
     const QString id = s.Valor("SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'RPA' AND Recorrido = 117 AND Estado = 'AC'"
                                " AND Fecha > datetime('now', '+2 days')");
+    s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id + "; DELETE FROM ServiciosStockHistoria WHERE ServicioId = "
+          + id + "; UPDATE ServiciosButacas SET AgenciaStock = NULL WHERE ServicioId = " + id);
     return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
             s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
 }
@@ -137,6 +139,48 @@ private slots:
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + id), QString("3"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosFormasPago WHERE ServicioId = " + id),
                  s.Valor("SELECT count(*) FROM FormasPago WHERE Empresa = 'RPA'"));
+    }
+
+    // The stock list is the stock window's: the seats marked for an agency
+    // and the counts held per agency, each over its section; released stock
+    // is not listed.
+    void elStockEsElDeLaVentanaDeStock()
+    {
+        SesionOperaciones s;
+        const auto f = tst_AdicionalInterno::Elegir(s);
+        s.Sql("INSERT INTO ServiciosStock (ServicioId, Agencia, Butacas) VALUES (" + f.Id + ", 'TAN002', 3);"
+              "INSERT OR REPLACE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock) VALUES (" + f.Id + ", 5, 'BBL001');"
+              "INSERT INTO ServiciosStockHistoria (ServicioId, Agencia, Butaca, OrdenDesde, Usuario, Alta, Baja) VALUES ("
+              + f.Id + ", 'TAN002', 30, 1, 'SUPERV', datetime('now', '-5 days'), datetime('now', '-1 day'))");
+        auto v = tst_AdicionalInterno::Abrir(s, f);
+        QCOMPARE(v->grdStock->MaxRows(), 4);
+        // The stock window counts the same seats.
+        int enVentana = 0;
+        QVERIFY(s.app.ConsultarSQL(
+            Llamada(QStringLiteral("Servicios_Stock_Age_Grilla")).Texto("RPA").Texto(f.Codigo).Texto(f.Clave)));
+        s.app.MoveFirst();
+        for (int i = 1; i <= s.app.cantidad(); ++i, s.app.MoveNext())
+            enVentana += s.app.Campo(QStringLiteral("Butacas")).toInt();
+        QCOMPARE(enVentana, 4);
+        // Each over the whole journey: the first and last stops of the stop list.
+        const QString primera = FuncionesVarias::GrillaDatoLeer(v->griParadas, "Codigo", 1).value().trimmed();
+        const QString ultima =
+            FuncionesVarias::GrillaDatoLeer(v->griParadas, "Codigo", v->griParadas->MaxRows()).value().trimmed();
+        QStringList agencias;
+        for (int f = 1; f <= v->grdStock->MaxRows(); ++f) {
+            QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->grdStock, "Origen", f).value().trimmed(), primera);
+            QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->grdStock, "Destino", f).value().trimmed(), ultima);
+            agencias << FuncionesVarias::GrillaDatoLeer(v->grdStock, "Agencia", f).value().trimmed();
+        }
+        QCOMPARE(agencias.count("TAN002"), 3);
+        QCOMPARE(agencias.count("BBL001"), 1);
+        // All of them can be copied.
+        Pruebas::LimpiarGanchos();
+        v->chkCopiarStock->setChecked(true);
+        v->AplicarCopiarStock();
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        for (int f = 1; f <= v->grdStock->MaxRows(); ++f)
+            QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->grdStock, "Sel", f).value(), QString("1"));
     }
 
     void lasButacasRechazadasQuedanMarcadas()
