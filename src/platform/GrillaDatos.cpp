@@ -200,6 +200,14 @@ public:
 protected:
     void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
 
+    // A double click below the last row (an empty grid's too) is one as well.
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QTreeView::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton && !indexAt(e->position().toPoint()).isValid())
+            Q_EMIT m_grilla->DobleClic();
+    }
+
     void drawRow(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
     {
         const ProxyGruposDatos* proxy = m_grilla->m_proxy;
@@ -472,7 +480,7 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
     connect(m_vista->selectionModel(), &QItemSelectionModel::currentChanged, this, &GrillaDatos::AlCambiarActual);
     connect(m_vista, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!m_proxy->EsGrupo(i))
-            Q_EMIT DobleClicFila();
+            Q_EMIT DobleClic();
     });
     connect(m_vista, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { Q_EMIT MenuFilas(m_vista->viewport()->mapToGlobal(p)); });

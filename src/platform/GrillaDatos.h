@@ -140,7 +140,8 @@ public:
 Q_SIGNALS:
     // The focused row changed (by the user or by IrAFila / EnfocarFilaDatos).
     void FilaEnfocadaCambio();
-    void DobleClicFila();
+    // A double click on a row, or on the rows' empty area (not on a group's row).
+    void DobleClic();
     // A right click on the rows, at that global position.
     void MenuFilas(const QPoint& posicionGlobal);
 

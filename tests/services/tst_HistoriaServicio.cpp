@@ -273,7 +273,7 @@ private Q_SLOTS:
             raiz = v->SSTree1->topLevelItem(0) ? v->SSTree1->topLevelItem(0)->text(0) : QString();
             QTest::mouseClick(v->cmdVolver, Qt::LeftButton);
         });
-        Q_EMIT t->dxDBGrid1->DobleClicFila();
+        Q_EMIT t->dxDBGrid1->DobleClic();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmServiciosHistoriaConsulta"});
         QVERIFY(auditoria);
         QVERIFY2(raiz.startsWith("ZOL " + t->dxDBGrid1->Valor(fila, "Codigo").value() + " - ") && raiz.endsWith("(SE)"),

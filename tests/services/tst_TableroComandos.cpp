@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
@@ -63,6 +65,13 @@ void QuitarDerechos(SesionTablero& s, const QStringList& permisos)
         s.Sql("DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND SubSistema = 2 AND Accion IN "
               "(SELECT Accion FROM Seguridad_Acciones WHERE Descripcion = '" + p + "')");
     s.seguridad.CargarColleccionesPermisos();
+}
+
+// A double click as the user makes it: a click, then the double click.
+void DobleClicDelUsuario(QWidget* w, const QPoint& p)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
 }
 
 } // namespace
@@ -228,11 +237,13 @@ private Q_SLOTS:
         QVERIFY(!t->EjecutarAtajoTeclado('S', 2));
     }
 
+    // A double click on the grid, empty or on a row, as the user makes it.
     void laHistoriaPideUnaBusquedaYLlevaLaFilaEnfocada()
     {
         SesionTablero s;
         auto t = s.TableroVisible();
-        t->dxDBGrid1_OnDblClick();
+        QWidget* filas = t->dxDBGrid1->Vista()->viewport();
+        DobleClicDelUsuario(filas, QPoint(40, 20));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe realizar una búsqueda"});
         QCOMPARE(AperturasDe("frmServiciosHistoriaConsulta"), 0);
         BuscarServicioTablero(*t, "1003", RelojSistema::Hoy());
@@ -242,7 +253,11 @@ private Q_SLOTS:
             for (const char* nombre : {"Empresa", "Servicio", "Fecha", "FueraLinea", "ServicioID"})
                 propiedades[nombre] = static_cast<Ventana*>(w)->Leer(nombre);
         });
-        t->dxDBGrid1_OnDblClick();
+        QTreeView* vista = t->dxDBGrid1->Vista();
+        const QRect fila =
+            vista->visualRect(vista->currentIndex().siblingAtColumn(vista->header()->logicalIndexAt(40)));
+        QVERIFY(fila.isValid());
+        DobleClicDelUsuario(filas, fila.center());
         QCOMPARE(AperturasDe("frmServiciosHistoriaConsulta"), 1);
         QCOMPARE(propiedades.value("Servicio").toString(), QString("1003"));
         QCOMPARE(propiedades.value("Empresa").toString(), t->dxDBGrid1->ValorEnfocado("HD_Empresa").value());

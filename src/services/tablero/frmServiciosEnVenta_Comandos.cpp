@@ -478,7 +478,7 @@ void frmServiciosEnVenta::CrearMenuContextual()
     connect(mnuCopiarGrillaAlPortapapeles, &QAction::triggered, this, &frmServiciosEnVenta::mnuCopiarGrillaAlPortapapeles_Click);
 
     connect(dxDBGrid1, &GrillaDatos::MenuFilas, this, &frmServiciosEnVenta::dxDBGrid1_OnMouseDown);
-    connect(dxDBGrid1, &GrillaDatos::DobleClicFila, this, &frmServiciosEnVenta::dxDBGrid1_OnDblClick);
+    connect(dxDBGrid1, &GrillaDatos::DobleClic, this, &frmServiciosEnVenta::dxDBGrid1_OnDblClick);
 }
 
 QAction* frmServiciosEnVenta::MenuItem(const QString& nombre) const
