@@ -46,16 +46,36 @@ void CampoNumerico::SetMiles(bool miles)
     Refrescar();
 }
 
+void CampoNumerico::SetRango(double minimo, double maximo)
+{
+    m_acotado = true;
+    m_minimo = minimo;
+    m_maximo = maximo;
+}
+
 bool CampoNumerico::Admite(const QString& limpio) const
 {
     const QString forma = m_decimales > 0 ? QStringLiteral("^-?\\d*(\\.\\d{0,%1})?$").arg(m_decimales)
                                           : QStringLiteral("^-?\\d*$");
-    return QRegularExpression(forma).match(limpio).hasMatch();
+    if (!QRegularExpression(forma).match(limpio).hasMatch())
+        return false;
+    if (!m_acotado)
+        return true;
+    if (limpio.startsWith(QLatin1Char('-')) && m_minimo >= 0)
+        return false;
+    // A minimum above 0 cannot be held while typing: the digits come one by one.
+    const auto numero = Formatos::LeerNumero(limpio);
+    return !numero || (*numero <= m_maximo && (m_minimo > 0 || *numero >= m_minimo));
 }
 
 bool CampoNumerico::SetValue(const QString& valor)
 {
     const QString limpio = Formatos::SinSeparadores(valor);
+    if (m_acotado) {
+        const auto numero = Formatos::LeerNumero(limpio.isEmpty() ? QStringLiteral("0") : limpio);
+        if (numero && (*numero < m_minimo || *numero > m_maximo))
+            return false;
+    }
     if (!Interpretar(limpio.isEmpty() ? QStringLiteral("0") : limpio))
         return false;
     Refrescar();

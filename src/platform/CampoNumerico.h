@@ -23,6 +23,11 @@ public:
     // a number the field can hold.
     bool SetValue(const QString& valor);
 
+    // Bounds of what the user types and SetValue takes: a text whose number
+    // lies above the maximum (or below a minimum of 0 or less) is refused as
+    // it is typed or pasted. Unbounded by default.
+    void SetRango(double minimo, double maximo);
+
     // Whether a typed text (without "$", "," and blanks) may stand in the field.
     virtual bool Admite(const QString& limpio) const;
 
@@ -42,4 +47,6 @@ protected:
 private:
     int m_decimales = 0;
     bool m_miles = true;
+    bool m_acotado = false;
+    double m_minimo = 0, m_maximo = 0;
 };

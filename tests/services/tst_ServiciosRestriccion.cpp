@@ -75,6 +75,43 @@ private Q_SLOTS:
         QCOMPARE(vistas.join("|"), resaltadas);
     }
 
+    // The percentage stays within 0 to 100 as it is typed or pasted, and
+    // what is applied is what the field shows.
+    void elPorcentajeVaDe0a100_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("150: el último dígito no entra") << "150" << "15";
+        QTest::newRow("100.5") << "100.5" << "100.";
+        QTest::newRow("un signo menos") << "-5" << "5";
+        QTest::newRow("99.99") << "99.99" << "99.99";
+        QTest::newRow("100") << "100" << "100";
+    }
+    void elPorcentajeVaDe0a100()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, queda);
+        Restriccion r;
+        r.v->show();
+        r.v->fpIndice->setFocus();
+        r.v->fpIndice->selectAll();
+        QTest::keyClicks(r.v->fpIndice, tecleado);
+        QCOMPARE(r.v->fpIndice->text(), queda);
+        QCOMPARE(r.v->fpIndice->Valor(), queda.toDouble());
+        // Pasted, a number out of the range is refused whole.
+        r.v->fpIndice->selectAll();
+        r.v->fpIndice->insert("250");
+        QCOMPARE(r.v->fpIndice->text(), queda);
+        QVERIFY(!r.v->fpIndice->SetValue("100.01"));
+        QCOMPARE(r.v->fpIndice->Valor(), queda.toDouble());
+        vaSpread* g = r.v->grdPrincipal;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            g->SetFilaSeleccionada(f, f == 1);
+        r.v->cmdAplicar_Click();
+        QCOMPARE(r.Celda(g, "Restricción", 1), QString::number(queda.toDouble(), 'f', 2));
+        r.v->hide();
+    }
+
     void aplicarYDeshacerUnPorcentaje()
     {
         Restriccion r;

@@ -77,6 +77,7 @@ frmServiciosRestriccion::frmServiciosRestriccion(QWidget* padre)
     for (QLineEdit* t : {txtEmpresa, txtModificacionUsuario, txtModificacionFecha})
         t->setReadOnly(true);
     fpIndice->SetDecimales(2);
+    fpIndice->SetRango(0, 100);
     fpIndice->SetValor(0);
     fpIndice->setMinimumWidth(fpIndice->fontMetrics().horizontalAdvance(QStringLiteral("100.00")) + 16);
 
