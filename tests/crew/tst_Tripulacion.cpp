@@ -166,17 +166,27 @@ QString SinServicios(const Cliente& c)
 // "relevo": a service of A's journey on whose stages m to n the person
 // drives, which start when A arrives (the whole service starts before);
 // "todo": the same service, the person on all its stages.
+// The time of stop @orden of service @a by its journey's timing ("MinutosSalida" or "MinutosLlegada").
+QString HoraDeParada(const QString& a, int orden, const char* minutos)
+{
+    return QStringLiteral("(SELECT datetime(s.Fecha, '+' || h.%1 || ' minutes') FROM Servicios s JOIN RecorridosHorarios h "
+                          "ON h.Recorrido = s.Recorrido AND h.Orden = %2 WHERE s.ServicioId = %3)")
+        .arg(QLatin1String(minutos))
+        .arg(orden)
+        .arg(a);
+}
+
 void OtroServicio(Cliente& c, const QString& a, int m, const QString& legajo, const QString& forma)
 {
-    const QString horario = QStringLiteral("(SELECT %1 FROM ServiciosTramosHorarios WHERE ServicioId = %2 AND Orden = %3)");
+    const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + a).toInt();
     if (forma == QLatin1String("entero")) {
         c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados, Chofer1, "
                              "EmpresaChofer1) SELECT 'ZOL', 'T901', datetime(Fecha, '-2 hours'), 'AC', %1, 300, %2, "
                              "'ZOL' FROM Servicios WHERE ServicioId = %3")
-                  .arg(horario.arg(QStringLiteral("Salida"), a).arg(m), legajo, a));
+                  .arg(HoraDeParada(a, m, "MinutosSalida"), legajo, a));
         return;
     }
-    const QString llegaA = QStringLiteral("(SELECT max(Llegada) FROM ServiciosTramosHorarios WHERE ServicioId = %1)").arg(a);
+    // Stage m of the other leaves when A arrives at its last stop.
     const QString minutos = QStringLiteral("(SELECT h.MinutosSalida FROM Servicios s JOIN RecorridosHorarios h ON "
                                            "h.Recorrido = s.Recorrido AND h.Orden = %1 WHERE s.ServicioId = %2)")
                                 .arg(m)
@@ -184,7 +194,7 @@ void OtroServicio(Cliente& c, const QString& a, int m, const QString& legajo, co
     c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, Recorrido, KmsPactados) "
                          "SELECT 'ZOL', 'T902', datetime(%1, '-' || %2 || ' minutes'), 'AC', datetime(%1, '+1 day'), "
                          "Recorrido, KmsPactados FROM Servicios WHERE ServicioId = %3")
-              .arg(llegaA, minutos, a));
+              .arg(HoraDeParada(a, n + 1, "MinutosLlegada"), minutos, a));
     c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT t.ServicioId, t.Orden, 'C1', 'ZOL', %1 FROM "
                          "ServiciosTramos t JOIN Servicios s ON s.ServicioId = t.ServicioId WHERE s.Servicio = 'T902' "
                          "AND t.Orden >= %2")
@@ -639,11 +649,7 @@ private Q_SLOTS:
         QVERIFY(kms != c.Valor(QStringLiteral("SELECT KmsPactados FROM Servicios WHERE ServicioId = ") + otro));
         // The month of the person's start on it.
         const QDate inicio = QDate::fromString(
-            c.Valor(QStringLiteral("SELECT date(min(Salida)) FROM ServiciosTramosHorarios WHERE ServicioId = %1 AND "
-                                   "Orden >= %2")
-                        .arg(otro)
-                        .arg(m)),
-            Qt::ISODate);
+            c.Valor(QStringLiteral("SELECT date(%1)").arg(HoraDeParada(otro, m, "MinutosSalida"))), Qt::ISODate);
         const Personal::Periodo mes = Personal::MesDeSalida(inicio);
         c.app.ConsultarSQLMR(false,
                              Llamada(QStringLiteral("Personal_Conductores_Asig_Gri9"))
