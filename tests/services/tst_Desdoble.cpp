@@ -235,6 +235,18 @@ private slots:
             QVERIFY2(arriba && (arriba == d->panInfoAdicional || d->panInfoAdicional->isAncestorOf(arriba)),
                      qPrintable(arriba ? arriba->objectName() + " " + arriba->metaObject()->className() : QString("nada")));
         }
+        // Nothing of the lists shows through it: not the title of the new service's list.
+        auto* marco = qobject_cast<QGroupBox*>(d->griParadasN->parentWidget());
+        QVERIFY(marco);
+        const QRect titulo(marco->mapTo(d.get(), QPoint(0, 0)),
+                           QSize(marco->fontMetrics().horizontalAdvance(marco->title()) + 16, marco->fontMetrics().height()));
+        QVERIFY(d->panInfoAdicional->geometry().contains(titulo));
+        const QImage imagen = d->grab().toImage();
+        int tinta = 0;
+        for (int y = titulo.top(); y <= titulo.bottom(); ++y)
+            for (int x = titulo.left(); x <= titulo.right(); ++x)
+                tinta += qGray(imagen.pixel(x, y)) < 100;
+        QCOMPARE(tinta, 0);
         d->cmdConsultar->click();
         QVERIFY(d->panInfoAdicional->isHidden());
         d->cmdCancelar->click();

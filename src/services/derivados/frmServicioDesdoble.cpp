@@ -199,6 +199,8 @@ frmServicioDesdoble::frmServicioDesdoble(QWidget* padre) : Ventana(padre, QStrin
     (new QVBoxLayout(fraComentarioNuevos))->addWidget(grdComentariosNuevos);
     (new QVBoxLayout(panInfoAdicional))->addWidget(griConsulta);
     panInfoAdicional->hide();
+    // Shown, it covers the stop lists: painted whole, so nothing of them shows through.
+    panInfoAdicional->setAutoFillBackground(true);
 
     auto* capa = new QGridLayout(this);
     capa->addWidget(original, 0, 0);
