@@ -247,6 +247,9 @@ private slots:
             for (int x = titulo.left(); x <= titulo.right(); ++x)
                 tinta += qGray(imagen.pixel(x, y)) < 100;
         QCOMPARE(tinta, 0);
+        // Its button stays in reach to close it.
+        const QPoint boton = d->cmdConsultar->mapTo(d.get(), d->cmdConsultar->rect().center());
+        QCOMPARE(d->childAt(boton), d->cmdConsultar);
         d->cmdConsultar->click();
         QVERIFY(d->panInfoAdicional->isHidden());
         d->cmdCancelar->click();

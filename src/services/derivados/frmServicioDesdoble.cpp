@@ -192,7 +192,7 @@ frmServicioDesdoble::frmServicioDesdoble(QWidget* padre) : Ventana(padre, QStrin
     (new QVBoxLayout(paradasN))->addWidget(griParadasN);
     auto* comandos = new QVBoxLayout;
     comandos->addStretch();
-    for (QPushButton* b : {cmdConsultar, cmdMover, cmdCopiar, cmdBorrar})
+    for (QPushButton* b : {cmdMover, cmdCopiar, cmdBorrar})
         comandos->addWidget(b);
     comandos->addStretch();
     (new QVBoxLayout(fraComentarios))->addWidget(grdComentarioOriginal);
@@ -211,7 +211,9 @@ frmServicioDesdoble::frmServicioDesdoble(QWidget* padre) : Ventana(padre, QStrin
     capa->addWidget(panInfoAdicional, 1, 0, 1, 3);
     capa->addWidget(fraComentarios, 2, 0);
     capa->addWidget(fraComentarioNuevos, 2, 2);
+    // "Consultar" stays below the panel it shows, which covers the lists and their commands.
     auto* fraBotones = new QHBoxLayout;
+    fraBotones->addWidget(cmdConsultar);
     fraBotones->addStretch();
     fraBotones->addWidget(cmdDesdoblar);
     fraBotones->addWidget(cmdCancelar);
