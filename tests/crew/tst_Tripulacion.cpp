@@ -202,6 +202,23 @@ void OtroServicio(Cliente& c, const QString& a, int m, const QString& legajo, co
               .arg(forma == QLatin1String("relevo") ? m : 1));
 }
 
+// Service A (kIda) of n stages, m the first of its second half, and a driver
+// on no service put on another service around A (see OtroServicio).
+struct ConOtroServicio {
+    QString id, chofer;
+    int n = 0, m = 0;
+    ConOtroServicio(Cliente& c, const QString& forma)
+    {
+        id = c.Valor(kIda);
+        n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
+        QVERIFY(n >= 2);
+        m = n / 2 + 1;
+        chofer = SinServicios(c);
+        QVERIFY(!chofer.isEmpty());
+        OtroServicio(c, id, m, chofer, forma);
+    }
+};
+
 } // namespace
 
 class PruebaTripulacion : public QObject {
@@ -529,13 +546,9 @@ private Q_SLOTS:
         QFETCH(QString, tramos);
         QFETCH(bool, superpone);
         Cliente c;
-        const QString id = c.Valor(kIda);
-        const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
-        QVERIFY(n >= 2);
-        const int m = n / 2 + 1;
-        const QString chofer = SinServicios(c);
-        QVERIFY(!chofer.isEmpty());
-        OtroServicio(c, id, m, chofer, otro);
+        const ConOtroServicio f(c, otro);
+        const QString &id = f.id, &chofer = f.chofer;
+        const int m = f.m, n = f.n;
         const int desde = tramos == "ultimos" ? m : 1;
         const int hasta = tramos == "primeros" ? m - 1 : n;
 
@@ -590,17 +603,14 @@ private Q_SLOTS:
     void cadaTramoSeVerificaConSuGrilla()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const ConOtroServicio f(c, QStringLiteral("entero"));
+        const QString &id = f.id, &chofer = f.chofer;
+        const int m = f.m, n = f.n;
         const QString vuelta = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
         // The return a day later, away from the other service.
         c.Sql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+1 day', '+7 minutes'), Llegada = "
                              "datetime(Llegada, '+1 day', '+7 minutes') WHERE ServicioId = ") +
               vuelta);
-        const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
-        QVERIFY(n >= 2);
-        const int m = n / 2 + 1;
-        const QString chofer = SinServicios(c);
-        OtroServicio(c, id, m, chofer, QStringLiteral("entero"));
         auto d = Abrir(c, id, true);
         Elegir(*d, chofer);
         d->ActivarGrilla(d->grdRecorrido);
@@ -629,12 +639,9 @@ private Q_SLOTS:
     void lasHorasDelMesSonLasDeSusTramos()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
-        const int n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
-        QVERIFY(n >= 2);
-        const int m = n / 2 + 1;
-        const QString chofer = SinServicios(c);
-        OtroServicio(c, id, m, chofer, QStringLiteral("relevo"));
+        const ConOtroServicio f(c, QStringLiteral("relevo"));
+        const QString& chofer = f.chofer;
+        const int m = f.m, n = f.n;
         const QString otro = c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Servicio = 'T902'"));
         // What the journey's timing gives for stages m to n.
         const QString h = QStringLiteral("(SELECT %1 FROM RecorridosHorarios h JOIN Servicios s ON s.Recorrido = "
