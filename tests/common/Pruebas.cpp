@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "platform/RelojSistema.h"
@@ -26,6 +27,26 @@ std::vector<Entrada>& Registro()
 }
 int g_preparadas = 0;  // test functions prepared by AntesDeCadaPrueba
 
+std::map<QByteArray, Ayudante>& Ayudantes()
+{
+    static std::map<QByteArray, Ayudante> ayudantes;
+    return ayudantes;
+}
+constexpr const char* kVariableAyudante = "ZOLM_AYUDANTE";
+
+int CorrerAyudante(const QByteArray& nombre, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const auto it = Ayudantes().find(nombre);
+    if (it == Ayudantes().end()) {
+        std::fprintf(stderr, "no test helper is named %s\n", nombre.constData());
+        return 2;
+    }
+    QStringList argumentos = QCoreApplication::arguments();
+    argumentos.removeFirst();
+    return it->second(argumentos);
+}
+
 // True when the object has no test function (private slots other than Qt Test's own).
 bool SinFunciones(const QObject& objeto)
 {
@@ -41,6 +62,23 @@ bool SinFunciones(const QObject& objeto)
     return true;
 }
 } // namespace
+
+bool RegistrarAyudante(const char* nombre, Ayudante ayudante)
+{
+    Ayudantes()[nombre] = std::move(ayudante);
+    return true;
+}
+
+std::unique_ptr<QProcess> IniciarAyudante(const QString& nombre, const QStringList& argumentos)
+{
+    auto proceso = std::make_unique<QProcess>();
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QLatin1String(kVariableAyudante), nombre);
+    proceso->setProcessEnvironment(entorno);
+    proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proceso->start(QCoreApplication::applicationFilePath(), argumentos);
+    return proceso;
+}
 
 bool Registrar(const char* nombre, Fabrica fabrica)
 {
@@ -98,6 +136,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (const QByteArray ayudante = qgetenv(Pruebas::kVariableAyudante); !ayudante.isEmpty())
+        return Pruebas::CorrerAyudante(ayudante, argc, argv);
     // The user's data and settings folders of this run only: no test touches
     // the real ones, and test programs running side by side never share them.
     QTemporaryDir carpetasUsuario;

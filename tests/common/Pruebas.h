@@ -8,6 +8,7 @@
 
 #include <QMetaMethod>
 #include <QObject>
+#include <QProcess>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -36,6 +37,18 @@ QString TextoDePdf(const QString& pdf);
 
 // What the runner does before each test function: the hooks cleared, the clock put back.
 void AntesDeCadaPrueba();
+
+// Helpers a test runs as programs of their own (two programs on one database,
+// a program killed while it holds something): the test program started again
+// with ZOLM_AYUDANTE=<name> runs, instead of the tests, the helper registered
+// under that name (ZOLM_AYUDANTE(name, function)) with the arguments it was
+// given, and ends with the code the helper answers. It keeps the user's
+// folders of the test program that started it.
+using Ayudante = std::function<int(const QStringList& argumentos)>;
+bool RegistrarAyudante(const char* nombre, Ayudante ayudante);
+// Starts a helper; its standard input and output are the caller's, its errors
+// go to the test's own. It runs until it ends or the caller kills it.
+std::unique_ptr<QProcess> IniciarAyudante(const QString& nombre, const QStringList& argumentos);
 
 // The test class as the runner runs it: the same object, whose meta-object
 // calls AntesDeCadaPrueba() before its init() (or before the test function
@@ -73,6 +86,9 @@ private:
 };
 
 } // namespace Pruebas
+
+#define ZOLM_AYUDANTE(nombre, funcion)                                                             \
+    static const bool zolm_ayudante_##nombre = Pruebas::RegistrarAyudante(#nombre, funcion);
 
 #define ZOLM_PRUEBA(Clase)                                                                         \
     static const bool zolm_registro_##Clase = Pruebas::Registrar(                                  \
