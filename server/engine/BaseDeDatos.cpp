@@ -12,6 +12,7 @@
 
 #include "Auditoria.h"
 #include "Conexion.h"
+#include "SesionesServidor.h"
 
 namespace Servidor {
 
@@ -70,8 +71,9 @@ QString LlenarBase(sqlite3* db)
     if (!disparadores && !(error = CrearDisparadoresAuditoria(db)).isEmpty())
         return error;
     const QByteArray huella = HuellaScripts().toHex();
-    return Ejecutar(db, QByteArray("CREATE TABLE ") + kTablaHuella + " (Huella TEXT NOT NULL); INSERT INTO "
-                            + kTablaHuella + " VALUES ('" + huella + "'); COMMIT");
+    return Ejecutar(db, QByteArray(kTablaSesiones) + "; CREATE TABLE " + kTablaHuella
+                            + " (Huella TEXT NOT NULL); INSERT INTO " + kTablaHuella + " VALUES ('" + huella
+                            + "'); COMMIT");
 }
 
 constexpr const char* kSufijosBase[] = {"", "-wal", "-shm", "-journal"};
@@ -120,6 +122,7 @@ QByteArray HuellaScripts()
         hash.addData(QByteArrayView("\0", 1));
     }
     hash.addData(TextoTablasAuditadas());
+    hash.addData(QByteArrayView(kTablaSesiones));
     return hash.result();
 }
 

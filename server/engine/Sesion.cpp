@@ -9,6 +9,7 @@
 #include "Conexion.h"
 #include "Llamadas.h"
 #include "Procedimientos.h"
+#include "SesionesServidor.h"
 #include "TiposSql.h"
 
 namespace Servidor {
@@ -102,11 +103,14 @@ class Sesion::Motor {
 public:
     sqlite3* db = nullptr;
     ErrorPendiente pendiente;
+    // The connection's code, which the locks it takes are held by.
+    CodigoSesion codigo;
     // When the running text must end; the epoch when it has no limit.
     std::chrono::steady_clock::time_point limite{};
 
     ~Motor()
     {
+        CerrarSesion(db, codigo);
         preparadas.clear();
         divisiones.clear();
         sqlite3_close(db);
@@ -524,6 +528,9 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
     if (!nuevo->db)
         return Diagnostico{"08001", 4060, QStringLiteral("Cannot open database \"%1\": %2").arg(archivo, error)};
     sqlite3_progress_handler(nuevo->db, kPasosEntreMiradas, &Motor::Progreso, nuevo.get());
+    if (const int rc = RegistrarFuncionesDeSesion(nuevo->db, &nuevo->codigo); rc != SQLITE_OK)
+        return Diagnostico{"08001", 4060, QStringLiteral("Cannot open database \"%1\": %2")
+                                              .arg(archivo, QString::fromUtf8(sqlite3_errstr(rc)))};
     motor = std::move(nuevo);
     return std::nullopt;
 }

@@ -100,7 +100,8 @@ CREATE TABLE ServiciosStock (
 );
 
 -- One lock per service, shared by every connection. Sesion names the
--- connection that holds it; a lock older than twelve hours is stale.
+-- connection that holds it (ServidorSesiones): a lock stands while that
+-- connection and its program live, and never longer than twelve hours.
 CREATE TABLE ServiciosBloqueos (
     ServicioId     INT          PRIMARY KEY,
     Operacion      CHAR(3)      NOT NULL,

@@ -6,6 +6,7 @@
 -- service with passengers keeps its seat map, so a bus of another seat map
 -- is refused for it. A service of the bus's company takes its seat map.
 @include services/_comun/Sesion_Servidor.sql;
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT codigo(@Empresa)
            AS "@EmpresaServicio",
        codigo(@EmpresaMicro) AS "@EmpresaBus";
@@ -23,7 +24,7 @@ SELECT 3 AS "@refuse", 'La unidad no existe' AS "@message" WHERE @Interno IS NUL
 SELECT 4 AS "@refuse", 'La unidad no está disponible' AS "@message" WHERE coalesce(@Disponible, 0) <> 1;
 SELECT 5 AS "@refuse", 'El servicio está bloqueado por otro usuario' AS "@message"
  WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos
-                WHERE ServicioId = @ServicioId AND Sesion <> @Sesion AND Alta >= datetime(getdate(), '-12 hours'));
+                WHERE ServicioId = @ServicioId AND Sesion <> @Sesion);
 SELECT 6 AS "@refuse",
        'La unidad está asignada al servicio ' || p.Servicio || ' del ' || strftime('%d/%m/%Y %H:%M', p.Fecha)
            AS "@message"

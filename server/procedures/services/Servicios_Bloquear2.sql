@@ -7,7 +7,7 @@
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@return" WHERE @ServicioId IS NULL;
-DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT 1 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion)
                          OR EXISTS (SELECT 1 FROM ServiciosButacasEnVenta WHERE ServicioId = @ServicioId);
 SELECT 2 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosStock WHERE ServicioId = @ServicioId AND Butacas > 0);

@@ -5,7 +5,7 @@
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha) AND Estado IN ('AC', 'IN');
 SELECT 1 AS "@return" WHERE @ServicioId IS NULL;
-DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT 2 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosButacasEnVenta WHERE ServicioId = @ServicioId);
 SELECT 1 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion);
 @include services/_comun/Bloqueo_Tomar.sql;

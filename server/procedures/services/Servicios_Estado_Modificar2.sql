@@ -5,6 +5,7 @@
 -- 2 the inactivation is blocked (tickets sold, reservations or seats stocked
 -- for agencies), unless forced; 3 no such service, or a state that cannot
 -- change. The company is its code (a combo text counts by its first word).
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT CASE WHEN instr(trim(@Empresa), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
             ELSE trim(@Empresa) END AS "@CodigoEmpresa";
 SELECT upper(trim(coalesce(@Estado, ''))) AS "@Nuevo";
@@ -23,7 +24,7 @@ SELECT 2 AS "@refuse",
         OR EXISTS (SELECT 1 FROM ServiciosButacasEnVenta WHERE ServicioId = @ServicioId));
 SELECT 1 AS "@refuse", 'El servicio está siendo operado por el usuario ' || Usuario || '.' AS "@message"
   FROM ServiciosBloqueos
- WHERE @Nuevo = 'AC' AND ServicioId = @ServicioId AND Alta >= datetime(getdate(), '-12 hours');
+ WHERE @Nuevo = 'AC' AND ServicioId = @ServicioId;
 UPDATE Servicios SET Estado = @Nuevo WHERE ServicioId = @ServicioId;
 INSERT INTO ServiciosHistoria (ServicioId, Fecha, Tipo, Texto, Usuario)
 VALUES (@ServicioId, getdate(), @Nuevo,

@@ -9,7 +9,7 @@
 SELECT lower(hex(randomblob(8))) AS "@Conexion";
 SELECT Recorrido AS "@Recorrido" FROM Servicios
  WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);
-DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');
+@include services/_comun/Bloqueos_Vigentes.sql;
 DELETE FROM ServiciosEventualRangos WHERE Alta < datetime(getdate(), '-1 day');
 INSERT OR IGNORE INTO ServiciosEventualRangos (Conexion, Fecha, ServicioId, Usuario, Alta)
 SELECT @Conexion, strftime('%d/%m/%Y', s.Fecha), s.ServicioId, upper(trim(@Usuario)), getdate()

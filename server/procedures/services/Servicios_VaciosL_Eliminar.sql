@@ -3,6 +3,7 @@
 -- Mensaje: 1 no such run, 2 not an empty run, 3 its vouchers were issued or
 -- printed, 4 another connection holds it locked.
 @include services/_comun/Sesion_Servidor.sql;
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT ServicioId AS "@ServicioId", Estado AS "@Estado", Reintegros AS "@Reintegros" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@message" WHERE @ServicioId IS NULL;
@@ -11,7 +12,7 @@ SELECT 3 AS "@refuse", 'El servicio tiene reintegros emitidos: no puede eliminar
  WHERE @Reintegros IN ('E', 'I') OR EXISTS (SELECT 1 FROM ServiciosReintegrosVales WHERE ServicioId = @ServicioId);
 SELECT 4 AS "@refuse", 'El servicio ' || trim(@Servicio) || ' está bloqueado por otro usuario' AS "@message"
  WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos
-                WHERE ServicioId = @ServicioId AND Sesion <> @Sesion AND Alta >= datetime(getdate(), '-12 hours'));
+                WHERE ServicioId = @ServicioId AND Sesion <> @Sesion);
 DELETE FROM ServiciosBloqueos WHERE ServicioId = @ServicioId;
 DELETE FROM ServiciosParadasInhabilitadas WHERE ServicioId = @ServicioId;
 DELETE FROM ServiciosGrillaTmp WHERE ServicioId = @ServicioId;

@@ -6,7 +6,7 @@
 @include services/_comun/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@FechaServicio);
-DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT CASE
          WHEN @ServicioId IS NULL THEN 1
          WHEN EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion) THEN 1

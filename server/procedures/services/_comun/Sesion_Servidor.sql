@@ -1,5 +1,6 @@
--- @Sesion: this connection's own code, made at its first use, which the
--- service locks (ServiciosBloqueos) are held by.
-CREATE TEMP TABLE IF NOT EXISTS SesionServidor (Sesion VARCHAR(20) NOT NULL);
-INSERT INTO SesionServidor (Sesion) SELECT lower(hex(randomblob(8))) WHERE NOT EXISTS (SELECT 1 FROM SesionServidor);
-SELECT Sesion AS "@Sesion" FROM SesionServidor;
+-- @Sesion: this connection's own code, which the service locks
+-- (ServiciosBloqueos) are held by. The connection is entered among the
+-- server's sessions with the program it runs in, so that its locks stand
+-- only while both live (services/_comun/Bloqueos_Vigentes.sql).
+INSERT OR IGNORE INTO ServidorSesiones (Sesion, Dueno, Alta) VALUES (sesion(), sesion_dueno(), getdate());
+SELECT sesion() AS "@Sesion";
