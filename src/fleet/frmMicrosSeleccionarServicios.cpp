@@ -514,6 +514,7 @@ void frmMicrosSeleccionarServicios::BuscarColumnas()
     m_colNroChasis = columna("NroChasis");
     m_colCodResp = columna("CodResp");
     m_colMensajes = columna("Mensajes");
+    m_colEst = columna("Est");
 }
 
 void frmMicrosSeleccionarServicios::FormatearGrilla()

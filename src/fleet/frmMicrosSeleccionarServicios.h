@@ -115,7 +115,7 @@ private:
     clsGrilla m_busqueda;
     int m_colPL = 0, m_colServ = 0, m_colCal = 0, m_colOri = 0, m_colDes = 0, m_colFecha = 0, m_colEmpInt = 0,
         m_colNumInt = 0, m_colAsignar = 0, m_colUnidadID = 0, m_colNroChasis = 0, m_colCodResp = 0,
-        m_colMensajes = 0;
+        m_colMensajes = 0, m_colEst = 0;
     bool m_conFilas = false;
     // The deactivation after "Consultar &Plano" keeps the same-seat-map filter.
     bool m_saltarDesactivacion = false;

@@ -153,7 +153,12 @@ void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
         // A lock that fails to answer is refused as a busy one is: the
         // service is neither assigned nor released.
         switch (Unidades::BloquearAsignacion(codigoEmpresa, servicio, salida)) {
-        case 1: mensaje = QStringLiteral("El servicio se encuentra inactivo"); break;
+        case 1:
+            // The lock refuses an inactive service and one another user holds with the same answer.
+            mensaje = Celda(m_colEst, fila).trimmed() == QLatin1String("IN")
+                        ? QStringLiteral("El servicio se encuentra inactivo")
+                        : QStringLiteral("El servicio está bloqueado por otro usuario");
+            break;
         case 2: mensaje = QStringLiteral("El servicio tiene alguna butaca en proceso de venta"); break;
         case -1:
             mensaje = QStringLiteral("Se produjo un error al intentar bloquear el servicio: ") + app.UltimoErrorDriver();

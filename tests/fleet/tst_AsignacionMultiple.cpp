@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "Flota.h"
+#include "app/Llamada.h"
 #include "Pruebas.h"
 #include "fleet/frmMicrosSeleccionar.h"
 #include "fleet/frmMicrosSeleccionarServicios.h"
@@ -18,6 +19,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
+#include "server/engine/Sesion.h"
 
 namespace {
 
@@ -188,7 +190,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("liberado");
         QTest::newRow("butaca en venta") << "Servicios_Bloquear_Asignacion2" << 2
                                          << "El servicio tiene alguna butaca en proceso de venta" << false;
-        QTest::newRow("inactivo") << "Servicios_Bloquear_Asignacion2" << 1 << "El servicio se encuentra inactivo" << false;
+        QTest::newRow("bloqueado") << "Servicios_Bloquear_Asignacion2" << 1 << "El servicio está bloqueado por otro usuario"
+                                   << false;
         QTest::newRow("el bloqueo falla")
             << "Servicios_Bloquear_Asignacion2" << -1
             << "Se produjo un error al intentar bloquear el servicio: Falla de prueba" << false;
@@ -287,6 +290,71 @@ private Q_SLOTS:
         QCOMPARE(servicios.size(), 3);
         QVERIFY(!par.w.isVisible());
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
+    }
+
+    // The lock refuses an inactive service and one another program holds
+    // with the same answer: the row tells which it is, and neither is
+    // assigned; a free service beside them is.
+    void inactivoYBloqueadoPorOtroSeDistinguen()
+    {
+        Flota::Cliente c;
+        Par par;
+        const QString interno = par.ElegirUnidadLibre(c);
+        QVERIFY(!interno.isEmpty());
+        const QString dia = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("yyyy-MM-dd"));
+        c.servidor.EjecutarSql("DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosBloqueos; "
+                               "UPDATE Servicios SET Vendidos = 0 WHERE date(Fecha) = '" + dia + "'");
+        const QString where = "Empresa = 'ZOL' AND Estado = 'AC' AND date(Fecha) = '" + dia + "' ORDER BY Fecha, Servicio";
+        const QString inactivo = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1");
+        const QString bloqueado = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1 OFFSET 1");
+        const QString libre = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1 OFFSET 2");
+        QVERIFY(!libre.isEmpty());
+        c.servidor.EjecutarSql("UPDATE Servicios SET Estado = 'IN' WHERE ServicioId = " + inactivo);
+        Servidor::Sesion otra;
+        QVERIFY(!otra.Abrir(c.servidor.Archivo()));
+        otra.Ejecutar(Llamada::ConRetorno("Servicios_Bloquear_Asignacion2")
+                          .Texto("ZOL")
+                          .Texto(c.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + bloqueado))
+                          .Texto(c.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = "
+                                         + bloqueado))
+                          .Texto("ASI")
+                          .Texto("OTRO"));
+        QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + bloqueado), QString("OTRO"));
+        QStringList mensajes, internos;
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {
+            frmMicrosSeleccionarServicios* s = Servicios();
+            const QString desde = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("dd/MM/yyyy"));
+            s->fpFechaDesde->SetValue(desde);
+            s->fpFechaHasta->SetValue(desde);
+            s->opTodos->setChecked(true);
+            s->cmdBuscar->click();
+            vaSpread* g = s->grdServicios;
+            // The row of a service: its code and departure.
+            auto fila = [&](const QString& id) {
+                const QString serv = c.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+                const QString fecha = c.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+                for (int f = 1; f <= g->MaxRows(); ++f)
+                    if (g->GetText(ColumnaDe(g, "Serv"), f).trimmed() == serv && g->GetText(ColumnaDe(g, "Fecha"), f) == fecha)
+                        return f;
+                return 0;
+            };
+            for (const QString& id : {inactivo, bloqueado, libre}) {
+                QVERIFY(fila(id) > 0);
+                g->SetFilaSeleccionada(fila(id), true);
+            }
+            s->cmdAsignar[0]->click();
+            s->cmdGuardar->click();
+            for (const QString& id : {inactivo, bloqueado, libre}) {
+                mensajes << g->GetText(ColumnaDe(g, "Mensajes"), fila(id));
+                internos << c.Valor("SELECT coalesce(Interno, '') FROM Servicios WHERE ServicioId = " + id);
+            }
+            s->cmdCancelar->click();
+        });
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) { par.w.cmdSiguiente->click(); });
+        Plataforma::MostrarModal(&par.w);
+        QCOMPARE(mensajes, QStringList({"El servicio se encuentra inactivo", "El servicio está bloqueado por otro usuario",
+                                        "Asignación exitosa"}));
+        QCOMPARE(internos, QStringList({"", "", interno}));
     }
 
     // Unsaved marks: going back carries the sentence to the first window;

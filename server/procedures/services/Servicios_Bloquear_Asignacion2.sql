@@ -1,13 +1,14 @@
 -- Servicios_Bloquear_Asignacion2(@Empresa, @Servicio, @Fecha, @Operacion, @Usuario)
 -- Locks a service for an assignment, a transfer or a link. Returns 0 when
 -- this connection holds the lock, 1 when it cannot be locked (no such
--- service, or another connection holds it) and 2 when the sales module is
--- selling a seat of it. A lock of this connection is taken again.
+-- service, an inactive service for an assignment, or another connection
+-- holds it) and 2 when the sales module is selling a seat of it. A lock of
+-- this connection is taken again.
 @include services/_comun/Sesion_Servidor.sql;
-SELECT ServicioId AS "@ServicioId" FROM Servicios
+SELECT ServicioId AS "@ServicioId", Estado AS "@Estado" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);
-SELECT 1 AS "@return" WHERE @ServicioId IS NULL;
-DELETE FROM ServiciosBloqueos WHERE Alta < datetime(getdate(), '-12 hours');
+SELECT 1 AS "@return" WHERE @ServicioId IS NULL OR (@Estado = 'IN' AND upper(trim(@Operacion)) = 'ASI');
+@include services/_comun/Bloqueos_Vigentes.sql;
 SELECT 2 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosButacasEnVenta WHERE ServicioId = @ServicioId);
 SELECT 1 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion);
 @include services/_comun/Bloqueo_Tomar.sql;
