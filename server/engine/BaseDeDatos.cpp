@@ -3,7 +3,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <chrono>
 #include <memory>
 #include <sqlite3.h>
 #ifdef Q_OS_UNIX
@@ -77,6 +81,8 @@ QString LlenarBase(sqlite3* db)
 }
 
 constexpr const char* kSufijosBase[] = {"", "-wal", "-shm", "-journal"};
+// The end of the name a database is made under before it is renamed into place.
+constexpr const char* kSufijoNuevo = ".nuevo";
 
 void BorrarBase(const QString& archivo)
 {
@@ -128,18 +134,23 @@ QByteArray HuellaScripts()
 
 QString CrearBase(const QString& archivo)
 {
-    // Made beside the target and renamed over it, so a failure leaves the old file.
-    const QString nuevo = archivo + QStringLiteral(".nuevo");
-    BorrarBase(nuevo);
-    QString error;
-    // Made empty and closed to others before SQLite writes anything into it.
-    QFile vacio(nuevo);
-    if (!vacio.open(QIODevice::WriteOnly) || !vacio.setPermissions(kSoloDueno))
-        error = QStringLiteral("cannot create %1: %2").arg(nuevo, vacio.errorString());
+    // Made beside the target under a name of this making alone (two programs
+    // making the same file never write into each other's), then renamed over
+    // it, so a failure leaves the old file. Made empty and closed to others
+    // before SQLite writes anything into it.
+    QTemporaryFile vacio(archivo + QStringLiteral(".XXXXXX") + QLatin1String(kSufijoNuevo));
+    vacio.setAutoRemove(false);
+    if (!vacio.open() || !vacio.setPermissions(kSoloDueno)) {
+        const QString error = QStringLiteral("cannot create %1: %2").arg(vacio.fileTemplate(), vacio.errorString());
+        if (!vacio.fileName().isEmpty())
+            QFile::remove(vacio.fileName());
+        return error;
+    }
+    const QString nuevo = vacio.fileName();
     vacio.close();
+    QString error;
     ErrorPendiente pendiente;
-    sqlite3* db = error.isEmpty() ? AbrirConexion(nuevo, true, &pendiente, &error) : nullptr;
-    if (db) {
+    if (sqlite3* db = AbrirConexion(nuevo, true, &pendiente, &error)) {
         error = LlenarBase(db);
         if (!error.isEmpty() && pendiente.diagnostico)
             error = pendiente.diagnostico->texto;
@@ -177,8 +188,31 @@ void RetenerEnUso(const QString& archivo)
         Retener(*enUso, false);
 }
 
-// Demo files of other builds that no program holds, and the one of older
-// builds that took a single name.
+// A demo file is made, checked and removed only by the program that holds its
+// making lock: the others wait for it and then open the file it made. A lock
+// whose program no longer runs is taken over; one of a living program never
+// is, however long its making takes.
+std::unique_ptr<QLockFile> BloqueoDeCreacion(const QString& archivo)
+{
+    auto bloqueo = std::make_unique<QLockFile>(archivo + QStringLiteral(".lock"));
+    bloqueo->setStaleLockTime(std::chrono::milliseconds::zero());
+    return bloqueo;
+}
+
+// How long a program waits for another that is making the demo file.
+constexpr std::chrono::minutes kEsperaCreacion{5};
+
+// What a making that did not finish left beside a demo file (its program
+// held the making lock, which the caller holds now).
+void BorrarRestosDeCreacion(const QDir& carpeta, const QString& archivo)
+{
+    const QString patron = QFileInfo(archivo).fileName() + QStringLiteral(".*") + QLatin1String(kSufijoNuevo) + u'*';
+    for (const QString& nombre : carpeta.entryList({patron}, QDir::Files | QDir::Hidden))
+        QFile::remove(carpeta.filePath(nombre));
+}
+
+// Demo files of other builds that no program holds or is making, and the one
+// of older builds that took a single name.
 void BorrarDemosSinUso(const QDir& carpeta, const QString& propio)
 {
     const QStringList nombres = carpeta.entryList({QStringLiteral("Demo-*.db"), QStringLiteral("Demo.db")}, QDir::Files);
@@ -186,9 +220,14 @@ void BorrarDemosSinUso(const QDir& carpeta, const QString& propio)
         const QString archivo = carpeta.filePath(nombre);
         if (archivo == propio)
             continue;
+        const auto creacion = BloqueoDeCreacion(archivo);
+        if (!creacion->tryLock(std::chrono::milliseconds::zero()))
+            continue;
         QFile otro(archivo);
-        if (otro.open(QIODevice::ReadOnly) && Retener(otro, true))
+        if (otro.open(QIODevice::ReadOnly) && Retener(otro, true)) {
             BorrarBase(archivo);
+            BorrarRestosDeCreacion(carpeta, archivo);
+        }
     }
 }
 
@@ -196,23 +235,32 @@ void BorrarDemosSinUso(const QDir& carpeta, const QString& propio)
 
 QString PrepararBaseDemo(QString* error)
 {
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (carpeta.isEmpty() || !QDir().mkpath(carpeta)
-        || !QFile::setPermissions(carpeta, kSoloDueno | QFile::ExeOwner)) {
+    auto fallar = [error](const QString& texto) {
         if (error)
-            *error = QStringLiteral("no data folder for the demo database");
-        return {};
-    }
+            *error = texto;
+        return QString();
+    };
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString sinCarpeta =
+        QStringLiteral("No se pudo preparar la carpeta de datos del usuario para la base de datos de demostración.");
+    if (carpeta.isEmpty() || !QDir().mkpath(carpeta) || !QFile::setPermissions(carpeta, kSoloDueno | QFile::ExeOwner))
+        return fallar(sinCarpeta);
     // One file per set of scripts: programs of different builds on one
     // machine each keep their own.
     const QByteArray huella = HuellaScripts().toHex();
     const QString archivo = QDir(carpeta).filePath(QStringLiteral("Demo-%1.db").arg(QLatin1String(huella.left(12))));
+    const auto creacion = BloqueoDeCreacion(archivo);
+    if (!creacion->tryLock(kEsperaCreacion)) {
+        return fallar(creacion->error() == QLockFile::LockFailedError
+                          ? QStringLiteral("Otro programa está creando la base de datos de demostración y no terminó. "
+                                           "Intente de nuevo más tarde.")
+                          : sinCarpeta);
+    }
+    BorrarRestosDeCreacion(QDir(carpeta), archivo);
     if (QFile::exists(archivo) && HuellaDeArchivo(archivo) == huella) {
         CerrarAlDueno(archivo);  // one made before files were closed to others
-    } else if (const QString fallo = CrearBase(archivo); !fallo.isEmpty()) {
-        if (error)
-            *error = fallo;
-        return {};
+    } else if (!CrearBase(archivo).isEmpty()) {
+        return fallar(QStringLiteral("No se pudo crear la base de datos de demostración."));
     }
     RetenerEnUso(archivo);
     BorrarDemosSinUso(QDir(carpeta), archivo);

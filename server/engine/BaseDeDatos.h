@@ -9,8 +9,9 @@
 
 namespace Servidor {
 
-// Makes a fresh database at `archivo`, replacing any file there. Empty on
-// success, else what went wrong.
+// Makes a fresh database at `archivo`, replacing any file there; it is made
+// under a name of its own beside it and renamed into place. Empty on success,
+// else what went wrong.
 QString CrearBase(const QString& archivo);
 
 // Digest of the compiled-in schema and demo scripts (names and contents).
@@ -18,8 +19,10 @@ QByteArray HuellaScripts();
 
 // The demo database in the user's data folder, "Demo-<digest>.db": one per set
 // of compiled-in scripts, made at first use and held by this program while it
-// runs; demo files of other builds that no program holds are removed. Its
-// path, or empty and *error.
+// runs; demo files of other builds that no program holds are removed. Programs
+// started together make it once: one makes it while the others wait, and they
+// open the file it made. Its path, or empty and *error (a text for the user,
+// naming no path).
 QString PrepararBaseDemo(QString* error = nullptr);
 
 } // namespace Servidor

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <sys/file.h>
@@ -10,6 +11,49 @@
 #include "ClientePrueba.h"
 #include "server/engine/BaseDeDatos.h"
 #include "server/engine/Procedimientos.h"
+#include "server/engine/Sesion.h"
+
+namespace tst_BaseDeDatosInterno {
+
+// Long enough for any machine; a helper that has not ended in it has failed.
+constexpr int kEsperaAyudanteMs = 300'000;
+
+// Another program starting on the demo database: it says it is ready and,
+// once its input gives the word, prepares the demo file, writes the stop it
+// was given into it and says the file's path.
+int AyudantePrepararDemo(const QStringList& argumentos)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    std::printf("listo\n");
+    std::fflush(stdout);
+    QFile entrada;
+    if (!entrada.open(stdin, QIODevice::ReadOnly) || entrada.readLine().isEmpty())
+        return 3;
+    QString error;
+    const QString archivo = Servidor::PrepararBaseDemo(&error);
+    if (archivo.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    Servidor::RegistrarProcedimiento("Prueba_ParadaAlta(@Parada)", [](Servidor::Contexto& c) {
+        c.Ejecutar("INSERT INTO Paradas (Parada, Descripcion) VALUES (@Parada, 'Marca')");
+    });
+    Servidor::Sesion sesion;
+    if (sesion.Abrir(archivo))
+        return 4;
+    const Servidor::Respuesta r = sesion.Ejecutar(QStringLiteral("EXEC Prueba_ParadaAlta %1").arg(argumentos.value(0)));
+    for (const Servidor::Evento& e : r.eventos)
+        if (e.tipo == Servidor::Evento::Error) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.diagnostico.texto));
+            return 5;
+        }
+    std::printf("%s\n", qPrintable(archivo));
+    return 0;
+}
+
+} // namespace tst_BaseDeDatosInterno
+
+ZOLM_AYUDANTE(preparar_demo, tst_BaseDeDatosInterno::AyudantePrepararDemo)
 
 class PruebaBaseDeDatos : public QObject {
     Q_OBJECT
@@ -176,6 +220,57 @@ private Q_SLOTS:
         QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
         QCOMPARE(contar(), QStringLiteral("0"));  // made again
         QFile::remove(archivo);
+    }
+
+    // Two programs started together with no demo file: one makes it while the
+    // other waits, and both work on the file that stays.
+    void dosProgramasIniciadosJuntosHacenUnaBaseDemo()
+    {
+        const QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        for (const QString& nombre : carpeta.entryList({"Demo*"}, QDir::Files))
+            QVERIFY(QFile::remove(carpeta.filePath(nombre)));
+        const QStringList paradas{"99001", "99002"};
+        std::vector<std::unique_ptr<QProcess>> programas;
+        for (const QString& parada : paradas) {
+            programas.push_back(Pruebas::IniciarAyudante("preparar_demo", {parada}));
+            QVERIFY(programas.back()->waitForReadyRead(tst_BaseDeDatosInterno::kEsperaAyudanteMs));
+            QCOMPARE(programas.back()->readLine(), QByteArray("listo\n"));
+        }
+        // Both start at once.
+        for (auto& p : programas)
+            p->write("ya\n");
+        for (auto& p : programas)
+            QVERIFY(p->waitForBytesWritten(tst_BaseDeDatosInterno::kEsperaAyudanteMs));
+        QStringList archivos;
+        for (auto& p : programas) {
+            QVERIFY(p->waitForFinished(tst_BaseDeDatosInterno::kEsperaAyudanteMs));
+            QCOMPARE(p->exitCode(), 0);
+            archivos << QString::fromLocal8Bit(p->readAllStandardOutput()).trimmed();
+        }
+        QCOMPARE(archivos.at(0), archivos.at(1));
+        const QString archivo = archivos.at(0);
+        QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(archivo, "SELECT group_concat(Parada) FROM (SELECT Parada FROM Paradas "
+                                                         "WHERE Parada IN (99001, 99002) ORDER BY Parada)"),
+                 QString("99001,99002"));
+        // Nothing of the making is left beside it.
+        QCOMPARE(carpeta.entryList({"Demo*"}, QDir::Files).filter(QRegularExpression("nuevo|lock")), QStringList());
+        QFile::remove(archivo);
+    }
+
+    // A demo file that cannot be made says so to the user without naming a path.
+    void sinCarpetaDeDatosLaFallaNoNombraRutas()
+    {
+        const QByteArray home = qgetenv("HOME");
+        QTemporaryDir otra;
+        const QString archivo = otra.filePath("un_archivo");
+        Pruebas::EscribirArchivo(archivo, "x");
+        qputenv("HOME", QFile::encodeName(archivo));
+        QString error;
+        const QString base = Servidor::PrepararBaseDemo(&error);
+        qputenv("HOME", home);
+        QVERIFY(base.isEmpty());
+        QCOMPARE(error, QString("No se pudo preparar la carpeta de datos del usuario para la base de datos de demostración."));
     }
 
     // Another build's demo file stays while a program holds it and goes once none does.
