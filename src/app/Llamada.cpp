@@ -3,9 +3,17 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/Cp1252.h"
+
 namespace LlamadaInterno {
 const QString kFechaNula = QStringLiteral("01/01/1900");
 const QString kMarcaRechazo = QStringLiteral("{Llamada rechazada: ");
+
+// The database keeps its texts in Windows-1252: a character outside it would be stored as "?".
+QString FueraDeRango(const QString& caracter)
+{
+    return QStringLiteral("el carácter «%1», que la base de datos no puede guardar").arg(caracter);
+}
 
 // A year the call's date forms can write: four digits.
 bool AnioEscribible(const QDate& fecha) { return fecha.year() >= 1 && fecha.year() <= 9999; }
@@ -40,6 +48,8 @@ void Llamada::RechazarArgumento(const QString& problema)
 
 Llamada& Llamada::Texto(const QString& valor)
 {
+    if (const QString fuera = Plataforma::PrimerCaracterFueraDeCp1252(valor); !fuera.isEmpty())
+        RechazarArgumento(QStringLiteral("tiene ") + LlamadaInterno::FueraDeRango(fuera));
     m_argumentos << Comillas(valor);
     return *this;
 }
@@ -141,6 +151,8 @@ QString Llamada::MotivoDeRechazo(const QString& sql)
             return sql.mid(desde, fin < 0 ? -1 : fin - desde);
         }
     }
+    if (const QString fuera = Plataforma::PrimerCaracterFueraDeCp1252(sql); !fuera.isEmpty())
+        return QStringLiteral("No se puede enviar el texto a la base de datos: tiene ") + FueraDeRango(fuera);
     return {};
 }
 

@@ -12,7 +12,8 @@
 // all or nothing (the per-session temporary-table saves).
 //
 // A value no call can carry (a number that is not finite, a date whose year
-// is not of four digits) or a name that is no procedure's makes the call
+// is not of four digits, a text with a character outside Windows-1252, the
+// database's code page) or a name that is no procedure's makes the call
 // refused: its text names the fault and cannot run, and the application
 // object shows the fault in the standard box instead of sending it. A batch
 // holding such a call is refused whole.
@@ -55,7 +56,8 @@ public:
 
     // The text as an SQL string literal: 'O''Higgins'.
     static QString Comillas(const QString& texto);
-    // Why a text holds a refused call (outside its literals); empty when it holds none.
+    // Why a text holds a refused call (outside its literals), or a character
+    // outside Windows-1252 anywhere; empty when it holds neither.
     static QString MotivoDeRechazo(const QString& sql);
     // The text of a refused call.
     static QString TextoRechazado(const QString& motivo);

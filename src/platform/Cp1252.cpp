@@ -45,6 +45,19 @@ QByteArray ACp1252(const QString& texto)
     return bytes;
 }
 
+QString PrimerCaracterFueraDeCp1252(QStringView texto)
+{
+    using namespace Cp1252Interno;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto.at(i).unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || Inversa().contains(u))
+            continue;
+        const bool par = texto.at(i).isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate();
+        return texto.mid(i, par ? 2 : 1).toString();
+    }
+    return {};
+}
+
 QString DeCp1252(const char* bytes, qsizetype largo)
 {
     using namespace Cp1252Interno;

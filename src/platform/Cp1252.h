@@ -8,6 +8,9 @@
 namespace Plataforma {
 
 QByteArray ACp1252(const QString& texto);
+// The first character of the text that Windows-1252 cannot hold (both halves
+// of a surrogate pair: one emoji), or empty when it holds them all.
+QString PrimerCaracterFueraDeCp1252(QStringView texto);
 QString DeCp1252(const QByteArray& bytes);
 QString DeCp1252(const char* bytes, qsizetype largo);
 

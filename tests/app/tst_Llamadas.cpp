@@ -59,8 +59,9 @@ private Q_SLOTS:
     }
 
     // A value a call cannot carry (a number that is not one, a year past four
-    // digits) makes the call one that is refused where it is run, with the
-    // standard box saying why; the driver never sees it, nor a batch holding it.
+    // digits, a character the database cannot keep) makes the call one that is
+    // refused where it is run, with the standard box saying why; the driver
+    // never sees it, nor a batch holding it.
     void valoresQueNoSePuedenEscribir_data()
     {
         QTest::addColumn<QString>("texto");
@@ -81,6 +82,14 @@ private Q_SLOTS:
         QTest::newRow("in a batch") << QString(LoteLlamadas() << Llamada("Q") << Llamada("P").Entero(1).Numero(nan, 1)
                                                              << Llamada("R"))
                                     << numero;
+        // The database keeps Windows-1252: "€", "Ñ" and "œ" are in it, an emoji or Chinese is not.
+        const QString fuera = "No se puede llamar a P: el argumento 2 tiene el carácter «%1», que la base de datos no "
+                              "puede guardar";
+        QTest::newRow("emoji") << QString(Llamada("P").Texto("€ Ñ œ").Texto("Listo \U0001F68C ya")) << fuera.arg("\U0001F68C");
+        QTest::newRow("chinese") << QString(Llamada::ConRetorno("P").Entero(1).Texto("北京")) << fuera.arg("北");
+        QTest::newRow("in a literal text") << "{Call P ('a', 'Ω')}"
+                                           << "No se puede enviar el texto a la base de datos: tiene el carácter «Ω», "
+                                              "que la base de datos no puede guardar";
     }
     void valoresQueNoSePuedenEscribir()
     {
