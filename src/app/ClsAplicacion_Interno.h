@@ -72,7 +72,8 @@ struct ClsAplicacion::Interno {
     // One column of the fetched row as text, by the conversion rules of its SQL type.
     QString ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo);
     QString LeerTexto(int columna, Db::Len largo);
-    QString LeerTextoLargo(int columna);
+    // In pieces until the end (after `leido`, what a first read gave).
+    QString LeerTextoLargo(int columna, QByteArray leido = {});
     // A number formatted as text; NULL reads "0", a failed read empty.
     template <typename Numero, typename Formato>
     QString LeerNumero(int columna, short tipoC, Formato formato);

@@ -171,6 +171,11 @@ QString ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
     Db::Len indicador = 0;
     const short rc =
         odbc.GetData(q.hstmt, columna, Db::CTipo::CHAR, lectura.data(), tamanio, &indicador);
+    // A value longer than its column's length (a computed column the driver
+    // sizes by a default) is read on to its end.
+    if (rc == Db::SQL_SUCCESS_WITH_INFO && indicador != Db::SQL_NULL_DATA
+        && (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio))
+        return LeerTextoLargo(columna, QByteArray(lectura.constData(), tamanio - 1));
     q.VerificarSentencia(rc, kErrorGetData);
     if (!Db::Exito(rc) || indicador == Db::SQL_NULL_DATA)
         return {};
@@ -180,12 +185,11 @@ QString ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
     return TextoLeidoDeColumna(lectura.constData(), leidos);
 }
 
-QString ClsAplicacion::Interno::LeerTextoLargo(int columna)
+QString ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray valor)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     if (lectura.size() < kTrozoTextoLargo)
         lectura.resize(kTrozoTextoLargo);
-    QByteArray valor;
     for (;;) {
         // The last piece ends at the cap, so the driver itself reports what does not fit.
         const qsizetype tamanio = std::min(kTrozoTextoLargo, kTopeTextoLargo - valor.size() + 1);

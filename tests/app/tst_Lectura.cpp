@@ -163,9 +163,6 @@ private Q_SLOTS:
         QTest::newRow("integer that is not a number")
             << Db::SqlTipo::INTEGER << Db::Len(10) << QVariant("abc") << ""
             << "[OdbcGuion]Invalid character value for cast";
-        QTest::newRow("text longer than its column")
-            << Db::SqlTipo::VARCHAR << Db::Len(3) << QVariant("abcdef") << "abc"
-            << "[OdbcGuion]String data, right truncated";
         QTest::newRow("long text past the cap")
             << Db::SqlTipo::LONGVARCHAR << Db::Len(0) << QVariant(TextoLargoLectura(10'000'005))
             << QString::fromLatin1(TextoLargoLectura(9'999'999))
@@ -193,6 +190,33 @@ private Q_SLOTS:
                                   .arg(kTituloODBC)
                                   .arg(vb::vbCritical),
                               mensajeDriver + QStringLiteral("|Zolm - Tráfico|0")}));
+    }
+
+    // A text longer than its column's length (a computed column a driver
+    // sizes by a default) is read whole, in pieces, with no box.
+    void textoMasLargoQueSuColumnaSeLeeEntero_data()
+    {
+        QTest::addColumn<Db::Len>("largo");
+        QTest::addColumn<QByteArray>("valor");
+        QTest::newRow("de 3, seis letras") << Db::Len(3) << QByteArray("abcdef");
+        QTest::newRow("de 255, ocho mil") << Db::Len(255) << QByteArray(8000, 'c') + "fin";
+        QTest::newRow("de 255, más de un trozo") << Db::Len(255) << QByteArray(200'000, 'd') + "fin";
+    }
+    void textoMasLargoQueSuColumnaSeLeeEntero()
+    {
+        QFETCH(Db::Len, largo);
+        QFETCH(QByteArray, valor);
+        AplicacionGuionada a;
+        ConjuntoGuion c;
+        c.columnas = {Col("Dato", Db::SqlTipo::VARCHAR, largo), Col("Nombre")};
+        c.filas = {{valor, "uno"}, {"corto", "dos"}};
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.Campo("Dato"), QString::fromLatin1(valor));
+        QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
+        a.app.MoveNext();
+        QCOMPARE(a.app.Campo("Dato"), QString("corto"));
+        QCOMPARE(CajasMostradas(), QStringList());
     }
 
     void columnasCheck_data()
