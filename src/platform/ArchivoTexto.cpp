@@ -15,8 +15,12 @@ QStringList LeerLineas(const QString& ruta, bool* leido)
         *leido = abierto;
     if (!abierto)
         return {};
-    const QString texto = DeCp1252(archivo.readAll());
-    QStringList lineas = texto.split(QLatin1Char('\n'));
+    return LineasDeTexto(archivo.readAll());
+}
+
+QStringList LineasDeTexto(const QByteArray& bytes)
+{
+    QStringList lineas = DeCp1252(bytes).split(QLatin1Char('\n'));
     if (!lineas.isEmpty() && lineas.last().isEmpty())
         lineas.removeLast();
     for (QString& linea : lineas)

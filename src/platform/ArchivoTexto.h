@@ -11,6 +11,8 @@ namespace Plataforma {
 
 // The file's lines (CR LF or LF endings, without them); empty when it cannot be read.
 QStringList LeerLineas(const QString& ruta, bool* leido = nullptr);
+// The lines of a file's bytes, the same way.
+QStringList LineasDeTexto(const QByteArray& bytes);
 
 // Replaces the file by the text; false when it could not be written (the old
 // file is then untouched). Permissions are applied before the file is renamed

@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ArchivosUsuario.h"
+
 namespace {
 namespace GrillaDatosInterno {
 
@@ -322,6 +324,7 @@ public:
         paleta.setColor(QPalette::Window, paleta.color(QPalette::Dark));
         setPalette(paleta);
         m_capa = new QHBoxLayout(this);
+        m_capa->setSizeConstraint(QLayout::SetNoConstraint);
         m_capa->setContentsMargins(4, 3, 4, 3);
         m_capa->setSpacing(4);
         m_indicacion = new QLabel(QStringLiteral("Arrastre aquí el encabezado de una columna para agrupar por ella"), this);
@@ -330,6 +333,10 @@ public:
         m_indicacion->setPalette(clara);
         Actualizar();
     }
+
+    // However many fields group the rows, the panel never widens the grid:
+    // the buttons that do not fit are cut at its right edge.
+    QSize minimumSizeHint() const override { return {0, QFrame::minimumSizeHint().height()}; }
 
     void Actualizar()
     {
@@ -857,10 +864,9 @@ bool GrillaDatos::GuardarDisenio(const QString& archivo) const
 
 bool GrillaDatos::CargarDisenio(const QString& archivo)
 {
-    QFile entrada(archivo);
-    if (!entrada.open(QIODevice::ReadOnly))
-        return false;
-    return AplicarDisenio(entrada.readAll());
+    bool leido = false;
+    const QByteArray disenio = Plataforma::LeerArchivoDeUsuario(archivo, &leido);
+    return leido && AplicarDisenio(disenio);
 }
 
 // ---- LeyendaGrillaDatos

@@ -7,6 +7,7 @@
 #include "app/ConfiguracionInstalacion.h"
 #include "ui/frmCerrarModulo.h"
 #include "platform/ArchivosPrograma.h"
+#include "platform/ArchivosUsuario.h"
 #include "ui/ConfiguracionPC.h"
 #include "shell/Fr_Login.h"
 #include "shell/Inicio.h"
@@ -16,6 +17,7 @@ SesionPrograma::SesionPrograma(const QString& iniExtra, const std::function<void
     : m_finOriginal(frmCerrarModulo::FinPrograma)
 {
     Plataforma::FijarCarpetaPrograma(m_carpeta.path());
+    Plataforma::FijarCarpetaUsuario(m_carpeta.path() + "/usuario");
     ConfiguracionInstalacion::FijarRuta(m_carpeta.path() + "/instalacion/Instalacion.ini");
     Pruebas::EscribirArchivo(m_carpeta.path() + "/Vardel32.ini",
                              ("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n[Servidor]\r\nNombre=srvtrafico\r\n[Agencia]\r\n"
@@ -39,6 +41,7 @@ SesionPrograma::~SesionPrograma()
     frmCerrarModulo::FinPrograma = m_finOriginal;
     ConfiguracionPC::LiberarInstanciaUnica();
     Plataforma::FijarCarpetaPrograma(QString());
+    Plataforma::FijarCarpetaUsuario(QString());
 }
 
 frmMenuPrincipal* SesionPrograma::Ingresar(const QString& usuario, const QString& clave)

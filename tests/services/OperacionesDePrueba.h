@@ -2,6 +2,7 @@
 // A board session whose driver keeps every text the program sends, so a test
 // reads the locks, unlocks and writes of a command in the order they ran.
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "TableroDePrueba.h"
@@ -40,12 +41,15 @@ struct SesionOperaciones {
         seguridad.CargarColleccionesPermisos();
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
         Plataforma::FijarCarpetaPrograma(programa.path());
+        QDir(programa.path()).mkdir("usuario");
+        Plataforma::FijarCarpetaUsuario(programa.filePath("usuario"));
     }
     ~SesionOperaciones()
     {
         NEEDED1::Aplicacion = nullptr;
         NEEDED1::Seguridad = nullptr;
         Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaUsuario(QString());
     }
 
     std::unique_ptr<frmServiciosEnVenta> Tablero()

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "BaseDePrueba.h"
 #include "app/ClsAplicacion.h"
 #include "platform/ArchivosPrograma.h"
+#include "platform/ArchivosUsuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/GrillaDatos.h"
 #include "platform/fpDateTime.h"
@@ -92,6 +94,8 @@ struct SesionTablero {
         seguridad.CargarColleccionesPermisos();
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
         Plataforma::FijarCarpetaPrograma(programa.path());
+        QDir(programa.path()).mkdir("usuario");
+        Plataforma::FijarCarpetaUsuario(programa.filePath("usuario"));
         m_historiaInicial = Valor("SELECT coalesce(max(HistoriaId), 0) FROM ServiciosHistoria");
     }
     ~SesionTablero()
@@ -99,6 +103,7 @@ struct SesionTablero {
         NEEDED1::Aplicacion = nullptr;
         NEEDED1::Seguridad = nullptr;
         Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaUsuario(QString());
     }
 
     // A board loaded (not shown).

@@ -3,6 +3,7 @@
 #include "Pruebas.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -47,7 +48,7 @@ struct Stock {
         v->Design();
         return *v;
     }
-    QString Archivo() const { return Plataforma::ArchivoDelPrograma("SUPERVStockConsulta.Zolm"); }
+    QString Archivo() const { return s.programa.filePath("usuario/SUPERVStockConsulta.Zolm"); }
     // Opened and shown, so that its grid has places for the mouse.
     frmStock& Mostrar(int ancho = 1400)
     {
@@ -355,6 +356,35 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::LeerArchivo(st.Archivo()), escrito);
         Pruebas::EscribirArchivo(st.Archivo(), "0\r\n\"\", 0\r\n");
         QCOMPARE(st.Abrir().griStock->RowHeight(2), inicial);
+    }
+
+    // The layout is the user's own file, in the user's folder under the user
+    // name with its path characters escaped; a height no row can have leaves
+    // every row as tall as the grid makes it, visible.
+    void elArchivoEsDelUsuarioYSusValoresSeAcotan_data()
+    {
+        QTest::addColumn<QByteArray>("alto");
+        QTest::newRow("dos mil millones") << QByteArray("2e9");
+        QTest::newRow("infinito") << QByteArray("inf");
+        QTest::newRow("no es un número") << QByteArray("nan");
+        QTest::newRow("negativo") << QByteArray("-12");
+        QTest::newRow("más alto que la pantalla") << QByteArray("5000");
+    }
+    void elArchivoEsDelUsuarioYSusValoresSeAcotan()
+    {
+        QFETCH(QByteArray, alto);
+        Stock st;
+        st.s.app.Usuario = "../Otra/ana";
+        const QString archivo = st.s.programa.filePath("usuario/..%2FOTRA%2FANAStockConsulta.Zolm");
+        Pruebas::EscribirArchivo(archivo, alto + "\r\n\"\", 0\r\n\"Asiento\", 1\r\n");
+        frmStock& v = st.Mostrar();
+        vaSpread* g = v.griStock;
+        QCOMPARE(g->GetText(1, 0), QString("Asiento"));
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            QVERIFY(g->rowHeight(f - 1) > 0 && g->rowHeight(f - 1) < g->height());
+        v.close();
+        QVERIFY(Pruebas::LeerArchivo(archivo).startsWith("0\r\n"));
+        QCOMPARE(QDir(st.s.programa.path()).entryList(QDir::Files), QStringList());
     }
 
     void elListadoSeImprimeAPdf()

@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(vistos.size(), 3);
         QVERIFY(vistos[0].startsWith("Ori: "));
         QVERIFY(vistos[1] >= vistos[2]);
-        QVERIFY(QFile::exists(sesion.Carpeta() + "/SUPERVGrillaServiciosEnVentaV0342.Zolm"));
+        QVERIFY(QFile::exists(sesion.Carpeta() + "/usuario/SUPERVGrillaServiciosEnVentaV0342.Zolm"));
 
         // The next opening is a fresh board with the same arrangement.
         QStringList agrupados;

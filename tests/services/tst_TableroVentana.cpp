@@ -4,11 +4,15 @@
 #include "Pruebas.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QStandardPaths>
+#include <QScreen>
 
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
@@ -116,10 +120,14 @@ private Q_SLOTS:
         QVERIFY(!t->TienePermiso("Modificar Estados Masivo"));
     }
 
+    // The arrangement is the user's own file: in the user's data folder, never
+    // in the program's folder every user of an installation shares, found
+    // there whatever the case of its name, under the user name with its path
+    // characters escaped.
     void elArregloDeLaGrillaSeGuardaPorUsuario()
     {
         SesionTablero s;
-        const QString archivo = s.programa.filePath("SUPERVGrillaServiciosEnVentaV0342.Zolm");
+        const QString archivo = s.programa.filePath("usuario/SUPERVGrillaServiciosEnVentaV0342.Zolm");
         {
             auto t = s.TableroVisible();
             QCOMPARE(t->ArchivoConfiguracionGrilla(), archivo);
@@ -130,19 +138,42 @@ private Q_SLOTS:
             QVERIFY(!t->isVisible());
             QVERIFY(QFile::exists(archivo));
         }
-        // A user typed in lower case and with blanks has the same file.
+        QCOMPARE(QDir(s.programa.path()).entryList(QDir::Files), QStringList());
+        // A user typed in lower case and with blanks has the same file, whatever its name's case.
+        const QString otroCaso = s.programa.filePath("usuario/supervGrillaServiciosEnVentaV0342.zolm");
+        QVERIFY(QFile::rename(archivo, otroCaso));
         s.app.Usuario = "  superv ";
         auto t = s.TableroVisible();
-        QCOMPARE(t->ArchivoConfiguracionGrilla(), archivo);
+        QCOMPARE(t->ArchivoConfiguracionGrilla(), otroCaso);
         QCOMPARE(t->dxDBGrid1->CamposAgrupados(), QStringList{"Ori"});
         QCOMPARE(t->dxDBGrid1->Cabecera()->sectionSize(t->dxDBGrid1->ColumnaDeCampo("Camino")), 321);
-        QCOMPARE(frmServiciosEnVenta::UsuarioEnArchivo(" a/b:c*%\\ "), QString("A%2FB%3AC%2A%25%5C"));
-        // A program folder that cannot be written leaves the file in the user's data folder.
-        QStandardPaths::setTestModeEnabled(true);
-        Plataforma::FijarCarpetaPrograma(s.programa.filePath("no existe"));
+        s.app.Usuario = "../a/b:c*%\\";
         QCOMPARE(t->ArchivoConfiguracionGrilla(),
-                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/SUPERVGrillaServiciosEnVentaV0342.Zolm");
-        QStandardPaths::setTestModeEnabled(false);
+                 s.programa.filePath("usuario/..%2FA%2FB%3AC%2A%25%5CGrillaServiciosEnVentaV0342.Zolm"));
+    }
+
+    // A layout that groups by every field leaves the board inside the screen:
+    // the group panel never widens it.
+    void unArregloQueAgrupaPorTodoCabeEnLaPantalla()
+    {
+        SesionTablero s;
+        QStringList campos;
+        {
+            auto t = s.Tablero();
+            for (const auto& columna : t->dxDBGrid1->Columnas())
+                if (!columna.Interna)
+                    campos << columna.Campo;
+        }
+        QVERIFY(campos.size() > 40);
+        const QJsonObject disenio{{"version", 1}, {"grupos", QJsonArray::fromStringList(campos)}};
+        Pruebas::EscribirArchivo(s.programa.filePath("usuario/SUPERVGrillaServiciosEnVentaV0342.Zolm"),
+                                 QJsonDocument(disenio).toJson());
+        auto t = s.TableroVisible();
+        QCOMPARE(t->dxDBGrid1->CamposAgrupados().size(), campos.size());
+        // The narrowest the board can be fits a screen 1366 wide, as without the layout.
+        QVERIFY(t->frameGeometry().width() <= t->screen()->availableGeometry().width());
+        QVERIFY(t->minimumSizeHint().width() <= 1366);
+        QVERIFY(t->minimumWidth() <= 1366);
     }
 
     void laConfiguracionOriginalBorraElArregloYNoLoVuelveAGuardar_data()
@@ -155,7 +186,7 @@ private Q_SLOTS:
     {
         QFETCH(int, respuesta);
         SesionTablero s;
-        const QString archivo = s.programa.filePath("SUPERVGrillaServiciosEnVentaV0342.Zolm");
+        const QString archivo = s.programa.filePath("usuario/SUPERVGrillaServiciosEnVentaV0342.Zolm");
         {
             auto t = s.TableroVisible();
             t->dxDBGrid1->Agrupar({"Des"});

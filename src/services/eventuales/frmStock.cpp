@@ -18,6 +18,7 @@
 #include "app/Llamada.h"
 #include "platform/ArchivoTexto.h"
 #include "platform/ArchivosPrograma.h"
+#include "platform/ArchivosUsuario.h"
 #include "platform/ControlReporte.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
@@ -28,6 +29,9 @@
 
 namespace {
 namespace frmStockInterno {
+// The tallest row a layout may give, in points: well within a screen.
+constexpr double kAltoFilaMaximo = 400;
+
 // A formula value: a quote inside it is doubled, so it cannot end the value.
 QString Valor(const QString& texto) { return QString(texto).replace(u'\'', QStringLiteral("''")); }
 
@@ -128,7 +132,7 @@ frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de 
 
 QString frmStock::ArchivoDisposicion() const
 {
-    return Plataforma::ArchivoDelPrograma(NEEDED1::Aplicacion->Usuario.toUpper() + QStringLiteral("StockConsulta.Zolm"));
+    return Plataforma::ArchivoDeUsuario(NEEDED1::Aplicacion->Usuario, QStringLiteral("StockConsulta.Zolm"));
 }
 
 bool frmStock::Design()
@@ -186,7 +190,7 @@ void frmStock::PrepararGrilla()
 bool frmStock::LeerDisposicion()
 {
     bool leido = false;
-    const QStringList lineas = Plataforma::LeerLineas(ArchivoDisposicion(), &leido);
+    const QStringList lineas = Plataforma::LeerLineasDeUsuario(ArchivoDisposicion(), &leido);
     Disposicion = {{QString(), 0}};
     if (!leido || lineas.isEmpty())
         return false;
@@ -194,7 +198,9 @@ bool frmStock::LeerDisposicion()
     const double alto = lineas.first().trimmed().toDouble(&ok);
     if (!ok)
         return false;
-    AltoFilas = alto;
+    // A height no row can have (none, negative, past the tallest, not a number) keeps the grid's own.
+    if (std::isfinite(alto) && alto > 0 && alto <= frmStockInterno::kAltoFilaMaximo)
+        AltoFilas = alto;
     QList<QPair<QString, int>> leidos;
     for (int i = 1; i < lineas.size(); ++i) {
         if (lineas[i].isEmpty() && i == lineas.size() - 1)
@@ -222,7 +228,7 @@ bool frmStock::GrabarDisposicion() const
 void frmStock::AplicarDisposicion()
 {
     griStock->SetReDraw(false);
-    for (int i = 1; i < Disposicion.size(); ++i) {
+    for (int i = 1; i < Disposicion.size() && i <= griStock->MaxCols(); ++i) {
         QString titulo = Disposicion[i].first;
         const int col = FuncionesVarias::GrillaBuscarColumna(griStock, titulo);
         if (col > 0 && Disposicion[i].second >= 1 && Disposicion[i].second <= griStock->MaxCols())

@@ -1,7 +1,7 @@
 #pragma once
 // The seat stock of a service for every agency, optionally with its history,
 // banded by agency, printed, and laid out per user (column order and row
-// height kept in "<USER>StockConsulta.Zolm" beside the program).
+// height kept in the user's "<USER>StockConsulta.Zolm").
 
 #include <QList>
 #include <QPair>

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +16,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QToolBox>
 #include <QVBoxLayout>
 
@@ -26,7 +23,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "app/Llamada.h"
-#include "platform/ArchivosPrograma.h"
+#include "platform/ArchivosUsuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/GrillaDatos.h"
 #include "platform/Mensajes.h"
@@ -397,27 +394,9 @@ bool frmServiciosEnVenta::TienePermiso(const QString& nombre) const
 
 // ---- the layout file
 
-QString frmServiciosEnVenta::UsuarioEnArchivo(const QString& usuario)
-{
-    QString nombre;
-    for (const QChar c : usuario.trimmed().toUpper()) {
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|%").contains(c))
-            nombre += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            nombre += c;
-    }
-    return nombre;
-}
-
 QString frmServiciosEnVenta::ArchivoConfiguracionGrilla() const
 {
-    const QString nombre = UsuarioEnArchivo(NEEDED1::Aplicacion->Usuario) + frmServiciosEnVentaInterno::kArchivoGrilla;
-    const QString programa = Plataforma::CarpetaPrograma();
-    if (QFileInfo(programa).isWritable())
-        return Plataforma::ArchivoEnCarpeta(programa, nombre);
-    const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(datos);
-    return Plataforma::ArchivoEnCarpeta(datos, nombre);
+    return Plataforma::ArchivoDeUsuario(NEEDED1::Aplicacion->Usuario, frmServiciosEnVentaInterno::kArchivoGrilla);
 }
 
 void frmServiciosEnVenta::RestaurarConfiguracionOriginal()

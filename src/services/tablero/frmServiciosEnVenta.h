@@ -154,12 +154,8 @@ public:
     Plataforma::ControlReporte cryReporte551;
 
     // ---- window (frmServiciosEnVenta.cpp)
-    // <program folder>/<USER>GrillaServiciosEnVentaV0342.Zolm, or the same
-    // name in the user's data folder when the program folder cannot be written.
+    // The user's <USER>GrillaServiciosEnVentaV0342.Zolm, in the user's data folder.
     QString ArchivoConfiguracionGrilla() const;
-    // The user name as it goes into a file name: trimmed, upper case, every
-    // character a file name cannot hold written as %XX.
-    static QString UsuarioEnArchivo(const QString& usuario);
     void CopiarParadasOrigen();
     void RestaurarConfiguracionOriginal();
     // A right by name in the board's subsystem.
