@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252, the code page of every text the program exchanges with the
-// driver and with its files. Characters outside it become "?".
+// driver and with its files. Characters outside it become "?"; a call that
+// would carry one to the database is refused before it is sent (Llamada).
 
 #include <QByteArray>
 #include <QString>

@@ -29,6 +29,21 @@ struct FuenteDePrueba {
             qunsetenv("ODBCINI");
     }
 };
+
+// The application object connected to such a data source by its name.
+struct AplicacionEnFuente {
+    FuenteDePrueba fuente{QStringLiteral("ZOLMPRUEBA")};
+    Db::OdbcNativo odbc;
+    ClsAplicacion app{odbc};
+    AplicacionEnFuente()
+    {
+        app.Base = fuente.base;
+        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
+        QString texto;
+        app.Connect(0, texto);
+    }
+    ~AplicacionEnFuente() { app.Disconnect(); }
+};
 } // namespace
 
 class PruebaAplicacionNativa : public QObject {
@@ -101,13 +116,9 @@ private Q_SLOTS:
     // comes back whole, in values, column names, long text and messages.
     void textoAcentuadoEnAmbosSentidos()
     {
-        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
-        Db::OdbcNativo odbc;
-        ClsAplicacion app(odbc);
-        app.Base = fuente.base;
-        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
-        QString texto;
-        app.Connect(0, texto);
+        AplicacionEnFuente a;
+        ClsAplicacion& app = a.app;
+        const FuenteDePrueba& fuente = a.fuente;
         QVERIFY(app.ConnectSuccess);
         QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (Nombre varchar(20), Año integer, Nota text)")), 0);
         QCOMPARE(app.EjecutarSQL(QStringLiteral("insert into T values ('Tráfico ñ €', 1, '')")), 0);
@@ -127,48 +138,35 @@ private Q_SLOTS:
 
         QVERIFY(!app.ConsultarSQL(QStringLiteral("select * from Camión")));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]no such table: Camión (1)"));
-        app.Disconnect();
     }
 
     // The database keeps Windows-1252: a value with a character outside it is
     // refused with the standard box before it is sent, never stored as "?".
     void unCaracterFueraDeWindows1252NoSeEnvia()
     {
-        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
-        Db::OdbcNativo odbc;
-        ClsAplicacion app(odbc);
-        app.Base = fuente.base;
-        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
-        QString texto;
-        app.Connect(0, texto);
+        AplicacionEnFuente a;
+        ClsAplicacion& app = a.app;
         QVERIFY(app.ConnectSuccess);
         QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (Nombre varchar(20))")), 0);
         QCOMPARE(app.EjecutarSQL(QStringLiteral("insert into T values ('Micro \U0001F68C 北')")), -1);
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList("No se puede enviar el texto a la base de datos: tiene el carácter «\U0001F68C», que la "
                              "base de datos no puede guardar"));
-        QCOMPARE(ServidorPrueba::ConsultarSqlEn(fuente.base, QStringLiteral("select count(*) from T")), QString("0"));
-        app.Disconnect();
+        QCOMPARE(ServidorPrueba::ConsultarSqlEn(a.fuente.base, QStringLiteral("select count(*) from T")), QString("0"));
     }
 
     // A computed text column, which the driver sizes at 255, is read whole:
     // conditions of 8,000 characters, accented, with no box.
     void unaColumnaCalculadaLargaSeLeeEntera()
     {
-        FuenteDePrueba fuente(QStringLiteral("ZOLMPRUEBA"));
-        Db::OdbcNativo odbc;
-        ClsAplicacion app(odbc);
-        app.Base = fuente.base;
-        app.FuenteODBC = QStringLiteral("ZOLMPRUEBA");
-        QString texto;
-        app.Connect(0, texto);
+        AplicacionEnFuente a;
+        ClsAplicacion& app = a.app;
         QVERIFY(app.ConnectSuccess);
         QVERIFY(app.ConsultarSQL(QStringLiteral("select replace(hex(zeroblob(8000)), '00', 'ñ') || 'fin' as Condiciones, "
                                                 "'corto' || '' as Otro")));
         QCOMPARE(app.Campo("Condiciones"), QString(8000, u'ñ') + "fin");
         QCOMPARE(app.Campo("Otro"), QString("corto"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
-        app.Disconnect();
     }
 };
 ZOLM_PRUEBA(PruebaAplicacionNativa)
