@@ -323,20 +323,26 @@ public:
         QPalette paleta = palette();
         paleta.setColor(QPalette::Window, paleta.color(QPalette::Dark));
         setPalette(paleta);
-        m_capa = new QHBoxLayout(this);
-        m_capa->setSizeConstraint(QLayout::SetNoConstraint);
-        m_capa->setContentsMargins(4, 3, 4, 3);
+        // The buttons stand in a row of their own width, which the panel
+        // cuts at its right edge: however many fields group the rows, the
+        // panel never widens the grid.
+        m_fila = new QWidget(this);
+        m_capa = new QHBoxLayout(m_fila);
+        m_capa->setContentsMargins(0, 0, 0, 0);
         m_capa->setSpacing(4);
-        m_indicacion = new QLabel(QStringLiteral("Arrastre aquí el encabezado de una columna para agrupar por ella"), this);
+        m_indicacion = new QLabel(QStringLiteral("Arrastre aquí el encabezado de una columna para agrupar por ella"), m_fila);
         QPalette clara = m_indicacion->palette();
         clara.setColor(QPalette::WindowText, paleta.color(QPalette::Light));
         m_indicacion->setPalette(clara);
         Actualizar();
     }
 
-    // However many fields group the rows, the panel never widens the grid:
-    // the buttons that do not fit are cut at its right edge.
-    QSize minimumSizeHint() const override { return {0, QFrame::minimumSizeHint().height()}; }
+    QSize sizeHint() const override
+    {
+        const int borde = 2 * frameWidth();
+        return m_fila->sizeHint() + QSize(borde + 2 * kMargenX, borde + 2 * kMargenY);
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
     void Actualizar()
     {
@@ -349,7 +355,7 @@ public:
         if (campos.isEmpty())
             m_capa->addWidget(m_indicacion);
         for (const QString& campo : campos) {
-            auto* boton = new QToolButton(this);
+            auto* boton = new QToolButton(m_fila);
             const int c = m_grilla->ColumnaDeCampo(campo);
             boton->setText(m_grilla->Columnas().at(c).Titulo + QStringLiteral("  \u2715"));
             boton->setToolTip(QStringLiteral("Quitar el agrupamiento por esta columna"));
@@ -361,8 +367,12 @@ public:
             });
             m_capa->addWidget(boton);
             m_botones << boton;
+            boton->show();
         }
         m_capa->addStretch(1);
+        m_capa->activate();
+        updateGeometry();
+        Ubicar();
     }
 
 protected:
@@ -382,8 +392,25 @@ protected:
         e->acceptProposedAction();
     }
 
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QFrame::resizeEvent(e);
+        Ubicar();
+    }
+
 private:
+    static constexpr int kMargenX = 4, kMargenY = 3;
+
+    void Ubicar()
+    {
+        const int borde = frameWidth();
+        m_fila->setGeometry(borde + kMargenX, borde + kMargenY,
+                            std::max(width() - 2 * (borde + kMargenX), m_fila->sizeHint().width()),
+                            std::max(height() - 2 * (borde + kMargenY), 0));
+    }
+
     GrillaDatos* m_grilla;
+    QWidget* m_fila;
     QHBoxLayout* m_capa;
     QLabel* m_indicacion;
     QList<QToolButton*> m_botones;
