@@ -10,8 +10,8 @@
 -- created); 14 a pre-linked model's service lacks its counterpart in the
 -- simulation (none created); 11 some journey is disabled: those services
 -- are left out, the rest created.
-SELECT trim(coalesce(@Empresa, '')) AS "@Texto", trim(coalesce(@Usuario, '')) AS "@Alta";
-SELECT CASE WHEN instr(@Texto, ' ') > 0 THEN substr(@Texto, 1, instr(@Texto, ' ') - 1) ELSE @Texto END AS "@Codigo";
+SELECT trim(coalesce(@Usuario, '')) AS "@Alta";
+SELECT codigo(@Empresa) AS "@Codigo";
 SELECT 10 AS "@return"
  WHERE NOT EXISTS (SELECT 1 FROM ModelosSimulacion WHERE Empresa = @Codigo AND Activa = 1 AND ServicioId IS NULL);
 SELECT 14 AS "@return"
