@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/RelojSistema.h"
+#include "server/engine/Sesion.h"
 
 namespace Pruebas {
 
@@ -25,6 +28,15 @@ std::vector<Entrada>& Registro()
     return registro;
 }
 int g_preparadas = 0;  // test functions prepared by AntesDeCadaPrueba
+
+// Calls the embedded server refused for their arguments (from any session's thread).
+QMutex g_mutexContrato;
+QStringList g_fueraDeContrato;
+void AnotarFueraDeContrato(const QString& texto)
+{
+    const QMutexLocker bloqueo(&g_mutexContrato);
+    g_fueraDeContrato << texto;
+}
 
 // True when the object has no test function (private slots other than Qt Test's own).
 bool SinFunciones(const QObject& objeto)
@@ -59,7 +71,22 @@ void AntesDeCadaPrueba()
 {
     LimpiarGanchos();
     RelojSistema::Restablecer();
+    TomarLlamadasFueraDeContrato();
     ++g_preparadas;
+}
+
+QStringList TomarLlamadasFueraDeContrato()
+{
+    const QMutexLocker bloqueo(&g_mutexContrato);
+    return std::exchange(g_fueraDeContrato, {});
+}
+
+void VerificarContrato()
+{
+    const QStringList llamadas = TomarLlamadasFueraDeContrato();
+    if (!llamadas.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("Calls outside their procedure's arguments: ") + llamadas.join(QStringLiteral(" | "))),
+                     __FILE__, __LINE__);
 }
 
 QStringList TextosMostrados()
@@ -108,6 +135,7 @@ int main(int argc, char** argv)
     Plataforma::GanchoMensajes::Activar(true);
     Plataforma::GanchoModal::Activar(true);
     Programa::PrepararAplicacion();
+    Servidor::FijarAvisoContrato(&Pruebas::AnotarFueraDeContrato);
 
     const QByteArray solo = qgetenv("ZOLM_PRUEBA");
     int fallidas = 0;

@@ -37,6 +37,13 @@ QString TextoDePdf(const QString& pdf);
 // What the runner does before each test function: the hooks cleared, the clock put back.
 void AntesDeCadaPrueba();
 
+// The embedded server's errors for calls whose arguments do not fit their
+// procedure's header, since the last test function began; taking them clears
+// them. A test function that leaves one fails (the runner checks after it),
+// also when the client swallowed the error.
+QStringList TomarLlamadasFueraDeContrato();
+void VerificarContrato();
+
 // The test class as the runner runs it: the same object, whose meta-object
 // calls AntesDeCadaPrueba() before its init() (or before the test function
 // when the class has no init()). Qt Test finds and calls the slots through
@@ -64,9 +71,13 @@ private:
             static const bool conInit = Clase::staticMetaObject.indexOfSlot("init()") >= 0;
             const QMetaMethod metodo = Meta().method(Meta().methodOffset() + indice);
             const bool esInit = metodo.methodSignature() == "init()";
-            if (esInit || (!conInit && metodo.access() == QMetaMethod::Private
-                           && metodo.name() == QTest::currentTestFunction()))
+            const bool esPrueba = metodo.access() == QMetaMethod::Private && metodo.name() == QTest::currentTestFunction();
+            if (esInit || (!conInit && esPrueba))
                 AntesDeCadaPrueba();
+            Clase::staticMetaObject.d.static_metacall(objeto, llamada, indice, argumentos);
+            if (esPrueba)
+                VerificarContrato();
+            return;
         }
         Clase::staticMetaObject.d.static_metacall(objeto, llamada, indice, argumentos);
     }
