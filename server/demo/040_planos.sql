@@ -2,16 +2,18 @@
 -- of tokens separated by "|": "#" a seat of the row's class, "." no cell,
 -- any other token a placed item (fixture or label). Seats are numbered upper
 -- deck first, then along the coach: by row, or by column on the maps drawn
--- sideways (front to the left). The maps added here are numbered from 41.
+-- sideways (front to the left). The maps added here are numbered from 41;
+-- ZOL's 42 is used by no service, model or bus.
 
 INSERT INTO Distribuciones (Empresa, Distribucion, Descripcion, Pisos) VALUES
     ('ZOL', 41, 'Piso simple 52 semicama (horizontal)', 1),
+    ('ZOL', 42, 'Piso simple 40 semicama (sin asignar)', 1),
     ('RPA', 41, 'Doble piso 66 asientos (horizontal)', 2),
     ('RPA', 42, 'Cama 30 asientos con separadores', 1);
 
 CREATE TEMP TABLE DemoPlanos (Empresa TEXT, Distribucion INT, Horizontal INT);
 INSERT INTO DemoPlanos VALUES
-    ('ZOL', 1, 0), ('ZOL', 2, 0), ('ZOL', 3, 0), ('ZOL', 41, 1), ('RPA', 1, 0), ('RPA', 41, 1), ('RPA', 42, 0);
+    ('ZOL', 1, 0), ('ZOL', 2, 0), ('ZOL', 3, 0), ('ZOL', 41, 1), ('ZOL', 42, 0), ('RPA', 1, 0), ('RPA', 41, 1), ('RPA', 42, 0);
 
 CREATE TEMP TABLE DemoFilas (Empresa TEXT, Distribucion INT, Piso TEXT, Fila INT, Calidad TEXT, Patron TEXT);
 
@@ -51,6 +53,10 @@ INSERT INTO DemoTramos VALUES
     ('ZOL', 41, 'A', 3, 3, 1, NULL, 'PTA|.|.|.|.|.|.|PTA|.|.|.|.|.|.|.'),
     ('ZOL', 41, 'A', 4, 4, 1, 'SEM', '.|#|#|#|#|#|#|#|#|#|#|#|#|#|CAF'),
     ('ZOL', 41, 'A', 5, 5, 1, 'SEM', 'PTA|#|#|#|#|#|#|#|#|#|#|#|#|#|CAF'),
+    -- ZOL 5: single deck no service, model or bus uses yet.
+    ('ZOL', 42, 'A', 1, 1, 1, NULL, 'CH|.|.|.|PTA'),
+    ('ZOL', 42, 'A', 2, 11, 1, 'SEM', '#|#|.|#|#'),
+    ('ZOL', 42, 'A', 12, 12, 1, NULL, 'WC|WC|.|.|PTA'),
     -- RPA 1: single deck.
     ('RPA', 1, 'A', 1, 1, 1, NULL, 'CH|.|.|.|PTA'),
     ('RPA', 1, 'A', 2, 12, 1, 'COM', '#|#|.|#|#'),
@@ -102,6 +108,7 @@ INSERT INTO DistribucionesCalidades (Empresa, Distribucion, Calidad, Orden, Asie
 SELECT b.Empresa, b.Distribucion, b.Calidad, o.Orden, count(*)
   FROM DistribucionesButacas b
   JOIN (SELECT 'ZOL' AS Empresa, 41 AS Distribucion, 'SEM' AS Calidad, 1 AS Orden
+        UNION ALL SELECT 'ZOL', 42, 'SEM', 1
         UNION ALL SELECT 'RPA', 41, 'SEM', 1
         UNION ALL SELECT 'RPA', 41, 'CAM', 2
         UNION ALL SELECT 'RPA', 42, 'CAM', 1) o

@@ -328,16 +328,36 @@ WITH RECURSIVE Anios(a) AS (SELECT CAST(strftime('%Y', 'now') AS INT) - 1 UNION 
 INSERT INTO Feriados (Fecha, Descripcion) SELECT printf('%04d-', a) || Dia, Descripcion FROM Anios, Fijos;
 
 -- The first models' dated services from two days ago to three weeks ahead, on
--- the days their calendars mark; every ninth day's service is annulled. (The
--- board's departures have their services already.)
+-- the days their calendars mark, as the season simulation puts them on sale:
+-- the model's journey (so their stops, ends and arrival), seat map, class,
+-- quality, line, group, pool and traffic office; every ninth day's service
+-- is off sale. (The board's departures have their services already.)
 WITH RECURSIVE Dias(n) AS (SELECT -2 UNION ALL SELECT n + 1 FROM Dias WHERE n < 21)
-INSERT OR IGNORE INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Distribucion, Estado)
-SELECT m.Empresa, m.Modelo, date('now', n || ' days') || ' ' || m.Hora || ':00', 'NO', m.Clase, m.Distribucion,
-       CASE WHEN CAST(strftime('%d', date('now', n || ' days')) AS INT) % 9 = 0 THEN 'SE' ELSE 'AC' END
+INSERT OR IGNORE INTO Servicios (
+    Empresa, Servicio, Fecha, Tipo, Clase, Recorrido, Distribucion, Estado, Llegada, AgenciaTrafico, Linea, Grupo,
+    Pool, Calidad, TipoServicio, OrdenSalida, Anuncio, EsIda, CNRTListaPaxAutom, TarifaTipo, CaracteristicaServ,
+    InfoPlantilla, IdOperador, KmsPactados, HorasPactadas, LlevaAzafata, DosConductores, AltaFecha, AltaUsuario)
+SELECT m.Empresa, m.Modelo, date('now', n || ' days') || ' ' || m.Hora || ':00',
+       CASE WHEN m.TipoServicio = 'I' THEN 'IN' ELSE 'NO' END, m.Clase, m.Recorrido, m.Distribucion,
+       CASE WHEN CAST(strftime('%d', date('now', n || ' days')) AS INT) % 9 = 0 THEN 'IN' ELSE 'AC' END,
+       datetime(date('now', n || ' days') || ' ' || m.Hora || ':00',
+                '+' || (SELECT max(h.MinutosSalida) FROM RecorridosHorarios h WHERE h.Recorrido = m.Recorrido) || ' minutes'),
+       m.AgenciaTrafico, m.Linea, m.Grupo, m.Pool, coalesce(m.Calidad, q.Calidad),
+       CASE m.TipoServicioLegal WHEN 'TU' THEN 'T' WHEN 'ES' THEN 'E' WHEN 'IN' THEN 'I' ELSE 'P' END,
+       m.OrdenSalida, m.Comentario, CASE WHEN coalesce(m.Vuelta, '') <> '' THEN m.Ida END, m.CNRTListaPaxAutom,
+       coalesce(m.TarifaTipo, ''), coalesce(ip.Descripcion, ''), coalesce(m.InfoPlantilla, ''), m.IdOperador,
+       CAST(round(m.KmsPactados) AS INT), CAST(round(m.HorasPactadas) AS INT),
+       CASE WHEN coalesce(m.Calidad, q.Calidad) IN ('CA', 'CS', 'EJ') THEN 1 ELSE 0 END,
+       CASE WHEN m.HorasPactadas > 8 THEN 1 ELSE 0 END,
+       datetime('now', 'start of day', (n - 35) || ' days', '+9 hours'), 'SUPERV'
   FROM Modelos m, Dias
   JOIN DemoCadenas c ON c.Empresa = m.Empresa AND c.Modelo = m.Modelo
                     AND c.Anio = CAST(strftime('%Y', date('now', n || ' days')) AS INT)
                     AND c.Mes = CAST(strftime('%m', date('now', n || ' days')) AS INT)
+  LEFT JOIN Servicios_InfoPlantillas ip ON ip.Empresa = m.Empresa AND ip.Codigo = m.InfoPlantilla
+  LEFT JOIN CalidadesServicios q ON q.Empresa = m.Empresa
+        AND q.Calidad = (SELECT min(x.Calidad) FROM CalidadesServicios x JOIN CalidadesLegales l ON l.Descripcion = x.CalidadLegal
+                          WHERE x.Empresa = m.Empresa AND l.Codigo = m.CalidadLegal)
  WHERE m.Anulado = 0 AND m.Modelo IN ('5101', '5102', '5103', '5104', '6101', '6102')
    AND substr(c.Cadena, CAST(strftime('%d', date('now', n || ' days')) AS INT), 1) = '1';
 

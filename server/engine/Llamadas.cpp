@@ -157,8 +157,10 @@ public:
                 Parametro p;
                 p.nombre = actual.texto.toUtf8();
                 Avanzar();
-                if (Tomar(u'='))
+                if (Tomar(u'=')) {
                     p.defecto = Literal();
+                    p.conDefecto = true;
+                }
                 c.parametros.push_back(std::move(p));
             } while (Tomar(u','));
             Esperar(u')');

@@ -39,6 +39,7 @@ Analisis AnalizarTexto(const QString& texto);
 struct Parametro {
     QByteArray nombre;  // "@A" as written
     Valor defecto;
+    bool conDefecto = false;  // a call may leave it out
 };
 struct Cabecera {
     QString nombre;

@@ -32,6 +32,16 @@ constexpr int kPasosEntreMiradas = 1000;
     throw FallaEjecucion{{estado, nativo, texto}};
 }
 
+std::atomic<AvisoContrato> g_avisoContrato{nullptr};
+
+// A call whose arguments do not fit its procedure's header, as SQL Server refuses it.
+[[noreturn]] void FallarContrato(qint32 nativo, const QString& texto)
+{
+    if (const AvisoContrato aviso = g_avisoContrato)
+        aviso(texto);
+    FallarCon("42000", nativo, texto);
+}
+
 // Names of parameters and variables match without regard to case ("@Año" is "@año").
 QByteArray Plegar(QByteArrayView nombre)
 {
@@ -535,6 +545,8 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
     return std::nullopt;
 }
 
+void FijarAvisoContrato(AvisoContrato aviso) { g_avisoContrato = aviso; }
+
 void FijarLimites(const Limites& limites)
 {
     g_esperaEscrituraMs = limites.esperaEscrituraMs;
@@ -573,8 +585,12 @@ void CorrerLlamada(Sesion::Motor& motor, const Llamada& llamada, Respuesta& resp
                   QStringLiteral("Stored procedure '%1' cannot be loaded: %2").arg(p->cabecera.nombre, p->errorCarga));
     const auto& parametros = p->cabecera.parametros;
     if (llamada.argumentos.size() > parametros.size())
-        FallarCon("42000", 8144,
-                  QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->cabecera.nombre));
+        FallarContrato(8144,
+                       QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(p->cabecera.nombre));
+    for (size_t i = 0; i < parametros.size(); ++i)
+        if (!parametros[i].conDefecto && (i >= llamada.argumentos.size() || !llamada.argumentos[i]))
+            FallarContrato(201, QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                                    .arg(p->cabecera.nombre, QString::fromUtf8(parametros[i].nombre)));
     ContextoLlamada contexto(motor, respuesta);
     for (size_t i = 0; i < parametros.size(); ++i) {
         const bool dado = i < llamada.argumentos.size() && llamada.argumentos[i];

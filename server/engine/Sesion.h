@@ -23,6 +23,13 @@ struct Limites {
 void FijarLimites(const Limites& limites);
 Limites LimitesVigentes();
 
+// Called (process-wide, from the session's thread) with the error text of each
+// call whose arguments its procedure's header refuses: more than it declares,
+// or none for a parameter without a default. Tests use it to see such a call
+// even where the client swallows the error. Null: no one is told.
+using AvisoContrato = void (*)(const QString& texto);
+void FijarAvisoContrato(AvisoContrato aviso);
+
 class Sesion {
 public:
     Sesion();

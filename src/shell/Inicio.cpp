@@ -12,6 +12,7 @@
 #include "frmSplash.h"
 #include "app/ClsAplicacion.h"
 #include "platform/ArchivoTexto.h"
+#include "platform/ArchivosPrograma.h"
 #include "platform/Modal.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -21,11 +22,15 @@ namespace Inicio {
 void PrepararIniDemo()
 {
     const QString ini = ArchivoIni::Ruta();
-    if (QFileInfo::exists(ini))
-        return;
-    Plataforma::GuardarTexto(ini, Plataforma::UnirLineas({QStringLiteral("[FuenteODBC]"), QStringLiteral("Nombre=") + FuenteDemo,
-                                                          QStringLiteral("[Servidor]"), QStringLiteral("Nombre=LOCAL"),
-                                                          QStringLiteral("[Agencia]"), QStringLiteral("Agencia=RET001")}));
+    if (!QFileInfo::exists(ini))
+        Plataforma::GuardarTexto(ini, Plataforma::UnirLineas({QStringLiteral("[FuenteODBC]"), QStringLiteral("Nombre=") + FuenteDemo,
+                                                              QStringLiteral("[Servidor]"), QStringLiteral("Nombre=LOCAL"),
+                                                              QStringLiteral("[Agencia]"), QStringLiteral("Agencia=RET001")}));
+    // The demo installation prints both companies' route sheets on the generic model.
+    const QString reportes = Plataforma::ArchivoDelPrograma(QStringLiteral("Reportes.Zolm"));
+    if (ArchivoIni::Leer(ini).FuenteODBC == FuenteDemo && !QFileInfo::exists(reportes))
+        Plataforma::GuardarTexto(reportes, Plataforma::UnirLineas({QStringLiteral("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0"),
+                                                                   QStringLiteral("RPA, 1, HojaRutaGenerica.rpt, 0, 0, G, 0")}));
 }
 
 Fr_Login* Iniciar(Db::Odbc& odbc)

@@ -13,7 +13,8 @@ namespace Inicio {
 // The data source that names the embedded server with its demo database.
 inline const QString FuenteDemo = QStringLiteral("ZOLMDEMO");
 
-// Writes the demo installation's INI file beside the program when there is none.
+// Writes the demo installation's INI file beside the program when there is none,
+// and, for the demo's data source, its print settings (Reportes.Zolm) when there are none.
 void PrepararIniDemo();
 
 // The login window, open and modeless, or null when the program ended.

@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/RelojSistema.h"
+#include "server/engine/Sesion.h"
 
 namespace Pruebas {
 
@@ -45,6 +48,15 @@ int CorrerAyudante(const QByteArray& nombre, int argc, char** argv)
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();
     return it->second(argumentos);
+}
+
+// Calls the embedded server refused for their arguments (from any session's thread).
+QMutex g_mutexContrato;
+QStringList g_fueraDeContrato;
+void AnotarFueraDeContrato(const QString& texto)
+{
+    const QMutexLocker bloqueo(&g_mutexContrato);
+    g_fueraDeContrato << texto;
 }
 
 // True when the object has no test function (private slots other than Qt Test's own).
@@ -97,7 +109,22 @@ void AntesDeCadaPrueba()
 {
     LimpiarGanchos();
     RelojSistema::Restablecer();
+    TomarLlamadasFueraDeContrato();
     ++g_preparadas;
+}
+
+QStringList TomarLlamadasFueraDeContrato()
+{
+    const QMutexLocker bloqueo(&g_mutexContrato);
+    return std::exchange(g_fueraDeContrato, {});
+}
+
+void VerificarContrato()
+{
+    const QStringList llamadas = TomarLlamadasFueraDeContrato();
+    if (!llamadas.isEmpty() && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("Calls outside their procedure's arguments: ") + llamadas.join(QStringLiteral(" | "))),
+                     __FILE__, __LINE__);
 }
 
 QStringList TextosMostrados()
@@ -148,6 +175,7 @@ int main(int argc, char** argv)
     Plataforma::GanchoMensajes::Activar(true);
     Plataforma::GanchoModal::Activar(true);
     Programa::PrepararAplicacion();
+    Servidor::FijarAvisoContrato(&Pruebas::AnotarFueraDeContrato);
 
     const QByteArray solo = qgetenv("ZOLM_PRUEBA");
     int fallidas = 0;

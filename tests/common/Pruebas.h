@@ -49,6 +49,12 @@ bool RegistrarAyudante(const char* nombre, Ayudante ayudante);
 // Starts a helper; its standard input and output are the caller's, its errors
 // go to the test's own. It runs until it ends or the caller kills it.
 std::unique_ptr<QProcess> IniciarAyudante(const QString& nombre, const QStringList& argumentos);
+// The embedded server's errors for calls whose arguments do not fit their
+// procedure's header, since the last test function began; taking them clears
+// them. A test function that leaves one fails (the runner checks after it),
+// also when the client swallowed the error.
+QStringList TomarLlamadasFueraDeContrato();
+void VerificarContrato();
 
 // The test class as the runner runs it: the same object, whose meta-object
 // calls AntesDeCadaPrueba() before its init() (or before the test function
@@ -77,9 +83,13 @@ private:
             static const bool conInit = Clase::staticMetaObject.indexOfSlot("init()") >= 0;
             const QMetaMethod metodo = Meta().method(Meta().methodOffset() + indice);
             const bool esInit = metodo.methodSignature() == "init()";
-            if (esInit || (!conInit && metodo.access() == QMetaMethod::Private
-                           && metodo.name() == QTest::currentTestFunction()))
+            const bool esPrueba = metodo.access() == QMetaMethod::Private && metodo.name() == QTest::currentTestFunction();
+            if (esInit || (!conInit && esPrueba))
                 AntesDeCadaPrueba();
+            Clase::staticMetaObject.d.static_metacall(objeto, llamada, indice, argumentos);
+            if (esPrueba)
+                VerificarContrato();
+            return;
         }
         Clase::staticMetaObject.d.static_metacall(objeto, llamada, indice, argumentos);
     }

@@ -166,6 +166,8 @@ private Q_SLOTS:
         QFETCH(int, respuesta);
         Flota::Cliente c;
         const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        // Only the seats of the row are sold.
+        c.Sql(QString("DELETE FROM ServiciosButacasTramos WHERE ServicioId = %1").arg(s.Id));
         for (const QString& b : butacas.split(u',', Qt::SkipEmptyParts))
             c.Sql(QString("INSERT INTO ServiciosButacasTramos (ServicioId, Butaca, OrdenDesde, OrdenHasta, Estado) "
                           "VALUES (%1, %2, 1, 3, 'V')")

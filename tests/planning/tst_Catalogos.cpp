@@ -22,6 +22,7 @@
 #include "planning/routes/frmRecorridos.h"
 #include "planning/routes/frmRutas.h"
 #include "planning/routes/frmServicioClase.h"
+#include "server/engine/Procedimientos.h"
 #include "platform/ControlReporte.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
@@ -127,46 +128,65 @@ private Q_SLOTS:
 
     void elServidorRechazaLasCalidades_data()
     {
-        QTest::addColumn<QString>("operacion");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("color");
         QTest::addColumn<int>("error");
-        QTest::newRow("un alta de un código tomado") << "A"
-                                                     << "SC"
-                                                     << "0" << 8;
-        QTest::newRow("un guión") << "A"
-                                  << "S-"
-                                  << "0" << 3;
-        QTest::newRow("una barra") << "A"
-                                   << "S/"
-                                   << "0" << 3;
-        QTest::newRow("blanco") << "A"
-                                << "ZZ"
-                                << "16777215" << 6;
-        QTest::newRow("el color de otra") << "A"
-                                          << "ZZ"
-                                          << "32768" << 7;
-        QTest::newRow("negro repetido") << "A"
-                                        << "ZZ"
-                                        << "0" << 0;
-        QTest::newRow("modificar una que no está") << "M"
-                                                   << "ZZ"
-                                                   << "0" << 9;
+        QTest::newRow("un guión") << "S-" << "0" << 2;
+        QTest::newRow("una barra") << "S/" << "0" << 2;
+        QTest::newRow("blanco") << "ZZ" << "16777215" << 5;
+        QTest::newRow("el color de otra") << "ZZ" << "32768" << 6;
+        QTest::newRow("negro repetido") << "ZZ" << "0" << 0;
+        QTest::newRow("una que existe se modifica") << "SC" << "0" << 0;
     }
     void elServidorRechazaLasCalidades()
     {
-        QFETCH(QString, operacion);
         QFETCH(QString, codigo);
         QFETCH(QString, color);
         QFETCH(int, error);
         CatalogosDePrueba p;
         Llamada l("Calidades_Alta");
-        l.Texto(operacion).Texto("ZOL Zolm Bus").Texto(codigo).Texto("Nueva").Texto("9").Texto("SC").Texto(color);
+        l.Texto("ZOL Zolm Bus").Texto(codigo).Texto("Nueva").Texto("9").Texto("SC").Texto(color);
         for (int i = 0; i < 10; ++i)
             l.Texto(i % 2 ? "1" : "0");
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, l);
         QVERIFY(r.EstadoRespuesta() != RespuestaGrabacion::Estado::SinRespuesta);
         QCOMPARE(r.Codigo(), error);
+        QCOMPARE(p.Valor("SELECT count(*) FROM CalidadesServicios WHERE Empresa = 'ZOL' AND Calidad = '" + codigo
+                         + "' AND Descripcion = 'Nueva'"),
+                 QString(error == 0 ? "1" : "0"));
+    }
+
+    // The saves take the production procedures' arguments: a quality one per
+    // column of Calidades_Consulta, in its order; a route five; a journey six.
+    void lasGrabacionesTomanLosArgumentosDelContrato_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QStringList>("parametros");
+        QTest::newRow("calidad") << "Calidades_Alta" << QStringList{};
+        QTest::newRow("ruta") << "Rutas_Alta" << QStringList{"@Empresa", "@Ruta", "@Distancia", "@Comentario", "@Ida"};
+        QTest::newRow("recorrido") << "Recorridos_Alta3"
+                                   << QStringList{"@Empresa", "@Recorrido", "@Ruta", "@Distancia", "@Comentario",
+                                                  "@SoloEspera"};
+    }
+    void lasGrabacionesTomanLosArgumentosDelContrato()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QStringList, parametros);
+        CatalogosDePrueba p;
+        if (parametros.isEmpty()) {
+            QVERIFY(p.app.ConsultarSQL(Llamada("Calidades_Consulta").Texto(QString()).Texto(QString())));
+            QCOMPARE(p.app.FieldCount(), 16);
+            for (int c = 1; c <= p.app.FieldCount(); ++c)
+                parametros << QString();
+        }
+        const Servidor::Procedimiento* proc = Servidor::BuscarProcedimiento(procedimiento);
+        QVERIFY(proc);
+        QCOMPARE(int(proc->cabecera.parametros.size()), int(parametros.size()));
+        for (size_t i = 0; i < proc->cabecera.parametros.size(); ++i) {
+            QVERIFY(!proc->cabecera.parametros[i].conDefecto);
+            if (!parametros[int(i)].isEmpty())
+                QCOMPARE(QString::fromUtf8(proc->cabecera.parametros[i].nombre), parametros[int(i)]);
+        }
     }
 
     void unaCalidadNuevaSeGrabaConSuColor()

@@ -225,9 +225,8 @@ private Q_SLOTS:
                     .Texto("01")
                     .Numero(700, 3)
                     .Texto("")
-                    .Texto("0")
-                    .Texto("M");
-        QCOMPARE(RespuestaGrabacion::Grabar(p.app, lote).Codigo(), 12);
+                    .Texto("0");
+        QCOMPARE(RespuestaGrabacion::Grabar(p.app, lote).Codigo(), 11);
     }
 
     void unRecorridoDeModelosAvisaYCancelarNoAbre()
@@ -391,7 +390,7 @@ private Q_SLOTS:
                         .Texto(QString::number(i + 1))
                         .Texto(paradas[i])
                         .Numero(i * 25.5, 3);
-        lote << Llamada("Rutas_Alta").Texto("ZOL").Texto("N1").Numero(76.5, 3).Texto("Nueva").Texto("1").Texto("A");
+        lote << Llamada("Rutas_Alta").Texto("ZOL").Texto("N1").Numero(76.5, 3).Texto("Nueva").Texto("1");
         QVERIFY(RespuestaGrabacion::Grabar(p.app, lote).Aceptada());
         LlamadorPrueba llamador;
         auto e = EditorNuevo(&llamador, "N1");

@@ -242,20 +242,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QStringList>("paradas");
-        QTest::addColumn<QString>("operacion");
         QTest::addColumn<int>("codigo");
-        QTest::newRow("un alta de un código tomado") << "40" << QStringList{"101", "102"} << "A" << 4;
-        QTest::newRow("quitar una parada usada") << "01" << QStringList{"101", "102"} << "M" << 11;
-        QTest::newRow("una parada que no existe") << "R9" << QStringList{"101", "999"} << "A" << 8;
-        QTest::newRow("una parada repetida") << "R9" << QStringList{"101", "101 Retiro"} << "A" << 9;
-        QTest::newRow("una parada en blanco") << "R9" << QStringList{"101", ""} << "A" << 8;
-        QTest::newRow("bien") << "R9" << QStringList{"101", "102"} << "A" << 0;
+        QTest::newRow("quitar una parada usada") << "01" << QStringList{"101", "102"} << 9;
+        QTest::newRow("una parada que no existe") << "R9" << QStringList{"101", "999"} << 6;
+        QTest::newRow("una parada repetida") << "R9" << QStringList{"101", "101 Retiro"} << 7;
+        QTest::newRow("una parada en blanco") << "R9" << QStringList{"101", ""} << 6;
+        QTest::newRow("bien") << "R9" << QStringList{"101", "102"} << 0;
     }
     void elServidorRechazaLoQueOtroPlanificadorCambio()
     {
         QFETCH(QString, ruta);
         QFETCH(QStringList, paradas);
-        QFETCH(QString, operacion);
         QFETCH(int, codigo);
         CatalogosDePrueba p;
         LoteLlamadas lote;
@@ -267,7 +264,7 @@ private Q_SLOTS:
                         .Texto(QString::number(i + 1))
                         .Texto(paradas[i])
                         .Numero(i * 10.0, 3);
-        lote << Llamada("Rutas_Alta").Texto("ZOL").Texto(ruta).Numero(10, 3).Texto("").Texto("1").Texto(operacion);
+        lote << Llamada("Rutas_Alta").Texto("ZOL").Texto(ruta).Numero(10, 3).Texto("").Texto("1");
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, lote);
         QVERIFY(r.EstadoRespuesta() != RespuestaGrabacion::Estado::SinRespuesta);
         QCOMPARE(r.Codigo(), codigo);

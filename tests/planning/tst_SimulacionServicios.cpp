@@ -277,6 +277,17 @@ private Q_SLOTS:
                              .arg(desde.toString(Qt::ISODate))),
                  QString::number(esperados.size()));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("0"));
+        // Each one's history tells its creation and then its putting on sale, worded as the demo's are.
+        const QString historias = p.Valor(QStringLiteral(
+            "SELECT group_concat(Tipo || ':' || Texto, '|') FROM (SELECT h.Tipo, h.Texto FROM ServiciosHistoria h "
+            "JOIN Servicios s ON s.ServicioId = h.ServicioId WHERE s.Servicio = '5101' AND s.Fecha >= '%1' "
+            "AND s.AltaUsuario = 'SUPERV' ORDER BY s.Fecha, h.HistoriaId)").arg(desde.toString(Qt::ISODate)));
+        const QString fecha = QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d");
+        const QString una = QStringLiteral("SE:Alta desde el modelo 5101 \\(%1 SUPERV\\)\\|AC:%1 SUPERV - Estado IN -> AC").arg(fecha);
+        QStringList patron;
+        for (int i = 0; i < esperados.size(); ++i)
+            patron << una;
+        QVERIFY2(QRegularExpression("^" + patron.join("\\|") + "$").match(historias).hasMatch(), qPrintable(historias));
     }
 
     // The pair of pre-linked models becomes a pair of pre-linked services, and an outbound model its return's pair.

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(l.w.windowTitle(), QString("Planos Micros"));
         QCOMPARE(l.w.EmpCod->count(), 2);
         QCOMPARE(l.w.EmpCod->currentText(), QString("ZOL Zolm Bus"));
-        QCOMPARE(l.Codigos(), (QStringList{"1", "2", "3", "41"}));
+        QCOMPARE(l.Codigos(), (QStringList{"1", "2", "3", "41", "42"}));
         QVERIFY(!l.w.cmdAgregar->isEnabled());
         QVERIFY(!l.w.cmdModificar->isEnabled());
         QVERIFY(l.w.cmdConsultar->isEnabled());

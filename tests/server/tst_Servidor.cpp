@@ -307,6 +307,12 @@ private Q_SLOTS:
         QTest::newRow("demasiados argumentos") << "{Call prueba_eco (1, 2, 3, 4)}"
                                                << "42000 8144 Procedure or function Prueba_Eco has too many "
                                                   "arguments specified.";
+        QTest::newRow("falta un argumento sin defecto")
+            << "{Call Prueba_Error}"
+            << "42000 201 Procedure or function 'Prueba_Error' expects parameter '@Texto', which was not supplied.";
+        QTest::newRow("omitido sin defecto")
+            << "{Call Prueba_Error (, 1205)}"
+            << "42000 201 Procedure or function 'Prueba_Error' expects parameter '@Texto', which was not supplied.";
         QTest::newRow("sintaxis") << "{Call Prueba_Eco (1 2)}" << "42000 102 Incorrect syntax near '2'.";
         QTest::newRow("comilla sin cerrar") << "{Call Prueba_Eco ('a)}"
                                             << "42000 105 Unclosed quotation mark after the character string 'a)}'.";
@@ -345,6 +351,10 @@ private Q_SLOTS:
         cliente.Columnas(&n);
         QCOMPARE(n, short(0));
         QCOMPARE(cliente.MasResultados(), SQL_NO_DATA);
+        // A call outside its procedure's arguments is told to the test runner too.
+        const bool contrato = diagnostico.startsWith("42000 8144 ") || diagnostico.startsWith("42000 201 ");
+        QCOMPARE(Pruebas::TomarLlamadasFueraDeContrato(),
+                 contrato ? QStringList{diagnostico.section(u' ', 2)} : QStringList());
     }
 
     // A write answers one Error/Mensaje row: the first check that holds, and

@@ -19,7 +19,8 @@
 
 namespace {
 
-// The window on ZOL 1003 of tomorrow (journey 101, nine stops from 13:00), as the board opens it.
+// The window on ZOL 1003 of tomorrow (journey 101, nine stops from 13:00), as the board opens it;
+// its departures carry no passengers, reservations or stock unless a test gives them some.
 struct Eventual {
     SesionOperaciones s;
     QDateTime salida;
@@ -27,6 +28,9 @@ struct Eventual {
 
     explicit Eventual(const QString& antes = QString())
     {
+        s.Sql("DELETE FROM ServiciosButacasTramos WHERE ServicioId IN (SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' "
+              "AND Servicio = '1003'); DELETE FROM ServiciosButacas WHERE ServicioId IN (SELECT ServicioId FROM Servicios "
+              "WHERE Empresa = 'ZOL' AND Servicio = '1003')");
         if (!antes.isEmpty())
             s.Sql(antes);
         salida = QDateTime(RelojSistema::Hoy().addDays(1), QTime(13, 0));

@@ -8,6 +8,8 @@
 #include "platform/Cp1252.h"
 #include "ui/ArchivoIni.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "shell/Inicio.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -148,6 +150,60 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaArchivoIni)
+
+// The demo installation's files beside the program: its INI file and, for the
+// demo's data source, the print settings that print both companies' route sheets.
+class PruebaInstalacionDemo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_carpeta;
+private Q_SLOTS:
+    void init()
+    {
+        m_carpeta = std::make_unique<QTemporaryDir>();
+        Plataforma::FijarCarpetaPrograma(m_carpeta->path());
+    }
+    void cleanup() { Plataforma::FijarCarpetaPrograma(QString()); }
+
+    void unaInstalacionNuevaImprimeLaHojaDeRutaDeAmbasEmpresas()
+    {
+        Inicio::PrepararIniDemo();
+        QCOMPARE(ArchivoIni::Leer(ArchivoIni::Ruta()).FuenteODBC, Inicio::FuenteDemo);
+        AplicacionEnServidor a;
+        for (const char* empresa : {"ZOL", "RPA"}) {
+            const int indice = FuncionesVarias::BuscarSeteoImpresion(empresa, 1);
+            QVERIFY(indice > 0);
+            QCOMPARE(FuncionesVarias::ObtenerModeloReporte(empresa, indice), QString("HojaRutaGenerica.rpt"));
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
+    void soloLaFuenteDemoYSinPisarLosSeteosDelUsuario_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QByteArray>("seteos");  // empty: no file
+        QTest::addColumn<bool>("escritos");
+        QTest::newRow("otra fuente") << QByteArray("[FuenteODBC]\r\nNombre=GESTION\r\n") << QByteArray() << false;
+        QTest::newRow("la demo sin seteos") << QByteArray("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n") << QByteArray() << true;
+        QTest::newRow("la demo con los suyos") << QByteArray("[FuenteODBC]\r\nNombre=ZOLMDEMO\r\n")
+                                               << QByteArray("ZOL, 1, Otra, 0, 5, T, 2\r\n") << false;
+    }
+    void soloLaFuenteDemoYSinPisarLosSeteosDelUsuario()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QByteArray, seteos);
+        QFETCH(bool, escritos);
+        Pruebas::EscribirArchivo(m_carpeta->filePath("Vardel32.ini"), ini);
+        const QString archivo = m_carpeta->filePath("Reportes.Zolm");
+        if (!seteos.isEmpty())
+            Pruebas::EscribirArchivo(archivo, seteos);
+        Inicio::PrepararIniDemo();
+        QCOMPARE(Pruebas::LeerArchivo(m_carpeta->filePath("Vardel32.ini")), ini);
+        QCOMPARE(Pruebas::LeerArchivo(archivo),
+                 escritos ? QByteArray("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\nRPA, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\n")
+                          : seteos);
+    }
+};
+ZOLM_PRUEBA(PruebaInstalacionDemo)
 
 // The alternative connection the database announces, kept in the INI file.
 class PruebaGuardarConexionAlternativa : public QObject {

@@ -7,25 +7,22 @@
 -- list. The seat map of the bus (@Distribucion) is the caller's; the list is
 -- the same for every bus. Asignar, UnidadID, NroChasis, CodResp and Mensajes
 -- come empty: the window writes the marks and the answers there.
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", coalesce(@Geografico, '') = '1' AS "@Geo";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@CodigoEmpresa",
+SELECT coalesce(@Geografico, '') = '1' AS "@Geo";
+SELECT codigo(@Empresa) AS "@CodigoEmpresa",
        fecha(@Desde) AS "@FechaDesde", fecha(@Hasta) AS "@FechaHasta",
        trim(coalesce(@Estado, '')) AS "@CodigoEstado",
-       trim(coalesce(@RegionOrigen, '')) AS "@TRegionOrigen", trim(coalesce(@RegionDestino, '')) AS "@TRegionDestino",
        trim(coalesce(@ParadaOrigen, '')) AS "@TOrigen", trim(coalesce(@ParadaDestino, '')) AS "@TDestino",
        trim(coalesce(@PasaPor, '')) AS "@TPasa1", trim(coalesce(@PasaPor2, '')) AS "@TPasa2",
-       trim(coalesce(@NoPasaPor, '')) AS "@TNoPasa", trim(coalesce(@Linea, '')) AS "@TLinea",
-       trim(coalesce(@Calidad, '')) AS "@TCalidad";
-SELECT CASE WHEN @Geo THEN CASE WHEN instr(@TRegionOrigen, ' ') > 0 THEN substr(@TRegionOrigen, 1, instr(@TRegionOrigen, ' ') - 1) ELSE @TRegionOrigen END ELSE '' END AS "@ProvOrigen",
-       CASE WHEN @Geo THEN CASE WHEN instr(@TRegionDestino, ' ') > 0 THEN substr(@TRegionDestino, 1, instr(@TRegionDestino, ' ') - 1) ELSE @TRegionDestino END ELSE '' END AS "@ProvDestino",
-       CASE WHEN @Geo AND @TOrigen <> '' THEN CAST(CASE WHEN instr(@TOrigen, ' ') > 0 THEN substr(@TOrigen, 1, instr(@TOrigen, ' ') - 1) ELSE @TOrigen END AS INT) END AS "@Origen",
-       CASE WHEN @Geo AND @TDestino <> '' THEN CAST(CASE WHEN instr(@TDestino, ' ') > 0 THEN substr(@TDestino, 1, instr(@TDestino, ' ') - 1) ELSE @TDestino END AS INT) END AS "@Destino",
-       CASE WHEN @Geo AND @TPasa1 <> '' THEN CAST(CASE WHEN instr(@TPasa1, ' ') > 0 THEN substr(@TPasa1, 1, instr(@TPasa1, ' ') - 1) ELSE @TPasa1 END AS INT) END AS "@Pasa1",
-       CASE WHEN @Geo AND @TPasa2 <> '' THEN CAST(CASE WHEN instr(@TPasa2, ' ') > 0 THEN substr(@TPasa2, 1, instr(@TPasa2, ' ') - 1) ELSE @TPasa2 END AS INT) END AS "@Pasa2",
-       CASE WHEN @Geo AND @TNoPasa <> '' THEN CAST(CASE WHEN instr(@TNoPasa, ' ') > 0 THEN substr(@TNoPasa, 1, instr(@TNoPasa, ' ') - 1) ELSE @TNoPasa END AS INT) END AS "@NoPasa",
-       CASE WHEN @Geo THEN CASE WHEN instr(@TLinea, ' ') > 0 THEN substr(@TLinea, 1, instr(@TLinea, ' ') - 1) ELSE @TLinea END ELSE '' END AS "@CodigoLinea",
-       CASE WHEN @Geo THEN CASE WHEN instr(@TCalidad, ' ') > 0 THEN substr(@TCalidad, 1, instr(@TCalidad, ' ') - 1) ELSE @TCalidad END ELSE '' END AS "@CodigoCalidad",
+       trim(coalesce(@NoPasaPor, '')) AS "@TNoPasa";
+SELECT CASE WHEN @Geo THEN codigo(@RegionOrigen) ELSE '' END AS "@ProvOrigen",
+       CASE WHEN @Geo THEN codigo(@RegionDestino) ELSE '' END AS "@ProvDestino",
+       CASE WHEN @Geo AND @TOrigen <> '' THEN CAST(codigo(@ParadaOrigen) AS INT) END AS "@Origen",
+       CASE WHEN @Geo AND @TDestino <> '' THEN CAST(codigo(@ParadaDestino) AS INT) END AS "@Destino",
+       CASE WHEN @Geo AND @TPasa1 <> '' THEN CAST(codigo(@PasaPor) AS INT) END AS "@Pasa1",
+       CASE WHEN @Geo AND @TPasa2 <> '' THEN CAST(codigo(@PasaPor2) AS INT) END AS "@Pasa2",
+       CASE WHEN @Geo AND @TNoPasa <> '' THEN CAST(codigo(@NoPasaPor) AS INT) END AS "@NoPasa",
+       CASE WHEN @Geo THEN codigo(@Linea) ELSE '' END AS "@CodigoLinea",
+       CASE WHEN @Geo THEN codigo(@Calidad) ELSE '' END AS "@CodigoCalidad",
        CASE WHEN @Geo THEN trim(coalesce(@Grupo, '')) ELSE '' END AS "@CodigoGrupo",
        CASE WHEN @Geo THEN trim(coalesce(@Pool, '')) ELSE '' END AS "@CodigoPool";
 WITH Elegidos AS (

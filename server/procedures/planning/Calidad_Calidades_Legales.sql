@@ -1,8 +1,7 @@
 -- Calidad_Calidades_Legales(@Calidad, @Empresa)
 -- The legal quality (service category) a company's quality is declared
 -- under; the quality comes as a combo text (its code before the first blank).
-SELECT trim(coalesce(@Calidad, '')) AS "@Texto";
-SELECT CASE WHEN instr(@Texto, ' ') > 0 THEN substr(@Texto, 1, instr(@Texto, ' ') - 1) ELSE @Texto END AS "@Codigo";
+SELECT codigo(@Calidad) AS "@Codigo";
 SELECT l.Codigo, l.Descripcion
   FROM CalidadesServicios q
   JOIN CalidadesLegales l ON l.Descripcion = q.CalidadLegal

@@ -1,7 +1,7 @@
 -- Calidades_Consulta(@Empresa, @Codigo)
 -- A quality as its editor's controls name its fields; the columns, in this
--- order, are the arguments of Calidades_Alta after its operation. Without
--- a code it answers one empty row.
+-- order, are the arguments of Calidades_Alta. Without a code it answers one
+-- empty row.
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@Q";
 SELECT q.Empresa AS "lblEmpresa::varchar(60)", q.Calidad AS "txtCodigo::char(2)", q.Descripcion AS "txtDescripcion::varchar(30)",
        coalesce(d.Orden, 0) AS "Orden::int", q.CalidadLegal AS "cmbCalidadLegal::varchar(40)",

@@ -3,11 +3,8 @@
 -- seats of more than one class; empty when it has one class or none (the
 -- model then takes a quality). Company and seat map come as codes or as
 -- combo texts. Always one row.
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Distribucion, '')) AS "@TextoPlano";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@E",
-       CASE WHEN instr(@TextoPlano, ' ') > 0 THEN substr(@TextoPlano, 1, instr(@TextoPlano, ' ') - 1)
-            ELSE @TextoPlano END AS "@Codigo";
+SELECT codigo(@Empresa) AS "@E",
+       codigo(@Distribucion) AS "@Codigo";
 SELECT CASE WHEN count(*) > 1 THEN group_concat(trim(Calidad), '/') ELSE '' END AS "Calidades::varchar(40)"
   FROM (SELECT Calidad FROM DistribucionesCalidades
          WHERE Empresa = @E AND @Codigo <> '' AND Distribucion = CAST(@Codigo AS INT)

@@ -5,8 +5,7 @@
 -- has that service on that day; the model pre-linked to it and whether the
 -- simulation holds that model's service on the same day; the departure
 -- order and whether the company numbers its departures (OrdenSalidaAuto).
-SELECT trim(coalesce(@Empresa, '')) AS "@Texto";
-SELECT CASE WHEN instr(@Texto, ' ') > 0 THEN substr(@Texto, 1, instr(@Texto, ' ') - 1) ELSE @Texto END AS "@Codigo";
+SELECT codigo(@Empresa) AS "@Codigo";
 SELECT s.Modelo AS "Servicio::char(4)",
        strftime('%d/%m/%Y', s.Fecha) AS "Fecha::varchar(10)",
        strftime('%H:%M', s.Fecha) AS "Hora::varchar(5)",

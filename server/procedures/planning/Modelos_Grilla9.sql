@@ -6,14 +6,10 @@
 -- provinces of the journey's first and last stops, those stops, a stop it
 -- passes through and the line. Columns are the board's; those it only reads
 -- are hidden (HD_).
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Pool, '')) AS "@TextoPool",
-       trim(coalesce(@AgenciaTrafico, '')) AS "@TextoOficina", coalesce(@Geografico, '') = '1' AS "@Geo";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@CodigoEmpresa",
-       CASE WHEN instr(@TextoPool, ' ') > 0 THEN substr(@TextoPool, 1, instr(@TextoPool, ' ') - 1)
-            ELSE @TextoPool END AS "@CodigoPool",
-       CASE WHEN instr(@TextoOficina, ' ') > 0 THEN substr(@TextoOficina, 1, instr(@TextoOficina, ' ') - 1)
-            ELSE @TextoOficina END AS "@CodigoOficina",
+SELECT coalesce(@Geografico, '') = '1' AS "@Geo";
+SELECT codigo(@Empresa) AS "@CodigoEmpresa",
+       codigo(@Pool) AS "@CodigoPool",
+       codigo(@AgenciaTrafico) AS "@CodigoOficina",
        CASE WHEN @Geo THEN upper(trim(coalesce(@RegionOrigen, ''))) ELSE '' END AS "@ProvOrigen",
        CASE WHEN @Geo THEN upper(trim(coalesce(@RegionDestino, ''))) ELSE '' END AS "@ProvDestino",
        CASE WHEN @Geo AND trim(coalesce(@ParadaOrigen, '')) <> '' THEN CAST(trim(@ParadaOrigen) AS INT) END AS "@Origen",

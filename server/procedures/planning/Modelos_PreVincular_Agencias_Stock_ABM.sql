@@ -5,10 +5,8 @@
 -- pre-link at most, and models paired with a return are not pre-linked. A
 -- pre-link already gone is removed without complaint.
 SELECT upper(trim(coalesce(@Accion, ''))) AS "@Operacion", CAST(coalesce(@ModelosPreVinculacionId, 0) AS INT) AS "@Id",
-       trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Modelo1, '')) AS "@M1",
-       trim(coalesce(@Modelo2, '')) AS "@M2";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@E";
+       trim(coalesce(@Modelo1, '')) AS "@M1", trim(coalesce(@Modelo2, '')) AS "@M2";
+SELECT codigo(@Empresa) AS "@E";
 SELECT 1 AS "@refuse", 'Operación desconocida' AS "@message" WHERE @Operacion NOT IN ('A', 'M', 'B');
 SELECT 2 AS "@refuse", 'No existe la Pre-Vinculación' AS "@message"
  WHERE @Operacion = 'M'

@@ -2,9 +2,8 @@
 -- Whether a model takes part in a pre-link ("1") and that pre-link: its
 -- models, the first model's company, time, seat map and the stop from which
 -- the two share the bus. Always one row ("0" and empty values when none).
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Modelo, '')) AS "@Codigo";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@E";
+SELECT trim(coalesce(@Modelo, '')) AS "@Codigo";
+SELECT codigo(@Empresa) AS "@E";
 SELECT CASE WHEN pv.ModelosPreVinculacionId IS NULL THEN '0' ELSE '1' END AS "ExisteEnPreVinculacion::varchar(1)",
        coalesce(pv.Modelo1, '') AS "Modelo1::varchar(4)",
        coalesce(pv.Modelo2, '') AS "Modelo2::varchar(4)",

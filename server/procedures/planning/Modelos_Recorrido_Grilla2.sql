@@ -3,9 +3,7 @@
 -- its code or as a combo text) with the arrival and departure times of a
 -- departure at @Hora ('hh:nn'); the first stop shows no arrival, the last
 -- no departure. Loc is the stop's code.
-SELECT trim(coalesce(@Recorrido, '')) AS "@TextoRecorrido";
-SELECT CASE WHEN instr(@TextoRecorrido, ' ') > 0 THEN substr(@TextoRecorrido, 1, instr(@TextoRecorrido, ' ') - 1)
-            ELSE @TextoRecorrido END AS "@Codigo",
+SELECT codigo(@Recorrido) AS "@Codigo",
        CASE WHEN trim(coalesce(@Hora, '')) GLOB '[0-9][0-9]:[0-9][0-9]*' THEN '2000-01-01 ' || substr(trim(@Hora), 1, 5)
             ELSE '2000-01-01 00:00' END AS "@Salida";
 SELECT (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = CAST(@Codigo AS INT)) AS "@Ultimo";

@@ -1,41 +1,40 @@
--- Recorridos_Alta3(@Empresa, @Recorrido, @Ruta, @Distancia, @Comentario, @SoloEspera, @Operacion = NULL)
--- Saves a journey on a route of the company with the points of the
--- session's temporary rows: a new one (@Operacion 'A': the code must be
--- free), a modified one ('M': it must exist) or either (NULL). The points
--- are stops of the route in its order; a journey that dated services run
--- may only change its waits (@SoloEspera "1", the same points and minutes).
--- The total distance is the sum of the points' kilometres.
+-- Recorridos_Alta3(@Empresa, @Recorrido, @Ruta, @Distancia, @Comentario, @SoloEspera)
+-- Saves a journey of the company, new or modified, on one of its routes with
+-- the points of the session's temporary rows (journey codes are one list for
+-- every company: another company's journey is not replaced). The points are
+-- stops of the route in its order; a journey that dated services run may
+-- only change its waits (@SoloEspera "1", the same points and minutes). The
+-- total distance is the sum of the points' kilometres.
 @include planning/_comun/RecorridosItemsTmp.sql;
-SELECT codigo(@Empresa) AS "@E", codigo(@Recorrido) AS "@C", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
+SELECT codigo(@Empresa) AS "@E", codigo(@Recorrido) AS "@C", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT (SELECT min(Orden) FROM RecorridosItemsTmp) AS "@Primero", (SELECT max(Orden) FROM RecorridosItemsTmp) AS "@Ultimo";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de recorrido' AS "@message" WHERE @C = '';
 SELECT 2 AS "@refuse", 'El código de recorrido debe tener 3 caracteres' AS "@message" WHERE length(@C) <> 3;
 SELECT 3 AS "@refuse", 'El código de recorrido debe ser numérico' AS "@message" WHERE @C GLOB '*[^0-9]*';
 SELECT 4 AS "@refuse", 'Ese código de recorrido ya existe' AS "@message"
- WHERE @Op = 'A' AND EXISTS (SELECT 1 FROM Recorridos WHERE Recorrido = CAST(@C AS INT));
-SELECT 5 AS "@refuse", 'No existe el recorrido ' || @C AS "@message"
- WHERE @Op = 'M' AND NOT EXISTS (SELECT 1 FROM Recorridos WHERE Recorrido = CAST(@C AS INT));
-SELECT 6 AS "@refuse", 'Debe ingresar una Ruta Valida' AS "@message"
+ WHERE EXISTS (SELECT 1 FROM Recorridos WHERE Recorrido = CAST(@C AS INT))
+   AND NOT EXISTS (SELECT 1 FROM RecorridosEmpresas WHERE Recorrido = CAST(@C AS INT) AND Empresa = @E);
+SELECT 5 AS "@refuse", 'Debe ingresar una Ruta Valida' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM RutasEmpresas WHERE Empresa = @E AND Ruta = @R);
-SELECT 7 AS "@refuse", 'Debe incluir al menos dos puntos para la creación del recorrido' AS "@message"
+SELECT 6 AS "@refuse", 'Debe incluir al menos dos puntos para la creación del recorrido' AS "@message"
  WHERE (SELECT count(*) FROM RecorridosItemsTmp) < 2;
-SELECT 8 AS "@refuse", 'La parada ' || min(t.Parada) || ' no pertenece a la ruta ' || @R AS "@message"
+SELECT 7 AS "@refuse", 'La parada ' || min(t.Parada) || ' no pertenece a la ruta ' || @R AS "@message"
   FROM RecorridosItemsTmp t
  WHERE NOT t.Parada GLOB '[0-9][0-9][0-9]'
     OR NOT EXISTS (SELECT 1 FROM RutasItems i WHERE i.Empresa = @E AND i.Ruta = @R AND i.Parada = CAST(t.Parada AS INT))
 HAVING count(*) > 0;
-SELECT 9 AS "@refuse", 'Los puntos del recorrido deben seguir el orden de la ruta' AS "@message"
+SELECT 8 AS "@refuse", 'Los puntos del recorrido deben seguir el orden de la ruta' AS "@message"
  WHERE EXISTS (SELECT 1 FROM RecorridosItemsTmp a JOIN RecorridosItemsTmp b ON b.Orden > a.Orden
                  JOIN RutasItems ia ON ia.Empresa = @E AND ia.Ruta = @R AND ia.Parada = CAST(a.Parada AS INT)
                  JOIN RutasItems ib ON ib.Empresa = @E AND ib.Ruta = @R AND ib.Parada = CAST(b.Parada AS INT)
                 WHERE ib.Orden <= ia.Orden);
-SELECT 10 AS "@refuse", 'La espera en la parada ' || min(Parada) || ' debe ser menor que su tiempo' AS "@message"
+SELECT 9 AS "@refuse", 'La espera en la parada ' || min(Parada) || ' debe ser menor que su tiempo' AS "@message"
   FROM RecorridosItemsTmp
  WHERE Orden <> @Primero AND (Espera < 0 OR (Espera > 0 AND Espera >= Tiempo))
 HAVING count(*) > 0;
-SELECT 11 AS "@refuse", 'La suma de todos los tiempos debe ser mayor que 0' AS "@message"
+SELECT 10 AS "@refuse", 'La suma de todos los tiempos debe ser mayor que 0' AS "@message"
  WHERE (SELECT sum(Tiempo) FROM RecorridosItemsTmp WHERE Orden <> @Primero) <= 0;
-SELECT 12 AS "@refuse", 'Ese recorrido ya está en uso en un servicio' AS "@message"
+SELECT 11 AS "@refuse", 'Ese recorrido ya está en uso en un servicio' AS "@message"
  WHERE EXISTS (SELECT 1 FROM Servicios WHERE Recorrido = CAST(@C AS INT))
    AND (trim(coalesce(@SoloEspera, '')) <> '1'
         OR (SELECT count(*) FROM RecorridosItemsTmp) <> (SELECT count(*) FROM RecorridosPuntos WHERE Recorrido = CAST(@C AS INT))

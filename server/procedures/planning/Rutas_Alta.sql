@@ -1,38 +1,33 @@
--- Rutas_Alta(@Empresa, @Ruta, @Distancia, @Comentario, @Ida, @Operacion = NULL)
--- Saves a route with the stops of the session's temporary rows, in their
--- order: a new one (@Operacion 'A': the code must be free), a modified one
--- ('M': it must exist), or either (NULL). Every stop must exist and come
--- once, every stop after the first needs a distance, and a stop that
--- journeys run on the route use cannot leave it.
+-- Rutas_Alta(@Empresa, @Ruta, @Distancia, @Comentario, @Ida)
+-- Saves a route, new or modified, with the stops of the session's temporary
+-- rows, in their order. Every stop must exist and come once, every stop
+-- after the first needs a distance, and a stop that journeys run on the
+-- route use cannot leave it.
 @include planning/_comun/RutasItemsTmp.sql;
-SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
+SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de ruta' AS "@message" WHERE @R = '';
 SELECT 2 AS "@refuse", 'El código de ruta debe tener al menos dos caracteres' AS "@message" WHERE length(@R) <> 2;
 SELECT 3 AS "@refuse", 'El código de ruta no puede contener los caracteres ~ ni ''' AS "@message"
  WHERE instr(@R, '~') > 0 OR instr(@R, '''') > 0;
-SELECT 4 AS "@refuse", 'Ese código de ruta ya existe' AS "@message"
- WHERE @Op = 'A' AND EXISTS (SELECT 1 FROM RutasEmpresas WHERE Empresa = @E AND Ruta = @R);
-SELECT 5 AS "@refuse", 'No existe la ruta ' || @R AS "@message"
- WHERE @Op = 'M' AND NOT EXISTS (SELECT 1 FROM RutasEmpresas WHERE Empresa = @E AND Ruta = @R);
-SELECT 6 AS "@refuse", 'No existe la empresa ' || @E AS "@message"
+SELECT 4 AS "@refuse", 'No existe la empresa ' || @E AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E);
-SELECT 7 AS "@refuse", 'Debe ingresar al menos dos paradas' AS "@message"
+SELECT 5 AS "@refuse", 'Debe ingresar al menos dos paradas' AS "@message"
  WHERE (SELECT count(*) FROM RutasItemsTmp WHERE Empresa = @E AND Ruta = @R) < 2;
-SELECT 8 AS "@refuse", 'Debe ingresar una parada válida en la posición ' || min(Orden) AS "@message"
+SELECT 6 AS "@refuse", 'Debe ingresar una parada válida en la posición ' || min(Orden) AS "@message"
   FROM RutasItemsTmp t
  WHERE t.Empresa = @E AND t.Ruta = @R
    AND (NOT substr(t.Parada, 1, 3) GLOB '[0-9][0-9][0-9]'
         OR NOT EXISTS (SELECT 1 FROM Paradas p WHERE p.Parada = CAST(substr(t.Parada, 1, 3) AS INT)))
 HAVING count(*) > 0;
-SELECT 9 AS "@refuse", 'La parada ' || substr(min(Parada), 1, 3) || ' está más de una vez en la ruta' AS "@message"
+SELECT 7 AS "@refuse", 'La parada ' || substr(min(Parada), 1, 3) || ' está más de una vez en la ruta' AS "@message"
   FROM (SELECT Parada FROM RutasItemsTmp WHERE Empresa = @E AND Ruta = @R
          GROUP BY CAST(substr(Parada, 1, 3) AS INT) HAVING count(*) > 1)
 HAVING count(*) > 0;
-SELECT 10 AS "@refuse", 'Debe ingresar una distancia válida' AS "@message"
+SELECT 8 AS "@refuse", 'Debe ingresar una distancia válida' AS "@message"
  WHERE EXISTS (SELECT 1 FROM RutasItemsTmp t
                 WHERE t.Empresa = @E AND t.Ruta = @R AND coalesce(t.Distancia, 0) <= 0
                   AND t.Orden > (SELECT min(Orden) FROM RutasItemsTmp WHERE Empresa = @E AND Ruta = @R));
-SELECT 11 AS "@refuse", 'La parada ' || printf('%03d', min(rp.Parada)) || ' es utilizada por el recorrido '
+SELECT 9 AS "@refuse", 'La parada ' || printf('%03d', min(rp.Parada)) || ' es utilizada por el recorrido '
        || printf('%03d', min(d.Recorrido)) || ' y no puede quitarse de la ruta' AS "@message"
   FROM RecorridosDatos d
   JOIN RecorridosParadas rp ON rp.Recorrido = d.Recorrido

@@ -1,9 +1,7 @@
 -- Servicios_Ayuda_Codigos(@Empresa)
 -- The model codes a company already uses, annulled ones included, for the
 -- help list of the model editor.
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT m.Modelo AS "Codigo", m.Hora AS "Hora", m.Descripcion AS "Descripcion",
        CASE WHEN m.Anulado = 1 THEN 'Anulado' WHEN m.Estado = 'AC' THEN 'Activo' ELSE 'Inactivo' END AS "Estado"
   FROM Modelos m

@@ -8,10 +8,9 @@
 -- its data (one column per control, combo values as the code and a blank);
 -- last the four sets of the model's calendar: masks, year rows, holidays of
 -- its period and its dated services (empty for a new model).
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@Modelo, '')) AS "@Codigo",
+SELECT trim(coalesce(@Modelo, '')) AS "@Codigo",
        trim(coalesce(@Nuevo, '')) = '1' AS "@EsNuevo";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@E";
+SELECT codigo(@Empresa) AS "@E";
 SELECT 'cmbCalidad' AS NombreControl;
 SELECT Calidad, Descripcion FROM CalidadesServicios WHERE Empresa = @E ORDER BY Calidad;
 SELECT 'cmbCalidadLegal' AS NombreControl;

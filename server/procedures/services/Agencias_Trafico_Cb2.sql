@@ -2,8 +2,7 @@
 -- The traffic offices of the chosen company (a combo text; empty: of every
 -- company). A user whose staff record belongs to a company sees only that
 -- company's offices unless the user is authorised for all companies.
-SELECT trim(coalesce(@Empresa, '')) AS "@Texto";
-SELECT CASE WHEN instr(@Texto, ' ') > 0 THEN substr(@Texto, 1, instr(@Texto, ' ') - 1) ELSE @Texto END AS "@Codigo";
+SELECT codigo(@Empresa) AS "@Codigo";
 SELECT coalesce((SELECT max(AutorizadoA) FROM Usuarios
                   WHERE Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND Empresa = @EmpresaUsuario), '') AS "@Autorizado";
 SELECT a.Agencia, a.Nombre FROM Agencias a

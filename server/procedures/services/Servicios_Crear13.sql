@@ -6,12 +6,13 @@
 -- traffic office, agreed hours and kilometres, active; a pair's two services are paired (the way back is the
 -- first service of the return model within three days after the outbound),
 -- and the services of two pre-linked models on one day are pre-linked.
+-- Each service's history tells its creation and its putting on sale.
 -- Returns 0 created; 10 no simulation; 12 some service exists already (none
 -- created); 14 a pre-linked model's service lacks its counterpart in the
 -- simulation (none created); 11 some journey is disabled: those services
 -- are left out, the rest created.
-SELECT trim(coalesce(@Empresa, '')) AS "@Texto", trim(coalesce(@Usuario, '')) AS "@Alta";
-SELECT CASE WHEN instr(@Texto, ' ') > 0 THEN substr(@Texto, 1, instr(@Texto, ' ') - 1) ELSE @Texto END AS "@Codigo";
+SELECT trim(coalesce(@Usuario, '')) AS "@Alta", upper(trim(coalesce(@Usuario, ''))) AS "@Historia";
+SELECT codigo(@Empresa) AS "@Codigo";
 SELECT 10 AS "@return"
  WHERE NOT EXISTS (SELECT 1 FROM ModelosSimulacion WHERE Empresa = @Codigo AND Activa = 1 AND ServicioId IS NULL);
 SELECT 14 AS "@return"
@@ -30,6 +31,7 @@ SELECT count(*) AS "@SinRecorrido"
   JOIN Modelos m ON m.Empresa = s.Empresa AND m.Modelo = s.Modelo
  WHERE s.Empresa = @Codigo AND s.Activa = 1 AND s.ServicioId IS NULL
    AND NOT EXISTS (SELECT 1 FROM RecorridosParadas rp WHERE rp.Recorrido = m.Recorrido);
+SELECT coalesce(max(ServicioId), 0) AS "@UltimoAnterior" FROM Servicios;
 INSERT INTO Servicios (
     Empresa, Servicio, Fecha, Tipo, Clase, Recorrido, Distribucion, Estado, Llegada, AgenciaTrafico, Linea, Grupo,
     Pool, Calidad, TipoServicio, OrdenSalida, NroOrdenSalida, Anuncio, EsIda, CNRTListaPaxAutom, TarifaTipo,
@@ -61,6 +63,14 @@ SELECT s.Empresa, s.Modelo, s.Fecha, CASE WHEN m.TipoServicio = 'I' THEN 'IN' EL
  WHERE s.Empresa = @Codigo AND s.Activa = 1 AND s.ServicioId IS NULL
    AND EXISTS (SELECT 1 FROM RecorridosParadas rp WHERE rp.Recorrido = m.Recorrido)
  ORDER BY s.Fecha, s.Modelo;
+INSERT INTO ServiciosHistoria (ServicioId, Tipo, Fecha, Usuario, Texto)
+SELECT ServicioId, 'SE', getdate(), @Historia,
+       'Alta desde el modelo ' || Servicio || ' (' || strftime('%d/%m/%Y %H:%M', getdate()) || ' ' || @Historia || ')'
+  FROM Servicios WHERE ServicioId > @UltimoAnterior
+UNION ALL
+SELECT ServicioId, 'AC', getdate(), @Historia, strftime('%d/%m/%Y %H:%M', getdate()) || ' ' || @Historia || ' - Estado IN -> AC'
+  FROM Servicios WHERE ServicioId > @UltimoAnterior
+ ORDER BY 1, 2 DESC;
 UPDATE ModelosSimulacion SET ServicioId = (
     SELECT x.ServicioId FROM Servicios x
      WHERE x.Empresa = ModelosSimulacion.Empresa AND x.Servicio = ModelosSimulacion.Modelo

@@ -1,8 +1,7 @@
 -- Servicios_Estado_Activar(@Empresa, @Servicio, @Fecha, @Usuario)
 -- Puts a service on sale after the user confirmed it over the notice of
 -- Servicios_Estado_Modificar2 (code 1). Answers Error and Mensaje.
-SELECT CASE WHEN instr(trim(@Empresa), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
-            ELSE trim(@Empresa) END AS "@CodigoEmpresa";
+SELECT codigo(@Empresa) AS "@CodigoEmpresa";
 SELECT ServicioId AS "@ServicioId", upper(trim(Estado)) AS "@Actual" FROM Servicios
  WHERE Empresa = @CodigoEmpresa AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);
 SELECT 3 AS "@refuse", 'El servicio no existe' AS "@message" WHERE @ServicioId IS NULL;

@@ -6,8 +6,7 @@
 -- for agencies), unless forced; 3 no such service, or a state that cannot
 -- change. The company is its code (a combo text counts by its first word).
 @include services/_comun/Bloqueos_Vigentes.sql;
-SELECT CASE WHEN instr(trim(@Empresa), ' ') > 0 THEN substr(trim(@Empresa), 1, instr(trim(@Empresa), ' ') - 1)
-            ELSE trim(@Empresa) END AS "@CodigoEmpresa";
+SELECT codigo(@Empresa) AS "@CodigoEmpresa";
 SELECT upper(trim(coalesce(@Estado, ''))) AS "@Nuevo";
 SELECT ServicioId AS "@ServicioId", upper(trim(Estado)) AS "@Actual", Vendidos AS "@Vendidos" FROM Servicios
  WHERE Empresa = @CodigoEmpresa AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);

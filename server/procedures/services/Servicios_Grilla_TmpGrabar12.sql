@@ -11,12 +11,9 @@ DELETE FROM ServiciosGrillaTmp
 DELETE FROM ServiciosGrillaBusquedas WHERE Alta < datetime(getdate(), '-1 day');
 INSERT INTO ServiciosGrillaBusquedas (Alta, Agencia) VALUES (getdate(), upper(trim(coalesce(@Agencia, ''))));
 SELECT last_insert_rowid() AS "@Conexion";
-SELECT trim(coalesce(@Empresa, '')) AS "@TextoEmpresa", trim(coalesce(@AgenciaTrafico, '')) AS "@TextoOficina",
-       coalesce(@Geografico, '') = '1' AS "@Geo";
-SELECT CASE WHEN instr(@TextoEmpresa, ' ') > 0 THEN substr(@TextoEmpresa, 1, instr(@TextoEmpresa, ' ') - 1)
-            ELSE @TextoEmpresa END AS "@CodigoEmpresa",
-       CASE WHEN instr(@TextoOficina, ' ') > 0 THEN substr(@TextoOficina, 1, instr(@TextoOficina, ' ') - 1)
-            ELSE @TextoOficina END AS "@CodigoOficina",
+SELECT coalesce(@Geografico, '') = '1' AS "@Geo";
+SELECT codigo(@Empresa) AS "@CodigoEmpresa",
+       codigo(@AgenciaTrafico) AS "@CodigoOficina",
        fecha(@Desde) AS "@FechaDesde", fecha(@Hasta) AS "@FechaHasta",
        trim(coalesce(@Servicio, '')) AS "@CodigoServicio",
        trim(coalesce(@Estado, '')) AS "@CodigoEstado",

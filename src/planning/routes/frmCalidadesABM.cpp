@@ -248,11 +248,9 @@ void frmCalidadesABM::Grabar()
     ClsAplicacion* app = NEEDED1::Aplicacion;
     app->ConsultarSQL(Llamada(QStringLiteral("Calidades_Consulta")).Texto(QString()).Texto(QString()));
     lblEmpresa->setText(MISCPROC::EmpresaSeleccionada);
-    // The controls named by the columns give the arguments; the mode goes
-    // first, so that the server refuses a code another planner saved first.
+    // The controls named by the columns give the arguments, in the columns' order.
     app->GrabarDatos(QStringLiteral("Calidades_Alta"), QString(), this, false, true);
     Llamada llamada(QStringLiteral("Calidades_Alta"));
-    llamada.Texto(MISCPROC::OpcionCalidad);
     for (int c = 1; c <= app->FieldCount(); ++c)
         llamada.Texto(app->Campo(c));
     if (!RespuestaGrabacion::Grabar(*app, llamada).Informar(QStringLiteral("No se pudo grabar la calidad")))

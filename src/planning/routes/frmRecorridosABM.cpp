@@ -618,7 +618,15 @@ bool frmRecorridosABM::ValidarAlta()
         Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar alguna ruta para este recorrido"));
         return false;
     }
-    return ValidarModificacion();
+    if (!ValidarModificacion())
+        return false;
+    // The code checked when it was typed may have been saved by another planner since.
+    if (ExisteRecorrido()) {
+        Plataforma::MostrarMensaje(QStringLiteral("Ese código de recorrido ya existe"));
+        txtCodigoRecorrido->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool frmRecorridosABM::ValidarModificacion()
@@ -689,16 +697,13 @@ void frmRecorridosABM::GrabarRecorrido()
                     .Texto(grdRecorridos->GetText(colEspera, f).trimmed());
     }
     const QString codigo = txtCodigoRecorrido->text();
-    const bool alta = TipoOperacion != 1 || ServiciosEventual;
-    // The server refuses a code another planner took first.
     lote << Llamada(QStringLiteral("Recorridos_Alta3"))
                 .Texto(MISCPROC::EmpresaSeleccionada)
                 .Texto(codigo)
                 .Texto(cmbRutas->currentText().left(2))
                 .Numero(DistanciaTotal, 3)
                 .Texto(txtComentario->text())
-                .Texto(SoloTiemposEspera ? QStringLiteral("1") : QStringLiteral("0"))
-                .Texto(alta ? QStringLiteral("A") : QStringLiteral("M"));
+                .Texto(SoloTiemposEspera ? QStringLiteral("1") : QStringLiteral("0"));
     if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote)
              .Informar(QStringLiteral("No se pudo grabar el recorrido")))
         return;

@@ -670,15 +670,13 @@ void frmRutasABM::Grabar()
                     .Texto(QString::number(f))
                     .Texto(grdRutas->GetText(I::RParada, f).trimmed())
                     .Numero(CatalogosPlanificacion::Numero(grdRutas->GetText(I::RDistancia, f)), 3);
-    // The server refuses a code another planner took first, or a used stop gone.
-    const bool alta = TipoOperacion == 0 || ServiciosEventual;
+    // The server refuses a stop a journey uses that another planner's change left out.
     lote << Llamada(QStringLiteral("Rutas_Alta"))
                 .Texto(Empresa)
                 .Texto(codigo)
                 .Numero(m_distancia, 3)
                 .Texto(txtComentarios->text())
-                .Texto(chkIda->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
-                .Texto(alta ? QStringLiteral("A") : QStringLiteral("M"));
+                .Texto(chkIda->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote).Informar(QStringLiteral("No se pudo grabar la ruta")))
         return;
     if (ServiciosEventual)

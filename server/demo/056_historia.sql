@@ -4,7 +4,8 @@
 -- reinforcements split from the busiest departures, and here and there a
 -- quality change, meals, a reseating, a bus or a driver taken off. Also
 -- the audit trail of the off-line service records, and seats of some
--- departures' qualities held at ticket offices.
+-- departures' qualities held at ticket offices. It runs after every script
+-- that makes services, so each demo service has its history.
 
 CREATE TEMP TABLE DemoHistoriaInicio AS SELECT coalesce(max(HistoriaId), 0) AS Id FROM ServiciosHistoria;
 

@@ -1,0 +1,76 @@
+// The demo database as its windows read it: every service with its journey's
+// stops, ends and arrival (an off-line one with its ends by name) and its
+// history; seats sold and reserved over stretches of the journey on the seat
+// map's seats, never twice on one stretch and never where stock is held; the
+// coming days' departures sold, reserved and stocked; a seat map nothing uses.
+#include "Pruebas.h"
+
+#include "BaseDePrueba.h"
+
+class PruebaDatosDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void losDatosDeLaDemoSeSostienen_data()
+    {
+        QTest::addColumn<QString>("consulta");  // answers 1 when the data hold
+        QTest::newRow("servicio de línea sin recorrido, paradas, llegada u oficina")
+            << "SELECT count(*) = 0 FROM Servicios s WHERE s.Tipo <> 'EV' AND (s.Recorrido IS NULL "
+               "OR (SELECT count(*) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) < 2 "
+               "OR s.Llegada IS NULL OR s.Llegada <= s.Fecha OR coalesce(s.AgenciaTrafico, '') = '')";
+        QTest::newRow("fuera de línea sin sus extremos")
+            << "SELECT count(*) = 0 FROM Servicios WHERE Tipo = 'EV' "
+               "AND (FueraLineaOrigen = '' OR FueraLineaDestino = '' OR Llegada IS NULL)";
+        QTest::newRow("solo un fuera de línea se borra")
+            << "SELECT count(*) = 0 FROM Servicios WHERE Estado = 'SE' AND Tipo <> 'EV'";
+        QTest::newRow("servicio sin su alta en la historia")
+            << "SELECT count(*) = 0 FROM Servicios s "
+               "WHERE NOT EXISTS (SELECT 1 FROM ServiciosHistoria h WHERE h.ServicioId = s.ServicioId AND h.Tipo = 'SE')";
+        QTest::newRow("los vendidos son sus butacas vendidas")
+            << "SELECT count(*) = 0 FROM Servicios s WHERE s.Recorrido IS NOT NULL AND s.Vendidos <> "
+               "(SELECT count(DISTINCT t.Butaca) FROM ServiciosButacasTramos t WHERE t.ServicioId = s.ServicioId "
+               "AND t.Estado = 'V')";
+        QTest::newRow("butaca fuera del plano o del recorrido")
+            << "SELECT count(*) = 0 FROM ServiciosButacasTramos t JOIN Servicios s ON s.ServicioId = t.ServicioId "
+               "WHERE NOT EXISTS (SELECT 1 FROM DistribucionesButacas b WHERE b.Empresa = s.Empresa "
+               "AND b.Distribucion = s.Distribucion AND b.Color = 16777088 AND CAST(b.Texto AS INT) = t.Butaca) "
+               "OR t.OrdenDesde < 1 OR t.OrdenHasta > (SELECT max(Orden) FROM RecorridosParadas WHERE Recorrido = s.Recorrido)";
+        QTest::newRow("una butaca dos veces en un tramo")
+            << "SELECT count(*) = 0 FROM ServiciosButacasTramos a JOIN ServiciosButacasTramos b "
+               "ON b.ServicioId = a.ServicioId AND b.Butaca = a.Butaca AND b.rowid > a.rowid "
+               "AND a.OrdenDesde < b.OrdenHasta AND b.OrdenDesde < a.OrdenHasta";
+        QTest::newRow("una butaca en stock vendida o reservada")
+            << "SELECT count(*) = 0 FROM ServiciosButacas k JOIN ServiciosButacasTramos t "
+               "ON t.ServicioId = k.ServicioId AND t.Butaca = k.Butaca WHERE k.AgenciaStock IS NOT NULL";
+        // The day the database was made: its services start two days before it.
+        const QString dia = "(SELECT date(min(Fecha), '+2 days') FROM Servicios)";
+        const QString semana = "FROM Servicios s WHERE date(s.Fecha) BETWEEN date(" + dia + ", '+1 day') AND date(" + dia
+                               + ", '+7 days') AND s.Estado = 'AC' AND EXISTS ";
+        QTest::newRow("la semana que viene vende")
+            << "SELECT count(*) > 300 " + semana
+                   + "(SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = s.ServicioId AND t.Estado = 'V')";
+        QTest::newRow("la semana que viene reserva")
+            << "SELECT count(*) > 300 " + semana
+                   + "(SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = s.ServicioId AND t.Estado = 'R')";
+        QTest::newRow("la semana que viene tiene stock")
+            << "SELECT count(*) > 50 " + semana
+                   + "(SELECT 1 FROM ServiciosButacas k WHERE k.ServicioId = s.ServicioId AND k.AgenciaStock IS NOT NULL)";
+        QTest::newRow("hoy venden muchos servicios")
+            << "SELECT count(DISTINCT t.ServicioId) > 40 FROM ServiciosButacasTramos t JOIN Servicios s "
+               "ON s.ServicioId = t.ServicioId WHERE date(s.Fecha) = " + dia + " AND t.Estado = 'V'";
+        QTest::newRow("un plano de ZOL sin uso")
+            << "SELECT count(*) > 0 FROM Distribuciones d WHERE d.Empresa = 'ZOL' "
+               "AND NOT EXISTS (SELECT 1 FROM Servicios s WHERE s.Empresa = d.Empresa AND s.Distribucion = d.Distribucion) "
+               "AND NOT EXISTS (SELECT 1 FROM Modelos m WHERE m.Empresa = d.Empresa AND m.Distribucion = d.Distribucion) "
+               "AND NOT EXISTS (SELECT 1 FROM InternosDistribuciones i WHERE i.Empresa = d.Empresa "
+               "AND i.Distribucion = d.Distribucion)";
+    }
+    void losDatosDeLaDemoSeSostienen()
+    {
+        QFETCH(QString, consulta);
+        ServidorPrueba servidor;
+        QCOMPARE(servidor.ConsultarSql(consulta), QString("1"));
+    }
+};
+
+ZOLM_PRUEBA(PruebaDatosDemo)
+#include "tst_DatosDemo.moc"
