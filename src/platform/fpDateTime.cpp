@@ -1,10 +1,14 @@
 #include "fpDateTime.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTimer>
+#include <utility>
 
 #include "CalendarioFp.h"
 #include "Formatos.h"
+#include "Mensajes.h"
 
 namespace {
 namespace fpDateTimeInterno {
@@ -16,6 +20,43 @@ QString MascaraDe(const QString& formato)
     for (QChar c : formato)
         mascara += QStringLiteral("dMyHhms").contains(c) ? QLatin1Char('9') : c;
     return mascara + QStringLiteral(";_");
+}
+
+// Eats the next mouse press on another widget: the click that would have
+// left a field whose text was refused acts no further. Gone by the next
+// turn of the event loop if no press comes.
+class ComedorClic : public QObject {
+public:
+    explicit ComedorClic(QWidget* campo) : QObject(campo), m_campo(campo)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        const bool presion = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (!presion || !objeto->isWidgetType() || objeto == m_campo)
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QWidget* m_campo;
+};
+
+// The format in words: "día/mes/año hora:minutos".
+QString FormaEnPalabras(QString formato)
+{
+    const std::pair<const char*, const char*> partes[] = {{"yyyy", "año"}, {"dd", "día"},     {"MM", "mes"},
+                                                          {"HH", "hora"},  {"hh", "hora"},    {"mm", "minutos"},
+                                                          {"ss", "segundos"}};
+    for (const auto& [codigo, palabra] : partes)
+        formato.replace(QLatin1String(codigo), QString::fromUtf8(palabra));
+    return formato;
 }
 } // namespace fpDateTimeInterno
 } // namespace
@@ -122,8 +163,25 @@ bool fpDateTime::SetValue(const QString& valor)
 void fpDateTime::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    Mostrar();
-    setCursorPosition(0);
+    if (inputMask().isEmpty())
+        Mostrar();   // a refused text is still there, as typed
+    selectAll();
+}
+
+void fpDateTime::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    m_presion = e->position().toPoint();
+}
+
+// A click selects the whole field, wherever it lands (a caret past the
+// slots would drop what is typed); a drag keeps what it selected.
+void fpDateTime::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    const bool arrastre = (e->position().toPoint() - m_presion).manhattanLength() >= QApplication::startDragDistance();
+    if (e->button() == Qt::LeftButton && !(arrastre && hasSelectedText()))
+        selectAll();
 }
 
 CalendarioFp* fpDateTime::AbrirCalendario()
@@ -142,16 +200,66 @@ CalendarioFp* fpDateTime::AbrirCalendario()
 
 void fpDateTime::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)))
+    if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
         AbrirCalendario();
-    else
-        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !TomarTexto()) {
+        // Nothing acts on a value the field does not hold.
+        e->accept();
+        Plataforma::MostrarMensaje(MotivoRechazo());
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
 }
 
 void fpDateTime::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    Mostrar();
+    if (TomarTexto() || !isVisible() || !isEnabled()) {
+        Mostrar();
+        return;
+    }
+    switch (e->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        Rechazar(e->reason());
+        break;
+    default:
+        break;   // another window, a menu or the calendar: checked when the focus moves on in this one
+    }
+}
+
+bool fpDateTime::TomarTexto()
+{
+    const auto valor = Interpretar(text());
+    if (!valor || (valor->hora.isValid() && !Acepta(*valor)))
+        return false;
+    Tomar(*valor);
+    return true;
+}
+
+QString fpDateTime::MotivoRechazo() const
+{
+    using namespace fpDateTimeInterno;
+    const QString motivo = TieneFecha() ? QStringLiteral("Fecha incorrecta\r") : QStringLiteral("Hora incorrecta\r");
+    const auto valor = Interpretar(text());
+    if (valor && valor->hora.isValid() && TieneFecha())
+        return motivo + QStringLiteral("Debe estar entre el ") + m_minimo.toString(Formatos::FormatoFecha)
+               + QStringLiteral(" y el ") + m_maximo.toString(Formatos::FormatoFecha);
+    return motivo + QStringLiteral("Debe ser del tipo ") + FormaEnPalabras(m_formato);
+}
+
+void fpDateTime::Rechazar(Qt::FocusReason razon)
+{
+    // Back to the field before the box, so that the box gives the focus back to it.
+    setFocus(Qt::OtherFocusReason);
+    Plataforma::MostrarMensaje(MotivoRechazo());
+    if (razon == Qt::MouseFocusReason)
+        new fpDateTimeInterno::ComedorClic(this);
 }
 
 // The slots of the format are shown only while the field is being edited.

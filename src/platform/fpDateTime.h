@@ -1,9 +1,13 @@
 #pragma once
 // Date and time input field. The format is a date ("dd/MM/yyyy", the
 // default), a date and time ("dd/MM/yyyy HH:mm"), or a time ("HH:mm:ss");
-// while focused, digits are typed into the slots of the format. The field may be empty (no
-// date); a date outside the accepted range (1900 to 2049 unless set) or one
-// that does not exist is refused, and the field goes back to its value.
+// while focused, digits are typed into the slots of the format. Focus, by
+// the keyboard, and a click select the whole field, so typing replaces it.
+// The field takes a value only when its text is a whole accepted value (or
+// no value at all): leaving it, or pressing Enter, with a text that is not
+// (a date that does not exist, outside the accepted range of 1900 to 2049
+// unless set, or typed halfway) says so and keeps the focus and the text
+// as typed; a click that would have left it does nothing else.
 // F4 or Alt+Down drops down a month calendar with the field's day and month names.
 
 #include <QDate>
@@ -50,6 +54,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     struct ValorFp {
@@ -62,10 +68,16 @@ private:
     std::optional<ValorFp> Interpretar(const QString& texto) const;
     void Tomar(const ValorFp& valor);
     void Mostrar();
+    // Takes the text when it is a whole accepted value; false when it is not.
+    bool TomarTexto();
+    // What the message says of a text that is not a value of this field.
+    QString MotivoRechazo() const;
+    void Rechazar(Qt::FocusReason razon);
 
     QString m_formato;
     QDate m_minimo;
     QDate m_maximo;
     QDate m_fecha;
     QTime m_hora;
+    QPoint m_presion;
 };

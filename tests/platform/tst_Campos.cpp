@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -195,28 +197,120 @@ private Q_SLOTS:
         QCOMPARE(campo.text(), campo.Value());
     }
 
+    // Typed as a user types: the focus comes by Tab or by a click (at either
+    // end of the field), the keys go in, the focus leaves by Tab or by a
+    // click on the next field. A whole value is taken; anything else is
+    // refused with its reason, the text stays as typed and the focus stays.
+    void fechaTecleada_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("entrada");   // "tab", "clic derecha", "clic izquierda"
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("salida");    // "tab", "clic"
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensaje");   // empty: taken
+        QTest::addColumn<QString>("mostrado");
+        const QString f = "dd/MM/yyyy", fh = "dd/MM/yyyy HH:mm", h = "HH:mm";
+        const QString formaFecha = "Fecha incorrecta\rDebe ser del tipo día/mes/año";
+        QTest::newRow("fecha entera sobre otra") << f << "01/01/2025" << "tab" << "31012026" << "tab" << "31/01/2026"
+                                                 << "" << "31/01/2026";
+        QTest::newRow("no existe: no queda una intermedia")
+            << f << "01/01/2025" << "tab" << "31022027" << "tab" << "01/01/2025" << formaFecha << "31/02/2027";
+        QTest::newRow("a medias") << f << "01/01/2025" << "clic derecha" << "3103" << "clic" << "01/01/2025" << formaFecha
+                                  << "31/03/____";
+        QTest::newRow("clic a la derecha de un campo vacío")
+            << f << "" << "clic derecha" << "05092024" << "clic" << "05/09/2024" << "" << "05/09/2024";
+        QTest::newRow("clic al principio de un campo con fecha")
+            << f << "01/01/2025" << "clic izquierda" << "15032026" << "tab" << "15/03/2026" << "" << "15/03/2026";
+        QTest::newRow("fuera del rango")
+            << f << "01/01/2025" << "tab" << "01012050" << "clic" << "01/01/2025"
+            << "Fecha incorrecta\rDebe estar entre el 01/01/1900 y el 31/12/2049" << "01/01/2050";
+        QTest::newRow("hora") << h << "06:45" << "clic derecha" << "2130" << "tab" << "21:30" << "" << "21:30";
+        QTest::newRow("hora que no existe") << h << "06:45" << "tab" << "2599" << "tab" << "06:45"
+                                            << "Hora incorrecta\rDebe ser del tipo hora:minutos" << "25:99";
+        QTest::newRow("fecha y hora") << fh << "01/01/2025 10:00" << "clic derecha" << "150920242130" << "clic"
+                                      << "15/09/2024 21:30" << "" << "15/09/2024 21:30";
+        QTest::newRow("fecha sin su hora") << fh << "01/01/2025 10:00" << "tab" << "15092024" << "tab"
+                                           << "01/01/2025 10:00"
+                                           << "Fecha incorrecta\rDebe ser del tipo día/mes/año hora:minutos"
+                                           << "15/09/2024 __:__";
+    }
     void fechaTecleada()
     {
+        QFETCH(QString, formato);
+        QFETCH(QString, inicial);
+        QFETCH(QString, entrada);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, salida);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, mostrado);
         auto* campo = new fpDateTime;
+        campo->SetFormato(formato);
         VentanaCampo v(campo);
-        campo->setCursorPosition(0);
-        QTest::keyClicks(campo, "05092024");
-        QCOMPARE(campo->Fecha(), QDate(2024, 9, 5));
         v.SalirDelCampo();
-        QCOMPARE(campo->text(), QString("05/09/2024"));
-        // A date that does not exist is not taken: the field goes back to its value.
-        campo->setFocus();
-        campo->setCursorPosition(0);
-        QTest::keyClicks(campo, "31022020");
-        v.SalirDelCampo();
-        QCOMPARE(campo->text(), QString("05/09/2024"));
-        // Clearing every digit empties the field.
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClick(campo, Qt::Key_Delete);
-        QVERIFY(campo->Vacio());
-        v.SalirDelCampo();
-        QCOMPARE(campo->Value(), QString());
+        QVERIFY(campo->SetValue(inicial));
+        if (entrada == "tab") {
+            QTest::keyClick(v.otro, Qt::Key_Tab, Qt::ShiftModifier);
+        } else {
+            const int x = entrada == "clic derecha" ? campo->width() - 3 : 3;
+            QTest::mouseClick(campo, Qt::LeftButton, Qt::NoModifier, QPoint(x, campo->height() / 2));
+        }
+        QVERIFY(campo->hasFocus());
+        QTest::keyClicks(campo, tecleado);
+        if (salida == "tab")
+            QTest::keyClick(campo, Qt::Key_Tab);
+        else
+            QTest::mouseClick(v.otro, Qt::LeftButton);
+        QCOMPARE(campo->Value(), valor);
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(campo->hasFocus(), !mensaje.isEmpty());
+        QCOMPARE(campo->displayText(), mostrado);
+        if (!mensaje.isEmpty()) {
+            // Back in the field the text is selected whole: what is typed replaces it.
+            QCOMPARE(campo->selectedText(), campo->displayText());
+            QTest::keyClick(campo, Qt::Key_Delete);
+            QTest::keyClick(campo, Qt::Key_Tab);
+            QVERIFY(campo->Vacio());
+            QVERIFY(!campo->hasFocus());
+        }
+    }
+
+    // Nothing acts on a text the field refuses: neither the click on a
+    // button that would have left it, nor Enter for the default button.
+    void fechaRechazadaNoDejaActuar()
+    {
+        QDialog ventana;
+        auto* capa = new QVBoxLayout(&ventana);
+        auto* campo = new fpDateTime;
+        auto* boton = new QPushButton("Aceptar");
+        boton->setDefault(true);
+        capa->addWidget(campo);
+        capa->addWidget(boton);
+        int clics = 0;
+        connect(boton, &QPushButton::clicked, [&clics] { ++clics; });
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        QVERIFY(campo->SetValue("01/01/2025"));
+        QTest::mouseClick(campo, Qt::LeftButton);
+        QTest::keyClicks(campo, "3102");
+        QTest::mouseClick(boton, Qt::LeftButton);
+        QCOMPARE(clics, 0);
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QTest::keyClick(campo, Qt::Key_Return);
+        QCOMPARE(clics, 0);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+        QCOMPARE(campo->Value(), QString("01/01/2025"));
+
+        QTest::keyClicks(campo, "28022027");
+        QTest::keyClick(campo, Qt::Key_Return);
+        QCOMPARE(clics, 1);
+        QTest::mouseClick(boton, Qt::LeftButton);
+        QCOMPARE(clics, 2);
+        QCOMPARE(campo->Value(), QString("28/02/2027"));
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
     }
 
     void calendarioDesplegable()
