@@ -25,6 +25,7 @@ vaSpread::vaSpread(QWidget* padre) : QTableView(padre), d(std::make_unique<Priva
         h->setHighlightSections(false);
         h->viewport()->installEventFilter(this);
     }
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     viewport()->installEventFilter(this);
     if (auto* esquina = findChild<QAbstractButton*>())
@@ -34,6 +35,7 @@ vaSpread::vaSpread(QWidget* padre) : QTableView(padre), d(std::make_unique<Priva
             return;
         auto& col = d->m_datos.Col(seccion + 1);   // resized by the user
         col.ancho = AnchoDePixeles(nuevo);
+        col.anchoUsuario = true;
         d->UbicarCongelado();
     });
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int seccion, int, int nuevo) {
@@ -86,6 +88,7 @@ void vaSpread::Privado::CambioDatos()
         q->verticalHeader()->viewport()->update();
         for (auto* v : m_vistasCongeladas)
             v->viewport()->update();
+        ProgramarAjuste();   // texts and fonts change what the columns need
         return;
     }
     m_pendienteDatos = true;
@@ -136,6 +139,7 @@ void vaSpread::Privado::Publicar()
     if (m_pendienteDatos) {
         m_modelo->TodoCambio();
         q->viewport()->update();
+        ProgramarAjuste();
     }
     m_pendienteEstructura = m_pendienteGeometria = m_pendienteDatos = false;
     NotificarTopLeft();
@@ -161,6 +165,7 @@ void vaSpread::showEvent(QShowEvent* e)
 {
     d->Publicar();
     QTableView::showEvent(e);
+    d->ProgramarAjuste();
 }
 
 // ---- size

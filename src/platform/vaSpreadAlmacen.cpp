@@ -75,6 +75,7 @@ void TextosColumna::Poner(int fila, QStringView texto)
             return;
         m_refs.resize(std::size_t(fila) + 1);
     }
+    Cambio();
     Ref& r = m_refs[fila];
     const qsizetype largo = LargoUtf8(texto);
     if (qsizetype(r.largo) >= largo) {
@@ -117,6 +118,7 @@ void TextosColumna::Truncar(int filas)
         return;
     for (std::size_t i = std::size_t(filas); i < m_refs.size(); ++i)
         m_basura += m_refs[i].largo;
+    Cambio();
     m_refs.resize(std::size_t(filas));
     if (m_refs.empty())
         Limpiar();
@@ -124,8 +126,10 @@ void TextosColumna::Truncar(int filas)
 
 void TextosColumna::Insertar(int fila, int cantidad)
 {
-    if (std::size_t(fila) < m_refs.size())
+    if (std::size_t(fila) < m_refs.size()) {
         m_refs.insert(m_refs.begin() + fila, std::size_t(cantidad), Ref());
+        Cambio();
+    }
 }
 
 void TextosColumna::Borrar(int fila, int cantidad)
@@ -135,6 +139,7 @@ void TextosColumna::Borrar(int fila, int cantidad)
     const auto fin = std::min(m_refs.size(), std::size_t(fila) + std::size_t(cantidad));
     for (auto i = std::size_t(fila); i < fin; ++i)
         m_basura += m_refs[i].largo;
+    Cambio();
     m_refs.erase(m_refs.begin() + fila, m_refs.begin() + qsizetype(fin));
 }
 
@@ -162,6 +167,7 @@ void TextosColumna::Limpiar()
     m_pool = QByteArray();
     m_refs.clear();
     m_basura = 0;
+    Cambio();
 }
 
 // ---- MetaFila

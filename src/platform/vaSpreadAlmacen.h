@@ -53,10 +53,16 @@ public:
     void Limpiar();
     // Gives back the room kept for growth.
     void Ajustar();
+    // Changes whenever a text is put, taken or moved in or out; never the
+    // same for two different states of any two columns.
+    std::uint64_t Version() const { return m_version; }
 
 private:
     struct Ref { std::uint32_t desde = 0, largo = 0; };
     void Compactar();
+    void Cambio() { m_version = ++s_versiones; }
+    static inline std::uint64_t s_versiones = 0;
+    std::uint64_t m_version = 0;
     QByteArray m_pool;
     std::vector<Ref> m_refs;
     qsizetype m_basura = 0;
@@ -80,6 +86,7 @@ struct Fila {
 struct Columna {
     Estilo estilo;
     double ancho = -1;        // -1 the default width
+    bool anchoUsuario = false; // the user resized it: shown as it stands
     bool oculta = false;
     TextosColumna textos;
 };

@@ -102,6 +102,24 @@ struct vaSpread::Privado {
     // ---- geometry (vaSpread_Geometria.cpp)
     void AplicarGeometria();
     void AplicarAnchoColumna(int col);
+    // Widths in pixels of columns 1..MaxCols as shown (0 hidden): the set
+    // width at least, the header's (when it is shown), and the texts' where
+    // `espacio` leaves room.
+    QList<double> AnchosMostrados(double espacio, bool conCabecera) const;
+    // Puts those widths on the view for its pane; ProgramarAjuste does it
+    // once when the event loop next runs.
+    void AjustarAnchos();
+    void ProgramarAjuste();
+    double CabeceraPixeles(int col) const;
+    // The widest text of rows 1..MaxRows of a column, in pixels (numbers as shown).
+    double AnchoDatos(int col) const;
+    // What a column's header and texts need, while its texts and the styles stay.
+    struct Medida {
+        std::uint64_t textos = ~0ull, estilos = ~0ull;
+        double cabecera = -1, contenido = -1;
+    };
+    Medida& MedidaDe(int col) const;
+    double ContenidoPixeles(int col) const;
     void AplicarFila(int fila);
     int AltoFilaPixeles(int fila) const;
     // ---- modes, selection and scrolling (vaSpread_Seleccion.cpp)
@@ -140,6 +158,9 @@ struct vaSpread::Privado {
     int m_topAnterior = 1, m_izquierdaAnterior = 1;
     bool m_cancelandoCelda = false;
     QPoint m_celdaPresionada{-1, -1};
+    mutable std::vector<Medida> m_medidas;
+    bool m_ajusteProgramado = false;
+    int m_anchoPanel = -1;
     int m_redimensionUsuario = RedimensionUsuario::Columnas;
     bool m_filasPorUsuario = false;                // a button is down on the row headers
     int m_filaRedimensionada = 0, m_filaRedimensionada2 = 0;

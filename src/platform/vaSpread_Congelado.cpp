@@ -73,6 +73,7 @@ void vaSpread::Privado::AplicarCongelado()
             h->setHighlightSections(false);
             h->viewport()->installEventFilter(q);
         }
+        v->horizontalHeader()->setTextElideMode(Qt::ElideRight);
         v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         m_vistasCongeladas.append(v);
         const int indice = int(m_vistasCongeladas.size()) - 1;
@@ -151,6 +152,8 @@ void vaSpread::resizeEvent(QResizeEvent* e)
 {
     QTableView::resizeEvent(e);
     d->UbicarCongelado();
+    if (viewport()->width() != d->m_anchoPanel)
+        d->ProgramarAjuste();
 }
 
 void vaSpread::updateGeometries()

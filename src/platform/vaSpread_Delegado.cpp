@@ -64,6 +64,12 @@ void PintarBordes(QPainter* p, const QRect& r, const EstiloCelda& e)
     }
 }
 
+// A text wider than its place ends in an ellipsis instead of being cut.
+QString Recortado(const QPainter& p, const QString& texto, int ancho)
+{
+    return p.fontMetrics().elidedText(texto, Qt::ElideRight, std::max(ancho, 0));
+}
+
 void PintarImagen(QPainter* p, const QRect& r, const EstiloCelda& e)
 {
     if (e.imagen.isNull())
@@ -117,9 +123,10 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
                   (CasillaMarcada(grilla.GetText(col, fila)) ? QStyle::State_On : QStyle::State_Off);
         o.palette = paleta;
         estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, p, estiloDe);
-        if (!texto.isEmpty())
-            p->drawText(interior.adjusted(o.rect.right() - rect.left() + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        texto);
+        if (!texto.isEmpty()) {
+            const QRect lugar = interior.adjusted(o.rect.right() - rect.left() + 2, 0, 0, 0);
+            p->drawText(lugar, Qt::AlignLeft | Qt::AlignVCenter, Recortado(*p, texto, lugar.width()));
+        }
         break;
     }
     case TipoCelda::Boton: {
@@ -137,7 +144,8 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
         break;
     case TipoCelda::Combo: {
         const int flecha = std::min(rect.height(), 14);
-        p->drawText(interior.adjusted(0, 0, -flecha, 0), AlineacionQt(e), texto);
+        const QRect lugar = interior.adjusted(0, 0, -flecha, 0);
+        p->drawText(lugar, AlineacionQt(e), Recortado(*p, texto, lugar.width()));
         QStyleOption o;
         o.rect = QRect(rect.right() - flecha, rect.top() + (rect.height() - flecha) / 2, flecha, flecha);
         o.palette = paleta;
@@ -146,10 +154,10 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
         break;
     }
     default:
-        p->drawText(interior, AlineacionQt(e) | (e.multiLinea || e.tipo == TipoCelda::TextoFijo
-                                                           ? Qt::TextWordWrap
-                                                           : Qt::TextSingleLine),
-                    texto);
+        if (e.multiLinea || e.tipo == TipoCelda::TextoFijo)
+            p->drawText(interior, AlineacionQt(e) | Qt::TextWordWrap, texto);
+        else
+            p->drawText(interior, AlineacionQt(e) | Qt::TextSingleLine, Recortado(*p, texto, interior.width()));
     }
     PintarBordes(p, rect.adjusted(0, 0, -1, -1), e);
 }

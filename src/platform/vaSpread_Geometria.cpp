@@ -5,9 +5,13 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "AjusteColumnas.h"
 #include "vaSpreadPrivado.h"
 
 namespace {
@@ -91,10 +95,17 @@ double vaSpread::AnchoTexto(const QString& texto, const QFont& fuente) const
 
 double vaSpread::MaxTextColWidth(int col) const
 {
-    using vaSpread_GeometriaInterno::Medidor;
     if (col < 0 || col > MaxCols())
         return 0;
-    const auto& textos = d->m_datos.Textos(col);
+    const double cabecera =
+        QFontMetricsF(Efectivo(col, 0).fuente).horizontalAdvance(TextoMostrado(col, 0, EstiloCelda()));
+    return std::max(cabecera, d->AnchoDatos(col)) / QFontMetricsF(font()).averageCharWidth();
+}
+
+double vaSpread::Privado::AnchoDatos(int col) const
+{
+    using vaSpread_GeometriaInterno::Medidor;
+    const auto& textos = m_datos.Textos(col);
     QHash<QString, std::shared_ptr<Medidor>> medidores;
     auto medidor = [&](const QFont& f) {
         auto& m = medidores[f.key()];
@@ -102,25 +113,26 @@ double vaSpread::MaxTextColWidth(int col) const
             m = std::make_shared<Medidor>(f);
         return m.get();
     };
-    double maximo = QFontMetricsF(Efectivo(col, 0).fuente).horizontalAdvance(TextoMostrado(col, 0, EstiloCelda()));
-    Medidor* deColumna = medidor(MaxRows() > 0 ? Efectivo(col, 1).fuente : font());
+    double maximo = 0;
+    const int filas = q->MaxRows();
+    Medidor* deColumna = medidor(filas > 0 ? q->Efectivo(col, 1).fuente : q->font());
     const auto numerica = [](const EstiloCelda& e) { return e.tipo == TipoCelda::Decimal || e.tipo == TipoCelda::Moneda; };
-    const EstiloCelda deFila1 = MaxRows() > 0 ? Efectivo(col, 1) : EstiloCelda();
-    for (int f = 1; f <= MaxRows(); ++f) {
+    const EstiloCelda deFila1 = filas > 0 ? q->Efectivo(col, 1) : EstiloCelda();
+    for (int f = 1; f <= filas; ++f) {
         if (textos.Vacio(f))
             continue;
-        const bool propia = d->m_datos.FilaEn(f).meta != nullptr;
-        const EstiloCelda estilo = propia ? Efectivo(col, f) : deFila1;
+        const bool propia = m_datos.FilaEn(f).meta != nullptr;
+        const EstiloCelda estilo = propia ? q->Efectivo(col, f) : deFila1;
         Medidor* m = propia ? medidor(estilo.fuente) : deColumna;
         if (numerica(estilo)) {
             // Numbers are measured as shown, with their decimals and sign.
-            const QByteArray mostrado = TextoMostrado(col, f, estilo).toUtf8();
+            const QByteArray mostrado = q->TextoMostrado(col, f, estilo).toUtf8();
             maximo = std::max(maximo, m->Ancho(mostrado.constData(), int(mostrado.size())));
         } else {
             maximo = std::max(maximo, m->Ancho(textos.Datos(f), textos.Largo(f)));
         }
     }
-    return maximo / QFontMetricsF(font()).averageCharWidth();
+    return maximo;
 }
 
 double vaSpread::ColWidth(int col) const
@@ -135,10 +147,13 @@ void vaSpread::SetColWidth(int col, double ancho)
 {
     if (col == -1) {
         d->m_anchoDefecto = std::max(ancho, 0.0);
-        for (int c = 1; c <= MaxCols(); ++c)
+        for (int c = 1; c <= MaxCols(); ++c) {
             d->m_datos.Col(c).ancho = -1;
+            d->m_datos.Col(c).anchoUsuario = false;
+        }
     } else if (col >= 0 && col <= MaxCols()) {
         d->m_datos.Col(col).ancho = std::max(ancho, 0.0);
+        d->m_datos.Col(col).anchoUsuario = false;
         return d->CambioGeometria(col, -1);
     }
     d->CambioGeometria();
@@ -213,6 +228,7 @@ void vaSpread::SetDisplayColHeaders(bool ver)
 {
     horizontalHeader()->setVisible(ver);
     d->AplicarCongelado();
+    d->ProgramarAjuste();
 }
 
 void vaSpread::SetDisplayRowHeaders(bool ver)
@@ -233,8 +249,14 @@ void vaSpread::Privado::AplicarAnchoColumna(int col)
         return;
     const bool oculta = q->ColHidden(col);
     q->setColumnHidden(col - 1, oculta);
-    if (!oculta)
-        q->setColumnWidth(col - 1, q->PixelesDeAncho(q->ColWidth(col)));
+    if (oculta)
+        return;
+    // At once the width and the header; the texts when the pane's room is known.
+    int ancho = q->PixelesDeAncho(q->ColWidth(col));
+    if (!m_datos.Col(col).anchoUsuario && !q->horizontalHeader()->isHidden())
+        ancho = std::max(ancho, int(std::ceil(CabeceraPixeles(col))));
+    q->setColumnWidth(col - 1, ancho);
+    ProgramarAjuste();
 }
 
 void vaSpread::Privado::AplicarFila(int fila)
@@ -268,7 +290,112 @@ void vaSpread::Privado::AplicarGeometria()
     }
     m_aplicando = false;
     m_pendienteGeometria = false;
+    AjustarAnchos();
     q->updateGeometries();
     q->viewport()->update();
     AplicarCongelado();
+}
+
+double vaSpread::Privado::CabeceraPixeles(int col) const
+{
+    Medida& m = MedidaDe(col);
+    if (m.cabecera >= 0)
+        return m.cabecera;
+    m.cabecera = 0;
+    const QString texto = m_datos.Texto(col, 0);
+    if (texto.trimmed().isEmpty())
+        return 0;   // the column's letters stand in for no header
+    const QHeaderView* cabecera = q->horizontalHeader();
+    QStyleOptionHeader opcion;
+    opcion.initFrom(cabecera);
+    opcion.orientation = Qt::Horizontal;
+    opcion.section = col - 1;
+    opcion.text = texto;
+    opcion.textAlignment = Qt::AlignCenter;
+    opcion.fontMetrics = QFontMetrics(q->Efectivo(col, 0).fuente);
+    m.cabecera = cabecera->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcion, QSize(), cabecera).width();
+    return m.cabecera;
+}
+
+double vaSpread::Privado::ContenidoPixeles(int col) const
+{
+    using vaSpread_GeometriaInterno::kMargenCelda;
+    Medida& m = MedidaDe(col);
+    if (m.contenido >= 0)
+        return m.contenido;
+    const EstiloCelda e = q->MaxRows() > 0 ? q->Efectivo(col, 1) : q->Efectivo(col, 0);
+    const QFontMetricsF metricas(e.fuente);
+    const int casilla = q->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    switch (e.tipo) {
+    case TipoCelda::Imagen: m.contenido = 0; break;
+    case TipoCelda::Boton: m.contenido = std::ceil(metricas.horizontalAdvance(e.textoBoton)) + 12; break;
+    case TipoCelda::Casilla:
+        m.contenido = casilla + 4 + (e.textoCasilla.isEmpty() ? 0 : std::ceil(metricas.horizontalAdvance(e.textoCasilla)) + 4);
+        break;
+    default:
+        m.contenido = std::ceil(AnchoDatos(col)) + kMargenCelda + 1 + (e.tipo == TipoCelda::Combo ? 14 : 0);
+    }
+    return m.contenido;
+}
+
+vaSpread::Privado::Medida& vaSpread::Privado::MedidaDe(int col) const
+{
+    if (m_medidas.size() < std::size_t(q->MaxCols()) + 1)
+        m_medidas.resize(std::size_t(q->MaxCols()) + 1);
+    Medida& m = m_medidas[std::size_t(col)];
+    const std::uint64_t textos = m_datos.Textos(col).Version();
+    if (m.textos != textos || m.estilos != m_generacionEstilos)
+        m = Medida{textos, m_generacionEstilos, -1, -1};
+    return m;
+}
+
+QList<double> vaSpread::Privado::AnchosMostrados(double espacio, bool conCabecera) const
+{
+    QList<Plataforma::MedidaColumna> columnas(q->MaxCols());
+    for (int c = 1; c <= q->MaxCols(); ++c) {
+        if (q->ColHidden(c))
+            continue;
+        Plataforma::MedidaColumna& m = columnas[c - 1];
+        m.fijado = q->PixelesDeAncho(q->ColWidth(c));
+        m.exacta = m_datos.Col(c).anchoUsuario;
+        m.cabecera = conCabecera ? std::ceil(CabeceraPixeles(c)) : 0;
+    }
+    return Plataforma::AnchosEnPanel(columnas, espacio, [this](int i) { return ContenidoPixeles(i + 1); });
+}
+
+void vaSpread::Privado::AjustarAnchos()
+{
+    m_ajusteProgramado = false;
+    if (!m_redibujar || m_pendienteEstructura)
+        return;   // when the changes are published
+    m_anchoPanel = q->viewport()->width();
+    // A grid not shown yet has no pane to fill: its widths and headers only.
+    const QList<double> anchos =
+        AnchosMostrados(q->isVisible() ? m_anchoPanel : 0, !q->horizontalHeader()->isHidden());
+    const int columnas = std::min(q->MaxCols(), m_modelo->columnCount());
+    QList<int> cambian;
+    for (int c = 1; c <= columnas; ++c)
+        if (!q->isColumnHidden(c - 1) && anchos[c - 1] > 0 && q->columnWidth(c - 1) != int(anchos[c - 1]))
+            cambian << c;
+    if (cambian.isEmpty())
+        return;
+    m_aplicando = true;
+    {
+        Spread::SilencioCabeceras silencio(q);
+        for (int c : cambian)
+            q->setColumnWidth(c - 1, int(anchos[c - 1]));
+    }
+    m_aplicando = false;
+    AplicarCongelado();
+}
+
+void vaSpread::Privado::ProgramarAjuste()
+{
+    if (m_ajusteProgramado)
+        return;
+    m_ajusteProgramado = true;
+    QTimer::singleShot(0, q, [this] {
+        if (m_ajusteProgramado)
+            AjustarAnchos();
+    });
 }

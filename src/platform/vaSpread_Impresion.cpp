@@ -202,7 +202,10 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
     const int anchoCabFila = d->m_impresion.cabecerasFila && !verticalHeader()->isHidden()
                                  ? std::max(verticalHeader()->width(), 20) : 0;
     const int altoCabCol = d->m_impresion.cabecerasColumna ? std::max(horizontalHeader()->height(), 16) : 0;
-    auto ancho = [&](int c) { return PixelesDeAncho(ColWidth(c)); };
+    // The widths the screen's rule gives for a page: set widths and headers
+    // at least, the texts where the page has room.
+    const QList<double> anchos = d->AnchosMostrados(anchoPagina - anchoCabFila, altoCabCol > 0);
+    auto ancho = [&](int c) { return int(anchos[c - 1]); };
     auto alto = [&](int f) { return std::max(d->AltoFilaPixeles(f), 1); };
 
     const QList<LineaImpresion> cabecera1 = LineasImpresion(d->m_impresion.cabecera, 1, base, dpi);
@@ -251,7 +254,8 @@ int vaSpread::Imprimir(QPagedPaintDevice& destino)
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setFont(FuenteEnPixeles(Efectivo(col, fila).fuente, dpi));
-        p.drawText(r, Qt::AlignCenter, TextoMostrado(col, fila, EstiloCelda()));
+        p.drawText(r, Qt::AlignCenter,
+                   p.fontMetrics().elidedText(TextoMostrado(col, fila, EstiloCelda()), Qt::ElideRight, r.width() - 4));
     };
 
     int pagina = 0;

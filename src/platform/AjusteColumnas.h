@@ -1,0 +1,34 @@
+#pragma once
+// Column widths as the grids and printed lists show them: the width a window
+// gives a column is its least, a column is never narrower than its header,
+// and where there is room a column grows to what its texts need. A text
+// that still does not fit is elided by whoever paints it.
+
+#include <QList>
+#include <functional>
+
+namespace Plataforma {
+
+struct MedidaColumna {
+    double fijado = 0;    // the width the window gave (a share of the line, for a printed list)
+    double cabecera = 0;  // what its header needs
+    bool exacta = false;  // set by the user's hand: shown as it stands
+};
+
+// What the texts of column i need; asked only when there is room for it.
+using ContenidoColumna = std::function<double(int)>;
+
+// A pane of `espacio` that scrolls sideways: each column at least its set
+// width and its header; when that leaves room, the columns whose texts need
+// more grow, sharing the room in proportion to what each lacks. Columns
+// never shrink below their set width.
+QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
+
+// A line of exactly `espacio` (a printed list), the set widths being shares
+// of it: when every column's header and texts fit, each gets what it needs
+// and the rest of the line goes by the shares; when they do not, each gets
+// its header and the same part of what its texts lack. Headers wider than
+// the whole line share it by their widths.
+QList<double> AnchosEnLinea(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
+
+} // namespace Plataforma
