@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include "AjusteColumnas.h"
+
 namespace Plataforma {
 
 namespace {
@@ -43,6 +45,36 @@ struct Medidas {
 double LeerNumero(const QString& valor, bool* ok)
 {
     return QLocale::c().toDouble(valor.trimmed(), ok);
+}
+
+// The definition's widths are shares of the line; headings are never cut
+// and the texts of every page fit where the line has room for them.
+QList<QRectF> Columnas(const DefinicionReporte& d, const QList<ImpresionReporte::Linea>& lineas, const Medidas& m,
+                       QPaintDevice* dispositivo)
+{
+    using Linea = ImpresionReporte::Linea;
+    const QFontMetricsF letra(m.letra, dispositivo), negrita(m.negrita, dispositivo);
+    const double margen = 2 * m.mm + 1;
+    QList<MedidaColumna> medidas;
+    for (const ColumnaReporte& c : d.columnas)
+        medidas << MedidaColumna{c.ancho, negrita.horizontalAdvance(c.titulo) + margen, false};
+    const QList<double> anchos = AnchosEnLinea(medidas, m.ancho, [&](int c) {
+        double maximo = 0;
+        for (const Linea& l : lineas) {
+            if (l.tipo == Linea::Tipo::Fila)
+                maximo = std::max(maximo, letra.horizontalAdvance(l.celdas.value(c)));
+            else if (l.tipo == Linea::Tipo::Total)
+                maximo = std::max(maximo, negrita.horizontalAdvance(l.celdas.value(c)));
+        }
+        return maximo + margen;
+    });
+    QList<QRectF> columnas;
+    double x = 0;
+    for (const double ancho : anchos) {
+        columnas << QRectF(x, 0, ancho, m.altoLinea);
+        x += ancho;
+    }
+    return columnas;
 }
 
 } // namespace ImpresionReporteInterno
@@ -238,30 +270,22 @@ bool ImpresionReporte::Imprimir(QPagedPaintDevice* dispositivo) const
     }
     paginas << pagina;
 
+    const QList<QRectF> columnas = Columnas(m_def, m_lineas, medidas, dispositivo);
     for (int n = 0; n < paginas.size(); ++n) {
         if (n > 0)
             dispositivo->newPage();
-        PintarPagina(p, n + 1, int(paginas.size()), paginas[n]);
+        PintarPagina(p, n + 1, int(paginas.size()), paginas[n], columnas);
     }
     return p.end();
 }
 
-void ImpresionReporte::PintarPagina(QPainter& p, int pagina, int paginas, const QList<Linea>& lineas) const
+void ImpresionReporte::PintarPagina(QPainter& p, int pagina, int paginas, const QList<Linea>& lineas,
+                                    const QList<QRectF>& columnas) const
 {
     using namespace ImpresionReporteInterno;
     const Medidas m(m_def, p.device());
     const double altoLinea = m.altoLinea;
     const double holgura = m.mm;
-    double total = 0;
-    for (const ColumnaReporte& c : m_def.columnas)
-        total += c.ancho;
-    QList<QRectF> columnas;
-    double x = 0;
-    for (const ColumnaReporte& c : m_def.columnas) {
-        const double ancho = m.ancho * c.ancho / total;
-        columnas << QRectF(x, 0, ancho, altoLinea);
-        x += ancho;
-    }
     auto texto = [&](const QRectF& r, Qt::Alignment alineacion, const QString& t) {
         const QRectF dentro = r.adjusted(holgura, 0, -holgura, 0);
         const QString cabe = p.fontMetrics().elidedText(t, Qt::ElideRight, int(dentro.width()));

@@ -14,6 +14,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 
 namespace Plataforma {
 
@@ -51,7 +52,8 @@ private:
     QString Sustituir(const QString& texto, const QStringList* fila) const;
     int IndiceColumna(const QString& campo) const;
     QStringList CeldasTotales(const QList<QStringList>& filas) const;
-    void PintarPagina(QPainter& p, int pagina, int paginas, const QList<Linea>& lineas) const;
+    void PintarPagina(QPainter& p, int pagina, int paginas, const QList<Linea>& lineas,
+                      const QList<QRectF>& columnas) const;
 
     DefinicionReporte m_def;
     TablaReporte m_tabla;

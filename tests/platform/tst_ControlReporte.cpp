@@ -1,5 +1,6 @@
 #include "Pruebas.h"
 
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
@@ -247,6 +248,45 @@ private Q_SLOTS:
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + " no está en:\n" + texto.left(2000)));
         QVERIFY(!texto.contains("Página 6"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    // The definition's widths are shares of the line: a heading is never cut
+    // and the texts take the room other columns leave; what still does not
+    // fit ends in an ellipsis.
+    void lasColumnasImpresasNoCortanTitulosNiTextos_data()
+    {
+        QTest::addColumn<QString>("domicilio");
+        QTest::addColumn<bool>("entero");
+        QTest::newRow("con lugar") << "Sarmiento 2899, San Miguel de Tucumán" << true;
+        QTest::newRow("sin lugar para todo") << QString("Avenida ").repeated(40) << false;
+    }
+    void lasColumnasImpresasNoCortanTitulosNiTextos()
+    {
+        QFETCH(QString, domicilio);
+        QFETCH(bool, entero);
+        DefinicionReporte d;
+        QVERIFY(DefinicionReporte::Leer(R"json({
+          "titulo": "Listado", "procedimiento": "P",
+          "columnas": [
+            { "campo": "Nombre", "titulo": "Apellido y nombres", "ancho": 30 },
+            { "campo": "Vto", "titulo": "Vencimiento del Registro Nacional", "ancho": 2 },
+            { "campo": "Domicilio", "titulo": "Domicilio", "ancho": 6 } ] })json", &d, nullptr));
+        TablaReporte t;
+        t.columnas = {"Nombre", "Vto", "Domicilio"};
+        t.filas << QStringList{"Acosta, Carolina", "18/07/2028", domicilio};
+        const ImpresionReporte impresion(d, t, {}, QDate());
+        const QString archivo = m_carpeta.filePath("columnas.pdf");
+        {
+            QPdfWriter pdf(archivo);
+            pdf.setPageLayout(impresion.Diseno());
+            QVERIFY(impresion.Imprimir(&pdf));
+        }
+        const QString texto = Pruebas::TextoDePdf(archivo).simplified();
+        for (const QString& completo : {"Apellido y nombres", "Vencimiento del Registro Nacional", "Domicilio",
+                                        "Acosta, Carolina", "18/07/2028"})
+            QVERIFY2(texto.contains(completo), qPrintable(completo + " no está en: " + texto));
+        QCOMPARE(texto.contains(domicilio.simplified()), entero);
+        QCOMPARE(texto.contains(QChar(0x2026)), !entero);
     }
 
     void laVentanaMuestraLaVistaPreviaMaximizada()

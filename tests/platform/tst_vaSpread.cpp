@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -244,6 +245,92 @@ private Q_SLOTS:
         g.Celdas(1, -1, 1, -1).SetTypeFloatDecimalPlaces(3);
         g.SetText(1, 1, QStringLiteral("90"));
         QVERIFY(qAbs(g.MaxTextColWidth(1) - g.AnchoTexto(QStringLiteral("90.000"), g.font())) < 0.5);
+    }
+
+    // The width a window gives is a column's least: never narrower than its
+    // header, wider up to its texts where the pane has room, the room shared
+    // when it is short; a width the user dragged stays as he left it.
+    void anchosMinimosYAjusteAlPanel_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<bool>("cabeceras");
+        QTest::addColumn<bool>("arrastrada");   // the user resized column 2
+        QTest::addColumn<QString>("espera");
+        QTest::newRow("con lugar: cabeceras y textos enteros") << 900 << true << false << "enteros";
+        QTest::newRow("sin lugar: las cabeceras enteras") << 120 << true << false << "cabeceras";
+        QTest::newRow("lugar escaso: se reparte") << 330 << true << false << "repartido";
+        QTest::newRow("sin cabeceras: el ancho dado") << 120 << false << false << "dados";
+        QTest::newRow("ancho del usuario") << 900 << true << true << "usuario";
+    }
+    void anchosMinimosYAjusteAlPanel()
+    {
+        QFETCH(int, panel);
+        QFETCH(bool, cabeceras);
+        QFETCH(bool, arrastrada);
+        QFETCH(QString, espera);
+        QWidget ventana;
+        auto* g = new vaSpread(&ventana);
+        g->SetMaxCols(4);
+        g->SetMaxRows(3);
+        const QStringList titulos{"Vencimiento del Seguro", "Nro", "Observaciones", ""};
+        const QStringList textos{"12/12/2026", "Reparación del aire acondicionado de la unidad", "Sin novedad", "x"};
+        for (int c = 1; c <= 4; ++c) {
+            g->SetText(c, 0, titulos[c - 1]);
+            g->SetText(c, 2, textos[c - 1]);
+            g->SetColWidth(c, 3);
+        }
+        g->SetDisplayColHeaders(cabeceras);
+        g->setGeometry(0, 0, panel, 150);
+        ventana.resize(panel, 150);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        if (arrastrada)
+            g->horizontalHeader()->resizeSection(1, 20);
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+        const QFontMetrics fm(g->font());
+        auto cabe = [&](int c) { return fm.horizontalAdvance(g->GetText(c, 2)) <= g->columnWidth(c - 1) - 4; };
+        // The header's text inside the margins the style paints it with.
+        const int margen = 2 * g->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        auto cabecera = [&](int c) { return fm.horizontalAdvance(g->GetText(c, 0)) + margen <= g->columnWidth(c - 1); };
+        int total = 0;
+        for (int c = 0; c < 4; ++c)
+            total += g->columnWidth(c);
+        const int dado = g->PixelesDeAncho(3);
+        // The letters standing in for no header ask for nothing.
+        if (espera != "enteros" && espera != "usuario")
+            QCOMPARE(g->columnWidth(3), dado);
+        if (espera == "enteros") {
+            for (int c = 1; c <= 4; ++c)
+                QVERIFY2(cabe(c) && cabecera(c), qPrintable(QString::number(c)));
+            QVERIFY(total <= g->viewport()->width());
+        } else if (espera == "cabeceras") {
+            for (int c = 1; c <= 3; ++c)
+                QVERIFY2(cabecera(c), qPrintable(QString::number(c)));
+            QVERIFY(!cabe(2));
+            QVERIFY(g->horizontalScrollBar()->maximum() > 0);
+        } else if (espera == "repartido") {
+            QVERIFY(cabe(1) || cabe(3));
+            QVERIFY(!cabe(2));
+            QVERIFY(g->columnWidth(1) > fm.horizontalAdvance(g->GetText(2, 0)) + margen);
+            QVERIFY2(std::abs(total - g->viewport()->width()) <= 4,
+                     qPrintable(QStringLiteral("%1 de %2").arg(total).arg(g->viewport()->width())));
+        } else if (espera == "dados") {
+            QVERIFY(!cabecera(1));
+            QVERIFY(total <= std::max(g->viewport()->width(), 4 * dado));
+        } else {
+            QCOMPARE(g->columnWidth(1), 20);
+            QVERIFY(cabe(1) && cabe(3));
+            QCOMPARE(g->ColWidth(2), g->AnchoDePixeles(20));
+            // A width the window sets again is a least again.
+            g->SetColWidth(2, 3);
+            QCoreApplication::processEvents();
+            QVERIFY(cabe(2) && cabecera(2));
+        }
+        // Hidden stays hidden.
+        g->SetColWidth(3, 0);
+        QCoreApplication::processEvents();
+        QVERIFY(g->isColumnHidden(2));
     }
 
     void sinRedibujarPublicaAlVolverOAlCorrerElLazo()
