@@ -1,5 +1,8 @@
 #include "AjusteColumnas.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 namespace Plataforma {
@@ -63,6 +66,60 @@ QList<double> AnchosEnLinea(const QList<MedidaColumna>& columnas, double espacio
                 anchos[i] = columnas[i].cabecera + (necesita[i] - columnas[i].cabecera) * parte;
     }
     return anchos;
+}
+
+MedidorTexto::MedidorTexto(const QFont& fuente) : m_metricas(fuente)
+{
+    m_maximo = m_metricas.maxWidth();
+    for (int c = 0; c < 256; ++c) {
+        m_avance[c] = m_metricas.horizontalAdvance(QChar(c));
+        m_maximo = std::max(m_maximo, m_avance[c]);
+    }
+}
+
+double MedidorTexto::Ancho(QStringView texto) const
+{
+    double ancho = 0;
+    const char16_t* c = texto.utf16();
+    const char16_t* fin = c + texto.size();
+    for (; c < fin; ++c) {
+        if (*c < 256) {
+            ancho += m_avance[*c];
+            continue;
+        }
+        const qsizetype n = QChar::isHighSurrogate(*c) && c + 1 < fin ? 2 : 1;
+        ancho += m_metricas.horizontalAdvance(QString(reinterpret_cast<const QChar*>(c), n));
+        c += n - 1;
+    }
+    return ancho;
+}
+
+double MedidorTexto::AnchoUtf8(const char* utf8, int largo) const
+{
+    double ancho = 0;
+    for (int i = 0; i < largo;) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            ancho += m_avance[b];
+            ++i;
+            continue;
+        }
+        const int n = std::min(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2, largo - i);
+        ancho += Ancho(QString::fromUtf8(utf8 + i, n));
+        i += n;
+    }
+    return ancho;
+}
+
+double AnchoCabecera(const QHeaderView* cabecera, const QString& texto, const QFont& fuente)
+{
+    QStyleOptionHeader opcion;
+    opcion.initFrom(cabecera);
+    opcion.orientation = cabecera->orientation();
+    opcion.text = texto;
+    opcion.textAlignment = Qt::AlignCenter;
+    opcion.fontMetrics = QFontMetrics(fuente);
+    return cabecera->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcion, QSize(), cabecera).width();
 }
 
 } // namespace Plataforma

@@ -4,8 +4,12 @@
 // and where there is room a column grows to what its texts need. A text
 // that still does not fit is elided by whoever paints it.
 
+#include <QFontMetricsF>
 #include <QList>
+#include <QStringView>
 #include <functional>
+
+class QHeaderView;
 
 namespace Plataforma {
 
@@ -30,5 +34,24 @@ QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio
 // its header and the same part of what its texts lack. Headers wider than
 // the whole line share it by their widths.
 QList<double> AnchosEnLinea(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
+
+// Widths in pixels of many texts in one font, from a table of the advances
+// of the first 256 characters (the others are asked of the font).
+class MedidorTexto {
+public:
+    explicit MedidorTexto(const QFont& fuente);
+    double Ancho(QStringView texto) const;
+    double AnchoUtf8(const char* utf8, int largo) const;
+    // No character of the font is wider: a text of n characters needs at most n times this.
+    double MaximoAvance() const { return m_maximo; }
+
+private:
+    QFontMetricsF m_metricas;
+    double m_avance[256];
+    double m_maximo = 0;
+};
+
+// What a header section needs for that text in that font, as its style paints it.
+double AnchoCabecera(const QHeaderView* cabecera, const QString& texto, const QFont& fuente);
 
 } // namespace Plataforma

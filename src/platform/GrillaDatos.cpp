@@ -21,8 +21,10 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <cmath>
 
+#include "AjusteColumnas.h"
 #include "ArchivosUsuario.h"
 
 namespace {
@@ -166,12 +168,13 @@ public:
         const QPixmap imagen = indice.data(Qt::DecorationRole).value<QPixmap>();
         if (!imagen.isNull()) {
             const QSize tam = imagen.deviceIndependentSize().toSize().boundedTo(QSize(contenido.height(), contenido.height()));
-            // A description that does not fit leaves the picture alone (the tooltip tells it).
-            const bool cabe = !texto.isEmpty()
-                              && tam.width() + 3 + opcion.fontMetrics.horizontalAdvance(texto) <= contenido.width();
-            const int x = cabe ? contenido.left() : contenido.center().x() - tam.width() / 2;
+            // A description is elided beside its picture; one without room for
+            // a letter leaves the picture alone (the tooltip tells it).
+            const QString cabe = opcion.fontMetrics.elidedText(texto, Qt::ElideRight, contenido.width() - tam.width() - 3);
+            const bool conTexto = !cabe.isEmpty() && cabe != QStringLiteral("\u2026");
+            const int x = conTexto ? contenido.left() : contenido.center().x() - tam.width() / 2;
             p->drawPixmap(QRect(QPoint(x, contenido.center().y() - tam.height() / 2), tam), imagen);
-            if (!cabe)
+            if (!conTexto)
                 return;
             contenido.setLeft(x + tam.width() + 3);
         }
@@ -210,6 +213,15 @@ protected:
             Q_EMIT m_grilla->DobleClic();
     }
 
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QTreeView::resizeEvent(e);
+        if (viewport()->width() != m_anchoPanel) {
+            m_anchoPanel = viewport()->width();
+            m_grilla->ProgramarAjuste();
+        }
+    }
+
     void drawRow(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
     {
         const ProxyGruposDatos* proxy = m_grilla->m_proxy;
@@ -237,6 +249,8 @@ protected:
     }
 
 private:
+    int m_anchoPanel = -1;
+
     void DibujarGrupo(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
     {
         const ProxyGruposDatos* proxy = m_grilla->m_proxy;
@@ -492,6 +506,7 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
     cabecera->setStretchLastSection(false);
     cabecera->setSectionResizeMode(QHeaderView::Interactive);
     cabecera->setSortIndicator(-1, Qt::AscendingOrder);
+    cabecera->setTextElideMode(Qt::ElideRight);
     cabecera->setContextMenuPolicy(Qt::CustomContextMenu);
     cabecera->viewport()->installEventFilter(new ArrastreCabeceraDatos(this, cabecera));
     m_vista->setSortingEnabled(true);
@@ -507,6 +522,16 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
     capa->addWidget(m_pie);
 
     connect(cabecera, &QWidget::customContextMenuRequested, this, &GrillaDatos::MenuCabecera);
+    // A section hidden or shown changes the room; one dragged keeps the user's width.
+    connect(cabecera, &QHeaderView::sectionResized, this, [this](int seccion, int antes, int ahora) {
+        if (m_ajustando)
+            return;
+        if (antes > 0 && ahora > 0 && seccion < m_anchoBase.size()) {
+            m_anchoBase[seccion] = ahora;
+            m_anchoUsuario[seccion] = true;
+        }
+        ProgramarAjuste();
+    });
     for (auto senal : {&QHeaderView::sectionResized, &QHeaderView::sectionMoved})
         connect(cabecera, senal, m_pie, qOverload<>(&QWidget::update));
     connect(cabecera, &QHeaderView::geometriesChanged, m_pie, qOverload<>(&QWidget::update));
@@ -555,12 +580,97 @@ void GrillaDatos::AplicarColumnas()
 {
     QHeaderView* cabecera = m_vista->header();
     const auto& columnas = m_modelo->Columnas();
+    m_anchoBase.clear();
+    m_anchoUsuario = QList<bool>(columnas.size(), false);
+    m_ajustando = true;
     for (int c = 0; c < columnas.size(); ++c) {
+        m_anchoBase << columnas[c].Ancho;
         cabecera->resizeSection(c, columnas[c].Ancho);
         cabecera->setSectionHidden(c, columnas[c].Interna || !columnas[c].Visible);
         if (cabecera->visualIndex(c) != c)
             cabecera->moveSection(cabecera->visualIndex(c), c);
     }
+    m_ajustando = false;
+    m_contenido.clear();
+    ProgramarAjuste();
+}
+
+void GrillaDatos::ProgramarAjuste()
+{
+    if (m_ajusteProgramado)
+        return;
+    m_ajusteProgramado = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_ajusteProgramado)
+            AjustarAnchos();
+    });
+}
+
+void GrillaDatos::AjustarAnchos()
+{
+    m_ajusteProgramado = false;
+    QHeaderView* cabecera = m_vista->header();
+    const auto& columnas = m_modelo->Columnas();
+    QList<Plataforma::MedidaColumna> medidas(columnas.size());
+    for (int c = 0; c < columnas.size() && c < m_anchoBase.size(); ++c) {
+        if (columnas[c].Interna || cabecera->isSectionHidden(c))
+            continue;
+        medidas[c].fijado = m_anchoBase[c];
+        medidas[c].exacta = m_anchoUsuario[c];
+        medidas[c].cabecera = columnas[c].Titulo.trimmed().isEmpty()
+                                  ? 0
+                                  : std::ceil(Plataforma::AnchoCabecera(cabecera, columnas[c].Titulo, cabecera->font()));
+    }
+    // A grid not shown yet has no pane to fill: its widths and headers only.
+    const double espacio = isVisible() ? m_vista->viewport()->width() : 0;
+    const QList<double> anchos =
+        Plataforma::AnchosEnPanel(medidas, espacio, [this](int c) { return AnchoContenido(c); });
+    m_ajustando = true;
+    for (int c = 0; c < anchos.size(); ++c)
+        if (anchos[c] > 0 && cabecera->sectionSize(c) != int(anchos[c]))
+            cabecera->resizeSection(c, int(anchos[c]));
+    m_ajustando = false;
+}
+
+// What a column's cells need, as the delegate paints them; measured once
+// for the rows read, and only the texts long enough to be the widest.
+double GrillaDatos::AnchoContenido(int columna) const
+{
+    const ColumnaGrillaDatos& c = m_modelo->Columnas().at(columna);
+    const int margen = 7;   // the cell's padding and its line
+    if (m_contenido.size() != m_modelo->Columnas().size())
+        m_contenido = QList<double>(m_modelo->Columnas().size(), -1);
+    double& medido = m_contenido[columna];
+    if (medido < 0 && c.Tipo == TipoColumnaDatos::Casilla) {
+        medido = 13;
+    } else if (medido < 0) {
+        QFont fuente = m_vista->font();
+        fuente.setBold(c.Negrita);
+        const Plataforma::MedidorTexto medidor(fuente);
+        const int alto = m_vista->fontMetrics().height() + 4;
+        int dibujo = 0;
+        for (const QPixmap& imagen : c.Imagenes)
+            dibujo = std::max(dibujo, std::min(int(imagen.deviceIndependentSize().width()), alto) + 3);
+        const int filas = m_modelo->rowCount();
+        double maximo = 0;
+        for (int f = 0; f < filas; ++f) {
+            const QStringView texto = m_modelo->TextoMostrado(f, columna);
+            if (texto.size() * medidor.MaximoAvance() + dibujo <= maximo)
+                continue;   // too short to be wider
+            double ancho = medidor.Ancho(texto);
+            if (c.Tipo == TipoColumnaDatos::Icono)
+                if (const IconoColumnaDatos* icono = m_modelo->Icono(columna, m_modelo->Valor(f, columna));
+                    icono && icono->Imagen >= 0 && icono->Imagen < c.Imagenes.size())
+                    ancho += std::min(int(c.Imagenes[icono->Imagen].deviceIndependentSize().width()), alto) + 3;
+            maximo = std::max(maximo, ancho);
+        }
+        medido = std::ceil(maximo);
+    }
+    // The first column shown also holds the indentation of the groups.
+    double sangria = 0;
+    if (m_vista->header()->logicalIndex(0) == columna && !m_proxy->Agrupadas().isEmpty())
+        sangria = m_vista->indentation() * (m_proxy->Agrupadas().size() + 1);
+    return medido + sangria + margen;
 }
 
 void GrillaDatos::CambiarColumna(const QString& campo, const std::function<void(ColumnaGrillaDatos&)>& cambio)
@@ -571,6 +681,8 @@ void GrillaDatos::CambiarColumna(const QString& campo, const std::function<void(
     ColumnaGrillaDatos diseno = m_modelo->Columnas().at(c);
     cambio(diseno);
     m_modelo->CambiarColumna(c, diseno);
+    m_contenido.clear();
+    ProgramarAjuste();
     m_vista->viewport()->update();
 }
 
@@ -636,6 +748,8 @@ void GrillaDatos::FijarDatos(TablaTexto datos)
     m_modelo->FijarDatos(std::move(datos));
     m_cargandoDatos = false;
     CalcularPie();
+    m_contenido.clear();
+    ProgramarAjuste();
     if (m_proxy->rowCount() > 0)
         m_vista->selectionModel()->setCurrentIndex(m_proxy->index(0, 0),
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -713,6 +827,7 @@ void GrillaDatos::Agrupar(const QStringList& campos)
             columnas << c;
     m_proxy->Agrupar(columnas);
     m_panel->Actualizar();
+    ProgramarAjuste();
 }
 
 QStringList GrillaDatos::CamposAgrupados() const
@@ -830,8 +945,10 @@ QByteArray GrillaDatos::Disenio() const
         const ColumnaGrillaDatos& col = m_modelo->Columnas().at(c);
         if (col.Interna)
             continue;
+        // The width the column starts from; the fitting is done again on loading.
         columnas.append(QJsonObject{{QStringLiteral("campo"), col.Campo},
-                                    {QStringLiteral("ancho"), cabecera->sectionSize(c)},
+                                    {QStringLiteral("ancho"), m_anchoBase.value(c, cabecera->sectionSize(c))},
+                                    {QStringLiteral("usuario"), m_anchoUsuario.value(c)},
                                     {QStringLiteral("visible"), !cabecera->isSectionHidden(c)}});
     }
     QJsonObject disenio{{QStringLiteral("version"), GrillaDatosInterno::kVersionDisenio},
@@ -861,11 +978,17 @@ bool GrillaDatos::AplicarDisenio(const QByteArray& disenio)
         if (c < 0 || m_modelo->Columnas().at(c).Interna)
             continue;
         const int ancho = col.value(QStringLiteral("ancho")).toInt(-1);
-        if (ancho > 0 && ancho < 5000)
+        m_ajustando = true;
+        if (ancho > 0 && ancho < 5000 && c < m_anchoBase.size()) {
+            m_anchoBase[c] = ancho;
+            m_anchoUsuario[c] = col.value(QStringLiteral("usuario")).toBool(false);
             cabecera->resizeSection(c, ancho);
+        }
         cabecera->setSectionHidden(c, !col.value(QStringLiteral("visible")).toBool(true));
         cabecera->moveSection(cabecera->visualIndex(c), visual++);
+        m_ajustando = false;
     }
+    ProgramarAjuste();
     QStringList grupos;
     for (const QJsonValue& g : raiz.value(QStringLiteral("grupos")).toArray())
         grupos << g.toString();

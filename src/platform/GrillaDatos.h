@@ -155,6 +155,12 @@ private:
     void ArrastrarCabecera(int seccion);
     void AlCambiarActual();
     void AjustarAltos();
+    // Column widths: the designed (or the user's) width at least, the
+    // header's, and the texts' where the pane has room; done once when the
+    // event loop next runs.
+    void ProgramarAjuste();
+    void AjustarAnchos();
+    double AnchoContenido(int columna) const;
 
     ModeloTablaDatos* m_modelo;
     ProxyGruposDatos* m_proxy;
@@ -169,6 +175,11 @@ private:
     QColor m_tintaVistaPrevia = Qt::blue;
     int m_lineasVistaPrevia = 2;
     QStringList m_pieTextos;   // per designed column
+    QList<int> m_anchoBase;        // per designed column: its least width
+    QList<bool> m_anchoUsuario;    // ... dragged by the user: shown as it stands
+    mutable QList<double> m_contenido;   // ... what its cells need while the rows stay (-1: not measured)
+    bool m_ajustando = false;
+    bool m_ajusteProgramado = false;
 };
 
 // The legend of a grid's pictures: each picture with its caption, in rows.

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QStyle>
-#include <QStyleOptionHeader>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -18,38 +17,6 @@ namespace {
 namespace vaSpread_GeometriaInterno {
 
 constexpr int kMargenCelda = 4;   // pixels of padding inside a column
-
-// Width in pixels of texts in one font, from a table of character advances.
-class Medidor {
-public:
-    explicit Medidor(const QFont& fuente) : m_metricas(fuente)
-    {
-        for (int c = 0; c < 256; ++c)
-            m_avance[c] = m_metricas.horizontalAdvance(QChar(c));
-    }
-    double Ancho(const char* utf8, int largo)
-    {
-        double ancho = 0;
-        for (int i = 0; i < largo;) {
-            const auto b = static_cast<unsigned char>(utf8[i]);
-            if (b < 0x80) {
-                ancho += m_avance[b];
-                ++i;
-                continue;
-            }
-            const int n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-            const QString c = QString::fromUtf8(utf8 + i, std::min(n, largo - i));
-            const char16_t u = c.isEmpty() ? 0 : c[0].unicode();
-            ancho += u < 256 && c.size() == 1 ? m_avance[u] : m_metricas.horizontalAdvance(c);
-            i += n;
-        }
-        return ancho;
-    }
-
-private:
-    QFontMetricsF m_metricas;
-    double m_avance[256];
-};
 
 } // namespace vaSpread_GeometriaInterno
 } // namespace
@@ -104,7 +71,7 @@ double vaSpread::MaxTextColWidth(int col) const
 
 double vaSpread::Privado::AnchoDatos(int col) const
 {
-    using vaSpread_GeometriaInterno::Medidor;
+    using Medidor = Plataforma::MedidorTexto;
     const auto& textos = m_datos.Textos(col);
     QHash<QString, std::shared_ptr<Medidor>> medidores;
     auto medidor = [&](const QFont& f) {
@@ -126,10 +93,9 @@ double vaSpread::Privado::AnchoDatos(int col) const
         Medidor* m = propia ? medidor(estilo.fuente) : deColumna;
         if (numerica(estilo)) {
             // Numbers are measured as shown, with their decimals and sign.
-            const QByteArray mostrado = q->TextoMostrado(col, f, estilo).toUtf8();
-            maximo = std::max(maximo, m->Ancho(mostrado.constData(), int(mostrado.size())));
+            maximo = std::max(maximo, m->Ancho(q->TextoMostrado(col, f, estilo)));
         } else {
-            maximo = std::max(maximo, m->Ancho(textos.Datos(f), textos.Largo(f)));
+            maximo = std::max(maximo, m->AnchoUtf8(textos.Datos(f), textos.Largo(f)));
         }
     }
     return maximo;
@@ -305,15 +271,7 @@ double vaSpread::Privado::CabeceraPixeles(int col) const
     const QString texto = m_datos.Texto(col, 0);
     if (texto.trimmed().isEmpty())
         return 0;   // the column's letters stand in for no header
-    const QHeaderView* cabecera = q->horizontalHeader();
-    QStyleOptionHeader opcion;
-    opcion.initFrom(cabecera);
-    opcion.orientation = Qt::Horizontal;
-    opcion.section = col - 1;
-    opcion.text = texto;
-    opcion.textAlignment = Qt::AlignCenter;
-    opcion.fontMetrics = QFontMetrics(q->Efectivo(col, 0).fuente);
-    m.cabecera = cabecera->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcion, QSize(), cabecera).width();
+    m.cabecera = Plataforma::AnchoCabecera(q->horizontalHeader(), texto, q->Efectivo(col, 0).fuente);
     return m.cabecera;
 }
 

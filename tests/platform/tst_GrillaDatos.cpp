@@ -4,7 +4,9 @@
 #include "Pruebas.h"
 
 #include <QHeaderView>
+#include <QPaintEngine>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -69,6 +71,47 @@ struct GrillaArmada {
             r << (grilla.Proxy()->EsGrupo(i) ? "[" + i.data().toString() + "]" : i.data().toString());
         return r;
     }
+};
+
+// A paint device that keeps the texts painted on it.
+class TextosPintados : public QPaintDevice {
+public:
+    QStringList textos;
+    QPaintEngine* paintEngine() const override { return &m_motor; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 1000;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Motor : public QPaintEngine {
+    public:
+        explicit Motor(TextosPintados* d) : m_d(d) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawTextItem(const QPointF&, const QTextItem& t) override { m_d->textos << t.text(); }
+        Type type() const override { return User; }
+
+    private:
+        TextosPintados* m_d;
+    };
+    mutable Motor m_motor{this};
 };
 
 } // namespace
@@ -247,6 +290,66 @@ private Q_SLOTS:
         QVERIFY(!otra.grilla.CargarDisenio(carpeta.filePath("no existe")));
         QCOMPARE(otra.grilla.Cabecera()->logicalIndex(0), 0);
         QVERIFY(otra.grilla.CamposAgrupados().isEmpty());
+    }
+
+    // A designed width is a column's least: never narrower than its caption,
+    // as wide as its texts where the pane has room; a description that does
+    // not fit beside its picture is elided, never dropped.
+    void anchosYTextosQueNoCaben_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<bool>("enteros");
+        QTest::newRow("con lugar") << 900 << true;
+        QTest::newRow("sin lugar") << 160 << false;
+    }
+    void anchosYTextosQueNoCaben()
+    {
+        QFETCH(int, panel);
+        QFETCH(bool, enteros);
+        QList<ColumnaGrillaDatos> c(3);
+        c[0].Campo = "Codigo";
+        c[0].Titulo = "Código de servicio";
+        c[0].Ancho = 20;
+        c[1].Campo = c[1].Titulo = "Est";
+        c[1].Ancho = 64;
+        c[1].Tipo = TipoColumnaDatos::Icono;
+        QPixmap dibujo(16, 16);
+        dibujo.fill(Qt::blue);
+        c[1].Imagenes = {dibujo};
+        c[1].Iconos = {{"VL", 0, "Vacío de línea"}, {"FL", 0, "Fuera de línea"}};
+        c[2].Campo = c[2].Titulo = "Anuncio";
+        c[2].Ancho = 40;
+        GrillaDatos grilla;
+        grilla.MostrarPanelGrupos(false);
+        grilla.resize(panel, 300);
+        grilla.FijarColumnas(c);
+        TablaTexto t({"Codigo", "Est", "Anuncio"});
+        for (const char* v : {"1001", "VL", "Sale del andén 12 con escala en Rosario", "1002", "FL", ""})
+            t.Agregar(QString::fromUtf8(v));
+        grilla.FijarDatos(std::move(t));
+        grilla.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grilla));
+        QCoreApplication::processEvents();
+        const QHeaderView* h = grilla.Cabecera();
+        const int margen = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        QVERIFY(h->sectionSize(0) >= h->fontMetrics().horizontalAdvance("Código de servicio") + margen);
+        TextosPintados pintados;
+        grilla.Vista()->viewport()->render(&pintados);
+        const QStringList& textos = pintados.textos;
+        QVERIFY2(textos.contains("1001"), qPrintable(textos.join('|')));
+        QCOMPARE(textos.contains("Vacío de línea"), enteros);
+        QCOMPARE(textos.contains("Sale del andén 12 con escala en Rosario"), enteros);
+        if (!enteros) {
+            const auto elidida = std::find_if(textos.begin(), textos.end(), [](const QString& x) {
+                return x.startsWith("Va") && x.endsWith(QChar(0x2026));
+            });
+            QVERIFY2(elidida != textos.end(), qPrintable(textos.join('|')));
+            QVERIFY(h->length() > grilla.Vista()->viewport()->width());
+        }
+        // A width the user drags stays as he left it.
+        grilla.Cabecera()->resizeSection(2, 30);
+        QCoreApplication::processEvents();
+        QCOMPARE(h->sectionSize(2), 30);
     }
 
     void laLeyendaOrdenaSusDibujosEnFilas()
