@@ -7,6 +7,28 @@
 
 namespace Plataforma {
 
+namespace {
+namespace AjusteColumnasInterno {
+
+// Gives `libre` to the columns that lack room, the smaller lacks first: each
+// column gets what it lacks or an equal part of what is left, the lesser.
+void Repartir(QList<double>& anchos, const QList<double>& falta, double libre)
+{
+    QList<qsizetype> faltan;
+    for (qsizetype i = 0; i < falta.size(); ++i)
+        if (falta[i] > 0)
+            faltan << i;
+    std::sort(faltan.begin(), faltan.end(), [&](qsizetype a, qsizetype b) { return falta[a] < falta[b]; });
+    for (qsizetype k = 0; k < faltan.size() && libre > 0; ++k) {
+        const double parte = std::min(falta[faltan[k]], libre / double(faltan.size() - k));
+        anchos[faltan[k]] += parte;
+        libre -= parte;
+    }
+}
+
+} // namespace AjusteColumnasInterno
+} // namespace
+
 QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido)
 {
     QList<double> anchos(columnas.size(), 0.0);
@@ -18,22 +40,13 @@ QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio
         anchos[i] = c.exacta ? c.fijado : std::max(c.fijado, c.cabecera);
         total += anchos[i];
     }
-    const double libre = espacio - total;
-    if (libre <= 0)
+    if (espacio - total <= 0)
         return anchos;
     QList<double> falta(columnas.size(), 0.0);
-    double pedido = 0;
-    for (qsizetype i = 0; i < columnas.size(); ++i) {
-        if (anchos[i] <= 0 || columnas[i].exacta)
-            continue;
-        falta[i] = std::max(0.0, contenido(int(i)) - anchos[i]);
-        pedido += falta[i];
-    }
-    if (pedido <= 0)
-        return anchos;
-    const double parte = std::min(1.0, libre / pedido);
     for (qsizetype i = 0; i < columnas.size(); ++i)
-        anchos[i] += falta[i] * parte;
+        if (anchos[i] > 0 && !columnas[i].exacta)
+            falta[i] = std::max(0.0, contenido(int(i)) - anchos[i]);
+    AjusteColumnasInterno::Repartir(anchos, falta, espacio - total);
     return anchos;
 }
 
@@ -56,15 +69,20 @@ QList<double> AnchosEnLinea(const QList<MedidaColumna>& columnas, double espacio
         for (qsizetype i = 0; i < n; ++i)
             if (columnas[i].fijado > 0)
                 anchos[i] = necesita[i] + (espacio - total) * columnas[i].fijado / partes;
-    } else if (cabeceras >= espacio) {
-        for (qsizetype i = 0; i < n; ++i)
-            anchos[i] = cabeceras > 0 ? espacio * columnas[i].cabecera / cabeceras : espacio * std::max(0.0, columnas[i].fijado) / partes;
-    } else {
-        const double parte = (espacio - cabeceras) / (total - cabeceras);
-        for (qsizetype i = 0; i < n; ++i)
-            if (columnas[i].fijado > 0)
-                anchos[i] = columnas[i].cabecera + (necesita[i] - columnas[i].cabecera) * parte;
+        return anchos;
     }
+    if (cabeceras >= espacio) {
+        for (qsizetype i = 0; i < n; ++i)
+            anchos[i] = cabeceras > 0 ? espacio * columnas[i].cabecera / cabeceras : 0;
+        return anchos;
+    }
+    // Every heading whole; the rest of the line to the texts, the shorter lacks first.
+    QList<double> falta(n, 0.0);
+    for (qsizetype i = 0; i < n; ++i) {
+        anchos[i] = columnas[i].fijado > 0 ? columnas[i].cabecera : 0;
+        falta[i] = necesita[i] - anchos[i];
+    }
+    AjusteColumnasInterno::Repartir(anchos, falta, espacio - cabeceras);
     return anchos;
 }
 

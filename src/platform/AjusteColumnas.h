@@ -24,15 +24,15 @@ using ContenidoColumna = std::function<double(int)>;
 
 // A pane of `espacio` that scrolls sideways: each column at least its set
 // width and its header; when that leaves room, the columns whose texts need
-// more grow, sharing the room in proportion to what each lacks. Columns
-// never shrink below their set width.
+// more grow, the smaller lacks served first and whole, the rest sharing
+// what is left equally. Columns never shrink below their set width.
 QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
 
 // A line of exactly `espacio` (a printed list), the set widths being shares
 // of it: when every column's header and texts fit, each gets what it needs
 // and the rest of the line goes by the shares; when they do not, each gets
-// its header and the same part of what its texts lack. Headers wider than
-// the whole line share it by their widths.
+// its header and the rest goes to the texts as in a pane. Headers wider
+// than the whole line share it by their widths.
 QList<double> AnchosEnLinea(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
 
 // Widths in pixels of many texts in one font, from a table of the advances
