@@ -5,6 +5,7 @@
 #include "db/OdbcLocal.h"
 #include "db/OdbcNativo.h"
 #include "platform/Mensajes.h"
+#include "platform/TraduccionesQt.h"
 #include "server/engine/BaseDeDatos.h"
 #include "ui/ArchivoIni.h"
 #include "shell/Inicio.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel32"));
+    Plataforma::CargarTraduccionesQt();
     Plataforma::SetTituloAplicacion(QStringLiteral("Zolm - Tráfico"));
 
     // The demo installation runs on the embedded server; an INI file that
