@@ -125,10 +125,13 @@ public:
     // trailing blanks, joined by TAB; CRLF between rows, none after the last.
     QString TextoPortapapeles() const;
     // Writes the grid as shown to a spreadsheet file (.xlsx) under exactly
-    // that name, replacing it whole: a bold header row of the captions, the
-    // columns' widths, number columns as numbers in the format shown, the
-    // rest as texts. False with the reason when it cannot be written.
-    bool ExportarPlanilla(const QString& archivo, QString* error = nullptr) const;
+    // that name, replacing it whole, on one sheet of that name ("Hoja1" when
+    // none): a bold header row of the captions, the columns' widths, number
+    // columns as numbers and dates and times as the sheet's dates, in the
+    // format shown, the rest as texts (a text past a cell's 32,767
+    // characters cut, ending in "…"). False with the reason when it cannot
+    // be written.
+    bool ExportarPlanilla(const QString& archivo, QString* error = nullptr, const QString& hoja = QString()) const;
 
     // Bytes the rows, their order and groups take.
     qsizetype MemoriaDatos() const;

@@ -4,7 +4,9 @@
 #include "Pruebas.h"
 
 #include <QHeaderView>
+#include <QDate>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <functional>
@@ -132,6 +134,53 @@ private Q_SLOTS:
         QVERIFY(textos.contains("<t>RET</t>"));
         // The widths follow the grid's: 70 pixels are ten characters.
         QVERIFY2(hoja.contains("<col min=\"3\" max=\"3\" width=\"10.7109375\""), qPrintable(hoja));
+    }
+
+    // Dates and times as the sheet's dates, numbers as numbers, a named
+    // sheet, and a text past a cell's limit cut with a mark: nothing else is lost.
+    void fechasNumerosHojaYTextoLargo()
+    {
+        QList<ColumnaGrillaDatos> c(5);
+        const char* campos[] = {"Llegada", "Hora", "Importe", "Nota", "Codigo"};
+        for (int i = 0; i < 5; ++i)
+            c[i].Campo = c[i].Titulo = QLatin1String(campos[i]);
+        c[0].Tipo = TipoColumnaDatos::Fecha;
+        c[2].Tipo = TipoColumnaDatos::Numero;
+        GrillaDatos grilla;
+        grilla.FijarColumnas(c);
+        TablaTexto t({"Llegada", "Hora", "Importe", "Nota", "Codigo"});
+        const QString larga = QString(40000, u'x');
+        for (const QString& v : {QString("17/12/2026 18:30"), QString("07:30"), QString("-$12.50"), larga, QString("0012"),
+                                 QString("18/12/2026"), QString(""), QString("1,234"), QString("corta"), QString("0013")})
+            t.Agregar(v);
+        grilla.FijarDatos(std::move(t));
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath("servicios.xlsx");
+        QString error;
+        QVERIFY2(grilla.ExportarPlanilla(archivo, &error, "Servicios en Venta"), qPrintable(error));
+
+        const QString hoja = ParteDelLibro(archivo, "xl/worksheets/sheet1.xml");
+        const QString textos = ParteDelLibro(archivo, "xl/sharedStrings.xml");
+        const QString estilos = ParteDelLibro(archivo, "xl/styles.xml");
+        QVERIFY(ParteDelLibro(archivo, "xl/workbook.xml").contains("<sheet name=\"Servicios en Venta\""));
+        auto valor = [&](const QString& celda) {
+            const auto m = QRegularExpression("<c r=\"" + celda + "\"(?: s=\"\\d+\")?><v>([^<]+)</v></c>").match(hoja);
+            return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+        };
+        const double dia = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 17));
+        QVERIFY2(qAbs(valor("A2") - (dia + 18.5 / 24)) < 1e-6, qPrintable(hoja));
+        QCOMPARE(valor("A3"), dia + 1);
+        QVERIFY(qAbs(valor("B2") - 7.5 / 24) < 1e-9);
+        QCOMPARE(valor("C2"), -12.5);
+        QCOMPARE(valor("C3"), 1234.0);
+        for (const char* formato : {"dd/mm/yyyy hh:mm", "dd/mm/yyyy", "hh:mm"})
+            QVERIFY2(estilos.contains(QStringLiteral("formatCode=\"%1\"").arg(formato)), formato);
+        // Codes stay texts, leading zeros and all.
+        QVERIFY(textos.contains("<t>0012</t>"));
+        QVERIFY(textos.contains("<t>corta</t>"));
+        const auto cortada = QRegularExpression("<t>(x+)\u2026</t>").match(textos);
+        QVERIFY(cortada.hasMatch());
+        QCOMPARE(cortada.captured(1).size() + 1, 32767);
     }
 
     void planillaReemplazaElArchivo()
