@@ -373,13 +373,12 @@ bool AbrirPaginaWeb(const QString& direccion)
     return QDesktopServices::openUrl(url);
 }
 
-void AbrirArchivo(bool imprimir, const QString& archivo, QWidget*)
+bool AbrirArchivo(bool imprimir, const QString& archivo, QWidget*)
 {
     const QString ruta = QFileInfo(archivo).absoluteFilePath();
     if (imprimir)
-        QProcess::startDetached(QStringLiteral("lp"), {ruta});
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+        return QProcess::startDetached(QStringLiteral("lp"), {ruta});
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 
 void CambiarCursor(int cursor)

@@ -1,6 +1,7 @@
 // The board's grid taken out: copied to the clipboard as the grid shows it,
-// and exported to a spreadsheet under the exact name typed, with the
-// question before replacing a file and the offer to open it.
+// and exported to a spreadsheet under the name typed (".xlsx" added when it
+// has no extension), with the question before replacing a file and the
+// offer to open it, which says so when no program can.
 #include "Pruebas.h"
 
 #include <QClipboard>
@@ -63,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 
-    void exportaBajoElNombreEscrito()
+    void exportaBajoElNombreEscritoConSuExtension()
     {
         SesionTablero s;
         auto t = s.TableroVisible();
@@ -80,8 +81,8 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         t->ExportarGrillaExcel();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"dlgExportarGrilla"});
-        QVERIFY2(Pruebas::LeerArchivo(archivo).startsWith("PK"), qPrintable(Pruebas::TextosMostrados().join('|')));
-        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"servicios de hoy"});
+        QVERIFY2(Pruebas::LeerArchivo(archivo + ".xlsx").startsWith("PK"), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"servicios de hoy.xlsx"});
         const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
         QCOMPARE(mostrados.size(), 1);
         QCOMPARE(mostrados[0].texto, "Fin de la exportación. ¿Desea abrir el archivo?");
@@ -134,6 +135,15 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"El archivo grilla.xlsx ya existe. ¿Desea reemplazarlo?",
                                                           "Fin de la exportación. ¿Desea abrir el archivo?"}));
         QCOMPARE(abridor.abiertos, QList<QUrl>{QUrl::fromLocalFile(archivo)});
+
+        // With no program for the file, Yes is told so.
+        Pruebas::LimpiarGanchos();
+        GuionarDialogo(archivo);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        t->ExportarGrillaExcel();
+        QCOMPARE(Pruebas::TextosMostrados().value(2),
+                 "No hay en este equipo un programa para abrir el archivo " + QDir::toNativeSeparators(archivo) + ".");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "frmServiciosEnVenta.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,9 +18,9 @@ namespace frmServiciosEnVenta_ExportarInterno {
 
 const QString kTituloExportacion = QStringLiteral("Exportación");
 
-// The save dialog: the name as the user typed it (no extension added),
-// empty when cancelled. A name that exists is replaced only when the user
-// says so; otherwise the dialog comes back.
+// The save dialog: the name as the user typed it, with ".xlsx" when it has
+// no extension; empty when cancelled. A name that exists is replaced only
+// when the user says so; otherwise the dialog comes back.
 QString PedirArchivo(QWidget* padre)
 {
     for (;;) {
@@ -29,6 +30,7 @@ QString PedirArchivo(QWidget* padre)
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
         dialogo.setNameFilter(QStringLiteral("Archivo Excel (*.xlsx)"));
+        dialogo.setDefaultSuffix(QStringLiteral("xlsx"));
         dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
         if (Plataforma::MostrarModal(&dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return {};
@@ -68,12 +70,15 @@ void frmServiciosEnVenta::ExportarGrillaExcel()
     const QString archivo = I::PedirArchivo(this);
     if (archivo.isEmpty())
         return;
-    if (!dxDBGrid1->ExportarPlanilla(archivo)) {
+    if (!dxDBGrid1->ExportarPlanilla(archivo, nullptr, QStringLiteral("Servicios en Venta"))) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("Se ha producido un error al intentar exportar la grilla.") +
                                         u'\n' + QStringLiteral("Intente nuevamente"));
         return;
     }
     if (Plataforma::MsgBox(QStringLiteral("Fin de la exportación. ¿Desea abrir el archivo?"),
-                           vb::vbYesNo | vb::vbInformation, I::kTituloExportacion, this) == vb::vbYes)
-        FuncionesVarias::AbrirArchivo(false, archivo, this);
+                           vb::vbYesNo | vb::vbInformation, I::kTituloExportacion, this) == vb::vbYes
+        && !FuncionesVarias::AbrirArchivo(false, archivo, this))
+        Plataforma::MsgBox(QStringLiteral("No hay en este equipo un programa para abrir el archivo ")
+                               + QDir::toNativeSeparators(archivo) + u'.',
+                           vb::vbOKOnly | vb::vbExclamation, I::kTituloExportacion, this);
 }
