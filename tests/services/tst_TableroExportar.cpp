@@ -143,7 +143,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         t->ExportarGrillaExcel();
         QCOMPARE(Pruebas::TextosMostrados().value(2),
-                 "No hay en este equipo un programa para abrir el archivo " + QDir::toNativeSeparators(archivo) + ".");
+                 "No hay en este equipo un programa para abrir el archivo:\n" + QDir::toNativeSeparators(archivo));
     }
 };
 

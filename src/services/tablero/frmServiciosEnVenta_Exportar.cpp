@@ -78,7 +78,7 @@ void frmServiciosEnVenta::ExportarGrillaExcel()
     if (Plataforma::MsgBox(QStringLiteral("Fin de la exportación. ¿Desea abrir el archivo?"),
                            vb::vbYesNo | vb::vbInformation, I::kTituloExportacion, this) == vb::vbYes
         && !FuncionesVarias::AbrirArchivo(false, archivo, this))
-        Plataforma::MsgBox(QStringLiteral("No hay en este equipo un programa para abrir el archivo ")
-                               + QDir::toNativeSeparators(archivo) + u'.',
+        Plataforma::MsgBox(QStringLiteral("No hay en este equipo un programa para abrir el archivo:\n")
+                               + QDir::toNativeSeparators(archivo),
                            vb::vbOKOnly | vb::vbExclamation, I::kTituloExportacion, this);
 }
