@@ -168,6 +168,14 @@ int main(int argc, char** argv)
     // The user's data and settings folders of this run only: no test touches
     // the real ones, and test programs running side by side never share them.
     QTemporaryDir carpetasUsuario;
+    // The screen the program is made for, 1366 x 768, in place of the
+    // offscreen platform's own square one.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString pantalla = carpetasUsuario.filePath(QStringLiteral("pantalla.json"));
+        Pruebas::EscribirArchivo(pantalla, R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": 1366,)"
+                                           R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(pantalla));
+    }
     qputenv("HOME", QFile::encodeName(carpetasUsuario.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("datos"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("config"))));
