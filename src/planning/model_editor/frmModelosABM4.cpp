@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,12 +14,10 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <vector>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "planning/ImagenesPlanificacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
@@ -31,6 +27,7 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -39,14 +36,6 @@ namespace {
 namespace frmModelosABM4Interno {
 
 const QString kFormatoHora = QStringLiteral("HH:mm");
-
-QPushButton* Selector(QPushButton* boton)
-{
-    boton->setIcon(ImagenesPlanificacion::Selector());
-    boton->setFixedWidth(26);
-    boton->setFocusPolicy(Qt::TabFocus);
-    return boton;
-}
 
 QPushButton* Consulta(QPushButton* boton, const QString& ayuda)
 {
@@ -73,6 +62,7 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     : Ventana(padre, QStringLiteral("ABM de Modelos(nuevo)"))
 {
     namespace I = frmModelosABM4Interno;
+    namespace F = Formulario;
     // The board hands its rights over: the editor has none of its own.
     Opciones.AplicarPermisos = false;
     Opciones.Escape = TeclaEscape::Nada;
@@ -84,68 +74,63 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     tabModelos->addTab(fraPlanificacion, QStringLiteral("Planificación"));
 
     // ---- "Modelo"
-    auto etiqueta = [this](const QString& texto) {
-        auto* e = new QLabel(texto, this);
-        return e;
-    };
-    auto combo = [this](const char* nombre, const QString& ayuda = QString()) {
+    auto combo = [this](const char* nombre) {
         auto* c = Control<CuadroCombo>(nombre);
         c->setMinimumContentsLength(26);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        if (!ayuda.isEmpty())
-            c->setToolTip(ayuda);
         return c;
     };
     lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("Empresa"));
     txtEmpresa = Control<fpText>("txtEmpresa");
     txtEmpresa->setReadOnly(true);
     txtEmpresa->setFocusPolicy(Qt::NoFocus);
+    txtEmpresa->setMaximumWidth(60);
     lblCodigo = Control<QLabel>("lblCodigo", QStringLiteral("&Código"));
     txtCodigo = Control<fpText>("txtCodigo");
     txtCodigo->setMaxLength(4);
     txtCodigo->SetMayusculas(true);
     txtCodigo->SetCaracteresRechazados(QStringLiteral("~' "));
-    lblCodigo->setBuddy(txtCodigo);
+    txtCodigo->setMaximumWidth(60);
     cmdMostrarAyuda = I::Consulta(Control<QPushButton>("cmdMostrarAyuda"), QStringLiteral("Códigos Ingresados"));
     lblHora = Control<QLabel>("lblHora", QStringLiteral("&Hora"));
     fpHora = Control<fpDateTime>("fpHora");
     fpHora->SetFormato(I::kFormatoHora);
-    lblHora->setBuddy(fpHora);
+    fpHora->setMaximumWidth(60);
 
-    cmbRecorrido = combo("cmbRecorrido", QStringLiteral("CTRL-S para la selección de recorrido"));
-    cmdSeleccionarRecorrido = I::Selector(Control<QPushButton>("cmdSeleccionarRecorrido"));
-    cmbPlanoMicro = combo("cmbPlanoMicro", QStringLiteral("CTRL-S para la selección de plano de micro"));
-    cmdSeleccionarPlanoMicro = I::Selector(Control<QPushButton>("cmdSeleccionarPlanoMicro"));
+    cmbRecorrido = combo("cmbRecorrido");
+    cmdSeleccionarRecorrido = Control<QPushButton>("cmdSeleccionarRecorrido");
+    cmbPlanoMicro = combo("cmbPlanoMicro");
+    cmdSeleccionarPlanoMicro = Control<QPushButton>("cmdSeleccionarPlanoMicro");
     cmdVerPlano = I::Consulta(Control<QPushButton>("cmdVerPlano"), QStringLiteral("Consultar plano de micro"));
-    cmbCalidad = combo("cmbCalidad", QStringLiteral("CTRL-S para la selección de calidades"));
-    cmdSeleccionarCalidad = I::Selector(Control<QPushButton>("cmdSeleccionarCalidad"));
-    cmbCalidadLegal = combo("cmbCalidadLegal", QStringLiteral("CTRL-S para la selección de categoría servicio"));
-    cmdSeleccionarCalidadLegal = I::Selector(Control<QPushButton>("cmdSeleccionarCalidadLegal"));
-    cmbClasesServicios = combo("cmbClasesServicios", QStringLiteral("CTRL-S para la selección de características de servicios"));
-    cmdSeleccionarClasesServicios = I::Selector(Control<QPushButton>("cmdSeleccionarClasesServicios"));
-    cmbServicioTipo = combo("cmbServicioTipo", QStringLiteral("CTRL-S para la selección de tipo de servicio"));
-    cmdSeleccionarServiciotipo = I::Selector(Control<QPushButton>("cmdSeleccionarServiciotipo"));
-    cmbProvincia = combo("cmbProvincia", QStringLiteral("CTRL-S para la selección de provincia"));
-    cmdSeleccionarProvincia = I::Selector(Control<QPushButton>("cmdSeleccionarProvincia"));
-    cmbServiciosTLegal = combo("cmbServiciosTLegal", QStringLiteral("CTRL-S para la selección de tipo servicio legal"));
-    cmdSeleccionServiciosTLegal = I::Selector(Control<QPushButton>("cmdSeleccionServiciosTLegal"));
-    cmbEmpresaTransportista = combo("cmbEmpresaTransportista", QStringLiteral("CTRL-S para la selección de empresa transportista"));
-    cmdSeleccionarEmpresaTransportista = I::Selector(Control<QPushButton>("cmdSeleccionarEmpresaTransportista"));
-    cmbLineas = combo("cmbLineas", QStringLiteral("CTRL-S para la selección de linea"));
-    cmdSeleccionarLineas = I::Selector(Control<QPushButton>("cmdSeleccionarLineas"));
-    cmbPool = combo("cmbPool", QStringLiteral("CTRL-S para la selección de pool"));
-    cmdSeleccionarPool = I::Selector(Control<QPushButton>("cmdSeleccionarPool"));
-    cmbGruposServicios = combo("cmbGruposServicios", QStringLiteral("CTRL-S para la selección de características de servicios"));
-    cmSeleccionarGruposServicios = I::Selector(Control<QPushButton>("cmSeleccionarGruposServicios"));
-    cmbPlantillas = combo("cmbPlantillas", QStringLiteral("CTRL-S para la selección de planilla de reintegros"));
-    cmdSeleccionarPlantilla = I::Selector(Control<QPushButton>("cmdSeleccionarPlantilla"));
+    cmbCalidad = combo("cmbCalidad");
+    cmdSeleccionarCalidad = Control<QPushButton>("cmdSeleccionarCalidad");
+    cmbCalidadLegal = combo("cmbCalidadLegal");
+    cmdSeleccionarCalidadLegal = Control<QPushButton>("cmdSeleccionarCalidadLegal");
+    cmbClasesServicios = combo("cmbClasesServicios");
+    cmdSeleccionarClasesServicios = Control<QPushButton>("cmdSeleccionarClasesServicios");
+    cmbServicioTipo = combo("cmbServicioTipo");
+    cmdSeleccionarServiciotipo = Control<QPushButton>("cmdSeleccionarServiciotipo");
+    cmbProvincia = combo("cmbProvincia");
+    cmdSeleccionarProvincia = Control<QPushButton>("cmdSeleccionarProvincia");
+    cmbServiciosTLegal = combo("cmbServiciosTLegal");
+    cmdSeleccionServiciosTLegal = Control<QPushButton>("cmdSeleccionServiciosTLegal");
+    cmbEmpresaTransportista = combo("cmbEmpresaTransportista");
+    cmdSeleccionarEmpresaTransportista = Control<QPushButton>("cmdSeleccionarEmpresaTransportista");
+    cmbLineas = combo("cmbLineas");
+    cmdSeleccionarLineas = Control<QPushButton>("cmdSeleccionarLineas");
+    cmbPool = combo("cmbPool");
+    cmdSeleccionarPool = Control<QPushButton>("cmdSeleccionarPool");
+    cmbGruposServicios = combo("cmbGruposServicios");
+    cmSeleccionarGruposServicios = Control<QPushButton>("cmSeleccionarGruposServicios");
+    cmbPlantillas = combo("cmbPlantillas");
+    cmdSeleccionarPlantilla = Control<QPushButton>("cmdSeleccionarPlantilla");
     cmdConsultarPlantilla = I::Consulta(Control<QPushButton>("cmdConsultarPlantilla"), QStringLiteral("Consultar planilla de reitegros"));
-    cmbInfoPlantillas = combo("cmbInfoPlantillas", QStringLiteral("CTRL-S para la selección de características de servicios"));
-    cmdSeleccionarInfoPlantillas = I::Selector(Control<QPushButton>("cmdSeleccionarInfoPlantillas"));
+    cmbInfoPlantillas = combo("cmbInfoPlantillas");
+    cmdSeleccionarInfoPlantillas = Control<QPushButton>("cmdSeleccionarInfoPlantillas");
     cmdConsultaInformacionPlantilla = I::Consulta(Control<QPushButton>("cmdConsultaInformacionPlantilla"),
                                                   QStringLiteral("Consultar características del servicio"));
     cmbTipoTarifa = combo("cmbTipoTarifa");
-    cmdSeleccionarTarifarioTipo = I::Selector(Control<QPushButton>("cmdSeleccionarTarifarioTipo"));
+    cmdSeleccionarTarifarioTipo = Control<QPushButton>("cmdSeleccionarTarifarioTipo");
     cmbCatering = combo("cmbCatering");
     for (const char* item : {"1 - Sin Catering", "2 - Refrigerio", "3 - Almuerzo/Cena", "4 - Otro"})
         cmbCatering->addItem(QString::fromUtf8(item));
@@ -196,115 +181,42 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     grdDescuentos = Control<vaSpread>("grdDescuentos");
     grdDescuentos->SetMaxCols(4);
     grdDescuentos->SetMaxRows(0);
-    {
-        auto* capa = new QVBoxLayout(fraDescuentos);
-        capa->setContentsMargins(4, 4, 4, 4);
-        capa->addWidget(grdDescuentos);
-    }
 
-    {
-        auto* campos = new QGridLayout;
-        campos->setHorizontalSpacing(6);
-        campos->setVerticalSpacing(3);
-        int f = 0;
-        auto fila = [&](const QString& texto, QWidget* control, std::initializer_list<QWidget*> botones = {}) {
-            campos->addWidget(etiqueta(texto), f, 0);
-            auto* linea = new QHBoxLayout;
-            linea->setSpacing(2);
-            linea->addWidget(control, 1);
-            for (QWidget* b : botones)
-                linea->addWidget(b);
-            campos->addLayout(linea, f, 1);
-            ++f;
-        };
-        {
-            auto* linea = new QHBoxLayout;
-            linea->setSpacing(4);
-            linea->addWidget(txtEmpresa);
-            linea->addSpacing(8);
-            linea->addWidget(lblCodigo);
-            linea->addWidget(txtCodigo);
-            linea->addWidget(cmdMostrarAyuda);
-            linea->addSpacing(8);
-            linea->addWidget(lblHora);
-            linea->addWidget(fpHora);
-            linea->addStretch(1);
-            txtEmpresa->setMaximumWidth(60);
-            txtCodigo->setMaximumWidth(60);
-            fpHora->setMaximumWidth(60);
-            campos->addWidget(lblEmpresa, f, 0);
-            campos->addLayout(linea, f, 1);
-            ++f;
-        }
-        fila(QStringLiteral("Recorrido"), cmbRecorrido, {cmdSeleccionarRecorrido});
-        fila(QStringLiteral("Plano de micro"), cmbPlanoMicro, {cmdSeleccionarPlanoMicro, cmdVerPlano});
-        fila(QStringLiteral("Calidad"), cmbCalidad, {cmdSeleccionarCalidad});
-        fila(QStringLiteral("Categoría servicio"), cmbCalidadLegal, {cmdSeleccionarCalidadLegal});
-        fila(QStringLiteral("Clase"), cmbClasesServicios, {cmdSeleccionarClasesServicios});
-        fila(QStringLiteral("Tipo de servicio"), cmbServicioTipo, {cmdSeleccionarServiciotipo});
-        fila(QStringLiteral("Provincia"), cmbProvincia, {cmdSeleccionarProvincia});
-        fila(QStringLiteral("Tipo serv. legal"), cmbServiciosTLegal, {cmdSeleccionServiciosTLegal});
-        fila(QStringLiteral("Empresa transportista"), cmbEmpresaTransportista, {cmdSeleccionarEmpresaTransportista});
-        fila(QStringLiteral("Línea"), cmbLineas, {cmdSeleccionarLineas});
-        fila(QStringLiteral("Pool"), cmbPool, {cmdSeleccionarPool});
-        fila(QStringLiteral("Grupo"), cmbGruposServicios, {cmSeleccionarGruposServicios});
-        fila(QStringLiteral("Plantilla reintegros"), cmbPlantillas, {cmdSeleccionarPlantilla, cmdConsultarPlantilla});
-        fila(QStringLiteral("Características"), cmbInfoPlantillas, {cmdSeleccionarInfoPlantillas, cmdConsultaInformacionPlantilla});
-        fila(QStringLiteral("Tipo de tarifa"), cmbTipoTarifa, {cmdSeleccionarTarifarioTipo});
-        fila(QStringLiteral("Catering"), cmbCatering);
-        {
-            auto* linea = new QHBoxLayout;
-            linea->setSpacing(2);
-            linea->addWidget(txtComentario, 1, Qt::AlignTop);
-            linea->addWidget(cmdVerSeAnunciaA[0], 0, Qt::AlignTop);
-            linea->addWidget(cmdVerSeAnunciaA[1], 0, Qt::AlignTop);
-            campos->addWidget(etiqueta(QStringLiteral("Se anuncia a")), f, 0, Qt::AlignTop);
-            campos->addLayout(linea, f, 1);
-            ++f;
-        }
-        campos->setRowStretch(f, 1);
-
-        auto* datos = new QGridLayout;
-        datos->setHorizontalSpacing(6);
-        datos->setVerticalSpacing(3);
-        datos->addWidget(etiqueta(QStringLiteral("Orden de salida")), 0, 0);
-        datos->addWidget(txtOrdenSalida, 0, 1);
-        datos->addWidget(lblNroSalidaAuto, 0, 2);
-        datos->addWidget(fpNumeroSalida, 0, 3);
-        datos->addWidget(etiqueta(QStringLiteral("Código CNRT")), 1, 0);
-        datos->addWidget(fpCodigoCNRT, 1, 1);
-        datos->addWidget(chkCNRTListaPaxAutom, 1, 2, 1, 2);
-        datos->addWidget(etiqueta(QStringLiteral("Id. Operador")), 2, 0);
-        {
-            auto* linea = new QHBoxLayout;
-            linea->addWidget(txtIdOperador);
-            linea->addWidget(cmdConsultarCabecera);
-            linea->addStretch(1);
-            datos->addLayout(linea, 2, 1);
-        }
-        datos->addWidget(etiqueta(QStringLiteral("Puntos adicionales")), 3, 0);
-        datos->addWidget(txtPuntosAPF, 3, 1);
-        datos->addWidget(etiqueta(QStringLiteral("Restringir tramos %")), 3, 2);
-        datos->addWidget(fpRestringirPorcentaje, 3, 3);
-        datos->addWidget(etiqueta(QStringLiteral("Vuelta")), 4, 0);
-        {
-            auto* linea = new QHBoxLayout;
-            linea->addWidget(fpVueltaCodigo);
-            linea->addWidget(fpVueltaHora);
-            linea->addWidget(chkIda);
-            linea->addStretch(1);
-            datos->addLayout(linea, 4, 1, 1, 3);
-        }
-
-        auto* derecha = new QVBoxLayout;
-        derecha->addWidget(grdRecorrido, 3);
-        derecha->addLayout(datos);
-        derecha->addWidget(fraDescuentos, 2);
-
-        auto* capa = new QHBoxLayout(fraModelo);
-        capa->addLayout(campos, 1);
-        capa->addLayout(derecha, 1);
-    }
+    const F::Elemento campos = F::Campos({
+        {lblEmpresa, F::Fila({txtEmpresa, F::Espacio(8), lblCodigo, txtCodigo, cmdMostrarAyuda, F::Espacio(8), lblHora,
+                              fpHora, F::Estirar()}).Espaciado(4)},
+        {"Recorrido", cmbRecorrido, cmdSeleccionarRecorrido},
+        {"Plano de micro", cmbPlanoMicro, cmdSeleccionarPlanoMicro, cmdVerPlano},
+        {"Calidad", cmbCalidad, cmdSeleccionarCalidad},
+        {"Categoría servicio", cmbCalidadLegal, cmdSeleccionarCalidadLegal},
+        {"Clase", cmbClasesServicios, cmdSeleccionarClasesServicios},
+        {"Tipo de servicio", cmbServicioTipo, cmdSeleccionarServiciotipo},
+        {"Provincia", cmbProvincia, cmdSeleccionarProvincia},
+        {"Tipo serv. legal", cmbServiciosTLegal, cmdSeleccionServiciosTLegal},
+        {"Empresa transportista", cmbEmpresaTransportista, cmdSeleccionarEmpresaTransportista},
+        {"Línea", cmbLineas, cmdSeleccionarLineas},
+        {"Pool", cmbPool, cmdSeleccionarPool},
+        {"Grupo", cmbGruposServicios, cmSeleccionarGruposServicios},
+        {"Plantilla reintegros", cmbPlantillas, cmdSeleccionarPlantilla, cmdConsultarPlantilla},
+        {"Características", cmbInfoPlantillas, cmdSeleccionarInfoPlantillas, cmdConsultaInformacionPlantilla},
+        {"Tipo de tarifa", cmbTipoTarifa, cmdSeleccionarTarifarioTipo},
+        {"Catering", cmbCatering},
+        {F::Elemento("Se anuncia a").Alinea(Qt::AlignTop), txtComentario,
+         F::Control(cmdVerSeAnunciaA[0]).Alinea(Qt::AlignTop), F::Control(cmdVerSeAnunciaA[1]).Alinea(Qt::AlignTop)},
+    }).Espaciado(3);
+    const F::Elemento datos = F::Campos({
+        {"Orden de salida", txtOrdenSalida, lblNroSalidaAuto, fpNumeroSalida},
+        {"Código CNRT", fpCodigoCNRT, F::Control(chkCNRTListaPaxAutom).Ocupa(2)},
+        {"Id. Operador", F::Fila({txtIdOperador, cmdConsultarCabecera, F::Estirar()})},
+        {"Puntos adicionales", txtPuntosAPF, "Restringir tramos %", fpRestringirPorcentaje},
+        {"Vuelta", F::Fila({fpVueltaCodigo, fpVueltaHora, chkIda, F::Estirar()}).Ocupa(3)},
+    }).Espaciado(3).EstiraColumna(1, 0);
+    F::Poner(fraModelo, F::Fila({
+        F::Columna({campos, F::Estirar()}).Estira(1),
+        F::Columna({F::Control(grdRecorrido).Estira(3), datos,
+                    F::Marco(fraDescuentos, F::Columna({grdDescuentos}).Margenes(4)).Estira(2)})
+            .Estira(1),
+    }));
 
     // ---- "Planificación"
     chkPVAutomatica = Control<QCheckBox>("chkPVAutomatica", QStringLiteral("Puesta Venta Automática"));
@@ -312,13 +224,6 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     fraPactado = Control<QGroupBox>("fraPactado", QStringLiteral("Pactado"));
     HorasPactadas = Control<fpDoubleSingle>("HorasPactadas");
     KmsPactados = Control<fpDoubleSingle>("KmsPactados");
-    {
-        auto* capa = new QGridLayout(fraPactado);
-        capa->addWidget(etiqueta(QStringLiteral("Horas")), 0, 0);
-        capa->addWidget(HorasPactadas, 0, 1);
-        capa->addWidget(etiqueta(QStringLiteral("Kms")), 1, 0);
-        capa->addWidget(KmsPactados, 1, 1);
-    }
     fraBotonera = Control<QGroupBox>("fraBotonera", QStringLiteral("Opciones del modelo"));
     cmdButacasFijas = Control<QPushButton>("cmdButacasFijas", QStringLiteral("&Butacas Fijas"));
     cmdInhabilitarParadas = Control<QPushButton>("cmdInhabilitarParadas", QStringLiteral("Paradas Inhab"));
@@ -334,64 +239,36 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     txtCantViandas->setToolTip(QStringLiteral("Tipos de vianda vinculados a los tramos"));
     cmdAsignarVuelta = Control<QPushButton>("cmdAsignarVuelta", QStringLiteral("Asig Vuelta"));
     cmdPreVincular = Control<QPushButton>("cmdPreVincular", QStringLiteral("Pre-Vincular"));
-    {
-        auto* capa = new QGridLayout(fraBotonera);
-        capa->setSpacing(3);
-        capa->addWidget(cmdButacasFijas, 0, 0);
-        capa->addWidget(cmdInhabilitarParadas, 0, 1);
-        capa->addWidget(cmdPersonalPreasignado, 1, 0);
-        capa->addWidget(cmdComisionAgencias, 1, 1);
-        capa->addWidget(cmdAgenciasTrafico, 2, 0);
-        capa->addWidget(cmdTopeReservas, 2, 1);
-        capa->addWidget(cmdAsignarVuelta, 3, 0);
-        capa->addWidget(cmdPreVincular, 3, 1);
-        auto* viandas = new QHBoxLayout;
-        viandas->addWidget(CmdTiposViandas, 1);
-        viandas->addWidget(txtCantViandas);
-        capa->addLayout(viandas, 4, 0, 1, 2);
-    }
     Calendario = ControlesCalendario::Crear(this);
     Cal = std::make_unique<CalendarioModelo>(Calendario);
-    {
-        auto* izquierda = new QVBoxLayout;
-        izquierda->addWidget(chkPVAutomatica);
-        izquierda->addWidget(fraPactado);
-        izquierda->addWidget(Calendario.fraPeriodo);
-        izquierda->addWidget(Calendario.fraReferencias);
-        izquierda->addStretch(1);
-        auto* centro = new QVBoxLayout;
-        centro->addWidget(fraBotonera);
-        centro->addWidget(Calendario.fraSeleccionar, 1);
-        auto* derecha = new QVBoxLayout;
-        derecha->addWidget(Calendario.lblFecha);
-        derecha->addWidget(Calendario.grdCalendario, 1);
-        // The calendar is as wide as its week.
-        vaSpread* g = Calendario.grdCalendario;
-        const int semana = 7 * g->PixelesDeAncho(4.5) + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 4;
-        g->setFixedWidth(semana);
-        Calendario.lblFecha->setFixedWidth(semana);
-        auto* capa = new QHBoxLayout(fraPlanificacion);
-        capa->addLayout(izquierda, 1);
-        capa->addLayout(centro, 1);
-        capa->addLayout(derecha);
-    }
+    // The calendar is as wide as its week.
+    vaSpread* g = Calendario.grdCalendario;
+    const int semana = 7 * g->PixelesDeAncho(4.5) + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 4;
+    g->setFixedWidth(semana);
+    Calendario.lblFecha->setFixedWidth(semana);
+    F::Marco(fraPactado, F::Campos({{"Horas", HorasPactadas}, {"Kms", KmsPactados}}));
+    F::Marco(fraBotonera, F::Campos({
+        {cmdButacasFijas, cmdInhabilitarParadas},
+        {cmdPersonalPreasignado, cmdComisionAgencias},
+        {cmdAgenciasTrafico, cmdTopeReservas},
+        {cmdAsignarVuelta, cmdPreVincular},
+        {F::Fila({F::Control(CmdTiposViandas).Estira(1), txtCantViandas}).Ocupa(2)},
+    }).Espaciado(3).EstiraColumna(1, 0));
+    F::Poner(fraPlanificacion, F::Fila({
+        F::Columna({chkPVAutomatica, fraPactado, Calendario.fraPeriodo, Calendario.fraReferencias, F::Estirar()}).Estira(1),
+        F::Columna({fraBotonera, F::Control(Calendario.fraSeleccionar).Estira(1)}).Estira(1),
+        F::Columna({Calendario.lblFecha, F::Control(g).Estira(1)}),
+    }));
 
     // ---- below the tabs
     cmdHistorial = Control<QPushButton>("cmdHistorial", QStringLiteral("&Historial"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdAlta = Control<QPushButton>("cmdAlta", QStringLiteral("&Aceptar"));
     cmdModificar = Control<QPushButton>("cmdModificar", QStringLiteral("&Modificar"));
-    {
-        auto* botones = new QHBoxLayout;
-        botones->addWidget(cmdHistorial);
-        botones->addStretch(1);
-        botones->addWidget(cmdCancelar);
-        botones->addWidget(cmdAlta);
-        botones->addWidget(cmdModificar);
-        auto* capa = new QVBoxLayout(this);
-        capa->addWidget(tabModelos, 1);
-        capa->addLayout(botones);
-    }
+    F::Poner(this, F::Columna({
+        F::Control(tabModelos).Estira(1),
+        F::Botones({cmdHistorial}, {cmdCancelar, cmdAlta, cmdModificar}),
+    }));
 
     connect(cmdAlta, &QPushButton::clicked, this, &frmModelosABM4::GrabarModelo);
     connect(cmdModificar, &QPushButton::clicked, this, &frmModelosABM4::GrabarModelo);

@@ -236,7 +236,6 @@ private:
     // ---- fields and lookups
     void ConectarCampos();
     void ConectarCombo(CuadroCombo* combo, QPushButton* selector, const QString& titulo);
-    void Seleccionar(CuadroCombo* combo, const QString& titulo);
     void SalidaCombo(CuadroCombo* combo);
     void ReglaViandas();
     void SugerirCalidadLegal();

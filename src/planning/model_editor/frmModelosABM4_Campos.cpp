@@ -15,6 +15,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "planning/ImagenesPlanificacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
@@ -22,6 +23,7 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 
@@ -33,8 +35,9 @@ struct Comportamiento {
     CuadroCombo* combo;
     QPushButton* selector;
     const char* titulo;
+    const char* ayuda;
     bool validaAlCambiar;
-    enum { Nada, Valida, BuscaTexto } enter;
+    ComboBusqueda::ConEnter enter;
     bool ctrlS;
     bool limpiaAlSalir;
 };
@@ -46,49 +49,53 @@ void frmModelosABM4::ConectarCampos()
 {
     namespace I = frmModelosABM4_CamposInterno;
     using C = I::Comportamiento;
+    using E = ComboBusqueda::ConEnter;
     Opciones.Enter = TeclaEnter::PasaAlSiguiente;
     const C tabla[] = {
-        {cmbCalidad, cmdSeleccionarCalidad, "Calidades", true, C::Valida, true, true},
-        {cmbCalidadLegal, cmdSeleccionarCalidadLegal, "Calidades Legales", true, C::Valida, true, true},
-        {cmbServiciosTLegal, cmdSeleccionServiciosTLegal, "Servicios tipo legal", true, C::Valida, true, true},
-        {cmbServicioTipo, cmdSeleccionarServiciotipo, "Tipo de Servicio", true, C::Valida, true, true},
-        {cmbProvincia, cmdSeleccionarProvincia, "Provincias", true, C::Valida, true, true},
-        {cmbRecorrido, cmdSeleccionarRecorrido, "Recorridos", false, C::Valida, true, true},
-        {cmbPlanoMicro, cmdSeleccionarPlanoMicro, "Planos Micros", true, C::Valida, true, true},
-        {cmbEmpresaTransportista, cmdSeleccionarEmpresaTransportista, "Empresas Transportistas", true, C::Valida, true, true},
-        {cmbPlantillas, cmdSeleccionarPlantilla, "Plantillas", true, C::Valida, true, true},
-        {cmbInfoPlantillas, cmdSeleccionarInfoPlantillas, "Características del servicio", true, C::Valida, true, true},
-        {cmbLineas, cmdSeleccionarLineas, "Lineas", true, C::Valida, true, true},
-        {cmbPool, cmdSeleccionarPool, "Pool", true, C::BuscaTexto, true, true},
-        {cmbClasesServicios, cmdSeleccionarClasesServicios, "Clases de Servicios", false, C::Nada, true, false},
-        {cmbGruposServicios, cmSeleccionarGruposServicios, "Grupos de Servicios", false, C::Nada, false, false},
-        {cmbTipoTarifa, cmdSeleccionarTarifarioTipo, "Tarifario Tipo", false, C::Nada, false, false},
-        {cmbCatering, nullptr, "", false, C::Nada, false, true},
+        {cmbCalidad, cmdSeleccionarCalidad, "Calidades", "CTRL-S para la selección de calidades", true, E::Valida, true, true},
+        {cmbCalidadLegal, cmdSeleccionarCalidadLegal, "Calidades Legales", "CTRL-S para la selección de categoría servicio",
+         true, E::Valida, true, true},
+        {cmbServiciosTLegal, cmdSeleccionServiciosTLegal, "Servicios tipo legal",
+         "CTRL-S para la selección de tipo servicio legal", true, E::Valida, true, true},
+        {cmbServicioTipo, cmdSeleccionarServiciotipo, "Tipo de Servicio", "CTRL-S para la selección de tipo de servicio", true,
+         E::Valida, true, true},
+        {cmbProvincia, cmdSeleccionarProvincia, "Provincias", "CTRL-S para la selección de provincia", true, E::Valida, true,
+         true},
+        {cmbRecorrido, cmdSeleccionarRecorrido, "Recorridos", "CTRL-S para la selección de recorrido", false, E::Valida, true,
+         true},
+        {cmbPlanoMicro, cmdSeleccionarPlanoMicro, "Planos Micros", "CTRL-S para la selección de plano de micro", true,
+         E::Valida, true, true},
+        {cmbEmpresaTransportista, cmdSeleccionarEmpresaTransportista, "Empresas Transportistas",
+         "CTRL-S para la selección de empresa transportista", true, E::Valida, true, true},
+        {cmbPlantillas, cmdSeleccionarPlantilla, "Plantillas", "CTRL-S para la selección de planilla de reintegros", true,
+         E::Valida, true, true},
+        {cmbInfoPlantillas, cmdSeleccionarInfoPlantillas, "Características del servicio",
+         "CTRL-S para la selección de características de servicios", true, E::Valida, true, true},
+        {cmbLineas, cmdSeleccionarLineas, "Lineas", "CTRL-S para la selección de linea", true, E::Valida, true, true},
+        {cmbPool, cmdSeleccionarPool, "Pool", "CTRL-S para la selección de pool", true, E::BuscaTexto, true, true},
+        {cmbClasesServicios, cmdSeleccionarClasesServicios, "Clases de Servicios",
+         "CTRL-S para la selección de características de servicios", false, E::Nada, true, false},
+        {cmbGruposServicios, cmSeleccionarGruposServicios, "Grupos de Servicios",
+         "CTRL-S para la selección de características de servicios", false, E::Nada, false, false},
+        {cmbTipoTarifa, cmdSeleccionarTarifarioTipo, "Tarifario Tipo", "", false, E::Nada, false, false},
+        {cmbCatering, nullptr, "", "", false, E::Nada, false, true},
     };
     for (const C& c : tabla) {
-        CuadroCombo* combo = c.combo;
-        const QString titulo = QString::fromUtf8(c.titulo);
-        if (c.selector)
-            connect(c.selector, &QPushButton::clicked, this, [this, combo, titulo] { Seleccionar(combo, titulo); });
-        if (c.ctrlS)
-            connect(combo, &CuadroCombo::KeyUp, this, [this, combo, titulo](int* codigo, int shift) {
-                if (*codigo == 83 && shift == 2)
-                    Seleccionar(combo, titulo);
-            });
-        if (c.validaAlCambiar)
-            connect(combo, &QComboBox::editTextChanged, this, [combo] { FuncionesVarias::ComboValidarCodigo(combo); });
-        if (c.enter != C::Nada)
-            connect(combo, &CuadroCombo::KeyPress, this, [combo, busca = c.enter == C::BuscaTexto](int* codigo) {
-                if (*codigo != Plataforma::Tecla::Enter)
-                    return;
-                if (busca)
-                    FuncionesVarias::ComboBuscarTexto(combo);
-                else
-                    FuncionesVarias::ComboValidarCodigo(combo);
-                *codigo = 0;   // the focus stays
-            });
+        ComboBusqueda* busqueda = ComboBusqueda::Unir(
+            c.combo, c.selector,
+            {.Titulo = QString::fromUtf8(c.titulo),
+             .Ayuda = QString::fromUtf8(c.ayuda),
+             .Icono = ImagenesPlanificacion::Selector(),
+             .CtrlS = c.ctrlS ? ComboBusqueda::Atajo::AlSoltar : ComboBusqueda::Atajo::Ninguno,
+             .AlEscribir = c.validaAlCambiar ? ComboBusqueda::Validar::Codigo : ComboBusqueda::Validar::Nada,
+             .Enter = c.enter,
+             .AlSalir = c.limpiaAlSalir ? ComboBusqueda::Salida::VaciaSiInvalido : ComboBusqueda::Salida::Nada});
         if (c.limpiaAlSalir)
-            connect(combo, &CuadroCombo::LostFocus, this, [this, combo] { SalidaCombo(combo); });
+            connect(c.combo, &CuadroCombo::LostFocus, this, [this, combo = c.combo] { SalidaCombo(combo); });
+        if (c.combo == cmbRecorrido) {
+            connect(busqueda, &ComboBusqueda::Elegido, this, &frmModelosABM4::CargarGrillaRecorrido);
+            connect(busqueda, &ComboBusqueda::Vaciado, this, [this] { grdRecorrido->SetMaxRows(0); });
+        }
     }
 
     // What some of them change in other fields.
@@ -160,22 +167,11 @@ bool frmModelosABM4::eventFilter(QObject* objeto, QEvent* evento)
     return Ventana::eventFilter(objeto, evento);
 }
 
-void frmModelosABM4::Seleccionar(CuadroCombo* combo, const QString& titulo)
-{
-    combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, true));
-    if (combo == cmbRecorrido)
-        CargarGrillaRecorrido();
-}
-
 void frmModelosABM4::SalidaCombo(CuadroCombo* combo)
 {
+    // The lookup combo has emptied a code that is no item.
     if (focusWidget() == combo)
         return;
-    if (!FuncionesVarias::ComboValidarCodigo(combo)) {
-        combo->setEditText(QString());
-        if (combo == cmbRecorrido)
-            grdRecorrido->SetMaxRows(0);
-    }
     if (TipoOperacion == 1 && (combo == cmbCalidad || combo == cmbPlanoMicro || combo == cmbRecorrido))
         ReglaViandas();
 }
