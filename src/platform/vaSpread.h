@@ -308,6 +308,10 @@ public:
     int Imprimir(QPagedPaintDevice& destino);
     bool PrintSheet();   // on the default printer
 
+    // A KeyDown or KeyPress handler that used the key for itself (a search
+    // that Escape cleared) keeps it from the window.
+    void TeclaAtendida();
+
     // For the delegate and the print code.
     const Spread::Almacen& Almacen() const;
     QString TextoMostrado(int col, int fila, const EstiloCelda& estilo) const;

@@ -157,6 +157,7 @@ struct vaSpread::Privado {
     Impresion m_impresion;
     int m_topAnterior = 1, m_izquierdaAnterior = 1;
     bool m_cancelandoCelda = false;
+    bool m_teclaAtendida = false;   // a key handler used the key in hand
     QPoint m_celdaPresionada{-1, -1};
     mutable std::vector<Medida> m_medidas;
     bool m_ajusteProgramado = false;

@@ -11,18 +11,21 @@
 #include "TeclasVb.h"
 #include "vaSpreadPrivado.h"
 
+void vaSpread::TeclaAtendida() { d->m_teclaAtendida = true; }
+
 void vaSpread::keyPressEvent(QKeyEvent* e)
 {
+    d->m_teclaAtendida = false;
     int codigo = Plataforma::CodigoTeclaVb(e->key());
     if (codigo) {
         Q_EMIT KeyDown(&codigo, Plataforma::EstadoShiftVb(e->modifiers()));
-        if (!codigo)
+        if (!codigo || d->m_teclaAtendida)
             return e->accept();
     }
     int ansi = Plataforma::CodigoAnsiVb(e->text());
     if (ansi) {
         Q_EMIT KeyPress(&ansi);
-        if (!ansi)
+        if (!ansi || d->m_teclaAtendida)
             return e->accept();
     }
     QTableView::keyPressEvent(e);

@@ -132,7 +132,14 @@ void ComboBusqueda::Conectar()
         });
 
     if (m_opciones.AlEscribir != Validar::Nada)
-        connect(m_combo, &QComboBox::editTextChanged, this, [this] { ValidarTexto(m_opciones.AlEscribir); });
+        connect(m_combo, &QComboBox::editTextChanged, this, [this] {
+            // The check puts the item's text, which comes back here.
+            if (m_validando)
+                return;
+            m_validando = true;
+            ValidarTexto(m_opciones.AlEscribir);
+            m_validando = false;
+        });
 
     if (m_opciones.AlSalir == Salida::VaciaSiInvalido)
         connect(m_combo, &CuadroCombo::LostFocus, this, [this] {

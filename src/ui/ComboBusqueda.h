@@ -89,4 +89,5 @@ private:
     QPointer<CuadroCombo> m_combo;
     QPointer<QPushButton> m_boton;
     Opciones m_opciones;
+    bool m_validando = false;
 };

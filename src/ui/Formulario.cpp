@@ -68,7 +68,8 @@ struct Armado {
         }
     }
 
-    static Elemento Caja(QBoxLayout* caja, Elementos elementos)
+    template <class Lista>
+    static Elemento Caja(QBoxLayout* caja, const Lista& elementos)
     {
         QLabel* pendiente = nullptr;
         for (const Elemento& e : elementos)
@@ -76,13 +77,14 @@ struct Armado {
         return Elemento(caja);
     }
 
-    static Elemento Grilla(std::initializer_list<Elementos> filas)
+    template <class Filas>
+    static Elemento Grilla(const Filas& filas)
     {
         auto* grilla = new QGridLayout;
         QSet<QPair<int, int>> cubiertas;
         bool estiraDicha = false;
         int f = 0;
-        for (const Elementos& fila : filas) {
+        for (const auto& fila : filas) {
             QLabel* pendiente = nullptr;
             int c = 0;
             for (const Elemento& e : fila) {
@@ -203,6 +205,12 @@ Elemento Fila(Elementos elementos) { return Armado::Caja(new QHBoxLayout, elemen
 Elemento Columna(Elementos elementos) { return Armado::Caja(new QVBoxLayout, elementos); }
 
 Elemento Campos(std::initializer_list<Elementos> filas) { return Armado::Grilla(filas); }
+
+Elemento Campos(const QList<QList<Elemento>>& filas) { return Armado::Grilla(filas); }
+
+Elemento Fila(const QList<Elemento>& elementos) { return Armado::Caja(new QHBoxLayout, elementos); }
+
+Elemento Columna(const QList<Elemento>& elementos) { return Armado::Caja(new QVBoxLayout, elementos); }
 
 Elemento Estirar(int factor)
 {

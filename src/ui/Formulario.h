@@ -83,10 +83,13 @@ inline Elemento Control(QWidget* control) { return Elemento(control); }
 // Left to right, top to bottom.
 Elemento Fila(Elementos elementos);
 Elemento Columna(Elementos elementos);
+Elemento Fila(const QList<Elemento>& elementos);
+Elemento Columna(const QList<Elemento>& elementos);
 // A grid: each inner list is one row, its items in columns from the left;
 // a cell a row above covers (Ocupa) is skipped. Column 1 takes the room
-// left unless EstiraColumna says otherwise.
+// left unless EstiraColumna says otherwise. Rows made in a loop go as lists.
 Elemento Campos(std::initializer_list<Elementos> filas);
+Elemento Campos(const QList<QList<Elemento>>& filas);
 // The room left in a row or column (in a grid: that column's share).
 Elemento Estirar(int factor = 1);
 // A fixed space in a row or column.

@@ -1,8 +1,12 @@
 #include "Ventana.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "ClsSeguridad.h"
 #include "FuncionesVarias.h"
@@ -20,6 +24,22 @@ QHash<QByteArray, QPointer<Ventana>>& Instancias()
 bool EsEnter(const QKeyEvent* evento)
 {
     return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+}
+
+bool EsCancelar(const QPushButton* boton)
+{
+    const QString texto = QString(boton->text()).remove(u'&').trimmed();
+    return texto == QLatin1String("Volver") || texto == QLatin1String("Cancelar");
+}
+
+// The frame a window manager puts around a window not yet shown: its title
+// bar and borders as the style draws them.
+QMargins MarcoEstimado(const QWidget* ventana)
+{
+    const QStyle* estilo = ventana->style();
+    const int borde = estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, ventana);
+    const int titulo = estilo->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana);
+    return QMargins(borde, titulo + borde, borde, borde);
 }
 
 } // namespace VentanaInterno
@@ -54,7 +74,41 @@ bool Ventana::Cargar()
     }
     if (Opciones.Centrar || Opciones.FijarTamano)
         FuncionesVarias::CentrarFormulario(this, Opciones.FijarTamano);
+    AjustarAlArea();
     return true;
+}
+
+void Ventana::AjustarAlArea()
+{
+    if (!isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    // The frame is known once the window manager has framed the window.
+    const QRect exterior = frameGeometry(), interior = geometry();
+    const QMargins marco = exterior != interior
+                               ? QMargins(interior.left() - exterior.left(), interior.top() - exterior.top(),
+                                          exterior.right() - interior.right(), exterior.bottom() - interior.bottom())
+                               : VentanaInterno::MarcoEstimado(this);
+    const QSize tamano = size().boundedTo(area.size().shrunkBy(marco)).expandedTo(minimumSize());
+    if (tamano != size())
+        resize(tamano);
+    // pos() is where the frame starts.
+    const QSize conMarco = tamano.grownBy(marco);
+    const QPoint esquina(std::clamp(pos().x(), area.left(), std::max(area.left(), area.left() + area.width() - conMarco.width())),
+                         std::clamp(pos().y(), area.top(), std::max(area.top(), area.top() + area.height() - conMarco.height())));
+    if (esquina != pos())
+        move(esquina);
+}
+
+QPushButton* Ventana::BotonCancelar() const
+{
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        if (boton->isVisible() && boton->isEnabled() && VentanaInterno::EsCancelar(boton))
+            return boton;
+    return nullptr;
 }
 
 void Ventana::setVisible(bool visible)
@@ -114,6 +168,9 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
     if (evento->key() == Qt::Key_Escape) {
         if (Opciones.Escape == TeclaEscape::Cierra)
             close();
+        else if (Opciones.Escape == TeclaEscape::Cancela)
+            if (QPushButton* cancelar = BotonCancelar())
+                cancelar->click();
         evento->accept();
         return;
     }

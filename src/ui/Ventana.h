@@ -1,7 +1,8 @@
 #pragma once
 // The base of every window and dialog. It runs Form_Load once, before the
 // first show (false refuses the show), then applies the user's permissions
-// from the "Tag" properties and centres the window; it carries the key
+// from the "Tag" properties and centres the window inside the screen's work
+// area (shrunk to it when it is larger); it carries the key
 // policies a window picks; it creates named controls in one line; and it
 // keeps the default instance of a class (one live instance reached by class,
 // made afresh after it is unloaded).
@@ -24,14 +25,19 @@
 #include <QVariant>
 #include <type_traits>
 
+class QPushButton;
+
 class Ventana : public QDialog {
     Q_OBJECT
 public:
     // Enter: on a button it presses it; elsewhere nothing but the default
     // button (Normal) or the next field (PasaAlSiguiente).
     enum class TeclaEnter { Normal, PasaAlSiguiente };
-    // Escape: left to the window's own key handler (Nada) or closes it.
-    enum class TeclaEscape { Nada, Cierra };
+    // Escape: presses the window's cancel button, the shown and enabled one
+    // captioned "Volver" or "Cancelar", when it has one (Cancela); left to the
+    // window's own key handler (Nada); or closes it (Cierra). A control that
+    // uses the key (a combo's list, a grid's search) keeps it.
+    enum class TeclaEscape { Cancela, Nada, Cierra };
     // Alt+F4 where the desktop does not take it: closes the window (its
     // closeEvent decides) or does nothing.
     enum class TeclaAltF4 { Cierra, Nada };
@@ -41,7 +47,7 @@ public:
         bool FijarTamano = false;  // the standard 9600 x 7200 twips
         bool AplicarPermisos = true;
         TeclaEnter Enter = TeclaEnter::Normal;
-        TeclaEscape Escape = TeclaEscape::Nada;
+        TeclaEscape Escape = TeclaEscape::Cancela;
         TeclaAltF4 AltF4 = TeclaAltF4::Cierra;
     };
 
@@ -61,6 +67,14 @@ public:
 
     // The window that opened this one, when it is a window of this kind.
     Ventana* Llamador() const;
+
+    // The button Escape presses: shown, enabled, captioned "Volver" or
+    // "Cancelar"; null when the window has none.
+    QPushButton* BotonCancelar() const;
+
+    // Keeps the window inside the work area of its screen: no larger than
+    // it (as far as the window's minimum size allows), its frame inside it.
+    void AjustarAlArea();
 
     // Unload: hides the window; a default instance is forgotten and deleted.
     void Descargar();

@@ -66,8 +66,12 @@ void clsGrilla::SetearColumnaBusqueda()
 void clsGrilla::ProcesarBusqueda(int codigo)
 {
     QString texto = m_label ? m_label->text() : m_textoBusqueda;
-    if (codigo == Plataforma::Tecla::Escape)
+    if (codigo == Plataforma::Tecla::Escape) {
+        // Escape that clears a search goes no further: it does not cancel the window.
+        if (!texto.isEmpty() && m_grilla)
+            m_grilla->TeclaAtendida();
         texto.clear();
+    }
     else if (codigo == Plataforma::Tecla::Espacio)
         texto += QLatin1Char(' ');
     else if (codigo >= 14 && codigo <= 255 && (codigo <= 167 || Plataforma::CaracterAnsiVb(codigo).at(0).isPrint()))

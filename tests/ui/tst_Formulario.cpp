@@ -1,0 +1,383 @@
+// The frame of a window: the declarative form layout, the lookup combo, the
+// catalogue list, and the base's Escape and screen rules.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+
+#include "Pruebas.h"
+#include "platform/CuadroCombo.h"
+#include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/Formulario.h"
+#include "ui/ListaCatalogo.h"
+#include "ui/Ventana.h"
+#include "ui/clsGrilla.h"
+#include "ui/frmComboSeleccionarDeGrilla.h"
+
+namespace {
+namespace tst_FormularioInterno {
+
+// A window of the tests with the controls the cases need.
+class frmPruebaFormulario : public Ventana {
+    Q_OBJECT
+public:
+    using Ventana::Opciones;
+    explicit frmPruebaFormulario(QWidget* padre = nullptr) : Ventana(padre, QStringLiteral("Prueba"))
+    {
+        Opciones.AplicarPermisos = false;
+        cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
+        cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
+        txtOtro = Control<QLineEdit>("txtOtro");
+        grdLista = Control<vaSpread>("grdLista");
+        lblBusqueda = Control<QLabel>("lblBusqueda");
+        cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Agregar"));
+        cmdAnular = Control<QPushButton>("cmdAnular", QStringLiteral("An&ular"));
+        cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+        Lista = new ListaCatalogo(this, {.Grilla = grdLista,
+                                         .Busqueda = lblBusqueda,
+                                         .Comandos = {cmdAgregar, cmdAnular},
+                                         .Anular = cmdAnular,
+                                         .Volver = cmdVolver});
+        namespace F = Formulario;
+        F::Poner(this, F::Columna({F::Campos({{"&Empresa", cmbEmpresa, cmdSeleccionarEmpresa}, {"Otro", txtOtro}}),
+                                   Lista->Capa()}));
+        for (const char* item : {"ZOL Zolm Bus", "RPA Rápido Pampeano"})
+            cmbEmpresa->addItem(QString::fromUtf8(item));
+        cmbEmpresa->setEditText(QString());
+    }
+
+    CuadroCombo* cmbEmpresa;
+    QPushButton* cmdSeleccionarEmpresa;
+    QLineEdit* txtOtro;
+    vaSpread* grdLista;
+    QLabel* lblBusqueda;
+    QPushButton* cmdAgregar;
+    QPushButton* cmdAnular;
+    QPushButton* cmdVolver;
+    ListaCatalogo* Lista;
+};
+
+// The picker answers its first row (or is cancelled).
+void ElegirPrimeraFila(bool aceptar = true)
+{
+    Plataforma::GanchoModal::Guionar("frmComboSeleccionarDeGrilla", [aceptar](QWidget* w) {
+        auto* picker = static_cast<frmComboSeleccionarDeGrilla*>(w);
+        (aceptar ? picker->cmdAceptarGrafico : picker->cmdCancelarGrafico)->click();
+    });
+}
+
+void Mostrar(QWidget* ventana)
+{
+    ventana->show();
+    QApplication::setActiveWindow(ventana);
+    QVERIFY(QTest::qWaitForWindowActive(ventana));
+}
+
+void LlenarLista(vaSpread* g)
+{
+    g->SetMaxCols(2);
+    g->SetMaxRows(3);
+    g->SetText(1, 0, QStringLiteral("Codigo"));
+    g->SetText(2, 0, QStringLiteral("Anulado"));
+    const char* filas[][2] = {{"AAA", "0"}, {"ABB", "1"}, {"CCC", "0"}};
+    for (int f = 0; f < 3; ++f)
+        for (int c = 0; c < 2; ++c)
+            g->SetText(c + 1, f + 1, QString::fromUtf8(filas[f][c]));
+}
+
+} // namespace tst_FormularioInterno
+} // namespace
+
+class PruebaFormulario : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Rows of fields: labels from texts, buddies, cells a span covers, the
+    // room of the control column; rows, frames, button rows and splitters.
+    void lasPiezasSeUbicanComoSeEscriben()
+    {
+        namespace F = Formulario;
+        QWidget ventana;
+        auto* uno = new QLineEdit(&ventana);
+        auto* dos = new QLineEdit(&ventana);
+        auto* ancho = new QLineEdit(&ventana);
+        auto* abajo = new QCheckBox(&ventana);
+        auto* nombrada = new QLabel(QStringLiteral("&Nombrada"), &ventana);
+        auto* marco = new QGroupBox(&ventana);
+        auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), &ventana);
+        auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &ventana);
+        auto* historial = new QPushButton(QStringLiteral("Historial"), &ventana);
+        auto* divisor = new QSplitter(&ventana);
+        auto* izquierda = new QLineEdit(&ventana);
+        F::Poner(&ventana, F::Columna({
+            F::Marco(marco, F::Campos({
+                {"&Uno", uno, F::Control(ancho).Ocupa(1, 2)},
+                {nombrada, dos},
+                {F::Elemento(), abajo},
+            })),
+            F::Botones({historial}, {aceptar, cancelar}),
+            F::Divisor(divisor, {izquierda, F::Fila({"Texto", F::Estirar()})}),
+        }));
+        auto* grilla = qobject_cast<QGridLayout*>(marco->layout());
+        QVERIFY(grilla);
+        auto* etiqueta = qobject_cast<QLabel*>(grilla->itemAtPosition(0, 0)->widget());
+        QVERIFY(etiqueta);
+        QCOMPARE(etiqueta->text(), QStringLiteral("&Uno"));
+        QCOMPARE(etiqueta->buddy(), uno);
+        QCOMPARE(nombrada->buddy(), dos);
+        // The span of "ancho" covers row 1's third cell: nothing else lands there.
+        int fila, columna, filas, columnas;
+        grilla->getItemPosition(grilla->indexOf(ancho), &fila, &columna, &filas, &columnas);
+        QCOMPARE(QList<int>({fila, columna, filas, columnas}), QList<int>({0, 2, 2, 1}));
+        QCOMPARE(grilla->itemAtPosition(2, 1)->widget(), abajo);
+        QCOMPARE(grilla->columnStretch(1), 1);
+        QCOMPARE(grilla->columnStretch(0), 0);
+        QCOMPARE(marco->parentWidget(), &ventana);
+        QCOMPARE(etiqueta->window(), &ventana);
+
+        auto* capa = static_cast<QVBoxLayout*>(ventana.layout());
+        auto* botones = qobject_cast<QHBoxLayout*>(capa->itemAt(1)->layout());
+        QVERIFY(botones);
+        QCOMPARE(botones->itemAt(0)->widget(), historial);
+        QVERIFY(botones->itemAt(1)->spacerItem());
+        QCOMPARE(botones->itemAt(2)->widget(), aceptar);
+        QCOMPARE(botones->itemAt(3)->widget(), cancelar);
+        QCOMPARE(divisor->count(), 2);
+        QCOMPARE(divisor->widget(0), izquierda);
+        QVERIFY(divisor->widget(1)->findChild<QLabel*>());
+    }
+
+    void unaColumnaDichaQuitaLaDeOficio()
+    {
+        namespace F = Formulario;
+        QWidget ventana;
+        const F::Elemento campos = F::Campos({{"Uno", new QLineEdit(&ventana), F::Estirar(3)}});
+        auto* grilla = qobject_cast<QGridLayout*>(campos.Layout());
+        QCOMPARE(grilla->columnStretch(1), 0);
+        QCOMPARE(grilla->columnStretch(2), 3);
+        const F::Elemento otros = F::Campos({{"Dos", new QLineEdit(&ventana), new QLineEdit(&ventana)}}).EstiraColumna(2, 1);
+        auto* otra = qobject_cast<QGridLayout*>(otros.Layout());
+        QCOMPARE(otra->columnStretch(1), 0);
+        QCOMPARE(otra->columnStretch(2), 1);
+        F::Poner(&ventana, F::Columna({campos, otros}));
+    }
+
+    // The picker opens from the button and from Ctrl+S, on the key's release
+    // or its press as the window says, and its choice becomes the text.
+    void elComboAbreElSelectorPorBotonYCtrlS_data()
+    {
+        QTest::addColumn<int>("atajo");
+        QTest::addColumn<bool>("silencio");
+        QTest::newRow("al soltar") << int(ComboBusqueda::Atajo::AlSoltar) << false;
+        QTest::newRow("al pulsar, en silencio") << int(ComboBusqueda::Atajo::AlPulsar) << true;
+    }
+    void elComboAbreElSelectorPorBotonYCtrlS()
+    {
+        QFETCH(int, atajo);
+        QFETCH(bool, silencio);
+        tst_FormularioInterno::frmPruebaFormulario v;
+        ComboBusqueda* b = ComboBusqueda::Unir(v.cmbEmpresa, v.cmdSeleccionarEmpresa,
+                                               {.Titulo = QStringLiteral("Empresa"),
+                                                .AyudaBoton = QStringLiteral("Selección de empresas"),
+                                                .CtrlS = ComboBusqueda::Atajo(atajo),
+                                                .ElegirEnSilencio = silencio});
+        QCOMPARE(ComboBusqueda::De(v.cmbEmpresa), b);
+        QCOMPARE(v.cmdSeleccionarEmpresa->text(), QStringLiteral("..."));
+        QCOMPARE(v.cmdSeleccionarEmpresa->toolTip(), QStringLiteral("Selección de empresas"));
+        QCOMPARE(v.cmdSeleccionarEmpresa->focusPolicy(), Qt::TabFocus);
+        QStringList elegidos;
+        int cambios = 0;
+        connect(b, &ComboBusqueda::Elegido, this, [&](const QString& t) { elegidos << t; });
+        connect(v.cmbEmpresa, &QComboBox::editTextChanged, this, [&] { ++cambios; });
+        tst_FormularioInterno::Mostrar(&v);
+
+        tst_FormularioInterno::ElegirPrimeraFila();
+        v.cmdSeleccionarEmpresa->click();
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("ZOL Zolm Bus"));
+        QCOMPARE(cambios, silencio ? 0 : 1);
+
+        v.cmbEmpresa->setFocus();
+        v.cmbEmpresa->setEditText(QString());
+        tst_FormularioInterno::ElegirPrimeraFila();
+        QTest::keyClick(v.cmbEmpresa->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("ZOL Zolm Bus"));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas().size(), 2);
+
+        // A cancelled picker empties the text, as the original does.
+        tst_FormularioInterno::ElegirPrimeraFila(false);
+        v.cmdSeleccionarEmpresa->click();
+        QCOMPARE(v.cmbEmpresa->currentText(), QString());
+        QCOMPARE(elegidos, QStringList({"ZOL Zolm Bus", "ZOL Zolm Bus", ""}));
+        // Ctrl with Shift is no Ctrl+S.
+        QTest::keyClick(v.cmbEmpresa->lineEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Plataforma::GanchoModal::Abiertas().size(), 3);
+    }
+
+    void sinAtajoSoloElBotonYSoloSiEligeGuardaElTexto()
+    {
+        tst_FormularioInterno::frmPruebaFormulario v;
+        ComboBusqueda::Unir(v.cmbEmpresa, v.cmdSeleccionarEmpresa,
+                            {.CtrlS = ComboBusqueda::Atajo::Ninguno, .SoloSiElige = true, .FocoAlCombo = true});
+        tst_FormularioInterno::Mostrar(&v);
+        v.cmbEmpresa->setFocus();
+        QTest::keyClick(v.cmbEmpresa->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
+        v.cmbEmpresa->setEditText(QStringLiteral("RPA"));
+        v.txtOtro->setFocus();
+        tst_FormularioInterno::ElegirPrimeraFila(false);
+        v.cmdSeleccionarEmpresa->click();
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("RPA"));
+        QCOMPARE(v.focusWidget(), v.cmbEmpresa);
+    }
+
+    // Enter checks the code or finds the text, keeping the focus or not.
+    void enterValidaOBuscaYRetieneElFoco_data()
+    {
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<bool>("retiene");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("valida") << int(ComboBusqueda::ConEnter::Valida) << true << "rpa" << "RPA Rápido Pampeano";
+        QTest::newRow("busca") << int(ComboBusqueda::ConEnter::BuscaTexto) << true << "pampe" << "RPA Rápido Pampeano";
+        QTest::newRow("busca y pasa") << int(ComboBusqueda::ConEnter::BuscaTexto) << false << "zolm" << "ZOL Zolm Bus";
+        QTest::newRow("nada") << int(ComboBusqueda::ConEnter::Nada) << true << "pampe" << "pampe";
+    }
+    void enterValidaOBuscaYRetieneElFoco()
+    {
+        QFETCH(int, enter);
+        QFETCH(bool, retiene);
+        QFETCH(QString, escrito);
+        QFETCH(QString, queda);
+        tst_FormularioInterno::frmPruebaFormulario v;
+        v.Opciones.Enter = Ventana::TeclaEnter::PasaAlSiguiente;
+        ComboBusqueda::Unir(v.cmbEmpresa, nullptr, {.Enter = ComboBusqueda::ConEnter(enter), .EnterRetieneFoco = retiene});
+        tst_FormularioInterno::Mostrar(&v);
+        v.cmbEmpresa->setFocus();
+        QTest::keyClicks(v.cmbEmpresa->lineEdit(), escrito);
+        QTest::keyClick(v.cmbEmpresa->lineEdit(), Qt::Key_Return);
+        QCOMPARE(v.cmbEmpresa->currentText(), queda);
+        const bool sigue = ComboBusqueda::ConEnter(enter) != ComboBusqueda::ConEnter::Nada && retiene;
+        QCOMPARE(v.focusWidget() == v.cmbEmpresa, sigue);
+    }
+
+    // Leaving for another control empties a code that is no item; the
+    // window losing the focus (a picker, a message) leaves it.
+    void alSalirVaciaSoloAlIrAOtroControl()
+    {
+        tst_FormularioInterno::frmPruebaFormulario v;
+        ComboBusqueda* b = ComboBusqueda::Unir(v.cmbEmpresa, nullptr, {.AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
+        int vaciados = 0;
+        connect(b, &ComboBusqueda::Vaciado, this, [&] { ++vaciados; });
+        tst_FormularioInterno::Mostrar(&v);
+        v.cmbEmpresa->setFocus();
+        QTest::keyClicks(v.cmbEmpresa->lineEdit(), "XX");
+        QWidget otra;
+        tst_FormularioInterno::Mostrar(&otra);
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("XX"));
+        tst_FormularioInterno::Mostrar(&v);
+        v.txtOtro->setFocus();
+        QCOMPARE(v.cmbEmpresa->currentText(), QString());
+        QCOMPARE(vaciados, 1);
+        v.cmbEmpresa->setFocus();
+        QTest::keyClicks(v.cmbEmpresa->lineEdit(), "rpa");
+        v.txtOtro->setFocus();
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("RPA Rápido Pampeano"));
+        QCOMPARE(vaciados, 1);
+    }
+
+    // The list: a header click picks the searched column, typing searches,
+    // Escape first clears the search and then cancels the window.
+    void laListaBuscaYEscapeBorraAntesDeVolver()
+    {
+        tst_FormularioInterno::frmPruebaFormulario v;
+        tst_FormularioInterno::LlenarLista(v.grdLista);
+        v.Lista->PrepararBusqueda(1);
+        tst_FormularioInterno::Mostrar(&v);
+        v.grdLista->setFocus();
+        QTest::keyClicks(v.grdLista, "ab");
+        QCOMPARE(v.lblBusqueda->text(), QStringLiteral("ab"));
+        QVERIFY(v.grdLista->RowHidden(1) && !v.grdLista->RowHidden(2) && v.grdLista->RowHidden(3));
+        QVERIFY(v.Lista->HayFilaVisible());
+        QTest::keyClick(v.grdLista, Qt::Key_Escape);
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.lblBusqueda->text(), QString());
+        QVERIFY(!v.grdLista->RowHidden(1));
+        QTest::keyClick(v.grdLista, Qt::Key_Escape);
+        QVERIFY(!v.isVisible());
+    }
+
+    void anularSigueLaFilaActiva()
+    {
+        tst_FormularioInterno::frmPruebaFormulario v;
+        tst_FormularioInterno::LlenarLista(v.grdLista);
+        QList<bool> pedidos;
+        v.Lista->ConectarAnular([&](bool anular) { pedidos << anular; });
+        v.Lista->RefrescarAnular();
+        QCOMPARE(v.cmdAnular->text(), QStringLiteral("An&ular"));
+        tst_FormularioInterno::Mostrar(&v);
+        v.grdLista->SetActiveCell(1, 1);
+        v.grdLista->SetActiveCell(1, 2);
+        QCOMPARE(v.cmdAnular->text(), QStringLiteral("Ac&tivar"));
+        v.cmdAnular->click();
+        v.grdLista->SetActiveCell(1, 3);
+        QCOMPARE(v.cmdAnular->text(), QStringLiteral("An&ular"));
+        v.cmdAnular->click();
+        QCOMPARE(pedidos, QList<bool>({false, true}));
+        QCOMPARE(v.Lista->DatoActivo(QStringLiteral("Codigo")), QStringLiteral("CCC"));
+    }
+
+    // Escape presses the shown cancel button; a hidden or disabled one, or
+    // a window that keeps Escape, stays open.
+    void escapePulsaElBotonCancelar()
+    {
+        tst_FormularioInterno::frmPruebaFormulario v;
+        int vueltas = 0;
+        connect(v.cmdVolver, &QPushButton::clicked, this, [&] { ++vueltas; });
+        tst_FormularioInterno::Mostrar(&v);
+        QCOMPARE(v.BotonCancelar(), v.cmdVolver);
+        v.txtOtro->setFocus();
+        v.cmdVolver->setEnabled(false);
+        QTest::keyClick(v.txtOtro, Qt::Key_Escape);
+        QVERIFY(v.isVisible());
+        v.cmdVolver->setEnabled(true);
+        v.Opciones.Escape = Ventana::TeclaEscape::Nada;
+        QTest::keyClick(v.txtOtro, Qt::Key_Escape);
+        QVERIFY(v.isVisible());
+        v.Opciones.Escape = Ventana::TeclaEscape::Cancela;
+        QTest::keyClick(v.txtOtro, Qt::Key_Escape);
+        QCOMPARE(vueltas, 1);
+        QVERIFY(!v.isVisible());
+    }
+
+    // A window larger than the work area opens shrunk to it, inside it.
+    void laVentanaAbreDentroDelArea_data()
+    {
+        QTest::addColumn<QSize>("tamano");
+        QTest::newRow("chica") << QSize(400, 300);
+        QTest::newRow("alta") << QSize(600, 900);
+        QTest::newRow("ancha y alta") << QSize(1500, 900);
+    }
+    void laVentanaAbreDentroDelArea()
+    {
+        QFETCH(QSize, tamano);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(area.size(), QSize(1366, 768));
+        tst_FormularioInterno::frmPruebaFormulario v;
+        v.resize(tamano);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QVERIFY(area.contains(v.frameGeometry()));
+        if (area.contains(QRect(QPoint(), tamano + QSize(0, 40))))
+            QCOMPARE(v.size(), tamano);
+        else
+            QVERIFY(v.width() < tamano.width() || v.height() < tamano.height());
+    }
+};
+ZOLM_PRUEBA(PruebaFormulario)
+#include "tst_Formulario.moc"
