@@ -25,6 +25,8 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -97,17 +99,13 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     cmdTipoAsigPar = Control<QPushButton>("cmdTipoAsigPar", QStringLiteral("&Pareja"));
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmbEmpresa->setMinimumContentsLength(20);
-    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa", QStringLiteral("..."));
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     cmbCabeceraTrafico = Control<CuadroCombo>("cmbCabeceraTrafico");
     cmbCabeceraTrafico->setMinimumContentsLength(20);
-    cmdSeleccionarCabTrafico = Control<QPushButton>("cmdSeleccionarCabTrafico", QStringLiteral("..."));
+    cmdSeleccionarCabTrafico = Control<QPushButton>("cmdSeleccionarCabTrafico");
     chkCabeceraTraficoTodas = Control<QCheckBox>("chkCabeceraTraficoTodas", QStringLiteral("Todas"));
-    for (QPushButton* b : {cmdSeleccionarEmpresa, cmdSeleccionarCabTrafico})
-        b->setMaximumWidth(28);
     auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("&Empresa"));
-    lblEmpresa->setBuddy(cmbEmpresa);
     auto* lblCabecera = Control<QLabel>("lblCabecera", QStringLiteral("&Cabecera de Tráfico"));
-    lblCabecera->setBuddy(cmbCabeceraTrafico);
 
     fraPersonal = Control<QFrame>("fraPersonal");
     grdConductores = Control<vaSpread>("grdConductores");
@@ -148,20 +146,6 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblEmpresaConductor1 = Valor(Control<QLabel>("lblEmpresaConductor1"));
     lblEmpresaConductor2 = Valor(Control<QLabel>("lblEmpresaConductor2"));
     lblEmpresaAzafata = Valor(Control<QLabel>("lblEmpresaAzafata"));
-    {
-        auto* panel = new QGridLayout(fraFueraLinea);
-        const QString titulos[] = {QStringLiteral("Conductor 1"), QStringLiteral("Conductor 2"),
-                                   QStringLiteral("Azafata")};
-        QLabel* nombres[] = {lblConductor1, lblConductor2, lblAzafata};
-        QLabel* empresas[] = {lblEmpresaConductor1, lblEmpresaConductor2, lblEmpresaAzafata};
-        for (int i = 0; i < 3; ++i) {
-            panel->addWidget(EstiloNegrita::Titulo(fraFueraLinea, titulos[i]), i, 0);
-            panel->addWidget(empresas[i], i, 1);
-            panel->addWidget(nombres[i], i, 2);
-        }
-        panel->setColumnStretch(2, 1);
-        panel->setRowStretch(3, 1);
-    }
     fraFueraLinea->hide();
 
     fraSuperposicion = Control<QFrame>("fraSuperposicion");
@@ -172,12 +156,6 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblMensaje->setWordWrap(true);
     EstiloNegrita::Fijar(lblMensaje, true);
     EstiloNegrita::Fijar(lblSeleccionados, true);
-    {
-        auto* panel = new QVBoxLayout(fraSuperposicion);
-        panel->addWidget(lblSeleccionados);
-        panel->addWidget(grdSolapados, 1);
-        panel->addWidget(lblMensaje);
-    }
     fraSuperposicion->hide();
     fraSuperposicionParejas = Control<QFrame>("fraSuperposicionParejas");
     fraSuperposicionParejas->setFrameShape(QFrame::StyledPanel);
@@ -188,14 +166,6 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     lblMensajeSuperposicionP = Control<QLabel>("lblMensajeSuperposicionP");
     lblMensajeSuperposicionP->setWordWrap(true);
     EstiloNegrita::Fijar(lblMensajeSuperposicionP, true);
-    {
-        auto* panel = new QVBoxLayout(fraSuperposicionParejas);
-        panel->addWidget(lblConductorP1);
-        panel->addWidget(grdSuperposicionP1, 1);
-        panel->addWidget(lblConductorP2);
-        panel->addWidget(grdSuperposicionP2, 1);
-        panel->addWidget(lblMensajeSuperposicionP);
-    }
     fraSuperposicionParejas->hide();
 
     cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&Asignar"));
@@ -211,95 +181,66 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     imgRegistroVencido = Registro(QColor(198, 40, 40));
 
     // Layout: the header, the roles and filters, then the candidates (or an
-    // overlap panel in their place) beside the stages, then the commands.
-    auto* cabecera = new QGridLayout(Frame3D1);
-    const QString titulos[] = {QStringLiteral("Servicio"), QStringLiteral("Fecha"), QStringLiteral("Hora"),
-                               QStringLiteral("Interno"), QStringLiteral("Kms")};
-    for (int i = 0; i < 5; ++i)
-        cabecera->addWidget(EstiloNegrita::Titulo(Frame3D1, titulos[i]), 0, i + 1);
-    cabecera->setColumnStretch(6, 1);
-
-    auto* roles = new QHBoxLayout(fraTipoAsignacion);
-    for (QPushButton* b : {cmdTipoAsigC1, cmdTipoAsigC2, cmdTipoAsigAza, cmdTipoAsigPar})
-        roles->addWidget(b);
-    roles->addSpacing(16);
-    roles->addWidget(lblEmpresa);
-    roles->addWidget(cmbEmpresa, 1);
-    roles->addWidget(cmdSeleccionarEmpresa);
-    roles->addSpacing(8);
-    roles->addWidget(lblCabecera);
-    roles->addWidget(cmbCabeceraTrafico, 1);
-    roles->addWidget(cmdSeleccionarCabTrafico);
-    roles->addWidget(chkCabeceraTraficoTodas);
-
-    auto* personal = new QVBoxLayout(fraPersonal);
-    personal->setContentsMargins(0, 0, 0, 0);
-    personal->addWidget(grdConductores, 1);
-    auto* busqueda = new QHBoxLayout;
-    busqueda->addWidget(new QLabel(QStringLiteral("Búsqueda:"), fraPersonal));
-    busqueda->addWidget(lblBusqueda, 1);
-    personal->addLayout(busqueda);
-
-    auto* tramos = new QVBoxLayout(SSFrame1);
-    tramos->setContentsMargins(0, 0, 0, 0);
-    tramos->addWidget(lblNotaDistintaCabecera);
-    tramos->addWidget(lblTituloTramos);
-    tramos->addWidget(grdRecorrido, 1);
-    tramos->addWidget(lblTituloTramosVinculado);
-    tramos->addWidget(grdRecorridoVinculado, 1);
-    tramos->addWidget(fraFueraLinea, 1);
-
-    auto* centro = new QHBoxLayout;
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(fraPersonal, 1);
-    izquierda->addWidget(fraSuperposicion, 1);
-    izquierda->addWidget(fraSuperposicionParejas, 1);
-    centro->addLayout(izquierda, 4);
-    centro->addWidget(SSFrame1, 3);
-
-    auto* comandos = new QHBoxLayout;
-    comandos->addStretch();
-    for (QPushButton* b : {cmdAsignar, cmdCancelar, cmdQuitarAsignacion, cmdEstados, cmdVolver})
-        comandos->addWidget(b);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(Frame3D1);
-    todo->addWidget(fraTipoAsignacion);
-    todo->addLayout(centro, 1);
-    todo->addLayout(comandos);
+    // overlap panel in their place) beside the stages, then the commands. The
+    // header's values take their rows when the service is known (AcomodarDiseno).
+    namespace F = Formulario;
+    const auto titulo = [](QWidget* marco, const char* texto) { return EstiloNegrita::Titulo(marco, QString::fromUtf8(texto)); };
+    F::Marco(Frame3D1, F::Campos({{F::Elemento(), titulo(Frame3D1, "Servicio"), titulo(Frame3D1, "Fecha"),
+                                   titulo(Frame3D1, "Hora"), titulo(Frame3D1, "Interno"), titulo(Frame3D1, "Kms"),
+                                   F::Estirar()}}));
+    F::Marco(fraTipoAsignacion,
+             F::Fila({cmdTipoAsigC1, cmdTipoAsigC2, cmdTipoAsigAza, cmdTipoAsigPar, F::Espacio(16), lblEmpresa,
+                      F::Control(cmbEmpresa).Estira(1), cmdSeleccionarEmpresa, F::Espacio(8), lblCabecera,
+                      F::Control(cmbCabeceraTrafico).Estira(1), cmdSeleccionarCabTrafico, chkCabeceraTraficoTodas}));
+    F::Marco(fraPersonal, F::Columna({F::Control(grdConductores).Estira(1),
+                                      F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)})})
+                              .Margenes(0));
+    F::Marco(fraFueraLinea, F::Campos({
+        {titulo(fraFueraLinea, "Conductor 1"), lblEmpresaConductor1, lblConductor1},
+        {titulo(fraFueraLinea, "Conductor 2"), lblEmpresaConductor2, lblConductor2},
+        {titulo(fraFueraLinea, "Azafata"), lblEmpresaAzafata, lblAzafata},
+    }).EstiraColumna(2, 1).EstiraFila(3, 1));
+    F::Marco(fraSuperposicion, F::Columna({lblSeleccionados, F::Control(grdSolapados).Estira(1), lblMensaje}));
+    F::Marco(fraSuperposicionParejas,
+             F::Columna({lblConductorP1, F::Control(grdSuperposicionP1).Estira(1), lblConductorP2,
+                         F::Control(grdSuperposicionP2).Estira(1), lblMensajeSuperposicionP}));
+    F::Marco(SSFrame1, F::Columna({lblNotaDistintaCabecera, lblTituloTramos, F::Control(grdRecorrido).Estira(1),
+                                   lblTituloTramosVinculado, F::Control(grdRecorridoVinculado).Estira(1),
+                                   F::Control(fraFueraLinea).Estira(1)})
+                           .Margenes(0));
+    F::Poner(this, F::Columna({
+        Frame3D1,
+        fraTipoAsignacion,
+        F::Fila({F::Columna({F::Control(fraPersonal).Estira(1), F::Control(fraSuperposicion).Estira(1),
+                             F::Control(fraSuperposicionParejas).Estira(1)})
+                     .Estira(4),
+                 F::Control(SSFrame1).Estira(3)})
+            .Estira(1),
+        F::Botones({}, {cmdAsignar, cmdCancelar, cmdQuitarAsignacion, cmdEstados, cmdVolver}),
+    }));
 
     connect(cmdTipoAsigC1, &QPushButton::clicked, this, [this] { BotonRol(Conductor1); });
     connect(cmdTipoAsigC2, &QPushButton::clicked, this, [this] { BotonRol(Conductor2); });
     connect(cmdTipoAsigAza, &QPushButton::clicked, this, [this] { BotonRol(Auxiliar); });
     connect(cmdTipoAsigPar, &QPushButton::clicked, this, [this] { BotonRol(Pareja); });
 
-    connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {
-        const QSignalBlocker bloqueo(cmbEmpresa);
-        FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
-    });
+    ComboBusqueda* empresa = ComboBusqueda::Unir(cmbEmpresa, cmdSeleccionarEmpresa,
+                                                 {.Titulo = QStringLiteral("Empresa"),
+                                                  .CtrlS = ComboBusqueda::Atajo::AlPulsar,
+                                                  .AlEscribir = ComboBusqueda::Validar::Codigo,
+                                                  .Enter = ComboBusqueda::ConEnter::BuscaTexto,
+                                                  .EnterRetieneFoco = false,
+                                                  .ElegirEnSilencio = true});
+    connect(empresa, &ComboBusqueda::Elegido, this, &frmChoferesAsignar2::EmpresaSeleccionada);
     connect(cmbEmpresa, qOverload<int>(&QComboBox::activated), this, &frmChoferesAsignar2::EmpresaElegida);
     connect(cmbEmpresa, &CuadroCombo::LostFocus, this, &frmChoferesAsignar2::EmpresaPerdioFoco);
-    connect(cmbEmpresa, &CuadroCombo::KeyDown, this, [this](int* tecla, int shift) {
-        if (*tecla == 13) {
-            FuncionesVarias::ComboBuscarTexto(cmbEmpresa);
-        } else if (*tecla == 83 && (shift & 2)) {
-            *tecla = 0;
-            SeleccionarEmpresa();
-        }
-    });
-    connect(cmdSeleccionarEmpresa, &QPushButton::clicked, this, &frmChoferesAsignar2::SeleccionarEmpresa);
-    connect(cmbCabeceraTrafico, &QComboBox::editTextChanged, this, [this] {
-        const QSignalBlocker bloqueo(cmbCabeceraTrafico);
-        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico);
-    });
+    ComboBusqueda* cabecera = ComboBusqueda::Unir(cmbCabeceraTrafico, cmdSeleccionarCabTrafico,
+                                                  {.Titulo = QStringLiteral("Cabecera de Tráfico"),
+                                                   .CtrlS = ComboBusqueda::Atajo::Ninguno,
+                                                   .AlEscribir = ComboBusqueda::Validar::Opcional});
+    connect(cabecera, &ComboBusqueda::Elegido, this, &frmChoferesAsignar2::CabeceraPerdioFoco);
     connect(cmbCabeceraTrafico, qOverload<int>(&QComboBox::activated), this, &frmChoferesAsignar2::CabeceraElegida);
     connect(cmbCabeceraTrafico, &CuadroCombo::LostFocus, this, &frmChoferesAsignar2::CabeceraPerdioFoco);
-    connect(cmdSeleccionarCabTrafico, &QPushButton::clicked, this, [this] {
-        const QString texto =
-            FuncionesVarias::ComboSeleccionarDeGrilla(cmbCabeceraTrafico, QStringLiteral("Cabecera de Tráfico"), true);
-        cmbCabeceraTrafico->setEditText(texto);
-        CabeceraPerdioFoco();
-    });
     connect(chkCabeceraTraficoTodas, &QCheckBox::clicked, this, &frmChoferesAsignar2::TodasCambiada);
 
     for (vaSpread* g : {grdRecorrido, grdRecorridoVinculado}) {
@@ -630,14 +571,8 @@ void frmChoferesAsignar2::EmpresaPerdioFoco()
     }
 }
 
-void frmChoferesAsignar2::SeleccionarEmpresa()
+void frmChoferesAsignar2::EmpresaSeleccionada()
 {
-    const QString texto = FuncionesVarias::ComboSeleccionarDeGrilla(cmbEmpresa, QStringLiteral("Empresa"), true);
-    {
-        const QSignalBlocker bloqueo(cmbEmpresa);
-        cmbEmpresa->setEditText(texto);
-        FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
-    }
     if (cmbEmpresa->currentText().trimmed().isEmpty()) {
         grdConductores->SetMaxRows(0);
         BusquedaConductores.SetTextoBusqueda(QString());

@@ -271,7 +271,7 @@ protected:
 private:
     void EmpresaElegida();
     void EmpresaPerdioFoco();
-    void SeleccionarEmpresa();
+    void EmpresaSeleccionada();   // after the picker
     void CabeceraElegida();
     void CabeceraPerdioFoco();
     void TodasCambiada(bool marcada);

@@ -26,6 +26,8 @@
 #include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -71,6 +73,7 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     : Ventana(padre, QStringLiteral("Asignación Múltiple de Unidades (Servicios)"))
 {
     using namespace frmMicrosSeleccionarServiciosInterno;
+    namespace F = Formulario;
     // The bus.
     auto* fraUnidad = Control<QGroupBox>("fraUnidad", QStringLiteral("Datos Unidad"));
     lblEmpresa = Dato(fraUnidad, "lblEmpresa");
@@ -82,25 +85,16 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     lblDominio = Dato(fraUnidad, "lblDominio");
     lblVtoSeg = Dato(fraUnidad, "lblVtoSeg");
     lblVtoTec = Dato(fraUnidad, "lblVtoTec");
-    auto* unidad = new QHBoxLayout(fraUnidad);
-    const std::pair<const char*, QLabel*> datos[] = {{"Empresa", lblEmpresa},       {"Cab. Tráfico", lblAgenciaDeTrafico},
-                                                     {"Plano", lblDistribucion},    {"Int. Nro", lblIntNum},
-                                                     {"Dominio", lblDominio},       {"Vto Seg.", lblVtoSeg},
-                                                     {"Vto Tec.", lblVtoTec}};
-    for (const auto& [titulo, etiqueta] : datos) {
-        unidad->addWidget(new QLabel(QString::fromUtf8(titulo), fraUnidad));
-        unidad->addWidget(etiqueta);
-    }
-    unidad->addStretch();
+    F::Marco(fraUnidad, F::Fila({"Empresa", lblEmpresa, "Cab. Tráfico", lblAgenciaDeTrafico, "Plano", lblDistribucion,
+                                 "Int. Nro", lblIntNum, "Dominio", lblDominio, "Vto Seg.", lblVtoSeg, "Vto Tec.",
+                                 lblVtoTec, F::Estirar()}));
 
     // The filters.
     auto* fraFiltros = Control<QGroupBox>("fraFiltros");
     fpFechaDesde = Control<fpDateTime>("fpFechaDesde");
     fpFechaHasta = Control<fpDateTime>("fpFechaHasta");
     auto* lblDesde = Control<QLabel>("lblDesde", QStringLiteral("&Desde"));
-    lblDesde->setBuddy(fpFechaDesde);
     auto* lblHasta = Control<QLabel>("lblHasta", QStringLiteral("&Hasta"));
-    lblHasta->setBuddy(fpFechaHasta);
     for (fpDateTime* fecha : {fpFechaDesde, fpFechaHasta})
         fecha->setMaximumWidth(100);
     cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
@@ -117,39 +111,24 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
         estados->addButton(op);
     cmdFiltrosGeograficos = Control<QPushButton>("cmdFiltrosGeograficos", QStringLiteral("Filtros "));
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
-    auto* filtros = new QHBoxLayout(fraFiltros);
-    filtros->addWidget(lblDesde);
-    filtros->addWidget(fpFechaDesde);
-    filtros->addWidget(cmdIgual);
-    filtros->addWidget(lblHasta);
-    filtros->addWidget(fpFechaHasta);
-    filtros->addSpacing(12);
-    for (QRadioButton* op : {opActivo, opInactivo, opTodos, opVacioLinea, opRefuerzo, opFueraLinea})
-        filtros->addWidget(op);
-    filtros->addSpacing(12);
-    filtros->addWidget(cmdFiltrosGeograficos);
-    filtros->addStretch();
-    filtros->addWidget(cmdBuscar);
+    F::Marco(fraFiltros, F::Fila({lblDesde, fpFechaDesde, cmdIgual, lblHasta, fpFechaHasta, F::Espacio(12), opActivo,
+                                  opInactivo, opTodos, opVacioLinea, opRefuerzo, opFueraLinea, F::Espacio(12),
+                                  cmdFiltrosGeograficos, F::Estirar(), cmdBuscar}));
 
-    // The geographic panel, over the grid under its button.
+    // The geographic panel, over the grid under its button: two columns of
+    // lookup combos, picked from their buttons only.
     picFiltrosGeograficos = Control<QFrame>("picFiltrosGeograficos");
     picFiltrosGeograficos->setFrameShape(QFrame::Box);
     picFiltrosGeograficos->setAutoFillBackground(true);
-    auto* panel = new QGridLayout(picFiltrosGeograficos);
+    QList<F::Elemento> filtro[11];
     for (int i = 0; i < 11; ++i) {
         Combos[i] = Control<CuadroCombo>(kFiltros[i].nombre);
         Combos[i]->setMinimumContentsLength(24);
         Combos[i]->setParent(picFiltrosGeograficos);
-        cmdSeleccionarCombo[i] = Control<QPushButton>("cmdSeleccionarCombo", QStringLiteral("..."));
+        cmdSeleccionarCombo[i] = Control<QPushButton>("cmdSeleccionarCombo");
         cmdSeleccionarCombo[i]->setParent(picFiltrosGeograficos);
         cmdSeleccionarCombo[i]->setProperty("Index", i);
-        cmdSeleccionarCombo[i]->setMaximumWidth(26);
-        auto* etiqueta = new QLabel(QString::fromUtf8(kFiltros[i].etiqueta), picFiltrosGeograficos);
-        etiqueta->setBuddy(Combos[i]);
-        const int fila = i % 6, col = (i / 6) * 3;
-        panel->addWidget(etiqueta, fila, col);
-        panel->addWidget(Combos[i], fila, col + 1);
-        panel->addWidget(cmdSeleccionarCombo[i], fila, col + 2);
+        filtro[i] = {kFiltros[i].etiqueta, Combos[i], cmdSeleccionarCombo[i]};
     }
     cboRegionOrigen = Combos[0];
     cboRegionDestino = Combos[1];
@@ -166,11 +145,14 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     cmdCancelarFiltroGeografico->setParent(picFiltrosGeograficos);
     cmdLimpiarFiltrosGeograficos = Control<QPushButton>("cmdLimpiarFiltrosGeograficos", QStringLiteral("Limpiar"));
     cmdLimpiarFiltrosGeograficos->setParent(picFiltrosGeograficos);
-    auto* botonesPanel = new QHBoxLayout;
-    botonesPanel->addStretch();
-    botonesPanel->addWidget(cmdLimpiarFiltrosGeograficos);
-    botonesPanel->addWidget(cmdCancelarFiltroGeografico);
-    panel->addLayout(botonesPanel, 5, 3, 1, 3);
+    QList<QList<F::Elemento>> filas;
+    for (int fila = 0; fila < 6; ++fila)
+        filas << filtro[fila]
+                     + (fila + 6 < 11 ? filtro[fila + 6]
+                                      : QList<F::Elemento>{F::Botones({}, {cmdLimpiarFiltrosGeograficos,
+                                                                            cmdCancelarFiltroGeografico})
+                                                               .Ocupa(3)});
+    F::Marco(picFiltrosGeograficos, F::Campos(filas).EstiraColumna(1, 0));
     picFiltrosGeograficos->hide();
 
     // The services and the marking commands.
@@ -193,50 +175,33 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
         cmdAsignar[i]->setProperty("Index", i);
         cmdQuitar[i]->setProperty("Index", i);
     }
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(cmdCopiarAlPortapapeles);
-    arriba->addWidget(chkServiciosMismoPlano);
-    arriba->addSpacing(12);
-    arriba->addWidget(lblTituloBusqueda);
-    arriba->addWidget(lblBusqueda, 1);
-    auto* marcas = new QVBoxLayout;
-    for (QPushButton* b : {cmdAsignar[0], cmdAsignar[1], cmdQuitar[0], cmdQuitar[1]})
-        marcas->addWidget(b);
-    marcas->addStretch();
-    auto* medio = new QHBoxLayout;
-    medio->addWidget(grdServicios, 1);
-    medio->addLayout(marcas);
-    auto* grilla = new QVBoxLayout(fraGrilla);
-    grilla->addLayout(arriba);
-    grilla->addLayout(medio, 1);
-    grilla->addWidget(lblCantServicios);
+    F::Marco(fraGrilla, F::Columna({
+        F::Fila({cmdCopiarAlPortapapeles, chkServiciosMismoPlano, F::Espacio(12), lblTituloBusqueda,
+                 F::Control(lblBusqueda).Estira(1)}),
+        F::Fila({F::Control(grdServicios).Estira(1),
+                 F::Columna({cmdAsignar[0], cmdAsignar[1], cmdQuitar[0], cmdQuitar[1], F::Estirar()})})
+            .Estira(1),
+        lblCantServicios,
+    }));
 
     // The actions and the messages.
     cmdAtras = Control<QPushButton>("cmdAtras", QStringLiteral("Atra&s"));
     cmdGuardar = Control<QPushButton>("cmdGuardar", QStringLiteral("&Guardar"));
     cmdVerPlano = Control<QPushButton>("cmdVerPlano", QStringLiteral("Consultar &Plano"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cerrar"));
-    auto* acciones = new QHBoxLayout;
-    acciones->addStretch();
-    acciones->addWidget(cmdAtras);
-    acciones->addStretch();
-    acciones->addWidget(cmdGuardar);
-    acciones->addWidget(cmdVerPlano);
-    acciones->addWidget(cmdCancelar);
     fraMensajes = Control<QFrame>("fraMensajes");
     fraMensajes->setFrameShape(QFrame::StyledPanel);
     lblMensajes = Control<QLabel>("lblMensajes");
     lblMensajes->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0); font-weight: bold;"));
-    auto* mensajes = new QHBoxLayout(fraMensajes);
-    mensajes->addWidget(new QLabel(QStringLiteral("Mensajes"), fraMensajes));
-    mensajes->addWidget(lblMensajes, 1);
+    F::Marco(fraMensajes, F::Fila({"Mensajes", F::Control(lblMensajes).Estira(1)}));
 
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(fraUnidad);
-    todo->addWidget(fraFiltros);
-    todo->addWidget(fraGrilla, 1);
-    todo->addLayout(acciones);
-    todo->addWidget(fraMensajes);
+    F::Poner(this, F::Columna({
+        fraUnidad,
+        fraFiltros,
+        F::Control(fraGrilla).Estira(1),
+        F::Fila({F::Estirar(), cmdAtras, F::Estirar(), cmdGuardar, cmdVerPlano, cmdCancelar}),
+        fraMensajes,
+    }));
     // Wide enough for the result column beside the service's data.
     const QSize pantalla = screen() ? screen()->availableSize() : QSize(1280, 800);
     resize(std::min(FuncionesVarias::TwipsAPixeles(20000, this, Qt::Horizontal), pantalla.width() - 40),
@@ -260,30 +225,17 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
     });
     for (int i = 0; i < 11; ++i) {
         CuadroCombo* combo = Combos[i];
-        connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
-            {
-                const QSignalBlocker bloqueo(combo);
-                FuncionesVarias::ComboValidarCodigoOpcional(false, combo);
-            }
-            MarcarBotonFiltros();
-        });
-        connect(combo, &CuadroCombo::LostFocus, this, [this, combo] {
-            if (!FuncionesVarias::ComboValidarCodigo(combo)) {
-                const QSignalBlocker bloqueo(combo);
-                combo->setEditText(QString());
-            }
-            MarcarBotonFiltros();
-        });
-        connect(cmdSeleccionarCombo[i], &QPushButton::clicked, this, [this, i] {
-            const QString elegido = FuncionesVarias::ComboSeleccionarDeGrilla(
-                Combos[i], QString::fromUtf8(frmMicrosSeleccionarServiciosInterno::kFiltros[i].titulo), false);
-            {
-                const QSignalBlocker bloqueo(Combos[i]);
-                Combos[i]->setEditText(elegido);
-                FuncionesVarias::ComboValidarCodigoOpcional(false, Combos[i]);
-            }
-            MarcarBotonFiltros();
-        });
+        ComboBusqueda* busqueda =
+            ComboBusqueda::Unir(combo, cmdSeleccionarCombo[i],
+                                {.Titulo = QString::fromUtf8(frmMicrosSeleccionarServiciosInterno::kFiltros[i].titulo),
+                                 .ModoGrafico = false,
+                                 .CtrlS = ComboBusqueda::Atajo::Ninguno,
+                                 .AlEscribir = ComboBusqueda::Validar::Opcional,
+                                 .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido,
+                                 .ElegirEnSilencio = true});
+        connect(combo, &QComboBox::editTextChanged, this, &frmMicrosSeleccionarServicios::MarcarBotonFiltros);
+        connect(combo, &CuadroCombo::LostFocus, this, &frmMicrosSeleccionarServicios::MarcarBotonFiltros);
+        connect(busqueda, &ComboBusqueda::Elegido, this, &frmMicrosSeleccionarServicios::MarcarBotonFiltros);
     }
 
     Unidades::ConectarBusqueda(grdServicios, &m_busqueda, [this] { RefrescarCantidad(); });

@@ -23,6 +23,8 @@
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/MISCPROC.h"
@@ -33,28 +35,10 @@
 #include "ui/clsGrilla.h"
 #include "ui/EstiloNegrita.h"
 
-namespace {
-namespace frmPlanificacionInterno {
-
-QPushButton* Selector(QPushButton* boton, const QString& ayuda = QString())
-{
-    boton->setIcon(ImagenesPlanificacion::Selector());
-    boton->setFixedWidth(26);
-    if (!ayuda.isEmpty())
-        boton->setToolTip(ayuda);
-    boton->setFocusPolicy(Qt::TabFocus);
-    return boton;
-}
-
-void ConAyuda(QWidget* control, const QString& ayuda) { control->setToolTip(ayuda); }
-
-} // namespace frmPlanificacionInterno
-} // namespace
-
 frmPlanificacion::frmPlanificacion(QWidget* padre)
     : Ventana(padre, QStringLiteral("Planificación"), QStringLiteral("Planificacion"))
 {
-    namespace I = frmPlanificacionInterno;
+    namespace F = Formulario;
     Opciones.Escape = TeclaEscape::Nada;
     Opciones.AltF4 = TeclaAltF4::Cierra;
 
@@ -73,130 +57,78 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     cmdLineas = Control<QPushButton>("cmdLineas", QStringLiteral("Li&neas"));
     cmdTiposTarifa = Control<QPushButton>("cmdTiposTarifa", QStringLiteral("Tipos Tari&fa"), QStringLiteral("Tipos de Tarifas"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
-    {
-        auto* capa = new QHBoxLayout(SSFrame2);
-        capa->setContentsMargins(6, 4, 6, 4);
-        for (QPushButton* b : {B_CreMod, CB_modificar_modelo, cmdAnular, B_PonVta, cmdPuestaVentaAutomatica,
-                               cmdImprimirModelo, B_Ruta, B_Recorrido, B_Calidad, cmdLineas, cmdTiposTarifa})
-            capa->addWidget(b);
-        capa->addStretch(1);
-        capa->addWidget(cmdSalir);
-    }
+    F::Marco(SSFrame2, F::Botones({B_CreMod, CB_modificar_modelo, cmdAnular, B_PonVta, cmdPuestaVentaAutomatica,
+                                   cmdImprimirModelo, B_Ruta, B_Recorrido, B_Calidad, cmdLineas, cmdTiposTarifa},
+                                  {cmdSalir})
+                           .Margenes(6, 4, 6, 4));
 
     // ---- filters
     SSFrame3 = Control<QGroupBox>("SSFrame3");
     Label1 = Control<QLabel>("Label1", QStringLiteral("&Empresa"));
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
-    I::ConAyuda(cmbEmpresa, QStringLiteral("CTRL-S para la selección de empresas"));
-    cmdSeleccionarEmpresa = I::Selector(Control<QPushButton>("cmdSeleccionarEmpresa"),
-                                        QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
     Label4 = Control<QLabel>("Label4", QStringLiteral("&Oficina de Trafico"));
     cmbAgenciasTrafico = Control<CuadroCombo>("cmbAgenciasTrafico");
-    cmdSeleccionarOficinaTrafico = I::Selector(Control<QPushButton>("cmdSeleccionarOficinaTrafico"));
+    cmdSeleccionarOficinaTrafico = Control<QPushButton>("cmdSeleccionarOficinaTrafico");
     chkTodasAgencias = Control<QCheckBox>("chkTodasAgencias", QStringLiteral("T&odas"));
     lblTituloPool = Control<QLabel>("lblTituloPool", QStringLiteral("P&ool"));
     cmbPool = Control<CuadroCombo>("cmbPool");
-    I::ConAyuda(cmbPool, QStringLiteral("CTRL-S para la selección de pool"));
-    cmdSeleccionarPool = I::Selector(Control<QPushButton>("cmdSeleccionarPool"),
-                                     QStringLiteral("Selección de pool (CTRL-S sobre el combo)"));
+    cmdSeleccionarPool = Control<QPushButton>("cmdSeleccionarPool");
     chkBaja = Control<QCheckBox>("chkBaja", QStringLiteral("Dados de Baja"));
     cmdFiltrosGeograficos = Control<QPushButton>("cmdFiltrosGeograficos", QStringLiteral("Filtros    &Geog. "));
     B_Buscar = Control<QPushButton>("B_Buscar", QStringLiteral("&Buscar"));
-    Label1->setBuddy(cmbEmpresa);
-    Label4->setBuddy(cmbAgenciasTrafico);
-    lblTituloPool->setBuddy(cmbPool);
     for (CuadroCombo* c : {cmbEmpresa, cmbAgenciasTrafico, cmbPool}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(c == cmbPool ? 8 : 14);
     }
-    {
-        auto* capa = new QHBoxLayout(SSFrame3);
-        capa->setContentsMargins(6, 4, 6, 4);
-        capa->addWidget(Label1);
-        capa->addWidget(cmbEmpresa, 2);
-        capa->addWidget(cmdSeleccionarEmpresa);
-        capa->addWidget(chkTodasEmpresas);
-        capa->addSpacing(10);
-        capa->addWidget(Label4);
-        capa->addWidget(cmbAgenciasTrafico, 2);
-        capa->addWidget(cmdSeleccionarOficinaTrafico);
-        capa->addWidget(chkTodasAgencias);
-        capa->addSpacing(10);
-        capa->addWidget(lblTituloPool);
-        capa->addWidget(cmbPool, 1);
-        capa->addWidget(cmdSeleccionarPool);
-        capa->addSpacing(10);
-        capa->addWidget(chkBaja);
-        capa->addStretch(1);
-        capa->addWidget(cmdFiltrosGeograficos);
-        capa->addWidget(B_Buscar);
-    }
+    F::Marco(SSFrame3, F::Fila({Label1, F::Control(cmbEmpresa).Estira(2), cmdSeleccionarEmpresa, chkTodasEmpresas,
+                                F::Espacio(10), Label4, F::Control(cmbAgenciasTrafico).Estira(2),
+                                cmdSeleccionarOficinaTrafico, chkTodasAgencias, F::Espacio(10), lblTituloPool,
+                                F::Control(cmbPool).Estira(1), cmdSeleccionarPool, F::Espacio(10), chkBaja, F::Estirar(),
+                                cmdFiltrosGeograficos, B_Buscar})
+                           .Margenes(6, 4, 6, 4));
 
     // ---- geographic filters
     picFiltrosGeograficos = Control<QFrame>("picFiltrosGeograficos");
     picFiltrosGeograficos->setFrameShape(QFrame::Panel);
     picFiltrosGeograficos->setFrameShadow(QFrame::Raised);
     picFiltrosGeograficos->setAutoFillBackground(true);
-    const QString ayudaRegion = QStringLiteral("CTRL-S para la selección de regiones");
-    const QString ayudaSelectorRegion = QStringLiteral("Selección de regiones (CTRL-S sobre el combo)");
     lblFGProvOrigen = Control<QLabel>("lblFGProvOrigen", QStringLiteral("Prov. Origen"));
     cboRegionOrigen = Control<CuadroCombo>("cboRegionOrigen");
-    I::ConAyuda(cboRegionOrigen, ayudaRegion);
-    cmdSeleccionarPunto1 = I::Selector(Control<QPushButton>("cmdSeleccionarPunto1"), ayudaSelectorRegion);
+    cmdSeleccionarPunto1 = Control<QPushButton>("cmdSeleccionarPunto1");
     Label2 = Control<QLabel>("Label2", QStringLiteral("Prov. Destino"));
     cboRegionDestino = Control<CuadroCombo>("cboRegionDestino");
-    I::ConAyuda(cboRegionDestino, ayudaRegion);
-    cmdSeleccionarPunto2 = I::Selector(Control<QPushButton>("cmdSeleccionarPunto2"), ayudaSelectorRegion);
+    cmdSeleccionarPunto2 = Control<QPushButton>("cmdSeleccionarPunto2");
     Label13 = Control<QLabel>("Label13", QStringLiteral("Parada Origen"));
     cmbParadaOrigen = Control<CuadroCombo>("cmbParadaOrigen");
-    I::ConAyuda(cmbParadaOrigen, QStringLiteral("CTRL-S para la selección de paradaorigen"));
-    cmdSeleccionarParadaOrigen = I::Selector(Control<QPushButton>("cmdSeleccionarParadaOrigen"),
-                                             QStringLiteral("Selección de paradaorigen (CTRL-S sobre el combo)"));
+    cmdSeleccionarParadaOrigen = Control<QPushButton>("cmdSeleccionarParadaOrigen");
     Label14 = Control<QLabel>("Label14", QStringLiteral("Parada Destino"));
     cmbParadaDestino = Control<CuadroCombo>("cmbParadaDestino");
-    I::ConAyuda(cmbParadaDestino, QStringLiteral("CTRL-S para la selección de paradadestino"));
-    cmdSeleccionarParadaDestino = I::Selector(Control<QPushButton>("cmdSeleccionarParadaDestino"),
-                                              QStringLiteral("Selección de paradadestino (CTRL-S sobre el combo)"));
+    cmdSeleccionarParadaDestino = Control<QPushButton>("cmdSeleccionarParadaDestino");
     Label15 = Control<QLabel>("Label15", QStringLiteral("Pasa por"));
     cmbParadaPasaPor = Control<CuadroCombo>("cmbParadaPasaPor");
-    I::ConAyuda(cmbParadaPasaPor, QStringLiteral("CTRL-S para la selección de paradapasapor"));
-    cmdSeleccionarParadaPasaPor = I::Selector(Control<QPushButton>("cmdSeleccionarParadaPasaPor"),
-                                              QStringLiteral("Selección de paradapasapor (CTRL-S sobre el combo)"));
+    cmdSeleccionarParadaPasaPor = Control<QPushButton>("cmdSeleccionarParadaPasaPor");
     Label16 = Control<QLabel>("Label16", QStringLiteral("Linea"));
     cmbLineas = Control<CuadroCombo>("cmbLineas");
-    I::ConAyuda(cmbLineas, QStringLiteral("CTRL-S para la selección de lineas"));
-    cmdSeleccionarLineas = I::Selector(Control<QPushButton>("cmdSeleccionarLineas"),
-                                       QStringLiteral("Selección de lineas (CTRL-S sobre el combo)"));
+    cmdSeleccionarLineas = Control<QPushButton>("cmdSeleccionarLineas");
     cmdCancelarFiltroGeografico = Control<QPushButton>("cmdCancelarFiltroGeografico", QStringLiteral("Aceptar"));
     cmdCancelarFiltroGeografico->setToolTip(QStringLiteral("Aceptar filtros geográficos (ALT-A / ESC)"));
     cmdLimpiarFiltrosGeograficos = Control<QPushButton>("cmdLimpiarFiltrosGeograficos", QStringLiteral("Limpiar"));
     cmdLimpiarFiltrosGeograficos->setToolTip(QStringLiteral("Limpia los filtros geográficos (ALT-L)"));
-    {
-        auto* capa = new QGridLayout(picFiltrosGeograficos);
-        capa->setContentsMargins(10, 8, 10, 8);
-        const QList<std::tuple<QLabel*, CuadroCombo*, QPushButton*>> filas = {
-            {lblFGProvOrigen, cboRegionOrigen, cmdSeleccionarPunto1},
-            {Label2, cboRegionDestino, cmdSeleccionarPunto2},
-            {Label13, cmbParadaOrigen, cmdSeleccionarParadaOrigen},
-            {Label14, cmbParadaDestino, cmdSeleccionarParadaDestino},
-            {Label15, cmbParadaPasaPor, cmdSeleccionarParadaPasaPor},
-            {Label16, cmbLineas, cmdSeleccionarLineas}};
-        int f = 0;
-        for (const auto& [etiqueta, combo, boton] : filas) {
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            combo->setMinimumContentsLength(34);
-            capa->addWidget(etiqueta, f, 0);
-            capa->addWidget(combo, f, 1);
-            capa->addWidget(boton, f, 2);
-            ++f;
-        }
-        auto* botones = new QHBoxLayout;
-        botones->addStretch(1);
-        botones->addWidget(cmdLimpiarFiltrosGeograficos);
-        botones->addWidget(cmdCancelarFiltroGeografico);
-        capa->addLayout(botones, f, 0, 1, 3);
+    for (CuadroCombo* c : {cboRegionOrigen, cboRegionDestino, cmbParadaOrigen, cmbParadaDestino, cmbParadaPasaPor, cmbLineas}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(34);
     }
+    F::Marco(picFiltrosGeograficos, F::Campos({
+        {lblFGProvOrigen, cboRegionOrigen, cmdSeleccionarPunto1},
+        {Label2, cboRegionDestino, cmdSeleccionarPunto2},
+        {Label13, cmbParadaOrigen, cmdSeleccionarParadaOrigen},
+        {Label14, cmbParadaDestino, cmdSeleccionarParadaDestino},
+        {Label15, cmbParadaPasaPor, cmdSeleccionarParadaPasaPor},
+        {Label16, cmbLineas, cmdSeleccionarLineas},
+        {F::Botones({}, {cmdLimpiarFiltrosGeograficos, cmdCancelarFiltroGeografico}).Ocupa(3)},
+    }).Margenes(10, 8, 10, 8).EstiraColumna(1, 0));
     picFiltrosGeograficos->hide();
 
     // ---- rights
@@ -226,10 +158,13 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     VSElastic5 = Control<QFrame>("VSElastic5");
     GR_PlaSer = Control<vaSpread>("GR_PlaSer");
     Gr_MaeCamPlan = Control<vaSpread>("Gr_MaeCamPlan");
+    Gr_MaeCamPlan->setFixedWidth(FuncionesVarias::TwipsAPixeles(4300, this, Qt::Horizontal));
+    Gr_MaeCamPlan->SetDisplayRowHeaders(false);
     panBusqueda = Control<QFrame>("panBusqueda");
     panBusqueda->setFrameShape(QFrame::StyledPanel);
     Label7 = Control<QLabel>("Label7", QStringLiteral("Búsqueda:"));
     lblBusqueda = Control<QLabel>("lblBusqueda");
+    EstiloNegrita::Fijar(lblBusqueda);
     lblItems = Control<QLabel>("lblItems", QStringLiteral("0 Items"));
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
     cmdCopiarAlPortapapeles->setIcon(ImagenesPlanificacion::Copiar());
@@ -250,46 +185,20 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     imgDesAnular = Control<QLabel>("imgDesAnular");
     imgDesAnular->setPixmap(ImagenesPlanificacion::DesAnular());
     imgDesAnular->hide();
-    {
-        auto* busqueda = new QHBoxLayout(panBusqueda);
-        busqueda->setContentsMargins(6, 2, 6, 2);
-        busqueda->addWidget(Label7);
-        busqueda->addWidget(lblBusqueda, 1);
-        EstiloNegrita::Fijar(lblBusqueda);
+    F::Marco(panBusqueda, F::Fila({Label7, F::Control(lblBusqueda).Estira(1)}).Margenes(6, 2, 6, 2));
+    F::Marco(VSElastic5, F::Fila({
+        F::Columna({
+            F::Fila({F::Control(panBusqueda).Estira(1), lblItems, cmdCopiarAlPortapapeles}),
+            F::Control(GR_PlaSer).Estira(1),
+            F::Fila({imgEstadoAc, Label6, F::Espacio(12), imgEstadoIn, Label8, F::Espacio(12), imgPVAutomatica, Label3,
+                     F::Estirar()}),
+        }).Estira(1),
+        Gr_MaeCamPlan,
+    }).Margenes(4));
 
-        auto* arriba = new QHBoxLayout;
-        arriba->addWidget(panBusqueda, 1);
-        arriba->addWidget(lblItems);
-        arriba->addWidget(cmdCopiarAlPortapapeles);
-
-        auto* leyendas = new QHBoxLayout;
-        for (QLabel* l : {imgEstadoAc, Label6, imgEstadoIn, Label8, imgPVAutomatica, Label3}) {
-            leyendas->addWidget(l);
-            if (l == Label6 || l == Label8)
-                leyendas->addSpacing(12);
-        }
-        leyendas->addStretch(1);
-
-        auto* izquierda = new QVBoxLayout;
-        izquierda->addLayout(arriba);
-        izquierda->addWidget(GR_PlaSer, 1);
-        izquierda->addLayout(leyendas);
-
-        auto* capa = new QHBoxLayout(VSElastic5);
-        capa->setContentsMargins(4, 4, 4, 4);
-        capa->addLayout(izquierda, 1);
-        capa->addWidget(Gr_MaeCamPlan);
-        Gr_MaeCamPlan->setFixedWidth(FuncionesVarias::TwipsAPixeles(4300, this, Qt::Horizontal));
-        Gr_MaeCamPlan->SetDisplayRowHeaders(false);
-    }
-
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(6, 6, 6, 6);
-    capa->setSpacing(4);
-    capa->addWidget(SSFrame2);
-    capa->addWidget(SSFrame3);
-    capa->addWidget(VSElastic5, 1);
-    capa->addWidget(pctPermisos);
+    F::Poner(this, F::Columna({SSFrame2, SSFrame3, F::Control(VSElastic5).Estira(1), pctPermisos})
+                       .Margenes(6)
+                       .Espaciado(4));
 
     // ---- popup menu
     mnuPop = new QMenu(QStringLiteral(" "), this);
@@ -384,37 +293,53 @@ bool frmPlanificacion::Form_Load()
 
 void frmPlanificacion::ConectarFiltros()
 {
-    // Pickers: the combo's items in the pick-from-grid dialog; Ctrl+S opens it too.
-    const QList<std::tuple<CuadroCombo*, QPushButton*, bool, QString>> selectores = {
-        {cmbEmpresa, cmdSeleccionarEmpresa, true, QStringLiteral("Empresa")},
-        {cmbAgenciasTrafico, cmdSeleccionarOficinaTrafico, false, QStringLiteral("Oficina de Tráfico")},
-        {cmbPool, cmdSeleccionarPool, true, QStringLiteral("Pool")},
-        {cboRegionOrigen, cmdSeleccionarPunto1, true, QStringLiteral("Punto 1")},
-        {cboRegionDestino, cmdSeleccionarPunto2, true, QStringLiteral("Punto 2")},
-        {cmbParadaOrigen, cmdSeleccionarParadaOrigen, true, QStringLiteral("ParadaOrigen")},
-        {cmbParadaDestino, cmdSeleccionarParadaDestino, true, QStringLiteral("ParadaDestino")},
-        {cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, true, QStringLiteral("ParadaPasaPor")},
-        {cmbLineas, cmdSeleccionarLineas, true, QStringLiteral("Lineas")}};
-    for (const auto& [combo, boton, conCtrlS, titulo] : selectores) {
-        connect(boton, &QPushButton::clicked, this, [this, combo = combo, titulo = titulo] { AbrirSelector(combo, titulo); });
-        if (conCtrlS)
-            connect(combo, &CuadroCombo::KeyUp, this, [this, combo = combo, titulo = titulo](int* codigo, int shift) {
-                if (*codigo == 83 && (shift & 2))
-                    AbrirSelector(combo, titulo);
-            });
-        // Enter selects the first item that contains the typed text.
-        connect(combo, &CuadroCombo::KeyPress, this, [combo = combo](int* codigo) {
-            if (*codigo == Plataforma::Tecla::Enter) {
-                FuncionesVarias::ComboBuscarTexto(combo);
-                *codigo = 0;
-            }
-        });
+    // The lookup combos: "..." or Ctrl+S picks from the combo's items, Enter
+    // selects the first item holding the text; what each checks is below.
+    struct Filtro {
+        CuadroCombo* combo;
+        QPushButton* boton;
+        const char* titulo;
+        const char* ayuda;
+        const char* ayudaBoton;
+        ComboBusqueda::Validar alEscribir;
+        ComboBusqueda::Salida alSalir;
+    };
+    using V = ComboBusqueda::Validar;
+    using S = ComboBusqueda::Salida;
+    const Filtro filtros[] = {
+        {cmbEmpresa, cmdSeleccionarEmpresa, "Empresa", "CTRL-S para la selección de empresas",
+         "Selección de empresas (CTRL-S sobre el combo)", V::Opcional, S::Nada},
+        {cmbAgenciasTrafico, cmdSeleccionarOficinaTrafico, "Oficina de Tráfico", "", "", V::Opcional, S::Nada},
+        {cmbPool, cmdSeleccionarPool, "Pool", "CTRL-S para la selección de pool",
+         "Selección de pool (CTRL-S sobre el combo)", V::Codigo, S::VaciaSiInvalido},
+        {cboRegionOrigen, cmdSeleccionarPunto1, "Punto 1", "CTRL-S para la selección de regiones",
+         "Selección de regiones (CTRL-S sobre el combo)", V::Opcional, S::Nada},
+        {cboRegionDestino, cmdSeleccionarPunto2, "Punto 2", "CTRL-S para la selección de regiones",
+         "Selección de regiones (CTRL-S sobre el combo)", V::Opcional, S::Nada},
+        {cmbParadaOrigen, cmdSeleccionarParadaOrigen, "ParadaOrigen", "CTRL-S para la selección de paradaorigen",
+         "Selección de paradaorigen (CTRL-S sobre el combo)", V::Codigo, S::VaciaSiInvalido},
+        {cmbParadaDestino, cmdSeleccionarParadaDestino, "ParadaDestino", "CTRL-S para la selección de paradadestino",
+         "Selección de paradadestino (CTRL-S sobre el combo)", V::Codigo, S::VaciaSiInvalido},
+        {cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, "ParadaPasaPor", "CTRL-S para la selección de paradapasapor",
+         "Selección de paradapasapor (CTRL-S sobre el combo)", V::Codigo, S::VaciaSiInvalido},
+        {cmbLineas, cmdSeleccionarLineas, "Lineas", "CTRL-S para la selección de lineas",
+         "Selección de lineas (CTRL-S sobre el combo)", V::Codigo, S::VaciaSiInvalido}};
+    for (const Filtro& f : filtros) {
+        ComboBusqueda* busqueda = ComboBusqueda::Unir(
+            f.combo, f.boton,
+            {.Titulo = QString::fromUtf8(f.titulo),
+             .Ayuda = QString::fromUtf8(f.ayuda),
+             .AyudaBoton = QString::fromUtf8(f.ayudaBoton),
+             .Icono = ImagenesPlanificacion::Selector(),
+             // The office picks only from its button.
+             .CtrlS = f.combo == cmbAgenciasTrafico ? ComboBusqueda::Atajo::Ninguno : ComboBusqueda::Atajo::AlSoltar,
+             .AlEscribir = f.alEscribir,
+             .Enter = ComboBusqueda::ConEnter::BuscaTexto,
+             .AlSalir = f.alSalir});
+        connect(busqueda, &ComboBusqueda::Elegido, this, [this, combo = f.combo] { DespuesDeElegir(combo); });
     }
 
     // Company.
-    connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {
-        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
-    });
     connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice >= 0)
             ClickEmpresa();
@@ -423,9 +348,6 @@ void frmPlanificacion::ConectarFiltros()
     connect(chkTodasEmpresas, &QCheckBox::toggled, this, &frmPlanificacion::ClickTodasEmpresas);
 
     // Traffic office.
-    connect(cmbAgenciasTrafico, &QComboBox::editTextChanged, this, [this] {
-        FuncionesVarias::ComboValidarCodigoOpcional(false, cmbAgenciasTrafico);
-    });
     connect(cmbAgenciasTrafico, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice < 0 || cmbAgenciasTrafico->currentText().trimmed().isEmpty())
             return;
@@ -435,17 +357,9 @@ void frmPlanificacion::ConectarFiltros()
     connect(cmbAgenciasTrafico, &CuadroCombo::LostFocus, this, &frmPlanificacion::SalidaOficina);
     connect(chkTodasAgencias, &QCheckBox::toggled, this, &frmPlanificacion::ClickTodasAgencias);
 
-    // Pool: silently emptied when it is not an item.
-    connect(cmbPool, &QComboBox::editTextChanged, this, [this] { FuncionesVarias::ComboValidarCodigo(cmbPool); });
-    connect(cmbPool, &CuadroCombo::LostFocus, this, [this] {
-        if (focusWidget() != cmbPool && !FuncionesVarias::ComboValidarCodigo(cmbPool))
-            cmbPool->setEditText(QString());
-    });
-
     // Regions: typing empties the grids; an unknown code is reported.
     for (CuadroCombo* region : {cboRegionOrigen, cboRegionDestino}) {
-        connect(region, &QComboBox::editTextChanged, this, [this, region] {
-            FuncionesVarias::ComboValidarCodigoOpcional(false, region);
+        connect(region, &QComboBox::editTextChanged, this, [this] {
             VaciarGrillas();
             MarcarFiltrosGeograficos();
         });
@@ -458,15 +372,8 @@ void frmPlanificacion::ConectarFiltros()
 
     // Stops and line: silently emptied when they are not items.
     for (CuadroCombo* filtro : {cmbParadaOrigen, cmbParadaDestino, cmbParadaPasaPor, cmbLineas}) {
-        connect(filtro, &QComboBox::editTextChanged, this, [this, filtro] {
-            FuncionesVarias::ComboValidarCodigo(filtro);
-            MarcarFiltrosGeograficos();
-        });
+        connect(filtro, &QComboBox::editTextChanged, this, [this] { MarcarFiltrosGeograficos(); });
         connect(filtro, &QComboBox::currentIndexChanged, this, [this] { MarcarFiltrosGeograficos(); });
-        connect(filtro, &CuadroCombo::LostFocus, this, [this, filtro] {
-            if (focusWidget() != filtro && !FuncionesVarias::ComboValidarCodigo(filtro))
-                filtro->setEditText(QString());
-        });
     }
 
     connect(cmdFiltrosGeograficos, &QPushButton::clicked, this, &frmPlanificacion::MostrarFiltrosGeograficos);
@@ -475,9 +382,8 @@ void frmPlanificacion::ConectarFiltros()
     connect(B_Buscar, &QPushButton::clicked, this, &frmPlanificacion::Buscar);
 }
 
-void frmPlanificacion::AbrirSelector(QComboBox* combo, const QString& titulo)
+void frmPlanificacion::DespuesDeElegir(QComboBox* combo)
 {
-    combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, true));
     if (!combo->currentText().isEmpty())
         return;
     if (combo == cmbEmpresa) {

@@ -166,7 +166,8 @@ protected:
 private:
     // ---- filters and search
     void ConectarFiltros();
-    void AbrirSelector(QComboBox* combo, const QString& titulo);
+    // After a pick: an emptied company or office means all of them.
+    void DespuesDeElegir(QComboBox* combo);
     void VaciarGrillas();
     void ClickEmpresa();
     void SalidaEmpresa();
