@@ -2,25 +2,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Formatos.h"
 #include "platform/Mensajes.h"
-#include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
+#include "ui/ListaCatalogo.h"
 #include "ui/NEEDED1.h"
-#include "ui/clsGrilla.h"
 
 namespace {
 namespace CatalogosPlanificacionInterno {
@@ -62,58 +58,15 @@ double Numero(const QString& texto)
     return Formatos::LeerNumero(texto).value_or(0.0);
 }
 
-void ConectarBusqueda(QWidget* ventana, vaSpread* grilla, clsGrilla* buscador, const std::function<void()>& despues)
+ComboBusqueda* ConectarCombo(CuadroCombo* combo, QPushButton* selector, const QString& titulo, EnterCombo enter)
 {
-    QObject::connect(grilla, &vaSpread::Click, ventana, [buscador](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            buscador->SetColumnaBusqueda(col);
-            buscador->SetearColumnaBusqueda();
-        }
-    });
-    QObject::connect(grilla, &vaSpread::DblClick, ventana, [buscador, despues](int col, int fila) {
-        if (fila != 0 || col <= 0)
-            return;
-        buscador->OrdenarFilasGrilla(col);
-        if (despues)
-            despues();
-    });
-    QObject::connect(grilla, &vaSpread::KeyPress, ventana, [buscador, despues](int* codigo) {
-        buscador->ProcesarBusqueda(*codigo);
-        if (despues)
-            despues();
-    });
-}
-
-void ConectarCombo(QWidget* ventana, CuadroCombo* combo, QPushButton* selector, const QString& titulo, EnterCombo enter,
-                   const std::function<void()>& elegido)
-{
-    auto elegir = [combo, titulo, elegido] {
-        combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, true));
-        combo->setFocus();
-        if (elegido)
-            elegido();
-    };
-    if (selector)
-        QObject::connect(selector, &QPushButton::clicked, ventana, elegir);
-    QObject::connect(combo, &CuadroCombo::KeyUp, ventana, [elegir](int* codigo, int shift) {
-        if (*codigo == 83 && shift == 2)
-            elegir();
-    });
-    QObject::connect(combo, &QComboBox::editTextChanged, ventana,
-                     [combo] { FuncionesVarias::ComboValidarCodigoOpcional(false, combo); });
-    QObject::connect(combo, &CuadroCombo::KeyPress, ventana, [combo, enter](int* codigo) {
-        if (*codigo != Plataforma::Tecla::Enter)
-            return;
-        if (enter == EnterCombo::BuscaTexto)
-            FuncionesVarias::ComboBuscarTexto(combo);
-        else
-            FuncionesVarias::ComboValidarCodigo(combo);
-        *codigo = 0;
-    });
-    QObject::connect(combo, &CuadroCombo::LostFocus, ventana, [ventana, combo] {
-        if (ventana->focusWidget() != combo && !FuncionesVarias::ComboValidarCodigo(combo))
-            combo->setEditText(QString());
-    });
+    return ComboBusqueda::Unir(combo, selector,
+                               {.Titulo = titulo,
+                                .AlEscribir = ComboBusqueda::Validar::Opcional,
+                                .Enter = enter == EnterCombo::BuscaTexto ? ComboBusqueda::ConEnter::BuscaTexto
+                                                                         : ComboBusqueda::ConEnter::Valida,
+                                .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido,
+                                .FocoAlCombo = true});
 }
 
 void FormatearCasillas(vaSpread* grilla, int col)
@@ -126,38 +79,6 @@ void FormatearCasillas(vaSpread* grilla, int col)
         .SetTypeCheckText(QString())
         .SetBackColor(QColor(224, 224, 224))
         .SetLock(true);
-}
-
-QHBoxLayout* CapaListaYDetalle(QLabel* titulo, QLabel* busqueda, vaSpread* lista, vaSpread* detalle)
-{
-    auto* linea = new QHBoxLayout;
-    linea->addWidget(titulo);
-    linea->addWidget(busqueda, 1);
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(lista, 1);
-    izquierda->addLayout(linea);
-    auto* grillas = new QHBoxLayout;
-    grillas->addLayout(izquierda, 3);
-    grillas->addWidget(detalle, 2);
-    return grillas;
-}
-
-QHBoxLayout* FilaBotones(std::initializer_list<QPushButton*> izquierda, std::initializer_list<QPushButton*> derecha)
-{
-    auto* fila = new QHBoxLayout;
-    for (QPushButton* b : izquierda)
-        fila->addWidget(b);
-    fila->addStretch(1);
-    for (QPushButton* b : derecha)
-        fila->addWidget(b);
-    return fila;
-}
-
-void ActualizarBotonAnular(QPushButton* boton, bool anulado)
-{
-    boton->setText(anulado ? QStringLiteral("Ac&tivar") : QStringLiteral("An&ular"));
-    boton->setIcon(
-        QApplication::style()->standardIcon(anulado ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
 }
 
 void FormatearListaConAnulados(vaSpread* g)
@@ -175,36 +96,16 @@ void FormatearListaConAnulados(vaSpread* g)
     g->SetSelectBlockOptions(0);
 }
 
-QString DatoLista(const vaSpread* grilla, const QString& columna, int fila)
+void CargarListaConAnulados(ListaCatalogo& lista, const QString& texto)
 {
-    if (grilla->MaxRows() < 1 || fila < 1)
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(grilla, columna, fila).value_or(QString());
-}
-
-void CargarListaConAnulados(vaSpread* grilla, const QString& texto, QPushButton* anular)
-{
+    vaSpread* grilla = lista.Partes().Grilla;
     NEEDED1::Aplicacion->CargarSQL2(grilla, texto, false, true, true);
     if (grilla->MaxRows() > 0) {
         FormatearListaConAnulados(grilla);
-        ActualizarBotonAnular(anular, DatoLista(grilla, QStringLiteral("Anulado"), 1).trimmed() == QLatin1String("1"));
+        lista.RefrescarAnular();
     } else {
         Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos para la búsqueda solicitada"));
     }
-}
-
-void ConectarBotonAnular(QWidget* ventana, vaSpread* grilla, QPushButton* anular,
-                         const std::function<void(bool)>& accion)
-{
-    ActualizarBotonAnular(anular, false);
-    QObject::connect(grilla, &vaSpread::LeaveCell, ventana, [grilla, anular](int, int, int, int nuevaFila, bool*) {
-        if (nuevaFila > 0)
-            ActualizarBotonAnular(anular, DatoLista(grilla, QStringLiteral("Anulado"), nuevaFila).trimmed() ==
-                                      QLatin1String("1"));
-    });
-    QObject::connect(anular, &QPushButton::clicked, ventana, [grilla, accion] {
-        accion(DatoLista(grilla, QStringLiteral("Anulado"), grilla->ActiveRow()).trimmed() == QLatin1String("0"));
-    });
 }
 
 bool ConfirmarAnular(bool anular, const QString& que)

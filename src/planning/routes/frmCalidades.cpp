@@ -1,9 +1,7 @@
 #include "frmCalidades.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
@@ -11,6 +9,7 @@
 #include "frmCalidadesABM.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/MISCPROC.h"
@@ -24,9 +23,8 @@ frmCalidades::frmCalidades(QWidget* padre)
     B_CalAgr = Control<QPushButton>("B_CalAgr", QStringLiteral("&Agregar"), QStringLiteral("Actualizar"));
     B_CalMod = Control<QPushButton>("B_CalMod", QStringLiteral("&Modificar"), QStringLiteral("Actualizar"));
     B_CalVol = Control<QPushButton>("B_CalVol", QStringLiteral("&Volver"));
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(GR_MaeCal, 1);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones({B_CalAgr, B_CalMod}, {B_CalVol}));
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({F::Control(GR_MaeCal).Estira(1), F::Botones({B_CalAgr, B_CalMod}, {B_CalVol})}));
     resize(620, 380);
     connect(B_CalAgr, &QPushButton::clicked, this, [this] { AbrirEditor(false); });
     connect(B_CalMod, &QPushButton::clicked, this, [this] { AbrirEditor(true); });

@@ -107,7 +107,7 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
     capa->addWidget(fraBotones);
     resize(440, 420);
 
-    CatalogosPlanificacion::ConectarCombo(this, cmbCalidadLegal, cmdSeleccionarCalidadLegal,
+    CatalogosPlanificacion::ConectarCombo(cmbCalidadLegal, cmdSeleccionarCalidadLegal,
                                           QStringLiteral("Calidades Legales"),
                                           CatalogosPlanificacion::EnterCombo::BuscaTexto);
     connect(cmdSeleccionarColor, &QPushButton::clicked, this, &frmCalidadesABM::SeleccionarColor);

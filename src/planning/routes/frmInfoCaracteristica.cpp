@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
@@ -14,8 +12,10 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -30,51 +30,39 @@ frmInfoCaracteristica::frmInfoCaracteristica(QWidget* padre) : Ventana(padre, QS
     cmdAnular = Control<QPushButton>("cmdAnular", QStringLiteral("An&ular"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     lblBusqueda = Control<QLabel>("lblBusqueda");
-    auto* busqueda = new QHBoxLayout(fraBusqueda);
-    busqueda->addStretch(1);
-    busqueda->addWidget(cmdBuscar);
-    auto* panel = new QHBoxLayout;
-    panel->addWidget(new QLabel(QStringLiteral("Búsqueda:"), this));
-    panel->addWidget(lblBusqueda, 1);
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(fraBusqueda);
-    capa->addWidget(grdCaracteristica, 1);
-    capa->addLayout(panel);
-    capa->addLayout(
-        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdConsultar, cmdAnular}, {cmdVolver}));
+    Lista = new ListaCatalogo(this, {.Grilla = grdCaracteristica,
+                                     .Busqueda = lblBusqueda,
+                                     .Comandos = {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular},
+                                     .Anular = cmdAnular,
+                                     .Volver = cmdVolver});
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({F::Marco(fraBusqueda, F::Fila({F::Estirar(), cmdBuscar})), Lista->Capa().Estira(1)}));
     resize(900, 460);
 
-    BuscadorGrilla = std::make_unique<clsGrilla>();
-    CatalogosPlanificacion::ConectarBusqueda(this, grdCaracteristica, BuscadorGrilla.get());
-    CatalogosPlanificacion::ConectarBotonAnular(this, grdCaracteristica, cmdAnular,
-                                                [this](bool anular) { AnularCaracteristica(anular); });
+    Lista->ConectarAnular([this](bool anular) { AnularCaracteristica(anular); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmInfoCaracteristica::CargarGrillaCaracteristicas);
     connect(cmdAgregar, &QPushButton::clicked, this, &frmInfoCaracteristica::AgregarCaracteristica);
     connect(cmdModificar, &QPushButton::clicked, this, &frmInfoCaracteristica::ModificarCaracteristica);
     connect(cmdConsultar, &QPushButton::clicked, this, &frmInfoCaracteristica::ConsultarCaracteristica);
-    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmInfoCaracteristica::~frmInfoCaracteristica() = default;
 
 bool frmInfoCaracteristica::Form_Load()
 {
-    BuscadorGrilla->SetGrilla(grdCaracteristica);
-    BuscadorGrilla->SetLabelBusqueda(lblBusqueda);
-    BuscadorGrilla->SetColumnaBusqueda(1);
+    Lista->PrepararBusqueda();
     CargarGrillaCaracteristicas();
     return true;
 }
 
 QString frmInfoCaracteristica::Dato(const QString& columna, int fila) const
 {
-    return CatalogosPlanificacion::DatoLista(grdCaracteristica, columna, fila);
+    return Lista->Dato(columna, fila);
 }
 
 void frmInfoCaracteristica::CargarGrillaCaracteristicas()
 {
-    CatalogosPlanificacion::CargarListaConAnulados(
-        grdCaracteristica, Llamada(QStringLiteral("Servicios_Info_Caract_Grilla")), cmdAnular);
+    CatalogosPlanificacion::CargarListaConAnulados(*Lista, Llamada(QStringLiteral("Servicios_Info_Caract_Grilla")));
 }
 
 void frmInfoCaracteristica::AbrirDialogo(qint32 tipo, const QString& codigo)

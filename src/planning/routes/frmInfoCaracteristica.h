@@ -8,7 +8,7 @@
 
 class QLabel;
 class QPushButton;
-class clsGrilla;
+class ListaCatalogo;
 class vaSpread;
 
 class frmInfoCaracteristica : public Ventana {
@@ -42,5 +42,5 @@ private:
     void ConsultarCaracteristica();
     void AnularCaracteristica(bool anular);
 
-    std::unique_ptr<clsGrilla> BuscadorGrilla;
+    ListaCatalogo* Lista;
 };

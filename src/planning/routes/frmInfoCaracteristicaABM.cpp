@@ -13,6 +13,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/fpText.h"
+#include "ui/Formulario.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -41,7 +42,7 @@ frmInfoCaracteristicaABM::frmInfoCaracteristicaABM(QWidget* padre)
     datos->addWidget(fpComentario, 2, 1);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fraDatos, 1);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar, cmdVolver}));
+    capa->addLayout(Formulario::Botones({}, {cmdAceptar, cmdCancelar, cmdVolver}).Layout());
     resize(480, 300);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmInfoCaracteristicaABM::GrabarCaracteristica);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);

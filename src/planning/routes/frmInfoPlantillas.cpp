@@ -1,10 +1,8 @@
 #include "frmInfoPlantillas.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
@@ -15,8 +13,10 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -26,8 +26,7 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
     cmbEmpresas = Control<CuadroCombo>("cmbEmpresas");
     cmbEmpresas->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
     cmbEmpresas->setMinimumContentsLength(24);
-    cmdEmpresasSeleccionar = Control<QPushButton>("cmdEmpresasSeleccionar", QStringLiteral("..."));
-    cmdEmpresasSeleccionar->setFixedWidth(32);
+    cmdEmpresasSeleccionar = Control<QPushButton>("cmdEmpresasSeleccionar");
     cmdEmpresasSeleccionar->setToolTip(QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"));
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     grdPlantilla = Control<vaSpread>("grdPlantilla");
@@ -38,35 +37,25 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
     cmdCaracteristicasABM = Control<QPushButton>("cmdCaracteristicasABM", QStringLiteral("Ca&racterísticas "));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     lblBusqueda = Control<QLabel>("lblBusqueda");
-    auto* busqueda = new QHBoxLayout(fraBusqueda);
-    auto* etiqueta = new QLabel(QStringLiteral("&Empresa"), fraBusqueda);
-    etiqueta->setBuddy(cmbEmpresas);
-    busqueda->addWidget(etiqueta);
-    busqueda->addWidget(cmbEmpresas);
-    busqueda->addWidget(cmdEmpresasSeleccionar);
-    busqueda->addStretch(1);
-    busqueda->addWidget(cmdBuscar);
-    auto* panel = new QHBoxLayout;
-    panel->addWidget(new QLabel(QStringLiteral("Búsqueda:"), this));
-    panel->addWidget(lblBusqueda, 1);
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(fraBusqueda);
-    capa->addWidget(grdPlantilla, 1);
-    capa->addLayout(panel);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones(
-        {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM}, {cmdVolver}));
+    Lista = new ListaCatalogo(this, {.Grilla = grdPlantilla,
+                                     .Busqueda = lblBusqueda,
+                                     .Comandos = {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdCaracteristicasABM},
+                                     .Anular = cmdAnular,
+                                     .Volver = cmdVolver});
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({
+        F::Marco(fraBusqueda, F::Fila({"&Empresa", cmbEmpresas, cmdEmpresasSeleccionar, F::Estirar(), cmdBuscar})),
+        Lista->Capa().Estira(1),
+    }));
     resize(960, 460);
 
-    CatalogosPlanificacion::ConectarCombo(this, cmbEmpresas, cmdEmpresasSeleccionar, QStringLiteral("Empresa"),
+    CatalogosPlanificacion::ConectarCombo(cmbEmpresas, cmdEmpresasSeleccionar, QStringLiteral("Empresa"),
                                           CatalogosPlanificacion::EnterCombo::BuscaTexto);
     connect(cmbEmpresas, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice >= 0)
             grdPlantilla->SetMaxRows(0);
     });
-    BuscadorGrilla = std::make_unique<clsGrilla>();
-    CatalogosPlanificacion::ConectarBusqueda(this, grdPlantilla, BuscadorGrilla.get());
-    CatalogosPlanificacion::ConectarBotonAnular(this, grdPlantilla, cmdAnular,
-                                                [this](bool anular) { AnularPlantilla(anular); });
+    Lista->ConectarAnular([this](bool anular) { AnularPlantilla(anular); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmInfoPlantillas::CargarGrillaPlantillas);
     connect(cmdAgregar, &QPushButton::clicked, this, &frmInfoPlantillas::AgregarPlantilla);
     connect(cmdModificar, &QPushButton::clicked, this, &frmInfoPlantillas::ModificarPlantilla);
@@ -75,7 +64,6 @@ frmInfoPlantillas::frmInfoPlantillas(QWidget* padre) : Ventana(padre, QStringLit
         auto lista = std::make_unique<frmInfoCaracteristica>(this);
         Plataforma::MostrarModal(lista.get());
     });
-    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmInfoPlantillas::~frmInfoPlantillas() = default;
@@ -83,9 +71,7 @@ frmInfoPlantillas::~frmInfoPlantillas() = default;
 bool frmInfoPlantillas::Form_Load()
 {
     CargarComboEmpresas();
-    BuscadorGrilla->SetGrilla(grdPlantilla);
-    BuscadorGrilla->SetLabelBusqueda(lblBusqueda);
-    BuscadorGrilla->SetColumnaBusqueda(1);
+    Lista->PrepararBusqueda();
     return true;
 }
 
@@ -111,7 +97,7 @@ bool frmInfoPlantillas::EmpresaVacia()
 
 QString frmInfoPlantillas::Dato(const QString& columna, int fila) const
 {
-    return CatalogosPlanificacion::DatoLista(grdPlantilla, columna, fila);
+    return Lista->Dato(columna, fila);
 }
 
 void frmInfoPlantillas::CargarGrillaPlantillas()
@@ -119,9 +105,7 @@ void frmInfoPlantillas::CargarGrillaPlantillas()
     if (EmpresaVacia())
         return;
     CatalogosPlanificacion::CargarListaConAnulados(
-        grdPlantilla,
-        Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)),
-        cmdAnular);
+        *Lista, Llamada(QStringLiteral("Servicios_Info_Plantillas_Grilla")).Texto(cmbEmpresas->currentText().left(3)));
 }
 
 void frmInfoPlantillas::AbrirDialogo(qint32 tipo, const QString& empresa, const QString& codigo)

@@ -9,7 +9,7 @@
 class CuadroCombo;
 class QLabel;
 class QPushButton;
-class clsGrilla;
+class ListaCatalogo;
 class vaSpread;
 
 class frmInfoPlantillas : public Ventana {
@@ -48,5 +48,5 @@ private:
     void ConsultarPlantilla();
     void AnularPlantilla(bool anular);
 
-    std::unique_ptr<clsGrilla> BuscadorGrilla;
+    ListaCatalogo* Lista;
 };

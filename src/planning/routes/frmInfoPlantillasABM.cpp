@@ -16,6 +16,7 @@
 #include "platform/Mensajes.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -65,7 +66,7 @@ frmInfoPlantillasABM::frmInfoPlantillasABM(QWidget* padre)
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(fraPlantilla);
     capa->addWidget(fraCaract, 1);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar, cmdVolver}));
+    capa->addLayout(Formulario::Botones({}, {cmdAceptar, cmdCancelar, cmdVolver}).Layout());
     resize(640, 560);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();

@@ -20,10 +20,12 @@
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
+#include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -58,8 +60,6 @@ frmRecorridos::frmRecorridos(QWidget* padre)
     ID_ImprimirBusqueda->setObjectName(QStringLiteral("ID_ImprimirBusqueda"));
     ID_ImprimirBusqueda->setProperty("HelpContextID", 666);
 
-    auto* puntos = new QGridLayout;
-    const char* etiquetas[] = {"Punto &1:", "Punto &2:", "Punto &3:", "Punto &4:"};
     QPushButton* selectores[] = {cmdSeleccionarPunto1, cmdSeleccionarPunto2, cmdSeleccionarPunto3,
                                  cmdSeleccionarPunto4};
     for (int i = 0; i < 4; ++i) {
@@ -67,27 +67,25 @@ frmRecorridos::frmRecorridos(QWidget* padre)
         combo->setToolTip(tip);
         combo->setMinimumContentsLength(28);
         selectores[i]->setToolTip(tipBoton);
-        selectores[i]->setFixedWidth(32);
-        auto* etiqueta = new QLabel(QString::fromUtf8(etiquetas[i]), this);
-        etiqueta->setBuddy(combo);
-        puntos->addWidget(etiqueta, i / 2, (i % 2) * 3);
-        puntos->addWidget(combo, i / 2, (i % 2) * 3 + 1);
-        puntos->addWidget(selectores[i], i / 2, (i % 2) * 3 + 2);
-        CatalogosPlanificacion::ConectarCombo(this, combo, selectores[i], QStringLiteral("Punto %1").arg(i + 1),
+        CatalogosPlanificacion::ConectarCombo(combo, selectores[i], QStringLiteral("Punto %1").arg(i + 1),
                                               CatalogosPlanificacion::EnterCombo::Valida);
     }
-    puntos->addWidget(chkInActivo, 0, 6);
-    puntos->addWidget(B_Buscar, 1, 6);
-    auto* capa = new QVBoxLayout(this);
-    capa->addLayout(puntos);
-    capa->addLayout(CatalogosPlanificacion::CapaListaYDetalle(Label7, lblBusqueda, Gr_CodReRuK, GR_MaeCam), 1);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones(
-        {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir}, {B_CamVol}));
+    Lista = new ListaCatalogo(this, {.Grilla = Gr_CodReRuK,
+                                     .Busqueda = lblBusqueda,
+                                     .TituloBusqueda = Label7,
+                                     .Comandos = {B_CamAlt, B_CamMod, cmdEliminar, cmdInActivar, cmdActivar, cmdImprimir},
+                                     .Volver = B_CamVol,
+                                     .Detalle = GR_MaeCam});
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({
+        F::Campos({{"Punto &1:", Co_PtoEmb, cmdSeleccionarPunto1, "Punto &2:", Co_PtoEmb1, cmdSeleccionarPunto2, chkInActivo},
+                   {"Punto &3:", Co_PtoDes, cmdSeleccionarPunto3, "Punto &4:", Co_PtoDes1, cmdSeleccionarPunto4, B_Buscar}})
+            .EstiraColumna(1, 0),
+        Lista->Capa().Estira(1),
+    }));
     resize(1100, 560);
     cmdActivar->setVisible(false);
 
-    BuscadorGrilla = std::make_unique<clsGrilla>();
-    CatalogosPlanificacion::ConectarBusqueda(this, Gr_CodReRuK, BuscadorGrilla.get());
     connect(Gr_CodReRuK, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)
             CargarParadasRecorrido(nuevaFila);
@@ -115,7 +113,6 @@ frmRecorridos::frmRecorridos(QWidget* padre)
         if (HayFilaSeleccionada())
             ImprimirRecorridos(QStringLiteral("B"));
     });
-    connect(B_CamVol, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmRecorridos::~frmRecorridos() = default;
@@ -137,9 +134,7 @@ bool frmRecorridos::Form_Load()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     FuncionesVarias::AgregarEmpresaAlTitulo(this, MISCPROC::EmpresaSeleccionada);
-    BuscadorGrilla->SetGrilla(Gr_CodReRuK);
-    BuscadorGrilla->SetLabelBusqueda(lblBusqueda);
-    BuscadorGrilla->SetColumnaBusqueda(1);
+    Lista->PrepararBusqueda();
     app->CargarControlesMR(this, Llamada(QStringLiteral("frmRecorridos_Design")), false);
     if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
         ParametroReporte = app->Campo(1).trimmed().toInt();
@@ -154,12 +149,7 @@ bool frmRecorridos::Form_Load()
     return true;
 }
 
-QString frmRecorridos::Dato(const QString& columna, int fila) const
-{
-    if (Gr_CodReRuK->MaxRows() < 1 || fila < 1)
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(Gr_CodReRuK, columna, fila).value_or(QString());
-}
+QString frmRecorridos::Dato(const QString& columna, int fila) const { return Lista->Dato(columna, fila); }
 
 void frmRecorridos::Buscar()
 {
@@ -172,10 +162,10 @@ void frmRecorridos::Buscar()
     }
     BuscarRecorridos();
     CargarParadasRecorrido(1);
-    BuscadorGrilla->SetTextoBusqueda(QString());
-    BuscadorGrilla->RealizarBusqueda();
-    BuscadorGrilla->SetColumnaBusqueda(1);
-    BuscadorGrilla->SetearColumnaBusqueda();
+    Lista->Buscador().SetTextoBusqueda(QString());
+    Lista->Buscador().RealizarBusqueda();
+    Lista->Buscador().SetColumnaBusqueda(1);
+    Lista->Buscador().SetearColumnaBusqueda();
 }
 
 void frmRecorridos::BuscarRecorridos()
@@ -224,7 +214,7 @@ void frmRecorridos::MarcarParadasBuscadas()
 
 bool frmRecorridos::HayFilaSeleccionada()
 {
-    if (Gr_CodReRuK->MaxRows() > 0 && BuscadorGrilla->PrimeraFilaVisible() > 0)
+    if (Lista->HayFilaVisible())
         return true;
     Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
     return false;

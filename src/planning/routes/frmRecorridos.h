@@ -16,7 +16,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class clsGrilla;
+class ListaCatalogo;
 class vaSpread;
 
 class frmRecorridos : public Ventana {
@@ -86,5 +86,5 @@ private:
     void ActivarRecorrido();
     void BuscarSiHayPuntos();
 
-    std::unique_ptr<clsGrilla> BuscadorGrilla;
+    ListaCatalogo* Lista;
 };

@@ -21,6 +21,8 @@
 #include "platform/TeclasVb.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/MISCPROC.h"
@@ -125,18 +127,18 @@ frmRecorridosABM::frmRecorridosABM(QWidget* padre) : Ventana(padre, QStringLiter
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
     capa->addWidget(grdRecorridos, 1);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAgregar, cmdCancelar}));
+    capa->addLayout(Formulario::Botones({}, {cmdAgregar, cmdCancelar}).Layout());
     resize(900, 600);
 
-    CatalogosPlanificacion::ConectarCombo(
-        this, cmbRutas, cmdSeleccionarRutas, QStringLiteral("Rutas"), CatalogosPlanificacion::EnterCombo::BuscaTexto,
-        [this] {
-            if (!cmbRutas->currentText().trimmed().isEmpty() && !FuncionesVarias::ComboValidarCodigo(cmbRutas)) {
-                Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar una Ruta Valida"));
-                cmbRutas->setEditText(QString());
-                cmbRutas->setFocus();
-            }
-        });
+    ComboBusqueda* rutas = CatalogosPlanificacion::ConectarCombo(cmbRutas, cmdSeleccionarRutas, QStringLiteral("Rutas"),
+                                                                 CatalogosPlanificacion::EnterCombo::BuscaTexto);
+    connect(rutas, &ComboBusqueda::Elegido, this, [this] {
+        if (!cmbRutas->currentText().trimmed().isEmpty() && !FuncionesVarias::ComboValidarCodigo(cmbRutas)) {
+            Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar una Ruta Valida"));
+            cmbRutas->setEditText(QString());
+            cmbRutas->setFocus();
+        }
+    });
     connect(cmbRutas, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice >= 0 && !m_cargando && TipoOperacion != 1)
             RutaElegida();
@@ -147,7 +149,7 @@ frmRecorridosABM::frmRecorridosABM(QWidget* padre) : Ventana(padre, QStringLiter
         if (FuncionesVarias::ComboBuscarCodigo(cmbRutas, CuadroCombo::CodigoDe(texto)) < 0)
             grdRecorridos->SetMaxRows(0);
     });
-    CatalogosPlanificacion::ConectarCombo(this, cmbRecorridos, cmdSeleccionarRecorridos, QStringLiteral("Recorridos"),
+    CatalogosPlanificacion::ConectarCombo(cmbRecorridos, cmdSeleccionarRecorridos, QStringLiteral("Recorridos"),
                                           CatalogosPlanificacion::EnterCombo::BuscaTexto);
     connect(cmbRecorridos, &QComboBox::currentIndexChanged, this, [this](int indice) {
         if (indice < 0 || m_cargando)

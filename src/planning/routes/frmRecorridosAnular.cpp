@@ -12,6 +12,7 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "platform/fpText.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -31,7 +32,7 @@ frmRecorridosAnular::frmRecorridosAnular(QWidget* padre) : Ventana(padre, QStrin
     capa->addWidget(lblTitulo);
     capa->addWidget(Label3);
     capa->addWidget(txtComentario);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAceptar, cmdCancelar}));
+    capa->addLayout(Formulario::Botones({}, {cmdAceptar, cmdCancelar}).Layout());
     resize(380, 140);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         if (!GrabarInactivacion())

@@ -1,10 +1,8 @@
 #include "frmRutas.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -15,9 +13,11 @@
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
+#include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -33,15 +33,16 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     B_RutVol = Control<QPushButton>("B_RutVol", QStringLiteral("&Volver"));
     SSActiveToolBars1 = CatalogosPlanificacion::MenuReporte(this, &ID_ImprimirTodo, &ID_ImprimirSel);
-    auto* capa = new QVBoxLayout(this);
-    capa->addLayout(CatalogosPlanificacion::CapaListaYDetalle(Label7, lblBusqueda, GR_MaeRut, GR_PunRut), 1);
-    capa->addLayout(
-        CatalogosPlanificacion::FilaBotones({cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir}, {B_RutVol}));
+    Lista = new ListaCatalogo(this, {.Grilla = GR_MaeRut,
+                                     .Busqueda = lblBusqueda,
+                                     .TituloBusqueda = Label7,
+                                     .Comandos = {cmdAgregar, cmdModificar, cmdEliminar, cmdImprimir},
+                                     .Volver = B_RutVol,
+                                     .Detalle = GR_PunRut});
+    Formulario::Poner(this, Lista->Capa());
     resize(900, 520);
 
-    BuscadorGrilla = std::make_unique<clsGrilla>();
-    CatalogosPlanificacion::ConectarBusqueda(this, GR_MaeRut, BuscadorGrilla.get(),
-                                             [this] { ParadasDeLaFilaActiva(); });
+    Lista->DespuesDeBuscar([this] { ParadasDeLaFilaActiva(); });
     connect(GR_MaeRut, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)
             CargarGrillaParadas(GR_MaeRut->GetText(1, nuevaFila));
@@ -55,15 +56,13 @@ frmRutas::frmRutas(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"), QSt
     });
     connect(ID_ImprimirTodo, &QAction::triggered, this, [this] { ImprimirRutas(true); });
     connect(ID_ImprimirSel, &QAction::triggered, this, [this] { ImprimirRutas(false); });
-    connect(B_RutVol, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmRutas::~frmRutas() = default;
 
 bool frmRutas::Form_Load()
 {
-    BuscadorGrilla->SetGrilla(GR_MaeRut);
-    BuscadorGrilla->SetLabelBusqueda(lblBusqueda);
+    Lista->PrepararBusqueda();
     CargarRutas();
     FuncionesVarias::AgregarEmpresaAlTitulo(this, Empresa);
     return true;
@@ -73,8 +72,8 @@ void frmRutas::CargarRutas()
 {
     NEEDED1::Aplicacion->CargarSQL(GR_MaeRut, Llamada(QStringLiteral("Rutas_Grilla")).Texto(Empresa), false, true);
     CargarGrillaParadas(GR_MaeRut->MaxRows() > 0 ? GR_MaeRut->GetText(1, 1) : QString());
-    BuscadorGrilla->SetColumnaBusqueda(1);
-    BuscadorGrilla->SetearColumnaBusqueda();
+    Lista->Buscador().SetColumnaBusqueda(1);
+    Lista->Buscador().SetearColumnaBusqueda();
 }
 
 void frmRutas::CargarGrillaParadas(const QString& ruta)
@@ -90,16 +89,11 @@ void frmRutas::FormatearGrillaParadas()
         GR_PunRut->SetColWidth(2, 21);
 }
 
-QString frmRutas::RutaDeFila(int fila) const
-{
-    if (GR_MaeRut->MaxRows() < 1 || fila < 1)
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(GR_MaeRut, QStringLiteral("Ruta"), fila).value_or(QString());
-}
+QString frmRutas::RutaDeFila(int fila) const { return Lista->Dato(QStringLiteral("Ruta"), fila); }
 
 void frmRutas::ParadasDeLaFilaActiva()
 {
-    if (GR_MaeRut->MaxRows() == 0 || BuscadorGrilla->PrimeraFilaVisible() == 0)
+    if (!Lista->HayFilaVisible())
         GR_PunRut->SetMaxRows(0);
     else
         CargarGrillaParadas(RutaDeFila(GR_MaeRut->ActiveRow()));
@@ -138,7 +132,7 @@ void frmRutas::Modificar()
 
 void frmRutas::EliminarRuta()
 {
-    if (GR_MaeRut->MaxRows() == 0 || BuscadorGrilla->PrimeraFilaVisible() == 0) {
+    if (!Lista->HayFilaVisible()) {
         Plataforma::MostrarMensaje(QStringLiteral("No hay ninguna ruta seleccionada"));
         return;
     }

@@ -13,7 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class clsGrilla;
+class ListaCatalogo;
 class vaSpread;
 
 class frmRutas : public Ventana {
@@ -55,5 +55,5 @@ private:
     void Modificar();
     void EliminarRuta();
 
-    std::unique_ptr<clsGrilla> BuscadorGrilla;
+    ListaCatalogo* Lista;
 };

@@ -19,6 +19,7 @@
 #include "platform/TeclasVb.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -145,7 +146,7 @@ frmRutasABM::frmRutasABM(QWidget* padre) : Ventana(padre, QStringLiteral("Rutas"
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
     capa->addLayout(grillas, 1);
-    capa->addLayout(CatalogosPlanificacion::FilaBotones({}, {cmdAgregar, cmdCancelar}));
+    capa->addLayout(Formulario::Botones({}, {cmdAgregar, cmdCancelar}).Layout());
     resize(1150, 620);
 
     BuscadorGrilla = std::make_unique<clsGrilla>();
