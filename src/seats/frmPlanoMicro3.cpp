@@ -5,10 +5,9 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFrame>
-#include <QGridLayout>
+#include <QLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +29,7 @@
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
 
@@ -232,86 +231,35 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     cmdVolver->hide();
 
     // ---- layout: the header fields on top, the decks and the tools below, the commands last
-    auto* cabecera = new QGridLayout(FrPrincipal);
-    auto etiqueta = [this](const QString& texto, QWidget* campo) {
-        auto* l = new QLabel(texto, this);
-        l->setBuddy(campo);
-        return l;
-    };
-    cabecera->addWidget(etiqueta(QStringLiteral("Codigo:"), txtCodigo), 0, 0);
-    cabecera->addWidget(txtCodigo, 0, 1);
+    namespace F = Formulario;
     txtCodigo->setMaximumWidth(50);
-    cabecera->addWidget(etiqueta(QStringLiteral("Nombre:"), txtDescripcion), 0, 2);
-    cabecera->addWidget(txtDescripcion, 0, 3);
-    cabecera->addWidget(etiqueta(QStringLiteral("Comentario:"), txtComentario), 0, 4);
-    cabecera->addWidget(txtComentario, 0, 5, 1, 3);
-    cabecera->addWidget(etiqueta(QStringLiteral("Asientos Planta Alta:"), numPiso1), 1, 0, 1, 2);
-    cabecera->addWidget(numPiso1, 1, 2);
-    cabecera->addWidget(etiqueta(QStringLiteral("Asientos Planta Baja:"), numPiso2), 1, 3);
-    cabecera->addWidget(numPiso2, 1, 4);
-    auto* total = new QHBoxLayout;
-    total->addWidget(etiqueta(QStringLiteral("Total:"), numAsientos));
-    total->addWidget(numAsientos);
-    total->addStretch();
-    cabecera->addLayout(total, 1, 5);
-    cabecera->addWidget(etiqueta(QStringLiteral("Maximo Parados:"), numMaximoParados), 1, 6);
-    cabecera->addWidget(numMaximoParados, 1, 7);
-    auto* marcas = new QHBoxLayout;
-    marcas->addWidget(chkAnulado);
-    marcas->addWidget(chkDoble);
-    marcas->addSpacing(20);
-    marcas->addWidget(optNormal);
-    marcas->addWidget(optIntermedia);
-    marcas->addWidget(optGrande);
-    marcas->addStretch();
-    cabecera->addLayout(marcas, 2, 0, 1, 8);
-    cabecera->setColumnStretch(5, 1);
     txtComentario->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2400, this, Qt::Horizontal));
-
-    for (auto [marco, grilla] : {std::pair{fraAlta, sprPlanoAlta}, std::pair{fraBaja, sprPlanoBaja}}) {
-        auto* capa = new QVBoxLayout(marco);
-        capa->addWidget(grilla, 0, Qt::AlignHCenter | Qt::AlignTop);
-        capa->addStretch();
-    }
-
-    // Fixtures beside the bin and the colours; the classes below.
-    auto* herramientas = new QGridLayout;
-    herramientas->addWidget(grdAgregados, 0, 0, Qt::AlignTop);
-    auto* papeleraYColor = new QVBoxLayout;
-    papeleraYColor->addWidget(picBorrar, 0, Qt::AlignHCenter);
-    auto* muestra = new QHBoxLayout;
-    muestra->addWidget(fraColor);
-    muestra->addWidget(cmdColor, 1);
-    papeleraYColor->addLayout(muestra);
-    papeleraYColor->addWidget(cmdAplicar);
-    papeleraYColor->addStretch();
-    herramientas->addLayout(papeleraYColor, 0, 1);
-    auto* calidades = new QVBoxLayout(fraCalidad);
-    calidades->addWidget(grdCalidades, 1, Qt::AlignHCenter);
-    calidades->addWidget(cmdAplicarCalidad);
-    calidades->addWidget(cmdAplicarTodo);
-    herramientas->addWidget(fraCalidad, 1, 0, 1, 2);
-    herramientas->setRowStretch(1, 1);
-
-    auto* pisos = new QHBoxLayout;
-    pisos->addWidget(fraAlta, 0, Qt::AlignTop);
-    pisos->addWidget(fraBaja, 0, Qt::AlignTop);
-    pisos->addLayout(herramientas);
-
-    auto* comandos = new QHBoxLayout(SSFrame1);
-    comandos->setContentsMargins(0, 0, 0, 0);
-    comandos->addStretch();
-    comandos->addWidget(cmdAceptar);
-    comandos->addWidget(cmdCancelar);
-    comandos->addWidget(cmdVolver);
-
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(FrPrincipal);
-    todo->addLayout(pisos, 1);
-    todo->addWidget(SSFrame1);
-    todo->setSizeConstraint(QLayout::SetFixedSize);
     fraAlta->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2600, this, Qt::Horizontal));
     fraBaja->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2600, this, Qt::Horizontal));
+    F::Marco(FrPrincipal, F::Campos({
+        {"Codigo:", txtCodigo, "Nombre:", txtDescripcion, "Comentario:", F::Control(txtComentario).Ocupa(3)},
+        {F::Elemento("Asientos Planta Alta:").Ocupa(2), numPiso1, "Asientos Planta Baja:", numPiso2,
+         F::Fila({"Total:", numAsientos, F::Estirar()}), "Maximo Parados:", numMaximoParados},
+        {F::Fila({chkAnulado, chkDoble, F::Espacio(20), optNormal, optIntermedia, optGrande, F::Estirar()}).Ocupa(8)},
+    }).EstiraColumna(5, 1));
+    for (auto [marco, grilla] : {std::pair{fraAlta, sprPlanoAlta}, std::pair{fraBaja, sprPlanoBaja}})
+        F::Marco(marco, F::Columna({F::Control(grilla).Alinea(Qt::AlignHCenter | Qt::AlignTop), F::Estirar()}));
+    F::Marco(fraCalidad, F::Columna({F::Control(grdCalidades).Estira(1).Alinea(Qt::AlignHCenter), cmdAplicarCalidad,
+                                     cmdAplicarTodo}));
+    F::Marco(SSFrame1, F::Botones({}, {cmdAceptar, cmdCancelar, cmdVolver}).Margenes(0));
+    // Fixtures beside the bin and the colours; the classes below.
+    const F::Elemento herramientas = F::Campos({
+        {F::Control(grdAgregados).Alinea(Qt::AlignTop),
+         F::Columna({F::Control(picBorrar).Alinea(Qt::AlignHCenter), F::Fila({fraColor, F::Control(cmdColor).Estira(1)}),
+                     cmdAplicar, F::Estirar()})},
+        {F::Control(fraCalidad).Ocupa(2)},
+    }).EstiraColumna(1, 0).EstiraFila(1, 1);
+    F::Poner(this, F::Columna({
+        FrPrincipal,
+        F::Fila({F::Control(fraAlta).Alinea(Qt::AlignTop), F::Control(fraBaja).Alinea(Qt::AlignTop), herramientas}).Estira(1),
+        SSFrame1,
+    }));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // ---- events
     for (vaSpread* g : {sprPlanoAlta, sprPlanoBaja}) {
