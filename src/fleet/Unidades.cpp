@@ -9,6 +9,7 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/Modal.h"
+#include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -151,7 +152,9 @@ void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, const std::function
         if (*codigo == 13)
             return;
         busqueda->ProcesarBusqueda(*codigo);
-        *codigo = 0;
+        // Escape with no search to clear goes on to the window, which it cancels.
+        if (*codigo != Plataforma::Tecla::Escape)
+            *codigo = 0;
         if (despues)
             despues();
     });

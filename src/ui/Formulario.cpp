@@ -23,6 +23,8 @@ struct Armado {
     // A label whose caption has "&" and no buddy yet waits for the next control.
     static void Acompanar(QLabel*& pendiente, QWidget* control)
     {
+        if (!control)
+            return;
         if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
             if (etiqueta->text().contains(u'&') && !etiqueta->buddy())
                 pendiente = etiqueta;
@@ -32,6 +34,20 @@ struct Armado {
             pendiente->setBuddy(control);
             pendiente = nullptr;
         }
+    }
+
+    // The first control of a row or column (what a label before it names).
+    static QWidget* PrimerControl(QLayout* capa)
+    {
+        for (int i = 0; i < capa->count(); ++i) {
+            QLayoutItem* item = capa->itemAt(i);
+            if (QWidget* w = item->widget(); w && !qobject_cast<QLabel*>(w))
+                return w;
+            if (QLayout* interior = item->layout())
+                if (QWidget* w = PrimerControl(interior))
+                    return w;
+        }
+        return nullptr;
     }
 
     // The widget an element puts in a layout: its control or a label made for its text.
@@ -57,6 +73,7 @@ struct Armado {
             caja->addLayout(e.m_capa, e.m_estira);
             if (e.m_alineacion)
                 caja->setAlignment(e.m_capa, e.m_alineacion);
+            Acompanar(pendiente, PrimerControl(e.m_capa));
             return;
         case Elemento::Tipo::Control:
         case Elemento::Tipo::Texto: {
@@ -100,6 +117,7 @@ struct Armado {
                     break;
                 case Elemento::Tipo::Capa:
                     grilla->addLayout(e.m_capa, f, c, e.m_filas, e.m_columnas, e.m_alineacion);
+                    Acompanar(pendiente, PrimerControl(e.m_capa));
                     break;
                 case Elemento::Tipo::Control:
                 case Elemento::Tipo::Texto: {
@@ -173,6 +191,17 @@ Elemento Elemento::Espaciado(int pixeles) const
     Q_ASSERT(m_capa);
     if (m_capa)
         m_capa->setSpacing(pixeles);
+    return *this;
+}
+
+Elemento Elemento::Espaciado(int horizontal, int vertical) const
+{
+    auto* grilla = qobject_cast<QGridLayout*>(m_capa);
+    Q_ASSERT(grilla);
+    if (grilla) {
+        grilla->setHorizontalSpacing(horizontal);
+        grilla->setVerticalSpacing(vertical);
+    }
     return *this;
 }
 

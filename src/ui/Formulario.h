@@ -51,6 +51,8 @@ public:
     Elemento Margenes(int margen) const;
     Elemento Margenes(int izquierda, int arriba, int derecha, int abajo) const;
     Elemento Espaciado(int pixeles) const;
+    // For a grid: the space between its columns and between its rows.
+    Elemento Espaciado(int horizontal, int vertical) const;
     // For a grid: the share of a column or row in the room left.
     Elemento EstiraColumna(int columna, int factor) const;
     Elemento EstiraFila(int fila, int factor) const;

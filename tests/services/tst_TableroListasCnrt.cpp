@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include "TableroDePrueba.h"
@@ -105,6 +106,39 @@ private Q_SLOTS:
         if (marco)
             QCOMPARE(QStringList({t->lblRectificada->text(), t->lblRechazada->text(), t->lblActualizacion->text()}),
                      textos);
+    }
+
+    // The frame has its own place: showing it moves no filter, and the board
+    // with it fits the screen with its fields as wide as their text.
+    void elMarcoDeAlertasNoMueveLosFiltrosYElTableroCabe()
+    {
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        QWidget* filtros[] = {t->cmbEmpresa,   t->cmbAgenciasTrafico, t->Te_fec_desde, t->TE_fec_hasta,
+                              t->txtHoraDesde, t->TE_Sercod,          t->chkTodos,     t->chkFueraLinea,
+                              t->cmdFiltrosGeograficos};
+        const auto lugares = [&] {
+            QList<QRect> r;
+            for (QWidget* w : filtros)
+                r << QRect(w->mapTo(t.get(), QPoint()), w->size());
+            return r;
+        };
+        QCoreApplication::processEvents();
+        const QList<QRect> antes = lugares();
+        BuscarConEstados(s, *t, {"S", "R", "H"});
+        QCoreApplication::processEvents();
+        QVERIFY(t->fraAlertasCNRT->isVisible());
+        QCOMPARE(lugares(), antes);
+        const int pantalla = t->screen()->availableGeometry().width();
+        QVERIFY2(t->minimumSizeHint().width() <= pantalla, qPrintable(QString::number(t->minimumSizeHint().width())));
+        QVERIFY(t->width() <= pantalla);
+        QVERIFY(QRect(QPoint(), t->SSFrame2->size()).contains(t->fraAlertasCNRT->geometry()));
+        for (fpDateTime* fecha : {t->Te_fec_desde, t->TE_fec_hasta})
+            QVERIFY2(fecha->width() >= fecha->fontMetrics().horizontalAdvance(fecha->text()), qPrintable(fecha->text()));
+        BuscarConEstados(s, *t, {"A"});
+        QCoreApplication::processEvents();
+        QVERIFY(t->fraAlertasCNRT->isHidden());
+        QCOMPARE(lugares(), antes);
     }
 
     void laImagenParpadeaCadaSegundoYSeDetieneSinAlertas()

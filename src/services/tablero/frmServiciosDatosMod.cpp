@@ -21,6 +21,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpDoubleSingle.h"
 #include "ui/ClsSeguridad.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -109,10 +110,8 @@ frmServiciosDatosMod::frmServiciosDatosMod(QWidget* padre)
         (*f.combo)->setEditable(true);
         (*f.combo)->setToolTip(QString::fromUtf8(f.ayudaCombo));
         (*f.combo)->setMinimumWidth(260);
-        *f.selector = Control<QPushButton>(f.nombreSelector, QStringLiteral("..."));
+        *f.selector = Control<QPushButton>(f.nombreSelector);
         (*f.selector)->setToolTip(QString::fromUtf8(f.ayudaSelector));
-        (*f.selector)->setFixedWidth(28);
-        (*f.selector)->setAutoDefault(false);
         *f.marca = Control<QCheckBox>(f.nombreMarca, QStringLiteral("Modificar"));
         gd->addWidget(new QLabel(QString::fromUtf8(f.etiqueta), marcoDatos), r, 0);
         gd->addWidget(*f.combo, r, 1);
@@ -211,6 +210,7 @@ QList<frmServiciosDatosMod::Dato> frmServiciosDatosMod::Datos() const
 void frmServiciosDatosMod::ConectarCombo(CuadroCombo* combo, QPushButton* selector, const QString& titulo, bool validaAlSalir,
                                          bool enterBusca)
 {
+    // The typed code is checked here: the check's own change of item is no choice (m_validando).
     connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
         if (m_validando)
             return;
@@ -218,25 +218,11 @@ void frmServiciosDatosMod::ConectarCombo(CuadroCombo* combo, QPushButton* select
         FuncionesVarias::ComboValidarCodigo(combo);
         m_validando = false;
     });
-    connect(combo, &CuadroCombo::KeyDown, this, [combo, enterBusca](int* codigo, int) {
-        if (*codigo != 13)
-            return;
-        if (enterBusca)
-            FuncionesVarias::ComboBuscarTexto(combo);
-        else
-            FuncionesVarias::ComboValidarCodigo(combo);
-    });
-    const auto seleccionar = [combo, titulo] { combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, true)); };
-    connect(combo, &CuadroCombo::KeyUp, this, [seleccionar](int* codigo, int shift) {
-        if (*codigo == 83 && shift == 2)
-            seleccionar();
-    });
-    connect(selector, &QPushButton::clicked, this, seleccionar);
-    if (validaAlSalir)
-        connect(combo, &CuadroCombo::LostFocus, this, [combo] {
-            if (!FuncionesVarias::ComboValidarCodigo(combo))
-                combo->setEditText(QString());
-        });
+    ComboBusqueda::Unir(combo, selector,
+                        {.Titulo = titulo,
+                         .Enter = enterBusca ? ComboBusqueda::ConEnter::BuscaTexto : ComboBusqueda::ConEnter::Valida,
+                         .EnterRetieneFoco = false,
+                         .AlSalir = validaAlSalir ? ComboBusqueda::Salida::VaciaSiInvalido : ComboBusqueda::Salida::Nada});
 }
 
 bool frmServiciosDatosMod::Form_Load()

@@ -397,16 +397,16 @@ private:
     void cmbEmpresa_Click();
     void cmbEmpresa_Change();
     void cmbEmpresa_LostFocus(QWidget* nuevo);
-    void SeleccionarEmpresa();
+    void EmpresaSeleccionada();   // after the picker
     void chkTodasEmpresas_Click();
     void cmbAgenciasTrafico_Click();
     void cmbAgenciasTrafico_LostFocus(QWidget* nuevo);
-    void SeleccionarOficinaTrafico();
+    void OficinaSeleccionada();   // after the picker
     void chkTodasAgencias_Click();
     void Interruptor_Click(QCheckBox* marcado);
     void TE_Sercod_Change();
-    void AbrirSelector(CuadroCombo* combo, const QString& titulo);
-    void ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, int patron);
+    void ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, const QString& ayuda,
+                            int patron);
     void LimpiarGrillaYRecorrido();
 
     // frmServiciosEnVenta_Asignaciones.cpp

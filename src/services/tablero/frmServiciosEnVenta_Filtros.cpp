@@ -20,6 +20,8 @@
 #include "platform/TeclasVb.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -75,17 +77,6 @@ bool ValidarCodigoEligiendo(QComboBox* combo, bool* elegido)
     return ValidarEligiendo(false, combo, elegido);
 }
 
-QPushButton* Selector(QWidget* padre, const char* nombre, const QString& ayuda)
-{
-    auto* b = new QPushButton(QStringLiteral("..."), padre);
-    b->setObjectName(QLatin1String(nombre));
-    b->setToolTip(ayuda);
-    b->setAutoDefault(false);
-    b->setFixedWidth(26);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
 CuadroCombo* Combo(QWidget* padre, const char* nombre, const QString& ayuda, int ancho)
 {
     auto* c = new CuadroCombo(padre);
@@ -105,12 +96,12 @@ CuadroCombo* Combo(QWidget* padre, const char* nombre, const QString& ayuda, int
 void frmServiciosEnVenta::CrearFiltros()
 {
     QWidget* f = SSFrame2;
-    cmbEmpresa = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbEmpresa", QStringLiteral("CTRL-S para la selección de empresas"), 200);
-    cmdSeleccionarEmpresa = frmServiciosEnVenta_FiltrosInterno::Selector(f, "cmdSeleccionarEmpresa", QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
+    cmbEmpresa = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbEmpresa", QStringLiteral("CTRL-S para la selección de empresas"), 150);
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     chkTodasEmpresas = new QCheckBox(QStringLiteral("&Todas"), f);
     chkTodasEmpresas->setObjectName(QStringLiteral("chkTodasEmpresas"));
-    cmbAgenciasTrafico = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbAgenciasTrafico", QString(), 200);
-    cmdSeleccionarOficinaTrafico = frmServiciosEnVenta_FiltrosInterno::Selector(f, "cmdSeleccionarOficinaTrafico", QString());
+    cmbAgenciasTrafico = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbAgenciasTrafico", QString(), 150);
+    cmdSeleccionarOficinaTrafico = Control<QPushButton>("cmdSeleccionarOficinaTrafico");
     chkTodasAgencias = new QCheckBox(QStringLiteral("T&odas"), f);
     chkTodasAgencias->setObjectName(QStringLiteral("chkTodasAgencias"));
     Te_fec_desde = new fpDateTime(f);
@@ -121,12 +112,16 @@ void frmServiciosEnVenta::CrearFiltros()
     txtHoraDesde->setObjectName(QStringLiteral("txtHoraDesde"));
     txtHoraHasta = new fpDateTime(f);
     txtHoraHasta->setObjectName(QStringLiteral("txtHoraHasta"));
+    // As wide as what they show, never squeezed by the row.
     for (fpDateTime* hora : {txtHoraDesde, txtHoraHasta}) {
         hora->SetFormato(QStringLiteral("HH:mm"));
+        hora->setMinimumWidth(hora->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 14);
         hora->setMaximumWidth(56);
     }
-    for (fpDateTime* fecha : {Te_fec_desde, TE_fec_hasta})
+    for (fpDateTime* fecha : {Te_fec_desde, TE_fec_hasta}) {
+        fecha->setMinimumWidth(fecha->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14);
         fecha->setMaximumWidth(96);
+    }
     cmdIgual = new QPushButton(QStringLiteral("="), f);
     cmdIgual->setObjectName(QStringLiteral("cmdIgual"));
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
@@ -157,61 +152,29 @@ void frmServiciosEnVenta::CrearFiltros()
     cmdFiltrosGeograficos->setObjectName(QStringLiteral("cmdFiltrosGeograficos"));
     cmdFiltrosGeograficos->setAutoDefault(false);
     cmdFiltrosGeograficos->setMinimumWidth(90);
-    fraAlertasCNRT = new QGroupBox(f);
+    // The alert frame stands in a place of its own, kept while it is hidden
+    // (CrearAlertasCNRT sizes it): the filters never move when it shows.
+    auto* lugarAlertas = new QWidget(f);
+    fraAlertasCNRT = new QGroupBox(lugarAlertas);
     fraAlertasCNRT->setObjectName(QStringLiteral("fraAlertasCNRT"));
     fraAlertasCNRT->hide();
 
-    const auto etiqueta = [f](const QString& texto, QWidget* companero) {
-        auto* l = new QLabel(texto, f);
-        l->setBuddy(companero);
-        return l;
-    };
-    auto* grilla = new QGridLayout(f);
-    grilla->setContentsMargins(6, 4, 6, 4);
-    grilla->setHorizontalSpacing(6);
-    grilla->setVerticalSpacing(3);
-    auto* empresa = new QHBoxLayout;
-    empresa->setSpacing(2);
-    empresa->addWidget(cmbEmpresa, 1);
-    empresa->addWidget(cmdSeleccionarEmpresa);
-    empresa->addWidget(chkTodasEmpresas);
-    auto* oficina = new QHBoxLayout;
-    oficina->setSpacing(2);
-    oficina->addWidget(cmbAgenciasTrafico, 1);
-    oficina->addWidget(cmdSeleccionarOficinaTrafico);
-    oficina->addWidget(chkTodasAgencias);
-    grilla->addWidget(etiqueta(QStringLiteral("&Empresa"), cmbEmpresa), 0, 0);
-    grilla->addLayout(empresa, 0, 1);
-    grilla->addWidget(etiqueta(QStringLiteral("&Oficina de Trafico"), cmbAgenciasTrafico), 1, 0);
-    grilla->addLayout(oficina, 1, 1);
-    auto* desde = new QHBoxLayout;
-    desde->setSpacing(2);
-    desde->addWidget(Te_fec_desde);
-    desde->addWidget(txtHoraDesde);
-    desde->addWidget(cmdIgual);
-    auto* hasta = new QHBoxLayout;
-    hasta->setSpacing(2);
-    hasta->addWidget(TE_fec_hasta);
-    hasta->addWidget(txtHoraHasta);
-    hasta->addStretch(1);
-    grilla->addWidget(etiqueta(QStringLiteral("&Desde"), Te_fec_desde), 0, 2);
-    grilla->addLayout(desde, 0, 3);
-    grilla->addWidget(etiqueta(QStringLiteral("&Hasta"), TE_fec_hasta), 1, 2);
-    grilla->addLayout(hasta, 1, 3);
-    grilla->addWidget(optTipoFecha[0], 0, 4);
-    grilla->addWidget(optTipoFecha[1], 1, 4);
-    grilla->addWidget(etiqueta(QStringLiteral("&Servicio"), TE_Sercod), 0, 5);
-    grilla->addWidget(TE_Sercod, 1, 5);
-    grilla->addWidget(chkTodos, 0, 6);
-    grilla->addWidget(chkActivos, 0, 7);
-    grilla->addWidget(chkInactivos, 0, 8);
-    grilla->addWidget(chkRefuerzos, 1, 6);
-    grilla->addWidget(chkVaciosDeLinea, 1, 7);
-    grilla->addWidget(chkFueraLinea, 1, 8);
-    grilla->addWidget(cmdFiltrosGeograficos, 0, 9, 2, 1);
-    grilla->addWidget(fraAlertasCNRT, 0, 10, 2, 1);
-    grilla->setColumnStretch(11, 1);
-    grilla->setColumnStretch(1, 2);
+    // "Servicio" stands over its field.
+    auto* lblServicio = new QLabel(QStringLiteral("&Servicio"), f);
+    lblServicio->setBuddy(TE_Sercod);
+    namespace F = Formulario;
+    F::Poner(f, F::Campos({
+        {"&Empresa", F::Fila({F::Control(cmbEmpresa).Estira(1), cmdSeleccionarEmpresa, chkTodasEmpresas}).Espaciado(2),
+         "&Desde", F::Fila({Te_fec_desde, txtHoraDesde, cmdIgual}).Espaciado(2), optTipoFecha[0], lblServicio,
+         F::Campos({{chkTodos, chkRefuerzos}, {chkActivos, chkVaciosDeLinea}, {chkInactivos, chkFueraLinea}})
+             .Espaciado(6, 0)
+             .EstiraColumna(1, 0)
+             .Ocupa(1, 2),
+         F::Control(cmdFiltrosGeograficos).Ocupa(1, 2), F::Control(lugarAlertas).Ocupa(1, 2), F::Estirar()},
+        {"&Oficina de Trafico",
+         F::Fila({F::Control(cmbAgenciasTrafico).Estira(1), cmdSeleccionarOficinaTrafico, chkTodasAgencias}).Espaciado(2),
+         "&Hasta", F::Fila({TE_fec_hasta, txtHoraHasta, F::Estirar()}).Espaciado(2), optTipoFecha[1], TE_Sercod},
+    }).Margenes(6, 4, 6, 4).Espaciado(6, 3).EstiraColumna(1, 2));
 }
 
 void frmServiciosEnVenta::CrearFiltrosGeograficos()
@@ -254,53 +217,30 @@ void frmServiciosEnVenta::CrearFiltrosGeograficos()
     cmbPool = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbPool", QStringLiteral("CTRL-S para la selección de pool"), 180);
     cmbCalidades = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbCalidades", QStringLiteral("CTRL-S para la selección de calidades"), 180);
     cmbTipoServicio = frmServiciosEnVenta_FiltrosInterno::Combo(c, "cmbTipoServicio", QStringLiteral("CTRL-S para la selección de tipo de servicio"), 180);
-    const QString elegirRegiones = QStringLiteral("Selección de regiones (CTRL-S sobre el combo)");
-    const QString elegirParadas = QStringLiteral("Selección de paradas (CTRL-S sobre el combo)");
-    cmdSeleccionarPunto1 = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarPunto1", elegirRegiones);
-    cmdSeleccionarPunto2 = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarPunto2", elegirRegiones);
-    cmdSeleccionarParadaOrigen = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaOrigen", elegirParadas);
-    cmdSeleccionarParadaDestino = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaDestino", elegirParadas);
-    cmdSeleccionarParadaPasaPor = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaPasaPor", elegirParadas);
-    cmdSeleccionarParadaPasaPor2 = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaPasaPor2", elegirParadas);
-    cmdSeleccionarParadaNoPasaPor = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarParadaNoPasaPor", elegirParadas);
-    cmdSeleccionarLineas = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarLineas", QStringLiteral("Selección de lineas (CTRL-S sobre el combo)"));
-    cmSeleccionarGruposServicios = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmSeleccionarGruposServicios",
-                                            QStringLiteral("Selección de grupos de servicios (CTRL-S sobre el combo)"));
-    cmdSeleccionarPool = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarPool", QStringLiteral("Selección de pool (CTRL-S sobre el combo)"));
-    cmdSeleccionarCalidades = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarCalidades", QStringLiteral("Selección de calidades (CTRL-S sobre el combo)"));
-    cmdSeleccionarTipoServicio = frmServiciosEnVenta_FiltrosInterno::Selector(c, "cmdSeleccionarTipoServicio",
-                                          QStringLiteral("Selección de tipo de servicio (CTRL-S sobre el combo)"));
-    const struct {
-        const char* texto;
-        CuadroCombo* combo;
-        QPushButton* boton;
-    } filas[] = {
-        {"Prov. Origen", cboRegionOrigen, cmdSeleccionarPunto1}, {"Prov. Destino", cboRegionDestino, cmdSeleccionarPunto2},
-        {"Linea", cmbLineas, cmdSeleccionarLineas},
-        {"Parada Origen", cmbParadaOrigen, cmdSeleccionarParadaOrigen},
-        {"Parada Destino", cmbParadaDestino, cmdSeleccionarParadaDestino},
-        {"Grupo", cmbGruposServicios, cmSeleccionarGruposServicios},
-        {"Pasa por", cmbParadaPasaPor, cmdSeleccionarParadaPasaPor}, {"Pasa por 2", cmbParadaPasaPor2, cmdSeleccionarParadaPasaPor2},
-        {"&Pool", cmbPool, cmdSeleccionarPool},
-        {"No pasa por", cmbParadaNoPasaPor, cmdSeleccionarParadaNoPasaPor}, {"Calidades", cmbCalidades, cmdSeleccionarCalidades},
-        {"Tipo Servicio", cmbTipoServicio, cmdSeleccionarTipoServicio},
-    };
-    auto* grilla = new QGridLayout(picCombos);
-    grilla->setContentsMargins(0, 0, 0, 0);
-    grilla->setHorizontalSpacing(4);
-    grilla->setVerticalSpacing(3);
-    for (int i = 0; i < 12; ++i) {
-        const int fila = i / 3, col = (i % 3) * 3;
-        auto* l = new QLabel(QString::fromUtf8(filas[i].texto), picCombos);
-        l->setBuddy(filas[i].combo);
-        grilla->addWidget(l, fila, col);
-        grilla->addWidget(filas[i].combo, fila, col + 1);
-        grilla->addWidget(filas[i].boton, fila, col + 2);
-    }
-    auto* capa = new QHBoxLayout(picFiltrosGeograficos);
-    capa->setContentsMargins(6, 6, 6, 6);
-    capa->addWidget(Frame2);
-    capa->addWidget(picCombos, 1);
+    cmdSeleccionarPunto1 = Control<QPushButton>("cmdSeleccionarPunto1");
+    cmdSeleccionarPunto2 = Control<QPushButton>("cmdSeleccionarPunto2");
+    cmdSeleccionarParadaOrigen = Control<QPushButton>("cmdSeleccionarParadaOrigen");
+    cmdSeleccionarParadaDestino = Control<QPushButton>("cmdSeleccionarParadaDestino");
+    cmdSeleccionarParadaPasaPor = Control<QPushButton>("cmdSeleccionarParadaPasaPor");
+    cmdSeleccionarParadaPasaPor2 = Control<QPushButton>("cmdSeleccionarParadaPasaPor2");
+    cmdSeleccionarParadaNoPasaPor = Control<QPushButton>("cmdSeleccionarParadaNoPasaPor");
+    cmdSeleccionarLineas = Control<QPushButton>("cmdSeleccionarLineas");
+    cmSeleccionarGruposServicios = Control<QPushButton>("cmSeleccionarGruposServicios");
+    cmdSeleccionarPool = Control<QPushButton>("cmdSeleccionarPool");
+    cmdSeleccionarCalidades = Control<QPushButton>("cmdSeleccionarCalidades");
+    cmdSeleccionarTipoServicio = Control<QPushButton>("cmdSeleccionarTipoServicio");
+    namespace F = Formulario;
+    F::Marco(picCombos, F::Campos({
+        {"Prov. Origen", cboRegionOrigen, cmdSeleccionarPunto1, "Prov. Destino", cboRegionDestino, cmdSeleccionarPunto2,
+         "Linea", cmbLineas, cmdSeleccionarLineas},
+        {"Parada Origen", cmbParadaOrigen, cmdSeleccionarParadaOrigen, "Parada Destino", cmbParadaDestino,
+         cmdSeleccionarParadaDestino, "Grupo", cmbGruposServicios, cmSeleccionarGruposServicios},
+        {"Pasa por", cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, "Pasa por 2", cmbParadaPasaPor2,
+         cmdSeleccionarParadaPasaPor2, "&Pool", cmbPool, cmdSeleccionarPool},
+        {"No pasa por", cmbParadaNoPasaPor, cmdSeleccionarParadaNoPasaPor, "Calidades", cmbCalidades,
+         cmdSeleccionarCalidades, "Tipo Servicio", cmbTipoServicio, cmdSeleccionarTipoServicio},
+    }).Margenes(0).Espaciado(4, 3).EstiraColumna(1, 0));
+    F::Marco(picFiltrosGeograficos, F::Fila({Frame2, F::Control(picCombos).Estira(1)}).Margenes(6));
     picFiltrosGeograficos->hide();
 }
 
@@ -321,11 +261,10 @@ void frmServiciosEnVenta::ConectarFiltros()
         if (*codigo == Plataforma::Tecla::Enter && FuncionesVarias::ComboBuscarTexto(cmbEmpresa))
             cmbEmpresa_Click();
     });
-    connect(cmbEmpresa, &CuadroCombo::KeyUp, this, [this](int* codigo, int shift) {
-        if (*codigo == 'S' && shift == 2)
-            SeleccionarEmpresa();
-    });
-    connect(cmdSeleccionarEmpresa, &QPushButton::clicked, this, &frmServiciosEnVenta::SeleccionarEmpresa);
+    ComboBusqueda* empresa = ComboBusqueda::Unir(cmbEmpresa, cmdSeleccionarEmpresa,
+                                                 {.Titulo = QStringLiteral("Empresa"),
+                                                  .AyudaBoton = QStringLiteral("Selección de empresas (CTRL-S sobre el combo)")});
+    connect(empresa, &ComboBusqueda::Elegido, this, &frmServiciosEnVenta::EmpresaSeleccionada);
     connect(chkTodasEmpresas, &QCheckBox::toggled, this, &frmServiciosEnVenta::chkTodasEmpresas_Click);
 
     connect(cmbAgenciasTrafico, &QComboBox::editTextChanged, this, [this] {
@@ -337,7 +276,10 @@ void frmServiciosEnVenta::ConectarFiltros()
     connect(cmbAgenciasTrafico, &QComboBox::activated, this, &frmServiciosEnVenta::cmbAgenciasTrafico_Click);
     connect(cmbAgenciasTrafico, &CuadroCombo::LostFocus, this,
             [this] { cmbAgenciasTrafico_LostFocus(QApplication::focusWidget()); });
-    connect(cmdSeleccionarOficinaTrafico, &QPushButton::clicked, this, &frmServiciosEnVenta::SeleccionarOficinaTrafico);
+    ComboBusqueda* oficina = ComboBusqueda::Unir(cmbAgenciasTrafico, cmdSeleccionarOficinaTrafico,
+                                                 {.Titulo = QStringLiteral("Oficina de Tráfico"),
+                                                  .CtrlS = ComboBusqueda::Atajo::Ninguno});
+    connect(oficina, &ComboBusqueda::Elegido, this, &frmServiciosEnVenta::OficinaSeleccionada);
     connect(chkTodasAgencias, &QCheckBox::toggled, this, &frmServiciosEnVenta::chkTodasAgencias_Click);
 
     for (QCheckBox* c : {chkTodos, chkActivos, chkInactivos, chkRefuerzos, chkVaciosDeLinea, chkFueraLinea})
@@ -354,22 +296,50 @@ void frmServiciosEnVenta::ConectarFiltros()
     connect(cmdFiltrosGeograficos, &QPushButton::clicked, this, &frmServiciosEnVenta::AlternarFiltrosGeograficos);
     connect(cmdCancelarFiltroGeografico, &QPushButton::clicked, this, &frmServiciosEnVenta::OcultarFiltrosGeograficos);
     connect(cmdLimpiarFiltrosGeograficos, &QPushButton::clicked, this, &frmServiciosEnVenta::LimpiarFiltrosGeograficos);
-    ConectarGeografico(cboRegionOrigen, cmdSeleccionarPunto1, QStringLiteral("Punto 1"), frmServiciosEnVenta_FiltrosInterno::Regiones);
-    ConectarGeografico(cboRegionDestino, cmdSeleccionarPunto2, QStringLiteral("Punto 2"), frmServiciosEnVenta_FiltrosInterno::Regiones);
-    ConectarGeografico(cmbParadaOrigen, cmdSeleccionarParadaOrigen, QStringLiteral("ParadaOrigen"), frmServiciosEnVenta_FiltrosInterno::Paradas);
-    ConectarGeografico(cmbParadaDestino, cmdSeleccionarParadaDestino, QStringLiteral("ParadaDestino"), frmServiciosEnVenta_FiltrosInterno::Paradas);
-    ConectarGeografico(cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, QStringLiteral("ParadaPasaPor"), frmServiciosEnVenta_FiltrosInterno::Paradas);
-    ConectarGeografico(cmbParadaPasaPor2, cmdSeleccionarParadaPasaPor2, QStringLiteral("ParadaPasaPor"), frmServiciosEnVenta_FiltrosInterno::Paradas);
-    ConectarGeografico(cmbParadaNoPasaPor, cmdSeleccionarParadaNoPasaPor, QStringLiteral("ParadaNoPasaPor"), frmServiciosEnVenta_FiltrosInterno::Paradas);
-    ConectarGeografico(cmbLineas, cmdSeleccionarLineas, QStringLiteral("Lineas"), frmServiciosEnVenta_FiltrosInterno::Paradas);
-    ConectarGeografico(cmbGruposServicios, cmSeleccionarGruposServicios, QStringLiteral("Grupos de Servicios"), frmServiciosEnVenta_FiltrosInterno::Grupos);
-    ConectarGeografico(cmbPool, cmdSeleccionarPool, QStringLiteral("Pool"), frmServiciosEnVenta_FiltrosInterno::Listas);
-    ConectarGeografico(cmbCalidades, cmdSeleccionarCalidades, QStringLiteral("Calidades"), frmServiciosEnVenta_FiltrosInterno::Listas);
-    ConectarGeografico(cmbTipoServicio, cmdSeleccionarTipoServicio, QStringLiteral("Tipo de Servicio"), frmServiciosEnVenta_FiltrosInterno::Listas);
+    const QString regiones = QStringLiteral("Selección de regiones (CTRL-S sobre el combo)");
+    const QString paradas = QStringLiteral("Selección de paradas (CTRL-S sobre el combo)");
+    using I = frmServiciosEnVenta_FiltrosInterno::Patron;
+    const struct {
+        CuadroCombo* combo;
+        QPushButton* boton;
+        const char* titulo;
+        QString ayuda;
+        I patron;
+    } geograficos[] = {
+        {cboRegionOrigen, cmdSeleccionarPunto1, "Punto 1", regiones, I::Regiones},
+        {cboRegionDestino, cmdSeleccionarPunto2, "Punto 2", regiones, I::Regiones},
+        {cmbParadaOrigen, cmdSeleccionarParadaOrigen, "ParadaOrigen", paradas, I::Paradas},
+        {cmbParadaDestino, cmdSeleccionarParadaDestino, "ParadaDestino", paradas, I::Paradas},
+        {cmbParadaPasaPor, cmdSeleccionarParadaPasaPor, "ParadaPasaPor", paradas, I::Paradas},
+        {cmbParadaPasaPor2, cmdSeleccionarParadaPasaPor2, "ParadaPasaPor", paradas, I::Paradas},
+        {cmbParadaNoPasaPor, cmdSeleccionarParadaNoPasaPor, "ParadaNoPasaPor", paradas, I::Paradas},
+        {cmbLineas, cmdSeleccionarLineas, "Lineas", QStringLiteral("Selección de lineas (CTRL-S sobre el combo)"), I::Paradas},
+        {cmbGruposServicios, cmSeleccionarGruposServicios, "Grupos de Servicios",
+         QStringLiteral("Selección de grupos de servicios (CTRL-S sobre el combo)"), I::Grupos},
+        {cmbPool, cmdSeleccionarPool, "Pool", QStringLiteral("Selección de pool (CTRL-S sobre el combo)"), I::Listas},
+        {cmbCalidades, cmdSeleccionarCalidades, "Calidades", QStringLiteral("Selección de calidades (CTRL-S sobre el combo)"),
+         I::Listas},
+        {cmbTipoServicio, cmdSeleccionarTipoServicio, "Tipo de Servicio",
+         QStringLiteral("Selección de tipo de servicio (CTRL-S sobre el combo)"), I::Listas},
+    };
+    for (const auto& g : geograficos)
+        ConectarGeografico(g.combo, g.boton, QString::fromUtf8(g.titulo), g.ayuda, g.patron);
 }
 
-void frmServiciosEnVenta::ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo, int patron)
+void frmServiciosEnVenta::ConectarGeografico(CuadroCombo* combo, QPushButton* selector, const QString& titulo,
+                                             const QString& ayuda, int patron)
 {
+    // The picker from its button or Ctrl+S (on the key's press); Enter finds the text but in the groups.
+    const bool conEnter = patron != frmServiciosEnVenta_FiltrosInterno::Grupos;
+    ComboBusqueda* busqueda = ComboBusqueda::Unir(
+        combo, selector,
+        {.Titulo = titulo,
+         .AyudaBoton = ayuda,
+         .CtrlS = ComboBusqueda::Atajo::AlPulsar,
+         .Enter = conEnter ? ComboBusqueda::ConEnter::BuscaTexto : ComboBusqueda::ConEnter::Nada,
+         .EnterRetieneFoco = false});
+    if (patron == frmServiciosEnVenta_FiltrosInterno::Grupos || patron == frmServiciosEnVenta_FiltrosInterno::Listas)
+        connect(busqueda, &ComboBusqueda::Elegido, this, [this] { MarcarFiltroGeografico(); });
     const auto vaciarSiInvalido = [combo] {
         if (!FuncionesVarias::ComboValidarCodigo(combo))
             combo->setEditText(QString());
@@ -399,29 +369,16 @@ void frmServiciosEnVenta::ConectarGeografico(CuadroCombo* combo, QPushButton* se
             vaciarSiInvalido();
         MarcarFiltroGeografico();
     });
-    connect(combo, &CuadroCombo::KeyDown, this, [this, combo, titulo, patron](int* codigo, int shift) {
-        if (*codigo == 'S' && shift == 2) {
-            AbrirSelector(combo, titulo);
-            if (patron == frmServiciosEnVenta_FiltrosInterno::Grupos || patron == frmServiciosEnVenta_FiltrosInterno::Listas)
+    if (patron == frmServiciosEnVenta_FiltrosInterno::Listas)
+        connect(combo, &CuadroCombo::KeyDown, this, [this](int* codigo, int) {
+            if (*codigo == Plataforma::Tecla::Enter)
                 MarcarFiltroGeografico();
-            *codigo = 0;
-        } else if (*codigo == Plataforma::Tecla::Enter && patron != frmServiciosEnVenta_FiltrosInterno::Grupos) {
-            FuncionesVarias::ComboBuscarTexto(combo);
-            if (patron == frmServiciosEnVenta_FiltrosInterno::Listas)
-                MarcarFiltroGeografico();
-        }
-    });
+        });
     connect(combo, &CuadroCombo::LostFocus, this, [this, vaciarSiInvalido, patron] {
         vaciarSiInvalido();
         if (patron == frmServiciosEnVenta_FiltrosInterno::Grupos || patron == frmServiciosEnVenta_FiltrosInterno::Listas)
             MarcarFiltroGeografico();
     });
-    connect(selector, &QPushButton::clicked, this, [this, combo, titulo] { AbrirSelector(combo, titulo); });
-}
-
-void frmServiciosEnVenta::AbrirSelector(CuadroCombo* combo, const QString& titulo)
-{
-    combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, true));
 }
 
 void frmServiciosEnVenta::LimpiarGrillaYRecorrido()
@@ -457,9 +414,8 @@ void frmServiciosEnVenta::cmbEmpresa_Change()
         cmbEmpresa_Click();
 }
 
-void frmServiciosEnVenta::SeleccionarEmpresa()
+void frmServiciosEnVenta::EmpresaSeleccionada()
 {
-    AbrirSelector(cmbEmpresa, QStringLiteral("Empresa"));
     if (cmbEmpresa->currentText().isEmpty()) {
         chkTodasEmpresas->setChecked(true);
         cmbLineas->clear();
@@ -550,9 +506,8 @@ void frmServiciosEnVenta::cmbAgenciasTrafico_LostFocus(QWidget* nuevo)
     }
 }
 
-void frmServiciosEnVenta::SeleccionarOficinaTrafico()
+void frmServiciosEnVenta::OficinaSeleccionada()
 {
-    AbrirSelector(cmbAgenciasTrafico, QStringLiteral("Oficina de Tráfico"));
     if (cmbAgenciasTrafico->currentText().isEmpty()) {
         VaciarGrilla();
         cmbLineas->clear();

@@ -87,6 +87,9 @@ void frmServiciosEnVenta::CrearAlertasCNRT()
         QPalette paleta = l->palette();
         paleta.setColor(QPalette::WindowText, Qt::red);
         l->setPalette(paleta);
+        // As large as its longest count from the start: the frame keeps one size.
+        l->setMinimumSize(l->fontMetrics().horizontalAdvance(QStringLiteral("H - Actualización Rechazada (0000)")),
+                          l->fontMetrics().height());
     }
     auto* capa = new QGridLayout(fraAlertasCNRT);
     capa->setContentsMargins(4, 2, 4, 2);
@@ -97,6 +100,10 @@ void frmServiciosEnVenta::CrearAlertasCNRT()
     capa->addWidget(lblRechazada, 2, 1);
     capa->addWidget(lblActualizacion, 3, 1);
     fraAlertasCNRT->hide();
+    // Its place in the filter row is as large as the frame, shown or not.
+    const QSize medida = fraAlertasCNRT->sizeHint();
+    fraAlertasCNRT->setFixedSize(medida);
+    fraAlertasCNRT->parentWidget()->setFixedSize(medida);
 
     tmrAlertaListas = new QTimer(this);
     tmrAlertaListas->setObjectName(QStringLiteral("tmrAlertaListas"));

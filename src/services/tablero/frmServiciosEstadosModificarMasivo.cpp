@@ -11,6 +11,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
+#include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -97,7 +98,9 @@ frmServiciosEstadosModificarMasivo::frmServiciosEstadosModificarMasivo(QWidget* 
     });
     connect(grdServicios, &vaSpread::KeyPress, this, [this](int* codigo) {
         m_busqueda.ProcesarBusqueda(*codigo);
-        *codigo = 0;
+        // Escape with no search to clear goes on to the window, which it cancels.
+        if (*codigo != Plataforma::Tecla::Escape)
+            *codigo = 0;
     });
 }
 
