@@ -86,12 +86,7 @@ void Ventana::AjustarAlArea()
     if (!pantalla)
         return;
     const QRect area = pantalla->availableGeometry();
-    // The frame is known once the window manager has framed the window.
-    const QRect exterior = frameGeometry(), interior = geometry();
-    const QMargins marco = exterior != interior
-                               ? QMargins(interior.left() - exterior.left(), interior.top() - exterior.top(),
-                                          exterior.right() - interior.right(), exterior.bottom() - interior.bottom())
-                               : VentanaInterno::MarcoEstimado(this);
+    const QMargins marco = Marco();
     const QSize tamano = size().boundedTo(area.size().shrunkBy(marco)).expandedTo(minimumSize());
     if (tamano != size())
         resize(tamano);
@@ -101,6 +96,16 @@ void Ventana::AjustarAlArea()
                          std::clamp(pos().y(), area.top(), std::max(area.top(), area.top() + area.height() - conMarco.height())));
     if (esquina != pos())
         move(esquina);
+}
+
+QMargins Ventana::Marco() const
+{
+    // The frame is known once the window manager has framed the window.
+    const QRect exterior = frameGeometry(), interior = geometry();
+    if (exterior == interior)
+        return VentanaInterno::MarcoEstimado(this);
+    return QMargins(interior.left() - exterior.left(), interior.top() - exterior.top(), exterior.right() - interior.right(),
+                    exterior.bottom() - interior.bottom());
 }
 
 QPushButton* Ventana::BotonCancelar() const

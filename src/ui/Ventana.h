@@ -20,6 +20,7 @@
 // windows opened through RegistroVentanas are reached with Fijar and Leer.
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -75,6 +76,9 @@ public:
     // Keeps the window inside the work area of its screen: no larger than
     // it (as far as the window's minimum size allows), its frame inside it.
     void AjustarAlArea();
+    // The frame the window manager puts around it: the one it has, or before
+    // the window is framed the title bar and borders the style draws.
+    QMargins Marco() const;
 
     // Unload: hides the window; a default instance is forgotten and deleted.
     void Descargar();

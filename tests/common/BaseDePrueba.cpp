@@ -1,5 +1,6 @@
 #include "BaseDePrueba.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <sqlite3.h>
 
@@ -66,4 +67,34 @@ QString ServidorPrueba::ConsultarSqlEn(const QString& archivo, const QString& sq
     }
     sqlite3_finalize(st);
     return valor;
+}
+
+QMap<QString, QByteArray> ServidorPrueba::Huellas() const
+{
+    ConexionDePrueba c(archivo);
+    QStringList tablas;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(c.db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
+                           &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tablas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    QMap<QString, QByteArray> huellas;
+    for (const QString& tabla : tablas) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        const QByteArray sql = "SELECT * FROM \"" + tabla.toUtf8() + "\"";
+        if (sqlite3_prepare_v2(c.db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int col = 0; col < sqlite3_column_count(st); ++col) {
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, col));
+                    hash.addData(QByteArrayView(bytes, sqlite3_column_bytes(st, col)));
+                    hash.addData(QByteArrayView(sqlite3_column_type(st, col) == SQLITE_NULL ? "\1" : "\0", 1));
+                }
+                hash.addData(QByteArrayView("\n", 1));
+            }
+        }
+        sqlite3_finalize(st);
+        huellas.insert(tabla, hash.result());
+    }
+    return huellas;
 }
