@@ -20,6 +20,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -52,9 +53,7 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmbEmpresa->setMinimumContentsLength(26);
     cmbEmpresa->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
-    cmdEmpresaSeleccionar = Control<QPushButton>("cmdEmpresaSeleccionar", QStringLiteral("..."));
-    cmdEmpresaSeleccionar->setToolTip(QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
-    cmdEmpresaSeleccionar->setMaximumWidth(28);
+    cmdEmpresaSeleccionar = Control<QPushButton>("cmdEmpresaSeleccionar");
     auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("&Empresa"));
     lblEmpresa->setBuddy(cmbEmpresa);
     Gr_MaeCho = Control<vaSpread>("Gr_MaeCho");
@@ -149,15 +148,13 @@ FrmChoferes::FrmChoferes(QWidget* padre)
         if (!FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa))
             cmbEmpresa->setEditText(QString());
     });
-    connect(cmbEmpresa, &CuadroCombo::KeyDown, this, [this](int* tecla, int shift) {
-        if (*tecla == 13) {
-            FuncionesVarias::ComboBuscarTexto(cmbEmpresa);
-        } else if (*tecla == 83 && (shift & 2)) {
-            *tecla = 0;
-            SeleccionarEmpresa();
-        }
-    });
-    connect(cmdEmpresaSeleccionar, &QPushButton::clicked, this, &FrmChoferes::SeleccionarEmpresa);
+    ComboBusqueda::Unir(cmbEmpresa, cmdEmpresaSeleccionar,
+                        {.Titulo = QStringLiteral("Empresa"),
+                         .AyudaBoton = QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"),
+                         .CtrlS = ComboBusqueda::Atajo::AlPulsar,
+                         .Enter = ComboBusqueda::ConEnter::BuscaTexto,
+                         .EnterRetieneFoco = false,
+                         .ElegirEnSilencio = true});
 
     connect(Gr_MaeCho, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)
@@ -245,14 +242,6 @@ void FrmChoferes::EmpresaElegida()
         return;
     VaciarPanel();
     Gr_MaeCho->SetMaxRows(0);
-}
-
-void FrmChoferes::SeleccionarEmpresa()
-{
-    const QString texto = FuncionesVarias::ComboSeleccionarDeGrilla(cmbEmpresa, QStringLiteral("Empresa"), true);
-    const QSignalBlocker bloqueo(cmbEmpresa);
-    cmbEmpresa->setEditText(texto);
-    FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa);
 }
 
 void FrmChoferes::Buscar()

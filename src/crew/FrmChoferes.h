@@ -61,7 +61,6 @@ protected:
 private:
     void VaciarPanel();
     void EmpresaElegida();
-    void SeleccionarEmpresa();
     void Alarmas();
     void AbrirDialogo(const char* clase, bool conEmpresaTexto, bool conEmpresaCodigo);
     void PintarFilas();

@@ -12,6 +12,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -32,9 +33,7 @@ frmChoferesParejas::frmChoferesParejas(QWidget* padre)
     cmbEmpresas = Control<CuadroCombo>("cmbEmpresas");
     cmbEmpresas->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
     cmbEmpresas->setMinimumContentsLength(20);
-    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa", QStringLiteral("..."));
-    cmdSeleccionarEmpresa->setToolTip(QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
-    cmdSeleccionarEmpresa->setMaximumWidth(28);
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("Empresa"));
     grdConductores = Control<vaSpread>("grdConductores");
     grdParejas = Control<vaSpread>("grdParejas");
@@ -100,26 +99,18 @@ frmChoferesParejas::frmChoferesParejas(QWidget* padre)
             grdConductores->SetMaxRows(0);
         }
     });
-    const auto seleccionar = [this] {
-        const QString texto = FuncionesVarias::ComboSeleccionarDeGrilla(cmbEmpresas, QStringLiteral("Empresa"), true);
-        {
-            const QSignalBlocker bloqueo(cmbEmpresas);
-            cmbEmpresas->setEditText(texto);
-            FuncionesVarias::ComboValidarCodigo(cmbEmpresas);
-        }
+    ComboBusqueda* empresas = ComboBusqueda::Unir(cmbEmpresas, cmdSeleccionarEmpresa,
+                                                  {.Titulo = QStringLiteral("Empresa"),
+                                                   .AyudaBoton = QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"),
+                                                   .CtrlS = ComboBusqueda::Atajo::AlPulsar,
+                                                   .Enter = ComboBusqueda::ConEnter::BuscaTexto,
+                                                   .EnterRetieneFoco = false,
+                                                   .ElegirEnSilencio = true});
+    connect(empresas, &ComboBusqueda::Elegido, this, [this] {
         if (cmbEmpresas->currentText().trimmed().isEmpty())
             grdConductores->SetMaxRows(0);
         else
             CargarConductores();
-    };
-    connect(cmdSeleccionarEmpresa, &QPushButton::clicked, this, seleccionar);
-    connect(cmbEmpresas, &CuadroCombo::KeyDown, this, [this, seleccionar](int* tecla, int shift) {
-        if (*tecla == 13) {
-            FuncionesVarias::ComboBuscarTexto(cmbEmpresas);
-        } else if (*tecla == 83 && (shift & 2)) {
-            *tecla = 0;
-            seleccionar();
-        }
     });
 
     connect(cmbConductor, &QPushButton::clicked, this, &frmChoferesParejas::PonerConductor);

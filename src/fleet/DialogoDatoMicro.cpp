@@ -14,6 +14,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -29,8 +30,6 @@ DialogoDatoMicro::DialogoDatoMicro(QWidget* padre, const Textos& textos, const Q
     cboLista = Control<CuadroCombo>(textos.Lista);
     cboLista->setMinimumContentsLength(30);
     cmdSeleccionar = Control<QPushButton>(textos.Boton);
-    cmdSeleccionar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdSeleccionar->setToolTip(QString::fromUtf8(textos.Ayuda));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
 
@@ -60,17 +59,19 @@ DialogoDatoMicro::DialogoDatoMicro(QWidget* padre, const Textos& textos, const Q
             cboLista->setEditText(QString());
         }
     });
-    connect(cboLista, &CuadroCombo::KeyDown, this, [this](int* codigo, int shift) {
+    connect(cboLista, &CuadroCombo::KeyDown, this, [this](int* codigo, int) {
         if (*codigo == Plataforma::Tecla::Enter) {
             const QSignalBlocker bloqueo(cboLista);
             FuncionesVarias::ComboBuscarTexto(cboLista);
             *codigo = 0;
-        } else if (*codigo == 'S' && (shift & 2)) {
-            *codigo = 0;
-            Seleccionar();
         }
     });
-    connect(cmdSeleccionar, &QPushButton::clicked, this, &DialogoDatoMicro::Seleccionar);
+    ComboBusqueda::Unir(cboLista, cmdSeleccionar,
+                        {.Titulo = QString::fromUtf8(textos.Selector),
+                         .AyudaBoton = QString::fromUtf8(textos.Ayuda),
+                         .Icono = style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                         .CtrlS = ComboBusqueda::Atajo::AlPulsar,
+                         .FocoAlCombo = true});
     connect(cmdAceptar, &QPushButton::clicked, this, &DialogoDatoMicro::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &DialogoDatoMicro::Cancelar);
 }
@@ -97,14 +98,6 @@ bool DialogoDatoMicro::Form_Load()
     }
     cboLista->setEditText(QString());
     return true;
-}
-
-void DialogoDatoMicro::Seleccionar()
-{
-    const QString elegido =
-        FuncionesVarias::ComboSeleccionarDeGrilla(cboLista, QString::fromUtf8(m_textos.Selector), true);
-    cboLista->setEditText(elegido);
-    cboLista->setFocus();
 }
 
 void DialogoDatoMicro::Aceptar()

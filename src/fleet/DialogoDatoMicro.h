@@ -53,7 +53,6 @@ protected:
     virtual QString ValorActual() const { return QString(); }
 
 private:
-    void Seleccionar();
     void Aceptar();
     void Cancelar();
 

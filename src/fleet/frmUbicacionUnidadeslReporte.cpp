@@ -17,43 +17,26 @@
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
-namespace {
-namespace frmUbicacionUnidadeslReporteInterno {
-
-QPushButton* Selector(QWidget* padre, const char* nombre, const QString& ayuda)
-{
-    auto* boton = new QPushButton(QStringLiteral("..."), padre);
-    boton->setObjectName(QLatin1String(nombre));
-    boton->setToolTip(ayuda);
-    boton->setAutoDefault(false);
-    boton->setMaximumWidth(26);
-    return boton;
-}
-
-} // namespace frmUbicacionUnidadeslReporteInterno
-} // namespace
-
 frmUbicacionUnidadeslReporte::frmUbicacionUnidadeslReporte(QWidget* padre)
     : Ventana(padre, QStringLiteral("Ubicación de Unidades por Agencias de Tráfico"))
 {
-    using frmUbicacionUnidadeslReporteInterno::Selector;
     auto* fraParadas = Control<QGroupBox>("fraParadas", QStringLiteral("Paradas de Agencias de Tráfico"));
     cmbEmpresas = Control<CuadroCombo>("cmbEmpresas");
     cmbEmpresas->setToolTip(QStringLiteral("CTRL-S para la selección de Empresas"));
-    cmdSeleccionarEmpresas = Selector(this, "cmdSeleccionarEmpresas", QStringLiteral("Selección de Empresas (CTRL-S sobre el combo)"));
+    cmdSeleccionarEmpresas = Control<QPushButton>("cmdSeleccionarEmpresas");
     chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
     cmbAgenciasTrafico = Control<CuadroCombo>("cmbAgenciasTrafico");
     cmbAgenciasTrafico->setToolTip(QStringLiteral("CTRL-S para la selección de Agencias"));
-    cmdSeleccionarAgencias = Selector(this, "cmdSeleccionarAgencias", QStringLiteral("Selección de Agencias (CTRL-S sobre el combo)"));
+    cmdSeleccionarAgencias = Control<QPushButton>("cmdSeleccionarAgencias");
     cboCabeceradeTrafico = Control<CuadroCombo>("cboCabeceradeTrafico");
-    cmdSeleccionarAgenciaCabeceraTrafico = Selector(this, "cmdSeleccionarAgenciaCabeceraTrafico",
-                                                    QStringLiteral("Selección de Agencias (CTRL-S sobre el combo)"));
+    cmdSeleccionarAgenciaCabeceraTrafico = Control<QPushButton>("cmdSeleccionarAgenciaCabeceraTrafico");
     for (CuadroCombo* combo : {cmbEmpresas, cmbAgenciasTrafico, cboCabeceradeTrafico})
         combo->setMinimumContentsLength(28);
     auto* lblEmpresas = Control<QLabel>("lblEmpresas", QStringLiteral("&Empresa"));
@@ -78,7 +61,7 @@ frmUbicacionUnidadeslReporte::frmUbicacionUnidadeslReporte(QWidget* padre)
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmbEmpresa->setMinimumContentsLength(28);
     cmbEmpresa->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
-    cmdEmpresaSeleccionar = Selector(this, "cmdEmpresaSeleccionar", QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"));
+    cmdEmpresaSeleccionar = Control<QPushButton>("cmdEmpresaSeleccionar");
     chkTodasEmpresa = Control<QCheckBox>("chkTodasEmpresa", QStringLiteral("&Todas"));
     auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("E&mpresa"));
     lblEmpresa->setBuddy(cmbEmpresa);
@@ -154,31 +137,43 @@ frmUbicacionUnidadeslReporte::frmUbicacionUnidadeslReporte(QWidget* padre)
             if (combo->currentText().isEmpty() || !FuncionesVarias::ComboValidarCodigoOpcional(false, combo))
                 combo->setEditText(QString());
         });
-    for (CuadroCombo* combo : {cmbEmpresa, cmbEmpresas, cmbAgenciasTrafico})
-        connect(combo, &CuadroCombo::KeyPress, this, [combo](int* codigo) {
-            if (*codigo == 13) {
-                FuncionesVarias::ComboBuscarTexto(combo);
-                *codigo = 0;
-            }
-        });
-    connect(cmbEmpresa, &CuadroCombo::KeyUp, this, [this](int* codigo, int shift) {
-        if (*codigo == 83 && (shift & 2))
-            Elegir(cmbEmpresa, QStringLiteral("Empresas"));
+    // The pickers (the list without pictures); the choice goes in without the combo's events.
+    using B = ComboBusqueda;
+    const struct {
+        CuadroCombo* combo;
+        QPushButton* boton;
+        const char* titulo;
+        const char* ayuda;
+        B::Atajo ctrlS;
+        B::ConEnter enter;
+    } selectores[] = {
+        {cmbEmpresas, cmdSeleccionarEmpresas, "Empresa", "Selección de Empresas (CTRL-S sobre el combo)", B::Atajo::Ninguno,
+         B::ConEnter::BuscaTexto},
+        {cmbAgenciasTrafico, cmdSeleccionarAgencias, "Agencias de Trafico", "Selección de Agencias (CTRL-S sobre el combo)",
+         B::Atajo::Ninguno, B::ConEnter::BuscaTexto},
+        {cboCabeceradeTrafico, cmdSeleccionarAgenciaCabeceraTrafico, "Agencias de Cabecera de Trafico",
+         "Selección de Agencias (CTRL-S sobre el combo)", B::Atajo::Ninguno, B::ConEnter::Nada},
+        {cmbEmpresa, cmdEmpresaSeleccionar, "Empresas", "Selección de empresas(CTRL-S sobre el combo)", B::Atajo::AlSoltar,
+         B::ConEnter::BuscaTexto},
+    };
+    for (const auto& s : selectores)
+        B::Unir(s.combo, s.boton,
+                {.Titulo = QString::fromUtf8(s.titulo),
+                 .ModoGrafico = false,
+                 .AyudaBoton = QString::fromUtf8(s.ayuda),
+                 .CtrlS = s.ctrlS,
+                 .Enter = s.enter,
+                 .ElegirEnSilencio = true});
+    connect(B::De(cmbEmpresas), &B::Elegido, this, [this](const QString& elegido) {
+        if (!elegido.isEmpty())
+            CargarAgencias();
     });
     // Releasing Ctrl alone (so also at the end of Ctrl+S) opens the picker.
-    const std::pair<CuadroCombo*, QString> conCtrl[] = {{cmbEmpresas, QStringLiteral("Empresa")},
-                                                        {cmbAgenciasTrafico, QStringLiteral("Agencias de Trafico")}};
-    for (const auto& [combo, titulo] : conCtrl)
-        connect(combo, &CuadroCombo::KeyUp, this, [this, combo = combo, titulo = titulo](int* codigo, int shift) {
+    for (CuadroCombo* combo : {cmbEmpresas, cmbAgenciasTrafico})
+        connect(combo, &CuadroCombo::KeyUp, this, [combo](int* codigo, int shift) {
             if (*codigo == 17 && !(shift & 1) && !(shift & 4))
-                Elegir(combo, titulo);
+                B::De(combo)->Seleccionar();
         });
-    connect(cmdEmpresaSeleccionar, &QPushButton::clicked, this, [this] { Elegir(cmbEmpresa, QStringLiteral("Empresas")); });
-    connect(cmdSeleccionarEmpresas, &QPushButton::clicked, this, [this] { Elegir(cmbEmpresas, QStringLiteral("Empresa")); });
-    connect(cmdSeleccionarAgencias, &QPushButton::clicked, this,
-            [this] { Elegir(cmbAgenciasTrafico, QStringLiteral("Agencias de Trafico")); });
-    connect(cmdSeleccionarAgenciaCabeceraTrafico, &QPushButton::clicked, this,
-            [this] { Elegir(cboCabeceradeTrafico, QStringLiteral("Agencias de Cabecera de Trafico")); });
 }
 
 bool frmUbicacionUnidadeslReporte::Form_Load()
@@ -232,18 +227,6 @@ void frmUbicacionUnidadeslReporte::CargarAgencias()
                            .Texto(chkTodasEmpresas->isChecked() ? QString() : cmbEmpresas->currentText()),
                        cmbAgenciasTrafico, conCache);
     cmbAgenciasTrafico->setEditText(QString());
-}
-
-void frmUbicacionUnidadeslReporte::Elegir(CuadroCombo* combo, const QString& titulo)
-{
-    const QString elegido = FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, false);
-    {
-        const QSignalBlocker bloqueo(combo);
-        combo->setEditText(elegido);
-        FuncionesVarias::ComboValidarCodigoOpcional(false, combo);
-    }
-    if (combo == cmbEmpresas && !elegido.isEmpty())
-        CargarAgencias();
 }
 
 void frmUbicacionUnidadeslReporte::TodasEmpresasCambiada()

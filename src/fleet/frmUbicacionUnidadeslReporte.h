@@ -49,7 +49,6 @@ protected:
 
 private:
     void CargarAgencias();
-    void Elegir(CuadroCombo* combo, const QString& titulo);
     void TodasEmpresasCambiada();
     void TodasEmpresaCambiada();
 

@@ -17,6 +17,7 @@
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -63,11 +64,9 @@ frmUnidadesServVentaEstadosReporte::frmUnidadesServVentaEstadosReporte(QWidget* 
         chkTodas[i]->setProperty("Index", i);
         ComboDe(i)->setMinimumContentsLength(26);
     }
-    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa", QStringLiteral("..."));
-    cmdSeleccionarUnidad = Control<QPushButton>("cmdSeleccionarUnidad", QStringLiteral("..."));
-    cmdSeleccionarCabecera = Control<QPushButton>("cmdSeleccionarCabecera", QStringLiteral("..."));
-    for (QPushButton* b : {cmdSeleccionarEmpresa, cmdSeleccionarUnidad, cmdSeleccionarCabecera})
-        b->setMaximumWidth(26);
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
+    cmdSeleccionarUnidad = Control<QPushButton>("cmdSeleccionarUnidad");
+    cmdSeleccionarCabecera = Control<QPushButton>("cmdSeleccionarCabecera");
     cmdImprimirServiciosEnVenta = Control<QPushButton>("cmdImprimirServiciosEnVenta", QStringLiteral("Imprimir"));
     cmdImprimirEstadoDeUnidades = Control<QPushButton>("cmdImprimirEstadoDeUnidades", QStringLiteral("Imprimir"));
     cmdImprimirReportes = Control<QPushButton>("cmdImprimirReportes", QStringLiteral("Imprimir &Todo"));
@@ -146,9 +145,7 @@ frmUnidadesServVentaEstadosReporte::frmUnidadesServVentaEstadosReporte(QWidget* 
         {cmdSeleccionarUnidad, cboEmpresaUnidad, QStringLiteral("Empresa Unidad")},
         {cmdSeleccionarCabecera, cboCabeceraTrafico, QStringLiteral("Cabecera")}};
     for (const auto& [boton, combo, titulo] : pickers)
-        connect(boton, &QPushButton::clicked, this, [combo = combo, titulo = titulo] {
-            combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, false));
-        });
+        ComboBusqueda::Unir(combo, boton, {.Titulo = titulo, .ModoGrafico = false, .CtrlS = ComboBusqueda::Atajo::Ninguno});
     connect(cmdImprimirServiciosEnVenta, &QPushButton::clicked, this,
             &frmUnidadesServVentaEstadosReporte::ImprimirServiciosEnVenta);
     connect(cmdImprimirEstadoDeUnidades, &QPushButton::clicked, this,

@@ -20,6 +20,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -83,12 +84,8 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
     lblEmpresa->setBuddy(cmbEmpresa);
     auto* lblPersonal = Control<QLabel>("lblPersonal", QStringLiteral("&Legajo"));
     lblPersonal->setBuddy(cmbPersonal);
-    cmdSeleccionarEmpresas = Control<QPushButton>("cmdSeleccionarEmpresas", QStringLiteral("..."));
-    cmdSeleccionarEmpresas->setToolTip(QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"));
-    cmdSeleccionarPersonal = Control<QPushButton>("cmdSeleccionarPersonal", QStringLiteral("..."));
-    cmdSeleccionarPersonal->setToolTip(QStringLiteral("Selección del legajo (CTRL-S sobre el combo)"));
-    for (QPushButton* b : {cmdSeleccionarEmpresas, cmdSeleccionarPersonal})
-        b->setMaximumWidth(26);
+    cmdSeleccionarEmpresas = Control<QPushButton>("cmdSeleccionarEmpresas");
+    cmdSeleccionarPersonal = Control<QPushButton>("cmdSeleccionarPersonal");
     auto* cambio = new QGridLayout(fraCambio);
     cambio->addWidget(lblEmpresa, 0, 0);
     cambio->addWidget(cmbEmpresa, 0, 1);
@@ -164,24 +161,23 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
         if (!FuncionesVarias::ComboValidarCodigo(cmbPersonal))
             cmbPersonal->setEditText(QString());
     });
-    const std::pair<CuadroCombo*, QString> pickers[] = {{cmbEmpresa, QStringLiteral("Empresas")},
-                                                        {cmbPersonal, QStringLiteral("Personal")}};
-    for (const auto& [combo, titulo] : pickers) {
-        connect(combo, &CuadroCombo::KeyUp, this, [this, combo = combo, titulo = titulo](int* codigo, int shift) {
-            if (*codigo == 83 && (shift & 2))
-                ElegirDeGrilla(combo, titulo);
-        });
-        connect(combo, &CuadroCombo::KeyPress, this, [combo = combo](int* codigo) {
-            if (*codigo == 13) {
-                FuncionesVarias::ComboBuscarTexto(combo);
-                *codigo = 0;
-            }
-        });
-    }
-    connect(cmdSeleccionarEmpresas, &QPushButton::clicked, this,
-            [this] { ElegirDeGrilla(cmbEmpresa, QStringLiteral("Empresas")); });
-    connect(cmdSeleccionarPersonal, &QPushButton::clicked, this,
-            [this] { ElegirDeGrilla(cmbPersonal, QStringLiteral("Personal")); });
+    // The pickers (the list without pictures); the choice goes in without the combo's events.
+    const std::tuple<CuadroCombo*, QPushButton*, QString, QString> pickers[] = {
+        {cmbEmpresa, cmdSeleccionarEmpresas, QStringLiteral("Empresas"),
+         QStringLiteral("Selección de empresas (CTRL-S sobre el combo)")},
+        {cmbPersonal, cmdSeleccionarPersonal, QStringLiteral("Personal"),
+         QStringLiteral("Selección del legajo (CTRL-S sobre el combo)")}};
+    for (const auto& [combo, boton, titulo, ayuda] : pickers)
+        ComboBusqueda::Unir(combo, boton,
+                            {.Titulo = titulo,
+                             .ModoGrafico = false,
+                             .AyudaBoton = ayuda,
+                             .Enter = ComboBusqueda::ConEnter::BuscaTexto,
+                             .ElegirEnSilencio = true});
+    connect(ComboBusqueda::De(cmbEmpresa), &ComboBusqueda::Elegido, this, [this](const QString& elegido) {
+        if (!elegido.isEmpty())
+            CargarPersonal();
+    });
 
     Unidades::ConectarBusqueda(grdUnidades, &m_busqueda);
 }
@@ -223,18 +219,6 @@ void frmUnidadesTacografoVto::CargarPersonal()
     }
     const QSignalBlocker bloqueo(cmbEmpresa);
     FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
-}
-
-void frmUnidadesTacografoVto::ElegirDeGrilla(CuadroCombo* combo, const QString& titulo)
-{
-    const QString elegido = FuncionesVarias::ComboSeleccionarDeGrilla(combo, titulo, false);
-    {
-        const QSignalBlocker bloqueo(combo);
-        combo->setEditText(elegido);
-        FuncionesVarias::ComboValidarCodigo(combo);
-    }
-    if (combo == cmbEmpresa && !elegido.isEmpty())
-        CargarPersonal();
 }
 
 QString frmUnidadesTacografoVto::Texto(Columna c, int fila) const

@@ -64,7 +64,6 @@ private:
     // The search limit as the calls carry it; empty when the date is missing (told and cleared).
     QString Limite();
     void CargarPersonal();
-    void ElegirDeGrilla(CuadroCombo* combo, const QString& titulo);
 
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;

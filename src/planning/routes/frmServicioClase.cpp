@@ -13,6 +13,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/fpText.h"
+#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -28,9 +29,7 @@ frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiter
     cmbServicioClase = Control<CuadroCombo>("cmbServicioClase");
     cmbServicioClase->setToolTip(QStringLiteral("CTRL-S para la selección de Clase de Servicio"));
     cmbServicioClase->setMinimumContentsLength(20);
-    cmdSeleccionarServicioClase = Control<QPushButton>("cmdSeleccionarServicioClase", QStringLiteral("..."));
-    cmdSeleccionarServicioClase->setFixedWidth(32);
-    cmdSeleccionarServicioClase->setToolTip(QStringLiteral("Selección de Clase de Servicio (CTRL-S sobre el combo)"));
+    cmdSeleccionarServicioClase = Control<QPushButton>("cmdSeleccionarServicioClase");
     auto* marco = Control<QGroupBox>("fraBotones");
     cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
@@ -49,23 +48,11 @@ frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiter
     capa->addWidget(marco);
     resize(420, 150);
 
-    auto elegir = [this] {
-        cmbServicioClase->setEditText(
-            FuncionesVarias::ComboSeleccionarDeGrilla(cmbServicioClase, QStringLiteral("Clase de Servicio"), true));
-    };
-    connect(cmdSeleccionarServicioClase, &QPushButton::clicked, this, elegir);
-    connect(cmbServicioClase, &CuadroCombo::KeyUp, this, [elegir](int* codigo, int shift) {
-        if (*codigo == 83 && shift == 2)
-            elegir();
-    });
-    connect(cmbServicioClase, &QComboBox::editTextChanged, this,
-            [this] { FuncionesVarias::ComboValidarCodigo(cmbServicioClase); });
-    connect(cmbServicioClase, &CuadroCombo::KeyPress, this, [this](int* codigo) {
-        if (*codigo == 13) {
-            FuncionesVarias::ComboValidarCodigo(cmbServicioClase);
-            *codigo = 0;
-        }
-    });
+    ComboBusqueda::Unir(cmbServicioClase, cmdSeleccionarServicioClase,
+                        {.Titulo = QStringLiteral("Clase de Servicio"),
+                         .AyudaBoton = QStringLiteral("Selección de Clase de Servicio (CTRL-S sobre el combo)"),
+                         .AlEscribir = ComboBusqueda::Validar::Codigo,
+                         .Enter = ComboBusqueda::ConEnter::Valida});
     connect(cmdAgregar, &QPushButton::clicked, this, &frmServicioClase::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
         ServicioClase.clear();
