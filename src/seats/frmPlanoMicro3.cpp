@@ -898,6 +898,13 @@ void frmPlanoMicro3::DimensionarGrilla(vaSpread* grilla, int tamano, bool conser
     grilla->setFixedSize(medida);
 }
 
+void frmPlanoMicro3::resizeEvent(QResizeEvent* evento)
+{
+    Ventana::resizeEvent(evento);
+    if (isVisible())
+        AjustarAlArea();
+}
+
 void frmPlanoMicro3::DimensionarVentana(int tamano)
 {
     m_tamano = tamano;

@@ -177,6 +177,8 @@ protected:
     bool Form_Load() override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The window grows with its decks (the user cannot resize it): it stays on the screen.
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     int Piso(const vaSpread* grilla) const { return grilla == sprPlanoAlta ? 0 : 1; }

@@ -120,6 +120,9 @@ void Ventana::setVisible(bool visible)
 {
     if (visible && !Cargar())
         return;
+    // Its caller may have sized it after the load (Design): it opens inside the screen all the same.
+    if (visible && !isVisible())
+        AjustarAlArea();
     QDialog::setVisible(visible);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,6 +225,32 @@ struct ConOtroServicio {
 class PruebaTripulacion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // One service or a service and its return: the window opens inside the
+    // 1366 x 768 screen with its frame, its commands in sight.
+    void laVentanaCabeEnLaPantalla_data()
+    {
+        QTest::addColumn<bool>("par");
+        QTest::newRow("un servicio") << false;
+        QTest::newRow("ida y vuelta") << true;
+    }
+    void laVentanaCabeEnLaPantalla()
+    {
+        QFETCH(bool, par);
+        Cliente c;
+        auto d = Abrir(c, c.Valor(kIda), par);
+        d->show();
+        QCoreApplication::processEvents();
+        const QRect area = d->screen()->availableGeometry();
+        const QRect conMarco = d->geometry().marginsAdded(d->Marco());
+        QVERIFY2(area.contains(conMarco), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                         .arg(conMarco.width())
+                                                         .arg(conMarco.height())
+                                                         .arg(conMarco.x())
+                                                         .arg(conMarco.y())));
+        for (QPushButton* b : {d->cmdAsignar, d->cmdQuitarAsignacion, d->cmdVolver})
+            QVERIFY(d->rect().contains(QRect(b->mapTo(d.get(), QPoint()), b->size())));
+    }
+
     void elMesEsElDeLaSalida_data()
     {
         QTest::addColumn<QDate>("salida");

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "DisenadorDePrueba.h"
 #include "Pruebas.h"
@@ -451,6 +452,40 @@ private Q_SLOTS:
         w.sprPlanoBaja->SetText(9, 24, "X");
         w.optNormal->click();
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    // Every size, with one deck or two, fits the 1366 x 768 screen with its
+    // frame, the commands in sight.
+    void cabeEnLaPantallaEnCadaTamano_data()
+    {
+        QTest::addColumn<int>("tamano");
+        QTest::addColumn<bool>("doble");
+        for (int tamano = 0; tamano < 3; ++tamano)
+            for (bool doble : {false, true})
+                QTest::addRow("%d %s", tamano, doble ? "doble" : "simple") << tamano << doble;
+    }
+    void cabeEnLaPantallaEnCadaTamano()
+    {
+        QFETCH(int, tamano);
+        QFETCH(bool, doble);
+        Disenador d;
+        QVERIFY(d.Abrir("A"));
+        frmPlanoMicro3& w = *d.w;
+        const QRect area = w.screen()->availableGeometry();
+        // The user has moved it down to the screen's edge before growing it.
+        w.move(w.x(), area.bottom() + 1 - w.geometry().marginsAdded(w.Marco()).height());
+        QRadioButton* opciones[] = {w.optNormal, w.optIntermedia, w.optGrande};
+        opciones[tamano]->click();
+        w.chkDoble->setChecked(doble);
+        QCoreApplication::processEvents();
+        const QRect conMarco = w.geometry().marginsAdded(w.Marco());
+        QVERIFY2(area.contains(conMarco), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                         .arg(conMarco.width())
+                                                         .arg(conMarco.height())
+                                                         .arg(conMarco.x())
+                                                         .arg(conMarco.y())));
+        for (QPushButton* b : {w.cmdAceptar, w.cmdCancelar, w.cmdAplicarTodo})
+            QVERIFY(w.rect().contains(QRect(b->mapTo(&w, QPoint()), b->size())));
     }
 
     void dosPisos()
