@@ -20,7 +20,6 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
-#include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -148,13 +147,7 @@ FrmChoferes::FrmChoferes(QWidget* padre)
         if (!FuncionesVarias::ComboValidarCodigoOpcional(false, cmbEmpresa))
             cmbEmpresa->setEditText(QString());
     });
-    ComboBusqueda::Unir(cmbEmpresa, cmdEmpresaSeleccionar,
-                        {.Titulo = QStringLiteral("Empresa"),
-                         .AyudaBoton = QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"),
-                         .CtrlS = ComboBusqueda::Atajo::AlPulsar,
-                         .Enter = ComboBusqueda::ConEnter::BuscaTexto,
-                         .EnterRetieneFoco = false,
-                         .ElegirEnSilencio = true});
+    Personal::ComboEmpresa(cmbEmpresa, cmdEmpresaSeleccionar);
 
     connect(Gr_MaeCho, &vaSpread::LeaveCell, this, [this](int, int, int, int nuevaFila, bool*) {
         if (nuevaFila > 0)

@@ -1,6 +1,19 @@
 #include "Personal.h"
 
+#include "ui/ComboBusqueda.h"
+
 namespace Personal {
+
+ComboBusqueda* ComboEmpresa(CuadroCombo* combo, QPushButton* boton)
+{
+    return ComboBusqueda::Unir(combo, boton,
+                               {.Titulo = QStringLiteral("Empresa"),
+                                .AyudaBoton = QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"),
+                                .CtrlS = ComboBusqueda::Atajo::AlPulsar,
+                                .Enter = ComboBusqueda::ConEnter::BuscaTexto,
+                                .EnterRetieneFoco = false,
+                                .ElegirEnSilencio = true});
+}
 
 QDateTime FechaHoraDeTexto(const QString& texto)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the staff windows share: departures read from their callers' texts,
-// the month of a departure, the runs of one person over a stage column and
-// the colours of the stage grids and candidate lists.
+// the month of a departure, the runs of one person over a stage column, the
+// colours of the stage grids and candidate lists, and their company combo.
 
 #include <QColor>
 #include <QDate>
@@ -10,7 +10,16 @@
 #include <QString>
 #include <QStringList>
 
+class ComboBusqueda;
+class CuadroCombo;
+class QPushButton;
+
 namespace Personal {
+
+// The company combo of the staff register and the fixed pairs: "..." or
+// Ctrl+S picks a company (the choice goes in without the combo's events),
+// Enter selects the first company holding the text and moves on.
+ComboBusqueda* ComboEmpresa(CuadroCombo* combo, QPushButton* boton);
 
 // A date and time given as "dd/mm/yyyy hh:nn" (seconds and time optional),
 // "mm/dd/yyyy" never; or as ISO text. Invalid for anything else.

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "Personal.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -99,14 +100,7 @@ frmChoferesParejas::frmChoferesParejas(QWidget* padre)
             grdConductores->SetMaxRows(0);
         }
     });
-    ComboBusqueda* empresas = ComboBusqueda::Unir(cmbEmpresas, cmdSeleccionarEmpresa,
-                                                  {.Titulo = QStringLiteral("Empresa"),
-                                                   .AyudaBoton = QStringLiteral("Selección de empresas (CTRL-S sobre el combo)"),
-                                                   .CtrlS = ComboBusqueda::Atajo::AlPulsar,
-                                                   .Enter = ComboBusqueda::ConEnter::BuscaTexto,
-                                                   .EnterRetieneFoco = false,
-                                                   .ElegirEnSilencio = true});
-    connect(empresas, &ComboBusqueda::Elegido, this, [this] {
+    connect(Personal::ComboEmpresa(cmbEmpresas, cmdSeleccionarEmpresa), &ComboBusqueda::Elegido, this, [this] {
         if (cmbEmpresas->currentText().trimmed().isEmpty())
             grdConductores->SetMaxRows(0);
         else

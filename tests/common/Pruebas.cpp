@@ -1,12 +1,14 @@
 #include "Pruebas.h"
 
 #include "ui/Programa.h"
+#include "ui/Ventana.h"
 #include "ui/VentanaPendiente.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -148,6 +150,22 @@ QByteArray LeerArchivo(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString FueraDelArea(const Ventana& ventana)
+{
+    const QRect area = ventana.screen()->availableGeometry();
+    const QRect conMarco =
+        ventana.isMaximized() ? ventana.frameGeometry() : ventana.geometry().marginsAdded(ventana.Marco());
+    if (area.contains(conMarco))
+        return QString();
+    return QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
+        .arg(conMarco.width())
+        .arg(conMarco.height())
+        .arg(conMarco.x())
+        .arg(conMarco.y())
+        .arg(area.width())
+        .arg(area.height());
 }
 
 void EscribirArchivo(const QString& ruta, const QByteArray& bytes)

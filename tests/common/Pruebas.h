@@ -16,6 +16,8 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 
+class Ventana;
+
 namespace Pruebas {
 
 using Fabrica = std::function<std::unique_ptr<QObject>()>;
@@ -31,6 +33,11 @@ QStringList TextosMostrados();
 // A file's bytes (empty when it cannot be read), and a file written whole.
 QByteArray LeerArchivo(const QString& ruta);
 void EscribirArchivo(const QString& ruta, const QByteArray& bytes);
+
+// Empty when the window, with the frame a desktop puts around it (the
+// offscreen screen puts none), lies inside its screen's work area; else
+// where it stands.
+QString FueraDelArea(const Ventana& ventana);
 
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString TextoDePdf(const QString& pdf);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,13 +239,7 @@ private Q_SLOTS:
         auto d = Abrir(c, c.Valor(kIda), par);
         d->show();
         QCoreApplication::processEvents();
-        const QRect area = d->screen()->availableGeometry();
-        const QRect conMarco = d->geometry().marginsAdded(d->Marco());
-        QVERIFY2(area.contains(conMarco), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                                                         .arg(conMarco.width())
-                                                         .arg(conMarco.height())
-                                                         .arg(conMarco.x())
-                                                         .arg(conMarco.y())));
+        QCOMPARE(Pruebas::FueraDelArea(*d), QString());
         for (QPushButton* b : {d->cmdAsignar, d->cmdQuitarAsignacion, d->cmdVolver})
             QVERIFY(d->rect().contains(QRect(b->mapTo(d.get(), QPoint()), b->size())));
     }

@@ -478,12 +478,7 @@ private Q_SLOTS:
         opciones[tamano]->click();
         w.chkDoble->setChecked(doble);
         QCoreApplication::processEvents();
-        const QRect conMarco = w.geometry().marginsAdded(w.Marco());
-        QVERIFY2(area.contains(conMarco), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                                                         .arg(conMarco.width())
-                                                         .arg(conMarco.height())
-                                                         .arg(conMarco.x())
-                                                         .arg(conMarco.y())));
+        QCOMPARE(Pruebas::FueraDelArea(w), QString());
         for (QPushButton* b : {w.cmdAceptar, w.cmdCancelar, w.cmdAplicarTodo})
             QVERIFY(w.rect().contains(QRect(b->mapTo(&w, QPoint()), b->size())));
     }

@@ -95,14 +95,8 @@ private Q_SLOTS:
         QVERIFY(v);
         if (!v->isVisible())
             QSKIP("Its load refuses to open without its caller's data");
+        QCOMPARE(Pruebas::FueraDelArea(*v), QString());
         const QRect area = v->screen()->availableGeometry();
-        // With the frame a desktop puts around it (the offscreen screen puts none).
-        const QRect conMarco = v->isMaximized() ? v->frameGeometry() : v->geometry().marginsAdded(v->Marco());
-        QVERIFY2(area.contains(conMarco), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
-                                                         .arg(conMarco.width())
-                                                         .arg(conMarco.height())
-                                                         .arg(conMarco.x())
-                                                         .arg(conMarco.y())));
         const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
         QVERIFY2(minimo.width() <= area.width() && minimo.height() <= area.height(),
                  qPrintable(QStringLiteral("at least %1 x %2").arg(minimo.width()).arg(minimo.height())));

@@ -115,11 +115,14 @@ private Q_SLOTS:
         auto* historial = new QPushButton(QStringLiteral("Historial"), &ventana);
         auto* divisor = new QSplitter(&ventana);
         auto* izquierda = new QLineEdit(&ventana);
+        auto* tres = new QLineEdit(&ventana);
+        auto* boton = new QPushButton(&ventana);
         F::Poner(&ventana, F::Columna({
             F::Marco(marco, F::Campos({
                 {"&Uno", uno, F::Control(ancho).Ocupa(1, 2)},
                 {nombrada, dos},
                 {F::Elemento(), abajo},
+                {"&Tres", F::Fila({tres, boton})},
             })),
             F::Botones({historial}, {aceptar, cancelar}),
             F::Divisor(divisor, {izquierda, F::Fila({"Texto", F::Estirar()})}),
@@ -131,6 +134,8 @@ private Q_SLOTS:
         QCOMPARE(etiqueta->text(), QStringLiteral("&Uno"));
         QCOMPARE(etiqueta->buddy(), uno);
         QCOMPARE(nombrada->buddy(), dos);
+        // A label before a row names the row's first control.
+        QCOMPARE(qobject_cast<QLabel*>(grilla->itemAtPosition(3, 0)->widget())->buddy(), tres);
         // The span of "ancho" covers row 1's third cell: nothing else lands there.
         int fila, columna, filas, columnas;
         grilla->getItemPosition(grilla->indexOf(ancho), &fila, &columna, &filas, &columnas);
