@@ -26,9 +26,12 @@ bool EsEnter(const QKeyEvent* evento)
     return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
 }
 
+// Its caption says "Volver" or "Cancelar"; a picture button's tooltip does.
 bool EsCancelar(const QPushButton* boton)
 {
-    const QString texto = QString(boton->text()).remove(u'&').trimmed();
+    QString texto = QString(boton->text()).remove(u'&').trimmed();
+    if (texto.isEmpty())
+        texto = boton->toolTip().trimmed();
     return texto == QLatin1String("Volver") || texto == QLatin1String("Cancelar");
 }
 

@@ -35,7 +35,8 @@ public:
     // button (Normal) or the next field (PasaAlSiguiente).
     enum class TeclaEnter { Normal, PasaAlSiguiente };
     // Escape: presses the window's cancel button, the shown and enabled one
-    // captioned "Volver" or "Cancelar", when it has one (Cancela); left to the
+    // captioned "Volver" or "Cancelar" (a picture button by its tooltip),
+    // when it has one (Cancela); left to the
     // window's own key handler (Nada); or closes it (Cierra). A control that
     // uses the key (a combo's list, a grid's search) keeps it.
     enum class TeclaEscape { Cancela, Nada, Cierra };
@@ -70,7 +71,7 @@ public:
     Ventana* Llamador() const;
 
     // The button Escape presses: shown, enabled, captioned "Volver" or
-    // "Cancelar"; null when the window has none.
+    // "Cancelar" (a picture button by its tooltip); null when the window has none.
     QPushButton* BotonCancelar() const;
 
     // Keeps the window inside the work area of its screen: no larger than

@@ -360,6 +360,30 @@ private Q_SLOTS:
         QVERIFY(!v.isVisible());
     }
 
+    // The picker with picture buttons: Escape first clears its search, then cancels it.
+    void escapeEnElSelectorBorraLaBusquedaYLuegoCancela()
+    {
+        tst_FormularioInterno::frmPruebaFormulario v;
+        ComboBusqueda::Unir(v.cmbEmpresa, v.cmdSeleccionarEmpresa, {.Titulo = QStringLiteral("Empresa")});
+        QStringList busquedas;
+        bool visibleTrasBorrar = false;
+        Plataforma::GanchoModal::Guionar("frmComboSeleccionarDeGrilla", [&](QWidget* w) {
+            auto* picker = static_cast<frmComboSeleccionarDeGrilla*>(w);
+            QTest::keyClicks(picker->grdGrillaASeleccionar, "rap");
+            busquedas << picker->lblBusqueda->text();
+            QTest::keyClick(picker->grdGrillaASeleccionar, Qt::Key_Escape);
+            busquedas << picker->lblBusqueda->text();
+            visibleTrasBorrar = picker->isVisible();
+            QTest::keyClick(picker->grdGrillaASeleccionar, Qt::Key_Escape);
+        });
+        v.cmbEmpresa->setEditText(QStringLiteral("RPA"));
+        v.cmdSeleccionarEmpresa->click();
+        QCOMPARE(busquedas, QStringList({"rap", ""}));
+        QVERIFY(visibleTrasBorrar);
+        // Cancelled: the combo is emptied, as a cancelled picker leaves it.
+        QCOMPARE(v.cmbEmpresa->currentText(), QString());
+    }
+
     // A window larger than the work area opens shrunk to it, inside it.
     void laVentanaAbreDentroDelArea_data()
     {
