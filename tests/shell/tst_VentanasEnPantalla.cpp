@@ -113,10 +113,6 @@ private Q_SLOTS:
     void cerrarloPorElMarcoNoGrabaNada()
     {
         QFETCH(QString, clase);
-        // Its close box leaves Cancelado false, so its caller generates every
-        // date: mended on the branch that mends the range's windows.
-        if (clase == QLatin1String("frmServiciosEventualRangoConf"))
-            QSKIP("The range confirmation's close box is mended apart");
         const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
         {
             std::unique_ptr<Ventana> v = Abrir(clase);
