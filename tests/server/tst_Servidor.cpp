@@ -213,7 +213,7 @@ private Q_SLOTS:
     }
 
     // A result set holds memory in proportion to its data: the answer of a
-    // text of 20,000 small calls stays well under 100 MB.
+    // text of 20,000 small calls (about 1 KB each) stays under 25 MB.
     void unLoteDeMuchasLlamadasOcupaSegunSusDatos()
     {
         ServidorPrueba servidor;
@@ -232,7 +232,7 @@ private Q_SLOTS:
         const double megas = double(enUso() - antes) / (1024 * 1024);
         QCOMPARE(r.eventos.size(), size_t(kLlamadas));
         QCOMPARE(r.eventos.back().resultado->En(0, 0).entero, qint64(kLlamadas - 1));
-        QVERIFY2(megas < 100, qPrintable(QString::number(megas)));
+        QVERIFY2(megas < 25, qPrintable(QString::number(megas)));
     }
 
     void columnaMezcladaEsTexto()
