@@ -14,9 +14,11 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include "Medicion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "db/OdbcLocal.h"
+#include "platform/Memoria.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/GrillaDatos.h"
 #include "platform/RelojSistema.h"
@@ -29,27 +31,13 @@
 
 namespace {
 
+using Medicion::Informar;
+using Medicion::MejorMs;
+
 constexpr int kServicios = 20000;
 constexpr int kDiaBench = 45;   // days ahead: past the demo's month
 
-double MejorMs(int veces, const std::function<void()>& paso)
-{
-    double mejor = 1e300;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer t;
-        t.start();
-        paso();
-        mejor = std::min(mejor, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mejor;
-}
-
 std::size_t HeapUsado() { return mallinfo2().uordblks; }
-
-void Informar(const char* que, double valor, const char* unidad, bool cumple, const char* meta)
-{
-    std::printf("%-58s %10.2f %-3s %s (%s)\n", que, valor, unidad, cumple ? "met" : "MISSED", meta);
-}
 
 // 20,000 services on one day, each a copy of a demo service with its own
 // code and minute, so journeys, crews, buses and marks vary as in the demo.
@@ -101,6 +89,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    Plataforma::ConservarMemoriaLiberada();  // as the program does at start
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("bench.db"));
     if (const QString error = Servidor::CrearBase(archivo); !error.isEmpty()) {
