@@ -890,7 +890,7 @@ void GrillaDatos::CalcularPie()
         if (col.Resumen == ResumenColumna::Suma) {
             cifra = 0;
             for (int f = 0; f < filas; ++f)
-                cifra += m_modelo->Valor(f, c).trimmed().toDouble();
+                cifra += CifraDeTexto(m_modelo->Valor(f, c)).value_or(0);
         }
         QString texto = col.FormatoResumen;
         m_pieTextos[c] = texto.replace(u'#', GrillaDatosInterno::FormatoCifra(cifra));
