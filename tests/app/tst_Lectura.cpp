@@ -429,6 +429,39 @@ private Q_SLOTS:
         QCOMPARE(datos.Valor(2, 2), QString("dos"));
     }
 
+    // Values keep their text across the storage's blocks and pieces: many
+    // rows, values longer than a piece, rewrites, and a copy that changes
+    // apart from its original.
+    void laMatrizGuardaCadaValorAlCrecer()
+    {
+        MatrizTexto m(3);
+        const auto valor = [](int fila, int columna) {
+            return fila % 1000 == 7 && columna == 2 ? QString(70'000 + fila % 3, QChar(u'a' + fila % 26))
+                                                    : QStringLiteral("%1·%2").arg(fila).arg(columna);
+        };
+        constexpr int kFilas = 20'000;
+        for (int f = 1; f <= kFilas; ++f) {
+            m.AgregarFila();
+            for (int c = 1; c <= 3; ++c)
+                m.FijarValor(c, f, valor(f, c));
+        }
+        m.FijarValor(1, 5, u"reescrito");
+        m.FijarValor(3, 9, u"");
+        const MatrizTexto original = m;
+        m.FijarValor(2, kFilas, u"solo en la copia");
+        m.AgregarFila();
+        QCOMPARE(m.Filas(), kFilas + 1);
+        QCOMPARE(original.Filas(), kFilas);
+        QCOMPARE(m.Vista(2, kFilas + 1), QStringView(u""));
+        QCOMPARE(m.Valor(2, kFilas), QString("solo en la copia"));
+        for (int f = 1; f <= kFilas; ++f)
+            for (int c = 1; c <= 3; ++c) {
+                const QString esperado = f == 5 && c == 1 ? QString("reescrito") : f == 9 && c == 3 ? QString() : valor(f, c);
+                if (original.Vista(c, f) != esperado)
+                    QFAIL(qPrintable(QStringLiteral("row %1 column %2").arg(f).arg(c)));
+            }
+    }
+
     // After a load without rows, or a failed call, there is no current row;
     // the rows of an earlier load do not come back.
     void sinFilaActual()
