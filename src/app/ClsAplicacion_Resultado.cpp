@@ -107,6 +107,19 @@ char* Cifras(char* p, int valor, int cifras)
     return std::copy(texto, texto + n, p);
 }
 
+// Three numbers between separators ("25/03/2024", "14:5:3"), each of at
+// least its count of digits; answers the length.
+qsizetype TresNumeros(char* texto, const int (&numeros)[3], const int (&cifras)[3], char separador)
+{
+    char* p = texto;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            *p++ = separador;
+        p = Cifras(p, numeros[i], cifras[i]);
+    }
+    return p - texto;
+}
+
 } // namespace ClsAplicacion_ResultadoInterno
 
 
@@ -313,13 +326,8 @@ QStringView ClsAplicacion::Interno::LeerFecha(int columna)
     Db::FechaOdbc f{};
     if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
         return {};
-    char texto[32];
-    char* p = Cifras(texto, f.day, 2);
-    *p++ = '/';
-    p = Cifras(p, f.month, 2);
-    *p++ = '/';
-    p = Cifras(p, f.year, 4);
-    return Valor(texto, p - texto);
+    char texto[40];
+    return Valor(texto, TresNumeros(texto, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
 }
 
 QStringView ClsAplicacion::Interno::LeerFechaHora(int columna)
@@ -328,13 +336,8 @@ QStringView ClsAplicacion::Interno::LeerFechaHora(int columna)
     Db::FechaHoraOdbc f{};
     if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
         return {};
-    char texto[32];
-    char* p = Cifras(texto, f.day, 2);
-    *p++ = '/';
-    p = Cifras(p, f.month, 2);
-    *p++ = '/';
-    p = Cifras(p, f.year, 4);
-    return Valor(texto, p - texto);
+    char texto[40];
+    return Valor(texto, TresNumeros(texto, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
 }
 
 QStringView ClsAplicacion::Interno::LeerHora(int columna)
@@ -343,13 +346,8 @@ QStringView ClsAplicacion::Interno::LeerHora(int columna)
     Db::HoraOdbc h{};
     if (LeerFijo(columna, Db::CTipo::TIME, &h, sizeof h) != Lectura::Valor)
         return {};
-    char texto[32];
-    char* p = Cifras(texto, h.hour, 1);
-    *p++ = ':';
-    p = Cifras(p, h.minute, 1);
-    *p++ = ':';
-    p = Cifras(p, h.second, 1);
-    return Valor(texto, p - texto);
+    char texto[40];
+    return Valor(texto, TresNumeros(texto, {h.hour, h.minute, h.second}, {1, 1, 1}, ':'));
 }
 
 // ---- buffer
