@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEngine>
-#include <QStyledItemDelegate>
-#include <cmath>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <cmath>
 
 #include "platform/GrillaDatos.h"
 
