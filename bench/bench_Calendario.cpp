@@ -13,6 +13,7 @@
 #include <functional>
 #include <sqlite3.h>
 
+#include "Medicion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "db/OdbcLocal.h"
@@ -24,22 +25,9 @@
 
 namespace {
 
-double MejorMs(int veces, const std::function<void()>& paso)
-{
-    double mejor = 1e300;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer t;
-        t.start();
-        paso();
-        mejor = std::min(mejor, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mejor;
-}
+using Medicion::MejorMs;
 
-void Informar(const char* que, double ms)
-{
-    std::printf("%-52s %8.1f ms %s\n", que, ms, ms < 100 ? "met" : "MISSED");
-}
+void Informar(const char* que, double ms) { Medicion::Informar(que, ms, "ms", ms < 100, "under 100 ms"); }
 
 } // namespace
 

@@ -8,8 +8,10 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include "Medicion.h"
 #include "app/ClsAplicacion.h"
 #include "db/OdbcLocal.h"
+#include "platform/Memoria.h"
 #include "server/engine/BaseDeDatos.h"
 #include "server/engine/Procedimientos.h"
 
@@ -103,6 +105,7 @@ bool LoteDeLlamadas(const QString& archivo)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Plataforma::ConservarMemoriaLiberada();  // as the program does at start
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath("bench.db");
     if (const QString e = Servidor::CrearBase(archivo); !e.isEmpty()) {
@@ -123,16 +126,22 @@ int main(int argc, char** argv)
     QString conexion;
     aplicacion.Connect(0, conexion);
 
-    const double crudo = PasoCrudo(archivo);
-    QElapsedTimer reloj;
-    reloj.start();
-    const bool cargo = aplicacion.ConsultarSQL("{Call Bench_Cien_Mil}");
-    const double cliente = reloj.nsecsElapsed() / 1e6;
-    if (!cargo || aplicacion.cantidad() != kFilas) {
-        std::fprintf(stderr, "load failed: %d rows\n", aplicacion.cantidad());
-        return 1;
+    // Best of five each, the two in turn, so that both meet the same machine.
+    double crudo = 1e300, cliente = 1e300;
+    for (int vez = 0; vez < 5; ++vez) {
+        crudo = std::min(crudo, PasoCrudo(archivo));
+        bool cargo = false;
+        cliente = std::min(cliente, Medicion::MejorMs(1, [&] { cargo = aplicacion.ConsultarSQL("{Call Bench_Cien_Mil}"); }));
+        if (!cargo || aplicacion.cantidad() != kFilas) {
+            std::fprintf(stderr, "load failed: %d rows\n", aplicacion.cantidad());
+            return 1;
+        }
+        aplicacion.LimpiarVectorDatos();
     }
-    std::printf("raw SQLite step: %.1f ms\nConsultarSQL:    %.1f ms\nratio:           %.2fx\n", crudo,
-                cliente, cliente / crudo);
+    std::printf("\n");
+    Medicion::Informar("raw SQLite step of 100,000 rows x 10", crudo, "ms", true, "reference");
+    Medicion::Informar("ConsultarSQL of the same rows", cliente, "ms", cliente <= 1.3 * crudo,
+                       "at most 1.3x the raw step");
+    std::printf("\nratio: %.2fx\n", cliente / crudo);
     return 0;
 }

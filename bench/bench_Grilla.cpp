@@ -13,27 +13,19 @@
 #include <functional>
 #include <malloc.h>
 
+#include "Medicion.h"
 #include "app/ClsAplicacion.h"
 #include "db/OdbcLocal.h"
+#include "platform/Memoria.h"
 #include "platform/vaSpread.h"
 #include "server/engine/BaseDeDatos.h"
 
 namespace {
 
-constexpr int kFilasBench = 100000;
+using Medicion::Informar;
+using Medicion::MejorMs;
 
-// The best of several runs: other work on the machine only ever adds time.
-double MejorMs(int veces, const std::function<void()>& paso)
-{
-    double mejor = 1e300;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer t;
-        t.start();
-        paso();
-        mejor = std::min(mejor, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mejor;
-}
+constexpr int kFilasBench = 100000;
 
 std::size_t HeapUsado() { return mallinfo2().uordblks; }
 
@@ -53,11 +45,6 @@ double DesplazarMs(QAbstractScrollArea* vista)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void Informar(const char* que, double valor, const char* unidad, bool cumple, const char* meta)
-{
-    std::printf("%-52s %10.1f %-3s %s (%s)\n", que, valor, unidad, cumple ? "met" : "MISSED", meta);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,6 +52,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    Plataforma::ConservarMemoriaLiberada();  // as the program does at start
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("bench.db"));
     if (const QString error = Servidor::CrearBase(archivo); !error.isEmpty()) {

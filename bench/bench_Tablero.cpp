@@ -14,9 +14,11 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
+#include "Medicion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "db/OdbcLocal.h"
+#include "platform/Memoria.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/GrillaDatos.h"
 #include "platform/RelojSistema.h"
@@ -29,27 +31,13 @@
 
 namespace {
 
+using Medicion::Informar;
+using Medicion::MejorMs;
+
 constexpr int kServicios = 20000;
 constexpr int kDiaBench = 45;   // days ahead: past the demo's month
 
-double MejorMs(int veces, const std::function<void()>& paso)
-{
-    double mejor = 1e300;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer t;
-        t.start();
-        paso();
-        mejor = std::min(mejor, double(t.nsecsElapsed()) / 1e6);
-    }
-    return mejor;
-}
-
 std::size_t HeapUsado() { return mallinfo2().uordblks; }
-
-void Informar(const char* que, double valor, const char* unidad, bool cumple, const char* meta)
-{
-    std::printf("%-58s %10.2f %-3s %s (%s)\n", que, valor, unidad, cumple ? "met" : "MISSED", meta);
-}
 
 // 20,000 services on one day, each a copy of a demo service with its own
 // code and minute, so journeys, crews, buses and marks vary as in the demo.
@@ -101,6 +89,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    Plataforma::ConservarMemoriaLiberada();  // as the program does at start
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath(QStringLiteral("bench.db"));
     if (const QString error = Servidor::CrearBase(archivo); !error.isEmpty()) {
@@ -139,7 +128,7 @@ int main(int argc, char** argv)
 
     // The two server calls alone: the search and the read of its rows into the buffer.
     int filas = 0;
-    const double servidor = MejorMs(3, [&] {
+    const auto llamadasServidor = [&] {
         Llamada busqueda(QStringLiteral("Servicios_Grilla_TmpGrabar12"));
         for (const QString& a : argumentos)
             busqueda.Texto(a);
@@ -147,7 +136,8 @@ int main(int argc, char** argv)
         const QString clave = app.Campo(QStringLiteral("Conexion"));
         app.ConsultarSQL(Llamada(QStringLiteral("Servicios_Grilla_TmpLeer8")).Texto(clave));
         filas = app.cantidad();
-    });
+    };
+    llamadasServidor();
     const MatrizTexto datos = app.VectorDatos();
     std::size_t textoUtf8 = 0, textoCaracteres = 0;
     for (int f = 1; f <= datos.Filas(); ++f)
@@ -162,11 +152,17 @@ int main(int argc, char** argv)
 
     GrillaDatos* grilla = tablero.dxDBGrid1;
     QTreeView* vista = grilla->Vista();
-    // From the search to the painted grid.
-    const double busqueda = MejorMs(3, [&] {
-        tablero.BuscarServicios();
-        vista->viewport()->repaint();
-    });
+    // The server calls and the same search from the board to its painted
+    // grid: the best of five of each, in turn, so that both meet the same machine.
+    double servidor = 1e300, busqueda = 1e300;
+    for (int vez = 0; vez < 5; ++vez) {
+        servidor = std::min(servidor, MejorMs(1, llamadasServidor));
+        app.LimpiarVectorDatos();
+        busqueda = std::min(busqueda, MejorMs(1, [&] {
+            tablero.BuscarServicios();
+            vista->viewport()->repaint();
+        }));
+    }
     const int mostradas = grilla->CantidadFilas();
 
     const double agrupar = MejorMs(3, [&] {
@@ -209,10 +205,10 @@ int main(int argc, char** argv)
 
     std::printf("\n");
     Informar("the two server calls alone (search and read)", servidor, "ms", true, "reference");
-    Informar("search to painted grid", busqueda, "ms", busqueda <= 1.5 * servidor, "at most 1.5x the server calls");
-    Informar("grouping by a column", agrupar, "ms", agrupar <= 200, "under 200 ms");
-    Informar("grouping by two columns", agruparDos, "ms", agruparDos <= 200, "under 200 ms");
-    Informar("sorting by a column", ordenar, "ms", ordenar <= 200, "under 200 ms");
+    Informar("search to painted grid", busqueda, "ms", busqueda <= 1.2 * servidor, "at most 1.2x the server calls");
+    Informar("grouping by a column", agrupar, "ms", agrupar < 150, "under 150 ms");
+    Informar("grouping by two columns", agruparDos, "ms", agruparDos < 150, "under 150 ms");
+    Informar("sorting by a column", ordenar, "ms", ordenar < 150, "under 150 ms");
     Informar("grid memory, heap growth", heap / 1e6, "MB", heap <= 3 * textoUtf8, "at most 3x the rows' UTF-8 text");
     Informar("grid memory, its own count", propia / 1e6, "MB", propia <= qsizetype(3 * textoUtf8), "at most 3x the rows' UTF-8 text");
     Informar("200 repaints while scrolling", desplazar, "ms", desplazar / 200 <= 16, "under a frame each");

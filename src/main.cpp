@@ -4,6 +4,7 @@
 
 #include "db/OdbcLocal.h"
 #include "db/OdbcNativo.h"
+#include "platform/Memoria.h"
 #include "platform/Mensajes.h"
 #include "platform/TraduccionesQt.h"
 #include "server/engine/BaseDeDatos.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    Plataforma::ConservarMemoriaLiberada();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardel32"));
     Plataforma::CargarTraduccionesQt();

@@ -34,10 +34,13 @@ void FuncionFecha(sqlite3_context* ctx, int, sqlite3_value** args)
     sqlite3_result_error(ctx, d.texto.toUtf8().constData(), -1);
 }
 
-// getdate(): the server's date and time.
+QByteArray AhoraIso() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1(); }
+
+// getdate(): the server's date and time, one value for the whole text.
 void FuncionGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    const QByteArray ahora = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+    auto* texto = static_cast<AhoraTexto*>(sqlite3_user_data(ctx));
+    const QByteArray ahora = !texto ? AhoraIso() : texto->iso.isEmpty() ? (texto->iso = AhoraIso()) : texto->iso;
     sqlite3_result_text(ctx, ahora.constData(), int(ahora.size()), SQLITE_TRANSIENT);
 }
 
@@ -58,7 +61,8 @@ void FuncionCodigo(sqlite3_context* ctx, int, sqlite3_value** args)
 
 } // namespace
 
-sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error)
+sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error,
+                       AhoraTexto* ahora)
 {
     sqlite3* db = nullptr;
     // Each connection serves one thread: SQLite's per-call locking is not needed.
@@ -74,7 +78,7 @@ sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendi
         rc = sqlite3_create_function(db, "fecha", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, pendiente,
                                      FuncionFecha, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, nullptr, FuncionGetdate, nullptr, nullptr);
+        rc = sqlite3_create_function(db, "getdate", 0, SQLITE_UTF8, ahora, FuncionGetdate, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "codigo", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FuncionCodigo,
                                      nullptr, nullptr);

@@ -17,8 +17,16 @@ struct ErrorPendiente {
     std::optional<Diagnostico> diagnostico;
 };
 
-// Opens (or, with `crear`, creates) a database file. Null and *error on failure.
-sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error);
+// The date and time getdate() answers throughout one text, read from the
+// clock at its first use; the session clears it as each text starts.
+struct AhoraTexto {
+    QByteArray iso;  // 'YYYY-MM-DD HH:MM:SS'; empty until read
+};
+
+// Opens (or, with `crear`, creates) a database file. Null and *error on
+// failure. Without `ahora`, getdate() reads the clock at every use.
+sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error,
+                       AhoraTexto* ahora = nullptr);
 
 // The diagnostic of a failed SQLite call: what a SQL function left pending,
 // else the SQLite error mapped onto SQL Server's numbers.

@@ -25,7 +25,7 @@ void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsize
             c.bytes = almacen.back().get();
             return;
         }
-        pedazo = std::max(n, pedazo == 0 ? kPrimerPedazo : std::min(2 * pedazo, kBytesPorPedazo));
+        pedazo = std::max(n, pedazo == 0 ? kPedazoMinimo : std::min(2 * pedazo, kBytesPorPedazo));
         almacen.push_back(std::make_unique_for_overwrite<char[]>(pedazo));
         libre = almacen.back().get();
         restante = pedazo;

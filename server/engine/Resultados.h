@@ -42,8 +42,9 @@ struct Celda {
 
 // The rows of one result set, row by row. Cells are kept in blocks of a
 // fixed count (the first one grows with the data, so a small set holds
-// little); text and blob bytes in a store whose pieces never move, each piece
-// larger than the last up to a cap, so cells can point into it.
+// little); text and blob bytes in a store whose pieces never move, so cells
+// can point into it: the first piece as small as its first value allows,
+// each later one twice the last up to a cap.
 class ConjuntoResultados {
 public:
     std::vector<Columna> columnas;
@@ -64,7 +65,7 @@ public:
 private:
     static constexpr int kBitsBloque = 14;
     static constexpr size_t kCeldasPorBloque = size_t(1) << kBitsBloque;
-    static constexpr size_t kPrimerPedazo = 1024;          // bytes of the store's first piece
+    static constexpr size_t kPedazoMinimo = 64;            // bytes of the store's smallest piece
     static constexpr size_t kBytesPorPedazo = 256 * 1024;  // the largest piece
 
     Celda& Nueva(Celda::Tipo tipo)

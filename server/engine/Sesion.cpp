@@ -115,6 +115,7 @@ public:
     ErrorPendiente pendiente;
     // The connection's code, which the locks it takes are held by.
     CodigoSesion codigo;
+    AhoraTexto ahora;
     // When the running text must end; the epoch when it has no limit.
     std::chrono::steady_clock::time_point limite{};
 
@@ -534,7 +535,7 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
 {
     auto nuevo = std::make_unique<Motor>();
     QString error;
-    nuevo->db = AbrirConexion(archivo, false, &nuevo->pendiente, &error);
+    nuevo->db = AbrirConexion(archivo, false, &nuevo->pendiente, &error, &nuevo->ahora);
     if (!nuevo->db)
         return Diagnostico{"08001", 4060, QStringLiteral("Cannot open database \"%1\": %2").arg(archivo, error)};
     sqlite3_progress_handler(nuevo->db, kPasosEntreMiradas, &Motor::Progreso, nuevo.get());
@@ -672,6 +673,7 @@ Respuesta Sesion::Ejecutar(const QString& texto)
                       ? std::chrono::steady_clock::now() + std::chrono::milliseconds(limites.tiempoTextoMs)
                       : std::chrono::steady_clock::time_point{};
     motor->pendiente.diagnostico.reset();
+    motor->ahora.iso.clear();
     if (CorrerTexto(*motor, analisis, false, respuesta)) {
         respuesta = Respuesta();
         CorrerTexto(*motor, analisis, true, respuesta);

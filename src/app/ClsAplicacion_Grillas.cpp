@@ -17,13 +17,13 @@ bool EsPrefijo(const QString& nombre, const char* prefijo) { return nombre.start
 
 // A value written into a grid cell: check boxes from "S"/"N", the date of no
 // date as a blank.
-QString ValorDeCelda(QString valor, bool casilla, bool soloFechaExacta)
+QStringView ValorDeCelda(QStringView valor, bool casilla, bool soloFechaExacta)
 {
     if (casilla)
-        return valor == u"S" ? QStringLiteral("1") : valor == u"N" ? QStringLiteral("0") : valor.trimmed();
-    const QString limpio = valor.trimmed();
+        return valor == u"S" ? QStringView(u"1") : valor == u"N" ? QStringView(u"0") : valor.trimmed();
+    const QStringView limpio = valor.trimmed();
     if (soloFechaExacta ? limpio == kFechaVacia : limpio.startsWith(kFechaVacia))
-        return QStringLiteral(" ");
+        return u" ";
     return valor;
 }
 
@@ -157,7 +157,7 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
             q.ProgresoActivo->setValue(filas);
         for (int k = 1; k <= n; ++k) {
             const ColumnaConsulta& c = columnas[k - 1];
-            g->SetText(k, filas, ValorDeCelda(ObtenerDatoColumna(k, c.tipo, c.largo), casillas.value(k), mr));
+            g->SetText(k, filas, ValorDeCelda(LeerDatoColumna(k, c.tipo, c.largo), casillas.value(k), mr).toString());
         }
     }
     if (!DefColWidth)

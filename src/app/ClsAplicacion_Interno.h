@@ -71,15 +71,20 @@ struct ClsAplicacion::Interno {
     bool CargarResultado(int columnas, int largoNombres);
     // One column of the fetched row as text, by the conversion rules of its SQL type.
     QString ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo);
-    QString LeerTexto(int columna, Db::Len largo);
+    // The same, written over `valor`: valid until the next read.
+    QStringView LeerDatoColumna(int columna, short tipoSQL, Db::Len largo);
+    QString valor;  // the value last read, its storage reused
+    QStringView LeerTexto(int columna, Db::Len largo);
     // In pieces until the end (after `leido`, what a first read gave).
-    QString LeerTextoLargo(int columna, QByteArray leido = {});
+    QStringView LeerTextoLargo(int columna, QByteArray leido = {});
     // A number formatted as text; NULL reads "0", a failed read empty.
     template <typename Numero, typename Formato>
-    QString LeerNumero(int columna, short tipoC, Formato formato);
-    QString LeerFecha(int columna);
-    QString LeerFechaHora(int columna);
-    QString LeerHora(int columna);
+    QStringView LeerNumero(int columna, short tipoC, Formato formato);
+    QStringView LeerFecha(int columna);
+    QStringView LeerFechaHora(int columna);
+    QStringView LeerHora(int columna);
+    // Latin-1 characters written over `valor`.
+    QStringView Valor(const char* texto, qsizetype largo);
     enum class Lectura { Valor, Nulo, Fallo };
     // Reads a fixed-size value into valor.
     Lectura LeerFijo(int columna, short tipoC, void* valor, Db::Len largo);

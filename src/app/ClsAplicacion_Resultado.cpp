@@ -4,8 +4,11 @@
 #include "ClsAplicacion.h"
 #include "ClsAplicacion_Interno.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/Cp1252.h"
 #include "platform/Mensajes.h"
@@ -18,39 +21,103 @@ constexpr qsizetype kTopeTextoLargo = 9'999'999;
 constexpr qsizetype kTrozoTextoLargo = 64 * 1024;
 constexpr char kCaracterCAN = 24;
 
-// The characters before the first NUL or CAN, from Windows-1252.
-QString TextoLeidoDeColumna(const char* bytes, qsizetype largo)
+// The bytes before the first NUL or CAN.
+qsizetype LargoLeido(const char* bytes, qsizetype largo)
 {
-    qsizetype n = 0;
-    while (n < largo && bytes[n] != '\0' && bytes[n] != kCaracterCAN)
-        ++n;
-    return Plataforma::DeCp1252(bytes, n);
+    if (const void* nul = std::memchr(bytes, '\0', size_t(largo)))
+        largo = static_cast<const char*>(nul) - bytes;
+    if (const void* can = std::memchr(bytes, kCaracterCAN, size_t(largo)))
+        largo = static_cast<const char*>(can) - bytes;
+    return largo;
 }
 
 // "." decimals, no zero before the point, no trailing zeros, exponent form
-// for very large and very small magnitudes (1E+20, 1E-05).
-template <typename Real> QString NumeroLeidoComoTexto(Real valor, int digitos)
+// for very large and very small magnitudes (1E+20, 1E-05). Writes at most
+// 32 characters; answers how many.
+template <typename Real> qsizetype NumeroLeidoComoTexto(Real valor, int digitos, char* texto)
 {
-    if (valor == 0)
-        return QStringLiteral("0");
-    char texto[64];
-    const auto fin =
-        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general, digitos).ptr;
-    QString resultado = QString::fromLatin1(texto, fin - texto);
-    resultado.replace(u'e', u'E');
-    if (resultado.startsWith(QLatin1String("0.")))
-        resultado.remove(0, 1);
-    else if (resultado.startsWith(QLatin1String("-0.")))
-        resultado.remove(1, 1);
-    return resultado;
+    if (valor == 0) {
+        texto[0] = '0';
+        return 1;
+    }
+    char* fin = std::to_chars(texto, texto + 32, valor, std::chars_format::general, digitos).ptr;
+    std::replace(texto, fin, 'e', 'E');
+    const qsizetype signo = texto[0] == '-' ? 1 : 0;
+    if (fin - texto > signo + 1 && texto[signo] == '0' && texto[signo + 1] == '.') {
+        std::memmove(texto + signo, texto + signo + 1, size_t(fin - texto - signo - 1));
+        --fin;
+    }
+    return fin - texto;
 }
 
-QString FechaLeidaComoTexto(int dia, int mes, int anio)
+// The same for a double at 15 digits, without the slow rounding where it can:
+// the shortest digits that read back as the value, when they are 15 or
+// fewer, are also its rounding to 15 digits (normal doubles hold more than 15).
+qsizetype DobleLeidoComoTexto(double valor, char* texto)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(dia, 2, 10, QLatin1Char('0'))
-        .arg(mes, 2, 10, QLatin1Char('0'))
-        .arg(anio, 4, 10, QLatin1Char('0'));
+    constexpr int kDigitos = 15;
+    if (valor == 0 || !std::isfinite(valor) || std::fabs(valor) < std::numeric_limits<double>::min())
+        return NumeroLeidoComoTexto(valor, kDigitos, texto);
+    // Whole amounts of up to 15 digits are their own digits.
+    if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
+        return std::to_chars(texto, texto + 32, std::int64_t(valor)).ptr - texto;
+    char corto[40];
+    const char* const fin = std::to_chars(corto, corto + sizeof corto, valor, std::chars_format::scientific).ptr;
+    const char* p = corto;
+    const bool negativo = *p == '-';
+    p += negativo ? 1 : 0;
+    char cifras[24];
+    int n = 0;
+    for (; p < fin && *p != 'e'; ++p)
+        if (*p != '.')
+            cifras[n++] = *p;
+    if (n > kDigitos)
+        return NumeroLeidoComoTexto(valor, kDigitos, texto);
+    int exponente = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), fin, exponente);
+    if (exponente < -4 || exponente >= kDigitos) {
+        // The exponent form, as printf writes it ("1.5e-07").
+        std::replace_copy(static_cast<const char*>(corto), fin, texto, 'e', 'E');
+        return fin - corto;
+    }
+    char* q = texto;
+    if (negativo)
+        *q++ = '-';
+    if (exponente < 0) {
+        *q++ = '.';
+        q = std::fill_n(q, -exponente - 1, '0');
+        return std::copy(cifras, cifras + n, q) - texto;
+    }
+    for (int i = 0; i <= exponente; ++i)
+        *q++ = i < n ? cifras[i] : '0';
+    if (n > exponente + 1) {
+        *q++ = '.';
+        q = std::copy(cifras + exponente + 1, cifras + n, q);
+    }
+    return q - texto;
+}
+
+// A number of at least `cifras` digits, zero-padded.
+char* Cifras(char* p, int valor, int cifras)
+{
+    char texto[16];
+    const qsizetype n = std::to_chars(texto, texto + sizeof texto, valor).ptr - texto;
+    for (qsizetype i = n; i < cifras; ++i)
+        *p++ = '0';
+    return std::copy(texto, texto + n, p);
+}
+
+// Three numbers between separators ("25/03/2024", "14:5:3"), each of at
+// least its count of digits; answers the length.
+qsizetype TresNumeros(char* texto, const int (&numeros)[3], const int (&cifras)[3], char separador)
+{
+    char* p = texto;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            *p++ = separador;
+        p = Cifras(p, numeros[i], cifras[i]);
+    }
+    return p - texto;
 }
 
 } // namespace ClsAplicacion_ResultadoInterno
@@ -114,10 +181,10 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
             const ColumnaConsulta& col = descritas.at(c - 1);
-            QString valor = ObtenerDatoColumna(c, col.tipo, col.largo);
-            if (esCheck.at(c - 1) && (valor == u"S" || valor == u"N"))
-                valor = valor == u"S" ? QStringLiteral("1") : QStringLiteral("0");
-            datos.FijarValor(c, filas, valor);
+            QStringView leido = LeerDatoColumna(c, col.tipo, col.largo);
+            if (esCheck.at(c - 1) && (leido == u"S" || leido == u"N"))
+                leido = leido == u"S" ? u"1" : u"0";
+            datos.FijarValor(c, filas, leido);
         }
     }
     resultado.SetFilaActual(filas > 0 ? 1 : 0);
@@ -127,6 +194,11 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
 // ---- column reader
 
 QString ClsAplicacion::Interno::ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo)
+{
+    return LeerDatoColumna(columna, tipoSQL, largo).toString();
+}
+
+QStringView ClsAplicacion::Interno::LeerDatoColumna(int columna, short tipoSQL, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     switch (TipoSQLClasico(tipoSQL)) {
@@ -139,16 +211,17 @@ QString ClsAplicacion::Interno::ObtenerDatoColumna(int columna, short tipoSQL, D
     case Db::SqlTipo::BIT:
     case Db::SqlTipo::TINYINT:
     case Db::SqlTipo::BIGINT:
-        return LeerNumero<std::int32_t>(columna, Db::CTipo::LONG,
-                                        [](std::int32_t v) { return QString::number(v); });
+        return LeerNumero<std::int32_t>(columna, Db::CTipo::LONG, [](std::int32_t v, char* texto) {
+            return std::to_chars(texto, texto + 32, v).ptr - texto;
+        });
     case Db::SqlTipo::REAL:
         return LeerNumero<float>(columna, Db::CTipo::FLOAT,
-                                 [](float v) { return NumeroLeidoComoTexto(v, 7); });
+                                 [](float v, char* texto) { return NumeroLeidoComoTexto(v, 7, texto); });
     case Db::SqlTipo::DECIMAL:
     case Db::SqlTipo::FLOAT:
     case Db::SqlTipo::DOUBLE:
         return LeerNumero<double>(columna, Db::CTipo::DOUBLE,
-                                  [](double v) { return NumeroLeidoComoTexto(v, 15); });
+                                  [](double v, char* texto) { return DobleLeidoComoTexto(v, texto); });
     case Db::SqlTipo::DATE: return LeerFecha(columna);
     case Db::SqlTipo::TIMESTAMP: return LeerFechaHora(columna);
     case Db::SqlTipo::TIME: return LeerHora(columna);
@@ -159,7 +232,14 @@ QString ClsAplicacion::Interno::ObtenerDatoColumna(int columna, short tipoSQL, D
     }
 }
 
-QString ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
+QStringView ClsAplicacion::Interno::Valor(const char* texto, qsizetype largo)
+{
+    valor.resize(largo);
+    std::copy(texto, texto + largo, reinterpret_cast<char16_t*>(valor.data()));
+    return valor;
+}
+
+QStringView ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     // A length the driver does not know (or beyond the long-text cap) reads as long text.
@@ -182,17 +262,18 @@ QString ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
     const qsizetype leidos = (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio)
         ? tamanio - 1
         : qsizetype(indicador);
-    return TextoLeidoDeColumna(lectura.constData(), leidos);
+    Plataforma::DeCp1252(lectura.constData(), LargoLeido(lectura.constData(), leidos), valor);
+    return valor;
 }
 
-QString ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray valor)
+QStringView ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray leido)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     if (lectura.size() < kTrozoTextoLargo)
         lectura.resize(kTrozoTextoLargo);
     for (;;) {
         // The last piece ends at the cap, so the driver itself reports what does not fit.
-        const qsizetype tamanio = std::min(kTrozoTextoLargo, kTopeTextoLargo - valor.size() + 1);
+        const qsizetype tamanio = std::min(kTrozoTextoLargo, kTopeTextoLargo - leido.size() + 1);
         Db::Len indicador = 0;
         const short rc =
             odbc.GetData(q.hstmt, columna, Db::CTipo::CHAR, lectura.data(), tamanio, &indicador);
@@ -202,21 +283,22 @@ QString ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray valor)
         }
         const bool lleno = rc == Db::SQL_SUCCESS_WITH_INFO
             && (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio);
-        valor.append(lectura.constData(),
+        leido.append(lectura.constData(),
                      lleno ? tamanio - 1 : std::min<qsizetype>(indicador, tamanio - 1));
-        if (!lleno || valor.size() >= kTopeTextoLargo) {
+        if (!lleno || leido.size() >= kTopeTextoLargo) {
             q.VerificarSentencia(rc, kErrorGetData);
             break;
         }
     }
-    return TextoLeidoDeColumna(valor.constData(), valor.size());
+    Plataforma::DeCp1252(leido.constData(), LargoLeido(leido.constData(), leido.size()), valor);
+    return valor;
 }
 
-ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, short tipoC, void* valor, Db::Len largo)
+ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, short tipoC, void* destino, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     Db::Len indicador = 0;
-    const short rc = odbc.GetData(q.hstmt, columna, tipoC, valor, largo, &indicador);
+    const short rc = odbc.GetData(q.hstmt, columna, tipoC, destino, largo, &indicador);
     q.VerificarSentencia(rc, kErrorGetData);
     if (!Db::Exito(rc))
         return Lectura::Fallo;
@@ -224,41 +306,48 @@ ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, sh
 }
 
 template <typename Numero, typename Formato>
-QString ClsAplicacion::Interno::LeerNumero(int columna, short tipoC, Formato formato)
+QStringView ClsAplicacion::Interno::LeerNumero(int columna, short tipoC, Formato formato)
 {
-    Numero valor = 0;
-    switch (LeerFijo(columna, tipoC, &valor, sizeof valor)) {
-    case Lectura::Valor: return formato(valor);
-    case Lectura::Nulo: return QStringLiteral("0");
+    Numero numero = 0;
+    switch (LeerFijo(columna, tipoC, &numero, sizeof numero)) {
+    case Lectura::Valor: {
+        char texto[32];
+        return Valor(texto, formato(numero, texto));
+    }
+    case Lectura::Nulo: return u"0";
     case Lectura::Fallo: break;
     }
     return {};
 }
 
-QString ClsAplicacion::Interno::LeerFecha(int columna)
+QStringView ClsAplicacion::Interno::LeerFecha(int columna)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     Db::FechaOdbc f{};
     if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
         return {};
-    return FechaLeidaComoTexto(f.day, f.month, f.year);
+    char texto[40];
+    return Valor(texto, TresNumeros(texto, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
 }
 
-QString ClsAplicacion::Interno::LeerFechaHora(int columna)
+QStringView ClsAplicacion::Interno::LeerFechaHora(int columna)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     Db::FechaHoraOdbc f{};
     if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
         return {};
-    return FechaLeidaComoTexto(f.day, f.month, f.year);
+    char texto[40];
+    return Valor(texto, TresNumeros(texto, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
 }
 
-QString ClsAplicacion::Interno::LeerHora(int columna)
+QStringView ClsAplicacion::Interno::LeerHora(int columna)
 {
+    using namespace ClsAplicacion_ResultadoInterno;
     Db::HoraOdbc h{};
     if (LeerFijo(columna, Db::CTipo::TIME, &h, sizeof h) != Lectura::Valor)
         return {};
-    return QStringLiteral("%1:%2:%3").arg(h.hour).arg(h.minute).arg(h.second);
+    char texto[40];
+    return Valor(texto, TresNumeros(texto, {h.hour, h.minute, h.second}, {1, 1, 1}, ':'));
 }
 
 // ---- buffer

@@ -1,5 +1,7 @@
 #include "ResultadoConsulta.h"
 
+#include <algorithm>
+
 namespace ResultadoConsultaInterno {
 // The number a text starts with, after leading blanks (0 when none).
 double NumeroInicial(const QString& texto)
@@ -20,6 +22,44 @@ double NumeroInicial(const QString& texto)
     return texto.mid(inicio, i - inicio).toDouble();
 }
 } // namespace ResultadoConsultaInterno
+
+// ---- MatrizTexto
+
+void MatrizTexto::AgregarFila()
+{
+    for (int c = 0; c < m_columnas; ++c, ++m_cantidad) {
+        if ((m_cantidad & (kCeldasPorBloque - 1)) == 0)
+            m_bloques.emplaceBack().reserve(kCeldasPorBloque);
+        m_bloques.last().emplaceBack();
+    }
+}
+
+void MatrizTexto::FijarValor(int columna, int fila, QStringView valor)
+{
+    const qsizetype i = Indice(columna, fila);
+    Celda& c = m_bloques[i >> kBitsBloque][i & (kCeldasPorBloque - 1)];
+    c.largo = valor.size();
+    if (valor.isEmpty())
+        return;
+    // A value goes whole into the last piece, or a new one (of its own when long).
+    if (m_piezas.isEmpty() || m_piezas.last().size() + valor.size() > m_piezas.last().capacity()) {
+        m_piezas.emplaceBack().reserve(std::max(kCaracteresPorPieza, valor.size()));
+    }
+    QString& pieza = m_piezas.last();
+    c.pieza = qint32(m_piezas.size() - 1);
+    c.inicio = qint32(pieza.size());
+    pieza.append(valor);
+}
+
+qsizetype MatrizTexto::Caracteres() const
+{
+    qsizetype n = 0;
+    for (const QString& pieza : m_piezas)
+        n += pieza.size();
+    return n;
+}
+
+// ---- ResultadoConsulta
 
 void ResultadoConsulta::Reiniciar(const QVector<ColumnaConsulta>& columnas)
 {

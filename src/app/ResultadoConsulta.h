@@ -9,46 +9,51 @@
 
 #include "db/Odbc.h"
 
-// Text values, columns 1..Columnas() by rows 1..Filas(). The characters of
-// every value live in one growing text, each cell pointing into it, so a
-// result of 100,000 rows costs a few allocations rather than one per value.
+// Text values, columns 1..Columnas() by rows 1..Filas(). Cells are kept in
+// blocks of a fixed count and the characters of the values in pieces of a
+// fixed size, each cell pointing into one: a result of 100,000 rows costs a
+// few hundred allocations, and growing never moves what is already held.
 class MatrizTexto {
 public:
     MatrizTexto() = default;
     explicit MatrizTexto(int columnas) : m_columnas(columnas) {}
 
     int Columnas() const { return m_columnas; }
-    int Filas() const { return m_columnas > 0 ? int(m_celdas.size() / m_columnas) : 0; }
+    int Filas() const { return m_columnas > 0 ? int(m_cantidad / m_columnas) : 0; }
     QString Valor(int columna, int fila) const { return Vista(columna, fila).toString(); }
     QStringView Vista(int columna, int fila) const
     {
-        const Celda& c = m_celdas.at(Indice(columna, fila));
-        return QStringView(m_texto).mid(c.inicio, c.largo);
+        const Celda& c = En(Indice(columna, fila));
+        return c.largo == 0 ? QStringView(u"") : QStringView(m_piezas.at(c.pieza)).mid(c.inicio, c.largo);
     }
     // A rewritten value is appended; the old characters stay unused.
-    void FijarValor(int columna, int fila, QStringView valor)
-    {
-        Celda& c = m_celdas[Indice(columna, fila)];
-        c.inicio = m_texto.size();
-        c.largo = valor.size();
-        m_texto.append(valor);
-    }
+    void FijarValor(int columna, int fila, QStringView valor);
     // Appends one row of empty values.
-    void AgregarFila() { m_celdas.resize(m_celdas.size() + m_columnas); }
+    void AgregarFila();
+    // Characters held, rewritten values' old ones included.
+    qsizetype Caracteres() const;
 
 private:
     struct Celda {
-        qsizetype inicio = 0;
+        qint32 pieza = 0;
+        qint32 inicio = 0;
         qsizetype largo = 0;
     };
+    static constexpr int kBitsBloque = 13;
+    static constexpr qsizetype kCeldasPorBloque = qsizetype(1) << kBitsBloque;
+    static constexpr qsizetype kCaracteresPorPieza = 64 * 1024;
+
     qsizetype Indice(int columna, int fila) const
     {
         Q_ASSERT(columna >= 1 && columna <= m_columnas && fila >= 1 && fila <= Filas());
         return qsizetype(fila - 1) * m_columnas + (columna - 1);
     }
+    const Celda& En(qsizetype i) const { return m_bloques.at(i >> kBitsBloque).at(i & (kCeldasPorBloque - 1)); }
+
     int m_columnas = 0;
-    QVector<Celda> m_celdas;
-    QString m_texto;
+    qsizetype m_cantidad = 0;
+    QList<QList<Celda>> m_bloques;
+    QList<QString> m_piezas;
 };
 
 struct ColumnaConsulta {

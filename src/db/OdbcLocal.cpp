@@ -29,7 +29,7 @@ struct OdbcLocal::Datos {
     template <typename T>
     static T* Tomar(T* manejador)
     {
-        if (manejador)
+        if (manejador && !manejador->diagnosticos.cola.empty())
             manejador->diagnosticos.cola.clear();
         return manejador;
     }

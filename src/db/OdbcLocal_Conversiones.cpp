@@ -4,6 +4,7 @@
 #include "OdbcLocalPrivado.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -21,7 +22,15 @@ using Servidor::Columna;
 
 bool EsAscii(const char* p, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i)
+    // Eight bytes at a time, then the rest.
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, p + i, sizeof ocho);
+        if (ocho & 0x8080808080808080u)
+            return false;
+    }
+    for (; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) >= 0x80)
             return false;
     return true;

@@ -58,15 +58,30 @@ QString PrimerCaracterFueraDeCp1252(QStringView texto)
     return {};
 }
 
-QString DeCp1252(const char* bytes, qsizetype largo)
+void DeCp1252(const char* bytes, qsizetype largo, QString& destino)
 {
     using namespace Cp1252Interno;
-    QString texto(largo, Qt::Uninitialized);
-    QChar* out = texto.data();
+    destino.resize(largo);
+    char16_t* __restrict out = reinterpret_cast<char16_t*>(destino.data());
+    const auto* __restrict in = reinterpret_cast<const unsigned char*>(bytes);
+    // Every byte as itself first (a loop the compiler widens many at a
+    // time), then, past ASCII, those of 0x80..0x9F, which stand for others.
+    unsigned altos = 0;
     for (qsizetype i = 0; i < largo; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = QChar(b >= 0x80 && b <= 0x9F ? kAltos[b - 0x80] : char16_t(b));
+        out[i] = in[i];
+        altos |= in[i];
     }
+    if (altos < 0x80)
+        return;
+    for (qsizetype i = 0; i < largo; ++i)
+        if (in[i] >= 0x80 && in[i] <= 0x9F)
+            out[i] = kAltos[in[i] - 0x80];
+}
+
+QString DeCp1252(const char* bytes, qsizetype largo)
+{
+    QString texto;
+    DeCp1252(bytes, largo, texto);
     return texto;
 }
 

@@ -14,5 +14,7 @@ QByteArray ACp1252(const QString& texto);
 QString PrimerCaracterFueraDeCp1252(QStringView texto);
 QString DeCp1252(const QByteArray& bytes);
 QString DeCp1252(const char* bytes, qsizetype largo);
+// The characters of the bytes written over destino, whose storage is reused.
+void DeCp1252(const char* bytes, qsizetype largo, QString& destino);
 
 } // namespace Plataforma

@@ -126,17 +126,26 @@ public:
     int lineasVistaPrevia = 0;   // 0: no preview line
     bool vistaPrevia = false;
 
+    // The rows' proxy, whose rows are measured.
+    const ProxyGruposDatos* proxy = nullptr;
+
+    bool TieneVistaPrevia(const QModelIndex& indice) const
+    {
+        if (!vistaPrevia || lineasVistaPrevia <= 0)
+            return false;
+        const int fila = proxy->FilaDatos(indice);
+        return fila >= 0 && !proxy->Fuente()->VistaPrevia(fila).trimmed().isEmpty();
+    }
     int AltoVistaPrevia(const QModelIndex& indice, const QFontMetrics& fm) const
     {
-        if (!vistaPrevia || lineasVistaPrevia <= 0 || indice.data(ModeloTablaDatos::RolVistaPrevia).toString().trimmed().isEmpty())
-            return 0;
-        return fm.height() * lineasVistaPrevia + 4;
+        return TieneVistaPrevia(indice) ? fm.height() * lineasVistaPrevia + 4 : 0;
     }
 
+    // Asked for every column of a row; the text is read straight from the rows.
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
     {
-        const int alto = opcion.fontMetrics.height() + 6;
-        return QSize(64, alto + AltoVistaPrevia(indice, opcion.fontMetrics));
+        const int linea = opcion.fontMetrics.height();
+        return QSize(64, linea + 6 + (TieneVistaPrevia(indice) ? linea * lineasVistaPrevia + 4 : 0));
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
@@ -487,6 +496,7 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
     m_vista = new VistaGrillaDatos(this, this);
     m_vista->setObjectName(QStringLiteral("VistaGrilla"));
     m_delegado = new DelegadoGrillaDatos(m_vista);
+    m_delegado->proxy = m_proxy;
     m_vista->setItemDelegate(m_delegado);
     m_vista->setModel(m_proxy);
     m_vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -553,6 +563,9 @@ GrillaDatos::GrillaDatos(QWidget* padre) : QWidget(padre)
         const bool sinAviso = m_sinAviso;
         m_sinAviso = true;
         const QModelIndex destino = m_filaAntesDeOrdenar >= 0 ? m_proxy->IndiceDeFila(m_filaAntesDeOrdenar) : m_proxy->index(0, 0);
+        // Scrolled there first: selecting a row far below the first one shown
+        // would measure every row in between.
+        m_vista->scrollTo(destino);
         m_vista->selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_vista->scrollTo(destino);
         m_sinAviso = sinAviso;
@@ -766,6 +779,8 @@ std::optional<QString> GrillaDatos::Valor(int filaDatos, const QString& campo) c
     return m_modelo->Valor(filaDatos, c).toString();
 }
 
+QStringView GrillaDatos::ValorEnColumna(int filaDatos, int columna) const { return m_modelo->Valor(filaDatos, columna); }
+
 bool GrillaDatos::HayFilaEnfocada() const { return m_vista->currentIndex().isValid(); }
 
 bool GrillaDatos::EnfocadaEsGrupo() const { return m_proxy->EsGrupo(m_vista->currentIndex()); }
@@ -803,9 +818,11 @@ bool GrillaDatos::IrAFila(int superior, int enfocada)
     m_vista->doItemsLayout();
     const QModelIndex destino = GrillaDatosInterno::IndiceEnPosicion(m_vista, m_proxy, enfocada);
     const bool alcanzada = GrillaDatosInterno::PosicionVisible(m_vista, m_proxy, destino) == enfocada;
+    QScrollBar* barra = m_vista->verticalScrollBar();
+    // At the first row first, so that selecting measures only the rows from there.
+    barra->setValue(superior);
     if (destino.isValid() && destino != m_vista->currentIndex().siblingAtColumn(0))
         m_vista->selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QScrollBar* barra = m_vista->verticalScrollBar();
     barra->setValue(superior);
     return alcanzada && barra->value() == superior;
 }
@@ -873,7 +890,7 @@ void GrillaDatos::CalcularPie()
         if (col.Resumen == ResumenColumna::Suma) {
             cifra = 0;
             for (int f = 0; f < filas; ++f)
-                cifra += m_modelo->Valor(f, c).trimmed().toDouble();
+                cifra += CifraDeTexto(m_modelo->Valor(f, c)).value_or(0);
         }
         QString texto = col.FormatoResumen;
         m_pieTextos[c] = texto.replace(u'#', GrillaDatosInterno::FormatoCifra(cifra));

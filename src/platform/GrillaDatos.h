@@ -62,6 +62,9 @@ public:
     // The value of a field in a data row (from 0); nothing when the field
     // is no designed column.
     std::optional<QString> Valor(int filaDatos, const QString& campo) const;
+    // The same by designed column (ColumnaDeCampo; both in range), for
+    // reading many rows.
+    QStringView ValorEnColumna(int filaDatos, int columna) const;
 
     // ---- the focused row
     bool HayFilaEnfocada() const;

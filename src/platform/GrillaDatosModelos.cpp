@@ -23,12 +23,7 @@ qint64 ClaveFecha(QStringView texto)
     return ((anio * 100 + mes) * 100 + dia) * 10000 + minutos;
 }
 
-double ClaveNumero(QStringView texto)
-{
-    bool ok = false;
-    const double valor = texto.trimmed().toDouble(&ok);
-    return ok ? valor : -std::numeric_limits<double>::infinity();
-}
+double ClaveNumero(QStringView texto) { return CifraDeTexto(texto).value_or(-std::numeric_limits<double>::infinity()); }
 
 // What rows are compared by in one column: numbers, dates or texts.
 struct ClaveColumna {
@@ -71,6 +66,24 @@ ClaveColumna Claves(const ModeloTablaDatos& modelo, int columna, bool descendent
 
 } // namespace GrillaDatosModelosInterno
 } // namespace
+
+std::optional<double> CifraDeTexto(QStringView texto)
+{
+    texto = texto.trimmed();
+    // Whole numbers of up to 15 digits, the most common, are read here.
+    const qsizetype signo = texto.startsWith(u'-') ? 1 : 0;
+    if (texto.size() > signo && texto.size() <= signo + 15) {
+        qint64 entero = 0;
+        qsizetype i = signo;
+        for (; i < texto.size() && texto[i] >= u'0' && texto[i] <= u'9'; ++i)
+            entero = entero * 10 + (texto[i].unicode() - u'0');
+        if (i == texto.size())
+            return signo ? -double(entero) : double(entero);
+    }
+    bool ok = false;
+    const double valor = texto.toDouble(&ok);
+    return ok ? std::optional<double>(valor) : std::nullopt;
+}
 
 // ---- TablaTexto
 

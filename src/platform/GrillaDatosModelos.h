@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Named columns and rows of texts, kept in one text: each row knows where
@@ -59,6 +60,10 @@ private:
     std::vector<std::uint16_t> m_finCorto;
     std::vector<std::uint32_t> m_finLargo;
 };
+
+// The number a cell's text holds, read as QString::toDouble reads it;
+// nothing when it holds none.
+std::optional<double> CifraDeTexto(QStringView texto);
 
 enum class TipoColumnaDatos { Texto, Numero, Fecha, Casilla, Icono };
 enum class ResumenColumna { Ninguno, Cuenta, Suma };

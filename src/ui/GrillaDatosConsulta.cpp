@@ -9,11 +9,7 @@ TablaTexto DesdeBuffer(const ClsAplicacion& app)
     TablaTexto tabla(app.VectorNombres());
     const MatrizTexto datos = app.VectorDatos();
     const int filas = datos.Filas(), columnas = datos.Columnas();
-    qsizetype caracteres = 0;
-    for (int f = 1; f <= filas; ++f)
-        for (int c = 1; c <= columnas; ++c)
-            caracteres += datos.Vista(c, f).size();
-    tabla.Reservar(filas, caracteres);
+    tabla.Reservar(filas, datos.Caracteres());
     for (int f = 1; f <= filas; ++f)
         for (int c = 1; c <= columnas; ++c)
             tabla.Agregar(datos.Vista(c, f));

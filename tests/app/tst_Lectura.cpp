@@ -2,6 +2,10 @@
 // type, check columns, name cuts, Campo and the row walk.
 
 #include <QDateTime>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 #include "AplicacionGuionada.h"
 #include "app/LecturaBinaria.h"
@@ -85,6 +89,11 @@ private Q_SLOTS:
         fila("DOUBLE 1E-05", DOUBLE, 15, 1e-5, "1E-05");
         fila("DOUBLE negative small", DOUBLE, 15, -1.5e-7, "-1.5E-07");
         fila("DOUBLE NULL", DOUBLE, 15, nulo, "0");
+        fila("DOUBLE of 17 shortest digits rounds", DOUBLE, 15, 0.1 + 0.2, ".3");
+        fila("DOUBLE a million stays whole", DOUBLE, 15, 1e6, "1000000");
+        fila("DOUBLE rounding up to 1E+15", DOUBLE, 15, 999999999999999.9, "1E+15");
+        fila("DOUBLE 1E+14 whole", DOUBLE, 15, 1e14, "100000000000000");
+        fila("DOUBLE negative fraction", DOUBLE, 15, -123.0625, "-123.0625");
         fila("DATE", DATE, 10, QDate(2024, 3, 25), "25/03/2024");
         fila("DATE 01/01/1900", DATE, 10, QDate(1900, 1, 1), "");
         fila("DATE in 1900", DATE, 10, QDate(1900, 6, 15), "");
@@ -122,6 +131,46 @@ private Q_SLOTS:
         QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
         QCOMPARE(a.app.Campo(1), esperado);
         QCOMPARE(CajasMostradas(), QStringList());
+    }
+
+    // Doubles over every magnitude read as their rounding to 15 significant
+    // digits does, in the buffer's own form.
+    void doblesConQuinceCifras()
+    {
+        std::mt19937_64 azar(30);
+        ConjuntoGuion c;
+        c.columnas = {Col(QStringLiteral("Valor"), Db::SqlTipo::DOUBLE, 15)};
+        QStringList esperados;
+        const auto agregar = [&](double v) {
+            char texto[64];
+            QString e = QString::fromLatin1(texto, std::snprintf(texto, sizeof texto, "%.15g", v));
+            e.replace(u'e', u'E');
+            if (e.startsWith(QLatin1String("0.")))
+                e.remove(0, 1);
+            else if (e.startsWith(QLatin1String("-0.")))
+                e.remove(1, 1);
+            c.filas << QVariantList{v};
+            esperados << e;
+        };
+        for (int i = 0; i < 4000; ++i) {
+            double v = 0;
+            do {
+                const std::uint64_t bits = azar();
+                std::memcpy(&v, &bits, sizeof v);
+            } while (!std::isfinite(v));
+            agregar(v);
+            // Amounts as money and prices hold them, and neighbours of round figures.
+            agregar(double(std::int64_t(azar() % 2'000'000) - 1'000'000) / 100);
+            agregar(std::nextafter(std::pow(10.0, int(azar() % 40) - 20), (azar() & 1) ? 0.0 : 1e300));
+        }
+        AplicacionGuionada a;
+        a.odbc.Responder(c);
+        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QCOMPARE(a.app.cantidad(), int(esperados.size()));
+        for (const QString& esperado : std::as_const(esperados)) {
+            QCOMPARE(a.app.Campo(1), esperado);
+            a.app.MoveNext();
+        }
     }
 
     void tiposSinLectura_data()
@@ -378,6 +427,39 @@ private Q_SLOTS:
         QCOMPARE(datos.Filas(), 3);
         QCOMPARE(datos.Valor(1, 3), QString("3"));
         QCOMPARE(datos.Valor(2, 2), QString("dos"));
+    }
+
+    // Values keep their text across the storage's blocks and pieces: many
+    // rows, values longer than a piece, rewrites, and a copy that changes
+    // apart from its original.
+    void laMatrizGuardaCadaValorAlCrecer()
+    {
+        MatrizTexto m(3);
+        const auto valor = [](int fila, int columna) {
+            return fila % 1000 == 7 && columna == 2 ? QString(70'000 + fila % 3, QChar(u'a' + fila % 26))
+                                                    : QStringLiteral("%1·%2").arg(fila).arg(columna);
+        };
+        constexpr int kFilas = 20'000;
+        for (int f = 1; f <= kFilas; ++f) {
+            m.AgregarFila();
+            for (int c = 1; c <= 3; ++c)
+                m.FijarValor(c, f, valor(f, c));
+        }
+        m.FijarValor(1, 5, u"reescrito");
+        m.FijarValor(3, 9, u"");
+        const MatrizTexto original = m;
+        m.FijarValor(2, kFilas, u"solo en la copia");
+        m.AgregarFila();
+        QCOMPARE(m.Filas(), kFilas + 1);
+        QCOMPARE(original.Filas(), kFilas);
+        QCOMPARE(m.Vista(2, kFilas + 1), QStringView(u""));
+        QCOMPARE(m.Valor(2, kFilas), QString("solo en la copia"));
+        for (int f = 1; f <= kFilas; ++f)
+            for (int c = 1; c <= 3; ++c) {
+                const QString esperado = f == 5 && c == 1 ? QString("reescrito") : f == 9 && c == 3 ? QString() : valor(f, c);
+                if (original.Vista(c, f) != esperado)
+                    QFAIL(qPrintable(QStringLiteral("row %1 column %2").arg(f).arg(c)));
+            }
     }
 
     // After a load without rows, or a failed call, there is no current row;

@@ -3,13 +3,16 @@
 // footer and the user's arrangement in a file.
 #include "Pruebas.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPaintEngine>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <cmath>
 
 #include "platform/GrillaDatos.h"
 
@@ -199,6 +202,59 @@ private Q_SLOTS:
         QCOMPARE(g.grilla.CampoOrden(), campo);
         g.grilla.QuitarOrden();
         QCOMPARE(g.Mostradas(), (QStringList{"1001", "1002", "1003", "1004", "1005"}));
+    }
+
+    // A cell's figure reads as QString::toDouble reads it, whole numbers included.
+    void cifraDeUnTexto_data()
+    {
+        QTest::addColumn<QString>("texto");
+        for (const char* t : {"42", "  007 ", "-15", "-0", "123456789012345", "1234567890123456789", "1.5", "-2.25",
+                              "1e3", "+8", "", " ", "-", "12abc", "1,5", "0x10", "٣"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void cifraDeUnTexto()
+    {
+        QFETCH(QString, texto);
+        bool ok = false;
+        const double esperada = texto.trimmed().toDouble(&ok);
+        const std::optional<double> cifra = CifraDeTexto(texto);
+        QCOMPARE(cifra.has_value(), ok);
+        if (ok) {
+            QCOMPARE(*cifra, esperada);
+            QCOMPARE(std::signbit(*cifra), std::signbit(esperada));
+        }
+    }
+
+    // With the preview line on, rows differ in height; grouping and sorting
+    // keep the focused row at the end of 5,000 rows without measuring the
+    // rows before it.
+    void agruparMideSoloLasFilasCercanas()
+    {
+        QStringList filas;
+        for (int i = 0; i < 5000; ++i)
+            filas << QString("%1|%2|07:30|44|AC|True|17/12/2026 18:30|%3").arg(1000 + i).arg(i % 2 ? "RET" : "COR").arg(i % 3 ? "" : "Escala");
+        GrillaArmada g(filas);
+        g.grilla.FijarVistaPrevia("Anuncio", Qt::blue, 2);
+        g.grilla.MostrarVistaPrevia(true);
+        g.grilla.show();
+        struct Contador : QStyledItemDelegate {
+            using QStyledItemDelegate::QStyledItemDelegate;
+            mutable int pedidos = 0;
+            QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+            {
+                ++pedidos;
+                return QStyledItemDelegate::sizeHint(o, i);
+            }
+        };
+        auto* contador = new Contador(&g.grilla);
+        g.grilla.Vista()->setItemDelegate(contador);
+        g.grilla.EnfocarFilaDatos(4999);
+        QApplication::processEvents();
+        contador->pedidos = 0;
+        g.grilla.Agrupar({"Ori"});
+        g.grilla.Ordenar("Codigo", Qt::DescendingOrder);
+        QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::optional<QString>("5999"));
+        QVERIFY2(contador->pedidos < 5000, qPrintable(QString::number(contador->pedidos)));
     }
 
     void agrupaEnFilasDeCabeceraConLasFilasDebajo()

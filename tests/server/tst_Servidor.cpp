@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include <QDateTime>
+#include <QThread>
 #include <malloc.h>
 
 #include "BaseDePrueba.h"
@@ -33,6 +35,15 @@ void RegistrarProcedimientosDePrueba()
         // Runs the SQL it is given: the engine's answer to faulty procedure statements.
         Servidor::RegistrarProcedimiento("Prueba_Sentencia(@Sql)", [](Servidor::Contexto& c) {
             c.Ejecutar(c.Variable("@Sql").ATexto());
+        });
+        // getdate() before and after the clock has moved on to another second.
+        Servidor::RegistrarProcedimiento("Prueba_AhoraDelTexto()", [](Servidor::Contexto& c) {
+            const Servidor::Valor primera = c.Consultar("SELECT getdate()").at(0).at(0);
+            c.FijarVariable("@Primera", primera);
+            const auto reloj = [] { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"); };
+            while (reloj() == primera.ATexto())
+                QThread::msleep(5);
+            c.Ejecutar("SELECT @Primera AS Primera, getdate() AS Luego");
         });
         return true;
     }();
@@ -202,7 +213,7 @@ private Q_SLOTS:
     }
 
     // A result set holds memory in proportion to its data: the answer of a
-    // text of 20,000 small calls stays well under 100 MB.
+    // text of 20,000 small calls (about 1 KB each) stays under 25 MB.
     void unLoteDeMuchasLlamadasOcupaSegunSusDatos()
     {
         ServidorPrueba servidor;
@@ -221,7 +232,7 @@ private Q_SLOTS:
         const double megas = double(enUso() - antes) / (1024 * 1024);
         QCOMPARE(r.eventos.size(), size_t(kLlamadas));
         QCOMPARE(r.eventos.back().resultado->En(0, 0).entero, qint64(kLlamadas - 1));
-        QVERIFY2(megas < 100, qPrintable(QString::number(megas)));
+        QVERIFY2(megas < 25, qPrintable(QString::number(megas)));
     }
 
     void columnaMezcladaEsTexto()
@@ -506,6 +517,19 @@ private Q_SLOTS:
         QCOMPARE(cliente.Ejecutar("{Call Prueba_Sentencia ('SELECT ''['' || codigo(" + argumento + ") || '']'' AS X')}"),
                  SQL_SUCCESS);
         QCOMPARE(Lineas(cliente.Filas()), QStringList{"[" + codigo + "]"});
+    }
+
+    // getdate() is one value for the whole text, the clock read again by the next text.
+    void getdateUnValorPorTexto()
+    {
+        ServidorPrueba servidor;
+        ClientePrueba cliente(servidor.Odbc());
+        QCOMPARE(cliente.Ejecutar("{Call Prueba_AhoraDelTexto}"), SQL_SUCCESS);
+        const QStringList fila = cliente.Filas().value(0);
+        QCOMPARE(fila.size(), 2);
+        QCOMPARE(fila.at(1), fila.at(0));
+        QCOMPARE(cliente.Ejecutar("{Call Prueba_Sentencia ('SELECT getdate() AS Ahora')}"), SQL_SUCCESS);
+        QVERIFY(cliente.Filas().value(0).value(0) > fila.at(0));
     }
 
     void fechasInvalidas_data()

@@ -324,7 +324,7 @@ public:
     QLabel* lblActualizacion;
     QTimer* tmrAlertaListas;
     // The list state of a row: the first character of the trimmed text; empty without a list.
-    static QString EstadoListaCNRT(const QString& texto);
+    static QString EstadoListaCNRT(QStringView texto);
     void CrearAlertasCNRT();
     bool ActualizarAlertasListasCNRT();
     void tmrAlertaListas_Timer();

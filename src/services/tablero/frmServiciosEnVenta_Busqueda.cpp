@@ -160,8 +160,10 @@ void frmServiciosEnVenta::LeerGrilla(const QString& clave)
         GrillaDatosConsulta::Consultar(*NEEDED1::Aplicacion, Llamada(QStringLiteral("Servicios_Grilla_TmpLeer8")).Texto(clave));
     if (!filas)
         return;
-    dxDBGrid1->FijarDatos(std::move(*filas));
+    // The columns' look is set while the grid is empty, so no change of it
+    // goes over the rows.
     FormatearColumnasGrilla();
+    dxDBGrid1->FijarDatos(std::move(*filas));
     CargarRecorrido();
 }
 

@@ -64,7 +64,7 @@ QString FechaLista(const QString& texto)
 } // namespace frmServiciosEnVenta_ListasCnrtInterno
 } // namespace
 
-QString frmServiciosEnVenta::EstadoListaCNRT(const QString& texto) { return texto.trimmed().left(1); }
+QString frmServiciosEnVenta::EstadoListaCNRT(QStringView texto) { return texto.trimmed().left(1).toString(); }
 
 void frmServiciosEnVenta::CrearAlertasCNRT()
 {
@@ -117,9 +117,9 @@ bool frmServiciosEnVenta::ActualizarAlertasListasCNRT()
 {
     int s = 0, r = 0, h = 0;
     bool hayLista = false;
-    for (int f = 0; f < dxDBGrid1->CantidadFilas(); ++f) {
-        const QString estado =
-            EstadoListaCNRT(dxDBGrid1->Valor(f, QStringLiteral("CNRTListaEstado")).value_or(QString()));
+    const int columna = dxDBGrid1->ColumnaDeCampo(QStringLiteral("CNRTListaEstado"));
+    for (int f = 0; columna >= 0 && f < dxDBGrid1->CantidadFilas(); ++f) {
+        const QString estado = EstadoListaCNRT(dxDBGrid1->ValorEnColumna(f, columna));
         if (estado.isEmpty())
             continue;
         hayLista = true;
