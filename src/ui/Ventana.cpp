@@ -146,6 +146,8 @@ QVariant Ventana::Leer(const char* nombre) const { return property(nombre); }
 
 Ventana* Ventana::Llamador() const { return qobject_cast<Ventana*>(parentWidget()); }
 
+ClsAplicacion* Ventana::Aplicacion() const { return NEEDED1::Aplicacion; }
+
 void Ventana::Descargar()
 {
     hide();

@@ -26,6 +26,7 @@
 #include <QVariant>
 #include <type_traits>
 
+class ClsAplicacion;
 class QPushButton;
 
 class Ventana : public QDialog {
@@ -69,6 +70,9 @@ public:
 
     // The window that opened this one, when it is a window of this kind.
     Ventana* Llamador() const;
+
+    // The application object the window works with: the session's.
+    ClsAplicacion* Aplicacion() const;
 
     // The button Escape presses: shown, enabled, captioned "Volver" or
     // "Cancelar" (a picture button by its tooltip); null when the window has none.
