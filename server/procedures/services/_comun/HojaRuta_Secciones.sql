@@ -1,0 +1,74 @@
+-- Reads @Empresa, @Servicio and @Salida (the departure "dd/mm/yyyy hh:nn")
+-- and the flags @ConComentario (the header comment), @PorButaca, @PorParada
+-- and @Gastos. Sets @Id (the dated service) and answers the route sheet's
+-- rows by section (Seccion), in order: the header comment, the crew and
+-- bus, the messages marked for the route sheet, the journey's stops with
+-- their times, the passengers by seat and by boarding stop, and the lines
+-- of the expense settlement.
+SELECT date(substr(trim(@Salida), 7, 4) || '-' || substr(trim(@Salida), 4, 2) || '-' || substr(trim(@Salida), 1, 2))
+       || ' ' || substr(trim(@Salida), 12, 5) || ':00' AS "@Partida";
+SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = codigo(@Empresa) AND Servicio = trim(coalesce(@Servicio, ''))
+           AND Fecha = @Partida) AS "@Id";
+SELECT Seccion AS "Seccion::varchar(40)", Item AS "Item::varchar(60)", Detalle AS "Detalle::varchar(1800)",
+       Sube AS "Sube::varchar(50)", Baja AS "Baja::varchar(50)"
+  FROM (
+    SELECT 1 AS o, 0 AS n, 'Comentario' AS Seccion, '' AS Item, c.Comentario AS Detalle, '' AS Sube, '' AS Baja
+      FROM ServiciosHojaRutaCabecera c WHERE @ConComentario AND c.ServicioId = @Id
+    UNION ALL
+    SELECT 2, k.n, 'Tripulación y unidad', k.Item, k.Detalle, '', ''
+      FROM (SELECT 0 AS n, 'Servicio' AS Item, 'Vacío de línea' AS Detalle
+              FROM Servicios s WHERE s.ServicioId = @Id AND s.Estado = 'VL'
+            UNION ALL
+            SELECT 1, 'Conductor 1', p.Apellido || ', ' || p.Nombres || ' (legajo ' || p.Legajo || ')'
+              FROM Servicios s JOIN Personal p ON p.Legajo = s.Chofer1 WHERE s.ServicioId = @Id
+            UNION ALL
+            SELECT 2, 'Conductor 2', p.Apellido || ', ' || p.Nombres || ' (legajo ' || p.Legajo || ')'
+              FROM Servicios s JOIN Personal p ON p.Legajo = s.Chofer2 WHERE s.ServicioId = @Id
+            UNION ALL
+            SELECT 3, 'Auxiliar', p.Apellido || ', ' || p.Nombres || ' (legajo ' || p.Legajo || ')'
+              FROM Servicios s JOIN Personal p ON p.Legajo = s.Azafata WHERE s.ServicioId = @Id
+            UNION ALL
+            SELECT 4, 'Unidad', 'Interno ' || s.Interno || coalesce(' - ' || u.Patente, '')
+              FROM Servicios s LEFT JOIN Internos u ON u.Empresa = s.EmpresaInterno AND u.Interno = s.Interno
+             WHERE s.ServicioId = @Id AND s.Interno IS NOT NULL) k
+    UNION ALL
+    SELECT 3, c.Orden, 'Mensajes', 'Mensaje ' || c.Orden, c.Comentario, '', ''
+      FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.HojaRuta = 'S'
+    UNION ALL
+    SELECT 4, rp.Orden, 'Recorrido', printf('%03d', p.Parada) || ' ' || p.Descripcion,
+           CASE WHEN h.MinutosLlegada IS NULL THEN ''
+                ELSE 'Llega ' || strftime('%d/%m %H:%M', s.Fecha, '+' || h.MinutosLlegada || ' minutes')
+                     || '  Sale ' || strftime('%d/%m %H:%M', s.Fecha, '+' || h.MinutosSalida || ' minutes') END,
+           '', ''
+      FROM Servicios s
+      JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido
+      JOIN Paradas p ON p.Parada = rp.Parada
+      LEFT JOIN RecorridosHorarios h ON h.Recorrido = rp.Recorrido AND h.Orden = rp.Orden
+     WHERE s.ServicioId = @Id
+    UNION ALL
+    SELECT 5, t.Butaca * 100 + t.OrdenDesde, 'Pasajeros por butaca', 'Butaca ' || t.Butaca,
+           CASE t.Estado WHEN 'V' THEN 'Vendida' ELSE 'Reservada' END, coalesce(po.Descripcion, ''), coalesce(pd.Descripcion, '')
+      FROM Servicios s
+      JOIN ServiciosButacasTramos t ON t.ServicioId = s.ServicioId
+      LEFT JOIN RecorridosParadas ro ON ro.Recorrido = s.Recorrido AND ro.Orden = t.OrdenDesde
+      LEFT JOIN Paradas po ON po.Parada = ro.Parada
+      LEFT JOIN RecorridosParadas rd ON rd.Recorrido = s.Recorrido AND rd.Orden = t.OrdenHasta
+      LEFT JOIN Paradas pd ON pd.Parada = rd.Parada
+     WHERE @PorButaca AND s.ServicioId = @Id
+    UNION ALL
+    SELECT 6, t.OrdenDesde * 1000 + t.Butaca, 'Pasajeros por parada', 'Sube en ' || coalesce(po.Descripcion, ''),
+           'Butaca ' || t.Butaca || CASE t.Estado WHEN 'V' THEN '' ELSE ' (reservada)' END,
+           coalesce(po.Descripcion, ''), coalesce(pd.Descripcion, '')
+      FROM Servicios s
+      JOIN ServiciosButacasTramos t ON t.ServicioId = s.ServicioId
+      LEFT JOIN RecorridosParadas ro ON ro.Recorrido = s.Recorrido AND ro.Orden = t.OrdenDesde
+      LEFT JOIN Paradas po ON po.Parada = ro.Parada
+      LEFT JOIN RecorridosParadas rd ON rd.Recorrido = s.Recorrido AND rd.Orden = t.OrdenHasta
+      LEFT JOIN Paradas pd ON pd.Parada = rd.Parada
+     WHERE @PorParada AND s.ServicioId = @Id
+    UNION ALL
+    SELECT 7, g.n, 'Rendición de gastos', g.Item, '$ ______________', '', ''
+      FROM (SELECT 1 AS n, 'Combustible' AS Item UNION ALL SELECT 2, 'Peajes' UNION ALL SELECT 3, 'Viáticos'
+            UNION ALL SELECT 4, 'Otros gastos' UNION ALL SELECT 5, 'Total rendido') g
+     WHERE @Gastos AND @Id IS NOT NULL)
+ ORDER BY o, n;

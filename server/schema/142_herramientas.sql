@@ -1,0 +1,112 @@
+-- The service tools of the board: origin-destination sections of a service
+-- closed for sale (per agency group, with a release time) and their history,
+-- the agency groups they are closed for, the header comment of a service's
+-- route sheet, the attributes the bulk assignment sets beside those of
+-- Servicios, the key of each connection's last board search, and the keys
+-- and rows of the free-seat chart.
+
+-- The agency groups of a company, as the agency-group editor keeps them
+-- (the same tables as its own schema, made here when it has not made them).
+CREATE TABLE IF NOT EXISTS Agencias_Grupos (
+    Empresa        CHAR(3)      NOT NULL,
+    Grupo          INT          NOT NULL CHECK (Grupo BETWEEN 1 AND 999999999),
+    Descripcion    VARCHAR(50)  NOT NULL,
+    Color          INT          NOT NULL CHECK (Color BETWEEN 0 AND 16777214),
+    Usuario        VARCHAR(20)  NOT NULL DEFAULT '',
+    Fecha          DATETIME,
+    PRIMARY KEY (Empresa, Grupo)
+);
+CREATE TABLE IF NOT EXISTS Agencias_Grupos_Items (
+    Empresa        CHAR(3)      NOT NULL,
+    Grupo          INT          NOT NULL,
+    Agencia        CHAR(6)      NOT NULL,
+    PRIMARY KEY (Empresa, Grupo, Agencia),
+    FOREIGN KEY (Empresa, Grupo) REFERENCES Agencias_Grupos (Empresa, Grupo)
+);
+
+-- A section of a dated service closed for sale: from a boarding stop to a
+-- later alighting stop, for one agency group (its code as text; '0': every agency), until the
+-- release time before the departure (a quantity of days, hours or minutes).
+CREATE TABLE ServiciosCombinacionesInhab (
+    ServicioId     INT          NOT NULL REFERENCES Servicios (ServicioId),
+    ParadaOrigen   INT          NOT NULL,
+    ParadaDestino  INT          NOT NULL,
+    Grupo          VARCHAR(6)   NOT NULL DEFAULT '0',
+    TiempoCantidad INT          NOT NULL DEFAULT 0,
+    TiempoTipo     CHAR(1)      NOT NULL DEFAULT 'H',
+    AltaUsuario    VARCHAR(20)  NOT NULL DEFAULT '',
+    AltaFecha      DATETIME     NOT NULL,
+    PRIMARY KEY (ServicioId, ParadaOrigen, ParadaDestino),
+    CHECK (ParadaOrigen <> ParadaDestino),
+    CHECK (TiempoTipo IN ('D', 'H', 'M'))
+);
+
+-- Every section closed or opened again, as the history lists it.
+CREATE TABLE ServiciosCombinacionesInhabHist (
+    HistoriaId     INTEGER      PRIMARY KEY AUTOINCREMENT,
+    ServicioId     INT          NOT NULL,
+    Fecha          DATETIME     NOT NULL,
+    Usuario        VARCHAR(20)  NOT NULL DEFAULT '',
+    Accion         CHAR(1)      NOT NULL,            -- 'I' closed, 'H' opened again
+    ParadaOrigen   INT          NOT NULL,
+    ParadaDestino  INT          NOT NULL,
+    Grupo          VARCHAR(6)   NOT NULL DEFAULT '0',
+    TiempoCantidad INT          NOT NULL DEFAULT 0,
+    TiempoTipo     CHAR(1)      NOT NULL DEFAULT 'H',
+    CHECK (Accion IN ('I', 'H'))
+);
+CREATE INDEX ServiciosCombinacionesInhabHist_Servicio ON ServiciosCombinacionesInhabHist (ServicioId, HistoriaId);
+
+-- The comment printed at the head of a service's route sheet.
+CREATE TABLE ServiciosHojaRutaCabecera (
+    ServicioId     INT          PRIMARY KEY REFERENCES Servicios (ServicioId),
+    Comentario     VARCHAR(1800) NOT NULL,
+    AltaUsuario    VARCHAR(20)  NOT NULL DEFAULT '',
+    AltaFecha      DATETIME     NOT NULL
+);
+
+-- What the bulk assignment sets beside the columns Servicios has: the
+-- expense-reimbursement template, the catering code (1 to 4) and the
+-- regulator's identification code of the characteristics.
+ALTER TABLE Servicios ADD COLUMN PlantillaReintegros VARCHAR(3) NOT NULL DEFAULT '';
+ALTER TABLE Servicios ADD COLUMN Catering CHAR(1) NOT NULL DEFAULT '';
+ALTER TABLE Servicios ADD COLUMN CodigoIdentificacion VARCHAR(3) NOT NULL DEFAULT '';
+
+-- The connection that made each board search, so that the dialogs working on
+-- "the board's current search" find it by their own connection.
+ALTER TABLE ServiciosGrillaBusquedas ADD COLUMN Sesion VARCHAR(20) NOT NULL DEFAULT '';
+CREATE INDEX ServiciosGrillaBusquedas_Sesion ON ServiciosGrillaBusquedas (Sesion, Conexion);
+
+-- The free-seat chart: one key per opening of the window (its connection
+-- number) and the cells its last search computed, which the printed chart
+-- reads by that key.
+CREATE TABLE ServiciosLibresClaves (
+    Conexion       INTEGER      PRIMARY KEY AUTOINCREMENT,
+    Sesion         VARCHAR(20)  NOT NULL DEFAULT '',
+    Alta           DATETIME     NOT NULL
+);
+
+CREATE TABLE ServiciosLibresCuadro (
+    Conexion       INT          NOT NULL,
+    Fila           INT          NOT NULL,            -- the chart row (service and quality), from 1
+    Servicio       CHAR(4)      NOT NULL,
+    Calidad        VARCHAR(2)   NOT NULL DEFAULT '',
+    Recorrido      VARCHAR(120) NOT NULL DEFAULT '',
+    Hora           VARCHAR(5)   NOT NULL DEFAULT '',
+    Dia            DATE         NOT NULL,
+    Asientos       INT          NOT NULL DEFAULT 0,
+    Ocupados       INT          NOT NULL DEFAULT 0,
+    PRIMARY KEY (Conexion, Fila, Dia)
+) WITHOUT ROWID;
+
+-- The seats taken on a dated service, each over a stretch of its journey
+-- (stop orders, from the boarding stop to the alighting one): sold ('V')
+-- and reserved ('R') seats, and seats held in stock for an agency ('S'),
+-- which are taken over the whole journey.
+CREATE VIEW ServiciosButacasOcupacion AS
+SELECT t.ServicioId, t.Butaca, t.OrdenDesde, t.OrdenHasta, t.Estado AS Tipo
+  FROM ServiciosButacasTramos t
+UNION ALL
+SELECT b.ServicioId, b.Butaca, 0, 1000000, 'S'
+  FROM ServiciosButacas b
+ WHERE trim(coalesce(b.AgenciaStock, '')) <> '';
