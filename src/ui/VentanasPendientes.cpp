@@ -11,7 +11,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmParametros", "Parametros", "Parametros Trafico", true},
         {"frmReportesUsuarios", "Reportes Usuarios"},
         // Route sheets.
-        {"frmHojaDeRutaMirn", "Hoja de Ruta"},
         {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
         // What the planning board and the model editor open.
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
@@ -26,6 +25,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
+        {"frmAgenciasGrupos", "Grupos de Agencias"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},
@@ -55,7 +55,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // What the occasional service opens.
         {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosRevolear2", "Reubicación de Pasajeros"},
-        {"frmServiciosVaciosL", "Servicio Vacío de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
         {"frmServiciosVincular", "Pre-Vincular Servicio"},
         {"frmServiciosVincularModCon", "Pre-Vinculación de Servicios", "", false, {"Exito"}},
@@ -78,9 +77,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmBoletosEmbarcados", "Embarcados"},
         {"frmBoletosEmbarcadosParametros", "Parámetros de Embarcados"},
         {"frmServiciosInformesEmbarcados", "Informe de Embarcados"},
-        {"frmServiciosDemanda", "Demanda de Servicios"},
         {"frmServiciosInformesControl", "Libres"},
-        {"frmServiciosInhabilitarPNuevo", "Inhabilitar Paradas", "", false, {}, {"Exito"}},
         {"frmServiciosParadasOcupacion", "Ocupación de Paradas"},
         {"frmServiciosPasajerosInt", "Lista de Pasajeros Internacionales"},
         {"frmServiciosPlataformaNotificacion", "Ingreso/Egreso a Plataforma"},
