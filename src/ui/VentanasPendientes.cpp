@@ -89,11 +89,8 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmTiposTarifasAsi", "Tipos de Tarifa", "", false, {}, {"Exito"}},
         {"frmServiciosPuntosAdicionales", "Puntos Adicionales para Pasajeros Frecuentes", "", false, {}, {"Exito"}},
         {"frmServiciosComisionAgencias", "Comisiones por Servicio/Agencia"},
-        {"frmReintegrosPlantillasAsi", "Asignación a Servicios", "", false, {}, {"Exito"}},
         {"frmServiciosHorasKmsPactados", "Horas / Kms. Pactados", "", false, {}, {"Exito"}},
         {"frmEmpresasHorasKilometrosPactados", "Horas / Km Pactados por Tramo"},
-        {"frmServiciosOrdenSalida", "Orden de Salida", "", false, {}, {"Exito"}},
-        {"frmServiciosOrdenSalidaAutomatico", "Orden de Salida Automático", "", false, {"Exito"}},
     };
     return pendientes;
 }
