@@ -11,7 +11,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmParametros", "Parametros", "Parametros Trafico", true},
         {"frmReportesUsuarios", "Reportes Usuarios"},
         // Route sheets.
-        {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
         // What the planning board and the model editor open.
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
@@ -73,7 +72,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmParadasTranspComentBoletos", "Comentarios en Paradas por Transportista"},
         {"frmServiciosComBoletos", "Comentarios en todos los Boletos"},
         {"frmBoletosRutinasCondicionesLegales", "Condiciones Legales"},
-        {"frmServiciosComentarios", "Comentarios del Servicio", "", false, {"Exito"}},
         {"frmBoletosEmbarcados", "Embarcados"},
         {"frmBoletosEmbarcadosParametros", "Parámetros de Embarcados"},
         {"frmServiciosInformesEmbarcados", "Informe de Embarcados"},
@@ -89,7 +87,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmTiposTarifasAsi", "Tipos de Tarifa", "", false, {}, {"Exito"}},
         {"frmServiciosPuntosAdicionales", "Puntos Adicionales para Pasajeros Frecuentes", "", false, {}, {"Exito"}},
         {"frmServiciosComisionAgencias", "Comisiones por Servicio/Agencia"},
-        {"frmServiciosHorasKmsPactados", "Horas / Kms. Pactados", "", false, {}, {"Exito"}},
         {"frmEmpresasHorasKilometrosPactados", "Horas / Km Pactados por Tramo"},
     };
     return pendientes;
