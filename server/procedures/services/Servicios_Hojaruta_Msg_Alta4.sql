@@ -8,8 +8,7 @@ SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", date(fec
        CASE WHEN trim(coalesce(@HojaRuta, '')) = '1' THEN 'S' ELSE 'N' END AS "@HR",
        trim(coalesce(@Accion, '')) = '1' AS "@Alta", CAST(nullif(trim(coalesce(@Orden, '')), '') AS INT) AS "@Orden",
        upper(trim(coalesce(@Usuario, ''))) AS "@U";
-SELECT 1 AS "@refuse", 'La fecha hasta no puede ser menor que la fecha desde' AS "@message", 0 AS "ServiciosAfectados"
- WHERE @Hasta < @Desde;
+SELECT 1 AS "@refuse", 'La fecha hasta no puede ser menor que la fecha desde' AS "@message" WHERE @Hasta < @Desde;
 SELECT 2 AS "@refuse", 'Debe ingresar el comentario' AS "@message" WHERE @Alta AND @Texto = '';
 SELECT 3 AS "@refuse", 'El comentario no puede tener más de 250 caracteres' AS "@message" WHERE @Alta AND length(@Texto) > 250;
 SELECT 4 AS "@refuse", 'No se indicó el comentario a modificar' AS "@message" WHERE NOT @Alta AND @Orden IS NULL;

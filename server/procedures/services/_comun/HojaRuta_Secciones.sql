@@ -9,11 +9,37 @@ SELECT date(substr(trim(@Salida), 7, 4) || '-' || substr(trim(@Salida), 4, 2) ||
        || ' ' || substr(trim(@Salida), 12, 5) || ':00' AS "@Partida";
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = codigo(@Empresa) AND Servicio = trim(coalesce(@Servicio, ''))
            AND Fecha = @Partida) AS "@Id";
+-- The header comment and the messages are free texts: each goes in lines
+-- of at most 70 characters, broken at its own line breaks and at blanks.
+WITH RECURSIVE
+  textos(o, n, Seccion, Item, Texto) AS (
+    SELECT 1, 0, 'Comentario', '', c.Comentario
+      FROM ServiciosHojaRutaCabecera c WHERE @ConComentario AND c.ServicioId = @Id
+    UNION ALL
+    SELECT 3, c.Orden, 'Mensajes', 'Mensaje ' || c.Orden, c.Comentario
+      FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.HojaRuta = 'S'),
+  lineas(o, n, Seccion, Item, k, Linea, Resto) AS (
+    SELECT o, n, Seccion, Item, 0, NULL, replace(Texto, char(13), '') || char(10) FROM textos
+    UNION ALL
+    SELECT o, n, Seccion, Item, k + 1, trim(substr(Resto, 1, instr(Resto, char(10)) - 1)),
+           substr(Resto, instr(Resto, char(10)) + 1)
+      FROM lineas WHERE Resto <> ''),
+  renglones(o, n, Seccion, Item, k, j, Renglon, Resto) AS (
+    SELECT o, n, Seccion, Item, k, 0, NULL, Linea FROM lineas WHERE k > 0 AND Linea <> ''
+    UNION ALL
+    -- A line longer than 70 breaks at its last blank within 71 characters (at 70 without one).
+    SELECT o, n, Seccion, Item, k, j + 1,
+           CASE WHEN length(Resto) <= 70 THEN Resto
+                ELSE rtrim(substr(Resto, 1, CASE WHEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) > 1 THEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) - 1 ELSE 70 END)) END,
+           CASE WHEN length(Resto) <= 70 THEN ''
+                ELSE ltrim(substr(Resto, CASE WHEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) > 1 THEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) - 1 ELSE 70 END + 1)) END
+      FROM renglones WHERE Resto <> '')
 SELECT Seccion AS "Seccion::varchar(40)", Item AS "Item::varchar(60)", Detalle AS "Detalle::varchar(1800)",
        Sube AS "Sube::varchar(50)", Baja AS "Baja::varchar(50)"
   FROM (
-    SELECT 1 AS o, 0 AS n, 'Comentario' AS Seccion, '' AS Item, c.Comentario AS Detalle, '' AS Sube, '' AS Baja
-      FROM ServiciosHojaRutaCabecera c WHERE @ConComentario AND c.ServicioId = @Id
+    SELECT r.o, r.n * 100000 + r.k * 1000 + r.j AS n, r.Seccion, CASE WHEN r.k = 1 AND r.j = 1 THEN r.Item ELSE '' END AS Item,
+           r.Renglon AS Detalle, '' AS Sube, '' AS Baja
+      FROM renglones r WHERE r.j > 0
     UNION ALL
     SELECT 2, k.n, 'Tripulación y unidad', k.Item, k.Detalle, '', ''
       FROM (SELECT 0 AS n, 'Servicio' AS Item, 'Vacío de línea' AS Detalle
@@ -31,9 +57,6 @@ SELECT Seccion AS "Seccion::varchar(40)", Item AS "Item::varchar(60)", Detalle A
             SELECT 4, 'Unidad', 'Interno ' || s.Interno || coalesce(' - ' || u.Patente, '')
               FROM Servicios s LEFT JOIN Internos u ON u.Empresa = s.EmpresaInterno AND u.Interno = s.Interno
              WHERE s.ServicioId = @Id AND s.Interno IS NOT NULL) k
-    UNION ALL
-    SELECT 3, c.Orden, 'Mensajes', 'Mensaje ' || c.Orden, c.Comentario, '', ''
-      FROM ServiciosComentarios c WHERE c.ServicioId = @Id AND c.HojaRuta = 'S'
     UNION ALL
     SELECT 4, rp.Orden, 'Recorrido', printf('%03d', p.Parada) || ' ' || p.Descripcion,
            CASE WHEN h.MinutosLlegada IS NULL THEN ''
