@@ -68,9 +68,9 @@ SELECT @Conexion, t.Fila, t.Servicio, t.Calidad, coalesce(r.Descripcion, ''), t.
  WHERE @Conexion IS NOT NULL
    AND t.ServicioId = (SELECT min(a.ServicioId) FROM ServiciosLibresTmp a
                         WHERE a.Fila = t.Fila AND a.Dia = t.Dia);
-SELECT c1, c2, c3, c4, c5 FROM (
-    SELECT 0 AS Fila, '.Servicio' AS "c1::varchar(60)", 'Recorrido' AS "c2::varchar(60)", 'Calidad' AS "c3::varchar(60)",
-           '.Hora' AS "c4::varchar(60)", 'Butacas' AS "c5::varchar(60)"
+SELECT c1 AS "c1::varchar(60)", c2 AS "c2::varchar(60)", c3 AS "c3::varchar(60)", c4 AS "c4::varchar(60)",
+       c5 AS "c5::varchar(60)" FROM (
+    SELECT 0 AS Fila, '.Servicio' AS c1, 'Recorrido' AS c2, 'Calidad' AS c3, '.Hora' AS c4, 'Butacas' AS c5
     UNION ALL
     SELECT t.Fila, t.Servicio, coalesce(r.Descripcion, ''), t.Calidad, min(t.Hora), printf('%d', max(t.Asientos))
       FROM ServiciosLibresTmp t LEFT JOIN Recorridos r ON r.Recorrido = (SELECT a.Recorrido FROM ServiciosLibresTmp a

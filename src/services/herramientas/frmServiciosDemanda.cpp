@@ -786,7 +786,7 @@ void frmServiciosDemanda::CeldaNueva(int col, int fila)
         LimpiarMarcaTitulos();
     } else {
         MarcarCeldaActual(fila, col);
-        if (grdCamino->isVisible()) {
+        if (!grdCamino->isHidden()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             CargarCamino(col, fila);
             QApplication::restoreOverrideCursor();

@@ -43,7 +43,7 @@ void frmServiciosDemanda::AlternarCamino(int col, int fila)
 {
     if (!EsCeldaDeDia(col, fila))
         return;
-    if (grdCamino->isVisible()) {
+    if (!grdCamino->isHidden()) {
         UbicarCamino(false);
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);

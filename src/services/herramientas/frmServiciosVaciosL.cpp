@@ -514,7 +514,7 @@ void frmServiciosVaciosL::GrabarServicioVacio()
                            vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención"))
         == vb::vbNo)
         return;
-    const bool nuevo = fraNuevoRecorrido->isVisible();
+    const bool nuevo = !fraNuevoRecorrido->isHidden();
     Llamada crear = Llamada(QStringLiteral("Servicios_VaciosL_Crear2"));
     crear.Texto(Empresa)
         .Texto(nuevo ? QStringLiteral("1") : QStringLiteral("0"))
