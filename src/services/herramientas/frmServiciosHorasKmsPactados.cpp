@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QRegularExpressionValidator>
 
 #include "GrillaAsignacion.h"
@@ -83,6 +84,8 @@ bool frmServiciosHorasKmsPactados::Form_Load()
     CargarGrilla();
     m_busqueda->SetColumnaBusqueda(1);
     m_busqueda->SetearColumnaBusqueda();
+    // Setting the search column moves the active cell; no row is chosen by it.
+    grdPrincipal->selectionModel()->clearSelection();
     SeleccionarServicio();
     return true;
 }
