@@ -77,15 +77,8 @@ ALTER TABLE Servicios ADD COLUMN CodigoIdentificacion VARCHAR(3) NOT NULL DEFAUL
 ALTER TABLE ServiciosGrillaBusquedas ADD COLUMN Sesion VARCHAR(20) NOT NULL DEFAULT '';
 CREATE INDEX ServiciosGrillaBusquedas_Sesion ON ServiciosGrillaBusquedas (Sesion, Conexion);
 
--- The free-seat chart: one key per opening of the window (its connection
--- number) and the cells its last search computed, which the printed chart
--- reads by that key.
-CREATE TABLE ServiciosLibresClaves (
-    Conexion       INTEGER      PRIMARY KEY AUTOINCREMENT,
-    Sesion         VARCHAR(20)  NOT NULL DEFAULT '',
-    Alta           DATETIME     NOT NULL
-);
-
+-- The free-seat chart: the cells the last search of a connection computed,
+-- under its number (from the session), which the printed chart reads.
 CREATE TABLE ServiciosLibresCuadro (
     Conexion       INT          NOT NULL,
     Fila           INT          NOT NULL,            -- the chart row (service and quality), from 1
@@ -96,6 +89,7 @@ CREATE TABLE ServiciosLibresCuadro (
     Dia            DATE         NOT NULL,
     Asientos       INT          NOT NULL DEFAULT 0,
     Ocupados       INT          NOT NULL DEFAULT 0,
+    Alta           DATETIME     NOT NULL,
     PRIMARY KEY (Conexion, Fila, Dia)
 ) WITHOUT ROWID;
 

@@ -18,7 +18,7 @@ SELECT codigo(@Empresa) AS "@E", codigo(@Calidad) AS "@Cal", date(fecha(@FechaDe
        upper(trim(coalesce(@Ver, 'P'))) = 'C' AS "@Cantidad", upper(trim(coalesce(@Tipo, 'L'))) = 'O' AS "@Ocupadas",
        trim(coalesce(@Vendidos, '')) = '1' AS "@V", trim(coalesce(@Stockeados, '')) = '1' AS "@S",
        trim(coalesce(@Reservados, '')) = '1' AS "@R";
-SELECT (SELECT max(Conexion) FROM ServiciosLibresClaves WHERE Sesion = sesion()) AS "@Conexion";
+@include services/_comun/ServiciosLibres_Conexion.sql;
 DELETE FROM ServiciosLibresTmp;
 INSERT INTO ServiciosLibresTmp (ServicioId, Servicio, Calidad, Dia, Hora, Recorrido, OrdenDesde, OrdenHasta, Asientos)
 SELECT s.ServicioId, s.Servicio, coalesce(s.Calidad, ''), date(s.Fecha), strftime('%H:%M', s.Fecha), s.Recorrido,
@@ -61,12 +61,12 @@ UPDATE ServiciosLibresTmp
    SET Fila = (SELECT count(*) FROM (SELECT DISTINCT Servicio, Calidad FROM ServiciosLibresTmp) f
                 WHERE f.Servicio < ServiciosLibresTmp.Servicio
                    OR (f.Servicio = ServiciosLibresTmp.Servicio AND f.Calidad <= ServiciosLibresTmp.Calidad));
-DELETE FROM ServiciosLibresCuadro WHERE Conexion = @Conexion;
-INSERT INTO ServiciosLibresCuadro (Conexion, Fila, Servicio, Calidad, Recorrido, Hora, Dia, Asientos, Ocupados)
-SELECT @Conexion, t.Fila, t.Servicio, t.Calidad, coalesce(r.Descripcion, ''), t.Hora, t.Dia, t.Asientos, t.Ocupados
+-- Charts older than a day are of windows long closed.
+DELETE FROM ServiciosLibresCuadro WHERE Conexion = @Conexion OR Alta < datetime(getdate(), '-1 day');
+INSERT INTO ServiciosLibresCuadro (Conexion, Fila, Servicio, Calidad, Recorrido, Hora, Dia, Asientos, Ocupados, Alta)
+SELECT @Conexion, t.Fila, t.Servicio, t.Calidad, coalesce(r.Descripcion, ''), t.Hora, t.Dia, t.Asientos, t.Ocupados, getdate()
   FROM ServiciosLibresTmp t LEFT JOIN Recorridos r ON r.Recorrido = t.Recorrido
- WHERE @Conexion IS NOT NULL
-   AND t.ServicioId = (SELECT min(a.ServicioId) FROM ServiciosLibresTmp a
+ WHERE t.ServicioId = (SELECT min(a.ServicioId) FROM ServiciosLibresTmp a
                         WHERE a.Fila = t.Fila AND a.Dia = t.Dia);
 SELECT c1 AS "c1::varchar(60)", c2 AS "c2::varchar(60)", c3 AS "c3::varchar(60)", c4 AS "c4::varchar(60)",
        c5 AS "c5::varchar(60)" FROM (

@@ -1,13 +1,8 @@
 -- frmServiciosDemanda_Design3()
 -- The lists of the free-seat chart (companies, provinces and stops of both
--- ends) and the window's connection number: a new key, under which its
--- searches keep the chart that its printed report reads. Keys older than a
--- day are purged with their charts.
-DELETE FROM ServiciosLibresCuadro
- WHERE Conexion IN (SELECT Conexion FROM ServiciosLibresClaves WHERE Alta < datetime(getdate(), '-1 day'));
-DELETE FROM ServiciosLibresClaves WHERE Alta < datetime(getdate(), '-1 day');
-INSERT INTO ServiciosLibresClaves (Sesion, Alta) VALUES (sesion(), getdate());
-SELECT last_insert_rowid() AS "@Conexion";
+-- ends) and the window's connection number, under which its searches keep
+-- the chart that its printed report reads.
+@include services/_comun/ServiciosLibres_Conexion.sql;
 SELECT 'cboEmpresa' AS NombreControl;
 SELECT Empresa, Nombre FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
 SELECT 'cboRegionOrigen' AS NombreControl;
