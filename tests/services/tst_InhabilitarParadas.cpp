@@ -210,7 +210,8 @@ private Q_SLOTS:
         SesionTablero s;
         const QString id = s.Valor("SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '1001' "
                                    "AND s.Estado = 'AC' AND NOT EXISTS (SELECT 1 FROM ServiciosCombinacionesInhab c "
-                                   "WHERE c.ServicioId = s.ServicioId) ORDER BY s.Fecha LIMIT 1");
+                                   "WHERE c.ServicioId = s.ServicioId) AND NOT EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i "
+                                   "WHERE i.ServicioId = s.ServicioId) ORDER BY s.Fecha LIMIT 1");
         QVERIFY(!id.isEmpty());
         const QString fecha = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
         Llamador tablero;
@@ -240,6 +241,12 @@ private Q_SLOTS:
         auto* w = static_cast<frmServiciosInhabilitarPNuevo*>(otra.get());
         QCOMPARE(w->grdParadas->GetText(4, 1), "(2H)");
         QCOMPARE(w->grdParadas->GetText(3, 2), "1 (1D)");
+        // The board marks the service as one with closed stops.
+        auto t = s.Tablero();
+        const QDate dia = QDateTime::fromString(fecha, "dd/MM/yyyy HH:mm").date();
+        BuscarServicioTablero(*t, "1001", dia);
+        QCOMPARE(t->dxDBGrid1->CantidadFilas(), 1);
+        QCOMPARE(t->dxDBGrid1->Valor(0, "HD_Inh").value_or(QString()), "S");
     }
 };
 ZOLM_PRUEBA(PruebaInhabilitarParadas)
