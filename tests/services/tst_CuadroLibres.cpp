@@ -181,6 +181,7 @@ private Q_SLOTS:
         d->SetActiveCell(col, fila);
         emit d->DblClick(col, fila);
         QVERIFY(!v.grdCamino->isHidden());
+        QCOMPARE(v.lblTituloCamino->text(), "Disponibilidad por Parada");
         QCOMPARE(Titulos(v.grdCamino), QStringList({"Par", "Nombre", "Ocup", "Lib", "Libres %"}));
         const auto celda = v.ObtenerServicioCelda(fila, col);
         const QString recorrido = s.Valor("SELECT Recorrido FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" +

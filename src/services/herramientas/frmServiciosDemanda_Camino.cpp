@@ -35,6 +35,9 @@ QString Dato(vaSpread* grilla, const char* columna, int fila)
 void frmServiciosDemanda::UbicarCamino(bool visible)
 {
     grdCamino->setVisible(visible);
+    // Clearing the results empties the title; the pane takes it back.
+    if (visible)
+        lblTituloCamino->setText(QStringLiteral("Disponibilidad por Parada"));
     lblTituloCamino->setVisible(visible);
     mnuDatos_VerCamino->setText(visible ? QStringLiteral("&Ocultar Camino") : QStringLiteral("&Ver Camino"));
 }
