@@ -14,6 +14,7 @@
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpLongInteger.h"
 #include "services/herramientas/frmServiciosDemanda.h"
 
@@ -204,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(control.SetAction(1), 0);
         const QString texto = Pruebas::TextoDePdf(control.PrintFileName);
         for (const QString& esperado : {QString("Cuadro de Asientos Libres por Servicio y Dia"), QString("Empresa: ZOL"),
-                                        QString("Expresado en Valores Porcentuales"), QString("Servicio " + celda.Servicio)})
+                                        QString("Expresado en Valores Porcentuales"), QString("Servicio " + celda.Servicio),
+                                        "Fecha de impresión: " + RelojSistema::Hoy().toString("dd/MM/yyyy")})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + " no está en:\n" + texto.left(1500)));
     }
 };

@@ -90,6 +90,11 @@ void frmServiciosDemanda::ImprimirCuadro()
     control->Formulas[5] = I::Formula("SubTitulo2 = ", b.Ver == QLatin1String("C") ? QStringLiteral("Expresado en Cantidad de Butacas")
                                                                                   : QStringLiteral("Expresado en Valores Porcentuales"));
     control->Formulas[6] = I::Formula("fSeleccion = ", componentes);
+    // The chart is dated today, as the report's own default print date.
+    const QDate hoy = RelojSistema::Hoy();
+    control->PrintDay = short(hoy.day());
+    control->PrintMonth = short(hoy.month());
+    control->PrintYear = short(hoy.year());
     control->Destination = Plataforma::ControlReporte::crptToWindow;
     control->WindowState = 2;
     control->SetAction(1);
