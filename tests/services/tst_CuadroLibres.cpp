@@ -13,8 +13,8 @@
 #include "app/FuenteReporteAplicacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
-#include "platform/fpDateTime.h"
 #include "platform/RelojSistema.h"
+#include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 #include "services/herramientas/frmServiciosDemanda.h"
 
