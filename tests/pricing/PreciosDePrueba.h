@@ -62,6 +62,9 @@ struct PreciosDePrueba {
         app.Modulo = QStringLiteral("2");
         NEEDED1::Aplicacion = &app;
         NEEDED1::UsuarioSesion = app.Usuario;
+        m_empresaSesion = std::exchange(NEEDED1::EmpresaSesion, app.Empresa);
+        // The supervisor's rights, as the login loads them.
+        seguridad.CargarColleccionesPermisos();
         NEEDED1::Seguridad = &seguridad;
         ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
         odbc.Textos.clear();
@@ -70,12 +73,14 @@ struct PreciosDePrueba {
     {
         NEEDED1::Aplicacion = nullptr;
         NEEDED1::Seguridad = nullptr;
+        NEEDED1::EmpresaSesion = m_empresaSesion;
     }
     PreciosDePrueba(const PreciosDePrueba&) = delete;
     PreciosDePrueba& operator=(const PreciosDePrueba&) = delete;
 
     void Sql(const QString& sql) { QCOMPARE(servidor.EjecutarSql(sql), QString()); }
     QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+
 
     // The calls of the texts run since the last clear, in order (of one procedure when named).
     QList<LlamadaEnviada> Llamadas(const QString& procedimiento = QString()) const
@@ -95,6 +100,9 @@ struct PreciosDePrueba {
         }
         return todas;
     }
+
+private:
+    QString m_empresaSesion;
 };
 
 // A grid cell by its header.

@@ -137,6 +137,7 @@ void frmAgenciasGrupos::Editar(int tipoOperacion, const QString& grupo)
     editor.Empresa = Empresa;
     editor.TipoOperacion = tipoOperacion;
     editor.CodigoGrupo = grupo;
+    Exito = false;
     Plataforma::MostrarModal(&editor);
     if (Exito)
         CargarGrupos();

@@ -109,6 +109,7 @@ void frmAgenciasMovimientos::Editar(const QString& opcion)
     editor.ObjetoCrystal = ObjetoCrystal;
     editor.pMovimiento = Dato("Codigo", fila);
     editor.Opcion = opcion;
+    Exito = false;
     Plataforma::MostrarModal(&editor);
     if (Exito)
         CargarLista();

@@ -19,7 +19,7 @@
 namespace {
 namespace frmServiciosPuntosAdicionalesInterno {
 
-const char* const kEncabezados[] = {"Codigo", "Fecha", "Hora", "Ori", "Des", "PuntosAdicionales"};
+const char* const kEncabezados[] = {"Codigo", "Fecha", "Hora", "Ori", "Des", "PuntosAdicionales", "Empresa"};
 
 } // namespace frmServiciosPuntosAdicionalesInterno
 } // namespace
@@ -114,6 +114,12 @@ QString frmServiciosPuntosAdicionales::Salida(int fila) const
     return ComunPrecios::SalidaMesPrimero(Texto(Fecha, fila), Texto(Hora, fila));
 }
 
+QString frmServiciosPuntosAdicionales::EmpresaDe(int fila) const
+{
+    const QString propia = Texto(EmpresaFila, fila).trimmed();
+    return propia.isEmpty() ? Empresa : propia;
+}
+
 void frmServiciosPuntosAdicionales::Aplicar()
 {
     m_cambiado = true;
@@ -147,7 +153,7 @@ void frmServiciosPuntosAdicionales::Historico()
     }
     frmPuntosAdicionalesHistorico historial(this);
     historial.Set_ServicioFecha = Salida(elegida);
-    historial.EmpresaServicio = Empresa;
+    historial.EmpresaServicio = EmpresaDe(elegida);
     historial.CodigoServicio = Texto(Codigo, elegida);
     Plataforma::MostrarModal(&historial);
 }
@@ -167,7 +173,7 @@ void frmServiciosPuntosAdicionales::Grabar()
     LoteLlamadas lote;
     for (int fila = 1; fila <= g->MaxRows(); ++fila)
         lote << Llamada(QStringLiteral("Servicios_PuntosAdicionales_Modificar"))
-                    .Texto(Empresa)
+                    .Texto(EmpresaDe(fila))
                     .Texto(Texto(Codigo, fila))
                     .Texto(Salida(fila))
                     .Texto(Texto(Puntos, fila))

@@ -42,10 +42,13 @@ protected:
     bool Form_Load() override;
 
 private:
-    enum Columna { Codigo, Fecha, Hora, Ori, Des, Puntos, CantidadColumnas };
+    enum Columna { Codigo, Fecha, Hora, Ori, Des, Puntos, EmpresaFila, CantidadColumnas };
     QString Texto(Columna c, int fila) const;
     // The row's departure as the calls carry it, month first.
     QString Salida(int fila) const;
+    // The row's company: its own "Empresa" cell when the list has one (the
+    // latest search may be of another company than the board's), else Empresa.
+    QString EmpresaDe(int fila) const;
     void Grabar();
     void FijarExito(bool exito);
 
