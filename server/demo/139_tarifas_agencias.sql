@@ -11,7 +11,7 @@
 UPDATE Tarifarios_Tipos SET Usuario = 'SUPERV', Fecha = datetime(getdate(), 'start of day', '-90 days');
 INSERT INTO Tarifarios_Tipos (Empresa, Codigo, Descripcion, Anulado, Sistema, Usuario, Fecha) VALUES
     ('ZOL', 'MI', 'Personal militar', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-60 days')),
-    ('ZOL', 'CO', 'Corporativo', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-45 days')),
+    ('ZOL', 'TC', 'Corporativo', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-45 days')),
     ('ZOL', 'TE', 'Temporada alta', 1, 0, 'DESPACH', datetime(getdate(), 'start of day', '-20 days')),
     ('ZOL', 'WB', 'Venta por internet', 0, 1, 'SISTEMA', datetime(getdate(), 'start of day', '-365 days')),
     ('RPA', 'TU', 'Turismo', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-30 days')),

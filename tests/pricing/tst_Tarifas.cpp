@@ -243,7 +243,8 @@ private Q_SLOTS:
         const I::ServicioDemo s = I::PrimerServicio(p);
         frmServiciosTarifas v;
         v.EmpresaServicio = QStringLiteral("ZOL");
-        v.Camino = s.camino;
+        // The journey as a code or a code and its name.
+        v.Camino = s.camino + QStringLiteral(" - Retiro - Córdoba");
         v.Fecha = s.salida;
         v.Servicio = s.servicio;
         QVERIFY(v.Cargar());
@@ -264,7 +265,9 @@ private Q_SLOTS:
         v.cmdBuscar->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione la parada origen desde el menu desplegable")});
         Pruebas::LimpiarGanchos();
+        // The first stop too: a typed code chooses it although it is the current item.
         v.cboParadaOrigen->setEditText(s.origen);
+        QVERIFY(v.cboParadaOrigen->currentText().startsWith(s.origen + QStringLiteral(" - ")));
         // A text that is no stop of the journey is refused as an empty one.
         v.cboParadaDestino->setEditText(QStringLiteral("9999 - Ninguna"));
         v.cmdBuscar->click();

@@ -94,7 +94,7 @@ private Q_SLOTS:
         v.Empresa = QStringLiteral("ZOL");
         QVERIFY(v.Cargar());
         vaSpread* g = v.grTiposTarifas;
-        const int corporativo = FilaCon(g, "Codigo", "CO");
+        const int corporativo = FilaCon(g, "Codigo", "TC");
         const int sistema = FilaCon(g, "Codigo", "WB");
         QVERIFY(corporativo > 0 && sistema > 0);
         QCOMPARE(v.cmdAnular->text(), QStringLiteral("&Anular"));
@@ -111,15 +111,15 @@ private Q_SLOTS:
         v.cmdAnular->click();
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{QStringLiteral("¿Esta Seguro que desea Anular el Tipo de Tarifa seleccionado?")});
-        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'CO'"), QStringLiteral("0"));
+        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'TC'"), QStringLiteral("0"));
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         v.cmdAnular->click();
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{QStringLiteral("¿Esta Seguro que desea Anular el Tipo de Tarifa seleccionado?"),
                               QStringLiteral("El tipo de tarifa se Anuló con Exito.")}));
-        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'CO'"), QStringLiteral("1"));
-        const int otraVez = FilaCon(g, "Codigo", "CO");
+        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'TC'"), QStringLiteral("1"));
+        const int otraVez = FilaCon(g, "Codigo", "TC");
         QCOMPARE(Celda(g, "Anulado", otraVez).trimmed(), QStringLiteral("1"));
         g->SetActiveCell(1, otraVez);
         v.ActualizarBotonAnular(otraVez);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{QStringLiteral("¿Esta Seguro que desea Activar el Tipo de Tarifa seleccionado?"),
                               QStringLiteral("El tipo de tarifa se Activó con Exito.")}));
-        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'CO'"), QStringLiteral("0"));
+        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'TC'"), QStringLiteral("0"));
         // The server refuses a system type too.
         QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'WB'"), QStringLiteral("0"));
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
         v.Empresa = QStringLiteral("ZOL");
         QVERIFY(v.Cargar());
         vaSpread* g = v.grTiposTarifas;
-        g->SetActiveCell(1, FilaCon(g, "Codigo", "CO"));
+        g->SetActiveCell(1, FilaCon(g, "Codigo", "TC"));
         QString codigo, nombre;
         bool codigoEditable = true;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmTiposTarifasABM"), [&](QWidget* w) {
@@ -154,12 +154,12 @@ private Q_SLOTS:
             e->cmdAceptar->click();
         });
         v.cmdModificar->click();
-        QCOMPARE(codigo, QStringLiteral("CO"));
+        QCOMPARE(codigo, QStringLiteral("TC"));
         QCOMPARE(nombre, QStringLiteral("Corporativo"));
         QVERIFY(!codigoEditable);
-        QCOMPARE(p.Valor("SELECT Descripcion FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'CO'"),
+        QCOMPARE(p.Valor("SELECT Descripcion FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'TC'"),
                  QStringLiteral("Empresas"));
-        QCOMPARE(Celda(g, "Nombre", FilaCon(g, "Codigo", "CO")).trimmed(), QStringLiteral("Empresas"));
+        QCOMPARE(Celda(g, "Nombre", FilaCon(g, "Codigo", "TC")).trimmed(), QStringLiteral("Empresas"));
 
         // A system type is shown, not edited.
         g->SetActiveCell(1, FilaCon(g, "Codigo", "WB"));
@@ -190,7 +190,7 @@ private Q_SLOTS:
             vaSpread* g = v->grdPrincipal;
             QVERIFY(g->MaxRows() >= 2);
             // Only types in force: the annulled one is not offered.
-            QVERIFY(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("CO")) >= 0);
+            QVERIFY(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("TC")) >= 0);
             QCOMPARE(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("TE")), -1);
             // A text that is no item is refused.
             v->cmbTiposTarifas->setEditText(QStringLiteral("TE Temporada alta"));
@@ -198,13 +198,13 @@ private Q_SLOTS:
             v->cmdAplicar->click();
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione un tipo de tarifa válido")});
             Pruebas::LimpiarGanchos();
-            v->cmbTiposTarifas->setCurrentIndex(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("CO")));
+            v->cmbTiposTarifas->setCurrentIndex(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("TC")));
             v->cmdAplicar->click();
             g->SetFilaSeleccionada(1, false);
             g->SetFilaSeleccionada(2, true);
             v->cmbTiposTarifas->setCurrentIndex(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("MI")));
             v->cmdAplicar->click();
-            QVERIFY(Celda(g, "Tipo Tarifa", 1).startsWith(QStringLiteral("CO ")));
+            QVERIFY(Celda(g, "Tipo Tarifa", 1).startsWith(QStringLiteral("TC ")));
             QVERIFY(Celda(g, "Tipo Tarifa", 2).startsWith(QStringLiteral("MI ")));
             for (int f = 1; f <= 2; ++f) {
                 servicios << Celda(g, "Codigo", f);
@@ -230,12 +230,12 @@ private Q_SLOTS:
         QCOMPARE(cambios.mid(2), QString(cambios.size() - 2, u'0'));
         // One call per marked row: the code of the type, the departure month first.
         QCOMPARE(llamadas.size(), 2);
-        QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", servicios[0], salidas[0], "CO", "SUPERV"}));
+        QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", servicios[0], salidas[0], "TC", "SUPERV"}));
         QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", servicios[1], salidas[1], "MI", "SUPERV"}));
         QCOMPARE(p.Valor(QStringLiteral("SELECT TarifaTipo FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
                                         "strftime('%m/%d/%Y %H:%M', Fecha) = '%2'")
                              .arg(servicios[0], salidas[0])),
-                 QStringLiteral("CO"));
+                 QStringLiteral("TC"));
         delete v;
     }
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         bool visible = true;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmTiposTarifasAsi"), [&](QWidget*) {
             v->grdPrincipal->SetFilaSeleccionada(1, true);
-            v->cmbTiposTarifas->setCurrentIndex(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("CO")));
+            v->cmbTiposTarifas->setCurrentIndex(CuadroCombo::BuscarCodigo(v->cmbTiposTarifas, QStringLiteral("TC")));
             v->cmdAplicar->click();
             v->cmdAceptar->click();
             visible = v->isVisible();

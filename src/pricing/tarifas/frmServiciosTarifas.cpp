@@ -79,7 +79,7 @@ frmServiciosTarifas::frmServiciosTarifas(QWidget* padre) : Ventana(padre, frmSer
                                        "Ida y Vuelta",  "Vuelta Abierta", "Abierto"};
     for (int c = 1; c <= 7; ++c) {
         grdTarifas->SetText(c, 0, QString::fromUtf8(encabezados[c - 1]));
-        grdTarifas->SetColWidth(c, c <= 3 ? 22 : 12);
+        grdTarifas->SetColWidth(c, c <= 3 ? 22 : 15);
     }
     grdTarifas->SetOperationMode(ModoOperacion::SoloLectura);
 
@@ -110,7 +110,7 @@ frmServiciosTarifas::frmServiciosTarifas(QWidget* padre) : Ventana(padre, frmSer
         connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
             const QString codigo = CuadroCombo::CodigoDe(combo->currentText());
             const int i = CuadroCombo::BuscarCodigo(combo, codigo);
-            if (codigo.isEmpty() || i < 0 || combo->currentIndex() == i)
+            if (codigo.isEmpty() || i < 0 || (combo->currentIndex() == i && combo->currentText() == combo->itemText(i)))
                 return;
             {
                 const QSignalBlocker bloqueo(combo);
@@ -159,7 +159,7 @@ bool frmServiciosTarifas::Form_Load()
                                       .Texto(EmpresaServicio)
                                       .Texto(Servicio)
                                       .FechaHora(salida)
-                                      .Texto(Camino);
+                                      .Texto(Camino.trimmed().section(u' ', 0, 0));
         if (app.ConsultarSQL(recorrido)) {
             const bool conOculta = app.VectorNombres().contains(QStringLiteral("HD_Descripcion"), Qt::CaseInsensitive);
             const QString columna = conOculta ? QStringLiteral("HD_Descripcion") : QStringLiteral("Descripcion");
