@@ -1,9 +1,10 @@
 -- Demo fares and agencies: fare rates of every quality of both companies
 -- (general, by payment form, by entity and for some agencies), the fare types
--- with two-character codes, extra points and commissions of some services
--- with their history, traffic agencies of services and models, the traffic
--- agency of the stops, agency groups, the movement types of the agencies'
--- current accounts and a month of entries of the traffic offices' accounts.
+-- with two-character codes and the longer ones the demo services carry, extra
+-- points and commissions of some services with their history, traffic
+-- agencies of services and models, the traffic agency of the stops, agency
+-- groups, the movement types of the agencies' current accounts and a month of
+-- entries of the traffic offices' accounts.
 -- Deterministic: every value comes from a row's number.
 
 -- ---- fare types
@@ -13,9 +14,11 @@ INSERT INTO Tarifarios_Tipos (Empresa, Codigo, Descripcion, Anulado, Sistema, Us
     ('ZOL', 'MI', 'Personal militar', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-60 days')),
     ('ZOL', 'TC', 'Corporativo', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-45 days')),
     ('ZOL', 'TE', 'Temporada alta', 1, 0, 'DESPACH', datetime(getdate(), 'start of day', '-20 days')),
-    ('ZOL', 'WB', 'Venta por internet', 0, 1, 'SISTEMA', datetime(getdate(), 'start of day', '-365 days')),
+    ('ZOL', 'WEB', 'Venta por internet', 0, 1, 'SISTEMA', datetime(getdate(), 'start of day', '-365 days')),
+    ('ZOL', 'PROMO', 'Promoción de temporada', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-120 days')),
     ('RPA', 'TU', 'Turismo', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-30 days')),
-    ('RPA', 'WB', 'Venta por internet', 0, 1, 'SISTEMA', datetime(getdate(), 'start of day', '-365 days'));
+    ('RPA', 'WEB', 'Venta por internet', 0, 1, 'SISTEMA', datetime(getdate(), 'start of day', '-365 days')),
+    ('RPA', 'PROMO', 'Promoción de temporada', 0, 0, 'SUPERV', datetime(getdate(), 'start of day', '-120 days'));
 
 -- ---- fare rates
 

@@ -37,6 +37,11 @@ qint64 NumeroDeColor(const QColor& color);
 // joined by a blank), as the calls carry it: "mm/dd/yyyy hh:nn"; empty when
 // it is not a date.
 QString SalidaMesPrimero(const QString& fecha, const QString& hora = QString());
+// A departure a caller handed in, as the calls carry it ("mm/dd/yyyy hh:nn"):
+// the board's grid holds it day first ("dd/mm/yyyy hh:nn"), which is read
+// first; an ISO text or one already month first is read too. A text that is
+// no date is sent as it came.
+QString SalidaDelLlamador(const QString& fecha);
 
 // The report control a caller handed in, or the program's.
 Plataforma::ControlReporte* Reporte(QObject* objeto);
@@ -45,6 +50,17 @@ Plataforma::ControlReporte* Reporte(QObject* objeto);
 // column, a double click sorts by it (when ordenar), a typed key searches;
 // despues runs after each search.
 void UnirBusqueda(vaSpread* grilla, clsGrilla* busqueda, bool ordenar, const std::function<void()>& despues = {});
+
+// A column of a grid by its header; 0 when it has none.
+int Columna(const vaSpread* grilla, const char* encabezado);
+// The background of an agency that belongs to the group shown.
+QColor ColorMiembroGrupo();
+
+// The look of a grid of services (the points and the fare-type windows):
+// the columns up to "Des" centred, those up to "Codigo" on the light colour,
+// "Hora" blue and bold, "Ori" and the column after it blue. A column number
+// below 1 is one the grid lacks.
+void PintarServicios(vaSpread* grilla, int codigo, int hora, int ori, int des, const QColor& claro);
 
 // Asks before leaving a window with changes not saved; true for Yes.
 bool ConfirmarSalida();

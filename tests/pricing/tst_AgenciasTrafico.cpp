@@ -42,7 +42,9 @@ private Q_SLOTS:
         const QString id = p.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND "
                                    "Recorrido = 101 AND AgenciaTrafico = 'RET001' ORDER BY Fecha LIMIT 1");
         const QString servicio = p.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
-        const QString fecha = p.Valor("SELECT strftime('%Y-%m-%d %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+        // The departure as the board's grid holds it, day first; the calls carry it month first.
+        const QString fecha = p.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+        const QString mesPrimero = p.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
         p.Sql("DELETE FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id);
         auto* v = new frmAgenciasTrafico(&p.llamador);
         v->Tipo = QStringLiteral("S");
@@ -76,10 +78,10 @@ private Q_SLOTS:
         QVERIFY(!visible);
         QCOMPARE(llamadas.size(), 4);
         QCOMPARE(llamadas[0].procedimiento, QStringLiteral("Servicios_Agencias_Trafico_Tmp_Delete"));
-        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", servicio, fecha, "COR001", "SUPERV"}));
-        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", servicio, fecha, "RET001", "SUPERV"}));
+        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", servicio, mesPrimero, "COR001", "SUPERV"}));
+        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", servicio, mesPrimero, "RET001", "SUPERV"}));
         QCOMPARE(llamadas[3].procedimiento, QStringLiteral("Servicios_Agencias_Trafico_Insert"));
-        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", servicio, fecha}));
+        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", servicio, mesPrimero}));
         // The own office stays the service's own, not a row of the list.
         QCOMPARE(p.Valor("SELECT group_concat(Agencia) FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id),
                  QStringLiteral("COR001"));

@@ -11,8 +11,10 @@
 namespace {
 namespace tst_ComisionesInterno {
 
+// A demo service: its id, code, departure as the board's grid holds it (day
+// first) and as the calls carry it (month first).
 struct Servicio {
-    QString id, codigo, fecha;
+    QString id, codigo, fecha, mesPrimero;
 };
 
 // The first active ZOL service of the demo with every agency's mark set to 0
@@ -23,7 +25,8 @@ Servicio ConMarcasUnoCeroCero(PreciosDePrueba& p)
     s.id = p.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND "
                                   "Recorrido = 101 ORDER BY Fecha LIMIT 1"));
     s.codigo = p.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + s.id);
-    s.fecha = p.Valor(QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + s.id);
+    s.fecha = p.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + s.id);
+    s.mesPrimero = p.Valor(QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + s.id);
     p.Sql(QStringLiteral("INSERT OR REPLACE INTO Agencias_Empresas_Servicios (ServicioId, Agencia, Comision, Usuario, Fecha) "
                          "SELECT %1, ae.Agencia, 0, 'SUPERV', datetime('now') FROM Agencias_Empresas ae WHERE ae.Empresa = 'ZOL'")
               .arg(s.id));
@@ -46,7 +49,7 @@ frmServiciosComisionAgencias* Ventana(const Servicio& s, QWidget* padre)
     v->Empresa = QStringLiteral("ZOL");
     v->Servicio = s.codigo;
     v->Fecha = s.fecha;
-    v->FechaDMA = QDateTime::fromString(s.fecha, QStringLiteral("yyyy-MM-dd HH:mm")).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    v->FechaDMA = s.fecha;
     return v;
 }
 
@@ -97,10 +100,10 @@ private Q_SLOTS:
         QVERIFY(v->Exito);
         QCOMPARE(llamadas.size(), 4);
         QCOMPARE(llamadas[0].procedimiento, QStringLiteral("Agencias_Empresas_Servicios_Tmp_Del"));
-        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", agencias[0], s.codigo, s.fecha, "1", "0", "SUPERV"}));
-        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", agencias[2], s.codigo, s.fecha, "0", "1", "SUPERV"}));
+        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", agencias[0], s.codigo, s.mesPrimero, "1", "0", "SUPERV"}));
+        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", agencias[2], s.codigo, s.mesPrimero, "0", "1", "SUPERV"}));
         QCOMPARE(llamadas[3].procedimiento, QStringLiteral("Agencias_Empresas_Servicios_Ins"));
-        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", s.codigo, s.fecha, "SUPERV"}));
+        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", s.codigo, s.mesPrimero, "SUPERV"}));
         QCOMPARE(I::Marca(p, s, agencias[0]), QStringLiteral("0"));
         QCOMPARE(I::Marca(p, s, agencias[1]), QStringLiteral("0"));
         QCOMPARE(I::Marca(p, s, agencias[2]), QStringLiteral("1"));
@@ -114,7 +117,7 @@ private Q_SLOTS:
         frmServiciosComisionAgenciasHist h;
         h.Empresa = QStringLiteral("ZOL");
         h.Servicio = s.codigo;
-        h.Fecha = s.fecha;
+        h.Fecha = s.mesPrimero;
         h.Tipo = QStringLiteral("SE");
         QVERIFY(h.Cargar());
         QVERIFY(h.grdCabeceras->MaxRows() >= 1);

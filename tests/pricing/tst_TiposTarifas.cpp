@@ -95,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(v.Cargar());
         vaSpread* g = v.grTiposTarifas;
         const int corporativo = FilaCon(g, "Codigo", "TC");
-        const int sistema = FilaCon(g, "Codigo", "WB");
+        const int sistema = FilaCon(g, "Codigo", "WEB");
         QVERIFY(corporativo > 0 && sistema > 0);
         QCOMPARE(v.cmdAnular->text(), QStringLiteral("&Anular"));
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
                               QStringLiteral("El tipo de tarifa se Activó con Exito.")}));
         QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'TC'"), QStringLiteral("0"));
         // The server refuses a system type too.
-        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'WB'"), QStringLiteral("0"));
+        QCOMPARE(p.Valor("SELECT Anulado FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'WEB'"), QStringLiteral("0"));
     }
 
     void modificarLlevaLosDatosDeLaFilaAlEditor()
@@ -161,8 +161,21 @@ private Q_SLOTS:
                  QStringLiteral("Empresas"));
         QCOMPARE(Celda(g, "Nombre", FilaCon(g, "Codigo", "TC")).trimmed(), QStringLiteral("Empresas"));
 
+        // A longer code of before is kept whole.
+        g->SetActiveCell(1, FilaCon(g, "Codigo", "GEN"));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmTiposTarifasABM"), [&](QWidget* w) {
+            auto* e = static_cast<frmTiposTarifasABM*>(w);
+            codigo = e->txtCodigo->text();
+            e->txtNombre->setText(QStringLiteral("General de tarifas"));
+            e->cmdAceptar->click();
+        });
+        v.cmdModificar->click();
+        QCOMPARE(codigo, QStringLiteral("GEN"));
+        QCOMPARE(p.Valor("SELECT Descripcion FROM Tarifarios_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'GEN'"),
+                 QStringLiteral("General de tarifas"));
+
         // A system type is shown, not edited.
-        g->SetActiveCell(1, FilaCon(g, "Codigo", "WB"));
+        g->SetActiveCell(1, FilaCon(g, "Codigo", "WEB"));
         bool aceptarHabilitado = true, sistemaMarcado = false;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmTiposTarifasABM"), [&](QWidget* w) {
             auto* e = static_cast<frmTiposTarifasABM*>(w);

@@ -1,13 +1,14 @@
 -- Tarifarios_Tipos_ABM(@Operacion, @Empresa, @Codigo, @Nombre, @Anulado, @Usuario)
--- Adds (@Operacion 'A') or modifies ('M') a fare type: a code of two letters
--- (Ñ included) or digits, kept as given; a name of up to 30 characters, not
+-- Adds (@Operacion 'A') or modifies ('M') a fare type: a new code is of two
+-- letters (Ñ included) or digits, kept as given (a longer code of before can
+-- be modified); a name of up to 30 characters, not
 -- blank, without apostrophes or tildes. Returns 0 when done, 2 when the code
 -- of an add exists already, 1 for any other refusal (a bad code or name, a
 -- type that does not exist or belongs to the system).
 SELECT codigo(@Empresa) AS "@E", coalesce(@Codigo, '') AS "@C", rtrim(coalesce(@Nombre, '')) AS "@N",
        upper(trim(coalesce(@Operacion, ''))) AS "@Op", CASE WHEN trim(coalesce(@Anulado, '')) = '1' THEN 1 ELSE 0 END AS "@A";
 SELECT 1 AS "@return"
- WHERE @Op NOT IN ('A', 'M') OR NOT (@C GLOB '[A-Za-z0-9Ññ][A-Za-z0-9Ññ]')
+ WHERE @Op NOT IN ('A', 'M') OR (@Op = 'A' AND NOT (@C GLOB '[A-Za-z0-9Ññ][A-Za-z0-9Ññ]'))
     OR trim(@N) = '' OR length(@N) > 30 OR instr(@N, '''') > 0 OR instr(@N, '~') > 0
     OR NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E);
 SELECT 2 AS "@return" WHERE @Op = 'A' AND EXISTS (SELECT 1 FROM Tarifarios_Tipos WHERE Empresa = @E AND Codigo = @C);

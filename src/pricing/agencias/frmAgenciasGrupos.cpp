@@ -14,20 +14,6 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 
-namespace {
-namespace frmAgenciasGruposInterno {
-
-const QColor kMiembro(255, 255, 128);
-
-int Columna(const vaSpread* grilla, const char* encabezado)
-{
-    QString nombre = QLatin1String(encabezado);
-    return FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
-}
-
-} // namespace frmAgenciasGruposInterno
-} // namespace
-
 frmAgenciasGrupos::frmAgenciasGrupos(QWidget* padre) : Ventana(padre, QStringLiteral("Grupos de Agencias"))
 {
     grdAgenciasGrupos = Control<vaSpread>("grdAgenciasGrupos");
@@ -60,7 +46,6 @@ frmAgenciasGrupos::frmAgenciasGrupos(QWidget* padre) : Ventana(padre, QStringLit
 
 bool frmAgenciasGrupos::Form_Load()
 {
-    namespace I = frmAgenciasGruposInterno;
     FuncionesVarias::AgregarEmpresaAlTitulo(this, Empresa);
     m_busqueda.SetGrilla(grdAgencias);
     m_busqueda.SetLabelBusqueda(lblBusqueda);
@@ -69,7 +54,7 @@ bool frmAgenciasGrupos::Form_Load()
     Aplicacion()->CargarSQL2(g, Llamada(QStringLiteral("Agencias_Grupos_Agencias_Grilla2")).Texto(Empresa), false, true, true);
     g->SetOperationMode(ModoOperacion::SoloLectura);
     g->SetSelectBlockOptions(0);
-    if (const int provincia = I::Columna(g, "Provincia"); provincia > 0)
+    if (const int provincia = ComunPrecios::Columna(g, "Provincia"); provincia > 0)
         g->SetColWidth(provincia, g->ColWidth(provincia) * 1.05);
     CargarGrupos();
     return true;
@@ -82,14 +67,13 @@ QString frmAgenciasGrupos::CodigoDeFila(int fila) const
 
 void frmAgenciasGrupos::CargarGrupos()
 {
-    namespace I = frmAgenciasGruposInterno;
     lblBusqueda->clear();
     vaSpread* g = grdAgenciasGrupos;
     Aplicacion()->CargarSQL2(g, Llamada(QStringLiteral("Agencias_Grupos_Grilla")).Texto(Empresa), false, true, true);
     if (g->MaxRows() > 0) {
-        if (const int descripcion = I::Columna(g, "Descripcion"); descripcion > 0)
+        if (const int descripcion = ComunPrecios::Columna(g, "Descripcion"); descripcion > 0)
             g->SetColWidth(descripcion, std::max(30.0, g->MaxTextColWidth(descripcion)));
-        if (const int color = I::Columna(g, "COLOR"); color > 0)
+        if (const int color = ComunPrecios::Columna(g, "COLOR"); color > 0)
             for (int fila = 1; fila <= g->MaxRows(); ++fila) {
                 const QColor c = ComunPrecios::ColorDeNumero(g->GetText(color, fila));
                 g->Celda(color, fila).SetBackColor(c).SetForeColor(c);
@@ -105,7 +89,6 @@ void frmAgenciasGrupos::CargarGrupos()
 
 void frmAgenciasGrupos::MostrarMiembros(const QString& grupo)
 {
-    namespace I = frmAgenciasGruposInterno;
     ClsAplicacion& app = *Aplicacion();
     vaSpread* g = grdAgencias;
     const int filas = g->MaxRows();
@@ -116,7 +99,7 @@ void frmAgenciasGrupos::MostrarMiembros(const QString& grupo)
         g->SetText(1, fila, QStringLiteral("0"));
     if (grupo.isEmpty())
         return;
-    const int codigo = I::Columna(g, "Codigo");
+    const int codigo = ComunPrecios::Columna(g, "Codigo");
     if (codigo < 1 || !app.ConsultarSQL(Llamada(QStringLiteral("Agencias_Grupos_Items_Grilla")).Texto(Empresa).Texto(grupo)))
         return;
     for (int n = 1; n <= app.cantidad(); ++n) {
@@ -124,7 +107,7 @@ void frmAgenciasGrupos::MostrarMiembros(const QString& grupo)
         for (int fila = 1; fila <= filas; ++fila)
             if (g->GetText(codigo, fila).trimmed() == miembro) {
                 g->SetText(1, fila, QStringLiteral("1"));
-                g->Celdas(1, fila, g->MaxCols(), fila).SetBackColor(I::kMiembro);
+                g->Celdas(1, fila, g->MaxCols(), fila).SetBackColor(ComunPrecios::ColorMiembroGrupo());
                 break;
             }
         app.MoveNext();

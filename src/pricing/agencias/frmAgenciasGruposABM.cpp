@@ -17,20 +17,6 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 
-namespace {
-namespace frmAgenciasGruposABMInterno {
-
-const QColor kMiembro(255, 255, 128);
-
-int Columna(const vaSpread* grilla, const char* encabezado)
-{
-    QString nombre = QLatin1String(encabezado);
-    return FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
-}
-
-} // namespace frmAgenciasGruposABMInterno
-} // namespace
-
 frmAgenciasGruposABM::frmAgenciasGruposABM(QWidget* padre) : Ventana(padre, QStringLiteral("Grupo de Agencias"))
 {
     lblTitulo = Control<QLabel>("lblTitulo", QStringLiteral("Grupo"));
@@ -122,14 +108,13 @@ bool frmAgenciasGruposABM::Form_Load()
 
 void frmAgenciasGruposABM::CargarAgencias()
 {
-    namespace I = frmAgenciasGruposABMInterno;
     vaSpread* g = grdAgencias;
     Aplicacion()->CargarSQL(g, Llamada(QStringLiteral("Agencias_Grupos_Agencias_Grilla2")).Texto(Empresa), false, false);
     const std::pair<const char*, double> anchos[] = {{"Codigo", 7}, {"Descripcion", 40}};
     for (const auto& [columna, ancho] : anchos)
-        if (const int c = I::Columna(g, columna); c > 0)
+        if (const int c = ComunPrecios::Columna(g, columna); c > 0)
             g->SetColWidth(c, ancho);
-    if (const int provincia = I::Columna(g, "Provincia"); provincia > 0)
+    if (const int provincia = ComunPrecios::Columna(g, "Provincia"); provincia > 0)
         g->SetColWidth(provincia, g->ColWidth(provincia) * 1.05);
     const int filas = g->MaxRows();
     if (filas > 0) {
@@ -148,7 +133,6 @@ void frmAgenciasGruposABM::CargarAgencias()
 
 void frmAgenciasGruposABM::CargarGrupo()
 {
-    namespace I = frmAgenciasGruposABMInterno;
     ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarSQLMR(false, Llamada(QStringLiteral("Agencias_Grupos_Items_Consulta")).Texto(Empresa).Texto(CodigoGrupo),
                             false)) {
@@ -166,13 +150,13 @@ void frmAgenciasGruposABM::CargarGrupo()
     if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, QString(), false))
         return;
     vaSpread* g = grdAgencias;
-    const int codigo = I::Columna(g, "Codigo");
+    const int codigo = ComunPrecios::Columna(g, "Codigo");
     for (int n = 1; n <= app.cantidad() && codigo > 0; ++n) {
         const QString agencia = app.Campo(QStringLiteral("Agencia")).trimmed();
         for (int fila = 1; fila <= g->MaxRows(); ++fila)
             if (g->GetText(codigo, fila).trimmed() == agencia) {
                 g->SetText(1, fila, QStringLiteral("1"));
-                g->Celdas(2, fila, g->MaxCols(), fila).SetBackColor(I::kMiembro);
+                g->Celdas(2, fila, g->MaxCols(), fila).SetBackColor(ComunPrecios::ColorMiembroGrupo());
                 break;
             }
         app.MoveNext();
@@ -218,9 +202,8 @@ void frmAgenciasGruposABM::Aceptar()
         cmdSeleccionarColor->setFocus();
         return;
     }
-    namespace I = frmAgenciasGruposABMInterno;
     vaSpread* g = grdAgencias;
-    const int codigo = I::Columna(g, "Codigo");
+    const int codigo = ComunPrecios::Columna(g, "Codigo");
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Agencias_Grupos_Items_Tmp_Del"));
     for (int fila = 1; fila <= g->MaxRows() && codigo > 0; ++fila)

@@ -60,7 +60,7 @@ bool frmAgenciasTrafico::Form_Load()
                       Llamada(QStringLiteral("Servicios_Agencias_Trafico_Grilla"))
                           .Texto(Empresa)
                           .Texto(Servicio)
-                          .Texto(Fecha)
+                          .Texto(ComunPrecios::SalidaDelLlamador(Fecha))
                           .Texto(app.Empresa)
                           .Texto(app.Legajo),
                       false, false);
@@ -128,7 +128,7 @@ bool frmAgenciasTrafico::Grabar()
             lote << Llamada(QStringLiteral("Servicios_Agencias_Trafico_Tmp_Insert"))
                         .Texto(Empresa)
                         .Texto(Servicio)
-                        .Texto(Fecha)
+                        .Texto(ComunPrecios::SalidaDelLlamador(Fecha))
                         .Texto(agencia)
                         .Texto(app.Usuario);
         else
@@ -139,7 +139,7 @@ bool frmAgenciasTrafico::Grabar()
                         .Texto(app.Usuario);
     }
     if (DeServicio())
-        lote << Llamada(QStringLiteral("Servicios_Agencias_Trafico_Insert")).Texto(Empresa).Texto(Servicio).Texto(Fecha);
+        lote << Llamada(QStringLiteral("Servicios_Agencias_Trafico_Insert")).Texto(Empresa).Texto(Servicio).Texto(ComunPrecios::SalidaDelLlamador(Fecha));
     else
         lote << Llamada(QStringLiteral("Modelos_Agencias_Trafico_Insert"));
     QApplication::setOverrideCursor(Qt::WaitCursor);

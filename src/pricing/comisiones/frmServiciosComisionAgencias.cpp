@@ -58,7 +58,7 @@ bool frmServiciosComisionAgencias::Form_Load()
     txtFecha->setText(FechaDMA);
     vaSpread* g = grdAgencias;
     Aplicacion()->CargarSQL2(
-        g, Llamada(QStringLiteral("Agencias_Empresas_Servicios_Gri")).Texto(Empresa).Texto(Servicio).Texto(Fecha), false,
+        g, Llamada(QStringLiteral("Agencias_Empresas_Servicios_Gri")).Texto(Empresa).Texto(Servicio).Texto(Salida()), false,
         false, true);
     g->SetOperationMode(ModoOperacion::Normal);
     g->SetMaxCols(g->MaxCols() + 1);
@@ -86,6 +86,8 @@ bool frmServiciosComisionAgencias::Form_Load()
     }
     return true;
 }
+
+QString frmServiciosComisionAgencias::Salida() const { return ComunPrecios::SalidaDelLlamador(Fecha); }
 
 QString frmServiciosComisionAgencias::Texto(Columna c, int fila) const
 {
@@ -115,11 +117,11 @@ bool frmServiciosComisionAgencias::Grabar()
                     .Texto(empresa)
                     .Texto(Texto(Codigo, fila))
                     .Texto(Servicio)
-                    .Texto(Fecha)
+                    .Texto(Salida())
                     .Entero(marca(Texto(ValorAux, fila)))
                     .Entero(marca(Texto(Comision, fila)))
                     .Texto(app.Usuario);
-    lote << Llamada(QStringLiteral("Agencias_Empresas_Servicios_Ins")).Texto(empresa).Texto(Servicio).Texto(Fecha).Texto(app.Usuario);
+    lote << Llamada(QStringLiteral("Agencias_Empresas_Servicios_Ins")).Texto(empresa).Texto(Servicio).Texto(Salida()).Texto(app.Usuario);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<RespuestaGrabacion> respuestas = ComunPrecios::GrabarLote(app, lote);
     QApplication::restoreOverrideCursor();
@@ -135,7 +137,7 @@ void frmServiciosComisionAgencias::Historial()
     frmServiciosComisionAgenciasHist historial(this);
     historial.Empresa = Empresa;
     historial.Servicio = Servicio;
-    historial.Fecha = Fecha;
+    historial.Fecha = Salida();
     historial.Tipo = QStringLiteral("SE");
     Plataforma::MostrarModal(&historial);
 }

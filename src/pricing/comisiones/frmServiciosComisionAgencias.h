@@ -48,6 +48,8 @@ protected:
 private:
     enum Columna { Codigo, Agencia, Comision, SobreTasa, ValorAux, CantidadColumnas };
     QString Texto(Columna c, int fila) const;
+    // The departure as the calls carry it.
+    QString Salida() const;
     void Historial();
 
     int m_col[CantidadColumnas] = {};

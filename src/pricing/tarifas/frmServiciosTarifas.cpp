@@ -96,7 +96,7 @@ frmServiciosTarifas::frmServiciosTarifas(QWidget* padre) : Ventana(padre, frmSer
                        F::Fila({"Búsqueda:", F::Control(lblBusquedaTarifas).Estira(1), cmdCopiarAlPortapapeles}),
                        F::Botones({}, {cmdVolver}),
                    }));
-    resize(900, 560);
+    resize(980, 560);
 
     ComboBusqueda::Unir(cboParadaOrigen, cmdParadaOrigen,
                         {.Titulo = QStringLiteral("Parada Origen"), .ElegirEnSilencio = true});

@@ -1,5 +1,7 @@
 #include "frmTiposTarifasABM.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -59,6 +61,8 @@ frmTiposTarifasABM::frmTiposTarifasABM(QWidget* padre) : Ventana(padre, frmTipos
                                      {"", chkAnulado, fraDeSistema},
                                  }));
     F::Poner(this, F::Columna({fraTiposTarifa_ABM, F::Botones({cmdHistorial}, {cmdAceptar, cmdCancelar})}));
+    // Wide enough for its caption with the company's name.
+    resize(480, sizeHint().height());
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTiposTarifasABM::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
@@ -79,6 +83,8 @@ bool frmTiposTarifasABM::Form_Load()
     NEEDED1::ConfigurarTexto(txtCodigo, false);
     NEEDED1::ConfigurarTexto(txtNombre, false);
     if (TipoOperacion == 1) {
+        // A longer code of before the two-character ones is shown whole.
+        txtCodigo->setMaxLength(std::max<int>(2, Codigo.size()));
         txtCodigo->setText(Codigo);
         txtCodigo->setEnabled(false);
         txtNombre->setText(Nombre);

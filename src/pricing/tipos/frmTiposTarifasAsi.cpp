@@ -88,14 +88,7 @@ bool frmTiposTarifasAsi::Form_Load()
     if (filas > 0) {
         if (m_col[TipoTarifa] > 0)
             g->Celdas(m_col[TipoTarifa], 1, m_col[TipoTarifa], filas).SetFontBold(true).SetForeColor(QColor(50, 150, 50));
-        if (m_col[Des] > 0)
-            g->Celdas(1, 1, m_col[Des], filas).SetTypeHAlign(AlineacionH::Centro);
-        if (m_col[Codigo] > 0)
-            g->Celdas(1, 1, m_col[Codigo], filas).SetBackColor(palette().color(QPalette::Light));
-        if (m_col[Hora] > 0)
-            g->Celdas(m_col[Hora], 1, m_col[Hora], filas).SetForeColor(QColor(0, 0, 255)).SetFontBold(true);
-        if (m_col[Ori] > 0)
-            g->Celdas(m_col[Ori], 1, std::min(m_col[Ori] + 1, g->MaxCols()), filas).SetForeColor(QColor(0, 0, 255));
+        ComunPrecios::PintarServicios(g, m_col[Codigo], m_col[Hora], m_col[Ori], m_col[Des], palette().color(QPalette::Light));
     }
     QApplication::restoreOverrideCursor();
     m_busqueda.SetGrilla(g);
