@@ -41,7 +41,8 @@ CREATE TABLE ModelosPVAutomatica (
     AltaFecha           DATETIME     NOT NULL,
     PRIMARY KEY (Empresa, Modelo),
     FOREIGN KEY (Empresa, Modelo) REFERENCES Modelos (Empresa, Modelo),
-    CHECK (FechaServicioDesde IS NULL OR FechaServicioHasta IS NULL OR FechaServicioDesde <= FechaServicioHasta)
+    CHECK (PuestaAutomatica = 0 OR FechaServicioDesde IS NULL OR FechaServicioHasta IS NULL
+           OR FechaServicioDesde <= FechaServicioHasta)
 );
 
 -- Every stored version of those settings, newest last.

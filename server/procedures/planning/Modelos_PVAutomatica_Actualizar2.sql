@@ -27,7 +27,7 @@ SELECT 6 AS "@refuse", 'Debe ingresar una fecha válida para el inicio de la fec
 SELECT 7 AS "@refuse", 'Debe ingresar una fecha válida para el fin de la fecha del servicio' AS "@message"
  WHERE @Habilitar = 1 AND @Hasta IS NULL;
 SELECT 8 AS "@refuse", 'La fecha de inicio para servicios debe ser menor o igual que la fecha hasta' AS "@message"
- WHERE @Desde > @Hasta;
+ WHERE @Habilitar = 1 AND @Desde > @Hasta;
 INSERT INTO ModelosPVAutomatica (Empresa, Modelo, PuestaAutomatica, FechaProcesoDesde, FechaServicioDesde,
                                  FechaServicioHasta, FechaControlProceso, AltaUsuario, AltaFecha)
 VALUES (@E, @M, @Habilitar, @Proceso, @Desde, @Hasta, @Control, upper(trim(coalesce(@Usuario, ''))), getdate())

@@ -279,7 +279,12 @@ frmModelosButacasFijas2::frmModelosButacasFijas2(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &Ventana::Descargar);
 }
 
-frmModelosButacasFijas2::~frmModelosButacasFijas2() = default;
+// The combos and grids may still signal while the dialog goes.
+frmModelosButacasFijas2::~frmModelosButacasFijas2()
+{
+    for (QObject* hijo : findChildren<QObject*>())
+        disconnect(hijo, nullptr, this, nullptr);
+}
 
 QStringList frmModelosButacasFijas2::ButacasAsignadas() const
 {
