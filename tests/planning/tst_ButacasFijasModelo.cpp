@@ -12,7 +12,7 @@
 #include "planning/model_options/frmModelosButacasFijas2.h"
 #include "planning/model_options/frmModelosButacasFijastipo.h"
 
-namespace {
+namespace tst_ButacasFijasModeloInterno {
 
 using Dialogo = frmModelosButacasFijas2;
 
@@ -84,8 +84,6 @@ void ElegirNodo(Dialogo& w, const QString& clave)
 }
 
 const QColor kVerde(0, 128, 0), kRojo(255, 0, 0), kLibre(224, 224, 224);
-
-} // namespace
 
 class PruebaButacasFijasModelo : public QObject {
     Q_OBJECT
@@ -491,5 +489,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_ButacasFijasModeloInterno
+
+using tst_ButacasFijasModeloInterno::PruebaButacasFijasModelo;
 ZOLM_PRUEBA(PruebaButacasFijasModelo)
 #include "tst_ButacasFijasModelo.moc"
