@@ -31,7 +31,7 @@ struct FilaStockAgencia {
     QString ParadaDesde;   // the stop code for type "P" (fixed seats); empty otherwise
     QString Origen;        // "V" for a pre-link's rows; empty: not sent
 
-    // "{Call Agencias_Stock_Tmp_Alta4 (...)}" with the values in their order.
+    // The row call of Agencias_Stock_Tmp_Alta4 with the values in their order.
     Llamada Alta() const;
 
     // The clear call of the session's rows, run on its own before the rows.
