@@ -10,7 +10,7 @@
 #include "PlanificacionDePrueba.h"
 #include "planning/model_options/frmModelosInhabilitarParadas.h"
 #include "platform/fpLongInteger.h"
-#include "seats/ColorWindows.h"
+#include "ui/ColorWindows.h"
 #include "ui/GrillaTramos.h"
 
 namespace tst_ParadasInhabilitadasModeloInterno {

@@ -20,12 +20,12 @@
 #include "planning/routes/CatalogosPlanificacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
-#include "seats/clsDistribucion.h"
 #include "ui/ComboBusqueda.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/clsDistribucion.h"
 
 namespace {
 namespace frmModelosButacasFijas2Interno {
@@ -136,7 +136,7 @@ void Leyenda(QLabel* etiqueta, const QColor& fondo)
 } // namespace frmModelosButacasFijas2Interno
 } // namespace
 
-void frmModelosButacasFijas2::Coleccion::Agregar(const clsRangoButacas& b)
+void frmModelosButacasFijas2::Coleccion::Agregar(const LugarButaca& b)
 {
     if (m_indice.contains(b.Asiento))
         return;
@@ -289,7 +289,7 @@ frmModelosButacasFijas2::~frmModelosButacasFijas2()
 QStringList frmModelosButacasFijas2::ButacasAsignadas() const
 {
     QStringList r;
-    for (const clsRangoButacas& b : m_asignadas.Todas())
+    for (const LugarButaca& b : m_asignadas.Todas())
         r << b.Asiento;
     return r;
 }
@@ -297,7 +297,7 @@ QStringList frmModelosButacasFijas2::ButacasAsignadas() const
 QStringList frmModelosButacasFijas2::ButacasSeleccionadas() const
 {
     QStringList r;
-    for (const clsRangoButacas& b : m_seleccionadas.Todas())
+    for (const LugarButaca& b : m_seleccionadas.Todas())
         r << b.Asiento;
     return r;
 }
@@ -427,7 +427,7 @@ void frmModelosButacasFijas2::CargarButacasFijas()
         if (!agencia)
             agencia = AgregarNodo(nullptr, QStringLiteral("A_") + f.agencia, f.descripcion, QStringLiteral("Agencias"),
                                   f.agencia);
-        clsRangoButacas lugar;
+        LugarButaca lugar;
         if (!Ubicar(f.butaca, lugar)) {
             AgregarNodo(agencia, QStringLiteral("N_") + f.butaca + QStringLiteral("A_") + f.agencia,
                         QStringLiteral("Falta: ") + f.butaca, QStringLiteral("ButacaNoExiste"), f.butaca);
@@ -444,16 +444,16 @@ void frmModelosButacasFijas2::CargarButacasFijas()
     Repintar();
 }
 
-bool frmModelosButacasFijas2::Ubicar(const QString& butaca, clsRangoButacas& lugar) const
+bool frmModelosButacasFijas2::Ubicar(const QString& butaca, LugarButaca& lugar) const
 {
     for (vaSpread* g : {grdDistribucionAlta, grdDistribucionBaja})
         for (int fila = 1; fila <= g->MaxRows(); ++fila)
             for (int col = 1; col <= g->MaxCols(); ++col)
                 if (g->GetText(col, fila).trimmed() == butaca) {
                     lugar.Asiento = butaca;
-                    lugar.OrdenOrigen = fila;
-                    lugar.OrdenDestino = col;
-                    lugar.Destino = g == grdDistribucionAlta ? QStringLiteral("A") : QStringLiteral("B");
+                    lugar.Fila = fila;
+                    lugar.Columna = col;
+                    lugar.Piso = g == grdDistribucionAlta ? QStringLiteral("A") : QStringLiteral("B");
                     return true;
                 }
     return false;
@@ -527,9 +527,9 @@ void frmModelosButacasFijas2::PintarButaca(vaSpread* grilla, int col, int fila, 
     celda.SetForeColor(I::Legible(clase, fondo) ? clase : letra);
 }
 
-void frmModelosButacasFijas2::PintarButaca(const clsRangoButacas& b, EstadoButaca estado)
+void frmModelosButacasFijas2::PintarButaca(const LugarButaca& b, EstadoButaca estado)
 {
-    PintarButaca(GrillaDe(b.Destino), b.OrdenDestino, b.OrdenOrigen, estado);
+    PintarButaca(GrillaDe(b.Piso), b.Columna, b.Fila, estado);
 }
 
 // The map in its base colours, the held seats over it and the seats still picked.
@@ -538,9 +538,9 @@ void frmModelosButacasFijas2::Repintar()
     grdDistribucionAlta->SetReDraw(false);
     grdDistribucionBaja->SetReDraw(false);
     m_distribucion->Dibujar(false, false);
-    for (const clsRangoButacas& b : m_asignadas.Todas())
+    for (const LugarButaca& b : m_asignadas.Todas())
         PintarButaca(b, EstadoButaca::Asignada);
-    for (const clsRangoButacas& b : m_seleccionadas.Todas())
+    for (const LugarButaca& b : m_seleccionadas.Todas())
         PintarButaca(b, EstadoButaca::Elegida);
     grdDistribucionAlta->SetReDraw(true);
     grdDistribucionBaja->SetReDraw(true);

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <memory>
 
-#include "seats/clsRangoButacas.h"
 #include "ui/Ventana.h"
 
 class CuadroCombo;
@@ -117,16 +116,22 @@ protected:
 
 private:
     // A seat in the map: its number, grid row, grid column and deck ("A" upper, "B" lower).
+    struct LugarButaca {
+        QString Asiento;
+        qint32 Fila = 0;
+        qint32 Columna = 0;
+        QString Piso;
+    };
     class Coleccion {
     public:
         bool Existe(const QString& butaca) const { return m_indice.contains(butaca); }
-        void Agregar(const clsRangoButacas& b);
+        void Agregar(const LugarButaca& b);
         void Quitar(const QString& butaca);
         void Vaciar();
-        const QList<clsRangoButacas>& Todas() const { return m_butacas; }
+        const QList<LugarButaca>& Todas() const { return m_butacas; }
 
     private:
-        QList<clsRangoButacas> m_butacas;
+        QList<LugarButaca> m_butacas;
         QHash<QString, int> m_indice;
     };
 
@@ -135,12 +140,12 @@ private:
     QTreeWidgetItem* AgregarNodo(QTreeWidgetItem* padre, const QString& clave, const QString& texto, const QString& imagen,
                                  const QString& tag);
     void QuitarNodo(QTreeWidgetItem* nodo);
-    bool Ubicar(const QString& butaca, clsRangoButacas& lugar) const;
+    bool Ubicar(const QString& butaca, LugarButaca& lugar) const;
     void CargarButacasFijas();
     void Repintar();
     enum class EstadoButaca { Libre, Elegida, Asignada };
     void PintarButaca(vaSpread* grilla, int col, int fila, EstadoButaca estado);
-    void PintarButaca(const clsRangoButacas& b, EstadoButaca estado);
+    void PintarButaca(const LugarButaca& b, EstadoButaca estado);
     void Disponer();
     void LimpiarSeleccionMasiva();
     void Dimensionar(vaSpread* grilla, int ultimaFila, int ultimaColumna);

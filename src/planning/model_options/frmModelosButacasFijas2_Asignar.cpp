@@ -54,11 +54,11 @@ void frmModelosButacasFijas2::AlternarButaca(vaSpread* grilla, int col, int fila
         return;
     }
     PintarButaca(grilla, col, fila, EstadoButaca::Elegida);
-    clsRangoButacas b;
+    LugarButaca b;
     b.Asiento = butaca;
-    b.OrdenOrigen = fila;
-    b.OrdenDestino = col;
-    b.Destino = grilla == grdDistribucionAlta ? QStringLiteral("A") : QStringLiteral("B");
+    b.Fila = fila;
+    b.Columna = col;
+    b.Piso = grilla == grdDistribucionAlta ? QStringLiteral("A") : QStringLiteral("B");
     m_seleccionadas.Agregar(b);
 }
 
@@ -117,7 +117,7 @@ void frmModelosButacasFijas2::Asignar()
     QTreeWidgetItem* nodoAgencia = NodoDeAgencia(agencia);
     if (!nodoAgencia)
         nodoAgencia = AgregarNodo(nullptr, QStringLiteral("A_") + agencia, descripcion, QStringLiteral("Agencias"), agencia);
-    for (const clsRangoButacas& b : m_seleccionadas.Todas()) {
+    for (const LugarButaca& b : m_seleccionadas.Todas()) {
         const QString clave = QStringLiteral("B_") + b.Asiento + QStringLiteral("A_") + agencia;
         m_asignaciones.insert(clave, {clave, agencia, b.Asiento, tipo, parada.left(3), parada});
         AgregarNodo(nodoAgencia, clave, b.Asiento + texto, QStringLiteral("Butacas"), b.Asiento);

@@ -12,7 +12,7 @@
 #include "platform/Modal.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-#include "seats/ColorWindows.h"
+#include "ui/ColorWindows.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/GrillaTramos.h"
