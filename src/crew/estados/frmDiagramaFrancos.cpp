@@ -3,17 +3,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QMenu>
 #include <QProgressBar>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "EstadoPersonal.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/AjusteColumnas.h"
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/TeclasVb.h"
@@ -114,7 +119,7 @@ frmDiagramaFrancos::frmDiagramaFrancos(QWidget* padre)
                        ProgressBar1,
                        F::Botones({cmdPlantillasEstados}, {cmdAceptar, cmdCancelar, cmdSalir}),
                    }));
-    resize(1340, 700);
+    resize(1356, 700);
 
     ComboBusqueda::Unir(cmbMeses, cmdSeleccionarMeses,
                         {.Titulo = QStringLiteral("Meses"),
@@ -285,7 +290,7 @@ void frmDiagramaFrancos::FormatearGrillaEstados()
             grdEstados->Celda(colColor, fila).SetBackColor(EstadosPersonal::ColorDeNumero(numero));
     }
     for (int c = colColor + 1; c <= colColor + 2; ++c) {
-        grdEstados->SetText(c, 0, QString());
+        grdEstados->SetText(c, 0, QStringLiteral(" "));
         grdEstados->SetColWidth(c, 14);
         grdEstados->Celdas(c, 0, c, -1).SetFontBold(true);
         grdEstados->Celdas(c, 1, c, -1).SetTypeHAlign(AlineacionH::Centro);
@@ -300,6 +305,38 @@ void frmDiagramaFrancos::FormatearGrillaEstados()
         grdEstados->SetColHidden(c, true);
     if (const int c = FuncionesVarias::GrillaBuscarColumna(grdEstados, color); c > 0 && c < colColor)
         grdEstados->SetColHidden(c, true);
+    AjustarAnchoEstados();
+}
+
+void frmDiagramaFrancos::AjustarAnchoEstados()
+{
+    // The list shows its totals whole: as wide as its columns in the font it is shown with.
+    // The totals columns are as wide as their widest header, so they keep
+    // their width as the day changes.
+    const int colTotal = ColumnaTotales();
+    if (colTotal > 0) {
+        const QFont negrita = grdEstados->Efectivo(colTotal, 0).fuente;
+        const double total = std::max({14.0, grdEstados->AnchoTexto(QStringLiteral("Total CO día 31"), negrita),
+                                       grdEstados->AnchoTexto(QStringLiteral("Total AZ dia 31"), negrita)});
+        grdEstados->SetColWidth(colTotal, total);
+        grdEstados->SetColWidth(colTotal + 1, total);
+    }
+    // A few states: no room is kept for a vertical scroll bar.
+    int ancho = 2 * grdEstados->frameWidth()
+                + (grdEstados->MaxRows() > 20 ? grdEstados->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    for (int c = 1; c <= grdEstados->MaxCols(); ++c)
+        if (!grdEstados->ColHidden(c))
+            ancho += std::max(grdEstados->PixelesDeAncho(grdEstados->ColWidth(c)),
+                              int(std::ceil(Plataforma::AnchoCabecera(grdEstados->horizontalHeader(),
+                                                                      grdEstados->GetText(c, 0),
+                                                                      grdEstados->Efectivo(c, 0).fuente))));
+    grdEstados->setMinimumWidth(std::max(330, ancho));
+}
+
+void frmDiagramaFrancos::showEvent(QShowEvent* evento)
+{
+    Ventana::showEvent(evento);
+    AjustarAnchoEstados();
 }
 
 int frmDiagramaFrancos::ObtenerFilaPorDefecto() const
@@ -414,6 +451,9 @@ void frmDiagramaFrancos::FormatearGrillaFrancos()
     using namespace frmDiagramaFrancosInterno;
     vaSpread* g = grdFrancos;
     g->SetReDraw(false);
+    // The loader leaves its row-pick look: the calendar picks blocks of days.
+    g->SetOperationMode(ModoOperacion::Normal);
+    g->SetSelectBlockOptions(OpcionBloque::Bloques);
     g->SetColWidth(kColPareja, 4);
     g->SetColWidth(kColLegajo, 7);
     g->SetColWidth(kColNombre, 22);
@@ -423,14 +463,21 @@ void frmDiagramaFrancos::FormatearGrillaFrancos()
     g->SetText(kColLegajo, 2, QStringLiteral("Legajo"));
     g->SetText(kColNombre, 2, QStringLiteral("Conductores"));
     g->SetColWidth(kColLegajo, 7);
-    g->SetColWidth(kColNombre, 18);
+    g->SetColWidth(kColNombre, 15);
     const QDate primero(m_anio, m_mes, 1);
     g->SetMaxCols(kColFrancosCargados);
+    // Two characters, or what a bold two-digit day takes in the day header's
+    // size with a pixel to spare.
+    QFont cabecera = g->Efectivo(kColNombre, 2).fuente;
+    cabecera.setPointSizeF(std::max(6.0, cabecera.pointSizeF() - 1));
+    cabecera.setBold(true);
+    const double anchoDia = std::max(2.0, (QFontMetricsF(cabecera).horizontalAdvance(QStringLiteral("30")) + 1)
+                                              / QFontMetricsF(g->font()).averageCharWidth());
     for (int d = 1; d <= primero.daysInMonth(); ++d) {
         const int col = g->MaxCols() + 1;
         g->SetMaxCols(col);
         g->SetText(col, 2, QString::number(d));
-        g->SetColWidth(col, 2);
+        g->SetColWidth(col, anchoDia);
         const QDate fecha(m_anio, m_mes, d);
         if (fecha.dayOfWeek() == 7)
             MarcarDomingo(col);
@@ -438,7 +485,7 @@ void frmDiagramaFrancos::FormatearGrillaFrancos()
             g->SetText(col, 1, LetraDia(fecha));
     }
     const int ultima = g->MaxRows();
-    g->SetColWidth(kColFrancos, 6);
+    g->SetColWidth(kColFrancos, 7);
     if (ultima >= kFilaPersonal)
         g->Celdas(kColFrancos, kFilaPersonal, kColFrancos, ultima)
             .SetCellType(TipoCelda::Entero)
@@ -455,6 +502,9 @@ void frmDiagramaFrancos::FormatearGrillaFrancos()
         .SetCellBorder(LadoBorde::Contorno, Qt::black, EstiloBorde::Solido);
     g->Celdas(kColDiaUno, 1, g->MaxCols(), 2)
         .SetCellBorder(LadoBorde::Izquierdo | LadoBorde::Derecho | LadoBorde::Inferior, Qt::black, EstiloBorde::Solido);
+    // A bold two-digit day (a Sunday, a holiday) fits its narrow column in a size smaller.
+    if (g->MaxCols() >= kColDiaUno)
+        g->Celdas(kColDiaUno, 1, g->MaxCols(), 2).SetFontSize(cabecera.pointSizeF());
     for (int fila = kFilaPersonal; fila <= ultima; ++fila)
         if (g->GetText(kColPareja, fila).trimmed() == QLatin1String("0"))
             g->SetText(kColPareja, fila, QString());
@@ -606,7 +656,7 @@ void frmDiagramaFrancos::AplicarSeleccion(int FilaEstado)
             cambio = true;
         }
     }
-    g->SetSelection(1, 1, 0, 0);
+    g->selectionModel()->clearSelection();
     g->SetReDraw(true);
     CalcularTotales(g->ActiveCol());
     if (cambio && g->MaxRows() > 0 && !EnEdicion())
@@ -727,7 +777,7 @@ void frmDiagramaFrancos::LimpiarTotales()
     if (col < 1)
         return;
     for (int c = col; c <= col + 1; ++c) {
-        grdEstados->SetText(c, 0, QString());
+        grdEstados->SetText(c, 0, QStringLiteral(" "));
         if (grdEstados->MaxRows() > 0)
             grdEstados->ClearRange(c, 1, c, grdEstados->MaxRows());
     }

@@ -104,10 +104,12 @@ public:
 protected:
     bool Form_Load() override;
     void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void CargarDisenoDiagrama();
     void FormatearGrillaEstados();
+    void AjustarAnchoEstados();
     void FormatearGrillaFrancos();
     void ColorearFilasPersonal();
     void CargarFeriados();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressBar>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include "EstadoPersonal.h"
@@ -139,7 +140,7 @@ frmPlantillasEstadosABM::frmPlantillasEstadosABM(QWidget* padre)
         if (m_moviendoAnio || nuevaFila < 1 || nuevaFila == fila)
             return;
         SSYear->MostrarFecha(QDate(kPrimeraFecha.year() + nuevaFila - 1, 1, 1));
-        grdAnios->SetSelection(1, 1, 0, 0);
+        grdAnios->selectionModel()->clearSelection();
     });
     connect(SSYear, &CalendarioMeses::AnioMostradoCambio, this, &frmPlantillasEstadosABM::AnioMostrado);
     connect(SSYear, &CalendarioMeses::BotonSoltado, this, [this](Qt::MouseButton boton, bool sobreDia, const QDate& fecha) {
@@ -286,7 +287,7 @@ void frmPlantillasEstadosABM::AnioMostrado(int anio)
         return;
     m_moviendoAnio = true;
     grdAnios->SetActiveCell(1, fila);
-    grdAnios->SetSelection(1, 1, 0, 0);
+    grdAnios->selectionModel()->clearSelection();
     // A year out of sight is brought into it, with up to twelve earlier years above it.
     if (!grdAnios->rect().contains(grdAnios->RectanguloCelda(1, fila)))
         grdAnios->SetTopRow(std::max(1, fila - 12));
@@ -498,7 +499,8 @@ bool frmPlantillasEstadosABM::Grabar()
         for (QDate dia = RangoDesde; dia <= RangoHasta; dia = dia.addDays(1)) {
             ProgressBar1->setValue(++posicion);
             const QString actual = SSYear->EstiloDia(dia), guardado = SSYear->DatoDia(dia);
-            if (actual == guardado)
+            // A day given the default state that holds nothing stored is unchanged too.
+            if (actual == guardado || (guardado.isEmpty() && (actual.isEmpty() || actual == EstadoPorDefecto)))
                 continue;
             const Llamada item = actual != EstadoPorDefecto
                                      ? Llamada::ConRetorno(QStringLiteral("Personal_Estados2_Plantillas_Items_Ins"))

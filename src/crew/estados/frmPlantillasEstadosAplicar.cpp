@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <algorithm>
 
@@ -244,8 +245,12 @@ void frmPlantillasEstadosAplicar::CargarGrillaPersonal(int colEmpresa, int colLe
     p->Celdas(2, -1, 4, -1).SetLock(true);
     p->Celdas(1, -1, 1, -1).SetLock(false);
     p->SetReDraw(true);
-    if (primeraMarcada > 0)
+    if (primeraMarcada > 0) {
         p->SetActiveCell(1, primeraMarcada);
+        // The rows above the first ticked one stay in sight while it fits.
+        if (primeraMarcada <= 12)
+            p->SetTopRow(1);
+    }
 }
 
 void frmPlantillasEstadosAplicar::OcultarBusqueda() { panBusqueda->hide(); }
@@ -333,7 +338,7 @@ void frmPlantillasEstadosAplicar::AplicarPlantilla()
         ProgressBar->setValue(n);
     }
     calendario->SetReDraw(true);
-    calendario->SetSelection(1, 1, 0, 0);
+    calendario->selectionModel()->clearSelection();
     if (calendario->MaxRows() > 0 && !FormLlamador->EnEdicion())
         FormLlamador->HabilitarSeleccion(false, false);
     close();
