@@ -80,7 +80,7 @@ class PruebaEstadosPersonal : public QObject {
         return 0;
     }
 
-    static int Columna(const frmDiagramaFrancos& d, int dia) { return frmDiagramaFrancos::kColDiaUno + dia - 1; }
+    static int Columna(const frmDiagramaFrancos&, int dia) { return frmDiagramaFrancos::kColDiaUno + dia - 1; }
 
     // The first day of the month that falls on that weekday (1 Monday .. 7 Sunday).
     static QDate Primer(int anio, int mes, int diaSemana)
@@ -410,7 +410,8 @@ private Q_SLOTS:
     {
         Base c;
         auto d = Calendario(3, 2027, true);
-        QVERIFY(d->windowTitle().endsWith(QStringLiteral("(Consulta)")));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Diagrama de Estados de Personal"));
+        QVERIFY(!d->cmdPlantillasEstados->isEnabled());
         const int col = Columna(*d, 3), fila = frmDiagramaFrancos::kFilaPersonal;
         const QString antes = CeldaDia::Estado(d->grdFrancos, col, fila);
         Pintar(*d, col, fila, col, fila, antes == QLatin1String("VA") ? QStringLiteral("EN") : QStringLiteral("VA"));
@@ -520,6 +521,9 @@ private Q_SLOTS:
         v.EmpCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.EmpCod, QStringLiteral("ZOL")));
         QCOMPARE(v.griPlantillas->MaxRows(), 4);
         QVERIFY(v.cmdAgregar->isEnabled());
+        // The first row is active, an active template: the command annuls.
+        QCOMPARE(v.griPlantillas->ActiveRow(), 1);
+        QCOMPARE(v.cmdAnular->text().remove('&'), QStringLiteral("Anular"));
         int anulada = 0;
         for (int f = 1; f <= v.griPlantillas->MaxRows(); ++f)
             for (int col = 1; col <= v.griPlantillas->MaxCols(); ++col)
@@ -568,6 +572,14 @@ private Q_SLOTS:
             frmPlantillasEstadosABM v;
             abrir(v);
             QCOMPARE(v.SSYear->EstiloDia(sabado), QStringLiteral("FR"));
+            // The row to apply shows its colour inverted, and only that row.
+            const int colColor = v.grdEstados->MaxCols();
+            QCOMPARE(v.grdEstados->Efectivo(colColor, 1).fondo, QColor(0, 0, 0));
+            v.grdEstados->SetActiveCell(1, 2);
+            QCOMPARE(v.grdEstados->ActiveRow(), 2);
+            QCOMPARE(v.grdEstados->Efectivo(colColor, 1).fondo, QColor(255, 255, 255));
+            QCOMPARE(v.grdEstados->Efectivo(colColor, 2).fondo,
+                     EstadosPersonal::Inverso(EstadosPersonal::ColorDeNumero(16744576)));
             const int fr = FilaEstado(v.grdEstados, QStringLiteral("FR"));
             const int en = FilaEstado(v.grdEstados, QStringLiteral("EN"));
             QVERIFY(fr > 0 && en > 0);

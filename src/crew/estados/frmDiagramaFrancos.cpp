@@ -248,7 +248,6 @@ bool frmDiagramaFrancos::Form_Load()
         mnuEstadoDefecto->setEnabled(false);
         mnuPopUp2Replicar->setEnabled(false);
         cmdPlantillasEstados->setEnabled(false);
-        setWindowTitle(windowTitle() + QStringLiteral(" (Consulta)"));
     }
     return true;
 }
@@ -306,6 +305,8 @@ void frmDiagramaFrancos::FormatearGrillaEstados()
     if (const int c = FuncionesVarias::GrillaBuscarColumna(grdEstados, color); c > 0 && c < colColor)
         grdEstados->SetColHidden(c, true);
     AjustarAnchoEstados();
+    if (grdEstados->MaxRows() > 0)
+        grdEstados->SetActiveCell(1, 1);
 }
 
 void frmDiagramaFrancos::AjustarAnchoEstados()

@@ -123,6 +123,8 @@ void frmPlantillasEstados::EmpresaElegida()
     CargarGrilla();
     UbicarColumnas();
     FormatearGrilla();
+    // The columns are known now: the command follows the active row.
+    ActualizarBotonAnular(0);
 }
 
 void frmPlantillasEstados::VaciarLista()
@@ -157,6 +159,10 @@ void frmPlantillasEstados::CargarGrilla()
     clsGrilla& buscador = Lista->Buscador();
     buscador.SetTextoBusqueda(QString());
     buscador.RealizarBusqueda();
+    // The row the commands act on is one of the list's, the first after a load.
+    const int activa = griPlantillas->ActiveRow();
+    if (griPlantillas->MaxRows() > 0 && (activa < 1 || activa > griPlantillas->MaxRows()))
+        griPlantillas->SetActiveCell(1, 1);
     ActualizarBotonAnular(0);
 }
 

@@ -226,6 +226,9 @@ void frmPlantillasEstadosABM::FormatearGrillaEstados()
     }
     m_filaEstado = grdEstados->MaxRows() > 0 ? 1 : 0;
     InvertirColor(m_filaEstado);
+    // The list's active row is the inverted one from the start.
+    if (m_filaEstado > 0)
+        grdEstados->SetActiveCell(1, m_filaEstado);
 }
 
 void frmPlantillasEstadosABM::InvertirColor(int fila)

@@ -183,6 +183,8 @@ void frmPlantillasEstadosAplicar::CargarEstadosPlantillas()
     }
     m_filaActiva = g->MaxRows() > 0 ? 1 : 0;
     InvertirFila(m_filaActiva);
+    if (m_filaActiva > 0)
+        g->SetActiveCell(PrimeraColumnaDia > 0 ? PrimeraColumnaDia : 1, m_filaActiva);
 }
 
 void frmPlantillasEstadosAplicar::InvertirFila(int fila)
