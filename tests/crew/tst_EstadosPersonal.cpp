@@ -203,6 +203,17 @@ private Q_SLOTS:
         QCOMPARE(v.grdEstados->Efectivo(v.grdEstados->MaxCols(), fila).fondo, QColor(200, 200, 255));
         QVERIFY(v.cmdAgregar->isEnabled());
         QVERIFY(v.cmdModificar->isEnabled());
+        // Consulting at once opens the first state.
+        QString consultado;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPersonalEstadosABM"), [&](QWidget* w) {
+            auto* e = qobject_cast<frmPersonalEstadosABM*>(w);
+            consultado = e->txtCodigo->text();
+            QVERIFY(!e->fraDatos->isEnabled());
+            e->cmdVolver->click();
+        });
+        v.cmdConsultar->click();
+        QCOMPARE(consultado, v.grdEstados->GetText(1, 1).trimmed());
+        QVERIFY(!consultado.isEmpty());
     }
 
     // Cancelling the colour dialog keeps the colour; white is refused; the code goes trimmed.

@@ -49,6 +49,9 @@ void frmPersonalEstados::CargarEstados()
     Aplicacion()->CargarSQL2(grdEstados, Llamada(QStringLiteral("Personal_Estados2_Gri2")), false, true, false);
     MostrarColores();
     grdEstados->SetReDraw(true);
+    // The commands act on a row of the list: the first after a load.
+    if (grdEstados->MaxRows() > 0 && (grdEstados->ActiveRow() < 1 || grdEstados->ActiveRow() > grdEstados->MaxRows()))
+        grdEstados->SetActiveCell(1, 1);
 }
 
 void frmPersonalEstados::MostrarColores()
