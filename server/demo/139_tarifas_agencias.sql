@@ -164,19 +164,21 @@ SELECT 'RPA', p.Parada,
 
 -- ---- agency groups
 
-INSERT INTO Agencias_Grupos (Empresa, Grupo, Descripcion, Color, Usuario, Fecha) VALUES
-    ('ZOL', 1, 'Terminales cabecera', 12632256, 'SUPERV', datetime(getdate(), 'start of day', '-40 days')),
-    ('ZOL', 2, 'Boleterías del interior', 8454143, 'SUPERV', datetime(getdate(), 'start of day', '-35 days')),
-    ('ZOL', 3, 'Corredor Cuyo', 16744576, 'DESPACH', datetime(getdate(), 'start of day', '-12 days')),
-    ('RPA', 1, 'Costa Atlántica', 16776960, 'SUPERV', datetime(getdate(), 'start of day', '-50 days')),
-    ('RPA', 2, 'Patagonia', 8421631, 'SUPERV', datetime(getdate(), 'start of day', '-50 days'));
+-- The groups the model options' demo made (ZOL 1, 2 and 5, RPA 1 and 2),
+-- who set them, and the members of each.
+INSERT OR IGNORE INTO AgenciasGrupos (Empresa, Grupo, Descripcion, Color) VALUES
+    ('ZOL', 1, 'Boleterías propias', 12648384), ('ZOL', 2, 'Agencias de turismo', 10551295),
+    ('ZOL', 5, 'Agencias del interior', 16765088), ('RPA', 1, 'Costa Atlántica', 10539263),
+    ('RPA', 2, 'Patagonia', 16761040);
+UPDATE AgenciasGrupos SET Usuario = CASE Grupo WHEN 2 THEN 'DESPACH' ELSE 'SUPERV' END,
+                          Fecha = datetime(getdate(), 'start of day', '-' || (60 - 10 * Grupo) || ' days');
 INSERT INTO Agencias_Grupos_Items (Empresa, Grupo, Agencia)
 SELECT 'ZOL', 1, Agencia FROM Agencias WHERE Empresa = 'ZOL' AND EsCabecera = 'S'
 UNION ALL
-SELECT 'ZOL', 2, Agencia FROM Agencias WHERE Empresa = 'ZOL' AND EsTrafico = 'N' AND Activa = 'S' AND Parada % 3 = 0
+SELECT 'ZOL', 2, a.Agencia FROM Agencias a JOIN Paradas p ON p.Parada = a.Parada
+ WHERE a.Empresa = 'ZOL' AND a.EsTrafico = 'N' AND p.Provincia IN ('Mendoza', 'San Juan', 'San Luis')
 UNION ALL
-SELECT 'ZOL', 3, a.Agencia FROM Agencias a JOIN Paradas p ON p.Parada = a.Parada
- WHERE a.Empresa = 'ZOL' AND p.Provincia IN ('Mendoza', 'San Juan', 'San Luis')
+SELECT 'ZOL', 5, Agencia FROM Agencias WHERE Empresa = 'ZOL' AND EsTrafico = 'N' AND Activa = 'S' AND Parada % 3 = 0
 UNION ALL
 SELECT 'RPA', 1, a.Agencia FROM Agencias a JOIN Paradas p ON p.Parada = a.Parada
  WHERE a.Empresa = 'RPA' AND p.Localidad IN ('Mar del Plata', 'Necochea', 'Pinamar', 'Villa Gesell', 'Tres Arroyos')

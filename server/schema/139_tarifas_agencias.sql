@@ -145,22 +145,25 @@ CREATE TABLE Agencias_Trafico_Paradas (
     PRIMARY KEY (Empresa, Parada)
 );
 
--- Named, coloured sets of a company's sales agencies.
-CREATE TABLE Agencias_Grupos (
+-- Named, coloured sets of a company's sales agencies: the groups the model
+-- options' closed sections use (made there, or here when they come later),
+-- with who changed each last, and their member agencies.
+CREATE TABLE IF NOT EXISTS AgenciasGrupos (
     Empresa        CHAR(3)      NOT NULL,
-    Grupo          INT          NOT NULL CHECK (Grupo BETWEEN 1 AND 999999999),
-    Descripcion    VARCHAR(50)  NOT NULL,
-    Color          INT          NOT NULL CHECK (Color BETWEEN 0 AND 16777214),
-    Usuario        VARCHAR(20)  NOT NULL DEFAULT '',
-    Fecha          DATETIME,
-    PRIMARY KEY (Empresa, Grupo)
+    Grupo          INT          NOT NULL,
+    Descripcion    VARCHAR(40)  NOT NULL,
+    Color          INT          NOT NULL DEFAULT 255,   -- a Windows colour number
+    PRIMARY KEY (Empresa, Grupo),
+    CHECK (Grupo > 0)
 );
+ALTER TABLE AgenciasGrupos ADD COLUMN Usuario VARCHAR(20) NOT NULL DEFAULT '';
+ALTER TABLE AgenciasGrupos ADD COLUMN Fecha DATETIME;
 CREATE TABLE Agencias_Grupos_Items (
     Empresa        CHAR(3)      NOT NULL,
     Grupo          INT          NOT NULL,
     Agencia        CHAR(6)      NOT NULL,
     PRIMARY KEY (Empresa, Grupo, Agencia),
-    FOREIGN KEY (Empresa, Grupo) REFERENCES Agencias_Grupos (Empresa, Grupo)
+    FOREIGN KEY (Empresa, Grupo) REFERENCES AgenciasGrupos (Empresa, Grupo)
 );
 
 -- The movement types of the agencies' current accounts, per company, with

@@ -43,14 +43,14 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
         {"frmModelosButacasFijas2", "Asignación de Butacas Fijas"},
         {"frmModelosInhabilitarParadas", "Inhabilitar Paradas"},
+        {"frmAgenciasGrupos", "Grupos de Agencias"},
         {"frmModelosPreasignarPersonal", "Personal Preasignado"},
         {"frmModelosComisionAgencias", "Comisiones x Agencias"},
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
-        // The agencies' windows the cash hub, the parameters menu and the stop-disabling windows open.
-        {"frmAgenciasGrupos", "Grupos de Agencias", "", false, {"Exito"}},
+        // The agencies' windows the cash hub and the parameters menu open.
         {"frmAgenciasMovimientos", "Tipos de Movimiento", "Agencias CtaCte Tabla Movim", false, {"Exito"}},
         {"frmAgenciasCtaCteAlta", "Ingreso de Movimientos"},
         {"frmAgenciasTraficoParadas", "Paradas Agencias de Tráfico"},
@@ -60,9 +60,9 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
         // Opened by the staff register and the crew assignment.
-        {"frmDiagramaFrancos", "Diagrama de Francos"},
-        {"frmPersonalEstados", "Estados del Personal"},
-        {"frmPlantillasEstados", "Plantillas de Estados"},
+        {"frmDiagramaFrancos", "Diagrama de Estados de Personal", "Personal"},
+        {"frmPersonalEstados", "Estados personal", "Personal"},
+        {"frmPlantillasEstados", "Plantillas de Estados", "Personal"},
         // What the services-on-sale board opens.
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},
         {"frmServiciosPersonalPreasignado", "Personal Preasignado"},

@@ -50,9 +50,9 @@ private Q_SLOTS:
         QCOMPARE(I::Marcadas(v.grdAgencias).join(u','),
                  p.Valor("SELECT group_concat(Agencia) FROM (SELECT i.Agencia FROM Agencias_Grupos_Items i JOIN Agencias a "
                          "ON a.Agencia = i.Agencia WHERE i.Empresa = 'ZOL' AND i.Grupo = 1 ORDER BY i.Agencia)"));
-        v.MostrarMiembros(QStringLiteral("3"));
+        v.MostrarMiembros(QStringLiteral("5"));
         QCOMPARE(I::Marcadas(v.grdAgencias).size(),
-                 p.Valor("SELECT count(*) FROM Agencias_Grupos_Items WHERE Empresa = 'ZOL' AND Grupo = 3").toInt());
+                 p.Valor("SELECT count(*) FROM Agencias_Grupos_Items WHERE Empresa = 'ZOL' AND Grupo = 5").toInt());
     }
 
     void unGrupoNuevoPideColorNoBlancoYGrabaSusMiembros()
@@ -109,15 +109,15 @@ private Q_SLOTS:
         QCOMPARE(llamadas[3].procedimiento, QStringLiteral("Agencias_Grupos_Alta"));
         QCOMPARE(llamadas[3].argumentos.value(0), QStringLiteral("ZOL"));
         QCOMPARE(llamadas[3].argumentos.mid(2), (QStringList{"Costa", numero, "A"}));
-        QCOMPARE(p.Valor("SELECT Grupo || ' ' || Descripcion || ' ' || Color FROM Agencias_Grupos WHERE Empresa = 'ZOL' "
+        QCOMPARE(p.Valor("SELECT Grupo || ' ' || Descripcion || ' ' || Color FROM AgenciasGrupos WHERE Empresa = 'ZOL' "
                          "ORDER BY Grupo DESC LIMIT 1"),
-                 "4 Costa " + numero);
+                 "6 Costa " + numero);
         QCOMPARE(p.Valor("SELECT group_concat(Agencia) FROM (SELECT Agencia FROM Agencias_Grupos_Items WHERE "
-                         "Empresa = 'ZOL' AND Grupo = 4 ORDER BY Agencia)"),
+                         "Empresa = 'ZOL' AND Grupo = 6 ORDER BY Agencia)"),
                  miembros.join(u','));
-        // The list shows the new group.
+        // The list shows the new group, numbered after the highest (5).
         QCOMPARE(v.grdAgenciasGrupos->MaxRows(), 4);
-        QVERIFY(FilaCon(v.grdAgenciasGrupos, "Codigo", "4") > 0);
+        QVERIFY(FilaCon(v.grdAgenciasGrupos, "Codigo", "6") > 0);
     }
 
     void modificarCargaElGrupoYCambiaSusMiembros()
@@ -127,9 +127,9 @@ private Q_SLOTS:
         frmAgenciasGrupos v;
         v.Empresa = QStringLiteral("ZOL");
         QVERIFY(v.Cargar());
-        v.grdAgenciasGrupos->SetActiveCell(1, FilaCon(v.grdAgenciasGrupos, "Codigo", "3"));
+        v.grdAgenciasGrupos->SetActiveCell(1, FilaCon(v.grdAgenciasGrupos, "Codigo", "2"));
         const QStringList antes = p.Valor("SELECT group_concat(Agencia) FROM (SELECT Agencia FROM Agencias_Grupos_Items "
-                                          "WHERE Empresa = 'ZOL' AND Grupo = 3 ORDER BY Agencia)")
+                                          "WHERE Empresa = 'ZOL' AND Grupo = 2 ORDER BY Agencia)")
                                       .split(u',');
         QStringList cargadas;
         QString codigo, descripcion, color;
@@ -146,15 +146,15 @@ private Q_SLOTS:
             e->cmdAceptar->click();
         });
         v.cmdModificar->click();
-        QCOMPARE(codigo, QStringLiteral("3"));
+        QCOMPARE(codigo, QStringLiteral("2"));
         QVERIFY(!codigoEditable);
-        QCOMPARE(descripcion, QStringLiteral("Corredor Cuyo"));
-        QCOMPARE(color, QStringLiteral("16744576"));
+        QCOMPARE(descripcion, QStringLiteral("Agencias de turismo"));
+        QCOMPARE(color, QStringLiteral("10551295"));
         QCOMPARE(cargadas, antes);
         QVERIFY(v.Exito);
-        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Grupos_Items WHERE Empresa = 'ZOL' AND Grupo = 3").toInt(),
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Grupos_Items WHERE Empresa = 'ZOL' AND Grupo = 2").toInt(),
                  antes.size() - 1);
-        QCOMPARE(p.Valor("SELECT Color FROM Agencias_Grupos WHERE Empresa = 'ZOL' AND Grupo = 3"), QStringLiteral("16744576"));
+        QCOMPARE(p.Valor("SELECT Color FROM AgenciasGrupos WHERE Empresa = 'ZOL' AND Grupo = 2"), QStringLiteral("10551295"));
     }
 };
 

@@ -25,7 +25,7 @@ frmAgenciasGruposABM::frmAgenciasGruposABM(QWidget* padre) : Ventana(padre, QStr
     fpGrupo->SetRango(0, 999999999);
     fpGrupo->setMaximumWidth(100);
     fpDescripcion = Control<fpText>("fpDescripcion");
-    fpDescripcion->setMaxLength(50);
+    fpDescripcion->setMaxLength(40);
     cmdSeleccionarColor = Control<QPushButton>("cmdSeleccionarColor", QStringLiteral("Color     "));
     cmdSeleccionarColor->setToolTip(QStringLiteral("Selección de colores"));
     lblEjemplo = Control<QLabel>("lblEjemplo", QStringLiteral("Ejemplo Color"));
