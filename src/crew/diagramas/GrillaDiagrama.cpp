@@ -600,6 +600,14 @@ QDate GrillaDiagrama::DiaDeColumna(int col) const
     return m_desde.addDays((col - m_k - 1) / 24);
 }
 
+GrillaDiagrama::Borde GrillaDiagrama::BordeDerecho(int col) const
+{
+    if (col < std::max(1, m_k) || col >= MaxCols())
+        return Borde::Ninguno;
+    const int relativa = col - m_k;
+    return relativa % 24 == 0 ? Borde::Solido : relativa % 6 == 0 ? Borde::Punteado : Borde::Ninguno;
+}
+
 int GrillaDiagrama::HoraDeColumna(int col) const { return col <= m_k ? -1 : (col - m_k - 1) % 24; }
 
 QString GrillaDiagrama::LineaHora(int col) const
@@ -865,11 +873,11 @@ void GrillaDiagrama::paintEvent(QPaintEvent* e)
         for (int c = primeraCol; c <= ultimaCol; ++c) {
             if (c == maxCols)
                 break;
-            const int relativa = c - m_k;
+            const Borde borde = BordeDerecho(c);
             const int x = X(c) + px - 1;
-            if (relativa % 24 == 0)
+            if (borde == Borde::Solido)
                 p.setPen(dia);
-            else if (relativa % 6 == 0)
+            else if (borde == Borde::Punteado)
                 p.setPen(seis);
             else if (px >= 5)
                 p.setPen(celda);

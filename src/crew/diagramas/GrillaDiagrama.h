@@ -52,6 +52,9 @@ public:
     void InsertarFilas(int fila, int cantidad);
     // The headers of the leading columns.
     void SetTitulos(const QStringList& titulos);
+    // The line along a column's right side.
+    enum class Borde { Ninguno, Punteado, Solido };
+    Borde BordeDerecho(int col) const;
 
     // ---- cells
 
