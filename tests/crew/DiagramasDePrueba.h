@@ -11,7 +11,9 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "crew/diagramas/DiagramaAsignacion.h"
 #include "crew/diagramas/GrillaDiagrama.h"
+#include "platform/fpDateTime.h"
 #include "server/engine/Procedimientos.h"
 #include "ui/MISCPROC.h"
 #include "ui/RegistroVentanas.h"
@@ -84,6 +86,24 @@ inline QString Filas(const QStringList& columnas, const QList<QStringList>& fila
         return QStringLiteral("SELECT ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" WHERE 0");
     }
     return selects.join(QStringLiteral(" UNION ALL "));
+}
+
+// The range boxes of a diagram.
+inline void Rango(DiagramaAsignacion& d, const QDate& desde, const QDate& hasta)
+{
+    d.Te_fec_desde->SetValue(desde.toString(QStringLiteral("dd/MM/yyyy")));
+    d.TE_fec_hasta->SetValue(hasta.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// A diagram as the board opens it: the board's company and traffic office
+// copied in, its range, the search run before it shows.
+inline void Abrir(DiagramaAsignacion& d, const QDate& desde, const QDate& hasta,
+                  const QString& empresa = QStringLiteral("ZOL Zolm Bus"))
+{
+    d.lblEmpresa->setText(empresa);
+    d.lblOficinaTrafico->setText(QStringLiteral("(Todas)"));
+    Rango(d, desde, hasta);
+    d.Buscar();
 }
 
 // Where the bar of a key lies: "row first last", empty when no cell holds it.

@@ -64,12 +64,6 @@ QString FilasPersonal(const QStringList& barras)
     return Filas({"Personal", "Nombre", "Cadena", "Orden", "Col1", "Col2", "ServicioFuera", "Pareja"}, filas);
 }
 
-void Rango(DiagramaAsignacion& d, const QDate& desde, const QDate& hasta)
-{
-    d.Te_fec_desde->SetValue(desde.toString(QStringLiteral("dd/MM/yyyy")));
-    d.TE_fec_hasta->SetValue(hasta.toString(QStringLiteral("dd/MM/yyyy")));
-}
-
 // Where every key of a grid lies, "K0=row first last", by key.
 QStringList Barras(const GrillaDiagrama& g, int cuantas)
 {
