@@ -5,6 +5,7 @@
 // bus dialogs standing in so their calls can be seen and answered.
 
 #include <QDate>
+#include <QLabel>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -125,6 +126,19 @@ inline bool Elegir(GrillaDiagrama& g, const QString& clave)
     for (int f = 1; f <= g.MaxRows(); ++f)
         for (int c = g.Rotulos() + 1; c <= g.MaxCols(); ++c)
             if (g.Texto(c, f) == clave) {
+                g.SetActiveCell(c, f);
+                return true;
+            }
+    return false;
+}
+
+// The first bar whose key begins with `prefijo`, selected (the staff and bus
+// diagrams add to the service's key).
+inline bool ElegirPorPrefijo(GrillaDiagrama& g, const QString& prefijo)
+{
+    for (int f = 1; f <= g.MaxRows(); ++f)
+        for (int c = g.Rotulos() + 1; c <= g.MaxCols(); ++c)
+            if (g.Texto(c, f).startsWith(prefijo)) {
                 g.SetActiveCell(c, f);
                 return true;
             }

@@ -38,18 +38,6 @@ QString Clave(const Sesion& s, const QString& servicio, int dias)
                        .arg(dias));
 }
 
-// The first bar whose key begins with `prefijo`, selected.
-bool ElegirPorPrefijo(GrillaDiagrama& g, const QString& prefijo)
-{
-    for (int f = 1; f <= g.MaxRows(); ++f)
-        for (int c = g.Rotulos() + 1; c <= g.MaxCols(); ++c)
-            if (g.Texto(c, f).startsWith(prefijo)) {
-                g.SetActiveCell(c, f);
-                return true;
-            }
-    return false;
-}
-
 // Every lock and unlock, "B|args" or "D|args"; the locks answered by
 // service code: a number, "conjunto" (a result set first, so no value
 // reaches the caller) or "error" (the call fails).

@@ -52,9 +52,6 @@ inline void AbrirComoPendientes()
         {"frmServicioClase", "Clase de Servicio", "", false, {"ServicioClase"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
-        {"frmGrillaServicios", "Diagrama Servicios"},
-        {"frmGrillaPersonal", "Diagrama Personal"},
-        {"frmGrillaUnidades", "Diagrama Unidades"},
     };
     for (const DescripcionPendiente& d : construidas) {
         if (!FabricasConstruidas().contains(d.Clase))
