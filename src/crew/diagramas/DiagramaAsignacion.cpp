@@ -257,7 +257,9 @@ int DiagramaAsignacion::ColumnaDe(const QStringList& nombres, const char* nombre
     return 0;
 }
 
-std::optional<int> DiagramaAsignacion::Numero(const QString& texto)
+DiagramaAsignacion::Resultado::Resultado(const ClsAplicacion& app) : m_datos(app.VectorDatos()), m_nombres(app.VectorNombres()) {}
+
+std::optional<int> DiagramaAsignacion::Numero(QStringView texto)
 {
     bool ok = false;
     const int valor = texto.trimmed().toInt(&ok);

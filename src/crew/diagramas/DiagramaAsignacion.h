@@ -13,8 +13,10 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/ResultadoConsulta.h"
 #include "ui/Ventana.h"
 
+class ClsAplicacion;
 class GrillaDiagrama;
 class Llamada;
 class QGroupBox;
@@ -169,8 +171,26 @@ protected:
 
     // The number (from 1) of a result column by its name, any case; 0 when none.
     static int ColumnaDe(const QStringList& nombres, const char* nombre);
+    // The result set just loaded, read in place (a month of bars is tens of
+    // thousands of rows): columns by name, values by column and row, empty
+    // for a column the set does not have.
+    class Resultado {
+    public:
+        explicit Resultado(const ClsAplicacion& app);
+        int Columna(const char* nombre) const { return ColumnaDe(m_nombres, nombre); }
+        int Filas() const { return m_datos.Filas(); }
+        QStringView Vista(int col, int fila) const
+        {
+            return col >= 1 && col <= m_datos.Columnas() ? m_datos.Vista(col, fila) : QStringView();
+        }
+        QString Texto(int col, int fila) const { return Vista(col, fila).toString(); }
+
+    private:
+        MatrizTexto m_datos;
+        QStringList m_nombres;
+    };
     // A whole number of the server, or no value (counted in Dudosos) when the text is none.
-    std::optional<int> Numero(const QString& texto);
+    std::optional<int> Numero(QStringView texto);
     int Dudosos = 0;
     // After a fill: one message for the rows whose numbers did not read.
     void InformarDudosos();

@@ -243,20 +243,19 @@ void frmGrillaPersonal::LlenarDiagrama(bool redibujar)
     namespace I = frmGrillaPersonalInterno;
     I::CursorEspera espera;
     Grilla->SetReDraw(false);
-    ClsAplicacion& app = *Aplicacion();
-    const QStringList nombres = app.VectorNombres();
-    const auto col = [&nombres](const char* nombre) { return ColumnaDe(nombres, nombre); };
-    const int cPersonal = col("Personal"), cNombre = col("Nombre"), cCadena = col("Cadena"), cOrden = col("Orden"),
-              cCol1 = col("Col1"), cCol2 = col("Col2"), cFuera = col("ServicioFuera"), cPareja = col("Pareja");
-    const int filas = app.cantidad();
-    for (int r = 1; r <= filas; ++r, app.MoveNext()) {
-        const std::optional<int> c1 = Numero(app.Campo(cCol1));
-        const std::optional<int> c2 = c1 ? Numero(app.Campo(cCol2)) : std::nullopt;
-        const QString orden = app.Campo(cOrden).trimmed(), pareja = app.Campo(cPareja).trimmed();
+    const Resultado datos(*Aplicacion());
+    const int cPersonal = datos.Columna("Personal"), cNombre = datos.Columna("Nombre"), cCadena = datos.Columna("Cadena"),
+              cOrden = datos.Columna("Orden"), cCol1 = datos.Columna("Col1"), cCol2 = datos.Columna("Col2"),
+              cFuera = datos.Columna("ServicioFuera"), cPareja = datos.Columna("Pareja");
+    for (int r = 1; r <= datos.Filas(); ++r) {
+        const std::optional<int> c1 = Numero(datos.Vista(cCol1, r));
+        const std::optional<int> c2 = c1 ? Numero(datos.Vista(cCol2, r)) : std::nullopt;
+        const QStringView orden = datos.Vista(cOrden, r).trimmed(), pareja = datos.Vista(cPareja, r).trimmed();
         if (!c1 || !c2 || (!orden.isEmpty() && !Numero(orden)) || (!pareja.isEmpty() && !Numero(pareja)))
             continue;
-        AgregarRegistroDiagrama(app.Campo(cPersonal).trimmed(), app.Campo(cNombre), app.Campo(cCadena), orden, *c1, *c2,
-                                app.Campo(cFuera).trimmed() == QLatin1String("1"), pareja);
+        AgregarRegistroDiagrama(datos.Vista(cPersonal, r).trimmed().toString(), datos.Texto(cNombre, r), datos.Texto(cCadena, r),
+                                orden.toString(), *c1, *c2, datos.Vista(cFuera, r).trimmed() == QLatin1String("1"),
+                                pareja.toString());
     }
     AgregarFilaEstado();
     for (int f = 1; f <= Grilla->MaxRows(); ++f)
@@ -307,13 +306,12 @@ void frmGrillaPersonal::PintarEstadosDia()
     if (!app.HayMasResultados())
         return;
     if (app.ConsultarSQLMR(false, QString(), false)) {
-        const QStringList nombres = app.VectorNombres();
-        const int cLegajo = ColumnaDe(nombres, "Legajo"), cColor = ColumnaDe(nombres, "Color"), cFecha = ColumnaDe(nombres, "Fecha"),
-                  cDescripcion = ColumnaDe(nombres, "Descripcion");
-        const int filas = app.cantidad();
-        for (int r = 1; r <= filas; ++r, app.MoveNext()) {
-            const QDate dia = I::Dia(app.Campo(cFecha));
-            const std::optional<int> color = Numero(app.Campo(cColor));
+        const Resultado datos(app);
+        const int cLegajo = datos.Columna("Legajo"), cColor = datos.Columna("Color"), cFecha = datos.Columna("Fecha"),
+                  cDescripcion = datos.Columna("Descripcion");
+        for (int r = 1; r <= datos.Filas(); ++r) {
+            const QDate dia = I::Dia(datos.Texto(cFecha, r));
+            const std::optional<int> color = Numero(datos.Vista(cColor, r));
             if (!dia.isValid() || !color)
                 continue;
             // A day before the range is no day of it.
@@ -321,14 +319,14 @@ void frmGrillaPersonal::PintarEstadosDia()
             if (desde < 0)
                 continue;
             int primera, ultima;
-            Grilla->Bloque(app.Campo(cLegajo).trimmed(), &primera, &ultima);
+            Grilla->Bloque(datos.Vista(cLegajo, r).trimmed().toString(), &primera, &ultima);
             if (primera == 0 || ultima + 1 > Grilla->MaxRows() || !EsFilaEstado(ultima + 1))
                 continue;
             const int celda = Grilla->ColumnaDeDia(int(desde));
             if (celda > Grilla->MaxCols())
                 continue;
             const QColor fondo = ColorDeWindows(*color);
-            Grilla->PintarBloque(ultima + 1, celda, celda + 23, fondo, fondo, app.Campo(cDescripcion));
+            Grilla->PintarBloque(ultima + 1, celda, celda + 23, fondo, fondo, datos.Texto(cDescripcion, r));
         }
     }
     while (app.HayMasResultados()) {

@@ -41,10 +41,10 @@ struct CursorEspera {
     CursorEspera& operator=(const CursorEspera&) = delete;
 };
 
-bool Verdadero(const QString& texto)
+bool Verdadero(QStringView texto)
 {
-    const QString t = texto.trimmed().toLower();
-    return t == u"1" || t == u"-1" || t == u"true";
+    const QStringView t = texto.trimmed();
+    return t == u"1" || t == u"-1" || t.compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
 // The legend's picture: a small square of the state's colour.
@@ -467,15 +467,15 @@ void frmGrillaServicios::Llenar()
     I::CursorEspera espera;
     ClsAplicacion& app = *Aplicacion();
     if (app.ConsultarSQL(llamada)) {
-        const QStringList nombres = app.VectorNombres();
-        const auto col = [&nombres](const char* nombre) { return ColumnaDe(nombres, nombre); };
-        const int cServ = col("Serv"), cCadena = col("Cadena"), cChofer1 = col("Chofer1"), cChofer2 = col("Chofer2"),
-                  cAzafata = col("Azafata"), cChasis = col("Chasis"), cLleva = col("LlevaAzafata"), cCol1 = col("Col1"),
-                  cCol2 = col("Col2"), cFuera = col("Fuera"), cVacio = col("VacioLinea");
-        const int filas = app.cantidad();
-        for (int r = 1; r <= filas; ++r, app.MoveNext()) {
-            const std::optional<int> c1 = Numero(app.Campo(cCol1));
-            const std::optional<int> c2 = c1 ? Numero(app.Campo(cCol2)) : std::nullopt;
+        const Resultado datos(app);
+        const int cServ = datos.Columna("Serv"), cCadena = datos.Columna("Cadena"), cChofer1 = datos.Columna("Chofer1"),
+                  cChofer2 = datos.Columna("Chofer2"), cAzafata = datos.Columna("Azafata"), cChasis = datos.Columna("Chasis"),
+                  cLleva = datos.Columna("LlevaAzafata"), cCol1 = datos.Columna("Col1"), cCol2 = datos.Columna("Col2"),
+                  cFuera = datos.Columna("Fuera"), cVacio = datos.Columna("VacioLinea");
+        QString rotulo;
+        for (int r = 1; r <= datos.Filas(); ++r) {
+            const std::optional<int> c1 = Numero(datos.Vista(cCol1, r));
+            const std::optional<int> c2 = c1 ? Numero(datos.Vista(cCol2, r)) : std::nullopt;
             if (!c1 || !c2)
                 continue;
             const int col1 = *c1, col2 = *c2;
@@ -484,22 +484,25 @@ void frmGrillaServicios::Llenar()
             int inicio, fin;
             if (!CeldasDeBarra(col1, col2, &inicio, &fin))
                 continue;
-            const QString rotulo = app.Campo(cServ);
+            // Rows come by label: one text serves while the label lasts.
+            if (const QStringView serv = datos.Vista(cServ, r); serv != rotulo)
+                rotulo = serv.toString();
             int fila = FilaConLugar(rotulo, inicio, fin);
             if (fila == 0) {
                 Grilla->SetMaxRows(Grilla->MaxRows() + 2);
                 fila = Grilla->MaxRows();
             }
             Grilla->SetTexto(1, fila, rotulo);
-            const bool fuera = app.Campo(cFuera).trimmed() == QLatin1String("1");
-            const bool vacio = I::Verdadero(app.Campo(cVacio));
+            const bool fuera = datos.Vista(cFuera, r).trimmed() == QLatin1String("1");
+            const bool vacio = I::Verdadero(datos.Vista(cVacio, r));
             if (vacio)
                 Grilla->SetColoresRotulo(1, fila, I::kVacioDeLinea, Qt::white);
             else if (fuera)
                 Grilla->SetColoresRotulo(1, fila, I::kFueraDeLinea, Qt::white);
-            const QColor color = ColorAsignacion(EstadoAsignacion(app.Campo(cChofer1), app.Campo(cChofer2), app.Campo(cAzafata),
-                                                                  app.Campo(cChasis), I::Verdadero(app.Campo(cLleva))));
-            Grilla->PintarBloque(fila, inicio, fin, color, color, app.Campo(cCadena));
+            const QColor color =
+                ColorAsignacion(EstadoAsignacion(datos.Vista(cChofer1, r), datos.Vista(cChofer2, r), datos.Vista(cAzafata, r),
+                                                 datos.Vista(cChasis, r), I::Verdadero(datos.Vista(cLleva, r))));
+            Grilla->PintarBloque(fila, inicio, fin, color, color, datos.Texto(cCadena, r));
         }
     }
     Grilla->SetMaxRows(Grilla->MaxRows() + 1);
@@ -508,12 +511,11 @@ void frmGrillaServicios::Llenar()
 
 // ---- colours
 
-frmGrillaServicios::Asignacion frmGrillaServicios::EstadoAsignacion(const QString& chofer1, const QString& chofer2,
-                                                                    const QString& azafata, const QString& chasis,
-                                                                    bool llevaAzafata)
+frmGrillaServicios::Asignacion frmGrillaServicios::EstadoAsignacion(QStringView chofer1, QStringView chofer2, QStringView azafata,
+                                                                    QStringView chasis, bool llevaAzafata)
 {
-    const QString c1 = chofer1.trimmed(), c2 = chofer2.trimmed(), az = azafata.trimmed();
-    const QString incompleto = QStringLiteral("TramosI");
+    const QStringView c1 = chofer1.trimmed(), c2 = chofer2.trimmed(), az = azafata.trimmed();
+    const QStringView incompleto = u"TramosI";
     if (c1 == incompleto || c2 == incompleto || az == incompleto)
         return Asignacion::Parcial;
     const bool conductor1 = !c1.isEmpty(), conductor2 = !c2.isEmpty(), unidad = !chasis.trimmed().isEmpty();

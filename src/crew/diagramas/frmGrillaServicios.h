@@ -32,8 +32,8 @@ public:
 
     // How complete a service's assignment is, from its row's crew and bus.
     enum class Asignacion { Nada, Parcial, Completa };
-    static Asignacion EstadoAsignacion(const QString& chofer1, const QString& chofer2, const QString& azafata,
-                                       const QString& chasis, bool llevaAzafata);
+    static Asignacion EstadoAsignacion(QStringView chofer1, QStringView chofer2, QStringView azafata, QStringView chasis,
+                                       bool llevaAzafata);
     static QColor ColorAsignacion(Asignacion estado);
 
     // The search's 18 arguments as the controls give them now.

@@ -132,18 +132,18 @@ void frmGrillaUnidades::Llenar(bool redibujar)
     I::CursorEspera espera;
     Grilla->SetReDraw(false);
     if (hay) {
-        const QStringList nombres = app.VectorNombres();
-        const auto col = [&nombres](const char* nombre) { return ColumnaDe(nombres, nombre); };
-        const int cInterno = col("Interno"), cChasis = col("Chasis"), cCadena = col("Cadena"), cAsientos = col("CantAsientos"),
-                  cCalidad = col("Calidad"), cCol1 = col("Col1"), cCol2 = col("Col2"), cFuera = col("ServicioFuera");
-        const int filas = app.cantidad();
-        for (int r = 1; r <= filas; ++r, app.MoveNext()) {
-            const std::optional<int> c1 = Numero(app.Campo(cCol1));
-            const std::optional<int> c2 = c1 ? Numero(app.Campo(cCol2)) : std::nullopt;
+        const Resultado datos(app);
+        const int cInterno = datos.Columna("Interno"), cChasis = datos.Columna("Chasis"), cCadena = datos.Columna("Cadena"),
+                  cAsientos = datos.Columna("CantAsientos"), cCalidad = datos.Columna("Calidad"), cCol1 = datos.Columna("Col1"),
+                  cCol2 = datos.Columna("Col2"), cFuera = datos.Columna("ServicioFuera");
+        for (int r = 1; r <= datos.Filas(); ++r) {
+            const std::optional<int> c1 = Numero(datos.Vista(cCol1, r));
+            const std::optional<int> c2 = c1 ? Numero(datos.Vista(cCol2, r)) : std::nullopt;
             if (!c1 || !c2)
                 continue;
-            AgregarRegistro(app.Campo(cInterno), app.Campo(cChasis).trimmed(), app.Campo(cCadena), app.Campo(cAsientos),
-                            app.Campo(cCalidad), *c1, *c2, app.Campo(cFuera).trimmed() == QLatin1String("1"));
+            AgregarRegistro(datos.Texto(cInterno, r), datos.Vista(cChasis, r).trimmed().toString(), datos.Texto(cCadena, r),
+                            datos.Texto(cAsientos, r), datos.Texto(cCalidad, r), *c1, *c2,
+                            datos.Vista(cFuera, r).trimmed() == QLatin1String("1"));
         }
     }
     InformarDudosos();
