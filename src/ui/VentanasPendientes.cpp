@@ -43,6 +43,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
         {"frmModelosButacasFijas2", "Asignación de Butacas Fijas"},
         {"frmModelosInhabilitarParadas", "Inhabilitar Paradas"},
+        {"frmAgenciasGrupos", "Grupos de Agencias"},
         {"frmModelosPreasignarPersonal", "Personal Preasignado"},
         {"frmModelosComisionAgencias", "Comisiones x Agencias"},
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
