@@ -18,6 +18,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
+#include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -27,14 +28,6 @@
 
 namespace {
 namespace DiagramaAsignacionInterno {
-
-// The hourglass pointer while it lives.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
 
 const QColor kGrisTramo(212, 212, 212);
 const QColor kVerdePar(100, 200, 100);
@@ -76,6 +69,17 @@ QString Texto(const QLabel* etiqueta) { return etiqueta->text(); }
 
 } // namespace DiagramaAsignacionInterno
 } // namespace
+
+DiagramaAsignacion::CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+DiagramaAsignacion::CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+
+QString DiagramaAsignacion::FechaDiaPrimero(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
+
+Llamada DiagramaAsignacion::LlamadaRango(const QString& procedimiento) const
+{
+    return Llamada(procedimiento).Texto(lblEmpresa->text()).Texto(FechaDiaPrimero(FechaDesde)).Texto(FechaDiaPrimero(FechaHasta));
+}
 
 DiagramaAsignacion::DiagramaAsignacion(QWidget* padre, const QString& titulo, const Forma& forma)
     : Ventana(padre, titulo), m_forma(forma)
@@ -197,6 +201,15 @@ DiagramaAsignacion::DiagramaAsignacion(QWidget* padre, const QString& titulo, co
     lblFueraFechaLlegada = oculta("lblFueraFechaLlegada");
     lblInfo = oculta("lblInfo");
 
+    namespace F = Formulario;
+    F::Poner(fraEmpresa, F::Campos({{"Empresa", lblEmpresa}, {"Oficina de Tráfico", lblOficinaTrafico}}).Margenes(6).Espaciado(6, 2));
+    F::Poner(fraPersonal, F::Campos({{"Conductor 1", lblConductor1, lblEmpresaCh},
+                                     {"Conductor 2", lblConductor2, lblEmpresaCh2},
+                                     {"Azafata", lblAzafata, lblEmpresaAza}})
+                              .Margenes(4)
+                              .Espaciado(4, 2));
+    F::Poner(panFueraLinea, F::Campos({{"Origen", lblFueraLineaOrigen}, {"Destino", lblFueraLineaDestino}}).Margenes(4));
+
     connect(B_Buscar, &QPushButton::clicked, this, [this] { Buscar(); });
     connect(cmdIgual, &QPushButton::clicked, this, [this] { TE_fec_hasta->SetValue(Te_fec_desde->text()); });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -280,7 +293,7 @@ void DiagramaAsignacion::InformarDudosos()
 void DiagramaAsignacion::Recargar(bool detalle)
 {
     update();
-    DiagramaAsignacionInterno::CursorEspera espera;
+    CursorEspera espera;
     Grilla->SetReDraw(false);
     Grilla->SetMaxRows(0);
     if (detalle) {
@@ -376,7 +389,7 @@ bool DiagramaAsignacion::CrewPorTramos() const
 
 bool DiagramaAsignacion::CargarDetalle(const QString& clave)
 {
-    DiagramaAsignacionInterno::CursorEspera espera;
+    CursorEspera espera;
     LimpiarPanel();
     ClsAplicacion& app = *Aplicacion();
     const Llamada llamada = LlamadaDetalle(clave);
@@ -644,7 +657,7 @@ void DiagramaAsignacion::MostrarHora(int col, int fila)
 
 void DiagramaAsignacion::Zoom(bool horizontal, bool acercar)
 {
-    DiagramaAsignacionInterno::CursorEspera espera;
+    CursorEspera espera;
     Grilla->SetReDraw(false);
     const bool cambio = horizontal ? (acercar ? Grilla->AcercarColumnas(1) : Grilla->AlejarColumnas())
                                    : (acercar ? Grilla->AcercarFilas(16) : Grilla->AlejarFilas());

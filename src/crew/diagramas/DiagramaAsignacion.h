@@ -120,7 +120,19 @@ protected:
     // The window at the top left corner, as large as the work area.
     void AjustarVentana();
 
+    // The hourglass pointer while it lives.
+    struct CursorEspera {
+        CursorEspera();
+        ~CursorEspera();
+        CursorEspera(const CursorEspera&) = delete;
+        CursorEspera& operator=(const CursorEspera&) = delete;
+    };
+
     // ---- search
+    // A date as the staff and bus procedures take it ("dd/mm/yyyy").
+    static QString FechaDiaPrimero(const QDate& fecha);
+    // The staff and bus diagrams' call: the company the search was made for and the range.
+    Llamada LlamadaRango(const QString& procedimiento) const;
     // The date checks, in order; a message and false at the first that fails.
     bool ValidarFechas();
     // The range taken from the boxes.

@@ -27,16 +27,6 @@ QRgb Rgb(const QColor& c, QRgb siInvalido) { return c.isValid() ? c.rgb() : siIn
 } // namespace GrillaDiagramaInterno
 } // namespace
 
-QColor ColorDeWindows(qint64 numero)
-{
-    return QColor(int(numero & 0xFF), int((numero >> 8) & 0xFF), int((numero >> 16) & 0xFF));
-}
-
-qint64 NumeroDeColor(const QColor& color)
-{
-    return qint64(color.red()) + 256 * qint64(color.green()) + 65536 * qint64(color.blue());
-}
-
 GrillaDiagrama::GrillaDiagrama(QWidget* padre) : QAbstractScrollArea(padre)
 {
     setFocusPolicy(Qt::StrongFocus);

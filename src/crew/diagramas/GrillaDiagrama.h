@@ -25,9 +25,7 @@
 #include <QStringList>
 #include <vector>
 
-// A Windows colour number (red + 256 green + 65536 blue) as a colour, and back.
-QColor ColorDeWindows(qint64 numero);
-qint64 NumeroDeColor(const QColor& color);
+#include "ui/ColorWindows.h"
 
 class GrillaDiagrama : public QAbstractScrollArea {
     Q_OBJECT

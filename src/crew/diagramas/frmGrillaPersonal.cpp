@@ -28,16 +28,6 @@ const QColor kParejaB(255, 255, 212);
 const QColor kOrdenDos(252, 212, 212);
 const QColor kSinPareja(212, 212, 212);
 
-// The hourglass pointer while it lives.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
-QString Fecha(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 // A day as the server sends it: "yyyy-mm-dd" (with or without a time) or "dd/mm/yyyy".
 QDate Dia(const QString& texto)
 {
@@ -72,13 +62,6 @@ frmGrillaPersonal::frmGrillaPersonal(QWidget* padre)
     lblChasis->hide();
 
     namespace F = Formulario;
-    F::Poner(fraEmpresa, F::Campos({{"Empresa", lblEmpresa}, {"Oficina de Tráfico", lblOficinaTrafico}}).Margenes(6).Espaciado(6, 2));
-    F::Poner(fraPersonal, F::Campos({{"Conductor 1", lblConductor1, lblEmpresaCh},
-                                     {"Conductor 2", lblConductor2, lblEmpresaCh2},
-                                     {"Azafata", lblAzafata, lblEmpresaAza}})
-                              .Margenes(4)
-                              .Espaciado(4, 2));
-    F::Poner(panFueraLinea, F::Campos({{"Origen", lblFueraLineaOrigen}, {"Destino", lblFueraLineaDestino}}).Margenes(4));
     F::Poner(fraDatos, F::Fila({
         F::Campos({{"Servicio", lblServicio, "Legajo", lblLegajo},
                    {"Fecha Salida", lblFecha, "Empresa", lblEmpresaServicio},
@@ -141,7 +124,7 @@ bool frmGrillaPersonal::Disenio()
     namespace I = frmGrillaPersonalInterno;
     ClsAplicacion& app = *Aplicacion();
     const Llamada llamada =
-        Llamada(QStringLiteral("frmGrillaPersonal_Design2")).Texto(lblEmpresa->text()).Texto(I::Fecha(FechaDesde)).Texto(I::Fecha(FechaHasta));
+        LlamadaRango(QStringLiteral("frmGrillaPersonal_Design2"));
     if (!app.ConsultarSQLMR(false, llamada, false) && app.FieldCount() == 0) {
         while (app.HayMasResultados()) {
         }
@@ -174,7 +157,7 @@ void frmGrillaPersonal::LlenarDeNuevo()
     // The search's own arguments: the company it was made for and its range.
     ClsAplicacion& app = *Aplicacion();
     const Llamada llamada =
-        Llamada(QStringLiteral("Personal_Diagrama_Grilla4")).Texto(lblEmpresa->text()).Texto(I::Fecha(FechaDesde)).Texto(I::Fecha(FechaHasta));
+        LlamadaRango(QStringLiteral("Personal_Diagrama_Grilla4"));
     app.ConsultarSQLMR(false, llamada, false);
     LlenarDiagrama(false);
 }
@@ -241,7 +224,7 @@ void frmGrillaPersonal::AgregarRegistroDiagrama(const QString& personal, const Q
 void frmGrillaPersonal::LlenarDiagrama(bool redibujar)
 {
     namespace I = frmGrillaPersonalInterno;
-    I::CursorEspera espera;
+    CursorEspera espera;
     Grilla->SetReDraw(false);
     const Resultado datos(*Aplicacion());
     const int cPersonal = datos.Columna("Personal"), cNombre = datos.Columna("Nombre"), cCadena = datos.Columna("Cadena"),

@@ -13,6 +13,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
@@ -32,14 +33,6 @@ const QColor kParcial = ColorDeWindows(65535);
 const QColor kNada = ColorDeWindows(255);
 const QColor kFueraDeLinea = ColorDeWindows(255);
 const QColor kVacioDeLinea = ColorDeWindows(16711680);
-
-// The hourglass pointer while it lives.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
 
 bool Verdadero(QStringView texto)
 {
@@ -92,13 +85,6 @@ frmGrillaServicios::frmGrillaServicios(QWidget* padre)
                                                                  leyenda(I::kNada, QStringLiteral("Nada"))})
                                 .Margenes(6)
                                 .Espaciado(6, 2));
-    F::Poner(fraEmpresa, F::Campos({{"Empresa", lblEmpresa}, {"Oficina de Tráfico", lblOficinaTrafico}}).Margenes(6).Espaciado(6, 2));
-    F::Poner(fraPersonal, F::Campos({{"Conductor 1", lblConductor1, lblEmpresaCh},
-                                     {"Conductor 2", lblConductor2, lblEmpresaCh2},
-                                     {"Azafata", lblAzafata, lblEmpresaAza}})
-                              .Margenes(4)
-                              .Espaciado(4, 2));
-    F::Poner(panFueraLinea, F::Campos({{"Origen", lblFueraLineaOrigen}, {"Destino", lblFueraLineaDestino}}).Margenes(4));
     F::Poner(fraDatos, F::Fila({
         F::Campos({{"Servicio", lblServicio},
                    {"Fecha Salida", lblFecha},
@@ -464,7 +450,7 @@ void frmGrillaServicios::Llenar()
         Grilla->SetMaxRows(1);
         return;
     }
-    I::CursorEspera espera;
+    CursorEspera espera;
     ClsAplicacion& app = *Aplicacion();
     if (app.ConsultarSQL(llamada)) {
         const Resultado datos(app);

@@ -21,16 +21,6 @@ namespace frmGrillaUnidadesInterno {
 constexpr int kRotulos = 4;
 constexpr int kInterno = 1, kCalidad = 2, kAsientos = 3, kChasis = 4;
 
-// The hourglass pointer while it lives.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
-QString Fecha(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 } // namespace frmGrillaUnidadesInterno
 } // namespace
 
@@ -51,13 +41,6 @@ frmGrillaUnidades::frmGrillaUnidades(QWidget* padre)
     lblEmpresaChasis->hide();
 
     namespace F = Formulario;
-    F::Poner(fraEmpresa, F::Campos({{"Empresa", lblEmpresa}, {"Oficina de Tráfico", lblOficinaTrafico}}).Margenes(6).Espaciado(6, 2));
-    F::Poner(fraPersonal, F::Campos({{"Conductor 1", lblConductor1, lblEmpresaCh},
-                                     {"Conductor 2", lblConductor2, lblEmpresaCh2},
-                                     {"Azafata", lblAzafata, lblEmpresaAza}})
-                              .Margenes(4)
-                              .Espaciado(4, 2));
-    F::Poner(panFueraLinea, F::Campos({{"Origen", lblFueraLineaOrigen}, {"Destino", lblFueraLineaDestino}}).Margenes(4));
     F::Poner(fraDatos, F::Fila({
         F::Campos({{"Servicio", lblServicio, lblEmpresaServicio},
                    {"Fecha Salida", F::Control(lblFecha).Ocupa(2)},
@@ -127,9 +110,9 @@ void frmGrillaUnidades::Llenar(bool redibujar)
     namespace I = frmGrillaUnidadesInterno;
     ClsAplicacion& app = *Aplicacion();
     const Llamada llamada =
-        Llamada(QStringLiteral("Unidades_Diagrama_Grilla2")).Texto(lblEmpresa->text()).Texto(I::Fecha(FechaDesde)).Texto(I::Fecha(FechaHasta));
+        LlamadaRango(QStringLiteral("Unidades_Diagrama_Grilla2"));
     const bool hay = app.ConsultarSQL(llamada);
-    I::CursorEspera espera;
+    CursorEspera espera;
     Grilla->SetReDraw(false);
     if (hay) {
         const Resultado datos(app);
@@ -255,7 +238,7 @@ void frmGrillaUnidades::Imprimir()
 {
     namespace I = frmGrillaUnidadesInterno;
     DiagramaAsignacion::Imprimir(QStringLiteral("UnidadesDiagramaReporte.rpt"),
-                                 {EmpresaDelReporte().left(3), I::Fecha(FechaDesde), I::Fecha(FechaHasta)});
+                                 {EmpresaDelReporte().left(3), FechaDiaPrimero(FechaDesde), FechaDiaPrimero(FechaHasta)});
 }
 
 ZOLM_VENTANA(frmGrillaUnidades)
