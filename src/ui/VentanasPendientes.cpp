@@ -56,9 +56,9 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
         // Opened by the staff register and the crew assignment.
-        {"frmDiagramaFrancos", "Diagrama de Francos"},
-        {"frmPersonalEstados", "Estados del Personal"},
-        {"frmPlantillasEstados", "Plantillas de Estados"},
+        {"frmDiagramaFrancos", "Diagrama de Estados de Personal", "Personal"},
+        {"frmPersonalEstados", "Estados personal", "Personal"},
+        {"frmPlantillasEstados", "Plantillas de Estados", "Personal"},
         // What the services-on-sale board opens.
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},
         {"frmServiciosPersonalPreasignado", "Personal Preasignado"},
