@@ -1,17 +1,7 @@
--- The service tools on the demo services: agency groups, sections closed for
--- sale with their history, header comments of route sheets, the
--- reimbursement templates and catering of the long-distance services, and
--- the header route-sheet layout for RPA.
-
--- The agency groups, when the agency-group editor's own demo has made none.
-INSERT INTO Agencias_Grupos (Empresa, Grupo, Descripcion, Color, Usuario, Fecha)
-SELECT g.Empresa, g.Grupo, g.Descripcion, g.Color, 'SUPERV', datetime(getdate(), 'start of day', '-40 days')
-  FROM (SELECT 'ZOL' AS Empresa, 1 AS Grupo, 'Terminales cabecera' AS Descripcion, 12632256 AS Color
-        UNION ALL SELECT 'ZOL', 2, 'Boleterías del interior', 8454143
-        UNION ALL SELECT 'ZOL', 3, 'Corredor Cuyo', 16744576
-        UNION ALL SELECT 'RPA', 1, 'Costa Atlántica', 16776960
-        UNION ALL SELECT 'RPA', 2, 'Patagonia', 8421631) g
- WHERE NOT EXISTS (SELECT 1 FROM Agencias_Grupos a WHERE a.Empresa = g.Empresa);
+-- The service tools on the demo services: sections closed for sale with
+-- their history, header comments of route sheets, the reimbursement
+-- templates and catering of the long-distance services, and the header
+-- route-sheet layout for RPA.
 
 -- Closed sections of the next week's departures: ZOL 1001 from Retiro to
 -- Rosario for every agency until two hours before departure, and from

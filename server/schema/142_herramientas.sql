@@ -1,32 +1,13 @@
 -- The service tools of the board: origin-destination sections of a service
--- closed for sale (per agency group, with a release time) and their history,
--- the agency groups they are closed for, the header comment of a service's
--- route sheet, the attributes the bulk assignment sets beside those of
--- Servicios, the key of each connection's last board search, and the keys
--- and rows of the free-seat chart.
-
--- The agency groups of a company, as the agency-group editor keeps them
--- (the same tables as its own schema, made here when it has not made them).
-CREATE TABLE IF NOT EXISTS Agencias_Grupos (
-    Empresa        CHAR(3)      NOT NULL,
-    Grupo          INT          NOT NULL CHECK (Grupo BETWEEN 1 AND 999999999),
-    Descripcion    VARCHAR(50)  NOT NULL,
-    Color          INT          NOT NULL CHECK (Color BETWEEN 0 AND 16777214),
-    Usuario        VARCHAR(20)  NOT NULL DEFAULT '',
-    Fecha          DATETIME,
-    PRIMARY KEY (Empresa, Grupo)
-);
-CREATE TABLE IF NOT EXISTS Agencias_Grupos_Items (
-    Empresa        CHAR(3)      NOT NULL,
-    Grupo          INT          NOT NULL,
-    Agencia        CHAR(6)      NOT NULL,
-    PRIMARY KEY (Empresa, Grupo, Agencia),
-    FOREIGN KEY (Empresa, Grupo) REFERENCES Agencias_Grupos (Empresa, Grupo)
-);
+-- closed for sale (per agency group of AgenciasGrupos, with a release time)
+-- and their history, the header comment of a service's route sheet, the
+-- attributes the bulk assignment sets beside those of Servicios, the key of
+-- each connection's last board search, and the rows of the free-seat chart.
 
 -- A section of a dated service closed for sale: from a boarding stop to a
--- later alighting stop, for one agency group (its code as text; '0': every agency), until the
--- release time before the departure (a quantity of days, hours or minutes).
+-- later alighting stop, for one agency group (its code as text; '0': every
+-- agency), until the release time before the departure (a quantity of days,
+-- hours or minutes).
 CREATE TABLE ServiciosCombinacionesInhab (
     ServicioId     INT          NOT NULL REFERENCES Servicios (ServicioId),
     ParadaOrigen   INT          NOT NULL,

@@ -3,6 +3,28 @@
 const QList<DescripcionPendiente>& VentanasPendientes()
 {
     static const QList<DescripcionPendiente> pendientes = {
+        // Built windows that windows of other areas open: in those areas'
+        // test programs, which link one area, they answer as these.
+        {"FrmChoferes", "Personal", "", false, {"Exito"}},
+        {"FrmMicros", "Unidades", "", false, {"Exito"}},
+        {"frmPlanificacion", "Planificación"},
+        {"frmServiciosEnVenta", "Servicios en Venta", "", false, {"Exito"}},
+        {"frmChoferesAsignar2", "Asignación de Conductores", "", false, {"Exito"}},
+        {"frmMicrosAsignar", "Asignación de Unidades", "", false, {"Exito"}, {"Exito"}},
+        {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},
+        {"frmServiciosUnidadGPS", "Consulta al Sistema de Posicionamiento Global "},
+        {"frmUbicacionUnidadeslReporte", "Ubicación de Unidades por Agencias de Tráfico"},
+        {"frmUnidadesServVentaEstadosReporte", "Reporte de Unidades por Serv. en Venta y Estados"},
+        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
+        {"frmPlanoMicroConsultar2", "Consulta de Plano de Micro"},
+        {"frmPlanoMicroabm", "Planos Micros"},
+        {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
+        {"frmInfoPlantillasABM", "Caracteristicas de servicios ABM"},
+        {"frmRecorridosABM", "Agregar Recorrido"},
+        {"frmRutasABM", "Rutas"},
+        {"frmServicioClase", "Clase de Servicio"},
+        {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
+        {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
         // The boards of the main window.
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
@@ -24,24 +46,27 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
-        {"frmAgenciasGrupos", "Grupos de Agencias"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
+        // The agencies' windows the cash hub and the parameters menu open.
+        {"frmAgenciasMovimientos", "Tipos de Movimiento", "Agencias CtaCte Tabla Movim", false, {"Exito"}},
+        {"frmAgenciasCtaCteAlta", "Ingreso de Movimientos"},
+        {"frmAgenciasTraficoParadas", "Paradas Agencias de Tráfico"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},
         {"frmEntidadesVialesAdministrar", "Organismos Viales - Administrar"},
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
         // Opened by the staff register and the crew assignment.
-        {"frmDiagramaFrancos", "Diagrama de Francos"},
-        {"frmPersonalEstados", "Estados del Personal"},
-        {"frmPlantillasEstados", "Plantillas de Estados"},
+        {"frmDiagramaFrancos", "Diagrama de Estados de Personal", "Personal"},
+        {"frmPersonalEstados", "Estados personal", "Personal"},
+        {"frmPlantillasEstados", "Plantillas de Estados", "Personal"},
         // What the services-on-sale board opens.
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},
         {"frmServiciosPersonalPreasignado", "Personal Preasignado"},
         {"frmUbicacionPersonalReporte", "Ubicación de Personal"},
-        {"frmGrillaServicios", "Diagrama de Servicios"},
-        {"frmGrillaPersonal", "Diagrama de Personal"},
-        {"frmGrillaUnidades", "Diagrama de Unidades"},
+        {"frmGrillaServicios", "Diagrama Servicios"},
+        {"frmGrillaPersonal", "Diagrama Personal"},
+        {"frmGrillaUnidades", "Diagrama Unidades"},
         {"frmReintegrosAsignar", "Asignación de Reintegros", "", false, {}, {"Exito"}},
         {"frmReintegrosPTramos", "Personal por Tramos", "", false, {"Cancelar"}},
         {"frmReintegrosServicio", "Reintegros del Servicio", "", false, {}, {"Exito"}},
@@ -83,10 +108,11 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosPromociones", "Promociones Activas"},
         {"frmServiciosDescuentos", "Descuentos"},
         {"frmServiciosFPagosDtos", "Formas de Pago y Descuentos", "", false, {}, {"Exito"}},
-        {"frmServiciosTarifas", "Tarifas del Servicio"},
+        {"frmServiciosTarifas", "Servicios Tarifas"},
         {"frmTiposTarifasAsi", "Tipos de Tarifa", "", false, {}, {"Exito"}},
         {"frmServiciosPuntosAdicionales", "Puntos Adicionales para Pasajeros Frecuentes", "", false, {}, {"Exito"}},
-        {"frmServiciosComisionAgencias", "Comisiones por Servicio/Agencia"},
+        {"frmServiciosComisionAgencias", "Comisiones x Servicios y Agencias", "", false, {"Exito"}},
+        {"frmServiciosComisionAgenciasHist", "Historial de Comision por Servicios"},
         {"frmEmpresasHorasKilometrosPactados", "Horas / Km Pactados por Tramo"},
     };
     return pendientes;

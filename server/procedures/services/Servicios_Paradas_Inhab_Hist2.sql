@@ -17,6 +17,6 @@ SELECT strftime('%d/%m/%Y %H:%M', s.Fecha) AS "Salida::varchar(16)",
   JOIN Servicios s ON s.ServicioId = h.ServicioId
   LEFT JOIN Paradas po ON po.Parada = h.ParadaOrigen
   LEFT JOIN Paradas pd ON pd.Parada = h.ParadaDestino
-  LEFT JOIN Agencias_Grupos g ON g.Empresa = s.Empresa AND printf('%d', g.Grupo) = h.Grupo
+  LEFT JOIN AgenciasGrupos g ON g.Empresa = s.Empresa AND printf('%d', g.Grupo) = h.Grupo
  WHERE s.Empresa = @E AND s.Servicio = @S AND s.Fecha BETWEEN @Desde AND @Hasta
  ORDER BY h.HistoriaId DESC;
