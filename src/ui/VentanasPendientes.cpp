@@ -25,6 +25,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServicioClase", "Clase de Servicio"},
         {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
+        {"frmAgenciasGrupos", "Grupos de Agencias"},
         // The boards of the main window.
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
