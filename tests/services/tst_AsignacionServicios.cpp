@@ -12,6 +12,7 @@
 #include "HerramientasDePrueba.h"
 #include "TableroDePrueba.h"
 #include "platform/CuadroCombo.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "services/herramientas/frmReintegrosPlantillasAsi.h"

@@ -154,6 +154,36 @@ private Q_SLOTS:
         QVERIFY(v.cmdImprimir->isEnabled());
     }
 
+    // With an origin and a destination stop only the services that pass the one and then the other stay.
+    void lasParadasDejanLosServiciosQueLasUnen()
+    {
+        SesionTablero s;
+        frmServiciosDemanda v;
+        v.Empresa = "ZOL";
+        QVERIFY(v.Cargar());
+        v.txtDias->SetValor(2);
+        v.cboOrigen->setEditText("137");
+        v.cboDestino->setEditText("125");
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        v.B_Buscar->click();
+        const QDate hoy = RelojSistema::Hoy();
+        const QString esperados = s.Valor(
+            "SELECT group_concat(Servicio, ' ') FROM (SELECT DISTINCT s.Servicio FROM Servicios s "
+            "JOIN RecorridosParadas o ON o.Recorrido = s.Recorrido AND o.Parada = 137 "
+            "JOIN RecorridosParadas d ON d.Recorrido = s.Recorrido AND d.Parada = 125 AND d.Orden > o.Orden "
+            "WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Distribucion IS NOT NULL AND date(s.Fecha) >= '" +
+            hoy.toString(Qt::ISODate) + "' AND date(s.Fecha) < '" + hoy.addDays(2).toString(Qt::ISODate) +
+            "' ORDER BY s.Servicio)");
+        QVERIFY(!esperados.isEmpty());
+        // Row 1 holds the titles, column 1 the service.
+        QCOMPARE(v.grdDatos->GetText(1, 1), ".Servicio");
+        QStringList servicios;
+        for (int fila = 2; fila <= v.grdDatos->MaxRows(); ++fila)
+            servicios << v.grdDatos->GetText(1, fila).trimmed();
+        servicios.removeDuplicates();
+        QCOMPARE(servicios.join(' '), esperados);
+    }
+
     void unaSemanaConElCaminoDeUnDiaYSuImpresion()
     {
         SesionTablero s;

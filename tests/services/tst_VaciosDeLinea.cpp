@@ -11,6 +11,7 @@
 #include "HerramientasDePrueba.h"
 #include "TableroDePrueba.h"
 #include "platform/CuadroCombo.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "services/herramientas/frmServiciosVaciosL.h"

@@ -22,20 +22,15 @@ SELECT codigo(@Empresa) AS "@E", codigo(@Calidad) AS "@Cal", date(fecha(@FechaDe
 DELETE FROM ServiciosLibresTmp;
 INSERT INTO ServiciosLibresTmp (ServicioId, Servicio, Calidad, Dia, Hora, Recorrido, OrdenDesde, OrdenHasta, Asientos)
 SELECT s.ServicioId, s.Servicio, coalesce(s.Calidad, ''), date(s.Fecha), strftime('%H:%M', s.Fecha), s.Recorrido,
-       CASE WHEN @ParO IS NOT NULL
-            THEN (SELECT min(rp.Orden) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido AND rp.Parada = @ParO)
-            WHEN @ProvO <> ''
-            THEN (SELECT min(rp.Orden) FROM RecorridosParadas rp JOIN Paradas p ON p.Parada = rp.Parada
-                    JOIN Regiones g ON g.Descripcion = p.Provincia
-                   WHERE rp.Recorrido = s.Recorrido AND g.Region = @ProvO)
-            ELSE (SELECT min(rp.Orden) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) END,
-       CASE WHEN @ParD IS NOT NULL
-            THEN (SELECT max(rp.Orden) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido AND rp.Parada = @ParD)
-            WHEN @ProvD <> ''
-            THEN (SELECT max(rp.Orden) FROM RecorridosParadas rp JOIN Paradas p ON p.Parada = rp.Parada
-                    JOIN Regiones g ON g.Descripcion = p.Provincia
-                   WHERE rp.Recorrido = s.Recorrido AND g.Region = @ProvD)
-            ELSE (SELECT max(rp.Orden) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) END,
+       -- The first stop that matches the origin filter and the last that matches the destination's.
+       (SELECT min(rp.Orden) FROM RecorridosParadas rp JOIN Paradas p ON p.Parada = rp.Parada
+          LEFT JOIN Regiones g ON g.Descripcion = p.Provincia
+         WHERE rp.Recorrido = s.Recorrido
+           AND CASE WHEN @ParO IS NOT NULL THEN rp.Parada = @ParO WHEN @ProvO <> '' THEN g.Region = @ProvO ELSE 1 END),
+       (SELECT max(rp.Orden) FROM RecorridosParadas rp JOIN Paradas p ON p.Parada = rp.Parada
+          LEFT JOIN Regiones g ON g.Descripcion = p.Provincia
+         WHERE rp.Recorrido = s.Recorrido
+           AND CASE WHEN @ParD IS NOT NULL THEN rp.Parada = @ParD WHEN @ProvD <> '' THEN g.Region = @ProvD ELSE 1 END),
        coalesce((SELECT sum(c.Asientos) FROM DistribucionesCalidades c
                   WHERE c.Empresa = s.Empresa AND c.Distribucion = s.Distribucion), 0)
   FROM Servicios s

@@ -137,7 +137,7 @@ void frmServiciosComentarios::DecidirCabecera()
     cmdCabecera->setVisible(cabecera);
 }
 
-void frmServiciosComentarios::AgregarComentario()
+std::unique_ptr<frmServiciosComentariosAlta> frmServiciosComentarios::DialogoComentario(const QString& accion)
 {
     auto alta = std::make_unique<frmServiciosComentariosAlta>(this);
     alta->apl = apl;
@@ -146,13 +146,23 @@ void frmServiciosComentarios::AgregarComentario()
     alta->Agencia = Agencia;
     alta->AgenciaDescripcion = AgenciaDescripcion;
     alta->Fecha = Salida().date();
-    alta->Accion = QStringLiteral("1");
-    if (alta->Design())
-        Plataforma::MostrarModal(alta.get());
+    alta->Accion = accion;
+    return alta;
+}
+
+void frmServiciosComentarios::MostrarDialogoComentario(frmServiciosComentariosAlta& alta)
+{
+    if (alta.Design())
+        Plataforma::MostrarModal(&alta);
     // A message added stays added whatever later dialogs do: the board searches again.
-    Exito = Exito || alta->Exito;
-    alta->Descargar();
+    Exito = Exito || alta.Exito;
+    alta.Descargar();
     Design();
+}
+
+void frmServiciosComentarios::AgregarComentario()
+{
+    MostrarDialogoComentario(*DialogoComentario(QStringLiteral("1")));
 }
 
 void frmServiciosComentarios::ModificarComentario()
@@ -164,23 +174,12 @@ void frmServiciosComentarios::ModificarComentario()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ningún servicio seleccionado"));
         return;
     }
-    auto alta = std::make_unique<frmServiciosComentariosAlta>(this);
-    alta->apl = apl;
-    alta->Empresa = Empresa;
-    alta->Servicio = Servicio;
-    alta->Agencia = Agencia;
-    alta->AgenciaDescripcion = AgenciaDescripcion;
-    alta->Fecha = Salida().date();
-    alta->Accion = QStringLiteral("0");
+    auto alta = DialogoComentario(QStringLiteral("0"));
     alta->Orden = g->GetText(I::kColumnaOrden, fila).trimmed();
     alta->txtComentario->setText(txtComentario->toPlainText().trimmed());
     const int colHojaRuta = Columna(QStringLiteral("HojaRuta"));
     alta->chkIncluir->setChecked(colHojaRuta > 0 && g->GetText(colHojaRuta, fila).trimmed() == QLatin1String("1"));
-    if (alta->Design())
-        Plataforma::MostrarModal(alta.get());
-    Exito = Exito || alta->Exito;
-    alta->Descargar();
-    Design();
+    MostrarDialogoComentario(*alta);
 }
 
 void frmServiciosComentarios::AbrirCabecera()

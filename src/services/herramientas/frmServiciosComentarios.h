@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 #include "ui/Ventana.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class fpText;
+class frmServiciosComentariosAlta;
 class vaSpread;
 
 class frmServiciosComentarios : public Ventana {
@@ -61,6 +63,8 @@ private:
     int Columna(const QString& titulo) const;
     void MostrarComentario(int fila);
     void DecidirCabecera();
+    std::unique_ptr<frmServiciosComentariosAlta> DialogoComentario(const QString& accion);
+    void MostrarDialogoComentario(frmServiciosComentariosAlta& alta);
     void AgregarComentario();
     void ModificarComentario();
     void AbrirCabecera();

@@ -33,7 +33,17 @@ WITH RECURSIVE
                 ELSE rtrim(substr(Resto, 1, CASE WHEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) > 1 THEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) - 1 ELSE 70 END)) END,
            CASE WHEN length(Resto) <= 70 THEN ''
                 ELSE ltrim(substr(Resto, CASE WHEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) > 1 THEN length(rtrim(substr(Resto, 1, 71), replace(substr(Resto, 1, 71), ' ', ''))) - 1 ELSE 70 END + 1)) END
-      FROM renglones WHERE Resto <> '')
+      FROM renglones WHERE Resto <> ''),
+  -- The seats taken on the service, each with its boarding and alighting stops.
+  tramos(Butaca, OrdenDesde, Estado, Sube, Baja) AS (
+    SELECT t.Butaca, t.OrdenDesde, t.Estado, coalesce(po.Descripcion, ''), coalesce(pd.Descripcion, '')
+      FROM Servicios s
+      JOIN ServiciosButacasTramos t ON t.ServicioId = s.ServicioId
+      LEFT JOIN RecorridosParadas ro ON ro.Recorrido = s.Recorrido AND ro.Orden = t.OrdenDesde
+      LEFT JOIN Paradas po ON po.Parada = ro.Parada
+      LEFT JOIN RecorridosParadas rd ON rd.Recorrido = s.Recorrido AND rd.Orden = t.OrdenHasta
+      LEFT JOIN Paradas pd ON pd.Parada = rd.Parada
+     WHERE s.ServicioId = @Id)
 SELECT Seccion AS "Seccion::varchar(40)", Item AS "Item::varchar(60)", Detalle AS "Detalle::varchar(1800)",
        Sube AS "Sube::varchar(50)", Baja AS "Baja::varchar(50)"
   FROM (
@@ -70,25 +80,12 @@ SELECT Seccion AS "Seccion::varchar(40)", Item AS "Item::varchar(60)", Detalle A
      WHERE s.ServicioId = @Id
     UNION ALL
     SELECT 5, t.Butaca * 100 + t.OrdenDesde, 'Pasajeros por butaca', 'Butaca ' || t.Butaca,
-           CASE t.Estado WHEN 'V' THEN 'Vendida' ELSE 'Reservada' END, coalesce(po.Descripcion, ''), coalesce(pd.Descripcion, '')
-      FROM Servicios s
-      JOIN ServiciosButacasTramos t ON t.ServicioId = s.ServicioId
-      LEFT JOIN RecorridosParadas ro ON ro.Recorrido = s.Recorrido AND ro.Orden = t.OrdenDesde
-      LEFT JOIN Paradas po ON po.Parada = ro.Parada
-      LEFT JOIN RecorridosParadas rd ON rd.Recorrido = s.Recorrido AND rd.Orden = t.OrdenHasta
-      LEFT JOIN Paradas pd ON pd.Parada = rd.Parada
-     WHERE @PorButaca AND s.ServicioId = @Id
+           CASE t.Estado WHEN 'V' THEN 'Vendida' ELSE 'Reservada' END, t.Sube, t.Baja
+      FROM tramos t WHERE @PorButaca
     UNION ALL
-    SELECT 6, t.OrdenDesde * 1000 + t.Butaca, 'Pasajeros por parada', 'Sube en ' || coalesce(po.Descripcion, ''),
-           'Butaca ' || t.Butaca || CASE t.Estado WHEN 'V' THEN '' ELSE ' (reservada)' END,
-           coalesce(po.Descripcion, ''), coalesce(pd.Descripcion, '')
-      FROM Servicios s
-      JOIN ServiciosButacasTramos t ON t.ServicioId = s.ServicioId
-      LEFT JOIN RecorridosParadas ro ON ro.Recorrido = s.Recorrido AND ro.Orden = t.OrdenDesde
-      LEFT JOIN Paradas po ON po.Parada = ro.Parada
-      LEFT JOIN RecorridosParadas rd ON rd.Recorrido = s.Recorrido AND rd.Orden = t.OrdenHasta
-      LEFT JOIN Paradas pd ON pd.Parada = rd.Parada
-     WHERE @PorParada AND s.ServicioId = @Id
+    SELECT 6, t.OrdenDesde * 1000 + t.Butaca, 'Pasajeros por parada', 'Sube en ' || t.Sube,
+           'Butaca ' || t.Butaca || CASE t.Estado WHEN 'V' THEN '' ELSE ' (reservada)' END, t.Sube, t.Baja
+      FROM tramos t WHERE @PorParada
     UNION ALL
     SELECT 7, g.n, 'Rendición de gastos', g.Item, '$ ______________', '', ''
       FROM (SELECT 1 AS n, 'Combustible' AS Item UNION ALL SELECT 2, 'Peajes' UNION ALL SELECT 3, 'Viáticos'
