@@ -21,17 +21,6 @@
 namespace {
 namespace frmPlanoMicroConsultar2Interno {
 
-// The largest row and column whose trimmed text is not empty.
-void ExtensionUsada(const vaSpread* grilla, int& mayorFila, int& mayorColumna)
-{
-    for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
-        for (int col = 1; col <= grilla->MaxCols(); ++col)
-            if (!grilla->GetText(col, fila).trimmed().isEmpty()) {
-                mayorFila = std::max(mayorFila, fila);
-                mayorColumna = std::max(mayorColumna, col);
-            }
-}
-
 void PrepararPiso(vaSpread* grilla)
 {
     grilla->SetOperationMode(ModoOperacion::SoloLectura);
@@ -128,9 +117,9 @@ bool frmPlanoMicroConsultar2::Form_Load()
     grdCalidades->setVisible(conCalidades);
 
     int mayorFila = 0, mayorColumna = 0;
-    frmPlanoMicroConsultar2Interno::ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
+    ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
     if (m_asientosPiso2 > 0)
-        frmPlanoMicroConsultar2Interno::ExtensionUsada(grdPlantaBaja, mayorFila, mayorColumna);
+        ExtensionUsada(grdPlantaBaja, mayorFila, mayorColumna);
     m_clase = ClaseDeTamano(mayorFila, mayorColumna);
     const Tamano tamano = TamanoDeClase(m_clase);
     DimensionarGrilla(grdPlantaAlta, tamano, mayorFila, mayorColumna);
@@ -139,15 +128,38 @@ bool frmPlanoMicroConsultar2::Form_Load()
     return true;
 }
 
+void frmPlanoMicroConsultar2::ExtensionUsada(const vaSpread* grilla, int& mayorFila, int& mayorColumna)
+{
+    for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
+        for (int col = 1; col <= grilla->MaxCols(); ++col)
+            if (!grilla->GetText(col, fila).trimmed().isEmpty()) {
+                mayorFila = std::max(mayorFila, fila);
+                mayorColumna = std::max(mayorColumna, col);
+            }
+}
+
+// A map larger than the screen scrolls inside its grid.
+void frmPlanoMicroConsultar2::DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna)
+{
+    QSize maximo;
+    if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QSize limite = pantalla->availableGeometry().size() * 0.85;
+        maximo = QSize(limite.width() / (m_asientosPiso2 > 0 ? 2 : 1),
+                       limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
+    }
+    DimensionarGrilla(grilla, tamano, mayorFila, mayorColumna, clsDistribucion::kAltoFila, maximo);
+}
+
 // The class's counts and widths; a map larger than the class grows the grid
 // to its whole extent, so no cell is lost.
-void frmPlanoMicroConsultar2::DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna)
+void frmPlanoMicroConsultar2::DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna,
+                                                double altoFila, const QSize& maximo)
 {
     const int columnas = std::max(tamano.columnas, mayorColumna);
     const int filas = std::max(tamano.filas, mayorFila);
     grilla->SetMaxCols(columnas);
     grilla->SetMaxRows(filas);
-    const double alto = clsDistribucion::AltoFilaEnPuntos(clsDistribucion::kAltoFila);
+    const double alto = clsDistribucion::AltoFilaEnPuntos(altoFila);
     for (int fila = 1; fila <= filas; ++fila)
         grilla->SetRowHeight(fila, alto);
     for (int col = 1; col <= columnas; ++col)
@@ -161,23 +173,19 @@ void frmPlanoMicroConsultar2::DimensionarGrilla(vaSpread* grilla, const Tamano& 
     int ancho = 0;
     for (int col = 1; col <= columnas; ++col)
         ancho += grilla->PixelesDeAncho(tamano.anchoColumna);
-    const int altoFila = int(std::lround(alto * grilla->logicalDpiY() / 72.0));
+    const int altoFilaPixeles = int(std::lround(alto * grilla->logicalDpiY() / 72.0));
     const int marco = 2 * grilla->frameWidth();
-    QSize medida(ancho + marco, filas * altoFila + marco);
-    // A map larger than the screen scrolls inside its grid.
-    if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QSize limite = pantalla->availableGeometry().size() * 0.85;
-        const bool cortaAncho = medida.width() > limite.width() / (m_asientosPiso2 > 0 ? 2 : 1);
-        const bool cortaAlto = medida.height() > limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical);
-        if (cortaAncho)
-            medida.setWidth(limite.width() / (m_asientosPiso2 > 0 ? 2 : 1));
-        if (cortaAlto)
-            medida.setHeight(limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
-        if (cortaAncho)
-            medida.rheight() += grilla->horizontalScrollBar()->sizeHint().height();
-        if (cortaAlto)
-            medida.rwidth() += grilla->verticalScrollBar()->sizeHint().width();
-    }
+    QSize medida(ancho + marco, filas * altoFilaPixeles + marco);
+    const bool cortaAncho = maximo.width() > 0 && medida.width() > maximo.width();
+    const bool cortaAlto = maximo.height() > 0 && medida.height() > maximo.height();
+    if (cortaAncho)
+        medida.setWidth(maximo.width());
+    if (cortaAlto)
+        medida.setHeight(maximo.height());
+    if (cortaAncho)
+        medida.rheight() += grilla->horizontalScrollBar()->sizeHint().height();
+    if (cortaAlto)
+        medida.rwidth() += grilla->verticalScrollBar()->sizeHint().width();
     grilla->setFixedSize(medida);
 }
 

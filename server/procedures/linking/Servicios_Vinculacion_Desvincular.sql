@@ -1,0 +1,18 @@
+-- Servicios_Vinculacion_Desvincular(@ServiciosVinculacionId, @Empresa, @Servicio1, @Fecha1, @Servicio2, @Fecha2, @Agencia, @Usuario, @Butacas1, @Butacas2)
+-- Cancels a pre-link: the seats each service held for the other are
+-- released (@Butacas1 and @Butacas2, the lists the dialog showed, and any
+-- other seat held for the division), the two services are no longer marked
+-- pre-linked and the link row goes. An executed link is not undone here.
+@include linking/_comun/ParVinculado.sql;
+SELECT 3 AS "@refuse", 'La Pre-Vinculación ' || coalesce(@ServiciosVinculacionId, '') || ' no es la de los servicios ' || trim(@Servicio1)
+       || ' y ' || trim(@Servicio2) AS "@message"
+ WHERE CAST(coalesce(@ServiciosVinculacionId, 0) AS INT) <> @Vinculacion;
+SELECT 4 AS "@refuse", 'Los servicios ya se encuentran vinculados' AS "@message" WHERE @VinculacionTipo = 'V';
+SELECT @Butacas1 AS "@Lista1A", @Butacas2 AS "@Lista2A", '' AS "@Lista1B", '' AS "@Lista2B";
+@include linking/_comun/ListasButacas.sql;
+DELETE FROM ListasButacasTmp;
+@include linking/_comun/DivisionTmp.sql;
+@include linking/_comun/DivisionGuardar.sql;
+UPDATE Servicios SET VinculacionEstado = '', VinculadoId = NULL WHERE ServicioId IN (@S1, @S2);
+DELETE FROM ServiciosVinculaciones WHERE ServiciosVinculacionId = @Vinculacion;
+SELECT 0 AS Error, '' AS Mensaje;

@@ -1,0 +1,45 @@
+-- Pre-links: two services, or two service models, of one company that travel
+-- on one coach, dividing the seats of their common seat map between them.
+
+-- The pre-link (Tipo 'P') or the executed link ('V') of two dated services.
+-- Servicio1Id is the service whose seat map the division was drawn on; a
+-- service takes part in one link at most. The division itself is seat stock
+-- of each service marked 'V' (ServiciosButacas.TipoStock): the seats the
+-- other service keeps.
+CREATE TABLE ServiciosVinculaciones (
+    ServiciosVinculacionId INTEGER PRIMARY KEY,
+    Empresa        CHAR(3)      NOT NULL,
+    Servicio1Id    INT          NOT NULL UNIQUE REFERENCES Servicios (ServicioId),
+    Servicio2Id    INT          NOT NULL UNIQUE REFERENCES Servicios (ServicioId),
+    Tipo           CHAR(1)      NOT NULL DEFAULT 'P',
+    ParadaDesde    INT,                              -- the stop of service 1 from which the two share the coach
+    AltaFecha      DATETIME     NOT NULL,
+    AltaUsuario    VARCHAR(20)  NOT NULL DEFAULT '',
+    ModifFecha     DATETIME,
+    ModifUsuario   VARCHAR(20)  NOT NULL DEFAULT '',
+    CHECK (Tipo IN ('P', 'V')),
+    CHECK (Servicio1Id <> Servicio2Id)
+);
+
+-- What a stocked seat of a dated service is held for: '' an agency's own
+-- stock, 'V' the share of a pre-link (the seat goes to the other service).
+ALTER TABLE ServiciosButacas ADD COLUMN TipoStock CHAR(1) NOT NULL DEFAULT '';
+
+-- Seats every service of a model holds back for an agency: its fixed seats
+-- (TipoStock '') and the share of a model pre-link (TipoStock 'V', the seats
+-- the other model keeps). Tipo is the stock type: 'T' the whole service, 'A'
+-- from the agency's stop, 'P' from ParadaDesde.
+CREATE TABLE ModelosAgenciasStock (
+    Empresa        CHAR(3)      NOT NULL,
+    Modelo         CHAR(4)      NOT NULL,
+    Butaca         INT          NOT NULL,
+    Agencia        CHAR(6)      NOT NULL,
+    Tipo           CHAR(1)      NOT NULL DEFAULT 'T',
+    ParadaDesde    INT,
+    TipoStock      CHAR(1)      NOT NULL DEFAULT '',
+    AltaFecha      DATETIME     NOT NULL,
+    AltaUsuario    VARCHAR(20)  NOT NULL DEFAULT '',
+    PRIMARY KEY (Empresa, Modelo, Butaca),
+    CHECK (Tipo IN ('T', 'A', 'P')),
+    CHECK (TipoStock IN ('', 'V'))
+);
