@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,17 +122,10 @@ frmModelosAsignarVuelta::frmModelosAsignarVuelta(QWidget* padre)
     connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmModelosAsignarVuelta::cmdQuitarAsignacion_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosAsignarVuelta::Guardar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmModelosAsignarVuelta::cmdCancelar_Click);
-    connect(grdModelos, &vaSpread::LeaveCell, this, [this](int, int fila, int, int nuevaFila, bool*) {
-        if (nuevaFila > 0 && nuevaFila != fila)
-            MirarCandidato(nuevaFila);
-    });
     connect(grdModelos, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_busqueda->SetColumnaBusqueda(col);
             m_busqueda->SetearColumnaBusqueda();
-        } else if (fila > 0 && m_filaElegida == 0) {
-            // The cursor was on the header: the first row clicked is a move.
-            MirarCandidato(fila);
         }
     });
     connect(grdModelos, &vaSpread::KeyPress, this, [this](int* codigo) {
@@ -141,14 +135,9 @@ frmModelosAsignarVuelta::frmModelosAsignarVuelta(QWidget* padre)
             *codigo = 0;
         else
             m_busqueda->ProcesarBusqueda(*codigo);
-        if (m_busqueda->PrimeraFilaVisible() <= 0) {
+        // The search moved the cursor onto a shown row, whose candidate is loaded.
+        if (m_busqueda->PrimeraFilaVisible() <= 0)
             grdModeloVueltaRecorrido->SetMaxRows(0);
-        } else if (!enter) {
-            // The search keeps the cursor on a shown row.
-            const int fila = grdModelos->ActiveRow();
-            if (fila != m_filaElegida && !grdModelos->RowHidden(fila))
-                MirarCandidato(fila);
-        }
         if (enter)
             Guardar();
     });
@@ -185,9 +174,14 @@ bool frmModelosAsignarVuelta::Form_Load()
     txtOrigen->setText(I::SinBlancosFinales(Origen) + QStringLiteral(" - ") + primera);
     txtDestino->setText(I::SinBlancosFinales(Destino) + QStringLiteral(" - ") + ultima);
     CargarGrillaModelosVuelta();
+    // No candidate is chosen until the cursor moves onto one.
     m_filaElegida = 0;
     grdModelos->clearSelection();
     grdModelos->setCurrentIndex(QModelIndex());
+    connect(grdModelos->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& actual) {
+        if (actual.isValid() && actual.row() + 1 != m_filaElegida)
+            MirarCandidato(actual.row() + 1);
+    });
     cmdQuitarAsignacion->setEnabled(!ModeloVueltaCodigo.trimmed().isEmpty());
     return true;
 }
