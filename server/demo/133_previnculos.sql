@@ -94,12 +94,14 @@ SELECT S1, S2, Butaca,
             WHEN Butaca * 2 > Ultimo THEN 2 ELSE 1 END AS Lado
   FROM Asientos;
 
-INSERT INTO ServiciosButacas (ServicioId, Butaca, Prioridad, AgenciaStock, TipoStock)
+INSERT INTO ServiciosButacas (ServicioId, Butaca, Prioridad, AgenciaStock)
 SELECT CASE WHEN d.Lado = 2 THEN d.S1 ELSE d.S2 END, d.Butaca, 0,
        (SELECT g.Agencia FROM Servicios s JOIN Agencias g ON g.Empresa = s.Empresa AND g.EsCabecera = 'S'
-         WHERE s.ServicioId = d.S1 ORDER BY g.Agencia <> 'RET001', g.Agencia LIMIT 1), 'V'
+         WHERE s.ServicioId = d.S1 ORDER BY g.Agencia <> 'RET001', g.Agencia LIMIT 1)
   FROM DemoPVDivision d WHERE true
-    ON CONFLICT (ServicioId, Butaca) DO UPDATE SET AgenciaStock = excluded.AgenciaStock, TipoStock = 'V';
+    ON CONFLICT (ServicioId, Butaca) DO UPDATE SET AgenciaStock = excluded.AgenciaStock;
+INSERT OR IGNORE INTO ServiciosButacasVinculo (ServicioId, Butaca)
+SELECT CASE WHEN d.Lado = 2 THEN d.S1 ELSE d.S2 END, d.Butaca FROM DemoPVDivision d;
 
 DROP TABLE DemoPVUsadas;
 DROP TABLE DemoPVMover;

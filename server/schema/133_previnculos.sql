@@ -4,8 +4,8 @@
 -- The pre-link (Tipo 'P') or the executed link ('V') of two dated services.
 -- Servicio1Id is the service whose seat map the division was drawn on; a
 -- service takes part in one link at most. The division itself is seat stock
--- of each service marked 'V' (ServiciosButacas.TipoStock): the seats the
--- other service keeps.
+-- of each service marked in ServiciosButacasVinculo: the seats the other
+-- service keeps.
 CREATE TABLE ServiciosVinculaciones (
     ServiciosVinculacionId INTEGER PRIMARY KEY,
     Empresa        CHAR(3)      NOT NULL,
@@ -21,9 +21,23 @@ CREATE TABLE ServiciosVinculaciones (
     CHECK (Servicio1Id <> Servicio2Id)
 );
 
--- What a stocked seat of a dated service is held for: '' an agency's own
--- stock, 'V' the share of a pre-link (the seat goes to the other service).
-ALTER TABLE ServiciosButacas ADD COLUMN TipoStock CHAR(1) NOT NULL DEFAULT '';
+-- The stocked seats of a dated service that are the share of a pre-link (the
+-- seat goes to the other service) rather than an agency's own stock. A row
+-- counts only while ServiciosButacas holds the seat for an agency; the
+-- seat's stock row keeps its own shape.
+CREATE TABLE ServiciosButacasVinculo (
+    ServicioId     INT          NOT NULL,
+    Butaca         INT          NOT NULL,
+    PRIMARY KEY (ServicioId, Butaca)
+);
+
+-- The seat rows of dated services with what each stocked seat is held for:
+-- TipoStock '' an agency's own stock (or no stock), 'V' a pre-link's share.
+CREATE VIEW ServiciosButacasTipo AS
+SELECT b.ServicioId, b.Butaca, b.Prioridad, b.AgenciaStock,
+       CASE WHEN b.AgenciaStock IS NOT NULL AND v.ServicioId IS NOT NULL THEN 'V' ELSE '' END AS TipoStock
+  FROM ServiciosButacas b
+  LEFT JOIN ServiciosButacasVinculo v ON v.ServicioId = b.ServicioId AND v.Butaca = b.Butaca;
 
 -- Seats every service of a model holds back for an agency: its fixed seats
 -- (TipoStock '') and the share of a model pre-link (TipoStock 'V', the seats

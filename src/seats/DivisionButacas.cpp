@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
@@ -194,7 +195,7 @@ bool DivisionButacas::CargarCalidades(int lado, const QString& empresa, const QS
     return hay;
 }
 
-int DivisionButacas::Dimensionar(int lado)
+int DivisionButacas::Dimensionar(int lado, int altoMaximo)
 {
     namespace I = DivisionButacasInterno;
     Lado& l = m_lados[lado];
@@ -214,11 +215,72 @@ int DivisionButacas::Dimensionar(int lado)
         const bool dosPisos = filaBaja > 0;
         maximo = QSize(area.width() / (dosPisos ? 5 : 3), area.height() - 330);
     }
+    if (altoMaximo > 0)
+        maximo.setHeight(maximo.height() > 0 ? std::min(maximo.height(), altoMaximo) : altoMaximo);
+    l.dimensionado = true;
     for (vaSpread* g : {l.alta.data(), l.baja.data()})
         frmPlanoMicroConsultar2::DimensionarGrilla(g, tamano, mayorFila, mayorColumna, I::AltoFilaDeClase(l.clase), maximo);
     // A single-deck map shows no empty lower deck.
     l.baja->setVisible(filaBaja > 0);
     return l.clase;
+}
+
+namespace {
+namespace DivisionButacasInterno {
+// The layouts of a window not yet shown learn of their children's new sizes
+// through posted requests: each child, deepest first, tells its parent now,
+// so the window's size hint is its contents' own.
+void AsentarDisposiciones(QWidget* ventana)
+{
+    QList<QWidget*> hijos = ventana->findChildren<QWidget*>();
+    const auto profundidad = [ventana](const QWidget* w) {
+        int n = 0;
+        for (; w && w != ventana; w = w->parentWidget())
+            ++n;
+        return n;
+    };
+    std::stable_sort(hijos.begin(), hijos.end(),
+                     [&](const QWidget* a, const QWidget* b) { return profundidad(a) > profundidad(b); });
+    for (QWidget* w : std::as_const(hijos)) {
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+        w->updateGeometry();
+    }
+    if (ventana->layout()) {
+        ventana->layout()->invalidate();
+        ventana->layout()->activate();
+    }
+}
+} // namespace DivisionButacasInterno
+} // namespace
+
+void DivisionButacas::Encajar(QWidget* ventana, int marcoVertical)
+{
+    DivisionButacasInterno::AsentarDisposiciones(ventana);
+    ventana->adjustSize();
+    const QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const int sobra = ventana->height() + marcoVertical - pantalla->availableGeometry().height();
+    if (sobra <= 0)
+        return;
+    int mayor = 0;
+    for (const Lado& l : m_lados)
+        if (l.dimensionado)
+            for (const vaSpread* g : {l.alta.data(), l.baja.data()})
+                if (g && !g->isHidden())
+                    mayor = std::max(mayor, g->height());
+    // Some rows of the map stay in sight however small the screen.
+    const int tope = std::max(mayor - sobra, 120);
+    if (tope >= mayor)
+        return;
+    for (int lado = 0; lado < 2; ++lado)
+        if (m_lados[lado].dimensionado)
+            Dimensionar(lado, tope);
+    DivisionButacasInterno::AsentarDisposiciones(ventana);
+    ventana->adjustSize();
 }
 
 vaSpread* DivisionButacas::Grilla(int lado, const QString& piso) const

@@ -68,7 +68,13 @@ public:
     bool CargarCalidades(int lado, const QString& empresa, const QString& codigo);
     // Size class of the side from the cells its grids hold (0 compact, 1
     // medium, 2 wide) and the grids sized to it, never smaller than the map.
-    int Dimensionar(int lado);
+    // altoMaximo > 0 caps the grids' height further (the map then scrolls).
+    int Dimensionar(int lado, int altoMaximo = 0);
+    // Shrinks the sized sides' map grids, all to one height, until the window
+    // (its frame's height marcoVertical included) fits the work area's
+    // height; the maps then scroll inside their grids. The window is resized
+    // to its contents.
+    void Encajar(QWidget* ventana, int marcoVertical);
     int ClaseTamano(int lado) const { return m_lados[lado].clase; }
 
     vaSpread* Alta(int lado) const { return m_lados[lado].alta; }
@@ -120,6 +126,7 @@ private:
         std::unique_ptr<clsDistribucion> plano;
         QHash<quint64, QColor> tintas;   // a seat's class colour by deck, row and column
         int clase = 0;
+        bool dimensionado = false;
     };
     static quint64 Clave(bool alta, int fila, int col);
     QColor Tinta(const vaSpread* grilla, int col, int fila) const;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "VinculosDePrueba.h"
@@ -133,7 +134,7 @@ private Q_SLOTS:
         const ParVinculado p = v.Par("ZOL", "P");
         auto d = v.Abrir(p, "C");
         const auto consulta = [&](qint64 id, const QString& donde) {
-            return I::Numeros(v, QString("SELECT Butaca FROM ServiciosButacas WHERE ServicioId = %1 AND %2").arg(id).arg(donde));
+            return I::Numeros(v, QString("SELECT Butaca FROM ServiciosButacasTipo WHERE ServicioId = %1 AND %2").arg(id).arg(donde));
         };
         const auto vendidas = [&](qint64 id) {
             return I::Numeros(v, QString("SELECT DISTINCT Butaca FROM ServiciosButacasTramos WHERE ServicioId = %1 AND Estado = 'V'")
@@ -248,11 +249,11 @@ private Q_SLOTS:
         namespace I = tst_PreVinculoServiciosInterno;
         VinculosDePrueba v;
         const ParVinculado p = v.Par("ZOL", "P");
-        const QString butaca = v.Valor(QString("SELECT min(Butaca) FROM ServiciosButacas WHERE ServicioId = %1 AND "
+        const QString butaca = v.Valor(QString("SELECT min(Butaca) FROM ServiciosButacasTipo WHERE ServicioId = %1 AND "
                                                "AgenciaStock IS NOT NULL AND TipoStock <> 'V'")
                                            .arg(p.id1));
         QVERIFY(!butaca.isEmpty());
-        v.Sql(QString("UPDATE ServiciosButacas SET TipoStock = '' WHERE ServicioId = %1 AND Butaca = %2").arg(p.id2).arg(butaca));
+        v.Sql(QString("DELETE FROM ServiciosButacasVinculo WHERE ServicioId = %1 AND Butaca = %2").arg(p.id2).arg(butaca));
         auto d = v.Abrir(p, "M");
         QCOMPARE(Butacas(d->Tablero, 1, I::E::Conflicto), QStringList{butaca});
         QVERIFY(d->Tablero.Conflicto);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Modificación de Pre-Vinculación Exitosa."});
         QVERIFY(d->GetExito());
         QVERIFY(!d->isVisible());
-        QCOMPARE(v.Valor(QString("SELECT group_concat(ServicioId) FROM ServiciosButacas WHERE Butaca = %1 AND TipoStock = 'V' "
+        QCOMPARE(v.Valor(QString("SELECT group_concat(ServicioId) FROM ServiciosButacasTipo WHERE Butaca = %1 AND TipoStock = 'V' "
                                  "AND ServicioId IN (%2, %3)")
                              .arg(butaca)
                              .arg(p.id1)
@@ -510,7 +511,7 @@ private Q_SLOTS:
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).titulo, QString("Desvinculación de Servicios"));
         QVERIFY(d->GetExito());
         QCOMPARE(v.Valor(QString("SELECT count(*) FROM ServiciosVinculaciones WHERE Servicio1Id = %1").arg(p.id1)), QString("0"));
-        QCOMPARE(v.Valor(QString("SELECT count(*) FROM ServiciosButacas WHERE ServicioId IN (%1, %2) AND TipoStock = 'V'")
+        QCOMPARE(v.Valor(QString("SELECT count(*) FROM ServiciosButacasTipo WHERE ServicioId IN (%1, %2) AND TipoStock = 'V'")
                              .arg(p.id1)
                              .arg(p.id2)),
                  QString("0"));
@@ -518,6 +519,26 @@ private Q_SLOTS:
                              .arg(p.id1)
                              .arg(p.id2)),
                  QString("|"));
+    }
+
+    // With both maps drawn the dialog, frame included, fits the work area
+    // with its buttons in sight: the maps scroll inside shorter grids.
+    void elDialogoCabeEnLaPantalla()
+    {
+        VinculosDePrueba v;
+        const ParVinculado p = v.Par("ZOL", "P");
+        auto d = v.Abrir(p, "M");
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        const QRect area = d->screen()->availableGeometry();
+        const QMargins marco = d->Marco();
+        QVERIFY2(d->height() + marco.top() + marco.bottom() <= area.height(), qPrintable(QString::number(d->height())));
+        for (QWidget* b : {static_cast<QWidget*>(d->cmdAceptar), static_cast<QWidget*>(d->cmdCancelar)}) {
+            const QRect r(b->mapTo(d.get(), QPoint(0, 0)), b->size());
+            QVERIFY(d->rect().contains(r));
+        }
+        QVERIFY(d->Tablero.Alta(0)->height() >= 120);
+        QCOMPARE(d->Tablero.Alta(0)->height(), d->Tablero.Alta(1)->height());
     }
 
     // "Cancelar", "Volver" and the close box send nothing and leave Exito false.

@@ -4,6 +4,7 @@
 // stored pre-link modified and cancelled.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "PlanificacionDePrueba.h"
 #include "planning/model_pairing/frmModelosPreVincular.h"
@@ -335,6 +336,23 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPreVinculaciones WHERE ModelosPreVinculacionId = " + id), QString("0"));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosAgenciasStock WHERE Empresa = 'ZOL' AND TipoStock = 'V' AND Modelo IN ('4007', '4009')"),
                  QString("0"));
+    }
+
+    // With both maps drawn the dialog, frame included, fits the work area
+    // with its buttons in sight.
+    void elDialogoCabeEnLaPantalla()
+    {
+        namespace I = tst_PreVinculoModelosInterno;
+        PlanificacionDePrueba p;
+        auto d = I::Abrir(p, "4007");
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        const QMargins marco = d->Marco();
+        QVERIFY2(d->height() + marco.top() + marco.bottom() <= d->screen()->availableGeometry().height(),
+                 qPrintable(QString::number(d->height())));
+        for (QWidget* b : {static_cast<QWidget*>(d->cmdAceptar), static_cast<QWidget*>(d->cmdCancelar)})
+            QVERIFY(d->rect().contains(QRect(b->mapTo(d.get(), QPoint(0, 0)), b->size())));
+        QCOMPARE(d->Tablero.Alta(0)->height(), d->Tablero.Alta(1)->height());
     }
 
     // The second model of a stored pre-link cannot start one of its own.

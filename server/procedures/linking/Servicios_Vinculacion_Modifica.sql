@@ -12,20 +12,20 @@ SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(@Ser
   FROM ListasButacasTmp l
  WHERE l.Lista = '1B'
    AND (EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = @S1 AND t.Butaca = l.Butaca)
-        OR EXISTS (SELECT 1 FROM ServiciosButacas k WHERE k.ServicioId = @S1 AND k.Butaca = l.Butaca
+        OR EXISTS (SELECT 1 FROM ServiciosButacasTipo k WHERE k.ServicioId = @S1 AND k.Butaca = l.Butaca
                                                       AND k.AgenciaStock IS NOT NULL AND k.TipoStock <> 'V'))
  LIMIT 1;
 SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(@Servicio2) || ' está ocupada' AS "@message"
   FROM ListasButacasTmp l
  WHERE l.Lista = '2B'
    AND (EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = @S2 AND t.Butaca = l.Butaca)
-        OR EXISTS (SELECT 1 FROM ServiciosButacas k WHERE k.ServicioId = @S2 AND k.Butaca = l.Butaca
+        OR EXISTS (SELECT 1 FROM ServiciosButacasTipo k WHERE k.ServicioId = @S2 AND k.Butaca = l.Butaca
                                                       AND k.AgenciaStock IS NOT NULL AND k.TipoStock <> 'V'))
  LIMIT 1;
 -- Each service's share after the change: what it gives away.
 @include linking/_comun/DivisionTmp.sql;
 INSERT INTO DivisionTmp
-SELECT k.ServicioId, k.Butaca FROM ServiciosButacas k
+SELECT k.ServicioId, k.Butaca FROM ServiciosButacasTipo k
  WHERE k.ServicioId IN (@S1, @S2) AND k.TipoStock = 'V'
    AND NOT EXISTS (SELECT 1 FROM ListasButacasTmp l WHERE l.Butaca = k.Butaca
                       AND l.Lista = CASE WHEN k.ServicioId = @S1 THEN '1A' ELSE '2A' END)

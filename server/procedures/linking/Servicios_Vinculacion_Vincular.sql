@@ -19,7 +19,7 @@ SELECT @Butacas1 AS "@Lista1A", @Butacas2 AS "@Lista2A", '' AS "@Lista1B", '' AS
 SELECT 5 AS "@refuse", 'La división de butacas cambió: la butaca ' || l.Butaca || ' ya no está asignada. Vuelva a abrir la Pre-Vinculación.'
        AS "@message"
   FROM ListasButacasTmp l
- WHERE NOT EXISTS (SELECT 1 FROM ServiciosButacas k WHERE k.ServicioId = CASE WHEN l.Lista = '1A' THEN @S1 ELSE @S2 END
+ WHERE NOT EXISTS (SELECT 1 FROM ServiciosButacasTipo k WHERE k.ServicioId = CASE WHEN l.Lista = '1A' THEN @S1 ELSE @S2 END
                                                      AND k.Butaca = l.Butaca AND k.TipoStock = 'V')
  LIMIT 1;
 DELETE FROM ListasButacasTmp;

@@ -18,5 +18,5 @@ SELECT CodigoAgencia AS "CodigoAgencia::varchar(6)", Butaca AS "Butaca::varchar(
         UNION ALL
         SELECT k.AgenciaStock, printf('%d', k.Butaca), 'T', CASE WHEN @Primera IS NULL THEN '' ELSE printf('%03d', @Primera) END,
                CASE WHEN k.TipoStock = 'V' THEN 'V' ELSE 'S' END, 2, k.Butaca
-          FROM ServiciosButacas k WHERE k.ServicioId = @Id AND k.AgenciaStock IS NOT NULL)
+          FROM ServiciosButacasTipo k WHERE k.ServicioId = @Id AND k.AgenciaStock IS NOT NULL)
  ORDER BY Grupo, Numero;

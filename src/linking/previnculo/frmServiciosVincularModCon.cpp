@@ -169,7 +169,7 @@ bool frmServiciosVincularModCon::Form_Load()
         DivisionButacas::ColorearReferencia(l, I::kParados);
     for (QLabel* l : {lblRefSegurosSC, lblRefSegurosSC2})
         DivisionButacas::ColorearReferencia(l, I::kSeguros);
-    adjustSize();
+    Tablero.Encajar(this, Marco().top() + Marco().bottom());
     return true;
 }
 

@@ -89,16 +89,18 @@ frmModelosAsignarVuelta::frmModelosAsignarVuelta(QWidget* padre)
     for (vaSpread* g : {grdModeloIdaRecorrido, grdModelos, grdModeloVueltaRecorrido})
         g->setMinimumSize(FuncionesVarias::TwipsAPixeles(5000, this, Qt::Horizontal),
                           FuncionesVarias::TwipsAPixeles(1900, this, Qt::Vertical));
-    for (QLineEdit* t : {txtCodigo, txtHora, txtVueltaCodigo, txtVueltaHora, txtModeloVueltaCodigo, txtModeloVueltaHora,
-                         txtRecorrido, txtModeloVueltaRecorrido})
+    for (QLineEdit* t : {txtCodigo, txtHora, txtVueltaCodigo, txtVueltaHora, txtModeloVueltaCodigo, txtModeloVueltaHora})
         t->setMaximumWidth(FuncionesVarias::TwipsAPixeles(1500, this, Qt::Horizontal));
+    // No candidate yet: its journey grid shows no cells.
+    grdModeloVueltaRecorrido->SetMaxRows(0);
+    grdModeloVueltaRecorrido->SetMaxCols(0);
 
     namespace F = Formulario;
     F::Poner(fraVuelta, F::Fila({"Codigo", txtVueltaCodigo, "Hora", txtVueltaHora, cmdQuitarAsignacion, F::Estirar()}));
     F::Poner(fraModeloIda, F::Columna({
                                F::Campos({
                                    {"Codigo", txtCodigo, "Hora", txtHora},
-                                   {"Recorrido", txtRecorrido},
+                                   {"Recorrido", F::Control(txtRecorrido).Ocupa(3)},
                                    {"Origen", F::Control(txtOrigen).Ocupa(3)},
                                    {"Destino", F::Control(txtDestino).Ocupa(3)},
                                }),
@@ -110,7 +112,7 @@ frmModelosAsignarVuelta::frmModelosAsignarVuelta(QWidget* padre)
                                        F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)}),
                                        F::Campos({
                                            {"Codigo", txtModeloVueltaCodigo, "Hora", txtModeloVueltaHora},
-                                           {"Recorrido", txtModeloVueltaRecorrido},
+                                           {"Recorrido", F::Control(txtModeloVueltaRecorrido).Ocupa(3)},
                                            {"Origen", F::Control(txtModeloVueltaOrigen).Ocupa(3)},
                                            {"Destino", F::Control(txtModeloVueltaDestino).Ocupa(3)},
                                        }),

@@ -113,7 +113,7 @@ bool frmModelosPreVincular::Form_Load()
         cmdSeleccionar->hide();
         cmdAnular->show();
     }
-    adjustSize();
+    Tablero.Encajar(this, Marco().top() + Marco().bottom());
     return true;
 }
 
@@ -263,7 +263,7 @@ void frmModelosPreVincular::cmdSeleccionar_Click()
                                                        "Modelo 1. No es posible utilizar el Modelo 2."));
     grdDistribucionAlta2->setEnabled(!Tablero.Conflicto);
     grdDistribucionBaja2->setEnabled(!Tablero.Conflicto);
-    adjustSize();
+    Tablero.Encajar(this, Marco().top() + Marco().bottom());
     AjustarAlArea();
 }
 

@@ -57,6 +57,9 @@ frmModelosPreVincularSel::frmModelosPreVincularSel(QWidget* padre)
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     grdCaminos->SetOperationMode(ModoOperacion::SoloLectura);
+    // No candidate yet: its journey grid shows no cells.
+    grdCaminos->SetMaxRows(0);
+    grdCaminos->SetMaxCols(0);
     grdModelos->setMinimumSize(FuncionesVarias::TwipsAPixeles(9000, this, Qt::Horizontal),
                                FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
     grdCaminos->setMinimumHeight(FuncionesVarias::TwipsAPixeles(1800, this, Qt::Vertical));
