@@ -138,17 +138,17 @@ SELECT p.Empresa, n.Modelo, p.Anio, p.Mes01, p.Mes02, p.Mes03, p.Mes04, p.Mes05,
 -- Fixed seats of the free models, and the division of the stored model
 -- pre-links: the first model keeps the front half of the coach, the second
 -- the back half, each holding the other's half marked 'V'.
-INSERT INTO ModelosAgenciasStock (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, TipoStock, AltaFecha, AltaUsuario)
-VALUES ('ZOL', '5101', 1, 'RET002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5101', 2, 'RET002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5105', 47, 'PER002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5105', 48, 'PER002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5107', 1, 'AZU002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '4007', 3, 'RET002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV'),
-       ('ZOL', '4007', 4, 'RET002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV'),
-       ('ZOL', '4009', 40, 'MDP002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV');
+INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
+VALUES ('ZOL', '5101', '1', 'RET002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
+       ('ZOL', '5101', '2', 'RET002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
+       ('ZOL', '5105', '47', 'PER002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
+       ('ZOL', '5105', '48', 'PER002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
+       ('ZOL', '5107', '1', 'AZU002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
+       ('ZOL', '4007', '3', 'RET002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV'),
+       ('ZOL', '4007', '4', 'RET002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV'),
+       ('ZOL', '4009', '40', 'MDP002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV');
 
-INSERT INTO ModelosAgenciasStock (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, TipoStock, AltaFecha, AltaUsuario)
+INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
 WITH Asientos AS (
     SELECT pv.Empresa, pv.Modelo1, pv.Modelo2, pv.ParadaDesde, pv.AltaFecha, CAST(b.Texto AS INT) AS Butaca,
            max(CAST(b.Texto AS INT)) OVER (PARTITION BY pv.ModelosPreVinculacionId) AS Ultimo,
@@ -158,14 +158,14 @@ WITH Asientos AS (
       JOIN Modelos m1 ON m1.Empresa = pv.Empresa AND m1.Modelo = pv.Modelo1
       JOIN DistribucionesButacas b ON b.Empresa = m1.Empresa AND b.Distribucion = m1.Distribucion AND b.Color = 16777088
 ), Division AS (
-    SELECT a.*, CASE WHEN EXISTS (SELECT 1 FROM ModelosAgenciasStock s WHERE s.Empresa = a.Empresa AND s.Modelo = a.Modelo1
-                                                                      AND s.Butaca = a.Butaca) THEN 1
-                     WHEN EXISTS (SELECT 1 FROM ModelosAgenciasStock s WHERE s.Empresa = a.Empresa AND s.Modelo = a.Modelo2
-                                                                      AND s.Butaca = a.Butaca) THEN 2
+    SELECT a.*, CASE WHEN EXISTS (SELECT 1 FROM ModelosButacasFijas s WHERE s.Empresa = a.Empresa AND s.Modelo = a.Modelo1
+                                                                      AND s.Butaca = trim(a.Butaca)) THEN 1
+                     WHEN EXISTS (SELECT 1 FROM ModelosButacasFijas s WHERE s.Empresa = a.Empresa AND s.Modelo = a.Modelo2
+                                                                      AND s.Butaca = trim(a.Butaca)) THEN 2
                      WHEN a.Butaca * 2 > a.Ultimo THEN 2 ELSE 1 END AS Lado
       FROM Asientos a
 )
-SELECT Empresa, CASE WHEN Lado = 2 THEN Modelo1 ELSE Modelo2 END, Butaca,
+SELECT Empresa, CASE WHEN Lado = 2 THEN Modelo1 ELSE Modelo2 END, printf('%d', Butaca),
        (SELECT g.Agencia FROM Agencias g WHERE g.Empresa = Division.Empresa AND g.EsCabecera = 'S'
          ORDER BY g.Agencia <> 'RET001', g.Agencia LIMIT 1), 'T',
        CASE WHEN Lado = 2 THEN ParadaDesde ELSE Parada2 END, 'V', AltaFecha, 'SUPERV'

@@ -39,21 +39,5 @@ SELECT b.ServicioId, b.Butaca, b.Prioridad, b.AgenciaStock,
   FROM ServiciosButacas b
   LEFT JOIN ServiciosButacasVinculo v ON v.ServicioId = b.ServicioId AND v.Butaca = b.Butaca;
 
--- Seats every service of a model holds back for an agency: its fixed seats
--- (TipoStock '') and the share of a model pre-link (TipoStock 'V', the seats
--- the other model keeps). Tipo is the stock type: 'T' the whole service, 'A'
--- from the agency's stop, 'P' from ParadaDesde.
-CREATE TABLE ModelosAgenciasStock (
-    Empresa        CHAR(3)      NOT NULL,
-    Modelo         CHAR(4)      NOT NULL,
-    Butaca         INT          NOT NULL,
-    Agencia        CHAR(6)      NOT NULL,
-    Tipo           CHAR(1)      NOT NULL DEFAULT 'T',
-    ParadaDesde    INT,
-    TipoStock      CHAR(1)      NOT NULL DEFAULT '',
-    AltaFecha      DATETIME     NOT NULL,
-    AltaUsuario    VARCHAR(20)  NOT NULL DEFAULT '',
-    PRIMARY KEY (Empresa, Modelo, Butaca),
-    CHECK (Tipo IN ('T', 'A', 'P')),
-    CHECK (TipoStock IN ('', 'V'))
-);
+-- The division of a model pre-link is kept among the models' fixed seats
+-- (ModelosButacasFijas, Origen 'V': the seats each model gives the other).

@@ -1,10 +1,9 @@
--- Agencias_Stock_Tmp_Alta4(@Empresa, @Modelo, @Agencia, @Butaca, @Usuario, @Tipo, @ParadaDesde, @TipoStock = '')
--- A batch row: seat @Butaca of model @Modelo held for agency @Agencia, of
--- stock type @Tipo (T the whole service, A from the agency's stop, P from
--- @ParadaDesde, a stop code), marked @TipoStock ('V' a pre-link's share,
--- '' a fixed seat). The procedure at the end of the batch applies the rows.
+-- Agencias_Stock_Tmp_Alta4(@Empresa, @Servicio, @Agencia, @Butaca, @Usuario, @TipoStock, @ParadaDesde, @Origen = '')
+-- One agency seat-stock row of a model: the seat held for the agency, its
+-- stock type (T whole service, A from the agency's stop, P from the stop
+-- given) and its origin mark ('V' a pre-link's seats, '' fixed seats).
 @include planning/_comun/AgenciasStockTmp.sql;
-INSERT INTO AgenciasStockTmp (Empresa, Modelo, Agencia, Butaca, Usuario, Tipo, ParadaDesde, TipoStock)
-VALUES (codigo(@Empresa), trim(coalesce(@Modelo, '')), codigo(@Agencia), CAST(trim(coalesce(@Butaca, '0')) AS INT),
-        trim(coalesce(@Usuario, '')), upper(trim(coalesce(@Tipo, ''))), substr(trim(coalesce(@ParadaDesde, '')), 1, 3),
-        upper(trim(coalesce(@TipoStock, ''))));
+INSERT INTO AgenciasStockTmp (Empresa, Modelo, Agencia, Butaca, Usuario, TipoStock, ParadaDesde, Origen)
+VALUES (codigo(@Empresa), trim(coalesce(@Servicio, '')), trim(coalesce(@Agencia, '')), trim(coalesce(@Butaca, '')),
+        trim(coalesce(@Usuario, '')), upper(trim(coalesce(@TipoStock, ''))), trim(coalesce(@ParadaDesde, '')),
+        upper(trim(coalesce(@Origen, ''))));

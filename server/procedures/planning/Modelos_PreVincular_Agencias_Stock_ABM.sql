@@ -2,7 +2,8 @@
 -- Stores the pre-link of two models of a company that share one bus ('A' a
 -- new one, id 0; 'M' the stored one, whose second model may change) with the
 -- division this session's agency stock rows give (Agencias_Stock_Tmp_Alta4,
--- marked 'V': the seats each model holds for the other), or removes it with
+-- marked 'V': the seats each model holds for the other, kept among its
+-- fixed seats with Origen 'V'), or removes it with
 -- its division ('B'). Answers one Error/Mensaje row and returns its code. A
 -- model takes part in one pre-link at most, and models paired with a return
 -- are not pre-linked. A pre-link already gone is removed without complaint.
@@ -22,29 +23,36 @@ SELECT 2 AS "@refuse", 'La Pre-Vinculación ' || @Id || ' no es la de los modelo
 @include planning/_comun/PreVinculoModelos.sql;
 SELECT 11 AS "@refuse", 'Hay butacas de otros modelos en la Pre-Vinculación' AS "@message"
  WHERE @Validar = 1
-   AND EXISTS (SELECT 1 FROM AgenciasStockTmp t WHERE NOT (t.Empresa = @E AND t.Modelo IN (@M1, @M2) AND t.TipoStock = 'V'));
+   AND EXISTS (SELECT 1 FROM AgenciasStockTmp t WHERE NOT (t.Empresa = @E AND t.Modelo IN (@M1, @M2) AND t.Origen = 'V'));
 SELECT 12 AS "@refuse", 'La butaca ' || a.Butaca || ' no queda para ninguno de los dos modelos' AS "@message"
   FROM AgenciasStockTmp a JOIN AgenciasStockTmp b ON b.Butaca = a.Butaca AND b.Modelo <> a.Modelo
  WHERE @Validar = 1
  LIMIT 1;
 SELECT 13 AS "@refuse", 'La butaca ' || t.Butaca || ' es stock de agencia del modelo ' || t.Modelo AS "@message"
-  FROM AgenciasStockTmp t JOIN ModelosAgenciasStock s ON s.Empresa = t.Empresa AND s.Modelo = t.Modelo AND s.Butaca = t.Butaca
- WHERE @Validar = 1 AND s.TipoStock = ''
+  FROM AgenciasStockTmp t JOIN ModelosButacasFijas s ON s.Empresa = t.Empresa AND s.Modelo = t.Modelo AND s.Butaca = t.Butaca
+ WHERE @Validar = 1 AND s.Origen = ''
  LIMIT 1;
 SELECT (SELECT Modelo2 FROM ModelosPreVinculaciones WHERE ModelosPreVinculacionId = @Id AND Empresa = @E) AS "@M2Anterior";
-DELETE FROM ModelosAgenciasStock
- WHERE Empresa = @E AND TipoStock = 'V' AND Modelo IN (@M1, @M2, coalesce(@M2Anterior, @M2));
+DELETE FROM ModelosButacasFijas
+ WHERE Empresa = @E AND Origen = 'V' AND Modelo IN (@M1, @M2, coalesce(@M2Anterior, @M2));
 DELETE FROM ModelosPreVinculaciones WHERE @Operacion = 'B' AND ModelosPreVinculacionId = @Id;
 UPDATE ModelosPreVinculaciones SET Modelo2 = @M2 WHERE @Operacion = 'M' AND ModelosPreVinculacionId = @Id;
 INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario)
 SELECT @E, @M1, @M2,
        (SELECT CAST(t.ParadaDesde AS INT) FROM AgenciasStockTmp t WHERE t.Modelo = @M1 AND t.ParadaDesde <> '' LIMIT 1),
        getdate(), coalesce(@Usuario, '') WHERE @Operacion = 'A';
-INSERT INTO ModelosAgenciasStock (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, TipoStock, AltaFecha, AltaUsuario)
-SELECT t.Empresa, t.Modelo, t.Butaca, min(t.Agencia), CASE WHEN min(t.Tipo) IN ('T', 'A', 'P') THEN min(t.Tipo) ELSE 'T' END,
-       CASE WHEN min(t.ParadaDesde) GLOB '[0-9]*' THEN CAST(min(t.ParadaDesde) AS INT) END, 'V', getdate(), coalesce(@Usuario, '')
-  FROM AgenciasStockTmp t
- WHERE @Operacion IN ('A', 'M')
- GROUP BY t.Empresa, t.Modelo, t.Butaca;
+-- Each seat once, held from the stop its type names (for A, when no stop
+-- came, the agency's own); a type without its stop holds the whole service.
+INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
+SELECT d.Empresa, d.Modelo, d.Butaca, d.Agencia, CASE WHEN d.Parada IS NULL THEN 'T' ELSE d.Tipo END, d.Parada, 'V', getdate(),
+       coalesce(@Usuario, '')
+  FROM (SELECT t.Empresa, t.Modelo, t.Butaca, min(t.Agencia) AS Agencia, min(t.TipoStock) AS Tipo,
+               CASE WHEN min(t.TipoStock) = 'P' AND min(t.ParadaDesde) GLOB '[0-9]*' THEN CAST(min(t.ParadaDesde) AS INT)
+                    WHEN min(t.TipoStock) = 'A'
+                    THEN coalesce(CASE WHEN min(t.ParadaDesde) GLOB '[0-9]*' THEN CAST(min(t.ParadaDesde) AS INT) END,
+                                  (SELECT a.Parada FROM Agencias a WHERE a.Agencia = min(t.Agencia))) END AS Parada
+          FROM AgenciasStockTmp t
+         WHERE @Operacion IN ('A', 'M')
+         GROUP BY t.Empresa, t.Modelo, t.Butaca) d;
 DELETE FROM AgenciasStockTmp WHERE @Operacion IN ('A', 'M');
 SELECT 0 AS Error, '' AS Mensaje;

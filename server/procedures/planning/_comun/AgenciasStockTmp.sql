@@ -1,5 +1,6 @@
--- The session's temporary table of agency seat-stock rows AgenciasStockTmp,
--- made at its first use: one row per seat a model holds for an agency, as a
--- save batch sends them before the procedure that applies them.
-CREATE TEMP TABLE IF NOT EXISTS AgenciasStockTmp (Empresa TEXT, Modelo TEXT, Agencia TEXT, Butaca INT, Usuario TEXT,
-                                                  Tipo TEXT, ParadaDesde TEXT, TipoStock TEXT);
+-- The session's temporary table AgenciasStockTmp: the agency seat-stock rows
+-- a screen sends before the procedure that applies them, in the order sent.
+-- Reads and sets nothing.
+CREATE TEMP TABLE IF NOT EXISTS AgenciasStockTmp (
+    Orden INTEGER PRIMARY KEY, Empresa TEXT, Modelo TEXT, Agencia TEXT, Butaca TEXT, Usuario TEXT,
+    TipoStock TEXT, ParadaDesde TEXT, Origen TEXT);

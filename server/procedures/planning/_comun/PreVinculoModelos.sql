@@ -24,5 +24,5 @@ SELECT 8 AS "@refuse", 'Los modelos ' || @M1 || ' y ' || @M2 || ' no tienen el m
    AND (SELECT count(DISTINCT coalesce(m.Distribucion, -1)) FROM Modelos m WHERE m.Empresa = @E AND m.Modelo IN (@M1, @M2)) > 1;
 SELECT 10 AS "@refuse", 'Existen Butacas del Modelo 2 con Stock de Agencia en conflicto con el Modelo 1.' AS "@message"
  WHERE @Validar = 1
-   AND EXISTS (SELECT 1 FROM ModelosAgenciasStock a JOIN ModelosAgenciasStock b ON b.Empresa = a.Empresa AND b.Butaca = a.Butaca
-                WHERE a.Empresa = @E AND a.Modelo = @M1 AND b.Modelo = @M2 AND a.TipoStock = '' AND b.TipoStock = '');
+   AND EXISTS (SELECT 1 FROM ModelosButacasFijas a JOIN ModelosButacasFijas b ON b.Empresa = a.Empresa AND b.Butaca = a.Butaca
+                WHERE a.Empresa = @E AND a.Modelo = @M1 AND b.Modelo = @M2 AND a.Origen = '' AND b.Origen = '');
