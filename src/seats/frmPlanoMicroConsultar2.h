@@ -3,10 +3,10 @@
 // side by side, the map's seat classes below them. Callers set Empresa and
 // Codigo and show it modally; closing it releases the instance.
 
-#include <QSize>
 #include <QString>
 #include <memory>
 
+#include "ui/TamanoPlano.h"
 #include "ui/Ventana.h"
 
 class QFrame;
@@ -36,20 +36,9 @@ public:
     QPushButton* cmdSalir;
 
     // The size of the deck grids: 0 small, 1 medium, 2 wide.
-    struct Tamano {
-        int columnas;
-        int filas;
-        double anchoColumna;
-    };
-    static int ClaseDeTamano(int mayorFila, int mayorColumna);
-    static Tamano TamanoDeClase(int clase);
-    // The largest row and column of a grid whose trimmed text is not empty.
-    static void ExtensionUsada(const vaSpread* grilla, int& mayorFila, int& mayorColumna);
-    // A deck grid given the counts and widths of its class, rows altoFila
-    // high (old units), never smaller than the map's extent; past maximo
-    // (an empty side: no limit) it scrolls.
-    static void DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna,
-                                  double altoFila, const QSize& maximo);
+    using Tamano = TamanoPlano::Tamano;
+    static int ClaseDeTamano(int mayorFila, int mayorColumna) { return TamanoPlano::ClaseDeTamano(mayorFila, mayorColumna); }
+    static Tamano TamanoDeClase(int clase) { return TamanoPlano::TamanoDeClase(clase); }
     int ClaseTamano() const { return m_clase; }
     const clsDistribucion* Distribucion() const { return m_distribucion.get(); }
 

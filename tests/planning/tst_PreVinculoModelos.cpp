@@ -235,7 +235,7 @@ private Q_SLOTS:
                  (QStringList{"A", "0", "ZOL", "5101", "5105", "SUPERV"}));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPreVinculaciones WHERE Empresa = 'ZOL' AND Modelo1 = '5101' AND Modelo2 = '5105'"),
                  QString("1"));
-        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosAgenciasStock WHERE Empresa = 'ZOL' AND Modelo = '5105' AND TipoStock = 'V'"),
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosButacasFijas WHERE Empresa = 'ZOL' AND Modelo = '5105' AND Origen = 'V'"),
                  QString::number(segundo.size()));
 
         auto otra = I::Abrir(p, "5101");
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(!Pruebas::TextosMostrados().contains("Se guardo con éxito la Pre-Vinculación."));
         QVERIFY(d->isVisible());
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPreVinculaciones WHERE Empresa = 'ZOL' AND Modelo1 = '5101'"), QString("0"));
-        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosAgenciasStock WHERE Empresa = 'ZOL' AND Modelo IN ('5101', '5105') AND TipoStock = 'V'"),
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosButacasFijas WHERE Empresa = 'ZOL' AND Modelo IN ('5101', '5105') AND Origen = 'V'"),
                  QString("0"));
     }
 
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(p.Llamadas("Modelos_PreVincular_Agencias_Stock_Validar").isEmpty());
         QCOMPARE(p.Llamadas("Modelos_PreVincular_Agencias_Stock_ABM").value(0).argumentos,
                  (QStringList{"M", id, "ZOL", "4007", "4009", "SUPERV"}));
-        QCOMPARE(p.Valor("SELECT Modelo FROM ModelosAgenciasStock WHERE Empresa = 'ZOL' AND TipoStock = 'V' AND Modelo IN ('4007', '4009') "
+        QCOMPARE(p.Valor("SELECT Modelo FROM ModelosButacasFijas WHERE Empresa = 'ZOL' AND Origen = 'V' AND Modelo IN ('4007', '4009') "
                          "AND Butaca = " + butaca),
                  QString("4007"));
 
@@ -334,7 +334,7 @@ private Q_SLOTS:
                  (QStringList{"B", id, "ZOL", "4007", "4009", "SUPERV"}));
         QVERIFY(!otra->isVisible());
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPreVinculaciones WHERE ModelosPreVinculacionId = " + id), QString("0"));
-        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosAgenciasStock WHERE Empresa = 'ZOL' AND TipoStock = 'V' AND Modelo IN ('4007', '4009')"),
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosButacasFijas WHERE Empresa = 'ZOL' AND Origen = 'V' AND Modelo IN ('4007', '4009')"),
                  QString("0"));
     }
 

@@ -44,15 +44,15 @@ SELECT @E, @M1, @M2,
 -- Each seat once, held from the stop its type names (for A, when no stop
 -- came, the agency's own); a type without its stop holds the whole service.
 INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
-SELECT d.Empresa, d.Modelo, d.Butaca, d.Agencia, CASE WHEN d.Parada IS NULL THEN 'T' ELSE d.Tipo END, d.Parada, 'V', getdate(),
+SELECT e.Empresa, e.Modelo, e.Butaca, e.Agencia, CASE WHEN e.Desde IS NULL THEN 'T' ELSE e.Tipo END, e.Desde, 'V', getdate(),
        coalesce(@Usuario, '')
-  FROM (SELECT t.Empresa, t.Modelo, t.Butaca, min(t.Agencia) AS Agencia, min(t.TipoStock) AS Tipo,
-               CASE WHEN min(t.TipoStock) = 'P' AND min(t.ParadaDesde) GLOB '[0-9]*' THEN CAST(min(t.ParadaDesde) AS INT)
-                    WHEN min(t.TipoStock) = 'A'
-                    THEN coalesce(CASE WHEN min(t.ParadaDesde) GLOB '[0-9]*' THEN CAST(min(t.ParadaDesde) AS INT) END,
-                                  (SELECT a.Parada FROM Agencias a WHERE a.Agencia = min(t.Agencia))) END AS Parada
-          FROM AgenciasStockTmp t
-         WHERE @Operacion IN ('A', 'M')
-         GROUP BY t.Empresa, t.Modelo, t.Butaca) d;
+  FROM (SELECT d.*,
+               CASE WHEN d.Tipo IN ('A', 'P') AND d.Parada GLOB '[0-9]*' THEN CAST(d.Parada AS INT)
+                    WHEN d.Tipo = 'A' THEN (SELECT a.Parada FROM Agencias a WHERE a.Agencia = d.Agencia) END AS Desde
+          FROM (SELECT t.Empresa, t.Modelo, t.Butaca, min(t.Agencia) AS Agencia, min(t.TipoStock) AS Tipo,
+                       min(t.ParadaDesde) AS Parada
+                  FROM AgenciasStockTmp t
+                 WHERE @Operacion IN ('A', 'M')
+                 GROUP BY t.Empresa, t.Modelo, t.Butaca) d) e;
 DELETE FROM AgenciasStockTmp WHERE @Operacion IN ('A', 'M');
 SELECT 0 AS Error, '' AS Mensaje;

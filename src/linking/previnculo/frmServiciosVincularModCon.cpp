@@ -207,7 +207,7 @@ void frmServiciosVincularModCon::CargarVinculacion()
 void frmServiciosVincularModCon::ConsultarStock(int lado, const QString& empresa, const QString& codigo, const QDateTime& salida)
 {
     ClsAplicacion& app = *Aplicacion();
-    QList<clsRangoButacas>& lista = lado == 0 ? Lista1 : Lista2;
+    QList<DivisionButacas::Tomada>& lista = lado == 0 ? Lista1 : Lista2;
     lista.clear();
     if (!app.ConsultarSQL(
             Llamada(QStringLiteral("Servicios_Vincular_Stock_Consulta")).Texto(empresa).Texto(codigo).FechaHora(salida)))
@@ -217,13 +217,13 @@ void frmServiciosVincularModCon::ConsultarStock(int lado, const QString& empresa
         const auto posicion = Tablero.Ubicar(butaca);
         if (!posicion)
             continue;
-        clsRangoButacas entrada;
+        DivisionButacas::Tomada entrada;
         entrada.Asiento = butaca;
-        entrada.OrdenOrigen = posicion->Fila;
-        entrada.OrdenDestino = posicion->Columna;
-        entrada.Destino = posicion->Piso;
-        entrada.Origen = app.Campo(QStringLiteral("Tipo")).trimmed();
-        entrada.Codigo = app.Campo(QStringLiteral("TipoStock")).trimmed();
+        entrada.Lugar.Fila = posicion->Fila;
+        entrada.Lugar.Columna = posicion->Columna;
+        entrada.Lugar.Piso = posicion->Piso;
+        entrada.Tipo = app.Campo(QStringLiteral("Tipo")).trimmed();
+        entrada.TipoStock = app.Campo(QStringLiteral("TipoStock")).trimmed();
         lista.append(entrada);
     }
     MarcarServicio(lado);
@@ -233,28 +233,28 @@ void frmServiciosVincularModCon::MarcarServicio(int lado)
 {
     namespace I = frmServiciosVincularModConInterno;
     Tablero.Redibujar(lado);
-    for (const clsRangoButacas& e : std::as_const(lado == 0 ? Lista1 : Lista2)) {
-        vaSpread* g = Tablero.Grilla(lado, e.Destino);
-        const int col = e.OrdenDestino, fila = e.OrdenOrigen;
+    for (const DivisionButacas::Tomada& e : std::as_const(lado == 0 ? Lista1 : Lista2)) {
+        vaSpread* g = Tablero.Grilla(lado, e.Lugar.Piso);
+        const int col = e.Lugar.Columna, fila = e.Lugar.Fila;
         if (!g || col > g->MaxCols() || fila > g->MaxRows())
             continue;
-        if (e.Codigo == QLatin1String("V")) {
+        if (e.TipoStock == QLatin1String("V")) {
             Tablero.Pintar(g, col, fila, HayVinculacion() ? I::Estado::Asignada : I::Estado::Seleccionada);
             continue;
         }
         if (lado == 1) {
-            const vaSpread* g1 = Tablero.Grilla(0, e.Destino);
+            const vaSpread* g1 = Tablero.Grilla(0, e.Lugar.Piso);
             if (Tablero.EstadoCelda(g1, col, fila) == I::Estado::Stock) {
                 Tablero.Pintar(g, col, fila, I::Estado::Conflicto);
                 Tablero.Conflicto = true;
                 continue;
             }
         }
-        if (e.Origen == QLatin1String("B") || e.Origen == QLatin1String("A"))
+        if (e.Tipo == QLatin1String("B") || e.Tipo == QLatin1String("A"))
             Tablero.Pintar(g, col, fila, I::Estado::Boleto);
-        else if (e.Origen == QLatin1String("R"))
+        else if (e.Tipo == QLatin1String("R"))
             Tablero.Pintar(g, col, fila, I::Estado::Reserva);
-        else if (e.Origen == QLatin1String("T"))
+        else if (e.Tipo == QLatin1String("T"))
             Tablero.Pintar(g, col, fila, I::Estado::Stock);
     }
     Tablero.Alta(lado)->SetReDraw(true);
@@ -268,11 +268,11 @@ void frmServiciosVincularModCon::MarcarCruzado()
         const int destino = 1 - lado;
         Tablero.Alta(destino)->SetReDraw(false);
         Tablero.Baja(destino)->SetReDraw(false);
-        for (const clsRangoButacas& e : std::as_const(lado == 0 ? Lista1 : Lista2)) {
-            vaSpread* g = Tablero.Grilla(destino, e.Destino);
-            if (g && e.OrdenDestino <= g->MaxCols() && e.OrdenOrigen <= g->MaxRows()
-                && Tablero.EstadoCelda(g, e.OrdenDestino, e.OrdenOrigen) == I::Estado::Libre)
-                Tablero.Pintar(g, e.OrdenDestino, e.OrdenOrigen, I::Estado::Seleccionada);
+        for (const DivisionButacas::Tomada& e : std::as_const(lado == 0 ? Lista1 : Lista2)) {
+            vaSpread* g = Tablero.Grilla(destino, e.Lugar.Piso);
+            if (g && e.Lugar.Columna <= g->MaxCols() && e.Lugar.Fila <= g->MaxRows()
+                && Tablero.EstadoCelda(g, e.Lugar.Columna, e.Lugar.Fila) == I::Estado::Libre)
+                Tablero.Pintar(g, e.Lugar.Columna, e.Lugar.Fila, I::Estado::Seleccionada);
         }
         Tablero.Alta(destino)->SetReDraw(true);
         Tablero.Baja(destino)->SetReDraw(true);

@@ -11,8 +11,7 @@
 #include <QString>
 #include <memory>
 
-#include "seats/DivisionButacas.h"
-#include "seats/clsRangoButacas.h"
+#include "ui/DivisionButacas.h"
 #include "ui/Ventana.h"
 
 class Llamada;
@@ -58,7 +57,7 @@ public:
     // Each service's listed seats: seat (Asiento), grid row (OrdenOrigen) and
     // column (OrdenDestino) of that seat in service 1's map, deck (Destino),
     // item kind (Origen) and stock kind (Codigo).
-    QList<clsRangoButacas> Lista1, Lista2;
+    QList<DivisionButacas::Tomada> Lista1, Lista2;
 
     // One passenger move of the execution's batch.
     struct FilaTraspaso {

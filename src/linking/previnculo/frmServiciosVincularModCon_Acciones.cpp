@@ -21,10 +21,10 @@ using Estado = DivisionButacas::Estado;
 // A field of a move row at its fixed width: cut, or padded with blanks.
 QString Ancho(const QString& texto, int ancho) { return texto.left(ancho).leftJustified(ancho, u' '); }
 
-QSet<QString> Asientos(const QList<clsRangoButacas>& lista)
+QSet<QString> Asientos(const QList<DivisionButacas::Tomada>& lista)
 {
     QSet<QString> asientos;
-    for (const clsRangoButacas& e : lista)
+    for (const DivisionButacas::Tomada& e : lista)
         asientos.insert(e.Asiento.trimmed());
     return asientos;
 }

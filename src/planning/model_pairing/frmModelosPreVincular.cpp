@@ -147,7 +147,7 @@ void frmModelosPreVincular::CargarDesign()
 void frmModelosPreVincular::CargarStock(int lado, const QString& empresa, const QString& modelo)
 {
     ClsAplicacion& app = *Aplicacion();
-    QMap<QString, clsRangoButacas>& stock = lado == 0 ? Stock1 : Stock2;
+    QMap<QString, DivisionButacas::Tomada>& stock = lado == 0 ? Stock1 : Stock2;
     stock.clear();
     const bool filas =
         app.ConsultarSQLMR(false, Llamada(QStringLiteral("Modelos_PreVincular_Agencias_Stock_Consulta")).Texto(empresa).Texto(modelo),
@@ -158,13 +158,13 @@ void frmModelosPreVincular::CargarStock(int lado, const QString& empresa, const 
         // A seat held twice keeps its first row.
         if (!posicion || stock.contains(butaca))
             continue;
-        clsRangoButacas r;
+        DivisionButacas::Tomada r;
         r.Asiento = butaca;
-        r.OrdenOrigen = posicion->Fila;
-        r.OrdenDestino = posicion->Columna;
-        r.Destino = posicion->Piso;
-        r.Origen = app.Campo(QStringLiteral("Tipo")).trimmed();
-        r.Codigo = app.Campo(QStringLiteral("TipoStock")).trimmed();
+        r.Lugar.Fila = posicion->Fila;
+        r.Lugar.Columna = posicion->Columna;
+        r.Lugar.Piso = posicion->Piso;
+        r.Tipo = app.Campo(QStringLiteral("Tipo")).trimmed();
+        r.TipoStock = app.Campo(QStringLiteral("TipoStock")).trimmed();
         stock.insert(butaca, r);
     }
     while (app.HayMasResultados()) {
@@ -177,14 +177,14 @@ void frmModelosPreVincular::PintarStock(int lado)
 {
     using E = frmModelosPreVincularInterno::Estado;
     Tablero.Redibujar(lado);
-    for (const clsRangoButacas& r : std::as_const(lado == 0 ? Stock1 : Stock2)) {
-        vaSpread* g = Tablero.Grilla(lado, r.Destino);
-        const int col = r.OrdenDestino, fila = r.OrdenOrigen;
+    for (const DivisionButacas::Tomada& r : std::as_const(lado == 0 ? Stock1 : Stock2)) {
+        vaSpread* g = Tablero.Grilla(lado, r.Lugar.Piso);
+        const int col = r.Lugar.Columna, fila = r.Lugar.Fila;
         if (col > g->MaxCols() || fila > g->MaxRows())
             continue;
-        if (r.Codigo == QLatin1String("V")) {
+        if (r.TipoStock == QLatin1String("V")) {
             Tablero.Pintar(g, col, fila, Modificando() ? E::Asignada : E::Seleccionada);
-        } else if (lado == 1 && Tablero.EstadoCelda(Tablero.Grilla(0, r.Destino), col, fila) == E::Stock) {
+        } else if (lado == 1 && Tablero.EstadoCelda(Tablero.Grilla(0, r.Lugar.Piso), col, fila) == E::Stock) {
             Tablero.Pintar(g, col, fila, E::Conflicto);
             Tablero.Conflicto = true;
         } else {
@@ -215,9 +215,9 @@ void frmModelosPreVincular::MarcarCruzado()
         const int destino = 1 - lado;
         Tablero.Alta(destino)->SetReDraw(false);
         Tablero.Baja(destino)->SetReDraw(false);
-        for (const clsRangoButacas& r : std::as_const(lado == 0 ? Stock1 : Stock2)) {
-            vaSpread* g = Tablero.Grilla(destino, r.Destino);
-            const int col = r.OrdenDestino, fila = r.OrdenOrigen;
+        for (const DivisionButacas::Tomada& r : std::as_const(lado == 0 ? Stock1 : Stock2)) {
+            vaSpread* g = Tablero.Grilla(destino, r.Lugar.Piso);
+            const int col = r.Lugar.Columna, fila = r.Lugar.Fila;
             if (col > g->MaxCols() || fila > g->MaxRows())
                 continue;
             const E actual = Tablero.EstadoCelda(g, col, fila);

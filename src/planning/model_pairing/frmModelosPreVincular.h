@@ -9,8 +9,7 @@
 #include <QMap>
 #include <QString>
 
-#include "seats/DivisionButacas.h"
-#include "seats/clsRangoButacas.h"
+#include "ui/DivisionButacas.h"
 #include "ui/Ventana.h"
 
 class LoteLlamadas;
@@ -48,7 +47,7 @@ public:
     // The agency stock each model holds, by seat: the seat (Asiento), its
     // grid row (OrdenOrigen) and column (OrdenDestino) and deck (Destino) in
     // the first model's map, the stock type (Origen) and mark (Codigo).
-    QMap<QString, clsRangoButacas> Stock1, Stock2;
+    QMap<QString, DivisionButacas::Tomada> Stock1, Stock2;
 
     DivisionButacas Tablero;
 

@@ -9,14 +9,14 @@
 #include <algorithm>
 
 #include "ColorWindows.h"
+#include "Formulario.h"
+#include "FuncionesVarias.h"
+#include "FuncionesVarias_Grillas.h"
+#include "NEEDED1.h"
+#include "TamanoPlano.h"
 #include "clsButaca.h"
 #include "clsDistribucion.h"
-#include "frmPlanoMicroConsultar2.h"
 #include "platform/vaSpread.h"
-#include "ui/Formulario.h"
-#include "ui/FuncionesVarias.h"
-#include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace DivisionButacasInterno {
@@ -200,13 +200,13 @@ int DivisionButacas::Dimensionar(int lado, int altoMaximo)
     namespace I = DivisionButacasInterno;
     Lado& l = m_lados[lado];
     int mayorFila = 0, mayorColumna = 0;
-    frmPlanoMicroConsultar2::ExtensionUsada(l.alta, mayorFila, mayorColumna);
+    TamanoPlano::ExtensionUsada(l.alta, mayorFila, mayorColumna);
     int filaBaja = 0, columnaBaja = 0;
-    frmPlanoMicroConsultar2::ExtensionUsada(l.baja, filaBaja, columnaBaja);
+    TamanoPlano::ExtensionUsada(l.baja, filaBaja, columnaBaja);
     mayorFila = std::max(mayorFila, filaBaja);
     mayorColumna = std::max(mayorColumna, columnaBaja);
-    l.clase = frmPlanoMicroConsultar2::ClaseDeTamano(mayorFila, mayorColumna);
-    const frmPlanoMicroConsultar2::Tamano tamano = frmPlanoMicroConsultar2::TamanoDeClase(l.clase);
+    l.clase = TamanoPlano::ClaseDeTamano(mayorFila, mayorColumna);
+    const TamanoPlano::Tamano tamano = TamanoPlano::TamanoDeClase(l.clase);
     // Four deck grids side by side, and the data, legends and buttons above
     // and below them: past that the map scrolls inside its grid.
     QSize maximo;
@@ -219,7 +219,7 @@ int DivisionButacas::Dimensionar(int lado, int altoMaximo)
         maximo.setHeight(maximo.height() > 0 ? std::min(maximo.height(), altoMaximo) : altoMaximo);
     l.dimensionado = true;
     for (vaSpread* g : {l.alta.data(), l.baja.data()})
-        frmPlanoMicroConsultar2::DimensionarGrilla(g, tamano, mayorFila, mayorColumna, I::AltoFilaDeClase(l.clase), maximo);
+        TamanoPlano::DimensionarGrilla(g, tamano, mayorFila, mayorColumna, I::AltoFilaDeClase(l.clase), maximo);
     // A single-deck map shows no empty lower deck.
     l.baja->setVisible(filaBaja > 0);
     return l.clase;

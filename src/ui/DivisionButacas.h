@@ -98,6 +98,14 @@ public:
         int Columna = 0;
     };
     std::optional<Posicion> Ubicar(const QString& butaca) const;
+    // A taken seat of a side as the server lists it, with where side 1's
+    // map holds it.
+    struct Tomada {
+        QString Asiento;
+        Posicion Lugar;
+        QString Tipo;        // as the server gives it: "B" ticket, "R" reservation, "T" agency stock, ...
+        QString TipoStock;   // "V" a pre-link's share
+    };
 
     // Every seat cell of a side: upper grid then lower grid, row by row.
     void ParaCadaButaca(int lado, const std::function<void(vaSpread*, int col, int fila, const QString& numero)>& f) const;
