@@ -283,6 +283,12 @@ void DivisionButacas::Encajar(QWidget* ventana, int marcoVertical)
     ventana->adjustSize();
 }
 
+vaSpread* DivisionButacas::Alta(int lado) const { return m_lados[lado].alta; }
+
+vaSpread* DivisionButacas::Baja(int lado) const { return m_lados[lado].baja; }
+
+vaSpread* DivisionButacas::Calidades(int lado) const { return m_lados[lado].calidades; }
+
 vaSpread* DivisionButacas::Grilla(int lado, const QString& piso) const
 {
     return piso.trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ? m_lados[lado].alta.data()

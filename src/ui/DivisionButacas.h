@@ -77,9 +77,9 @@ public:
     void Encajar(QWidget* ventana, int marcoVertical);
     int ClaseTamano(int lado) const { return m_lados[lado].clase; }
 
-    vaSpread* Alta(int lado) const { return m_lados[lado].alta; }
-    vaSpread* Baja(int lado) const { return m_lados[lado].baja; }
-    vaSpread* Calidades(int lado) const { return m_lados[lado].calidades; }
+    vaSpread* Alta(int lado) const;
+    vaSpread* Baja(int lado) const;
+    vaSpread* Calidades(int lado) const;
     // The grid of a deck: "A" the upper one, any other the lower one.
     vaSpread* Grilla(int lado, const QString& piso) const;
     // The side of one of the board's grids, -1 for another grid.

@@ -3,13 +3,7 @@
 -- released (@Butacas1 and @Butacas2, the lists the dialog showed, and any
 -- other seat held for the division), the two services are no longer marked
 -- pre-linked and the link row goes. An executed link is not undone here.
-@include linking/_comun/ParVinculado.sql;
-SELECT 3 AS "@refuse", 'La Pre-Vinculación ' || coalesce(@ServiciosVinculacionId, '') || ' no es la de los servicios ' || trim(@Servicio1)
-       || ' y ' || trim(@Servicio2) AS "@message"
- WHERE CAST(coalesce(@ServiciosVinculacionId, 0) AS INT) <> @Vinculacion;
-SELECT 4 AS "@refuse", 'Los servicios ya se encuentran vinculados' AS "@message" WHERE @VinculacionTipo = 'V';
-SELECT @Butacas1 AS "@Lista1A", @Butacas2 AS "@Lista2A", '' AS "@Lista1B", '' AS "@Lista2B";
-@include linking/_comun/ListasButacas.sql;
+@include linking/_comun/PreVinculoPedido.sql;
 DELETE FROM ListasButacasTmp;
 @include linking/_comun/DivisionTmp.sql;
 @include linking/_comun/DivisionGuardar.sql;

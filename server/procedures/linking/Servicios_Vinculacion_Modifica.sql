@@ -8,19 +8,13 @@
 @include linking/_comun/ParVinculado.sql;
 SELECT 4 AS "@refuse", 'Los servicios ya se encuentran vinculados' AS "@message" WHERE @VinculacionTipo = 'V';
 @include linking/_comun/ListasButacas.sql;
-SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(@Servicio1) || ' está ocupada' AS "@message"
+SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(x.Servicio) || ' está ocupada' AS "@message"
   FROM ListasButacasTmp l
- WHERE l.Lista = '1B'
-   AND (EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = @S1 AND t.Butaca = l.Butaca)
-        OR EXISTS (SELECT 1 FROM ServiciosButacasTipo k WHERE k.ServicioId = @S1 AND k.Butaca = l.Butaca
-                                                      AND k.AgenciaStock IS NOT NULL AND k.TipoStock <> 'V'))
- LIMIT 1;
-SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(@Servicio2) || ' está ocupada' AS "@message"
-  FROM ListasButacasTmp l
- WHERE l.Lista = '2B'
-   AND (EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = @S2 AND t.Butaca = l.Butaca)
-        OR EXISTS (SELECT 1 FROM ServiciosButacasTipo k WHERE k.ServicioId = @S2 AND k.Butaca = l.Butaca
-                                                      AND k.AgenciaStock IS NOT NULL AND k.TipoStock <> 'V'))
+  JOIN (SELECT '1B' AS Lista, @S1 AS Id, @Servicio1 AS Servicio UNION ALL SELECT '2B', @S2, @Servicio2) x ON x.Lista = l.Lista
+ WHERE EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = x.Id AND t.Butaca = l.Butaca)
+    OR EXISTS (SELECT 1 FROM ServiciosButacasTipo k WHERE k.ServicioId = x.Id AND k.Butaca = l.Butaca
+                                                   AND k.AgenciaStock IS NOT NULL AND k.TipoStock <> 'V')
+ ORDER BY l.Lista, l.rowid
  LIMIT 1;
 -- Each service's share after the change: what it gives away.
 @include linking/_comun/DivisionTmp.sql;

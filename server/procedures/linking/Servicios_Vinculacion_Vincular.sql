@@ -9,13 +9,7 @@
 -- left out of the rows (sold after the load), when a stop is not on service
 -- 2's journey, and when two items would share a seat on one stretch.
 @include seats/_comun/ServiciosRevoleoTmp.sql;
-@include linking/_comun/ParVinculado.sql;
-SELECT 3 AS "@refuse", 'La Pre-Vinculación ' || coalesce(@ServiciosVinculacionId, '') || ' no es la de los servicios ' || trim(@Servicio1)
-       || ' y ' || trim(@Servicio2) AS "@message"
- WHERE CAST(coalesce(@ServiciosVinculacionId, 0) AS INT) <> @Vinculacion;
-SELECT 4 AS "@refuse", 'Los servicios ya se encuentran vinculados' AS "@message" WHERE @VinculacionTipo = 'V';
-SELECT @Butacas1 AS "@Lista1A", @Butacas2 AS "@Lista2A", '' AS "@Lista1B", '' AS "@Lista2B";
-@include linking/_comun/ListasButacas.sql;
+@include linking/_comun/PreVinculoPedido.sql;
 SELECT 5 AS "@refuse", 'La división de butacas cambió: la butaca ' || l.Butaca || ' ya no está asignada. Vuelva a abrir la Pre-Vinculación.'
        AS "@message"
   FROM ListasButacasTmp l

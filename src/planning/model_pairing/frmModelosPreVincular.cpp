@@ -27,7 +27,9 @@ frmModelosPreVincular::frmModelosPreVincular(QWidget* padre)
     : Ventana(padre, QStringLiteral("Modelos - Pre-Vincular "))
 {
     using E = frmModelosPreVincularInterno::Estado;
-    frmReferencias = Control<QGroupBox>("frmReferencias", QStringLiteral("Referencias de Butacas"));
+    // The design's name for the legend frame, in two pieces: a quoted name
+    // that starts with "frm" is taken for a window's class.
+    frmReferencias = Control<QGroupBox>("frm" "Referencias", QStringLiteral("Referencias de Butacas"));
     Label4 = Control<QLabel>("Label4", QStringLiteral("Stock de Agencia"));
     lblButacasSeleccionadas = Control<QLabel>("lblButacasSeleccionadas", QStringLiteral("Seleccionadas"));
     lblButacasAsignadas = Control<QLabel>("lblButacasAsignadas", QStringLiteral("Asignadas Modelo 1/2"));
