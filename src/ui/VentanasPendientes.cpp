@@ -33,7 +33,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmInformes", "Informes", "Informes", true},
         {"frmParametros", "Parametros", "Parametros Trafico", true},
         {"frmReportesUsuarios", "Reportes Usuarios"},
-        // Route sheets.
         // What the planning board and the model editor open.
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
@@ -45,6 +44,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPreasignarPersonal", "Personal Preasignado"},
         {"frmModelosComisionAgencias", "Comisiones x Agencias"},
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
+        {"frmModelosPreVincularSel", "Seleccionar Modelo", "", false, {"Exito"}},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
@@ -82,7 +82,8 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosRevolear2", "Reubicación de Pasajeros"},
         {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
         {"frmServiciosVincular", "Pre-Vincular Servicio"},
-        {"frmServiciosVincularModCon", "Pre-Vinculación de Servicios", "", false, {"Exito"}},
+        {"frmServiciosVincularModCon", "Servicios  - Pre-Vinculación ", "", false, {"Exito"}},
+        {"frmServiciosVincularSel", "Seleccionar Servicio", "", false, {"Exito"}},
         {"frmServiciosFueraLinea", "Servicio Fuera de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosFueraLinea2", "Servicio Fuera de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosFueraLineaCopiar", "Copiar Servicio Fuera de Línea"},
