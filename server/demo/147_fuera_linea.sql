@@ -129,3 +129,10 @@ SELECT v.ServicioId, printf('%d', 123450 + v.k * 100 + a.n), a.n,
        CASE a.n % 3 WHEN 0 THEN 'SOUZA, Pedro' WHEN 1 THEN 'GARCÍA, Elena' ELSE 'PÉREZ, Tomás' END || ' ' || a.n,
        'DNI', printf('%d', 30000000 + v.k * 1000 + a.n), 'ARG', CASE WHEN a.n = 6 THEN '1' ELSE '0' END
   FROM Viajes v CROSS JOIN Asientos a;
+
+-- An off-line trip on a seat map of several classes takes its classes from
+-- the map, not a quality of its own.
+UPDATE Servicios SET Calidad = NULL
+ WHERE Estado IN ('FL', 'SE')
+   AND (SELECT count(*) FROM DistribucionesCalidades dc
+         WHERE dc.Empresa = Servicios.Empresa AND dc.Distribucion = Servicios.Distribucion) > 1;

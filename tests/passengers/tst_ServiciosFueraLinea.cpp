@@ -262,7 +262,7 @@ private slots:
         QVERIFY(!e->cmbOrigenIda->currentText().trimmed().isEmpty());
         const QTime hora = e->fpHoraOrigen->Hora();
         e->fpHoraOrigen->SetValue(hora.addSecs(-3600).toString(QStringLiteral("HH:mm")));
-        QVERIFY(e->ValidarDatos());
+        QVERIFY2(e->ValidarDatos(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
         QVERIFY(e->GrabarServicio(true));
         const QString salida = c.Valor(QStringLiteral("SELECT strftime('%H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
         QCOMPARE(salida, hora.addSecs(-3600).toString(QStringLiteral("HH:mm")));
@@ -290,7 +290,7 @@ private slots:
         e->ServicioFueraLinea = true;
         e->PermisoModificarClase = true;
         QVERIFY(e->Cargar());
-        QVERIFY(e->ValidarDatos());
+        QVERIFY2(e->ValidarDatos(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
         e->txtPeajes->setText(QStringLiteral("A cargo del contratante"));
         QVERIFY(e->GrabarServicio(true));
         QCOMPARE(c.Valor(QStringLiteral("SELECT Peajes FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
