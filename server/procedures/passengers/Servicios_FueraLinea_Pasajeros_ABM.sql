@@ -1,6 +1,6 @@
 -- Servicios_FueraLinea_Pasajeros_ABM(@Empresa, @Servicio, @Fecha, @Usuario)
 -- Replaces the passenger list of an off-line service by the session's
--- temporary rows: seats sent keep their data, seats not sent lose theirs.
+-- temporary rows: seats sent with data keep it, empty or unsent seats hold none.
 @include passengers/_comun/FueraLineaPasajerosTmp.sql;
 @include passengers/_comun/FueraLinea_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";
@@ -17,6 +17,10 @@ INSERT INTO ServiciosFueraLineaPasajeros (ServicioId, Orden, Butaca, Nombre, Fec
                                           TipoDoc, NroDoc, PaisResidencia, EstadoCivil, Telefono)
 SELECT @ServicioId, CAST(Orden AS INT), CAST(Butaca AS INT), Nombre, fecha(nullif(trim(FechaNacimiento), '')), Nacionalidad,
        Ocupacion, Sexo, TipoDoc, NroDoc, PaisResidencia, EstadoCivil, Telefono
-  FROM FueraLineaPasajerosTmp WHERE CAST(Butaca AS INT) > 0;
+  FROM FueraLineaPasajerosTmp
+ WHERE CAST(Butaca AS INT) > 0
+   AND trim(coalesce(Nombre, '') || coalesce(FechaNacimiento, '') || coalesce(Nacionalidad, '') || coalesce(Ocupacion, '')
+            || coalesce(Sexo, '') || coalesce(TipoDoc, '') || coalesce(NroDoc, '') || coalesce(PaisResidencia, '')
+            || coalesce(EstadoCivil, '') || coalesce(Telefono, '')) <> '';
 DELETE FROM FueraLineaPasajerosTmp;
 SELECT 0 AS Error, '' AS Mensaje;
