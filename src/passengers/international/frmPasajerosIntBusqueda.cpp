@@ -17,6 +17,7 @@ frmPasajerosIntBusqueda::frmPasajerosIntBusqueda(QWidget* padre)
     txtNombre = Control<fpText>("txtNombre");
     txtDocumento = Control<fpText>("txtDocumento");
     grdResultado = Control<vaSpread>("grdResultado");
+    grdResultado->SetMaxRows(0);
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     namespace F = Formulario;
