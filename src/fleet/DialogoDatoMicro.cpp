@@ -83,11 +83,11 @@ bool DialogoDatoMicro::Form_Load()
     lblActual->setText(ValorActual());
     setWindowTitle(QString::fromUtf8(m_textos.Titulo) + QStringLiteral(" - Empresa ") + Empresa.left(3));
 
-    const QString sql = Llamada(QString::fromLatin1(m_textos.Diseno)).Texto(Empresa).Texto(Chasis);
+    const Llamada sql = Llamada(QString::fromLatin1(m_textos.Diseno)).Texto(Empresa).Texto(Chasis);
     if (app.ConsultarSQLMR(false, sql, false)) {
         lblActual->setText(app.Campo(QString::fromLatin1(m_textos.ColumnaActual)).trimmed());
         if (app.HayMasResultados())
-            app.ConsultarSQLMR(false, QString(), false);
+            app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     }
     cboLista->clear();
     const bool conDato = *m_textos.ColumnaDato != '\0';

@@ -325,12 +325,12 @@ bool frmMicrosAsignar::Design()
     lblCantidad->setText(QString::number(CantidadAsientos));
 
     const auto diseno = [&](const Tramo& tramo) {
-        return QString(Llamada(QStringLiteral("frmMicrosAsignar_Design3"))
-                           .Texto(app.Empresa)
-                           .Texto(app.Legajo)
-                           .Texto(EmpresaServicio)
-                           .Texto(tramo.Codigo)
-                           .FechaHora(tramo.Salida));
+        return Llamada(QStringLiteral("frmMicrosAsignar_Design3"))
+            .Texto(app.Empresa)
+            .Texto(app.Legajo)
+            .Texto(EmpresaServicio)
+            .Texto(tramo.Codigo)
+            .FechaHora(tramo.Salida);
     };
     if (app.ConsultarSQLMR(false, diseno(propio), false))
         LblKms->setText(app.Campo(QStringLiteral("Kms")));
@@ -338,9 +338,9 @@ bool frmMicrosAsignar::Design()
         const QSignalBlocker empresas(cmbEmpresa);
         const QSignalBlocker cabeceras(cmbCabeceraTrafico);
         if (app.HayMasResultados()) {
-            app.ComboCargarSQLMR(cmbEmpresa, QString());
+            app.ComboCargarSQLMR(cmbEmpresa, Sentencia::Pendiente());
             if (app.HayMasResultados())
-                app.ComboCargarSQLMR(cmbCabeceraTrafico, QString());
+                app.ComboCargarSQLMR(cmbCabeceraTrafico, Sentencia::Pendiente());
         }
         while (app.HayMasResultados()) {
         }

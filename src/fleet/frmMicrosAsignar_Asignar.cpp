@@ -13,6 +13,7 @@
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -155,19 +156,21 @@ bool frmMicrosAsignar::ValidarAsignacion()
         }
     }
 
-    const bool validada = app.ConsultarSQL(Llamada(QStringLiteral("Unidades_Asignacion_Vinculacion_Validar"))
-                                               .Texto(EmpresaServicio)
-                                               .Texto(CodigoServicio)
-                                               .FechaHora(TramoPropio().Salida)
-                                               .Texto(EmpresaUnidadTexto())
-                                               .Texto(Dato("ChaNro").trimmed()));
-    const QString error = validada ? app.Campo(QStringLiteral("Error")).trimmed() : QString();
-    if (error != QLatin1String("0")) {
-        if (error == QLatin1String("1"))
+    const RespuestaGrabacion vinculacion =
+        RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Unidades_Asignacion_Vinculacion_Validar"))
+                                            .Texto(EmpresaServicio)
+                                            .Texto(CodigoServicio)
+                                            .FechaHora(TramoPropio().Salida)
+                                            .Texto(EmpresaUnidadTexto())
+                                            .Texto(Dato("ChaNro").trimmed()));
+    if (!vinculacion.Aceptada()) {
+        const int error =
+            vinculacion.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada ? vinculacion.Codigo() : 0;
+        if (error == 1)
             FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo recuperar el plano de la Unidad"));
-        else if (error == QLatin1String("2"))
+        else if (error == 2)
             FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo recuperar el plano del Servicio"));
-        else if (error == QLatin1String("3"))
+        else if (error == 3)
             FuncionesVarias::MostrarMensaje(QStringLiteral("El Servicio está Pre-Vinculado.\nEl Plano de la Unidad "
                                                            "seleccinada difiere del Plano del Servicio"));
         // Any other answer, a failed call included, refuses without an empty box.

@@ -295,11 +295,11 @@ void frmMicrosSeleccionarServicios::CargarCombos()
                           false);
     // After the named sets: one read and not used, the pools, one skipped, the qualities.
     if (app.HayMasResultados()) {
-        app.ConsultarSQLMR(false, QString(), false);
+        app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
         if (app.HayMasResultados()) {
-            app.ComboCargarSQLMR(cmbPool, QString());
+            app.ComboCargarSQLMR(cmbPool, Sentencia::Pendiente());
             if (app.HayMasResultados() && app.HayMasResultados())
-                app.ComboCargarSQLMR(cmbCalidades, QString());
+                app.ComboCargarSQLMR(cmbCalidades, Sentencia::Pendiente());
         }
     }
     while (app.HayMasResultados()) {

@@ -161,7 +161,7 @@ void frmPlanoMicro3::CargarCalidades(const QString& empresa, const QString& codi
     app->ConsultarSQLMR(false, Llamada(QStringLiteral("Distribuciones_Calidades_Consulta")).Texto(empresa).Texto(codigo),
                         false);
     if (app->HayMasResultados())
-        app->CargarSQLMR(grdCalidades, false, true, QString(), false);
+        app->CargarSQLMR(grdCalidades, false, true, Sentencia::Pendiente(), false);
     while (app->HayMasResultados()) {
     }
     const int filas = grdCalidades->MaxRows();

@@ -15,6 +15,7 @@
 #include "frmPlanoMicroUsos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
@@ -144,14 +145,16 @@ bool frmPlanoMicro3::GrabarButacas(const vaSpread* grilla, const QString& piso)
 bool frmPlanoMicro3::VerificarUtilizada()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Distribuciones_Utilizada2")).Texto(EmpresaCodigo()).Texto(CodigoPlano()))) {
+    const RespuestaGrabacion uso = RespuestaGrabacion::Grabar(
+        *app, Llamada(QStringLiteral("Distribuciones_Utilizada2")).Texto(EmpresaCodigo()).Texto(CodigoPlano()),
+        {.Mensaje = "Msg"});
+    if (uso.Aceptada())
+        return true;
+    if (uso.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Error al verificar si e plano de asientos se encuenta asignado a "
                                                        "un servicio o a una unidad"));
-        return false;
-    }
-    if (app->Campo(QStringLiteral("Error")).trimmed().toInt() == 0)
-        return true;
-    FuncionesVarias::MostrarMensaje(app->Campo(QStringLiteral("Msg")));
+    else
+        FuncionesVarias::MostrarMensaje(uso.Mensaje());
     return false;
 }
 

@@ -24,7 +24,6 @@
 
 namespace MISCPROC {
 QString EmpresaSeleccionada;
-QString SqlTexto;
 }
 
 namespace FuncionesVarias {
@@ -215,7 +214,7 @@ QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool m
     return elegido;
 }
 
-void MostrarGrillaAyuda(const QString& sql, const QString& titulo)
+void MostrarGrillaAyuda(const Sentencia& sql, const QString& titulo)
 {
     frmGrillaAyuda* ayuda = Ventana::Instancia<frmGrillaAyuda>();
     ayuda->StringSql = sql;
@@ -253,9 +252,8 @@ void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& va
 
 void CargarComboParadas(QComboBox* combo)
 {
-    MISCPROC::SqlTexto = Llamada(QStringLiteral("Paradas_Cb"));
     bool sinCache = false;
-    NEEDED1::Aplicacion->ComboCargarSQL(MISCPROC::SqlTexto, combo, sinCache);
+    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Paradas_Cb")), combo, sinCache);
 }
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-// The module MISCPROC: values that the company checks and scratch statements share.
+// The module MISCPROC: the value that the company checks share.
 
 #include <QString>
 
 namespace MISCPROC {
 // The company combo's full text last accepted by ValidarEmpresa.
 extern QString EmpresaSeleccionada;
-// Scratch statement text.
-extern QString SqlTexto;
 }

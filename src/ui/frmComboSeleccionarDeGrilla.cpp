@@ -113,13 +113,10 @@ void frmComboSeleccionarDeGrilla::LlenarLista()
         return;
     }
     const bool interno = TipoBusqueda == QLatin1String("Interno");
-    QString sql;
-    if (interno && Empresa.isEmpty())
-        sql = Llamada(QStringLiteral("Internos_Get")).Texto(TxtABuscar);
-    else if (interno)
-        sql = Llamada(QStringLiteral("Internos_Empresas_Get")).Texto(Empresa).Texto(TxtABuscar);
-    else
-        sql = Llamada(QStringLiteral("Conductores_Get_Empresa")).Texto(Empresa).Texto(TxtABuscar);
+    Llamada sql = !interno ? Llamada(QStringLiteral("Conductores_Get_Empresa")).Texto(Empresa)
+                  : Empresa.isEmpty() ? Llamada(QStringLiteral("Internos_Get"))
+                                      : Llamada(QStringLiteral("Internos_Empresas_Get")).Texto(Empresa);
+    sql.Texto(TxtABuscar);
     if (interno) {
         g->SetMaxCols(2);
         g->SetColWidth(2, 0);

@@ -110,7 +110,6 @@ private Q_SLOTS:
         Preparar(w, caso);
         w.B_Buscar->click();
         QCOMPARE(ArgumentosDeBusqueda(p), argumentos);
-        QCOMPARE(LlamadasDe(MISCPROC::SqlTexto).value(0).argumentos, argumentos);
         QVERIFY(w.GR_PlaSer->MaxRows() > 0);
         QCOMPARE(w.lblItems->text(), QString::number(w.GR_PlaSer->MaxRows()) + " Items");
         QVERIFY(w.picFiltrosGeograficos->isHidden());

@@ -27,7 +27,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/PanelFlotante.h"
 #include "ui/RegistroVentanas.h"
@@ -613,8 +612,7 @@ void frmPlanificacion::CargarGrillaModelos()
                                  .Texto(FuncionesVarias::ComboObtenerCodigo(cmbParadaPasaPor))
                                  .Texto(FuncionesVarias::ComboObtenerCodigo(cmbLineas))
                                  .Texto(chkTodasAgencias->isChecked() ? QString() : cmbAgenciasTrafico->currentText());
-    MISCPROC::SqlTexto = busqueda;
-    app->CargarSQL2(GR_PlaSer, MISCPROC::SqlTexto, false, true, true);
+    app->CargarSQL2(GR_PlaSer, busqueda, false, true, true);
 
     if (GR_PlaSer->MaxRows() > 0) {
         FormatearGrillaModelos();

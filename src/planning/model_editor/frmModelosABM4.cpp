@@ -385,7 +385,7 @@ bool frmModelosABM4::Design()
     }
 
     if (TipoOperacion == 0) {
-        if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+        if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             txtOrdenSalida->setText(app->Campo(QStringLiteral("txtOrdenSalida")));
             UsaNroOrdenAutomatico = app->Campo(QStringLiteral("OrdenSalidaAuto")).trimmed() == QLatin1String("1");
         }
@@ -463,7 +463,7 @@ void frmModelosABM4::CargarDatosModelo()
     ClsAplicacion* app = NEEDED1::Aplicacion;
     if (!app->HayMasResultados())
         return;
-    if (!app->ConsultarSQLMR(false, QString(), false)) {
+    if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No existen datos del modelo"));
         return;
     }

@@ -48,7 +48,7 @@ struct Respuestas {
 
 // Runs the batch and reads the first row of every result set it answers;
 // an error on the way is reported by the application object.
-Respuestas Enviar(ClsAplicacion& app, const QString& lote)
+Respuestas Enviar(ClsAplicacion& app, const LoteLlamadas& lote)
 {
     Respuestas r;
     auto tomar = [&](bool conFilas) {
@@ -82,7 +82,7 @@ Respuestas Enviar(ClsAplicacion& app, const QString& lote)
                 break;
         }
         if (columnas() > 0)
-            tomar(app.ConsultarSQLMR(false, QString(), false));
+            tomar(app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
     }
     app.HayMasResultados();   // closes the statement
     return r;
@@ -294,7 +294,7 @@ void frmModelosABM4::GrabarModelo()
     LoteLlamadas lote;
     for (const Llamada& llamada : llamadas) {
         lote << llamada;
-        LoteGrabacion << llamada.Sql();
+        LoteGrabacion << llamada;
     }
 
     const I::Respuestas respuestas = I::Enviar(*app, lote);

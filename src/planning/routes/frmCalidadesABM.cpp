@@ -141,7 +141,7 @@ void frmCalidadesABM::CargarDiseno()
         false);
     cmbCalidadLegal->setCurrentIndex(-1);
     cmbCalidadLegal->setEditText(QString());
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false))
         app->AsignarDatos(this);
     if (!lblColor->text().trimmed().isEmpty())
         MostrarColor(lblColor->text().trimmed().toLongLong());

@@ -80,7 +80,7 @@ void frmConsultaInfoPlantillas::CargarCaracteristicasPlantilla()
         Llamada(QStringLiteral("Servicios_Info_Plantilla_Caract_Consulta")).Texto(Empresa).Texto(CodigoPlantilla),
         false);
     CargarArbol();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         lblTituloPlantilla->setText(QStringLiteral("Característica") + QStringLiteral(" - ")
                                     + app->Campo(QStringLiteral("Descripcion")).trimmed());
         lblPlantilla->setText(app->Campo(QStringLiteral("Comentario")).trimmed());

@@ -78,7 +78,7 @@ bool frmInfoPlantillas::Form_Load()
 void frmInfoPlantillas::CargarComboEmpresas()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    app->LimpiarBuffer(QString());
+    app->LimpiarBuffer();
     bool guardado = false;
     app->ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app->Empresa).Texto(app->Legajo),
                         cmbEmpresas, guardado);

@@ -139,7 +139,7 @@ void frmInfoPlantillasABM::CargarPlantilla()
     }
     // The characteristics come in a second result set, when the server sends one.
     if (app->HayMasResultados())
-        app->CargarSQLMR(grdPlantillaCaract, false, true, QString(), false);
+        app->CargarSQLMR(grdPlantillaCaract, false, true, Sentencia::Pendiente(), false);
     else
         grdPlantillaCaract->SetMaxRows(0);
     FormatearGrillaCaracteristicasPlantilla();

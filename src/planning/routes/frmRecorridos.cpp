@@ -136,7 +136,7 @@ bool frmRecorridos::Form_Load()
     FuncionesVarias::AgregarEmpresaAlTitulo(this, MISCPROC::EmpresaSeleccionada);
     Lista->PrepararBusqueda();
     app->CargarControlesMR(this, Llamada(QStringLiteral("frmRecorridos_Design")), false);
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         ParametroReporte = app->Campo(1).trimmed().toInt();
         PermiteTramosNegativos = app->Campo(2).trimmed().toInt();
     }
@@ -233,7 +233,7 @@ frmRecorridos::Uso frmRecorridos::RecorridoEnUso(const QString& codigo, bool par
     if (!app->HayMasResultados())
         return Uso::Libre;
     if (paraEliminar) {
-        if (app->ConsultarSQLMR(true, QString(), false)) {
+        if (app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
             Plataforma::MostrarMensaje(QStringLiteral("Ese recorrido ya está en uso en uno o más modelos"));
             return Uso::Detener;
         }

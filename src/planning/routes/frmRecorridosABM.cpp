@@ -300,7 +300,7 @@ void frmRecorridosABM::CargarParadasRuta(const QString& ruta)
         false, true);
     const bool plantillas = TipoOperacion == 0 || ServiciosEventual;
     if (plantillas && app->HayMasResultados()) {
-        app->ComboCargarSQLMR(cmbRecorridos, QString());
+        app->ComboCargarSQLMR(cmbRecorridos, Sentencia::Pendiente());
         cmbRecorridos->insertItem(0, QStringLiteral("(Nuevo)"));
     }
     m_cargando = false;

@@ -59,7 +59,7 @@ bool frmRecorridosEnModelo::CargarGrillaModelos()
     lblRecorrido->setText(CodigoRecorrido);
     lblRecorrido->adjustSize();
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    app->CargarSQLMR(grdModelos, false, true, QString(), false);
+    app->CargarSQLMR(grdModelos, false, true, Sentencia::Pendiente(), false);
     app->HayMasResultados(true);
     if (grdModelos->MaxRows() == 0)
         Continuar = true;

@@ -313,7 +313,7 @@ void frmRutasABM::CargarParadasDisponibles()
     g->Celdas(1, 1, I::DPais, n).SetBackColor(I::kBlanco).SetForeColor(I::kNegro);
 }
 
-void frmRutasABM::CargarFilasDeRuta(const QString& sql)
+void frmRutasABM::CargarFilasDeRuta(const Llamada& sql)
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     QList<QPair<QString, double>> filas;

@@ -67,7 +67,7 @@ bool frmServicioClase::Design()
     app->CargarControlesMR(
         this, Llamada(QStringLiteral("frmServicioClase_Design")).Texto(Empresa).Texto(ServicioClaseOriginal), false);
     cmbServicioClase->setCurrentIndex(-1);
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false))
         app->AsignarDatos(this);
     if (TipoOperacion == QLatin1String("AD"))
         lblServicioClaseNueva->setText(QStringLiteral("Clase (serv. Adicional)"));

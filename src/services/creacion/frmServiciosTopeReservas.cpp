@@ -249,7 +249,7 @@ void frmServiciosTopeReservas::Cargar()
     m_valor = app->Campo(QStringLiteral("Value")).trimmed().toDouble();
     m_unidad = I::Letra(app->Campo(QStringLiteral("cmbTipo")));
     m_unidadRuta = I::Letra(app->Campo(QStringLiteral("cmbTipoRuta")));
-    if (!app->HayMasResultados(false) || !app->ConsultarSQLMR(false, QString(), false))
+    if (!app->HayMasResultados(false) || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     auto numero = [app](const char* campo) { return app->Campo(QLatin1String(campo)).trimmed().toDouble(); };
     const double id = numero("HD_Id");

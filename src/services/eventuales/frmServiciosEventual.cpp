@@ -196,13 +196,13 @@ bool frmServiciosEventual::Form_Load()
     m_busqueda->SetGrilla(grdLocalidadesDisponibles);
     m_busqueda->SetLabelBusqueda(lblBusqueda);
 
-    const QString sql = Llamada(QStringLiteral("frmServiciosEventual_Design2"))
+    const Llamada sql = Llamada(QStringLiteral("frmServiciosEventual_Design2"))
                             .Texto(Empresa).Texto(Camino).Texto(Fecha.toString(QStringLiteral("HH:mm")))
                             .Texto(Servicio).FechaHora(Fecha);
     app->CargarSQLMR(grdLocalidadesDisponibles, false, true, sql, false);
     if (app->HayMasResultados()) {
-        app->CargarSQLMR(grdRecorridoOriginal, false, true, QString(), false);
-        if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+        app->CargarSQLMR(grdRecorridoOriginal, false, true, Sentencia::Pendiente(), false);
+        if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             PermiteTramosNegativos = app->Campo(QStringLiteral("PermiteTramosNegativos")).toInt();
     }
     while (app->HayMasResultados()) {
@@ -268,7 +268,7 @@ bool frmServiciosEventual::EnviarRutaTemporal(bool conRutas, QStringList& rutas,
     bool conPares = false;
     if (app->HayMasResultados()) {
         conPares = true;
-        if (app->ConsultarSQLMR(false, QString(), false)) {
+        if (app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             app->MoveFirst();
             leerPares();
         }

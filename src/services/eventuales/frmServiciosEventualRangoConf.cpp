@@ -124,7 +124,7 @@ void frmServiciosEventualRangoConf::Chequear()
     g->SetColWidth(2, 30);
     g->SetColsFrozen(2);
     const QString fmt = QStringLiteral("MM/dd/yyyy HH:mm");
-    const QString sql = Llamada(QStringLiteral("Servicios_Eventual_RangosChequear"))
+    const Llamada sql = Llamada(QStringLiteral("Servicios_Eventual_RangosChequear"))
                             .Texto(Empresa).Texto(Servicio).Texto(Fecha.toString(fmt)).Texto(FechaDesde.toString(fmt))
                             .Texto(FechaHasta.toString(fmt)).Texto(app->Usuario);
     bool hay = app->ConsultarSQLMR(false, sql, false);
@@ -139,7 +139,7 @@ void frmServiciosEventualRangoConf::Chequear()
         }
     }
     // 2: dates.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             const int col = g->MaxCols() + 1;
@@ -151,7 +151,7 @@ void frmServiciosEventualRangoConf::Chequear()
         }
     }
     // 3: occupation; a row naming a stop or a date the grid lacks is left out.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             const QString oc = app->Campo(QStringLiteral("HD_Oc")).trimmed();
@@ -185,7 +185,7 @@ void frmServiciosEventualRangoConf::Chequear()
     }
     g->SetOperationMode(ModoOperacion::SoloLectura);
     // 4: dates whose service the check could not lock.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             const QString fecha = app->Campo(QStringLiteral("FechaSinBloquear")).trimmed();
@@ -195,7 +195,7 @@ void frmServiciosEventualRangoConf::Chequear()
         }
     }
     // 5: the key of the range work.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         Conexion = app->Campo(QStringLiteral("Conexion")).trimmed();
     }

@@ -192,8 +192,8 @@ bool frmServiciosRestriccion::Form_Load()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app->CargarSQLMR(grdAgencias, false, true, Llamada(QStringLiteral("frmServiciosRestriccion_Design")).Texto(Empresa), false);
     if (app->HayMasResultados()) {
-        app->CargarSQLMR(grdPrincipal, false, true, QString(), false);
-        if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+        app->CargarSQLMR(grdPrincipal, false, true, Sentencia::Pendiente(), false);
+        if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             app->AsignarDatos(this);
     }
     while (app->HayMasResultados()) {
@@ -268,7 +268,7 @@ void frmServiciosRestriccion::MostrarTarifas(int fila)
         return;
     ClsAplicacion* app = NEEDED1::Aplicacion;
     vaSpread* t = grdTarifas;
-    const QString sql = Llamada(QStringLiteral("Servicios_Tarifas_Grilla"))
+    const Llamada sql = Llamada(QStringLiteral("Servicios_Tarifas_Grilla"))
                             .Texto(Empresa).Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Codigo"), fila))
                             .Texto(grdPrincipal->GetText(Columna(grdPrincipal, "FechaCompleta"), fila));
     t->SetReDraw(false);
@@ -283,14 +283,14 @@ void frmServiciosRestriccion::MostrarTarifas(int fila)
             t->SetText(1, i + 1, app->Campo(1));
         }
     }
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             t->SetMaxCols(i + 1);
             t->SetText(i + 1, 1, app->Campo(1));
         }
     }
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             QString desde = app->Campo(QStringLiteral("Desde")), hasta = app->Campo(QStringLiteral("Hasta"));

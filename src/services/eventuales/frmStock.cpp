@@ -155,7 +155,7 @@ bool frmStock::Design()
 
 void frmStock::Cargar(bool primera)
 {
-    const QString sql = primera ? Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta3"))
+    const Llamada sql = primera ? Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta3"))
                                       .Texto(Empresa).Texto(Servicio).Texto(Fecha).Texto(QStringLiteral("0"))
                                 : Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta2"))
                                       .Texto(Empresa).Texto(Servicio).Texto(Fecha)

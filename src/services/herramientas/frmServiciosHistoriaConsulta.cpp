@@ -70,14 +70,14 @@ bool frmServiciosHistoriaConsulta::Form_Load()
 void frmServiciosHistoriaConsulta::CargarHistoria()
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
-    const QString sql = Llamada(QStringLiteral("Servicios_Historia_Consulta")).Texto(Empresa).Texto(Servicio).Texto(Fecha);
+    const Llamada sql = Llamada(QStringLiteral("Servicios_Historia_Consulta")).Texto(Empresa).Texto(Servicio).Texto(Fecha);
     if (!app.ConsultarSQLMR(false, sql, false) && app.RetornoEjecucion() == Db::SQL_ERROR)
         return;
     if (app.cantidad() > 0)
         m_claveSeleccionado = app.Campo(QStringLiteral("ClaveSeleccionado"));
     if (!app.HayMasResultados())
         return;
-    app.ConsultarSQLMR(true, QString(), false);
+    app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
     ArmarArbol();
 }
 

@@ -258,7 +258,7 @@ bool frmServiciosDatosMod::Design()
     for (const char* tipo : {"P Provincial", "N Nacional", "I Internacional", "M Municipal"})
         cmbServicioTipo->addItem(QString::fromUtf8(tipo));
     cmbServicioTipo->setCurrentIndex(-1);
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false))
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         app.AsignarDatos(this);
     DatosCargados = true;
     txtDesde->SetFecha(RelojSistema::Hoy());

@@ -359,7 +359,7 @@ void frmServiciosEnVenta::CargarDisenioVentana()
                           false);
     if (!app.HayMasResultados())
         return;
-    if (app.ConsultarSQLMR(false, QString(), false)) {
+    if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         PermisoTarjetasTacografo = app.Campo(QStringLiteral("PermisoTarjetasTacografo")).trimmed().toDouble() > 0;
         GPSHabilitado = app.Campo(QStringLiteral("GPSHabilitado")) == QLatin1String("1");
         UtilizaNroOrdenAuto = app.Campo(QStringLiteral("UtilizaNroOrdenAuto")) == QLatin1String("1");
@@ -369,7 +369,7 @@ void frmServiciosEnVenta::CargarDisenioVentana()
             return;
         if (!app.HayMasResultados())
             return;
-        app.ComboCargarSQLMR(combo, QString());
+        app.ComboCargarSQLMR(combo, Sentencia::Pendiente());
     }
     app.HayMasResultados();
 }

@@ -12,6 +12,7 @@
 #include "frmServiciosEnVenta.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/GrillaDatos.h"
@@ -499,10 +500,12 @@ void frmServiciosEnVenta::ProcesarEmbarcados()
         .Ejecutar([this](const ServicioSeleccionado&) {
             ClsAplicacion& app = *NEEDED1::Aplicacion;
             const QDateTime llegada = I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaLlegada")));
-            if (!app.ConsultarSQL(Llamada(QStringLiteral("Boletos_Embarcados_SerCumplidos")).FechaHora(llegada)))
+            const RespuestaGrabacion cumplidos =
+                RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Boletos_Embarcados_SerCumplidos")).FechaHora(llegada));
+            if (cumplidos.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
                 return false;
-            if (app.Campo(QStringLiteral("Error")).trimmed().toInt() > 0) {
-                FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")));
+            if (cumplidos.Codigo() > 0) {
+                FuncionesVarias::MostrarMensaje(cumplidos.Mensaje());
                 return false;
             }
             return ComandoTablero::AbrirDialogo(
