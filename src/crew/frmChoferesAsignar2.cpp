@@ -29,7 +29,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
 
@@ -335,7 +334,7 @@ bool frmChoferesAsignar2::Form_Load()
             cmbCabeceraTrafico->setEditText(QString());
             chkCabeceraTraficoTodas->setChecked(true);
         } else {
-            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? NEEDED1::Aplicacion->Agencia
+            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? Aplicacion()->Agencia
                                                                                : AgenciaTrafico.trimmed());
             if (!FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico) ||
                 cmbCabeceraTrafico->currentIndex() < 0) {
@@ -388,7 +387,7 @@ bool frmChoferesAsignar2::Form_Load()
 
 void frmChoferesAsignar2::LeerDiseno()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QSignalBlocker empresas(cmbEmpresa);
     const QSignalBlocker cabeceras(cmbCabeceraTrafico);
     const Llamada sql = Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
@@ -520,7 +519,7 @@ void frmChoferesAsignar2::PrepararFueraLinea()
 
 void frmChoferesAsignar2::MostrarPersonalFueraLinea()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     // An off-line service without a key is a trip not stored yet: the panel
     // shows the crew the caller passed.
     if (!CodigoServicio.trimmed().isEmpty() &&
@@ -648,7 +647,7 @@ void frmChoferesAsignar2::CargarTramos(vaSpread* grilla)
     const bool propio = grilla == grdRecorrido;
     const QString servicio = propio ? LblSerCod->text() : lblSerCodVinculado->text();
     const QString salida = propio ? FechaSalida : FechaSalidaVinculado;
-    NEEDED1::Aplicacion->CargarSQL2(grilla,
+    Aplicacion()->CargarSQL2(grilla,
                                     Llamada(QStringLiteral("Servicios_Tramos_Personal_Gri2"))
                                         .Texto(EmpresaServicio)
                                         .Texto(servicio)

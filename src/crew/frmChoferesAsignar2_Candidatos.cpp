@@ -16,7 +16,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmChoferesAsignar2_CandidatosInterno {
@@ -72,7 +71,7 @@ void frmChoferesAsignar2::CargarGrillaConductoresFueraLinea() { CargarLista(true
 void frmChoferesAsignar2::CargarLista(bool fueraLinea)
 {
     using namespace frmChoferesAsignar2_CandidatosInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (TipoAsignacion == TipoAsignacionCargada)
         return;
     const bool ambosConductores = (TipoAsignacion == Conductor1 && TipoAsignacionCargada == Conductor2) ||
@@ -252,7 +251,7 @@ void frmChoferesAsignar2::FormatearGrillaParejas()
 void frmChoferesAsignar2::CargarEstadosDias()
 {
     using namespace frmChoferesAsignar2_CandidatosInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     const bool pareja = TipoAsignacion == Pareja;

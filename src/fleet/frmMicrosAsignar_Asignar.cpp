@@ -20,7 +20,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -91,7 +90,7 @@ void frmMicrosAsignar::AsignarUnidad()
 
 void frmMicrosAsignar::AsignarFueraDeLinea()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const int respuesta = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar_FL"))
                                               .Texto(EmpresaServicio)
                                               .Texto(LblSerCod->text())
@@ -120,7 +119,7 @@ QString frmMicrosAsignar::EmpresaUnidadCodigo() const
 
 bool frmMicrosAsignar::ValidarAsignacion()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (Gr_MaeMic->MaxRows() == 0 || !m_busqueda.HayFilasVisibles()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna unidad para asignar"));
         return false;
@@ -195,7 +194,7 @@ bool frmMicrosAsignar::ValidarAsignacion()
 
 bool frmMicrosAsignar::VerificarSuperposicion()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     app.CargarSQL(grdSolapados,
                   Llamada(QStringLiteral("Servicios_Micros_Asignar_Exist2"))
                       .Texto(EmpresaServicio)
@@ -244,7 +243,7 @@ bool frmMicrosAsignar::AsignarTramo(const Tramo& tramo)
 {
     if (!VerificarPlanoYCalidad(tramo))
         return false;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const int reubicar = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar_VrfB"))
                                              .Texto(EmpresaServicio)
                                              .Texto(tramo.Codigo)
@@ -281,7 +280,7 @@ bool frmMicrosAsignar::AsignarTramo(const Tramo& tramo)
 
 bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QString empresaUnidad = EmpresaUnidadCodigo();
     const QString claseUnidad = Dato("CalidadCodigo").trimmed();
     const QString chasis = Dato("ChaNro").trimmed();
@@ -333,7 +332,7 @@ bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
 
 bool frmMicrosAsignar::PrepararCalidadesExcepcion(const Tramo& tramo)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QString empresaUnidad = EmpresaUnidadCodigo();
     const QString chasis = Dato("ChaNro").trimmed();
     // Each leg is judged by its own class (the pair's return may be of another one).

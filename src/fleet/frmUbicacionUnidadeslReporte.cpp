@@ -178,7 +178,7 @@ frmUbicacionUnidadeslReporte::frmUbicacionUnidadeslReporte(QWidget* padre)
 
 bool frmUbicacionUnidadeslReporte::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     FuncionesVarias::ConfigurarFecha(fpFecha);
     fpFecha->SetValue(RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
     {
@@ -218,7 +218,7 @@ bool frmUbicacionUnidadeslReporte::Form_Load()
 
 void frmUbicacionUnidadeslReporte::CargarAgencias()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QSignalBlocker bloqueo(cmbAgenciasTrafico);
     bool conCache = true;
     app.ComboCargarSQL(Llamada(QStringLiteral("Agencias_Trafico_Cb2"))
@@ -237,7 +237,7 @@ void frmUbicacionUnidadeslReporte::TodasEmpresasCambiada()
         cmbEmpresas->setEditText(QString());
     } else if (cmbEmpresas->currentText().isEmpty()) {
         const QSignalBlocker bloqueo(cmbEmpresas);
-        cmbEmpresas->setEditText(NEEDED1::Aplicacion->Empresa);
+        cmbEmpresas->setEditText(Aplicacion()->Empresa);
         FuncionesVarias::ComboValidarCodigo(cmbEmpresas);
     }
     cmbEmpresas->setEnabled(!todas);
@@ -255,7 +255,7 @@ void frmUbicacionUnidadeslReporte::TodasEmpresaCambiada()
         if (todas) {
             cmbEmpresa->setEditText(QString());
         } else if (cmbEmpresa->currentText().isEmpty()) {
-            cmbEmpresa->setEditText(NEEDED1::Aplicacion->Empresa);
+            cmbEmpresa->setEditText(Aplicacion()->Empresa);
             FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
         }
     }

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "FuncionesVarias.h"
-#include "MISCPROC.h"
 #include "NEEDED.h"
 #include "basDeclaraciones.h"
 #include "NEEDED1.h"
@@ -21,10 +20,6 @@
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-
-namespace MISCPROC {
-QString EmpresaSeleccionada;
-}
 
 namespace FuncionesVarias {
 
@@ -260,10 +255,8 @@ void CargarComboParadas(QComboBox* combo)
 namespace basDeclaraciones {
 bool ValidarEmpresa(QComboBox* combo)
 {
-    if (FuncionesVarias::ComboValidarCodigo(combo) && !combo->currentText().trimmed().isEmpty()) {
-        MISCPROC::EmpresaSeleccionada = combo->currentText();
+    if (FuncionesVarias::ComboValidarCodigo(combo) && !combo->currentText().trimmed().isEmpty())
         return true;
-    }
     FuncionesVarias::MostrarMensaje(QStringLiteral("No ingresó una empresa válida"));
     return false;
 }

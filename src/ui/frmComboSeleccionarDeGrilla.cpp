@@ -13,7 +13,6 @@
 #include "FuncionesVarias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "NEEDED1.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 
@@ -121,7 +120,7 @@ void frmComboSeleccionarDeGrilla::LlenarLista()
         g->SetMaxCols(2);
         g->SetColWidth(2, 0);
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool hay = app->ConsultarSQL(sql);
     g->SetMaxRows(0);
     for (int i = 1; hay && i <= app->cantidad(); ++i, app->MoveNext()) {

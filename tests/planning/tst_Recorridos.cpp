@@ -17,6 +17,7 @@ using C = frmRecorridosABM;
 std::unique_ptr<frmRecorridosABM> EditorNuevo(QWidget* llamador, const QString& ruta)
 {
     auto e = std::make_unique<frmRecorridosABM>(llamador);
+    e->Empresa = "ZOL Zolm Bus";
     e->TipoOperacion = 0;
     e->Cargar();
     e->cmbRutas->setEditText(ruta);
@@ -328,6 +329,7 @@ private Q_SLOTS:
         LlamadorPrueba pantalla;
         pantalla.setProperty("RecorridoCreado", QString());
         auto e = std::make_unique<frmRecorridosABM>(&pantalla);
+        e->Empresa = "ZOL Zolm Bus";
         e->CodigoRuta = "V4";
         e->ServiciosEventual = true;
         e->Cargar();

@@ -349,7 +349,7 @@ bool frmModelosABM4::Design()
     namespace I = frmModelosABM4Interno;
     if (!Cargar())
         return false;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const QDate hoy = RelojSistema::Hoy();
     Cargando = true;
     Cal->Cargando = true;
@@ -453,14 +453,14 @@ void frmModelosABM4::CargarModelo()
 {
     CargarDatosModelo();
     Cal->CargarCalendarioModelo(true);
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     while (app->HayMasResultados()) {
     }
 }
 
 void frmModelosABM4::CargarDatosModelo()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->HayMasResultados())
         return;
     if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
@@ -483,7 +483,7 @@ void frmModelosABM4::VerificarCodigoExistente()
     const QString codigo = txtCodigo->text();
     if (codigo.isEmpty())
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     app->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Modelos_Existe")).Texto(Empresa).Texto(codigo));
     if (app->SQLParamOut() != QLatin1String("1"))
         return;

@@ -23,7 +23,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmModelosABM4_GrabarInterno {
@@ -112,7 +111,7 @@ bool frmModelosABM4::Fallar(int pestana, const QString& mensaje, QWidget* foco)
 
 QString frmModelosABM4::CalidadDelPlano()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQLMR(false,
                              Llamada(QStringLiteral("Calidades_Distribuciones"))
                                  .Texto(txtEmpresa->text())
@@ -177,7 +176,7 @@ bool frmModelosABM4::ValidarDatos()
 
 bool frmModelosABM4::AnularPreVinculacion(std::optional<Previnculo>& quitar)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(
             Llamada(QStringLiteral("Modelos_PreVincular_ValidaExiste")).Texto(Empresa).Texto(txtCodigo->text().trimmed()))
         || app->Campo(QStringLiteral("ExisteEnPreVinculacion")).trimmed() != QLatin1String("1"))
@@ -202,7 +201,7 @@ void frmModelosABM4::GrabarModelo()
         Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
         ~Reloj() { QApplication::restoreOverrideCursor(); }
     } reloj;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
 
     const QList<CalendarioModelo::Anio> anios = Cal->AniosParaGrabar();
     LoteGrabacion.clear();

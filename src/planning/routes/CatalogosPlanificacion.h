@@ -88,9 +88,3 @@ private:
 };
 
 } // namespace CatalogosPlanificacion
-
-namespace MISCPROC {
-// The quality editor's mode, set by the quality list right before it opens
-// it: "A" add, "M" modify.
-inline QString OpcionCalidad;
-} // namespace MISCPROC

@@ -15,7 +15,6 @@
 #include "app/ClsAplicacion.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -113,7 +112,7 @@ void frmServiciosEventualRangoConf::Desmarcar(int col, const QColor& color)
 void frmServiciosEventualRangoConf::Chequear()
 {
     namespace I = frmServiciosEventualRangoConfInterno;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     vaSpread* g = grdServicios;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     g->SetReDraw(false);

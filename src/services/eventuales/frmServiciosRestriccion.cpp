@@ -21,7 +21,6 @@
 #include "platform/fpDoubleSingle.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -188,7 +187,7 @@ int frmServiciosRestriccion::Columna(vaSpread* grilla, const char* titulo) const
 
 bool frmServiciosRestriccion::Form_Load()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app->CargarSQLMR(grdAgencias, false, true, Llamada(QStringLiteral("frmServiciosRestriccion_Design")).Texto(Empresa), false);
     if (app->HayMasResultados()) {
@@ -266,7 +265,7 @@ void frmServiciosRestriccion::MostrarTarifas(int fila)
     namespace I = frmServiciosRestriccionInterno;
     if (!optTarifas->isChecked() || fila < 1 || fila > grdPrincipal->MaxRows())
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     vaSpread* t = grdTarifas;
     const Llamada sql = Llamada(QStringLiteral("Servicios_Tarifas_Grilla"))
                             .Texto(Empresa).Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Codigo"), fila))
@@ -428,8 +427,8 @@ void frmServiciosRestriccion::cmdAceptar_Click()
                         .Texto(Empresa).Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Codigo"), f))
                         .Texto(grdPrincipal->GetText(Columna(grdPrincipal, "FechaCompleta"), f))
                         .Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Restricción"), f));
-    lote << Llamada(QStringLiteral("Servicios_Restringir")).Texto(Empresa).Texto(NEEDED1::Aplicacion->Usuario);
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote, {1, 2});
+    lote << Llamada(QStringLiteral("Servicios_Restringir")).Texto(Empresa).Texto(Aplicacion()->Usuario);
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*Aplicacion(), lote, {1, 2});
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
         // No answer row: the save is not known to have been made.
         frmServiciosRestriccionInterno::Error(QStringLiteral("No se pudieron grabar los cambios"));

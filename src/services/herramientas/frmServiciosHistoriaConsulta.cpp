@@ -10,7 +10,6 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "ui/FuncionesVariasAuditoria.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -69,7 +68,7 @@ bool frmServiciosHistoriaConsulta::Form_Load()
 
 void frmServiciosHistoriaConsulta::CargarHistoria()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const Llamada sql = Llamada(QStringLiteral("Servicios_Historia_Consulta")).Texto(Empresa).Texto(Servicio).Texto(Fecha);
     if (!app.ConsultarSQLMR(false, sql, false) && app.RetornoEjecucion() == Db::SQL_ERROR)
         return;
@@ -83,7 +82,7 @@ void frmServiciosHistoriaConsulta::CargarHistoria()
 
 void frmServiciosHistoriaConsulta::ArmarArbol()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     SSTree1->clear();
     m_nodos.clear();
     const int filas = app.cantidad();
