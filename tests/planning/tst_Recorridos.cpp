@@ -2,6 +2,8 @@
 // average, the kilometres of unticked stops, the saves, what dated services
 // and models that use a journey allow, and a new journey in a new model.
 
+#include <QLabel>
+
 #include "CatalogosDePrueba.h"
 #include "planning/routes/frmRecorridos.h"
 #include "planning/routes/frmRecorridosABM.h"
