@@ -43,6 +43,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
         {"frmModelosButacasFijas2", "Asignación de Butacas Fijas"},
         {"frmModelosInhabilitarParadas", "Inhabilitar Paradas"},
+        {"frmAgenciasGrupos", "Grupos de Agencias"},
         {"frmModelosPreasignarPersonal", "Personal Preasignado"},
         {"frmModelosComisionAgencias", "Comisiones x Agencias"},
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
@@ -55,9 +56,9 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPlanoMicroExcepcion2", "Plano Micro Excepción", "", false, {"Exito"}},
         {"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}},
         // Opened by the staff register and the crew assignment.
-        {"frmDiagramaFrancos", "Diagrama de Francos"},
-        {"frmPersonalEstados", "Estados del Personal"},
-        {"frmPlantillasEstados", "Plantillas de Estados"},
+        {"frmDiagramaFrancos", "Diagrama de Estados de Personal", "Personal"},
+        {"frmPersonalEstados", "Estados personal", "Personal"},
+        {"frmPlantillasEstados", "Plantillas de Estados", "Personal"},
         // What the services-on-sale board opens.
         {"frmChoferesPreasignar", "Preasignar Personal", "", false, {"Exito"}},
         {"frmServiciosPersonalPreasignado", "Personal Preasignado"},
