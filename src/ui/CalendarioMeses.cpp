@@ -186,6 +186,13 @@ void CalendarioMeses::QuitarEstilos()
 
 QColor CalendarioMeses::ColorEstilo(const QString& nombre) const { return m_estilos.value(nombre); }
 
+QColor CalendarioMeses::ColorDia(const QDate& fecha) const
+{
+    const QColor porDefecto = m_estilos.value(m_estiloPorDefecto, QColor(255, 255, 255));
+    const QString estilo = m_dias.value(fecha).estilo;
+    return estilo.isEmpty() ? porDefecto : m_estilos.value(estilo, porDefecto);
+}
+
 void CalendarioMeses::SetEstiloPorDefecto(const QString& nombre)
 {
     m_estiloPorDefecto = nombre;
@@ -428,8 +435,6 @@ void CalendarioMeses::PintarMes(QPainter& p, const Medidas& m, int indice)
                    QLatin1String(kLetrasDias[c]));
     }
     const QDate hoy = RelojSistema::Hoy();
-    const QColor blanco(255, 255, 255);
-    const QColor porDefecto = m_estilos.value(m_estiloPorDefecto, blanco);
     for (int d = 1; d <= mes.daysInMonth(); ++d) {
         const QDate fecha(mes.year(), mes.month(), d);
         if (!EnRango(fecha))
@@ -438,7 +443,7 @@ void CalendarioMeses::PintarMes(QPainter& p, const Medidas& m, int indice)
                       m.anchoDia, m.altoDia);
         const Dia dia = m_dias.value(fecha);
         const bool elegido = m_seleccion.contains(fecha);
-        QColor fondo = dia.estilo.isEmpty() ? porDefecto : m_estilos.value(dia.estilo, porDefecto);
+        QColor fondo = ColorDia(fecha);
         QColor tinta = ColumnaDia(fecha) == 0 ? QColor(192, 0, 0) : QColor(0, 0, 0);
         if (dia.deshabilitado)
             tinta = QColor(160, 160, 160);

@@ -59,6 +59,8 @@ public:
     void QuitarEstilos();
     bool ExisteEstilo(const QString& nombre) const { return m_estilos.contains(nombre); }
     QColor ColorEstilo(const QString& nombre) const;
+    // The back colour a day is drawn with when it is not picked.
+    QColor ColorDia(const QDate& fecha) const;
     void SetEstiloPorDefecto(const QString& nombre);
     QString EstiloPorDefecto() const { return m_estiloPorDefecto; }
 

@@ -11,7 +11,7 @@
 #include "planning/model_options/frmModelosPVAutomatica.h"
 #include "planning/model_options/frmModelosPVAutomaticaHistorico.h"
 #include "platform/RelojSistema.h"
-#include "platform/SSMonth.h"
+#include "ui/CalendarioMeses.h"
 #include "platform/fpDateTime.h"
 
 namespace tst_PuestaVentaAutomaticaInterno {
@@ -337,7 +337,7 @@ private Q_SLOTS:
                            codigo, tipo, refuerzo);
 
         auto w = Abrir("1002", "1001", false, true, "08:00", "07:30");
-        QCOMPARE(w->SSMonth1->MinDate(), QDate(RelojSistema::Hoy().year(), RelojSistema::Hoy().month(), 1));
+        QCOMPARE(w->SSMonth1->PrimeraFecha(), QDate(RelojSistema::Hoy().year(), RelojSistema::Hoy().month(), 1));
         // A mark of an earlier search goes.
         w->SSMonth1->SetEstiloDia(RelojSistema::Hoy().addDays(-40), "E");
         w->Buscar();
@@ -349,11 +349,11 @@ private Q_SLOTS:
         QCOMPARE(w->SSMonth1->ColorDia(automatica.addDays(2)), QColor(255, 255, 192));
         // An additional service marks its day and leaves its colour.
         QCOMPARE(w->SSMonth1->EstiloDia(automatica.addDays(3)), QString("U"));
-        QCOMPARE(w->SSMonth1->CaptionDia(automatica.addDays(3)), QString("___"));
-        QCOMPARE(w->SSMonth1->TipDia(automatica.addDays(3)), QString("Adicional"));
+        QCOMPARE(w->SSMonth1->LeyendaDia(automatica.addDays(3)), QString("___"));
+        QCOMPARE(w->SSMonth1->AyudaDia(automatica.addDays(3)), QString("Adicional"));
         QVERIFY(w->SSMonth1->EstiloDia(RelojSistema::Hoy().addDays(-40)).isEmpty());
         QVERIFY(!w->SSMonth2->EstiloDia(vuelta).isEmpty());
-        QVERIFY(w->SSMonth2->CaptionDia(automatica.addDays(3)).isEmpty());
+        QVERIFY(w->SSMonth2->LeyendaDia(automatica.addDays(3)).isEmpty());
         const auto llamadas = p.Llamadas("Servicios_PVAutomatica_Fechas");
         QCOMPARE(llamadas.size(), 2);
         QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", "1002"}));

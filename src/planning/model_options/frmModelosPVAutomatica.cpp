@@ -19,7 +19,7 @@
 #include "platform/Formatos.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
-#include "platform/SSMonth.h"
+#include "ui/CalendarioMeses.h"
 #include "platform/fpDateTime.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/EstiloNegrita.h"
@@ -96,8 +96,8 @@ frmModelosPVAutomatica::frmModelosPVAutomatica(QWidget* padre)
     }
     lblCalendario[0] = Control<QLabel>("lblCalendario", QStringLiteral("Dias puestos a la venta"));
     lblCalendario[1] = Control<QLabel>("lblCalendario", QStringLiteral("Dias puestos a la venta (Vuelta)"));
-    SSMonth1 = Control<SSMonth>("SSMonth1");
-    SSMonth2 = Control<SSMonth>("SSMonth2");
+    SSMonth1 = Control<CalendarioMensual>("SSMonth1");
+    SSMonth2 = Control<CalendarioMensual>("SSMonth2");
     lblPuestaManual = I::Leyenda(Control<QLabel>("lblPuestaManual", QStringLiteral("Puesta Manual")), QColor(255, 192, 192));
     lblPuestaAutomatica =
         I::Leyenda(Control<QLabel>("lblPuestaAutomatica", QStringLiteral("Puesta Automática")), QColor(192, 255, 255));

@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class SSMonth;
+class CalendarioMensual;
 class fpDateTime;
 
 class frmModelosPVAutomatica : public Ventana {
@@ -64,8 +64,8 @@ public:
     QLineEdit* fpFechaServicioHastaVuelta;
     QLabel* lblUltimoProcesoVinculado;
     QLabel* lblCalendario[2];
-    SSMonth* SSMonth1;
-    SSMonth* SSMonth2;
+    CalendarioMensual* SSMonth1;
+    CalendarioMensual* SSMonth2;
     QLabel* lblPuestaManual;
     QLabel* lblPuestaAutomatica;
     QLabel* lblDesdoble;
@@ -105,8 +105,8 @@ private:
     static QString TextoDe(const QDate& fecha);
 
     void Disponer();
-    void PrepararCalendario(SSMonth* calendario);
-    void PintarCalendario(SSMonth* calendario);
+    void PrepararCalendario(CalendarioMensual* calendario);
+    void PintarCalendario(CalendarioMensual* calendario);
     bool CargarFechas(const QString& modelo);
     void CargarDatos();
     bool Validar();

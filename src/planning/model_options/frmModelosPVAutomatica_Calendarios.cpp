@@ -7,19 +7,26 @@
 #include "app/Llamada.h"
 #include "frmModelosPVAutomatica.h"
 #include "platform/RelojSistema.h"
-#include "platform/SSMonth.h"
-#include "ui/NEEDED1.h"
+#include "ui/CalendarioMeses.h"
 
-void frmModelosPVAutomatica::PrepararCalendario(SSMonth* calendario)
+namespace {
+namespace frmModelosPVAutomatica_CalendariosInterno {
+
+// The last day a service date can take.
+const QDate kUltimaFecha(2079, 6, 6);
+
+} // namespace frmModelosPVAutomatica_CalendariosInterno
+} // namespace
+
+void frmModelosPVAutomatica::PrepararCalendario(CalendarioMensual* calendario)
 {
     const QDate hoy = RelojSistema::Hoy();
-    calendario->SetNombres(NEEDED1::NombresDiasSemana(true), NEEDED1::NombresMeses(false));
-    calendario->SetMinDate(QDate(hoy.year(), hoy.month(), 1));
-    calendario->MostrarMes(hoy);
+    calendario->SetRango(QDate(hoy.year(), hoy.month(), 1), frmModelosPVAutomatica_CalendariosInterno::kUltimaFecha);
+    calendario->MostrarFecha(hoy);
     const std::pair<const char*, QLabel*> estilos[] = {
         {"P", lblPuestaManual}, {"U", lblPuestaAutomatica}, {"D", lblDesdoble}, {"E", lblEventual}};
     for (const auto& [nombre, leyenda] : estilos)
-        calendario->AgregarEstilo(QLatin1String(nombre), leyenda->palette().color(QPalette::Window));
+        calendario->DefinirEstilo(QLatin1String(nombre), leyenda->palette().color(QPalette::Window));
     calendario->LimpiarSeleccion();
 }
 
@@ -38,7 +45,7 @@ bool frmModelosPVAutomatica::CargarFechas(const QString& modelo)
     return Aplicacion()->ConsultarSQL(Llamada(QStringLiteral("Servicios_PVAutomatica_Fechas")).Texto(Empresa).Texto(modelo));
 }
 
-void frmModelosPVAutomatica::PintarCalendario(SSMonth* calendario)
+void frmModelosPVAutomatica::PintarCalendario(CalendarioMensual* calendario)
 {
     ClsAplicacion* app = Aplicacion();
     // The marks of an earlier search go: a day no longer on sale shows as such.
@@ -56,8 +63,8 @@ void frmModelosPVAutomatica::PintarCalendario(SSMonth* calendario)
         if (calendario->ExisteEstilo(tipo))
             calendario->SetEstiloDia(dia, tipo);
         if (tipo.trimmed() == QLatin1String("A")) {
-            calendario->SetCaptionDia(dia, QStringLiteral("___"));
-            calendario->SetTipDia(dia, QStringLiteral("Adicional"));
+            calendario->SetLeyendaDia(dia, QStringLiteral("___"));
+            calendario->SetAyudaDia(dia, QStringLiteral("Adicional"));
         }
     }
 }
