@@ -419,6 +419,7 @@ void AbrirDiagrama(frmServiciosEnVenta* tablero, const char* clase, const std::f
     std::unique_ptr<Ventana> diagrama = RegistroVentanas::Crear(clase, tablero);
     if (!diagrama)
         return;
+    diagrama->Fijar("EmpresaSeleccionada", tablero->UltimaEmpresaAceptada);
     copiar(*diagrama);
     Invocar(*diagrama, "Buscar");
     Plataforma::MostrarModal(diagrama.get());
