@@ -451,8 +451,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("despues");
         QTest::addColumn<bool>("grabado");
         QTest::newRow("un numero") << true << "77" << QStringList{} << true;
-        QTest::newRow("un texto que no es numero") << true << "7'b"
-                                                   << QStringList{"El Orden de Salida debe ser un número entero: 7'b"} << false;
+        QTest::newRow("un texto que no es numero") << true << "7'b" << QStringList{} << false;
+        QTest::newRow("un texto demasiado largo") << true << "Dársena 12 bis"
+                                                  << QStringList{"El orden de salida no puede tener más de 10 caracteres"} << false;
         QTest::newRow("vacio: nada") << true << "" << QStringList{} << false;
         QTest::newRow("no cambiarlo") << false << "" << QStringList{} << false;
     }
