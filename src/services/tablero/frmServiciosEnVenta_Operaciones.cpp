@@ -246,7 +246,7 @@ void frmServiciosEnVenta::CrearVacioLinea()
             cmbEmpresa, QStringLiteral("Debe seleccionar una Empresa para acceder a esta opción")))
         return;
     MostrarDialogo("frmServiciosVaciosL", false, [this](Ventana& v) {
-        v.Fijar("Empresa", cmbEmpresa->currentText());
+        v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada);
         if (!Te_fec_desde->Value().trimmed().isEmpty())
             v.Fijar("FechaOrigen", Te_fec_desde->Value());
         v.Fijar("CopiarServicio", false);
@@ -268,7 +268,7 @@ void frmServiciosEnVenta::CrearVacioIda()
         .RechazarVacioDeLinea(QStringLiteral("No se puede realizar esta operación con vacíos de línea"))
         .Ejecutar([this](const ServicioSeleccionado& s) {
             MostrarDialogo("frmServiciosVaciosL", false, [&](Ventana& v) {
-                v.Fijar("Empresa", cmbEmpresa->currentText());
+                v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada);
                 if (!Te_fec_desde->Value().trimmed().isEmpty())
                     v.Fijar("FechaOrigen", Te_fec_desde->Value());
                 ClsAplicacion& app = *Aplicacion();
@@ -302,7 +302,7 @@ void frmServiciosEnVenta::CopiarVacioLinea()
             if (!ValidarFilaSeleccionada(true))
                 return false;
             MostrarDialogo("frmServiciosVaciosL", false, [&](Ventana& v) {
-                v.Fijar("Empresa", s.Empresa)
+                v.Fijar("Empresa", s.Empresa).Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada)
                     .Fijar("Servicio", s.Codigo)
                     .Fijar("FechaOrigen", s.FechaHoraGrilla())
                     .Fijar("CopiarServicio", true);
