@@ -11,6 +11,7 @@ SELECT pp.Pareja AS "Pareja::int", p.Empresa AS "Emp::char(3)", p.Legajo AS "Leg
   JOIN Personal p ON p.Legajo = pp.Legajo AND p.Empresa = pp.EmpresaLegajo
  WHERE pp.Empresa = @Emp AND p.Activo = 'S'
  ORDER BY pp.Pareja, pp.Mitad;
+@include crew/_comun/Asiento_DiasRespuesta.sql;
 SELECT e.Legajo AS "Legajo::int", p.Empresa AS "Emp::char(3)", CAST(strftime('%d', e.Fecha) AS INT) AS "Dia::int",
        pe.Color AS "Color::int", e.Estado AS "Estado::char(2)"
   FROM PersonalEstadosDias e

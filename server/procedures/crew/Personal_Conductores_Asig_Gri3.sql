@@ -13,6 +13,7 @@ SELECT p.Legajo AS "Legajo::int", p.Apellido || ', ' || p.Nombres AS "Nombre::va
  WHERE p.Empresa = @Emp AND p.Activo = 'S' AND @Tipo IN ('CH', 'AZ')
    AND p.Funcion = CASE @Tipo WHEN 'AZ' THEN 'Auxiliar' ELSE 'Conductor' END
  ORDER BY p.Apellido, p.Nombres, p.Legajo;
+@include crew/_comun/Asiento_DiasRespuesta.sql;
 SELECT e.Legajo AS "Legajo::int", CAST(strftime('%d', e.Fecha) AS INT) AS "Dia::int",
        pe.Color AS "Color::int", e.Estado AS "Estado::char(2)"
   FROM PersonalEstadosDias e
