@@ -543,6 +543,13 @@ private Q_SLOTS:
     void laAdministracion()
     {
         Cliente c;
+        // An empty search keeps the two ids hidden as well.
+        auto vacia = Administracion(-400, -390);
+        QVERIFY(vacia);
+        QCOMPARE(vacia->grServiciosPersonalPreasignado->MaxRows(), 0);
+        QVERIFY(vacia->grServiciosPersonalPreasignado->ColHidden(vacia->Col[frmServiciosPersonalPreasignado::ServicioId]));
+        QVERIFY(vacia->grServiciosPersonalPreasignado->ColHidden(vacia->Col[frmServiciosPersonalPreasignado::PreasignadoId]));
+        vacia.reset();
         auto a = Administracion(-5, 20);
         QVERIFY(a);
         vaSpread* g = a->grServiciosPersonalPreasignado;

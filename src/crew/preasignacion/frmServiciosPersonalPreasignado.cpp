@@ -94,11 +94,11 @@ frmServiciosPersonalPreasignado::frmServiciosPersonalPreasignado(QWidget* padre)
     g->SetMaxRows(0);
     for (int i = 0; i < CantidadColumnas; ++i)
         g->SetText(i + 1, 0, QString::fromUtf8(kEncabezados[i]));
-    const std::pair<int, double> anchos[] = {{Asignar, 6},      {Cancelar, 7},  {Emp, 4},        {Servicio, 6},
-                                             {Fecha, 14},       {Categoria, 10}, {ParadaDesde, 14}, {ParadaHasta, 14},
-                                             {Legajo, 6},       {Nombre, 24},    {Estado, 5},       {EstadoDesc, 12},
-                                             {Mensaje, 30},     {UsrAlta, 9},    {FAlta, 14},       {UsrModif, 9},
-                                             {FModif, 14},      {MensajeModificacion, 30}};
+    const std::pair<int, double> anchos[] = {{Asignar, 6},      {Cancelar, 7},   {Emp, 4},          {Servicio, 6},
+                                             {Fecha, 19},       {Categoria, 14}, {ParadaDesde, 24}, {ParadaHasta, 24},
+                                             {Legajo, 6},       {Nombre, 20},    {Estado, 5},       {EstadoDesc, 12},
+                                             {Mensaje, 30},     {UsrAlta, 9},    {FAlta, 19},       {UsrModif, 9},
+                                             {FModif, 19},      {MensajeModificacion, 30}};
     for (const auto& [col, ancho] : anchos)
         g->SetColWidth(col + 1, ancho);
 
@@ -207,6 +207,8 @@ void frmServiciosPersonalPreasignado::FormatearGrillaPreasignados()
 {
     using namespace frmServiciosPersonalPreasignadoInterno;
     vaSpread* g = grServiciosPersonalPreasignado;
+    g->SetColHidden(Col[ServicioId], true);
+    g->SetColHidden(Col[PreasignadoId], true);
     const int filas = g->MaxRows();
     if (filas == 0)
         return;
@@ -219,8 +221,6 @@ void frmServiciosPersonalPreasignado::FormatearGrillaPreasignados()
     g->Celdas(Col[Emp], 1, g->MaxCols(), filas).SetLock(true);
     for (int col : {Col[Emp], Col[Servicio], Col[Estado]})
         g->Celdas(col, 1, col, filas).SetTypeHAlign(AlineacionH::Centro);
-    g->SetColHidden(Col[ServicioId], true);
-    g->SetColHidden(Col[PreasignadoId], true);
     for (int fila = 1; fila <= filas; ++fila) {
         const QString estado = g->GetText(Col[Estado], fila).trimmed();
         const bool confirmada = estado == QLatin1String("01");
