@@ -24,7 +24,6 @@
 #include "ui/EstiloNegrita.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/MISCPROC.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -179,7 +178,7 @@ bool frmChoferesAsignar::Form_Load()
     Busqueda.SetColumnaBusqueda(1);
     Busqueda.SetearColumnaBusqueda();
     CargarDiseno();
-    m_empresa->Poner(MISCPROC::EmpresaSeleccionada);
+    m_empresa->Poner(EmpresaSeleccionada);
     return true;
 }
 

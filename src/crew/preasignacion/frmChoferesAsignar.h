@@ -32,6 +32,7 @@ class frmChoferesAsignar : public Ventana {
     Q_PROPERTY(int ChoferAzafata MEMBER ChoferAzafata)
     Q_PROPERTY(bool ServicioFueraDeLinea MEMBER ServicioFueraDeLinea)
     Q_PROPERTY(QString EmpresaServicio MEMBER EmpresaServicio)
+    Q_PROPERTY(QString EmpresaSeleccionada MEMBER EmpresaSeleccionada)
     Q_PROPERTY(QString CodigoServicio MEMBER CodigoServicio)
     Q_PROPERTY(QString FechaSalida MEMBER FechaSalida)
     Q_PROPERTY(QString CodigoCamino MEMBER CodigoCamino)
@@ -55,6 +56,7 @@ public:
     bool ServicioFueraDeLinea = false;
     QString EmpresaServicio, CodigoServicio, FechaSalida, CodigoCamino, Interno, Chasis;
     QString LegajoOtroConductor, EmpresaOtroConductor;
+    QString EmpresaSeleccionada;  // the company the caller accepted last: the candidates' company
     bool Parejas = false;
     bool Exito = false;   // the last answer, also written into the caller
 
