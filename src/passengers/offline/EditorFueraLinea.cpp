@@ -281,9 +281,9 @@ bool EditorFueraLinea::Form_Load()
 
     // The design: the combos' lists, then the switches.
     app->CargarControlesMR(this, LlamadaDiseno(), false);
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         MaxCopiaParam = app->Campo(QStringLiteral("MaxCopiaParam")).trimmed().toInt();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         ModoAltaSiple = app->Campo(QStringLiteral("ModoAltaSiple")).trimmed() == QLatin1String("1");
     LeerDisenoExtra();
     while (app->HayMasResultados())

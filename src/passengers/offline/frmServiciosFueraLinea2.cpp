@@ -170,7 +170,7 @@ Llamada frmServiciosFueraLinea2::LlamadaDiseno() const
 void frmServiciosFueraLinea2::LeerDisenoExtra()
 {
     ClsAplicacion* app = Aplicacion();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         VueltaNOObligatoria = app->Campo(QStringLiteral("VueltaNOObligatoria")).trimmed() == QLatin1String("1");
     if (VueltaNOObligatoria) {
         fpFechaVueltaOrigen->SetValue(QString());

@@ -243,7 +243,7 @@ void frmServiciosFueraLineaPasajeros::CargarListado()
     grdPasajeros->SetColWidth(Col("NroDoc"), 10);
     grdPasajeros->SetColWidth(Col("FechaNacimiento"), 12);
     const int filasCargadas = grdPasajeros->MaxRows();
-    const auto siguiente = [app] { return app->HayMasResultados() && (app->ConsultarSQLMR(false, QString(), false) || true); };
+    const auto siguiente = [app] { return app->HayMasResultados() && (app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) || true); };
     bool sigue = siguiente();
     if (sigue) {
         LeerLista(Residencias);

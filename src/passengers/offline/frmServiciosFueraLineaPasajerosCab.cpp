@@ -192,17 +192,17 @@ void frmServiciosFueraLineaPasajerosCab::CargarListas()
     for (int i = 1; i < 4; ++i)
         ComboCopy(cmbTipoDoc[0], cmbTipoDoc[i]);
     app->HayMasResultados();
-    app->ComboCargarSQLMR(cmbNacionalidad[0], QString());
+    app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
     for (int i = 1; i < 4; ++i)
         ComboCopy(cmbNacionalidad[0], cmbNacionalidad[i]);
     for (int i = 0; i < 4; ++i)
         ComboCopy(cmbNacionalidad[0], cmbPaisResidencia[i]);
     app->HayMasResultados();
-    app->ComboCargarSQLMR(cmbServiciosTLegal, QString());
+    app->ComboCargarSQLMR(cmbServiciosTLegal, Sentencia::Pendiente());
     app->HayMasResultados();
-    app->ComboCargarSQLMR(cmbModalidadPrestacion, QString());
+    app->ComboCargarSQLMR(cmbModalidadPrestacion, Sentencia::Pendiente());
     app->HayMasResultados();
-    app->ComboCargarSQLMR(cmbKUVCliente, QString());
+    app->ComboCargarSQLMR(cmbKUVCliente, Sentencia::Pendiente());
     cmbSexo[0]->clear();
     cmbSexo[0]->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
     cmbSexo[0]->setCurrentIndex(-1);
@@ -227,7 +227,7 @@ void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
     ClsAplicacion* app = Aplicacion();
     if (!app->HayMasResultados())
         return;
-    if (!app->ConsultarSQLMR(false, QString(), false) || app->cantidad() < 1)
+    if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) || app->cantidad() < 1)
         return;
     const auto c = [app](const char* nombre) { return app->Campo(QLatin1String(nombre)); };
     cmbServiciosTLegal->setEditText(c("ServicioLegal").trimmed());
@@ -273,7 +273,7 @@ void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
 void frmServiciosFueraLineaPasajerosCab::CargarContextoImpresion()
 {
     ClsAplicacion* app = Aplicacion();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false) && app->cantidad() > 0) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
         CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
         CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
         PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
