@@ -34,7 +34,8 @@ INSERT INTO ClientesKUV (Codigo, Descripcion) VALUES
     ('C001', 'Agencia de Viajes del Sol'), ('C002', 'Colegio San Martín'), ('C003', 'Club Atlético Tandil'),
     ('C004', 'Cooperativa Termal');
 
-UPDATE Internos SET Motor = printf('MT%s-%05d', Empresa, Interno * 7 + 1000);
+INSERT INTO InternosMotores (Empresa, Interno, Motor)
+SELECT Empresa, Interno, printf('MT%s-%05d', Empresa, Interno * 7 + 1000) FROM Internos;
 
 -- The record of every demo off-line trip: the new-format ones name their
 -- stops by code, the old-format ones by free text.
@@ -110,7 +111,7 @@ SELECT s.ServicioId, coalesce(i.Patente, ''), coalesce(CAST(i.Interno AS TEXT), 
        coalesce((SELECT Apellido || ' ' || Nombres FROM Personal WHERE Legajo = s.Chofer1), ''),
        coalesce((SELECT Apellido || ' ' || Nombres FROM Personal WHERE Legajo = s.Chofer2), ''),
        '14/03/1975', '02/11/1980', '01/01/1900', '01/01/1900', strftime('%H:%M', s.Fecha), coalesce(i.Chasis, ''),
-       coalesce(i.Motor, ''), 'DNI Documento Nacional de Identidad', 'DNI Documento Nacional de Identidad',
+       coalesce((SELECT m.Motor FROM InternosMotores m WHERE m.Empresa = i.Empresa AND m.Interno = i.Interno), ''), 'DNI Documento Nacional de Identidad', 'DNI Documento Nacional de Identidad',
        'M Masculino', 'M Masculino',
        coalesce((SELECT Documento FROM Personal WHERE Legajo = s.Chofer1), ''),
        coalesce((SELECT Documento FROM Personal WHERE Legajo = s.Chofer2), ''),

@@ -186,4 +186,9 @@ CREATE TABLE ServiciosPasajerosInt (
 );
 
 -- The engine number of a bus, as the passenger-list headers show it.
-ALTER TABLE Internos ADD COLUMN Motor VARCHAR(30) NOT NULL DEFAULT '';
+CREATE TABLE InternosMotores (
+    Empresa             CHAR(3)      NOT NULL,
+    Interno             INT          NOT NULL,
+    Motor               VARCHAR(30)  NOT NULL,
+    PRIMARY KEY (Empresa, Interno)
+);

@@ -22,7 +22,7 @@ SELECT coalesce(i.Patente, ''), coalesce(CAST(i.Interno AS TEXT), ''), '', strft
        coalesce((SELECT Apellido || ' ' || Nombres FROM Personal WHERE Legajo = s.Chofer2), ''), '',
        coalesce((SELECT Apellido || ' ' || Nombres FROM Personal WHERE Legajo = s.Azafata), ''),
        '01/01/1900', '01/01/1900', '01/01/1900', '01/01/1900', strftime('%H:%M', s.Fecha), coalesce(i.Chasis, ''),
-       coalesce(i.Motor, ''),
+       coalesce((SELECT m.Motor FROM InternosMotores m WHERE m.Empresa = i.Empresa AND m.Interno = i.Interno), ''),
        CASE WHEN s.Chofer1 IS NULL THEN '' ELSE 'DNI' END, CASE WHEN s.Chofer2 IS NULL THEN '' ELSE 'DNI' END, '',
        CASE WHEN s.Azafata IS NULL THEN '' ELSE 'DNI' END, '', '', '', '',
        coalesce((SELECT Documento FROM Personal WHERE Legajo = s.Chofer1), ''),

@@ -27,7 +27,7 @@ frmServiciosPasajerosIntConfig::frmServiciosPasajerosIntConfig(QWidget* padre)
     lblPaisDestino = Control<QLabel>("lblPaisDestino");
     for (QLabel* l : {lblEmpresa, lblServicio, lblFecha, lblPaisOrigen, lblPaisDestino}) {
         l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(110);
+        l->setMinimumWidth(130);
     }
     grdPaisesTransita = Control<vaSpread>("grdPaisesTransita");
     grdPaisesTransita->SetMaxCols(2);
@@ -117,6 +117,9 @@ bool frmServiciosPasajerosIntConfig::Design()
     grdPaisesTransita->SetOperationMode(ModoOperacion::SoloLectura);
     grdPaisesTransita->SetSelectBlockOptions(0);
     grdPaisesTransita->SetColHidden(2, true);
+    grdPaisesTransita->SetColWidth(1, qMax(20.0, grdPaisesTransita->MaxTextColWidth(1) + 2));
+    if (salida.isValid())
+        lblFecha->setText(salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     const std::pair<CuadroCombo*, QString> presets[] = {{cmbOpcion1Pais, Opcion1PaisCodigo}, {cmbOpcion2Pais, Opcion2PaisCodigo}};
     for (const auto& [combo, codigo] : presets)
         for (int i = 0; i < combo->count(); ++i)

@@ -467,7 +467,9 @@ void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
             RegistroTarjeta r;
             r.ApellidoNombre = static_cast<QLineEdit*>(CampoTripulante(m, 0))->text();
             r.DocumentoNumero = fpDoc[m]->text();
-            r.TipoDocumento = cmbTipoDoc[m]->currentText().mid(1).trimmed();
+            // The type's description, after its code.
+            const QString tipo = cmbTipoDoc[m]->currentText().trimmed();
+            r.TipoDocumento = tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo;
             r.FechaNacimiento = FechaTripulante(m);
             const QString nacionalidad = cmbNacionalidad[m]->currentText();
             r.Nacionalidad = nacionalidad.mid(3);
