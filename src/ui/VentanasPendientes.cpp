@@ -44,6 +44,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosButacasFijas2", "Asignación de Butacas Fijas"},
         {"frmModelosInhabilitarParadas", "Inhabilitar Paradas"},
         {"frmAgenciasGrupos", "Grupos de Agencias"},
+        {"frmServiciosComisionAgenciasHist", "Historial de Comision por Servicios"},
         {"frmModelosPreasignarPersonal", "Personal Preasignado"},
         {"frmModelosComisionAgencias", "Comisiones x Agencias"},
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},

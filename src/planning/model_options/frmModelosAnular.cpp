@@ -1,25 +1,23 @@
 #include "frmModelosAnular.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
-#include "ui/NEEDED1.h"
+#include "ui/Formulario.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
 
 frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiteral("Modelos"))
 {
     Opciones.Escape = TeclaEscape::Cierra;
-    lblModelo = Control<QLabel>("lblModelo");
-    EstiloNegrita::Fijar(lblModelo);
-    lblModelo->setWordWrap(true);
+    lblTitulo = Control<QLabel>("lblTitulo", QStringLiteral("ANULA el modelo"));
+    EstiloNegrita::Fijar(lblTitulo);
+    lblTitulo->setWordWrap(true);
     lblComentario = Control<QLabel>("lblComentario", QStringLiteral("Comentario"));
     txtComentario = Control<QPlainTextEdit>("txtComentario");
     txtComentario->setTabChangesFocus(true);
@@ -28,24 +26,17 @@ frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiter
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    botones->addWidget(cmdVolver);
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(lblModelo);
-    capa->addWidget(lblComentario);
-    capa->addWidget(txtComentario, 1);
-    capa->addLayout(botones);
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({lblTitulo, lblComentario, F::Control(txtComentario).Estira(1),
+                               F::Botones({}, {cmdAceptar, cmdCancelar, cmdVolver})}));
     resize(460, 230);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosAnular::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        Exito = false;
-        hide();
-    });
-    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::hide);
+    for (QPushButton* salir : {cmdCancelar, cmdVolver})
+        connect(salir, &QPushButton::clicked, this, [this] {
+            Exito = false;
+            hide();
+        });
     connect(txtComentario, &QPlainTextEdit::textChanged, this, [this] {
         // A comment keeps to its 200 characters, on one line of text.
         const QString texto = txtComentario->toPlainText();
@@ -58,12 +49,14 @@ frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiter
 
 bool frmModelosAnular::Form_Load()
 {
+    if (Opcion == 0)
+        lblTitulo->setText(QStringLiteral("¿ ANULA el modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa
+                           + QStringLiteral(" ?"));
     const bool consulta = Opcion == 2;
-    lblModelo->setText(consulta ? QStringLiteral("Modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa
-                                : QStringLiteral("¿ ANULA el modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa
-                                      + QStringLiteral(" ?"));
-    if (consulta)
+    if (consulta) {
+        lblTitulo->setText(QStringLiteral("Modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa);
         txtComentario->setPlainText(Comentario);
+    }
     txtComentario->setReadOnly(consulta);
     txtComentario->setEnabled(!consulta);
     cmdAceptar->setVisible(!consulta);
@@ -74,13 +67,14 @@ bool frmModelosAnular::Form_Load()
 
 void frmModelosAnular::Aceptar()
 {
-    const QString comentario = txtComentario->toPlainText().trimmed();
-    if (comentario.isEmpty()) {
+    // The comment goes as typed; only blanks are no comment.
+    const QString comentario = txtComentario->toPlainText();
+    if (comentario.trimmed().isEmpty()) {
         Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar algun comentario"));
         txtComentario->setFocus();
         return;
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
         *app,
         Llamada(QStringLiteral("Modelos_Anular")).Texto(Empresa).Texto(Codigo).Texto(comentario).Texto(QStringLiteral("A"))
