@@ -9,7 +9,7 @@ SELECT Empresa AS "@EPlano", Modelo AS "@M", Recorrido AS "@Recorrido",
   FROM Modelos WHERE ModeloId = CAST(@ModeloId AS INT);
 @include planning/_comun/Tramos_Calidades.sql;
 SELECT @EPlano AS "HD_Empresa::char(3)", t.Orden AS "HD_Orden::int", t.Orden2 AS "HD_Orden2::int",
-       t.ORIGEN AS "ORIGEN::varchar(60)", t.DESTINO AS "DESTINO::varchar(60)", t.Calidad AS "Calidad::char(3)",
+       t.TextoOrigen AS "ORIGEN::varchar(60)", t.TextoDestino AS "DESTINO::varchar(60)", t.Calidad AS "Calidad::char(3)",
        @Calidades AS "Calidades::int",
        coalesce(vt.Codigo || ' ' || vt.Descripcion, '') AS "ViandaDescripcion::varchar(60)",
        coalesce(vt.Color, -1) AS "ViandaColor::int"

@@ -14,4 +14,4 @@ SELECT sv.Id AS "Id::int", sv.ServicioId AS "Servicio::int",
   JOIN ViandasTipos vt ON vt.Id = sv.ViandaTipoId
   LEFT JOIN Agencias a ON a.Agencia = sv.Agencia
  WHERE sv.ServicioId = CAST(@ServicioId AS INT)
- ORDER BY Orden, sv.Calidad;
+ ORDER BY 3, sv.Calidad;

@@ -220,6 +220,11 @@ void frmAsignacionViandas::CargarTramos()
         g->SetText(TOrden2, fila, app->Campo(QStringLiteral("HD_Orden2")));
         g->SetText(TOrigen, fila, origen);
         g->SetText(TDestino, fila, destino);
+        // A class the server sent no record for shows as one without a meal.
+        if (calidades > 0)
+            g->Celdas(TPrimeraCalidad, fila, I::kColumnasTramos + calidades, fila)
+                .SetBackColor(I::ColorVianda(QStringLiteral("-1")))
+                .SetForeColor(I::ColorVianda(QStringLiteral("-1")));
         for (int k = 1;; ++k) {
             if (k <= calidades) {
                 const int col = I::kColumnasTramos + k;

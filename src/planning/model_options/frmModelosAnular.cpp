@@ -8,9 +8,9 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
+#include "ui/EstiloNegrita.h"
 #include "ui/Formulario.h"
 #include "ui/RegistroVentanas.h"
-#include "ui/EstiloNegrita.h"
 
 frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiteral("Modelos"))
 {

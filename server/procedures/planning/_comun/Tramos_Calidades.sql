@@ -2,13 +2,13 @@
 -- by the seat classes of seat map @Plano of company @EPlano, in the order of
 -- the legs and, within a leg, of the classes: the session's temporary table
 -- TramosCalidades (Orden and Orden2 the orders of the leg's stops, Origen and
--- Destino their stops, ORIGEN and DESTINO their code and name, Calidad,
+-- Destino their stops, TextoOrigen and TextoDestino their code and name, Calidad,
 -- Posicion the class's place on the map), filled anew. Sets @Calidades, the
 -- map's number of classes.
 CREATE TEMP TABLE IF NOT EXISTS TramosCalidades (
-    Orden INT, Orden2 INT, Origen INT, Destino INT, ORIGEN TEXT, DESTINO TEXT, Calidad TEXT, Posicion INT);
+    Orden INT, Orden2 INT, Origen INT, Destino INT, TextoOrigen TEXT, TextoDestino TEXT, Calidad TEXT, Posicion INT);
 DELETE FROM TramosCalidades;
-INSERT INTO TramosCalidades (Orden, Orden2, Origen, Destino, ORIGEN, DESTINO, Calidad, Posicion)
+INSERT INTO TramosCalidades (Orden, Orden2, Origen, Destino, TextoOrigen, TextoDestino, Calidad, Posicion)
 SELECT o.Orden, d.Orden, o.Parada, d.Parada, printf('%03d', o.Parada) || ' - ' || po.Descripcion,
        printf('%03d', d.Parada) || ' - ' || pd.Descripcion, dc.Calidad, dc.Orden
   FROM RecorridosParadas o
