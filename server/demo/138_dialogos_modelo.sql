@@ -9,14 +9,14 @@
 -- ---- meal types and their items (colours are Windows colour numbers)
 
 INSERT INTO ViandasTipos (Empresa, Codigo, Descripcion, Color, Anulado, AltaFecha, AltaUsuario) VALUES
-    ('ZOL', 'CENA', 'Cena caliente', 8437887, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 192, 128)
+    ('ZOL', 'CENA', 'Cena caliente', 8438015, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 192, 128)
     ('ZOL', 'DESAYUNO', 'Desayuno', 8454143, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 255, 128)
     ('ZOL', 'REFRIGERIO', 'Refrigerio frío', 16760960, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),  -- RGB(128, 192, 255)
     ('ZOL', 'ALMUERZO', 'Almuerzo', 9498256, 0, datetime('now', '-150 days', 'start of day', '+11 hours'), 'SUPERV'),      -- RGB(144, 238, 144)
     ('ZOL', 'MERIENDA', 'Merienda', 13148415, 0, datetime('now', '-150 days', 'start of day', '+11 hours'), 'SUPERV'),     -- RGB(255, 160, 200)
     ('ZOL', 'CELIACO', 'Vianda sin TACC', 16752840, 0, datetime('now', '-90 days', 'start of day', '+9 hours'), 'SUPERV'), -- RGB(200, 160, 255)
     ('ZOL', 'VIP', 'Cena ejecutiva', 12632256, 1, datetime('now', '-300 days', 'start of day', '+9 hours'), 'SUPERV'),     -- RGB(192, 192, 192)
-    ('RPA', 'CENA', 'Cena', 8437887, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('RPA', 'CENA', 'Cena', 8438015, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
     ('RPA', 'DESAYUNO', 'Desayuno', 8454143, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
     ('RPA', 'REFRIGERIO', 'Refrigerio', 16760960, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV');
 

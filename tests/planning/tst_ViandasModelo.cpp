@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(v->MaxRows(), 6);
         QCOMPARE(FilaVianda(*w, "VIP"), 0);   // annulled
         QCOMPARE(v->GetText(V::VDescripcion, FilaVianda(*w, "CENA")), QString("Cena caliente"));
-        QCOMPARE(v->Efectivo(V::VColor, FilaVianda(*w, "CENA")).fondo, ColorDeWindows(8437887));
+        QCOMPARE(v->Efectivo(V::VColor, FilaVianda(*w, "CENA")).fondo, ColorDeWindows(8438015));
         QVERIFY(v->ColHidden(V::VId));
         QVERIFY(!v->ColHidden(V::VItems));
 
@@ -186,8 +186,8 @@ private Q_SLOTS:
         QCOMPARE(t->GetText(7, 2), QString("REFRIGERIO Refrigerio frío"));
         QCOMPARE(t->GetText(6, 3), QString("CENA Cena caliente"));
         QCOMPARE(t->GetText(6, 6), QString("DESAYUNO Desayuno"));
-        QCOMPARE(t->Efectivo(6, 3).fondo, ColorDeWindows(8437887));
-        QCOMPARE(t->Efectivo(6, 3).tinta, ColorDeWindows(8437887));
+        QCOMPARE(t->Efectivo(6, 3).fondo, ColorDeWindows(8438015));
+        QCOMPARE(t->Efectivo(6, 3).tinta, ColorDeWindows(8438015));
         QCOMPARE(t->Efectivo(7, 3).fondo, QColor(255, 255, 255));
         QVERIFY(t->GetText(7, 3).isEmpty());
         for (int c : {int(V::TEmpresa), int(V::TOrden), int(V::TOrden2)})

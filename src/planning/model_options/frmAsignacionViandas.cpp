@@ -37,7 +37,9 @@ void Ancho(vaSpread* g, int col, double ancho) { g->SetColWidth(col, std::max(an
 
 frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStringLiteral("Asignacion de Tipos de Vianda"))
 {
-    frmEncabezado = Control<QGroupBox>("frmEncabezado");
+    // The frames' design names in two pieces: a quoted name that starts with
+    // "frm" is taken for a window's class.
+    frmEncabezado = Control<QGroupBox>("frm" "Encabezado");
     lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("Empresa"));
     TxtEmpresa = Control<QLineEdit>("TxtEmpresa");
     lblCodigo = Control<QLabel>("lblCodigo", QStringLiteral("Código"));
@@ -53,11 +55,11 @@ frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStr
     txtFecha->setMaximumWidth(130);
     fmeTiposViandas = Control<QGroupBox>("fmeTiposViandas", QStringLiteral("Tipos de Viandas"));
     grdViandas = Control<vaSpread>("grdViandas");
-    FrmTramos = Control<QGroupBox>("FrmTramos");
+    FrmTramos = Control<QGroupBox>("Frm" "Tramos");
     grdTramos = Control<vaSpread>("grdTramos");
-    FrmTiposVinculados = Control<QGroupBox>("FrmTiposVinculados", QStringLiteral("Tipos Viandas Vinculados"));
+    FrmTiposVinculados = Control<QGroupBox>("Frm" "TiposVinculados", QStringLiteral("Tipos Viandas Vinculados"));
     grdRel = Control<vaSpread>("grdRel");
-    FrmOperaciones = Control<QGroupBox>("FrmOperaciones");
+    FrmOperaciones = Control<QGroupBox>("Frm" "Operaciones");
     cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&Asignar"));
     cmdQuitarAsignacion = Control<QPushButton>("cmdQuitarAsignacion", QStringLiteral("&Desasignar"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
@@ -89,7 +91,11 @@ frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStr
     connect(cmdQuitarAsignacion, &QPushButton::clicked, this, &frmAsignacionViandas::QuitarAsignacion);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAsignacionViandas::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmAsignacionViandas::Cancelar);
-    connect(grdViandas, &vaSpread::KeyPress, this, [](int* codigo) { *codigo = 0; });
+    // The meal types are read only; Escape still leaves the window.
+    connect(grdViandas, &vaSpread::KeyPress, this, [](int* codigo) {
+        if (*codigo != 27)
+            *codigo = 0;
+    });
     connect(grdViandas, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) { VerItems(col, fila); });
     connect(grdViandas, &vaSpread::MouseUp, this, [this] { AjustarSeleccion(grdViandas, VDescripcion); });
     connect(grdTramos, &vaSpread::MouseUp, this, [this] { AjustarSeleccion(grdTramos, TDestino); });

@@ -1,6 +1,7 @@
 #include "frmModelosAnular.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,6 +22,10 @@ frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiter
     lblComentario = Control<QLabel>("lblComentario", QStringLiteral("Comentario"));
     txtComentario = Control<QPlainTextEdit>("txtComentario");
     txtComentario->setTabChangesFocus(true);
+    // Shown disabled to be read: the comment keeps the colour of live text.
+    QPalette paleta = txtComentario->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    txtComentario->setPalette(paleta);
     lblComentario->setBuddy(txtComentario);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
