@@ -4,7 +4,7 @@
 -- their coming services; the international list header of the coaches to
 -- Santiago de Chile; the crew pre-assigned to three models (one driver of
 -- another company, one role left empty); and ZOL's 1001 with two agencies
--- that earn no commission on it, as one recorded change.
+-- that earn no commission on it.
 
 -- ---- meal types and their items (colours are Windows colour numbers)
 
@@ -102,9 +102,3 @@ SELECT m.ModeloId, x.Rol, x.Legajo, (SELECT rowid FROM Usuarios WHERE Usuario = 
 INSERT INTO Agencias_Empresas_Modelos (Empresa, Modelo, Agencia, Comision, Usuario, Fecha) VALUES
     ('ZOL', '1001', 'MDP002', 0, 'SUPERV', datetime('now', '-25 days', 'start of day', '+11 hours')),
     ('ZOL', '1001', 'TAN002', 0, 'SUPERV', datetime('now', '-25 days', 'start of day', '+11 hours'));
-INSERT INTO Agencias_Empresas_Hist (Empresa, Modelo, Usuario, Fecha)
-VALUES ('ZOL', '1001', 'SUPERV', datetime('now', '-25 days', 'start of day', '+11 hours'));
-INSERT INTO Agencias_Empresas_HistDet (Id, Agencia, ValorAnt, Valor)
-SELECT h.Id, m.Agencia, 1, 0
-  FROM Agencias_Empresas_Hist h JOIN Agencias_Empresas_Modelos m ON m.Empresa = h.Empresa AND m.Modelo = h.Modelo
- WHERE h.Empresa = 'ZOL' AND h.Modelo = '1001';

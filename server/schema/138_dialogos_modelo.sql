@@ -1,9 +1,9 @@
 -- The model's small dialogs and the meals: the staff pre-assigned to a
--- model, the agencies that earn commission on a model (with the company's
--- agencies and the history of the marks, shared with the commissions of the
--- services), the meal types of a company with their items, and the meal
--- type and delivery place of each section and seat class of a model or of
--- a dated service.
+-- model, the agencies' commission marks on a model (the company's agencies
+-- and the history of the marks are the fares' Agencias_Empresas and
+-- Agencias_Empresas_Hist), the meal types of a company with their items,
+-- and the meal type and delivery place of each section and seat class of a
+-- model or of a dated service.
 
 -- The drivers (C1, C2) and hostess (AZ) pre-assigned to a model, by the
 -- model's id; the person may belong to another company than the model's.
@@ -14,36 +14,6 @@ CREATE TABLE ModelosPersonalPreasignado (
     UsuarioId      INT          NOT NULL,
     Fecha          DATETIME     NOT NULL,
     PRIMARY KEY (ModeloId, Rol)
-);
-
--- The selling agencies of a company: whether they earn commission on its
--- services unless a service or a model says otherwise, and the surcharge
--- they add. The fares and agencies keep the same table.
-CREATE TABLE IF NOT EXISTS Agencias_Empresas (
-    Empresa        CHAR(3)      NOT NULL,
-    Agencia        CHAR(6)      NOT NULL REFERENCES Agencias (Agencia),
-    Comision       BIT          NOT NULL DEFAULT 1,
-    SobreTasa      MONEY        NOT NULL DEFAULT 0,
-    PRIMARY KEY (Empresa, Agencia)
-);
-
--- Each save that changed commission marks, of a service or of a service
--- model, with the marks it changed.
-CREATE TABLE IF NOT EXISTS Agencias_Empresas_Hist (
-    Id             INTEGER      PRIMARY KEY,
-    Empresa        CHAR(3)      NOT NULL,
-    ServicioId     INT          REFERENCES Servicios (ServicioId),  -- the service's change
-    Modelo         CHAR(4),                                         -- or the model's
-    Usuario        VARCHAR(20)  NOT NULL,
-    Fecha          DATETIME     NOT NULL,
-    CHECK ((ServicioId IS NULL) <> (Modelo IS NULL))
-);
-CREATE TABLE IF NOT EXISTS Agencias_Empresas_HistDet (
-    Id             INT          NOT NULL REFERENCES Agencias_Empresas_Hist (Id),
-    Agencia        CHAR(6)      NOT NULL,
-    ValorAnt       BIT          NOT NULL,
-    Valor          BIT          NOT NULL,
-    PRIMARY KEY (Id, Agencia)
 );
 
 -- A model's own commission marks; an agency without one follows the company's mark.
