@@ -10,6 +10,8 @@
 frmSeleccionPasajero::frmSeleccionPasajero(QWidget* padre)
     : Ventana(padre, QStringLiteral("Selección de Pasajero"), QStringLiteral("Servicios en Venta"))
 {
+    // Its buttons do nothing: Escape leaves it as the close box does.
+    Opciones.Escape = TeclaEscape::Cierra;
     cmbTipoDocumento = Control<CuadroCombo>("cmbTipoDocumento");
     cmdSeleccionarTipoDocumento = Control<QPushButton>("cmdSeleccionarTipoDocumento", QStringLiteral("..."));
     fpDoc = Control<fpText>("fpDoc");

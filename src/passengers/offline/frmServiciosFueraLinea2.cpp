@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
@@ -11,6 +12,7 @@
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
+#include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
