@@ -70,9 +70,10 @@ DROP TABLE DemoApellidos;
 DROP TABLE DemoCalles;
 
 -- A list the regulator took carries its number.
-UPDATE CNRT_Listas
-   SET NroCNRT = printf('CNRT-%08d', 20000000 + ListaNro * 3)
- WHERE (SELECT s.CNRTListaEstado FROM Servicios s WHERE s.ServicioId = CNRT_Listas.ServicioId) IN ('A', 'T', 'D', 'S', 'H');
+INSERT INTO CNRT_ListasNumeros (ListaNro, NroCNRT)
+SELECT l.ListaNro, printf('CNRT-%08d', 20000000 + l.ListaNro * 3)
+  FROM CNRT_Listas l JOIN Servicios s ON s.ServicioId = l.ServicioId
+ WHERE s.CNRTListaEstado IN ('A', 'T', 'D', 'S', 'H');
 
 INSERT INTO CNRT_ListasPasajeros (ListaNro, Orden, Empresa, Boleto)
 SELECT l.ListaNro, ROW_NUMBER() OVER (PARTITION BY l.ListaNro ORDER BY b.Butaca, b.Boleto), b.Empresa, b.Boleto
@@ -85,7 +86,7 @@ UPDATE CNRT_ListasEstados
        WHEN 'A' THEN '<?xml version="1.0" encoding="utf-8"?>' || char(13, 10) ||
             '<EnvioResult><errores /><mensajes><EnvioResultMessage><FieldMessage>Lista recibida y aceptada</FieldMessage>' ||
             '</EnvioResultMessage><EnvioResultMessage><FieldMessage>Número de lista asignado: ' ||
-            (SELECT l.NroCNRT FROM CNRT_Listas l WHERE l.ListaNro = CNRT_ListasEstados.ListaNro) ||
+            (SELECT n.NroCNRT FROM CNRT_ListasNumeros n WHERE n.ListaNro = CNRT_ListasEstados.ListaNro) ||
             '</FieldMessage></EnvioResultMessage></mensajes></EnvioResult>'
        WHEN 'T' THEN '<EnvioResult><errores /><mensajes /></EnvioResult>'
        WHEN 'D' THEN '<EnvioResult><errores /><mensajes><EnvioResultMessage><FieldMessage>La cantidad de pasajeros ' ||

@@ -33,7 +33,11 @@ CREATE TABLE TiposDocumentoCNRT (
     Descripcion     VARCHAR(40)  NOT NULL
 );
 
-ALTER TABLE CNRT_Listas ADD COLUMN NroCNRT VARCHAR(20) NOT NULL DEFAULT '';
+-- The number the regulator gave a list it took.
+CREATE TABLE CNRT_ListasNumeros (
+    ListaNro        INT          PRIMARY KEY,
+    NroCNRT         VARCHAR(20)  NOT NULL
+);
 ALTER TABLE CNRT_ListasEstados ADD COLUMN XMLResponse TEXT;
 
 -- The passengers a list declared, in the order they were sent.

@@ -39,8 +39,9 @@ void ConLista(Cliente& c, const QString& estado)
     c.ServicioConocido();
     c.Sql("UPDATE Servicios SET CNRTListaEstado = '" + estado + "', CNRTListaPaxAutom = 1 WHERE ServicioId = 990001;"
           "UPDATE BoletosPasajeros SET EsAbono = 1 WHERE Boleto = 7002;"
-          "INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF, NroCNRT) VALUES "
-          "(990001, 990001, '2024-03-05 05:00:00', CAST('%PDF-1.4 prueba' AS BLOB), 'CNRT-0042');"
+          "INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES "
+          "(990001, 990001, '2024-03-05 05:00:00', CAST('%PDF-1.4 prueba' AS BLOB));"
+          "INSERT INTO CNRT_ListasNumeros (ListaNro, NroCNRT) VALUES (990001, 'CNRT-0042');"
           "INSERT INTO CNRT_ListasPasajeros (ListaNro, Orden, Empresa, Boleto) VALUES "
           "(990001, 1, 'ZOL', 7001), (990001, 2, 'ZOL', 7002);"
           "INSERT INTO CNRT_ListasEstados (ServicioId, ListaNro, Estado, Fecha, Usuario, Observacion, XMLResponse) VALUES "

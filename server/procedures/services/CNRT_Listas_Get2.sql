@@ -10,7 +10,7 @@ SELECT codigo(@Empresa) AS "@CodigoEmpresa", codigo(@Transportista) AS "@CodigoT
 SELECT s.ServicioId AS "HD_ServicioId::int",
        l.ListaNro AS "ListaNro::int",
        s.Servicio AS "Codigo::char(4)",
-       l.NroCNRT AS "CNRT Nro::varchar(20)",
+       coalesce(n.NroCNRT, '') AS "CNRT Nro::varchar(20)",
        coalesce(e.Descripcion, '') AS "Estado::varchar(40)",
        strftime('%d/%m/%Y %H:%M', s.Fecha) AS "Fecha Inicio::varchar(16)",
        coalesce(strftime('%d/%m/%Y %H:%M', s.Llegada), '') AS "Fecha Fin::varchar(16)",
@@ -27,6 +27,7 @@ SELECT s.ServicioId AS "HD_ServicioId::int",
   FROM CNRT_Listas l
   JOIN Servicios s ON s.ServicioId = l.ServicioId
   JOIN ServiciosOrigenDestino od ON od.ServicioId = s.ServicioId
+  LEFT JOIN CNRT_ListasNumeros n ON n.ListaNro = l.ListaNro
   LEFT JOIN CNRT_ListasEstadosTipos e ON e.Estado = s.CNRTListaEstado
   LEFT JOIN CalidadesServicios cs ON cs.Empresa = s.Empresa AND cs.Calidad = s.Calidad
   LEFT JOIN TiposDeServicio ts ON ts.TipoServicio = s.TipoServicio
