@@ -68,6 +68,7 @@ frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
     txtCarpetaSalida = Control<QLineEdit>("txtCarpetaSalida");
     cmdRuta = Control<QPushButton>("cmdRuta", QStringLiteral("..."));
     cmdRuta->setToolTip(QStringLiteral("Indicar carpeta destino"));
+    cmdRuta->setMaximumWidth(cmdRuta->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 16);
     BarServicios = Control<QProgressBar>("BarServicios");
     BarPasajeros = Control<QProgressBar>("BarPasajeros");
     for (QProgressBar* barra : {BarServicios, BarPasajeros}) {

@@ -144,6 +144,9 @@ frmListasCNRT::frmListasCNRT(QWidget* padre) : Ventana(padre, QStringLiteral("Li
     mnuPdf->addSeparator();
     mnuImprimir = mnuPdf->addAction(QStringLiteral("Imprimir"));
     mnuImprimir->setObjectName(QStringLiteral("mnuImprimir"));
+    // The PDF's entries take no part in the rights.
+    for (QAction* entrada : {mnuAbrir, mnuGuardar, mnuImprimir})
+        entrada->setProperty("HelpContextID", 666);
 
     namespace F = Formulario;
     F::Poner(panBusqueda, F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)}).Margenes(0));

@@ -295,7 +295,7 @@ frmListasEstadosCNRT::frmListasEstadosCNRT(QWidget* padre) : Ventana(padre, QStr
             {"Categoria", txtCategoria, "Clase", F::Control(txtClase).Ocupa(3)},
             {"Origen", txtOrigen, "Destino", F::Control(txtDestino).Ocupa(3)},
             {"Fecha Inicio", txtFechaInicio, "Fecha Fin", txtFechaFin},
-        })),
+        }).EstiraColumna(1, 1).EstiraColumna(3, 1).EstiraColumna(5, 1)),
         F::Marco(fraEstados, F::Control(grdListaEstados)).Estira(2),
         F::Marco(fraRespuesta, F::Columna({lblXML, F::Divisor(divisor, {tvwMensajes, rtb1}).Estira(1)})).Estira(3),
         F::Botones({}, {cmdVolver}),
