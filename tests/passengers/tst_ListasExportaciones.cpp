@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "ListasDePrueba.h"
 #include "Pruebas.h"
