@@ -23,7 +23,6 @@
 #include "ui/ConjuntoPermisos.h"
 #include "ui/EstadoListaCNRT.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -149,7 +148,7 @@ namespace frmServiciosEnVenta_ListasCnrtInterno {
 // and a new search only when it did it.
 void AccionLista(frmServiciosEnVenta* tablero, const QString& procedimiento, const QString& titulo)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *tablero->Aplicacion();
     const QString id = tablero->dxDBGrid1->ValorEnfocado(QStringLiteral("ID")).value_or(QString()).trimmed();
     const RespuestaGrabacion r =
         RespuestaGrabacion::Grabar(app, Llamada(procedimiento).Entero(id.toLongLong()).Texto(app.Usuario.toUpper()));
@@ -200,7 +199,7 @@ void frmServiciosEnVenta::mnuHistorialEnvios_Click()
     const QString fin = frmServiciosEnVenta_ListasCnrtInterno::FechaLista(valor("FechaLlegada"));
 
     QString listaNro, origen, destino;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (app.ConsultarSQL(
             Llamada(QStringLiteral("CNRT_Listas_Get2")).Texto(empresa).Texto(inicio).Texto(fin).Texto(QString()))) {
         app.MoveFirst();
@@ -256,7 +255,7 @@ void frmServiciosEnVenta::ImprimirListaCNRT()
     if (!ValidarFilaSeleccionada(true))
         return;
     const ServicioSeleccionado servicio = LeerServicioSeleccionado();
-    const ClsAplicacion& app = *NEEDED1::Aplicacion;
+    const ClsAplicacion& app = *Aplicacion();
     QString archivo;
     if (FuncionesVarias::ObtenerListaCNRTPdf(app.Base, app.Servidor, app.FuenteODBC, app.CNRTPaxLogin,
                                              app.CNRTPaxPassword, qint32(servicio.Id.trimmed().toLongLong()), archivo))
