@@ -198,7 +198,7 @@ bool frmListadoPasajerosCNRT::ExportarFila(int r)
                                 .Texto(codigo)
                                 .Texto(dia.toString(QStringLiteral("MM/dd/yyyy")) + u' ' + hora);
     if (!app.ConsultarSQLMR(false, llamada, false)) {
-        app.ConsultarSQL(QString());
+        app.ConsultarSQL(Sentencia::Pendiente());
         return true;
     }
     const QString nombre = NombreArchivo(r, codigo, salida);
@@ -227,7 +227,7 @@ bool frmListadoPasajerosCNRT::ExportarFila(int r)
     };
     if (!app.HayMasResultados(false))
         return fallo(QStringLiteral("la respuesta del servidor no trae los pasajeros del servicio"));
-    app.ConsultarSQLMR(true, QString(), false);
+    app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
     const int pasajeros = app.cantidad();
     if (pasajeros > 0)
         BarPasajeros->setMaximum(pasajeros);
