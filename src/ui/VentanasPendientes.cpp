@@ -25,6 +25,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServicioClase", "Clase de Servicio"},
         {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
         {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
+        {"frmAgenciasGrupos", "Grupos de Agencias"},
         // The boards of the main window.
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
@@ -32,9 +33,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmInformes", "Informes", "Informes", true},
         {"frmParametros", "Parametros", "Parametros Trafico", true},
         {"frmReportesUsuarios", "Reportes Usuarios"},
-        // Route sheets.
-        {"frmHojaDeRutaMirn", "Hoja de Ruta"},
-        {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
         // What the planning board and the model editor open.
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
@@ -43,10 +41,10 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmModelosPasajeroIntCab", "Modelo Pasajeros Internacional Encabezado"},
         {"frmModelosButacasFijas2", "Asignación de Butacas Fijas"},
         {"frmModelosInhabilitarParadas", "Inhabilitar Paradas"},
-        {"frmAgenciasGrupos", "Grupos de Agencias"},
         {"frmModelosPreasignarPersonal", "Personal Preasignado"},
         {"frmModelosComisionAgencias", "Comisiones x Agencias"},
         {"frmModelosPreVincular", "Modelos - Pre-Vincular "},
+        {"frmModelosPreVincularSel", "Seleccionar Modelo", "", false, {"Exito"}},
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros"},
@@ -82,10 +80,10 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // What the occasional service opens.
         {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosRevolear2", "Reubicación de Pasajeros"},
-        {"frmServiciosVaciosL", "Servicio Vacío de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
         {"frmServiciosVincular", "Pre-Vincular Servicio"},
-        {"frmServiciosVincularModCon", "Pre-Vinculación de Servicios", "", false, {"Exito"}},
+        {"frmServiciosVincularModCon", "Servicios  - Pre-Vinculación ", "", false, {"Exito"}},
+        {"frmServiciosVincularSel", "Seleccionar Servicio", "", false, {"Exito"}},
         {"frmServiciosFueraLinea", "Servicio Fuera de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosFueraLinea2", "Servicio Fuera de Línea", "", false, {}, {"Exito"}},
         {"frmServiciosFueraLineaCopiar", "Copiar Servicio Fuera de Línea"},
@@ -101,13 +99,10 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmParadasTranspComentBoletos", "Comentarios en Paradas por Transportista"},
         {"frmServiciosComBoletos", "Comentarios en todos los Boletos"},
         {"frmBoletosRutinasCondicionesLegales", "Condiciones Legales"},
-        {"frmServiciosComentarios", "Comentarios del Servicio", "", false, {"Exito"}},
         {"frmBoletosEmbarcados", "Embarcados"},
         {"frmBoletosEmbarcadosParametros", "Parámetros de Embarcados"},
         {"frmServiciosInformesEmbarcados", "Informe de Embarcados"},
-        {"frmServiciosDemanda", "Demanda de Servicios"},
         {"frmServiciosInformesControl", "Libres"},
-        {"frmServiciosInhabilitarPNuevo", "Inhabilitar Paradas", "", false, {}, {"Exito"}},
         {"frmServiciosParadasOcupacion", "Ocupación de Paradas"},
         {"frmServiciosPasajerosInt", "Lista de Pasajeros Internacionales"},
         {"frmServiciosPlataformaNotificacion", "Ingreso/Egreso a Plataforma"},
@@ -120,11 +115,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosPuntosAdicionales", "Puntos Adicionales para Pasajeros Frecuentes", "", false, {}, {"Exito"}},
         {"frmServiciosComisionAgencias", "Comisiones x Servicios y Agencias", "", false, {"Exito"}},
         {"frmServiciosComisionAgenciasHist", "Historial de Comision por Servicios"},
-        {"frmReintegrosPlantillasAsi", "Asignación a Servicios", "", false, {}, {"Exito"}},
-        {"frmServiciosHorasKmsPactados", "Horas / Kms. Pactados", "", false, {}, {"Exito"}},
         {"frmEmpresasHorasKilometrosPactados", "Horas / Km Pactados por Tramo"},
-        {"frmServiciosOrdenSalida", "Orden de Salida", "", false, {}, {"Exito"}},
-        {"frmServiciosOrdenSalidaAutomatico", "Orden de Salida Automático", "", false, {"Exito"}},
     };
     return pendientes;
 }
