@@ -545,6 +545,63 @@ private Q_SLOTS:
                  QStringLiteral("2"));
         QCOMPARE(p.Valor("SELECT Version FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 1"), QStringLiteral("3"));
     }
+    void unLoteQueNoPasaNoSeDaPorHechoYUnaComillaViajaComoTexto()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        const QDate hoy = I::Hoy(p);
+        I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+        I::Buscar(v);
+        v.cmbEstados->setCurrentIndex(1);
+        v.Matriz.Aplicar(MatrizTramos::Linea::Promocion, Importe::DeUnidades(-5), QStringLiteral("%"), QStringLiteral("A"), false);
+        // A name no call can carry: the batch never runs and gives no answer row.
+        v.txtNombre->setText(QStringLiteral("Semana \U0001F600"));
+        Pruebas::LimpiarGanchos();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
+                 QStringLiteral("La promoción no fue grabada: el servidor no dio respuesta"));
+        QVERIFY(!v.cmdAceptar->isHidden());
+        QCOMPARE(v.TipoOperacion, 0);
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillas WHERE Empresa = 'ZOL'"), QStringLiteral("2"));
+
+        // The agencies of a stretch: a batch that does not go through leaves the dialog open, not done.
+        const QPoint b = I::Bloque(v.Matriz, "101", "125", "SC");
+        v.grdTramos->SetCeldaActual(b.y(), b.x());
+        v.grdTramos->MarcarCombinacion();
+        bool exito = true, visible = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPromociones2Agencias"), [&](QWidget* w) {
+            auto* d = static_cast<frmServiciosPromociones2Agencias*>(w);
+            d->cmdBuscar->click();
+            QVERIFY(d->grdAgencias->MaxRows() > 0);
+            QString nombreSel = QStringLiteral("Sel"), nombreCodigo = QStringLiteral("Codigo");
+            const int sel = FuncionesVarias::GrillaBuscarColumna(d->grdAgencias, nombreSel);
+            const int codigo = FuncionesVarias::GrillaBuscarColumna(d->grdAgencias, nombreCodigo);
+            d->grdAgencias->SetText(sel, 1, QStringLiteral("1"));
+            d->grdAgencias->SetText(codigo, 1, QStringLiteral("\U0001F600"));
+            p.odbc.Textos.clear();
+            d->cmdAceptar->click();
+            exito = d->Exito();
+            visible = d->isVisible();
+            d->cmdCancelar->click();
+        });
+        v.cmdAgenciasTramos->click();
+        QVERIFY(!exito);
+        QVERIFY(visible);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Agencias_tmpGrilla")).size(), 0);
+        Plataforma::GanchoModal::Limpiar();
+
+        // A pasted quote is only a character of the name and the comment.
+        v.txtNombre->setText(QStringLiteral("Promo d'Invierno'); --"));
+        v.txtComentario->setText(QStringLiteral("O'Higgins"));
+        Pruebas::LimpiarGanchos();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
+                 QStringLiteral("La promoción fué grabada pero está desafectada a los servicios"));
+        QCOMPARE(p.Valor("SELECT Nombre || '|' || Comentario FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
+                 QStringLiteral("Promo d'Invierno'); --|O'Higgins"));
+    }
 };
 
 ZOLM_PRUEBA(PruebaPromociones)

@@ -1,6 +1,5 @@
 #include "MatrizTramos.h"
 
-#include <QRegularExpression>
 
 namespace {
 namespace MatrizTramosInterno {
@@ -169,9 +168,27 @@ Importe ValoresTramo::ConTope(const QString& letra, Importe valor, Importe tarif
 
 Importe ValoresTramo::Numero(QStringView texto)
 {
-    static const QRegularExpression inicio(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const QRegularExpressionMatch m = inicio.match(texto);
-    return m.hasMatch() ? Importe::LeerO(m.capturedView(0)) : Importe();
+    // Blanks, a sign, digits with one "." among or before them; nothing else.
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n && texto[i].isSpace())
+        ++i;
+    const qsizetype desde = i;
+    if (i < n && (texto[i] == u'+' || texto[i] == u'-'))
+        ++i;
+    qsizetype cifras = 0;
+    bool punto = false;
+    for (; i < n; ++i) {
+        if (texto[i].isDigit() && texto[i].unicode() < 128)
+            ++cifras;
+        else if (texto[i] == u'.' && !punto)
+            punto = true;
+        else
+            break;
+    }
+    if (cifras == 0)
+        return Importe();
+    return Importe::LeerO(texto.mid(desde, i - desde));
 }
 
 Importe ValoresTramo::DeTexto(const QString& texto) { return Importe::LeerO(texto); }
@@ -239,13 +256,15 @@ MatrizTramos::ResultadoCarga MatrizTramos::Cargar(int maxFila, int maxCol, const
             {r + 3, c, kTarifa, ValoresTramo::Guardado(ValoresTramo::Numero(f.Tarifa))},
             {r + 3, c + 1, kNada, QString()},
         };
+        // The cells of the block share the key's texts.
+        CeldaTramo clave;
+        clave.Origen = f.Origen.trimmed().toUpper();
+        clave.Destino = f.Destino.trimmed().toUpper();
+        clave.Calidad = f.Calidad.trimmed().toUpper();
+        clave.FPago = f.FPago.trimmed().toUpper();
         for (const auto& d : celdas) {
             CeldaTramo& celda = *CeldaEditable(d.fila, d.col, p);
-            celda = CeldaTramo();
-            celda.Origen = f.Origen.trimmed().toUpper();
-            celda.Destino = f.Destino.trimmed().toUpper();
-            celda.Calidad = f.Calidad.trimmed().toUpper();
-            celda.FPago = f.FPago.trimmed().toUpper();
+            celda = clave;
             celda.Tipo = d.clase;
             celda.Valor = d.valor;
         }

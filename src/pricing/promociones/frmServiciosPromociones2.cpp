@@ -116,9 +116,14 @@ void frmServiciosPromociones2::ArmarControles()
     ArmarServicios(servicios);
     ArmarTramos(tramos);
     lblMensaje = Control<QLabel>("lblMensaje", QStringLiteral("Mensaje"));
-    lblMensaje->hide();
     ProgressBar1 = Control<QProgressBar>("ProgressBar1");
-    ProgressBar1->hide();
+    // Their row keeps its room while they are hidden: showing them lays nothing out again.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMensaje, ProgressBar1}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+        w->hide();
+    }
 
     F::Marco(fraPromocionDatos, F::Campos({
                                     {"Nombre", F::Control(txtNombre).Ocupa(5)},
@@ -596,11 +601,10 @@ void frmServiciosPromociones2::CargarTramos(bool busqueda)
         tramos.append({v(cFila), v(cCol), v(cOrigen), v(cDestino), v(cCalidad), v(cFPago), v(cOrigenDesc),
                        v(cDestinoDesc), v(cCalidadDesc), v(cTienePromo), v(cPromo), v(cPromoTipo), v(cIV), v(cIVTipo),
                        v(cIVSent), v(cAbierto), v(cAbiertoTipo), v(cTarifa)});
-        if (busqueda && (f % 256 == 0 || f == filas)) {
-            ProgressBar1->setValue(f);
-            lblMensaje->repaint();
-        }
     }
+    // Every bar step would paint the window again: the rows take a moment, the bar shows them read.
+    if (busqueda)
+        ProgressBar1->setValue(filas);
     MatrizTramos::OpcionesCarga opciones;
     opciones.TipoPorDefecto = TipoValorTramo::DePosicion(cmbTipoValorTramos->currentIndex());
     opciones.SentidoPorDefecto = SentidoIdaVuelta::DeTexto(cmbIVSentido->currentText());

@@ -34,6 +34,7 @@ frmServiciosPromociones2Agencias::frmServiciosPromociones2Agencias(QWidget* padr
     chkSeleccionartodos = Control<QCheckBox>("chkSeleccionartodos", QStringLiteral("Seleccionar Todos"));
     grdAgencias = Control<vaSpread>("grdAgencias");
     grdAgencias->SetMaxRows(0);
+    grdAgencias->SetMaxCols(0);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     namespace F = Formulario;
