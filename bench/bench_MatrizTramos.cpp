@@ -113,7 +113,7 @@ int main(int argc, char** argv)
                                       .Texto("0").Texto("0").Texto("0").Texto("1"),
                              false);
         while (app.HayMasResultados())
-            app.ConsultarSQLMR(false, QString(), false);
+            app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     });
     const double busqueda = MejorMs(10, [&] {
         v.BuscarServicios();

@@ -54,13 +54,6 @@ const Criterio kCriterios[] = {
      "Selección de Cabeceras de Destino (CTRL-S sobre el combo)", "PasaPor"},
 };
 
-// Whether the combo's text is one of its items.
-bool Elegido(const CuadroCombo* combo)
-{
-    const QString codigo = CuadroCombo::CodigoDe(combo->currentText().trimmed());
-    return !codigo.isEmpty() && CuadroCombo::BuscarCodigo(combo, codigo) >= 0;
-}
-
 } // namespace frmServiciosPromociones2Interno
 } // namespace
 
@@ -444,12 +437,12 @@ void frmServiciosPromociones2::CargarPromocion()
     sspModifico->show();
     for (CuadroCombo* combo : {cmbCalidades, cmbLineas, cmbOrigen, cmbDestino, cmbPasaPor})
         FuncionesVarias::ComboValidarCodigo(combo);
-    const bool ambos = I::Elegido(cmbOrigen) && I::Elegido(cmbDestino);
+    const bool ambos = Elegido(cmbOrigen) && Elegido(cmbDestino);
     chkSoloTramo->setEnabled(ambos);
     cmbPasaPor->setEnabled(ambos);
     cmdSeleccionarPasaPor->setEnabled(ambos);
     if (app.HayMasResultados()) {
-        app.CargarSQLMR(grdServiciosAfectados, false, true, QString(), false);
+        app.CargarSQLMR(grdServiciosAfectados, false, true, Sentencia::Pendiente(), false);
         CargarTramos(false);
     }
     if (grdServiciosAfectados->MaxRows() > 0)
@@ -474,6 +467,12 @@ QString frmServiciosPromociones2::Codigo(const CuadroCombo* combo)
     return CuadroCombo::CodigoDe(combo->currentText().trimmed());
 }
 
+bool frmServiciosPromociones2::Elegido(const CuadroCombo* combo)
+{
+    const QString codigo = Codigo(combo);
+    return !codigo.isEmpty() && CuadroCombo::BuscarCodigo(combo, codigo) >= 0;
+}
+
 void frmServiciosPromociones2::CambioDeSeleccion()
 {
     LimpiarTramos();
@@ -491,8 +490,7 @@ void frmServiciosPromociones2::LimpiarTramos()
 
 void frmServiciosPromociones2::SalirDeCabecera(CuadroCombo*)
 {
-    namespace I = frmServiciosPromociones2Interno;
-    const bool ambos = I::Elegido(cmbOrigen) && I::Elegido(cmbDestino);
+    const bool ambos = Elegido(cmbOrigen) && Elegido(cmbDestino);
     cmbPasaPor->setEnabled(ambos);
     cmdSeleccionarPasaPor->setEnabled(ambos);
     chkSoloTramo->setEnabled(ambos);
@@ -557,7 +555,7 @@ void frmServiciosPromociones2::CargarTramos(bool busqueda)
         return;
     }
     grdTramos->setEnabled(true);
-    if (!app.ConsultarSQLMR(false, QString(), false))
+    if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     const int maxFila = app.Campo(QStringLiteral("MaxFila")).trimmed().toInt();
     const int maxCol = app.Campo(QStringLiteral("MaxCol")).trimmed().toInt();
@@ -565,7 +563,7 @@ void frmServiciosPromociones2::CargarTramos(bool busqueda)
         return;
     if (busqueda)
         MostrarMensajeProgreso(QStringLiteral("Leyendo los tramos del servidor..."));
-    if (!app.ConsultarSQLMR(false, QString(), false)) {
+    if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         OcultarProgreso();
         grdTramos->setEnabled(false);
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay tramos tarifados para la selección que realizó"));

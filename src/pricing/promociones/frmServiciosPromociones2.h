@@ -167,7 +167,11 @@ private:
     void OcultarProgreso();
     // Codes of the criteria combos; the validity and hours as the calls carry them.
     static QString Codigo(const CuadroCombo* combo);
+    // Whether the combo's text is one of its items.
+    static bool Elegido(const CuadroCombo* combo);
     QString FechaDesdeTexto() const;
     QString FechaHastaTexto() const;
+    // The criteria arguments the search and the save share: line to Saturday.
+    Llamada& AgregarCriterios(Llamada& llamada) const;
     Llamada LlamadaBusqueda(bool serviciosNuevos) const;
 };

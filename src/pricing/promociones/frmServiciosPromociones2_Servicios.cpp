@@ -23,12 +23,6 @@ QString Texto(const vaSpread* grilla, const char* columna, int fila)
     return FuncionesVarias::GrillaDatoLeer(grilla, QLatin1String(columna), fila).value_or(QString());
 }
 
-bool Elegido(const CuadroCombo* combo)
-{
-    const QString codigo = CuadroCombo::CodigoDe(combo->currentText().trimmed());
-    return !codigo.isEmpty() && CuadroCombo::BuscarCodigo(combo, codigo) >= 0;
-}
-
 } // namespace frmServiciosPromociones2_ServiciosInterno
 } // namespace
 
@@ -42,12 +36,9 @@ QString frmServiciosPromociones2::FechaHastaTexto() const
     return fpFechaHasta->Fecha().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 23:59");
 }
 
-Llamada frmServiciosPromociones2::LlamadaBusqueda(bool serviciosNuevos) const
+Llamada& frmServiciosPromociones2::AgregarCriterios(Llamada& llamada) const
 {
-    const auto marca = [](bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); };
-    Llamada busqueda(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2"));
-    busqueda.Texto(Empresa)
-        .Texto(Codigo(cmbLineas))
+    llamada.Texto(Codigo(cmbLineas))
         .Texto(Codigo(cmbCalidades))
         .Texto(Codigo(cmbOrigen))
         .Texto(Codigo(cmbDestino))
@@ -57,14 +48,21 @@ Llamada frmServiciosPromociones2::LlamadaBusqueda(bool serviciosNuevos) const
         .Texto(FechaDesdeTexto())
         .Texto(FechaHastaTexto());
     for (const QCheckBox* dia : chkDias)
-        busqueda.Texto(marca(dia->isChecked()));
+        llamada.Texto(dia->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return llamada;
+}
+
+Llamada frmServiciosPromociones2::LlamadaBusqueda(bool serviciosNuevos) const
+{
+    const auto marca = [](bool si) { return si ? QStringLiteral("1") : QStringLiteral("0"); };
+    Llamada busqueda(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2"));
+    AgregarCriterios(busqueda.Texto(Empresa));
     busqueda.Texto(marca(chkSoloTramo->isChecked())).Texto(QStringLiteral("0")).Texto(Numero).Texto(marca(serviciosNuevos));
     return busqueda;
 }
 
 void frmServiciosPromociones2::BuscarServicios()
 {
-    namespace I = frmServiciosPromociones2_ServiciosInterno;
     const auto rechazar = [this](const QString& mensaje, QWidget* foco) {
         FuncionesVarias::MostrarMensaje(mensaje);
         ForzarVistaNormal(foco);
@@ -81,7 +79,7 @@ void frmServiciosPromociones2::BuscarServicios()
         return rechazar(QStringLiteral("La fecha de finalización de la promoción"), fpHoraHasta);
     if (cmbLineas->currentText().isEmpty() && cmbOrigen->currentText().isEmpty())
         return rechazar(QStringLiteral("Debe seleccionar al menos la linea o el origen"), cmbLineas);
-    if (chkSoloTramo->isChecked() && (!I::Elegido(cmbOrigen) || !I::Elegido(cmbDestino)))
+    if (chkSoloTramo->isChecked() && (!Elegido(cmbOrigen) || !Elegido(cmbDestino)))
         return rechazar(QStringLiteral("Debe seleccionar origen y destino"), cmbOrigen);
     bool nuevos = true;
     if (TipoOperacion == 1 && !SeleccionModificada)
@@ -100,7 +98,7 @@ void frmServiciosPromociones2::BuscarServicios()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MostrarMensajeProgreso(QStringLiteral("Cargando servicios..."));
-    app.CargarSQLMR(grdServiciosAfectados, false, true, QString(), false);
+    app.CargarSQLMR(grdServiciosAfectados, false, true, Sentencia::Pendiente(), false);
     BuscandoServicios = true;
     CargarTramos(true);
     BuscandoServicios = false;
