@@ -93,7 +93,7 @@ SELECT 'A', ServicioId, ROW_NUMBER() OVER (ORDER BY Fecha, Servicio) FROM (
      ORDER BY s.Fecha, s.Servicio LIMIT 4);
 
 -- Open tickets on the stretch of those four: in the service's direction and
--- quality, the other way round, and in the other direction in another quality.
+-- quality, the other way round, and the other way round in a quality no seat of theirs has.
 WITH Abiertos AS (
     SELECT e.k, s.Empresa, s.Calidad,
            (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1) AS Primera,
@@ -105,7 +105,7 @@ INSERT INTO Boletos (Empresa, Boleto, BoletoInt, Agencia, ServicioId, Origen, De
                      FechaVenta, Vendido, EsAbierto, Usuario)
 SELECT a.Empresa, 45000000 + a.k * 10 + f.f, 950000 + a.k * 10 + f.f, a.AgenciaTrafico, NULL,
        CASE f.f WHEN 1 THEN a.Primera ELSE a.Ultima END, CASE f.f WHEN 1 THEN a.Ultima ELSE a.Primera END, 0,
-       CASE f.f WHEN 3 THEN CASE a.Calidad WHEN 'CA' THEN 'SC' ELSE 'CA' END ELSE a.Calidad END,
+       CASE f.f WHEN 3 THEN CASE a.Calidad WHEN 'CS' THEN 'EJ' ELSE 'CS' END ELSE a.Calidad END,
        25000 + 1500 * a.k, datetime(a.Fecha, '-' || (20 + a.k * 3) || ' days'), 1, 1, 'VENTAS'
   FROM Abiertos a CROSS JOIN Formas f;
 
@@ -170,7 +170,8 @@ INSERT INTO BoletosEmbarcados (ServicioId, Empresa, Boleto, Agencia, Origen, Des
 SELECT l.Primero, b.Empresa, b.Boleto, b.Agencia, b.Origen, b.Destino,
        b.Importe + CASE WHEN b.Boleto = (SELECT min(x.Boleto) FROM Boletos x WHERE x.ServicioId = l.Primero
                                           AND x.Remota = 0 AND x.IVM = 0 AND x.Vendido = 1 AND x.Anulado = 0
-                                          AND x.Devuelto = 0 AND x.VentaABordo = 0) THEN 500 ELSE 0 END,
+                                          AND x.Devuelto = 0 AND x.VentaABordo = 0 AND x.Boleto % 4 <> 0)
+                  THEN 500 ELSE 0 END,
        b.Butaca, b.FechaVenta, s.Fecha, b.Anulado, b.Devuelto, 0, b.VentaABordo, 0, b.Calidad, '', 0, 0,
        datetime(getdate(), '-3 hours'), 'SUPERV'
   FROM DemoLista l JOIN Boletos b ON b.ServicioId = l.Primero JOIN Servicios s ON s.ServicioId = b.ServicioId

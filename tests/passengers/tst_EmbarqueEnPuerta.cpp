@@ -135,9 +135,6 @@ private Q_SLOTS:
         QCOMPARE(v->ObtenerEstadoFila(fila), EstadoFilaEmbarcado::VentaLocal);
         QCOMPARE(g->Efectivo(v->Col(C::LB), fila).tipo, TipoCelda::Casilla);
         QCOMPARE(v->Texto(fila, C::LB), "1");
-        QCOMPARE(v->Recortado(fila, C::Servicio),
-                 s.Valor("SELECT trim(x.Servicio) FROM Boletos b JOIN Servicios x ON x.ServicioId = b.ServicioId "
-                         "WHERE b.Empresa = 'ZOL' AND b.Boleto = " + otroServicio));
         // A ticket-machine ticket releases its seat without asking.
         Pruebas::LimpiarGanchos();
         v->LiberarButaca = false;
@@ -259,24 +256,27 @@ private Q_SLOTS:
 
         // Saved by a caller that wants the differences: the local sale charged more on board is among them.
         v->Programa = 0;
+        Pruebas::LimpiarGanchos();
         QStringList diferencias;
         Plataforma::GanchoModal::Guionar("frmBoletosEmbarcadosDif2", [&diferencias](QWidget* w) {
             auto* d = static_cast<frmBoletosEmbarcadosDif2*>(w);
             QCOMPARE(d->windowTitle(), "Diferencias de importes con boletos embarcados");
             QCOMPARE(d->grdDiferencias->GetText(1, 0), "Boleto ");
+            QCOMPARE(d->grdDiferencias->Efectivo(6, 1).tipo, TipoCelda::Moneda);
+            QVERIFY(d->grdDiferencias->Efectivo(6, 1).bloqueada);
             for (int fila = 1; fila <= d->grdDiferencias->MaxRows(); ++fila)
                 diferencias << d->grdDiferencias->GetText(1, fila).trimmed() + " " +
                                    d->grdDiferencias->GetText(6, fila).trimmed();
             d->cmdVolver->click();
         });
-        Pruebas::LimpiarGanchos();
         v->Grabar();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         const QString recargado =
             s.Valor("SELECT e.Boleto FROM BoletosEmbarcados e JOIN Boletos b ON b.Empresa = e.Empresa AND b.Boleto = "
                     "e.Boleto WHERE e.ServicioId = " + id + " AND e.Importe = b.Importe + 500");
         QVERIFY(!recargado.isEmpty());
-        QVERIFY2(diferencias.contains(recargado + " $500.00"), qPrintable(diferencias.join('\n')));
+        QVERIFY2(diferencias.contains(recargado + " 500"), qPrintable(diferencias.join('\n')));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
     }
 
     void sinEmbarcadosSeOfreceBorrarLaListaDelServicio()

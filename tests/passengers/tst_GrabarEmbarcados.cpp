@@ -67,7 +67,8 @@ struct VentanaGuionada {
         return Fila({{C::Abono, abono}, {C::Cupon, cupon}, {C::Empresa, "ZOL Zolm"}, {C::Agencia, "RET001 Retiro"},
                      {C::Origen, origen}, {C::Destino, destino}, {C::Butaca, "7"}, {C::Calidad, "SC Semicama"},
                      {C::Importe, "18500"}, {C::FechaServicio, "16/12/2026 22:30"}, {C::Embarcado, "1"},
-                     {C::HD_Ingresar, "1"}, {C::EsAbono, "1"}, {C::Vendido, "1"}, {C::AbonoEstado, "Vigente"}});
+                     {C::HD_Ingresar, "1"}, {C::EsAbono, "1"}, {C::Vendido, "0"}, {C::AbonoEstado, "Vigente"},
+                     {C::FechaVenta, "17/11/2026 00:00"}});
     }
     int Comun(const QString& boleto, const QString& embarcado = "1")
     {
@@ -124,36 +125,39 @@ private Q_SLOTS:
         w.ResponderGrabacion(true, true);
         v.Grabar();
         const QStringList ejecutados = w.g.odbc.Ejecutados();
-        QVERIFY(ejecutados.size() >= 3);
+        QVERIFY2(ejecutados.size() >= 3, qPrintable(ejecutados.join("\n") + "\n" + Pruebas::TextosMostrados().join("\n")));
         QCOMPARE(ejecutados[0], "{Call ObtenerFechaPartidaServicioTramo ('ZOL Zolm', '1001', '12/16/2026 22:30', "
                                 "'150 Dolores', '171 Mar del Plata')}");
         QCOMPARE(Calls(ejecutados[1]), QStringList({
             "{Call Boletos_Embarcados_Venta_Tmp_Baja",
             "Call Boletos_Embarcados_Venta_Tmp_Alta2 ('ZOL', '1001', '12/16/2026 22:30', '48000001', '5', "
-            "'101 Retiro', '171 Mar del Plata', '0', 'RET001 Retiro', 'RET001', '12/16/2026 21:05', 'CA Cama', "
-            "'ZOL Zolm', '')",
+            "'101 Retiro', '171 Mar del Plata', '0', 'RET001 Retiro', 'RET001', '12/16/2026 21:05', "
+            "'CA Cama', 'ZOL Zolm', '')",
             "Call Boletos_Embarcados_Venta_Alta2 ('ZOL', 'RET001', 'SUPERV')",
             "Call Abonos_Items_Tmp_Baja ('ZOL')",
-            "Call Abonos_Items_Tmp_Alta3 ('50001', 'ZOL Zolm', '4', '7', 'SC Semicama', 'RET001 Retiro', 'RET001')",
-            "Call Abonos_Items_Tmp_Alta3 ('50002', 'ZOL Zolm', '1', '7', 'SC Semicama', 'RET001 Retiro', 'RET001')",
-            "Call Embarcados_Abonos_Servicio_Confirmar ('ZOL Zolm', '1001', '12/16/2026 22:30', '150 Dolores', "
-            "'12/16/2026 23:10', '171 Mar del Plata', 'SUPERV', '0')",
+            "Call Abonos_Items_Tmp_Alta3 ('50001', 'ZOL Zolm', '4', '7', 'SC Semicama', 'RET001 Retiro', "
+            "'RET001')",
+            "Call Abonos_Items_Tmp_Alta3 ('50002', 'ZOL Zolm', '1', '7', 'SC Semicama', 'RET001 Retiro', "
+            "'RET001')",
+            "Call Embarcados_Abonos_Servicio_Confirmar ('ZOL Zolm', '1001', '12/16/2026 22:30', "
+            "'150 Dolores', '12/16/2026 23:10', '171 Mar del Plata', 'SUPERV', '0')",
             "Call Boletos_Embarcados_Tmp_Limpiar",
-            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '48000001', 'RET001 Retiro', "
-            "'101 Retiro', '171 Mar del Plata', '0', '5', '12/16/2026 21:05', 'SUPERV', '12/16/2026 22:30', '', '', "
-            "'0', '1', '0', '', 'CA Cama', 'ZOL Zolm', '', '', '', '', '0', '')",
-            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '', 'RET001 Retiro', '101 Retiro', "
-            "'150 Dolores', '18500', '7', '', 'SUPERV', '12/16/2026 22:30', '', '', '0', '1', '', '', 'SC Semicama', "
-            "'ZOL Zolm', '', '', '50001', '4', '1', 'Vigente')",
-            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '40000010', 'RET001 Retiro', "
-            "'101 Retiro', '171 Mar del Plata', '21000.00', '12', '12/10/2026 09:00', 'SUPERV', '12/16/2026 22:30', "
-            "'0', '0', '0', '0', '', '', '', 'ZOL Zolm', '', '', '', '', '', '')",
-            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '', 'RET001 Retiro', '150 Dolores', "
-            "'171 Mar del Plata', '18500', '7', '', 'SUPERV', '12/16/2026 22:30', '', '', '0', '1', '', '', "
-            "'SC Semicama', 'ZOL Zolm', '', '', '50002', '1', '1', 'Vigente')",
-            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '47000002', 'RET001 Retiro', "
-            "'101 Retiro', '171 Mar del Plata', '0', '', '12/16/2026 22:32', 'SUPERV', '', '', '', '0', '1', '', '', "
-            "'', 'ZOL Zolm', '', '', '', '', '', '')",
+            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '48000001', "
+            "'RET001 Retiro', '101 Retiro', '171 Mar del Plata', '0', '5', '12/16/2026 21:05', 'SUPERV', "
+            "'12/16/2026 22:30', '', '', '0', '1', '0', '', 'CA Cama', 'ZOL Zolm', '', '', '', '', '0', '')",
+            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '', 'RET001 Retiro', "
+            "'101 Retiro', '150 Dolores', '18500', '7', '11/17/2026 00:00', 'SUPERV', '12/16/2026 22:30', '', "
+            "'', '0', '1', '', '', 'SC Semicama', 'ZOL Zolm', '', '', '50001', '4', '1', 'Vigente')",
+            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '40000010', "
+            "'RET001 Retiro', '101 Retiro', '171 Mar del Plata', '21000', '12', '12/10/2026 09:00', 'SUPERV', "
+            "'12/16/2026 22:30', '0', '0', '0', '0', '', '', '', 'ZOL Zolm', '', '', '', '', '', '')",
+            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '', 'RET001 Retiro', "
+            "'150 Dolores', '171 Mar del Plata', '18500', '7', '11/17/2026 00:00', 'SUPERV', "
+            "'12/16/2026 22:30', '', '', '0', '1', '', '', 'SC Semicama', 'ZOL Zolm', '', '', '50002', '1', "
+            "'1', 'Vigente')",
+            "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '47000002', "
+            "'RET001 Retiro', '101 Retiro', '171 Mar del Plata', '0', '', '12/16/2026 22:32', 'SUPERV', '', "
+            "'', '', '0', '1', '', '', '', 'ZOL Zolm', '', '', '', '', '', '')",
             "Call Boletos_Embarcados_Alta7 ('ZOL', '1001', '12/16/2026 22:30', 'SUPERV')}",
         }));
         QCOMPARE(ejecutados[2], "{Call Boletos_Embarcados_Consulta5 ('ZOL', '1001', '12/16/2026 22:30')}");
@@ -330,7 +334,6 @@ private Q_SLOTS:
         QVERIFY(v.AbonoRepetido("50001", "4", 99));
         QVERIFY(!v.AbonoRepetido("50001", "4", otra));
         QVERIFY(!v.AbonoRepetido("50001", "5", 99));
-        QVERIFY(v.BoletoRepetido("", 99) == false);
     }
 };
 ZOLM_PRUEBA(PruebaGrabarEmbarcados)

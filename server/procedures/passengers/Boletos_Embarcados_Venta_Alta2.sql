@@ -2,8 +2,9 @@
 -- Sells the session's batch of tickets on boarding: a ticket issued to be
 -- paid on boarding becomes sold, a number the sales data lacks becomes a sold
 -- ticket, each with its seat held over its stretch. Answers one row, Error
--- (0 done) and MensajeError; the first fault found refuses the whole batch,
--- and the boarded list of the same save is then not applied either.
+-- (0 done) and MensajeError; the first fault found refuses the whole batch
+-- (nothing is written), and the boarded list of the same save is then not
+-- applied either.
 @include passengers/_comun/EmbarcadosVentaTmp.sql;
 @include passengers/_comun/EmbarcadosLotesTmp.sql;
 SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
@@ -49,12 +50,11 @@ SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
                           AND o.OrdenOrigen < v.OrdenDestino AND v.OrdenOrigen < o.OrdenDestino))
 ) ORDER BY Codigo LIMIT 1;
 INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote) SELECT 'V' WHERE @Falla IS NOT NULL;
-SELECT @Falla AS "Error::int", @Texto AS "MensajeError::varchar(200)" WHERE @Falla IS NOT NULL;
-SELECT @Falla AS "@return" WHERE @Falla IS NOT NULL;
+-- The writes, only when nothing refused the batch.
 -- The seats, over their stretch, unless the ticket's own seat holds them already.
 INSERT INTO ServiciosButacasTramos (ServicioId, Butaca, OrdenDesde, OrdenHasta, Estado)
 SELECT v.ServicioId, v.Butaca, v.OrdenOrigen, v.OrdenDestino, 'V' FROM EmbarcadosVentaTmp v
- WHERE v.Butaca > 0
+ WHERE @Falla IS NULL AND v.Butaca > 0
    AND NOT EXISTS (SELECT 1 FROM ServiciosButacasTramos t
                     WHERE t.ServicioId = v.ServicioId AND t.Butaca = v.Butaca
                       AND t.OrdenDesde <= v.OrdenOrigen AND v.OrdenDestino <= t.OrdenHasta);
@@ -65,17 +65,20 @@ UPDATE Boletos
                coalesce(v.FechaVenta, getdate()), coalesce(nullif(v.Agencia, ''), Boletos.Agencia), v.AgenciaTerminal,
                v.EmisoraExt, trim(coalesce(@Usuario, ''))
           FROM EmbarcadosVentaTmp v WHERE v.Empresa = Boletos.Empresa AND v.Boleto = Boletos.Boleto)
- WHERE EXISTS (SELECT 1 FROM EmbarcadosVentaTmp v WHERE v.Empresa = Boletos.Empresa AND v.Boleto = Boletos.Boleto);
+ WHERE @Falla IS NULL
+   AND EXISTS (SELECT 1 FROM EmbarcadosVentaTmp v WHERE v.Empresa = Boletos.Empresa AND v.Boleto = Boletos.Boleto);
 INSERT INTO Boletos (Empresa, Boleto, Agencia, ServicioId, Origen, Destino, Butaca, Calidad, Importe, FechaVenta,
                      Vendido, VentaABordo, AgenciaTerminal, EmpresaEmisoraExt, Usuario)
 SELECT v.Empresa, v.Boleto, coalesce(v.Agencia, ''), v.ServicioId, v.Origen, v.Destino, v.Butaca, v.Calidad, v.Importe,
        coalesce(v.FechaVenta, getdate()), 1, 1, v.AgenciaTerminal, v.EmisoraExt, trim(coalesce(@Usuario, ''))
   FROM EmbarcadosVentaTmp v
- WHERE NOT EXISTS (SELECT 1 FROM Boletos b WHERE b.Empresa = v.Empresa AND b.Boleto = v.Boleto);
+ WHERE @Falla IS NULL AND NOT EXISTS (SELECT 1 FROM Boletos b WHERE b.Empresa = v.Empresa AND b.Boleto = v.Boleto);
 UPDATE Servicios
    SET Vendidos = (SELECT count(DISTINCT t.Butaca) FROM ServiciosButacasTramos t
                     WHERE t.ServicioId = Servicios.ServicioId AND t.Estado = 'V'),
        Transacciones = Transacciones + (SELECT count(*) FROM EmbarcadosVentaTmp v WHERE v.ServicioId = Servicios.ServicioId)
- WHERE ServicioId IN (SELECT ServicioId FROM EmbarcadosVentaTmp);
-DELETE FROM EmbarcadosVentaTmp;
-SELECT 0 AS "Error::int", '' AS "MensajeError::varchar(200)";
+ WHERE @Falla IS NULL AND ServicioId IN (SELECT ServicioId FROM EmbarcadosVentaTmp);
+DELETE FROM EmbarcadosVentaTmp WHERE @Falla IS NULL;
+-- One answer set, the fault's or the success's.
+SELECT coalesce(@Falla, 0) AS "Error::int", coalesce(@Texto, '') AS "MensajeError::varchar(200)";
+SELECT @Falla AS "@return" WHERE @Falla IS NOT NULL;

@@ -3,8 +3,9 @@
 -- leaving @FechaServicio (of company @Empresa, or the one service of that
 -- code and departure), each over its pass's stretch, departing from the
 -- section @Origen-@Destino at @FechaPartida. Answers one row, Error (0 done)
--- and MensajeError; the first fault found refuses the whole batch, and the
--- boarded list of the same save is then not applied either.
+-- and MensajeError; the first fault found refuses the whole batch (nothing
+-- is written), and the boarded list of the same save is then not applied
+-- either.
 @include passengers/_comun/AbonosItemsTmp.sql;
 @include passengers/_comun/EmbarcadosLotesTmp.sql;
 SELECT coalesce((SELECT s.ServicioId FROM Servicios s
@@ -43,12 +44,13 @@ SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
                                                   AND o.Abono = i.Abono AND o.Cupon = i.Cupon)
 ) ORDER BY Codigo LIMIT 1;
 INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote) SELECT 'A' WHERE @Falla IS NOT NULL;
-SELECT @Falla AS "Error::int", @Texto AS "MensajeError::varchar(200)" WHERE @Falla IS NOT NULL;
-SELECT @Falla AS "@return" WHERE @Falla IS NOT NULL;
 INSERT OR REPLACE INTO AbonosItems (Empresa, Abono, Cupon, ServicioId, Butaca, Calidad, Origen, Destino, FechaPartida,
                                     Agencia, AgenciaTerminal, Usuario, Fecha)
 SELECT i.Empresa, i.Abono, i.Cupon, @ServicioId, i.Butaca, coalesce(nullif(i.Calidad, ''), a.Calidad), a.Origen,
        a.Destino, fecha(@FechaPartida), i.Agencia, i.AgenciaTerminal, trim(coalesce(@Usuario, '')), getdate()
-  FROM AbonosItemsTmp i JOIN Abonos a ON a.Empresa = i.Empresa AND a.Abono = i.Abono;
-DELETE FROM AbonosItemsTmp;
-SELECT 0 AS "Error::int", '' AS "MensajeError::varchar(200)";
+  FROM AbonosItemsTmp i JOIN Abonos a ON a.Empresa = i.Empresa AND a.Abono = i.Abono
+ WHERE @Falla IS NULL;
+DELETE FROM AbonosItemsTmp WHERE @Falla IS NULL;
+-- One answer set, the fault's or the success's.
+SELECT coalesce(@Falla, 0) AS "Error::int", coalesce(@Texto, '') AS "MensajeError::varchar(200)";
+SELECT @Falla AS "@return" WHERE @Falla IS NOT NULL;

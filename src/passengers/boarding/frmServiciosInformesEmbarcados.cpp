@@ -50,6 +50,7 @@ frmServiciosInformesEmbarcados::frmServiciosInformesEmbarcados(QWidget* padre)
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
     cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdCopiarAlPortapapeles->setIcon(QIcon(Embarque::IconoCopiar()));
+    grdInformeEmbarcados->SetMaxRows(0);
     imgEmbarcados = Control<QLabel>("imgEmbarcados");
     imgEmbarcados->setPixmap(Embarque::MarcaEmbarcado());
     imgEmbarcados->setToolTip(QStringLiteral("Servicio con embarcados"));
