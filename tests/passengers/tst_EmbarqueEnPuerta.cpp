@@ -6,6 +6,7 @@
 #include "Pruebas.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -4,6 +4,7 @@
 // before anything is sent; the delete of a row.
 #include "Pruebas.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "AplicacionGuionada.h"

@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ClsAplicacion.h"
 #include "platform/ControlReporte.h"
 #include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
 
 namespace {
 namespace EmbarqueInterno {
@@ -28,6 +30,35 @@ Plataforma::ControlReporte* Embarque::Reporte(const QVariant& control)
     if (auto* reporte = qobject_cast<Plataforma::ControlReporte*>(control.value<QObject*>()))
         return reporte;
     return FuncionesVarias::ControlReportePrograma();
+}
+
+void Embarque::PrepararReporte(Plataforma::ControlReporte* reporte, ClsAplicacion& app, const QString& archivo)
+{
+    NEEDED1::LimpiarReporte(reporte);
+    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(archivo);
+    Plataforma::ControlReporte* datos = reporte;
+    if (app.EjecucionZolmnet())
+        FuncionesVarias::ReporteAsignarBaseDatos(datos, false, app.ZolmnetServidor());
+    else
+        FuncionesVarias::ReporteAsignarBaseDatos(datos, true, QString());
+}
+
+void Embarque::MostrarReporte(Plataforma::ControlReporte* reporte)
+{
+    if (reporte->Destination != Plataforma::ControlReporte::crptToFile)
+        reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+    reporte->WindowState = 2;
+    reporte->SetAction(1);
+    NEEDED1::LimpiarReporte(reporte);
+}
+
+bool Embarque::SiguienteConjunto(ClsAplicacion& app)
+{
+    if (!app.HayMasResultados())
+        return false;
+    app.ConsultarSQLMR(false, QString(), false);
+    app.MoveFirst();
+    return true;
 }
 
 QPixmap Embarque::MarcaEmbarcado()

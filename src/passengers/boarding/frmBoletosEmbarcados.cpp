@@ -126,9 +126,10 @@ frmBoletosEmbarcados::frmBoletosEmbarcados(QWidget* padre)
     for (fpLongInteger* campo : {fpBoleto, fpNumeroAbono})
         campo->SetRango(0, 999999999);
     fpNumeroAbonoCupon->SetRango(0, 999);
+    // Ticket and pass numbers are shown as printed on them, without thousands.
     for (fpLongInteger* campo : {fpBoleto, fpNumeroAbono, fpNumeroAbonoCupon}) {
-        campo->SetMiles(false);
         FuncionesVarias::ConfigurarEntero(campo);
+        campo->SetMiles(false);
     }
     fpBoleto->setMinimumWidth(110);
     fpNumeroAbono->setMinimumWidth(110);
@@ -312,14 +313,7 @@ void frmBoletosEmbarcados::CargarDiseno()
 bool frmBoletosEmbarcados::LeerListasDiseno()
 {
     ClsAplicacion& app = *Aplicacion();
-    // The next set of the call; false when there is none.
-    const auto siguiente = [&app] {
-        if (!app.HayMasResultados())
-            return false;
-        app.ConsultarSQLMR(false, QString(), false);
-        app.MoveFirst();
-        return true;
-    };
+    const auto siguiente = [&app] { return Embarque::SiguienteConjunto(app); };
     const auto leerLista = [&app](Lista& lista) {
         for (int i = 1; i <= app.cantidad(); ++i, app.MoveNext())
             lista.Agregar(app.Campo(QStringLiteral("Codigo")).trimmed() + u' ' +

@@ -214,6 +214,11 @@ private:
     static bool Preguntar(const QString& texto);
     // A list cell of one of the design lists, editable or not.
     void CeldaLista(int col, int fila, const Lista& lista, bool editable, bool bloqueada);
+    // The cells of a checked row that the ticket and the pass answers fill alike,
+    // from "Origen" to "Devuelto"; nombre ("El boleto 123") heads its messages.
+    void LlenarFila(int fila, const ClsAplicacion& app, const QString& nombre, bool abono);
+    // The active row the mark and delete commands work on; 0 after saying the list has none.
+    int FilaSeleccionada() const;
     // The row is deleted (the count goes down) and the active cell goes to the last row's.
     void BorrarFila(int fila, C activa);
     void ValidarListaCelda(int fila, C columna, const Lista& lista, bool vaciarSiFalta);

@@ -1,5 +1,6 @@
 #include "frmBoletosEmbarcadosParametros.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -39,7 +40,7 @@ frmBoletosEmbarcadosParametros::frmBoletosEmbarcadosParametros(QWidget* padre)
     negrita.setBold(true);
     for (QLabel* l : {lblEmpresa, lblAltaUsuario, lblAltaFecha}) {
         l->setFont(negrita);
-        l->setMinimumWidth(110);
+        l->setMinimumWidth(QFontMetrics(negrita).horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 8);
     }
 
     vaSpread* g = grdColumnas;

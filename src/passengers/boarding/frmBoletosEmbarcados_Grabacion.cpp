@@ -135,14 +135,7 @@ void frmBoletosEmbarcados::Grabar()
 void frmBoletosEmbarcados::LeerRespuestaGrabar(ClsAplicacion& app)
 {
     app.MoveFirst();
-    // The next set of the answer into the buffer; false when none follows.
-    const auto siguiente = [&app] {
-        if (!app.HayMasResultados())
-            return false;
-        app.ConsultarSQLMR(false, QString(), false);
-        app.MoveFirst();
-        return true;
-    };
+    const auto siguiente = [&app] { return Embarque::SiguienteConjunto(app); };
     // The set answers a fault: its message is shown.
     const auto falla = [&app](const char* campoMensaje) {
         if (app.cantidad() < 1 || app.Campo(QStringLiteral("Error")).trimmed().toInt() == 0)
@@ -226,15 +219,23 @@ void frmBoletosEmbarcados::MostrarDatoFaltante(int fila, int columna) const
                                         QStringLiteral(" para el Boleto ") + boleto);
 }
 
+int frmBoletosEmbarcados::FilaSeleccionada() const
+{
+    const vaSpread* g = grdEmbarcados;
+    if (g->MaxRows() < 1) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return 0;
+    }
+    return std::clamp(g->ActiveRow(), 1, g->MaxRows());
+}
+
 void frmBoletosEmbarcados::QuitarEmbarcado()
 {
     using E = EstadoFilaEmbarcado;
     vaSpread* g = grdEmbarcados;
-    if (g->MaxRows() < 1) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+    const int fila = FilaSeleccionada();
+    if (fila < 1)
         return;
-    }
-    const int fila = std::clamp(g->ActiveRow(), 1, g->MaxRows());
     const E estado = ObtenerEstadoFila(fila);
     if (FilaEmbarcada(fila)) {
         Poner(fila, C::Embarcado, QStringLiteral("0"));
@@ -255,23 +256,12 @@ void frmBoletosEmbarcados::Imprimir()
     Plataforma::ControlReporte* reporte = Embarque::Reporte(oCrystalReport);
     if (!reporte)
         return;
-    NEEDED1::LimpiarReporte(reporte);
-    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Boletos_Embarcados.Rpt"));
-    Plataforma::ControlReporte* datos = reporte;
-    if (app.EjecucionZolmnet())
-        FuncionesVarias::ReporteAsignarBaseDatos(datos, false, app.ZolmnetServidor());
-    else
-        FuncionesVarias::ReporteAsignarBaseDatos(datos, true, QString());
+    Embarque::PrepararReporte(reporte, app, QStringLiteral("Boletos_Embarcados.Rpt"));
     reporte->StoredProcParam[0] = Empresa.left(3);
     reporte->StoredProcParam[1] = Servicio.left(4);
     reporte->StoredProcParam[2] = Salida().toString(QStringLiteral("MM/dd/yyyy HH:mm"));
     reporte->StoredProcParam[3] = app.Usuario;
-    // A caller that asked for a file (the tests) keeps it.
-    if (reporte->Destination != Plataforma::ControlReporte::crptToFile)
-        reporte->Destination = Plataforma::ControlReporte::crptToWindow;
-    reporte->WindowState = 2;
-    reporte->SetAction(1);
-    NEEDED1::LimpiarReporte(reporte);
+    Embarque::MostrarReporte(reporte);
 }
 
 void frmBoletosEmbarcados::ArmarLoteVentas()

@@ -79,36 +79,7 @@ void frmBoletosEmbarcados::CargarBoleto(int fila)
         const auto campo = [&app](const char* nombre) { return I::Campo(app, nombre); };
         Poner(fila, C::Empresa, campo("Empresa"));
         Poner(fila, C::Agencia, campo("Agencia"));
-        Poner(fila, C::Origen, campo("Origen"));
-        Poner(fila, C::Destino, campo("Destino"));
-        Poner(fila, C::Importe, campo("Importe"));
-        if (!I::SinFecha(campo("FechaVenta")))
-            Poner(fila, C::FechaVenta, campo("FechaVenta"));
-        Poner(fila, C::Butaca, campo("Asiento"));
-        Poner(fila, C::Remota, campo("Remota"));
-        Poner(fila, C::IVM, campo("IVM"));
-        BoletoIVM = campo("IVM").trimmed() == u"1";
-        Poner(fila, C::Calidad, campo("Calidad"));
-        if (campo("Existente").trimmed() == u"1") {
-            Poner(fila, C::Existente, QStringLiteral("1"));
-            Poner(fila, C::Servicio, campo("Servicio"));
-        }
-        Poner(fila, C::HD_Ingresar, campo("Embarcado"));
-        Poner(fila, C::EsSeguro, campo("EsSeguro"));
-        BoletoEsSeguro = campo("EsSeguro").trimmed() == u"1";
-        const QString fechaServicio = campo("FechaServicio");
-        if (!I::SinFecha(fechaServicio))
-            Poner(fila, C::FechaServicio, fechaServicio);
-        Poner(fila, C::Anulado, campo("Anulado"));
-        if (campo("Anulado").trimmed() == u"1") {
-            BoletoAnulado = true;
-            FuncionesVarias::MostrarMensaje(QStringLiteral("El boleto ") + numero + QStringLiteral(" está anulado"));
-        }
-        Poner(fila, C::Devuelto, campo("Devuelto"));
-        if (campo("Devuelto").trimmed() == u"1") {
-            BoletoDevuelto = true;
-            FuncionesVarias::MostrarMensaje(QStringLiteral("El boleto ") + numero + QStringLiteral(" está devuelto"));
-        }
+        LlenarFila(fila, app, QStringLiteral("El boleto ") + numero, false);
         const bool vigente = !BoletoAnulado && !BoletoDevuelto;
         if (campo("EsAbierto").trimmed() == u"1" && vigente) {
             const bool confirmar =
@@ -124,7 +95,7 @@ void frmBoletosEmbarcados::CargarBoleto(int fila)
         if (vigente && !campo("Servicio").trimmed().isEmpty()) {
             if (BoletoIVM)
                 LiberarButaca = true;
-            else if (!BoletoEsSeguro && I::Posterior(fechaServicio))
+            else if (!BoletoEsSeguro && I::Posterior(campo("FechaServicio")))
                 LiberarButaca = Preguntar(
                     QStringLiteral("El boleto está ingresado para un fecha diferente al seleccionado\n\n"
                                    "Desea liberar la butaca original, cuando se guarden los datos ?"));
@@ -195,33 +166,7 @@ void frmBoletosEmbarcados::CargarAbono(int fila)
         Poner(fila, C::Empresa, campo("Empresa"));
         const QString agencia = campo("Agencia");
         Poner(fila, C::Agencia, BuscarAgenciaLista(agencia.isEmpty() ? app.Agencia : agencia));
-        Poner(fila, C::Origen, campo("Origen"));
-        Poner(fila, C::Destino, campo("Destino"));
-        Poner(fila, C::Importe, campo("Importe"));
-        if (!I::SinFecha(campo("FechaVenta")))
-            Poner(fila, C::FechaVenta, campo("FechaVenta"));
-        Poner(fila, C::Butaca, campo("Asiento"));
-        Poner(fila, C::Remota, campo("Remota"));
-        Poner(fila, C::IVM, campo("IVM"));
-        Poner(fila, C::Calidad, campo("Calidad"));
-        if (campo("Existente").trimmed() == u"1")
-            Poner(fila, C::Existente, QStringLiteral("1"));
-        Poner(fila, C::HD_Ingresar, campo("Embarcado"));
-        Poner(fila, C::EsSeguro, campo("EsSeguro"));
-        BoletoEsSeguro = campo("EsSeguro").trimmed() == u"1";
-        const QString fechaServicio = campo("FechaServicio");
-        if (!I::SinFecha(fechaServicio))
-            Poner(fila, C::FechaServicio, fechaServicio);
-        Poner(fila, C::Anulado, campo("Anulado"));
-        if (campo("Anulado").trimmed() == u"1") {
-            BoletoAnulado = true;
-            FuncionesVarias::MostrarMensaje(QStringLiteral("El abono ") + abono + QStringLiteral(" está anulado"));
-        }
-        Poner(fila, C::Devuelto, campo("Devuelto"));
-        if (campo("Devuelto").trimmed() == u"1") {
-            BoletoDevuelto = true;
-            FuncionesVarias::MostrarMensaje(QStringLiteral("El abono ") + abono + QStringLiteral(" está devuelto"));
-        }
+        LlenarFila(fila, app, QStringLiteral("El abono ") + abono, true);
         const bool vigente = !BoletoAnulado && !BoletoDevuelto;
         if (campo("EsAbierto").trimmed() == u"1" && vigente)
             Poner(fila, C::EsAbierto,
@@ -231,7 +176,7 @@ void frmBoletosEmbarcados::CargarAbono(int fila)
         Poner(fila, C::Vendido, campo("Vendido"));
         Poner(fila, C::EsAbono, campo("EsAbono"));
         Poner(fila, C::AbonoEstado, campo("AbonoEstado"));
-        if (vigente && !campo("Servicio").trimmed().isEmpty() && !BoletoEsSeguro && I::Posterior(fechaServicio))
+        if (vigente && !campo("Servicio").trimmed().isEmpty() && !BoletoEsSeguro && I::Posterior(campo("FechaServicio")))
             LiberarButaca = Preguntar(
                 QStringLiteral("El abono está ingresado para una fecha diferente al seleccionado\n\n"
                                "Desea liberar la butaca original, cuando se guarden los datos ?"));
@@ -240,6 +185,45 @@ void frmBoletosEmbarcados::CargarAbono(int fila)
     ConfigurarCombosFila(fila);
     FormatearFila(fila);
     g->SetReDraw(redibujar);
+}
+
+void frmBoletosEmbarcados::LlenarFila(int fila, const ClsAplicacion& app, const QString& nombre, bool abono)
+{
+    namespace I = frmBoletosEmbarcados_VerificacionInterno;
+    const auto campo = [&app](const char* columna) { return I::Campo(app, columna); };
+    const auto si = [&](const char* columna) { return campo(columna).trimmed() == u"1"; };
+    Poner(fila, C::Origen, campo("Origen"));
+    Poner(fila, C::Destino, campo("Destino"));
+    Poner(fila, C::Importe, campo("Importe"));
+    if (!I::SinFecha(campo("FechaVenta")))
+        Poner(fila, C::FechaVenta, campo("FechaVenta"));
+    Poner(fila, C::Butaca, campo("Asiento"));
+    Poner(fila, C::Remota, campo("Remota"));
+    Poner(fila, C::IVM, campo("IVM"));
+    if (!abono)
+        BoletoIVM = si("IVM");
+    Poner(fila, C::Calidad, campo("Calidad"));
+    if (si("Existente")) {
+        Poner(fila, C::Existente, QStringLiteral("1"));
+        if (!abono)
+            Poner(fila, C::Servicio, campo("Servicio"));
+    }
+    Poner(fila, C::HD_Ingresar, campo("Embarcado"));
+    Poner(fila, C::EsSeguro, campo("EsSeguro"));
+    BoletoEsSeguro = si("EsSeguro");
+    if (!I::SinFecha(campo("FechaServicio")))
+        Poner(fila, C::FechaServicio, campo("FechaServicio"));
+    // The messages do not stop the check: the row shows the state's colour.
+    Poner(fila, C::Anulado, campo("Anulado"));
+    if (si("Anulado")) {
+        BoletoAnulado = true;
+        FuncionesVarias::MostrarMensaje(nombre + QStringLiteral(" está anulado"));
+    }
+    Poner(fila, C::Devuelto, campo("Devuelto"));
+    if (si("Devuelto")) {
+        BoletoDevuelto = true;
+        FuncionesVarias::MostrarMensaje(nombre + QStringLiteral(" está devuelto"));
+    }
 }
 
 void frmBoletosEmbarcados::LimpiarFila(int fila)
@@ -280,11 +264,9 @@ void frmBoletosEmbarcados::MarcarEmbarcado()
 {
     using E = EstadoFilaEmbarcado;
     vaSpread* g = grdEmbarcados;
-    if (g->MaxRows() < 1) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+    const int fila = FilaSeleccionada();
+    if (fila < 1)
         return;
-    }
-    const int fila = std::clamp(g->ActiveRow(), 1, g->MaxRows());
     const E estado = ObtenerEstadoFila(fila);
     HayCambios = true;
     const QString fecha = FuncionesVarias::GrillaDatoLeer(g, Encabezado(C::FechaServicio), fila).value_or(QString());

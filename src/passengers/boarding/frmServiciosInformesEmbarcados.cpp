@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "Embarque.h"
 #include "app/ClsAplicacion.h"
@@ -50,6 +49,8 @@ frmServiciosInformesEmbarcados::frmServiciosInformesEmbarcados(QWidget* padre)
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
     cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdCopiarAlPortapapeles->setIcon(QIcon(Embarque::IconoCopiar()));
+    // Empty, without columns, until the first search.
+    grdInformeEmbarcados->SetMaxCols(0);
     grdInformeEmbarcados->SetMaxRows(0);
     imgEmbarcados = Control<QLabel>("imgEmbarcados");
     imgEmbarcados->setPixmap(Embarque::MarcaEmbarcado());
@@ -179,13 +180,7 @@ void frmServiciosInformesEmbarcados::ImprimirInforme()
     Plataforma::ControlReporte* reporte = Embarque::Reporte(oCrystalReport);
     if (!reporte)
         return;
-    NEEDED1::LimpiarReporte(reporte);
-    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Servicios_Embarcados_Informe.Rpt"));
-    Plataforma::ControlReporte* datos = reporte;
-    if (app.EjecucionZolmnet())
-        FuncionesVarias::ReporteAsignarBaseDatos(datos, false, app.ZolmnetServidor());
-    else
-        FuncionesVarias::ReporteAsignarBaseDatos(datos, true, QString());
+    Embarque::PrepararReporte(reporte, app, QStringLiteral("Servicios_Embarcados_Informe.Rpt"));
     reporte->StoredProcParam[0] = Empresa.left(3);
     reporte->StoredProcParam[1] = ParaLlamada(FechaDesde);
     reporte->StoredProcParam[2] = ParaLlamada(FechaHaste);
@@ -195,12 +190,7 @@ void frmServiciosInformesEmbarcados::ImprimirInforme()
     reporte->Formulas[2] = QStringLiteral("fFechaDesde = ") + FuncionesVarias::EntreComillas(FechaDesde);
     reporte->Formulas[3] = QStringLiteral("fFechaHasta = ") + FuncionesVarias::EntreComillas(FechaHaste);
     reporte->Formulas[4] = QStringLiteral("fConsulta = ") + FuncionesVarias::EntreComillas(TextoOpcion());
-    // A caller that asked for a file (the tests) keeps it.
-    if (reporte->Destination != Plataforma::ControlReporte::crptToFile)
-        reporte->Destination = Plataforma::ControlReporte::crptToWindow;
-    reporte->WindowState = 2;
-    reporte->SetAction(1);
-    NEEDED1::LimpiarReporte(reporte);
+    Embarque::MostrarReporte(reporte);
 }
 
 ZOLM_VENTANA(frmServiciosInformesEmbarcados)
