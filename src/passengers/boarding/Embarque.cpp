@@ -56,7 +56,7 @@ bool Embarque::SiguienteConjunto(ClsAplicacion& app)
 {
     if (!app.HayMasResultados())
         return false;
-    app.ConsultarSQLMR(false, QString(), false);
+    app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     app.MoveFirst();
     return true;
 }

@@ -390,7 +390,7 @@ void frmBoletosEmbarcados::CargarEmbarcados(bool desdeServidor)
         if (desdeServidor)
             app.CargarSQLMR(g, true, false, ConClave(QStringLiteral("Boletos_Embarcados_Consulta5")), true);
         else if (hayLista)
-            app.CargarSQLMR(g, true, false, QString(), true);
+            app.CargarSQLMR(g, true, false, Sentencia::Pendiente(), true);
         if (g->MaxCols() != int(C::Cantidad))
             DisenarGrilla();
         FormatearGrilla();
@@ -408,7 +408,7 @@ void frmBoletosEmbarcados::LeerUltimaModificacion()
     ClsAplicacion& app = *Aplicacion();
     if (!app.HayMasResultados())
         return;
-    if (app.ConsultarSQLMR(true, QString(), false) && app.cantidad() > 0) {
+    if (app.ConsultarSQLMR(true, Sentencia::Pendiente(), false) && app.cantidad() > 0) {
         txtAltaUsuario->setText(app.Campo(QStringLiteral("Usuario Alta")).trimmed());
         txtAltaFecha->setText(app.Campo(QStringLiteral("Fecha Alta")).trimmed());
     }

@@ -58,7 +58,7 @@ bool frmBoletosEmbarcadosDif2::HayDiferencias()
 void frmBoletosEmbarcadosDif2::CargarDiferencias()
 {
     grdDiferencias->SetReDraw(false);
-    Aplicacion()->CargarSQLMR(grdDiferencias, true, true, QString(), true);
+    Aplicacion()->CargarSQLMR(grdDiferencias, true, true, Sentencia::Pendiente(), true);
     FormatearGrilla();
 }
 

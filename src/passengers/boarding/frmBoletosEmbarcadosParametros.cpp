@@ -122,7 +122,7 @@ void frmBoletosEmbarcadosParametros::CargarParametros()
     lblAltaUsuario->setText(app.Campo(QStringLiteral("AltaUsuario")).trimmed());
     if (!app.HayMasResultados())
         return;
-    app.ConsultarSQLMR(true, QString(), false);
+    app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
     g->SetMaxRows(0);
     app.MoveFirst();
     for (int i = 1; i <= app.cantidad(); ++i, app.MoveNext())
