@@ -52,6 +52,14 @@ inline void AbrirComoPendientes()
         {"frmServicioClase", "Clase de Servicio", "", false, {"ServicioClase"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
+        {"frmServiciosInformesControl", "Auditoría de Cambios en Servicios"},
+        {"frmServiciosParadasOcupacion", "Ocupación por Paradas"},
+        {"frmParadasBoletosComentarios", "Comentarios en el Boleto segun el Embarque"},
+        {"frmServiciosComBoletos", "Comentarios de Boletos del tipo \"Se Anuncia a\""},
+        {"frmBoletoComentario", "Comentarios en todos los Boletos"},
+        {"frmParadasTranspComentBoletos", "Comentarios a Paradas en Boletos por Transportista"},
+        {"frmBoletosRutinasCondicionesLegales", "Condiciones Legales"},
+        {"frmServiciosPlataformaNotificacion", "Notificacion de Ingreso o Egreso del Coche a la Plataforma"},
     };
     for (const DescripcionPendiente& d : construidas) {
         if (!FabricasConstruidas().contains(d.Clase))

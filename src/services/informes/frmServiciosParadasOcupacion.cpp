@@ -113,8 +113,9 @@ void frmServiciosParadasOcupacion::CargarOcupacion()
         Agencia->setCurrentIndex(-1);
         Agencia->setEditText(QString());
     }
-    while (app.HayMasResultados()) {
-    }
+    // Whatever else the answer holds is read and left.
+    while (app.HayMasResultados())
+        continue;
 }
 
 void frmServiciosParadasOcupacion::BuscarOcupacion()

@@ -140,6 +140,9 @@ bool frmServiciosComBoletos::Design()
     app.CargarSQL(griServicios,
                   Llamada(QStringLiteral("Servicios_EnVenta_Cod_Grilla")).Texto(Empresa).Texto(FechaDesde).Texto(FechaHasta),
                   false, true);
+    // The first row is the one shown: leaving it is leaving a row.
+    if (griServicios->MaxRows() > 0)
+        griServicios->SetActiveCell(1, 1);
     m_mostrando = false;
     CargarDatosServicio(1);
     if (griServicios->MaxCols() >= 8)

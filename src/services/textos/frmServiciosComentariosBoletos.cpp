@@ -134,8 +134,9 @@ bool frmServiciosComentariosBoletos::CargarAnuncio()
     if (hayFila)
         EmpresaId = app.Campo(QStringLiteral("EmpresaId")).trimmed().toInt();
     if (!hayFila || app.Campo(QStringLiteral("MostrarAnuncio")).trimmed() != QLatin1String("1") || !app.HayMasResultados()) {
-        while (app.HayMasResultados()) {
-        }
+        // The rest of the answer is read and left.
+        while (app.HayMasResultados())
+            continue;
         m_cargando = false;
         return false;
     }
