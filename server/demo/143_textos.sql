@@ -103,13 +103,13 @@ SELECT 'ZOL', t.EmpTransp, rp.Parada,
 -- ZOL's legal conditions.
 INSERT INTO BoletosCondicionesLegales (Empresa, Texto, AltaUsuario, AltaFecha, ModifUsuario, ModifFecha) VALUES
     ('ZOL',
-     'CONDICIONES GENERALES DEL TRANSPORTE' || char(13) || char(10) ||
-     '1. El pasaje es personal e intransferible. El pasajero debe presentar su documento de identidad al embarcar.' || char(13) || char(10) ||
-     '2. El pasajero podrá cambiar la fecha de su viaje hasta 4 horas antes de la salida, sujeto a disponibilidad.' || char(13) || char(10) ||
-     '3. La devolución del pasaje con más de 48 horas de anticipación se reintegra con una retención del 10 %.' || char(13) || char(10) ||
-     '4. Cada pasajero puede llevar en bodega hasta 15 kg de equipaje y un bulto de mano de hasta 5 kg.' || char(13) || char(10) ||
-     '5. La empresa no responde por objetos de valor no declarados al despachar el equipaje.' || char(13) || char(10) ||
-     '6. Los menores de 18 años que viajen solos deben presentar la autorización que exige la normativa vigente.' || char(13) || char(10) ||
+     'CONDICIONES GENERALES DEL TRANSPORTE' || char(10) ||
+     '1. El pasaje es personal e intransferible. El pasajero debe presentar su documento de identidad al embarcar.' || char(10) ||
+     '2. El pasajero podrá cambiar la fecha de su viaje hasta 4 horas antes de la salida, sujeto a disponibilidad.' || char(10) ||
+     '3. La devolución del pasaje con más de 48 horas de anticipación se reintegra con una retención del 10 %.' || char(10) ||
+     '4. Cada pasajero puede llevar en bodega hasta 15 kg de equipaje y un bulto de mano de hasta 5 kg.' || char(10) ||
+     '5. La empresa no responde por objetos de valor no declarados al despachar el equipaje.' || char(10) ||
+     '6. Los menores de 18 años que viajen solos deben presentar la autorización que exige la normativa vigente.' || char(10) ||
      '7. Los horarios pueden variar por razones de fuerza mayor o de seguridad vial.',
      'SUPERV', datetime(getdate(), 'start of day', '-90 days', '+9 hours'),
      'SUPERV', datetime(getdate(), 'start of day', '-15 days', '+16 hours'));

@@ -75,7 +75,7 @@ bool frmBoletoComentarioAlta::Aceptar()
                              .Texto(txtDesde->Fecha().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00"))
                              .Texto(txtHasta->Fecha().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 23:59"))
                              .Texto(txtComentario->Texto())
-                             .Texto(NEEDED1::UsuarioSesion);
+                             .Texto(Aplicacion()->Usuario);
     if (!app.ConsultarSQL(alta))
         return false;
     if (app.Campo(1).trimmed().toInt() > 0) {

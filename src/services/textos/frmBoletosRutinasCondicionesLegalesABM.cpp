@@ -192,7 +192,7 @@ bool frmBoletosRutinasCondicionesLegalesABM::Grabar()
                             .Texto(QString())
                             .Texto(QString())
                             .Texto(texto)
-                            .Texto(NEEDED1::UsuarioSesion);
+                            .Texto(Aplicacion()->Usuario);
     if (!app.ConsultarSQL(abm))
         return false;
     if (app.Campo(QStringLiteral("Error")).trimmed().toInt() != 0) {

@@ -228,7 +228,7 @@ bool frmParadasBoletosComentarios::GrabarComentario(bool preguntar)
                              .Texto(Empresa)
                              .Texto(parada)
                              .Texto(comentario)
-                             .Texto(NEEDED1::UsuarioSesion);
+                             .Texto(Aplicacion()->Usuario);
     if (Aplicacion()->EjecutarSQL(alta) < 0)
         return false;
     FuncionesVarias::GrillaDatoAsignar(griParadas, I::kComentario, m_filaActual, comentario);

@@ -112,12 +112,19 @@ frmParadasTranspComentBoletos::frmParadasTranspComentBoletos(QWidget* padre)
     resize(1000, 600);
 
     connect(cmbEmpresaTransportista, &QComboBox::editTextChanged, this, [this] {
-        if (!m_cambiando)
-            TextoCambiado();
+        if (m_cambiando)
+            return;
+        TextoCambiado();
+        // A choice from the list changes the text first: it was handled here.
+        m_porTexto = true;
+        QTimer::singleShot(0, this, [this] { m_porTexto = false; });
     });
     connect(cmbEmpresaTransportista, &QComboBox::activated, this, [this] {
-        // Choosing the carrier shown again: the text did not change.
-        if (!m_cambiando && CuadroCombo::CodigoDe(cmbEmpresaTransportista->currentText()).trimmed() == m_cargado)
+        if (m_porTexto) {
+            m_porTexto = false;
+            return;
+        }
+        if (!m_cambiando)
             ElegirTransportista();
     });
     connect(cmbEmpresaTransportista, &CuadroCombo::LostFocus, this, [this] { ComboDejado(); });
@@ -310,7 +317,7 @@ bool frmParadasTranspComentBoletos::GrabarComentarios()
                     .Texto(I::Dato(griParadas, "EmpTransp", fila))
                     .Texto(I::Dato(griParadas, "Codigo", fila))
                     .Texto(comentario)
-                    .Texto(NEEDED1::UsuarioSesion);
+                    .Texto(Aplicacion()->Usuario);
     }
     lote << Llamada(QStringLiteral("Paradas_Transp_Comentarios_Boletos_Insert"))
                 .Texto(Empresa)

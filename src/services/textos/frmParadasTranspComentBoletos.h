@@ -60,5 +60,6 @@ private:
     bool m_modificado = false;
     bool m_omitirValidacion = false;
     bool m_cambiando = false;
+    bool m_porTexto = false;
     QString m_cargado;
 };

@@ -202,7 +202,7 @@ bool frmServiciosComBoletos::GrabarComentario(bool preguntar)
         return true;
     const QString mensaje = EdicionComentario::SinSeparadorFinal(txtComentario->Texto(), I::kSeparador);
     const QString codigo = I::Dato(griServicios, QStringLiteral("Codigo"), m_filaActual).trimmed();
-    const QString usuario = NEEDED1::UsuarioSesion;
+    const QString usuario = Aplicacion()->Usuario;
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Servicios_Comentarios_Bol_Alta")).Texto(Empresa).Texto(codigo).Texto(mensaje).Texto(usuario);
     if (m_leyendas)

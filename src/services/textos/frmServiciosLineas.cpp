@@ -79,7 +79,7 @@ void frmServiciosLineas::CargarGrilla()
     const Llamada lineas = Llamada(QStringLiteral("Servicios_Lineas_Gri"))
                                .Texto(Empresa)
                                .Texto(chkVerAnulados->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    Aplicacion()->CargarSQL2(grdLineas, lineas, true, true, false);
+    Aplicacion()->CargarSQL2(grdLineas, lineas, false, true, false);
     m_colCodigo = I::Columna(grdLineas, "Codigo");
     m_colDescripcion = I::Columna(grdLineas, "Descripcion");
     const int filas = grdLineas->MaxRows();
@@ -170,7 +170,7 @@ void frmServiciosLineas::Anular()
                              .Texto(Empresa)
                              .Texto(codigo)
                              .Texto(activar ? QStringLiteral("0") : QStringLiteral("1"))
-                             .Texto(NEEDED1::UsuarioSesion);
+                             .Texto(Aplicacion()->Usuario);
     Aplicacion()->EjecutarSQL(baja);
     CargarGrilla();
 }

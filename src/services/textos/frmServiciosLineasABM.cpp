@@ -87,7 +87,7 @@ bool frmServiciosLineasABM::Grabar()
                             .Texto(Empresa)
                             .Texto(txtCodigo->text())
                             .Texto(txtDescripcion->text())
-                            .Texto(NEEDED1::UsuarioSesion);
+                            .Texto(Aplicacion()->Usuario);
     if (!app.ConsultarSQL(abm))
         return false;
     if (app.Campo(QStringLiteral("Error")).trimmed().toInt() != 0) {

@@ -148,7 +148,7 @@ bool frmServiciosPlataformaNotificacion::Grabar()
                                            .Texto(txtSolicitante->text())
                                            .Texto(txtNroOrden->text())
                                            .Texto(FechaPedidoEnviada())
-                                           .Texto(NEEDED1::UsuarioSesion)
+                                           .Texto(Aplicacion()->Usuario)
                                            .Texto(app.Agencia)
                                      : Llamada(QStringLiteral("Servicios_Notificacion_Plataforma_Update"))
                                            .Texto(Empresa)
@@ -158,7 +158,7 @@ bool frmServiciosPlataformaNotificacion::Grabar()
                                            .Texto(txtNroOrden->text())
                                            .Texto(chkNotificado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
                                            .Texto(FechaPedidoEnviada())
-                                           .Texto(NEEDED1::UsuarioSesion);
+                                           .Texto(Aplicacion()->Usuario);
     if (app.EjecutarSQL(grabar) < 0)
         return false;
     close();
