@@ -82,4 +82,5 @@ UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = (
 UPDATE Servicios SET VinculacionEstado = '' WHERE VinculacionEstado = 'P' AND VinculadoId IS NULL
    AND ServicioId IN (SELECT ServicioId FROM ModelosSimulacion
                        WHERE (@Codigo IS NULL OR Empresa = @Codigo) AND Activa = @Marca);
+@include linking/_comun/PreVinculosDeModelos.sql;
 @include planning/_comun/Modelos_Opciones_AServicios.sql;

@@ -1,0 +1,15 @@
+-- Servicios_Revoleo_Tmp_Ins2(@Empresa1, @Numero, @Tipo, @Empresa, @FechaServicio, @CodigoServicio, @Butaca, @EmpresaCarga, @FechaServicioCarga, @CodigoServicioCarga, @ButacaOriginal, @Origen, @Destino, @OrigenOriginal, @DestinoOriginal, @EmbOriginal, @Item)
+-- A batch row: item @Numero, loaded from seat @ButacaOriginal of the
+-- service @EmpresaCarga/@CodigoServicioCarga/@FechaServicioCarga, goes to
+-- seat @Butaca of @Empresa/@CodigoServicio/@FechaServicio from stop @Origen
+-- to stop @Destino. The procedure at the end of the same batch applies the
+-- rows. Companies, codes and stops come blank-padded to their widths.
+@include seats/_comun/ServiciosRevoleoTmp.sql;
+INSERT INTO ServiciosRevoleoTmp
+VALUES (trim(coalesce(@Empresa1, '')), CAST(trim(coalesce(@Numero, '0')) AS INT), trim(coalesce(@Tipo, '')),
+        trim(coalesce(@Empresa, '')), fecha(@FechaServicio), trim(coalesce(@CodigoServicio, '')),
+        CAST(trim(coalesce(@Butaca, '0')) AS INT),
+        trim(coalesce(@EmpresaCarga, '')), fecha(@FechaServicioCarga), trim(coalesce(@CodigoServicioCarga, '')),
+        CAST(trim(coalesce(@ButacaOriginal, '0')) AS INT),
+        trim(coalesce(@Origen, '')), trim(coalesce(@Destino, '')), trim(coalesce(@OrigenOriginal, '')),
+        trim(coalesce(@DestinoOriginal, '')), fecha(@EmbOriginal), CAST(trim(coalesce(@Item, '0')) AS INT));
