@@ -24,6 +24,8 @@ Servicio Elegir(SesionOperaciones& s)
     s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosButacasEnVenta WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosBloqueos WHERE ServicioId = " + id);
+    // The demo comments one service in seven: whichever is picked starts with none.
+    s.Sql("DELETE FROM ServiciosComentarios WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosButacasTramos WHERE ServicioId = " + id);
     s.Sql("UPDATE Servicios SET Reintegros = '' WHERE ServicioId = " + id);
     return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),

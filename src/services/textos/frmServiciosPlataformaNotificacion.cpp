@@ -67,7 +67,8 @@ frmServiciosPlataformaNotificacion::frmServiciosPlataformaNotificacion(QWidget* 
                                                                {"Fecha de Pedido", F::Fila({txtFechaPedido, F::Estirar()})},
                                                                {"", chkNotificado}})),
                                fraBotones}));
-    resize(480, 300);
+    // Wide enough for the whole caption.
+    resize(600, 300);
 
     connect(cmdTraficoAcepta, &QPushButton::clicked, this, &frmServiciosPlataformaNotificacion::Grabar);
     connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
