@@ -4,6 +4,7 @@
 // screen loaded again after a save.
 #include "Pruebas.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "HerramientasDePrueba.h"

@@ -18,6 +18,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/ImagenesPlanificacion.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 namespace {
 namespace frmBoletosRutinasCondicionesLegalesABMInterno {

@@ -9,6 +9,7 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 frmServiciosLineasABM::frmServiciosLineasABM(QWidget* padre) : Ventana(padre, QStringLiteral("Lineas de Servicios"))
 {

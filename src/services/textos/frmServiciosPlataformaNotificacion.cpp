@@ -13,6 +13,7 @@
 #include "ui/ColorWindows.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
