@@ -109,7 +109,7 @@ void frmServiciosParadasOcupacion::CargarOcupacion()
     FormatearGrilla();
     if (app.HayMasResultados()) {
         const QSignalBlocker bloqueo(Agencia);
-        app.ComboCargarSQLMR(Agencia, QString());
+        app.ComboCargarSQLMR(Agencia, Sentencia::Pendiente());
         Agencia->setCurrentIndex(-1);
         Agencia->setEditText(QString());
     }

@@ -140,7 +140,7 @@ bool frmServiciosComentariosBoletos::CargarAnuncio()
         m_cargando = false;
         return false;
     }
-    const bool propuesta = app.ConsultarSQLMR(true, QString(), false);
+    const bool propuesta = app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
     for (int i = 0; i < 2; ++i) {
         m_propuesto[i] = propuesta ? app.Campo(QStringLiteral("Comentario")) : QString();
         m_id[i] = propuesta ? app.Campo(QStringLiteral("Id")).trimmed().toInt() : -1;

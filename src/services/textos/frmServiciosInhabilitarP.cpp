@@ -187,7 +187,7 @@ void frmServiciosInhabilitarP::CargarPantalla()
     if (app.HayMasResultados())
         CargarInhabilitados();
     if (app.HayMasResultados())
-        app.CargarSQLMR(grdHistorico, false, true, QString(), false);
+        app.CargarSQLMR(grdHistorico, false, true, Sentencia::Pendiente(), false);
     app.HayMasResultados(true);
     QApplication::restoreOverrideCursor();
     if (app.EntornoDesarrollo)
@@ -198,7 +198,7 @@ void frmServiciosInhabilitarP::CargarRecorrido()
 {
     namespace I = frmServiciosInhabilitarPInterno;
     ClsAplicacion& app = *Aplicacion();
-    const int filas = app.ConsultarSQLMR(false, QString(), false) ? app.cantidad() : 0;
+    const int filas = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) ? app.cantidad() : 0;
     grdRecorrido->SetMaxRows(filas);
     for (int f = 1; f <= filas; ++f) {
         const QString codigo = app.Campo(QStringLiteral("HD_Codigo"));
@@ -214,7 +214,7 @@ void frmServiciosInhabilitarP::CargarInhabilitados()
 {
     namespace I = frmServiciosInhabilitarPInterno;
     ClsAplicacion& app = *Aplicacion();
-    const int filas = app.ConsultarSQLMR(false, QString(), false) ? app.cantidad() : 0;
+    const int filas = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) ? app.cantidad() : 0;
     for (int f = 1; f <= filas; ++f) {
         const QString origen = app.Campo(QStringLiteral("Origen")).trimmed();
         AgregarFila(origen, app.Campo(QStringLiteral("Destino")).trimmed(), OrdenDeParada(origen),
