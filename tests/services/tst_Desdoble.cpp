@@ -24,8 +24,6 @@ Servicio Elegir(SesionOperaciones& s)
     s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosButacasEnVenta WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosBloqueos WHERE ServicioId = " + id);
-    // The demo comments one service in seven: whichever is picked starts with none.
-    s.Sql("DELETE FROM ServiciosComentarios WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosButacasTramos WHERE ServicioId = " + id);
     s.Sql("UPDATE Servicios SET Reintegros = '' WHERE ServicioId = " + id);
     return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
@@ -328,6 +326,8 @@ private slots:
     {
         SesionOperaciones s;
         const auto sv = tst_DesdobleInterno::Elegir(s);
+        // One comment whatever the demo gave the service the clock picks.
+        s.Sql("DELETE FROM ServiciosComentarios WHERE ServicioId = " + sv.Id);
         s.Sql("INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Comentario) VALUES (" + sv.Id
               + ", 7, '2026-12-01 10:00:00', 'Llevar viandas')");
         auto d = tst_DesdobleInterno::Abrir(s, sv);
