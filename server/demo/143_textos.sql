@@ -23,12 +23,16 @@ CREATE TEMP TABLE DemoAgenciasVenta AS
 SELECT Agencia, Empresa, ROW_NUMBER() OVER (PARTITION BY Empresa ORDER BY Agencia) AS n,
        COUNT(*) OVER (PARTITION BY Empresa) AS Total
   FROM Agencias WHERE Activa = 'S' AND EsTrafico = 'N';
-UPDATE ServiciosButacasTramos
-   SET AgenciaVenta = CASE
-         WHEN (Butaca + ServicioId) % 5 = 0 THEN (SELECT s.AgenciaTrafico FROM Servicios s WHERE s.ServicioId = ServiciosButacasTramos.ServicioId)
-         ELSE (SELECT a.Agencia FROM Servicios s JOIN DemoAgenciasVenta a ON a.Empresa = s.Empresa
-                WHERE s.ServicioId = ServiciosButacasTramos.ServicioId
-                  AND a.n = 1 + (ServiciosButacasTramos.Butaca * 7 + ServiciosButacasTramos.ServicioId) % a.Total) END;
+INSERT INTO ServiciosButacasTramosAgencias (ServicioId, Butaca, OrdenDesde, AgenciaVenta)
+SELECT t.ServicioId, t.Butaca, t.OrdenDesde,
+       CASE WHEN (t.Butaca + t.ServicioId) % 5 = 0 THEN s.AgenciaTrafico
+            ELSE (SELECT a.Agencia FROM DemoAgenciasVenta a
+                   WHERE a.Empresa = s.Empresa AND a.n = 1 + (t.Butaca * 7 + t.ServicioId) % a.Total) END
+  FROM ServiciosButacasTramos t
+  JOIN Servicios s ON s.ServicioId = t.ServicioId
+ WHERE CASE WHEN (t.Butaca + t.ServicioId) % 5 = 0 THEN s.AgenciaTrafico
+            ELSE (SELECT a.Agencia FROM DemoAgenciasVenta a
+                   WHERE a.Empresa = s.Empresa AND a.n = 1 + (t.Butaca * 7 + t.ServicioId) % a.Total) END IS NOT NULL;
 DROP TABLE DemoAgenciasVenta;
 
 -- The announcement of four codes in five: the stops after the first one of

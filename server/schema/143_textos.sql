@@ -105,5 +105,11 @@ ALTER TABLE Lineas ADD COLUMN ModifFecha DATETIME;
 -- The street address of a stop.
 ALTER TABLE Paradas ADD COLUMN Direccion VARCHAR(60) NOT NULL DEFAULT '';
 
--- The agency that sold or reserved a seat's stretch (NULL: not known).
-ALTER TABLE ServiciosButacasTramos ADD COLUMN AgenciaVenta CHAR(6);
+-- The agency that sold or reserved a seat's stretch (none: not known).
+CREATE TABLE ServiciosButacasTramosAgencias (
+    ServicioId     INT          NOT NULL REFERENCES Servicios (ServicioId),
+    Butaca         INT          NOT NULL,
+    OrdenDesde     INT          NOT NULL,
+    AgenciaVenta   CHAR(6)      NOT NULL,
+    PRIMARY KEY (ServicioId, Butaca, OrdenDesde)
+);

@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(c->txtTexto->Texto(), QString(8000, u'x'));
     }
 
-    void cancelarConCambiosPreguntaYElMarcoDejaReleer()
+    void cancelarConCambiosPreguntaYElMarcoCancela()
     {
         SesionTablero s;
         auto e = Cl::AbrirEditor(frmBoletosRutinasCondicionesLegalesABM::Modificar, "ZOL");
@@ -229,10 +229,10 @@ private Q_SLOTS:
         QVERIFY(otro->isVisible());
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se perderán los cambios que no haya guardado.\n¿Desea continuar?"});
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, "Atención");
-        // The frame: nothing saved, and the list reads again (Cancelo stays false).
+        // The frame is a cancel: nothing saved.
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(otro->close());
-        QVERIFY(!otro->Cancelo());
+        QVERIFY(otro->Cancelo());
         QVERIFY(Cl::Guardado(s, "ZOL") != u"Otro texto");
     }
 

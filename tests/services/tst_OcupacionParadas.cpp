@@ -101,16 +101,18 @@ private Q_SLOTS:
         const QStringList sv = Oc::ServicioVendido(s);
         auto v = Oc::Abrir(sv);
         const int todas = Oc::Suma(v->griParadas, "Suben");
-        const QString agencia = s.Valor("SELECT AgenciaVenta FROM ServiciosButacasTramos WHERE Estado = 'V' AND ServicioId = " + sv[2] +
-                                        " GROUP BY AgenciaVenta ORDER BY count(*) DESC LIMIT 1");
+        const QString agencia = s.Valor("SELECT v.AgenciaVenta FROM ServiciosButacasTramos t JOIN ServiciosButacasTramosAgencias v "
+                                        "USING (ServicioId, Butaca, OrdenDesde) WHERE t.Estado = 'V' AND t.ServicioId = " + sv[2] +
+                                        " GROUP BY v.AgenciaVenta ORDER BY count(*) DESC LIMIT 1");
         const int indice = CuadroCombo::BuscarCodigo(v->Agencia, agencia);
         QVERIFY2(indice >= 0, qPrintable(agencia));
         v->Agencia->setCurrentIndex(indice);
         QTest::mouseClick(v->cmdBuscar, Qt::LeftButton);
         const int propias = Oc::Suma(v->griParadas, "Suben");
         QCOMPARE(QString::number(propias),
-                 s.Valor("SELECT count(*) FROM ServiciosButacasTramos WHERE Estado = 'V' AND AgenciaVenta = '" + agencia +
-                         "' AND ServicioId = " + sv[2]));
+                 s.Valor("SELECT count(*) FROM ServiciosButacasTramos t JOIN ServiciosButacasTramosAgencias v "
+                         "USING (ServicioId, Butaca, OrdenDesde) WHERE t.Estado = 'V' AND v.AgenciaVenta = '" + agencia +
+                         "' AND t.ServicioId = " + sv[2]));
         QVERIFY(propias > 0 && propias < todas);
         QTest::mouseClick(v->cmdCopiarAlPortapapeles, Qt::LeftButton);
         QVERIFY(QApplication::clipboard()->text().startsWith("Parada\tHora\tSuben"));

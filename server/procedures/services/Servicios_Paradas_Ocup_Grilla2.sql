@@ -12,16 +12,20 @@ SELECT h.Nombre AS "Parada::varchar(50)",
        strftime('%H:%M', h.Partida) AS "Hora::varchar(5)",
        (SELECT count(*) FROM ServiciosButacasTramos t
          WHERE t.ServicioId = @Id AND t.Estado = 'V' AND t.OrdenDesde = h.Orden
-           AND (@A = '' OR t.AgenciaVenta = @A)) AS "Suben::int",
+           AND (@A = '' OR EXISTS (SELECT 1 FROM ServiciosButacasTramosAgencias v WHERE v.ServicioId = t.ServicioId
+                                   AND v.Butaca = t.Butaca AND v.OrdenDesde = t.OrdenDesde AND v.AgenciaVenta = @A))) AS "Suben::int",
        (SELECT count(*) FROM ServiciosButacasTramos t
          WHERE t.ServicioId = @Id AND t.Estado = 'V' AND t.OrdenHasta = h.Orden
-           AND (@A = '' OR t.AgenciaVenta = @A)) AS "Bajan::int",
+           AND (@A = '' OR EXISTS (SELECT 1 FROM ServiciosButacasTramosAgencias v WHERE v.ServicioId = t.ServicioId
+                                   AND v.Butaca = t.Butaca AND v.OrdenDesde = t.OrdenDesde AND v.AgenciaVenta = @A))) AS "Bajan::int",
        (SELECT count(*) FROM ServiciosButacasTramos t
          WHERE t.ServicioId = @Id AND t.Estado = 'V' AND t.OrdenDesde <= h.Orden AND t.OrdenHasta > h.Orden
-           AND (@A = '' OR t.AgenciaVenta = @A)) AS "A Bordo::int",
+           AND (@A = '' OR EXISTS (SELECT 1 FROM ServiciosButacasTramosAgencias v WHERE v.ServicioId = t.ServicioId
+                                   AND v.Butaca = t.Butaca AND v.OrdenDesde = t.OrdenDesde AND v.AgenciaVenta = @A))) AS "A Bordo::int",
        (SELECT count(*) FROM ServiciosButacasTramos t
          WHERE t.ServicioId = @Id AND t.Estado = 'R' AND t.OrdenDesde = h.Orden
-           AND (@A = '' OR t.AgenciaVenta = @A)) AS "Reservas::int"
+           AND (@A = '' OR EXISTS (SELECT 1 FROM ServiciosButacasTramosAgencias v WHERE v.ServicioId = t.ServicioId
+                                   AND v.Butaca = t.Butaca AND v.OrdenDesde = t.OrdenDesde AND v.AgenciaVenta = @A))) AS "Reservas::int"
   FROM ServiciosParadasHorarios h
  WHERE h.ServicioId = @Id
  ORDER BY h.Orden;

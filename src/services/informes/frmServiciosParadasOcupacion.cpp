@@ -105,7 +105,8 @@ void frmServiciosParadasOcupacion::CargarOcupacion()
                 .Texto(QString())
                 .Texto(app.Empresa)
                 .Texto(app.Legajo);
-    app.CargarSQL2(griParadas, lote, false, true, false);
+    // The statement stays open for the agencies that follow the stops.
+    app.CargarSQLMR(griParadas, false, true, lote, true);
     FormatearGrilla();
     if (app.HayMasResultados()) {
         const QSignalBlocker bloqueo(Agencia);

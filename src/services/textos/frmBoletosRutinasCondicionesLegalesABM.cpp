@@ -226,8 +226,8 @@ void frmBoletosRutinasCondicionesLegalesABM::Salir()
 
 void frmBoletosRutinasCondicionesLegalesABM::closeEvent(QCloseEvent* e)
 {
-    // The close box asks before typed text is lost, but leaves Cancelo as
-    // it was: the list reads its companies again.
+    // The close box asks before typed text is lost, and is a cancel: the
+    // list has nothing new to read.
     if (!m_saliendo && m_modificado && TipoOperacion != Consultar
         && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
                               vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
@@ -235,6 +235,8 @@ void frmBoletosRutinasCondicionesLegalesABM::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    if (!m_saliendo)
+        m_cancelo = true;
     m_saliendo = false;
     tmrContador->stop();
     Ventana::closeEvent(e);
