@@ -207,8 +207,8 @@ private Q_SLOTS:
         QCOMPARE(Nodos(v->SSTree1), 1);
         QVERIFY(v->SSTree1->topLevelItem(0)->text(0).startsWith("ZOL H001 - 15/01/2030 10:00 - "));
         QVERIFY(Marcados(v->SSTree1).isEmpty());
-        // Month first only where the day cannot be read first (the change audit's form).
-        QCOMPARE(Nodos(AbrirHistoria("ZOL", "H001", "01/15/2030 10:00")->SSTree1), 1);
+        // Every caller sends the departure day first, the change audit too.
+        QCOMPARE(Nodos(AbrirHistoria("ZOL", "H001", "15/01/2030 10:00")->SSTree1), 1);
         // A departure no service has: nothing to show, nothing said.
         auto nada = AbrirHistoria("ZOL", "H001", "15/01/2030 11:00");
         QCOMPARE(Nodos(nada->SSTree1), 0);

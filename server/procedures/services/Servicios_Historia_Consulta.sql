@@ -1,19 +1,14 @@
 -- Servicios_Historia_Consulta(@Empresa, @Servicio, @Fecha)
--- The history of a dated service as a tree. The departure comes as the
--- board holds it ("dd/mm/yyyy hh:nn", read month first only when its second
--- number cannot be a month) or as ISO text. The tree starts at the service
+-- The history of a dated service as a tree. Every caller sends the
+-- departure day first, as the board's grid holds it ("dd/mm/yyyy hh:nn"),
+-- or as ISO text. The tree starts at the service
 -- the asked one derives from, if any (a split of a split goes up to the
 -- first): the first row set names the asked service's node
 -- (ClaveSeleccionado, '' when there is no such service), the second gives
 -- the nodes, the root first and every node after its parent: Clave, Texto,
 -- Padre (the parent's Clave) and Tipo (the event code). An event's text is
 -- the one its writer stored; a derived service's node names that service.
-SELECT CASE
-         WHEN trim(coalesce(@Fecha, '')) GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]*'
-              AND CAST(substr(trim(@Fecha), 4, 2) AS INT) <= 12
-           THEN fecha(substr(trim(@Fecha), 4, 3) || substr(trim(@Fecha), 1, 3) || substr(trim(@Fecha), 7))
-         ELSE fecha(trim(coalesce(@Fecha, '')))
-       END AS "@Salida";
+@include services/_comun/Salida_Tablero.sql;
 SELECT (SELECT ServicioId FROM Servicios
          WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, ''))
            AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', @Salida)) AS "@Id";

@@ -291,7 +291,8 @@ void frmServiciosEnVenta::InformeOcupacionParadas()
                 [this](Ventana& v) {
                     v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                         .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                        .Fijar("Fecha", ValorColumnaFila(QStringLiteral("HD_FechaServicio")));
+                        .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
+                                            .toString(QStringLiteral("MM/dd/yyyy HH:mm")));
                 },
                 {}, false);
         });

@@ -1,0 +1,444 @@
+// The ticket comments: by boarding stop (250 characters, the counter, the
+// 40-character warning blinking where only 40 are printed, the question on
+// leaving a row, a refused save kept), on all tickets of a range (the
+// server's overlap refusal named, removal asked), and by stop and carrier
+// (one batch, the question when the carrier changes or is cleared, a stored
+// comment cleared sent empty, a refused batch keeping the window open).
+#include "Pruebas.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "TableroDePrueba.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+#include "services/textos/CuadroTexto.h"
+#include "services/textos/frmBoletoComentario.h"
+#include "services/textos/frmBoletoComentarioAlta.h"
+#include "services/textos/frmParadasBoletosComentarios.h"
+#include "services/textos/frmParadasTranspComentBoletos.h"
+#include "ui/FuncionesVarias_Grillas.h"
+
+namespace {
+namespace ComentariosPrueba {
+
+QString Dato(const vaSpread* g, const QString& columna, int fila)
+{
+    return FuncionesVarias::GrillaDatoLeer(g, columna, fila).value_or(QString());
+}
+
+int Columna(const vaSpread* g, const char* nombre)
+{
+    QString titulo = QLatin1String(nombre);
+    return FuncionesVarias::GrillaBuscarColumna(g, titulo);
+}
+
+std::unique_ptr<frmParadasBoletosComentarios> AbrirParadas(const QString& empresa = "ZOL")
+{
+    auto v = std::make_unique<frmParadasBoletosComentarios>();
+    v->Fijar("Empresa", empresa);
+    v->Design();
+    return v;
+}
+
+// The first row whose stop has no comment.
+int FilaSinComentario(const vaSpread* g)
+{
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        if (Dato(g, "Comentario", f).trimmed().isEmpty())
+            return f;
+    return 0;
+}
+
+QString ComentarioParada(const SesionTablero& s, const QString& empresa, const QString& parada)
+{
+    return s.Valor("SELECT Comentario FROM ParadasComentarios WHERE Empresa = '" + empresa + "' AND Parada = " + parada);
+}
+
+std::unique_ptr<frmParadasTranspComentBoletos> AbrirTransportista()
+{
+    auto v = std::make_unique<frmParadasTranspComentBoletos>();
+    v->Fijar("Empresa", "ZOL Zolm Bus");
+    v->Cargar();
+    return v;
+}
+
+// Chooses a carrier from the combo's list, as a click does.
+void Elegir(frmParadasTranspComentBoletos& v, const QString& codigo)
+{
+    const int i = CuadroCombo::BuscarCodigo(v.cmbEmpresaTransportista, codigo);
+    QVERIFY(i >= 0);
+    v.cmbEmpresaTransportista->setCurrentIndex(i);
+    Q_EMIT v.cmbEmpresaTransportista->activated(i);
+}
+
+// Types a comment in a grid cell, as the user's edit leaves it.
+void Escribir(vaSpread* g, int fila, const QString& texto)
+{
+    const int col = Columna(g, "Comentario");
+    g->SetText(col, fila, texto);
+    Q_EMIT g->Change(col, fila);
+}
+
+QString ComentarioTransp(const SesionTablero& s, const QString& transp, const QString& parada)
+{
+    return s.Valor("SELECT Comentario FROM ParadasTranspComentarios WHERE Empresa = 'ZOL' AND EmpTransp = '" + transp +
+                   "' AND Parada = " + parada);
+}
+
+} // namespace ComentariosPrueba
+} // namespace
+
+namespace Cm = ComentariosPrueba;
+
+class PruebaComentariosBoletos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // By boarding stop.
+    void elComentarioDeUnaParadaSeGuardaYVuelveAVerse()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirParadas();
+        QVERIFY(v->griParadas->MaxRows() > 5);
+        const int fila = Cm::FilaSinComentario(v->griParadas);
+        QVERIFY(fila > 0);
+        const QString parada = Cm::Dato(v->griParadas, "Codigo", fila).trimmed();
+        Q_EMIT v->griParadas->Click(2, fila);
+        QCOMPARE(v->FilaActual(), fila);
+        QCOMPARE(v->lblCaracteres->text(), "0 de 250 caracteres");
+        const QString texto = "Presentarse con el DNI en la boletería del andén 3, gracias /";
+        v->txtComentario->SetTexto(texto);
+        QCOMPARE(v->lblCaracteres->text(), QString::number(texto.size()) + " de 250 caracteres");
+        QVERIFY(v->GrabarComentario(false));
+        QCOMPARE(Cm::ComentarioParada(s, "ZOL", parada), texto.chopped(2));
+        QCOMPARE(Cm::Dato(v->griParadas, "Comentario", fila), texto.chopped(2));
+        QVERIFY(v->txtComentario->Texto().isEmpty());
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        v.reset();
+        auto otra = Cm::AbrirParadas();
+        QCOMPARE(Cm::Dato(otra->griParadas, "Comentario", fila), texto.chopped(2));
+        Q_EMIT otra->griParadas->Click(2, fila);
+        QCOMPARE(otra->txtComentario->Texto(), texto.chopped(2));
+    }
+
+    void elContadorYElLimiteDe250()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirParadas();
+        Q_EMIT v->griParadas->Click(2, 1);
+        v->txtComentario->SetTexto("     ");
+        QCOMPARE(v->lblCaracteres->text(), "0 de 250 caracteres");
+        v->txtComentario->SetTexto("  ab");
+        QCOMPARE(v->lblCaracteres->text(), "4 de 250 caracteres");
+        v->txtComentario->SetTexto(QString(248, u'c'));
+        v->txtComentario->setFocus();
+        QTest::keyClicks(v->txtComentario, "defg");
+        QCOMPARE(v->txtComentario->Texto().size(), 250);
+        QCOMPARE(v->lblCaracteres->text(), "250 de 250 caracteres");
+        // The quote and the tilde are not taken.
+        v->txtComentario->SetTexto("a");
+        QTest::keyClicks(v->txtComentario, "'~b");
+        QCOMPARE(v->txtComentario->Texto(), "ab");
+    }
+
+    void elAvisoDe40CaracteresParpadeaDondeSoloSeImprimen40()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirParadas("ZOL");
+        v->show();
+        QCOMPARE(v->SwitchSCMA(), 0);
+        QVERIFY(v->tmrCaracteres->isActive());
+        QStringList vistos;
+        for (int i = 0; i < 10; ++i) {
+            v->tmrCaracteres_Timer();
+            vistos << v->lblMensajeCaracteres->text();
+        }
+        QCOMPARE(vistos.mid(0, 8), (QStringList{"", "Sólo se imprimirán los primeros 40 caracteres", "",
+                                                "Sólo se imprimirán los primeros 40 caracteres", "",
+                                                "Sólo se imprimirán los primeros 40 caracteres", "",
+                                                "Sólo se imprimirán los primeros 40 caracteres"}));
+        QVERIFY(!v->tmrCaracteres->isActive());
+        v->close();
+        // RPA prints the whole comment: the warning does not blink.
+        auto r = Cm::AbrirParadas("RPA");
+        r->show();
+        QCOMPARE(r->SwitchSCMA(), 1);
+        r->tmrCaracteres_Timer();
+        QVERIFY(!r->tmrCaracteres->isActive());
+        QVERIFY(r->lblMensajeCaracteres->text().isEmpty());
+        r->close();
+    }
+
+    void dejarLaFilaPreguntaYUnaGrabacionRechazadaSeConserva()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirParadas();
+        v->show();
+        const QString primera = Cm::Dato(v->griParadas, "Codigo", 1).trimmed();
+        const QString antes = Cm::ComentarioParada(s, "ZOL", primera);
+        v->griParadas->SetActiveCell(1, 1);
+        Q_EMIT v->griParadas->Click(1, 1);
+        v->txtComentario->SetTexto("Se pierde");
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        v->griParadas->SetActiveCell(1, 2);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Desea guardar los cambios realizados?"});
+        QCOMPARE(v->FilaActual(), 2);
+        QCOMPARE(v->txtComentario->Texto(), Cm::Dato(v->griParadas, "Comentario", 2));
+        QCOMPARE(Cm::ComentarioParada(s, "ZOL", primera), antes);
+        // A comment the server refuses (longer than it takes) stays, with its mark.
+        Pruebas::LimpiarGanchos();
+        const QString largo(251, u'z');
+        v->txtComentario->SetTexto(largo);
+        QVERIFY(!v->GrabarComentario(false));
+        QVERIFY(v->Modificado());
+        QCOMPARE(v->txtComentario->Texto(), largo);
+        QVERIFY(Pruebas::TextosMostrados().join('\n').contains("El comentario no puede tener más de 250 caracteres"));
+        // The header click asks before the search column changes.
+        Pruebas::LimpiarGanchos();
+        v->txtComentario->SetTexto("Ascenso por la calle lateral");
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Q_EMIT v->griParadas->Click(3, 0);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Desea guardar los cambios realizados?"});
+        QCOMPARE(Cm::ComentarioParada(s, "ZOL", Cm::Dato(v->griParadas, "Codigo", 2).trimmed()), "Ascenso por la calle lateral");
+        v->close();
+    }
+
+    // On all tickets of a range.
+    void unComentarioNuevoYElSuperpuestoRechazado()
+    {
+        SesionTablero s;
+        auto v = std::make_unique<frmBoletoComentario>();
+        v->Fijar("Empresa", "ZOL");
+        v->Design();
+        const int antes = v->griComentarios->MaxRows();
+        QVERIFY(antes >= 2);
+        const QDate hoy = RelojSistema::Hoy();
+        bool abierta = true;
+        QString escrito;
+        // Over the fortnight in force: refused, naming the comment it overlaps.
+        Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
+            auto* a = static_cast<frmBoletoComentarioAlta*>(w);
+            QCOMPARE(a->txtDesde->Fecha(), hoy);
+            QCOMPARE(a->txtHasta->Fecha(), hoy);
+            a->txtHasta->SetFecha(hoy.addDays(2));
+            a->txtComentario->SetTexto("Control de equipaje");
+            QTest::mouseClick(a->cmdAceptar, Qt::LeftButton);
+            abierta = a->isVisible();
+            escrito = a->txtComentario->Texto();
+            QTest::mouseClick(a->cmdCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
+        QVERIFY(abierta);
+        QCOMPARE(escrito, "Control de equipaje");
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"El período se superpone con el de otro comentario vigente\nMensaje superpuesto : "
+                             "Viaje con su DNI: se controla en el embarque"});
+        QCOMPARE(v->griComentarios->MaxRows(), antes);
+        // One day after the fortnight, alone.
+        Pruebas::LimpiarGanchos();
+        const QDate dia = hoy.addDays(20);
+        Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
+            auto* a = static_cast<frmBoletoComentarioAlta*>(w);
+            a->txtDesde->SetFecha(dia);
+            a->txtHasta->SetFecha(dia);
+            a->txtComentario->SetTexto("  Paro de transporte: consulte antes de viajar");
+            QTest::mouseClick(a->cmdAceptar, Qt::LeftButton);
+            abierta = a->isVisible();
+        });
+        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
+        QVERIFY(!abierta);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QCOMPARE(v->griComentarios->MaxRows(), antes + 1);
+        QCOMPARE(s.Valor("SELECT Comentario || '|' || Desde || '|' || Hasta FROM BoletosComentarios WHERE Comentario LIKE '%Paro%'"),
+                 "  Paro de transporte: consulte antes de viajar|" + dia.toString(Qt::ISODate) + " 00:00:00|" +
+                     dia.toString(Qt::ISODate) + " 23:59:00");
+        // A comment of blanks is refused before the server.
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
+            auto* a = static_cast<frmBoletoComentarioAlta*>(w);
+            a->txtComentario->SetTexto("   ");
+            QTest::mouseClick(a->cmdAceptar, Qt::LeftButton);
+            abierta = a->isVisible();
+            QTest::mouseClick(a->cmdCancelar, Qt::LeftButton);
+        });
+        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
+        QVERIFY(abierta);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe ingresar un comentario"});
+    }
+
+    void quitarUnComentarioPreguntaYLosAnuladosSoloSeVen()
+    {
+        SesionTablero s;
+        auto v = std::make_unique<frmBoletoComentario>();
+        v->Fijar("Empresa", "ZOL");
+        v->Design();
+        const int antes = v->griComentarios->MaxRows();
+        v->griComentarios->SetActiveCell(1, 1);
+        const QString orden = Cm::Dato(v->griComentarios, "Orden", 1).trimmed();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QTest::mouseClick(v->cmdBaja, Qt::LeftButton);
+        QCOMPARE(v->griComentarios->MaxRows(), antes);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QTest::mouseClick(v->cmdBaja, Qt::LeftButton);
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿ Está seguro que desea eliminar el comentario ?",
+                                                          "¿ Está seguro que desea eliminar el comentario ?"}));
+        QCOMPARE(v->griComentarios->MaxRows(), antes - 1);
+        QCOMPARE(s.Valor("SELECT Anulado || BajaUsuario FROM BoletosComentarios WHERE Orden = " + orden), "1SUPERV");
+        QTest::mouseClick(v->chkAnulados, Qt::LeftButton);
+        QVERIFY(v->griComentarios->MaxRows() > antes);
+        QVERIFY(!v->cmdAlta->isEnabled() && !v->cmdBaja->isEnabled());
+        QTest::mouseClick(v->chkAnulados, Qt::LeftButton);
+        QVERIFY(v->cmdAlta->isEnabled() && v->cmdBaja->isEnabled());
+    }
+
+    // By stop and carrier.
+    void otroTransportistaPreguntaYGrabaBajoElAnterior()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirTransportista();
+        QCOMPARE(v->txtEmpresa->text(), "ZOL Zolm Bus");
+        QCOMPARE(v->griParadas->MaxRows(), 0);
+        QVERIFY(v->cmbEmpresaTransportista->count() >= 2);
+        Cm::Elegir(*v, "ZOL");
+        vaSpread* g = v->griParadas;
+        QVERIFY(g->MaxRows() > 3);
+        QCOMPARE(v->TransportistaCargado(), "ZOL");
+        QVERIFY(!v->Modificado());
+        // A stop without comment gets one; a stop with one loses it.
+        int nueva = 0, guardada = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const bool tiene = !Cm::Dato(g, "UsuarioAlta", f).trimmed().isEmpty();
+            if (tiene && !guardada)
+                guardada = f;
+            if (!tiene && !nueva)
+                nueva = f;
+        }
+        QVERIFY(nueva && guardada);
+        const QString paradaNueva = Cm::Dato(g, "Codigo", nueva).trimmed();
+        const QString paradaGuardada = Cm::Dato(g, "Codigo", guardada).trimmed();
+        QVERIFY(!g->Editable(Cm::Columna(g, "Descripcion"), 1));
+        QVERIFY(g->Editable(Cm::Columna(g, "Comentario"), 1));
+        Cm::Escribir(g, nueva, "Ascenso por la plataforma 5");
+        Cm::Escribir(g, guardada, QString());
+        QVERIFY(v->Modificado());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Cm::Elegir(*v, "RPA");
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Confirma modificación de comentarios para la empresa seleccionada?"});
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().last().titulo, "Atención");
+        QCOMPARE(Cm::ComentarioTransp(s, "ZOL", paradaNueva), "Ascenso por la plataforma 5");
+        QCOMPARE(Cm::ComentarioTransp(s, "ZOL", paradaGuardada), "");
+        QCOMPARE(Cm::ComentarioTransp(s, "RPA", paradaNueva), "");
+        QCOMPARE(v->TransportistaCargado(), "RPA");
+        QVERIFY(!v->Modificado());
+        // No drops the edits and loads the new carrier.
+        Pruebas::LimpiarGanchos();
+        Cm::Escribir(v->griParadas, 1, "No se guarda");
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        Cm::Elegir(*v, "ZOL");
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QCOMPARE(s.Valor("SELECT count(*) FROM ParadasTranspComentarios WHERE Comentario = 'No se guarda'"), "0");
+        // Found again on reopening.
+        v.reset();
+        auto otra = Cm::AbrirTransportista();
+        Cm::Elegir(*otra, "ZOL");
+        bool visto = false;
+        for (int f = 1; f <= otra->griParadas->MaxRows(); ++f)
+            if (Cm::Dato(otra->griParadas, "Codigo", f).trimmed() == paradaNueva)
+                visto = Cm::Dato(otra->griParadas, "Comentario", f) == u"Ascenso por la plataforma 5" &&
+                        Cm::Dato(otra->griParadas, "UsuarioAlta", f).trimmed() == u"SUPERV";
+        QVERIFY(visto);
+    }
+
+    void vaciarElTransportistaPreguntaAntesDeRecargar()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirTransportista();
+        Cm::Elegir(*v, "ZOL");
+        const QString parada = Cm::Dato(v->griParadas, "Codigo", 1).trimmed();
+        Cm::Escribir(v->griParadas, 1, "Guardado al vaciar");
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        v->cmbEmpresaTransportista->setEditText(QString());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Confirma modificación de comentarios para la empresa seleccionada?"});
+        QCOMPARE(Cm::ComentarioTransp(s, "ZOL", parada), "Guardado al vaciar");
+        QCOMPARE(v->griParadas->MaxRows(), 0);
+        // Typing a valid code selects it and loads it.
+        v->cmbEmpresaTransportista->setEditText("RPA");
+        QCOMPARE(v->TransportistaCargado(), "RPA");
+        QVERIFY(v->cmbEmpresaTransportista->currentText().startsWith("RPA "));
+        QVERIFY(v->griParadas->MaxRows() > 0);
+        // Choosing the same carrier again after an edit asks once, and reloads it.
+        Pruebas::LimpiarGanchos();
+        QTest::qWait(1);
+        Cm::Escribir(v->griParadas, 1, "Se descarta");
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        Cm::Elegir(*v, "RPA");
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QVERIFY(!v->Modificado());
+        QVERIFY(Cm::Dato(v->griParadas, "Comentario", 1) != u"Se descarta");
+    }
+
+    void aceptarGrabaYUnLoteRechazadoNoCierra()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirTransportista();
+        v->show();
+        Cm::Elegir(*v, "ZOL");
+        // Longer than the server takes: the batch is refused whole.
+        Cm::Escribir(v->griParadas, 1, QString(101, u'w'));
+        Cm::Escribir(v->griParadas, 2, "Este tampoco se guarda");
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
+        QVERIFY(v->isVisible());
+        QVERIFY(v->Modificado());
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, "Atencion");
+        QVERIFY(Pruebas::TextosMostrados().join('\n').contains("El comentario no puede tener más de 100 caracteres"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM ParadasTranspComentarios WHERE Comentario = 'Este tampoco se guarda'"), "0");
+        // Mended, it saves and closes.
+        Pruebas::LimpiarGanchos();
+        Cm::Escribir(v->griParadas, 1, "Corto");
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
+        QVERIFY(!v->isVisible());
+        QCOMPARE(s.Valor("SELECT count(*) FROM ParadasTranspComentarios WHERE Comentario IN ('Corto', 'Este tampoco se guarda')"), "2");
+        // Without changes it closes without a question.
+        Pruebas::LimpiarGanchos();
+        auto otra = Cm::AbrirTransportista();
+        otra->show();
+        Cm::Elegir(*otra, "ZOL");
+        QTest::mouseClick(otra->cmdAlta, Qt::LeftButton);
+        QVERIFY(!otra->isVisible());
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    void dejarElComboConUnCodigoInvalidoLoVacia()
+    {
+        SesionTablero s;
+        auto v = Cm::AbrirTransportista();
+        v->show();
+        QApplication::setActiveWindow(v.get());
+        QVERIFY(QTest::qWaitForWindowActive(v.get()));
+        v->cmbEmpresaTransportista->setFocus();
+        v->cmbEmpresaTransportista->setEditText("XX");
+        v->griParadas->setFocus();
+        QTest::qWait(10);
+        QVERIFY(v->cmbEmpresaTransportista->currentText().isEmpty());
+        // Towards "Cancelar" the text stays.
+        v->cmbEmpresaTransportista->setFocus();
+        v->cmbEmpresaTransportista->setEditText("YY");
+        v->cmdCancelar->setFocus();
+        QTest::qWait(10);
+        QCOMPARE(v->cmbEmpresaTransportista->currentText(), "YY");
+        v->close();
+    }
+};
+
+ZOLM_PRUEBA(PruebaComentariosBoletos)
+
+#include "tst_ComentariosBoletos.moc"
