@@ -267,6 +267,24 @@ public:
     // service and the date given.
     void Trasladar(int indice, int lado, int desde, int hasta, qint32 butaca, const QString& embarque,
                    const QDateTime& fecha);
+    // A seat row that takes a seated item over those columns: it has a seat
+    // and the cells are free.
+    bool FilaDisponible(const GrillaPasajeros* g, int fila, int desde, int hasta) const;
+    // After a move: the grid's current cell on the item (row 0: left where
+    // it is), the panel on it, its transaction's seats repainted in
+    // information mode 1, the focus on the grid.
+    void MostrarMovido(GrillaPasajeros* g, int indice, int fila);
+    // The dragged seated item of a grid onto the drop row of the same grid,
+    // on its columns (the class asked when it changes); false when refused.
+    bool ReubicarEnServicio(GrillaPasajeros* g, int fila);
+
+    // ---- saves
+    // One passenger row of a seat-move batch: the service it is on now and
+    // the one it was loaded from, or both the fixed service given.
+    static Llamada FilaLote(const QString& procedimiento, const QString& empresaEnvia, const ItemTablero& it,
+                            const ClaveServicio* servicioFijo = nullptr);
+    // A date and time as the windows are given them, day or month first.
+    static QDateTime LeerFecha(const QString& texto, bool mesPrimero);
 
     // ---- selection, restacking, bin and information
     int ModoInformacion() const;

@@ -481,11 +481,12 @@ bool TableroPasajeros::BloquearServicio(ClsAplicacion& app, bool bloquear, const
                                 .FechaHora(salida)
                                 .Texto(operacion)
                                 .Texto(app.Usuario);
-    app.ConsultarSQL(llamada);
+    const int ejecucion = app.EjecutarSQL(llamada);
     bool numero = false;
     const int respuesta = app.SQLParamOut().trimmed().toInt(&numero);
     // A call that failed or answered nothing is a refusal.
-    const int codigoRespuesta = !Db::Exito(app.RetornoEjecucion()) || !app.RetornoRecibido() || !numero ? 1 : respuesta;
+    const bool fallo = ejecucion == -1 || !Db::Exito(app.RetornoEjecucion()) || !app.RetornoRecibido() || !numero;
+    const int codigoRespuesta = fallo ? 1 : respuesta;
     if (codigoRespuesta == 1 || codigoRespuesta == 2) {
         Plataforma::MsgBox(codigoRespuesta == 1 ? QStringLiteral("Error al bloquear el servicio")
                                                 : QStringLiteral("El servicio tiene alguna butaca en proceso de venta"),

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "GrillaPasajeros.h"
+#include "app/Llamada.h"
 #include "ui/FuncionesVarias.h"
 
 namespace {
@@ -395,3 +396,94 @@ bool TableroPasajeros::PasarSeleccionAGrilla2()
 }
 
 QDateTime TableroPasajeros::SinFecha() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
+
+bool TableroPasajeros::FilaDisponible(const GrillaPasajeros* g, int fila, int desde, int hasta) const
+{
+    if (fila < 1 || fila >= g->Rows() || g->Texto(fila, 0).trimmed().isEmpty())
+        return false;
+    for (int c = desde; c <= hasta; ++c)
+        if (!g->Texto(fila, c).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+void TableroPasajeros::MostrarMovido(GrillaPasajeros* g, int indice, int fila)
+{
+    const ItemTablero& it = Items[indice];
+    if (fila > 0) {
+        g->SetRow(fila);
+        g->SetCol(it.ColumnaDesde);
+    }
+    MostrarInformacion(it.Transaccion, indice);
+    if (ModoInformacion() == 1)
+        PintarButacasTransaccion(it.Transaccion);
+    g->setFocus();
+}
+
+bool TableroPasajeros::ReubicarEnServicio(GrillaPasajeros* g, int fila)
+{
+    const int lado = LadoDe(g);
+    const int indice = ItemDeGrilla(g);
+    if (fila < 1 || indice == 0 || Items[indice].Butaca <= 0)
+        return false;
+    ItemTablero& it = Items[indice];
+    if (!FilaDisponible(g, fila, it.ColumnaDesde, it.ColumnaHasta))
+        return false;
+    const QString anterior = QString::number(it.Butaca);
+    const QString nueva = g->Texto(fila, 0).trimmed();
+    if (!ConfirmarCalidad(lado, anterior, lado, nueva, g))
+        return false;
+    TableroPasajeros_ColocacionInterno::SinPintar sinPintar({g});
+    const int filaAnterior = FilaDeItem(it);
+    it.Butaca = nueva.toInt();
+    it.ColumnaDesdeAnterior = it.ColumnaDesde;
+    it.ColumnaHastaAnterior = it.ColumnaHasta;
+    DibujarItem(indice, true, filaAnterior, ModoInformacion() == 1, g);
+    ColorearPlano(lado == 1, true, nueva, anterior);
+    MostrarMovido(g, indice, fila);
+    return true;
+}
+
+Llamada TableroPasajeros::FilaLote(const QString& procedimiento, const QString& empresaEnvia, const ItemTablero& it,
+                                   const ClaveServicio* servicioFijo)
+{
+    auto fecha = [](const QDateTime& f) { return f.isValid() ? f : SinFecha(); };
+    Llamada fila(procedimiento);
+    fila.Texto(empresaEnvia).Entero(it.Numero).Texto(it.Tipo);
+    if (servicioFijo)
+        fila.Texto(servicioFijo->Empresa).FechaHora(servicioFijo->Fecha).Texto(servicioFijo->Codigo);
+    else
+        fila.Texto(it.Empresa).FechaHora(fecha(it.FechaServicio)).Texto(it.CodigoServicio);
+    fila.Entero(it.Butaca);
+    if (servicioFijo)
+        fila.Texto(servicioFijo->Empresa).FechaHora(servicioFijo->Fecha).Texto(servicioFijo->Codigo);
+    else
+        fila.Texto(it.EmpresaCarga).FechaHora(fecha(it.FechaServicioCarga)).Texto(it.CodigoServicioCarga);
+    fila.Entero(it.ButacaOriginal).Texto(it.Origen).Texto(it.Destino).Texto(it.OrigenOriginal).Texto(it.DestinoOriginal);
+    const QDateTime embarque = LeerFecha(it.EmbOriginal, false);
+    if (embarque.isValid())
+        fila.FechaHora(embarque);
+    else
+        fila.Texto(QString());
+    fila.Entero(it.Item);
+    return fila;
+}
+
+QDateTime TableroPasajeros::LeerFecha(const QString& texto, bool mesPrimero)
+{
+    const QString t = texto.trimmed();
+    const char* dia[] = {"dd/MM/yyyy HH:mm", "dd/MM/yyyy HH:mm:ss", "d/M/yyyy H:mm"};
+    const char* mes[] = {"MM/dd/yyyy HH:mm", "MM/dd/yyyy HH:mm:ss", "M/d/yyyy H:mm"};
+    for (const auto* formatos : {mesPrimero ? mes : dia, mesPrimero ? dia : mes})
+        for (int i = 0; i < 3; ++i) {
+            const QDateTime f = QDateTime::fromString(t, QLatin1String(formatos[i]));
+            if (f.isValid())
+                return f;
+        }
+    for (const char* formato : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm"}) {
+        const QDateTime f = QDateTime::fromString(t, QLatin1String(formato));
+        if (f.isValid())
+            return f;
+    }
+    return {};
+}
