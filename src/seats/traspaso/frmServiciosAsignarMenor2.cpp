@@ -15,6 +15,8 @@
 
 frmServiciosAsignarMenor2::frmServiciosAsignarMenor2(QWidget* padre) : Ventana(padre, QStringLiteral("Traspaso de Pasajeros"))
 {
+    // The board opens the window maximized.
+    Opciones.Centrar = false;
     Tablero = new TableroPasajeros(TableroPasajeros::Uso::Reubicacion, this);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));

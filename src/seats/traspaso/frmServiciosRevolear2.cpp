@@ -31,6 +31,8 @@ QString Mostrada(const QDateTime& fecha) { return fecha.toString(QStringLiteral(
 frmServiciosRevolear2::frmServiciosRevolear2(QWidget* padre)
     : Ventana(padre, QStringLiteral("Traspaso de Pasajeros"))
 {
+    // The board opens the window maximized.
+    Opciones.Centrar = false;
     Tablero = new TableroPasajeros(TableroPasajeros::Uso::Traspaso, this);
     cmdSeleccionar = Control<QPushButton>("cmdSeleccionar", QStringLiteral("&Seleccionar"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
