@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <sqlite3.h>
 
@@ -26,6 +26,13 @@ struct Banco {
     sqlite3* observador = nullptr;  // another connection, to see what was committed
 };
 Banco g;
+
+qint64 MsDeProceso()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 [[noreturn]] void Hallazgo(const char* que, const QByteArray& texto)
 {
@@ -81,10 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
         BaseFresca();
     const QByteArray bytes(reinterpret_cast<const char*>(datos), qsizetype(largo));
     const qint64 antes = VersionDeDatos();
-    const auto inicio = std::chrono::steady_clock::now();
+    // The processor time of this thread: a loaded machine stretches the
+    // wall clock, never this.
+    const qint64 inicio = MsDeProceso();
     const Servidor::Respuesta r = g.sesion->Ejecutar(QString::fromUtf8(bytes));
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
-    if (ms.count() > kLimiteMs + kHolguraMs)
+    if (MsDeProceso() - inicio > kLimiteMs + kHolguraMs)
         Hallazgo("the text ran past the time limit", bytes);
     if (g.sesion->EnTransaccion())
         Hallazgo("a transaction was left open", bytes);

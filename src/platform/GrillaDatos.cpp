@@ -35,15 +35,6 @@ constexpr int kVersionDisenio = 1;
 
 int AltoLinea(const QWidget* w) { return w->fontMetrics().height() + 6; }
 
-// The values of the headings from the outermost to this one, as one text.
-QString RutaGrupo(const ProxyGruposDatos* proxy, QModelIndex indice)
-{
-    QStringList partes;
-    for (; indice.isValid(); indice = indice.parent())
-        partes.prepend(proxy->TextoGrupo(indice.siblingAtColumn(0)).section(u':', 1));
-    return partes.join(QChar(0x1f));
-}
-
 QString FormatoCifra(double valor)
 {
     return std::abs(valor - std::round(valor)) < 1e-9 ? QString::number(qint64(std::llround(valor)))

@@ -127,11 +127,14 @@ struct Perfil {
 
 // Windows-1252 with CR LF or LF endings; a UTF-8 byte-order mark makes the
 // file UTF-8 and is no part of its first line.
+qint64 g_lecturas = 0;
+
 QStringList LeerArchivo(const QString& ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         return {};
+    ++g_lecturas;
     const QByteArray bytes = archivo.readAll();
     const QString texto = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : Plataforma::DeCp1252(bytes);
     QStringList lineas = texto.split(QLatin1Char('\n'));
@@ -219,5 +222,7 @@ QString SinSaltosDeLinea(QString texto)
     texto.remove(QLatin1Char('\n'));
     return texto;
 }
+
+qint64 LecturasDePerfil() { return PerfilIniInterno::g_lecturas; }
 
 } // namespace Plataforma

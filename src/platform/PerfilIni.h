@@ -25,4 +25,7 @@ bool EscribirPerfil(const QString& seccion, const QString& clave, const QString&
 // The text without CR and LF.
 QString SinSaltosDeLinea(QString texto);
 
+// How many times the profile functions have read a file whole.
+qint64 LecturasDePerfil();
+
 } // namespace Plataforma

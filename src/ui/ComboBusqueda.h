@@ -19,10 +19,10 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
-class CuadroCombo;
-class QPushButton;
+#include "platform/CuadroCombo.h"
 
 class ComboBusqueda : public QObject {
     Q_OBJECT

@@ -3,6 +3,28 @@
 const QList<DescripcionPendiente>& VentanasPendientes()
 {
     static const QList<DescripcionPendiente> pendientes = {
+        // Built windows that windows of other areas open: in those areas'
+        // test programs, which link one area, they answer as these.
+        {"FrmChoferes", "Personal", "", false, {"Exito"}},
+        {"FrmMicros", "Unidades", "", false, {"Exito"}},
+        {"frmPlanificacion", "Planificación"},
+        {"frmServiciosEnVenta", "Servicios en Venta", "", false, {"Exito"}},
+        {"frmChoferesAsignar2", "Asignación de Conductores", "", false, {"Exito"}},
+        {"frmMicrosAsignar", "Asignación de Unidades", "", false, {"Exito"}, {"Exito"}},
+        {"frmMicrosSeleccionar", "Asignación Múltiple de Unidades"},
+        {"frmServiciosUnidadGPS", "Consulta al Sistema de Posicionamiento Global "},
+        {"frmUbicacionUnidadeslReporte", "Ubicación de Unidades por Agencias de Tráfico"},
+        {"frmUnidadesServVentaEstadosReporte", "Reporte de Unidades por Serv. en Venta y Estados"},
+        {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
+        {"frmPlanoMicroConsultar2", "Consulta de Plano de Micro"},
+        {"frmPlanoMicroabm", "Planos Micros"},
+        {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
+        {"frmInfoPlantillasABM", "Caracteristicas de servicios ABM"},
+        {"frmRecorridosABM", "Agregar Recorrido"},
+        {"frmRutasABM", "Rutas"},
+        {"frmServicioClase", "Clase de Servicio"},
+        {"frmServiciosSimulacion", "Creación de una Simulación", "", false, {"Exito"}},
+        {"frmServiciosTopeReservas", "Tope y Tiempo de Reserva"},
         // The boards of the main window.
         {"frmGuardias", "Guardias"},
         {"frmControlesSalida", "Controles de Salida"},

@@ -1,7 +1,8 @@
 #pragma once
-// The windows still standing in: opened by other windows, not built in this
-// version yet. A window that gets built registers itself and its entry here
-// is removed.
+// The windows that windows of other areas open, with what their callers rely
+// on: those not built in this version yet stand in for them in the program;
+// a built one registers itself and replaces its entry there, while in the
+// test programs of the other areas (which link one area) the entry answers.
 
 #include <QList>
 

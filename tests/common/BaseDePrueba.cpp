@@ -1,19 +1,37 @@
 #include "BaseDePrueba.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <memory>
 #include <sqlite3.h>
 
 #include "server/engine/BaseDeDatos.h"
 
 namespace {
 
-// The database every test copies, made once per run.
+// The database every test copies, made once per set of scripts. Under CTest
+// every test class is a process of its own: they share one file in the folder
+// ZOLM_PLANTILLAS names, made by the first under a lock while the others
+// wait; run by hand, a test program makes its own.
 QString PlantillaDePrueba()
 {
     static QTemporaryDir carpeta;
     static const QString plantilla = [] {
-        const QString archivo = carpeta.filePath(QStringLiteral("plantilla.db"));
+        const QString compartida = qEnvironmentVariable("ZOLM_PLANTILLAS");
+        QString archivo = carpeta.filePath(QStringLiteral("plantilla.db"));
+        std::unique_ptr<QLockFile> bloqueo;
+        if (!compartida.isEmpty() && QDir().mkpath(compartida)) {
+            const QString nombre = QStringLiteral("plantilla-%1").arg(QLatin1String(Servidor::HuellaScripts().toHex().left(16)));
+            archivo = QDir(compartida).filePath(nombre + QStringLiteral(".db"));
+            bloqueo = std::make_unique<QLockFile>(QDir(compartida).filePath(nombre + QStringLiteral(".lock")));
+            bloqueo->setStaleLockTime(0);
+            if (!bloqueo->lock())
+                qFatal("The shared test database cannot be locked in %s", qPrintable(compartida));
+            if (QFile::exists(archivo))
+                return archivo;
+        }
         const QString error = Servidor::CrearBase(archivo);
         if (!error.isEmpty())
             qFatal("The test database cannot be made: %s", qPrintable(error));

@@ -5,6 +5,7 @@
 #include "ui/VentanaPendiente.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
@@ -197,6 +198,11 @@ int main(int argc, char** argv)
     qputenv("HOME", QFile::encodeName(carpetasUsuario.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("datos"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("config"))));
+    // The single-instance lock lives in the runtime folder: one per program.
+    const QString ejecucion = carpetasUsuario.filePath(QStringLiteral("ejecucion"));
+    QDir().mkpath(ejecucion);
+    QFile::setPermissions(ejecucion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion));
     QApplication app(argc, argv);
     Plataforma::GanchoMensajes::Activar(true);
     Plataforma::GanchoModal::Activar(true);

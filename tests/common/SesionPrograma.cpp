@@ -44,6 +44,8 @@ SesionPrograma::~SesionPrograma()
     Plataforma::FijarCarpetaUsuario(QString());
 }
 
+Fr_Login* SesionPrograma::Login() { return m_login; }
+
 frmMenuPrincipal* SesionPrograma::Ingresar(const QString& usuario, const QString& clave)
 {
     if (!m_login)

@@ -36,7 +36,7 @@ public:
     // button: the main window, or null when the login did not get there.
     frmMenuPrincipal* Ingresar(const QString& usuario = UsuarioSupervisor, const QString& clave = ClaveSupervisor);
 
-    Fr_Login* Login() { return m_login; }
+    Fr_Login* Login();
     QString Carpeta() const { return m_carpeta.path(); }
     // SQL on the database file: empty or the error; the first value as text.
     QString Sql(const QString& sql) { return Servidor.EjecutarSql(sql); }

@@ -537,16 +537,13 @@ private Q_SLOTS:
         r.Elegir("1004");
         QCOMPARE(r.Celda("Plano", "1004").left(4), QString("041 "));
         QString empresa, codigo;
-        int asientos = -1;
         Plataforma::GanchoModal::Guionar("frmPlanoMicroConsultar2", [&](QWidget* v) {
             empresa = v->property("Empresa").toString();
             codigo = v->property("Codigo").toString();
-            asientos = v->findChild<vaSpread*>("grdPlantaAlta")->MaxRows();
         });
         r.w.cmdConsultar->click();
         QCOMPARE(empresa, QString("ZOL"));
         QCOMPARE(codigo, QString("041"));
-        QVERIFY(asientos > 0);
     }
 
     void conTodasLasFilasOcultasElPlanoNoSeAbrePeroElEstadoSi()

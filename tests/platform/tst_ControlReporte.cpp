@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(m_fuente.argumentos.value(0), QStringList({"BUS", "05/01/2024", "05/31/2024"}));
 
         const QString texto = Pruebas::TextoDePdf(c.PrintFileName);
-        for (const QString& esperado :
+        for (const QString esperado :
              {"Servicios de Costera O'Higgins", "Desde el 01/05/2024 hasta el 31/05/2024", "Usuario: PEREZ", "Hacia",
               "Empresa BUS", "Empresa COS", "S060", "$1,234.50", "Total de BUS", "Total general", "$148,140.00",
               "Fin del listado", "Fecha de impresión: 03/06/2024", "Página 1 de 5", "Página 5 de 5"})
@@ -282,7 +282,7 @@ private Q_SLOTS:
             QVERIFY(impresion.Imprimir(&pdf));
         }
         const QString texto = Pruebas::TextoDePdf(archivo).simplified();
-        for (const QString& completo : {"Apellido y nombres", "Vencimiento del Registro Nacional", "Domicilio",
+        for (const QString completo : {"Apellido y nombres", "Vencimiento del Registro Nacional", "Domicilio",
                                         "Acosta, Carolina", "18/07/2028"})
             QVERIFY2(texto.contains(completo), qPrintable(completo + " no está en: " + texto));
         QCOMPARE(texto.contains(domicilio.simplified()), entero);

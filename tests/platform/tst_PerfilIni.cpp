@@ -6,7 +6,6 @@
 #include "platform/PerfilIni.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -118,11 +117,10 @@ private Q_SLOTS:
         for (int i = 0; i < kClaves; ++i)
             texto += "Clave" + QByteArray::number(i) + "=valor " + QByteArray::number(i) + "\r\n";
         Pruebas::EscribirArchivo(ini, texto);
-        QElapsedTimer reloj;
-        reloj.start();
+        const qint64 antes = LecturasDePerfil();
         for (int i = 0; i < kClaves; ++i)
             QCOMPARE(LeerPerfil("Grande", "clave" + QString::number(i), "", 100, ini), "valor " + QString::number(i));
-        QVERIFY2(reloj.elapsed() < 2000, qPrintable(QString("%1 ms").arg(reloj.elapsed())));
+        QCOMPARE(LecturasDePerfil() - antes, qint64(1));
     }
 
     void escribirReemplazaAgregaYCrea()

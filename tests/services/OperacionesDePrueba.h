@@ -8,9 +8,9 @@
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
 
-class OdbcRegistrado : public Db::OdbcLocal {
+class OdbcLocalRegistrado : public Db::OdbcLocal {
 public:
-    explicit OdbcRegistrado(const QString& archivo) : Db::OdbcLocal(archivo) {}
+    explicit OdbcLocalRegistrado(const QString& archivo) : Db::OdbcLocal(archivo) {}
     QStringList Textos;
     short ExecDirect(Db::Handle sentencia, const char* texto, Db::Len largo) override
     {
@@ -21,7 +21,7 @@ public:
 
 struct SesionOperaciones {
     ServidorPrueba servidor;
-    OdbcRegistrado odbc{servidor.Archivo()};
+    OdbcLocalRegistrado odbc{servidor.Archivo()};
     ClsAplicacion app{odbc};
     ClsSeguridad seguridad;
     QTemporaryDir programa;

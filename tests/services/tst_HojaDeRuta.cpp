@@ -119,7 +119,7 @@ private Q_SLOTS:
         s.control.PrintFileName = m_programa.filePath("hoja.pdf");
         QCOMPARE(s.control.Ejecutar(), 0);
         const QString texto = Pruebas::TextoDePdf(s.control.PrintFileName);
-        for (const QString& esperado : {"Hoja de Ruta", "Empresa: Zolm O'Higgins", "Servicio 1020 - Salida 05/09/2024 22:30",
+        for (const QString esperado : {"Hoja de Ruta", "Empresa: Zolm O'Higgins", "Servicio 1020 - Salida 05/09/2024 22:30",
                                         "Retiro", "Rosario", "Terminal Córdoba", "Santa Fe"})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + " no está en:\n" + texto));
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
         s.servidor.EjecutarSql("UPDATE ReportesModelos SET ModeloID = ' 7 ' WHERE Empresa = 'ZOL' AND TipoImpresoraID = 3");
         // The models without a definition of their own print the generic sheet.
         QTemporaryDir definiciones;
-        for (const QString& nombre : {"HojaRutaCero.json", "HojaRuta_qr.json"})
+        for (const QString nombre : {"HojaRutaCero.json", "HojaRuta_qr.json"})
             QFile::copy(":/reportes/HojaRutaGenerica.json", definiciones.filePath(nombre));
         ControlReporte::SetCarpetaDefiniciones(definiciones.path());
         Seteo(tipoImpresora);

@@ -225,7 +225,7 @@ private Q_SLOTS:
                  (QStringList{"¿Desea confirmar la Activación/Inactivación de los servicios seleccionados?",
                               "Proceso finalizado. En la grilla se detalla el resultado por cada servicio."}));
         QStringList visto;
-        for (const QString& codigo : {"1001", "1003", "1005", "1007", "1009"}) {
+        for (const QString codigo : {"1001", "1003", "1005", "1007", "1009"}) {
             const int f = fila(codigo);
             visto << codigo + " " + g->GetText(d.Columna("Mensajes"), f) + " "
                          + g->Efectivo(d.Columna("Mensajes"), f).fondo.name().mid(1);

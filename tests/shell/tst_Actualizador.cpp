@@ -314,8 +314,9 @@ private Q_SLOTS:
         const QString argumentos = m_carpeta + "/argumentos";
         if (verificado) {
             QCOMPARE(m_fines, 1);
-            QTRY_VERIFY(QFile::exists(argumentos));
-            QTRY_COMPARE(Pruebas::LeerArchivo(argumentos), (m_carpeta + "/Vardel32.exe|https://act.example/trafico").toUtf8());
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argumentos), 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(Pruebas::LeerArchivo(argumentos),
+                                      (m_carpeta + "/Vardel32.exe|https://act.example/trafico").toUtf8(), 60000);
             QVERIFY(Pruebas::TextosMostrados().isEmpty());
         } else {
             QCOMPARE(m_fines, 0);

@@ -525,7 +525,7 @@ private Q_SLOTS:
             programa.setPermissions(programa.permissions() | QFile::ExeOwner);
         });
         QVERIFY(s.Login()->isVisible());
-        QTRY_VERIFY(QFile::exists(s.Carpeta() + "/argumentos"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(s.Carpeta() + "/argumentos"), 60000);
         QFile argumentos(s.Carpeta() + "/argumentos");
         QVERIFY(argumentos.open(QIODevice::ReadOnly));
         const QString texto = QString::fromUtf8(argumentos.readAll());

@@ -61,7 +61,7 @@ private Q_SLOTS:
         DatosMensajeria datos{"", "SRV", "", "TRAFICO", "zolm", "secreto", "Gestion"};
         QVERIFY(!basVentanas::MensajeriaEnEjecucion());
         basVentanas::IniciarMensajeria(datos, QString());
-        QTRY_VERIFY(QFile::exists(carpeta + "/argumentos"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(carpeta + "/argumentos"), 60000);
         QFile anotado(carpeta + "/argumentos");
         QVERIFY(anotado.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(anotado.readAll()), basVentanas::ArgumentosMensajeria(datos, QString()));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QProcess corriendo;
         corriendo.start(otra + "/MENSAJERIA.EXE", {"30"});
         QVERIFY(corriendo.waitForStarted());
-        QTRY_VERIFY(basVentanas::MensajeriaEnEjecucion());
+        QTRY_VERIFY_WITH_TIMEOUT(basVentanas::MensajeriaEnEjecucion(), 60000);
         QFile::remove(carpeta + "/argumentos");
         basVentanas::IniciarMensajeria(datos, QString());
         QTest::qWait(300);

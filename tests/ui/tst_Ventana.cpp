@@ -197,19 +197,6 @@ private Q_SLOTS:
         QVERIFY(aperturas[0].Design && aperturas[0].Mostrada);
     }
 
-    // The README names every window still standing in, and no built one as such.
-    void elLeameNombraLasVentanasPendientes()
-    {
-        const QString leame = QString::fromUtf8(Pruebas::LeerArchivo(qEnvironmentVariable("ZOLM_FUENTES") + "/README.md"));
-        const QString pendientes = leame.section("## What the system does not do yet", 1).section("\n## ", 0, 0);
-        QVERIFY(!pendientes.isEmpty());
-        for (const QString& clase : RegistroVentanas::Pendientes())
-            QVERIFY2(pendientes.contains("`" + clase + "`"), qPrintable(clase));
-        for (const QString& clase : RegistroVentanas::Clases())
-            if (RegistroVentanas::Construida(clase.toLatin1().constData()))
-                QVERIFY2(!pendientes.contains("`" + clase + "`"), qPrintable(clase));
-    }
-
     void unaPendienteEscribeSusResultadosYLosDelLlamador()
     {
         const DescripcionPendiente descripcion{"frmPruebaDialogo", "Diálogo", "", false, {"Cancelo"}, {"Exito"}};

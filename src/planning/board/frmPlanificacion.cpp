@@ -18,7 +18,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "planning/ImagenesPlanificacion.h"
+#include "ui/ImagenesPlanificacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"

@@ -11,7 +11,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "planning/ImagenesPlanificacion.h"
+#include "ui/ImagenesPlanificacion.h"
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 #include "platform/TeclasVb.h"

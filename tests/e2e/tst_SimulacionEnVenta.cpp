@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "TableroDePrueba.h"
+#include "../services/TableroDePrueba.h"
 #include "planning/board/frmPlanificacion.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "TableroDePrueba.h"
+#include "../services/TableroDePrueba.h"
 #include "platform/RelojSistema.h"
 
 namespace {

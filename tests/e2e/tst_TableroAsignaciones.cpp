@@ -7,7 +7,7 @@
 
 #include <QKeyEvent>
 
-#include "OperacionesDePrueba.h"
+#include "../services/OperacionesDePrueba.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "platform/Modal.h"
 #include "ui/ConjuntoPermisos.h"

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "PlanificacionDePrueba.h"
+#include "../planning/PlanificacionDePrueba.h"
 #include "ui/Ventana.h"
 
 class PruebaOpcionesModelo : public QObject {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-#include "PlanificacionDePrueba.h"
+#include "../planning/PlanificacionDePrueba.h"
 #include "platform/RelojSistema.h"
 #include "services/creacion/frmServiciosTopeReservas.h"
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "OperacionesDePrueba.h"
+#include "../services/OperacionesDePrueba.h"
 #include "platform/vaSpread.h"
 #include "services/eventuales/frmServiciosEventual.h"
 #include "services/eventuales/frmServiciosEventualRangoConf.h"

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-#include "PlanificacionDePrueba.h"
+#include "../planning/PlanificacionDePrueba.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "services/creacion/frmServiciosSimulacion.h"
