@@ -7,7 +7,6 @@
 
 #include "AsignacionDePrueba.h"
 #include "Pruebas.h"
-#include "ui/RegistroVentanas.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {
@@ -163,24 +162,7 @@ class PruebaAsignarUnidad : public QObject {
         return j;
     }
 
-    // The reseating answers here as its stand-in: what the assignment sends
-    // it and does with its answer.
-    RegistroVentanas::Fabrica m_reubicacion;
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_reubicacion = RegistroVentanas::FabricaDe("frmServiciosAsignarMenor2");
-        static const DescripcionPendiente pendiente{"frmServiciosAsignarMenor2", "Traspaso de Pasajeros", "", false, {"Exito"}};
-        RegistroVentanas::Registrar("frmServiciosAsignarMenor2",
-                                    [](QWidget* padre) -> Ventana* { return new VentanaPendiente(pendiente, padre); });
-    }
-    void cleanupTestCase()
-    {
-        if (m_reubicacion)
-            RegistroVentanas::Registrar("frmServiciosAsignarMenor2", m_reubicacion);
-    }
-
     // The checks before anything is asked or assigned.
     void lasComprobacionesRechazan_data()
     {

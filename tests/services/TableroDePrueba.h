@@ -52,7 +52,6 @@ inline void AbrirComoPendientes()
         {"frmServicioClase", "Clase de Servicio", "", false, {"ServicioClase"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
-        {"frmServiciosRevolear2", "Traspaso de Pasajeros"},
     };
     for (const DescripcionPendiente& d : construidas) {
         if (!FabricasConstruidas().contains(d.Clase))
