@@ -45,7 +45,9 @@ struct Clave {
     QString Llamada() const { return Salida.toString("MM/dd/yyyy HH:mm"); }
 };
 
-inline Clave ClaveDe(AplicacionEnServidor& a, int servicioId)
+// a: any session with the embedded server (servidor) and Sql().
+template <class Sesion>
+Clave ClaveDe(Sesion& a, int servicioId)
 {
     const QString donde = QStringLiteral(" FROM Servicios WHERE ServicioId = %1").arg(servicioId);
     return {a.servidor.ConsultarSql("SELECT Empresa" + donde), a.servidor.ConsultarSql("SELECT Servicio" + donde),
@@ -54,7 +56,8 @@ inline Clave ClaveDe(AplicacionEnServidor& a, int servicioId)
 }
 
 // The service's passengers replaced by these.
-inline void Poblar(AplicacionEnServidor& a, int servicioId, const QList<Pasajero>& pasajeros)
+template <class Sesion>
+void Poblar(Sesion& a, int servicioId, const QList<Pasajero>& pasajeros)
 {
     a.Sql(QStringLiteral("DELETE FROM ServiciosPasajeros WHERE ServicioId = %1").arg(servicioId));
     a.Sql(QStringLiteral("DELETE FROM ServiciosButacasTramos WHERE ServicioId = %1").arg(servicioId));
