@@ -132,6 +132,8 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
 
+    void AntesDeReiniciar() { beginResetModel(); }
+    void DespuesDeReiniciar() { endResetModel(); }
     void AntesDeFilas(bool agrega, int desde, int hasta)
     {
         if (agrega)
@@ -198,6 +200,31 @@ GrillaPasajeros::GrillaPasajeros(QWidget* padre) : QTableView(padre), m_modelo(n
 
 GrillaPasajeros::~GrillaPasajeros() = default;
 
+void GrillaPasajeros::Reiniciar(int filas, int columnas, int altoTwips, int anchoTwips)
+{
+    filas = std::max(1, filas);
+    columnas = std::max(1, columnas);
+    m_modelo->AntesDeReiniciar();
+    m_filas = filas;
+    m_columnas = columnas;
+    m_valores.fill(0, qsizetype(m_filas) * m_columnas);
+    m_fondos.fill(m_colorVacio.rgb(), m_valores.size());
+    m_encabezados.fill(QString(), m_columnas);
+    m_butacas.fill(QString(), m_filas);
+    m_columnasDeEncabezado.clear();
+    m_filasDeButaca.clear();
+    m_unir.fill(false, m_filas);
+    const int altoEncabezado = m_altos.value(0, GrillaPasajerosInterno::kAltoPredeterminado);
+    const int anchoButacas = m_anchos.value(0, GrillaPasajerosInterno::kAnchoPredeterminado);
+    m_altos.fill(altoTwips, m_filas);
+    m_anchos.fill(anchoTwips, m_columnas);
+    m_altos[0] = altoEncabezado;
+    m_anchos[0] = anchoButacas;
+    m_filaActual = m_columnaActual = 0;
+    m_modelo->DespuesDeReiniciar();
+    AplicarTamanos();
+}
+
 void GrillaPasajeros::SetRows(int filas)
 {
     filas = std::max(1, filas);
@@ -210,6 +237,7 @@ void GrillaPasajeros::SetRows(int filas)
     m_valores.resize(qsizetype(m_filas) * m_columnas);
     m_fondos.resize(m_valores.size());
     m_butacas.resize(m_filas);
+    m_filasDeButaca.clear();
     m_unir.resize(m_filas);
     m_altos.resize(m_filas);
     for (int f = antes; f < m_filas; ++f) {
@@ -245,6 +273,7 @@ void GrillaPasajeros::SetCols(int columnas)
     m_valores = std::move(valores);
     m_fondos = std::move(fondos);
     m_encabezados.resize(m_columnas);
+    m_columnasDeEncabezado.clear();
     m_anchos.resize(m_columnas);
     for (int c = antes; c < m_columnas; ++c)
         m_anchos[c] = GrillaPasajerosInterno::kAnchoPredeterminado;
@@ -269,6 +298,7 @@ void GrillaPasajeros::QuitarFila(int fila)
     m_valores.remove(desde, m_columnas);
     m_fondos.remove(desde, m_columnas);
     m_butacas.remove(fila);
+    m_filasDeButaca.clear();
     m_unir.remove(fila);
     m_altos.remove(fila);
     --m_filas;
@@ -295,15 +325,35 @@ void GrillaPasajeros::FijarEncabezado(int col, const QString& texto)
     if (col < 0 || col >= m_columnas)
         return;
     m_encabezados[col] = texto;
+    m_columnasDeEncabezado.clear();
     if (m_redibujar)
         horizontalHeader()->viewport()->update();
 }
+
+int GrillaPasajeros::PrimeraDe(QHash<QString, int>& indice, const QVector<QString>& textos, const QString& texto)
+{
+    const QString clave = texto.trimmed().toUpper();
+    if (clave.isEmpty())
+        return 0;
+    if (indice.isEmpty())
+        for (int i = int(textos.size()) - 1; i >= 1; --i)
+            indice.insert(textos[i].trimmed().toUpper(), i);
+    return indice.value(clave, 0);
+}
+
+int GrillaPasajeros::ColumnaDeEncabezado(const QString& texto) const
+{
+    return PrimeraDe(m_columnasDeEncabezado, m_encabezados, texto);
+}
+
+int GrillaPasajeros::FilaDeButaca(const QString& butaca) const { return PrimeraDe(m_filasDeButaca, m_butacas, butaca); }
 
 void GrillaPasajeros::FijarButaca(int fila, const QString& texto)
 {
     if (fila < 0 || fila >= m_filas)
         return;
     m_butacas[fila] = texto;
+    m_filasDeButaca.clear();
     if (m_redibujar)
         verticalHeader()->viewport()->update();
 }
@@ -347,6 +397,8 @@ void GrillaPasajeros::VaciarTodo()
 
 void GrillaPasajeros::SetColorVacio(const QColor& color)
 {
+    if (color == m_colorVacio && palette().color(QPalette::Base) == color)
+        return;
     m_colorVacio = color;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Base, color);

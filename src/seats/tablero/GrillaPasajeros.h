@@ -9,6 +9,7 @@
 // joining the cells of one item into a bar on the rows that merge.
 
 #include <QColor>
+#include <QHash>
 #include <QTableView>
 #include <QVector>
 
@@ -26,6 +27,11 @@ public:
     int Cols() const { return m_columnas; }
     void SetRows(int filas);
     void SetCols(int columnas);
+    // A fresh grid of that size: every cell free, no texts, no row merged,
+    // the current cell on the corner;
+    // the data rows and columns of those sizes (twips), the header row and
+    // the seat column as they were.
+    void Reiniciar(int filas, int columnas, int altoTwips, int anchoTwips);
     // One row more at the bottom, of that height; the seat cell blank.
     void AgregarFila(int altoTwips);
     // Takes a data row out; the rows below move up.
@@ -36,6 +42,10 @@ public:
     QString Texto(int fila, int col) const;
     void FijarEncabezado(int col, const QString& texto);
     void FijarButaca(int fila, const QString& texto);
+    // The first column (from 1) headed by that text, and the first row (from
+    // 1) of that seat, blanks around and case aside; 0 when none or blank.
+    int ColumnaDeEncabezado(const QString& texto) const;
+    int FilaDeButaca(const QString& butaca) const;
 
     // ---- data cells
     qint32 Valor(int fila, int col) const;
@@ -99,6 +109,8 @@ private:
     int Indice(int fila, int col) const { return fila * m_columnas + col; }
     void Cambio(int fila, int col1, int col2);
     void AplicarTamanos();
+    // Looks a text up in an index of texts built on first use (emptied on change).
+    static int PrimeraDe(QHash<QString, int>& indice, const QVector<QString>& textos, const QString& texto);
 
     Modelo* m_modelo;
     int m_filas = 1;
@@ -107,6 +119,8 @@ private:
     QVector<QRgb> m_fondos;
     QVector<QString> m_encabezados;
     QVector<QString> m_butacas;
+    mutable QHash<QString, int> m_columnasDeEncabezado;
+    mutable QHash<QString, int> m_filasDeButaca;
     QVector<bool> m_unir;
     QVector<int> m_altos;        // twips
     QVector<int> m_anchos;

@@ -330,8 +330,7 @@ private:
     void CrearControles();
     void CrearMenus();
     void CargarGrillaPasajeros(GrillaPasajeros* g, int lado, bool conItems);
-    void CargarFilasButacas(GrillaPasajeros* g);
-    void CargarParadas(GrillaPasajeros* g);
+    void CargarFilasYParadas(GrillaPasajeros* g);
     void CargarItems(GrillaPasajeros* g, int lado);
     void CargarEmbarques(int lado);
     void CargarCalidadesNuevaDistribucion();

@@ -5,6 +5,7 @@
 #include "GrillaPasajeros.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/ResultadoConsulta.h"
 #include "db/Odbc.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
@@ -26,6 +27,7 @@ QString Normal(const QString& texto) { return texto.trimmed().toUpper(); }
 
 void TableroPasajeros::Preparar()
 {
+    using namespace TableroPasajeros_CargaInterno;
     Papelera.clear();
     ActualizarPapelera();
     Seleccion1.clear();
@@ -43,8 +45,7 @@ void TableroPasajeros::Preparar()
     ColorCeldaVacia = lblCodigoServicio1->palette().color(QPalette::Window);
     for (GrillaPasajeros* g : {grdServicio1, grdServicio2}) {
         g->SetColorVacio(ColorCeldaVacia);
-        g->SetCols(1);
-        g->SetRows(1);
+        g->Reiniciar(1, 1, kAltoFila, kAnchoParada);
     }
 }
 
@@ -101,10 +102,13 @@ bool TableroPasajeros::CargarLado(int lado, const Llamada& llamada)
         else
             HayMultiCalidad = lado == 1 ? multi : (HayMultiCalidad || multi);
     }
+    // The decks are coloured and sized before they publish their cells once.
     g->SetRedraw(false);
-    ColorearPlano(lado == 1);
+    ColorearPlano(lado == 1, false, QString(), QString(), true);
     g->SetRedraw(true);
     DimensionarGrillasServicio(lado);
+    for (vaSpread* piso : {plano->GrillaPisoSuperior.data(), plano->GrillaPisoInferior.data()})
+        piso->SetReDraw(true);
     return true;
 }
 
@@ -138,9 +142,11 @@ bool TableroPasajeros::CargarNuevaDistribucion(const Llamada& llamada)
     }
     grdCalidades2->setVisible(plano->EsMulticalidad);
     grdServicio2->SetRedraw(false);
-    ColorearPlano(false);
+    ColorearPlano(false, false, QString(), QString(), true);
     grdServicio2->SetRedraw(true);
     DimensionarGrillasServicio(2);
+    for (vaSpread* piso : {grdGrillaSuperior2, grdGrillaInferior2})
+        piso->SetReDraw(true);
     return true;
 }
 
@@ -152,8 +158,7 @@ void TableroPasajeros::CargarCalidadesNuevaDistribucion()
 void TableroPasajeros::CargarGrillaPasajeros(GrillaPasajeros* g, int lado, bool conItems)
 {
     g->SetRedraw(false);
-    CargarFilasButacas(g);
-    CargarParadas(g);
+    CargarFilasYParadas(g);
     ConfigurarGrillaPasajeros(g);
     if (conItems) {
         CargarItems(g, lado);
@@ -162,44 +167,36 @@ void TableroPasajeros::CargarGrillaPasajeros(GrillaPasajeros* g, int lado, bool 
     g->SetRedraw(true);
 }
 
-void TableroPasajeros::CargarFilasButacas(GrillaPasajeros* g)
+void TableroPasajeros::CargarFilasYParadas(GrillaPasajeros* g)
 {
     using namespace TableroPasajeros_CargaInterno;
     ClsAplicacion& app = App();
-    g->SetCols(1);
-    g->SetRows(1);
-    g->SetAnchoColumna(0, kAnchoButacas);
-    QFont fuente(QStringLiteral("Arial"), 8);
-    fuente.setBold(true);
-    g->setFont(fuente);
+    // The seat rows (this set) and the stops (the next), read before the
+    // grid takes its size once.
+    QStringList butacas;
     const int filas = app.cantidad();
-    g->SetRows(filas + 1);
     app.MoveFirst();
-    for (int f = 1; f <= filas; ++f, app.MoveNext()) {
-        g->SetAltoFila(f, kAltoFila);
-        g->FijarButaca(f, app.Campo(QStringLiteral("Butaca")).trimmed());
-    }
-}
-
-void TableroPasajeros::CargarParadas(GrillaPasajeros* g)
-{
-    using namespace TableroPasajeros_CargaInterno;
-    if (!SiguienteResultado())
-        return;
-    ClsAplicacion& app = App();
+    for (int f = 1; f <= filas; ++f, app.MoveNext())
+        butacas << app.Campo(QStringLiteral("Butaca")).trimmed();
     QVector<Parada>& paradas = g == grdServicio1 ? ParadasGrilla1 : ParadasGrilla2;
     paradas.clear();
-    const int filas = app.cantidad();
-    g->SetCols(1 + 2 * filas);
-    app.MoveFirst();
-    for (int k = 1; k <= filas; ++k, app.MoveNext()) {
-        const Parada p{app.Campo(QStringLiteral("ParadaCodigo")), app.Campo(QStringLiteral("Parada"))};
-        paradas.append(p);
-        for (int col : {2 * k - 1, 2 * k}) {
-            g->FijarEncabezado(col, p.Codigo.trimmed());
-            g->SetAnchoColumna(col, kAnchoParada);
-        }
+    if (SiguienteResultado()) {
+        const int cantidad = app.cantidad();
+        app.MoveFirst();
+        for (int k = 1; k <= cantidad; ++k, app.MoveNext())
+            paradas.append({app.Campo(QStringLiteral("ParadaCodigo")), app.Campo(QStringLiteral("Parada"))});
     }
+    QFont fuente(QStringLiteral("Arial"), 8);
+    fuente.setBold(true);
+    if (g->font() != fuente)
+        g->setFont(fuente);
+    g->SetAnchoColumna(0, kAnchoButacas);
+    g->Reiniciar(1 + int(butacas.size()), 1 + 2 * int(paradas.size()), kAltoFila, kAnchoParada);
+    for (int f = 1; f <= butacas.size(); ++f)
+        g->FijarButaca(f, butacas[f - 1]);
+    for (int k = 1; k <= paradas.size(); ++k)
+        for (int col : {2 * k - 1, 2 * k})
+            g->FijarEncabezado(col, paradas[k - 1].Codigo.trimmed());
 }
 
 void TableroPasajeros::ConfigurarGrillaPasajeros(GrillaPasajeros* g)
@@ -216,38 +213,57 @@ void TableroPasajeros::CargarItems(GrillaPasajeros* g, int lado)
         return;
     ClsAplicacion& app = App();
     const ClaveServicio& s = Servicio(lado);
-    const int filas = app.cantidad();
-    app.MoveFirst();
-    for (int f = 1; f <= filas; ++f, app.MoveNext()) {
+    // The set read once, its columns found by name once.
+    const MatrizTexto datos = app.VectorDatos();
+    const QStringList nombres = app.VectorNombres();
+    auto columna = [&nombres](QLatin1String nombre) {
+        for (int i = 0; i < nombres.size(); ++i)
+            if (nombres[i].compare(nombre, Qt::CaseInsensitive) == 0)
+                return i + 1;
+        return 0;
+    };
+    const int cTransaccion = columna(QLatin1String("Transaccion")), cNumero = columna(QLatin1String("Numero")),
+              cOrigen = columna(QLatin1String("Origen")), cDestino = columna(QLatin1String("Destino")),
+              cButaca = columna(QLatin1String("Butaca")), cEmbarque = columna(QLatin1String("Embarque")),
+              cTipo = columna(QLatin1String("Tipo")), cOrigenOriginal = columna(QLatin1String("OrigenOriginal")),
+              cEmbOriginal = columna(QLatin1String("EmbOriginal")),
+              cDestinoOriginal = columna(QLatin1String("DestinoOriginal")),
+              cButacaOriginal = columna(QLatin1String("ButacaOriginal")), cSeguro = columna(QLatin1String("Seguro")),
+              cItem = columna(QLatin1String("Item"));
+    const QString empresa = ItemTablero::Fijo(s.Empresa, 3);
+    const QString codigo = ItemTablero::Fijo(s.Codigo, 4);
+    for (int f = 1; f <= datos.Filas(); ++f) {
+        auto texto = [&datos, f](int c) { return c ? datos.Valor(c, f) : QString(); };
+        auto entero = [&datos, f](int c) { return c ? datos.Vista(c, f).trimmed().toInt() : 0; };
         ItemTablero it;
         it.Servicio = lado;
-        it.Transaccion = app.Campo(QStringLiteral("Transaccion")).trimmed().toInt();
-        it.Numero = app.Campo(QStringLiteral("Numero")).trimmed().toInt();
-        it.Origen = ItemTablero::Fijo(app.Campo(QStringLiteral("Origen")), 3);
-        it.Destino = ItemTablero::Fijo(app.Campo(QStringLiteral("Destino")), 3);
-        it.Butaca = app.Campo(QStringLiteral("Butaca")).trimmed().toInt();
+        it.Transaccion = entero(cTransaccion);
+        it.Numero = entero(cNumero);
+        it.Origen = ItemTablero::Fijo(texto(cOrigen), 3);
+        it.Destino = ItemTablero::Fijo(texto(cDestino), 3);
+        it.Butaca = entero(cButaca);
         if (it.Butaca == 0)
             it.FilaParado = AgregarFilaParado(g);
-        it.Embarque = app.Campo(QStringLiteral("Embarque"));
-        it.Tipo = ItemTablero::Fijo(app.Campo(QStringLiteral("Tipo")), 1);
-        it.Empresa = ItemTablero::Fijo(s.Empresa, 3);
-        it.CodigoServicio = ItemTablero::Fijo(s.Codigo, 4);
+        it.Embarque = texto(cEmbarque);
+        it.Tipo = ItemTablero::Fijo(texto(cTipo), 1);
+        it.Empresa = empresa;
+        it.CodigoServicio = codigo;
         it.FechaServicio = s.Fecha;
         it.OrigenAnterior = it.Origen;
         it.DestinoAnterior = it.Destino;
         it.ButacaAnterior = it.Butaca;
-        it.OrigenOriginal = ItemTablero::Fijo(app.Campo(QStringLiteral("OrigenOriginal")), 3);
-        it.EmbOriginal = app.Campo(QStringLiteral("EmbOriginal"));
-        it.DestinoOriginal = ItemTablero::Fijo(app.Campo(QStringLiteral("DestinoOriginal")), 3);
-        it.ButacaOriginal = app.Campo(QStringLiteral("ButacaOriginal")).trimmed().toInt();
+        it.OrigenOriginal = ItemTablero::Fijo(texto(cOrigenOriginal), 3);
+        it.EmbOriginal = texto(cEmbOriginal);
+        it.DestinoOriginal = ItemTablero::Fijo(texto(cDestinoOriginal), 3);
+        it.ButacaOriginal = entero(cButacaOriginal);
         it.CodigoServicioCarga = it.CodigoServicio;
         it.EmpresaCarga = it.Empresa;
         it.FechaServicioCarga = it.FechaServicio;
         it.EmbarqueCarga = it.Embarque;
         it.ColumnaDesde = ColumnaDeParada(g, it.Origen, true);
         it.ColumnaHasta = ColumnaDeParada(g, it.Destino, false);
-        it.EsParado = it.Butaca == 0 && app.Campo(QStringLiteral("Seguro")).trimmed().toInt() == 0;
-        it.Item = app.Campo(QStringLiteral("Item")).trimmed().toInt();
+        it.EsParado = it.Butaca == 0 && entero(cSeguro) == 0;
+        it.Item = entero(cItem);
         const int indice = Items.Agregar(it);
         Items[indice].IndiceItem = indice;
     }
@@ -322,35 +338,18 @@ void TableroPasajeros::DibujarItem(int indice, bool borrar, int filaAnterior, bo
 
 int TableroPasajeros::FilaDeButaca(const GrillaPasajeros* g, const QString& butaca) const
 {
-    using TableroPasajeros_CargaInterno::Normal;
-    if (!g)
-        return 0;
-    const QString buscada = Normal(butaca);
-    for (int f = 0; f < g->Rows(); ++f)
-        if (Normal(g->Texto(f, 0)) == buscada)
-            return f;
-    return 0;
+    return g ? g->FilaDeButaca(butaca) : 0;
 }
 
 int TableroPasajeros::BuscarFilaButaca(const GrillaPasajeros* g, const QString& butaca) const
 {
-    const QString buscada = butaca.trimmed();
-    for (int f = 1; f < g->Rows(); ++f)
-        if (g->Texto(f, 0).trimmed() == buscada)
-            return f;
-    return 0;
+    return g->FilaDeButaca(butaca);
 }
 
 int TableroPasajeros::ColumnaDeParada(const GrillaPasajeros* g, const QString& parada, bool esOrigen) const
 {
-    using TableroPasajeros_CargaInterno::Normal;
-    const QString buscada = Normal(parada);
-    if (buscada.isEmpty())
-        return 0;
-    for (int c = 1; c < g->Cols(); ++c)
-        if (Normal(g->Texto(0, c)) == buscada)
-            return esOrigen ? c + 1 : c;
-    return 0;
+    const int c = g->ColumnaDeEncabezado(parada);
+    return c > 0 && esOrigen ? c + 1 : c;
 }
 
 QString TableroPasajeros::ParadaDeColumna(GrillaPasajeros* g, int col) const
@@ -400,7 +399,7 @@ QColor TableroPasajeros::ColorOcupacionFila(const GrillaPasajeros* g, int fila, 
     const int ocupables = g->Cols() - 3;
     int ocupadas = 0;
     for (int c = 1; c < g->Cols(); ++c)
-        if (!g->Texto(fila, c).trimmed().isEmpty())
+        if (g->Valor(fila, c) != 0)
             ++ocupadas;
     QLabel* libre = lado == 1 ? lblRefLibre : Label3;
     QLabel* parcial = lado == 1 ? lblRefParcial : Label2;
