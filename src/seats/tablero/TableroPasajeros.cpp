@@ -390,8 +390,9 @@ void TableroPasajeros::Disponer(const QList<QWidget*>& junto2)
                                 F::Control(herramientas), F::Control(grdBoletos).Estira(4)})
                            .Margenes(0));
     F::Poner(this, F::Columna({F::Divisor(SSSplitter1, {F::Divisor(pasajeros, {lado1, lado2}), inferior})}).Margenes(0));
-    SSSplitter1->setStretchFactor(0, 3);
-    SSSplitter1->setStretchFactor(1, 2);
+    // The seat maps below keep room for both decks and the class list.
+    SSSplitter1->setStretchFactor(0, 1);
+    SSSplitter1->setStretchFactor(1, 1);
 }
 
 GrillaPasajeros* TableroPasajeros::Grilla(int lado) const

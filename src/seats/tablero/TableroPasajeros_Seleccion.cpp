@@ -57,6 +57,8 @@ void TableroPasajeros::MostrarInformacion(qint32 transaccion, int indice)
     grdBoletos->SetReDraw(false);
     grdBoletos->SetMaxRows(kFilasEncabezado);
     grdBoletos->SetActiveCell(1, 1);
+    // The panel only shows: no cell of it stands selected.
+    grdBoletos->clearSelection();
     const QString numero = transaccion > 0 && modo != 0 ? QString::number(transaccion) : QString();
     if (modo == 1) {
         const QString tipo = Items.Valido(indice) ? Items[indice].Tipo : QString();

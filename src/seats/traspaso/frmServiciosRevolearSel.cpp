@@ -77,7 +77,7 @@ frmServiciosRevolearSel::frmServiciosRevolearSel(QWidget* padre)
                        panBusqueda,
                        F::Botones({}, {cmdAceptar, cmdCancelar}),
                    }));
-    resize(900, 480);
+    resize(1240, 520);
 
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
     connect(cmdBuscar, &QPushButton::clicked, this, [this] {
