@@ -393,6 +393,11 @@ void TableroPasajeros::Disponer(const QList<QWidget*>& junto2)
     // The seat maps below keep room for both decks and the class list.
     SSSplitter1->setStretchFactor(0, 1);
     SSSplitter1->setStretchFactor(1, 1);
+    // Until a service is loaded its seat map is one empty deck of the small size.
+    for (int lado : {1, 2}) {
+        DimensionarGrillaPiso(lado == 1 ? grdGrillaSuperior1 : grdGrillaSuperior2, 0, 0, 0);
+        (lado == 1 ? grdGrillaInferior1 : grdGrillaInferior2)->hide();
+    }
 }
 
 GrillaPasajeros* TableroPasajeros::Grilla(int lado) const

@@ -1,5 +1,8 @@
 #include "TableroPasajeros.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
 
@@ -81,6 +84,15 @@ void TableroPasajeros::DimensionarGrillasServicio(int lado)
             if (!inferior->GetText(c, r).trimmed().isEmpty())
                 filasInferior = r;
     inferior->setVisible(filasInferior > 0);
+    // The panel asks for room for its decks side by side, up to a third of the screen; beyond that it scrolls.
+    if (QScrollArea* area = lado == 1 ? m_panelPlano1 : m_panelPlano2; area && area->widget()) {
+        if (QLayout* disposicion = area->widget()->layout())
+            disposicion->activate();
+        const int ancho = area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width();
+        const QScreen* pantalla = screen();
+        const int tope = pantalla ? pantalla->availableGeometry().width() / 3 : ancho;
+        area->setMinimumWidth(std::min(ancho, tope));
+    }
     AjustarDivisor();
 }
 
