@@ -3,6 +3,7 @@
 // shown with "$", "," between thousands and Decimales() decimals.
 
 #include "CampoNumerico.h"
+#include "Importe.h"
 
 class fpCurrency : public CampoNumerico {
     Q_OBJECT
@@ -12,6 +13,7 @@ public:
     // The amount in ten-thousandths.
     qint64 Diezmilesimos() const { return m_diezmilesimos; }
     void SetDiezmilesimos(qint64 diezmilesimos);
+    Importe Monto() const { return Importe::DeDiezmilesimos(m_diezmilesimos); }
 
     QString Value() const override;
     bool Admite(const QString& limpio) const override;

@@ -7,10 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "clsDistribucion.h"
 #include "platform/vaSpread.h"
@@ -20,17 +17,6 @@
 
 namespace {
 namespace frmPlanoMicroConsultar2Interno {
-
-// The largest row and column whose trimmed text is not empty.
-void ExtensionUsada(const vaSpread* grilla, int& mayorFila, int& mayorColumna)
-{
-    for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
-        for (int col = 1; col <= grilla->MaxCols(); ++col)
-            if (!grilla->GetText(col, fila).trimmed().isEmpty()) {
-                mayorFila = std::max(mayorFila, fila);
-                mayorColumna = std::max(mayorColumna, col);
-            }
-}
 
 void PrepararPiso(vaSpread* grilla)
 {
@@ -93,22 +79,6 @@ frmPlanoMicroConsultar2::frmPlanoMicroConsultar2(QWidget* padre)
 
 frmPlanoMicroConsultar2::~frmPlanoMicroConsultar2() = default;
 
-int frmPlanoMicroConsultar2::ClaseDeTamano(int mayorFila, int mayorColumna)
-{
-    if (mayorFila <= 15 && mayorColumna <= 5)
-        return 0;
-    return mayorColumna <= 7 ? 1 : 2;
-}
-
-frmPlanoMicroConsultar2::Tamano frmPlanoMicroConsultar2::TamanoDeClase(int clase)
-{
-    switch (clase) {
-    case 0: return {5, 16, 4.5};
-    case 1: return {7, 24, 4.0};
-    default: return {9, 24, 3.25};
-    }
-}
-
 bool frmPlanoMicroConsultar2::Form_Load()
 {
     m_distribucion = std::make_unique<clsDistribucion>();
@@ -128,9 +98,9 @@ bool frmPlanoMicroConsultar2::Form_Load()
     grdCalidades->setVisible(conCalidades);
 
     int mayorFila = 0, mayorColumna = 0;
-    frmPlanoMicroConsultar2Interno::ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
+    TamanoPlano::ExtensionUsada(grdPlantaAlta, mayorFila, mayorColumna);
     if (m_asientosPiso2 > 0)
-        frmPlanoMicroConsultar2Interno::ExtensionUsada(grdPlantaBaja, mayorFila, mayorColumna);
+        TamanoPlano::ExtensionUsada(grdPlantaBaja, mayorFila, mayorColumna);
     m_clase = ClaseDeTamano(mayorFila, mayorColumna);
     const Tamano tamano = TamanoDeClase(m_clase);
     DimensionarGrilla(grdPlantaAlta, tamano, mayorFila, mayorColumna);
@@ -139,46 +109,16 @@ bool frmPlanoMicroConsultar2::Form_Load()
     return true;
 }
 
-// The class's counts and widths; a map larger than the class grows the grid
-// to its whole extent, so no cell is lost.
+// A map larger than the screen scrolls inside its grid.
 void frmPlanoMicroConsultar2::DimensionarGrilla(vaSpread* grilla, const Tamano& tamano, int mayorFila, int mayorColumna)
 {
-    const int columnas = std::max(tamano.columnas, mayorColumna);
-    const int filas = std::max(tamano.filas, mayorFila);
-    grilla->SetMaxCols(columnas);
-    grilla->SetMaxRows(filas);
-    const double alto = clsDistribucion::AltoFilaEnPuntos(clsDistribucion::kAltoFila);
-    for (int fila = 1; fila <= filas; ++fila)
-        grilla->SetRowHeight(fila, alto);
-    for (int col = 1; col <= columnas; ++col)
-        grilla->SetColWidth(col, tamano.anchoColumna);
-    grilla->Celdas(1, 1, columnas, filas)
-        .SetCellType(TipoCelda::Edicion)
-        .SetTypeHAlign(AlineacionH::Izquierda)
-        .SetTypeMaxEditLen(60)
-        .SetTypeEditMultiLine(false);
-
-    int ancho = 0;
-    for (int col = 1; col <= columnas; ++col)
-        ancho += grilla->PixelesDeAncho(tamano.anchoColumna);
-    const int altoFila = int(std::lround(alto * grilla->logicalDpiY() / 72.0));
-    const int marco = 2 * grilla->frameWidth();
-    QSize medida(ancho + marco, filas * altoFila + marco);
-    // A map larger than the screen scrolls inside its grid.
+    QSize maximo;
     if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QSize limite = pantalla->availableGeometry().size() * 0.85;
-        const bool cortaAncho = medida.width() > limite.width() / (m_asientosPiso2 > 0 ? 2 : 1);
-        const bool cortaAlto = medida.height() > limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical);
-        if (cortaAncho)
-            medida.setWidth(limite.width() / (m_asientosPiso2 > 0 ? 2 : 1));
-        if (cortaAlto)
-            medida.setHeight(limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
-        if (cortaAncho)
-            medida.rheight() += grilla->horizontalScrollBar()->sizeHint().height();
-        if (cortaAlto)
-            medida.rwidth() += grilla->verticalScrollBar()->sizeHint().width();
+        maximo = QSize(limite.width() / (m_asientosPiso2 > 0 ? 2 : 1),
+                       limite.height() - FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
     }
-    grilla->setFixedSize(medida);
+    TamanoPlano::DimensionarGrilla(grilla, tamano, mayorFila, mayorColumna, clsDistribucion::kAltoFila, maximo);
 }
 
 void frmPlanoMicroConsultar2::Disponer(bool dosPisos, bool conCalidades)

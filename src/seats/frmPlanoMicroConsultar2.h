@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "ui/TamanoPlano.h"
 #include "ui/Ventana.h"
 
 class QFrame;
@@ -35,13 +36,9 @@ public:
     QPushButton* cmdSalir;
 
     // The size of the deck grids: 0 small, 1 medium, 2 wide.
-    struct Tamano {
-        int columnas;
-        int filas;
-        double anchoColumna;
-    };
-    static int ClaseDeTamano(int mayorFila, int mayorColumna);
-    static Tamano TamanoDeClase(int clase);
+    using Tamano = TamanoPlano::Tamano;
+    static int ClaseDeTamano(int mayorFila, int mayorColumna) { return TamanoPlano::ClaseDeTamano(mayorFila, mayorColumna); }
+    static Tamano TamanoDeClase(int clase) { return TamanoPlano::TamanoDeClase(clase); }
     int ClaseTamano() const { return m_clase; }
     const clsDistribucion* Distribucion() const { return m_distribucion.get(); }
 

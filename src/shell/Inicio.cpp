@@ -26,7 +26,7 @@ void PrepararIniDemo()
         Plataforma::GuardarTexto(ini, Plataforma::UnirLineas({QStringLiteral("[FuenteODBC]"), QStringLiteral("Nombre=") + FuenteDemo,
                                                               QStringLiteral("[Servidor]"), QStringLiteral("Nombre=LOCAL"),
                                                               QStringLiteral("[Agencia]"), QStringLiteral("Agencia=RET001")}));
-    // The demo installation prints both companies' route sheets on the generic model.
+    // The demo installation prints both companies' route sheets on their first model.
     const QString reportes = Plataforma::ArchivoDelPrograma(QStringLiteral("Reportes.Zolm"));
     if (ArchivoIni::Leer(ini).FuenteODBC == FuenteDemo && !QFileInfo::exists(reportes))
         Plataforma::GuardarTexto(reportes, Plataforma::UnirLineas({QStringLiteral("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0"),

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::newRow("un modelo ya pre-vinculado") << "A" << "4005" << "4009" << 5;
         QTest::newRow("un modelo con vuelta") << "A" << "4005" << "1001" << 6;
         QTest::newRow("consigo mismo") << "A" << "4005" << "4005" << 4;
-        QTest::newRow("dos libres") << "A" << "4005" << "5104" << 0;
+        QTest::newRow("dos libres") << "A" << "4005" << "5101" << 0;
         QTest::newRow("quitar otros modelos con su id") << "B" << "4005" << "5104" << 2;
         QTest::newRow("quitar la que existe") << "B" << "4007" << "4009" << 0;
     }

@@ -52,6 +52,16 @@ inline void AbrirComoPendientes()
         {"frmServicioClase", "Clase de Servicio", "", false, {"ServicioClase"}},
         {"frmServicioDesdoble", "Desdoble de Servicio", "", false, {"Exito"}},
         {"FrmServicioAdicional2", "Servicio Adicional", "", false, {"Exito"}},
+        {"frmServiciosInhabilitarPNuevo", "Inhabilitar Paradas", "", false, {}, {"Exito"}},
+        {"frmServiciosVaciosL", "Servicio Vacío de Línea", "", false, {}, {"Exito"}},
+        {"frmServiciosDemanda", "Informes de Libres"},
+        {"frmReintegrosPlantillasAsi", "Asignación a Servicios", "", false, {}, {"Exito"}},
+        {"frmServiciosHorasKmsPactados", "Horas / Kms. Pactados", "", false, {}, {"Exito"}},
+        {"frmServiciosOrdenSalida", "Orden de Salida", "", false, {}, {"Exito"}},
+        {"frmServiciosOrdenSalidaAutomatico", "Orden de Salida Automático", "", false, {"Exito"}},
+        {"frmServiciosComentarios", "Comentarios del Servicio", "", false, {"Exito"}},
+        {"frmHojaDeRutaMirn", "Hoja de Ruta "},
+        {"frmServiciosHojaRutaCabecera", "Comentario en Hoja de Ruta"},
     };
     for (const DescripcionPendiente& d : construidas) {
         if (!FabricasConstruidas().contains(d.Clase))

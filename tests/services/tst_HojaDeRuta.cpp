@@ -1,6 +1,7 @@
 // Printing a service's route sheet by the company's report model: on the
 // report control, through the outside reports program with Formulas.txt, or
 // in the route-sheet window.
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 
@@ -188,11 +189,12 @@ private Q_SLOTS:
         ControlReporte::SetCarpetaDefiniciones(definiciones.path());
         Seteo(tipoImpresora);
         QStringList propiedades;
-        Plataforma::GanchoModal::Guionar("frmHojaDeRutaMirn", [&](QWidget* w) {
+        const QObject* control = &s.control;
+        Plataforma::GanchoModal::Guionar("frmHojaDeRutaMirn", [&propiedades, control](QWidget* w) {
             propiedades = {w->property("Empresa").toString(), w->property("Servicio").toString(),
                            w->property("Fecha").toString(), w->property("Llama").toString(),
                            QString::number(w->property("ModeloId").toInt()),
-                           w->property("oCrystal").value<QObject*>() == &s.control ? "control" : "otro",
+                           w->property("oCrystal").value<QObject*>() == control ? "control" : "otro",
                            w->property("VacioLinea").toBool() ? "vacío" : "servicio"};
         });
         ControlReporte* reporte = &s.control;
@@ -236,14 +238,20 @@ private Q_SLOTS:
 
     void elComentarioDeLaHojaSeAbreConSuServicio()
     {
+        SesionHojaDeRuta s;
+        s.servidor.EjecutarSql("INSERT INTO ServiciosHojaRutaCabecera (ServicioId, Comentario, AltaUsuario, AltaFecha) "
+                               "SELECT ServicioId, 'Cambio de chofer en Rosario', 'PEREZ', '2024-09-01 10:00:00' "
+                               "FROM Servicios WHERE Servicio = '1020'");
         QStringList propiedades;
         Plataforma::GanchoModal::Guionar("frmServiciosHojaRutaCabecera", [&](QWidget* w) {
             propiedades = {w->windowTitle(), w->property("Empresa").toString(), w->property("Servicio").toString(),
                            w->property("Fecha").toString(), w->property("Llama").toString(),
-                           w->property("VacioLinea").toBool() ? "1" : "0"};
+                           w->property("VacioLinea").toBool() ? "1" : "0",
+                           w->findChild<QPlainTextEdit*>("txtComentario")->toPlainText()};
         });
         NEEDED::MostrarHojaDeRutaCabecera("ZOL", "1020", "05/09/2024 22:30", "Trafico", false);
-        QCOMPARE(propiedades, QStringList({"Comentario en Hoja de Ruta", "ZOL", "1020", "05/09/2024 22:30", "Trafico", "0"}));
+        QCOMPARE(propiedades, QStringList({"Comentario en Hoja de Ruta", "ZOL", "1020", "05/09/2024 22:30", "Trafico", "0",
+                                           "Cambio de chofer en Rosario"}));
     }
 };
 ZOLM_PRUEBA(PruebaHojaDeRuta)

@@ -305,6 +305,16 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT VinculadoId || VinculacionEstado FROM Servicios WHERE ServicioId = " + id("4007", dia)),
                  id("4009", dia) + "P");
         QCOMPARE(p.Valor("SELECT VinculadoId FROM Servicios WHERE ServicioId = " + id("4009", dia)), id("4007", dia));
+        // The pre-link's row, and each service holds the seats its model gives the other.
+        QCOMPARE(p.Valor("SELECT Servicio1Id || '-' || Servicio2Id || Tipo FROM ServiciosVinculaciones WHERE Servicio1Id = "
+                         + id("4007", dia)),
+                 id("4007", dia) + "-" + id("4009", dia) + "P");
+        for (const char* modelo : {"4007", "4009"})
+            QCOMPARE(p.Valor(QStringLiteral("SELECT group_concat(Butaca) FROM (SELECT Butaca FROM ServiciosButacasTipo "
+                                            "WHERE ServicioId = %1 AND TipoStock = 'V' ORDER BY Butaca)").arg(id(modelo, dia))),
+                     p.Valor(QStringLiteral("SELECT group_concat(Butaca) FROM (SELECT CAST(Butaca AS INT) AS Butaca FROM "
+                                            "ModelosButacasFijas WHERE Empresa = 'ZOL' AND Modelo = '%1' AND Origen = 'V' "
+                                            "ORDER BY 1)").arg(modelo)));
         QCOMPARE(p.Valor("SELECT VueltaId FROM Servicios WHERE ServicioId = " + id("1001", dia)), id("1002", siguiente));
         QCOMPARE(p.Valor("SELECT VueltaId FROM Servicios WHERE ServicioId = " + id("1002", siguiente)), id("1001", dia));
         // Nothing is left to create twice.

@@ -355,7 +355,8 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(respuesta);
         t->ImprimirHojaRutaServicio();
         QVERIFY(hoja.mostrada);
-        QCOMPARE(hoja.archivo, QString("HojaRutaGenerica.rpt"));
+        // The demo's RPA prints the sheet with its header comment.
+        QCOMPARE(hoja.archivo, QString(empresa == "RPA" ? "HojaRutaGenericaCabecera.rpt" : "HojaRutaGenerica.rpt"));
         VerificarTextos(hoja.texto, {"Hoja de Ruta", t->dxDBGrid1->ValorEnfocado("Codigo").value_or(QString())});
         const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
         QCOMPARE(mostrados.size(), pregunta ? 1 : 0);

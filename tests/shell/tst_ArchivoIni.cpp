@@ -169,10 +169,11 @@ private Q_SLOTS:
         Inicio::PrepararIniDemo();
         QCOMPARE(ArchivoIni::Leer(ArchivoIni::Ruta()).FuenteODBC, Inicio::FuenteDemo);
         AplicacionEnServidor a;
-        for (const char* empresa : {"ZOL", "RPA"}) {
+        const QList<QPair<QString, QString>> modelos = {{"ZOL", "HojaRutaGenerica.rpt"}, {"RPA", "HojaRutaGenericaCabecera.rpt"}};
+        for (const auto& [empresa, modelo] : modelos) {
             const int indice = FuncionesVarias::BuscarSeteoImpresion(empresa, 1);
             QVERIFY(indice > 0);
-            QCOMPARE(FuncionesVarias::ObtenerModeloReporte(empresa, indice), QString("HojaRutaGenerica.rpt"));
+            QCOMPARE(FuncionesVarias::ObtenerModeloReporte(empresa, indice), modelo);
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }

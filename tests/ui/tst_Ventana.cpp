@@ -174,23 +174,23 @@ private Q_SLOTS:
 
     void unaVentanaPendienteGuardaLoQueLeFijanYContestaLoQueSeLePide()
     {
-        QVERIFY(RegistroVentanas::Pendientes().contains("frmHojaDeRutaMirn"));
+        QVERIFY(RegistroVentanas::Pendientes().contains("frmReportesUsuarios"));
         frmPruebaBase llamador;
-        VentanaPendiente::Responder("frmHojaDeRutaMirn", {{"Exito", true}});
+        VentanaPendiente::Responder("frmReportesUsuarios", {{"Exito", true}});
         // The next one answers as it was told; the one after it, nothing.
         for (int vez = 0; vez < 2; ++vez) {
-            std::unique_ptr<Ventana> v = RegistroVentanas::Crear("frmHojaDeRutaMirn", &llamador);
+            std::unique_ptr<Ventana> v = RegistroVentanas::Crear("frmReportesUsuarios", &llamador);
             QVERIFY(qobject_cast<VentanaPendiente*>(v.get()));
-            QCOMPARE(v->objectName(), QString("frmHojaDeRutaMirn"));
-            QCOMPARE(v->windowTitle(), QString("Hoja de Ruta"));
+            QCOMPARE(v->objectName(), QString("frmReportesUsuarios"));
+            QCOMPARE(v->windowTitle(), QString("Reportes Usuarios"));
             v->Fijar("Empresa", "ZOL").Fijar("ModeloId", 7);
             QVERIFY(v->Design());
             Plataforma::MostrarModal(v.get());
-            QCOMPARE(Plataforma::GanchoModal::Abiertas().value(vez), QString("frmHojaDeRutaMirn"));
+            QCOMPARE(Plataforma::GanchoModal::Abiertas().value(vez), QString("frmReportesUsuarios"));
         }
         const auto& aperturas = VentanaPendiente::Aperturas();
         QCOMPARE(aperturas.size(), 2);
-        QCOMPARE(aperturas[0].Clase, QString("frmHojaDeRutaMirn"));
+        QCOMPARE(aperturas[0].Clase, QString("frmReportesUsuarios"));
         QCOMPARE(aperturas[0].Propiedades.size(), 2);
         QCOMPARE(aperturas[0].Propiedades[0].first, QString("Empresa"));
         QCOMPARE(aperturas[0].Propiedades[1].second.toInt(), 7);

@@ -3,14 +3,14 @@
 -- bus it is given (its code in the first three characters of
 -- @Distribucion, of the company of the combo text @EmpresaDistribucion, the
 -- bus by its chassis): every passenger of the service must be in the
--- session's batch (RevoleoTmp) once, on a seat of the new map, no seat twice
+-- session's batch (ServiciosRevoleoTmp) once, on a seat of the new map, no seat twice
 -- over a stretch; then the bus is assigned as Servicios_Micros_Asignar2
 -- does ("1" in @ObtieneCalidadTaquilla: the seats take the bus's classes).
 -- The user must hold the right to assign buses and this connection the
 -- service's lock, taken less than 30 minutes ago for an assignment. Answers
 -- Error and Mensaje; a refusal changes nothing.
 @include services/_comun/Sesion_Servidor.sql;
-@include seats/_comun/RevoleoTmp.sql;
+@include seats/_comun/ServiciosRevoleoTmp.sql;
 @include fleet/_comun/DistribucionesExcepcionesTmp.sql;
 SELECT codigo(@EmpresaDistribucion) AS "@EmpresaBus",
        CAST(substr(trim(coalesce(@Distribucion, '')), 1, 3) AS INT) AS "@DistribucionNueva";

@@ -1,4 +1,4 @@
 -- Servicios_Revoleo_Tmp_Del()
--- Empties the session's rows of the seat-move batch.
-@include seats/_comun/RevoleoTmp.sql;
-DELETE FROM RevoleoTmp;
+-- Empties the session's seat-move rows.
+@include seats/_comun/ServiciosRevoleoTmp.sql;
+DELETE FROM ServiciosRevoleoTmp;

@@ -5,11 +5,12 @@
 -- departure ("S") or to the arrival ("B"); with @Geografico other than "1"
 -- every geographic filter but the pool is ignored. Empty runs ("1") and
 -- off-line services ("1", deleted ones included) take the place of the state.
--- Keys older than a day are purged.
+-- Keys older than a day are purged. The key remembers the connection, for
+-- the dialogs that work on this connection's last search.
 DELETE FROM ServiciosGrillaTmp
  WHERE Conexion IN (SELECT Conexion FROM ServiciosGrillaBusquedas WHERE Alta < datetime(getdate(), '-1 day'));
 DELETE FROM ServiciosGrillaBusquedas WHERE Alta < datetime(getdate(), '-1 day');
-INSERT INTO ServiciosGrillaBusquedas (Alta, Agencia) VALUES (getdate(), upper(trim(coalesce(@Agencia, ''))));
+INSERT INTO ServiciosGrillaBusquedas (Alta, Agencia, Sesion) VALUES (getdate(), upper(trim(coalesce(@Agencia, ''))), sesion());
 SELECT last_insert_rowid() AS "@Conexion";
 SELECT coalesce(@Geografico, '') = '1' AS "@Geo";
 SELECT codigo(@Empresa) AS "@CodigoEmpresa",

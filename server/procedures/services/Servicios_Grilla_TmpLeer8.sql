@@ -22,7 +22,8 @@ SELECT s.Empresa AS HD_Empresa,
        s.Estado AS "Est.",
        CASE WHEN s.Notificado = 1 THEN '1' ELSE '0' END AS "Notificado::char(1)",
        coalesce(r.Descripcion, '') AS "Camino::varchar(60)",
-       CASE WHEN EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i WHERE i.ServicioId = s.ServicioId) THEN 'S' ELSE '' END
+       CASE WHEN EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i WHERE i.ServicioId = s.ServicioId)
+                 OR EXISTS (SELECT 1 FROM ServiciosCombinacionesInhab c WHERE c.ServicioId = s.ServicioId) THEN 'S' ELSE '' END
            AS "Inh.::char(1)",
        coalesce(cs.CalidadLegal, '') AS "CL.::varchar(20)",
        coalesce(ts.Descripcion, '') AS "TL.::varchar(40)",
@@ -75,7 +76,8 @@ SELECT s.Empresa AS HD_Empresa,
        coalesce(s.TipoServicio, '') AS "TipoServicio::varchar(1)",
        s.Estado AS "HD_Est::char(2)",
        CASE WHEN s.Recorrido IS NULL THEN '' ELSE printf('%03d', s.Recorrido) END AS "HD_Camino::varchar(3)",
-       CASE WHEN EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i WHERE i.ServicioId = s.ServicioId) THEN 'S' ELSE 'N' END
+       CASE WHEN EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i WHERE i.ServicioId = s.ServicioId)
+                 OR EXISTS (SELECT 1 FROM ServiciosCombinacionesInhab c WHERE c.ServicioId = s.ServicioId) THEN 'S' ELSE 'N' END
            AS "HD_Inh::char(1)",
        s.Comentario AS "HD_Com::varchar(200)",
        CASE WHEN s.Estado IN ('SE', 'VL') THEN ''

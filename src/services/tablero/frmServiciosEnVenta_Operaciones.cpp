@@ -260,8 +260,9 @@ void frmServiciosEnVenta::CrearVacioLinea()
 void frmServiciosEnVenta::CrearVacioIda()
 {
     namespace I = frmServiciosEnVenta_OperacionesInterno;
+    // Creating an empty run takes the empty-run right, as the server checks.
     ComandoTablero(this)
-        .Derecho(QStringLiteral("cmdAsignarConductores"))
+        .Derecho(QStringLiteral("cmdPermisosServiciosVacioLinea"))
         .RechazarEliminado()
         .RechazarFueraDeLinea(QStringLiteral("No se puede realizar esta operación con servicios fuera de línea"))
         .RechazarInactivo()

@@ -98,7 +98,8 @@ void frmServiciosEnVenta::ConsultarTarifas()
             this, "frmServiciosTarifas",
             [this](Ventana& v) {
                 v.Fijar("EmpresaServicio", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                    .Fijar("Camino", ValorColumnaFila(QStringLiteral("Camino")))
+                    // The journey's code: the "Camino" column shows its name.
+                    .Fijar("Camino", ValorColumnaFila(QStringLiteral("HD_Camino")))
                     .Fijar("Fecha", frmServiciosEnVenta_VentasInterno::FechaHoraColumnas(*this))
                     .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")));
             },

@@ -1,4 +1,4 @@
--- The rows of RevoleoTmp resolved into PasajerosMovidos: the passenger each
+-- The rows of ServiciosRevoleoTmp resolved into PasajerosMovidos: the passenger each
 -- names (by the service it was loaded from, kind, number and item), the
 -- service it goes to, its seat and stops there with their orders on that
 -- service's journey, its boarding time at the new origin, and the seat map
@@ -11,19 +11,17 @@ CREATE TEMP TABLE IF NOT EXISTS PasajerosMovidos (
     MapaEmpresa TEXT, MapaDistribucion INT);
 DELETE FROM PasajerosMovidos;
 INSERT INTO PasajerosMovidos (Fila, Numero, ServicioCarga, ServicioId, Butaca, ParadaOrigen, ParadaDestino)
-SELECT r.Fila, trim(coalesce(r.Numero, '')),
-       (SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = trim(coalesce(r.EmpresaCarga, ''))
-           AND s.Servicio = trim(coalesce(r.ServicioCarga, '')) AND s.Fecha = fecha(nullif(trim(coalesce(r.FechaCarga, '')), ''))),
-       (SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = trim(coalesce(r.Empresa, ''))
-           AND s.Servicio = trim(coalesce(r.Servicio, '')) AND s.Fecha = fecha(nullif(trim(coalesce(r.Fecha, '')), ''))),
-       CAST(trim(coalesce(r.Butaca, '0')) AS INT), CAST(trim(coalesce(r.Origen, '')) AS INT),
-       CAST(trim(coalesce(r.Destino, '')) AS INT)
-  FROM RevoleoTmp r;
+SELECT r.rowid, r.Numero,
+       (SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = r.EmpresaCarga AND s.Servicio = r.CodigoServicioCarga
+           AND s.Fecha = r.FechaServicioCarga),
+       (SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = r.Empresa AND s.Servicio = r.CodigoServicio
+           AND s.Fecha = r.FechaServicio),
+       r.Butaca, CAST(r.Origen AS INT), CAST(r.Destino AS INT)
+  FROM ServiciosRevoleoTmp r;
 UPDATE PasajerosMovidos
-   SET PasajeroId = (SELECT p.PasajeroId FROM ServiciosPasajeros p JOIN RevoleoTmp r ON r.Fila = PasajerosMovidos.Fila
-                      WHERE p.ServicioId = PasajerosMovidos.ServicioCarga AND p.Tipo = trim(coalesce(r.Tipo, ''))
-                        AND p.Numero = CAST(trim(coalesce(r.Numero, '')) AS INT)
-                        AND p.Item = CAST(trim(coalesce(r.Item, '')) AS INT)),
+   SET PasajeroId = (SELECT p.PasajeroId FROM ServiciosPasajeros p JOIN ServiciosRevoleoTmp r ON r.rowid = PasajerosMovidos.Fila
+                      WHERE p.ServicioId = PasajerosMovidos.ServicioCarga AND p.Tipo = r.Tipo AND p.Numero = r.Numero
+                        AND p.Item = r.Item),
        OrdenDesde = (SELECT min(rp.Orden) FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido
                       WHERE s.ServicioId = PasajerosMovidos.ServicioId AND rp.Parada = PasajerosMovidos.ParadaOrigen),
        MapaEmpresa = coalesce(@MapaEmpresa, (SELECT s.Empresa FROM Servicios s WHERE s.ServicioId = PasajerosMovidos.ServicioId)),

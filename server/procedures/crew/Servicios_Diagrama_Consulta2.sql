@@ -1,0 +1,3 @@
+-- Servicios_Diagrama_Consulta2(@Cadena)
+-- The detail of a bar of the services diagram.
+@include crew/_comun/Diagrama_Detalle.sql;

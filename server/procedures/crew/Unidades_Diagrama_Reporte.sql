@@ -1,0 +1,3 @@
+-- Unidades_Diagrama_Reporte(@Empresa, @FechaDesde, @FechaHasta)
+-- The bus diagram report: each bus with the services it runs in the range.
+@include crew/_comun/Diagrama_Unidades.sql;

@@ -1,0 +1,5 @@
+-- @ServicioId and @EmpresaServicio: the service of company @Empresa (a combo
+-- text: its code counts), code @Servicio and departure @Fecha; NULL when
+-- there is none.
+SELECT s.ServicioId AS "@ServicioId", s.Empresa AS "@EmpresaServicio" FROM Servicios s
+ WHERE s.Empresa = codigo(@Empresa) AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Fecha = fecha(@Fecha);

@@ -1,0 +1,85 @@
+#pragma once
+// Picks the second service of a link: the company's services of a range of
+// departures (the first service's day by default), green when they use the
+// first service's seat map and pink when they do not, with the journey and
+// times of the row under the cursor. A row is accepted when its seat map
+// matches and the server finds the journeys compatible; the link editor
+// reads the choice from the results.
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+#include "ui/Ventana.h"
+
+class QLabel;
+class QPushButton;
+class GrillaCandidatos;
+class fpDateTime;
+class vaSpread;
+
+class frmServiciosVincularSel : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QString EmpresaDestino MEMBER EmpresaDestino)
+    Q_PROPERTY(QString ServicioDestino MEMBER ServicioDestino)
+    Q_PROPERTY(QString FechaDestino MEMBER FechaDestino)
+    Q_PROPERTY(QString ServicioNroOrden1 MEMBER ServicioNroOrden1)
+    Q_PROPERTY(QString ServicioDistribucionEmpresa MEMBER ServicioDistribucionEmpresa)
+    Q_PROPERTY(QString ServicioDistribucionCodigo MEMBER ServicioDistribucionCodigo)
+    Q_PROPERTY(bool Exito READ GetExito)
+    Q_PROPERTY(QString ServicioEmpresa READ GetServicioEmpresa)
+    Q_PROPERTY(QString ServicioCodigo READ GetServicioCodigo)
+    Q_PROPERTY(QString ServicioFecha READ GetServicioFecha)
+    Q_PROPERTY(QString ServicioCalidad MEMBER ServicioCalidad)
+    Q_PROPERTY(QString ServicioNroOrden2 READ GetServicioNroOrden2)
+public:
+    explicit frmServiciosVincularSel(QWidget* padre = nullptr);
+    ~frmServiciosVincularSel() override;
+
+    QString EmpresaDestino;
+    QString ServicioDestino;
+    QString FechaDestino;   // 'mm/dd/yyyy hh:nn'
+    QString ServicioNroOrden1;
+    QString ServicioDistribucionEmpresa;
+    QString ServicioDistribucionCodigo;
+    QString ServicioCalidad;
+
+    bool GetExito() const { return m_exito; }
+    QString GetServicioEmpresa() const { return m_empresa; }
+    QString GetServicioCodigo() const { return m_codigo; }
+    QString GetServicioFecha() const { return m_fecha; }
+    QString GetServicioNroOrden2() const { return m_nroOrden; }
+
+    fpDateTime* fpFechaDesde;
+    fpDateTime* fpHoraDesde;
+    fpDateTime* fpFechaHasta;
+    fpDateTime* fpHoraHasta;
+    QPushButton* cmdIgual;
+    QPushButton* cmdBuscar;
+    QLabel* lblCodigoServicio1;
+    QLabel* lblFecha1;
+    QLabel* lblPlanoMicro;
+    QLabel* lblNroOrdenServicio1;
+    vaSpread* grdServicios;
+    QLabel* lblBusqueda;
+    vaSpread* grdCaminos;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+
+    void cmdBuscar_Click();
+    void cmdAceptar_Click();
+    void Buscar();
+
+protected:
+    bool Form_Load() override;
+
+private:
+    void CargarCaminos(int fila);
+    QString Celda(const QString& columna, int fila) const;
+
+    QDateTime m_fechaDestino;
+    std::unique_ptr<GrillaCandidatos> m_candidatos;
+    int m_filaCaminos = 0;
+    bool m_exito = false;
+    QString m_empresa, m_codigo, m_fecha, m_nroOrden;
+};

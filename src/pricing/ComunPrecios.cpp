@@ -1,0 +1,147 @@
+#include "ComunPrecios.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "db/Odbc.h"
+#include "platform/ControlReporte.h"
+#include "platform/Mensajes.h"
+#include "platform/TeclasVb.h"
+#include "platform/vaSpread.h"
+#include "ui/clsGrilla.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
+
+QList<RespuestaGrabacion> ComunPrecios::GrabarLote(ClsAplicacion& app, const LoteLlamadas& lote,
+                                                   const FormaRespuesta& forma)
+{
+    QList<RespuestaGrabacion> respuestas;
+    if (lote.Vacio())
+        return respuestas;
+    bool hayFilas = app.ConsultarSQLMR(false, lote, false);
+    if (app.RetornoEjecucion() == Db::SQL_ERROR)
+        return respuestas;
+    for (;;) {
+        respuestas << RespuestaGrabacion::Leer(app, hayFilas, forma);
+        if (!app.HayMasResultados())
+            break;
+        hayFilas = app.ConsultarSQLMR(false, QString(), false);
+    }
+    // A later call that failed undid the whole batch.
+    if (app.RetornoEjecucion() == Db::SQL_ERROR)
+        respuestas.clear();
+    return respuestas;
+}
+
+const RespuestaGrabacion* ComunPrecios::PrimeraRechazada(const QList<RespuestaGrabacion>& respuestas)
+{
+    for (const RespuestaGrabacion& r : respuestas)
+        if (!r.Aceptada())
+            return &r;
+    return nullptr;
+}
+
+QColor ComunPrecios::ColorDeNumero(const QString& numero)
+{
+    bool ok = false;
+    const qint64 n = numero.trimmed().toLongLong(&ok);
+    if (!ok || n < 0 || n > 0xFFFFFF)
+        return QColor(Qt::black);
+    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+qint64 ComunPrecios::NumeroDeColor(const QColor& color)
+{
+    return qint64(color.red()) + 256 * qint64(color.green()) + 65536 * qint64(color.blue());
+}
+
+QString ComunPrecios::SalidaMesPrimero(const QString& fecha, const QString& hora)
+{
+    const QString texto = hora.trimmed().isEmpty() ? fecha.simplified() : fecha.trimmed() + u' ' + hora.trimmed();
+    for (const QString& forma : {QStringLiteral("dd/MM/yyyy HH:mm"), QStringLiteral("dd/MM/yyyy H:mm"),
+                                 QStringLiteral("dd/MM/yyyy HH:mm:ss")}) {
+        const QDateTime salida = QDateTime::fromString(texto, forma);
+        if (salida.isValid())
+            return salida.toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+    }
+    return QString();
+}
+
+QString ComunPrecios::SalidaDelLlamador(const QString& fecha)
+{
+    const QString texto = fecha.simplified();
+    for (const char* forma : {"dd/MM/yyyy HH:mm", "dd/MM/yyyy H:mm", "dd/MM/yyyy HH:mm:ss", "yyyy-MM-dd HH:mm",
+                              "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "MM/dd/yyyy HH:mm", "MM/dd/yyyy HH:mm:ss"}) {
+        const QDateTime salida = QDateTime::fromString(texto, QLatin1String(forma));
+        if (salida.isValid())
+            return salida.toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+    }
+    return fecha;
+}
+
+Plataforma::ControlReporte* ComunPrecios::Reporte(QObject* objeto)
+{
+    if (auto* control = qobject_cast<Plataforma::ControlReporte*>(objeto))
+        return control;
+    return FuncionesVarias::ControlReportePrograma();
+}
+
+int ComunPrecios::Columna(const vaSpread* grilla, const char* encabezado)
+{
+    QString nombre = QLatin1String(encabezado);
+    return FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
+}
+
+QColor ComunPrecios::ColorMiembroGrupo() { return QColor(255, 255, 128); }
+
+void ComunPrecios::PintarServicios(vaSpread* g, int codigo, int hora, int ori, int des, const QColor& claro)
+{
+    const int filas = g->MaxRows();
+    if (filas < 1)
+        return;
+    const QColor azul(0, 0, 255);
+    if (des > 0)
+        g->Celdas(1, 1, des, filas).SetTypeHAlign(AlineacionH::Centro);
+    if (codigo > 0)
+        g->Celdas(1, 1, codigo, filas).SetBackColor(claro);
+    if (hora > 0)
+        g->Celdas(hora, 1, hora, filas).SetForeColor(azul).SetFontBold(true);
+    if (ori > 0)
+        g->Celdas(ori, 1, std::min(ori + 1, g->MaxCols()), filas).SetForeColor(azul);
+}
+
+bool ComunPrecios::ConfirmarSalida()
+{
+    return Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
+                                             "realizados.  ¿Desea salir?"),
+                              vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención"))
+        == vb::vbYes;
+}
+
+void ComunPrecios::UnirBusqueda(vaSpread* grilla, clsGrilla* busqueda, bool ordenar, const std::function<void()>& despues)
+{
+    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            busqueda->SetColumnaBusqueda(col);
+            busqueda->SetearColumnaBusqueda();
+        }
+    });
+    if (ordenar)
+        QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
+            if (fila == 0 && col > 0)
+                busqueda->OrdenarFilasGrilla(col);
+        });
+    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [busqueda, despues](int* codigo) {
+        if (*codigo == Plataforma::Tecla::Enter)
+            return;
+        busqueda->ProcesarBusqueda(*codigo);
+        // Escape with no search to clear goes on to the window, which it cancels.
+        if (*codigo != Plataforma::Tecla::Escape)
+            *codigo = 0;
+        if (despues)
+            despues();
+    });
+}

@@ -1,0 +1,68 @@
+#pragma once
+// What the fares and agencies windows share: the answers of a batch whose
+// calls each answer a row, colour numbers, departures as the calls carry
+// them, the report control handed in by a caller and the leaving question.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include "app/RespuestaGrabacion.h"
+
+#include <functional>
+
+class ClsAplicacion;
+class LoteLlamadas;
+class clsGrilla;
+class vaSpread;
+class QObject;
+namespace Plataforma {
+class ControlReporte;
+}
+
+namespace ComunPrecios {
+
+// Runs the batch and reads the answer row of every result set, in order.
+// Empty when the batch itself failed (the driver's error is shown already).
+QList<RespuestaGrabacion> GrabarLote(ClsAplicacion& app, const LoteLlamadas& lote, const FormaRespuesta& forma = {});
+// The first refused answer; null when every one was accepted.
+const RespuestaGrabacion* PrimeraRechazada(const QList<RespuestaGrabacion>& respuestas);
+
+// A colour number (red + 256 green + 65536 blue) as a colour; black for a
+// text that is not one.
+QColor ColorDeNumero(const QString& numero);
+qint64 NumeroDeColor(const QColor& color);
+
+// A departure shown day first, "dd/mm/yyyy" and "hh:nn" (or both in one text
+// joined by a blank), as the calls carry it: "mm/dd/yyyy hh:nn"; empty when
+// it is not a date.
+QString SalidaMesPrimero(const QString& fecha, const QString& hora = QString());
+// A departure a caller handed in, as the calls carry it ("mm/dd/yyyy hh:nn"):
+// the board's grid holds it day first ("dd/mm/yyyy hh:nn"), which is read
+// first; an ISO text or one already month first is read too. A text that is
+// no date is sent as it came.
+QString SalidaDelLlamador(const QString& fecha);
+
+// The report control a caller handed in, or the program's.
+Plataforma::ControlReporte* Reporte(QObject* objeto);
+
+// The grid's type-ahead search: a header click makes its column the search
+// column, a double click sorts by it (when ordenar), a typed key searches;
+// despues runs after each search.
+void UnirBusqueda(vaSpread* grilla, clsGrilla* busqueda, bool ordenar, const std::function<void()>& despues = {});
+
+// A column of a grid by its header; 0 when it has none.
+int Columna(const vaSpread* grilla, const char* encabezado);
+// The background of an agency that belongs to the group shown.
+QColor ColorMiembroGrupo();
+
+// The look of a grid of services (the points and the fare-type windows):
+// the columns up to "Des" centred, those up to "Codigo" on the light colour,
+// "Hora" blue and bold, "Ori" and the column after it blue. A column number
+// below 1 is one the grid lacks.
+void PintarServicios(vaSpread* grilla, int codigo, int hora, int ori, int des, const QColor& claro);
+
+// Asks before leaving a window with changes not saved; true for Yes.
+bool ConfirmarSalida();
+
+} // namespace ComunPrecios

@@ -1,0 +1,77 @@
+#include "GrillaAsignacion.h"
+
+#include <QLabel>
+
+#include "platform/Mensajes.h"
+#include "platform/TeclasVb.h"
+#include "platform/vaSpread.h"
+#include "ui/clsGrilla.h"
+
+namespace GrillaAsignacion {
+
+void PrepararSeleccion(vaSpread* grilla)
+{
+    grilla->SetOperationMode(ModoOperacion::SeleccionExtendida);
+    grilla->SetSelectBlockOptions(0);
+    if (grilla->MaxRows() > 0 && grilla->MaxCols() > 0)
+        grilla->Celdas(1, 1, grilla->MaxCols(), grilla->MaxRows()).SetLock(true);
+}
+
+void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, QLabel* etiqueta)
+{
+    busqueda->SetGrilla(grilla);
+    busqueda->SetLabelBusqueda(etiqueta);
+    busqueda->SetColumnaBusqueda(1);
+    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            busqueda->SetColumnaBusqueda(col);
+            busqueda->SetearColumnaBusqueda();
+        }
+    });
+    QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
+        if (fila == 0 && col > 0)
+            busqueda->OrdenarFilasGrilla(col);
+    });
+    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [busqueda](int* codigo) {
+        if (*codigo == Plataforma::Tecla::Enter)
+            return;
+        busqueda->ProcesarBusqueda(*codigo);
+        // An Escape with no search to clear goes on to the window.
+        if (*codigo != Plataforma::Tecla::Escape)
+            *codigo = 0;
+    });
+}
+
+bool HayCambios(const vaSpread* grilla, int colCambio)
+{
+    if (colCambio <= 0)
+        return false;
+    for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
+        if (grilla->GetText(colCambio, fila).trimmed() == QLatin1String("1"))
+            return true;
+    return false;
+}
+
+QList<int> FilasParaAplicar(const vaSpread* grilla)
+{
+    QList<int> filas;
+    for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
+        if (grilla->FilaSeleccionada(fila) && !grilla->RowHidden(fila))
+            filas << fila;
+    return filas;
+}
+
+bool ConfirmarSalida()
+{
+    return Plataforma::MsgBox(QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
+                                             "realizados.  ¿Desea salir?"),
+                              vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención"))
+           == vb::vbYes;
+}
+
+QDateTime Salida(const QString& fecha, const QString& hora)
+{
+    return QDateTime::fromString(fecha.trimmed() + QLatin1Char(' ') + hora.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+} // namespace GrillaAsignacion

@@ -1,0 +1,31 @@
+#pragma once
+// The multi-row apply grids of the service tools (bulk attributes, departure
+// orders, agreed hours): whole rows selected with click, Shift+click and
+// Ctrl+click, a type-ahead search that hides the rows that do not match,
+// a change flag per row, and the question before leaving with changes.
+
+#include <QDateTime>
+#include <QString>
+
+class clsGrilla;
+class QLabel;
+class vaSpread;
+class QWidget;
+
+namespace GrillaAsignacion {
+
+// Extended row selection, no block selection, every cell read-only.
+void PrepararSeleccion(vaSpread* grilla);
+// The search: a header click makes its column the search column, a double
+// click sorts by it, typing filters the rows.
+void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, QLabel* etiqueta);
+// Whether a row's flag cell holds "1".
+bool HayCambios(const vaSpread* grilla, int colCambio);
+// The rows "Aplicar" writes into: selected and not hidden by the search.
+QList<int> FilasParaAplicar(const vaSpread* grilla);
+// "Atención: Si no presionó el botón 'Aceptar' ..." answered Yes.
+bool ConfirmarSalida();
+// A departure from the grid's day-first date and time cells.
+QDateTime Salida(const QString& fecha, const QString& hora);
+
+} // namespace GrillaAsignacion

@@ -1,0 +1,533 @@
+// The commands of the diagrams over the demo week: the lock around the bus
+// dialog and each answer it can give, what the crew and bus dialogs receive
+// from each diagram, what each diagram does after an assignment (the
+// services bar recoloured in place, the staff diagram read again at the same
+// first row), the service's own company when every company is shown, and the
+// three reports' parameters, formulas and printed rows.
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DiagramasDePrueba.h"
+#include "crew/diagramas/frmGrillaPersonal.h"
+#include "crew/diagramas/frmGrillaPersonalReporte.h"
+#include "crew/diagramas/frmGrillaServicios.h"
+#include "crew/diagramas/frmGrillaUnidades.h"
+#include "platform/ControlReporte.h"
+#include "platform/fpDateTime.h"
+#include "ui/FuncionesVarias_Reportes.h"
+
+using namespace DiagramasDePrueba;
+
+namespace {
+
+const QString kBloquear = QStringLiteral("Servicios_Bloquear_Asignacion2(@Empresa, @Servicio, @Fecha, @Operacion, @Usuario)");
+const QString kDesbloquear = QStringLiteral("Servicios_DesBloquear2(@Empresa, @Servicio, @Fecha, @Operacion, @Usuario)");
+
+// The key of a demo service: company, code and departure.
+QString Clave(const Sesion& s, const QString& servicio, int dias)
+{
+    return s.Valor(QStringLiteral("SELECT Clave FROM DiagramaServicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
+                                  "date(Fecha) = date('now', 'localtime', '+%2 days')")
+                       .arg(servicio)
+                       .arg(dias));
+}
+
+// Every lock and unlock, "B|args" or "D|args"; the locks answered by
+// service code: a number, "conjunto" (a result set first, so no value
+// reaches the caller) or "error" (the call fails).
+struct Bloqueos {
+    QStringList llamadas;
+    QMap<QString, QString> respuestas;
+    Sustituto bloquear{kBloquear, [this](Servidor::Contexto& c) { Responder(c, QStringLiteral("B")); }};
+    Sustituto desbloquear{kDesbloquear, [this](Servidor::Contexto& c) {
+                              Anotar(c, QStringLiteral("D"));
+                              c.Retornar(0);
+                          }};
+    void Anotar(Servidor::Contexto& c, const QString& tipo)
+    {
+        QStringList a{tipo};
+        for (const char* n : {"@Empresa", "@Servicio", "@Fecha", "@Operacion", "@Usuario"})
+            a << c.Variable(n).ATexto();
+        llamadas << a.join(u'|');
+    }
+    void Responder(Servidor::Contexto& c, const QString& tipo)
+    {
+        Anotar(c, tipo);
+        const QString r = respuestas.value(c.Variable("@Servicio").ATexto(), QStringLiteral("0"));
+        if (r == QLatin1String("error"))
+            c.Error(QStringLiteral("Falla de prueba"));
+        if (r == QLatin1String("conjunto"))
+            c.Ejecutar(QStringLiteral("SELECT 1 AS Bloqueado"));
+        c.Retornar(r.toInt());
+    }
+};
+
+// A departure as the lock receives it.
+QString ParaBloqueo(const QString& ddmmyyyy)
+{
+    return QDateTime::fromString(ddmmyyyy, QStringLiteral("dd/MM/yyyy HH:mm")).toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+}
+
+QStringList Nombres(const QList<QPair<QString, QVariant>>& propiedades)
+{
+    QStringList r;
+    for (const auto& [nombre, valor] : propiedades)
+        r << nombre;
+    return r;
+}
+
+// The program's report run again into a PDF, as pdftotext reads it.
+QString TextoDelReporte(const QTemporaryDir& carpeta)
+{
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
+    reporte->Destination = Plataforma::ControlReporte::crptToFile;
+    reporte->PrintFileName = carpeta.filePath(QStringLiteral("reporte.pdf"));
+    if (reporte->Ejecutar() != 0)
+        return QStringLiteral("falla: ") + reporte->LastErrorString;
+    return Pruebas::TextoDePdf(reporte->PrintFileName);
+}
+
+int Vistas() { return int(Plataforma::GanchoModal::Abiertas().count(QStringLiteral("QPrintPreviewDialog"))); }
+
+void AbrirServicios(frmGrillaServicios& d, const QDate& dia, const QString& empresa = QStringLiteral("ZOL Zolm Bus"))
+{
+    d.chkTodos->setChecked(true);
+    Abrir(d, dia, dia, empresa);
+}
+
+} // namespace
+
+class PruebaDiagramasComandos : public QObject {
+    Q_OBJECT
+private slots:
+    void elBloqueoRodeaAlDialogoDeUnidades_data()
+    {
+        QTest::addColumn<QString>("servicio");
+        QTest::addColumn<QString>("propio");
+        QTest::addColumn<QString>("par");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("bloqueos");   // B own, B pair, D own, D pair: what ran
+        const QString error = "Error al bloquear el servicio";
+        QTest::newRow("concedido") << "4005" << "0" << "" << "" << "B D";
+        QTest::newRow("no se pudo") << "4005" << "1" << "" << error << "B";
+        QTest::newRow("en venta") << "4005" << "2" << "" << "El servicio tiene alguna butaca en proceso de venta" << "B";
+        QTest::newRow("menos uno") << "4005" << "-1" << "" << error << "B";
+        QTest::newRow("otro numero") << "4005" << "5" << "" << error << "B";
+        QTest::newRow("sin valor") << "4005" << "conjunto" << "" << error << "B";
+        QTest::newRow("la llamada falla") << "4005" << "error" << "" << error << "B";
+        QTest::newRow("ida y vuelta") << "1001" << "0" << "0" << "" << "B Bp D Dp";
+        QTest::newRow("el vinculado no") << "1001" << "0" << "1" << "Error al bloquear el servicio vinculado" << "B Bp D";
+        QTest::newRow("el vinculado en venta")
+            << "1001" << "0" << "2" << "El servicio vinculado tiene alguna butaca en proceso de venta" << "B Bp D";
+    }
+    void elBloqueoRodeaAlDialogoDeUnidades()
+    {
+        QFETCH(QString, servicio);
+        QFETCH(QString, propio);
+        QFETCH(QString, par);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, bloqueos);
+        Sesion s;
+        Dialogos dialogos;
+        Bloqueos b;
+        const QString clave = Clave(s, servicio, 4);
+        const QString vinculado = s.Valor("SELECT v.Servicio || '|' || strftime('%d/%m/%Y %H:%M', v.Fecha) FROM Servicios s JOIN "
+                                          "Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa || s.Servicio || "
+                                          "strftime('%d/%m/%Y %H:%M', s.Fecha) = '" + clave + "'");
+        b.respuestas[servicio] = propio;
+        if (!par.isEmpty())
+            b.respuestas[vinculado.section(u'|', 0, 0)] = par;
+        frmGrillaServicios d;
+        AbrirServicios(d, s.Hoy().addDays(4));
+        QVERIFY(Elegir(*d.Grilla, clave));
+        d.cmdAsignarInterno->click();
+        // A failed call shows the server's message first.
+        QStringList mostrados = Pruebas::TextosMostrados();
+        if (propio == QLatin1String("error")) {
+            QVERIFY(!mostrados.isEmpty() && mostrados.takeFirst().contains(QStringLiteral("Falla de prueba")));
+        }
+        QCOMPARE(mostrados, mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), mensaje.isEmpty() ? 1 : 0);
+        const QString propia = "ZOL|" + servicio + "|" + ParaBloqueo(clave.mid(7)) + "|ASI|SUPERV";
+        const QString delPar = "ZOL|" + vinculado.section(u'|', 0, 0) + "|" + ParaBloqueo(vinculado.section(u'|', 1)) + "|ASI|SUPERV";
+        QStringList esperadas;
+        for (const QString& paso : bloqueos.split(u' '))
+            esperadas << paso.left(1) + "|" + (paso.endsWith(u'p') ? delPar : propia);
+        QCOMPARE(b.llamadas, esperadas);
+    }
+
+    void unViajeFueraDeLineaNoSeBloquea()
+    {
+        Sesion s;
+        Dialogos dialogos;
+        Bloqueos b;
+        const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios WHERE Estado = 'FL' AND Empresa = 'ZOL' AND "
+                                      "date(Fecha) >= date('now', 'localtime') ORDER BY Fecha LIMIT 1");
+        QVERIFY(!clave.isEmpty());
+        frmGrillaServicios d;
+        const QDate dia = QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy");
+        d.chkFueraLinea->setChecked(true);
+        Abrir(d, dia, dia);
+        QVERIFY(Elegir(*d.Grilla, clave));
+        QCOMPARE(d.lblFueraDeLinea->text(), QStringLiteral("1"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        d.cmdAsignarInterno->click();
+        QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), 1);
+        QCOMPARE(b.llamadas, QStringList());
+    }
+
+    void unServicioInactivoNoAbreDialogos()
+    {
+        Sesion s;
+        Dialogos dialogos;
+        frmGrillaServicios d;
+        AbrirServicios(d, s.Hoy().addDays(4));
+        QVERIFY(Elegir(*d.Grilla, Clave(s, "3001", 4)));
+        QCOMPARE(d.lblEstado->text(), QStringLiteral("IN"));
+        d.cmdAsignarInterno->click();
+        d.cmdAsignarPersonal->click();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"El Servicio se encuentra Inactivo", "El servicio se encuentra Inactivo"}));
+        QCOMPARE(VentanaPendiente::Aperturas().size(), 0);
+    }
+
+    void losDialogosRecibenElServicioElegido_data()
+    {
+        QTest::addColumn<int>("diagrama");   // 1 services, 2 staff, 3 buses
+        QTest::addColumn<QString>("servicio");
+        QTest::addColumn<int>("dias");
+        QTest::newRow("servicios") << 1 << "4005" << 4;
+        QTest::newRow("personal") << 2 << "4005" << 4;
+        QTest::newRow("unidades, con interno e ida y vuelta") << 3 << "1001" << 0;
+    }
+    void losDialogosRecibenElServicioElegido()
+    {
+        QFETCH(int, diagrama);
+        QFETCH(QString, servicio);
+        QFETCH(int, dias);
+        Sesion s;
+        Dialogos dialogos;
+        const QString clave = Clave(s, servicio, dias);
+        const QDate dia = s.Hoy().addDays(dias);
+        std::unique_ptr<DiagramaAsignacion> d;
+        if (diagrama == 1)
+            d = std::make_unique<frmGrillaServicios>();
+        else if (diagrama == 2)
+            d = std::make_unique<frmGrillaPersonal>();
+        else
+            d = std::make_unique<frmGrillaUnidades>();
+        if (auto* servicios = qobject_cast<frmGrillaServicios*>(d.get()))
+            servicios->chkTodos->setChecked(true);
+        Abrir(*d, dia, dia);
+        QVERIFY(ElegirPorPrefijo(*d->Grilla, clave));
+        const auto campo = [&s, &clave](const QString& c) {
+            return s.Valor("SELECT " + c + " FROM Servicios s WHERE s.Empresa || s.Servicio || strftime('%d/%m/%Y %H:%M', s.Fecha) = '" +
+                           clave + "'");
+        };
+        const bool idaVuelta = campo("s.VueltaId IS NOT NULL") == QLatin1String("1");
+        const QString vinculado = campo("coalesce((SELECT v.Servicio FROM Servicios v WHERE v.ServicioId = s.VueltaId), '')");
+        const QString salidaVinculado =
+            campo("coalesce((SELECT strftime('%d/%m/%Y %H:%M', v.Fecha) FROM Servicios v WHERE v.ServicioId = s.VueltaId), '')");
+        const QString recorrido = campo("s.Recorrido");
+        const QString primera = s.Valor("SELECT Parada FROM RecorridosParadas WHERE Recorrido = " + recorrido + " ORDER BY Orden LIMIT 1");
+        const QString ultima = s.Valor("SELECT Parada FROM RecorridosParadas WHERE Recorrido = " + recorrido + " ORDER BY Orden DESC LIMIT 1");
+        const QString asientos = campo("(SELECT sum(dc.Asientos) FROM DistribucionesCalidades dc WHERE dc.Empresa = s.Empresa AND "
+                                       "dc.Distribucion = s.Distribucion)");
+
+        // The bus dialog, after the question a bus already there asks.
+        if (!d->lblInterno->text().isEmpty())
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        d->cmdAsignarInterno->click();
+        QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), 1);
+        const auto micros = Dialogos::Recibidas("frmMicrosAsignar");
+        QCOMPARE(Nombres(micros), (QStringList{"Set_ServicioFecha", "Calidad", "EmpresaDistribucionAnterior", "EmpresaServicio",
+                                               "FormLlamador", "CodigoDistribucion", "CodigoServicio", "ServicioOrigen",
+                                               "ServicioDestino", "CodigoCamino", "CantidadAsientos", "EsIdaVuelta",
+                                               "FechaSalidaVinculado", "CodigoServicioVinculado", "EsIda", "AgenciaTrafico"}));
+        const auto m = [](const QString& p) { return Dialogos::Recibida("frmMicrosAsignar", p); };
+        QCOMPARE(m("Set_ServicioFecha").toString(), clave.mid(7));
+        QCOMPARE(m("Calidad").toString(), campo("s.Calidad"));
+        QCOMPARE(m("FormLlamador"), QVariant(diagrama));
+        QCOMPARE(m("CodigoServicio").toString(), servicio);
+        QCOMPARE(m("ServicioOrigen").toString(), primera);
+        QCOMPARE(m("ServicioDestino").toString(), ultima);
+        QCOMPARE(m("CodigoCamino").toString(), recorrido);
+        QCOMPARE(m("CantidadAsientos"), QVariant(asientos.toInt()));
+        QCOMPARE(m("EsIdaVuelta"), QVariant(idaVuelta));
+        QCOMPARE(m("CodigoServicioVinculado").toString(), vinculado);
+        QCOMPARE(m("FechaSalidaVinculado").toString(), salidaVinculado);
+        QCOMPARE(m("EsIda"), QVariant(campo("s.EsIda = 1") == QLatin1String("1")));
+        QCOMPARE(m("CodigoDistribucion").toString(), campo("s.Distribucion"));
+
+        // The crew dialog.
+        d->cmdAsignarPersonal->click();
+        QCOMPARE(Dialogos::Mostradas("frmChoferesAsignar2"), 1);
+        const auto c = [](const QString& p) { return Dialogos::Recibida("frmChoferesAsignar2", p); };
+        QCOMPARE(c("Empresa").toString(), QStringLiteral("ZOL"));
+        QCOMPARE(c("LlevaAzafata"), QVariant(campo("s.LlevaAzafata = 1") == QLatin1String("1")));
+        QCOMPARE(c("CodigoCamino").toString(), recorrido);
+        QCOMPARE(c("CodigoServicio").toString(), servicio);
+        QCOMPARE(c("FechaSalida").toString(), clave.mid(7));
+        QCOMPARE(c("Interno").toString(), campo("coalesce(s.Interno, '')"));
+        QCOMPARE(c("EsIdaVuelta"), QVariant(idaVuelta));
+        QCOMPARE(c("CodigoServicioVinculado").toString(), vinculado);
+        QCOMPARE(c("FechaSalidaVinculado").toString(), salidaVinculado);
+        // Neither dialog answered: nothing was read again.
+        QCOMPARE(d->lblInfo->text().left(23), clave);
+    }
+
+    void trasAsignarLaUnidadLaBarraCambiaDeColor_data()
+    {
+        QTest::addColumn<bool>("exito");
+        QTest::newRow("asignada") << true;
+        QTest::newRow("cancelada") << false;
+    }
+    void trasAsignarLaUnidadLaBarraCambiaDeColor()
+    {
+        QFETCH(bool, exito);
+        Sesion s;
+        Dialogos dialogos;
+        const QString clave = Clave(s, "4005", 4);
+        frmGrillaServicios d;
+        AbrirServicios(d, s.Hoy().addDays(4));
+        QVERIFY(Elegir(*d.Grilla, clave));
+        const QStringList donde = Donde(*d.Grilla, clave).split(u' ');
+        const int fila = donde[0].toInt(), primera = donde[1].toInt(), ultima = donde[2].toInt();
+        const QColor parcial = frmGrillaServicios::ColorAsignacion(frmGrillaServicios::Asignacion::Parcial);
+        QCOMPARE(d.Grilla->Fondo(primera, fila), parcial);
+        QCOMPARE(d.lblInterno->text(), QString());
+        // The dialog assigns bus 1001 and says so, or is left without one.
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmMicrosAsignar"), [&s, &clave](QWidget*) {
+            QCOMPARE(s.servidor.EjecutarSql("UPDATE Servicios SET Interno = 1001, EmpresaInterno = 'ZOL' WHERE Empresa || Servicio || "
+                                            "strftime('%d/%m/%Y %H:%M', Fecha) = '" + clave + "'"),
+                     QString());
+        });
+        VentanaPendiente::Responder(QStringLiteral("frmMicrosAsignar"), {{"Exito", exito}});
+        d.cmdAsignarInterno->click();
+        const QColor completa = frmGrillaServicios::ColorAsignacion(frmGrillaServicios::Asignacion::Completa);
+        QCOMPARE(d.lblInterno->text(), exito ? QStringLiteral("1001") : QString());
+        for (int c = primera; c <= ultima; ++c) {
+            QCOMPARE(d.Grilla->Fondo(c, fila), exito ? completa : parcial);
+            QCOMPARE(d.Grilla->Texto(c, fila), clave);
+        }
+        // Only that bar.
+        QCOMPARE(d.Grilla->Fondo(ultima + 1, fila) == completa, false);
+    }
+
+    void trasAsignarPersonalElDiagramaDePersonalSeLeeDeNuevo()
+    {
+        Sesion s;
+        Dialogos dialogos;
+        const QString clave = Clave(s, "4005", 4);
+        const QString antes = s.Valor("SELECT Chofer1 FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '4005' AND "
+                                      "date(Fecha) = date('now', 'localtime', '+4 days')");
+        // A driver with nothing that week takes the seat.
+        const QString libre = s.Valor("SELECT Legajo FROM Personal p WHERE Empresa = 'ZOL' AND Activo = 'S' AND Funcion = 'Conductor' "
+                                      "AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.Legajo = p.Legajo AND "
+                                      "date(ps.Llegada) >= date('now', 'localtime') AND date(ps.Fecha) <= date('now', "
+                                      "'localtime', '+6 days')) ORDER BY Legajo LIMIT 1");
+        QVERIFY(!libre.isEmpty());
+        frmGrillaPersonal d;
+        Abrir(d, s.Hoy(), s.Hoy().addDays(6));
+        d.resize(1200, 600);
+        d.show();
+        const QString barraAntes = clave + QStringLiteral("%1").arg(antes, -7);
+        const QString barraDespues = clave + QStringLiteral("%1").arg(libre, -7);
+        QVERIFY(!Donde(*d.Grilla, barraAntes).isEmpty());
+        QVERIFY(Donde(*d.Grilla, barraDespues).isEmpty());
+        QVERIFY(Elegir(*d.Grilla, barraAntes));
+        d.Grilla->SetTopRow(12);
+        const int arriba = d.Grilla->TopRow();
+        QVERIFY(arriba > 1);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmChoferesAsignar2"), [&](QWidget*) {
+            const QString id = s.Valor("SELECT ServicioId FROM DiagramaServicios WHERE Clave = '" + clave + "'");
+            QCOMPARE(s.servidor.EjecutarSql("UPDATE Servicios SET Chofer1 = " + libre + " WHERE ServicioId = " + id +
+                                            "; UPDATE ServiciosTramosPersonal SET Legajo = " + libre + " WHERE ServicioId = " + id +
+                                            " AND Legajo = " + antes),
+                     QString());
+        });
+        VentanaPendiente::Responder(QStringLiteral("frmChoferesAsignar2"), {{"Exito", true}});
+        d.cmdAsignarPersonal->click();
+        QVERIFY(Donde(*d.Grilla, barraAntes).isEmpty());
+        QVERIFY(!Donde(*d.Grilla, barraDespues).isEmpty());
+        QCOMPARE(d.Grilla->TopRow(), arriba);
+        // The detail is read again too.
+        QVERIFY(d.lblConductor1->text().startsWith(libre + " - "));
+    }
+
+    void trasLosEstadosElDiagramaDePersonalLosMuestra()
+    {
+        Sesion s;
+        Dialogos dialogos;
+        frmGrillaPersonal d;
+        Abrir(d, s.Hoy(), s.Hoy());
+        const QString legajo = s.Valor("SELECT Legajo FROM Personal p WHERE Empresa = 'ZOL' AND Activo = 'S' AND Funcion = 'Auxiliar' "
+                                       "AND NOT EXISTS (SELECT 1 FROM PersonalEstadosDias e WHERE e.Legajo = p.Legajo AND "
+                                       "date(e.Fecha) = date('now', 'localtime')) ORDER BY Legajo LIMIT 1");
+        // The state row under the person's block.
+        const auto filaEstado = [&d, &legajo] {
+            for (int f = 1; f <= d.Grilla->MaxRows(); ++f)
+                if (d.Grilla->Texto(4, f) == legajo && d.EsFilaEstado(f + 1))
+                    return f + 1;
+            return 0;
+        };
+        QVERIFY(filaEstado() > 0);
+        QCOMPARE(d.Grilla->Texto(10, filaEstado()), QString());
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmDiagramaFrancos"), [&](QWidget*) {
+            QCOMPARE(s.servidor.EjecutarSql("INSERT INTO PersonalEstadosDias (Legajo, Fecha, Estado) VALUES (" + legajo +
+                                            ", date('now', 'localtime'), 'EN')"),
+                     QString());
+        });
+        d.cmdEstados->click();
+        QCOMPARE(Dialogos::Recibida("frmDiagramaFrancos", "Empresa").toString(), QStringLiteral("ZOL Zolm Bus"));
+        QVERIFY(filaEstado() > 0);
+        QCOMPARE(d.Grilla->Texto(10, filaEstado()), QStringLiteral("Enfermo"));
+    }
+
+    void conTodasLasEmpresasSeUsaLaDelServicio()
+    {
+        Sesion s;
+        Dialogos dialogos;
+        Bloqueos b;
+        const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios d JOIN Servicios s ON s.ServicioId = d.ServicioId WHERE "
+                                      "d.Empresa = 'RPA' AND d.Estado = 'AC' AND s.VueltaId IS NULL AND date(d.Fecha) = "
+                                      "date('now', 'localtime', '+4 days') ORDER BY d.Fecha LIMIT 1");
+        QVERIFY(!clave.isEmpty());
+        frmGrillaServicios d;
+        AbrirServicios(d, s.Hoy().addDays(4), QStringLiteral("(Todas)"));
+        QVERIFY(Elegir(*d.Grilla, clave));
+        QCOMPARE(d.lblServicio->text(), clave.mid(3, 4));
+        if (!d.lblInterno->text().isEmpty())
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        d.cmdAsignarInterno->click();
+        d.cmdAsignarPersonal->click();
+        QCOMPARE(b.llamadas.size(), 2);
+        for (const QString& l : b.llamadas)
+            QVERIFY2(l.section(u'|', 1, 1) == QLatin1String("RPA"), qPrintable(l));
+        QCOMPARE(Dialogos::Recibida("frmChoferesAsignar2", "Empresa").toString(), QStringLiteral("RPA"));
+        QCOMPARE(Dialogos::Recibida("frmMicrosAsignar", "EmpresaServicio").toString().left(3), QStringLiteral("RPA"));
+    }
+
+    void elReporteDeServiciosLlevaLosFiltros()
+    {
+        Sesion s;
+        QTemporaryDir carpeta;
+        frmGrillaServicios d;
+        AbrirServicios(d, s.Hoy().addDays(4));
+        d.cmdImprimir->click();
+        QCOMPARE(Vistas(), 1);
+        Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+        QVERIFY(r->ReportFileName.endsWith(QStringLiteral("ServiciosDiagramaReporte.rpt")));
+        const QStringList argumentos = d.ArgumentosBusqueda();
+        QCOMPARE(r->StoredProcParam[0], QStringLiteral("ZOL"));
+        for (int i = 1; i < 18; ++i)
+            QCOMPARE(r->StoredProcParam[i], argumentos.at(i));
+        const QString dia = s.Hoy().addDays(4).toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(r->Formulas[0], "FechaDesde = '" + dia + "'");
+        QCOMPARE(r->Formulas[1], "FechaHasta = '" + dia + "'");
+        QCOMPARE(r->Formulas[2], QStringLiteral("Empresa = 'ZOL Zolm Bus'"));
+        const QString texto = TextoDelReporte(carpeta);
+        QVERIFY2(texto.contains(QStringLiteral("4005")), qPrintable(texto.left(400)));
+        QVERIFY(texto.contains(QStringLiteral("Completa")) || texto.contains(QStringLiteral("Parcial")));
+    }
+
+    void elReporteDeUnidadesNombraLaEmpresa_data()
+    {
+        QTest::addColumn<bool>("todas");
+        QTest::newRow("la empresa") << false;
+        QTest::newRow("todas") << true;
+    }
+    void elReporteDeUnidadesNombraLaEmpresa()
+    {
+        QFETCH(bool, todas);
+        Sesion s;
+        QTemporaryDir carpeta;
+        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm D'Bus");
+        frmGrillaUnidades d;
+        Abrir(d, s.Hoy(), s.Hoy().addDays(1), todas ? QStringLiteral("(Todas)") : MISCPROC::EmpresaSeleccionada);
+        d.cmdImprimir->click();
+        QCOMPARE(Vistas(), 1);
+        Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+        QVERIFY(r->ReportFileName.endsWith(QStringLiteral("UnidadesDiagramaReporte.rpt")));
+        QCOMPARE(r->StoredProcParam[0], todas ? QStringLiteral("(To") : QStringLiteral("ZOL"));
+        QCOMPARE(r->StoredProcParam[1], s.Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(r->StoredProcParam[2], s.Hoy().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(r->Formulas[2], todas ? QStringLiteral("Empresa = '(Todas)'") : QStringLiteral("Empresa = 'ZOL Zolm D''Bus'"));
+        const QString texto = TextoDelReporte(carpeta);
+        const QString interno = s.Valor("SELECT Interno FROM Servicios WHERE Empresa = 'ZOL' AND Interno IS NOT NULL AND "
+                                        "date(Fecha) = date('now', 'localtime') ORDER BY Interno LIMIT 1");
+        QVERIFY2(texto.contains(interno), qPrintable(texto.left(400)));
+        QCOMPARE(texto.contains(QStringLiteral("RPA ")), todas);
+    }
+
+    void elReporteDePersonalTomaSuRango_data()
+    {
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<QStringList>("textos");   // desde, hasta
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("todos, por apellido") << "Option1" << QStringList{"9", "9"} << "optOrdenApellido"
+                                             << QStringList{"NULL", "NULL", "NULL", "NULL", "A"};
+        QTest::newRow("legajos, por legajo") << "optBusquedaLegajo" << QStringList{"1100", ""} << "optOrdenLegajo"
+                                             << QStringList{"1100", "", "NULL", "NULL", "L"};
+        QTest::newRow("un legajo largo se corta") << "optBusquedaLegajo" << QStringList{"123456789", "1"} << "optOrdenPareja"
+                                                  << QStringList{"1234567", "1", "NULL", "NULL", "P"};
+        QTest::newRow("apellidos") << "optBusquedaApellido" << QStringList{"G", QString(35, u'Z')} << "optOrdenApellido"
+                                   << QStringList{"NULL", "NULL", "G", QString(30, u'Z'), "A"};
+    }
+    void elReporteDePersonalTomaSuRango()
+    {
+        QFETCH(QString, opcion);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, orden);
+        QFETCH(QStringList, esperados);
+        Sesion s;
+        QTemporaryDir carpeta;
+        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm D'Bus");
+        frmGrillaPersonal d;
+        Abrir(d, s.Hoy(), s.Hoy().addDays(1), MISCPROC::EmpresaSeleccionada);
+        bool corrio = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGrillaPersonalReporte"), [&](QWidget* w) {
+            auto* r = qobject_cast<frmGrillaPersonalReporte*>(w);
+            QVERIFY(r);
+            // The defaults: everyone, by surname.
+            QVERIFY(r->Option1->isChecked() && r->optOrdenApellido->isChecked());
+            r->findChild<QRadioButton*>(opcion)->setChecked(true);
+            r->findChild<QRadioButton*>(orden)->setChecked(true);
+            const bool legajo = opcion == QLatin1String("optBusquedaLegajo");
+            (legajo ? r->txtLegajoDesde : r->txtApellidoDesde)->setText(textos[0]);
+            (legajo ? r->txtLegajoHasta : r->txtApellidoHasta)->setText(textos[1]);
+            if (opcion == QLatin1String("Option1"))
+                r->txtLegajoDesde->setText(textos[0]);
+            r->cmdAceptar->click();
+            corrio = true;
+        });
+        d.cmdImprimir->click();
+        QVERIFY(corrio);
+        QCOMPARE(Vistas(), 1);
+        Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+        QVERIFY(r->ReportFileName.endsWith(QStringLiteral("PersonalDiagramaReporte2.rpt")));
+        QStringList parametros;
+        for (int i = 0; i < 8; ++i)
+            parametros << r->StoredProcParam[i];
+        QCOMPARE(parametros, QStringList({"ZOL", s.Hoy().toString("dd/MM/yyyy"), s.Hoy().addDays(1).toString("dd/MM/yyyy")}) + esperados);
+        QCOMPARE(r->Formulas[2], QStringLiteral("Empresa = 'ZOL Zolm D''Bus'"));
+        QCOMPARE(r->Formulas[0], "FechaDesde = '" + s.Hoy().toString("dd/MM/yyyy") + "'");
+        if (opcion != QLatin1String("optBusquedaLegajo") || textos[0] == QLatin1String("1100")) {
+            const QString texto = TextoDelReporte(carpeta);
+            const QString apellido = s.Valor("SELECT Apellido FROM Personal WHERE Empresa = 'ZOL' AND Activo = 'S' AND "
+                                             "Funcion = 'Conductor' AND Legajo >= 1100 AND upper(Apellido) >= 'G' ORDER BY Legajo LIMIT 1");
+            QVERIFY2(texto.contains(apellido), qPrintable(texto.left(400)));
+        }
+    }
+};
+
+ZOLM_PRUEBA(PruebaDiagramasComandos)
+
+#include "tst_DiagramasComandos.moc"

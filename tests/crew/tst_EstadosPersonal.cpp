@@ -1,0 +1,749 @@
+// The staff day states against a fresh demo database: the day cell's
+// encoding, the state catalogue and its editor, the month calendar (a leap
+// February, Sundays and holidays, Delete on a weekend, totals, search,
+// consultation), the month's save in parts (a failing middle part applies
+// nothing), the template list, the template editor's difference save and a
+// template applied to a block of rows picked bottom-up.
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "AplicacionEnServidor.h"
+#include "Pruebas.h"
+#include "crew/estados/EstadoPersonal.h"
+#include "crew/estados/frmDiagramaFrancos.h"
+#include "crew/estados/frmPersonalEstados.h"
+#include "crew/estados/frmPersonalEstadosABM.h"
+#include "crew/estados/frmPlantillasEstados.h"
+#include "crew/estados/frmPlantillasEstadosABM.h"
+#include "crew/estados/frmPlantillasEstadosAplicar.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "server/engine/Procedimientos.h"
+#include "ui/CalendarioMeses.h"
+#include "ui/ClsSeguridad.h"
+
+class PruebaEstadosPersonal : public QObject {
+    Q_OBJECT
+
+    struct Base : AplicacionEnServidor {
+        Base()
+        {
+            app.Empresa = QStringLiteral("ZOL");
+            app.Legajo = QStringLiteral("1001");
+            app.Usuario = QStringLiteral("SUPERV");
+            app.Agencia = QStringLiteral("RET001");
+            app.Modulo = QStringLiteral("2");
+            NEEDED1::UsuarioSesion = app.Usuario;
+            NEEDED1::EmpresaSesion = app.Empresa;
+            seguridad.CargarColleccionesPermisos();
+            NEEDED1::Seguridad = &seguridad;
+        }
+        ~Base() { NEEDED1::Seguridad = nullptr; }
+        QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+        int Cuenta(const QString& sql) const { return Valor(sql).toInt(); }
+        ClsSeguridad seguridad;
+    };
+
+    static std::unique_ptr<frmDiagramaFrancos> Calendario(int mes, int anio, bool consulta = false)
+    {
+        auto d = std::make_unique<frmDiagramaFrancos>();
+        d->Empresa = QStringLiteral("ZOL Zolm Bus");
+        d->EsConsulta = consulta;
+        d->Cargar();
+        d->cmbMeses->setCurrentIndex(CuadroCombo::BuscarCodigo(d->cmbMeses, QString::number(mes)));
+        d->fpAnio->SetValor(anio);
+        d->BuscarDiagrama();
+        return d;
+    }
+
+    static int FilaEstado(const vaSpread* g, const QString& codigo)
+    {
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (g->GetText(1, f).trimmed() == codigo)
+                return f;
+        return 0;
+    }
+
+    static int FilaLegajo(const frmDiagramaFrancos& d, const QString& legajo)
+    {
+        for (int f = frmDiagramaFrancos::kFilaPersonal; f <= d.grdFrancos->MaxRows(); ++f)
+            if (d.grdFrancos->GetText(frmDiagramaFrancos::kColLegajo, f).trimmed() == legajo)
+                return f;
+        return 0;
+    }
+
+    static int Columna(const frmDiagramaFrancos&, int dia) { return frmDiagramaFrancos::kColDiaUno + dia - 1; }
+
+    // The first day of the month that falls on that weekday (1 Monday .. 7 Sunday).
+    static QDate Primer(int anio, int mes, int diaSemana)
+    {
+        QDate d(anio, mes, 1);
+        while (d.dayOfWeek() != diaSemana)
+            d = d.addDays(1);
+        return d;
+    }
+
+    // Paints a block of day cells with a state as a user does: the block, then the state.
+    static void Pintar(frmDiagramaFrancos& d, int col, int fila, int col2, int fila2, const QString& estado)
+    {
+        d.grdFrancos->SetSelection(col, fila, col2, fila2);
+        d.AplicarSeleccion(FilaEstado(d.grdEstados, estado));
+    }
+
+    // Procedures replaced by ones that count their calls and run the script's
+    // statements, or fail (or answer) as the switches ask.
+    static inline QString s_legajoQueFalla, s_fechaQueFalla;
+    static inline bool s_cabeceraSinId = false;
+    static inline int s_altas = 0, s_aplicaciones = 0, s_itemsIns = 0, s_itemsDel = 0;
+    static void Envolver(const QString& cabecera, int* contador, std::function<bool(Servidor::Contexto&)> antes = {})
+    {
+        const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(cabecera.section('(', 0, 0));
+        QVERIFY(script);
+        const std::vector<QString> sentencias = script->sentencias;
+        Servidor::RegistrarProcedimiento(cabecera, [sentencias, contador, antes](Servidor::Contexto& c) {
+            if (contador)
+                ++*contador;
+            if (antes && !antes(c))
+                return;
+            for (const QString& s : sentencias)
+                if (!c.Ejecutar(s))
+                    return;
+        });
+    }
+    static void Interceptar()
+    {
+        static bool hecho = false;
+        if (hecho)
+            return;
+        hecho = true;
+        Envolver(QStringLiteral("Personal_Francos_Tmp_Alta(@Empresa, @Legajo, @Fecha, @Estado, @EmpresaLegajo)"), &s_altas,
+                 [](Servidor::Contexto& c) {
+                     if (!s_legajoQueFalla.isEmpty() && c.Variable("@Legajo").ATexto().trimmed() == s_legajoQueFalla)
+                         c.Error(QStringLiteral("Falla de prueba"));
+                     return true;
+                 });
+        Envolver(QStringLiteral("Personal_Francos_Alta2(@Empresa, @Mes, @Anio, @Usuario)"), &s_aplicaciones);
+        Envolver(QStringLiteral("Personal_Estados2_Plantillas_Items_Ins(@PlantillaId, @Fecha, @Estado)"), &s_itemsIns,
+                 [](Servidor::Contexto& c) {
+                     if (!s_fechaQueFalla.isEmpty() && c.Variable("@Fecha").ATexto().startsWith(s_fechaQueFalla))
+                         c.Error(QStringLiteral("Falla de prueba"));
+                     return true;
+                 });
+        Envolver(QStringLiteral("Personal_Estados2_Plantillas_Items_Del(@PlantillaId, @Fecha)"), &s_itemsDel);
+        Envolver(QStringLiteral("Personal_Estados2_Plantillas_ABM(@Operacion, @PlantillaId, @Empresa, @Codigo, "
+                                "@Descripcion, @Usuario)"),
+                 nullptr, [](Servidor::Contexto& c) {
+                     if (!s_cabeceraSinId)
+                         return true;
+                     c.Ejecutar(QStringLiteral("SELECT 0 AS \"Error::int\", '' AS \"Mensaje::varchar(100)\", 0 AS \"id::int\""));
+                     return false;
+                 });
+    }
+    static void Contadores()
+    {
+        s_altas = s_aplicaciones = s_itemsIns = s_itemsDel = 0;
+        s_legajoQueFalla.clear();
+        s_fechaQueFalla.clear();
+        s_cabeceraSinId = false;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Interceptar();
+        Contadores();
+    }
+
+    // ---- the day cell
+
+    // A state is its code written in its colour on its colour; the default
+    // state an empty text on the colour of the kind of day.
+    void laCeldaDiaIdaYVuelta()
+    {
+        vaSpread g;
+        g.SetMaxCols(3);
+        g.SetMaxRows(1);
+        const QColor rosa = EstadosPersonal::ColorDeNumero(12632319);
+        CeldaDia::Escribir(&g, 1, 1, QStringLiteral("en"), rosa);
+        QCOMPARE(CeldaDia::Estado(&g, 1, 1), QStringLiteral("EN"));
+        QCOMPARE(g.Efectivo(1, 1).fondo, rosa);
+        QCOMPARE(g.Efectivo(1, 1).tinta, rosa);
+        CeldaDia::EscribirPorDefecto(&g, 1, 1, false, true);
+        QCOMPARE(CeldaDia::Estado(&g, 1, 1), QString());
+        QCOMPARE(g.Efectivo(1, 1).fondo, EstadosPersonal::kColorDomingos);
+        CeldaDia::EscribirPorDefecto(&g, 2, 1, true, true);
+        QCOMPARE(g.Efectivo(2, 1).fondo, EstadosPersonal::kColorFeriados);
+        CeldaDia::EscribirPorDefecto(&g, 3, 1, false, false);
+        QCOMPARE(g.Efectivo(3, 1).fondo, QColor(255, 255, 255));
+        QVERIFY(CeldaDia::Coincide(QStringLiteral(" fr "), QStringLiteral("FR")));
+        QVERIFY(!CeldaDia::Coincide(QStringLiteral("FR"), QStringLiteral("EN")));
+        // Red + 256 green + 65536 blue, both ways.
+        QCOMPARE(EstadosPersonal::ColorDeNumero(255 + 128 * 256 + 64 * 65536), QColor(255, 128, 64));
+        QCOMPARE(EstadosPersonal::NumeroDeColor(QColor(255, 128, 64)), qint64(255 + 128 * 256 + 64 * 65536));
+    }
+
+    // ---- the catalogue and its editor
+
+    void elCatalogoMuestraLosColores()
+    {
+        Base c;
+        frmPersonalEstados v;
+        v.Cargar();
+        const int fila = FilaEstado(v.grdEstados, QStringLiteral("FR"));
+        QVERIFY(fila > 0);
+        QCOMPARE(v.grdEstados->GetText(v.grdEstados->MaxCols(), 0), QStringLiteral("Color"));
+        QCOMPARE(v.grdEstados->Efectivo(v.grdEstados->MaxCols(), fila).fondo, QColor(200, 200, 255));
+        QVERIFY(v.cmdAgregar->isEnabled());
+        QVERIFY(v.cmdModificar->isEnabled());
+        // Consulting at once opens the first state.
+        QString consultado;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPersonalEstadosABM"), [&](QWidget* w) {
+            auto* e = qobject_cast<frmPersonalEstadosABM*>(w);
+            consultado = e->txtCodigo->text();
+            QVERIFY(!e->fraDatos->isEnabled());
+            e->cmdVolver->click();
+        });
+        v.cmdConsultar->click();
+        QCOMPARE(consultado, v.grdEstados->GetText(1, 1).trimmed());
+        QVERIFY(!consultado.isEmpty());
+    }
+
+    // Cancelling the colour dialog keeps the colour; white is refused; the code goes trimmed.
+    void elEditorDeEstados()
+    {
+        Base c;
+        frmPersonalEstadosABM v;
+        v.TipoOperacion = 0;
+        v.Cargar();
+        Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
+            auto* d = qobject_cast<QColorDialog*>(w);
+            d->setCurrentColor(QColor(10, 20, 30));
+            d->accept();
+        });
+        v.cmdSeleccionarColor->click();
+        QCOMPARE(v.ColorElegido, EstadosPersonal::NumeroDeColor(QColor(10, 20, 30)));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
+            auto* d = qobject_cast<QColorDialog*>(w);
+            d->setCurrentColor(QColor(200, 0, 0));
+            d->reject();
+        });
+        v.cmdSeleccionarColor->click();
+        QCOMPARE(v.ColorElegido, EstadosPersonal::NumeroDeColor(QColor(10, 20, 30)));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
+            auto* d = qobject_cast<QColorDialog*>(w);
+            d->setCurrentColor(QColor(255, 255, 255));
+            d->accept();
+        });
+        v.cmdSeleccionarColor->click();
+        QCOMPARE(v.ColorElegido, EstadosPersonal::NumeroDeColor(QColor(10, 20, 30)));
+        QVERIFY(Pruebas::TextosMostrados().join('\n').contains(QStringLiteral("El color blanco está designado")));
+
+        v.txtCodigo->setText(QStringLiteral("X"));
+        v.txtDescripcion->setText(QStringLiteral("Guardia pasiva"));
+        v.cmdAceptar->click();
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El código debe tener 2 caracteres")));
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstados WHERE Estado LIKE 'X%'")), 0);
+        v.txtCodigo->setText(QStringLiteral(" gp "));
+        v.cmdAceptar->click();
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Estado || '|' || Descripcion || '|' || Color FROM PersonalEstados "
+                                        "WHERE Estado = 'GP'")),
+                 QStringLiteral("GP|Guardia pasiva|%1").arg(EstadosPersonal::NumeroDeColor(QColor(10, 20, 30))));
+    }
+
+    // The last default state cannot stop being one; consulting shows only.
+    void elEditorModificaYConsulta()
+    {
+        Base c;
+        {
+            frmPersonalEstadosABM v;
+            v.TipoOperacion = 1;
+            v.Codigo = QStringLiteral("TR");
+            v.Cargar();
+            QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Trabajo"));
+            QVERIFY(!v.txtCodigo->isEnabled());
+            QVERIFY(v.chkPorDefecto->isChecked());
+            QVERIFY(!v.cmdSeleccionarColor->isEnabled());
+            v.chkPorDefecto->click();
+            QCOMPARE(v.ColorElegido, 0);
+            Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
+                auto* d = qobject_cast<QColorDialog*>(w);
+                d->setCurrentColor(QColor(1, 2, 3));
+                d->accept();
+            });
+            v.cmdSeleccionarColor->click();
+            v.cmdAceptar->click();
+            QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstados WHERE PorDefecto = 1 AND Estado = 'TR'")), 1);
+            QVERIFY(Pruebas::TextosMostrados().join('\n').contains(QStringLiteral("Debe haber al menos un estado no anulado")));
+        }
+        frmPersonalEstadosABM v;
+        v.TipoOperacion = 2;
+        v.Codigo = QStringLiteral("VA");
+        v.Cargar();
+        QVERIFY(!v.fraDatos->isEnabled());
+        QVERIFY(v.cmdAceptar->isHidden());
+        QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Vacaciones"));
+    }
+
+    // ---- the month calendar
+
+    void unFebreroBisiesto()
+    {
+        Base c;
+        auto d = Calendario(2, 2028);
+        QCOMPARE(d->MesBuscado(), 2);
+        QCOMPARE(d->grdFrancos->MaxCols(), frmDiagramaFrancos::kColDiaUno + 28);
+        QCOMPARE(d->FechaDeColumna(d->grdFrancos->MaxCols()), QDate(2028, 2, 29));
+        QCOMPARE(d->grdFrancos->GetText(d->grdFrancos->MaxCols(), 2), QStringLiteral("29"));
+        QCOMPARE(d->grdFrancos->GetText(d->grdFrancos->MaxCols(), 1), QStringLiteral("M"));
+        QVERIFY(d->grdFrancos->MaxRows() > frmDiagramaFrancos::kFilaPersonal);
+        // 2028-02-06 is a Sunday.
+        QVERIFY(d->EsDomingo(Columna(*d, 6)));
+        QCOMPARE(d->grdFrancos->GetText(Columna(*d, 6), 1), QStringLiteral("D"));
+    }
+
+    // A Sunday that is a holiday shows as a holiday; a holiday of another
+    // month on the same day number marks nothing.
+    void unDomingoFeriado()
+    {
+        Base c;
+        const QDate domingo = Primer(2027, 3, 7);
+        c.Sql(QStringLiteral("INSERT OR REPLACE INTO Feriados (Fecha, Descripcion) VALUES ('%1', 'Prueba')")
+                  .arg(domingo.toString(Qt::ISODate)));
+        auto d = Calendario(3, 2027);
+        const int col = Columna(*d, domingo.day());
+        QVERIFY(d->EsFeriado(col));
+        QVERIFY(!d->EsDomingo(col));
+        QCOMPARE(d->grdFrancos->GetText(col, 1), QStringLiteral("D"));
+        const int fila = frmDiagramaFrancos::kFilaPersonal;
+        if (CeldaDia::Estado(d->grdFrancos, col, fila).isEmpty())
+            QCOMPARE(d->grdFrancos->Efectivo(col, fila).fondo, d->m_lColorFeriados);
+        // The next Sunday stays a Sunday.
+        QVERIFY(d->EsDomingo(col + 7));
+        QVERIFY(!d->EsFeriado(col + 7));
+        // The 5th of April is not the 5th of March.
+        const int quinto = Columna(*d, 5);
+        const bool antes = d->EsFeriado(quinto);
+        d->MarcarFeriado(QDate(2027, 4, 5));
+        QCOMPARE(d->EsFeriado(quinto), antes);
+    }
+
+    // Delete on a Saturday and Sunday block gives them the default state,
+    // each on its own day's colour; the calendar goes into editing.
+    void suprimirEnUnFinDeSemana()
+    {
+        Base c;
+        auto d = Calendario(3, 2027);
+        const QDate sabado = Primer(2027, 3, 6);
+        const int col = Columna(*d, sabado.day());
+        const int f1 = frmDiagramaFrancos::kFilaPersonal, f2 = f1 + 3;
+        Pintar(*d, col, f1, col + 1, f2, QStringLiteral("VA"));
+        QCOMPARE(CeldaDia::Estado(d->grdFrancos, col + 1, f2), QStringLiteral("VA"));
+        QVERIFY(d->cmdAceptar->isEnabled());
+        QVERIFY(!d->cmdBuscar->isEnabled());
+        d->grdFrancos->SetSelection(col, f1, col + 1, f2);
+        int tecla = 46;
+        Q_EMIT d->grdFrancos->KeyDown(&tecla, 0);
+        QCOMPARE(tecla, 0);
+        for (int f = f1; f <= f2; ++f) {
+            QCOMPARE(CeldaDia::Estado(d->grdFrancos, col, f), QString());
+            QCOMPARE(CeldaDia::Estado(d->grdFrancos, col + 1, f), QString());
+            QCOMPARE(d->grdFrancos->Efectivo(col, f).fondo, QColor(255, 255, 255));
+            QCOMPARE(d->grdFrancos->Efectivo(col + 1, f).fondo, d->m_lColorDomingos);
+        }
+        // Leaving with the changes asks; No keeps the window.
+        d->show();
+        Plataforma::GanchoMensajes::Responder(7);
+        QVERIFY(!d->close());
+        QVERIFY(d->isVisible());
+        Plataforma::GanchoMensajes::Responder(6);
+        QVERIFY(d->close());
+    }
+
+    // The totals follow the column: drivers and auxiliaries in each state that day.
+    void losTotales()
+    {
+        Base c;
+        auto d = Calendario(3, 2027);
+        vaSpread* g = d->grdFrancos;
+        const int col = Columna(*d, 12);
+        Pintar(*d, col, frmDiagramaFrancos::kFilaPersonal, col, frmDiagramaFrancos::kFilaPersonal + 4,
+               QStringLiteral("EN"));
+        d->CalcularTotales(col);
+        const int colTotal = d->grdEstados->MaxCols() - 1;
+        QCOMPARE(d->grdEstados->GetText(colTotal, 0), QStringLiteral("Total CO día 12"));
+        QCOMPARE(d->grdEstados->GetText(colTotal + 1, 0), QStringLiteral("Total AZ dia 12"));
+        int choferes = 0, auxiliares = 0, porDefecto = 0;
+        for (int f = frmDiagramaFrancos::kFilaPersonal; f <= g->MaxRows(); ++f) {
+            const bool auxiliar = g->GetText(frmDiagramaFrancos::kColAuxiliar, f).trimmed() == QLatin1String("S");
+            const QString estado = CeldaDia::Estado(g, col, f);
+            if (estado == QLatin1String("EN"))
+                ++(auxiliar ? auxiliares : choferes);
+            if (estado.isEmpty() && !auxiliar)
+                ++porDefecto;
+        }
+        QVERIFY(choferes + auxiliares >= 5);
+        const int fila = FilaEstado(d->grdEstados, QStringLiteral("EN"));
+        QCOMPARE(d->grdEstados->GetText(colTotal, fila), QString::number(choferes));
+        QCOMPARE(d->grdEstados->GetText(colTotal + 1, fila), QString::number(auxiliares));
+        QCOMPARE(d->grdEstados->GetText(colTotal, d->ObtenerFilaPorDefecto()), QString::number(porDefecto));
+    }
+
+    // The search takes every printable character, accents and ñ among them.
+    void laBusquedaTomaAcentos()
+    {
+        Base c;
+        auto d = Calendario(3, 2027);
+        const int destino = FilaLegajo(*d, QStringLiteral("1073"));
+        QVERIFY(destino > 0);
+        QVERIFY(d->grdFrancos->GetText(frmDiagramaFrancos::kColNombre, destino).startsWith(QStringLiteral("Núñez")));
+        for (const QChar ch : QStringLiteral("Núñ")) {
+            int tecla = ch.unicode();
+            Q_EMIT d->grdFrancos->KeyPress(&tecla);
+        }
+        QCOMPARE(d->BusquedaPersonal, QStringLiteral("Núñ"));
+        QCOMPARE(d->grdFrancos->GetText(frmDiagramaFrancos::kColNombre, 1), QStringLiteral("Núñ"));
+        QCOMPARE(d->grdFrancos->ActiveRow(), destino);
+        int retroceso = 8;
+        Q_EMIT d->grdFrancos->KeyPress(&retroceso);
+        QCOMPARE(d->BusquedaPersonal, QStringLiteral("Nú"));
+    }
+
+    // Consultation shows the month and changes nothing, the compensatory days included.
+    void laConsultaSoloMuestra()
+    {
+        Base c;
+        auto d = Calendario(3, 2027, true);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Diagrama de Estados de Personal"));
+        QVERIFY(!d->cmdPlantillasEstados->isEnabled());
+        const int col = Columna(*d, 3), fila = frmDiagramaFrancos::kFilaPersonal;
+        const QString antes = CeldaDia::Estado(d->grdFrancos, col, fila);
+        Pintar(*d, col, fila, col, fila, antes == QLatin1String("VA") ? QStringLiteral("EN") : QStringLiteral("VA"));
+        QCOMPARE(CeldaDia::Estado(d->grdFrancos, col, fila), antes);
+        QVERIFY(d->grdFrancos->Efectivo(frmDiagramaFrancos::kColFrancos, fila).bloqueada);
+        QVERIFY(!d->cmdAceptar->isEnabled());
+        QVERIFY(!d->GrabarDiagrama());
+        QCOMPARE(s_aplicaciones, 0);
+    }
+
+    // ---- the month's save
+
+    // Two drivers painted and a compensatory count typed reach the database;
+    // the month is shown again as saved.
+    void grabarElMes()
+    {
+        Base c;
+        const QDate hoy = QDate::currentDate();
+        const int mes = hoy.month(), anio = hoy.year();
+        auto d = Calendario(mes, anio);
+        const int f1 = FilaLegajo(*d, QStringLiteral("1073")), f2 = FilaLegajo(*d, QStringLiteral("1075"));
+        QVERIFY(f1 > 0 && f2 > 0);
+        Pintar(*d, Columna(*d, 1), f1, Columna(*d, 3), f1, QStringLiteral("VA"));
+        Pintar(*d, Columna(*d, 2), f2, Columna(*d, 2), f2, QStringLiteral("EN"));
+        Pintar(*d, Columna(*d, 4), f2, Columna(*d, 4), f2, QStringLiteral("TR"));
+        d->grdFrancos->SetText(frmDiagramaFrancos::kColFrancos, f2, QStringLiteral("2"));
+        QVERIFY(d->GrabarDiagrama());
+        QVERIFY(!d->cmdAceptar->isEnabled());
+        QVERIFY(d->cmdBuscar->isEnabled());
+        QCOMPARE(s_aplicaciones, 1);
+        const QString desde = QDate(anio, mes, 1).toString(Qt::ISODate);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(substr(Fecha, 9, 2) || Estado, ',') FROM (SELECT * FROM "
+                                        "PersonalEstadosDias WHERE Legajo = 1073 AND Fecha >= '%1' AND Fecha < "
+                                        "date('%1', '+1 month') AND substr(Fecha, 9, 2) <= '03' ORDER BY Fecha)")
+                             .arg(desde)),
+                 QStringLiteral("01VA,02VA,03VA"));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Estado FROM PersonalEstadosDias WHERE Legajo = 1075 AND Fecha = '%1'")
+                             .arg(QDate(anio, mes, 2).toString(Qt::ISODate))),
+                 QStringLiteral("EN"));
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosDias WHERE Legajo = 1075 AND Fecha = '%1'")
+                              .arg(QDate(anio, mes, 4).toString(Qt::ISODate))),
+                 0);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Francos FROM PersonalFrancosCompensatorios WHERE Legajo = 1075 AND "
+                                        "Anio = %1 AND Mes = %2")
+                             .arg(anio)
+                             .arg(mes)),
+                 QStringLiteral("2"));
+        // Searched again, the month is as saved.
+        auto otra = Calendario(mes, anio);
+        QCOMPARE(CeldaDia::Estado(otra->grdFrancos, Columna(*otra, 2), FilaLegajo(*otra, QStringLiteral("1073"))),
+                 QStringLiteral("VA"));
+        QCOMPARE(otra->grdFrancos->GetText(frmDiagramaFrancos::kColFrancos, FilaLegajo(*otra, QStringLiteral("1075"))),
+                 QStringLiteral("2"));
+    }
+
+    // A whole company's month goes in several parts; when a middle part fails,
+    // nothing is applied, the calendar stays editing and says so.
+    void unaParteQueFallaNoAplicaNada()
+    {
+        Base c;
+        const QDate hoy = QDate::currentDate();
+        auto d = Calendario(hoy.month(), hoy.year());
+        vaSpread* g = d->grdFrancos;
+        const int filas = g->MaxRows() - frmDiagramaFrancos::kFilaPersonal + 1;
+        const int dias = g->MaxCols() - frmDiagramaFrancos::kColDiaUno + 1;
+        // Five arguments a call: more than three parts of 2,000.
+        QVERIFY2(filas * dias * 5 > 3 * 2000, qPrintable(QString::number(filas * dias)));
+        const QString antes = c.Valor(QStringLiteral("SELECT count(*) || '/' || group_concat(Legajo || Fecha || Estado) "
+                                                     "FROM PersonalEstadosDias"));
+        Pintar(*d, frmDiagramaFrancos::kColDiaUno, frmDiagramaFrancos::kFilaPersonal, g->MaxCols(), g->MaxRows(),
+               QStringLiteral("FR"));
+        const int medio = frmDiagramaFrancos::kFilaPersonal + filas / 2;
+        s_legajoQueFalla = g->GetText(frmDiagramaFrancos::kColLegajo, medio).trimmed();
+        Pruebas::LimpiarGanchos();
+        QVERIFY(!d->GrabarDiagrama());
+        QCOMPARE(s_aplicaciones, 0);
+        // The parts after the failing one were not sent.
+        QVERIFY(s_altas < filas * dias);
+        QVERIFY(s_altas > 2000 / 5);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) || '/' || group_concat(Legajo || Fecha || Estado) FROM "
+                                        "PersonalEstadosDias")),
+                 antes);
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Los estados del mes no fueron grabados.")));
+        QVERIFY(d->cmdAceptar->isEnabled());
+        QCOMPARE(CeldaDia::Estado(g, g->MaxCols(), g->MaxRows()), QStringLiteral("FR"));
+        // Once the failure is gone the same month saves whole.
+        s_legajoQueFalla.clear();
+        s_altas = 0;
+        QVERIFY(d->GrabarDiagrama());
+        QCOMPARE(s_altas, filas * dias);
+        QCOMPARE(s_aplicaciones, 1);
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosDias WHERE Estado = 'FR' AND Fecha >= '%1' "
+                                         "AND Fecha < date('%1', '+1 month') AND Legajo IN (SELECT Legajo FROM "
+                                         "PersonalCalendario WHERE Empresa = 'ZOL')")
+                              .arg(QDate(hoy.year(), hoy.month(), 1).toString(Qt::ISODate))),
+                 filas * dias);
+    }
+
+    // ---- templates
+
+    void laListaDePlantillas()
+    {
+        Base c;
+        frmPlantillasEstados v;
+        v.PermisoActualizar = true;
+        v.Cargar();
+        v.EmpCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.EmpCod, QStringLiteral("ZOL")));
+        QCOMPARE(v.griPlantillas->MaxRows(), 4);
+        QVERIFY(v.cmdAgregar->isEnabled());
+        // The first row is active, an active template: the command annuls.
+        QCOMPARE(v.griPlantillas->ActiveRow(), 1);
+        QCOMPARE(v.cmdAnular->text().remove('&'), QStringLiteral("Anular"));
+        int anulada = 0;
+        for (int f = 1; f <= v.griPlantillas->MaxRows(); ++f)
+            for (int col = 1; col <= v.griPlantillas->MaxCols(); ++col)
+                if (v.griPlantillas->GetText(col, f).trimmed() == QLatin1String("ROT1"))
+                    anulada = f;
+        QVERIFY(anulada > 0);
+        v.griPlantillas->SetActiveCell(1, anulada);
+        v.ActualizarBotonAnular(anulada);
+        QCOMPARE(v.cmdAnular->text().remove('&'), QStringLiteral("Activar"));
+        Plataforma::GanchoMensajes::Responder(6);
+        v.cmdAnular->click();
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Anulado FROM PersonalEstadosPlantillas WHERE PlantillaId = 14")),
+                 QStringLiteral("0"));
+    }
+
+    // Without the right nothing changes templates.
+    void sinPermisoSoloConsulta()
+    {
+        Base c;
+        frmPlantillasEstados v;
+        v.PermisoActualizar = false;
+        v.Cargar();
+        v.EmpCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.EmpCod, QStringLiteral("ZOL")));
+        QVERIFY(!v.cmdAgregar->isEnabled());
+        QVERIFY(!v.cmdModificar->isEnabled());
+        QVERIFY(!v.cmdAnular->isEnabled());
+    }
+
+    // Only the days whose state differs from the stored one are written: a
+    // day changed and changed back writes nothing; a day put back to the
+    // default state is deleted.
+    void laPlantillaGrabaSoloDiferencias()
+    {
+        Base c;
+        const int anio = QDate::currentDate().year();
+        const QDate sabado = Primer(anio, 3, 6), martes = Primer(anio, 3, 2);
+        auto abrir = [](frmPlantillasEstadosABM& v) {
+            v.Empresa = QStringLiteral("ZOL");
+            v.PlantillaID = 11;
+            v.Codigo = QStringLiteral("FDS1");
+            v.Descripcion = QStringLiteral("Francos sábado y domingo");
+            v.TipoOperacion = 1;
+            v.Cargar();
+        };
+        {
+            frmPlantillasEstadosABM v;
+            abrir(v);
+            QCOMPARE(v.SSYear->EstiloDia(sabado), QStringLiteral("FR"));
+            // The row to apply shows its colour inverted, and only that row.
+            const int colColor = v.grdEstados->MaxCols();
+            QCOMPARE(v.grdEstados->Efectivo(colColor, 1).fondo, QColor(0, 0, 0));
+            v.grdEstados->SetActiveCell(1, 2);
+            QCOMPARE(v.grdEstados->ActiveRow(), 2);
+            QCOMPARE(v.grdEstados->Efectivo(colColor, 1).fondo, QColor(255, 255, 255));
+            QCOMPARE(v.grdEstados->Efectivo(colColor, 2).fondo,
+                     EstadosPersonal::Inverso(EstadosPersonal::ColorDeNumero(16744576)));
+            const int fr = FilaEstado(v.grdEstados, QStringLiteral("FR"));
+            const int en = FilaEstado(v.grdEstados, QStringLiteral("EN"));
+            QVERIFY(fr > 0 && en > 0);
+            v.SSYear->AgregarSeleccion(sabado);
+            v.AplicarSeleccion(en);
+            v.SSYear->AgregarSeleccion(sabado);
+            v.AplicarSeleccion(fr);
+            // A weekday stored as nothing, changed and given the default state again.
+            v.SSYear->AgregarSeleccion(martes);
+            v.AplicarSeleccion(en);
+            v.SSYear->AgregarSeleccion(martes);
+            v.AplicarSeleccion(v.FilaPorDefecto());
+            QVERIFY2(v.Grabar(), qPrintable(Pruebas::TextosMostrados().join(" | ")));
+            QCOMPARE(s_itemsIns + s_itemsDel, 0);
+        }
+        const int antes = c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosPlantillasItems WHERE PlantillaId = 11"));
+        {
+            frmPlantillasEstadosABM v;
+            abrir(v);
+            v.SSYear->AgregarSeleccion(sabado);
+            v.AplicarSeleccion(v.FilaPorDefecto());
+            v.SSYear->AgregarSeleccion(martes);
+            v.AplicarSeleccion(FilaEstado(v.grdEstados, QStringLiteral("CA")));
+            QVERIFY(v.Grabar());
+            QCOMPARE(s_itemsIns, 1);
+            QCOMPARE(s_itemsDel, 1);
+        }
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosPlantillasItems WHERE PlantillaId = 11")),
+                 antes);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Estado FROM PersonalEstadosPlantillasItems WHERE PlantillaId = 11 AND "
+                                        "Fecha = '%1'")
+                             .arg(martes.toString(Qt::ISODate))),
+                 QStringLiteral("CA"));
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosPlantillasItems WHERE PlantillaId = 11 AND "
+                                         "Fecha = '%1'")
+                              .arg(sabado.toString(Qt::ISODate))),
+                 0);
+    }
+
+    // A new template: a header answered without an id writes no item; the
+    // first failed item stops the save and keeps the window open; once the
+    // header exists a further save modifies it.
+    void unaPlantillaNueva()
+    {
+        Base c;
+        const int anio = QDate::currentDate().year();
+        frmPlantillasEstadosABM v;
+        v.Empresa = QStringLiteral("ZOL");
+        v.TipoOperacion = 0;
+        v.Cargar();
+        v.txtCodigo->setText(QStringLiteral("FDS1"));
+        v.txtDescripcion->setText(QStringLiteral("Nueva"));
+        v.SSYear->AgregarSeleccion(QDate(anio, 5, 4));
+        v.SSYear->AgregarSeleccion(QDate(anio, 5, 5));
+        v.AplicarSeleccion(FilaEstado(v.grdEstados, QStringLiteral("VA")));
+        v.show();
+        QVERIFY(!v.Grabar());
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Ese código de plantilla ya existe")));
+        v.txtCodigo->setText(QStringLiteral("NUEV"));
+        s_cabeceraSinId = true;
+        QVERIFY(!v.Grabar());
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Error al Grabar los Datos.")));
+        QCOMPARE(s_itemsIns, 0);
+        QCOMPARE(v.TipoOperacion, 0);
+        s_cabeceraSinId = false;
+        s_fechaQueFalla = QDate(anio, 5, 4).toString(Qt::ISODate);
+        QVERIFY(!v.Grabar());
+        QVERIFY(v.isVisible());
+        QCOMPARE(s_itemsIns, 1);
+        QCOMPARE(v.TipoOperacion, 1);
+        QVERIFY(v.PlantillaID > 0);
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("No se grabaron todos los días de la plantilla.")));
+        s_fechaQueFalla.clear();
+        QVERIFY(v.Grabar());
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosPlantillas WHERE Codigo = 'NUEV'")), 1);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(i.Estado) FROM PersonalEstadosPlantillasItems i JOIN "
+                                        "PersonalEstadosPlantillas p ON p.PlantillaId = i.PlantillaId WHERE p.Codigo = "
+                                        "'NUEV' AND p.Empresa = 'ZOL'")),
+                 QStringLiteral("VA,VA"));
+    }
+
+    void laQuincenaEsDel1Al15YDel16AlFinal()
+    {
+        Base c;
+        frmPlantillasEstadosABM v;
+        v.Empresa = QStringLiteral("ZOL");
+        v.TipoOperacion = 0;
+        v.Cargar();
+        v.SSYear->SetFechaActual(QDate(2027, 2, 15));
+        v.SeleccionarQuincena();
+        QCOMPARE(v.SSYear->Seleccionados().first(), QDate(2027, 2, 1));
+        QCOMPARE(v.SSYear->Seleccionados().last(), QDate(2027, 2, 15));
+        v.SSYear->LimpiarSeleccion();
+        v.SSYear->SetFechaActual(QDate(2027, 2, 16));
+        v.SeleccionarQuincena();
+        QCOMPARE(v.SSYear->Seleccionados().first(), QDate(2027, 2, 16));
+        QCOMPARE(v.SSYear->Seleccionados().last(), QDate(2027, 2, 28));
+    }
+
+    // A template applied to the calendar's rows picked from 8 up to 5: the
+    // dialog ticks those four, their days take the template's month, the
+    // others stay, and the calendar goes into editing.
+    void aplicarUnaPlantillaALasFilas8a5()
+    {
+        Base c;
+        const QDate hoy = QDate::currentDate();
+        auto d = Calendario(hoy.month(), hoy.year());
+        vaSpread* g = d->grdFrancos;
+        QVERIFY(d->HayPlantillas);
+        QVERIFY(g->MaxRows() >= 9);
+        const QString fueraAntes = CeldaDia::Estado(g, frmDiagramaFrancos::kColDiaUno, 4);
+        g->SetSelection(frmDiagramaFrancos::kColNombre, 8, frmDiagramaFrancos::kColNombre, 5);
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasEstadosAplicar"), [&](QWidget* w) {
+            auto* a = qobject_cast<frmPlantillasEstadosAplicar*>(w);
+            QVERIFY(a);
+            visto = true;
+            QStringList marcadas;
+            for (int n = 1; n <= a->grdPersonal->MaxRows(); ++n)
+                if (a->grdPersonal->GetText(1, n).trimmed() == QLatin1String("1"))
+                    marcadas << QString::number(n + a->DesplazamientoFilas);
+            QCOMPARE(marcadas, QStringList({"5", "6", "7", "8"}));
+            int fila = 0;
+            for (int n = 1; n <= a->grdPlantillas->MaxRows(); ++n)
+                if (a->grdPlantillas->GetText(2, n).trimmed() == QLatin1String("FDS1"))
+                    fila = n;
+            QVERIFY(fila > 0);
+            bool cancelar = false;
+            Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            a->cmdAceptar->click();
+        });
+        d->cmdPlantillasEstados->click();
+        QVERIFY(visto);
+        for (int dia = 1; dia <= hoy.daysInMonth(); ++dia) {
+            const QDate fecha(hoy.year(), hoy.month(), dia);
+            const QString esperado = fecha.dayOfWeek() >= 6 ? QStringLiteral("FR") : QString();
+            for (int f = 5; f <= 8; ++f)
+                QCOMPARE(CeldaDia::Estado(g, Columna(*d, dia), f), esperado);
+        }
+        QCOMPARE(CeldaDia::Estado(g, frmDiagramaFrancos::kColDiaUno, 4), fueraAntes);
+        QVERIFY(d->cmdAceptar->isEnabled());
+        QVERIFY(d->GrabarDiagrama());
+        const QString legajo = g->GetText(frmDiagramaFrancos::kColLegajo, 5).trimmed();
+        QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosDias WHERE Legajo = %1 AND Fecha >= '%2' "
+                                         "AND Fecha < date('%2', '+1 month') AND Estado = 'FR'")
+                              .arg(legajo, QDate(hoy.year(), hoy.month(), 1).toString(Qt::ISODate))),
+                 [&] {
+                     int n = 0;
+                     for (int dia = 1; dia <= hoy.daysInMonth(); ++dia)
+                         n += QDate(hoy.year(), hoy.month(), dia).dayOfWeek() >= 6;
+                     return n;
+                 }());
+    }
+};
+ZOLM_PRUEBA(PruebaEstadosPersonal)
+#include "tst_EstadosPersonal.moc"

@@ -1,0 +1,241 @@
+// The return pairing of models, opened from the model editor on the demo's
+// models: the candidates for the outbound journey's end stops, pairing,
+// replacing and removing the return, the questions and the write-back.
+#include <QLineEdit>
+
+#include "PlanificacionDePrueba.h"
+#include "planning/model_pairing/frmModelosAsignarVuelta.h"
+
+namespace {
+namespace tst_AsignarVueltaInterno {
+
+frmModelosAsignarVuelta* Dialogo(QWidget* w) { return qobject_cast<frmModelosAsignarVuelta*>(w); }
+
+// The candidate row of a model code, 0 when the grid lacks it.
+int FilaCandidato(const vaSpread* g, const QString& codigo)
+{
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        if (Celda(g, "Servicio", f) == codigo)
+            return f;
+    return 0;
+}
+
+// Opens the pairing from the editor and plays the user inside it.
+void AsignarVuelta(frmModelosABM4& editor, const std::function<void(frmModelosAsignarVuelta&)>& usuario)
+{
+    Plataforma::GanchoModal::Guionar("frmModelosAsignarVuelta", [&](QWidget* w) { usuario(*Dialogo(w)); });
+    editor.cmdAsignarVuelta->click();
+}
+
+} // namespace tst_AsignarVueltaInterno
+} // namespace
+
+class PruebaAsignarVuelta : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The outbound model and its journey, and the candidates the server
+    // offers for its end stops, destination first; none chosen yet.
+    void abreConElModeloYSusCandidatos()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "5107");
+        bool visto = false;
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            visto = true;
+            QCOMPARE(d.windowTitle(), QString("Modelos - Asignar Vuelta"));
+            QCOMPARE(d.txtCodigo->text(), QString("5107"));
+            QCOMPARE(d.grdModeloIdaRecorrido->MaxRows(), e->grdRecorrido->MaxRows());
+            QCOMPARE(d.txtOrigen->text(), "101 - " + Celda(d.grdModeloIdaRecorrido, "Parada", 1));
+            QCOMPARE(d.txtDestino->text(), "125 - " + Celda(d.grdModeloIdaRecorrido, "Parada", d.grdModeloIdaRecorrido->MaxRows()));
+            const QList<LlamadaVista> design = p.Llamadas("frmModelosAsignarVuelta_Design");
+            QCOMPARE(design.size(), 1);
+            QCOMPARE(design[0].argumentos, (QStringList{"ZOL", "125", "101"}));
+            QVERIFY(I::FilaCandidato(d.grdModelos, "5106") > 0);
+            QVERIFY(!d.HayModeloSeleccionado());
+            QVERIFY(!d.cmdQuitarAsignacion->isEnabled());
+            d.cmdAceptar->click();
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se realizaron modificaciones"});
+            QVERIFY(d.isVisible());
+            d.grdModelos->SetActiveCell(1, I::FilaCandidato(d.grdModelos, "5106"));
+            QVERIFY(d.HayModeloSeleccionado());
+            QCOMPARE(d.txtModeloVueltaCodigo->text(), QString("5106"));
+            QCOMPARE(d.txtModeloVueltaOrigen->text(), Celda(d.grdModeloVueltaRecorrido, "Descripcion", 1));
+            QVERIFY(!d.txtModeloVueltaOrigen->text().isEmpty());
+            d.hide();
+        });
+        QVERIFY(visto);
+    }
+
+    // Pairing from the editor: the question, the call and the new pairing
+    // written back into the editor and stored.
+    void emparejarDesdeElEditor()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "5107");
+        QString hora;
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            const int fila = I::FilaCandidato(d.grdModelos, "5106");
+            hora = Celda(d.grdModelos, "Hora", fila);
+            d.grdModelos->SetActiveCell(1, fila);
+            Pruebas::LimpiarGanchos();
+            p.odbc.Textos.clear();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            d.cmdAceptar->click();
+            QVERIFY(!d.isVisible());
+        });
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"¿ Desea vincular el modelo 5107 al modelo 5106 ? \r\n\r\nAdvertencia: Si hay puesta a la venta "
+                              "automatica se inactivará.",
+                              "Se vincularon los servicios correctamente."}));
+        const QList<LlamadaVista> vincular = p.Llamadas("Modelos_IdaVuelta_Vincular");
+        QCOMPARE(vincular.size(), 1);
+        QCOMPARE(vincular[0].argumentos, (QStringList{"ZOL", "5107", "5106", "SUPERV"}));
+        QCOMPARE(e->fpVueltaCodigo->text(), QString("5106"));
+        QCOMPARE(e->fpVueltaHora->Value(), hora);
+        QVERIFY(e->chkIda->isChecked());
+        QCOMPARE(p.Valor("SELECT Vuelta || Ida FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5107'"), QString("51061"));
+        QCOMPARE(p.Valor("SELECT Vuelta || Ida FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5106'"), QString("51070"));
+    }
+
+    // A model with a return: the question names it after a lone CR; a No
+    // keeps the dialog and sends nothing.
+    void laPreguntaNombraLaVueltaActual()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "1007");
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            QCOMPARE(d.txtVueltaCodigo->text(), QString("1008"));
+            QVERIFY(d.cmdQuitarAsignacion->isEnabled());
+            d.grdModelos->SetActiveCell(1, I::FilaCandidato(d.grdModelos, "5106"));
+            Pruebas::LimpiarGanchos();
+            p.odbc.Textos.clear();
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            d.cmdAceptar->click();
+            QCOMPARE(Pruebas::TextosMostrados(),
+                     QStringList{"¿ Desea vincular el modelo 1007 al modelo 5106 ? \r\n\r\nAdvertencia: Si hay puesta a la venta "
+                                 "automatica se inactivará.\rSe eliminara la vinculacion actual al servicio 1008"});
+            QVERIFY(d.isVisible());
+            QVERIFY(p.Llamadas("Modelos_IdaVuelta_Vincular").isEmpty());
+            d.hide();
+        });
+        QCOMPARE(e->fpVueltaCodigo->text(), QString("1008"));
+    }
+
+    // Removing the return is pending until saved; the editor then has no
+    // return and stays the outbound model.
+    void quitarLaVuelta()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "1007");
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            d.cmdQuitarAsignacion->click();
+            QVERIFY(d.txtVueltaCodigo->text().isEmpty());
+            QCOMPARE(d.txtVueltaCodigo->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QVERIFY(!d.cmdQuitarAsignacion->isEnabled());
+            QVERIFY(d.HayDesasignacion());
+            QVERIFY(p.Llamadas("Modelos_IdaVuelta_Desvincular").isEmpty());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            d.cmdAceptar->click();
+        });
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"Desea desasignar el modelo 1008 como vuelta de 1007?",
+                                                          "Desea desvincular el servicio 1008 como vuelta de 1007?",
+                                                          "Se desvincularon los servicios correctamente."}));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).botones, vb::vbYesNo);
+        QCOMPARE(p.Llamadas("Modelos_IdaVuelta_Desvincular").value(0).argumentos, (QStringList{"ZOL", "1007", "SUPERV"}));
+        QVERIFY(e->fpVueltaCodigo->text().isEmpty());
+        QVERIFY(e->chkIda->isChecked());
+        QCOMPARE(p.Valor("SELECT coalesce(Vuelta, '') FROM Modelos WHERE Empresa = 'ZOL' AND Modelo IN ('1007', '1008')"), QString());
+    }
+
+    // A pairing the server refuses keeps the dialog open, says so and
+    // writes nothing back.
+    void unRechazoNoSeDaPorBueno()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "5107");
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            d.grdModelos->SetActiveCell(1, I::FilaCandidato(d.grdModelos, "5106"));
+            // Meanwhile the return was pre-linked.
+            p.Sql("INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario) "
+                  "VALUES ('ZOL', '5106', '5105', 125, datetime('now'), 'SUPERV')");
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            d.cmdAceptar->click();
+            QVERIFY(d.isVisible());
+            QCOMPARE(Pruebas::TextosMostrados().last(), QString("No se vincularon los servicios."));
+            QVERIFY(!Pruebas::TextosMostrados().contains("Se vincularon los servicios correctamente."));
+            d.hide();
+        });
+        QVERIFY(e->fpVueltaCodigo->text().isEmpty());
+        QCOMPARE(p.Valor("SELECT coalesce(Vuelta, '') FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5107'"), QString());
+    }
+
+    // Opened as the planning board opens it, a saved pairing writes nothing
+    // into the window that opened it.
+    void desdeElTableroNoEscribeEnElLlamador()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "5107");
+        frmModelosAsignarVuelta d(e.get());
+        d.Fijar("Empresa", "ZOL").Fijar("Modelo", "5107").Fijar("Hora", "22:45").Fijar("Recorrido", "101").Fijar("Origen", "RET");
+        d.Fijar("Destino", "COR");
+        d.RecorridoAgregarParada("Retiro", "", "22:45");
+        d.RecorridoAgregarParada("Córdoba", "09:00", "");
+        d.Cargar();
+        QCOMPARE(p.Llamadas("frmModelosAsignarVuelta_Design").value(0).argumentos, (QStringList{"ZOL", "COR", "RET"}));
+        QCOMPARE(d.txtOrigen->text(), QString("RET - Retiro"));
+        d.grdModelos->SetActiveCell(1, I::FilaCandidato(d.grdModelos, "5106"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        d.Guardar();
+        QCOMPARE(d.ModeloVueltaCodigo, QString("5106"));
+        QVERIFY(e->fpVueltaCodigo->text().isEmpty());
+        QVERIFY(!e->Ida);
+    }
+
+    // No candidate: the message, and the dialog stays for cancelling.
+    void sinCandidatos()
+    {
+        PlanificacionDePrueba p;
+        p.Sql("UPDATE Modelos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Modelo = '5106'");
+        auto e = AbrirEditor(p, "ZOL", "5107");
+        tst_AsignarVueltaInterno::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No hay modelos disponibles para asociar como vuelta con esas paradas."});
+            QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).icono, vb::vbInformation);
+            QVERIFY(d.isVisible());
+            d.hide();
+        });
+    }
+
+    // Cancelling asks; No keeps the dialog and what is pending.
+    void cancelarPregunta()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "1007");
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            d.cmdQuitarAsignacion->click();
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            d.cmdCancelar->click();
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
+            QVERIFY(d.isVisible());
+            QVERIFY(d.HayDesasignacion());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            d.cmdCancelar->click();
+            QVERIFY(!d.isVisible());
+        });
+        QCOMPARE(e->fpVueltaCodigo->text(), QString("1008"));
+        QVERIFY(p.Llamadas("Modelos_IdaVuelta_Desvincular").isEmpty());
+    }
+};
+ZOLM_PRUEBA(PruebaAsignarVuelta)
+#include "tst_AsignarVuelta.moc"

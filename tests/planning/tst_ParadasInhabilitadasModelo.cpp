@@ -1,0 +1,351 @@
+// A model's closed sections: the stop grid and what it loads, the closed
+// text and its reading, the selection shapes, closing and reopening, the
+// groups, and the save with its parts, its failures and its answer.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "PlanificacionDePrueba.h"
+#include "planning/model_options/frmModelosInhabilitarParadas.h"
+#include "platform/fpLongInteger.h"
+#include "ui/ColorWindows.h"
+#include "ui/GrillaTramos.h"
+
+namespace tst_ParadasInhabilitadasModeloInterno {
+
+using VentanaTramos = frmModelosInhabilitarParadas;
+
+std::unique_ptr<VentanaTramos> Abrir(const QString& modelo = QStringLiteral("1001"))
+{
+    auto w = std::make_unique<VentanaTramos>();
+    w->Empresa = QStringLiteral("ZOL");
+    w->Servicio = modelo;
+    w->Cargar();
+    return w;
+}
+
+// The position of a stop code in the grid's rows.
+int Posicion(const VentanaTramos& w, const char* codigo)
+{
+    for (int k = 1; k <= w.Tramos().CantidadParadas(); ++k)
+        if (w.Tramos().CodigoParada(k) == QLatin1String(codigo))
+            return k;
+    return 0;
+}
+
+QString Texto(const VentanaTramos& w, const char* origen, const char* destino)
+{
+    return w.grdParadas->GetText(Posicion(w, destino), Posicion(w, origen));
+}
+
+QColor Fondo(const VentanaTramos& w, int col, int fila) { return w.grdParadas->Efectivo(col, fila).fondo; }
+
+QList<QPoint> P(std::initializer_list<std::pair<int, int>> celdas)
+{
+    QList<QPoint> r;
+    for (const auto& [col, fila] : celdas)
+        r << QPoint(col, fila);
+    return r;
+}
+
+// Answers the confirmation and applies.
+void Aplicar(VentanaTramos& w, int respuesta = vb::vbYes)
+{
+    Plataforma::GanchoMensajes::Responder(respuesta);
+    w.cmdAplicar->click();
+}
+
+class PruebaParadasInhabilitadasModelo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The journey's stops both ways, the stored closures in their groups' colours, the groups with "every agency" first.
+    void cargaElRecorridoYLosCierres()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        QCOMPARE(w->windowTitle(), QString("Inhabilitar Paradas - Empresa ZOL"));
+        QCOMPARE(w->lblServicio->text(), QString("1001"));
+        QCOMPARE(w->cmbTipoTiempo->currentText(), QString("Horas"));
+        QCOMPARE(w->fpHorasAntes->Valor(), 0);
+        vaSpread* g = w->grdParadas;
+        QCOMPARE(g->MaxRows(), 9);
+        QCOMPARE(g->MaxCols(), 9);
+        QCOMPARE(g->GetText(1, 0), QString("101 - Retiro - Terminal de Ómnibus"));
+        QCOMPARE(g->GetText(0, 9), QString("125 - Terminal Córdoba"));
+        for (int fila = 1; fila <= 9; ++fila)
+            for (int col = 1; col <= fila; ++col)
+                QCOMPARE(Fondo(*w, col, fila), GrillaTramos::ColorNoTramo());
+        QCOMPARE(Texto(*w, "101", "117"), QString("(2d)"));
+        QCOMPARE(Fondo(*w, Posicion(*w, "117"), 1), QColor(255, 0, 0));
+        QCOMPARE(Texto(*w, "101", "137"), QString("5 (48h)"));
+        QCOMPARE(Fondo(*w, Posicion(*w, "137"), 1), ColorDeWindows(16765088));
+        QCOMPARE(Fondo(*w, 3, 2), GrillaTramos::kAbierto);
+
+        QCOMPARE(w->cmbAgenciasGrupos->count(), 4);
+        QCOMPARE(w->cmbAgenciasGrupos->itemText(0), QString("(Todas las agencias)"));
+        QCOMPARE(w->cmbAgenciasGrupos->itemData(0).toInt(), -1);
+        QCOMPARE(w->cmbAgenciasGrupos->itemText(3), QString("5 - Agencias del interior"));
+        QCOMPARE(w->cmbAgenciasGrupos->itemData(3).toInt(), 16765088);
+        QCOMPARE(w->lblGrupoReferencia->text(), QString("(Todas las agencias)"));
+        QCOMPARE(w->lblGrupoReferencia->palette().color(QPalette::Window), QColor(255, 0, 0));
+        w->cmbAgenciasGrupos->setCurrentIndex(3);
+        QCOMPARE(w->lblGrupoReferencia->text(), QString("5 Agencias del interior"));
+        QCOMPARE(w->lblGrupoReferencia->palette().color(QPalette::Window), ColorDeWindows(16765088));
+
+        QCOMPARE(w->Tramos().Ayuda(Posicion(*w, "137"), 1),
+                 QString("101 - Retiro - Terminal de Ómnibus ---> 137 - Terminal Rosario"));
+        QCOMPARE(w->Tramos().Ayuda(2, 0), QString("117 - Terminal Zárate"));
+    }
+
+    void elTextoDeUnCierre_data()
+    {
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("cantidad");
+        QTest::addColumn<QString>("unidad");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("unidadLeida");
+        QTest::newRow("un grupo en horas") << "5" << "48" << "h" << "5 (48h)" << "H";
+        QTest::newRow("todas en días") << "0" << "2" << "d" << "(2d)" << "D";
+        QTest::newRow("cero es en horas") << "12" << "0" << "h" << "12 (0h)" << "H";
+        QTest::newRow("negativo en minutos") << "3" << "-30" << "m" << "3 (-30m)" << "M";
+    }
+    void elTextoDeUnCierre()
+    {
+        QFETCH(QString, grupo);
+        QFETCH(QString, cantidad);
+        QFETCH(QString, unidad);
+        QFETCH(QString, texto);
+        QFETCH(QString, unidadLeida);
+        QCOMPARE(GrillaTramos::TextoCierre(grupo, cantidad, unidad), texto);
+        const GrillaTramos::Cierre c = GrillaTramos::LeerCierre(texto);
+        QCOMPARE(c.Grupo, grupo);
+        QCOMPARE(c.Cantidad, cantidad);
+        QCOMPARE(c.Unidad, unidadLeida);
+    }
+
+    // Five stops: what each selection names, the cells on and below the diagonal never among them.
+    void lasFormasDeLaSeleccion_data()
+    {
+        QTest::addColumn<int>("c1");
+        QTest::addColumn<int>("c2");
+        QTest::addColumn<int>("r1");
+        QTest::addColumn<int>("r2");
+        QTest::addColumn<bool>("intermedios");
+        QTest::addColumn<QList<QPoint>>("celdas");
+        QTest::newRow("toda la grilla") << -1 << -1 << -1 << -1 << false
+                                        << P({{2, 1}, {3, 1}, {4, 1}, {5, 1}, {3, 2}, {4, 2}, {5, 2}, {4, 3}, {5, 3}, {5, 4}});
+        QTest::newRow("la columna de la primera parada") << 1 << 1 << -1 << -1 << false << QList<QPoint>();
+        QTest::newRow("una columna") << 3 << 3 << -1 << -1 << false << P({{3, 1}, {3, 2}});
+        QTest::newRow("la fila de la última parada") << -1 << -1 << 5 << 5 << false << QList<QPoint>();
+        QTest::newRow("una fila") << -1 << -1 << 2 << 2 << false << P({{3, 2}, {4, 2}, {5, 2}});
+        QTest::newRow("varias columnas") << 2 << 3 << -1 << -1 << false << P({{2, 1}, {3, 1}, {3, 2}});
+        QTest::newRow("un tramo de paradas") << -1 << -1 << 2 << 4 << false << P({{3, 2}, {4, 2}});
+        QTest::newRow("con sus tramos intermedios") << -1 << -1 << 2 << 4 << true << P({{3, 2}, {4, 2}, {4, 3}});
+        QTest::newRow("un bloque bajo la diagonal") << 1 << 3 << 2 << 3 << false << P({{3, 2}});
+    }
+    void lasFormasDeLaSeleccion()
+    {
+        QFETCH(int, c1);
+        QFETCH(int, c2);
+        QFETCH(int, r1);
+        QFETCH(int, r2);
+        QFETCH(bool, intermedios);
+        QFETCH(QList<QPoint>, celdas);
+        QCOMPARE(GrillaTramos::CeldasDeBloque({c1, c2, r1, r2}, 5, intermedios), celdas);
+    }
+
+    // A stored closure lands at every position of its origin, on the first later position of its destination.
+    void losCierresGuardadosConParadasRepetidas()
+    {
+        vaSpread g;
+        GrillaTramos t(&g);
+        t.Armar({{"101", "Retiro"}, {"137", "Rosario"}, {"101", "Retiro"}, {"125", "Córdoba"}});
+        QCOMPARE(t.PonerCierre("101", "125", "(2d)", Qt::red), 2);
+        QVERIFY(t.Cerrado(4, 1));
+        QVERIFY(t.Cerrado(4, 3));
+        QCOMPARE(t.PonerCierre("137", "101", "(1h)", Qt::red), 1);
+        QVERIFY(t.Cerrado(3, 2));
+        QCOMPARE(t.PonerCierre("125", "101", "(1h)", Qt::red), 0);
+        QCOMPARE(t.PonerCierre("10", "125", "(1h)", Qt::red), 0);
+        // A size the user gives one stop goes to all.
+        g.horizontalHeader()->resizeSection(1, 120);
+        QCOMPARE(g.ColWidth(1), g.ColWidth(4));
+        QCOMPARE(g.ColWidth(3), g.ColWidth(2));
+    }
+
+    // Closing a stretch with the chosen group and time, reopening a cell, closing it again with another group.
+    void inhabilitarYHabilitar()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        w->cmbAgenciasGrupos->setCurrentIndex(2);
+        w->fpHorasAntes->SetValor(3);
+        w->cmbTipoTiempo->setCurrentText("Dias");
+        QCOMPARE(w->TextoCierre(), QString("2 (3d)"));
+        w->grdParadas->SetSelection(1, 2, 9, 4);   // the rows of stops 2 to 4
+        w->Marcar(true);
+        QCOMPARE(w->grdParadas->GetText(3, 2), QString("2 (3d)"));
+        QCOMPARE(w->grdParadas->GetText(4, 2), QString("2 (3d)"));
+        QVERIFY(w->grdParadas->GetText(4, 3).isEmpty());
+        QCOMPARE(Fondo(*w, 3, 2), ColorDeWindows(10551295));
+        QVERIFY(w->grdParadas->GetText(2, 2).isEmpty());
+        QCOMPARE(Fondo(*w, 2, 2), GrillaTramos::ColorNoTramo());
+
+        w->grdParadas->SetSelection(3, 2, 3, 2);
+        w->Marcar(false);
+        QVERIFY(w->grdParadas->GetText(3, 2).isEmpty());
+        QCOMPARE(Fondo(*w, 3, 2), GrillaTramos::kAbierto);
+        w->cmbAgenciasGrupos->setCurrentIndex(0);
+        w->fpHorasAntes->SetValor(0);
+        QCOMPARE(w->TextoCierre(), QString("(0h)"));
+        w->grdParadas->SetSelection(3, 2, 3, 2);
+        w->Marcar(true);
+        QCOMPARE(w->grdParadas->GetText(3, 2), QString("(0h)"));
+        QCOMPARE(Fondo(*w, 3, 2), QColor(255, 0, 0));
+    }
+
+    // Every closed section as one row after the clear call, the release field's value in each, then the apply call.
+    void aplicarEnviaLosTramosCerrados()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        Activar(w.get());
+        w->cmbAgenciasGrupos->setCurrentIndex(1);
+        w->fpHorasAntes->SetValor(-5);
+        w->cmbTipoTiempo->setCurrentText("Minutos");
+        w->grdParadas->SetSelection(3, 2, 3, 2);
+        w->Marcar(true);
+        w->fpHorasAntes->SetValor(7);
+        p.odbc.Textos.clear();
+        Aplicar(*w);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"Confirma la actualizacion de paradas inhabilitadas para los servicios generados a partir del "
+                              "modelo 1001?",
+                              "Se han realizado las modificaciones con éxito"}));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
+        QCOMPARE(p.odbc.Textos.size(), 1);
+        const auto llamadas = p.Llamadas();
+        QCOMPARE(llamadas.first().procedimiento, QString("Modelos_Paradas_Inhab_Tmp_Delete"));
+        QCOMPARE(llamadas.size(), 5);
+        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", "1001", "101", "117", "", "", "SUPERV", "7", "0", "D", "2"}));
+        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", "1001", "101", "137", "", "", "SUPERV", "7", "5", "H", "48"}));
+        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", "1001", "117", "116", "", "", "SUPERV", "7", "1", "M", "-5"}));
+        QCOMPARE(llamadas[4].procedimiento, QString("Modelos_Paradas_Inhab_Alta"));
+        QCOMPARE(llamadas[4].argumentos, (QStringList{"ZOL", "1001", "", "", "SUPERV"}));
+        QVERIFY(w->isHidden());
+        QCOMPARE(p.Valor("SELECT group_concat(Origen || '-' || Destino || ':' || Grupo || TiempoTipo || TiempoCantidad, ',') "
+                         "FROM (SELECT * FROM ModelosParadasInhabilitadas WHERE Modelo = '1001' ORDER BY Origen, Destino)"),
+                 QString("101-117:0D2,101-137:5H48,117-116:1M-5"));
+        // The model's coming services close the same sections.
+        QVERIFY(p.Valor("SELECT count(*) FROM ServiciosTramosInhabilitados t JOIN Servicios s ON s.ServicioId = t.ServicioId "
+                        "WHERE s.Servicio = '1001' AND t.Origen = 117 AND t.Destino = 116")
+                    .toInt() > 0);
+    }
+
+    // No, nothing sent; a model without stops says so; a refusal shows the message and its code.
+    void lasNegativas()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        Activar(w.get());
+        p.odbc.Textos.clear();
+        Aplicar(*w, vb::vbNo);
+        QVERIFY(p.odbc.Textos.isEmpty());
+        QVERIFY(w->isVisible());
+
+        auto vacio = Abrir("9999");
+        QCOMPARE(vacio->grdParadas->MaxRows(), 0);
+        Pruebas::LimpiarGanchos();
+        vacio->cmdAplicar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El servicio no tiene paradas para inhabilitar"});
+
+        p.Sql("DELETE FROM AgenciasGrupos WHERE Empresa = 'ZOL' AND Grupo = 5");
+        Pruebas::LimpiarGanchos();
+        Aplicar(*w);
+        QCOMPARE(Pruebas::TextosMostrados().last(), QString("No existe el grupo de agencias 5 3"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosParadasInhabilitadas WHERE Modelo = '1001'"), QString("2"));
+    }
+
+    // A batch past 128,000 characters goes in parts: the clear call only in the first, the apply call only in the last.
+    void unaGrabacionGrandeVaEnPartes()
+    {
+        PlanificacionDePrueba p;
+        p.app.Usuario = QString(5000, QLatin1Char('U'));
+        auto w = Abrir();
+        Activar(w.get());
+        w->grdParadas->SetSelection(1, 1, 9, 9);
+        w->Marcar(true);
+        p.odbc.Textos.clear();
+        Aplicar(*w);
+        QCOMPARE(Pruebas::TextosMostrados().last(), QString("Se han realizado las modificaciones con éxito"));
+        QVERIFY(p.odbc.Textos.size() >= 2);
+        int filas = 0;
+        for (int i = 0; i < p.odbc.Textos.size(); ++i) {
+            const auto partes = LlamadasDe(p.odbc.Textos[i]);
+            const bool primera = i == 0, ultima = i == p.odbc.Textos.size() - 1;
+            QCOMPARE(partes.first().procedimiento == "Modelos_Paradas_Inhab_Tmp_Delete", primera);
+            QCOMPARE(partes.last().procedimiento == "Modelos_Paradas_Inhab_Alta", ultima);
+            for (const auto& l : partes)
+                filas += l.procedimiento == "Modelos_Paradas_Inhab_Tmp_Insert" ? 1 : 0;
+            if (!ultima)
+                QVERIFY(p.odbc.Textos[i].size() > 128000);
+        }
+        QCOMPARE(filas, 36);
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosParadasInhabilitadas WHERE Modelo = '1001'"), QString("36"));
+    }
+
+    // A part that fails stops the save with its message; the window keeps its marks.
+    void unaParteQueFalla()
+    {
+        PlanificacionDePrueba p;
+        p.app.Usuario = QString(5000, QLatin1Char('U'));
+        auto w = Abrir();
+        Activar(w.get());
+        w->grdParadas->SetSelection(1, 1, 9, 9);
+        w->Marcar(true);
+        p.odbc.Reescribir = [](const QString& t) {
+            return t.contains("Modelos_Paradas_Inhab_Tmp_Delete") ? t + " {Call NoExiste}" : t;
+        };
+        p.odbc.Textos.clear();
+        Aplicar(*w);
+        QCOMPARE(Pruebas::TextosMostrados().last(),
+                 QString("Ha ocurrido un error en la grabación de la temporal de Agencias Grupos"));
+        QCOMPARE(p.odbc.Textos.size(), 1);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->prbGrabar->isHidden());
+        QCOMPARE(w->grdParadas->GetText(3, 2), w->TextoCierre());
+        Pruebas::TomarLlamadasFueraDeContrato();
+    }
+
+    // The groups' window changes the combo; cells closed before keep their colours.
+    void losGruposDeAgencias()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        const QColor antes = Fondo(*w, Posicion(*w, "137"), 1);
+        Plataforma::GanchoModal::Guionar("frmAgenciasGrupos", [&p](QWidget* g) {
+            QCOMPARE(g->property("Empresa").toString(), QString("ZOL"));
+            p.Sql("INSERT INTO AgenciasGrupos (Empresa, Grupo, Descripcion, Color) VALUES ('ZOL', 7, 'Nuevas', 65280)");
+            p.Sql("UPDATE AgenciasGrupos SET Color = 255 WHERE Empresa = 'ZOL' AND Grupo = 5");
+            g->hide();
+        });
+        w->cmbAgenciasGrupos->setCurrentIndex(2);
+        w->cmdGrupos->click();
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmAgenciasGrupos"});
+        QCOMPARE(p.Llamadas("Agencias_Grupos_Grilla").size(), 1);
+        QCOMPARE(w->cmbAgenciasGrupos->count(), 5);
+        QCOMPARE(w->cmbAgenciasGrupos->itemText(4), QString("7 - Nuevas"));
+        QCOMPARE(w->cmbAgenciasGrupos->currentIndex(), 0);
+        QCOMPARE(w->lblGrupoReferencia->text(), QString("(Todas las agencias)"));
+        QCOMPARE(Fondo(*w, Posicion(*w, "137"), 1), antes);
+    }
+};
+
+} // namespace tst_ParadasInhabilitadasModeloInterno
+
+using tst_ParadasInhabilitadasModeloInterno::PruebaParadasInhabilitadasModelo;
+ZOLM_PRUEBA(PruebaParadasInhabilitadasModelo)
+#include "tst_ParadasInhabilitadasModelo.moc"

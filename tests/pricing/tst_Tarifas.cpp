@@ -1,0 +1,307 @@
+// The fare set (keys, the lookups with their fallbacks and halving, the grid
+// fill), the fares of a demo service as the server quotes them, and the fares
+// window of the board.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "PreciosDePrueba.h"
+#include "platform/CuadroCombo.h"
+#include "pricing/tarifas/clsTarifas.h"
+#include "pricing/tarifas/frmServiciosTarifas.h"
+
+namespace {
+namespace tst_TarifasInterno {
+
+Importe Pesos(const char* texto) { return *Importe::Leer(QString::fromLatin1(texto)); }
+
+// A fare of one quality, payment form and entity with its one-way and
+// round-trip values (as the server sends them).
+clsTarifa Tarifa(const QString& calidad, const QString& forma, const QString& entidad, const char* ida,
+                 const char* idaVuelta, bool porDefecto = false, const char* vueltaAbierta = "0")
+{
+    clsTarifa t;
+    t.Calidad = calidad;
+    t.FormaDePago = forma;
+    t.Entidad = entidad;
+    t.TarifaIda = Pesos(ida);
+    t.TarifaVuelta = Pesos(idaVuelta) - t.TarifaIda;
+    t.TarifaVueltaAbierta = Pesos(vueltaAbierta) - t.TarifaIda;
+    t.TarifaDefault = porDefecto;
+    return t;
+}
+
+// The first active ZOL service of the demo with its journey: code, departure
+// as the board shows it, journey, first and last stop.
+struct ServicioDemo {
+    QString servicio, salida, camino, origen, destino;
+};
+
+ServicioDemo PrimerServicio(const PreciosDePrueba& p)
+{
+    const QString id = p.Valor(QStringLiteral(
+        "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Recorrido = 101 ORDER BY Fecha LIMIT 1"));
+    const QString donde = QStringLiteral(" FROM Servicios WHERE ServicioId = ") + id;
+    ServicioDemo s;
+    s.servicio = p.Valor(QStringLiteral("SELECT Servicio") + donde);
+    s.salida = p.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha)") + donde);
+    s.camino = p.Valor(QStringLiteral("SELECT Recorrido") + donde);
+    s.origen = p.Valor(QStringLiteral("SELECT Parada FROM RecorridosParadas WHERE Recorrido = 101 ORDER BY Orden LIMIT 1"));
+    s.destino = p.Valor(QStringLiteral("SELECT Parada FROM RecorridosParadas WHERE Recorrido = 101 ORDER BY Orden DESC LIMIT 1"));
+    return s;
+}
+
+} // namespace tst_TarifasInterno
+} // namespace
+
+class PruebaTarifas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void laClaveRellenaYCortaCadaParte()
+    {
+        QCOMPARE(clsTarifas::ArmarCodigo("1", "EF", ""), QStringLiteral("1 EF       "));
+        QCOMPARE(clsTarifas::ArmarCodigo("1  ", "EF", "     "), clsTarifas::ArmarCodigo("1", "EF", ""));
+        QCOMPARE(clsTarifas::ArmarCodigo("CAMA", "EFECTIVO", "UNIVERSIDAD"), QStringLiteral("CAEFECUNIVE"));
+        QCOMPARE(clsTarifas::ArmarCodigo("SC", "", "PAMI").size(), 11);
+        clsTarifas t;
+        QVERIFY(t.Add(tst_TarifasInterno::Tarifa(" SC", "EFEC", "", "100", "180")));
+        // Leading blanks count in the key; the stored codes are trimmed.
+        QVERIFY(t.Existe(" SC", "EFEC", ""));
+        QVERIFY(!t.Existe("SC", "EFEC", ""));
+        QCOMPARE(t.Item(1)->Calidad, QStringLiteral("SC"));
+        // A key the set holds already keeps its first fare.
+        QVERIFY(!t.Add(tst_TarifasInterno::Tarifa(" SC", "EFEC", "", "999", "999")));
+        QCOMPARE(t.Count(), 1);
+        const clsTarifa* primera = t.Item(clsTarifas::ArmarCodigo(" SC", "EFEC", ""));
+        QVERIFY(primera);
+        QCOMPARE(primera->TarifaIda, Importe::DeUnidades(100));
+        t.Remove(1);
+        QCOMPARE(t.Count(), 0);
+        QVERIFY(!t.Existe(" SC", "EFEC", ""));
+    }
+
+    void cadaLookupDaElValorDeSuTramo_data()
+    {
+        QTest::addColumn<QString>("ida");
+        QTest::addColumn<QString>("idaVuelta");
+        QTest::addColumn<QString>("vueltaAbierta");
+        QTest::addColumn<bool>("operacionIdaVuelta");
+        QTest::addColumn<bool>("operacionAbierta");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("esperado");
+        const auto fila = [](const char* n, const char* i, const char* iv, const char* va, bool opIV, bool opVA, int tipo,
+                             const char* esperado) {
+            QTest::newRow(n) << QString(i) << QString(iv) << QString(va) << opIV << opVA << tipo << QString(esperado);
+        };
+        fila("100/160 ida", "100", "160", "0", true, false, clsTarifas::Ida, "100");
+        fila("100/160 vuelta", "100", "160", "0", true, false, clsTarifas::Vuelta, "60");
+        fila("100/80 ida", "100", "80", "0", true, false, clsTarifas::Ida, "40");
+        fila("100/80 vuelta", "100", "80", "0", true, false, clsTarifas::Vuelta, "40");
+        fila("100/0 ida", "100", "0", "0", true, false, clsTarifas::Ida, "100");
+        fila("100/0 vuelta", "100", "0", "0", true, false, clsTarifas::Vuelta, "-1");
+        fila("sin ida y vuelta no se parte", "100", "80", "0", false, false, clsTarifas::Ida, "100");
+        fila("sin ida y vuelta la vuelta como esta", "100", "80", "0", false, false, clsTarifas::Vuelta, "-20");
+        fila("abierta ida", "100", "160", "90", true, true, clsTarifas::Ida, "45");
+        fila("abierta vuelta", "100", "160", "90", true, true, clsTarifas::VueltaAbierta, "45");
+        fila("abierta no parte la ida y vuelta", "100", "80", "190", true, true, clsTarifas::Vuelta, "-20");
+        fila("medio exacto", "100.01", "100", "0", true, false, clsTarifas::Ida, "50");
+        fila("abierto", "100", "160", "0", true, false, clsTarifas::Abierto, "0");
+        fila("tipo desconocido", "100", "160", "0", true, false, 5, "0");
+    }
+    void cadaLookupDaElValorDeSuTramo()
+    {
+        QFETCH(QString, ida);
+        QFETCH(QString, idaVuelta);
+        QFETCH(QString, vueltaAbierta);
+        QFETCH(bool, operacionIdaVuelta);
+        QFETCH(bool, operacionAbierta);
+        QFETCH(int, tipo);
+        QFETCH(QString, esperado);
+        clsTarifas t;
+        t.Add(tst_TarifasInterno::Tarifa("CA", "", "", ida.toLatin1(), idaVuelta.toLatin1(), true,
+                                         vueltaAbierta.toLatin1()));
+        QCOMPARE(t.ObtenerTarifa("CA", "", "", tipo, operacionIdaVuelta, operacionAbierta).Texto(), esperado);
+    }
+
+    void sinTarifaPropiaSeCaeALaGeneralYLuegoALaDeDefecto()
+    {
+        namespace I = tst_TarifasInterno;
+        clsTarifas t;
+        t.Add(I::Tarifa("SC", "TARJ", "", "120", "240"));
+        t.Add(I::Tarifa("SC", "", "PAMI", "50", "100"));
+        t.Add(I::Tarifa("SC", "EFEC", "", "95", "170"));
+        t.Add(I::Tarifa("SC", "", "", "100", "180", true));
+        t.Add(I::Tarifa("SC", "DEBI", "", "99", "180", true));
+        // The entity's own, the payment form's general one, the first default in server order.
+        QCOMPARE(t.ObtenerTarifa("SC", "", "PAMI", clsTarifas::Ida, false, false), Importe::DeUnidades(50));
+        QCOMPARE(t.ObtenerTarifa("SC", "EFEC", "PAMI", clsTarifas::Ida, false, false), Importe::DeUnidades(95));
+        QCOMPARE(t.ObtenerTarifa("SC", "CHEQ", "YPF", clsTarifas::Vuelta, false, false), Importe::DeUnidades(80));
+        QCOMPARE(t.BuscarCodigoDefault("SC "), clsTarifas::ArmarCodigo("SC", "", ""));
+        QCOMPARE(t.ObtenerTarifaDefault("SC", clsTarifas::Vuelta), Importe::DeUnidades(80));
+        QCOMPARE(t.ObtenerTarifaDefault("SC", 7), Importe());
+        // A quality without any fare, or without a default one.
+        t.Add(I::Tarifa("CA", "EFEC", "", "300", "500"));
+        QCOMPARE(t.ObtenerTarifa("CS", "", "", 5, false, false), clsTarifas::SinTarifa);
+        QCOMPARE(t.ObtenerTarifa("CA", "TARJ", "", clsTarifas::Ida, false, false), clsTarifas::SinTarifa);
+        QCOMPARE(t.ObtenerTarifaDefault("CA", clsTarifas::Ida), clsTarifas::SinTarifa);
+        QCOMPARE(t.ObtenerTarifaMinimaKm("CA"), clsTarifas::SinTarifa);
+        QVERIFY(t.BuscarCodigoDefault("CA").isEmpty());
+    }
+
+    void laGrillaMuestraCadaFormaDePagoUnaVez()
+    {
+        namespace I = tst_TarifasInterno;
+        clsTarifas t;
+        clsTarifa todas = I::Tarifa("SC", "", "", "100", "180", true);
+        todas.CalidadDescripcion = QStringLiteral("Semicama");
+        todas.CalidadColor = QStringLiteral("255");
+        todas.TarifaIdaP = true;
+        todas.TarifaAbierto = I::Pesos("-5");
+        t.Add(todas);
+        t.Add(I::Tarifa("CA", "", "", "150", "0", true));
+        clsTarifa efectivo = I::Tarifa("SC", "EFEC", "", "95", "170");
+        efectivo.FormaDePagoDescripcion = QStringLiteral("Efectivo");
+        efectivo.TarifaVueltaP = true;
+        t.Add(efectivo);
+        clsTarifa universidad = I::Tarifa("SC", "EFEC", "UNLP", "76", "129.2");
+        universidad.FormaDePagoDescripcion = QStringLiteral("Efectivo");
+        universidad.EntidadDescripcion = QStringLiteral("Universidad");
+        t.Add(universidad);
+        vaSpread g;
+        g.SetMaxCols(7);
+        t.CargarGrillaTarifas(&g);
+        QCOMPARE(g.MaxRows(), 4);
+        // Each all-forms row shows its label, grey; the second row of a form shows none.
+        QCOMPARE(g.GetText(1, 1), QStringLiteral(" - TODAS"));
+        QCOMPARE(g.GetText(1, 2), QStringLiteral(" - TODAS"));
+        QCOMPARE(g.GetText(1, 3), QStringLiteral("EFEC - Efectivo"));
+        QCOMPARE(g.GetText(1, 4), QString());
+        QCOMPARE(g.GetText(2, 4), QStringLiteral("UNLP - Universidad"));
+        QCOMPARE(g.GetText(3, 1), QStringLiteral("SC - Semicama"));
+        QCOMPARE(g.Efectivo(3, 1).tinta, QColor(255, 0, 0));
+        QVERIFY(g.Efectivo(1, 1).fuente.bold());
+        QCOMPARE(g.Efectivo(2, 1).fondo, QColor(212, 212, 212));
+        // Values, the promotion's cells without their blue.
+        QCOMPARE(g.GetText(4, 1), QStringLiteral("$100.00"));
+        QCOMPARE(g.Efectivo(4, 1).fondo, QColor(212, 212, 0));
+        QCOMPARE(g.GetText(5, 3), QStringLiteral("$170.00"));
+        QCOMPARE(g.Efectivo(5, 3).fondo, QColor(255, 255, 0));
+        QCOMPARE(g.GetText(5, 4), QStringLiteral("$129.20"));
+        // A round trip of 0 stays empty; a negative open value is shown.
+        QCOMPARE(g.GetText(5, 2), QString());
+        QCOMPARE(g.GetText(7, 1), QStringLiteral("-$5.00"));
+        QCOMPARE(g.GetText(6, 1), QString());
+    }
+
+    void elServidorCotizaLasTarifasDelTramoYLaAgencia()
+    {
+        namespace I = tst_TarifasInterno;
+        PreciosDePrueba p;
+        const I::ServicioDemo s = I::PrimerServicio(p);
+        const QString fecha = QDateTime::fromString(s.salida, QStringLiteral("dd/MM/yyyy HH:mm")).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString servicio = s.servicio;
+        const QString origen = s.origen;
+        const auto cotizar = [&servicio, &origen, &fecha](const QString& agencia, const QString& destino) {
+            auto t = std::make_unique<clsTarifas>();
+            t->Empresa = QStringLiteral("ZOL");
+            t->Servicio = servicio;
+            t->Fecha = fecha;
+            t->Agencia = agencia;
+            t->Origen = origen;
+            t->Destino = destino;
+            t->CargarTarifas();
+            return t;
+        };
+        const std::unique_ptr<clsTarifas> general = cotizar(QStringLiteral("MDP001"), s.destino);
+        QVERIFY(general->Count() > 0);
+        const QString km = p.Valor(QStringLiteral("SELECT max(Kms) FROM RecorridosHorarios WHERE Recorrido = 101"));
+        const QString quality = p.Valor(QStringLiteral("SELECT Calidad FROM Servicios WHERE Servicio = '%1' AND Empresa = 'ZOL'")
+                                            .arg(s.servicio));
+        const clsTarifa* porDefecto = general->Item(general->BuscarCodigoDefault(quality));
+        QVERIFY(porDefecto);
+        // One way: the rate per kilometre of the stretch in whole pesos, never below the minimum.
+        const Importe valorKm = *Importe::Leer(p.Valor(
+            QStringLiteral("SELECT ValorKm FROM Tarifas WHERE Empresa = 'ZOL' AND Calidad = '%1' AND FormaPago = '' AND "
+                           "Entidad = '' AND Agencia = ''").arg(quality)));
+        const Importe esperado = Importe::DeUnidades((valorKm.Por(km.toLongLong()).Diezmilesimos() + 5000) / 10000);
+        QCOMPARE(porDefecto->TarifaIda, esperado);
+        QCOMPARE(porDefecto->TarifaIda + porDefecto->TarifaVuelta,
+                 Importe::DeUnidades((esperado.Por(180).Diezmilesimos() / 100 + 5000) / 10000));
+        // The agency's own rate takes the place of the general one.
+        const std::unique_ptr<clsTarifas> retiro = cotizar(QStringLiteral("RET001"), s.destino);
+        QVERIFY(retiro->Item(retiro->BuscarCodigoDefault(quality))->TarifaIda < esperado);
+        // A destination before the origin has no stretch, no fares and no message.
+        const std::unique_ptr<clsTarifas> alReves = cotizar(QStringLiteral("RET001"), s.origen);
+        QCOMPARE(alReves->Count(), 0);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    void laVentanaBuscaConLosCodigosDeSusCombos()
+    {
+        namespace I = tst_TarifasInterno;
+        PreciosDePrueba p;
+        const I::ServicioDemo s = I::PrimerServicio(p);
+        frmServiciosTarifas v;
+        v.EmpresaServicio = QStringLiteral("ZOL");
+        // The journey as a code or a code and its name.
+        v.Camino = s.camino + QStringLiteral(" - Retiro - Córdoba");
+        v.Fecha = s.salida;
+        v.Servicio = s.servicio;
+        QVERIFY(v.Cargar());
+        QCOMPARE(v.txtFecha->text(), s.salida.left(10));
+        QCOMPARE(v.txtHora->text(), s.salida.mid(11));
+        QVERIFY(v.cboParadaOrigen->count() > 2);
+        QCOMPARE(v.cboParadaOrigen->count(), v.cboParadaDestino->count());
+        QVERIFY(v.grdTarifas->isHidden());
+        QVERIFY(!v.lblGrilla->isHidden());
+
+        // All three empty: only the agency is asked for.
+        v.cmdBuscar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione una agencia")});
+        Pruebas::LimpiarGanchos();
+        // A typed code chooses its item.
+        v.cboAgencias_Items->setEditText(QStringLiteral("RET001"));
+        QVERIFY(v.cboAgencias_Items->currentText().startsWith(QStringLiteral("RET001 ")));
+        v.cmdBuscar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione la parada origen desde el menu desplegable")});
+        Pruebas::LimpiarGanchos();
+        // The first stop too: a typed code chooses it although it is the current item.
+        v.cboParadaOrigen->setEditText(s.origen);
+        QVERIFY(v.cboParadaOrigen->currentText().startsWith(s.origen + QStringLiteral(" - ")));
+        // A text that is no stop of the journey is refused as an empty one.
+        v.cboParadaDestino->setEditText(QStringLiteral("9999 - Ninguna"));
+        v.cmdBuscar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione la parada destino desde el menu desplegable")});
+        v.cboParadaDestino->setEditText(s.destino);
+        p.odbc.Textos.clear();
+        v.cmdBuscar->click();
+        const QList<LlamadaEnviada> llamadas = p.Llamadas(QStringLiteral("Servicios_ObtenerTarifas2"));
+        QCOMPARE(llamadas.size(), 1);
+        QCOMPARE(llamadas[0].argumentos,
+                 (QStringList{"ZOL", s.servicio,
+                              QDateTime::fromString(s.salida, "dd/MM/yyyy HH:mm").toString("yyyy-MM-dd HH:mm"), "RET001",
+                              s.origen, s.destino, "0", "0"}));
+        QVERIFY(v.grdTarifas->MaxRows() > 0);
+        QVERIFY(!v.grdTarifas->isHidden());
+        QVERIFY(!v.cmdBuscar->isEnabled());
+        QVERIFY(v.cmdLimpiar->isEnabled());
+        QVERIFY(v.TarifasActuales()->Count() == v.grdTarifas->MaxRows());
+
+        // Choosing another origin goes back to ready, the other combos kept.
+        v.cboParadaOrigen->setCurrentIndex(1);
+        Q_EMIT v.cboParadaOrigen->activated(1);
+        QCOMPARE(v.grdTarifas->MaxRows(), 0);
+        QVERIFY(v.cmdBuscar->isEnabled());
+        QVERIFY(!v.cboAgencias_Items->currentText().isEmpty());
+        v.cmdBuscar->click();
+        v.cmdLimpiar->click();
+        QVERIFY(v.cboParadaOrigen->currentText().isEmpty());
+        QVERIFY(v.cboParadaDestino->currentText().isEmpty());
+        QVERIFY(v.cboAgencias_Items->currentText().isEmpty());
+        QVERIFY(!v.grdTarifas->isHidden());
+    }
+};
+
+ZOLM_PRUEBA(PruebaTarifas)
+
+#include "tst_Tarifas.moc"
