@@ -79,7 +79,7 @@ private Q_SLOTS:
         const int paradas = x.a.servidor.ConsultarSql("SELECT count(*) FROM RecorridosParadas WHERE Recorrido = " + camino).toInt();
         QVERIFY(paradas > 1);
         QCOMPARE(x.w.grdCaminos->MaxRows(), paradas);
-        QCOMPARE(x.w.grdCaminos->GetText(3, 1).trimmed(), Celda(x.w.grdServicios, "Hora", 1));
+        QCOMPARE(x.w.grdCaminos->GetText(4, 1).trimmed(), Celda(x.w.grdServicios, "Hora", 1));
         QVERIFY(!x.w.Exito);
     }
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         x.w.grdServicios->setFocus();
         QTest::keyClick(x.w.grdServicios, Qt::Key_Down);
         QCOMPARE(x.w.grdServicios->ActiveRow(), 2);
-        QCOMPARE(x.w.grdCaminos->GetText(3, 1).trimmed(), Celda(x.w.grdServicios, "Hora", 2));
+        QCOMPARE(x.w.grdCaminos->GetText(4, 1).trimmed(), Celda(x.w.grdServicios, "Hora", 2));
     }
 
     // Enter, a double click on a row and the button accept the active row;
