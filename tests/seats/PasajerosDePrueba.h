@@ -8,7 +8,7 @@
 #include "AplicacionEnServidor.h"
 #include "platform/Arrastre.h"
 #include "platform/vaSpread.h"
-#include "seats/clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "seats/tablero/GrillaPasajeros.h"
 #include "seats/tablero/TableroPasajeros.h"
 #include "seats/traspaso/frmServiciosRevolear2.h"

@@ -15,7 +15,7 @@
 #include "GrillaPasajeros.h"
 #include "platform/Arrastre.h"
 #include "platform/vaSpread.h"
-#include "seats/clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "ui/Formulario.h"
 #include "ui/NEEDED1.h"
 #include "ui/Ventana.h"

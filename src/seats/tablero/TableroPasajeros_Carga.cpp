@@ -9,8 +9,8 @@
 #include "db/Odbc.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
-#include "seats/ColorWindows.h"
-#include "seats/clsDistribucion.h"
+#include "ui/ColorWindows.h"
+#include "ui/clsDistribucion.h"
 #include "ui/FuncionesVarias.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "GrillaPasajeros.h"
 #include "platform/vaSpread.h"
-#include "seats/ColorWindows.h"
-#include "seats/clsDistribucion.h"
+#include "ui/ColorWindows.h"
+#include "ui/clsDistribucion.h"
 #include "ui/FuncionesVarias.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/RespuestaGrabacion.h"
 #include "frmServiciosRevolearSel.h"
 #include "platform/Modal.h"
-#include "seats/clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "seats/tablero/GrillaPasajeros.h"
 #include "seats/tablero/TableroPasajeros.h"
 #include "ui/Formulario.h"
