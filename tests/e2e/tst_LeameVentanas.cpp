@@ -1,10 +1,13 @@
 #include <QDirIterator>
 #include <QObject>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "Pruebas.h"
 #include "ui/RegistroVentanas.h"
+#include "ui/VentanasPendientes.h"
 
 // What the README says of the program's windows, against the whole program.
 class PruebaLeameVentanas : public QObject {
@@ -45,6 +48,50 @@ private slots:
             }
         }
         QVERIFY(vistos > 100);
+    }
+
+    // An area's test program links that area alone: every window its code
+    // names that the area does not build itself has a stand-in line there.
+    void cadaAreaTieneLosSuplentesQueNombra()
+    {
+        const QRegularExpression nombre(QStringLiteral("\"((?:frm|Frm|Fr_)[A-Za-z0-9]+)\""));
+        const QRegularExpression registro(QStringLiteral("ZOLM_VENTANA\\((\\w+)\\)"));
+        QSet<QString> suplentes;
+        for (const DescripcionPendiente& d : VentanasPendientes())
+            suplentes << QString::fromLatin1(d.Clase);
+        const QString src = qEnvironmentVariable("ZOLM_FUENTES") + "/src/";
+        const auto textos = [](const QString& carpeta) {
+            QMap<QString, QString> t;
+            QDirIterator it(carpeta, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString archivo = it.next();
+                t.insert(archivo, QString::fromUtf8(Pruebas::LeerArchivo(archivo)));
+            }
+            return t;
+        };
+        QSet<QString> deLaInterfaz;
+        for (const QString& texto : textos(src + "ui"))
+            for (const auto& m : registro.globalMatch(texto))
+                deLaInterfaz << m.captured(1);
+        int areas = 0;
+        for (const QString& area : QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (QStringList{"platform", "db", "app", "ui"}.contains(area))
+                continue;
+            ++areas;
+            const auto archivos = textos(src + area);
+            QSet<QString> propias = deLaInterfaz;
+            for (const QString& texto : archivos)
+                for (const auto& m : registro.globalMatch(texto))
+                    propias << m.captured(1);
+            for (auto it = archivos.constBegin(); it != archivos.constEnd(); ++it)
+                for (const auto& m : nombre.globalMatch(it.value())) {
+                    const QString clase = m.captured(1);
+                    if (propias.contains(clase) || it.value().contains("Conocida(\"" + clase + "\")"))
+                        continue;
+                    QVERIFY2(suplentes.contains(clase), qPrintable(clase + " in " + it.key()));
+                }
+        }
+        QVERIFY(areas >= 5);
     }
 };
 

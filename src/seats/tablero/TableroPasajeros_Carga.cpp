@@ -54,7 +54,7 @@ bool TableroPasajeros::SiguienteResultado()
     ClsAplicacion& app = App();
     if (!app.HayMasResultados(false))
         return false;
-    app.ConsultarSQLMR(false, QString(), false);
+    app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     return true;
 }
 
@@ -134,7 +134,7 @@ bool TableroPasajeros::CargarNuevaDistribucion(const Llamada& llamada)
         plano->Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
         plano->Codigo = app.Campo(QStringLiteral("Distribucion")).trimmed();
         if (SiguienteResultado() && app.HayMasResultados(false)) {
-            app.CargarSQLMR(grdCalidades2, false, true, QString(), false);
+            app.CargarSQLMR(grdCalidades2, false, true, Sentencia::Pendiente(), false);
             CargarCalidadesNuevaDistribucion();
         }
     }
