@@ -165,7 +165,7 @@ int main(int argc, char** argv)
         for (int lado : {1, 2}) {
             app.ConsultarSQLMR(false, carga(lado), false);
             while (app.HayMasResultados(false))
-                app.ConsultarSQLMR(false, QString(), false);
+                app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
             const TableroPasajeros::ClaveServicio& c = claves[lado - 1];
             app.ConsultarSQL(Llamada(QStringLiteral("Servicios_Calidades_Consulta2")).Texto(c.Empresa).Texto(c.Codigo).Fecha(c.Fecha.date()));
         }

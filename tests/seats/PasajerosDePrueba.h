@@ -3,17 +3,19 @@
 // board's cells, colours and drops as a test reads and plays them.
 
 #include <QDateTime>
+#include <QPushButton>
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
 #include "platform/Arrastre.h"
+#include "platform/Modal.h"
 #include "platform/vaSpread.h"
-#include "ui/clsDistribucion.h"
 #include "seats/tablero/GrillaPasajeros.h"
 #include "seats/tablero/TableroPasajeros.h"
 #include "seats/traspaso/frmServiciosRevolear2.h"
 #include "seats/traspaso/frmServiciosRevolearSel.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/clsDistribucion.h"
 
 namespace PasajerosDePrueba {
 

@@ -270,6 +270,12 @@ public:
     // A seat row that takes a seated item over those columns: it has a seat
     // and the cells are free.
     bool FilaDisponible(const GrillaPasajeros* g, int fila, int desde, int hasta) const;
+    // A dropped item of side 1 onto side 2, its checks passed: on those
+    // columns and that seat (none without one), with those stops and
+    // boarding; side 1's map refreshed for the seat it leaves and for
+    // otraButaca1, side 2's for the one it takes.
+    void PasarItemAlLado2(int indice, int fila, int desde, int hasta, const QString& butaca, const QString& origen,
+                          const QString& destino, const QString& embarque, const QString& otraButaca1);
     // After a move: the grid's current cell on the item (row 0: left where
     // it is), the panel on it, its transaction's seats repainted in
     // information mode 1, the focus on the grid.

@@ -420,6 +420,26 @@ void TableroPasajeros::MostrarMovido(GrillaPasajeros* g, int indice, int fila)
     g->setFocus();
 }
 
+void TableroPasajeros::PasarItemAlLado2(int indice, int fila, int desde, int hasta, const QString& butaca,
+                                        const QString& origen, const QString& destino, const QString& embarque,
+                                        const QString& otraButaca1)
+{
+    ItemTablero& it = Items[indice];
+    const bool sentado = it.Butaca > 0;
+    const QString butacaAnterior = QString::number(it.Butaca);
+    {
+        TableroPasajeros_ColocacionInterno::SinPintar sinPintar({grdServicio1, grdServicio2});
+        Trasladar(indice, 2, desde, hasta, butaca.toInt(), embarque, Servicio2.Fecha);
+        it.Origen = origen;
+        it.Destino = destino;
+        if (sentado) {
+            ColorearPlano(true, true, butacaAnterior, otraButaca1);
+            ColorearPlano(false, true, butaca, butaca);
+        }
+    }
+    MostrarMovido(grdServicio2, indice, sentado ? fila : 0);
+}
+
 bool TableroPasajeros::ReubicarEnServicio(GrillaPasajeros* g, int fila)
 {
     const int lado = LadoDe(g);

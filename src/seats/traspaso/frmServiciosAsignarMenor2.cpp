@@ -130,18 +130,7 @@ void frmServiciosAsignarMenor2::ReglaN(int fila)
     const QString butaca = sentado ? g2->Texto(fila, 0).trimmed() : QString();
     if (sentado && !t.ConfirmarCalidad(1, butacaAnterior, 2, butaca, g2))
         return;
-    g1->SetRedraw(false);
-    g2->SetRedraw(false);
-    t.Trasladar(indice, 2, desde, hasta, butaca.toInt(), it.EmbarqueCarga, t.Servicio2.Fecha);
-    it.Origen = it.OrigenAnterior;
-    it.Destino = it.DestinoAnterior;
-    if (sentado) {
-        t.ColorearPlano(true, true, butacaAnterior, butaca);
-        t.ColorearPlano(false, true, butaca, butaca);
-    }
-    g1->SetRedraw(true);
-    g2->SetRedraw(true);
-    t.MostrarMovido(g2, indice, sentado ? fila : 0);
+    t.PasarItemAlLado2(indice, fila, desde, hasta, butaca, it.OrigenAnterior, it.DestinoAnterior, it.EmbarqueCarga, butaca);
 }
 
 LoteLlamadas frmServiciosAsignarMenor2::LoteReubicacion() const

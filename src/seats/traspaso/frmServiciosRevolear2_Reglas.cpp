@@ -146,16 +146,6 @@ void frmServiciosRevolear2::ReglaV(int fila)
             return;
     }
     t.QuitarSeleccion(g1, false);
-    g1->SetRedraw(false);
-    g2->SetRedraw(false);
-    t.Trasladar(indice, 2, desde, hasta, butaca.toInt(), it.EmbOriginal, t.Servicio2.Fecha);
-    it.Origen = it.OrigenOriginal;
-    it.Destino = it.DestinoOriginal;
-    if (sentado) {
-        t.ColorearPlano(true, true, butacaAnterior, butacaAnterior);
-        t.ColorearPlano(false, true, butaca, butaca);
-    }
-    g1->SetRedraw(true);
-    g2->SetRedraw(true);
-    t.MostrarMovido(g2, indice, sentado ? fila : 0);
+    t.PasarItemAlLado2(indice, fila, desde, hasta, butaca, it.OrigenOriginal, it.DestinoOriginal, it.EmbOriginal,
+                       butacaAnterior);
 }
