@@ -28,12 +28,13 @@ namespace ArrastreInterno {
 // Follows the pointer while a drag lasts.
 class GestorArrastre : public QObject {
 public:
-    void Iniciar(QWidget* origen, const QPixmap& icono)
+    void Iniciar(QWidget* origen, const QPixmap& icono, QPoint puntoCaliente)
     {
         Terminar();
         m_origen = origen;
         qApp->installEventFilter(this);
-        QApplication::setOverrideCursor(icono.isNull() ? QCursor(Qt::DragMoveCursor) : QCursor(icono));
+        QApplication::setOverrideCursor(icono.isNull() ? QCursor(Qt::DragMoveCursor)
+                                                       : QCursor(icono, puntoCaliente.x(), puntoCaliente.y()));
     }
 
     void Terminar()
@@ -123,7 +124,10 @@ GestorArrastre& Gestor()
 } // namespace
 
 namespace Arrastre {
-void Iniciar(QWidget* origen, const QPixmap& icono) { ArrastreInterno::Gestor().Iniciar(origen, icono); }
+void Iniciar(QWidget* origen, const QPixmap& icono, QPoint puntoCaliente)
+{
+    ArrastreInterno::Gestor().Iniciar(origen, icono, puntoCaliente);
+}
 void Cancelar() { ArrastreInterno::Gestor().Terminar(); }
 bool EnCurso() { return ArrastreInterno::Gestor().Origen() != nullptr; }
 QWidget* Origen() { return ArrastreInterno::Gestor().Origen(); }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 
 class QWidget;
@@ -32,7 +33,8 @@ Q_SIGNALS:
 };
 
 namespace Arrastre {
-void Iniciar(QWidget* origen, const QPixmap& icono = QPixmap());
+// The icon's hot spot at puntoCaliente; (-1, -1) its centre.
+void Iniciar(QWidget* origen, const QPixmap& icono = QPixmap(), QPoint puntoCaliente = QPoint(-1, -1));
 void Cancelar();
 bool EnCurso();
 QWidget* Origen();

@@ -15,9 +15,11 @@ void vaSpread::AddCellSpan(int col, int fila, int columnas, int filas)
         return;
     RemoveCellSpan(col, fila);
     d->m_extensiones.append({col, fila, std::max(columnas, 1), std::max(filas, 1)});
-    if (d->m_redibujar && !d->m_pendienteEstructura)
+    if (d->m_redibujar && !d->m_pendienteEstructura) {
         setSpan(fila - 1, col - 1, std::max(filas, 1), std::max(columnas, 1));
-    else
+        for (QTableView* v : std::as_const(d->m_vistasCongeladas))
+            v->setSpan(fila - 1, col - 1, std::max(filas, 1), std::max(columnas, 1));
+    } else
         d->CambioEstructura();
 }
 
@@ -25,8 +27,11 @@ void vaSpread::RemoveCellSpan(int col, int fila)
 {
     const auto quitadas =
         d->m_extensiones.removeIf([&](const Privado::Extension& e) { return e.col == col && e.fila == fila; });
-    if (quitadas && fila - 1 < d->m_modelo->rowCount() && col - 1 < d->m_modelo->columnCount())
+    if (quitadas && fila - 1 < d->m_modelo->rowCount() && col - 1 < d->m_modelo->columnCount()) {
         setSpan(fila - 1, col - 1, 1, 1);
+        for (QTableView* v : std::as_const(d->m_vistasCongeladas))
+            v->setSpan(fila - 1, col - 1, 1, 1);
+    }
 }
 
 int vaSpread::ColsFrozen() const { return d->m_colsCongeladas; }
@@ -109,6 +114,11 @@ void vaSpread::Privado::AplicarCongelado()
             if (!oculta && v->rowHeight(f) != q->rowHeight(f))
                 v->setRowHeight(f, q->rowHeight(f));
         }
+        // The panes show the grid's merged cells too.
+        v->clearSpans();
+        for (const Extension& e : std::as_const(m_extensiones))
+            if (e.fila - 1 < filas && e.col - 1 < columnas)
+                v->setSpan(e.fila - 1, e.col - 1, e.filas, e.columnas);
         const bool usada = (i == 0 && m_colsCongeladas) || (i == 1 && m_filasCongeladas) ||
                            (i == 2 && m_colsCongeladas && m_filasCongeladas);
         v->setVisible(usada);

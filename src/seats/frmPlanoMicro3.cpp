@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ColorWindows.h"
-#include "clsDistribucion.h"
+#include "ui/ColorWindows.h"
+#include "ui/clsDistribucion.h"
 #include "platform/Arrastre.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "ColorWindows.h"
+#include "ui/ColorWindows.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/fpLongInteger.h"

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ColorWindows.h"
+#include "ui/ColorWindows.h"
 #include "frmPlanoMicroUsos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "frmPlanoMicro3.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"

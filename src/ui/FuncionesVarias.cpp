@@ -51,19 +51,7 @@ bool CargarCalidades(vaSpread* grilla, const Llamada& sql, bool deServicio)
     app->ConsultarSQLMR(false, sql, false);
     if (app->HayMasResultados())
         app->CargarSQLMR(grilla, false, true, Sentencia::Pendiente(), false);
-    const int filas = grilla->MaxRows();
-    if (filas > 0) {
-        grilla->SetText(2, 0, QStringLiteral("Código"));
-        grilla->SetText(3, 0, QStringLiteral("Descripción"));
-        grilla->Celdas(2, 1, 2, filas).SetTypeHAlign(AlineacionH::Centro).SetFontBold(true);
-        grilla->SetColWidth(2, grilla->MaxTextColWidth(2));
-        grilla->Celdas(3, 1, 3, filas).SetFontBold(true).SetTypeHAlign(AlineacionH::Izquierda);
-        for (int fila = 1; fila <= filas; ++fila)
-            grilla->Celda(3, fila).SetForeColor(ColorDeNumeroWindows(grilla->GetText(4, fila).trimmed().toLongLong()));
-    }
-    grilla->SetColWidth(3, deServicio || filas <= 4 ? kAnchoDescripcionCalidad : kAnchoDescripcionCalidadConMasDeCuatro);
-    grilla->SetOperationMode(ModoOperacion::SoloLectura);
-    return filas > 0;
+    return FormatearGrillaCalidades(grilla, deServicio);
 }
 
 QString SinBlancosAlrededor(const QString& texto)
@@ -103,6 +91,24 @@ Qt::CursorShape FormaDeCursor(int cursor)
 }
 } // namespace FuncionesVariasInterno
 } // namespace
+
+bool FormatearGrillaCalidades(vaSpread* grilla, bool deServicio)
+{
+    using namespace FuncionesVariasInterno;
+    const int filas = grilla->MaxRows();
+    if (filas > 0) {
+        grilla->SetText(2, 0, QStringLiteral("Código"));
+        grilla->SetText(3, 0, QStringLiteral("Descripción"));
+        grilla->Celdas(2, 1, 2, filas).SetTypeHAlign(AlineacionH::Centro).SetFontBold(true);
+        grilla->SetColWidth(2, grilla->MaxTextColWidth(2));
+        grilla->Celdas(3, 1, 3, filas).SetFontBold(true).SetTypeHAlign(AlineacionH::Izquierda);
+        for (int fila = 1; fila <= filas; ++fila)
+            grilla->Celda(3, fila).SetForeColor(ColorDeNumeroWindows(grilla->GetText(4, fila).trimmed().toLongLong()));
+    }
+    grilla->SetColWidth(3, deServicio || filas <= 4 ? kAnchoDescripcionCalidad : kAnchoDescripcionCalidadConMasDeCuatro);
+    grilla->SetOperationMode(ModoOperacion::SoloLectura);
+    return filas > 0;
+}
 
 void CargarTiposServicio()
 {

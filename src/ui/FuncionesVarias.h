@@ -57,6 +57,10 @@ bool EsServicioInternacional(const QString& empresa, const QString& servicio, co
 // when the grid has rows.
 bool CargarCalidadesDistribucion(const QString& empresa, vaSpread* grilla, const QString& distribucion);
 bool CargarCalidadesServicio(const QString& empresa, const QString& servicio, const QDate& fecha, vaSpread* grilla);
+// Formats a grid already loaded with seat qualities (column 2 the code, 3
+// the description, 4 its colour number) as those lists are shown; true when
+// it has rows. Of a dated service the description keeps one width.
+bool FormatearGrillaCalidades(vaSpread* grilla, bool deServicio);
 
 // Only when nothing is selected: the first item whose first three characters
 // are the company's default service class (without regard to case).

@@ -80,7 +80,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmConceptosPlantillas", "Plantillas de Conceptos"},
         // What the occasional service opens.
         {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
-        {"frmServiciosRevolear2", "Reubicación de Pasajeros"},
+        {"frmServiciosRevolear2", "Traspaso de Pasajeros"},
         {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
         {"frmServiciosVincular", "Pre-Vincular Servicio"},
         {"frmServiciosVincularModCon", "Servicios  - Pre-Vinculación ", "", false, {"Exito"}},

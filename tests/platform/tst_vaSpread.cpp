@@ -725,6 +725,35 @@ private Q_SLOTS:
         QCOMPARE(g.columnSpan(1, 1), 1);
     }
 
+    // Merged cells of frozen rows show merged in the frozen pane too, set
+    // before or after the rows froze.
+    void extensionesEnFilasCongeladas_data()
+    {
+        QTest::addColumn<bool>("antes");
+        QTest::newRow("unidas antes de congelar") << true;
+        QTest::newRow("unidas despues") << false;
+    }
+    void extensionesEnFilasCongeladas()
+    {
+        QFETCH(bool, antes);
+        vaSpread g;
+        LlenarGrillaSpread(g, 10, 6);
+        if (antes)
+            g.AddCellSpan(2, 1, 4, 1);
+        g.SetRowsFrozen(2);
+        if (!antes)
+            g.AddCellSpan(2, 1, 4, 1);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        const auto vistas = g.findChildren<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(!vistas.isEmpty());
+        for (QTableView* v : vistas)
+            QCOMPARE(v->columnSpan(0, 1), 4);
+        g.RemoveCellSpan(2, 1);
+        for (QTableView* v : vistas)
+            QCOMPARE(v->columnSpan(0, 1), 1);
+    }
+
     void pintaFondosEImagenes()
     {
         vaSpread g;

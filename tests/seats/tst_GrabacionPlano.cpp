@@ -15,7 +15,7 @@
 #include "Pruebas.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
-#include "seats/ColorWindows.h"
+#include "ui/ColorWindows.h"
 
 using namespace DisenadorDePrueba;
 using Clase = frmPlanoMicro3::ClaseCelda;

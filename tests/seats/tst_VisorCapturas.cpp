@@ -8,7 +8,7 @@
 #include "../planning/Capturas.h"
 #include "PlanosDePrueba.h"
 #include "Pruebas.h"
-#include "seats/clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "seats/frmPlanoMicroConsultar2.h"
 
 class PruebaVisorCapturas : public QObject {

@@ -7,7 +7,7 @@
 #include "PlanosDePrueba.h"
 #include "Pruebas.h"
 #include "app/Llamada.h"
-#include "seats/clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 
 using namespace PlanosDePrueba;
 

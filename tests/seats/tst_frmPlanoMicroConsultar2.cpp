@@ -5,7 +5,7 @@
 
 #include "PlanosDePrueba.h"
 #include "Pruebas.h"
-#include "seats/clsDistribucion.h"
+#include "ui/clsDistribucion.h"
 #include "seats/frmPlanoMicroConsultar2.h"
 #include "ui/RegistroVentanas.h"
 

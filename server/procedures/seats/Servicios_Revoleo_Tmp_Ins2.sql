@@ -4,12 +4,4 @@
 -- seat @Butaca of @Empresa/@CodigoServicio/@FechaServicio from stop @Origen
 -- to stop @Destino. The procedure at the end of the same batch applies the
 -- rows. Companies, codes and stops come blank-padded to their widths.
-@include seats/_comun/ServiciosRevoleoTmp.sql;
-INSERT INTO ServiciosRevoleoTmp
-VALUES (trim(coalesce(@Empresa1, '')), CAST(trim(coalesce(@Numero, '0')) AS INT), trim(coalesce(@Tipo, '')),
-        trim(coalesce(@Empresa, '')), fecha(@FechaServicio), trim(coalesce(@CodigoServicio, '')),
-        CAST(trim(coalesce(@Butaca, '0')) AS INT),
-        trim(coalesce(@EmpresaCarga, '')), fecha(@FechaServicioCarga), trim(coalesce(@CodigoServicioCarga, '')),
-        CAST(trim(coalesce(@ButacaOriginal, '0')) AS INT),
-        trim(coalesce(@Origen, '')), trim(coalesce(@Destino, '')), trim(coalesce(@OrigenOriginal, '')),
-        trim(coalesce(@DestinoOriginal, '')), fecha(@EmbOriginal), CAST(trim(coalesce(@Item, '0')) AS INT));
+@include seats/_comun/ServiciosRevoleoTmp_Agregar.sql;

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to src/ui/, where every area that draws a seat map reaches it.
-#include "ui/clsButaca.h"
