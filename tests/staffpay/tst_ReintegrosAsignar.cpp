@@ -323,6 +323,11 @@ private slots:
         auto w = Abrir(s);
         for (auto& p : w->Paneles)
             p.chkGenerar->setChecked(true);
+        // Driver 1 takes his other sections too: the vouchers stay the service's.
+        for (int f = 1; f <= w->Paneles[0].grdServicios->MaxRows(); ++f)
+            if (!w->EstaSeleccionado(0, f))
+                w->ClickSeccion(0, w->Col.Sel, f);
+        QVERIFY(w->ContarSeleccionados(0) >= 2);
         w->Paneles[1].fpOtrosImp->SetValue(QStringLiteral("350.25"));
         w->RecalcularTotales(1);
         const Importe total1 = w->Paneles[1].fpTotal->Monto();

@@ -11,9 +11,14 @@ SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) 
        CAST(coalesce(nullif(trim(@Total), ''), '0') AS NUMERIC) AS "@Tot",
        CAST(coalesce(nullif(trim(@ValorCompensacion), ''), '0') AS NUMERIC) AS "@Comp",
        CAST(coalesce(nullif(trim(@OtrosImp), ''), '0') AS NUMERIC) AS "@Otros";
-SELECT (SELECT s.ServicioId FROM ReintegrosItemsTmp t JOIN Servicios s
-          ON s.Empresa = t.EmpresaServicio AND s.Servicio = t.Servicio AND s.Fecha = t.FechaServicio
-         ORDER BY t.Item LIMIT 1) AS "@Id";
+-- The service the window was opened for when its sections are among the
+-- items, else the service of the first item.
+SELECT coalesce((SELECT s.ServicioId FROM ReintegrosItemsTmp t JOIN Servicios s
+                   ON s.Empresa = t.EmpresaServicio AND s.Servicio = t.Servicio AND s.Fecha = t.FechaServicio
+                 WHERE s.ServicioId IN (SELECT ServicioId FROM ReintegrosServicioTmp) LIMIT 1),
+                (SELECT s.ServicioId FROM ReintegrosItemsTmp t JOIN Servicios s
+                   ON s.Empresa = t.EmpresaServicio AND s.Servicio = t.Servicio AND s.Fecha = t.FechaServicio
+                 ORDER BY t.Item LIMIT 1)) AS "@Id";
 SELECT coalesce((SELECT sum(ARendir - Rendido) FROM PersonalReintegros
                   WHERE Empresa = @E AND Legajo = @PL AND Estado <> 'A' AND ARendir > Rendido), 0) AS "@Pendiente";
 SELECT 1 AS "@refuse", 'No hay ningún servicio seleccionado para el reintegro' AS "@message"

@@ -8,6 +8,16 @@ SELECT trim(coalesce(@Empresa, '')) AS "@E", fecha(@Fecha) AS "@F",
        CAST(nullif(trim(coalesce(@LegajoC2, '')), '') AS INT) AS "@L2",
        CAST(nullif(trim(coalesce(@LegajoAz, '')), '') AS INT) AS "@L3",
        0 AS "@Item";
+-- The service of the vouchers saved next in this session: the one at that
+-- departure that the crew is on.
+@include staffpay/_comun/ReintegrosItemsTmp.sql;
+DELETE FROM ReintegrosServicioTmp;
+INSERT INTO ReintegrosServicioTmp (ServicioId)
+SELECT s.ServicioId FROM Servicios s
+ WHERE s.Empresa = @E AND s.Fecha = @F
+ ORDER BY EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.ServicioId = s.ServicioId AND ps.Legajo IN (@L1, @L2, @L3)) DESC,
+          s.ServicioId
+ LIMIT 1;
 SELECT coalesce((SELECT OtrosARendirOpcional FROM ReintegrosOpciones WHERE Empresa = @E), '1') AS OtrosARendirOpcional;
 SELECT Legajo || ' - ' || Apellido || ', ' || Nombres AS Conductor1, CobraServicio, CobraServicioImporte AS "CobraServicioImporte::money"
   FROM Personal WHERE Legajo = @L1;

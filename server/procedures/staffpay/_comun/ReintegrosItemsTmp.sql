@@ -1,5 +1,7 @@
--- The session's temporary tables of a voucher being saved: its sections and
--- the values as the client calculated them. Made at their first use.
+-- The session's temporary tables of a voucher being saved: the service the
+-- assignment window was opened for, the sections and the values as the
+-- client calculated them. Made at their first use.
+CREATE TEMP TABLE IF NOT EXISTS ReintegrosServicioTmp (ServicioId INT);
 CREATE TEMP TABLE IF NOT EXISTS ReintegrosItemsTmp (
     Empresa TEXT, Item INT, EmpresaServicio TEXT, Servicio TEXT, FechaServicio TEXT, IR TEXT, FR TEXT,
     Desde TEXT, Hasta TEXT, Salida TEXT, Llegada TEXT, Plantilla TEXT);
