@@ -346,6 +346,35 @@ private slots:
         QVERIFY(w->isHidden());
     }
 
+    // Driver 1's other section belongs to a service whose voucher he holds already.
+    void otraSeccionConValeNoImpide()
+    {
+        Base b;
+        const Servicio s = BuscarServicio(b);
+        auto w = Abrir(s);
+        vaSpread* g = w->Paneles[0].grdServicios;
+        int otra = 0;
+        for (int f = 1; f <= g->MaxRows() && !otra; ++f)
+            if (!w->EstaSeleccionado(0, f))
+                otra = f;
+        if (!otra)
+            QSKIP("Driver 1 has no other section in the demo");
+        const QString otroId = b.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1'"
+                                                      " AND strftime('%d/%m/%Y %H:%M', Fecha) = '%2 %3'")
+                                           .arg(g->GetText(w->Col.Serv, otra).trimmed(), g->GetText(w->Col.Fecha, otra).trimmed(),
+                                                g->GetText(w->Col.Hora, otra).trimmed()));
+        QVERIFY(!otroId.isEmpty());
+        b.Sql(QStringLiteral("INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, AltaFecha)"
+                             " VALUES ('ZOL', 99998, %1, 'ZOL', %2, '2026-01-01')").arg(otroId, s.legajos[0]));
+        w->ClickSeccion(0, w->Col.Sel, otra);
+        w->Paneles[0].chkGenerar->setChecked(true);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se grabaron los reintegros con éxito"));
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
+                              .arg(s.id, s.legajos[0])), 1);
+    }
+
     void unaNegativaPosteriorDetieneLaGrabacion()
     {
         Base b;

@@ -12,10 +12,16 @@ SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) 
        CAST(coalesce(nullif(trim(@ValorCompensacion), ''), '0') AS NUMERIC) AS "@Comp",
        CAST(coalesce(nullif(trim(@OtrosImp), ''), '0') AS NUMERIC) AS "@Otros";
 -- The service the window was opened for when its sections are among the
--- items, else the service of the first item.
+-- items, else the first item's service where the person holds no voucher
+-- yet, else the service of the first item.
 SELECT coalesce((SELECT s.ServicioId FROM ReintegrosItemsTmp t JOIN Servicios s
                    ON s.Empresa = t.EmpresaServicio AND s.Servicio = t.Servicio AND s.Fecha = t.FechaServicio
                  WHERE s.ServicioId IN (SELECT ServicioId FROM ReintegrosServicioTmp) LIMIT 1),
+                (SELECT s.ServicioId FROM ReintegrosItemsTmp t JOIN Servicios s
+                   ON s.Empresa = t.EmpresaServicio AND s.Servicio = t.Servicio AND s.Fecha = t.FechaServicio
+                 WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros r WHERE r.ServicioId = s.ServicioId AND r.Legajo = @PL
+                                      AND r.Estado <> 'A')
+                 ORDER BY t.Item LIMIT 1),
                 (SELECT s.ServicioId FROM ReintegrosItemsTmp t JOIN Servicios s
                    ON s.Empresa = t.EmpresaServicio AND s.Servicio = t.Servicio AND s.Fecha = t.FechaServicio
                  ORDER BY t.Item LIMIT 1)) AS "@Id";
