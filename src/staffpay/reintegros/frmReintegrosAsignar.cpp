@@ -1,10 +1,10 @@
 #include "frmReintegrosAsignar.h"
+#include "IconosReintegros.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -30,25 +30,6 @@ const char* const kItemNombre[] = {"Desayuno", "Almuerzo", "Merienda", "Cena", "
 const char* const kRol[] = {"Conductor 1", "Conductor 2", "Azafata"};
 const char* const kInfo[] = {"lblInfoC1", "lblInfoC2", "lblInfoAz"};
 
-// The legend picture of a voucher state: a coloured square with its letter.
-QPixmap Icono(const QColor& color, QChar letra)
-{
-    QPixmap imagen(16, 16);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(color);
-    p.setPen(color.darker(150));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(11);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(letra));
-    return imagen;
-}
-
 QLabel* Leyenda(QLabel* imagen, const QPixmap& icono)
 {
     imagen->setPixmap(icono);
@@ -70,9 +51,9 @@ frmReintegrosAsignar::frmReintegrosAsignar(QWidget* padre) : Ventana(padre, QStr
     imgReintegrosEmitidos = Control<QLabel>("imgReintegrosEmitidos");
     imgReintegrosImpresos = Control<QLabel>("imgReintegrosImpresos");
     imgReintegrosPlantilla = Control<QLabel>("imgReintegrosPlantilla");
-    I::Leyenda(imgReintegrosEmitidos, I::Icono(QColor(0, 128, 0), QLatin1Char('E')));
-    I::Leyenda(imgReintegrosImpresos, I::Icono(QColor(0, 64, 192), QLatin1Char('I')));
-    I::Leyenda(imgReintegrosPlantilla, I::Icono(QColor(192, 128, 0), QLatin1Char('P')));
+    I::Leyenda(imgReintegrosEmitidos, IconosReintegros::Emitidos());
+    I::Leyenda(imgReintegrosImpresos, IconosReintegros::Impresos());
+    I::Leyenda(imgReintegrosPlantilla, IconosReintegros::Plantilla());
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     CrystalReport = new Plataforma::ControlReporte(this);

@@ -1,9 +1,9 @@
 #include "frmReintegrosPTramos.h"
+#include "IconosReintegros.h"
 
 #include <QGroupBox>
 #include <algorithm>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
@@ -15,32 +15,8 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 
-namespace {
-namespace frmReintegrosPTramosInterno {
-
-QPixmap Icono(const QColor& color, QChar letra)
-{
-    QPixmap imagen(16, 16);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setBrush(color);
-    p.setPen(color.darker(150));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(11);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(letra));
-    return imagen;
-}
-
-} // namespace frmReintegrosPTramosInterno
-} // namespace
-
 frmReintegrosPTramos::frmReintegrosPTramos(QWidget* padre) : Ventana(padre, QStringLiteral("Personal Asignado al Servicio"))
 {
-    namespace I = frmReintegrosPTramosInterno;
     auto* fraDatos = Control<QGroupBox>("fraDatos");
     lblEmpresa = Control<QLabel>("lblEmpresa");
     lblServicio = Control<QLabel>("lblServicio");
@@ -50,9 +26,9 @@ frmReintegrosPTramos::frmReintegrosPTramos(QWidget* padre) : Ventana(padre, QStr
     grdPersonal->SetMaxCols(0);
     auto* fraControles = Control<QGroupBox>("fraControles");
     imgReintegrosEmitidos = Control<QLabel>("imgReintegrosEmitidos");
-    imgReintegrosEmitidos->setPixmap(I::Icono(QColor(0, 128, 0), QLatin1Char('E')));
+    imgReintegrosEmitidos->setPixmap(IconosReintegros::Emitidos());
     imgReintegrosImpresos = Control<QLabel>("imgReintegrosImpresos");
-    imgReintegrosImpresos->setPixmap(I::Icono(QColor(0, 64, 192), QLatin1Char('I')));
+    imgReintegrosImpresos->setPixmap(IconosReintegros::Impresos());
     auto* lblReintegrosEmitidos = Control<QLabel>("lblReintegrosEmitidos", QStringLiteral("Reint. Emitidos"));
     auto* lblReintegrosImpresos = Control<QLabel>("lblReintegrosImpresos", QStringLiteral("Reint Impresos"));
     cmdSeleccionar = Control<QPushButton>("cmdSeleccionar", QStringLiteral("&Seleccionar"));
