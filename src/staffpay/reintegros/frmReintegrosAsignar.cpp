@@ -263,7 +263,7 @@ void frmReintegrosAsignar::CargarTripulacion(int i)
     ClsAplicacion& app = *Aplicacion();
     Panel& p = Paneles[i];
     const char* const columna[] = {"Conductor1", "Conductor2", "Azafata"};
-    if (!app.ConsultarSQLMR(false, QString(), false))
+    if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     p.lblInfo->setText(app.Campo(QLatin1String(columna[i])).trimmed());
     const bool cobra = app.Campo(QStringLiteral("CobraServicio")).trimmed() == QLatin1String("1");
@@ -299,19 +299,19 @@ void frmReintegrosAsignar::CargarDiseno()
     for (int i = 0; i < 3 && hay; ++i) {
         hay = app.HayMasResultados();
         if (hay)
-            app.CargarSQLMR(Paneles[i].grdServicios, false, true, QString(), true);
+            app.CargarSQLMR(Paneles[i].grdServicios, false, true, Sentencia::Pendiente(), true);
     }
     BuscarColumnas();
     for (int i = 0; i < 3; ++i)
         FormatearGrilla(i);
     if (hay && (hay = app.HayMasResultados())) {
-        app.ConsultarSQLMR(false, QString(), false);
+        app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
         const int item = app.Campo(QStringLiteral("Item")).trimmed().toInt();
         if (item == 0) {
             FuncionesVarias::MostrarMensaje(QStringLiteral("No hay definidos parámetros para el reintegro"), 0);
         } else if ((hay = app.HayMasResultados())) {
             Item = QString::number(item);
-            app.ConsultarSQLMR(false, QString(), false);
+            app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
             Parametros = ParametrosGastos::Leer(app);
             for (int i = 0; i < 3; ++i) {
                 Panel& p = Paneles[i];
@@ -331,10 +331,10 @@ void frmReintegrosAsignar::CargarDiseno()
     }
     for (int i = 0; i < 3 && hay; ++i) {
         hay = app.HayMasResultados();
-        if (hay && app.ConsultarSQLMR(false, QString(), false))
+        if (hay && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             MostrarPendiente(i, Importe::LeerO(app.Campo(1)));
     }
-    if (hay && app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+    if (hay && app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         const bool compensa = app.Campo(1).trimmed() == QLatin1String("1");
         for (Panel& p : Paneles)
             p.fpValorCompensacion->setEnabled(compensa);

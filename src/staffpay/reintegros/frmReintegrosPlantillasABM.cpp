@@ -106,7 +106,7 @@ bool frmReintegrosPlantillasABM::Form_Load()
         for (size_t k = 0; k < 5; ++k)
             Uni[k]->SetValue(app.Campo(QLatin1String(columna[k])));
     }
-    if (TipoOperacion != 0 && app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+    if (TipoOperacion != 0 && app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         txtCodigo->setText(Codigo);
         txtDescripcion->setText(app.Campo(QStringLiteral("Descripcion")).trimmed());
         txtObservaciones->setText(app.Campo(QStringLiteral("Observaciones")).trimmed());
