@@ -68,6 +68,12 @@ Llamada& Llamada::Numero(double valor, int decimales)
     return *this;
 }
 
+Llamada& Llamada::Monto(const Importe& valor)
+{
+    m_argumentos << valor.Texto();
+    return *this;
+}
+
 Llamada& Llamada::Fecha(const QDate& fecha)
 {
     using namespace LlamadaInterno;

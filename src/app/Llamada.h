@@ -29,6 +29,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Importe.h"
+
 class Llamada {
 public:
     enum class Forma { Escape, EscapeConRetorno, Exec, Directa };
@@ -45,6 +47,8 @@ public:
     Llamada& Texto(const QString& valor);
     Llamada& Entero(qint64 valor);
     Llamada& Numero(double valor, int decimales);
+    // An amount as an unquoted number, exact: "1234.5".
+    Llamada& Monto(const Importe& valor);
     // 'mm/dd/yyyy'; a null date is written '01/01/1900', the form of "no date".
     Llamada& Fecha(const QDate& fecha);
     // 'mm/dd/yyyy hh:nn'; a null value is written '01/01/1900 00:00'.

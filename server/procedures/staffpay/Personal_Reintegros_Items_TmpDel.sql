@@ -1,0 +1,4 @@
+-- Personal_Reintegros_Items_TmpDel()
+-- Empties the session's sections of the voucher being saved.
+@include staffpay/_comun/ReintegrosItemsTmp.sql;
+DELETE FROM ReintegrosItemsTmp;

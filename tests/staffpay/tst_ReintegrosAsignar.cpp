@@ -1,0 +1,428 @@
+// The assignment of a service's crew reimbursements against a fresh demo
+// database: the load of a demo service's crew, the selection rules and
+// their copy to the other grids, the save's call text byte for byte, its
+// parts past 1500 characters, the difference row, a refusal of a later
+// person, and the vouchers saved.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "AplicacionEnServidor.h"
+#include "Pruebas.h"
+#include "platform/Mensajes.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "staffpay/reintegros/frmReintegrosAsignar.h"
+
+class PruebaReintegrosAsignar : public QObject {
+    Q_OBJECT
+
+    struct Base : AplicacionEnServidor {
+        Base()
+        {
+            app.Empresa = QStringLiteral("ZOL");
+            app.Usuario = QStringLiteral("SUPERV");
+        }
+        QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+        int Cuenta(const QString& sql) const { return Valor(sql).toInt(); }
+    };
+
+    // A demo service of Zolm Bus with two drivers and an attendant and no vouchers yet.
+    struct Servicio {
+        QString id, codigo;
+        QDateTime salida;
+        QString legajos[3];
+    };
+    static Servicio BuscarServicio(const Base& b)
+    {
+        Servicio s;
+        s.id = b.Valor(QStringLiteral(
+            "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Chofer1 IS NOT NULL AND Chofer2 IS NOT NULL"
+            " AND Azafata IS NOT NULL AND Reintegros IN ('', 'P') AND PlantillaReintegros <> '' AND Recorrido IS NOT NULL"
+            " AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = Servicios.ServicioId"
+            "                  AND t.Legajo NOT IN (Chofer1, Chofer2, Azafata))"
+            " ORDER BY Fecha LIMIT 1"));
+        const auto campo = [&](const char* c) {
+            return b.Valor(QStringLiteral("SELECT %1 FROM Servicios WHERE ServicioId = %2").arg(QLatin1String(c), s.id));
+        };
+        s.codigo = campo("Servicio");
+        s.salida = QDateTime::fromString(campo("strftime('%Y-%m-%d %H:%M', Fecha)"), QStringLiteral("yyyy-MM-dd HH:mm"));
+        s.legajos[0] = campo("Chofer1");
+        s.legajos[1] = campo("Chofer2");
+        s.legajos[2] = campo("Azafata");
+        return s;
+    }
+    static std::unique_ptr<frmReintegrosAsignar> Abrir(const Servicio& s, bool valesAnteriores = false)
+    {
+        auto w = std::make_unique<frmReintegrosAsignar>();
+        w->ServicioEmpresa = QStringLiteral("ZOL");
+        w->ServicioCodigo = s.codigo;
+        w->ServicioFecha = s.salida;
+        w->EmpresaC1 = w->EmpresaC2 = w->EmpresaAz = QStringLiteral("ZOL");
+        w->LegajoC1 = s.legajos[0];
+        w->LegajoC2 = s.legajos[1];
+        w->LegajoAz = s.legajos[2];
+        w->HayValesAnteriores = valesAnteriores;
+        w->Cargar();
+        return w;
+    }
+
+    // A window without load whose grids are filled by hand, with the design procedure's headers.
+    static const QStringList& Cabeceras()
+    {
+        static const QStringList c = {"Sel", "IR", "FR", "Serv.", "Emp.", "Fecha", "Hora", "Desde", "Hasta", "FechaD", "HoraD",
+                                      "FechaH", "HoraH", "HorasF", "Reintegros", " ", "Plantilla", "PDescripcion",
+                                      "PDesayunoCant", "PAlmuerzoCant", "PMeriendaCant", "PCenaCant", "PCamaCant", "PMontoFijo"};
+        return c;
+    }
+    static void Fila(vaSpread* g, const QStringList& valores)
+    {
+        g->SetMaxRows(g->MaxRows() + 1);
+        for (int c = 0; c < valores.size(); ++c)
+            g->SetText(c + 1, g->MaxRows(), valores.at(c));
+    }
+    // Sel, Serv., Fecha, Hora, departure date/time, arrival date/time, template code.
+    static QStringList Seccion(const char* sel, const char* serv, const char* fecha, const char* hora, const char* fd,
+                               const char* hd, const char* fh, const char* hh, const char* plantilla = "")
+    {
+        return {sel, "0", "0", serv, "ZOL", fecha, hora, "Retiro", "Mar del Plata", fd, hd, fh, hh, " ", "", "", plantilla,
+                "", "1", "1", "0", "1", "0", "500.00"};
+    }
+    static std::unique_ptr<frmReintegrosAsignar> SinCarga()
+    {
+        auto w = std::make_unique<frmReintegrosAsignar>();
+        w->TipoOperacion = 1;
+        w->ServicioEmpresa = QStringLiteral("ZOL");
+        w->EmpresaC1 = w->EmpresaC2 = w->EmpresaAz = QStringLiteral("ZOL");
+        w->LegajoC1 = QStringLiteral("1067");
+        w->LegajoC2 = QStringLiteral("1069");
+        w->LegajoAz = QStringLiteral("1117");
+        w->Item = QStringLiteral("3");
+        w->Cargar();
+        for (auto& p : w->Paneles) {
+            p.grdServicios->SetMaxCols(int(Cabeceras().size()));
+            for (int c = 0; c < Cabeceras().size(); ++c)
+                p.grdServicios->SetText(c + 1, 0, Cabeceras().at(c));
+        }
+        return w;
+    }
+    static void Preparar(frmReintegrosAsignar& w)
+    {
+        w.BuscarColumnas();
+        ParametrosGastos p;
+        p.Limites = {ParametrosGastos::LimitesComida{QTime(8, 0), QTime(9, 0)}, {QTime(12, 30), QTime(13, 30)},
+                     {QTime(17, 0), QTime(18, 0)}, {QTime(21, 0), QTime(22, 0)}};
+        p.CamaDesde1 = 2, p.CamaHasta1 = 8, p.CamaValor1 = Importe::DeUnidades(3000);
+        p.CamaDesde2 = 8, p.CamaHasta2 = 16, p.CamaValor2 = Importe::DeUnidades(6000);
+        p.CamaDesde3 = 16, p.CamaValor3 = Importe::DeUnidades(12000);
+        w.Parametros = p;
+        for (auto& panel : w.Paneles) {
+            panel.Uni[frmReintegrosAsignar::Desayuno]->SetValue(QStringLiteral("1500"));
+            panel.Uni[frmReintegrosAsignar::Almuerzo]->SetValue(QStringLiteral("4500"));
+            panel.Uni[frmReintegrosAsignar::Merienda]->SetValue(QStringLiteral("1500"));
+            panel.Uni[frmReintegrosAsignar::Cena]->SetValue(QStringLiteral("4500"));
+            panel.Uni[frmReintegrosAsignar::Cama]->SetValue(QStringLiteral("8000"));
+            panel.lblInfo->setText(QStringLiteral("Persona"));
+        }
+        w.optModoCalculoHorario->setChecked(true);
+    }
+
+    // What the user types into a field: its text replaced and the edit raised.
+    static void Teclear(QLineEdit* campo, const QString& texto)
+    {
+        campo->setText(texto);
+        Q_EMIT campo->textEdited(texto);
+    }
+
+private slots:
+    void cargaElServicioDeLaDemo()
+    {
+        Base b;
+        const Servicio s = BuscarServicio(b);
+        QVERIFY(!s.id.isEmpty());
+        auto w = Abrir(s);
+        QCOMPARE(w->Item, QStringLiteral("3"));
+        for (int i = 0; i < 3; ++i) {
+            const auto& p = w->Paneles[i];
+            QVERIFY2(p.lblInfo->text().startsWith(s.legajos[i]), qPrintable(p.lblInfo->text()));
+            QVERIFY(p.chkGenerar->isEnabled());
+            QVERIFY(p.grdServicios->MaxRows() >= 1);
+            QCOMPARE(w->ContarSeleccionados(i), 1);
+            QVERIFY(p.lblARendir->text().startsWith(QStringLiteral("Pendiente de rendición: $ ")));
+            QVERIFY(!p.lblInfoHoras->text().isEmpty());
+            // Timetable by default: the unit values of the version in force, the meals of the trip.
+            QCOMPARE(p.Uni[frmReintegrosAsignar::Desayuno]->Monto(), Importe::DeUnidades(1500));
+            QVERIFY(!p.fpTotal->Monto().EsCero());
+            QCOMPARE(p.fpTotal->Monto(), p.fpTotalAutorizado->Monto() + p.fpTotalNoAutorizado->Monto());
+        }
+        QVERIFY(w->optModoCalculoHorario->isChecked());
+        QVERIFY(!w->Paneles[0].fpMontoFijoPlantilla->isVisibleTo(w.get()));
+        // By templates: the service's template quantities and fixed amount.
+        w->optModoCalculoServ->setChecked(true);
+        const QString plantilla = b.Valor(QStringLiteral("SELECT PlantillaReintegros FROM Servicios WHERE ServicioId = ") + s.id);
+        const int desayunos = b.Cuenta(QStringLiteral("SELECT DesayunoCant FROM Reintegros_Plantillas WHERE Empresa = 'ZOL' AND Codigo = '%1'").arg(plantilla));
+        QCOMPARE(w->Paneles[0].Cant[frmReintegrosAsignar::Desayuno]->Valor(), desayunos);
+        QVERIFY(!w->Paneles[0].fpMontoFijoPlantilla->Monto().EsCero());
+        QCOMPARE(w->ValoresCalculados[0].MontoFijoPlantilla, w->Paneles[0].fpMontoFijoPlantilla->Monto());
+    }
+
+    void soloAzafataPasaAlPrimerPanel()
+    {
+        Base b;
+        Servicio s = BuscarServicio(b);
+        auto w = std::make_unique<frmReintegrosAsignar>();
+        w->ServicioEmpresa = QStringLiteral("ZOL");
+        w->ServicioFecha = s.salida;
+        w->EmpresaAz = QStringLiteral("ZOL");
+        w->LegajoAz = s.legajos[2];
+        w->Cargar();
+        QCOMPARE(w->LegajoC1, s.legajos[2]);
+        QVERIFY(w->LegajoAz.isEmpty());
+        QVERIFY(w->Paneles[0].lblInfo->text().startsWith(s.legajos[2]));
+        QVERIFY(!w->Paneles[1].chkGenerar->isEnabled());
+        QVERIFY(!w->Paneles[2].chkGenerar->isEnabled());
+    }
+
+    void seleccionSePropagaYMarcaExtremos()
+    {
+        Base b;
+        auto w = SinCarga();
+        vaSpread* g0 = w->Paneles[0].grdServicios;
+        vaSpread* g1 = w->Paneles[1].grdServicios;
+        vaSpread* g2 = w->Paneles[2].grdServicios;
+        Fila(g0, Seccion("0", "1003", "14/12/2026", "13:00", "14/12/2026", "13:00", "15/12/2026", "00:00"));
+        Fila(g0, Seccion("0", "1004", "15/12/2026", "14:30", "15/12/2026", "14:30", "16/12/2026", "01:30"));
+        Fila(g0, Seccion("0", "2001", "16/12/2026", "19:00", "16/12/2026", "19:00", "17/12/2026", "10:30"));
+        Fila(g1, Seccion("0", " 1004 ", "15/12/2026", "14:30", "15/12/2026", "14:30", "16/12/2026", "01:30"));
+        Fila(g1, Seccion("0", "1004", "15/12/2026", "14:30", "15/12/2026", "14:30", "16/12/2026", "01:30"));
+        Fila(g2, Seccion("0", "1004", "16/12/2026", "14:30", "16/12/2026", "14:30", "17/12/2026", "01:30"));
+        Preparar(*w);
+        const int sel = w->Col.Sel, ir = w->Col.IR, fr = w->Col.FR;
+        w->ClickSeccion(0, sel, 2);
+        w->ClickSeccion(0, sel, 1);
+        w->ClickSeccion(0, sel, 3);
+        // Only the first selected row opens the run and the last closes it.
+        QCOMPARE(g0->GetText(ir, 1), QStringLiteral("1"));
+        QCOMPARE(g0->GetText(ir, 2), QStringLiteral("0"));
+        QCOMPARE(g0->GetText(fr, 2), QStringLiteral("0"));
+        QCOMPARE(g0->GetText(fr, 3), QStringLiteral("1"));
+        // The first row of the same service and date (code trimmed) in the driver 2 grid; none for the attendant.
+        QCOMPARE(g1->GetText(sel, 1), QStringLiteral("1"));
+        QCOMPARE(g1->GetText(sel, 2), QStringLiteral("0"));
+        QCOMPARE(g2->GetText(sel, 1), QStringLiteral("0"));
+        QCOMPARE(w->Paneles[0].lblInfoHoras->text(), QStringLiteral("14/12/2026 13:00 -> 17/12/2026 10:30"));
+        // A run mark set by hand on a selected row ends the run before it; the wait before it stops counting.
+        QCOMPARE(g0->GetText(w->Col.HorasF, 2), QStringLiteral("14"));
+        w->ClickSeccion(0, ir, 2);
+        QCOMPARE(g0->GetText(fr, 1), QStringLiteral("1"));
+        QCOMPARE(g0->GetText(w->Col.HorasF, 2).trimmed(), QString());
+        // A run mark on an unselected row does nothing; a deselection is not copied.
+        w->ClickSeccion(1, ir, 2);
+        QCOMPARE(g1->GetText(ir, 2), QStringLiteral("0"));
+        w->ClickSeccion(0, sel, 2);
+        QCOMPARE(g1->GetText(sel, 1), QStringLiteral("1"));
+        QCOMPARE(g0->GetText(ir, 3), QStringLiteral("0"));
+        QCOMPARE(g0->GetText(fr, 1), QStringLiteral("0"));
+    }
+
+    void calculaComidasYCamaPorHorario()
+    {
+        Base b;
+        auto w = SinCarga();
+        vaSpread* g0 = w->Paneles[0].grdServicios;
+        Fila(g0, Seccion("0", "1003", "14/12/2026", "13:00", "14/12/2026", "13:00", "15/12/2026", "00:00"));
+        Fila(g0, Seccion("0", "1004", "15/12/2026", "14:30", "15/12/2026", "14:30", "16/12/2026", "01:30"));
+        Preparar(*w);
+        w->ClickSeccion(0, w->Col.Sel, 1);
+        w->ClickSeccion(0, w->Col.Sel, 2);
+        const auto& p = w->Paneles[0];
+        // Monday 13:00 to Wednesday 01:30: one full day plus snack and dinner on Monday.
+        QCOMPARE(p.Cant[frmReintegrosAsignar::Desayuno]->Valor(), 1);
+        QCOMPARE(p.Cant[frmReintegrosAsignar::Almuerzo]->Valor(), 1);
+        QCOMPARE(p.Cant[frmReintegrosAsignar::Merienda]->Valor(), 2);
+        QCOMPARE(p.Cant[frmReintegrosAsignar::Cena]->Valor(), 2);
+        // 14 h 30 of wait: the second bracket.
+        QCOMPARE(g0->GetText(w->Col.HorasF, 2), QStringLiteral("14"));
+        QCOMPARE(p.Imp[frmReintegrosAsignar::Cama]->Monto(), Importe::DeUnidades(6000));
+        QCOMPARE(p.fpTotal->Monto(), Importe::DeUnidades(1500 + 4500 + 3000 + 9000 + 6000));
+        QVERIFY(!w->HayDiferencias(0));
+        // Blocking the bed moves it to not authorised, the total stays.
+        p.Bloqueo[frmReintegrosAsignar::Cama]->setChecked(true);
+        QCOMPARE(p.fpTotalNoAutorizado->Monto(), Importe::DeUnidades(6000));
+        QCOMPARE(p.fpTotal->Monto(), Importe::DeUnidades(24000));
+        // A hand edit recomputes its amount and the totals; the per-service amount counts too.
+        Teclear(p.Cant[frmReintegrosAsignar::Desayuno], QStringLiteral("3"));
+        QCOMPARE(p.Imp[frmReintegrosAsignar::Desayuno]->Monto(), Importe::DeUnidades(4500));
+        QCOMPARE(p.fpTotal->Monto(), Importe::DeUnidades(27000));
+        Teclear(p.fpServicioImp, QStringLiteral("1000"));
+        QCOMPARE(p.fpTotal->Monto(), Importe::DeUnidades(28000));
+        QVERIFY(w->HayDiferencias(0));
+        QCOMPARE(w->ValoresCalculados[0].Cant[frmReintegrosAsignar::Desayuno], 1);
+    }
+
+    void textoDeUnaPersonaYUnaSeccion()
+    {
+        Base b;
+        auto w = SinCarga();
+        Fila(w->Paneles[0].grdServicios,
+             Seccion("0", "1003", "14/12/2026", "13:00", "14/12/2026", "13:00", "15/12/2026", "00:00", " LD "));
+        Preparar(*w);
+        w->ClickSeccion(0, w->Col.Sel, 1);
+        w->Paneles[0].fpOtrosDesc->setText(QStringLiteral("Peaje O'Higgins"));
+        const QList<LoteLlamadas> partes = w->ArmarLoteReintegros(0);
+        QCOMPARE(partes.size(), 1);
+        QCOMPARE(partes.at(0).Sql(),
+                 QStringLiteral(
+                     "{Call Personal_Reintegros_Items_TmpDel} "
+                     "{Call Personal_Reintegros_Items_TmpIns ('ZOL', '1', 'ZOL', '1003', '12/14/2026 13:00', '1', '1', 'Retiro', "
+                     "'Mar del Plata', '12/14/2026 13:00', '12/15/2026 00:00', 'LD')} "
+                     "{Call Personal_Reintegros_Alta2 ('ZOL', 'ZOL', '1067', '3', '0', '0', '0', '0', '1', '1500', '1', '4500', "
+                     "'0', '0', 'Peaje O''Higgins', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', 'H', '6000', "
+                     "'0', '6000', '0', 'SUPERV', '0', '0')}"));
+        // A hand change adds the values as calculated, unquoted numbers and quoted flags.
+        w->Paneles[0].Imp[frmReintegrosAsignar::Cena]->SetValue(QStringLiteral("4000.5"));
+        const QString texto = w->ArmarLoteReintegros(0).at(0).Sql();
+        QVERIFY(texto.contains(QStringLiteral(
+            "{Call Personal_Reintegros_Diferencias_Tmp_Del} {Call Personal_Reintegros_Diferencias_Tmp_Insert (0, 0, '0', 0, 0, "
+            "'0', 1, 1500, '0', 1, 4500, '0', 0, 0, '0', 0)} {Call Personal_Reintegros_Alta2")));
+    }
+
+    void parteConMasDe1500Caracteres()
+    {
+        Base b;
+        auto w = SinCarga();
+        for (int n = 0; n < 12; ++n)
+            Fila(w->Paneles[0].grdServicios,
+                 Seccion("1", "1003", "14/12/2026", "13:00", "14/12/2026", "13:00", "15/12/2026", "00:00", "LD"));
+        Preparar(*w);
+        const QList<LoteLlamadas> partes = w->ArmarLoteReintegros(0);
+        QVERIFY(partes.size() >= 2);
+        for (qsizetype n = 0; n + 1 < partes.size(); ++n) {
+            QVERIFY(partes.at(n).Largo() > frmReintegrosAsignar::kLargoParte);
+            // Cut right after the call that crossed the limit.
+            QVERIFY(partes.at(n).Largo() - 200 <= frmReintegrosAsignar::kLargoParte);
+            QVERIFY(!partes.at(n).Sql().contains(QStringLiteral("Alta2")));
+        }
+        QVERIFY(partes.last().Sql().endsWith(QStringLiteral("'0', '0')}")));
+        QVERIFY(partes.last().Sql().contains(QStringLiteral("{Call Personal_Reintegros_Alta2 (")));
+        int items = 0;
+        for (const LoteLlamadas& l : partes)
+            items += int(l.Sql().count(QStringLiteral("Personal_Reintegros_Items_TmpIns")));
+        QCOMPARE(items, 12);
+        QVERIFY(partes.first().Sql().startsWith(QStringLiteral("{Call Personal_Reintegros_Items_TmpDel} ")));
+    }
+
+    void grabaLosValesDeLaTripulacion()
+    {
+        Base b;
+        const Servicio s = BuscarServicio(b);
+        auto w = Abrir(s);
+        for (auto& p : w->Paneles)
+            p.chkGenerar->setChecked(true);
+        // Driver 1 takes his other sections too: the vouchers stay the service's.
+        for (int f = 1; f <= w->Paneles[0].grdServicios->MaxRows(); ++f)
+            if (!w->EstaSeleccionado(0, f))
+                w->ClickSeccion(0, w->Col.Sel, f);
+        QVERIFY(w->ContarSeleccionados(0) >= 2);
+        w->Paneles[1].fpOtrosImp->SetValue(QStringLiteral("350.25"));
+        w->RecalcularTotales(1);
+        const Importe total1 = w->Paneles[1].fpTotal->Monto();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se grabaron los reintegros con éxito"));
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = ") + s.id), 3);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%.4f', Total) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
+                             .arg(s.id, s.legajos[1])),
+                 total1.Mostrado(4, false));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT ItemParametro FROM PersonalReintegros WHERE ServicioId = ") + s.id), QStringLiteral("3"));
+        QVERIFY(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosItems i JOIN PersonalReintegros r"
+                                        " ON r.Empresa = i.Empresa AND r.Numero = i.Numero WHERE r.ServicioId = ") + s.id) >= 3);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Reintegros FROM Servicios WHERE ServicioId = ") + s.id), QStringLiteral("E"));
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosDiferencias")), 0);
+        QVERIFY(w->isHidden());
+    }
+
+    // Driver 1's other section belongs to a service whose voucher he holds already.
+    void otraSeccionConValeNoImpide()
+    {
+        Base b;
+        const Servicio s = BuscarServicio(b);
+        auto w = Abrir(s);
+        vaSpread* g = w->Paneles[0].grdServicios;
+        int otra = 0;
+        for (int f = 1; f <= g->MaxRows() && !otra; ++f)
+            if (!w->EstaSeleccionado(0, f))
+                otra = f;
+        if (!otra)
+            QSKIP("Driver 1 has no other section in the demo");
+        const QString otroId = b.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1'"
+                                                      " AND strftime('%d/%m/%Y %H:%M', Fecha) = '%2 %3'")
+                                           .arg(g->GetText(w->Col.Serv, otra).trimmed(), g->GetText(w->Col.Fecha, otra).trimmed(),
+                                                g->GetText(w->Col.Hora, otra).trimmed()));
+        QVERIFY(!otroId.isEmpty());
+        b.Sql(QStringLiteral("INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, AltaFecha)"
+                             " VALUES ('ZOL', 99998, %1, 'ZOL', %2, '2026-01-01')").arg(otroId, s.legajos[0]));
+        w->ClickSeccion(0, w->Col.Sel, otra);
+        w->Paneles[0].chkGenerar->setChecked(true);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se grabaron los reintegros con éxito"));
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
+                              .arg(s.id, s.legajos[0])), 1);
+    }
+
+    void unaNegativaPosteriorDetieneLaGrabacion()
+    {
+        Base b;
+        const Servicio s = BuscarServicio(b);
+        // Driver 2 already holds a voucher of the service.
+        b.Sql(QStringLiteral("INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, AltaFecha)"
+                             " VALUES ('ZOL', 99999, %1, 'ZOL', %2, '2026-01-01')").arg(s.id, s.legajos[1]));
+        auto w = Abrir(s, true);
+        for (auto& p : w->Paneles)
+            p.chkGenerar->setChecked(true);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAceptar->click();
+        QVERIFY(Pruebas::TextosMostrados().last().contains(QStringLiteral("ya tiene un reintegro para el servicio")));
+        QVERIFY(!Pruebas::TextosMostrados().contains(QStringLiteral("Se grabaron los reintegros con éxito")));
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
+                              .arg(s.id, s.legajos[0])), 1);
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
+                              .arg(s.id, s.legajos[2])), 0);
+        // A voucher was made: the opener reloads.
+        QVERIFY(w->Exito);
+    }
+
+    void validaciones()
+    {
+        Base b;
+        auto w = SinCarga();
+        Fila(w->Paneles[0].grdServicios, Seccion("0", "1003", "14/12/2026", "13:00", "14/12/2026", "13:00", "15/12/2026", "00:00"));
+        Preparar(*w);
+        QVERIFY(!w->ValidarReintegros());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No se seleccionó personal para la generación de reintegros"));
+        w->Paneles[0].chkGenerar->setChecked(true);
+        QVERIFY(!w->ValidarReintegros());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No hay ningún servicio seleccionado para 'Persona'"));
+        // A selection given as " 1" counts the same everywhere.
+        w->Paneles[0].grdServicios->SetText(w->Col.Sel, 1, QStringLiteral(" 1"));
+        QVERIFY(!w->ValidarReintegros());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No hay ningún valor ingresado para 'Persona'"));
+        w->Paneles[0].fpOtrosImp->SetValue(QStringLiteral("100"));
+        w->Paneles[0].fpValorCompensacion->SetRango(0, 1000);
+        w->Paneles[0].fpValorCompensacion->SetValue(QStringLiteral("100.01"));
+        QVERIFY(!w->ValidarReintegros());
+        QCOMPARE(Pruebas::TextosMostrados().last(),
+                 QStringLiteral("El Valor a Compensar no puede ser mayor al Total Autorizado del reintegro"));
+        w->Paneles[0].fpValorCompensacion->SetValue(QStringLiteral("100"));
+        QVERIFY(w->ValidarReintegros());
+    }
+};
+
+ZOLM_PRUEBA(PruebaReintegrosAsignar)
+
+#include "tst_ReintegrosAsignar.moc"
