@@ -74,7 +74,7 @@ SELECT d.ServicioId, s.Chofer1, s.Chofer2,
        CASE WHEN d.Etapa = 0 THEN datetime(d.Fecha, '-30 minutes') END
   FROM DemoControlesSalidas d
   JOIN Servicios s ON s.ServicioId = d.ServicioId
- WHERE d.Conductores > 0 AND (d.Etapa = 0 OR (d.Etapa = 1 AND d.ServicioId % 2 = 0))
+ WHERE d.Conductores > 0 AND (d.Etapa = 0 OR (d.Etapa = 1 AND d.ServicioId % 2 = 1))
  ORDER BY d.Fecha, d.ServicioId;
 
 DROP TABLE DemoControlesSalidas;

@@ -100,7 +100,7 @@ class PruebaControlesSalida : public QObject {
             "SELECT v.ServicioId FROM ControlesSalida_Salidas v "
             "JOIN Servicios_ControlesdeSalida_Alcoholemia f ON f.ServicioId = v.ServicioId AND f.Anulado = 0 AND f.Controlado = 0 "
             "WHERE v.Cabecera = 'RET001' AND v.TA_Id <> 0 AND v.TA_Conf = 0 AND v.LI_Conf = 0 AND v.SU_Conf = 1 "
-            "AND v.PO_Conf = 0 AND v.Fecha > getdate() AND v.Fecha < datetime(getdate(), 'start of day', '+2 days') "
+            "AND v.PO_Conf = 0 AND v.Fecha > datetime('now', 'localtime') AND v.Fecha < datetime('now', 'localtime', 'start of day', '+2 days') "
             "ORDER BY v.Fecha LIMIT 1"));
     }
 
@@ -187,7 +187,8 @@ private slots:
         // The row of a departure without checks carries the key 0 in its area columns.
         const QString sinControles = b.Valor(QStringLiteral(
             "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id = 0 "
-            "AND Fecha BETWEEN datetime(getdate(), 'start of day') AND datetime(getdate(), 'start of day', '+2 days') LIMIT 1"));
+            "AND Fecha BETWEEN datetime('now', 'localtime', 'start of day') AND datetime('now', 'localtime', 'start of day', '+2 days') "
+            "ORDER BY Fecha LIMIT 1"));
         const int fila = Fila(t.grd, 1, sinControles);
         QVERIFY(fila > 0);
         QCOMPARE(t.grd->GetText(8, fila), QString());
@@ -242,8 +243,8 @@ private slots:
         Base b;
         const QString id = b.Valor(QStringLiteral(
             "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id <> 0 AND TA_Conf = 0 "
-            "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime(getdate(), 'start of day') "
-            "AND datetime(getdate(), 'start of day', '+2 days') ORDER BY Fecha LIMIT 1"));
+            "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime('now', 'localtime', 'start of day') "
+            "AND datetime('now', 'localtime', 'start of day', '+2 days') ORDER BY Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
         const QString antes = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
                                                      "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
@@ -375,7 +376,7 @@ private slots:
             auto* e = static_cast<frmControlesSalidaAlcGrilla_Editar*>(w);
             e->fpResultado1->SetValor(0);
             for (const QString& numero : {QStringLiteral("0") + formulario, QStringLiteral(" ") + formulario + QStringLiteral(" ")}) {
-                Plataforma::GanchoModal::Guionar("QInputDialog", [numero](QWidget* caja) {
+                Plataforma::GanchoModal::Guionar("InputBox", [numero](QWidget* caja) {
                     static_cast<QInputDialog*>(caja)->setTextValue(numero);
                     static_cast<QInputDialog*>(caja)->accept();
                 });
@@ -385,7 +386,7 @@ private slots:
         });
         alc.grd_ButtonClicked(16, fila);
         QCOMPARE(intentos, 2);
-        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El número de control ingresado no es válido")));
+        QVERIFY2(Pruebas::TextosMostrados().contains(QStringLiteral("El número de control ingresado no es válido")), qPrintable(Pruebas::TextosMostrados().join(" / ") + " " + formulario));
         QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado FROM Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ")
                          + formulario),
                  QStringLiteral("1"));
@@ -423,7 +424,7 @@ private slots:
         Base b;
         const QString id = b.Valor(QStringLiteral(
             "SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' AND v.Conductores > 0 "
-            "AND v.PO_Id <> 0 AND v.PO_Conf = 0 AND v.Fecha BETWEEN getdate() AND datetime(getdate(), 'start of day', '+2 days') "
+            "AND v.PO_Id <> 0 AND v.PO_Conf = 0 AND v.Fecha BETWEEN datetime('now', 'localtime') AND datetime('now', 'localtime', 'start of day', '+2 days') "
             "AND ") + (yaImpreso ? QStringLiteral("") : QStringLiteral("NOT "))
             + QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = v.ServicioId "
                              "AND f.Anulado = 0) ORDER BY v.Fecha LIMIT 1"));
@@ -455,7 +456,7 @@ private slots:
         // The slots are cleared after the print.
         QCOMPARE(b.control.StoredProcParam[0], QString());
         if (yaImpreso)
-            QVERIFY(Pruebas::TextosMostrados().join(' ').contains(QLatin1String("anulará las planillas anteriores")));
+            QVERIFY(Pruebas::TextosMostrados().join(' ').contains(QStringLiteral("anulará las planillas anteriores")));
     }
 
     void visorRefrescaAlQuintoTic()

@@ -212,7 +212,6 @@ void frmControlesSalidaTiempoSugeridoABM::QuitarFila(int fila)
     Modificado = true;
     if (grd->GetText(kColEstado, fila) == QLatin1String("I")) {
         grd->DeleteRows(fila, 1);
-        grd->SetMaxRows(grd->MaxRows() - 1);
     } else {
         grd->SetText(kColEstado, fila, QStringLiteral("D"));
         grd->SetRowHidden(fila, true);
