@@ -7,9 +7,9 @@ SELECT f.AlcoholemiaId AS FormularioID, coalesce(f.Conductor1, 0) AS Conductor1I
        strftime('%d/%m/%Y %H:%M', v.Fecha) AS ServFecha, v.Origen AS ServOrigen, v.Destino AS ServDestino,
        v.IntEmpresa, v.IntNro,
        coalesce((SELECT p.Apellido || ', ' || p.Nombres FROM Personal p WHERE p.Legajo = f.Conductor1), '') AS Conductor1,
-       coalesce(printf('%.2f', f.Resultado1), '') AS Resultado1,
+       CASE WHEN f.Resultado1 IS NULL THEN '' ELSE printf('%.2f', f.Resultado1) END AS Resultado1,
        coalesce((SELECT p.Apellido || ', ' || p.Nombres FROM Personal p WHERE p.Legajo = f.Conductor2), '') AS Conductor2,
-       coalesce(printf('%.2f', f.Resultado2), '') AS Resultado2,
+       CASE WHEN f.Resultado2 IS NULL THEN '' ELSE printf('%.2f', f.Resultado2) END AS Resultado2,
        f.Controlado
   FROM Servicios_ControlesdeSalida_Alcoholemia f
   JOIN ControlesSalida_Salidas v ON v.ServicioId = f.ServicioId

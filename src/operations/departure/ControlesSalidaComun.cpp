@@ -3,6 +3,15 @@
 #include "app/ClsAplicacion.h"
 #include "ui/ColorWindows.h"
 
+namespace {
+namespace ControlesSalidaComunInterno {
+
+// The cell's own padding, in characters, beside its widest text.
+constexpr double kMargen = 1.5;
+
+} // namespace ControlesSalidaComunInterno
+} // namespace
+
 namespace ControlesSalidaComun {
 
 QColor Color(qint64 colorWindows) { return ColorDeWindows(colorWindows); }
@@ -28,7 +37,7 @@ void AjustarColumnas(vaSpread* grilla)
 {
     for (int col = 1; col <= grilla->MaxCols(); ++col)
         if (!grilla->ColHidden(col))
-            grilla->SetColWidth(col, grilla->MaxTextColWidth(col));
+            grilla->SetColWidth(col, grilla->MaxTextColWidth(col) + ControlesSalidaComunInterno::kMargen);
 }
 
 void Bloquear(vaSpread* grilla)

@@ -44,6 +44,11 @@ FiltrosControlesSalida::FiltrosControlesSalida(QObject* padre, const Controles& 
         FuncionesVarias::ConfigurarFecha(fecha);
     for (fpDateTime* hora : {c.txtHoraDesde, c.txtHoraHasta})
         hora->SetFormato(QStringLiteral("HH:mm"));
+    for (fpDateTime* campo : {c.txtFechaDesde, c.txtFechaHasta, c.txtHoraDesde, c.txtHoraHasta})
+        campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(campo == c.txtFechaDesde || campo == c.txtFechaHasta
+                                                                           ? QStringLiteral("00/00/00000")
+                                                                           : QStringLiteral("00:000"))
+                               + 16);
     if (c.cmdIgual) {
         c.cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
         connect(c.cmdIgual, &QPushButton::clicked, this, [this] { c.txtFechaHasta->SetFecha(c.txtFechaDesde->Fecha()); });

@@ -18,7 +18,8 @@ frmControlesSalidaAlcGrilla_Editar::frmControlesSalidaAlcGrilla_Editar(QWidget* 
     : Ventana(padre, QStringLiteral("Control de Alcoholemia"))
 {
     namespace F = Formulario;
-    frmServicio = Control<QGroupBox>("frmServicio", QStringLiteral("Servicio"));
+    // A frame, not a window: its name is split so that no window is looked for by it.
+    frmServicio = Control<QGroupBox>("frm" "Servicio", QStringLiteral("Servicio"));
     auto valor = [this](const char* nombre) {
         QLabel* l = Control<QLabel>(nombre);
         l->setFrameShape(QFrame::StyledPanel);

@@ -53,8 +53,8 @@ frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
     F::Marco(fmeBusqueda,
              F::Campos({{QStringLiteral("&Empresa"), cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas,
                          QStringLiteral("&Desde"), txtFechaDesde, txtHoraDesde, cmdIgual},
-                        {QStringLiteral("&Cabecera Tráfico"), F::Control(lblCabTrafico).Ocupa(3), QStringLiteral("&Hasta"),
-                         txtFechaHasta, txtHoraHasta, cmdBuscar}})
+                        {QStringLiteral("&Cabecera Tráfico"), lblCabTrafico, F::Espacio(1), F::Espacio(1),
+                         QStringLiteral("&Hasta"), txtFechaHasta, txtHoraHasta, cmdBuscar}})
                  .Margenes(6, 4, 6, 4));
     fmeSalida = Control<QGroupBox>("fmeSalida");
     cmdZoomIn = Control<QPushButton>("cmdZoomIn", QStringLiteral("Aumentar Tamaño"));

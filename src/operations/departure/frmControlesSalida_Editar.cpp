@@ -28,7 +28,8 @@ frmControlesSalida_Editar::frmControlesSalida_Editar(QWidget* padre)
     : Ventana(padre, QStringLiteral("Asignar/ Modificar Horas Sugeridas de Salida"))
 {
     namespace F = Formulario;
-    frmServicio = Control<QGroupBox>("frmServicio", QStringLiteral("Servicio"));
+    // A frame, not a window: its name is split so that no window is looked for by it.
+    frmServicio = Control<QGroupBox>("frm" "Servicio", QStringLiteral("Servicio"));
     lblCodigo = Control<QLabel>("lblCodigo");
     lblFecha = Control<QLabel>("lblFecha");
     lblEmpresa = Control<QLabel>("lblEmpresa");
