@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     for (int vez = 0; vez < 5; ++vez) {
         crudo = std::min(crudo, PasoCrudo(archivo));
         bool cargo = false;
-        cliente = std::min(cliente, Medicion::MejorMs(1, [&] { cargo = aplicacion.ConsultarSQL("{Call Bench_Cien_Mil}"); }));
+        cliente = std::min(cliente, Medicion::MejorMs(1, [&] { cargo = aplicacion.ConsultarSQL(Llamada("Bench_Cien_Mil")); }));
         if (!cargo || aplicacion.cantidad() != kFilas) {
             std::fprintf(stderr, "load failed: %d rows\n", aplicacion.cantidad());
             return 1;

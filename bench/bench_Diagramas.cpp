@@ -19,7 +19,6 @@
 #include "server/engine/BaseDeDatos.h"
 #include "server/engine/Procedimientos.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 
 namespace {
@@ -69,7 +68,6 @@ int main(int argc, char** argv)
     app.Usuario = QStringLiteral("SUPERV");
     NEEDED1::Aplicacion = &app;
     ClsAplicacion::ConfigurarCampo = FuncionesVarias::ConfigurarCampoEstandar;
-    MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
 
     Servidor::RegistrarProcedimiento(QStringLiteral("Banco_Preparar()"),
                                      [](Servidor::Contexto& c) { c.Ejecutar(QString::fromLatin1(kFilas)); });
@@ -81,6 +79,7 @@ int main(int argc, char** argv)
         [](Servidor::Contexto& c) { c.Ejecutar(QStringLiteral("SELECT * FROM BancoDiagrama ORDER BY Serv, Col1")); });
 
     frmGrillaServicios d;
+    d.EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
     d.lblEmpresa->setText(QStringLiteral("ZOL Zolm Bus"));
     d.lblOficinaTrafico->setText(QStringLiteral("(Todas)"));
     d.chkTodos->setChecked(true);

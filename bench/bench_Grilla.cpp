@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     ClsAplicacion app(odbc);
     QString conexion = QStringLiteral("DSN=ZOLM");
     app.Connect(0, conexion);
-    const QString sql = QStringLiteral("{Call Prueba_Filas_Bench (%1)}").arg(kFilasBench);
+    const Llamada sql = Llamada(QStringLiteral("Prueba_Filas_Bench")).Entero(kFilasBench);
 
     // Raw text of the cells, from one buffer load.
     app.ConsultarSQL(sql);

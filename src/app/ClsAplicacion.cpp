@@ -309,11 +309,11 @@ bool ClsAplicacion::Interno::Correr(const QString& sql, bool aceptaAviso, bool c
     return false;
 }
 
-int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
+int ClsAplicacion::EjecutarSQL(const Sentencia& SQLstring)
 {
     d->LiberarSentencia();
     d->EnlazarParametro1();
-    const bool corrio = d->Correr(SQLstring, true, true);
+    const bool corrio = d->Correr(SQLstring.Sql(), true, true);
     // The return value is whole once every result has been read.
     if (!d->LiberarSentencia() || !corrio)
         return -1;
@@ -321,9 +321,9 @@ int ClsAplicacion::EjecutarSQL(const QString& SQLstring)
     return d->parametro1;
 }
 
-bool ClsAplicacion::ConsultarSQL(const QString& SQLstring) { return d->Consultar(SQLstring, 28); }
+bool ClsAplicacion::ConsultarSQL(const Sentencia& SQLstring) { return d->Consultar(SQLstring.Sql(), 28); }
 
-bool ClsAplicacion::ConsultarSQLPuro(const QString& SQLstring) { return d->Consultar(SQLstring, 29); }
+bool ClsAplicacion::ConsultarSQLPuro(const Sentencia& SQLstring) { return d->Consultar(SQLstring.Sql(), 29); }
 
 bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres)
 {
@@ -344,15 +344,15 @@ bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres)
     return hayFilas;
 }
 
-bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const QString& SQLstring,
+bool ClsAplicacion::ConsultarSQLMR(bool TerminarConexion, const Sentencia& SQLstring,
                                    bool NoMostrarDeadlock)
 {
     d->resultado.SetFilaActual(0);
-    const bool ejecuta = !SQLstring.trimmed().isEmpty();
+    const bool ejecuta = !SQLstring.EsPendiente();
     if (ejecuta) {
         d->LiberarSentencia();
         VerificarSentencia(d->EnlazarParametro1(), QStringLiteral("Error"));
-        if (!d->Correr(SQLstring, false, !NoMostrarDeadlock))
+        if (!d->Correr(SQLstring.Sql(), false, !NoMostrarDeadlock))
             return false;
     }
     const std::int32_t valor = ejecuta ? d->parametro1 : 0;

@@ -64,16 +64,17 @@ public:
     // of several calls runs with autocommit off where the driver allows it,
     // committed only when every result was read without error. A text holding
     // a refused call (Llamada) is not sent: the fault is shown instead.
+    // What they run is a Sentencia (Llamada.h): a built call or batch.
 
     // A statement without rows: parameter 1's value, -1 when it failed.
-    int EjecutarSQL(const QString& SQLstring);
+    int EjecutarSQL(const Sentencia& SQLstring);
     // Load the first result set; true when it had rows. Column names keep 28,
     // 29 and 98 characters. Success with information counts as failure.
-    bool ConsultarSQL(const QString& SQLstring);
-    bool ConsultarSQLPuro(const QString& SQLstring);
-    // A blank text reads the result set pending on the statement; with
+    bool ConsultarSQL(const Sentencia& SQLstring);
+    bool ConsultarSQLPuro(const Sentencia& SQLstring);
+    // Sentencia::Pendiente() reads the result set pending on the statement; with
     // TerminarConexion false the statement stays on it for HayMasResultados.
-    bool ConsultarSQLMR(bool TerminarConexion, const QString& SQLstring, bool NoMostrarDeadlock);
+    bool ConsultarSQLMR(bool TerminarConexion, const Sentencia& SQLstring, bool NoMostrarDeadlock);
     // False at the end of the walk, and after an error raised by a later
     // statement, which is shown (RetornoEjecucion then answers SQL_ERROR).
     bool HayMasResultados(bool TerminarConexion = false);
@@ -129,21 +130,22 @@ public:
     // gives its cell type: CB_ check box ("S"/"N"), DV_nn and DH_nn numbers
     // with nn decimals (DH_ hidden), FE_ date, HD_ hidden, BT_ buttons;
     // others by SQL type. The statement stays open for HayMasResultados.
-    void CargarSQL(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked);
-    void CargarSQL2(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked,
+    void CargarSQL(vaSpread* Spread, const Sentencia& SQLstring, bool DefColWidth, bool CellLocked);
+    void CargarSQL2(vaSpread* Spread, const Sentencia& SQLstring, bool DefColWidth, bool CellLocked,
                     bool Redibujar);
-    // A blank text reads the result set pending on the statement.
-    void CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const QString& SQLstring,
+    // Sentencia::Pendiente() reads the result set pending on the statement.
+    void CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const Sentencia& SQLstring,
                      bool NoRedibujar);
     // The whole result into Vector(1..rows, 1..columns); left as it was without rows.
-    void CargarSQLVector(MatrizTexto& Vector, const QString& SQLstring);
+    void CargarSQLVector(MatrizTexto& Vector, const Sentencia& SQLstring);
     // The values of the column named CampoAMostrar, each followed by a TAB.
-    QString StringComboSpread(const QString& SQLstring, const QString& CampoAMostrar);
+    QString StringComboSpread(const Sentencia& SQLstring, const QString& CampoAMostrar);
     // The grid's headers as the buffer's columns and row Fila as its current row.
     bool ConsultarGrilla(const vaSpread* Grilla, int Fila);
-    // Calls Store once per grid row (cells trimmed, then the user); the first
-    // answer other than 0 ends it and is returned.
-    int GrabarItemsGrilla(const vaSpread* Grilla, const QString& Store);
+    // Calls Store (Llamada::ConRetorno of the procedure) once per grid row,
+    // its arguments followed by the row's cells (trimmed) and the user; the
+    // first answer other than 0 ends it and is returned.
+    int GrabarItemsGrilla(const vaSpread* Grilla, const Llamada& Store);
     static void ConfigurarColumnaCheck(vaSpread* grilla, int col);
     static void ConfigurarColumnaBoton(vaSpread* grilla, int col, const QString& texto);
     // While a text export shows its progress here, grid loaders set it to the rows loaded.
@@ -152,13 +154,14 @@ public:
     // Combo loaders: one item per row, the row's columns (character values
     // cut to a length the driver gives) joined by one blank. The statement-keyed cache serves lists
     // loaded before without running them again.
-    void ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered);
-    void ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring);
+    void ComboCargarSQL(const Sentencia& SQLstring, QComboBox* cbo, bool& vBuffered);
+    void ComboCargarSQLMR(QComboBox* cbo, const Sentencia& SQLstring);
     // Item text column 2, item data column 1.
-    void ComboCargarSQLItemData(const QString& SQLstring, QComboBox* cbo, bool& vBuffered);
-    void ComboCargarSQLItemDataMR(QComboBox* cbo, const QString& SQLstring);
-    // Frees the cache entry of a statement, or every entry for an empty text.
-    void LimpiarBuffer(const QString& Stored);
+    void ComboCargarSQLItemData(const Sentencia& SQLstring, QComboBox* cbo, bool& vBuffered);
+    void ComboCargarSQLItemDataMR(QComboBox* cbo, const Sentencia& SQLstring);
+    // Frees the cache entry of a statement, or every entry.
+    void LimpiarBuffer(const Sentencia& Stored);
+    void LimpiarBuffer();
     short MaximBuffer() const { return MaxBuffer; }
     void SetMaximBuffer(int valor) { MaxBuffer = short(valor); }
     // Entries of the combo cache; 0 turns the cached loaders off, a negative
@@ -178,7 +181,7 @@ public:
     // Runs a design procedure: each name set (NombreControl) names the grid or
     // combo its data set fills, "AsignarDatos" for a row of field values, or
     // "FinAsignar", where the loader stops and leaves the statement open.
-    void CargarControlesMR(QWidget* unFormulario, const QString& sSql, bool TerminarConexion);
+    void CargarControlesMR(QWidget* unFormulario, const Sentencia& sSql, bool TerminarConexion);
     void AsignarDatos(QWidget* MyForm, bool Verificar = false);
     // Reads the controls into buffer row 1 and, with Ejecuta, calls Stored with
     // Opcion (when given) and one text argument per column: its return value,
@@ -211,13 +214,13 @@ public:
     // with nothing to show is cleared; otherwise it shows the progress.
     // Export 2 loads the data set into the grid and writes the grid's rows:
     // cells trimmed with "," turned into ";", joined by ", ".
-    void ExportarArchivoTxt2(const QString& StringSql, vaSpread* Grilla, const QString& NombreArchivo, int& lCantidad,
+    void ExportarArchivoTxt2(const Sentencia& StringSql, vaSpread* Grilla, const QString& NombreArchivo, int& lCantidad,
                              QProgressBar*& Progreso);
-    void ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
+    void ExportarArchivoTxt3(const Sentencia& StringSql, const QString& NombreArchivo, int& lCantidad,
                              QProgressBar*& Progreso);
-    void ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+    void ExportarArchivoTxt4(const Sentencia& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
                              int& lCantidadAux, QProgressBar*& Progreso);
-    void ExportarArchivoTxt5(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+    void ExportarArchivoTxt5(const Sentencia& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
                              int& lCantidadAux, QProgressBar*& Progreso);
     // Sends the 40-field ticket records of the file that pass the company and
     // agency filters (empty: any non-empty code; cut to 3 characters) to the

@@ -102,49 +102,57 @@ void ClsAplicacion::Interno::CargarCombo(QComboBox* cbo, const QString& sql, boo
         bufferCombos[entrada].clave.clear();   // the cache never holds an empty list
 }
 
-void ClsAplicacion::ComboCargarSQL(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)
+void ClsAplicacion::ComboCargarSQL(const Sentencia& SQLstring, QComboBox* cbo, bool& vBuffered)
 {
     cbo->clear();
     if (d->AvisoMaxBuffer())
         return;
-    d->CargarCombo(cbo, SQLstring, vBuffered, {false, true, true, true, true, true});
+    d->CargarCombo(cbo, SQLstring.Sql(), vBuffered, {false, true, true, true, true, true});
 }
 
-void ClsAplicacion::ComboCargarSQLItemData(const QString& SQLstring, QComboBox* cbo, bool& vBuffered)
+void ClsAplicacion::ComboCargarSQLItemData(const Sentencia& SQLstring, QComboBox* cbo, bool& vBuffered)
 {
     cbo->clear();
     if (d->AvisoMaxBuffer())
         return;
-    d->CargarCombo(cbo, SQLstring, vBuffered, {true, true, true, true, true, true});
+    d->CargarCombo(cbo, SQLstring.Sql(), vBuffered, {true, true, true, true, true, true});
 }
 
-void ClsAplicacion::ComboCargarSQLMR(QComboBox* cbo, const QString& SQLstring)
+void ClsAplicacion::ComboCargarSQLMR(QComboBox* cbo, const Sentencia& SQLstring)
 {
     cbo->clear();
     bool sinCache = false;
-    d->CargarCombo(cbo, SQLstring, sinCache, {false, false, false, !SQLstring.trimmed().isEmpty(), false, false});
+    d->CargarCombo(cbo, SQLstring.Sql(), sinCache, {false, false, false, !SQLstring.EsPendiente(), false, false});
 }
 
-void ClsAplicacion::ComboCargarSQLItemDataMR(QComboBox* cbo, const QString& SQLstring)
+void ClsAplicacion::ComboCargarSQLItemDataMR(QComboBox* cbo, const Sentencia& SQLstring)
 {
     cbo->clear();
     if (d->AvisoMaxBuffer())
         return;
-    const bool ejecuta = !SQLstring.trimmed().isEmpty();
+    const bool ejecuta = !SQLstring.EsPendiente();
     bool sinCache = false;
-    d->CargarCombo(cbo, SQLstring, sinCache, {true, ejecuta, false, ejecuta, true, false});
+    d->CargarCombo(cbo, SQLstring.Sql(), sinCache, {true, ejecuta, false, ejecuta, true, false});
 }
 
-void ClsAplicacion::LimpiarBuffer(const QString& Stored)
+void ClsAplicacion::LimpiarBuffer(const Sentencia& Stored)
 {
+    if (Stored.Sql().isEmpty()) {
+        LimpiarBuffer();
+        return;
+    }
     for (auto& entrada : d->bufferCombos) {
-        if (Stored.isEmpty()) {
-            entrada.clave.clear();
-        } else if (entrada.clave == Stored) {
+        if (entrada.clave == Stored.Sql()) {
             entrada.clave.clear();
             return;
         }
     }
+}
+
+void ClsAplicacion::LimpiarBuffer()
+{
+    for (auto& entrada : d->bufferCombos)
+        entrada.clave.clear();
 }
 
 const QList<ClsAplicacion::EntradaBufferCombos>& ClsAplicacion::BufferCombos() const { return d->bufferCombos; }

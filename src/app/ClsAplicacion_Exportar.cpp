@@ -110,7 +110,7 @@ bool ClsAplicacion::ExportarArchivoTxt(const QString& NombreArchivo)
     return archivo.Guardar();
 }
 
-int ClsAplicacion::Interno::IniciarExportacion(const QString& StringSql, bool* conDatos)
+int ClsAplicacion::Interno::IniciarExportacion(const Sentencia& StringSql, bool* conDatos)
 {
     using namespace ClsAplicacion_ExportarInterno;
     *conDatos = q.ConsultarSQLMR(false, StringSql, false);
@@ -140,7 +140,7 @@ void ClsAplicacion::Interno::AvanzarProgreso(int valor)
         q.ProgresoActivo->setValue(valor);
 }
 
-void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Grilla, const QString& NombreArchivo,
+void ClsAplicacion::ExportarArchivoTxt2(const Sentencia& StringSql, vaSpread* Grilla, const QString& NombreArchivo,
                                         int& lCantidad, QProgressBar*& Progreso)
 {
     using namespace ClsAplicacion_ExportarInterno;
@@ -152,7 +152,7 @@ void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Gril
     if (conDatos) {
         lCantidad = total;
         d->MostrarProgreso(Progreso, lCantidad, lCantidad);
-        CargarSQLMR(Grilla, false, true, QString(), false);
+        CargarSQLMR(Grilla, false, true, Sentencia::Pendiente(), false);
         const int filas = Grilla->MaxRows();
         const int recorte = EntornoDesarrollo ? 3 : 1;
         for (int fila = 1; fila <= filas; ++fila) {
@@ -169,7 +169,7 @@ void ClsAplicacion::ExportarArchivoTxt2(const QString& StringSql, vaSpread* Gril
     archivo.Guardar();
 }
 
-void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString& NombreArchivo, int& lCantidad,
+void ClsAplicacion::ExportarArchivoTxt3(const Sentencia& StringSql, const QString& NombreArchivo, int& lCantidad,
                                         QProgressBar*& Progreso)
 {
     using namespace ClsAplicacion_ExportarInterno;
@@ -180,7 +180,7 @@ void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString&
     const int total = d->IniciarExportacion(StringSql, &conDatos);
     if (conDatos) {
         lCantidad = total;
-        ConsultarSQLMR(false, QString(), false);
+        ConsultarSQLMR(false, Sentencia::Pendiente(), false);
         d->MostrarProgreso(Progreso, lCantidad, lCantidad);
         // Never more lines than the data set has rows.
         const int lineas = std::min(lCantidad, cantidad());
@@ -194,19 +194,19 @@ void ClsAplicacion::ExportarArchivoTxt3(const QString& StringSql, const QString&
     archivo.Guardar();
 }
 
-void ClsAplicacion::ExportarArchivoTxt4(const QString& StringSql, const QString& NombreArchivo,
+void ClsAplicacion::ExportarArchivoTxt4(const Sentencia& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso)
 {
     d->ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, false);
 }
 
-void ClsAplicacion::ExportarArchivoTxt5(const QString& StringSql, const QString& NombreArchivo,
+void ClsAplicacion::ExportarArchivoTxt5(const Sentencia& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso)
 {
     d->ExportarConAuxiliar(StringSql, NombreArchivo, lCantidadValidos, lCantidadAux, Progreso, true);
 }
 
-void ClsAplicacion::Interno::ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo,
+void ClsAplicacion::Interno::ExportarConAuxiliar(const Sentencia& StringSql, const QString& NombreArchivo,
                                         int& lCantidadValidos, int& lCantidadAux, QProgressBar*& Progreso,
                                         bool porSeparador)
 {
@@ -224,7 +224,7 @@ void ClsAplicacion::Interno::ExportarConAuxiliar(const QString& StringSql, const
     }
     lCantidadValidos = 0;
     lCantidadAux = 0;
-    q.ConsultarSQLMR(false, QString(), false);
+    q.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     const int filas = q.cantidad();
     const auto escribir = [&](bool alAuxiliar, const QString& linea, bool cuenta) {
         (alAuxiliar ? auxiliar : principal).Escribir(linea);

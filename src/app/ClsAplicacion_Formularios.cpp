@@ -108,7 +108,7 @@ ClsAplicacion::Interno::ControlVentana ClsAplicacion::Interno::BuscarControl(QWi
 
 // ---- design procedures
 
-void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql, bool TerminarConexion)
+void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const Sentencia& sSql, bool TerminarConexion)
 {
     if (!ConsultarSQLMR(false, sSql, false))
         return;   // the driver's message has been shown
@@ -120,7 +120,7 @@ void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql
             return;
         if (nombre == QLatin1String("AsignarDatos")) {
             // A call that failed after this row gives the window nothing.
-            if (!ConsultarSQLMR(TerminarConexion, QString(), false) && RetornoEjecucion() == Db::SQL_ERROR)
+            if (!ConsultarSQLMR(TerminarConexion, Sentencia::Pendiente(), false) && RetornoEjecucion() == Db::SQL_ERROR)
                 return;
             AsignarDatos(unFormulario, true);
             if (TerminarConexion)
@@ -130,13 +130,13 @@ void ClsAplicacion::CargarControlesMR(QWidget* unFormulario, const QString& sSql
             if (control.miembros.isEmpty())
                 Plataforma::MostrarMensaje(QStringLiteral("No se encontro el control: ") + nombre);
             else if (control.tipo == TipoControl::Grilla)
-                CargarSQLMR(static_cast<vaSpread*>(control.miembros.first()), false, true, QString(), false);
+                CargarSQLMR(static_cast<vaSpread*>(control.miembros.first()), false, true, Sentencia::Pendiente(), false);
             else if (control.tipo == TipoControl::Combo)
-                ComboCargarSQLMR(static_cast<QComboBox*>(control.miembros.first()), QString());
+                ComboCargarSQLMR(static_cast<QComboBox*>(control.miembros.first()), Sentencia::Pendiente());
         }
         if (!HayMasResultados())
             return;
-        ConsultarSQLMR(false, QString(), false);
+        ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     }
 }
 

@@ -57,21 +57,21 @@ QVector<ColumnaConsulta> ClsAplicacion::Interno::DescribirResultado(int columnas
     return descritas;
 }
 
-void ClsAplicacion::CargarSQL(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked)
+void ClsAplicacion::CargarSQL(vaSpread* Spread, const Sentencia& SQLstring, bool DefColWidth, bool CellLocked)
 {
-    d->CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, true, Interno::VarianteGrilla::CargarSQL);
+    d->CargarGrilla(Spread, SQLstring.Sql(), DefColWidth, CellLocked, true, Interno::VarianteGrilla::CargarSQL);
 }
 
-void ClsAplicacion::CargarSQL2(vaSpread* Spread, const QString& SQLstring, bool DefColWidth, bool CellLocked,
+void ClsAplicacion::CargarSQL2(vaSpread* Spread, const Sentencia& SQLstring, bool DefColWidth, bool CellLocked,
                                bool Redibujar)
 {
-    d->CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, Redibujar, Interno::VarianteGrilla::CargarSQL2);
+    d->CargarGrilla(Spread, SQLstring.Sql(), DefColWidth, CellLocked, Redibujar, Interno::VarianteGrilla::CargarSQL2);
 }
 
-void ClsAplicacion::CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const QString& SQLstring,
+void ClsAplicacion::CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLocked, const Sentencia& SQLstring,
                                 bool NoRedibujar)
 {
-    d->CargarGrilla(Spread, SQLstring, DefColWidth, CellLocked, !NoRedibujar, Interno::VarianteGrilla::CargarSQLMR);
+    d->CargarGrilla(Spread, SQLstring.Sql(), DefColWidth, CellLocked, !NoRedibujar, Interno::VarianteGrilla::CargarSQLMR);
 }
 
 void ClsAplicacion::Interno::ConfigurarColumnaGrilla(vaSpread* g, int k, const ColumnaConsulta& columna, bool DefColWidth,
@@ -179,9 +179,9 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
         g->SetReDraw(true);
 }
 
-void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const QString& SQLstring)
+void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const Sentencia& SQLstring)
 {
-    if (!d->EjecutarCarga(SQLstring))
+    if (!d->EjecutarCarga(SQLstring.Sql()))
         return;
     const int n = d->ContarColumnas();
     const QVector<ColumnaConsulta> columnas = d->DescribirResultado(n);
@@ -197,9 +197,9 @@ void ClsAplicacion::CargarSQLVector(MatrizTexto& Vector, const QString& SQLstrin
         Vector = std::move(tabla);
 }
 
-QString ClsAplicacion::StringComboSpread(const QString& SQLstring, const QString& CampoAMostrar)
+QString ClsAplicacion::StringComboSpread(const Sentencia& SQLstring, const QString& CampoAMostrar)
 {
-    if (!d->EjecutarCarga(SQLstring))
+    if (!d->EjecutarCarga(SQLstring.Sql()))
         return QString();
     const QVector<ColumnaConsulta> columnas = d->DescribirResultado(d->ContarColumnas());
     QString lista;
@@ -231,10 +231,10 @@ bool ClsAplicacion::ConsultarGrilla(const vaSpread* Grilla, int Fila)
     return true;
 }
 
-int ClsAplicacion::GrabarItemsGrilla(const vaSpread* Grilla, const QString& Store)
+int ClsAplicacion::GrabarItemsGrilla(const vaSpread* Grilla, const Llamada& Store)
 {
     for (int f = 1; f <= Grilla->MaxRows(); ++f) {
-        Llamada llamada = Llamada::ConRetorno(Store.trimmed());
+        Llamada llamada = Store;
         for (int c = 1; c <= Grilla->MaxCols(); ++c) {
             const QString valor = Grilla->GetText(c, f).trimmed();
             llamada.Texto(valor.isEmpty() ? QStringLiteral(" ") : valor);

@@ -67,8 +67,9 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
         return false;
     }
 
-    const QString vaciar = Llamada(QStringLiteral("Boletos_Importacion_tmp_Eliminar"));
-    QString lote = vaciar;
+    const Llamada vaciar(QStringLiteral("Boletos_Importacion_tmp_Eliminar"));
+    LoteLlamadas lote;
+    lote << vaciar;
     int aceptados = 0;
     // All or nothing: after a failure the batches already sent are cleared.
     bool enviado = false;
@@ -92,21 +93,21 @@ bool ClsAplicacion::ImportarArchivoTxt(const QString& NombreArchivo, QString& fE
             Llamada alta(QStringLiteral("Boletos_Importacion_tmp_Alta"));
             for (int numero : kCampoDeArgumento)
                 alta.Texto(numero > 0 ? campo[numero] : QString());
-            lote += u' ' + alta.Sql();
+            lote << alta;
             ++aceptados;
         }
-        if (lote.size() > kLargoLoteBoletos) {
+        if (lote.Largo() > kLargoLoteBoletos) {
             if (EjecutarSQL(lote) == -1)
                 return fallar();
             enviado = true;
-            lote.clear();
+            lote.Vaciar();
         }
     }
     if (aceptados == 0) {
         Plataforma::MostrarMensaje(QStringLiteral("No se encontraron datos"));
         return false;
     }
-    if (!lote.isEmpty() && EjecutarSQL(lote.trimmed()) == -1)
+    if (!lote.Vacio() && EjecutarSQL(lote) == -1)
         return fallar();
     return true;
 }

@@ -139,10 +139,10 @@ struct ClsAplicacion::Interno {
 
     // Runs the two-set query and moves to the data set: the count, and
     // whether the count set came back.
-    int IniciarExportacion(const QString& StringSql, bool* conDatos);
+    int IniciarExportacion(const Sentencia& StringSql, bool* conDatos);
     void MostrarProgreso(QProgressBar*& Progreso, int cantidadTotal, int lineas);
     // Exports 4 (marked lines) and 5 (porSeparador) to a main and an auxiliary file.
-    void ExportarConAuxiliar(const QString& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
+    void ExportarConAuxiliar(const Sentencia& StringSql, const QString& NombreArchivo, int& lCantidadValidos,
                              int& lCantidadAux, QProgressBar*& Progreso, bool porSeparador);
     void AvanzarProgreso(int valor);
 

@@ -372,7 +372,7 @@ void ClsAplicacion::MovePrevious() { d->resultado.MovePrevious(); }
 QStringList ClsAplicacion::VectorNombres() const { return d->resultado.Nombres(); }
 MatrizTexto ClsAplicacion::VectorDatos() const { return d->resultado.Datos(); }
 
-void ClsAplicacion::LimpiarVectorDatos() { ConsultarSQL(QStringLiteral("Select 1")); }
+void ClsAplicacion::LimpiarVectorDatos() { ConsultarSQL(Sentencia::Literal(QStringLiteral("Select 1"))); }
 
 std::optional<int> ClsAplicacion::TipoCeldaSQL(short tipoSQL)
 {

@@ -94,18 +94,18 @@ LecturaFilas LeerFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, con
 
 namespace LecturaBinaria {
 
-Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
+Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const Sentencia& sql, const QString& columnaBinaria)
 {
-    LecturaFilas lectura = LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql, columnaBinaria, 1);
+    LecturaFilas lectura = LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql.Sql(), columnaBinaria, 1);
     Lectura primera{lectura.fallo, lectura.error, std::nullopt};
     if (!lectura.filas.isEmpty())
         primera.fila = lectura.filas.first();
     return primera;
 }
 
-LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria)
+LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const Sentencia& sql, const QString& columnaBinaria)
 {
-    return LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql, columnaBinaria, 0);
+    return LecturaBinariaInterno::LeerFilas(odbc, hstmt, sql.Sql(), columnaBinaria, 0);
 }
 
 QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "Llamada.h"
 #include "db/Odbc.h"
 
 namespace LecturaBinaria {
@@ -26,7 +27,7 @@ struct Lectura {
 // Runs the text on the statement and reads its first row, the named column as
 // bytes and the others as text; the call is read to its end (an error there
 // fails the read) and the statement closed.
-Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria);
+Lectura PrimeraFila(Db::Odbc& odbc, Db::Handle hstmt, const Sentencia& sql, const QString& columnaBinaria);
 
 struct LecturaFilas {
     bool fallo = false;
@@ -35,7 +36,7 @@ struct LecturaFilas {
 };
 
 // The same for every row of the first result set.
-LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const QString& sql, const QString& columnaBinaria);
+LecturaFilas TodasLasFilas(Db::Odbc& odbc, Db::Handle hstmt, const Sentencia& sql, const QString& columnaBinaria);
 
 // The text of the first pending driver message of the handles given.
 QString PrimerMensaje(Db::Odbc& odbc, Db::Handle henv, Db::Handle hdbc, Db::Handle hstmt);

@@ -5,7 +5,7 @@
 // "P 'a', 1". Every text value is written as a literal with its inner single
 // quotes doubled, so no typed text can change the call.
 //
-//   const QString sql = Llamada("Servicios_EsInternacional")
+//   const Llamada sql = Llamada("Servicios_EsInternacional")
 //                           .Texto(empresa).Texto(servicio).FechaHora(salida);
 //
 // LoteLlamadas joins several calls into one text, which the database runs
@@ -17,6 +17,12 @@
 // refused: its text names the fault and cannot run, and the application
 // object shows the fault in the standard box instead of sending it. A batch
 // holding such a call is refused whole.
+//
+// The query methods of the application object take a Sentencia: a built call
+// or batch, or one of its two named forms, Sentencia::Literal for the few
+// literal statements of src/app/ and the tests of the engine, and
+// Sentencia::Pendiente to read on the result set the statement holds. No
+// QString becomes one.
 
 #include <QDate>
 #include <QDateTime>
@@ -48,7 +54,7 @@ public:
     Llamada& Omitido();
 
     QString Sql() const;
-    operator QString() const { return Sql(); }
+    explicit operator QString() const { return Sql(); }
 
     bool Valida() const { return m_falla.isEmpty(); }
     // Why the call is refused; empty when it is not.
@@ -81,7 +87,7 @@ public:
     LoteLlamadas& operator<<(const Llamada& llamada) { return Agregar(llamada); }
     // The calls in order, separated by one blank; a refused call refuses the batch.
     QString Sql() const { return m_falla.isEmpty() ? m_texto : Llamada::TextoRechazado(m_falla); }
-    operator QString() const { return Sql(); }
+    explicit operator QString() const { return Sql(); }
     int Cantidad() const { return m_cantidad; }
     qsizetype Largo() const { return m_texto.size(); }
     bool Vacio() const { return m_cantidad == 0; }
@@ -93,4 +99,24 @@ private:
     QString m_texto;
     int m_cantidad = 0;
     QString m_falla;
+};
+
+// What a query method runs.
+class Sentencia {
+public:
+    Sentencia(const Llamada& llamada) : m_texto(llamada.Sql()) {}
+    Sentencia(const LoteLlamadas& lote) : m_texto(lote.Sql()) {}
+    // A statement written as text: only for the literal statements of src/app/
+    // ("Select 1") and for tests that send the engine a text of their own.
+    static Sentencia Literal(const QString& texto) { return Sentencia(texto); }
+    // No statement: the method reads the result set pending on the statement
+    // (the next one of the text a former call left open).
+    static Sentencia Pendiente() { return Sentencia(QString()); }
+
+    const QString& Sql() const { return m_texto; }
+    bool EsPendiente() const { return m_texto.trimmed().isEmpty(); }
+
+private:
+    explicit Sentencia(const QString& texto) : m_texto(texto) {}
+    QString m_texto;
 };

@@ -5,12 +5,11 @@
 
 namespace RespuestaGrabacionInterno {
 
-// The column's number in the buffer, 0 when the answer has no such column.
-int Columna(const ClsAplicacion& app, const ColumnaRespuesta& columna)
+// The column's number among the row's names, 0 when the answer has no such column.
+int Columna(const QStringList& nombres, const ColumnaRespuesta& columna)
 {
     if (columna.Posicion() > 0)
-        return columna.Posicion() <= app.FieldCount() ? columna.Posicion() : 0;
-    const QStringList nombres = app.VectorNombres();
+        return columna.Posicion() <= nombres.size() ? columna.Posicion() : 0;
     for (int i = 0; i < nombres.size(); ++i)
         if (nombres.at(i).compare(columna.Nombre(), Qt::CaseInsensitive) == 0)
             return i + 1;
@@ -19,7 +18,7 @@ int Columna(const ClsAplicacion& app, const ColumnaRespuesta& columna)
 
 } // namespace RespuestaGrabacionInterno
 
-RespuestaGrabacion RespuestaGrabacion::Grabar(ClsAplicacion& app, const QString& sql, const FormaRespuesta& forma)
+RespuestaGrabacion RespuestaGrabacion::Grabar(ClsAplicacion& app, const Sentencia& sql, const FormaRespuesta& forma)
 {
     const bool conFilas = app.ConsultarSQL(sql);
     return Leer(app, conFilas, forma);
@@ -31,20 +30,28 @@ RespuestaGrabacion RespuestaGrabacion::Leer(const ClsAplicacion& app, bool ejecu
     RespuestaGrabacion r;
     if (!ejecutada || app.cantidad() == 0)
         return r;
-    const int colCodigo = Columna(app, forma.Codigo);
+    r.m_nombres = app.VectorNombres();
+    r.m_nombres.resize(app.FieldCount());
+    for (int c = 1; c <= r.m_nombres.size(); ++c)
+        r.m_valores << app.Campo(c);
+    const int colCodigo = Columna(r.m_nombres, forma.Codigo);
     if (colCodigo == 0)
         return r;
     bool esNumero = false;
-    const double codigo = app.Campo(colCodigo).trimmed().toDouble(&esNumero);
+    const double codigo = r.m_valores.at(colCodigo - 1).trimmed().toDouble(&esNumero);
     if (!esNumero)
         return r;
     r.m_codigo = int(codigo);
-    if (forma.Mensaje.Existe()) {
-        if (const int colMensaje = Columna(app, forma.Mensaje))
-            r.m_mensaje = app.Campo(colMensaje);
-    }
+    if (forma.Mensaje.Existe())
+        r.m_mensaje = r.Valor(forma.Mensaje);
     r.m_estado = codigo == 0 ? Estado::Aceptada : Estado::Rechazada;
     return r;
+}
+
+QString RespuestaGrabacion::Valor(const ColumnaRespuesta& columna) const
+{
+    const int c = RespuestaGrabacionInterno::Columna(m_nombres, columna);
+    return c > 0 ? m_valores.at(c - 1) : QString();
 }
 
 bool RespuestaGrabacion::Informar(const QString& sinRespuesta) const

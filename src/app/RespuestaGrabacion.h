@@ -3,15 +3,18 @@
 // is a row with Error (0 done) and Mensaje; others name the message column
 // Msg, Texto, MensajeError or Descripcion, answer by position, or give only
 // a code (RET). No row, a row whose code is not a number, a missing column or
-// a failed call mean refused, never done.
+// a failed call mean refused, never done. An answer row with more columns
+// (the codes a write created, a title) gives them through Valor.
 //
 //   const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, Llamada("X_Alta").Texto(codigo));
 //   if (!r.Informar(QStringLiteral("No se pudo grabar")))
 //       return;
 
 #include <QString>
+#include <QStringList>
 
 class ClsAplicacion;
+class Sentencia;
 
 // A column of the answer row: by name (any case) or by position from 1.
 class ColumnaRespuesta {
@@ -40,7 +43,7 @@ public:
     enum class Estado { Aceptada, Rechazada, SinRespuesta };
 
     // Runs the text (its first result set) and reads the answer's first row.
-    static RespuestaGrabacion Grabar(ClsAplicacion& app, const QString& sql, const FormaRespuesta& forma = {});
+    static RespuestaGrabacion Grabar(ClsAplicacion& app, const Sentencia& sql, const FormaRespuesta& forma = {});
     // Reads the current row of the buffer after the caller ran the text;
     // ejecutada is whether the call itself went through.
     static RespuestaGrabacion Leer(const ClsAplicacion& app, bool ejecutada, const FormaRespuesta& forma = {});
@@ -50,6 +53,9 @@ public:
     // The code read (0 when there was none) and the server's message.
     int Codigo() const { return m_codigo; }
     const QString& Mensaje() const { return m_mensaje; }
+    // Any column of the answer row, whatever the code; empty when there was
+    // no row or the row has no such column.
+    QString Valor(const ColumnaRespuesta& columna) const;
 
     // When refused, shows the server's message (or sinRespuesta when there
     // was no answer and it is given) in the standard box. Answers Aceptada().
@@ -59,4 +65,6 @@ private:
     Estado m_estado = Estado::SinRespuesta;
     int m_codigo = 0;
     QString m_mensaje;
+    QStringList m_nombres;
+    QStringList m_valores;
 };

@@ -205,7 +205,7 @@ FrmChoferes::~FrmChoferes() = default;
 
 bool FrmChoferes::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     m_busqueda.SetGrilla(Gr_MaeCho);
     m_busqueda.SetLabelBusqueda(lblBusqueda);
     m_busqueda.SetColumnaBusqueda(1);
@@ -245,7 +245,7 @@ void FrmChoferes::Buscar()
     }
     {
         FrmChoferesInterno::CursorEspera espera;
-        NEEDED1::Aplicacion->CargarSQL(
+        Aplicacion()->CargarSQL(
             Gr_MaeCho, Llamada(QStringLiteral("Personal_ConductorAzafata_Gri3")).Texto(cmbEmpresa->currentText()),
             false, true);
     }
@@ -337,14 +337,14 @@ void FrmChoferes::Alarmas()
         return;
     {
         FrmChoferesInterno::CursorEspera espera;
-        NEEDED1::Aplicacion->EjecutarSQL(Llamada(QStringLiteral("Personal_Alarmas_Generar2"))
+        Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Personal_Alarmas_Generar2"))
                                              .Texto(cmbEmpresa->currentText().left(3))
-                                             .Texto(NEEDED1::Aplicacion->Usuario));
+                                             .Texto(Aplicacion()->Usuario));
     }
     const std::unique_ptr<Ventana> alarmas = RegistroVentanas::Crear("frmAlarmas", this);
     if (!alarmas)
         return;
-    alarmas->Fijar("ClaseAplicacion", QVariant::fromValue<QObject*>(NEEDED1::Aplicacion))
+    alarmas->Fijar("ClaseAplicacion", QVariant::fromValue<QObject*>(Aplicacion()))
         .Fijar("ObjetoCrystal", QVariant::fromValue<QObject*>(ControlReporte()))
         .Fijar("Empresa", cmbEmpresa->currentText())
         .Fijar("TipoAlarma", 1)

@@ -29,7 +29,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
 
@@ -335,7 +334,7 @@ bool frmChoferesAsignar2::Form_Load()
             cmbCabeceraTrafico->setEditText(QString());
             chkCabeceraTraficoTodas->setChecked(true);
         } else {
-            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? NEEDED1::Aplicacion->Agencia
+            cmbCabeceraTrafico->setEditText(AgenciaTrafico.trimmed().isEmpty() ? Aplicacion()->Agencia
                                                                                : AgenciaTrafico.trimmed());
             if (!FuncionesVarias::ComboValidarCodigoOpcional(false, cmbCabeceraTrafico) ||
                 cmbCabeceraTrafico->currentIndex() < 0) {
@@ -388,10 +387,10 @@ bool frmChoferesAsignar2::Form_Load()
 
 void frmChoferesAsignar2::LeerDiseno()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QSignalBlocker empresas(cmbEmpresa);
     const QSignalBlocker cabeceras(cmbCabeceraTrafico);
-    const QString sql = Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
+    const Llamada sql = Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
                             .Texto(app.Empresa)
                             .Texto(app.Legajo)
                             .Texto(EmpresaServicio)
@@ -401,23 +400,23 @@ void frmChoferesAsignar2::LeerDiseno()
     const bool parDeServicios = EsIdaVuelta && !FueraLinea;
     if (app.ConsultarSQLMR(false, sql, false))
         LblKms->setText(app.Campo(QStringLiteral("Kms")));
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false) && parDeServicios)
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) && parDeServicios)
         lblIntNroVinculado->setText(app.Campo(QStringLiteral("InternoVinculado")));
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false) && parDeServicios &&
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) && parDeServicios &&
         app.Campo(QStringLiteral("KmsVinculado")).toDouble() > 0)
         lblKmsVinculado->setText(app.Campo(QStringLiteral("KmsVinculado")));
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         PermisoAsignarSolapado = app.Campo(QStringLiteral("PermisoAsignarSolapado"));
         PermisoAsignarDistCabeceras =
             app.Campo(QStringLiteral("PermisoAsignarDistCabeceras")).trimmed() == QLatin1String("1");
     }
     if (!app.HayMasResultados())
         return;
-    app.ComboCargarSQLMR(cmbEmpresa, QString());
+    app.ComboCargarSQLMR(cmbEmpresa, Sentencia::Pendiente());
     if (app.HayMasResultados())
-        app.ComboCargarSQLMR(cmbCabeceraTrafico, QString());
+        app.ComboCargarSQLMR(cmbCabeceraTrafico, Sentencia::Pendiente());
     if (app.HayMasResultados()) {
-        app.CargarSQLMR(grdRecorrido, false, true, QString(), true);
+        app.CargarSQLMR(grdRecorrido, false, true, Sentencia::Pendiente(), true);
         FormatearGrillaTramos(grdRecorrido);
     }
     // The linked service's stages, then the guard switch: the sets that follow
@@ -426,11 +425,11 @@ void frmChoferesAsignar2::LeerDiseno()
     while (app.HayMasResultados()) {
         if (parDeServicios && !vinculadoLeido) {
             vinculadoLeido = true;
-            app.CargarSQLMR(grdRecorridoVinculado, false, true, QString(), true);
+            app.CargarSQLMR(grdRecorridoVinculado, false, true, Sentencia::Pendiente(), true);
             FormatearGrillaTramos(grdRecorridoVinculado);
             continue;
         }
-        if (app.ConsultarSQLMR(false, QString(), false) &&
+        if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) &&
             app.VectorNombres().value(0).compare(QLatin1String("ResaltarGuardias"), Qt::CaseInsensitive) == 0)
             ResaltarGuardias = app.Campo(1).trimmed() == QLatin1String("1");
     }
@@ -520,7 +519,7 @@ void frmChoferesAsignar2::PrepararFueraLinea()
 
 void frmChoferesAsignar2::MostrarPersonalFueraLinea()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     // An off-line service without a key is a trip not stored yet: the panel
     // shows the crew the caller passed.
     if (!CodigoServicio.trimmed().isEmpty() &&
@@ -648,7 +647,7 @@ void frmChoferesAsignar2::CargarTramos(vaSpread* grilla)
     const bool propio = grilla == grdRecorrido;
     const QString servicio = propio ? LblSerCod->text() : lblSerCodVinculado->text();
     const QString salida = propio ? FechaSalida : FechaSalidaVinculado;
-    NEEDED1::Aplicacion->CargarSQL2(grilla,
+    Aplicacion()->CargarSQL2(grilla,
                                     Llamada(QStringLiteral("Servicios_Tramos_Personal_Gri2"))
                                         .Texto(EmpresaServicio)
                                         .Texto(servicio)

@@ -7,7 +7,6 @@
 
 #include "app/ClsAplicacion.h"
 #include "platform/vaSpread.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmChoferesAsignar2Guardias::frmChoferesAsignar2Guardias(QWidget* padre)
@@ -58,7 +57,7 @@ void frmChoferesAsignar2Guardias::CargarDatosIniciales()
 {
     static const char* const columnas[] = {"id",    "Emp",   "OfiTraf",     "Codigo",  "Descripcion",
                                            "Desde", "Hasta", "FechaSalida", "Servicio"};
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     grdEmpleados->SetMaxRows(0);
     const int cantidad = app.cantidad();
     for (int i = 0; i < cantidad; ++i) {

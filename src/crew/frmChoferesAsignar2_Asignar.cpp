@@ -114,7 +114,7 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionTramos(vaSpread* grilla, LoteLlam
                         .Texto(r.CodigoQuitar)
                         .Entero(grilla->GetText(ColOrden, t.Desde).trimmed().toInt())
                         .Entero(grilla->GetText(ColOrden, t.Hasta).trimmed().toInt())
-                        .Texto(NEEDED1::Aplicacion->Usuario);
+                        .Texto(Aplicacion()->Usuario);
         }
     }
 }
@@ -165,7 +165,7 @@ void frmChoferesAsignar2::ArmarQuitarAsignacionFueraLinea(LoteLlamadas& lote, bo
                     .Texto(Empresa)
                     .Texto(r.LegajoPersona->trimmed())
                     .Texto(r.CodigoQuitar)
-                    .Texto(NEEDED1::Aplicacion->Usuario);
+                    .Texto(Aplicacion()->Usuario);
     }
 }
 
@@ -523,7 +523,7 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                     .Texto(codigo)
                     .Entero(OrdenDesde)
                     .Entero(OrdenHasta)
-                    .Texto(NEEDED1::Aplicacion->Usuario);
+                    .Texto(Aplicacion()->Usuario);
     } else {
         lote << Llamada(QStringLiteral("Servicios_Personal_Asignar_FueraLinea"))
                     .Texto(EmpresaServicio)
@@ -532,7 +532,7 @@ bool frmChoferesAsignar2::AsignarConductor(vaSpread* grilla, bool verificarSolap
                     .Texto(persona.Empresa)
                     .Texto(persona.Legajo)
                     .Texto(codigo)
-                    .Texto(NEEDED1::Aplicacion->Usuario);
+                    .Texto(Aplicacion()->Usuario);
     }
     if (!GrabarAsignacion(lote, grilla))
         return false;
@@ -611,7 +611,7 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
                     .Texto(tieneSegundo ? segundo.Empresa : QString())
                     .Entero(OrdenDesde)
                     .Entero(OrdenHasta)
-                    .Texto(NEEDED1::Aplicacion->Usuario);
+                    .Texto(Aplicacion()->Usuario);
     } else {
         lote << Llamada(QStringLiteral("Servicios_Personal_AsignarPar_FueraLinea"))
                     .Texto(EmpresaServicio)
@@ -621,7 +621,7 @@ bool frmChoferesAsignar2::AsignarPareja(vaSpread* grilla, bool verificarSolapami
                     .Texto(primero.Legajo)
                     .Texto(tieneSegundo ? segundo.Empresa : QString())
                     .Texto(tieneSegundo ? segundo.Legajo : QString())
-                    .Texto(NEEDED1::Aplicacion->Usuario);
+                    .Texto(Aplicacion()->Usuario);
     }
     if (!GrabarAsignacion(lote, grilla)) {
         if (!FueraLinea)
@@ -697,7 +697,7 @@ bool frmChoferesAsignar2::ValidarDistintaCabecera(const QString& empresaServicio
 {
     if (!ResaltarCabeceras)
         return true;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarSQL(Llamada(QStringLiteral("PersonalServicioTomaDistintaCabecera_Validar"))
                               .Texto(empresaServicio)
                               .Texto(servicio)
@@ -753,7 +753,7 @@ bool frmChoferesAsignar2::VerificarSolapamiento(const QString& servicio, const Q
         llamada.FechaHora(Personal::FechaHoraDeTexto(FechaSalida)).FechaHora(Personal::FechaHoraDeTexto(FechaHastaFL));
     else
         llamada.Entero(OrdenDesde).Entero(OrdenHasta);
-    NEEDED1::Aplicacion->CargarSQL(grdSolapados, llamada, false, true);
+    Aplicacion()->CargarSQL(grdSolapados, llamada, false, true);
     grdSolapados->SetOperationMode(ModoOperacion::SoloLectura);
     const QString primera = TipoAsignacion == Auxiliar ? QStringLiteral("Ha asignado una azafata ya seleccionada.  ")
                                                        : QStringLiteral("Ha asignado un conductor ya seleccionado.  ");
@@ -784,7 +784,7 @@ bool frmChoferesAsignar2::VerificarSolapamientoPareja(int fila1, int fila2, cons
         g->SetMaxRows(0);
         g->SetMaxCols(0);
     }
-    NEEDED1::Aplicacion->CargarControlesMR(this,
+    Aplicacion()->CargarControlesMR(this,
                                            Llamada(QStringLiteral("Servicios_Personal_SolapadPar"))
                                                .Texto(EmpresaServicio)
                                                .Texto(servicio)
@@ -826,7 +826,7 @@ bool frmChoferesAsignar2::VerificarGuardiasAbiertas(const DatosPersonal& persona
                                                     const QString& salida1, const QString& servicio2,
                                                     const QString& salida2, QVector<GuardiaAbierta>& lista)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     lista = {GuardiaAbierta {}};
     if (persona.Legajo.trimmed().isEmpty())
         return true;
@@ -872,7 +872,7 @@ bool frmChoferesAsignar2::VerificarGuardiasAbiertas(const DatosPersonal& persona
 
 void frmChoferesAsignar2::CerrarGuardiasPersonal()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     for (const QVector<GuardiaAbierta>* lista : {&GuardiasPersona1, &GuardiasPersona2})
         for (const GuardiaAbierta& g : *lista) {
             if (g.Id.trimmed().isEmpty())

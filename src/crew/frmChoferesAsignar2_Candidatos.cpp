@@ -16,7 +16,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmChoferesAsignar2_CandidatosInterno {
@@ -72,7 +71,7 @@ void frmChoferesAsignar2::CargarGrillaConductoresFueraLinea() { CargarLista(true
 void frmChoferesAsignar2::CargarLista(bool fueraLinea)
 {
     using namespace frmChoferesAsignar2_CandidatosInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (TipoAsignacion == TipoAsignacionCargada)
         return;
     const bool ambosConductores = (TipoAsignacion == Conductor1 && TipoAsignacionCargada == Conductor2) ||
@@ -119,7 +118,7 @@ void frmChoferesAsignar2::CargarLista(bool fueraLinea)
     else
         ResaltarPersonalGuardia();
 
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         EstadoDefecto = app.Campo(QStringLiteral("EstadoDefecto"));
         const QDate desde = Personal::FechaHoraDeTexto(app.Campo(QStringLiteral("FechaDesde"))).date();
         const QDate hasta = Personal::FechaHoraDeTexto(app.Campo(QStringLiteral("FechaHasta"))).date();
@@ -149,8 +148,8 @@ void frmChoferesAsignar2::CargarLista(bool fueraLinea)
     int hsMensuales = 0, kmMensuales = 0;
     bool resaltar = false;
     if (app.HayMasResultados()) {
-        app.ConsultarSQLMR(false, QString(), false);
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+        app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             hsMensuales = app.Campo(QStringLiteral("HsMensuales")).toInt();
             kmMensuales = app.Campo(QStringLiteral("KmMensuales")).toInt();
             resaltar = app.Campo(QStringLiteral("Resaltar")).trimmed() == QLatin1String("1");
@@ -252,8 +251,8 @@ void frmChoferesAsignar2::FormatearGrillaParejas()
 void frmChoferesAsignar2::CargarEstadosDias()
 {
     using namespace frmChoferesAsignar2_CandidatosInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
-    if (!app.ConsultarSQLMR(false, QString(), false))
+    ClsAplicacion& app = *Aplicacion();
+    if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     const bool pareja = TipoAsignacion == Pareja;
     // The columns of the day headers, by day number.

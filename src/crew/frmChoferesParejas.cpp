@@ -16,7 +16,6 @@
 #include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -190,7 +189,7 @@ bool frmChoferesParejas::Form_Load()
     m_busquedaConductores.SetGrilla(grdConductores);
     m_busquedaConductores.SetLabelBusqueda(lblBusqueda2);
     m_busquedaConductores.SetColumnaBusqueda(1);
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     {
         const QSignalBlocker bloqueo(cmbEmpresas);
         app.CargarControlesMR(
@@ -248,7 +247,7 @@ void frmChoferesParejas::CargarConductores()
     if (cmbEmpresas->currentText().isEmpty())
         return;
     grdConductores->SetReDraw(false);
-    NEEDED1::Aplicacion->CargarSQL2(
+    Aplicacion()->CargarSQL2(
         grdConductores, Llamada(QStringLiteral("Personal_Conductores_Parejas_Cb")).Texto(cmbEmpresas->currentText()),
         true, true, false);
     FormatearGrillas();
@@ -370,7 +369,7 @@ void frmChoferesParejas::Grabar()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay parejas para grabar"));
         return;
     }
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Personal_Parejas_Baja_Tmp"));
     for (int fila = 1; fila <= grdParejas->MaxRows(); ++fila)

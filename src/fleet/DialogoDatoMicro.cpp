@@ -17,7 +17,6 @@
 #include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 DialogoDatoMicro::DialogoDatoMicro(QWidget* padre, const Textos& textos, const QString& tituloInicial)
     : Ventana(padre, tituloInicial)
@@ -78,16 +77,16 @@ DialogoDatoMicro::DialogoDatoMicro(QWidget* padre, const Textos& textos, const Q
 
 bool DialogoDatoMicro::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     lblInterno->setText(Interno);
     lblActual->setText(ValorActual());
     setWindowTitle(QString::fromUtf8(m_textos.Titulo) + QStringLiteral(" - Empresa ") + Empresa.left(3));
 
-    const QString sql = Llamada(QString::fromLatin1(m_textos.Diseno)).Texto(Empresa).Texto(Chasis);
+    const Llamada sql = Llamada(QString::fromLatin1(m_textos.Diseno)).Texto(Empresa).Texto(Chasis);
     if (app.ConsultarSQLMR(false, sql, false)) {
         lblActual->setText(app.Campo(QString::fromLatin1(m_textos.ColumnaActual)).trimmed());
         if (app.HayMasResultados())
-            app.ConsultarSQLMR(false, QString(), false);
+            app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     }
     cboLista->clear();
     const bool conDato = *m_textos.ColumnaDato != '\0';
@@ -115,7 +114,7 @@ void DialogoDatoMicro::Aceptar()
         const QSignalBlocker bloqueo(cboLista);
         cboLista->setCurrentIndex(indice);
     }
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     Llamada grabacion(QString::fromLatin1(m_textos.Grabacion));
     grabacion.Texto(Empresa).Texto(Chasis);
     if (*m_textos.ColumnaDato != '\0')

@@ -226,7 +226,7 @@ FrmMicros::~FrmMicros() = default;
 
 bool FrmMicros::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     m_busqueda.SetGrilla(Gr_MaeMic);
     m_busqueda.SetLabelBusqueda(lblBusqueda);
     m_busqueda.SetColumnaBusqueda(1);
@@ -266,7 +266,7 @@ void FrmMicros::CargarInternos()
 {
     const QSignalBlocker bloqueo(Co_IntNro);
     bool sinCache = false;
-    NEEDED1::Aplicacion->ComboCargarSQL(
+    Aplicacion()->ComboCargarSQL(
         Llamada(QStringLiteral("Micros_Interno_Disponible_Cb")).Texto(cmbEmpresa->currentText()), Co_IntNro, sinCache);
     Co_IntNro->setEditText(QString());
 }
@@ -320,7 +320,7 @@ void FrmMicros::EmpresaElegida()
 
 void FrmMicros::BuscarMicros()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     lblBusqueda->clear();
     m_busqueda.SetTextoBusqueda(QString());
     if (!EmpresaAceptada()) {
@@ -454,11 +454,11 @@ void FrmMicros::AbrirAlarmas()
     const std::unique_ptr<Ventana> alarmas = RegistroVentanas::Crear("frmAlarmas", this);
     if (!alarmas)
         return;
-    alarmas->Fijar("ClaseAplicacion", QVariant::fromValue<QObject*>(NEEDED1::Aplicacion))
+    alarmas->Fijar("ClaseAplicacion", QVariant::fromValue<QObject*>(Aplicacion()))
         .Fijar("ObjetoCrystal", Unidades::ControlReportePrincipal());
     {
         FrmMicrosInterno::CursorEspera espera;
-        NEEDED1::Aplicacion->EjecutarSQL(Llamada(QStringLiteral("Unidades_Alarmas_Generar2"))
+        Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Unidades_Alarmas_Generar2"))
                                              .Texto(cmbEmpresa->currentText().left(3))
                                              .Texto(NEEDED1::UsuarioSesion));
     }

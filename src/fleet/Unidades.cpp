@@ -42,7 +42,7 @@ QString Celda(const vaSpread* grilla, const QString& columna, int fila)
     return QString();
 }
 
-bool Grabar(ClsAplicacion& app, const QString& sql, const QString& sinRespuesta)
+bool Grabar(ClsAplicacion& app, const Llamada& sql, const QString& sinRespuesta)
 {
     const RespuestaGrabacion respuesta = RespuestaGrabacion::Grabar(app, sql);
     const bool fallo = app.RetornoEjecucion() != Db::SQL_SUCCESS;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class ClsAplicacion;
+class Llamada;
 class QLabel;
 class QWidget;
 class clsGrilla;
@@ -29,7 +30,7 @@ QString Celda(const vaSpread* grilla, const QString& columna, int fila);
 // Runs a writing procedure and reads its answer row. A refusal shows the
 // server's message; a call that did not answer shows sinRespuesta, unless the
 // driver's error has been shown already. True only when it was done.
-bool Grabar(ClsAplicacion& app, const QString& sql, const QString& sinRespuesta);
+bool Grabar(ClsAplicacion& app, const Llamada& sql, const QString& sinRespuesta);
 
 // The main window's report control, for the windows the bus register hands
 // it to; an invalid value while the main window offers none.

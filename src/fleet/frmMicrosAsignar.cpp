@@ -27,8 +27,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
 
@@ -251,7 +249,7 @@ frmMicrosAsignar::~frmMicrosAsignar() = default;
 
 bool frmMicrosAsignar::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     for (QWidget* par : std::initializer_list<QWidget*>{lblSerCodVinculado, lblFecSalVinculado, lblHorSalVinculado,
                                                         lblKmsVinculado, chkIda, chkVuelta, linSeparador})
         par->setVisible(EsIdaVuelta);
@@ -308,7 +306,7 @@ bool frmMicrosAsignar::Design()
 {
     if (!Cargar())
         return false;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     m_terminando = false;
     m_busqueda.SetGrilla(Gr_MaeMic);
     m_busqueda.SetLabelBusqueda(lblBusqueda);
@@ -325,12 +323,12 @@ bool frmMicrosAsignar::Design()
     lblCantidad->setText(QString::number(CantidadAsientos));
 
     const auto diseno = [&](const Tramo& tramo) {
-        return QString(Llamada(QStringLiteral("frmMicrosAsignar_Design3"))
-                           .Texto(app.Empresa)
-                           .Texto(app.Legajo)
-                           .Texto(EmpresaServicio)
-                           .Texto(tramo.Codigo)
-                           .FechaHora(tramo.Salida));
+        return Llamada(QStringLiteral("frmMicrosAsignar_Design3"))
+            .Texto(app.Empresa)
+            .Texto(app.Legajo)
+            .Texto(EmpresaServicio)
+            .Texto(tramo.Codigo)
+            .FechaHora(tramo.Salida);
     };
     if (app.ConsultarSQLMR(false, diseno(propio), false))
         LblKms->setText(app.Campo(QStringLiteral("Kms")));
@@ -338,9 +336,9 @@ bool frmMicrosAsignar::Design()
         const QSignalBlocker empresas(cmbEmpresa);
         const QSignalBlocker cabeceras(cmbCabeceraTrafico);
         if (app.HayMasResultados()) {
-            app.ComboCargarSQLMR(cmbEmpresa, QString());
+            app.ComboCargarSQLMR(cmbEmpresa, Sentencia::Pendiente());
             if (app.HayMasResultados())
-                app.ComboCargarSQLMR(cmbCabeceraTrafico, QString());
+                app.ComboCargarSQLMR(cmbCabeceraTrafico, Sentencia::Pendiente());
         }
         while (app.HayMasResultados()) {
         }
@@ -392,7 +390,7 @@ void frmMicrosAsignar::VaciarGrilla() { Gr_MaeMic->SetMaxRows(0); }
 
 void frmMicrosAsignar::BuscarUnidades()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     bool empresaValida = false;
     {
         const QSignalBlocker bloqueo(cmbEmpresa);
@@ -441,7 +439,7 @@ void frmMicrosAsignar::BuscarUnidades()
     } else {
         app.CargarSQL(Gr_MaeMic,
                       Llamada(QStringLiteral("Unidades_Asignacion_Grilla5"))
-                          .Texto(MISCPROC::EmpresaSeleccionada)
+                          .Texto(EmpresaSeleccionada)
                           .Texto(lblCantidad->text())
                           .Texto(LblSerCod->text())
                           .FechaHora(TramoPropio().Salida)
@@ -567,7 +565,7 @@ void frmMicrosAsignar::Terminar(bool exito)
 void frmMicrosAsignar::Descargarse()
 {
     m_terminando = true;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (app.EntornoDesarrollo) {
         const int control = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar_Chk"))
                                                 .Texto(EmpresaServicio)

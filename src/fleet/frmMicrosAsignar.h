@@ -31,6 +31,7 @@ class vaSpread;
 
 class frmMicrosAsignar : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString EmpresaSeleccionada MEMBER EmpresaSeleccionada)
     Q_PROPERTY(QString EmpresaServicio MEMBER EmpresaServicio)
     Q_PROPERTY(QString CodigoServicio MEMBER CodigoServicio)
     Q_PROPERTY(QString Set_ServicioFecha MEMBER Set_ServicioFecha)
@@ -66,6 +67,7 @@ public:
         OtrosServicios = 4
     };
 
+    QString EmpresaSeleccionada; // the company the calling board accepted last (full combo text)
     QString EmpresaServicio; // company code of the service
     QString CodigoServicio;
     QString Set_ServicioFecha; // departure, "dd/mm/yyyy hh:nn" as the caller has it

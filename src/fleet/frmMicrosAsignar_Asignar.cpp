@@ -13,13 +13,13 @@
 #include "Unidades.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -90,7 +90,7 @@ void frmMicrosAsignar::AsignarUnidad()
 
 void frmMicrosAsignar::AsignarFueraDeLinea()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const int respuesta = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar_FL"))
                                               .Texto(EmpresaServicio)
                                               .Texto(LblSerCod->text())
@@ -119,7 +119,7 @@ QString frmMicrosAsignar::EmpresaUnidadCodigo() const
 
 bool frmMicrosAsignar::ValidarAsignacion()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (Gr_MaeMic->MaxRows() == 0 || !m_busqueda.HayFilasVisibles()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna unidad para asignar"));
         return false;
@@ -155,19 +155,21 @@ bool frmMicrosAsignar::ValidarAsignacion()
         }
     }
 
-    const bool validada = app.ConsultarSQL(Llamada(QStringLiteral("Unidades_Asignacion_Vinculacion_Validar"))
-                                               .Texto(EmpresaServicio)
-                                               .Texto(CodigoServicio)
-                                               .FechaHora(TramoPropio().Salida)
-                                               .Texto(EmpresaUnidadTexto())
-                                               .Texto(Dato("ChaNro").trimmed()));
-    const QString error = validada ? app.Campo(QStringLiteral("Error")).trimmed() : QString();
-    if (error != QLatin1String("0")) {
-        if (error == QLatin1String("1"))
+    const RespuestaGrabacion vinculacion =
+        RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Unidades_Asignacion_Vinculacion_Validar"))
+                                            .Texto(EmpresaServicio)
+                                            .Texto(CodigoServicio)
+                                            .FechaHora(TramoPropio().Salida)
+                                            .Texto(EmpresaUnidadTexto())
+                                            .Texto(Dato("ChaNro").trimmed()));
+    if (!vinculacion.Aceptada()) {
+        const int error =
+            vinculacion.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada ? vinculacion.Codigo() : 0;
+        if (error == 1)
             FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo recuperar el plano de la Unidad"));
-        else if (error == QLatin1String("2"))
+        else if (error == 2)
             FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo recuperar el plano del Servicio"));
-        else if (error == QLatin1String("3"))
+        else if (error == 3)
             FuncionesVarias::MostrarMensaje(QStringLiteral("El Servicio está Pre-Vinculado.\nEl Plano de la Unidad "
                                                            "seleccinada difiere del Plano del Servicio"));
         // Any other answer, a failed call included, refuses without an empty box.
@@ -192,7 +194,7 @@ bool frmMicrosAsignar::ValidarAsignacion()
 
 bool frmMicrosAsignar::VerificarSuperposicion()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     app.CargarSQL(grdSolapados,
                   Llamada(QStringLiteral("Servicios_Micros_Asignar_Exist2"))
                       .Texto(EmpresaServicio)
@@ -241,7 +243,7 @@ bool frmMicrosAsignar::AsignarTramo(const Tramo& tramo)
 {
     if (!VerificarPlanoYCalidad(tramo))
         return false;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const int reubicar = app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Servicios_Micros_Asignar_VrfB"))
                                              .Texto(EmpresaServicio)
                                              .Texto(tramo.Codigo)
@@ -278,7 +280,7 @@ bool frmMicrosAsignar::AsignarTramo(const Tramo& tramo)
 
 bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QString empresaUnidad = EmpresaUnidadCodigo();
     const QString claseUnidad = Dato("CalidadCodigo").trimmed();
     const QString chasis = Dato("ChaNro").trimmed();
@@ -330,7 +332,7 @@ bool frmMicrosAsignar::VerificarPlanoYCalidad(const Tramo& tramo)
 
 bool frmMicrosAsignar::PrepararCalidadesExcepcion(const Tramo& tramo)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QString empresaUnidad = EmpresaUnidadCodigo();
     const QString chasis = Dato("ChaNro").trimmed();
     // Each leg is judged by its own class (the pair's return may be of another one).

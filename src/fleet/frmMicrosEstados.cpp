@@ -15,7 +15,6 @@
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmMicrosEstados::frmMicrosEstados(QWidget* padre)
@@ -80,7 +79,7 @@ bool frmMicrosEstados::Form_Load()
     lblNroInterno->setText(NroInterno);
     txtObservaciones->setPlainText(Observaciones.left(LargoObservacion));
     ObservacionCambiada();
-    NEEDED1::Aplicacion->CargarSQL(Gr_EstMic, Llamada(QStringLiteral("Micros_Estados_Disponibles_Gri")).Texto(Empresa),
+    Aplicacion()->CargarSQL(Gr_EstMic, Llamada(QStringLiteral("Micros_Estados_Disponibles_Gri")).Texto(Empresa),
                                    false, true);
     Gr_EstMic->horizontalHeader()->setStretchLastSection(true);
     return true;
@@ -133,7 +132,7 @@ void frmMicrosEstados::ObservacionCambiada()
 void frmMicrosEstados::Aceptar()
 {
     const QString estado = LblEstNue->text().isEmpty() ? EstadoActual : LblEstNue->text();
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (!Unidades::Grabar(app,
                           Llamada(QStringLiteral("Micros_Estados_Cambiar2"))
                               .Texto(Empresa)

@@ -21,7 +21,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -161,7 +160,7 @@ bool frmMicrosSeleccionar::Design()
 {
     if (!Cargar())
         return false;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     {
         const QSignalBlocker bloqueo(cboCabeceraTrafico);
         app.CargarControlesMR(this, Llamada(QStringLiteral("frmMicrosSeleccionar_Design3")).Texto(Empresa).Texto(Legajo),
@@ -267,7 +266,7 @@ void frmMicrosSeleccionar::CabeceraAbandonada()
 void frmMicrosSeleccionar::Buscar()
 {
     const QString cabecera = chkCabeceraTraficoTodas->isChecked() ? QString() : cboCabeceraTrafico->currentText();
-    NEEDED1::Aplicacion->CargarSQL(grdUnidades,
+    Aplicacion()->CargarSQL(grdUnidades,
                                    Llamada(QStringLiteral("Unidades_Asignacion_Multiple_Grilla"))
                                        .Texto(lblEmpresa->text())
                                        .Texto(cabecera),

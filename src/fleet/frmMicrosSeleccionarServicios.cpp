@@ -30,7 +30,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -287,7 +286,7 @@ bool frmMicrosSeleccionarServicios::Form_Load()
 
 void frmMicrosSeleccionarServicios::CargarCombos()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     for (CuadroCombo* combo : Combos)
         combo->blockSignals(true);
     app.CargarControlesMR(this,
@@ -295,11 +294,11 @@ void frmMicrosSeleccionarServicios::CargarCombos()
                           false);
     // After the named sets: one read and not used, the pools, one skipped, the qualities.
     if (app.HayMasResultados()) {
-        app.ConsultarSQLMR(false, QString(), false);
+        app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
         if (app.HayMasResultados()) {
-            app.ComboCargarSQLMR(cmbPool, QString());
+            app.ComboCargarSQLMR(cmbPool, Sentencia::Pendiente());
             if (app.HayMasResultados() && app.HayMasResultados())
-                app.ComboCargarSQLMR(cmbCalidades, QString());
+                app.ComboCargarSQLMR(cmbCalidades, Sentencia::Pendiente());
         }
     }
     while (app.HayMasResultados()) {
@@ -429,7 +428,7 @@ void frmMicrosSeleccionarServicios::Buscar()
                                 .Texto(FuncionesVarias::ComboObtenerCodigo(cmbPool))
                                 .Texto(FuncionesVarias::ComboObtenerCodigo(cmbGruposServicios))
                                 .Texto(texto(cmbCalidades));
-    NEEDED1::Aplicacion->CargarSQL(grdServicios, llamada, false, true);
+    Aplicacion()->CargarSQL(grdServicios, llamada, false, true);
     m_conFilas = grdServicios->MaxRows() > 0;
     if (m_conFilas) {
         BuscarColumnas();

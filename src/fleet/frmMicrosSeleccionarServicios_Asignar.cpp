@@ -16,7 +16,6 @@
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmMicrosSeleccionarServicios_AsignarInterno {
@@ -129,7 +128,7 @@ void frmMicrosSeleccionarServicios::Quitar(bool todos)
 void frmMicrosSeleccionarServicios::GuardarAsignacionesMultiples()
 {
     using namespace frmMicrosSeleccionarServicios_AsignarInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     vaSpread* g = grdServicios;
     g->SetReDraw(false);
     for (int fila = 1; fila <= g->MaxRows(); ++fila) {

@@ -13,7 +13,6 @@
 #include "app/ClsAplicacion.h"
 #include "platform/Modal.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServiciosUnidadGPS::frmServiciosUnidadGPS(QWidget* padre)
@@ -98,7 +97,7 @@ void frmServiciosUnidadGPS::ConsultarGPS(const QString& empresa, const QString& 
     txtInterno->setText(Interno);
     txtChasis->setText(Chasis);
 
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarGPS(Empresa, Chasis).value_or(false)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("La empresa de la unidad no esta habilitada para consultas."));
         return;

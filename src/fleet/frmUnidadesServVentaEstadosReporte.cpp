@@ -161,7 +161,7 @@ CuadroCombo* frmUnidadesServVentaEstadosReporte::ComboDe(int indice) const
 
 bool frmUnidadesServVentaEstadosReporte::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     for (CuadroCombo* combo : {cboEmpresaServicio, cboEmpresaUnidad}) {
         combo->setEditText(app.Empresa);
         bool sinCache = false;
@@ -234,7 +234,7 @@ bool frmUnidadesServVentaEstadosReporte::ValidarServiciosEnVenta(QString* mensaj
         *mensaje = QStringLiteral("El rango de fechas debe ser menor a 31 días.");
         return false;
     }
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     app.ConsultarSQL(Llamada(QStringLiteral("UnidadesPorServicioEnVenta")).Texto(EmpresaServicio()).Texto(Desde()).Texto(Hasta()));
     if (app.cantidad() == 0) {
         *mensaje = kSinResultados;
@@ -256,7 +256,7 @@ bool frmUnidadesServVentaEstadosReporte::ValidarEstadoDeUnidades(QString* mensaj
         cboCabeceraTrafico->setFocus();
         return false;
     }
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     app.ConsultarSQL(Llamada(QStringLiteral("ReporteEstadoDeUnidades")).Texto(EmpresaUnidad()).Texto(Cabecera()));
     if (app.cantidad() == 0) {
         *mensaje = kSinResultados;

@@ -184,7 +184,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
 
 bool frmUnidadesTacografoVto::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     setWindowTitle(QStringLiteral("Vencimiento Tarjetas Tacógrafo") + QStringLiteral(" - ") + Empresa);
     bool valida = false;
     {
@@ -213,7 +213,7 @@ void frmUnidadesTacografoVto::CargarPersonal()
     {
         const QSignalBlocker bloqueo(cmbPersonal);
         bool sinCache = false;
-        NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Personal_Legajos_Cb")).Texto(cmbEmpresa->currentText()),
+        Aplicacion()->ComboCargarSQL(Llamada(QStringLiteral("Personal_Legajos_Cb")).Texto(cmbEmpresa->currentText()),
                                             cmbPersonal, sinCache);
         cmbPersonal->setEditText(QString());
     }
@@ -264,7 +264,7 @@ void frmUnidadesTacografoVto::Buscar()
         return;
     vaSpread* g = grdUnidades;
     g->SetReDraw(false);
-    NEEDED1::Aplicacion->CargarSQL2(
+    Aplicacion()->CargarSQL2(
         g, Llamada(QStringLiteral("Unidades_TacografoVto_Buscar")).Texto(Empresa).Texto(limite), false, true, false);
     for (int c = 0; c < CantidadColumnas; ++c) {
         QString nombre = QLatin1String(kEncabezados[c]);
@@ -358,7 +358,7 @@ void frmUnidadesTacografoVto::Aceptar()
         close();
         return;
     }
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     LoteLlamadas lote;
     for (int fila = 1; fila <= grdUnidades->MaxRows(); ++fila) {
         if (Texto(Cambio, fila).trimmed() != QLatin1String("1"))

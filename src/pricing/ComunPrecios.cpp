@@ -28,7 +28,7 @@ QList<RespuestaGrabacion> ComunPrecios::GrabarLote(ClsAplicacion& app, const Lot
         respuestas << RespuestaGrabacion::Leer(app, hayFilas, forma);
         if (!app.HayMasResultados())
             break;
-        hayFilas = app.ConsultarSQLMR(false, QString(), false);
+        hayFilas = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     }
     // A later call that failed undid the whole batch.
     if (app.RetornoEjecucion() == Db::SQL_ERROR)

@@ -18,7 +18,6 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 
 bool frmPlanoMicro3::Design()
 {
@@ -74,7 +73,7 @@ bool frmPlanoMicro3::Design()
 // window closes when there is none.
 bool frmPlanoMicro3::CargarCabecera()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(Llamada(QStringLiteral("Distribuciones_Consulta4")).Texto(EmpresaCodigo()).Texto(Distribucion.trimmed()))) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No se encuentra el codigo"));
         close();
@@ -97,7 +96,7 @@ void frmPlanoMicro3::Cargar_Plano()
         g->ClearRange(1, 1, g->MaxCols(), g->MaxRows());
     m_calidades[0].clear();
     m_calidades[1].clear();
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(Llamada(QStringLiteral("Distribuciones_Butacas_Grilla2")).Texto(EmpresaCodigo()).Texto(Distribucion.trimmed())))
         return;
     for (vaSpread* g : {sprPlanoAlta, sprPlanoBaja})
@@ -157,11 +156,11 @@ void frmPlanoMicro3::AplicarFormatoGrilla(vaSpread* grilla)
 
 void frmPlanoMicro3::CargarCalidades(const QString& empresa, const QString& codigo)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     app->ConsultarSQLMR(false, Llamada(QStringLiteral("Distribuciones_Calidades_Consulta")).Texto(empresa).Texto(codigo),
                         false);
     if (app->HayMasResultados())
-        app->CargarSQLMR(grdCalidades, false, true, QString(), false);
+        app->CargarSQLMR(grdCalidades, false, true, Sentencia::Pendiente(), false);
     while (app->HayMasResultados()) {
     }
     const int filas = grdCalidades->MaxRows();

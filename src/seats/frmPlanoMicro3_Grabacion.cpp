@@ -15,12 +15,12 @@
 #include "frmPlanoMicroUsos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmPlanoMicro3_GrabacionInterno {
@@ -114,7 +114,7 @@ bool frmPlanoMicro3::ValidarSinCalidad()
 bool frmPlanoMicro3::GrabarButacas(const vaSpread* grilla, const QString& piso)
 {
     frmPlanoMicro3_GrabacionInterno::CursorEspera espera;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     for (int fila = 1; fila <= grilla->MaxRows(); ++fila)
         for (int col = 1; col <= grilla->MaxCols(); ++col) {
             const QString texto = grilla->GetText(col, fila);
@@ -143,15 +143,17 @@ bool frmPlanoMicro3::GrabarButacas(const vaSpread* grilla, const QString& piso)
 
 bool frmPlanoMicro3::VerificarUtilizada()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Distribuciones_Utilizada2")).Texto(EmpresaCodigo()).Texto(CodigoPlano()))) {
+    ClsAplicacion* app = Aplicacion();
+    const RespuestaGrabacion uso = RespuestaGrabacion::Grabar(
+        *app, Llamada(QStringLiteral("Distribuciones_Utilizada2")).Texto(EmpresaCodigo()).Texto(CodigoPlano()),
+        {.Mensaje = "Msg"});
+    if (uso.Aceptada())
+        return true;
+    if (uso.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Error al verificar si e plano de asientos se encuenta asignado a "
                                                        "un servicio o a una unidad"));
-        return false;
-    }
-    if (app->Campo(QStringLiteral("Error")).trimmed().toInt() == 0)
-        return true;
-    FuncionesVarias::MostrarMensaje(app->Campo(QStringLiteral("Msg")));
+    else
+        FuncionesVarias::MostrarMensaje(uso.Mensaje());
     return false;
 }
 
@@ -166,7 +168,7 @@ bool frmPlanoMicro3::ConfirmarUsos()
 
 void frmPlanoMicro3::cmdAceptar_Click()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (Opcion == QLatin1String("M")) {
         if (chkAnulado->isChecked()) {
             // Only a notice: the header save refuses to withdraw a map in use.
@@ -257,7 +259,7 @@ void frmPlanoMicro3::txtCodigo_LostFocus()
     const QString codigo = CodigoPlano();
     if (codigo.isEmpty())
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     // -1 is a failed call, which the application object has reported.
     if (app->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Distribuciones_Existe")).Texto(EmpresaCodigo()).Texto(codigo)) <= 0)
         return;

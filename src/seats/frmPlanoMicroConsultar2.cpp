@@ -12,7 +12,6 @@
 #include "clsDistribucion.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -83,7 +82,7 @@ bool frmPlanoMicroConsultar2::Form_Load()
 {
     m_distribucion = std::make_unique<clsDistribucion>();
     Label1[3]->hide();
-    m_distribucion->ClaseAplicacion = NEEDED1::Aplicacion;
+    m_distribucion->ClaseAplicacion = Aplicacion();
     m_distribucion->GrillaPisoInferior = grdPlantaBaja;
     m_distribucion->GrillaPisoSuperior = grdPlantaAlta;
     m_distribucion->Empresa = Empresa.trimmed();

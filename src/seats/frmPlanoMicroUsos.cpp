@@ -12,7 +12,6 @@
 #include "app/Llamada.h"
 #include "platform/Modal.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 // The window has no caption of its own.
@@ -51,7 +50,7 @@ frmPlanoMicroUsos::frmPlanoMicroUsos(QWidget* padre) : Ventana(padre, QStringLit
 
 bool frmPlanoMicroUsos::CargarGrillasUsos(const QString& sEmpresa, const QString& sDistribucion)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool hayUsos = app->ConsultarSQLMR(
         true, Llamada(QStringLiteral("BuscarUsosDistribuciones")).Texto(sEmpresa).Texto(sDistribucion), false);
     if (!hayUsos) {
@@ -75,7 +74,7 @@ bool frmPlanoMicroUsos::CargarGrillasUsos(const QString& sEmpresa, const QString
 // yet, are left out.
 void frmPlanoMicroUsos::LlenarArbol()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     trvUsosPlano->clear();
     QHash<QString, QTreeWidgetItem*> nodos;
     app->MoveFirst();

@@ -25,7 +25,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -152,7 +151,7 @@ bool frmPlanoMicroabm::Form_Load()
         cmdAgregar->setEnabled(PermisoActualizar);
         cmdModificar->setEnabled(PermisoActualizar);
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     bool sinCache = false;
     {
         const QSignalBlocker bloqueo(EmpCod);
@@ -217,7 +216,7 @@ bool frmPlanoMicroabm::CargarLista(const QString& activo)
     if (!ValidarEmpresa())
         return false;
     // The company's code, not the item's text, goes to the procedures.
-    NEEDED1::Aplicacion->CargarSQL(griPlanoMicro, Llamada(QStringLiteral("Distribuciones_Grilla2")).Texto(EmpresaCodigo()),
+    Aplicacion()->CargarSQL(griPlanoMicro, Llamada(QStringLiteral("Distribuciones_Grilla2")).Texto(EmpresaCodigo()),
                                    false, true);
     griPlanoMicro->SetOperationMode(ModoOperacion::Fila);
     m_empresaCargada = EmpresaCodigo();
@@ -344,7 +343,7 @@ void frmPlanoMicroabm::cmdModificar_Click()
     if (!ValidarEmpresa() || !HayFilaSeleccionada())
         return;
     const QString codigo = CodigoSeleccionado();
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     bool usadoEnServicios = false;
     if (app->ConsultarSQL(Llamada(QStringLiteral("Distribuciones_Utilizada")).Texto(EmpresaCodigo()).Texto(codigo))) {
         const int servicios = app->Campo(QStringLiteral("Cantidad")).trimmed().toInt();
@@ -373,7 +372,7 @@ bool frmPlanoMicroabm::PrepararImpresion()
     const QString codigo = CodigoSeleccionado();
     QList<I::CeldaImpresa> celdas;
     int columnasAlta = 0, filasAlta = 0, columnasBaja = 0, filasBaja = 0;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (app->ConsultarSQL(Llamada(QStringLiteral("Distribuciones_Butacas_Grilla")).Texto(EmpresaCodigo()).Texto(codigo))) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {

@@ -77,7 +77,7 @@ Fr_Login::Fr_Login(QWidget* padre) : Ventana(padre, QStringLiteral("Identificaci
 
 bool Fr_Login::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QString ini = ArchivoIni::Ruta();
     const ArchivoIni::ValoresIni valores = ArchivoIni::Leer(ini);
     app.FuenteODBC = valores.FuenteODBC;

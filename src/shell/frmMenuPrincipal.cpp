@@ -132,13 +132,13 @@ frmMenuPrincipal::frmMenuPrincipal(QWidget* padre)
     for (const auto& [boton, clase] : botonesTablero)
         connect(boton, &QPushButton::clicked, this, [this, boton = boton, clase = clase] { Abrir(boton, clase); });
     connect(cmdReportesConfiguracion, &QPushButton::clicked, this, [this] {
-        Abrir(cmdReportesConfiguracion, "frmReportesUsuarios", [](Ventana& ventana) {
-            ventana.Fijar("Empresa", NEEDED1::Aplicacion->Empresa).Fijar("Aplicacion", 1);
+        Abrir(cmdReportesConfiguracion, "frmReportesUsuarios", [this](Ventana& ventana) {
+            ventana.Fijar("Empresa", Aplicacion()->Empresa).Fijar("Aplicacion", 1);
         });
     });
-    connect(B_Pass, &QPushButton::clicked, this, [] {
+    connect(B_Pass, &QPushButton::clicked, this, [this] {
         Fr_Pass* ventana = Ventana::Instancia<Fr_Pass>();
-        ventana->g_apl = NEEDED1::Aplicacion;
+        ventana->g_apl = Aplicacion();
         Plataforma::MostrarModal(ventana);
         ventana->Descargar();
     });
@@ -173,7 +173,7 @@ void frmMenuPrincipal::Abrir(QPushButton* boton, const char* clase, const std::f
 
 void frmMenuPrincipal::VerificarVersion()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     FuncionesVarias::ActualizarActualizador(app.VersionActualizador, app.URLActualizador, NEEDED1::DigestActualizador);
     const QString instalada = DatosSesion::GetVersion();
     if (!FuncionesVarias::VersionInferior(instalada, app.VersionServidor))
@@ -207,7 +207,7 @@ void frmMenuPrincipal::VerificarVersion()
 
 bool frmMenuPrincipal::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (app.VersionActualizador != QLatin1String("0"))
         VerificarVersion();
     FuncionesVarias::MostrarAnuncios(app.Empresa, app.Usuario, RelojSistema::Ahora());
@@ -228,7 +228,7 @@ bool frmMenuPrincipal::Form_Load()
 
 void frmMenuPrincipal::CargarTextosMarca()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     // With no row there are no texts to keep.
     if (!app.ConsultarSQL(Llamada(QStringLiteral("Get_Copyright_Data"))))
         return;

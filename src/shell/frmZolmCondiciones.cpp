@@ -97,7 +97,7 @@ bool frmZolmCondiciones::Form_Load()
 bool frmZolmCondiciones::RegistrarAceptacion()
 {
     // An answer without a row is a refusal, never an end of the program.
-    return RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, Llamada::Directa(QStringLiteral("Zolm_Condiciones_LeidasActualizar"))
+    return RespuestaGrabacion::Grabar(*Aplicacion(), Llamada::Directa(QStringLiteral("Zolm_Condiciones_LeidasActualizar"))
                                                                 .Texto(NEEDED1::UsuarioServidor())
                                                                 .Texto(CondicionId))
         .Informar(QStringLiteral("No se pudo registrar la aceptación de las condiciones de uso"));

@@ -128,7 +128,7 @@ bool ClsSeguridad::ComandoPermitido(const QWidget* ventana, const QObject* contr
     return PermisoDeControl(ventana, control).value_or(true);
 }
 
-QList<ClsRama> ClsSeguridad::Cargar(const QString& llamada, Forma forma)
+QList<ClsRama> ClsSeguridad::Cargar(const Llamada& llamada, Forma forma)
 {
     MatrizTexto tabla;
     NEEDED1::Aplicacion->CargarSQLVector(tabla, llamada);

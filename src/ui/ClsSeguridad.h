@@ -10,6 +10,7 @@
 
 #include "ClsRama.h"
 
+class Llamada;
 class QObject;
 class QTreeWidget;
 class QWidget;
@@ -48,7 +49,7 @@ private:
     // The entries of a list: column 1 as SubSistema (or Accion when the
     // list holds actions), column 2 as Descripcion (or Accion for pairs).
     enum class Forma { SubSistemas, Acciones, Pares };
-    static QList<ClsRama> Cargar(const QString& llamada, Forma forma);
+    static QList<ClsRama> Cargar(const Llamada& llamada, Forma forma);
     static int CodigoPorDescripcion(const QList<ClsRama>& lista, const QString& descripcion,
                                     int tipo);
     static bool PermisoOtorgado(const QList<ClsRama>& lista, int subsistema, int accion);

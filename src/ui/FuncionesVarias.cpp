@@ -45,12 +45,12 @@ QColor ColorDeNumeroWindows(qint64 numero)
 
 // Reads the first result set of the call and leaves it, fills the grid from
 // the next and formats it as a quality list.
-bool CargarCalidades(vaSpread* grilla, const QString& sql, bool deServicio)
+bool CargarCalidades(vaSpread* grilla, const Llamada& sql, bool deServicio)
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     app->ConsultarSQLMR(false, sql, false);
     if (app->HayMasResultados())
-        app->CargarSQLMR(grilla, false, true, QString(), false);
+        app->CargarSQLMR(grilla, false, true, Sentencia::Pendiente(), false);
     const int filas = grilla->MaxRows();
     if (filas > 0) {
         grilla->SetText(2, 0, QStringLiteral("Código"));
@@ -108,7 +108,7 @@ void CargarTiposServicio()
 {
     ClsAplicacion* app = NEEDED1::Aplicacion;
     TiposServicio = {TipoServicio{}};
-    if (!app->ConsultarSQLMR(false, QString(), false))
+    if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     app->MoveFirst();
     for (int fila = 1; fila <= app->cantidad(); ++fila, app->MoveNext()) {

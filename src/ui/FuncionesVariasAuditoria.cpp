@@ -5,7 +5,7 @@
 
 namespace FuncionesVariasAuditoria {
 
-void MostrarAuditoriaCambios(const QString& sqlHistoricos, const QString& nombreTabla)
+void MostrarAuditoriaCambios(const Llamada& sqlHistoricos, const QString& nombreTabla)
 {
     frmAuditoriasCambios ventana;
     ventana.SQLHistoricos = sqlHistoricos;

@@ -3,7 +3,9 @@
 
 #include <QString>
 
+class Llamada;
+
 namespace FuncionesVariasAuditoria {
 // Shows the change list of the history call modally.
-void MostrarAuditoriaCambios(const QString& sqlHistoricos, const QString& nombreTabla);
+void MostrarAuditoriaCambios(const Llamada& sqlHistoricos, const QString& nombreTabla);
 }

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "FuncionesVarias.h"
-#include "MISCPROC.h"
 #include "NEEDED.h"
 #include "basDeclaraciones.h"
 #include "NEEDED1.h"
@@ -21,11 +20,6 @@
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-
-namespace MISCPROC {
-QString EmpresaSeleccionada;
-QString SqlTexto;
-}
 
 namespace FuncionesVarias {
 
@@ -215,7 +209,7 @@ QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool m
     return elegido;
 }
 
-void MostrarGrillaAyuda(const QString& sql, const QString& titulo)
+void MostrarGrillaAyuda(const Sentencia& sql, const QString& titulo)
 {
     frmGrillaAyuda* ayuda = Ventana::Instancia<frmGrillaAyuda>();
     ayuda->StringSql = sql;
@@ -253,19 +247,16 @@ void GrillaEscribirCelda(vaSpread* grilla, int col, int fila, const QVariant& va
 
 void CargarComboParadas(QComboBox* combo)
 {
-    MISCPROC::SqlTexto = Llamada(QStringLiteral("Paradas_Cb"));
     bool sinCache = false;
-    NEEDED1::Aplicacion->ComboCargarSQL(MISCPROC::SqlTexto, combo, sinCache);
+    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Paradas_Cb")), combo, sinCache);
 }
 }
 
 namespace basDeclaraciones {
 bool ValidarEmpresa(QComboBox* combo)
 {
-    if (FuncionesVarias::ComboValidarCodigo(combo) && !combo->currentText().trimmed().isEmpty()) {
-        MISCPROC::EmpresaSeleccionada = combo->currentText();
+    if (FuncionesVarias::ComboValidarCodigo(combo) && !combo->currentText().trimmed().isEmpty())
         return true;
-    }
     FuncionesVarias::MostrarMensaje(QStringLiteral("No ingresó una empresa válida"));
     return false;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QComboBox;
+class Sentencia;
 class QWidget;
 class vaSpread;
 
@@ -49,7 +50,7 @@ QString TextoDeControl(const QWidget* control);
 // full text, or an empty text when cancelled.
 QString ComboSeleccionarDeGrilla(QComboBox* combo, const QString& titulo, bool modoGrafico);
 // Shows the result of a procedure call in the help grid.
-void MostrarGrillaAyuda(const QString& sql, const QString& titulo);
+void MostrarGrillaAyuda(const Sentencia& sql, const QString& titulo);
 // The standard set-up of a typed field, by its kind (whole number, decimal,
 // currency, date); what the application object runs before it gives such a
 // field a value.

@@ -124,7 +124,7 @@ QString ObtenerModeloReporte(const QString& empresa, int indice)
 {
     const QStringList& s = ReportesUsuario.value(indice, FuncionesVarias_ReportesInterno::CamposDeSeteo(QString()));
     ClsAplicacion* app = NEEDED1::Aplicacion;
-    const QString llamada = Llamada(QStringLiteral("Reportes_Modelos_Empresa_Consulta"))
+    const Llamada llamada = Llamada(QStringLiteral("Reportes_Modelos_Empresa_Consulta"))
                                 .Texto(empresa)
                                 .Texto(s[1])
                                 .Texto(s[4])

@@ -17,7 +17,7 @@ TablaTexto DesdeBuffer(const ClsAplicacion& app)
     return tabla;
 }
 
-std::optional<TablaTexto> Consultar(ClsAplicacion& app, const QString& sql)
+std::optional<TablaTexto> Consultar(ClsAplicacion& app, const Sentencia& sql)
 {
     app.ConsultarSQL(sql);
     if (!Db::Exito(app.RetornoEjecucion()))

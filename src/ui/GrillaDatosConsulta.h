@@ -10,12 +10,13 @@
 #include "platform/GrillaDatosModelos.h"
 
 class ClsAplicacion;
+class Sentencia;
 
 namespace GrillaDatosConsulta {
 
 // The rows of the call; nothing when the call failed (the application
 // object has shown why). A call without rows gives its columns and no rows.
-std::optional<TablaTexto> Consultar(ClsAplicacion& app, const QString& sql);
+std::optional<TablaTexto> Consultar(ClsAplicacion& app, const Sentencia& sql);
 
 // The result set the buffer holds.
 TablaTexto DesdeBuffer(const ClsAplicacion& app);

@@ -32,8 +32,6 @@ extern QString TipoVehiculo;
 // The typed user name, upper-cased (not trimmed), and the session's company.
 extern QString UsuarioSesion;
 extern QString EmpresaSesion;
-// The meal-type dialog works on a service model (True) or on a service.
-inline bool ViandasPorModelo = false;
 // SHA-256 of the updater program the login announced.
 extern QString DigestActualizador;
 // The session's user as the server knows it: with "´" where the user typed

@@ -30,7 +30,7 @@ void DisponerAuditoria(QDialog* ventana, vaSpread* grilla, QFrame* marco, std::i
 }
 
 // Empties the grid and fills it from the call, drawn once at the end.
-void CargarGrillaAuditoria(vaSpread* grilla, const QString& sql)
+void CargarGrillaAuditoria(vaSpread* grilla, const Sentencia& sql)
 {
     grilla->SetMaxRows(0);
     grilla->SetReDraw(false);
@@ -54,7 +54,8 @@ frmAuditoriasCambios::frmAuditoriasCambios(QWidget* padre) : Ventana(padre, QStr
 
 bool frmAuditoriasCambios::Form_Load()
 {
-    frmAuditoriasCambiosInterno::CargarGrillaAuditoria(grdCambios, SQLHistoricos);
+    if (SQLHistoricos)
+        frmAuditoriasCambiosInterno::CargarGrillaAuditoria(grdCambios, *SQLHistoricos);
     grdCambios->SetReDraw(true);
     return true;
 }

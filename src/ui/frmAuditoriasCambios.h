@@ -2,7 +2,10 @@
 // "Cambios realizados": the audited changes of one record, from its history
 // procedure; the field detail of the chosen change opens from it.
 
+#include <optional>
+
 #include "Ventana.h"
+#include "app/Llamada.h"
 
 class QFrame;
 class QPushButton;
@@ -13,7 +16,7 @@ class frmAuditoriasCambios : public Ventana {
 public:
     explicit frmAuditoriasCambios(QWidget* padre = nullptr);
 
-    QString SQLHistoricos;  // the call of the record's history procedure
+    std::optional<Llamada> SQLHistoricos;  // the call of the record's history procedure
     QString NombreTabla;    // handed on to the detail
 
     vaSpread* grdCambios;

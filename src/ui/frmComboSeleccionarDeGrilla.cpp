@@ -13,7 +13,6 @@
 #include "FuncionesVarias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "NEEDED1.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 
@@ -113,18 +112,15 @@ void frmComboSeleccionarDeGrilla::LlenarLista()
         return;
     }
     const bool interno = TipoBusqueda == QLatin1String("Interno");
-    QString sql;
-    if (interno && Empresa.isEmpty())
-        sql = Llamada(QStringLiteral("Internos_Get")).Texto(TxtABuscar);
-    else if (interno)
-        sql = Llamada(QStringLiteral("Internos_Empresas_Get")).Texto(Empresa).Texto(TxtABuscar);
-    else
-        sql = Llamada(QStringLiteral("Conductores_Get_Empresa")).Texto(Empresa).Texto(TxtABuscar);
+    Llamada sql = !interno ? Llamada(QStringLiteral("Conductores_Get_Empresa")).Texto(Empresa)
+                  : Empresa.isEmpty() ? Llamada(QStringLiteral("Internos_Get"))
+                                      : Llamada(QStringLiteral("Internos_Empresas_Get")).Texto(Empresa);
+    sql.Texto(TxtABuscar);
     if (interno) {
         g->SetMaxCols(2);
         g->SetColWidth(2, 0);
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool hay = app->ConsultarSQL(sql);
     g->SetMaxRows(0);
     for (int i = 1; hay && i <= app->cantidad(); ++i, app->MoveNext()) {

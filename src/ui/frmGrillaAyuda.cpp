@@ -54,7 +54,8 @@ bool frmGrillaAyuda::Form_Load()
 {
     setWindowTitle(TituloForm.trimmed().isEmpty() ? QStringLiteral("Ayuda") : TituloForm.trimmed());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    NEEDED1::Aplicacion->CargarSQL(grdAyuda, StringSql, false, true);
+    if (StringSql)
+        Aplicacion()->CargarSQL(grdAyuda, *StringSql, false, true);
     QApplication::restoreOverrideCursor();
     m_busqueda = std::make_unique<clsGrilla>();
     m_busqueda->SetLabelBusqueda(lblBusqueda);

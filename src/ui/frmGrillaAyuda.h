@@ -4,8 +4,10 @@
 // instance; it unloads itself when closed.
 
 #include <memory>
+#include <optional>
 
 #include "Ventana.h"
+#include "app/Llamada.h"
 #include "clsGrilla.h"
 
 class QLabel;
@@ -18,7 +20,7 @@ public:
     explicit frmGrillaAyuda(QWidget* padre = nullptr);
     ~frmGrillaAyuda() override;
 
-    QString StringSql;
+    std::optional<Sentencia> StringSql;
     QString TituloForm;
 
     vaSpread* grdAyuda;

@@ -58,15 +58,15 @@ private Q_SLOTS:
         app.Connect(0, texto);
         QVERIFY(app.ConnectSuccess);
 
-        QCOMPARE(app.EjecutarSQL(QStringLiteral(
+        QCOMPARE(app.EjecutarSQL(Sentencia::Literal(QStringLiteral(
                      "create table T (N integer, Nombre varchar(10), Importe real, Dia date, "
-                     "Alta timestamp, Nota text, CHKActivo char(1), Vacio integer)")),
+                     "Alta timestamp, Nota text, CHKActivo char(1), Vacio integer)"))),
                  0);
         QCOMPARE(app.EjecutarSQL(
-                     QStringLiteral("insert into T values (5, 'Camión', 1234.50, '2024-03-25', "
-                                    "'2024-03-25 14:30:00', 'larga', 'S', NULL)")),
+                     Sentencia::Literal(QStringLiteral("insert into T values (5, 'Camión', 1234.50, '2024-03-25', "
+                                    "'2024-03-25 14:30:00', 'larga', 'S', NULL)"))),
                  0);
-        QVERIFY(app.ConsultarSQL(QStringLiteral("select * from T")));
+        QVERIFY(app.ConsultarSQL(Sentencia::Literal(QStringLiteral("select * from T"))));
         QCOMPARE(app.cantidad(), 1);
         const QStringList esperado{"5",          "Camión", "1234.5", "25/03/2024",
                                    "25/03/2024", "larga",  "1",      "0"};
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(app.cantidad(), 1);
         QCOMPARE(app.Campo(1), QString("1"));
 
-        QVERIFY(!app.ConsultarSQL(QStringLiteral("select * from Inexistente")));
+        QVERIFY(!app.ConsultarSQL(Sentencia::Literal(QStringLiteral("select * from Inexistente"))));
         QCOMPARE(CajasMostradas(),
                  QStringList("[SQLite]no such table: Inexistente (1)|Zolm - Tráfico|48"));
         app.Disconnect();
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QString texto;
         app.Connect(0, texto);
         QVERIFY(app.ConnectSuccess);
-        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (N integer)")), 0);
+        QCOMPARE(app.EjecutarSQL(Sentencia::Literal(QStringLiteral("create table T (N integer)"))), 0);
         QVERIFY(QFile::exists(fuente.base));
 
         // The configuration query reaches the data source (SQLite refuses its EXEC form).
@@ -120,23 +120,23 @@ private Q_SLOTS:
         ClsAplicacion& app = a.app;
         const FuenteDePrueba& fuente = a.fuente;
         QVERIFY(app.ConnectSuccess);
-        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (Nombre varchar(20), Año integer, Nota text)")), 0);
-        QCOMPARE(app.EjecutarSQL(QStringLiteral("insert into T values ('Tráfico ñ €', 1, '')")), 0);
+        QCOMPARE(app.EjecutarSQL(Sentencia::Literal(QStringLiteral("create table T (Nombre varchar(20), Año integer, Nota text)"))), 0);
+        QCOMPARE(app.EjecutarSQL(Sentencia::Literal(QStringLiteral("insert into T values ('Tráfico ñ €', 1, '')"))), 0);
         QCOMPARE(ServidorPrueba::ConsultarSqlEn(fuente.base, QStringLiteral("select Nombre from T")),
                  QString("Tráfico ñ €"));
 
         const QString largo = QString(70000, u'ñ') + QStringLiteral("fin");
         QCOMPARE(ServidorPrueba::EjecutarSqlEn(fuente.base, "insert into T values ('Ñandú', 2, '" + largo + "')"),
                  QString());
-        QVERIFY(app.ConsultarSQL(QStringLiteral("select Nombre, Año, Nota from T where Nombre like 'Ñand%'")));
+        QVERIFY(app.ConsultarSQL(Sentencia::Literal(QStringLiteral("select Nombre, Año, Nota from T where Nombre like 'Ñand%'"))));
         QCOMPARE(app.Campo("Nombre"), QString("Ñandú"));
         QCOMPARE(app.Campo("Año"), QString("2"));
         QCOMPARE(app.Campo("Nota"), largo);
-        QVERIFY(app.ConsultarSQL(QStringLiteral("select Año from T where Nombre = 'Tráfico ñ €'")));
+        QVERIFY(app.ConsultarSQL(Sentencia::Literal(QStringLiteral("select Año from T where Nombre = 'Tráfico ñ €'"))));
         QCOMPARE(app.Campo(1), QString("1"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
 
-        QVERIFY(!app.ConsultarSQL(QStringLiteral("select * from Camión")));
+        QVERIFY(!app.ConsultarSQL(Sentencia::Literal(QStringLiteral("select * from Camión"))));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList("[SQLite]no such table: Camión (1)"));
     }
 
@@ -147,8 +147,8 @@ private Q_SLOTS:
         AplicacionEnFuente a;
         ClsAplicacion& app = a.app;
         QVERIFY(app.ConnectSuccess);
-        QCOMPARE(app.EjecutarSQL(QStringLiteral("create table T (Nombre varchar(20))")), 0);
-        QCOMPARE(app.EjecutarSQL(QStringLiteral("insert into T values ('Micro \U0001F68C 北')")), -1);
+        QCOMPARE(app.EjecutarSQL(Sentencia::Literal(QStringLiteral("create table T (Nombre varchar(20))"))), 0);
+        QCOMPARE(app.EjecutarSQL(Sentencia::Literal(QStringLiteral("insert into T values ('Micro \U0001F68C 北')"))), -1);
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList("No se puede enviar el texto a la base de datos: tiene el carácter «\U0001F68C», que la "
                              "base de datos no puede guardar"));
@@ -162,8 +162,8 @@ private Q_SLOTS:
         AplicacionEnFuente a;
         ClsAplicacion& app = a.app;
         QVERIFY(app.ConnectSuccess);
-        QVERIFY(app.ConsultarSQL(QStringLiteral("select replace(hex(zeroblob(8000)), '00', 'ñ') || 'fin' as Condiciones, "
-                                                "'corto' || '' as Otro")));
+        QVERIFY(app.ConsultarSQL(Sentencia::Literal(QStringLiteral("select replace(hex(zeroblob(8000)), '00', 'ñ') || 'fin' as Condiciones, "
+                                                "'corto' || '' as Otro"))));
         QCOMPARE(app.Campo("Condiciones"), QString(8000, u'ñ') + "fin");
         QCOMPARE(app.Campo("Otro"), QString("corto"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());

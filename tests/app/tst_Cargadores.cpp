@@ -72,7 +72,7 @@ private Q_SLOTS:
         AplicacionGuionada a;
         a.odbc.Responder(ConjuntoCargadores({Col("Primera"), Col(nombre, tipoSQL, 10)}, {{"a", valor}}));
         vaSpread g;
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         QCOMPARE(g.MaxCols(), 2);
         QCOMPARE(g.MaxRows(), 1);
         QCOMPARE(g.GetText(2, 0), cabecera);
@@ -114,13 +114,13 @@ private Q_SLOTS:
         AplicacionGuionada a;
         vaSpread g;
         a.odbc.Responder(ConjuntoCargadores({Col("Fecha")}, {{valor}}));
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         QCOMPARE(g.GetText(1, 1), cargarSQL);
         a.odbc.Responder(ConjuntoCargadores({Col("Fecha")}, {{valor}}));
-        a.app.CargarSQL2(&g, kLlamadaCargadores, false, true, true);
+        a.app.CargarSQL2(&g, Sentencia::Literal(kLlamadaCargadores), false, true, true);
         QCOMPARE(g.GetText(1, 1), cargarSQL);
         a.odbc.Responder(ConjuntoCargadores({Col("Fecha")}, {{valor}}));
-        a.app.CargarSQLMR(&g, false, true, kLlamadaCargadores, false);
+        a.app.CargarSQLMR(&g, false, true, Sentencia::Literal(kLlamadaCargadores), false);
         QCOMPARE(g.GetText(1, 1), cargarSQLMR);
     }
 
@@ -130,23 +130,23 @@ private Q_SLOTS:
         vaSpread g;
         g.SetOperationMode(ModoOperacion::Normal);
         a.odbc.Responder(ConjuntoCargadores({Col("A"), Col("B")}, {{"1", "2"}, {"3", "4"}}));
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, false);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, false);
         QCOMPARE(g.OperationMode(), ModoOperacion::Fila);
         QCOMPARE(g.SelectBlockOptions(), 0);
         QVERIFY(!g.Efectivo(2, 2).bloqueada);
         QVERIFY(g.ReDraw());
         QCOMPARE(g.Efectivo(1, 1).fuente.pointSizeF(), 8.0);
         a.odbc.Responder(ConjuntoCargadores({Col("A")}, {{"1"}}));
-        a.app.CargarSQL2(&g, kLlamadaCargadores, false, true, false);
+        a.app.CargarSQL2(&g, Sentencia::Literal(kLlamadaCargadores), false, true, false);
         QVERIFY(g.Efectivo(1, 1).bloqueada);
         QVERIFY(!g.ReDraw());
         g.SetReDraw(true);
         a.odbc.Responder(ConjuntoCargadores({Col("A")}, {{"1"}}));
-        a.app.CargarSQLMR(&g, false, true, kLlamadaCargadores, true);
+        a.app.CargarSQLMR(&g, false, true, Sentencia::Literal(kLlamadaCargadores), true);
         QVERIFY(g.ReDraw());   // left as it was
         g.SetReDraw(false);
         a.odbc.Responder(ConjuntoCargadores({Col("A")}, {{"1"}}));
-        a.app.CargarSQLMR(&g, false, true, kLlamadaCargadores, false);
+        a.app.CargarSQLMR(&g, false, true, Sentencia::Literal(kLlamadaCargadores), false);
         QVERIFY(g.ReDraw());
     }
 
@@ -155,12 +155,12 @@ private Q_SLOTS:
         AplicacionGuionada a;
         vaSpread g;
         a.odbc.Responder(ConjuntoCargadores({Col("Codigo"), Col("CB_Activo")}, {{"A", "S"}}));
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         RespuestaGuion falla;
         falla.rc = Db::SQL_ERROR;
         falla.mensajes = {{"42000", 2812, "Could not find stored procedure 'Lista'."}};
         a.odbc.Responder(falla);
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         QCOMPARE(g.MaxRows(), 1);
         QCOMPARE(g.GetText(1, 1), QStringLiteral("A"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Could not find stored procedure 'Lista'."}));
@@ -170,11 +170,11 @@ private Q_SLOTS:
         aviso.mensajes = {{"01000", 0, "impreso"}};
         aviso.conjuntos = {ConjuntoCargadores({Col("X")}, {{"1"}})};
         a.odbc.Responder(aviso);
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         QCOMPARE(g.GetText(1, 0), QStringLiteral("Codigo"));
         // No rows: the columns are set up all the same.
         a.odbc.Responder(ConjuntoCargadores({Col("DV_02Monto", Db::SqlTipo::DECIMAL), Col("HD_Id")}, {}));
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         QCOMPARE(g.MaxRows(), 0);
         QCOMPARE(g.MaxCols(), 2);
         QCOMPARE(g.GetText(1, 0), QStringLiteral("Monto"));
@@ -193,10 +193,10 @@ private Q_SLOTS:
         dos.conjuntos = {ConjuntoCargadores({Col("Uno")}, {{"a"}}),
                          ConjuntoCargadores({Col("X"), Col("BT_Abrir")}, {{"1", "2"}, {"3", "4"}})};
         a.odbc.Responder(dos);
-        QVERIFY(a.app.ConsultarSQLMR(false, kLlamadaCargadores, false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(kLlamadaCargadores), false));
         QVERIFY(a.app.HayMasResultados());
         const int ejecutados = int(a.odbc.Ejecutados().size());
-        a.app.CargarSQLMR(&g, true, true, QStringLiteral("  "), false);
+        a.app.CargarSQLMR(&g, true, true, Sentencia::Literal(QStringLiteral("  ")), false);
         QCOMPARE(a.odbc.Ejecutados().size(), ejecutados);
         QCOMPARE(g.MaxCols(), 2);
         QCOMPARE(g.MaxRows(), 2);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         a.app.ProgresoActivo = &barra;
         const QString largo = QStringLiteral("HD_") + QString(40, u'x');
         a.odbc.Responder(ConjuntoCargadores({Col(largo)}, {{"1"}, {"2"}, {"3"}}));
-        a.app.CargarSQL(&g, kLlamadaCargadores, false, true);
+        a.app.CargarSQL(&g, Sentencia::Literal(kLlamadaCargadores), false, true);
         QCOMPARE(g.GetText(1, 0), QString(25, u'x'));
         QCOMPARE(barra.value(), 3);
     }
@@ -229,17 +229,17 @@ private Q_SLOTS:
         vector.AgregarFila();
         vector.FijarValor(1, 1, u"previo");
         a.odbc.Responder(ConjuntoCargadores({Col("A"), Col("B"), Col("C")}, {}));
-        a.app.CargarSQLVector(vector, kLlamadaCargadores);
+        a.app.CargarSQLVector(vector, Sentencia::Literal(kLlamadaCargadores));
         QCOMPARE(vector.Valor(1, 1), QStringLiteral("previo"));
         a.odbc.Responder(ConjuntoCargadores({Col("A"), Col("B"), Col("C", Db::SqlTipo::INTEGER)},
                                             {{"a", "b", 1}, {"d", "e", 2}}));
-        a.app.CargarSQLVector(vector, kLlamadaCargadores);
+        a.app.CargarSQLVector(vector, Sentencia::Literal(kLlamadaCargadores));
         QCOMPARE(vector.Filas(), 2);
         QCOMPARE(vector.Columnas(), 3);
         QCOMPARE(vector.Valor(3, 2), QStringLiteral("2"));
         QVERIFY(!a.odbc.CursorAbierto());
         a.odbc.Responder(ConjuntoCargadores({Col("Codigo"), Col("codigo")}, {{"a", "x"}, {"b", "y"}}));
-        QCOMPARE(a.app.StringComboSpread(kLlamadaCargadores, "Codigo"), QStringLiteral("a\tb\t"));
+        QCOMPARE(a.app.StringComboSpread(Sentencia::Literal(kLlamadaCargadores), "Codigo"), QStringLiteral("a\tb\t"));
 
         vaSpread g;
         g.SetMaxCols(2);
@@ -276,18 +276,18 @@ private Q_SLOTS:
         if (cargador == "combo") {
             QComboBox combo;
             bool buffered = true;
-            a.app.ComboCargarSQL(kLlamadaCargadores, &combo, buffered);
+            a.app.ComboCargarSQL(Sentencia::Literal(kLlamadaCargadores), &combo, buffered);
             QCOMPARE(combo.count(), 0);
             QCOMPARE(a.app.BufferCombos().value(0).clave, QString());
         } else if (cargador == "vector") {
             MatrizTexto vector(1);
             vector.AgregarFila();
             vector.FijarValor(1, 1, u"previo");
-            a.app.CargarSQLVector(vector, kLlamadaCargadores);
+            a.app.CargarSQLVector(vector, Sentencia::Literal(kLlamadaCargadores));
             QCOMPARE(vector.Filas(), 1);
             QCOMPARE(vector.Valor(1, 1), QStringLiteral("previo"));
         } else {
-            QCOMPARE(a.app.StringComboSpread(kLlamadaCargadores, "Codigo"), QString());
+            QCOMPARE(a.app.StringComboSpread(Sentencia::Literal(kLlamadaCargadores), "Codigo"), QString());
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
         QVERIFY(!a.odbc.CursorAbierto());
@@ -345,7 +345,7 @@ private Q_SLOTS:
                                                     sql.contains("Vacia") ? QList<QVariantList>{}
                                                                           : QList<QVariantList>{{"uno"}, {"dos"}}));
             }
-            a.app.ComboCargarSQL(sql, &combo, buffered);
+            a.app.ComboCargarSQL(Sentencia::Literal(sql), &combo, buffered);
             QCOMPARE(buffered, banderas[i]);
             if (!sql.contains("Vacia") && !sql.contains("Falla")) {
                 QCOMPARE(combo.count(), 2);
@@ -366,7 +366,7 @@ private Q_SLOTS:
         combo.addItem("viejo");
         a.app.MaxBuffer = 0;
         bool buffered = true;
-        a.app.ComboCargarSQL("{Call A}", &combo, buffered);
+        a.app.ComboCargarSQL(Sentencia::Literal("{Call A}"), &combo, buffered);
         QCOMPARE(combo.count(), 0);
         QVERIFY(a.odbc.Ejecutados().isEmpty());
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
@@ -374,18 +374,18 @@ private Q_SLOTS:
         QVERIFY(Pruebas::TextosMostrados().first().endsWith("Vardel32.ini\n[Buffer]\nCantidad=20"));
         // The multi-result loader does not care.
         a.odbc.Responder(ConjuntoCargadores({Col("C")}, {{"x"}}));
-        a.app.ComboCargarSQLMR(&combo, "{Call A}");
+        a.app.ComboCargarSQLMR(&combo, Sentencia::Literal("{Call A}"));
         QCOMPARE(combo.count(), 1);
         a.app.MaxBuffer = 5;
         for (const char* sql : {"{Call A}", "{Call B}"}) {
             a.odbc.Responder(ConjuntoCargadores({Col("C")}, {{sql}}));
-            a.app.ComboCargarSQL(sql, &combo, buffered);
+            a.app.ComboCargarSQL(Sentencia::Literal(sql), &combo, buffered);
         }
         QCOMPARE(a.app.BufferCombos().size(), 5);
-        a.app.LimpiarBuffer("{Call A}");
+        a.app.LimpiarBuffer(Sentencia::Literal("{Call A}"));
         QCOMPARE(a.app.BufferCombos().at(0).clave, QString());
         QCOMPARE(a.app.BufferCombos().at(1).clave, QStringLiteral("{Call B}"));
-        a.app.LimpiarBuffer(QString());
+        a.app.LimpiarBuffer();
         QCOMPARE(a.app.BufferCombos().at(1).clave, QString());
     }
 
@@ -416,11 +416,11 @@ private Q_SLOTS:
         QComboBox combo;
         bool buffered = false;
         a.odbc.Responder(ConjuntoCargadores({Col("V", tipo, largo)}, {{valor}}));
-        a.app.ComboCargarSQL("{Call A}", &combo, buffered);
+        a.app.ComboCargarSQL(Sentencia::Literal("{Call A}"), &combo, buffered);
         QCOMPARE(combo.itemText(0), item);
         a.odbc.Responder(ConjuntoCargadores({Col("Id", tipo, largo), Col("Nombre", Db::SqlTipo::VARCHAR, 0)},
                                             {{valor, "Siete"}}));
-        a.app.ComboCargarSQLItemData("{Call B}", &combo, buffered);
+        a.app.ComboCargarSQLItemData(Sentencia::Literal("{Call B}"), &combo, buffered);
         QCOMPARE(combo.itemText(0), QStringLiteral("Siete"));
         if (tipo == Db::SqlTipo::INTEGER)
             QCOMPARE(combo.itemData(0).toInt(), 12345);
@@ -433,12 +433,12 @@ private Q_SLOTS:
         bool buffered = false;
         a.odbc.Responder(ConjuntoCargadores({Col("Codigo", Db::SqlTipo::CHAR, 5), Col("Nombre", Db::SqlTipo::VARCHAR, 6)},
                                             {{"AB   ", "Retiro central"}, {"C    ", "Once"}}));
-        a.app.ComboCargarSQL("{Call A}", &combo, buffered);
+        a.app.ComboCargarSQL(Sentencia::Literal("{Call A}"), &combo, buffered);
         QCOMPARE(combo.itemText(0), QStringLiteral("AB    Retiro"));
         QCOMPARE(combo.itemText(1), QStringLiteral("C     Once"));
         QCOMPARE(combo.currentIndex(), -1);
         a.odbc.Responder(ConjuntoCargadores({Col("Id", Db::SqlTipo::INTEGER, 4), Col("Nombre")}, {{7, "Siete"}}));
-        a.app.ComboCargarSQLItemData("{Call B}", &combo, buffered);
+        a.app.ComboCargarSQLItemData(Sentencia::Literal("{Call B}"), &combo, buffered);
         QCOMPARE(combo.itemText(0), QStringLiteral("Siete"));
         QCOMPARE(combo.itemData(0).toInt(), 7);
         // A pending result set after HayMasResultados, left open for the next.
@@ -446,12 +446,12 @@ private Q_SLOTS:
         varios.conjuntos = {ConjuntoCargadores({Col("X")}, {{"1"}}), ConjuntoCargadores({Col("Y")}, {{"uno"}, {"dos"}}),
                             ConjuntoCargadores({Col("Z")}, {{"z"}})};
         a.odbc.Responder(varios);
-        QVERIFY(a.app.ConsultarSQLMR(false, "{Call Varios}", false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal("{Call Varios}"), false));
         QVERIFY(a.app.HayMasResultados());
-        a.app.ComboCargarSQLMR(&combo, QString());
+        a.app.ComboCargarSQLMR(&combo, Sentencia::Pendiente());
         QCOMPARE(combo.count(), 2);
         QVERIFY(a.app.HayMasResultados());
-        a.app.ComboCargarSQLItemDataMR(&combo, QString());
+        a.app.ComboCargarSQLItemDataMR(&combo, Sentencia::Pendiente());
         QCOMPARE(combo.count(), 1);
         QCOMPARE(a.odbc.Ejecutados().size(), 3);
     }

@@ -14,7 +14,7 @@ private Q_SLOTS:
     {
         Cliente c;
         QVERIFY(c.app.ConnectSuccess);
-        QVERIFY(c.app.ConsultarSQL("Select 1"));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal("Select 1")));
         QCOMPARE(c.app.cantidad(), 1);
         QCOMPARE(c.app.Campo(1), QString("1"));
     }
@@ -22,7 +22,7 @@ private Q_SLOTS:
     void convierteCadaTipoComoLoEsperanLasVentanas()
     {
         Cliente c;
-        QVERIFY(c.app.ConsultarSQL("{Call Prueba_Tipos}"));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal("{Call Prueba_Tipos}")));
         const QList<QPair<QString, QString>> esperados = {
             {"Codigo", "AB   "}, {"Nombre", "Ñandú"}, {"Nota", "Nota larga"}, {"Entero", "42"},
             {"Chico", "-7"},     {"Byte", "200"},     {"Marca", "1"},         {"Importe", "1234.5"},
@@ -41,10 +41,10 @@ private Q_SLOTS:
     void valorDeRetornoYMensajes()
     {
         Cliente c;
-        QCOMPARE(c.app.EjecutarSQL("{?=Call Prueba_Retorno (5)}"), 5);
+        QCOMPARE(c.app.EjecutarSQL(Sentencia::Literal("{?=Call Prueba_Retorno (5)}")), 5);
         QCOMPARE(c.app.SQLParamOut(), QString("5"));
         // A PRINT before the rows fails the loading methods and is shown.
-        QVERIFY(!c.app.ConsultarSQL("{Call Prueba_Mensajes}"));
+        QVERIFY(!c.app.ConsultarSQL(Sentencia::Literal("{Call Prueba_Mensajes}")));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"uno", "dos"}));
         QCOMPARE(c.app.SQLParamOut(), QString("5"));
     }
@@ -52,10 +52,10 @@ private Q_SLOTS:
     void recorreVariosResultadosDeUnLote()
     {
         Cliente c;
-        QVERIFY(c.app.ConsultarSQLMR(false, "{Call Prueba_Eco ('a')} {Call Prueba_Eco ('b')}", false));
+        QVERIFY(c.app.ConsultarSQLMR(false, Sentencia::Literal("{Call Prueba_Eco ('a')} {Call Prueba_Eco ('b')}"), false));
         QCOMPARE(c.app.Campo("A"), QString("a"));
         QVERIFY(c.app.HayMasResultados());
-        QVERIFY(c.app.ConsultarSQLMR(false, "", false));
+        QVERIFY(c.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
         QCOMPARE(c.app.Campo("A"), QString("b"));
         QCOMPARE(c.app.SQLParamOut(), QString("0"));
         QVERIFY(!c.app.HayMasResultados());
@@ -64,11 +64,11 @@ private Q_SLOTS:
     void errorDelServidorSeMuestraYElTextoTecleadoNoCambiaLaLlamada()
     {
         Cliente c;
-        QVERIFY(!c.app.ConsultarSQL("{Call NoExiste}"));
+        QVERIFY(!c.app.ConsultarSQL(Sentencia::Literal("{Call NoExiste}")));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Could not find stored procedure 'NoExiste'."}));
-        QVERIFY(c.app.ConsultarSQL("{Call Prueba_Eco ('O''Brien''); DELETE FROM Empresas --')}"));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal("{Call Prueba_Eco ('O''Brien''); DELETE FROM Empresas --')}")));
         QCOMPARE(c.app.Campo("A"), QString("O'Brien'); DELETE FROM Empresas --"));
-        QVERIFY(c.app.ConsultarSQL("{Call Prueba_Eco ('x')}"));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal("{Call Prueba_Eco ('x')}")));
         QCOMPARE(c.servidor.ConsultarSql("SELECT name FROM sqlite_master WHERE name = 'Empresas'"),
                  QString("Empresas"));
     }

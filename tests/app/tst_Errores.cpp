@@ -93,7 +93,7 @@ private Q_SLOTS:
         VentanasDeConexion ventanas;
         ventanas.Guionar(1);
         a.odbc.Responder(FalloConMensajes({{estado.toLatin1(), 10054, texto}}));
-        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         if (perdido) {
             QCOMPARE(ventanas.vistas,
                      QStringList(
@@ -142,7 +142,7 @@ private Q_SLOTS:
         VentanasDeConexion v;
         v.Guionar(ventanas);
         a.odbc.Responder(FalloConMensajes(mensajes));
-        QCOMPARE(a.app.EjecutarSQL(QStringLiteral("{Call P}")), -1);
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))), -1);
         QCOMPARE(Pruebas::TextosMostrados(), mostrados);
         QCOMPARE(v.vistas.size(), ventanas);
         for (const auto& m : Plataforma::GanchoMensajes::Mostrados())
@@ -176,7 +176,7 @@ private Q_SLOTS:
         VentanasDeConexion v;
         v.Guionar(ventanas);
         a.odbc.Responder(FalloConMensajes({{"40001", 1205, texto}}));
-        QVERIFY(!a.app.ConsultarSQLMR(false, QStringLiteral("{Call P}"), noMostrarDeadlock));
+        QVERIFY(!a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("{Call P}")), noMostrarDeadlock));
         QCOMPARE(Pruebas::TextosMostrados(), mostrados);
         QCOMPARE(v.vistas.size(), ventanas);
     }
@@ -190,8 +190,8 @@ private Q_SLOTS:
         v.Guionar(2);
         a.odbc.Responder(FalloConMensajes({{"08S01", 0, kEnlace}}));
         a.odbc.Responder(FalloConMensajes({{"08S01", 0, kEnlace}}));
-        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
-        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(v.vistas.size(), 2);
         QCOMPARE(a.odbc.Ejecutados().size(), 2);
     }

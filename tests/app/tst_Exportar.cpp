@@ -68,12 +68,12 @@ private Q_SLOTS:
         c.columnas = {Col("Id", Db::SqlTipo::INTEGER, 10), Col("Nombre"), Col("Destino")};
         c.filas = {{1, "a,b", "Salta "}, {2, "ñandú", ""}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL("{Call P}"));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal("{Call P}")));
         QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
         QCOMPARE(ContenidoExportado(Ruta("buffer.txt")), LineasExportadas({"1,a,b,Salta ", "2,ñandú,"}));
 
         a.odbc.Responder(ConjuntoGuion{{Col("Id")}, {}});
-        QVERIFY(!a.app.ConsultarSQL("{Call P}"));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal("{Call P}")));
         QVERIFY(a.app.ExportarArchivoTxt(Ruta("buffer.txt")));
         QCOMPARE(ContenidoExportado(Ruta("buffer.txt")), QByteArray());
         QVERIFY(!a.app.ExportarArchivoTxt(Ruta("no-esta/buffer.txt")));
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QProgressBar barra;
         QProgressBar* progreso = &barra;
         int lCantidad = -1;
-        a.app.ExportarArchivoTxt2(kLlamadaExportar, &grilla, Ruta("grilla.txt"), lCantidad, progreso);
+        a.app.ExportarArchivoTxt2(Sentencia::Literal(kLlamadaExportar), &grilla, Ruta("grilla.txt"), lCantidad, progreso);
         QCOMPARE(lCantidad, 2);
         QCOMPARE(grilla.MaxRows(), 2);
         QTEST(ContenidoExportado(Ruta("grilla.txt")), "lineas");
@@ -137,7 +137,7 @@ private Q_SLOTS:
         barra.setVisible(false);
         QProgressBar* progreso = &barra;
         int lCantidad = -1;
-        a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("lista.txt"), lCantidad, progreso);
+        a.app.ExportarArchivoTxt3(Sentencia::Literal(kLlamadaExportar), Ruta("lista.txt"), lCantidad, progreso);
         QTEST(lCantidad, "lCantidad");
         QCOMPARE(ContenidoExportado(Ruta("lista.txt")), LineasExportadas(escritas));
         QCOMPARE(a.odbc.Ejecutados(), QStringList{kLlamadaExportar});
@@ -194,9 +194,9 @@ private Q_SLOTS:
         QProgressBar* progreso = &barra;
         int validos = -1, aux = -1;
         if (exportacion == 4)
-            a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+            a.app.ExportarArchivoTxt4(Sentencia::Literal(kLlamadaExportar), Ruta("Lista.txt"), validos, aux, progreso);
         else
-            a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), validos, aux, progreso);
+            a.app.ExportarArchivoTxt5(Sentencia::Literal(kLlamadaExportar), Ruta("Lista.txt"), validos, aux, progreso);
         QTEST(ContenidoExportado(Ruta("Lista.txt")), "principal");
         QTEST(ContenidoExportado(Ruta("Lista_Auxiliar.txt")), "auxiliar");
         QTEST(validos, "validos");
@@ -223,10 +223,10 @@ private Q_SLOTS:
         vaSpread grilla;
         int cantidad = -1, aux = -1;
         switch (exportacion) {
-        case 2: a.app.ExportarArchivoTxt2(kLlamadaExportar, &grilla, Ruta("Lista.txt"), cantidad, progreso); break;
-        case 3: a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta("Lista.txt"), cantidad, progreso); break;
-        case 4: a.app.ExportarArchivoTxt4(kLlamadaExportar, Ruta("Lista.txt"), cantidad, aux, progreso); break;
-        default: a.app.ExportarArchivoTxt5(kLlamadaExportar, Ruta("Lista.txt"), cantidad, aux, progreso); break;
+        case 2: a.app.ExportarArchivoTxt2(Sentencia::Literal(kLlamadaExportar), &grilla, Ruta("Lista.txt"), cantidad, progreso); break;
+        case 3: a.app.ExportarArchivoTxt3(Sentencia::Literal(kLlamadaExportar), Ruta("Lista.txt"), cantidad, progreso); break;
+        case 4: a.app.ExportarArchivoTxt4(Sentencia::Literal(kLlamadaExportar), Ruta("Lista.txt"), cantidad, aux, progreso); break;
+        default: a.app.ExportarArchivoTxt5(Sentencia::Literal(kLlamadaExportar), Ruta("Lista.txt"), cantidad, aux, progreso); break;
         }
         QCOMPARE(ContenidoExportado(Ruta("Lista.txt")), QByteArray());
         if (exportacion >= 4)
@@ -252,7 +252,7 @@ private Q_SLOTS:
         AplicacionGuionada a;
         QProgressBar* progreso = nullptr;
         int lCantidad = -1;
-        a.app.ExportarArchivoTxt3(kLlamadaExportar, Ruta(nombre), lCantidad, progreso);
+        a.app.ExportarArchivoTxt3(Sentencia::Literal(kLlamadaExportar), Ruta(nombre), lCantidad, progreso);
         QCOMPARE(CajasMostradas(), QStringList(mensaje + "|Atención|16"));
         QVERIFY(a.odbc.Ejecutados().isEmpty());
         QCOMPARE(lCantidad, -1);

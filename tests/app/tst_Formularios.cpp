@@ -58,7 +58,7 @@ void FilaEnBuffer(AplicacionGuionada& a, const QStringList& columnas, const QVar
     if (!valores.isEmpty())
         c.filas << valores;
     a.odbc.Responder(c);
-    a.app.ConsultarSQL(QStringLiteral("{Call Lectura}"));
+    a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call Lectura}")));
 }
 
 } // namespace
@@ -245,7 +245,7 @@ private Q_SLOTS:
         r.rcFin = Db::SQL_ERROR;
         r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
         a.odbc.Responder(r);
-        a.app.CargarControlesMR(&v, QStringLiteral("{Call Ventana_Design}"), terminar);
+        a.app.CargarControlesMR(&v, Sentencia::Literal(QStringLiteral("{Call Ventana_Design}")), terminar);
         QCOMPARE(v.cboParada->itemText(0), QStringLiteral("7 Siete"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
         QCOMPARE(v.txtNombre->text(), terminar ? QString() : QStringLiteral("Ana"));
@@ -295,11 +295,11 @@ private Q_SLOTS:
             r.retorno = retorno;
             a.odbc.Responder(r);
         }
-        QCOMPARE(a.app.GrabarItemsGrilla(&g, "Items_Alta"), 7);
+        QCOMPARE(a.app.GrabarItemsGrilla(&g, Llamada::ConRetorno("Items_Alta")), 7);
         QCOMPARE(a.odbc.Ejecutados(), QStringList({"{?=Call Items_Alta ('a', ' ', 'ANA')}",
                                                    "{?=Call Items_Alta ('b''', ' ', 'ANA')}"}));
         g.SetMaxRows(0);
-        QCOMPARE(a.app.GrabarItemsGrilla(&g, "Items_Alta"), 0);
+        QCOMPARE(a.app.GrabarItemsGrilla(&g, Llamada::ConRetorno("Items_Alta")), 0);
     }
 };
 ZOLM_PRUEBA(PruebaFormularios)

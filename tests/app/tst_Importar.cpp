@@ -205,7 +205,7 @@ private Q_SLOTS:
         const QStringList lineas(120, RegistroBoleto({{1, "ZOL"}, {2, QString(500, u'x')}}));
         QString empresa = "ZOL", agencia;
         QVERIFY(app.ImportarArchivoTxt(Archivo(lineas), empresa, agencia));
-        QVERIFY(app.ConsultarSQL("{Call Prueba_BoletosImportacion_Contar}"));
+        QVERIFY(app.ConsultarSQL(Sentencia::Literal("{Call Prueba_BoletosImportacion_Contar}")));
         QCOMPARE(app.Campo("Cantidad"), QString("120"));
         QCOMPARE(app.Campo("Valor37"), QString("c26"));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QStringList conError = lineas;
         conError[110] = RegistroBoleto({{1, "ZOL"}, {5, "31/02/2024 10:00"}});
         QVERIFY(!app.ImportarArchivoTxt(Archivo(conError), empresa, agencia));
-        QVERIFY(app.ConsultarSQL("{Call Prueba_BoletosImportacion_Contar}"));
+        QVERIFY(app.ConsultarSQL(Sentencia::Literal("{Call Prueba_BoletosImportacion_Contar}")));
         QCOMPARE(app.Campo("Cantidad"), QString("0"));
     }
 };

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         AplicacionGuionada a;
         a.odbc.Responder(UnValor(Col(QStringLiteral("Valor"), tipo, largo), valor));
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.Campo(1), esperado);
         QCOMPARE(CajasMostradas(), QStringList());
     }
@@ -165,7 +165,7 @@ private Q_SLOTS:
         }
         AplicacionGuionada a;
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.cantidad(), int(esperados.size()));
         for (const QString& esperado : std::as_const(esperados)) {
             QCOMPARE(a.app.Campo(1), esperado);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         c.columnas = {Col("Dato", tipo, 8), Col("Nombre")};
         c.filas = {{QByteArray("\x01\x02"), "uno"}, {QByteArray("\x03"), "dos"}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.cantidad(), 2);
         QCOMPARE(a.app.Campo("Dato"), QString());
         QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
@@ -230,7 +230,7 @@ private Q_SLOTS:
         c.columnas = {Col("Dato", tipo, largo), Col("Nombre")};
         c.filas = {{valor, "uno"}, {1, "dos"}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.Campo("Dato"), esperado);
         QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
         QCOMPARE(a.app.cantidad(), 2);
@@ -260,7 +260,7 @@ private Q_SLOTS:
         c.columnas = {Col("Dato", Db::SqlTipo::VARCHAR, largo), Col("Nombre")};
         c.filas = {{valor, "uno"}, {"corto", "dos"}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.Campo("Dato"), QString::fromLatin1(valor));
         QCOMPARE(a.app.Campo("Nombre"), QString("uno"));
         a.app.MoveNext();
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         AplicacionGuionada a;
         a.odbc.Responder(UnValor(Col(nombre, Db::SqlTipo::CHAR, valor.size()), valor));
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.Campo(nombre), esperado);
     }
 
@@ -331,9 +331,9 @@ private Q_SLOTS:
         const QString nombre = QString::fromLatin1(TextoLargoLectura(largoNombre));
         a.odbc.Responder(UnValor(Col(nombre), "valor"));
         const QString texto = QStringLiteral("{Call P}");
-        const bool cargo = metodo == 0 ? a.app.ConsultarSQL(texto)
-            : metodo == 1              ? a.app.ConsultarSQLPuro(texto)
-                                       : a.app.ConsultarSQLMR(true, texto, false);
+        const bool cargo = metodo == 0 ? a.app.ConsultarSQL(Sentencia::Literal(texto))
+            : metodo == 1              ? a.app.ConsultarSQLPuro(Sentencia::Literal(texto))
+                                       : a.app.ConsultarSQLMR(true, Sentencia::Literal(texto), false);
         QVERIFY(cargo);
         QCOMPARE(a.app.VectorNombres(), QStringList(nombre.left(largoVisto)));
         QCOMPARE(a.app.Campo(nombre.left(largoVisto)), QString("valor"));
@@ -378,7 +378,7 @@ private Q_SLOTS:
         c.columnas = {Col("Empresa"), Col("Servicio"), Col("2Turno")};
         c.filas = {{"E", "S", "T"}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.Campo(nombre), esperado);
         const QStringList cajas = esperado.isEmpty()
             ? QStringList(QStringLiteral("No existe ") + nombre
@@ -394,7 +394,7 @@ private Q_SLOTS:
         c.columnas = {Col("A"), Col("B")};
         c.filas = {{"1", "2"}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.Campo(2), QString("2"));
         QCOMPARE(a.app.Campo(3), QString());
         QCOMPARE(Pruebas::TextosMostrados(), QStringList("No existe 3"));
@@ -407,7 +407,7 @@ private Q_SLOTS:
         c.columnas = {Col("N", Db::SqlTipo::INTEGER, 10), Col("T")};
         c.filas = {{1, "uno"}, {2, "dos"}, {3, "tres"}};
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.cantidad(), 3);
         QCOMPARE(a.app.FieldCount(), 2);
         QCOMPARE(a.app.Campo("T"), QString("uno"));
@@ -471,20 +471,20 @@ private Q_SLOTS:
         lleno.columnas = {Col("T")};
         lleno.filas = {{"uno"}, {"dos"}};
         a.odbc.Responder(lleno);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         ConjuntoGuion vacio;
         vacio.columnas = {Col("T")};
         a.odbc.Responder(vacio);
-        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.cantidad(), 0);
         QCOMPARE(a.app.Campo("T"), QString());
         a.odbc.Responder(lleno);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         Pruebas::RespuestaGuion error;
         error.rc = Db::SQL_ERROR;
         error.mensajes = {{"42000", 50000, "fallo"}};
         a.odbc.Responder(error);
-        QVERIFY(!a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         a.app.MoveNext();
         QCOMPARE(a.app.cantidad(), 0);
         QCOMPARE(a.app.Campo("T"), QString());
@@ -501,7 +501,7 @@ private Q_SLOTS:
         for (int i = 1; i <= kFilas; ++i)
             c.filas.append({i, QStringLiteral("F%1").arg(i, 7, 10, QLatin1Char('0'))});
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.cantidad(), kFilas);
         for (int i = 1; i < kFilas; ++i)
             a.app.MoveNext();
@@ -518,7 +518,7 @@ private Q_SLOTS:
         c.filas = {{"uno"}, {"dos"}, {"tres"}};
         c.filaConAviso = 1;
         a.odbc.Responder(c);
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call P}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))));
         QCOMPARE(a.app.cantidad(), 1);
         QCOMPARE(a.app.VectorDatos().Filas(), 1);
     }
@@ -572,13 +572,13 @@ private Q_SLOTS:
         Pruebas::RespuestaGuion r;
         r.conjuntos = {UnValor(Col(QStringLiteral("Nombre")), QStringLiteral("logo"))};
         a.odbc.Responder(r);
-        const auto bien = LecturaBinaria::PrimeraFila(a.odbc, a.app.hstmt, QStringLiteral("{Call P}"), "Imagen");
+        const auto bien = LecturaBinaria::PrimeraFila(a.odbc, a.app.hstmt, Sentencia::Literal(QStringLiteral("{Call P}")), "Imagen");
         QVERIFY(!bien.fallo);
         QCOMPARE(bien.fila->textos.value("NOMBRE"), QStringLiteral("logo"));
         r.rcFin = Db::SQL_ERROR;
         r.mensajesFin = {{"42000", 2812, "[OdbcGuion]Could not find stored procedure 'NoExiste'."}};
         a.odbc.Responder(r);
-        const auto mala = LecturaBinaria::TodasLasFilas(a.odbc, a.app.hstmt, QStringLiteral("{Call P}"), "Imagen");
+        const auto mala = LecturaBinaria::TodasLasFilas(a.odbc, a.app.hstmt, Sentencia::Literal(QStringLiteral("{Call P}")), "Imagen");
         QVERIFY(mala.fallo);
         QCOMPARE(mala.error, QStringLiteral("[OdbcGuion]Could not find stored procedure 'NoExiste'."));
         QVERIFY(!a.odbc.CursorAbierto());

@@ -2,6 +2,7 @@
 // against the embedded server.
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "AplicacionGuionada.h"
 #include "BaseDePrueba.h"
@@ -9,6 +10,17 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
+
+// The query methods run built calls only: no text becomes what they take, and
+// a built call does not turn back into a text by itself.
+static_assert(!std::is_convertible_v<QString, Sentencia>);
+static_assert(!std::is_convertible_v<const char*, Sentencia>);
+static_assert(!std::is_convertible_v<Llamada, QString>);
+static_assert(!std::is_convertible_v<LoteLlamadas, QString>);
+static_assert(std::is_convertible_v<Llamada, Sentencia>);
+static_assert(std::is_convertible_v<LoteLlamadas, Sentencia>);
+static_assert(!std::is_invocable_v<decltype(&ClsAplicacion::ConsultarSQL), ClsAplicacion&, QString>);
+static_assert(std::is_invocable_v<decltype(&ClsAplicacion::ConsultarSQL), ClsAplicacion&, Llamada>);
 
 class PruebaLlamadas : public QObject {
     Q_OBJECT
@@ -96,9 +108,9 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, motivo);
         AplicacionGuionada a;
-        QCOMPARE(a.app.EjecutarSQL(texto), -1);
-        QVERIFY(!a.app.ConsultarSQL(texto));
-        QVERIFY(!RespuestaGrabacion::Grabar(a.app, texto).Aceptada());
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(texto)), -1);
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(texto)));
+        QVERIFY(!RespuestaGrabacion::Grabar(a.app, Sentencia::Literal(texto)).Aceptada());
         QVERIFY(a.odbc.Ejecutados().isEmpty());
         QCOMPARE(CajasMostradas(), QStringList(3, motivo + "|Atención|16"));
     }
@@ -151,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         const FormaRespuesta formas[] = {{}, {1, 2}, {"RET", ColumnaRespuesta::Ninguna()}, {"Error", "Msg"}};
         Cliente c;
-        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(c.app, sql, formas[forma]);
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(c.app, Sentencia::Literal(sql), formas[forma]);
         QCOMPARE(int(r.EstadoRespuesta()), estado);
         QCOMPARE(r.Codigo(), codigo);
         QCOMPARE(r.Mensaje(), mensaje);
@@ -160,12 +172,34 @@ private Q_SLOTS:
     void informarMuestraElMensajeDelServidorOElDeFalta()
     {
         Cliente c;
-        QVERIFY(!RespuestaGrabacion::Grabar(c.app, "Select 1 AS Error, 'No se pudo' AS Mensaje").Informar("Sin respuesta"));
-        QVERIFY(!RespuestaGrabacion::Grabar(c.app, "Select 'z' AS Error").Informar("Sin respuesta"));
-        QVERIFY(!RespuestaGrabacion::Grabar(c.app, "Select 'z' AS Error").Informar());
-        QVERIFY(RespuestaGrabacion::Grabar(c.app, "Select 0 AS Error, 'x' AS Mensaje").Informar("Sin respuesta"));
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, Sentencia::Literal("Select 1 AS Error, 'No se pudo' AS Mensaje")).Informar("Sin respuesta"));
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, Sentencia::Literal("Select 'z' AS Error")).Informar("Sin respuesta"));
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, Sentencia::Literal("Select 'z' AS Error")).Informar());
+        QVERIFY(RespuestaGrabacion::Grabar(c.app, Sentencia::Literal("Select 0 AS Error, 'x' AS Mensaje")).Informar("Sin respuesta"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"No se pudo", "Sin respuesta"}));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
+    }
+
+    void lasOtrasColumnasDeLaRespuesta()
+    {
+        Cliente c;
+        const auto grabar = [&](const char* sql) { return RespuestaGrabacion::Grabar(c.app, Sentencia::Literal(sql)); };
+        const RespuestaGrabacion hecha =
+            grabar("Select 0 AS Error, '' AS Mensaje, 'ZOL0001' AS Servicio1, 7 AS ServicioId1");
+        QVERIFY(hecha.Aceptada());
+        QCOMPARE(hecha.Valor("servicio1"), QString("ZOL0001"));
+        QCOMPARE(hecha.Valor(4), QString("7"));
+        QCOMPARE(hecha.Valor("Titulo"), QString());
+        QCOMPARE(hecha.Valor(5), QString());
+        const RespuestaGrabacion rechazada = grabar("Select 6 AS Error, 'Demora' AS Titulo");
+        QCOMPARE(int(rechazada.EstadoRespuesta()), int(RespuestaGrabacion::Estado::Rechazada));
+        QCOMPARE(rechazada.Codigo(), 6);
+        QCOMPARE(rechazada.Valor("Titulo"), QString("Demora"));
+        // A code that is no number is no answer, but the row is still there to read.
+        const RespuestaGrabacion ilegible = grabar("Select 'x' AS Error, 'a' AS Servicio1");
+        QCOMPARE(int(ilegible.EstadoRespuesta()), int(RespuestaGrabacion::Estado::SinRespuesta));
+        QCOMPARE(ilegible.Valor("Servicio1"), QString("a"));
+        QCOMPARE(grabar("{Call NoExiste}").Valor(1), QString());
     }
 };
 

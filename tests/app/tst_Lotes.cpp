@@ -67,11 +67,11 @@ private Q_SLOTS:
         a.odbc.Responder(RespuestaLote(rc, rcFin));
         bool resultado = false;
         if (metodo == 0) {
-            resultado = a.app.ConsultarSQL(kLote);
+            resultado = a.app.ConsultarSQL(Sentencia::Literal(kLote));
         } else if (metodo == 1) {
-            resultado = a.app.EjecutarSQL(kLote) == 0;
+            resultado = a.app.EjecutarSQL(Sentencia::Literal(kLote)) == 0;
         } else {
-            resultado = a.app.ConsultarSQLMR(false, kLote, false);
+            resultado = a.app.ConsultarSQLMR(false, Sentencia::Literal(kLote), false);
             // Nothing is ended while the walk may go on.
             QVERIFY(!Transaccion(a.odbc.Llamadas()).join(',').contains("Transact"));
             resultado = !a.app.HayMasResultados() && resultado && a.app.RetornoEjecucion() != Db::SQL_ERROR;
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         AplicacionGuionada a;
         a.odbc.Responder(RespuestaLote(Db::SQL_SUCCESS, Db::SQL_ERROR));
-        QVERIFY(!a.app.ConsultarSQL(texto));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(texto)));
         QCOMPARE(Transaccion(a.odbc.Llamadas()), QStringList("ExecDirect"));
     }
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         a.odbc.Fallar("SetConnectOption", Db::SQL_ERROR, {{"HY092", 0, "[OdbcGuion]Invalid attribute"}});
         for (int vez = 0; vez < 2; ++vez) {
             a.odbc.Responder(RespuestaLote(Db::SQL_SUCCESS, Db::SQL_NO_DATA));
-            QVERIFY(a.app.ConsultarSQL(kLote));
+            QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(kLote)));
         }
         QCOMPARE(Transaccion(a.odbc.Llamadas()),
                  QStringList({"SetConnectOption(102,0)", "ExecDirect", "ExecDirect"}));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         AplicacionGuionada a;
         a.odbc.Fallar("Transact", Db::SQL_ERROR, {{"40001", 1205, "[OdbcGuion]Transaction was deadlocked"}});
         a.odbc.Responder(RespuestaLote(Db::SQL_SUCCESS, Db::SQL_NO_DATA));
-        QVERIFY(!a.app.ConsultarSQL(kLote));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(kLote)));
         QCOMPARE(CajasMostradas(), QStringList("[OdbcGuion]Transaction was deadlocked|Zolm - Tráfico|48"));
         QCOMPARE(Transaccion(a.odbc.Llamadas()).last(), QString("SetConnectOption(102,1)"));
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
         RespuestaGuion r = RespuestaLote(Db::SQL_SUCCESS, Db::SQL_NO_DATA);
         r.conjuntos << r.conjuntos.first();
         a.odbc.Responder(r);
-        QVERIFY(a.app.ConsultarSQLMR(false, kLote, false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(kLote), false));
         a.app.Disconnect();
         const QStringList llamadas = a.odbc.Llamadas();
         QVERIFY(llamadas.indexOf("Transact(0)") >= 0);

@@ -16,10 +16,10 @@ enum MetodoSentencia { kConsultarSQL, kConsultarSQLPuro, kConsultarSQLMR, kEjecu
 int CorrerSentencia(ClsAplicacion& app, int metodo)
 {
     switch (metodo) {
-    case kConsultarSQL: return app.ConsultarSQL(kLlamadaSentencias);
-    case kConsultarSQLPuro: return app.ConsultarSQLPuro(kLlamadaSentencias);
-    case kConsultarSQLMR: return app.ConsultarSQLMR(true, kLlamadaSentencias, false);
-    default: return app.EjecutarSQL(kLlamadaSentencias);
+    case kConsultarSQL: return app.ConsultarSQL(Sentencia::Literal(kLlamadaSentencias));
+    case kConsultarSQLPuro: return app.ConsultarSQLPuro(Sentencia::Literal(kLlamadaSentencias));
+    case kConsultarSQLMR: return app.ConsultarSQLMR(true, Sentencia::Literal(kLlamadaSentencias), false);
+    default: return app.EjecutarSQL(Sentencia::Literal(kLlamadaSentencias));
     }
 }
 
@@ -121,7 +121,7 @@ private Q_SLOTS:
         RespuestaGuion r;
         r.conjuntos = {DosFilasSentencias()};
         a.odbc.Responder(r);
-        QCOMPARE(a.app.EjecutarSQL(QStringLiteral("{Call P}")), 0);
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))), 0);
         QCOMPARE(a.odbc.Llamadas(),
                  QStringList({"FreeStmt(0)", "FreeStmt(2)", "BindParameter(1)", "ExecDirect",
                               "MoreResults", "FreeStmt(0)", "FreeStmt(2)"}));
@@ -167,29 +167,29 @@ private Q_SLOTS:
         RespuestaGuion cinco;
         cinco.retorno = 5;
         a.odbc.Responder(cinco);
-        QCOMPARE(a.app.EjecutarSQL(kLlamadaSentencias), 5);
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(kLlamadaSentencias)), 5);
         QCOMPARE(a.app.SQLParamOut(), QString("5"));
 
         RespuestaGuion fallo;
         fallo.rc = Db::SQL_ERROR;
         fallo.retorno = 9;
         a.odbc.Responder(fallo);
-        QCOMPARE(a.app.EjecutarSQL(kLlamadaSentencias), -1);
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(kLlamadaSentencias)), -1);
         a.odbc.Responder(fallo);
-        QVERIFY(!a.app.ConsultarSQL(kLlamadaSentencias));
+        QVERIFY(!a.app.ConsultarSQL(Sentencia::Literal(kLlamadaSentencias)));
         QCOMPARE(a.app.SQLParamOut(), QString("5"));
 
         RespuestaGuion menosUno;
         menosUno.retorno = -1;
         a.odbc.Responder(menosUno);
-        QCOMPARE(a.app.EjecutarSQL(kLlamadaSentencias), -1);
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(kLlamadaSentencias)), -1);
         QCOMPARE(a.app.SQLParamOut(), QString("-1"));
 
         RespuestaGuion conFilas;
         conFilas.retorno = 7;
         conFilas.conjuntos = {DosFilasSentencias()};
         a.odbc.Responder(conFilas);
-        QVERIFY(a.app.ConsultarSQLMR(false, kLlamadaSentencias, false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(kLlamadaSentencias), false));
         QCOMPARE(a.app.SQLParamOut(), QString("7"));
     }
 
@@ -197,10 +197,10 @@ private Q_SLOTS:
     {
         AplicacionGuionada a;
         a.odbc.Responder(DosConjuntosSentencias());
-        QVERIFY(a.app.ConsultarSQLMR(false, QStringLiteral("{Call P} {Call Q}"), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("{Call P} {Call Q}")), false));
         QCOMPARE(a.app.Campo("A"), QString("1"));
         QVERIFY(a.app.HayMasResultados(false));
-        QVERIFY(a.app.ConsultarSQLMR(false, QStringLiteral("  "), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("  ")), false));
         QCOMPARE(a.app.Campo("B"), QString("2"));
         QCOMPARE(a.app.SQLParamOut(), QString("0"));
         a.odbc.LimpiarRegistro();
@@ -221,10 +221,10 @@ private Q_SLOTS:
         r.rcFin = Db::SQL_ERROR;
         r.mensajesFin = {{"23000", 547, "[OdbcGuion]The INSERT statement conflicted"}};
         a.odbc.Responder(r);
-        QVERIFY(a.app.ConsultarSQLMR(false, QStringLiteral("{Call P}"), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("{Call P}")), false));
         a.odbc.Responder(DosFilasSentencias());
         a.odbc.LimpiarRegistro();
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call Otro}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call Otro}"))));
         QCOMPARE(a.app.Campo("Mensaje"), QString("hecho"));
         QCOMPARE(CajasMostradas(), QStringList("[OdbcGuion]The INSERT statement conflicted|Zolm - Tráfico|48"));
         QCOMPARE(a.odbc.Llamadas().mid(0, 4), QStringList({"MoreResults", "MoreResults", "MoreResults", "FreeStmt(0)"}));
@@ -235,9 +235,9 @@ private Q_SLOTS:
     {
         AplicacionGuionada a;
         a.odbc.Responder(DosConjuntosSentencias());
-        QVERIFY(a.app.ConsultarSQLMR(false, QStringLiteral("{Call P}"), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("{Call P}")), false));
         a.odbc.Responder(DosFilasSentencias());
-        QVERIFY(a.app.ConsultarSQL(QStringLiteral("{Call Otro}")));
+        QVERIFY(a.app.ConsultarSQL(Sentencia::Literal(QStringLiteral("{Call Otro}"))));
         QVERIFY(!a.app.HayMasResultados(false));
         QCOMPARE(CajasMostradas(), QStringList());
     }
@@ -246,7 +246,7 @@ private Q_SLOTS:
     {
         AplicacionGuionada a;
         a.odbc.Responder(DosConjuntosSentencias());
-        QVERIFY(a.app.ConsultarSQLMR(true, QStringLiteral("{Call P}"), false));
+        QVERIFY(a.app.ConsultarSQLMR(true, Sentencia::Literal(QStringLiteral("{Call P}")), false));
         QVERIFY(!a.odbc.CursorAbierto());
         QVERIFY(!a.app.HayMasResultados(false));
     }
@@ -284,10 +284,10 @@ private Q_SLOTS:
         r.rcFin = rcFin;
         r.mensajesFin = {{"23000", 547, "[OdbcGuion]The INSERT statement conflicted"}};
         a.odbc.Responder(r);
-        QVERIFY(a.app.ConsultarSQLMR(false, QStringLiteral("{Call P}"), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal(QStringLiteral("{Call P}")), false));
         QCOMPARE(a.app.HayMasResultados(false), haySegundo);
         if (haySegundo) {
-            QVERIFY(a.app.ConsultarSQLMR(false, QString(), false));
+            QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
             QCOMPARE(a.app.Campo("B"), QString("2"));
         }
         QVERIFY(!a.app.HayMasResultados(false));
@@ -332,7 +332,7 @@ private Q_SLOTS:
     {
         AplicacionGuionada a;
         a.odbc.Fallar(QStringLiteral("BindParameter"), Db::SQL_ERROR, {{"HY000", 0, "x"}});
-        QCOMPARE(a.app.EjecutarSQL(QStringLiteral("{Call P}")), 0);
+        QCOMPARE(a.app.EjecutarSQL(Sentencia::Literal(QStringLiteral("{Call P}"))), 0);
         QCOMPARE(CajasMostradas(), QStringList());
     }
 

@@ -16,7 +16,6 @@
 #include "crew/diagramas/GrillaDiagrama.h"
 #include "platform/fpDateTime.h"
 #include "server/engine/Procedimientos.h"
-#include "ui/MISCPROC.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/VentanaPendiente.h"
 
@@ -28,7 +27,6 @@ struct Sesion : AplicacionEnServidor {
         app.Empresa = QStringLiteral("ZOL");
         app.Usuario = QStringLiteral("SUPERV");
         app.Agencia = QStringLiteral("RET001");
-        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
     }
     QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
     QDate Hoy() const { return QDate::fromString(Valor(QStringLiteral("SELECT date('now', 'localtime')")), "yyyy-MM-dd"); }
@@ -102,6 +100,7 @@ inline void Abrir(DiagramaAsignacion& d, const QDate& desde, const QDate& hasta,
                   const QString& empresa = QStringLiteral("ZOL Zolm Bus"))
 {
     d.lblEmpresa->setText(empresa);
+    d.EmpresaSeleccionada = empresa == QLatin1String("(Todas)") ? QStringLiteral("ZOL Zolm Bus") : empresa;
     d.lblOficinaTrafico->setText(QStringLiteral("(Todas)"));
     Rango(d, desde, hasta);
     d.Buscar();

@@ -448,9 +448,8 @@ private slots:
         QFETCH(bool, todas);
         Sesion s;
         QTemporaryDir carpeta;
-        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm D'Bus");
         frmGrillaUnidades d;
-        Abrir(d, s.Hoy(), s.Hoy().addDays(1), todas ? QStringLiteral("(Todas)") : MISCPROC::EmpresaSeleccionada);
+        Abrir(d, s.Hoy(), s.Hoy().addDays(1), todas ? QStringLiteral("(Todas)") : QStringLiteral("ZOL Zolm D'Bus"));
         d.cmdImprimir->click();
         QCOMPARE(Vistas(), 1);
         Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
@@ -489,9 +488,8 @@ private slots:
         QFETCH(QStringList, esperados);
         Sesion s;
         QTemporaryDir carpeta;
-        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm D'Bus");
         frmGrillaPersonal d;
-        Abrir(d, s.Hoy(), s.Hoy().addDays(1), MISCPROC::EmpresaSeleccionada);
+        Abrir(d, s.Hoy(), s.Hoy().addDays(1), QStringLiteral("ZOL Zolm D'Bus"));
         bool corrio = false;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGrillaPersonalReporte"), [&](QWidget* w) {
             auto* r = qobject_cast<frmGrillaPersonalReporte*>(w);

@@ -44,7 +44,7 @@ QList<Conjunto> Conjuntos(ClsAplicacion& app, const Llamada& llamada)
         todos << c;
         if (!app.HayMasResultados())
             break;
-        app.ConsultarSQLMR(false, QString(), false);
+        app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     }
     return todos;
 }

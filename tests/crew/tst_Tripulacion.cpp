@@ -308,7 +308,7 @@ private Q_SLOTS:
             "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido IS NOT NULL AND VueltaId IS NULL "
             "AND Estado = 'AC' ORDER BY Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
-        const QString sql =
+        const Llamada sql =
             Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
                 .Texto(QStringLiteral("ZOL"))
                 .Texto(QStringLiteral("1001"))
@@ -320,7 +320,7 @@ private Q_SLOTS:
         c.app.ConsultarSQLMR(false, sql, false);
         primeras << c.app.VectorNombres().value(0);
         while (c.app.HayMasResultados()) {
-            c.app.ConsultarSQLMR(false, QString(), false);
+            c.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
             primeras << c.app.VectorNombres().value(0);
         }
         QCOMPARE(primeras.mid(0, 4),
@@ -594,7 +594,7 @@ private Q_SLOTS:
                                  .Entero(hasta),
                              false);
         QVERIFY(c.app.HayMasResultados());
-        c.app.ConsultarSQLMR(false, QString(), false);
+        c.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
         QCOMPARE(c.app.cantidad(), superpone ? 1 : 0);
         while (c.app.HayMasResultados()) {
         }

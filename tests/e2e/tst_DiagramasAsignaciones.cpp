@@ -57,7 +57,6 @@ private slots:
     {
         namespace I = DiagramasAsignacionesInterno;
         SesionOperaciones s;
-        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
         const QString id = I::ServicioConVuelta(s, false);
         QVERIFY(!id.isEmpty());
         const QString vueltaId = s.Valor("SELECT VueltaId FROM Servicios WHERE ServicioId = " + id);
@@ -66,6 +65,7 @@ private slots:
                                        vueltaId);
         const QString propio = clave.mid(3, 4) + " " + EnLlamada(QDateTime::fromString(clave.mid(7), "dd/MM/yyyy HH:mm"));
         auto t = s.Tablero();
+        t->UltimaEmpresaAceptada = QStringLiteral("ZOL Zolm Bus");
         BuscarServicioTablero(*t, clave.mid(3, 4), QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy"));
         Pruebas::LimpiarGanchos();
         s.LimpiarRegistro();
@@ -112,13 +112,13 @@ private slots:
     {
         namespace I = DiagramasAsignacionesInterno;
         SesionOperaciones s;
-        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
         const QString id = I::ServicioConVuelta(s, true);
         QVERIFY(!id.isEmpty());
         const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios WHERE ServicioId = " + id);
         const QString anterior = s.Valor("SELECT Interno FROM Servicios WHERE ServicioId = " + id);
         const QDate dia = QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy");
         auto t = s.Tablero();
+        t->UltimaEmpresaAceptada = QStringLiteral("ZOL Zolm Bus");
         BuscarServicioTablero(*t, QString(), dia);
         Pruebas::LimpiarGanchos();
         QString interno, filaAntes, filaDespues;

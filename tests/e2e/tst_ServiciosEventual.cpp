@@ -14,7 +14,6 @@
 #include "services/eventuales/frmServiciosEventualRecSel.h"
 #include "services/eventuales/frmServiciosEventualRutaSel.h"
 #include "services/eventuales/frmServicioStock.h"
-#include "ui/MISCPROC.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {
@@ -253,7 +252,6 @@ private Q_SLOTS:
                                  "INSERT INTO RecorridosHorarios SELECT 199, Orden, MinutosLlegada, MinutosSalida, Kms "
                                  "FROM RecorridosHorarios WHERE Recorrido = 101"
                                : QString());
-        MISCPROC::EmpresaSeleccionada = "RPA - Rápido";
         if (caso == "a") {
             e.v->lblRutaN->setText("01");
             e.v->lblRecorridoN->setText("101");
@@ -282,11 +280,11 @@ private Q_SLOTS:
         e.v->cmdAceptar_Click();
         QCOMPARE(Plataforma::GanchoModal::Abiertas().mid(0, abiertas.size()), abiertas);
         if (caso == "d" || caso == "e") {
-            // The editors are stand-ins here: nothing is created and the shared company is given back.
+            // The editors are stand-ins here: nothing is created; the journey editor is given the company.
             QVERIFY(Mensajes().contains("No se creo ningún recorrido") || Mensajes().contains("No se creo ninguna ruta"));
-            QCOMPARE(MISCPROC::EmpresaSeleccionada, QString("RPA - Rápido"));
             const auto& a = VentanaPendiente::Aperturas().last();
             QCOMPARE(a.Clase, QString("frmRecorridosABM"));
+            QVERIFY(a.Propiedades.contains({"Empresa", e.v->Empresa}));
             QVERIFY(a.Propiedades.contains({"CodigoRuta", caso == "d" ? "01" : "77"}));
             QCOMPARE(e.Servicios("E003"), QString());
             return;

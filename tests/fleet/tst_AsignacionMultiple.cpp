@@ -318,7 +318,8 @@ private Q_SLOTS:
                           .Texto(c.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = "
                                          + bloqueado))
                           .Texto("ASI")
-                          .Texto("OTRO"));
+                          .Texto("OTRO")
+                          .Sql());
         QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + bloqueado), QString("OTRO"));
         QStringList mensajes, internos;
         Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {

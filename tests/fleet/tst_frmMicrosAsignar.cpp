@@ -8,7 +8,6 @@
 #include "../planning/Capturas.h"
 #include "AsignacionDePrueba.h"
 #include "Pruebas.h"
-#include "ui/MISCPROC.h"
 
 namespace {
 
@@ -439,7 +438,6 @@ private Q_SLOTS:
     void laBusquedaLlevaLaEmpresaElegidaEnOtraVentana()
     {
         Flota::Cliente c;
-        MISCPROC::EmpresaSeleccionada = "RPA Rápido Pampeano";
         // A reinforcement code both companies run that day: the selected company's is searched.
         const Flota::Servicio zol = Flota::BuscarServicio(c, kServicio);
         c.Sql(QString("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Calidad, Llegada, Distribucion) "
@@ -447,8 +445,8 @@ private Q_SLOTS:
                       "ServicioId = %1")
                   .arg(zol.Id));
         Flota::Asignacion a(zol);
+        a.d->Fijar("EmpresaSeleccionada", "RPA Rápido Pampeano");
         QVERIFY(a.d->Design());
-        MISCPROC::EmpresaSeleccionada.clear();
         // The RPA service needs other seats and class: no ZOL bus suits it.
         QVERIFY(a.d->Gr_MaeMic->MaxRows() > 0);
         QVERIFY(!Columna(a.d->Gr_MaeMic, "Cumple").contains("1"));

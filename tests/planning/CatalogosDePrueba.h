@@ -6,7 +6,6 @@
 #include "PlanificacionDePrueba.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
-#include "ui/MISCPROC.h"
 #include "ui/Ventana.h"
 
 struct CatalogosDePrueba : PlanificacionDePrueba {
@@ -18,7 +17,6 @@ struct CatalogosDePrueba : PlanificacionDePrueba {
             seguridad.ListaSubSistemas << ClsRama{4 + i, 0, QString::fromUtf8(subsistemas[i])};
             seguridad.PermisosUsuario << ClsRama{4 + i, 900, QString()};
         }
-        MISCPROC::EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
     }
 
     // A route of ZOL made straight in the database: stops by code with their distances.

@@ -343,15 +343,15 @@ private Q_SLOTS:
         QVERIFY(a.app.ConsultarSQLMR(false, Llamada("Modelos_Calendario_Consulta2").Texto("ZOL").Texto("5102"), false));
         QCOMPARE(a.app.Campo("Dias"), QString("1000010"));
         QVERIFY(a.app.HayMasResultados());
-        QVERIFY(a.app.ConsultarSQLMR(false, QString(), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
         QCOMPARE(a.app.cantidad(), 2);   // from November to February: two years
         QCOMPARE(a.app.FieldCount(), 13);
         QCOMPARE(a.app.Campo(2).size(), 31);
         QVERIFY(a.app.HayMasResultados());
-        QVERIFY(a.app.ConsultarSQLMR(false, QString(), false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
         QCOMPARE(a.app.VectorNombres(), QStringList({"Fecha", "Descripcion"}));
         QVERIFY(a.app.HayMasResultados());
-        a.app.ConsultarSQLMR(true, QString(), false);
+        a.app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
         QCOMPARE(a.app.VectorNombres(), QStringList({"Fecha", "Anulado"}));
 
         QVERIFY(a.app.ConsultarSQL(Llamada("Feriados_x_Rango").Fecha(QDate(2026, 12, 8)).Fecha(QDate(2026, 12, 25))));

@@ -46,12 +46,14 @@ struct EditorCalidad {
 
     explicit EditorCalidad(const QString& modo, const QString& codigo = QString())
     {
+        lista.Empresa = "ZOL Zolm Bus";
         lista.Cargar();
         for (int f = 1; f <= lista.GR_MaeCal->MaxRows(); ++f)
             if (lista.GR_MaeCal->GetText(1, f) == codigo)
                 lista.GR_MaeCal->SetActiveCell(1, f);
-        MISCPROC::OpcionCalidad = modo;
         e = std::make_unique<frmCalidadesABM>(&lista);
+        e->Empresa = lista.Empresa;
+        e->OpcionCalidad = modo;
         e->CodigoCalidad = codigo;
         e->Cargar();
     }

@@ -12,7 +12,6 @@
 #include "platform/ControlReporte.h"
 #include "platform/RelojSistema.h"
 #include "ui/FuncionesVarias_Reportes.h"
-#include "ui/MISCPROC.h"
 #include "ui/clsGrilla.h"
 
 namespace {
@@ -49,14 +48,16 @@ private Q_SLOTS:
         QVariantMap vistas;
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoModal::Guionar("frmServiciosSimulacion", [&](QWidget* s) {
-            vistas = {{"Hora", s->property("Hora")}, {"CodigoTemporada", s->property("CodigoTemporada")}};
+            vistas = {{"Empresa", s->property("Empresa")},
+                      {"Hora", s->property("Hora")},
+                      {"CodigoTemporada", s->property("CodigoTemporada")}};
             s->setProperty("Exito", true);
             s->hide();
         });
         const int antes = int(p.Llamadas("Modelos_Grilla9").size());
         t.w.B_PonVta->click();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmServiciosSimulacion"});
-        QCOMPARE(MISCPROC::EmpresaSeleccionada, t.w.cmbEmpresa->currentText());
+        QCOMPARE(vistas.value("Empresa").toString(), t.w.cmbEmpresa->currentText());
         QCOMPARE(vistas.value("Hora").toString(), QString("19:00"));
         QCOMPARE(int(p.Llamadas("Modelos_Grilla9").size()), antes + 1);
 

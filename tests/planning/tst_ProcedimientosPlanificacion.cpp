@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(int, codigo);
         QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
-        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, llamada, {1, 2});
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, Sentencia::Literal(llamada), {1, 2});
         QVERIFY(r.EstadoRespuesta() != RespuestaGrabacion::Estado::SinRespuesta);
         QCOMPARE(r.Codigo(), codigo);
         QCOMPARE(r.Mensaje(), mensaje);

@@ -2,6 +2,8 @@
 // average, the kilometres of unticked stops, the saves, what dated services
 // and models that use a journey allow, and a new journey in a new model.
 
+#include <QLabel>
+
 #include "CatalogosDePrueba.h"
 #include "planning/routes/frmRecorridos.h"
 #include "planning/routes/frmRecorridosABM.h"
@@ -17,6 +19,7 @@ using C = frmRecorridosABM;
 std::unique_ptr<frmRecorridosABM> EditorNuevo(QWidget* llamador, const QString& ruta)
 {
     auto e = std::make_unique<frmRecorridosABM>(llamador);
+    e->Empresa = "ZOL Zolm Bus";
     e->TipoOperacion = 0;
     e->Cargar();
     e->cmbRutas->setEditText(ruta);
@@ -328,6 +331,7 @@ private Q_SLOTS:
         LlamadorPrueba pantalla;
         pantalla.setProperty("RecorridoCreado", QString());
         auto e = std::make_unique<frmRecorridosABM>(&pantalla);
+        e->Empresa = "ZOL Zolm Bus";
         e->CodigoRuta = "V4";
         e->ServiciosEventual = true;
         e->Cargar();

@@ -9,7 +9,6 @@
 
 #include "PlanificacionDePrueba.h"
 #include "planning/board/frmPlanificacion.h"
-#include "ui/MISCPROC.h"
 
 namespace {
 
@@ -67,7 +66,6 @@ private Q_SLOTS:
         QCOMPARE(w.GR_PlaSer->MaxRows(), 0);
         QCOMPARE(w.Gr_MaeCamPlan->MaxRows(), 0);
         QCOMPARE(w.cmbEmpresa->currentText(), QString("ZOL Zolm Bus"));
-        QCOMPARE(MISCPROC::EmpresaSeleccionada, QString("ZOL Zolm Bus"));
         QVERIFY(!w.chkTodasEmpresas->isChecked());
         QVERIFY(w.chkTodasAgencias->isChecked());
         QVERIFY(w.cmbAgenciasTrafico->currentText().isEmpty());
@@ -110,7 +108,6 @@ private Q_SLOTS:
         Preparar(w, caso);
         w.B_Buscar->click();
         QCOMPARE(ArgumentosDeBusqueda(p), argumentos);
-        QCOMPARE(LlamadasDe(MISCPROC::SqlTexto).value(0).argumentos, argumentos);
         QVERIFY(w.GR_PlaSer->MaxRows() > 0);
         QCOMPARE(w.lblItems->text(), QString::number(w.GR_PlaSer->MaxRows()) + " Items");
         QVERIFY(w.picFiltrosGeograficos->isHidden());

@@ -81,7 +81,7 @@ private slots:
             FuncionesVarias::GrillaDatoAsignar(v->griParadas, "Tiempo", f, QString::number((f - 1) * 10));
             tst_AdicionalInterno::Marcar(v->griParadas, f, marcadas.contains(f));
         }
-        const QString lote = v->ArmarLote("SEM");
+        const QString lote = v->ArmarLote("SEM").Sql();
         QCOMPARE(tst_AdicionalInterno::FilasDeRecorrido(lote), filas);
         if (filas.isEmpty()) {
             QVERIFY(lote.isEmpty());

@@ -10,7 +10,6 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "services/creacion/frmServiciosSimulacion.h"
-#include "ui/MISCPROC.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ struct VentanaSimulacion {
     // Opened on a company; a range given is in the boxes before the stored simulation loads.
     explicit VentanaSimulacion(const QString& empresa, const QDate& desde = QDate(), const QDate& hasta = QDate())
     {
-        MISCPROC::EmpresaSeleccionada = empresa;
+        w.Empresa = empresa;
         w.Cargar();
         if (desde.isValid())
             Rango(desde, hasta);

@@ -16,7 +16,6 @@
 #include "platform/vaSpread.h"
 #include "services/eventuales/frmServicioStock.h"
 #include "services/eventuales/frmStock.h"
-#include "ui/MISCPROC.h"
 
 namespace {
 
@@ -410,7 +409,6 @@ private Q_SLOTS:
     void elStockPorAgenciaUsaLaEmpresaDeLaFila()
     {
         Stock st;
-        MISCPROC::EmpresaSeleccionada = "RPA";
         frmServicioStock v;
         v.Fijar("Empresa", "ZOL").Fijar("Servicio", "1003")
             .Fijar("Fecha", QDateTime::fromString(st.fecha, "dd/MM/yyyy HH:mm").toString("MM/dd/yyyy HH:mm"));
@@ -418,7 +416,6 @@ private Q_SLOTS:
         QCOMPARE(v.griAgencias->MaxRows(), 3);
         QCOMPARE(v.griAgencias->GetText(1, 1).trimmed(), QString("RET001"));
         QCOMPARE(v.griAgencias->GetText(3, 1), QString("2"));
-        MISCPROC::EmpresaSeleccionada.clear();
     }
 };
 

@@ -59,7 +59,7 @@ private Q_SLOTS:
                                         "UPDATE Internos SET Chasis = 'CH-2' WHERE Interno = 901;"
                                         "DELETE FROM Internos WHERE Interno = 901;"),
                  QString());
-        QVERIFY(c.app.ConsultarSQL("{Call Audit_Consultar ('Internos', 'ZZA|901')}"));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal("{Call Audit_Consultar ('Internos', 'ZZA|901')}")));
         QCOMPARE(c.app.VectorNombres(), QStringList({"Id", "Fecha", "Operación", "Campos"}));
         QStringList operaciones;
         QStringList ids;
@@ -74,7 +74,7 @@ private Q_SLOTS:
         // Newest first; an update that changes nothing leaves no trace.
         QCOMPARE(operaciones, QStringList({"Baja|11", "Modificación|3", "Alta|11"}));
 
-        QVERIFY(c.app.ConsultarSQL(QString("{Call Audit_Items_Consultar ('%1', 'Internos')}").arg(ids[1])));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal(QString("{Call Audit_Items_Consultar ('%1', 'Internos')}").arg(ids[1]))));
         QCOMPARE(c.app.VectorNombres(), QStringList({"Campo Modificado", "Valor Anterior", "Valor Nuevo"}));
         QCOMPARE(FilasAuditoria(c.app), QStringList({"Chasis|CH-1|CH-2", "Patente|AA111|", "Marca||Scania"}));
     }
@@ -83,10 +83,10 @@ private Q_SLOTS:
     {
         Cliente c;
         c.Sql("UPDATE Empresas SET Nombre = 'Otra' WHERE Empresa = 'ZZA';");
-        QVERIFY(c.app.ConsultarSQL("{Call Audit_Consultar ('Empresas', 'ZZA')}"));
+        QVERIFY(c.app.ConsultarSQL(Sentencia::Literal("{Call Audit_Consultar ('Empresas', 'ZZA')}")));
         QCOMPARE(c.app.cantidad(), 2);
-        QVERIFY(!c.app.ConsultarSQL("{Call Audit_Consultar ('Empresas', 'ZZB')}"));
-        QVERIFY(!c.app.ConsultarSQL("{Call Modelos_Audit_Consultar ('ZZA', 'M001')}"));
+        QVERIFY(!c.app.ConsultarSQL(Sentencia::Literal("{Call Audit_Consultar ('Empresas', 'ZZB')}")));
+        QVERIFY(!c.app.ConsultarSQL(Sentencia::Literal("{Call Modelos_Audit_Consultar ('ZZA', 'M001')}")));
         QCOMPARE(c.app.FieldCount(), 4);
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
@@ -128,7 +128,7 @@ private Q_SLOTS:
             g->SetCol(2), g->SetRow(1), anterior = g->ForeColor(), negrita = g->FontBold();
             g->SetCol(3), g->SetRow(2), nuevo = g->ForeColor();
         });
-        FuncionesVariasAuditoria::MostrarAuditoriaCambios("{Call Audit_Consultar ('Internos', 'ZZA|901')}", "Internos");
+        FuncionesVariasAuditoria::MostrarAuditoriaCambios(Llamada("Audit_Consultar").Texto("Internos").Texto("ZZA|901"), "Internos");
 
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList({"frmAuditoriasCambios", "frmAuditoriasCambiosDetalle"}));
         QCOMPARE(lista.size(), 4);
@@ -153,7 +153,7 @@ private Q_SLOTS:
             filas = v->grdCambios->MaxRows();
             v->cmdConsultarDetalle->click();
         });
-        FuncionesVariasAuditoria::MostrarAuditoriaCambios("{Call Modelos_Audit_Consultar ('ZZA', 'M001')}", "Modelos");
+        FuncionesVariasAuditoria::MostrarAuditoriaCambios(Llamada("Modelos_Audit_Consultar").Texto("ZZA").Texto("M001"), "Modelos");
         QCOMPARE(filas, 0);
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmAuditoriasCambios"});
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
@@ -167,7 +167,7 @@ private Q_SLOTS:
             Plataforma::GanchoModal::Guionar("frmAuditoriasCambios", [&](QWidget* w) {
                 filas << static_cast<frmAuditoriasCambios*>(w)->grdCambios->MaxRows();
             });
-            FuncionesVariasAuditoria::MostrarAuditoriaCambios("{Call Audit_Consultar ('Empresas', 'ZZA')}", "Empresas");
+            FuncionesVariasAuditoria::MostrarAuditoriaCambios(Llamada("Audit_Consultar").Texto("Empresas").Texto("ZZA"), "Empresas");
             c.Sql("UPDATE Empresas SET Cuit = '30-1' WHERE Empresa = 'ZZA';");
         }
         QCOMPARE(filas, QList<int>({1, 2}));

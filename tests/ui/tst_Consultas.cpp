@@ -34,7 +34,7 @@ private Q_SLOTS:
         Pruebas::RespuestaGuion login;
         login.conjuntos = {sesion, tipos};
         a.odbc.Responder(login);
-        QVERIFY(a.app.ConsultarSQLMR(false, "{?=Call Login4 ('ANA', 'x', 'RET01', '3.48.00.02')}", false));
+        QVERIFY(a.app.ConsultarSQLMR(false, Sentencia::Literal("{?=Call Login4 ('ANA', 'x', 'RET01', '3.48.00.02')}"), false));
         QVERIFY(a.app.HayMasResultados());
         FuncionesVarias::CargarTiposServicio();
         const auto& t = FuncionesVarias::TiposServicio;

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(a.app.ConsultarSQLMR(false, Llamada("Distribuciones_Calidades_Consulta").Texto("ZOL").Entero(3), false));
         QCOMPARE(a.app.Campo("CantidadCalidades"), QString("5"));
         QVERIFY(a.app.HayMasResultados());
-        QVERIFY(a.app.ConsultarSQLMR(true, QString(), false));
+        QVERIFY(a.app.ConsultarSQLMR(true, Sentencia::Pendiente(), false));
         QCOMPARE(a.app.VectorNombres(), QStringList({"HD_Orden", "Calidad", "Descripcion", "HD_Color"}));
         QCOMPARE(a.app.cantidad(), 5);
         QCOMPARE(a.app.Campo(2), QString("SUI"));
@@ -64,7 +64,7 @@ private Q_SLOTS:
         a.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Distribucion) VALUES ('ZOL', '1020', '2024-09-05 22:30:00', 1)");
         QVERIFY(a.app.ConsultarSQLMR(false, Llamada("Servicios_Calidades_Consulta2").Texto("ZOL").Texto("1020").Fecha(QDate(2024, 9, 5)), false));
         QVERIFY(a.app.HayMasResultados());
-        QVERIFY(a.app.ConsultarSQLMR(true, QString(), false));
+        QVERIFY(a.app.ConsultarSQLMR(true, Sentencia::Pendiente(), false));
         QCOMPARE(a.app.cantidad(), 2);
         QCOMPARE(a.app.Campo("Calidad"), QString("CAM"));
         QCOMPARE(a.app.Campo("Descripcion"), QString("Cama"));

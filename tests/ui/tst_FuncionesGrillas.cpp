@@ -7,7 +7,6 @@
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/basDeclaraciones.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 
@@ -261,12 +260,11 @@ private Q_SLOTS:
         ItemsGrillas(combo, {"ZOL Zolm Bus", "RPA Rápido Pampeano"});
         combo.setEditText("rpa");
         QVERIFY(basDeclaraciones::ValidarEmpresa(&combo));
-        QCOMPARE(MISCPROC::EmpresaSeleccionada, QStringLiteral("RPA Rápido Pampeano"));
+        QCOMPARE(combo.currentText(), QStringLiteral("RPA Rápido Pampeano"));
         for (const QString& texto : {QStringLiteral("XYZ"), QString()}) {
             combo.setEditText(texto);
             QVERIFY(!basDeclaraciones::ValidarEmpresa(&combo));
         }
-        QCOMPARE(MISCPROC::EmpresaSeleccionada, QStringLiteral("RPA Rápido Pampeano"));
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList({"No ingresó una empresa válida", "No ingresó una empresa válida"}));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QStringLiteral("Atención"));

@@ -17,7 +17,6 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 #include "ui/frmGrillaAyuda.h"
@@ -87,7 +86,7 @@ private Q_SLOTS:
         AplicacionEnServidor s;
         VentanaDisenio v;
         v.show();
-        s.app.CargarControlesMR(&v, "{Call Prueba_Ventana_Design ('ZOL')}", false);
+        s.app.CargarControlesMR(&v, Sentencia::Literal("{Call Prueba_Ventana_Design ('ZOL')}"), false);
         // The grid, by the prefixes of its columns.
         vaSpread* g = v.grdInternos;
         QCOMPARE(g->MaxRows(), 25);
@@ -118,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QStringLiteral("Atención"));
         // After "FinAsignar" the window reads on itself.
         QVERIFY(s.app.HayMasResultados());
-        QVERIFY(s.app.ConsultarSQLMR(false, QString(), false));
+        QVERIFY(s.app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
         QCOMPARE(s.app.Campo("PermiteModificar"), QStringLiteral("S"));
         QVERIFY(!s.app.HayMasResultados());
     }
@@ -127,13 +126,13 @@ private Q_SLOTS:
     {
         AplicacionEnServidor s;
         VentanaDisenio v;
-        s.app.CargarControlesMR(&v, "{Call Prueba_Ventana_Design ('RPA')}", true);
+        s.app.CargarControlesMR(&v, Sentencia::Literal("{Call Prueba_Ventana_Design ('RPA')}"), true);
         QCOMPARE(v.txtNombre->text(), QStringLiteral("Rápido Pampeano"));
         QVERIFY(!s.app.HayMasResultados());
         // A call that fails shows the driver's message and loads nothing.
         Pruebas::LimpiarGanchos();
         VentanaDisenio otra;
-        s.app.CargarControlesMR(&otra, "{Call No_Existe_Design}", false);
+        s.app.CargarControlesMR(&otra, Sentencia::Literal("{Call No_Existe_Design}"), false);
         QCOMPARE(otra.cboEmpresa->count(), 0);
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QVERIFY(Pruebas::TextosMostrados().first().contains("No_Existe_Design"));
@@ -277,7 +276,7 @@ private Q_SLOTS:
             QVERIFY(a->grdAyuda->Efectivo(2, 0).fuente.bold());
             a->cmdVolver->click();
         });
-        FuncionesVarias::MostrarGrillaAyuda("{Call Paradas_Cb}", "   ");
+        FuncionesVarias::MostrarGrillaAyuda(Sentencia::Literal("{Call Paradas_Cb}"), "   ");
         QCOMPARE(titulo, QStringLiteral("Ayuda"));
         QVERIFY(filas > 200);
         QVERIFY(!filtradas.isEmpty() && filtradas.size() < filas);
@@ -292,7 +291,6 @@ private Q_SLOTS:
         CuadroCombo combo;
         NEEDED::CargarComboParadas(&combo);
         QVERIFY(combo.count() > 200);
-        QCOMPARE(MISCPROC::SqlTexto, QStringLiteral("{Call Paradas_Cb}"));
         QVERIFY(s.app.BufferCombos().isEmpty() || s.app.BufferCombos().first().clave.isEmpty());
         combo.setEditText(combo.itemText(5).section(' ', 0, 0));
         QVERIFY(FuncionesVarias::ComboValidarCodigo(&combo));

@@ -22,7 +22,6 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -353,7 +352,7 @@ QString DiagramaAsignacion::EmpresaDeLlamadas(const QString& clave) const
         const QString propia = clave.left(3).trimmed();
         return propia.isEmpty() ? lblEmpresaServicio->text().trimmed() : propia;
     }
-    return CuadroCombo::CodigoDe(MISCPROC::EmpresaSeleccionada.trimmed());
+    return CuadroCombo::CodigoDe(EmpresaSeleccionada.trimmed());
 }
 
 // ---- detail
@@ -401,11 +400,11 @@ bool DiagramaAsignacion::CargarDetalle(const QString& clave)
     app.AsignarDatos(this, false);
     DetalleCargado();
     if (app.HayMasResultados())
-        app.CargarSQLMR(grdCaminos, false, true, QString(), false);
+        app.CargarSQLMR(grdCaminos, false, true, Sentencia::Pendiente(), false);
     const bool porTramos = CrewPorTramos();
     // The crew by stage: shown in place of the names when it changes along the journey.
     if (app.HayMasResultados() && porTramos) {
-        app.CargarSQLMR(grdRecorrido, false, true, QString(), true);
+        app.CargarSQLMR(grdRecorrido, false, true, Sentencia::Pendiente(), true);
         FormatearTramos();
         fraPersonal->hide();
         grdRecorrido->show();
@@ -413,7 +412,7 @@ bool DiagramaAsignacion::CargarDetalle(const QString& clave)
     if (porTramos)
         app.HayMasResultados();   // the set that follows the stages
     if (lblFueraDeLinea->text().trimmed() == QLatin1String("1")) {
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             lblFueraLineaOrigen->setText(app.Campo(QStringLiteral("IdaOrigen")));
             lblFueraLineaDestino->setText(app.Campo(QStringLiteral("IdaDestino")));
         }
@@ -671,7 +670,7 @@ void DiagramaAsignacion::Zoom(bool horizontal, bool acercar)
 QString DiagramaAsignacion::EmpresaDelReporte() const
 {
     const QString todas = QStringLiteral("(Todas)");
-    return lblEmpresa->text().trimmed() == todas ? todas : MISCPROC::EmpresaSeleccionada;
+    return lblEmpresa->text().trimmed() == todas ? todas : EmpresaSeleccionada;
 }
 
 void DiagramaAsignacion::Imprimir(const QString& archivo, const QStringList& parametros)

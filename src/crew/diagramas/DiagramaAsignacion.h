@@ -28,7 +28,12 @@ class vaSpread;
 class DiagramaAsignacion : public Ventana {
     Q_OBJECT
     Q_PROPERTY(bool Exito MEMBER Exito)
+    Q_PROPERTY(QString EmpresaSeleccionada MEMBER EmpresaSeleccionada)
 public:
+    // The company the opening board accepted last (the combo's full text):
+    // the company of the calls and reports when the diagram shows one.
+    QString EmpresaSeleccionada;
+
     // The search with the values of the window's controls; the opener calls
     // it before showing the window, B_Buscar afterwards.
     Q_INVOKABLE virtual void Buscar() = 0;

@@ -15,7 +15,6 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
-#include "ui/MISCPROC.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -84,6 +83,7 @@ frmGrillaPersonal::frmGrillaPersonal(QWidget* padre)
 
     connect(cmdImprimir, &QPushButton::clicked, this, [this] {
         frmGrillaPersonalReporte impresion(this);
+        impresion.Fijar("EmpresaSeleccionada", EmpresaSeleccionada);
         impresion.FechaDesde = FechaDesde;
         impresion.FechaHasta = FechaHasta;
         Plataforma::MostrarModal(&impresion);
@@ -133,7 +133,7 @@ bool frmGrillaPersonal::Disenio()
     TextoEstadoPorDefecto = app.cantidad() > 0 ? app.Campo(QStringLiteral("EstadoPorDefecto")) : QString();
     if (!app.HayMasResultados())
         return false;
-    app.ConsultarSQLMR(false, QString(), false);
+    app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     return true;
 }
 
@@ -288,7 +288,7 @@ void frmGrillaPersonal::PintarEstadosDia()
     ClsAplicacion& app = *Aplicacion();
     if (!app.HayMasResultados())
         return;
-    if (app.ConsultarSQLMR(false, QString(), false)) {
+    if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         const Resultado datos(app);
         const int cLegajo = datos.Columna("Legajo"), cColor = datos.Columna("Color"), cFecha = datos.Columna("Fecha"),
                   cDescripcion = datos.Columna("Descripcion");
@@ -382,7 +382,7 @@ void frmGrillaPersonal::AbrirEstados()
 {
     FilaSuperior = Grilla->TopRow();
     if (std::unique_ptr<Ventana> estados = RegistroVentanas::Crear("frmDiagramaFrancos", this)) {
-        estados->Fijar("Empresa", MISCPROC::EmpresaSeleccionada);
+        estados->Fijar("Empresa", EmpresaSeleccionada);
         Plataforma::MostrarModal(estados.get());
     }
     Recargar(false);

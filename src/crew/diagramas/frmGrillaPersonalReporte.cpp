@@ -11,7 +11,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Reportes.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -86,7 +85,7 @@ QStringList frmGrillaPersonalReporte::Parametros() const
     else if (optOrdenPareja->isChecked())
         orden = QStringLiteral("P");
     const QString formato = QStringLiteral("dd/MM/yyyy");
-    return {MISCPROC::EmpresaSeleccionada.left(3), FechaDesde.toString(formato), FechaHasta.toString(formato),
+    return {EmpresaSeleccionada.left(3), FechaDesde.toString(formato), FechaHasta.toString(formato),
             legajoDesde, legajoHasta, apellidoDesde, apellidoHasta, orden};
 }
 
@@ -102,7 +101,7 @@ void frmGrillaPersonalReporte::Imprimir()
     const QString formato = QStringLiteral("dd/MM/yyyy");
     reporte->Formulas[0] = QStringLiteral("FechaDesde = ") + FuncionesVarias::EntreComillas2(FechaDesde.toString(formato));
     reporte->Formulas[1] = QStringLiteral("FechaHasta = ") + FuncionesVarias::EntreComillas2(FechaHasta.toString(formato));
-    reporte->Formulas[2] = QStringLiteral("Empresa = ") + FuncionesVarias::EntreComillas2(MISCPROC::EmpresaSeleccionada);
+    reporte->Formulas[2] = QStringLiteral("Empresa = ") + FuncionesVarias::EntreComillas2(EmpresaSeleccionada);
     reporte->Formulas[3] =
         QStringLiteral("fHora = ") + FuncionesVarias::EntreComillas2(RelojSistema::Ahora().toString(QStringLiteral("HH:mm")));
     const QDate hoy = RelojSistema::Hoy();

@@ -16,11 +16,13 @@ class QRadioButton;
 
 class frmGrillaPersonalReporte : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString EmpresaSeleccionada MEMBER EmpresaSeleccionada)
     Q_PROPERTY(QDate FechaDesde MEMBER FechaDesde)
     Q_PROPERTY(QDate FechaHasta MEMBER FechaHasta)
 public:
     explicit frmGrillaPersonalReporte(QWidget* padre = nullptr);
 
+    QString EmpresaSeleccionada;   // the diagram's company, the combo's full text
     QDate FechaDesde, FechaHasta;
 
     QRadioButton* optOrdenPareja;

@@ -12,7 +12,6 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
-#include "ui/MISCPROC.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {

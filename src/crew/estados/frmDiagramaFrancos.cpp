@@ -262,7 +262,7 @@ void frmDiagramaFrancos::CargarDisenoDiagrama()
         cmbMeses->setEditText(QString());
     }
     FormatearGrillaEstados();
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)
         && app.Campo(QStringLiteral("CantidadPorDefecto")).trimmed().toInt() <= 0) {
         m_sinEstadoPorDefecto = true;
         FuncionesVarias::MostrarMensaje(EstadosPersonal::SinEstadoPorDefecto());
@@ -430,7 +430,7 @@ void frmDiagramaFrancos::BuscarDiagrama()
         grdFrancos->show();
         grdFrancos->setFocus();
         BusquedaPersonal.clear();
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false))
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             HayPlantillas = app.Campo(QStringLiteral("HayPlantillasAsignables")).trimmed().toInt() != 0;
     }
     while (app.HayMasResultados()) {
@@ -581,7 +581,7 @@ void frmDiagramaFrancos::ColorearFilasPersonal()
 void frmDiagramaFrancos::CargarFeriados()
 {
     ClsAplicacion& app = *Aplicacion();
-    if (app.ConsultarSQLMR(false, QString(), false))
+    if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         for (int i = 0, n = app.cantidad(); i < n; ++i, app.MoveNext()) {
             const QString texto = app.Campo(QStringLiteral("Fecha")).trimmed().left(10);
             const QDate fecha = QDate::fromString(texto, QStringLiteral("yyyy-MM-dd")).isValid()
@@ -605,7 +605,7 @@ int frmDiagramaFrancos::BuscarFilaPersonal(const QString& empresa, const QString
 void frmDiagramaFrancos::CargarEstadosDias()
 {
     ClsAplicacion& app = *Aplicacion();
-    if (!app.ConsultarSQLMR(false, QString(), false))
+    if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     QString empresaAnterior, legajoAnterior;
     int fila = 0;

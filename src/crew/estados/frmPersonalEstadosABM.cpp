@@ -106,7 +106,7 @@ void frmPersonalEstadosABM::CargarEstado()
     if (app.ConsultarSQLMR(false, diseno, false))
         for (int i = 0, n = app.cantidad(); i < n; ++i, app.MoveNext())
             cmbHomologados->addItem(app.Campo(1).trimmed());
-    if (TipoOperacion != 0 && app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+    if (TipoOperacion != 0 && app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         txtCodigo->setText(app.Campo(QStringLiteral("Codigo")));
         txtDescripcion->setText(app.Campo(QStringLiteral("Descripcion")));
         const qint64 color = EstadosPersonal::NumeroDeTexto(app.Campo(QStringLiteral("Color")));

@@ -176,14 +176,14 @@ bool frmPlantillasEstadosABM::CargarDiseno()
     app.CargarControlesMR(this, Llamada(QStringLiteral("frmPlantillasEstadosABM_Design")), false);
     FormatearGrillaEstados();
     bool conEstados = true;
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)
         && app.Campo(QStringLiteral("CantidadPorDefecto")).trimmed().toInt() <= 0) {
         FuncionesVarias::MostrarMensaje(EstadosPersonal::SinEstadoPorDefecto());
         cmdSalir->setEnabled(true);
         grdEstados->setEnabled(false);
         fraEstados->setEnabled(false);
         conEstados = false;
-    } else if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+    } else if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         SSYear->QuitarEstilos();
         for (int i = 0, n = app.cantidad(); i < n; ++i, app.MoveNext()) {
             const QString codigo = app.Campo(QStringLiteral("codigo")).trimmed();

@@ -109,7 +109,7 @@ bool frmPlantillasEstadosAplicar::Form_Load()
                               .Texto(QString::number(Anio)),
                           false);
     if (app.HayMasResultados()) {
-        if (app.ConsultarSQLMR(false, QString(), false))
+        if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             lblEmpresa->setText(app.Campo(QStringLiteral("Emp")));
         if (app.HayMasResultados())
             FormatearGrillaPlantillas();
@@ -163,7 +163,7 @@ void frmPlantillasEstadosAplicar::CargarEstadosPlantillas()
     DescripcionesEstados = QVector<QVector<QString>>(g->MaxRows() + 1, QVector<QString>(g->MaxCols() + 1));
     m_colores = QVector<QVector<qint64>>(g->MaxRows() + 1, QVector<qint64>(g->MaxCols() + 1, EstadosPersonal::kBlanco));
     ClsAplicacion& app = *Aplicacion();
-    if (app.ConsultarSQLMR(false, QString(), false)) {
+    if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         QString idAnterior;
         int fila = 0;
         for (int i = 0, n = app.cantidad(); i < n; ++i, app.MoveNext()) {

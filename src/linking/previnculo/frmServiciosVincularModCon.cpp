@@ -191,7 +191,7 @@ void frmServiciosVincularModCon::CargarVinculacion()
         m_salida2 = FechasVinculo::Leer(Servicio2Fecha);
     } else {
         ServicioVinculacionId = QStringLiteral("0");
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false))
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             OrdenSalidaAuto = app.Campo(QStringLiteral("OrdenSalidaAuto")).trimmed() == QLatin1String("1");
     }
     while (app.HayMasResultados()) {

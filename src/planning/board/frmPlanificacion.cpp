@@ -27,8 +27,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/PanelFlotante.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/basDeclaraciones.h"
@@ -259,7 +257,7 @@ frmPlanificacion::~frmPlanificacion()
 
 bool frmPlanificacion::Form_Load()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     objGrilla->SetGrilla(GR_PlaSer);
     objGrilla->SetLabelBusqueda(lblBusqueda);
     objGrilla->SetColumnaBusqueda(2);
@@ -442,7 +440,7 @@ void frmPlanificacion::ClickTodasEmpresas()
         return;
     }
     if (cmbEmpresa->currentText().isEmpty())
-        cmbEmpresa->setEditText(NEEDED1::Aplicacion->Empresa);
+        cmbEmpresa->setEditText(Aplicacion()->Empresa);
     cmbEmpresa->setFocus();
 }
 
@@ -469,7 +467,7 @@ void frmPlanificacion::ClickTodasAgencias()
         return;
     }
     if (cmbAgenciasTrafico->currentText().isEmpty()) {
-        cmbAgenciasTrafico->setEditText(NEEDED1::Aplicacion->Agencia);
+        cmbAgenciasTrafico->setEditText(Aplicacion()->Agencia);
         if (cmbAgenciasTrafico->count() == 0
             || !FuncionesVarias::ComboValidarCodigoOpcional(false, cmbAgenciasTrafico))
             cmbAgenciasTrafico->setEditText(QString());
@@ -491,7 +489,7 @@ void frmPlanificacion::SalidaRegion(CuadroCombo* combo, const QString& mensaje)
 
 void frmPlanificacion::CargarComboAgenciasTrafico()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     bool sinCache = false;
     {
         const QSignalBlocker silencio(cmbAgenciasTrafico);
@@ -514,7 +512,7 @@ void frmPlanificacion::CargarComboLineas(const QString& empresa)
     bool sinCache = false;
     {
         const QSignalBlocker silencio(cmbLineas);
-        NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Servicios_Lineas_Cb")).Texto(empresa), cmbLineas,
+        Aplicacion()->ComboCargarSQL(Llamada(QStringLiteral("Servicios_Lineas_Cb")).Texto(empresa), cmbLineas,
                                             sinCache);
         cmbLineas->setEditText(QString());
     }
@@ -595,7 +593,7 @@ void frmPlanificacion::Buscar()
 
 void frmPlanificacion::CargarGrillaModelos()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     OcultarFiltrosGeograficos();
     ConfigurarModoAnulacion();
@@ -613,8 +611,7 @@ void frmPlanificacion::CargarGrillaModelos()
                                  .Texto(FuncionesVarias::ComboObtenerCodigo(cmbParadaPasaPor))
                                  .Texto(FuncionesVarias::ComboObtenerCodigo(cmbLineas))
                                  .Texto(chkTodasAgencias->isChecked() ? QString() : cmbAgenciasTrafico->currentText());
-    MISCPROC::SqlTexto = busqueda;
-    app->CargarSQL2(GR_PlaSer, MISCPROC::SqlTexto, false, true, true);
+    app->CargarSQL2(GR_PlaSer, busqueda, false, true, true);
 
     if (GR_PlaSer->MaxRows() > 0) {
         FormatearGrillaModelos();

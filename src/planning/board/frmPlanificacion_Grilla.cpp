@@ -22,7 +22,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/clsGrilla.h"
 
 namespace {
@@ -262,7 +261,7 @@ void frmPlanificacion::FormatearGrillaModelos()
         columna(c).SetForeColor(QColor(255, 0, 0)).SetFontBold(true);
     if (const int c = col("Linea"))
         columna(c).SetForeColor(QColor(50, 150, 50)).SetFontBold(true);
-    if (NEEDED1::Aplicacion->EntornoDesarrollo)
+    if (Aplicacion()->EntornoDesarrollo)
         if (const int c = col("Pool"))
             columna(c).SetForeColor(QColor(150, 50, 150)).SetFontBold(true);
     if (const int c = col("Caract Servicio")) {
@@ -321,7 +320,7 @@ void frmPlanificacion::CargarGrillaRecorrido(int fila)
     const QString empresa = Dato(QStringLiteral("Emp"), fila);
     const QString recorrido = Dato(QStringLiteral("Reco"), fila);
     const QString hora = Dato(QStringLiteral("Hora"), fila);
-    NEEDED1::Aplicacion->CargarSQL(
+    Aplicacion()->CargarSQL(
         Gr_MaeCamPlan, Llamada(QStringLiteral("Modelos_Recorrido_Grilla2")).Texto(empresa).Texto(recorrido).Texto(hora),
         false, true);
     if (const int c = frmPlanificacion_GrillaInterno::Columna(Gr_MaeCamPlan, QStringLiteral("Descripcion")))

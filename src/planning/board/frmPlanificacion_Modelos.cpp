@@ -220,9 +220,9 @@ void frmPlanificacion::HabilitarModelo()
         return;
     GuardarPosicionGrilla();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
-        *NEEDED1::Aplicacion,
+        *Aplicacion(),
         Llamada(QStringLiteral("Modelos_Anular")).Texto(empresa).Texto(codigo).Texto(QStringLiteral(" ")).Texto(QStringLiteral("D"))
-            .Texto(NEEDED1::Aplicacion->Usuario),
+            .Texto(Aplicacion()->Usuario),
         {1, 2});
     if (r.Informar())
         CargarGrillaModelos();
@@ -286,7 +286,7 @@ void frmPlanificacion::CambiarEstadoSimulacion()
     if (Plataforma::MsgBox(pregunta, vb::vbYesNo | vb::vbQuestion, QStringLiteral("Pregunta")) != vb::vbYes)
         return;
     GuardarPosicionGrilla();
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (app->ConsultarSQL(Llamada(QStringLiteral("Modelos_Estado_Cambiar")).Texto(empresa).Texto(codigo).Texto(nuevo))
         && app->Campo(1).trimmed().toDouble() > 0) {
         FuncionesVarias::MostrarMensaje(app->Campo(2));
@@ -320,7 +320,9 @@ void frmPlanificacion::PonerALaVenta()
     }
     std::unique_ptr<Ventana> simulacion = RegistroVentanas::Crear("frmServiciosSimulacion", this);
     const int activa = GR_PlaSer->ActiveRow();
-    simulacion->Fijar("Hora", Dato(QStringLiteral("Hora"), activa)).Fijar("CodigoTemporada", Dato(QStringLiteral("Tem"), activa));
+    simulacion->Fijar("Empresa", cmbEmpresa->currentText())
+        .Fijar("Hora", Dato(QStringLiteral("Hora"), activa))
+        .Fijar("CodigoTemporada", Dato(QStringLiteral("Tem"), activa));
     Plataforma::MostrarModal(simulacion.get());
     if (simulacion->Leer("Exito").toBool())
         Buscar();
@@ -414,7 +416,7 @@ void frmPlanificacion::AbrirRecorridos()
 void frmPlanificacion::AbrirCalidades()
 {
     if (basDeclaraciones::ValidarEmpresa(cmbEmpresa))
-        AbrirVentana("frmCalidades", {});
+        AbrirVentana("frmCalidades", {{"Empresa", cmbEmpresa->currentText()}});
 }
 
 void frmPlanificacion::AbrirLineas()
@@ -467,7 +469,7 @@ void frmPlanificacion::ImprimirModelos()
     reporte->StoredProcParam[3] = region(cboRegionDestino);
     const QList<std::pair<const char*, QString>> formulas = {
         {"Fecha = ", RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy"))},
-        {"Usuario = ", NEEDED1::Aplicacion->Usuario},
+        {"Usuario = ", Aplicacion()->Usuario},
         {"Empresa = ", empresa},
         {"Titulo = ", TituloListado()},
         {"fOrigen = ", cboRegionOrigen->currentText()},

@@ -459,7 +459,7 @@ void CalendarioModelo::CargarCalendarioModelo(bool siguiente)
     if (siguiente) {
         if (!app->HayMasResultados())
             return;
-        if (!app->ConsultarSQLMR(false, QString(), false)) {
+        if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             Plataforma::MostrarMensaje(sinDistribucion);
             return;
         }
@@ -481,7 +481,7 @@ void CalendarioModelo::CargarCalendarioModelo(bool siguiente)
 
     if (!app->HayMasResultados())
         return;
-    if (!app->ConsultarSQLMR(false, QString(), false)) {
+    if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         Plataforma::MostrarMensaje(QLatin1Char(' ') + sinDistribucion);
         return;
     }
@@ -529,7 +529,7 @@ void CalendarioModelo::CargarFeriados()
 void CalendarioModelo::MostrarFeriados(bool siguiente)
 {
     ClsAplicacion* app = App();
-    if (siguiente && (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false)))
+    if (siguiente && (!app->HayMasResultados() || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)))
         return;
     RecorrerFechasLeidas([this, app](int col, int fila) {
         c.grdCalendario->Celda(col, fila).SetFontBold(true).SetFontItalic(true);
@@ -542,7 +542,7 @@ void CalendarioModelo::MostrarFeriados(bool siguiente)
 void CalendarioModelo::MostrarServiciosModelo()
 {
     ClsAplicacion* app = App();
-    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false))
+    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     RecorrerFechasLeidas([this, app](int col, int fila) {
         const bool activo = app->Campo(QStringLiteral("Anulado")).trimmed() == QLatin1String("0");

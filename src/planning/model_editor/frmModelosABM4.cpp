@@ -349,7 +349,7 @@ bool frmModelosABM4::Design()
     namespace I = frmModelosABM4Interno;
     if (!Cargar())
         return false;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const QDate hoy = RelojSistema::Hoy();
     Cargando = true;
     Cal->Cargando = true;
@@ -385,7 +385,7 @@ bool frmModelosABM4::Design()
     }
 
     if (TipoOperacion == 0) {
-        if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+        if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             txtOrdenSalida->setText(app->Campo(QStringLiteral("txtOrdenSalida")));
             UsaNroOrdenAutomatico = app->Campo(QStringLiteral("OrdenSalidaAuto")).trimmed() == QLatin1String("1");
         }
@@ -453,17 +453,17 @@ void frmModelosABM4::CargarModelo()
 {
     CargarDatosModelo();
     Cal->CargarCalendarioModelo(true);
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     while (app->HayMasResultados()) {
     }
 }
 
 void frmModelosABM4::CargarDatosModelo()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->HayMasResultados())
         return;
-    if (!app->ConsultarSQLMR(false, QString(), false)) {
+    if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No existen datos del modelo"));
         return;
     }
@@ -483,7 +483,7 @@ void frmModelosABM4::VerificarCodigoExistente()
     const QString codigo = txtCodigo->text();
     if (codigo.isEmpty())
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     app->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Modelos_Existe")).Texto(Empresa).Texto(codigo));
     if (app->SQLParamOut() != QLatin1String("1"))
         return;

@@ -13,11 +13,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/Llamada.h"
 #include "ui/Ventana.h"
 #include "CalendarioModelo.h"
 
 class CuadroCombo;
-class LoteLlamadas;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -205,7 +205,7 @@ public:
     QString CalidadDistribucionOriginal;
     QString CalidadDistribucion;
     // The calls of the last save's batch, in order.
-    QStringList LoteGrabacion;
+    QList<Llamada> LoteGrabacion;
 
 protected:
     bool Form_Load() override;

@@ -186,7 +186,7 @@ void frmModelosABM4::ReglaViandas()
 
 void frmModelosABM4::SugerirCalidadLegal()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(
             Llamada(QStringLiteral("Calidad_Calidades_Legales")).Texto(cmbCalidad->currentText()).Texto(app->Empresa)))
         return;
@@ -208,7 +208,7 @@ void frmModelosABM4::HabilitarProvincia()
 void frmModelosABM4::CargarGrillaRecorrido()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    NEEDED1::Aplicacion->CargarSQL(grdRecorrido,
+    Aplicacion()->CargarSQL(grdRecorrido,
                                    Llamada(QStringLiteral("Modelos_Recorrido_Grilla2"))
                                        .Texto(Empresa)
                                        .Texto(cmbRecorrido->currentText())

@@ -23,7 +23,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmModelosABM4_GrabarInterno {
@@ -48,7 +47,7 @@ struct Respuestas {
 
 // Runs the batch and reads the first row of every result set it answers;
 // an error on the way is reported by the application object.
-Respuestas Enviar(ClsAplicacion& app, const QString& lote)
+Respuestas Enviar(ClsAplicacion& app, const LoteLlamadas& lote)
 {
     Respuestas r;
     auto tomar = [&](bool conFilas) {
@@ -82,7 +81,7 @@ Respuestas Enviar(ClsAplicacion& app, const QString& lote)
                 break;
         }
         if (columnas() > 0)
-            tomar(app.ConsultarSQLMR(false, QString(), false));
+            tomar(app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
     }
     app.HayMasResultados();   // closes the statement
     return r;
@@ -112,7 +111,7 @@ bool frmModelosABM4::Fallar(int pestana, const QString& mensaje, QWidget* foco)
 
 QString frmModelosABM4::CalidadDelPlano()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQLMR(false,
                              Llamada(QStringLiteral("Calidades_Distribuciones"))
                                  .Texto(txtEmpresa->text())
@@ -177,7 +176,7 @@ bool frmModelosABM4::ValidarDatos()
 
 bool frmModelosABM4::AnularPreVinculacion(std::optional<Previnculo>& quitar)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(
             Llamada(QStringLiteral("Modelos_PreVincular_ValidaExiste")).Texto(Empresa).Texto(txtCodigo->text().trimmed()))
         || app->Campo(QStringLiteral("ExisteEnPreVinculacion")).trimmed() != QLatin1String("1"))
@@ -202,7 +201,7 @@ void frmModelosABM4::GrabarModelo()
         Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
         ~Reloj() { QApplication::restoreOverrideCursor(); }
     } reloj;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
 
     const QList<CalendarioModelo::Anio> anios = Cal->AniosParaGrabar();
     LoteGrabacion.clear();
@@ -294,7 +293,7 @@ void frmModelosABM4::GrabarModelo()
     LoteLlamadas lote;
     for (const Llamada& llamada : llamadas) {
         lote << llamada;
-        LoteGrabacion << llamada.Sql();
+        LoteGrabacion << llamada;
     }
 
     const I::Respuestas respuestas = I::Enviar(*app, lote);

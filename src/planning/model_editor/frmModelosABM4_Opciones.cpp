@@ -108,8 +108,8 @@ void frmModelosABM4::ConectarOpciones()
                     true);
     });
     connect(CmdTiposViandas, &QPushButton::clicked, this, [this] {
-        NEEDED1::ViandasPorModelo = true;
-        AbrirOpcion("frmAsignacionViandas", {{"Empresa", Empresa},
+        AbrirOpcion("frmAsignacionViandas", {{"ViandasPorModelo", true},
+                                             {"Empresa", Empresa},
                                              {"ModeloId", ModeloId},
                                              {"CodigoOper", txtCodigo->text()},
                                              {"Fecha", fpHora->Value()},
@@ -151,7 +151,7 @@ void frmModelosABM4::ConectarOpciones()
 void frmModelosABM4::AsignarVuelta()
 {
     namespace I = frmModelosABM4_OpcionesInterno;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const QString codigo = txtCodigo->text().trimmed();
     if (app->ConsultarSQL(Llamada(QStringLiteral("Modelos_PreVincular_ValidaExiste")).Texto(Empresa).Texto(codigo))
         && app->Campo(QStringLiteral("ExisteEnPreVinculacion")).trimmed() == QLatin1String("1")) {
@@ -207,7 +207,7 @@ void frmModelosABM4::PreVincular()
             QStringLiteral("No es posible Pre-Vincular modelos habilitados para la puesta a la venta automática."));
         return;
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const QString codigo = txtCodigo->text().trimmed();
     QString empresa1 = Empresa, distribucion1 = FuncionesVarias::ComboObtenerCodigo(cmbPlanoMicro), modelo1 = codigo;
     QString hora1 = fpHora->Value(), parada1 = I::Celda(grdRecorrido, "Loc", 1);

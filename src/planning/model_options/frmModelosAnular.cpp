@@ -10,7 +10,6 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
 
@@ -80,7 +79,7 @@ void frmModelosAnular::Aceptar()
         txtComentario->setFocus();
         return;
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
         *app,
         Llamada(QStringLiteral("Modelos_Anular")).Texto(Empresa).Texto(Codigo).Texto(comentario).Texto(QStringLiteral("A"))

@@ -377,7 +377,7 @@ bool frmModelosButacasFijas2::Form_Load()
                            false);
     CargarButacasFijas();
     m_paradasAsociadas.clear();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
             m_paradasAsociadas.append({app->Campo(QStringLiteral("Agencia")).trimmed(),
@@ -410,7 +410,7 @@ bool frmModelosButacasFijas2::Form_Load()
 void frmModelosButacasFijas2::CargarButacasFijas()
 {
     ClsAplicacion* app = Aplicacion();
-    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false))
+    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     struct Fila {
         QString agencia, descripcion, butaca, tipo, paradaDesde, texto;

@@ -116,12 +116,12 @@ bool frmModelosInhabilitarParadas::Form_Load()
                             app->Campo(QStringLiteral("ParadaDescripcion")).trimmed()});
     }
     if (app->HayMasResultados())
-        app->ConsultarSQLMR(false, QString(), false);
+        app->ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     else
         app->LimpiarVectorDatos();
     CargarGrupos();
     m_tramos->Armar(paradas);
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         grdParadas->SetReDraw(false);
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {

@@ -260,13 +260,13 @@ void frmModelosPVAutomatica::CargarDatos()
         m_maxDiasVuelta = app->Campo(QStringLiteral("MaxDiasParaLaVuelta")).trimmed().toInt();
     if (!app->HayMasResultados())
         return;
-    if (app->ConsultarSQLMR(false, QString(), false)) {
+    if (app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         const double dias = Formatos::LeerNumero(app->Campo(QStringLiteral("DiasQueDuraElServicioDeIDA"))).value_or(0.0);
         m_desfasaje = Desfasaje(dias, HoraIda, HoraVuelta);
         // The defaults of the opening follow the offset now known.
         CambioServicioDesde();
     }
-    if (!app->HayMasResultados() || !app->ConsultarSQLMR(true, QString(), false))
+    if (!app->HayMasResultados() || !app->ConsultarSQLMR(true, Sentencia::Pendiente(), false))
         return;
     struct Ajustes {
         QString puesta, usuario, fecha, proceso, desde, hasta, control, procesoV, desdeV, hastaV, controlV;

@@ -135,7 +135,7 @@ void frmModelosPreVincular::CargarDesign()
     } else {
         PreVinculacionId = QStringLiteral("0");
         setWindowTitle(windowTitle() + QStringLiteral("(ALTA)"));
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false)) {
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             EnUso = app.Campo(QStringLiteral("ExisteEnPreVinculacion")).trimmed() == QLatin1String("1");
             Modelo1NroOrden = app.Campo(QStringLiteral("Modelo1NroOrden"));
         }

@@ -96,7 +96,7 @@ void FormatearListaConAnulados(vaSpread* g)
     g->SetSelectBlockOptions(0);
 }
 
-void CargarListaConAnulados(ListaCatalogo& lista, const QString& texto)
+void CargarListaConAnulados(ListaCatalogo& lista, const Llamada& texto)
 {
     vaSpread* grilla = lista.Partes().Grilla;
     NEEDED1::Aplicacion->CargarSQL2(grilla, texto, false, true, true);

@@ -13,6 +13,7 @@
 
 class ClsAplicacion;
 class ComboBusqueda;
+class Llamada;
 class CuadroCombo;
 class FuenteReporteAplicacion;
 class ListaCatalogo;
@@ -54,7 +55,7 @@ void FormatearListaConAnulados(vaSpread* grilla);
 // the list from its procedure text and gives it that look, the Anular button
 // showing the first row; a list without rows says "No se encontraron datos
 // para la búsqueda solicitada".
-void CargarListaConAnulados(ListaCatalogo& lista, const QString& texto);
+void CargarListaConAnulados(ListaCatalogo& lista, const Llamada& texto);
 // "¿Está seguro de anular a la <que> seleccionada?" (or "activar"); true on Yes.
 bool ConfirmarAnular(bool anular, const QString& que);
 
@@ -87,9 +88,3 @@ private:
 };
 
 } // namespace CatalogosPlanificacion
-
-namespace MISCPROC {
-// The quality editor's mode, set by the quality list right before it opens
-// it: "A" add, "M" modify.
-inline QString OpcionCalidad;
-} // namespace MISCPROC

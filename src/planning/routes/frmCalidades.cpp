@@ -12,8 +12,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmCalidades::frmCalidades(QWidget* padre)
@@ -42,7 +40,7 @@ bool frmCalidades::eventFilter(QObject* objeto, QEvent* evento)
 
 bool frmCalidades::Form_Load()
 {
-    FuncionesVarias::AgregarEmpresaAlTitulo(this, MISCPROC::EmpresaSeleccionada);
+    FuncionesVarias::AgregarEmpresaAlTitulo(this, Empresa);
     CargarCalidades();
     return true;
 }
@@ -54,8 +52,8 @@ QColor frmCalidades::ColorDeNumero(qint64 numero)
 
 void frmCalidades::CargarCalidades()
 {
-    NEEDED1::Aplicacion->CargarSQL(
-        GR_MaeCal, Llamada(QStringLiteral("Calidades_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada), false, true);
+    Aplicacion()->CargarSQL(
+        GR_MaeCal, Llamada(QStringLiteral("Calidades_Grilla2")).Texto(Empresa), false, true);
     PintarColores();
 }
 
@@ -79,11 +77,11 @@ QString frmCalidades::CodigoCalidadSeleccionada() const
 
 void frmCalidades::AbrirEditor(bool modificar)
 {
-    MISCPROC::OpcionCalidad = modificar ? QStringLiteral("M") : QStringLiteral("A");
     Exito = false;
     auto editor = std::make_unique<frmCalidadesABM>(this);
+    editor->Fijar("Empresa", Empresa).Fijar("OpcionCalidad", modificar ? QStringLiteral("M") : QStringLiteral("A"));
     if (modificar)
-        editor->CodigoCalidad = GR_MaeCal->MaxRows() > 0 ? CodigoCalidadSeleccionada() : QString();
+        editor->Fijar("CodigoCalidad", GR_MaeCal->MaxRows() > 0 ? CodigoCalidadSeleccionada() : QString());
     Plataforma::MostrarModal(editor.get());
     editor.reset();
     if (Exito)

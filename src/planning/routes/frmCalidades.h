@@ -1,6 +1,6 @@
 #pragma once
-// The service qualities of the current company, each with the swatch of
-// its colour: add and modify them in the quality editor.
+// The service qualities of a company (Empresa, the full combo text), each
+// with the swatch of its colour: add and modify them in the quality editor.
 
 #include "ui/Ventana.h"
 
@@ -9,10 +9,12 @@ class vaSpread;
 
 class frmCalidades : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(bool Exito MEMBER Exito)
 public:
     explicit frmCalidades(QWidget* padre = nullptr);
 
+    QString Empresa;
     bool Exito = false;
 
     vaSpread* GR_MaeCal;

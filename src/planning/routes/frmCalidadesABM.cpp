@@ -23,7 +23,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
@@ -117,10 +116,10 @@ frmCalidadesABM::frmCalidadesABM(QWidget* padre) : Ventana(padre)
 
 bool frmCalidadesABM::Form_Load()
 {
-    lblEmpresa->setText(MISCPROC::EmpresaSeleccionada);
+    lblEmpresa->setText(Empresa);
     NEEDED1::ConfigurarTexto(txtCodigo, false);
     NEEDED1::ConfigurarTexto(txtDescripcion, false);
-    if (MISCPROC::OpcionCalidad == QLatin1String("A")) {
+    if (OpcionCalidad == QLatin1String("A")) {
         setWindowTitle(QStringLiteral("Agregar Nueva Calidad"));
         CodigoCalidad.clear();
     } else {
@@ -128,20 +127,20 @@ bool frmCalidadesABM::Form_Load()
         setWindowTitle(QStringLiteral("Modificar Calidad"));
     }
     CargarDiseno();
-    FuncionesVarias::AgregarEmpresaAlTitulo(this, MISCPROC::EmpresaSeleccionada);
+    FuncionesVarias::AgregarEmpresaAlTitulo(this, Empresa);
     return true;
 }
 
 void frmCalidadesABM::CargarDiseno()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     app->CargarControlesMR(
         this,
-        Llamada(QStringLiteral("frmCalidadesABM_Design")).Texto(MISCPROC::EmpresaSeleccionada).Texto(CodigoCalidad),
+        Llamada(QStringLiteral("frmCalidadesABM_Design")).Texto(Empresa).Texto(CodigoCalidad),
         false);
     cmbCalidadLegal->setCurrentIndex(-1);
     cmbCalidadLegal->setEditText(QString());
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false))
         app->AsignarDatos(this);
     if (!lblColor->text().trimmed().isEmpty())
         MostrarColor(lblColor->text().trimmed().toLongLong());
@@ -181,7 +180,7 @@ bool frmCalidadesABM::ColorExistente(qint64 color) const
     if (col < 1)
         return false;
     for (int f = 1; f <= lista->GR_MaeCal->MaxRows(); ++f) {
-        if (MISCPROC::OpcionCalidad == QLatin1String("M") && f == lista->GR_MaeCal->ActiveRow())
+        if (OpcionCalidad == QLatin1String("M") && f == lista->GR_MaeCal->ActiveRow())
             continue;
         if (lista->GR_MaeCal->GetText(col, f).trimmed().toLongLong() == color)
             return true;
@@ -228,9 +227,9 @@ bool frmCalidadesABM::ValidarCalidad()
         txtDescripcion->setFocus();
         return false;
     }
-    if (MISCPROC::OpcionCalidad == QLatin1String("A")
-        && NEEDED1::Aplicacion->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Calidades_Existe"))
-                                                .Texto(MISCPROC::EmpresaSeleccionada)
+    if (OpcionCalidad == QLatin1String("A")
+        && Aplicacion()->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Calidades_Existe"))
+                                                .Texto(Empresa)
                                                 .Texto(txtCodigo->text()))
                == 0) {
         Plataforma::MostrarMensaje(
@@ -245,9 +244,9 @@ void frmCalidadesABM::Grabar()
 {
     if (!ValidarCalidad())
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     app->ConsultarSQL(Llamada(QStringLiteral("Calidades_Consulta")).Texto(QString()).Texto(QString()));
-    lblEmpresa->setText(MISCPROC::EmpresaSeleccionada);
+    lblEmpresa->setText(Empresa);
     // The controls named by the columns give the arguments, in the columns' order.
     app->GrabarDatos(QStringLiteral("Calidades_Alta"), QString(), this, false, true);
     Llamada llamada(QStringLiteral("Calidades_Alta"));

@@ -1,8 +1,9 @@
 #pragma once
 // The editor of one service quality: code, description, order, service
 // category, the colour that identifies it (never white, none other's) and
-// its amenities. Its mode comes from MISCPROC::OpcionCalidad; it writes the
-// quality list's Exito.
+// its amenities. The list sets its company (the full combo text), its mode
+// (OpcionCalidad: "A" add, "M" modify) and, to modify, the quality's code; it
+// writes the list's Exito.
 
 #include <QString>
 
@@ -19,10 +20,14 @@ class fpText;
 
 class frmCalidadesABM : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(QString OpcionCalidad MEMBER OpcionCalidad)
     Q_PROPERTY(QString CodigoCalidad MEMBER CodigoCalidad)
 public:
     explicit frmCalidadesABM(QWidget* padre = nullptr);
 
+    QString Empresa;
+    QString OpcionCalidad;
     QString CodigoCalidad;
 
     QLabel* lblEmpresa;

@@ -12,7 +12,6 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmConsultaInfoPlantillas::frmConsultaInfoPlantillas(QWidget* padre)
@@ -74,13 +73,13 @@ void frmConsultaInfoPlantillas::AcomodarControles()
 
 void frmConsultaInfoPlantillas::CargarCaracteristicasPlantilla()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Ventana::Aplicacion();
     app->ConsultarSQLMR(
         false,
         Llamada(QStringLiteral("Servicios_Info_Plantilla_Caract_Consulta")).Texto(Empresa).Texto(CodigoPlantilla),
         false);
     CargarArbol();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         lblTituloPlantilla->setText(QStringLiteral("Característica") + QStringLiteral(" - ")
                                     + app->Campo(QStringLiteral("Descripcion")).trimmed());
         lblPlantilla->setText(app->Campo(QStringLiteral("Comentario")).trimmed());
@@ -94,7 +93,7 @@ QTreeWidgetItem* frmConsultaInfoPlantillas::Nodo(const QString& clave) const
 
 void frmConsultaInfoPlantillas::CargarArbol()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Ventana::Aplicacion();
     trvActual->clear();
     m_nodos.clear();
     for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {

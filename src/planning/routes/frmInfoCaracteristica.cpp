@@ -14,7 +14,6 @@
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -113,10 +112,10 @@ void frmInfoCaracteristica::AnularCaracteristica(bool anular)
     }
     if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("Caracteristica")))
         return;
-    NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
+    Aplicacion()->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
                                           .Texto(Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()))
                                           .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
-                                          .Texto(NEEDED1::Aplicacion->Usuario));
+                                          .Texto(Aplicacion()->Usuario));
     CargarGrillaCaracteristicas();
 }
 

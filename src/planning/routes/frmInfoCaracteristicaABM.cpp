@@ -14,7 +14,6 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/fpText.h"
 #include "ui/Formulario.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmInfoCaracteristicaABM::frmInfoCaracteristicaABM(QWidget* padre)
@@ -69,7 +68,7 @@ bool frmInfoCaracteristicaABM::Form_Load()
 
 void frmInfoCaracteristicaABM::CargarCaracteristica()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Consultar"))
                                .Texto(QString::number(Codigo.trimmed().toInt()))))
         return;
@@ -82,11 +81,11 @@ void frmInfoCaracteristicaABM::GrabarCaracteristica()
 {
     const bool modificar = TipoOperacion == 1;
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
-        *NEEDED1::Aplicacion, Llamada(QStringLiteral("Servicios_Info_Caract_Alta"))
+        *Aplicacion(), Llamada(QStringLiteral("Servicios_Info_Caract_Alta"))
                                   .Texto(modificar ? fpCodigo->text() : QString())
                                   .Texto(fpDescripcion->text())
                                   .Texto(fpComentario->toPlainText())
-                                  .Texto(NEEDED1::Aplicacion->Usuario)
+                                  .Texto(Aplicacion()->Usuario)
                                   .Texto(modificar ? QStringLiteral("M") : QStringLiteral("A")));
     if (!r.Informar(QStringLiteral("No se pudo grabar la característica")))
         return;

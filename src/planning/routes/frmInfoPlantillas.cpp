@@ -15,7 +15,6 @@
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -77,8 +76,8 @@ bool frmInfoPlantillas::Form_Load()
 
 void frmInfoPlantillas::CargarComboEmpresas()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
-    app->LimpiarBuffer(QString());
+    ClsAplicacion* app = Aplicacion();
+    app->LimpiarBuffer();
     bool guardado = false;
     app->ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app->Empresa).Texto(app->Legajo),
                         cmbEmpresas, guardado);
@@ -165,11 +164,11 @@ void frmInfoPlantillas::AnularPlantilla(bool anular)
     if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("plantilla")))
         return;
     const int fila = grdPlantilla->ActiveRow();
-    NEEDED1::Aplicacion->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))
+    Aplicacion()->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))
                                           .Texto(Dato(QStringLiteral("Empresa"), fila))
                                           .Texto(Dato(QStringLiteral("Codigo"), fila))
                                           .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
-                                          .Texto(NEEDED1::Aplicacion->Usuario));
+                                          .Texto(Aplicacion()->Usuario));
     CargarGrillaPlantillas();
 }
 

@@ -18,7 +18,6 @@
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -128,7 +127,7 @@ int frmInfoPlantillasABM::ColumnaSel() const
 
 void frmInfoPlantillasABM::CargarPlantilla()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool fila = app->ConsultarSQLMR(
         false, Llamada(QStringLiteral("Servicios_Info_Plantillas_Design")).Texto(Empresa).Texto(Codigo), false);
     if (fila) {
@@ -139,7 +138,7 @@ void frmInfoPlantillasABM::CargarPlantilla()
     }
     // The characteristics come in a second result set, when the server sends one.
     if (app->HayMasResultados())
-        app->CargarSQLMR(grdPlantillaCaract, false, true, QString(), false);
+        app->CargarSQLMR(grdPlantillaCaract, false, true, Sentencia::Pendiente(), false);
     else
         grdPlantillaCaract->SetMaxRows(0);
     FormatearGrillaCaracteristicasPlantilla();
@@ -152,7 +151,7 @@ void frmInfoPlantillasABM::CargarTodasCaracteristicas()
         chkTodasCaract->setChecked(false);
         return;
     }
-    NEEDED1::Aplicacion->CargarSQL(grdPlantillaCaract,
+    Aplicacion()->CargarSQL(grdPlantillaCaract,
                                    Llamada(QStringLiteral("Servicios_Info_Plantilla_Caract_Grilla"))
                                        .Texto(lblEmpresa->text())
                                        .Texto(fpCodigo->text()),
@@ -204,9 +203,9 @@ void frmInfoPlantillasABM::GrabarPlantilla()
                 .Texto(fpCodigo->text())
                 .Texto(fpDescripcion->text())
                 .Texto(fpComentario->toPlainText())
-                .Texto(NEEDED1::Aplicacion->Usuario)
+                .Texto(Aplicacion()->Usuario)
                 .Texto(letra);
-    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote)
+    if (!RespuestaGrabacion::Grabar(*Aplicacion(), lote)
              .Informar(QStringLiteral("No se pudo grabar la plantilla")))
         return;
     if (Ventana* lista = Llamador())

@@ -23,8 +23,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -132,11 +130,11 @@ QString frmRecorridos::CodigoPunto(int i) const
 
 bool frmRecorridos::Form_Load()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
-    FuncionesVarias::AgregarEmpresaAlTitulo(this, MISCPROC::EmpresaSeleccionada);
+    ClsAplicacion* app = Aplicacion();
+    FuncionesVarias::AgregarEmpresaAlTitulo(this, Empresa);
     Lista->PrepararBusqueda();
     app->CargarControlesMR(this, Llamada(QStringLiteral("frmRecorridos_Design")), false);
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         ParametroReporte = app->Campo(1).trimmed().toInt();
         PermiteTramosNegativos = app->Campo(2).trimmed().toInt();
     }
@@ -170,9 +168,9 @@ void frmRecorridos::Buscar()
 
 void frmRecorridos::BuscarRecorridos()
 {
-    NEEDED1::Aplicacion->CargarSQL(Gr_CodReRuK,
+    Aplicacion()->CargarSQL(Gr_CodReRuK,
                                    Llamada(QStringLiteral("Recorridos_Grilla3"))
-                                       .Texto(MISCPROC::EmpresaSeleccionada)
+                                       .Texto(Empresa)
                                        .Texto(CodigoPunto(1))
                                        .Texto(CodigoPunto(2))
                                        .Texto(CodigoPunto(3))
@@ -189,9 +187,9 @@ void frmRecorridos::BuscarRecorridos()
 
 void frmRecorridos::CargarParadasRecorrido(int fila)
 {
-    NEEDED1::Aplicacion->CargarSQL(GR_MaeCam,
+    Aplicacion()->CargarSQL(GR_MaeCam,
                                    Llamada(QStringLiteral("Recorridos_Items_Grilla_Dist2"))
-                                       .Texto(MISCPROC::EmpresaSeleccionada)
+                                       .Texto(Empresa)
                                        .Texto(Dato(QStringLiteral("Codigo"), fila)),
                                    false, true);
     GR_MaeCam->SetOperationMode(ModoOperacion::SoloLectura);
@@ -222,9 +220,9 @@ bool frmRecorridos::HayFilaSeleccionada()
 
 frmRecorridos::Uso frmRecorridos::RecorridoEnUso(const QString& codigo, bool paraEliminar)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool filas = app->ConsultarSQLMR(
-        false, Llamada(QStringLiteral("Recorrido_EnUso")).Texto(MISCPROC::EmpresaSeleccionada).Texto(codigo), false);
+        false, Llamada(QStringLiteral("Recorrido_EnUso")).Texto(Empresa).Texto(codigo), false);
     if (filas && app->Campo(1).trimmed() == QLatin1String("1")) {
         Plataforma::MostrarMensaje(QStringLiteral("Ese recorrido ya está en uso en un servicio"));
         ModificacionCancelada = false;
@@ -233,7 +231,7 @@ frmRecorridos::Uso frmRecorridos::RecorridoEnUso(const QString& codigo, bool par
     if (!app->HayMasResultados())
         return Uso::Libre;
     if (paraEliminar) {
-        if (app->ConsultarSQLMR(true, QString(), false)) {
+        if (app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
             Plataforma::MostrarMensaje(QStringLiteral("Ese recorrido ya está en uso en uno o más modelos"));
             return Uso::Detener;
         }
@@ -253,7 +251,7 @@ frmRecorridos::Uso frmRecorridos::RecorridoEnUso(const QString& codigo, bool par
 
 bool frmRecorridos::RecorridoEnCurso(const QString& codigo)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     return app->ConsultarSQL(Llamada(QStringLiteral("Recorrido_EnCurso")).Texto(Empresa).Texto(codigo))
            && app->Campo(QStringLiteral("EnCurso")).trimmed() == QLatin1String("1");
 }
@@ -273,6 +271,7 @@ void frmRecorridos::Agregar()
 {
     Exito = false;
     auto editor = std::make_unique<frmRecorridosABM>(this);
+    editor->Fijar("Empresa", Empresa);
     editor->TipoOperacion = 0;
     editor->PermiteTramosNegativos = PermiteTramosNegativos;
     Plataforma::MostrarModal(editor.get());
@@ -291,6 +290,7 @@ void frmRecorridos::Modificar()
         return;
     Exito = false;
     auto editor = std::make_unique<frmRecorridosABM>(this);
+    editor->Fijar("Empresa", Empresa);
     editor->TipoOperacion = 1;
     editor->SoloTiemposEspera = uso == Uso::SoloEsperas;
     editor->CodigoRecorrido = codigo;
@@ -318,8 +318,8 @@ void frmRecorridos::EliminarRecorrido()
         return;
     // A service or a model may have taken it meanwhile: the server's answer says.
     RespuestaGrabacion::Grabar(
-        *NEEDED1::Aplicacion,
-        Llamada(QStringLiteral("Recorridos_Eliminar")).Texto(MISCPROC::EmpresaSeleccionada).Texto(codigo))
+        *Aplicacion(),
+        Llamada(QStringLiteral("Recorridos_Eliminar")).Texto(Empresa).Texto(codigo))
         .Informar(QStringLiteral("No se pudo eliminar el recorrido"));
     Buscar();
 }
@@ -354,7 +354,7 @@ void frmRecorridos::ActivarRecorrido()
                                    vb::vbYesNo + vb::vbCritical)
         != vb::vbYes)
         return;
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*Aplicacion(),
                                                             Llamada(QStringLiteral("Recorridos_InActivar"))
                                                                 .Texto(Empresa)
                                                                 .Texto(codigo)
@@ -390,7 +390,7 @@ void frmRecorridos::ImprimirRecorridos(const QString& tipo)
     }
     CatalogosPlanificacion::EjecutarReporte(
         Reporte.Control(), QStringLiteral("Recorridos_Reporte2.Rpt"), {QString::number(ParametroReporte), codigo, tipo},
-        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario),
+        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(Aplicacion()->Usuario),
          QStringLiteral("Paradas = ") + FuncionesVarias::EntreComillas2(paradas)});
 }
 

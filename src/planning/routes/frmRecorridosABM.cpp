@@ -25,7 +25,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -272,8 +271,8 @@ void frmRecorridosABM::CargarComboRutas()
 {
     m_cargando = true;
     bool guardado = false;
-    NEEDED1::Aplicacion->ComboCargarSQL(
-        Llamada(QStringLiteral("Rutas_CB_Completo")).Texto(MISCPROC::EmpresaSeleccionada), cmbRutas, guardado);
+    Aplicacion()->ComboCargarSQL(
+        Llamada(QStringLiteral("Rutas_CB_Completo")).Texto(Empresa), cmbRutas, guardado);
     cmbRutas->setCurrentIndex(-1);
     cmbRutas->setEditText(QString());
     m_cargando = false;
@@ -292,15 +291,15 @@ void frmRecorridosABM::RutaElegida()
 
 void frmRecorridosABM::CargarParadasRuta(const QString& ruta)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     m_cargando = true;
     app->CargarSQL(
         grdRecorridos,
-        Llamada(QStringLiteral("Recorridos_Rutas_Items_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada).Texto(ruta),
+        Llamada(QStringLiteral("Recorridos_Rutas_Items_Grilla2")).Texto(Empresa).Texto(ruta),
         false, true);
     const bool plantillas = TipoOperacion == 0 || ServiciosEventual;
     if (plantillas && app->HayMasResultados()) {
-        app->ComboCargarSQLMR(cmbRecorridos, QString());
+        app->ComboCargarSQLMR(cmbRecorridos, Sentencia::Pendiente());
         cmbRecorridos->insertItem(0, QStringLiteral("(Nuevo)"));
     }
     m_cargando = false;
@@ -376,7 +375,7 @@ void frmRecorridosABM::FormatearGrilla()
 
 void frmRecorridosABM::CargarItemsRecorrido(const QString& recorrido)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     struct Punto {
         QString loc;
         QString tiempo;
@@ -384,7 +383,7 @@ void frmRecorridosABM::CargarItemsRecorrido(const QString& recorrido)
     };
     QList<Punto> puntos;
     if (app->ConsultarSQL(
-            Llamada(QStringLiteral("Recorridos_Items_Grilla2")).Texto(MISCPROC::EmpresaSeleccionada).Texto(recorrido)))
+            Llamada(QStringLiteral("Recorridos_Items_Grilla2")).Texto(Empresa).Texto(recorrido)))
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
             puntos.append({app->Campo(QStringLiteral("Loc")).trimmed(), app->Campo(QStringLiteral("Tiempo")).trimmed(),
                            app->Campo(QStringLiteral("TiempoEspera")).trimmed()});
@@ -406,7 +405,7 @@ void frmRecorridosABM::CargarItemsRecorrido(const QString& recorrido)
 
 void frmRecorridosABM::CargarRecorridoEventual()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     QList<QPair<QString, QString>> puntos;
     if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_Eventual_RutaTmp_Gri"))))
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
@@ -588,8 +587,8 @@ void frmRecorridosABM::CalcularVelocidades()
 
 bool frmRecorridosABM::ExisteRecorrido()
 {
-    return NEEDED1::Aplicacion->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Recorridos_Existe"))
-                                                .Texto(MISCPROC::EmpresaSeleccionada)
+    return Aplicacion()->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Recorridos_Existe"))
+                                                .Texto(Empresa)
                                                 .Texto(txtCodigoRecorrido->text()))
            != 0;
 }
@@ -597,7 +596,7 @@ bool frmRecorridosABM::ExisteRecorrido()
 void frmRecorridosABM::MostrarAyudaRecorridos()
 {
     Llamada llamada(QStringLiteral("Recorridos_Grilla"));
-    llamada.Texto(MISCPROC::EmpresaSeleccionada);
+    llamada.Texto(Empresa);
     for (int i = 0; i < 5; ++i)
         llamada.Texto(QString());
     FuncionesVarias::MostrarGrillaAyuda(llamada, QStringLiteral("Recorridos ingresados"));
@@ -700,13 +699,13 @@ void frmRecorridosABM::GrabarRecorrido()
     }
     const QString codigo = txtCodigoRecorrido->text();
     lote << Llamada(QStringLiteral("Recorridos_Alta3"))
-                .Texto(MISCPROC::EmpresaSeleccionada)
+                .Texto(Empresa)
                 .Texto(codigo)
                 .Texto(cmbRutas->currentText().left(2))
                 .Numero(DistanciaTotal, 3)
                 .Texto(txtComentario->text())
                 .Texto(SoloTiemposEspera ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote)
+    if (!RespuestaGrabacion::Grabar(*Aplicacion(), lote)
              .Informar(QStringLiteral("No se pudo grabar el recorrido")))
         return;
     m_grabado = true;

@@ -4,6 +4,7 @@
 // the kilometres, the speed of every section and the average worked out as
 // the planner types; saved in one batch. The occasional-service screen
 // opens it on its route and reads the new code from its RecorridoCreado.
+// Its callers set its company (Empresa, the full combo text).
 
 #include <QString>
 
@@ -19,6 +20,7 @@ class vaSpread;
 
 class frmRecorridosABM : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(qint32 TipoOperacion MEMBER TipoOperacion)
     Q_PROPERTY(QString CodigoRecorrido MEMBER CodigoRecorrido)
     Q_PROPERTY(QString CodigoRuta MEMBER CodigoRuta)
@@ -32,6 +34,7 @@ class frmRecorridosABM : public Ventana {
 public:
     explicit frmRecorridosABM(QWidget* padre = nullptr);
 
+    QString Empresa;
     qint32 TipoOperacion = 0; // 0 add, 1 modify
     QString CodigoRecorrido;
     QString CodigoRuta;

@@ -60,7 +60,7 @@ void frmRecorridosAnular::closeEvent(QCloseEvent* evento)
 
 bool frmRecorridosAnular::GrabarInactivacion()
 {
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*Aplicacion(),
                                                             Llamada(QStringLiteral("Recorridos_InActivar"))
                                                                 .Texto(Empresa)
                                                                 .Texto(Codigo)

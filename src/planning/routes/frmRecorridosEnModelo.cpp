@@ -9,7 +9,6 @@
 #include "app/ClsAplicacion.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
 
@@ -58,8 +57,8 @@ bool frmRecorridosEnModelo::CargarGrillaModelos()
     FuncionesVarias::CentrarFormulario(this, false);
     lblRecorrido->setText(CodigoRecorrido);
     lblRecorrido->adjustSize();
-    ClsAplicacion* app = NEEDED1::Aplicacion;
-    app->CargarSQLMR(grdModelos, false, true, QString(), false);
+    ClsAplicacion* app = Aplicacion();
+    app->CargarSQLMR(grdModelos, false, true, Sentencia::Pendiente(), false);
     app->HayMasResultados(true);
     if (grdModelos->MaxRows() == 0)
         Continuar = true;

@@ -16,7 +16,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
-#include "ui/NEEDED1.h"
 #include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -70,7 +69,7 @@ bool frmRutas::Form_Load()
 
 void frmRutas::CargarRutas()
 {
-    NEEDED1::Aplicacion->CargarSQL(GR_MaeRut, Llamada(QStringLiteral("Rutas_Grilla")).Texto(Empresa), false, true);
+    Aplicacion()->CargarSQL(GR_MaeRut, Llamada(QStringLiteral("Rutas_Grilla")).Texto(Empresa), false, true);
     CargarGrillaParadas(GR_MaeRut->MaxRows() > 0 ? GR_MaeRut->GetText(1, 1) : QString());
     Lista->Buscador().SetColumnaBusqueda(1);
     Lista->Buscador().SetearColumnaBusqueda();
@@ -78,7 +77,7 @@ void frmRutas::CargarRutas()
 
 void frmRutas::CargarGrillaParadas(const QString& ruta)
 {
-    NEEDED1::Aplicacion->CargarSQL(GR_PunRut, Llamada(QStringLiteral("Rutas_Items_Grilla")).Texto(Empresa).Texto(ruta),
+    Aplicacion()->CargarSQL(GR_PunRut, Llamada(QStringLiteral("Rutas_Items_Grilla")).Texto(Empresa).Texto(ruta),
                                    false, true);
     FormatearGrillaParadas();
 }
@@ -146,7 +145,7 @@ void frmRutas::EliminarRuta()
         != vb::vbYes)
         return;
     // Another planner may have made a journey on it meanwhile: the server's answer says.
-    RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion,
+    RespuestaGrabacion::Grabar(*Aplicacion(),
                                Llamada(QStringLiteral("Rutas_Eliminar")).Texto(Empresa).Texto(RutaDeFila(fila)))
         .Informar(QStringLiteral("No se pudo borrar la ruta"));
     CargarRutas();
@@ -164,7 +163,7 @@ void frmRutas::ImprimirRutas(bool todas)
     }
     CatalogosPlanificacion::EjecutarReporte(
         Reporte.Control(), QStringLiteral("Rutas_Reporte2.Rpt"), {Empresa.left(3), ruta},
-        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(NEEDED1::Aplicacion->Usuario)});
+        {QStringLiteral("Usuario = ") + FuncionesVarias::EntreComillas2(Aplicacion()->Usuario)});
 }
 
 ZOLM_VENTANA(frmRutas)

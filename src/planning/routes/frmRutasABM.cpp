@@ -287,7 +287,7 @@ void frmRutasABM::PrepararGrillaRuta()
 void frmRutasABM::CargarParadasDisponibles()
 {
     namespace I = frmRutasABMInterno;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     vaSpread* g = grdLocalidadesDisponibles;
     g->SetMaxRows(0);
     g->SetMaxCols(I::DPais);
@@ -313,9 +313,9 @@ void frmRutasABM::CargarParadasDisponibles()
     g->Celdas(1, 1, I::DPais, n).SetBackColor(I::kBlanco).SetForeColor(I::kNegro);
 }
 
-void frmRutasABM::CargarFilasDeRuta(const QString& sql)
+void frmRutasABM::CargarFilasDeRuta(const Llamada& sql)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     QList<QPair<QString, double>> filas;
     if (app->ConsultarSQL(sql))
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
@@ -572,14 +572,14 @@ void frmRutasABM::HabilitarQuitarParada(int fila)
 
 bool frmRutasABM::RutaUtilizada()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     return app->ConsultarSQL(Llamada(QStringLiteral("Ruta_Utilizada")).Texto(Empresa).Texto(Ruta))
            && app->Campo(QStringLiteral("Resultado")).trimmed() == QLatin1String("1");
 }
 
 void frmRutasABM::MarcarParadasUtilizadas()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     QStringList paradas;
     if (app->ConsultarSQL(Llamada(QStringLiteral("Rutas_Puntos_Utilizados")).Texto(Empresa).Texto(Ruta)))
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext())
@@ -611,7 +611,7 @@ void frmRutasABM::MostrarAyudaRutas()
 
 bool frmRutasABM::ExisteRuta()
 {
-    return NEEDED1::Aplicacion->EjecutarSQL(
+    return Aplicacion()->EjecutarSQL(
                Llamada::ConRetorno(QStringLiteral("Rutas_Existe")).Texto(Empresa).Texto(txtRuta->text()))
            == 1;
 }
@@ -678,7 +678,7 @@ void frmRutasABM::Grabar()
                 .Numero(m_distancia, 3)
                 .Texto(txtComentarios->text())
                 .Texto(chkIda->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (!RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote).Informar(QStringLiteral("No se pudo grabar la ruta")))
+    if (!RespuestaGrabacion::Grabar(*Aplicacion(), lote).Informar(QStringLiteral("No se pudo grabar la ruta")))
         return;
     if (ServiciosEventual)
         if (Ventana* llamador = Llamador())

@@ -11,6 +11,7 @@
 
 #include "ui/Ventana.h"
 
+class Llamada;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -88,7 +89,7 @@ private:
     void CargarParadasDisponibles();
     void CargarParadasRuta(const QString& ruta);
     void CargarParadasEventual();
-    void CargarFilasDeRuta(const QString& sql);
+    void CargarFilasDeRuta(const Llamada& sql);
     void AgregarParadaRuta(const QString& parada, bool arriba, double distancia, int fila);
     void EliminarParadasTomadas();
     void RenumerarSeleccion(int numero);

@@ -16,7 +16,6 @@
 #include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiteral("Clase de Servicio"))
@@ -63,11 +62,11 @@ frmServicioClase::frmServicioClase(QWidget* padre) : Ventana(padre, QStringLiter
 bool frmServicioClase::Design()
 {
     Cargar();
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     app->CargarControlesMR(
         this, Llamada(QStringLiteral("frmServicioClase_Design")).Texto(Empresa).Texto(ServicioClaseOriginal), false);
     cmbServicioClase->setCurrentIndex(-1);
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false))
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false))
         app->AsignarDatos(this);
     if (TipoOperacion == QLatin1String("AD"))
         lblServicioClaseNueva->setText(QStringLiteral("Clase (serv. Adicional)"));

@@ -147,7 +147,7 @@ void frmAgenciasGruposABM::CargarGrupo()
     const qint64 color = app.Campo(QStringLiteral("Color")).trimmed().toLongLong(&numero);
     m_color = numero ? color : -1;
     PintarEjemplo();
-    if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, QString(), false))
+    if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     vaSpread* g = grdAgencias;
     const int codigo = ComunPrecios::Columna(g, "Codigo");

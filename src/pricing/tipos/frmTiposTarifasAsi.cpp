@@ -72,7 +72,7 @@ bool frmTiposTarifasAsi::Form_Load()
     vaSpread* g = grdPrincipal;
     app.CargarSQLMR(g, false, true, Llamada(QStringLiteral("Servicios_Tipo_Tarifa_Asi_Design")).Texto(Empresa), true);
     if (app.HayMasResultados())
-        app.ComboCargarSQLMR(cmbTiposTarifas, QString());
+        app.ComboCargarSQLMR(cmbTiposTarifas, Sentencia::Pendiente());
     cmbTiposTarifas->setEditText(QString());
     g->SetReDraw(true);
     lblTitulo->setText(QStringLiteral("Tipos Tarifa"));

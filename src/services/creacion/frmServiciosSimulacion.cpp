@@ -19,8 +19,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -169,9 +167,7 @@ bool frmServiciosSimulacion::eventFilter(QObject* objeto, QEvent* evento)
     return Ventana::eventFilter(objeto, evento);
 }
 
-QString frmServiciosSimulacion::Empresa() { return MISCPROC::EmpresaSeleccionada; }
-
-QString frmServiciosSimulacion::Codigo3() { return MISCPROC::EmpresaSeleccionada.left(3).leftJustified(3, u' '); }
+QString frmServiciosSimulacion::Codigo3() const { return Empresa.left(3).leftJustified(3, u' '); }
 
 QString frmServiciosSimulacion::DuracionEstimada(int filas)
 {
@@ -214,7 +210,7 @@ QString frmServiciosSimulacion::Dato(const char* columna, int fila) const
 void frmServiciosSimulacion::CargarGrilla()
 {
     frmServiciosSimulacionInterno::Ocupado ocupado;
-    NEEDED1::Aplicacion->CargarSQL(GR_SimSer, Llamada(QStringLiteral("MODELOS_SIMULACION_GRILLA2")).Texto(Empresa()),
+    Aplicacion()->CargarSQL(GR_SimSer, Llamada(QStringLiteral("MODELOS_SIMULACION_GRILLA2")).Texto(Empresa),
                                    false, true);
     const int filas = GR_SimSer->MaxRows();
     Command3D3->setEnabled(filas > 0);
@@ -247,7 +243,7 @@ void frmServiciosSimulacion::CrearSimulacion()
     int respuesta = 0;
     {
         I::Ocupado ocupado;
-        respuesta = NEEDED1::Aplicacion->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Modelos_Simulacion_Crear5"))
+        respuesta = Aplicacion()->EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Modelos_Simulacion_Crear5"))
                                                          .Texto(Codigo3())
                                                          .Texto(I::FechaSimulacion(desde))
                                                          .Texto(I::FechaSimulacion(hasta)));
@@ -295,12 +291,12 @@ void frmServiciosSimulacion::PonerALaVenta()
                            vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención"))
         != vb::vbYes)
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     int respuesta = 0;
     {
         I::Ocupado ocupado;
         respuesta = app->EjecutarSQL(
-            Llamada::ConRetorno(QStringLiteral("Servicios_Crear13")).Texto(Empresa()).Texto(app->Usuario));
+            Llamada::ConRetorno(QStringLiteral("Servicios_Crear13")).Texto(Empresa).Texto(app->Usuario));
     }
     switch (respuesta) {
     case 0:
@@ -320,13 +316,13 @@ void frmServiciosSimulacion::PonerALaVenta()
         Plataforma::MostrarMensaje(QStringLiteral("Error: ") + QString::number(respuesta));
         break;
     }
-    app->ConsultarSQL(Llamada(QStringLiteral("MODELOS_SIMULACION_INACTIVA")).Texto(Empresa()));
+    app->ConsultarSQL(Llamada(QStringLiteral("MODELOS_SIMULACION_INACTIVA")).Texto(Empresa));
     Volver();
 }
 
 void frmServiciosSimulacion::Volver()
 {
-    NEEDED1::Aplicacion->EjecutarSQL(Llamada(QStringLiteral("Modelos_Simulacion_Eliminar")).Texto(Empresa()));
+    Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Modelos_Simulacion_Eliminar")).Texto(Empresa));
     hide();
 }
 

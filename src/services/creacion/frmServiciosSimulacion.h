@@ -1,10 +1,10 @@
 #pragma once
 // The season simulation: for a date range the database simulates the
-// services that the active models of the company the planning board
-// accepted last would run; the dialog lists them, checks them and, on
-// confirmation, has the database create them and put them on sale. The
-// caller sets Hora and CodigoTemporada, shows it modally, reads Exito after
-// it hides and unloads it.
+// services that the active models of a company would run; the dialog lists
+// them, checks them and, on confirmation, has the database create them and
+// put them on sale. The caller sets Empresa (the company combo's full text),
+// Hora and CodigoTemporada, shows it modally, reads Exito after it hides and
+// unloads it.
 
 #include <QString>
 #include <memory>
@@ -20,6 +20,7 @@ class vaSpread;
 
 class frmServiciosSimulacion : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(QString CodigoTemporada MEMBER CodigoTemporada)
     Q_PROPERTY(QString Hora MEMBER Hora)
     Q_PROPERTY(bool Exito MEMBER Exito)
@@ -27,6 +28,7 @@ public:
     explicit frmServiciosSimulacion(QWidget* padre = nullptr);
     ~frmServiciosSimulacion() override;
 
+    QString Empresa;
     QString CodigoTemporada;   // kept, not used
     QString Hora;              // kept, not used
     bool Exito = false;
@@ -55,9 +57,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The company text the board accepted last, and its three-letter code.
-    static QString Empresa();
-    static QString Codigo3();
+    // The company's three-letter code.
+    QString Codigo3() const;
     bool ValidarRango();
     void CargarGrilla();
     void CrearSimulacion();

@@ -240,7 +240,7 @@ bool frmServiciosTopeReservas::Design()
 void frmServiciosTopeReservas::Cargar()
 {
     namespace I = frmServiciosTopeReservasInterno;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool modelo = Llamada == QLatin1String("M");
     ::Llamada diseno(modelo ? QStringLiteral("Modelos_Tope_Reservas_Design") : QStringLiteral("Servicios_Tope_Reservas_Design"));
     diseno.Texto(Empresa).Texto(Servicio).Texto(modelo ? HoraServicio : FechaServicio + u' ' + HoraServicio).Texto(Plano);
@@ -249,7 +249,7 @@ void frmServiciosTopeReservas::Cargar()
     m_valor = app->Campo(QStringLiteral("Value")).trimmed().toDouble();
     m_unidad = I::Letra(app->Campo(QStringLiteral("cmbTipo")));
     m_unidadRuta = I::Letra(app->Campo(QStringLiteral("cmbTipoRuta")));
-    if (!app->HayMasResultados(false) || !app->ConsultarSQLMR(false, QString(), false))
+    if (!app->HayMasResultados(false) || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     auto numero = [app](const char* campo) { return app->Campo(QLatin1String(campo)).trimmed().toDouble(); };
     const double id = numero("HD_Id");
@@ -394,7 +394,7 @@ bool frmServiciosTopeReservas::Aceptar()
         Rechazar(QStringLiteral(" Debe indicar Tiempo de Reserva en Ruta"), numTiempoRuta);
         return false;
     }
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const bool modelo = Llamada == QLatin1String("M");
     ::Llamada grabar = ::Llamada::ConRetorno(modelo ? QStringLiteral("Modelos_Tope_Reservas_ABM2")
                                                     : QStringLiteral("Servicios_Tope_Reservas_ABM2"));

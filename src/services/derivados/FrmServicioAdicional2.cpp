@@ -241,7 +241,7 @@ bool FrmServicioAdicional2::Design()
     m_plano = app->Campo(QStringLiteral("PlanoMicro")).trimmed();
     m_clase = app->Campo(QStringLiteral("ServicioClase")).trimmed();
     if (app->HayMasResultados())
-        app->CargarSQLMR(grdStock, false, true, QString(), false);
+        app->CargarSQLMR(grdStock, false, true, Sentencia::Pendiente(), false);
     CargarComentarios();
 
     bool buffer = false;
@@ -506,7 +506,7 @@ bool FrmServicioAdicional2::Validar()
     return true;
 }
 
-QString FrmServicioAdicional2::ArmarLote(const QString& clase)
+LoteLlamadas FrmServicioAdicional2::ArmarLote(const QString& clase)
 {
     namespace I = FrmServicioAdicional2Interno;
     ClsAplicacion* app = I::App(apl);
@@ -530,7 +530,7 @@ QString FrmServicioAdicional2::ArmarLote(const QString& clase)
         tiempo = 0;
     }
     if (orden < 2)
-        return QString();
+        return {};
     for (int f = 1; f <= griFormasPago->MaxRows(); ++f)
         if (I::Marcada(griFormasPago, f))
             lote << Llamada(QStringLiteral("FormasPagos_Servicios_Tmp_Alta"))
@@ -589,7 +589,7 @@ QString FrmServicioAdicional2::ArmarLote(const QString& clase)
                 .Texto(chkCopiarParadasInhab->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
                 .Texto(chkCopiarPasajerosIntCab->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
                 .Texto(clase);
-    return lote.Sql();
+    return lote;
 }
 
 void FrmServicioAdicional2::cmdCrear_Click()
@@ -639,7 +639,7 @@ bool FrmServicioAdicional2::Intentar()
             }
         }
     }
-    const QString lote = ArmarLote(clase);
+    const LoteLlamadas lote = ArmarLote(clase);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool hayFila = app->ConsultarSQLMR(false, lote, false);
     QApplication::restoreOverrideCursor();
@@ -718,7 +718,7 @@ void FrmServicioAdicional2::MarcarRechazadas()
     for (int f = 1; f <= grdStock->MaxRows(); ++f)
         grdStock->Celda(asiento, f).SetBackColor(Qt::white).SetForeColor(Qt::black).SetFontBold(false);
     QStringList butacas;
-    if (app->HayMasResultados() && app->ConsultarSQLMR(true, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int r = 1; r <= app->cantidad(); ++r, app->MoveNext())
             butacas << app->Campo(QStringLiteral("Butaca")).trimmed();

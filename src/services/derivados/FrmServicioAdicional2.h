@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include "app/Llamada.h"
 #include "ui/Ventana.h"
 
 class QCheckBox;
@@ -80,7 +81,7 @@ public:
     void ReglaParada(int fila);
     void ReglaEfectivo(int col, int fila);
     // The batch of one attempt; empty (after its message) with fewer than two ticked stops.
-    QString ArmarLote(const QString& clase);
+    LoteLlamadas ArmarLote(const QString& clase);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -20,6 +20,7 @@
 #include "DistanciaParadas.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpDateTime.h"
@@ -272,7 +273,7 @@ bool frmServicioDesdoble::Design()
     griParadasN->SetMaxRows(0);
 
     // The lock answer.
-    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, QString(), false)) {
+    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         Plataforma::MostrarMensaje(QStringLiteral("Error al bloquear"));
         m_bloqueo = false;
     } else {
@@ -293,7 +294,7 @@ bool frmServicioDesdoble::Design()
     PrepararComentarios(grdComentarioOriginal);
     PrepararComentarios(grdComentariosNuevos);
     if (app->HayMasResultados()) {
-        if (!app->ConsultarSQLMR(true, QString(), false)) {
+        if (!app->ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
             Plataforma::MostrarMensaje(QStringLiteral("No existen datos del modelo"));
         } else {
             m_claseOriginal = app->Campo(QStringLiteral("ServicioClase")).trimmed();
@@ -316,7 +317,7 @@ void frmServicioDesdoble::ArmarMatriz()
         griConsulta->SetText(i, 0, codigo);
         griConsulta->SetText(0, i, codigo);
     }
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int r = 1; r <= app->cantidad(); ++r, app->MoveNext()) {
             QString origen = app->Campo(QStringLiteral("Origen")).trimmed();
@@ -728,30 +729,30 @@ void frmServicioDesdoble::Generar(const QString& verificar)
     const QDate fechaOriginal = QDate::fromString(txtFecha->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
     const QString original = fechaOriginal.toString(QStringLiteral("MM/dd/yyyy")) + u' ' + txtHora->text().trimmed();
     ClsAplicacion* app = I::App(apl);
-    const bool hayFila = app->ConsultarSQL(Llamada(QStringLiteral("Desdoble_Generar14"))
-                                               .Texto(Empresa)
-                                               .Texto(Servicio)
-                                               .Texto(Fecha)
-                                               .Texto(nueva)
-                                               .Texto(camino1)
-                                               .Texto(camino2)
-                                               .Texto(original)
-                                               .Texto(verificar)
-                                               .Texto(app->Usuario)
-                                               .Texto(clase)
-                                               .Entero(0));
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*app, Llamada(QStringLiteral("Desdoble_Generar14"))
+                                                                      .Texto(Empresa)
+                                                                      .Texto(Servicio)
+                                                                      .Texto(Fecha)
+                                                                      .Texto(nueva)
+                                                                      .Texto(camino1)
+                                                                      .Texto(camino2)
+                                                                      .Texto(original)
+                                                                      .Texto(verificar)
+                                                                      .Texto(app->Usuario)
+                                                                      .Texto(clase)
+                                                                      .Entero(0));
     reloj.Normal();
-    if (!hayFila)
+    if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
         return;   // no answer: no split is reported
-    const int error = app->Campo(QStringLiteral("Error")).trimmed().toInt();
-    if (error == 0) {
-        const QString s1 = app->Campo(QStringLiteral("Servicio1")).trimmed();
+    const int error = r.Codigo();
+    if (r.Aceptada()) {
+        const QString s1 = r.Valor("Servicio1").trimmed();
         QString texto = QStringLiteral("El desdoble ha sido realizado ") + s1 + QStringLiteral(" y ")
-                        + app->Campo(QStringLiteral("Servicio2")).trimmed();
-        if (app->Campo(QStringLiteral("HayReintegros")).trimmed() == QLatin1String("1"))
+                        + r.Valor("Servicio2").trimmed();
+        if (r.Valor("HayReintegros").trimmed() == QLatin1String("1"))
             texto += QStringLiteral("\r\n\r\nATENCION: Hay reintegros asignados al servicio ") + s1;
-        const int id1 = app->Campo(QStringLiteral("ServicioId1")).trimmed().toInt();
-        const int id2 = app->Campo(QStringLiteral("ServicioId2")).trimmed().toInt();
+        const int id1 = r.Valor("ServicioId1").trimmed().toInt();
+        const int id2 = r.Valor("ServicioId2").trimmed().toInt();
         m_desdoblado = true;
         m_bloqueo = false;   // the server released it with the split
         Plataforma::MostrarMensaje(texto);
@@ -776,7 +777,7 @@ void frmServicioDesdoble::Generar(const QString& verificar)
         return;
     }
     if (error == 999) {
-        const int minutos = app->Campo(QStringLiteral("Minutos")).trimmed().toInt();
+        const int minutos = r.Valor("Minutos").trimmed().toInt();
         if (I::Preguntar(QStringLiteral("Hay que agregar ") + QString::number(minutos)
                              + QStringLiteral(" minuto/s para que no haya repetición de horarios.  ¿Desea agregarlo/s?"),
                          this)
@@ -786,7 +787,7 @@ void frmServicioDesdoble::Generar(const QString& verificar)
             Generar(QStringLiteral("0"));
         return;
     }
-    Plataforma::MostrarMensaje(app->Campo(QStringLiteral("Titulo")));
+    Plataforma::MostrarMensaje(r.Valor("Titulo"));
 }
 
 // ---- closing

@@ -6,8 +6,6 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/vaSpread.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServicioStock::frmServicioStock(QWidget* padre) : Ventana(padre, QStringLiteral("Stock"))
@@ -24,9 +22,8 @@ frmServicioStock::frmServicioStock(QWidget* padre) : Ventana(padre, QStringLiter
 bool frmServicioStock::Design()
 {
     // The row's company: the board's filter may name another one, or none.
-    const QString empresa = Empresa.trimmed().isEmpty() ? MISCPROC::EmpresaSeleccionada : Empresa;
-    NEEDED1::Aplicacion->CargarSQL(griAgencias, Llamada(QStringLiteral("Servicios_Stock_Age_Grilla"))
-                                                    .Texto(empresa.left(3)).Texto(Servicio).Texto(Fecha), false, true);
+    Aplicacion()->CargarSQL(griAgencias, Llamada(QStringLiteral("Servicios_Stock_Age_Grilla"))
+                                             .Texto(Empresa.left(3)).Texto(Servicio).Texto(Fecha), false, true);
     for (int col = 1; col <= griAgencias->MaxCols(); ++col)
         griAgencias->SetColWidth(col, std::max(6.0, griAgencias->MaxTextColWidth(col)));
     return true;

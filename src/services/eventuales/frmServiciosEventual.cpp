@@ -18,8 +18,6 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -181,7 +179,7 @@ frmServiciosEventual::~frmServiciosEventual() = default;
 
 bool frmServiciosEventual::Form_Load()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     ParadasQuitadas.clear();
     lblServicio->setText(Servicio);
     lblFecha->setText(Fecha.toString(frmServiciosEventualInterno::kFechaHora));
@@ -196,13 +194,13 @@ bool frmServiciosEventual::Form_Load()
     m_busqueda->SetGrilla(grdLocalidadesDisponibles);
     m_busqueda->SetLabelBusqueda(lblBusqueda);
 
-    const QString sql = Llamada(QStringLiteral("frmServiciosEventual_Design2"))
+    const Llamada sql = Llamada(QStringLiteral("frmServiciosEventual_Design2"))
                             .Texto(Empresa).Texto(Camino).Texto(Fecha.toString(QStringLiteral("HH:mm")))
                             .Texto(Servicio).FechaHora(Fecha);
     app->CargarSQLMR(grdLocalidadesDisponibles, false, true, sql, false);
     if (app->HayMasResultados()) {
-        app->CargarSQLMR(grdRecorridoOriginal, false, true, QString(), false);
-        if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+        app->CargarSQLMR(grdRecorridoOriginal, false, true, Sentencia::Pendiente(), false);
+        if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             PermiteTramosNegativos = app->Campo(QStringLiteral("PermiteTramosNegativos")).toInt();
     }
     while (app->HayMasResultados()) {
@@ -233,7 +231,7 @@ void frmServiciosEventual::FijarExitoTablero(bool exito)
 
 bool frmServiciosEventual::EnviarRutaTemporal(bool conRutas, QStringList& rutas, QList<QPair<QString, QString>>& pares)
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Servicios_Eventual_RutaTmp_Del"));
     for (int fila = 1; fila <= grdRecorridoOriginal->MaxRows(); ++fila) {
@@ -268,7 +266,7 @@ bool frmServiciosEventual::EnviarRutaTemporal(bool conRutas, QStringList& rutas,
     bool conPares = false;
     if (app->HayMasResultados()) {
         conPares = true;
-        if (app->ConsultarSQLMR(false, QString(), false)) {
+        if (app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             app->MoveFirst();
             leerPares();
         }
@@ -309,7 +307,7 @@ void frmServiciosEventual::cmdSeleccionarRecorrido_Click()
 
 void frmServiciosEventual::AplicarHorario()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     lblRecorridoN->setText(RecorridoCreado.trimmed());
     lblRutaN->setText(RutaCreada.trimmed());
     const QDateTime salida = SalidaNueva();
@@ -437,15 +435,14 @@ bool frmServiciosEventual::CrearRecorrido(const QString& ruta)
     namespace I = frmServiciosEventualInterno;
     I::Mensaje(QStringLiteral("Creacion de recorrido"));
     RecorridoCreado.clear();
-    // The journey editor takes its company from the shared value: it is given back afterwards.
-    const QString empresaAnterior = MISCPROC::EmpresaSeleccionada;
-    MISCPROC::EmpresaSeleccionada = Empresa;
     Ventana* v = I::Abrir("frmRecorridosABM", this, [&](Ventana& s) {
-        s.Fijar("CodigoRuta", ruta).Fijar("ServiciosEventual", true).Fijar("PermiteTramosNegativos", PermiteTramosNegativos);
+        s.Fijar("Empresa", Empresa)
+            .Fijar("CodigoRuta", ruta)
+            .Fijar("ServiciosEventual", true)
+            .Fijar("PermiteTramosNegativos", PermiteTramosNegativos);
     });
     if (v)
         v->Descargar();
-    MISCPROC::EmpresaSeleccionada = empresaAnterior;
     if (RecorridoCreado.trimmed().isEmpty()) {
         I::Mensaje(QStringLiteral("No se creo ningún recorrido"));
         return false;
@@ -485,7 +482,7 @@ void frmServiciosEventual::GenerarUno(const QString& ruta, const QString& recorr
     lblRutaN->setText(ruta);
     lblRecorridoN->setText(recorrido);
     const QString clase = ElegirClase();
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
         *app, Llamada(QStringLiteral("Servicios_Eventual_Generar11"))
                   .Texto(Empresa).Texto(Servicio).FechaHora(Fecha).FechaHora(salida).Texto(recorrido).Texto(ruta)
@@ -518,7 +515,7 @@ void frmServiciosEventual::GenerarUno(const QString& ruta, const QString& recorr
 void frmServiciosEventual::GenerarRango(const QString& ruta, const QString& recorrido)
 {
     namespace I = frmServiciosEventualInterno;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     auto* conf = Ventana::Instancia<frmServiciosEventualRangoConf>();
     conf->Ruta = ruta;
     conf->Recorrido = recorrido;
@@ -575,7 +572,7 @@ void frmServiciosEventual::EstadoTerminado()
 
 void frmServiciosEventual::cmdCancelar_Click()
 {
-    NEEDED1::Aplicacion->EjecutarSQL(Llamada(QStringLiteral("Servicios_Eventual_RutaTmp_Del")));
+    Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Eventual_RutaTmp_Del")));
     FijarExitoTablero(false);
     m_creado = false;
     Descargar();

@@ -15,7 +15,6 @@
 #include "app/ClsAplicacion.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -113,7 +112,7 @@ void frmServiciosEventualRangoConf::Desmarcar(int col, const QColor& color)
 void frmServiciosEventualRangoConf::Chequear()
 {
     namespace I = frmServiciosEventualRangoConfInterno;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     vaSpread* g = grdServicios;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     g->SetReDraw(false);
@@ -124,7 +123,7 @@ void frmServiciosEventualRangoConf::Chequear()
     g->SetColWidth(2, 30);
     g->SetColsFrozen(2);
     const QString fmt = QStringLiteral("MM/dd/yyyy HH:mm");
-    const QString sql = Llamada(QStringLiteral("Servicios_Eventual_RangosChequear"))
+    const Llamada sql = Llamada(QStringLiteral("Servicios_Eventual_RangosChequear"))
                             .Texto(Empresa).Texto(Servicio).Texto(Fecha.toString(fmt)).Texto(FechaDesde.toString(fmt))
                             .Texto(FechaHasta.toString(fmt)).Texto(app->Usuario);
     bool hay = app->ConsultarSQLMR(false, sql, false);
@@ -139,7 +138,7 @@ void frmServiciosEventualRangoConf::Chequear()
         }
     }
     // 2: dates.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             const int col = g->MaxCols() + 1;
@@ -151,7 +150,7 @@ void frmServiciosEventualRangoConf::Chequear()
         }
     }
     // 3: occupation; a row naming a stop or a date the grid lacks is left out.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             const QString oc = app->Campo(QStringLiteral("HD_Oc")).trimmed();
@@ -185,7 +184,7 @@ void frmServiciosEventualRangoConf::Chequear()
     }
     g->SetOperationMode(ModoOperacion::SoloLectura);
     // 4: dates whose service the check could not lock.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             const QString fecha = app->Campo(QStringLiteral("FechaSinBloquear")).trimmed();
@@ -195,7 +194,7 @@ void frmServiciosEventualRangoConf::Chequear()
         }
     }
     // 5: the key of the range work.
-    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, QString(), false)) {
+    if (sigue && (sigue = app->HayMasResultados()) && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         Conexion = app->Campo(QStringLiteral("Conexion")).trimmed();
     }

@@ -10,7 +10,6 @@
 #include "app/Llamada.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServiciosEventualRecSel::frmServiciosEventualRecSel(QWidget* padre)
@@ -66,7 +65,7 @@ void frmServiciosEventualRecSel::cmbRecorridos_Click()
     const int i = cmbRecorridos->currentIndex();
     if (i < 0 || i >= m_pares.size())
         return;
-    NEEDED1::Aplicacion->CargarSQL(grdRecorrido, Llamada(QStringLiteral("Recorridos_Items_Grilla_Dist2"))
+    Aplicacion()->CargarSQL(grdRecorrido, Llamada(QStringLiteral("Recorridos_Items_Grilla_Dist2"))
                                                      .Texto(Empresa).Texto(m_pares[i].second), false, true);
     grdRecorrido->SetColWidth(2, 16);
 }

@@ -10,7 +10,6 @@
 #include "app/Llamada.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServiciosEventualRutaSel::frmServiciosEventualRutaSel(QWidget* padre) : Ventana(padre, QStringLiteral("Seleccionar Ruta"))
@@ -54,7 +53,7 @@ void frmServiciosEventualRutaSel::cmbRutas_Click()
 {
     if (cmbRutas->currentIndex() < 0)
         return;
-    NEEDED1::Aplicacion->CargarSQL(grdRuta, Llamada(QStringLiteral("Rutas_Items_Grilla")).Texto(Empresa)
+    Aplicacion()->CargarSQL(grdRuta, Llamada(QStringLiteral("Rutas_Items_Grilla")).Texto(Empresa)
                                                 .Texto(cmbRutas->currentText()), false, true);
     grdRuta->SetColWidth(2, 16);
 }

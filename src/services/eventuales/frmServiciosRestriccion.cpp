@@ -21,7 +21,6 @@
 #include "platform/fpDoubleSingle.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
@@ -188,12 +187,12 @@ int frmServiciosRestriccion::Columna(vaSpread* grilla, const char* titulo) const
 
 bool frmServiciosRestriccion::Form_Load()
 {
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app->CargarSQLMR(grdAgencias, false, true, Llamada(QStringLiteral("frmServiciosRestriccion_Design")).Texto(Empresa), false);
     if (app->HayMasResultados()) {
-        app->CargarSQLMR(grdPrincipal, false, true, QString(), false);
-        if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false))
+        app->CargarSQLMR(grdPrincipal, false, true, Sentencia::Pendiente(), false);
+        if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             app->AsignarDatos(this);
     }
     while (app->HayMasResultados()) {
@@ -266,9 +265,9 @@ void frmServiciosRestriccion::MostrarTarifas(int fila)
     namespace I = frmServiciosRestriccionInterno;
     if (!optTarifas->isChecked() || fila < 1 || fila > grdPrincipal->MaxRows())
         return;
-    ClsAplicacion* app = NEEDED1::Aplicacion;
+    ClsAplicacion* app = Aplicacion();
     vaSpread* t = grdTarifas;
-    const QString sql = Llamada(QStringLiteral("Servicios_Tarifas_Grilla"))
+    const Llamada sql = Llamada(QStringLiteral("Servicios_Tarifas_Grilla"))
                             .Texto(Empresa).Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Codigo"), fila))
                             .Texto(grdPrincipal->GetText(Columna(grdPrincipal, "FechaCompleta"), fila));
     t->SetReDraw(false);
@@ -283,14 +282,14 @@ void frmServiciosRestriccion::MostrarTarifas(int fila)
             t->SetText(1, i + 1, app->Campo(1));
         }
     }
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             t->SetMaxCols(i + 1);
             t->SetText(i + 1, 1, app->Campo(1));
         }
     }
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, QString(), false)) {
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         app->MoveFirst();
         for (int i = 1; i <= app->cantidad(); ++i, app->MoveNext()) {
             QString desde = app->Campo(QStringLiteral("Desde")), hasta = app->Campo(QStringLiteral("Hasta"));
@@ -428,8 +427,8 @@ void frmServiciosRestriccion::cmdAceptar_Click()
                         .Texto(Empresa).Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Codigo"), f))
                         .Texto(grdPrincipal->GetText(Columna(grdPrincipal, "FechaCompleta"), f))
                         .Texto(grdPrincipal->GetText(Columna(grdPrincipal, "Restricción"), f));
-    lote << Llamada(QStringLiteral("Servicios_Restringir")).Texto(Empresa).Texto(NEEDED1::Aplicacion->Usuario);
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*NEEDED1::Aplicacion, lote, {1, 2});
+    lote << Llamada(QStringLiteral("Servicios_Restringir")).Texto(Empresa).Texto(Aplicacion()->Usuario);
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*Aplicacion(), lote, {1, 2});
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
         // No answer row: the save is not known to have been made.
         frmServiciosRestriccionInterno::Error(QStringLiteral("No se pudieron grabar los cambios"));

@@ -132,7 +132,7 @@ frmStock::frmStock(QWidget* padre) : Ventana(padre, QStringLiteral("Consulta de 
 
 QString frmStock::ArchivoDisposicion() const
 {
-    return Plataforma::ArchivoDeUsuario(NEEDED1::Aplicacion->Usuario, QStringLiteral("StockConsulta.Zolm"));
+    return Plataforma::ArchivoDeUsuario(Aplicacion()->Usuario, QStringLiteral("StockConsulta.Zolm"));
 }
 
 bool frmStock::Design()
@@ -155,12 +155,12 @@ bool frmStock::Design()
 
 void frmStock::Cargar(bool primera)
 {
-    const QString sql = primera ? Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta3"))
+    const Llamada sql = primera ? Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta3"))
                                       .Texto(Empresa).Texto(Servicio).Texto(Fecha).Texto(QStringLiteral("0"))
                                 : Llamada(QStringLiteral("Servicios_Stock_Todos_Consulta2"))
                                       .Texto(Empresa).Texto(Servicio).Texto(Fecha)
                                       .Texto(chkHistoricos->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    NEEDED1::Aplicacion->CargarSQL(griStock, sql, false, false);
+    Aplicacion()->CargarSQL(griStock, sql, false, false);
     for (int col = 1; col <= griStock->MaxCols(); ++col)
         griStock->SetColWidth(col, std::max(4.0, griStock->MaxTextColWidth(col)));
     PrepararGrilla();
@@ -408,7 +408,7 @@ void frmStock::cmdImp_Click()
     reporte->Formulas[0] = QStringLiteral("fEmpresa = '") + I::Valor(Empresa) + QStringLiteral(" '");
     reporte->Formulas[1] = QStringLiteral("fDestino = '") + I::Valor(DestinoNombre) + QStringLiteral(" '");
     reporte->Formulas[2] = QStringLiteral("fOrigen = '") + I::Valor(OrigenNombre) + QStringLiteral(" '");
-    reporte->Formulas[3] = QStringLiteral("fUsuario = '") + I::Valor(NEEDED1::Aplicacion->Usuario) + u'\'';
+    reporte->Formulas[3] = QStringLiteral("fUsuario = '") + I::Valor(Aplicacion()->Usuario) + u'\'';
     reporte->Formulas[4] = QStringLiteral("fCalidades = '") + I::Valor(txtCalidad->text()) + u'\'';
     if (reporte->Destination != Plataforma::ControlReporte::crptToFile) {
         reporte->Destination = Plataforma::ControlReporte::crptToWindow;

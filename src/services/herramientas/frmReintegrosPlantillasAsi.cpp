@@ -210,7 +210,7 @@ bool frmReintegrosPlantillasAsi::Form_Load()
         const QSignalBlocker bloqueo(cmbPlantillas);
         cmbPlantillas->clear();
         if (app.HayMasResultados()) {
-            app.ComboCargarSQLMR(cmbPlantillas, QString());
+            app.ComboCargarSQLMR(cmbPlantillas, Sentencia::Pendiente());
             app.HayMasResultados();
         }
         cmbPlantillas->setCurrentIndex(-1);
@@ -331,7 +331,7 @@ void frmReintegrosPlantillasAsi::Aceptar()
         const RespuestaGrabacion r = RespuestaGrabacion::Leer(app, true);
         if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada)
             rechazados << servicios[i] + QStringLiteral(": ") + r.Mensaje();
-        hay = app.HayMasResultados() && (app.ConsultarSQLMR(false, QString(), false) || app.FieldCount() > 0);
+        hay = app.HayMasResultados() && (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) || app.FieldCount() > 0);
     }
     while (hay)
         hay = app.HayMasResultados();

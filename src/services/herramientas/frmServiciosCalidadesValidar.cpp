@@ -11,7 +11,6 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/vaSpread.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -103,7 +102,7 @@ bool frmServiciosCalidadesValidar::Design()
     CalidadesenTaquilla = false;
     if (!Cargar())
         return false;
-    NEEDED1::Aplicacion->CargarControlesMR(this,
+    Aplicacion()->CargarControlesMR(this,
                                            Llamada(QStringLiteral("dbo.frmValidacionCalidades_Design"))
                                                .Texto(Empresa)
                                                .Texto(Servicio)

@@ -609,7 +609,7 @@ void frmServiciosDemanda::CargarDias()
     namespace I = frmServiciosDemandaInterno;
     ClsAplicacion& app = *Aplicacion();
     vaSpread* g = grdDatos;
-    if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, QString(), false))
+    if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         return;
     const int dias = app.cantidad();
     for (int d = 1; d <= dias; ++d) {
@@ -634,7 +634,7 @@ void frmServiciosDemanda::CargarValores()
     vaSpread* g = grdDatos;
     if (!app.HayMasResultados())
         return;
-    if (!app.ConsultarSQLMR(false, QString(), false)) {
+    if (!app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         if (app.RetornoEjecucion() != Db::SQL_ERROR)
             FuncionesVarias::MostrarMensaje(QStringLiteral("No hay Datos"), 0);
         return;

@@ -10,7 +10,6 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "ui/FuncionesVariasAuditoria.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -69,21 +68,21 @@ bool frmServiciosHistoriaConsulta::Form_Load()
 
 void frmServiciosHistoriaConsulta::CargarHistoria()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
-    const QString sql = Llamada(QStringLiteral("Servicios_Historia_Consulta")).Texto(Empresa).Texto(Servicio).Texto(Fecha);
+    ClsAplicacion& app = *Aplicacion();
+    const Llamada sql = Llamada(QStringLiteral("Servicios_Historia_Consulta")).Texto(Empresa).Texto(Servicio).Texto(Fecha);
     if (!app.ConsultarSQLMR(false, sql, false) && app.RetornoEjecucion() == Db::SQL_ERROR)
         return;
     if (app.cantidad() > 0)
         m_claveSeleccionado = app.Campo(QStringLiteral("ClaveSeleccionado"));
     if (!app.HayMasResultados())
         return;
-    app.ConsultarSQLMR(true, QString(), false);
+    app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
     ArmarArbol();
 }
 
 void frmServiciosHistoriaConsulta::ArmarArbol()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     SSTree1->clear();
     m_nodos.clear();
     const int filas = app.cantidad();

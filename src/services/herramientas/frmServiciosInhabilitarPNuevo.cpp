@@ -221,7 +221,7 @@ void frmServiciosInhabilitarPNuevo::CargarParadas()
 void frmServiciosInhabilitarPNuevo::CargarGruposAgencias()
 {
     ClsAplicacion& app = *Aplicacion();
-    const bool hay = app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false);
+    const bool hay = app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     LlenarGruposAgencias(hay);
 }
 
@@ -276,7 +276,7 @@ void frmServiciosInhabilitarPNuevo::ArmarGrilla()
 void frmServiciosInhabilitarPNuevo::CargarInhabilitaciones()
 {
     ClsAplicacion& app = *Aplicacion();
-    if (!app.HayMasResultados() || !app.ConsultarSQLMR(true, QString(), false))
+    if (!app.HayMasResultados() || !app.ConsultarSQLMR(true, Sentencia::Pendiente(), false))
         return;
     vaSpread* g = grdParadas;
     const int n = int(m_paradas.size());

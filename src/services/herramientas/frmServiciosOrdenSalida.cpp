@@ -78,7 +78,7 @@ void frmServiciosOrdenSalida::CargarServiciosOrden()
     vaSpread* g = grdPrincipal;
     app.CargarSQL2(g, Llamada(QStringLiteral("frmServiciosOrdenSalida_Design")).Texto(Empresa), false, true, false);
     if (app.HayMasResultados()) {
-        if (app.ConsultarSQLMR(true, QString(), false))
+        if (app.ConsultarSQLMR(true, Sentencia::Pendiente(), false))
             fpOrdenSalida->setText(app.Campo(QStringLiteral("TxtOrdenSalida")).trimmed());
     }
     GrillaAsignacion::PrepararSeleccion(g);

@@ -4,7 +4,7 @@
 // It writes the board's Exito.
 //
 //   auto v = RegistroVentanas::Crear("frmServiciosOrdenSalida", tablero);
-//   v->Fijar("Empresa", MISCPROC::EmpresaSeleccionada);
+//   v->Fijar("Empresa", tablero->UltimaEmpresaAceptada);
 //   Plataforma::MostrarModal(v.get());
 
 #include <QString>

@@ -25,7 +25,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -313,7 +312,7 @@ void frmServiciosVaciosL::CargarItemsRuta()
         const QSignalBlocker bloqueo(cmbRecorrido);
         cmbRecorrido->clear();
         if (app.HayMasResultados()) {
-            app.ComboCargarSQLMR(cmbRecorrido, QString());
+            app.ComboCargarSQLMR(cmbRecorrido, Sentencia::Pendiente());
             app.HayMasResultados();
         }
         cmbRecorrido->setCurrentIndex(-1);
@@ -439,7 +438,7 @@ void frmServiciosVaciosL::VerPlanoMicro()
 void frmServiciosVaciosL::MostrarAyudaRecorridos()
 {
     FuncionesVarias::MostrarGrillaAyuda(Llamada(QStringLiteral("Recorridos_Grilla"))
-                                            .Texto(MISCPROC::EmpresaSeleccionada)
+                                            .Texto(EmpresaSeleccionada)
                                             .Texto(QString())
                                             .Texto(QString())
                                             .Texto(QString())

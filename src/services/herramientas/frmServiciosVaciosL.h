@@ -26,6 +26,7 @@ class vaSpread;
 class frmServiciosVaciosL : public Ventana {
     Q_OBJECT
     Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(QString EmpresaSeleccionada MEMBER EmpresaSeleccionada)
     Q_PROPERTY(QString FechaOrigen MEMBER FechaOrigen)
     Q_PROPERTY(QString Servicio MEMBER Servicio)
     Q_PROPERTY(bool CopiarServicio MEMBER CopiarServicio)
@@ -33,6 +34,7 @@ public:
     explicit frmServiciosVaciosL(QWidget* padre = nullptr);
 
     QString Empresa;
+    QString EmpresaSeleccionada;  // the company the board accepted last: its journeys' help
     QString FechaOrigen;  // "dd/mm/yyyy" or "dd/mm/yyyy hh:nn"
     QString Servicio;
     bool CopiarServicio = false;

@@ -21,7 +21,7 @@ QString NombreProcedimiento(BloqueoServicios::Procedimiento p)
 long Llamar(const QString& procedimiento, const ClaveServicio& s, const QString& operacion)
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;
-    const QString sql = Llamada::ConRetorno(procedimiento)
+    const Llamada sql = Llamada::ConRetorno(procedimiento)
                             .Texto(s.Empresa)
                             .Texto(s.Codigo)
                             .FechaHora(s.Salida)

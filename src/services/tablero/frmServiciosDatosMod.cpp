@@ -252,13 +252,13 @@ bool frmServiciosDatosMod::Design()
 {
     Cargar();
     Disenando = true;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     app.CargarControlesMR(this, Llamada(QStringLiteral("frmServiciosDatosMod_Design5")).Texto(Empresa).Texto(Servicio).Texto(Fecha),
                           false);
     for (const char* tipo : {"P Provincial", "N Nacional", "I Internacional", "M Municipal"})
         cmbServicioTipo->addItem(QString::fromUtf8(tipo));
     cmbServicioTipo->setCurrentIndex(-1);
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, QString(), false))
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
         app.AsignarDatos(this);
     DatosCargados = true;
     txtDesde->SetFecha(RelojSistema::Hoy());
@@ -309,7 +309,7 @@ void frmServiciosDatosMod::HabilitarAceptar()
 
 void frmServiciosDatosMod::BuscarCalidadLegal()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarSQL(Llamada(QStringLiteral("Calidad_Calidades_Legales")).Texto(cmbCalidad->currentText()).Texto(app.Empresa))
         || app.cantidad() <= 0)
         return;
@@ -425,7 +425,7 @@ bool frmServiciosDatosMod::ValidarCambioCalidad()
 
 void frmServiciosDatosMod::GrabarDatosServicio()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const QString marcas = MarcasModificacion();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
         app,

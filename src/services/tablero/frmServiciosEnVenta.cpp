@@ -265,7 +265,7 @@ void frmServiciosEnVenta::CrearRecorrido()
 
 bool frmServiciosEnVenta::Form_Load()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     PrepararGrillaServicios();
     AjustarVentana();
     cryReporte551.Connect = QStringLiteral("DATABASE=") + app.Base + QStringLiteral(";SERVER=") + app.Servidor
@@ -354,12 +354,12 @@ void frmServiciosEnVenta::showEvent(QShowEvent* evento)
 // quality and service-type lists, in the order its result sets come.
 void frmServiciosEnVenta::CargarDisenioVentana()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     app.CargarControlesMR(this, Llamada(QStringLiteral("frmServiciosEnVenta_Combos_Cargar9")).Texto(app.Empresa).Texto(app.Legajo),
                           false);
     if (!app.HayMasResultados())
         return;
-    if (app.ConsultarSQLMR(false, QString(), false)) {
+    if (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
         PermisoTarjetasTacografo = app.Campo(QStringLiteral("PermisoTarjetasTacografo")).trimmed().toDouble() > 0;
         GPSHabilitado = app.Campo(QStringLiteral("GPSHabilitado")) == QLatin1String("1");
         UtilizaNroOrdenAuto = app.Campo(QStringLiteral("UtilizaNroOrdenAuto")) == QLatin1String("1");
@@ -369,7 +369,7 @@ void frmServiciosEnVenta::CargarDisenioVentana()
             return;
         if (!app.HayMasResultados())
             return;
-        app.ComboCargarSQLMR(combo, QString());
+        app.ComboCargarSQLMR(combo, Sentencia::Pendiente());
     }
     app.HayMasResultados();
 }
@@ -396,7 +396,7 @@ bool frmServiciosEnVenta::TienePermiso(const QString& nombre) const
 
 QString frmServiciosEnVenta::ArchivoConfiguracionGrilla() const
 {
-    return Plataforma::ArchivoDeUsuario(NEEDED1::Aplicacion->Usuario, frmServiciosEnVentaInterno::kArchivoGrilla);
+    return Plataforma::ArchivoDeUsuario(Aplicacion()->Usuario, frmServiciosEnVentaInterno::kArchivoGrilla);
 }
 
 void frmServiciosEnVenta::RestaurarConfiguracionOriginal()

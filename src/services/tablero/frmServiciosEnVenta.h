@@ -60,6 +60,8 @@ public:
     bool UtilizaNroOrdenAuto = false;
     bool ConfiguracionOriginal = false;
     QString ConexionBusqueda;
+    // The company combo's full text the board accepted last; the company of the dialogs it opens.
+    QString UltimaEmpresaAceptada;
     int IndiceFilaSuperior = 0;
     int IndiceFilaEnfocada = 0;
 

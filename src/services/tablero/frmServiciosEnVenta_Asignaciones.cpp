@@ -26,7 +26,6 @@
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -142,6 +141,7 @@ void frmServiciosEnVenta::AsignarUnidades()
             MostrarDialogo("frmMicrosAsignar", true,
                 [&](Ventana& v) {
                     v.Fijar("Set_ServicioFecha", s.FechaHoraGrilla())
+                        .Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada)
                         .Fijar("Calidad", s.Calidad)
                         .Fijar("EmpresaServicio", s.Empresa)
                         .Fijar("EmpresaDistribucionAnterior", s.EmpresaDistribucion)
@@ -207,7 +207,7 @@ void frmServiciosEnVenta::AsignarPersonal()
 int frmServiciosEnVenta::DesasignarUnidadServicio(const QString& empresa, const QString& codigo, const QDateTime& fecha,
                                                   QString& mensaje)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Servicios_Micros_Desasignar"))
                                                                      .Texto(empresa)
                                                                      .Texto(codigo)
@@ -289,7 +289,7 @@ void frmServiciosEnVenta::AsignacionMultipleUnidades()
     MostrarDialogo("frmMicrosSeleccionar", true,
         [this](Ventana& v) {
             v.Fijar("Empresa", cmbEmpresa->currentText())
-                .Fijar("Legajo", NEEDED1::Aplicacion->Legajo)
+                .Fijar("Legajo", Aplicacion()->Legajo)
                 .Fijar("FechaDesde", Te_fec_desde->text())
                 .Fijar("FechaHasta", TE_fec_hasta->text());
         },
@@ -419,6 +419,7 @@ void AbrirDiagrama(frmServiciosEnVenta* tablero, const char* clase, const std::f
     std::unique_ptr<Ventana> diagrama = RegistroVentanas::Crear(clase, tablero);
     if (!diagrama)
         return;
+    diagrama->Fijar("EmpresaSeleccionada", tablero->UltimaEmpresaAceptada);
     copiar(*diagrama);
     Invocar(*diagrama, "Buscar");
     Plataforma::MostrarModal(diagrama.get());
@@ -550,7 +551,7 @@ void frmServiciosEnVenta::AsignarReintegros()
     ComandoTablero(this).Derecho(QStringLiteral("cmdVales")).RechazarSinPersonal().Ejecutar([this](const ServicioSeleccionado& s) {
         I::Tripulacion tripulacion = I::Tripulacion::DelServicio(s);
         const bool incompleta = tripulacion.Incompleta();
-        ClsAplicacion& app = *NEEDED1::Aplicacion;
+        ClsAplicacion& app = *Aplicacion();
         const bool leida = app.ConsultarSQL(Llamada(QStringLiteral("dbo.Servicios_Reintegros_Asignar_Info"))
                                                 .Texto(s.Empresa)
                                                 .Texto(s.Codigo)
@@ -572,7 +573,7 @@ void frmServiciosEnVenta::AsignarReintegros()
                         .Fijar("ServicioCodigo", s.Codigo)
                         .Fijar("ServicioFecha", s.FechaHoraGrilla())
                         .Fijar("TipoConsulta", 0)
-                        .Fijar("Agencia", NEEDED1::Aplicacion->Agencia);
+                        .Fijar("Agencia", Aplicacion()->Agencia);
                     I::Invocar(v, "HayReintegros");
                     v.Fijar("PersonalTramos", incompleta);
                     tripulacion.Fijar(v);
@@ -620,7 +621,7 @@ void frmServiciosEnVenta::ConsultarReintegros()
         [this](Ventana& v) {
             v.Fijar("TipoConsulta", 2)
                 .Fijar("ServicioEmpresa", cmbEmpresa->currentText())
-                .Fijar("Agencia", NEEDED1::Aplicacion->Agencia)
+                .Fijar("Agencia", Aplicacion()->Agencia)
                 .Fijar("ObjetoCrystal", ControlReportePrincipal());
         },
         {});

@@ -10,7 +10,6 @@
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
@@ -181,7 +180,7 @@ void frmServiciosEnVenta::ModificarHorasKmsPactados()
     if (ComandoTablero::AbrirDialogo(
             this, "frmServiciosHorasKmsPactados",
             [&](Ventana& v) {
-                v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada)
+                v.Fijar("Empresa", UltimaEmpresaAceptada)
                     .Fijar("EmpresaServicio", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                     .Fijar("CodigoServicio", ValorColumnaFila(QStringLiteral("Codigo")))
                     .Fijar("FechaServicio", salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
@@ -227,7 +226,7 @@ void frmServiciosEnVenta::ModificarOrdenSalida()
             ComandoTablero::ExitoDelDialogo, false);
     } else {
         buscar = ComandoTablero::AbrirDialogo(
-            this, "frmServiciosOrdenSalida", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); },
+            this, "frmServiciosOrdenSalida", [this](Ventana& v) { v.Fijar("Empresa", UltimaEmpresaAceptada); },
             ComandoTablero::ExitoDelTablero, false);
     }
     if (buscar)
@@ -246,12 +245,12 @@ void frmServiciosEnVenta::AsignarTiposViandas()
         FuncionesVarias::MostrarMensaje(QStringLiteral("El Servicio esta Vacío de Línea,no se permite asignar Tipos de Viandas"));
         return;
     }
-    NEEDED1::ViandasPorModelo = false;
     const ServicioSeleccionado s = LeerServicioSeleccionado();
     ComandoTablero::AbrirDialogo(
         this, "frmAsignacionViandas",
         [&](Ventana& v) {
-            v.Fijar("Empresa", s.Empresa).Fijar("ServicioID", s.Id.toLongLong()).Fijar("CodigoOper", s.Codigo)
+            v.Fijar("ViandasPorModelo", false)
+                .Fijar("Empresa", s.Empresa).Fijar("ServicioID", s.Id.toLongLong()).Fijar("CodigoOper", s.Codigo)
                 .Fijar("Fecha", s.FechaHoraGrilla());
         },
         frmServiciosEnVenta_AtributosInterno::Nada, false);

@@ -19,7 +19,6 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/GrillaDatosConsulta.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmServiciosEnVenta_BusquedaInterno {
@@ -136,7 +135,7 @@ QStringList frmServiciosEnVenta::ArgumentosBusqueda() const
         marca(chkFueraLinea),
         geo(FuncionesVarias::ComboObtenerCodigo(cmbGruposServicios)),
         chkTodasAgencias->isChecked() ? QString() : cmbAgenciasTrafico->currentText(),
-        NEEDED1::Aplicacion->Agencia,
+        Aplicacion()->Agencia,
         geo(primeros(cmbCalidades, 2)),
         geo(primeros(cmbTipoServicio, 1)),
     };
@@ -144,7 +143,7 @@ QStringList frmServiciosEnVenta::ArgumentosBusqueda() const
 
 QString frmServiciosEnVenta::GrabarBusqueda()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     Llamada llamada(QStringLiteral("Servicios_Grilla_TmpGrabar12"));
     for (const QString& argumento : ArgumentosBusqueda())
         llamada.Texto(argumento);
@@ -157,7 +156,7 @@ void frmServiciosEnVenta::LeerGrilla(const QString& clave)
 {
     VaciarGrilla();
     std::optional<TablaTexto> filas =
-        GrillaDatosConsulta::Consultar(*NEEDED1::Aplicacion, Llamada(QStringLiteral("Servicios_Grilla_TmpLeer8")).Texto(clave));
+        GrillaDatosConsulta::Consultar(*Aplicacion(), Llamada(QStringLiteral("Servicios_Grilla_TmpLeer8")).Texto(clave));
     if (!filas)
         return;
     // The columns' look is set while the grid is empty, so no change of it

@@ -24,7 +24,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/PanelFlotante.h"
 #include "ui/basDeclaraciones.h"
 
@@ -394,6 +393,7 @@ void frmServiciosEnVenta::cmbEmpresa_Click()
 {
     LimpiarGrillaYRecorrido();
     if (basDeclaraciones::ValidarEmpresa(cmbEmpresa)) {
+        UltimaEmpresaAceptada = cmbEmpresa->currentText();
         chkTodasEmpresas->setChecked(false);
         CargarLineas(cmbEmpresa->currentText());
         CargarGruposServicios(cmbEmpresa->currentText());
@@ -457,7 +457,7 @@ void frmServiciosEnVenta::chkTodasEmpresas_Click()
         return;
     }
     if (cmbEmpresa->currentText().isEmpty())
-        cmbEmpresa->SetText(NEEDED1::Aplicacion->Empresa);
+        cmbEmpresa->SetText(Aplicacion()->Empresa);
     CargarLineas(cmbEmpresa->currentText());
     CargarGruposServicios(cmbEmpresa->currentText());
     CargarCalidades(cmbEmpresa->currentText());
@@ -527,9 +527,9 @@ void frmServiciosEnVenta::chkTodasAgencias_Click()
         return;
     }
     if (cmbAgenciasTrafico->currentText().isEmpty()) {
-        cmbAgenciasTrafico->setEditText(NEEDED1::Aplicacion->Agencia);
+        cmbAgenciasTrafico->setEditText(Aplicacion()->Agencia);
         if (cmbAgenciasTrafico->count() == 0
-            || FuncionesVarias::ComboBuscarCodigo(cmbAgenciasTrafico, NEEDED1::Aplicacion->Agencia) < 0)
+            || FuncionesVarias::ComboBuscarCodigo(cmbAgenciasTrafico, Aplicacion()->Agencia) < 0)
             cmbAgenciasTrafico->setEditText(QString());
     } else {
         cmbAgenciasTrafico->setFocus();
@@ -544,7 +544,7 @@ void frmServiciosEnVenta::CargarLineas(const QString& empresa)
         return;
     bool cache = false;
     const QSignalBlocker bloqueo(cmbLineas);
-    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Servicios_Lineas_Cb")).Texto(empresa), cmbLineas, cache);
+    Aplicacion()->ComboCargarSQL(Llamada(QStringLiteral("Servicios_Lineas_Cb")).Texto(empresa), cmbLineas, cache);
     cmbLineas->setEditText(QString());
 }
 
@@ -554,7 +554,7 @@ void frmServiciosEnVenta::CargarGruposServicios(const QString& empresa)
         return;
     bool cache = false;
     const QSignalBlocker bloqueo(cmbGruposServicios);
-    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Servicios_Grupos_Cb")).Texto(empresa), cmbGruposServicios, cache);
+    Aplicacion()->ComboCargarSQL(Llamada(QStringLiteral("Servicios_Grupos_Cb")).Texto(empresa), cmbGruposServicios, cache);
     cmbGruposServicios->setEditText(QString());
 }
 
@@ -564,13 +564,13 @@ void frmServiciosEnVenta::CargarCalidades(const QString& empresa)
         return;
     bool cache = false;
     const QSignalBlocker bloqueo(cmbCalidades);
-    NEEDED1::Aplicacion->ComboCargarSQL(Llamada(QStringLiteral("Calidades_CB")).Texto(empresa), cmbCalidades, cache);
+    Aplicacion()->ComboCargarSQL(Llamada(QStringLiteral("Calidades_CB")).Texto(empresa), cmbCalidades, cache);
     cmbCalidades->setEditText(QString());
 }
 
 void frmServiciosEnVenta::CargarOficinasTrafico()
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     bool cache = false;
     {
         const QSignalBlocker bloqueo(cmbAgenciasTrafico);

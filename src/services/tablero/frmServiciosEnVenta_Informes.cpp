@@ -12,6 +12,7 @@
 #include "frmServiciosEnVenta.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/GrillaDatos.h"
@@ -26,7 +27,6 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_HojaDeRuta.h"
 #include "ui/FuncionesVarias_Reportes.h"
-#include "ui/MISCPROC.h"
 #include "ui/NEEDED1.h"
 #include "ui/ParametrosGenerales.h"
 #include "ui/RegistroVentanas.h"
@@ -87,7 +87,7 @@ void frmServiciosEnVenta::ImprimirReporteServicios(bool vertical)
     reporte->Formulas[0] = I::Formula(QStringLiteral("fDesde = "), Te_fec_desde->Fecha().toString(fecha));
     reporte->Formulas[1] = I::Formula(QStringLiteral("fHasta = "), TE_fec_hasta->Fecha().toString(fecha));
     reporte->Formulas[2] = I::Formula(QStringLiteral("fUsuario = "),
-                                      NEEDED1::Aplicacion->Usuario + QStringLiteral("       ") +
+                                      Aplicacion()->Usuario + QStringLiteral("       ") +
                                           RelojSistema::Ahora().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     reporte->Formulas[3] = I::Formula(QStringLiteral("fServicio = "), TE_Sercod->text());
     reporte->Formulas[4] = I::Formula(QStringLiteral("fOrigen= "), cboRegionOrigen->currentText());
@@ -129,7 +129,7 @@ void frmServiciosEnVenta::ImprimirReportePlataformas()
                                       Te_fec_desde->Fecha().toString(fecha) + u' ' + txtHoraDesde->text());
     reporte->Formulas[2] = I::Formula(QStringLiteral("fFechaHasta = "),
                                       TE_fec_hasta->Fecha().toString(fecha) + u' ' + txtHoraHasta->text());
-    reporte->Formulas[3] = I::Formula(QStringLiteral("fUsuario = "), NEEDED1::Aplicacion->Usuario);
+    reporte->Formulas[3] = I::Formula(QStringLiteral("fUsuario = "), Aplicacion()->Usuario);
     reporte->Formulas[4] = I::Formula(QStringLiteral("fEmpresa = "), empresa);
     reporte->Formulas[5] = I::Formula(QStringLiteral("fServicio = "), servicio);
     reporte->Destination = Plataforma::ControlReporte::crptToWindow;
@@ -168,7 +168,7 @@ void frmServiciosEnVenta::ImprimirHojaRutaServicio()
     Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrincipal();
     if (reporte)
         FuncionesVarias::ImprimirHojaDeRuta(reporte, empresa, codigo, salida, NEEDED1::UsuarioSesion, empresa, origen,
-                                            destino, NEEDED1::Aplicacion->CNRTPaxPassword, QStringLiteral("Trafico"),
+                                            destino, Aplicacion()->CNRTPaxPassword, QStringLiteral("Trafico"),
                                             vacioLinea);
     if (!Derechos->Tiene(QStringLiteral("cmdImprimirInformeRG551")))
         return;
@@ -198,7 +198,7 @@ void frmServiciosEnVenta::ImprimirInformeRG551()
         FuncionesVarias::MostrarMensaje(I::kEliminados);
         return;
     }
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpDel"))
          << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpIns_TRF"))
@@ -253,13 +253,13 @@ void frmServiciosEnVenta::InformeStock()
         std::unique_ptr<Ventana> stock = RegistroVentanas::Crear("frmStock", this);
         if (!stock)
             return false;
-        stock->Fijar("apl", QVariant::fromValue<QObject*>(NEEDED1::Aplicacion))
+        stock->Fijar("apl", QVariant::fromValue<QObject*>(Aplicacion()))
             .Fijar("ObjetoCrystal", frmServiciosEnVenta_InformesInterno::Control(FuncionesVarias::ControlReportePrincipal()))
             .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
             .Fijar("Dia", ValorColumnaFila(QStringLiteral("Fecha")).left(5))
             .Fijar("Hora", ValorColumnaFila(QStringLiteral("Hora")))
             .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-            .Fijar("Agencia", NEEDED1::Aplicacion->Agencia)
+            .Fijar("Agencia", Aplicacion()->Agencia)
             .Fijar("Origen", celda("Loc", 1))
             .Fijar("OrigenNombre", celda("Descripcion", 1))
             .Fijar("Destino", celda("Loc", ultima))
@@ -360,11 +360,11 @@ void frmServiciosEnVenta::ComentariosHojaRuta()
             std::unique_ptr<Ventana> comentarios = RegistroVentanas::Crear("frmServiciosComentarios", this);
             if (!comentarios)
                 return false;
-            comentarios->Fijar("apl", QVariant::fromValue<QObject*>(NEEDED1::Aplicacion))
+            comentarios->Fijar("apl", QVariant::fromValue<QObject*>(Aplicacion()))
                 .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                 .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                .Fijar("Agencia", NEEDED1::Aplicacion->Agencia)
-                .Fijar("AgenciaDescripcion", NEEDED1::Aplicacion->Agencia)
+                .Fijar("Agencia", Aplicacion()->Agencia)
+                .Fijar("AgenciaDescripcion", Aplicacion()->Agencia)
                 .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
                                     .toString(QStringLiteral("MM/dd/yyyy HH:mm")));
             bool exito = false;
@@ -382,7 +382,7 @@ void frmServiciosEnVenta::ComentariosBoletosEmbarque()
 {
     ComandoTablero(this).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
         return ComandoTablero::AbrirDialogo(
-            this, "frmParadasBoletosComentarios", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); },
+            this, "frmParadasBoletosComentarios", [this](Ventana& v) { v.Fijar("Empresa", UltimaEmpresaAceptada); },
             {}, true);
     });
 }
@@ -401,7 +401,7 @@ void frmServiciosEnVenta::ComentariosBoletosDesembarque()
             return ComandoTablero::AbrirDialogo(
                 this, "frmServiciosComBoletos",
                 [this](Ventana& v) {
-                    v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada)
+                    v.Fijar("Empresa", UltimaEmpresaAceptada)
                         .Fijar("FechaDesde", Te_fec_desde->text())
                         .Fijar("FechaHasta", TE_fec_hasta->text());
                 },
@@ -413,7 +413,7 @@ void frmServiciosEnVenta::ComentariosBoletosTodos()
 {
     ComandoTablero(this).EmpresaValida().SinFila().Ejecutar([this](const ServicioSeleccionado&) {
         return ComandoTablero::AbrirDialogo(
-            this, "frmBoletoComentario", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); }, {},
+            this, "frmBoletoComentario", [this](Ventana& v) { v.Fijar("Empresa", UltimaEmpresaAceptada); }, {},
             true);
     });
 }
@@ -497,12 +497,14 @@ void frmServiciosEnVenta::ProcesarEmbarcados()
         .Rechazar(I::Columna(this, "HD_Emb", QStringLiteral("C"), [](const QString& t) { return t.toUpper(); }),
                   QStringLiteral("El Servicio esta Cerrado para la carga de Embarcados"))
         .Ejecutar([this](const ServicioSeleccionado&) {
-            ClsAplicacion& app = *NEEDED1::Aplicacion;
+            ClsAplicacion& app = *Aplicacion();
             const QDateTime llegada = I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaLlegada")));
-            if (!app.ConsultarSQL(Llamada(QStringLiteral("Boletos_Embarcados_SerCumplidos")).FechaHora(llegada)))
+            const RespuestaGrabacion cumplidos =
+                RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Boletos_Embarcados_SerCumplidos")).FechaHora(llegada));
+            if (cumplidos.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
                 return false;
-            if (app.Campo(QStringLiteral("Error")).trimmed().toInt() > 0) {
-                FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")));
+            if (cumplidos.Codigo() > 0) {
+                FuncionesVarias::MostrarMensaje(cumplidos.Mensaje());
                 return false;
             }
             return ComandoTablero::AbrirDialogo(
@@ -577,7 +579,7 @@ void frmServiciosEnVenta::ExportarListaPasajerosPBA()
 
 void frmServiciosEnVenta::RegistrarEventosViajesEspeciales()
 {
-    const ClsAplicacion& app = *NEEDED1::Aplicacion;
+    const ClsAplicacion& app = *Aplicacion();
     QString codigo = FuncionesVarias::ComboObtenerCodigo(cmbEmpresa);
     QString texto = cmbEmpresa->currentText();
     if (texto.trimmed().isEmpty()) {

@@ -22,7 +22,6 @@
 #include "platform/Mensajes.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -175,7 +174,7 @@ namespace frmServiciosEnVenta_ListasCnrtInterno {
 // and a new search only when it did it.
 void AccionLista(frmServiciosEnVenta* tablero, const QString& procedimiento, const QString& titulo)
 {
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *tablero->Aplicacion();
     const QString id = tablero->dxDBGrid1->ValorEnfocado(QStringLiteral("ID")).value_or(QString()).trimmed();
     const RespuestaGrabacion r =
         RespuestaGrabacion::Grabar(app, Llamada(procedimiento).Entero(id.toLongLong()).Texto(app.Usuario.toUpper()));
@@ -226,7 +225,7 @@ void frmServiciosEnVenta::mnuHistorialEnvios_Click()
     const QString fin = frmServiciosEnVenta_ListasCnrtInterno::FechaLista(valor("FechaLlegada"));
 
     QString listaNro, origen, destino;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (app.ConsultarSQL(
             Llamada(QStringLiteral("CNRT_Listas_Get2")).Texto(empresa).Texto(inicio).Texto(fin).Texto(QString()))) {
         app.MoveFirst();
@@ -282,7 +281,7 @@ void frmServiciosEnVenta::ImprimirListaCNRT()
     if (!ValidarFilaSeleccionada(true))
         return;
     const ServicioSeleccionado servicio = LeerServicioSeleccionado();
-    const ClsAplicacion& app = *NEEDED1::Aplicacion;
+    const ClsAplicacion& app = *Aplicacion();
     QString archivo;
     if (FuncionesVarias::ObtenerListaCNRTPdf(app.Base, app.Servidor, app.FuenteODBC, app.CNRTPaxLogin,
                                              app.CNRTPaxPassword, qint32(servicio.Id.trimmed().toLongLong()), archivo))

@@ -20,7 +20,6 @@
 #include "ui/ConjuntoPermisos.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmServiciosEnVenta_OperacionesInterno {
@@ -29,7 +28,7 @@ const QString kAtencion = QStringLiteral("Atención");
 const QString kEliminados = QStringLiteral("No se puede realizar esta operación con servicios eliminados");
 const QString kInactivo = QStringLiteral("El servicio se encuentra inactivo");
 
-QVariant Aplicacion() { return QVariant::fromValue(static_cast<QObject*>(NEEDED1::Aplicacion)); }
+QVariant Objeto(ClsAplicacion* app) { return QVariant::fromValue(static_cast<QObject*>(app)); }
 
 QString FormatoLlamada(const QDateTime& fecha) { return fecha.isValid() ? fecha.toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString(); }
 
@@ -118,7 +117,7 @@ void frmServiciosEnVenta::CrearServicioAdicional()
         .Ejecutar([this](const ServicioSeleccionado&) {
             return MostrarDialogo("FrmServicioAdicional2", true,
                                   [this](Ventana& v) {
-                                      v.Fijar("apl", I::Aplicacion())
+                                      v.Fijar("apl", I::Objeto(Aplicacion()))
                                           .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")).left(3))
                                           .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
                                           .Fijar("Fecha", ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
@@ -148,7 +147,7 @@ void frmServiciosEnVenta::DesdoblarServicio()
                 return false;
             return MostrarDialogo("frmServicioDesdoble", true,
                                   [this](Ventana& v) {
-                                      v.Fijar("apl", I::Aplicacion())
+                                      v.Fijar("apl", I::Objeto(Aplicacion()))
                                           .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
                                           .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
                                           .Fijar("FechaServicio", ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
@@ -181,7 +180,7 @@ void frmServiciosEnVenta::CrearServicioEventual()
             if (r == 2) {
                 FuncionesVarias::MostrarMensaje(QStringLiteral("Hay butacas stockeadas para ese servicio"));
                 MostrarDialogo("frmServicioStock", true, [&](Ventana& v) {
-                    v.Fijar("apl", I::Aplicacion())
+                    v.Fijar("apl", I::Objeto(Aplicacion()))
                         .Fijar("Empresa", s.Empresa)
                         .Fijar("Servicio", s.Codigo)
                         .Fijar("Fecha", s.FechaHoraLlamada());
@@ -247,7 +246,7 @@ void frmServiciosEnVenta::CrearVacioLinea()
             cmbEmpresa, QStringLiteral("Debe seleccionar una Empresa para acceder a esta opción")))
         return;
     MostrarDialogo("frmServiciosVaciosL", false, [this](Ventana& v) {
-        v.Fijar("Empresa", cmbEmpresa->currentText());
+        v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada);
         if (!Te_fec_desde->Value().trimmed().isEmpty())
             v.Fijar("FechaOrigen", Te_fec_desde->Value());
         v.Fijar("CopiarServicio", false);
@@ -269,10 +268,10 @@ void frmServiciosEnVenta::CrearVacioIda()
         .RechazarVacioDeLinea(QStringLiteral("No se puede realizar esta operación con vacíos de línea"))
         .Ejecutar([this](const ServicioSeleccionado& s) {
             MostrarDialogo("frmServiciosVaciosL", false, [&](Ventana& v) {
-                v.Fijar("Empresa", cmbEmpresa->currentText());
+                v.Fijar("Empresa", cmbEmpresa->currentText()).Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada);
                 if (!Te_fec_desde->Value().trimmed().isEmpty())
                     v.Fijar("FechaOrigen", Te_fec_desde->Value());
-                ClsAplicacion& app = *NEEDED1::Aplicacion;
+                ClsAplicacion& app = *Aplicacion();
                 QString origen;
                 if (app.ConsultarSQL(Llamada(QStringLiteral("VacioIda_Obtener_Origen2")).Texto(app.Empresa).Texto(app.Agencia)))
                     origen = app.Campo(QStringLiteral("codigo")).trimmed();
@@ -303,7 +302,7 @@ void frmServiciosEnVenta::CopiarVacioLinea()
             if (!ValidarFilaSeleccionada(true))
                 return false;
             MostrarDialogo("frmServiciosVaciosL", false, [&](Ventana& v) {
-                v.Fijar("Empresa", s.Empresa)
+                v.Fijar("Empresa", s.Empresa).Fijar("EmpresaSeleccionada", UltimaEmpresaAceptada)
                     .Fijar("Servicio", s.Codigo)
                     .Fijar("FechaOrigen", s.FechaHoraGrilla())
                     .Fijar("CopiarServicio", true);
@@ -329,7 +328,7 @@ void frmServiciosEnVenta::EliminarVacioLinea()
     if (Plataforma::MsgBox(pregunta, vb::vbYesNo + vb::vbCritical, frmServiciosEnVenta_OperacionesInterno::kAtencion, this)
         != vb::vbYes)
         return;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
         app, Llamada(QStringLiteral("Servicios_VaciosL_Eliminar"))
                  .Texto(ValorColumnaFila(QStringLiteral("HD_Empresa")))
@@ -437,7 +436,7 @@ void frmServiciosEnVenta::OperarPreVinculacion(const QString& operacion)
         .RechazarVinculado()
         .RechazarInactivo()
         .Ejecutar([&](const ServicioSeleccionado& s) {
-            ClsAplicacion& app = *NEEDED1::Aplicacion;
+            ClsAplicacion& app = *Aplicacion();
             const bool fila = app.ConsultarSQL(Llamada(QStringLiteral("Servicios_Vincular_ValidaExiste"))
                                                    .Texto(s.Empresa)
                                                    .Texto(s.Codigo)
@@ -497,7 +496,7 @@ bool frmServiciosEnVenta::EsFueraLineaFormatoNuevo(const QString& empresa, const
 {
     if (codigo.isEmpty())
         return false;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarSQL(Llamada(QStringLiteral("Servicios_FueraLinea_Valida_NuevoFormato"))
                               .Texto(empresa)
                               .Texto(codigo)
@@ -599,7 +598,7 @@ void frmServiciosEnVenta::EliminarServicioFueraLinea()
         != vb::vbYes)
         return;
     const ServicioSeleccionado s = LeerServicioSeleccionado();
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     // A refusal of the server is shown; the search shows the row as it now is either way.
     RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Servicios_FueraLinea_Eliminar2"))
                                         .Texto(s.Empresa)

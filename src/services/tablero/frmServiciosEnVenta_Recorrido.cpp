@@ -16,7 +16,6 @@
 #include "platform/GrillaDatos.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 
 namespace {
 namespace frmServiciosEnVenta_RecorridoInterno {
@@ -77,7 +76,7 @@ void frmServiciosEnVenta::CargarRecorrido()
     panFueraLinea->hide();
     Gr_MaeCam->show();
     lblParada->show();
-    NEEDED1::Aplicacion->CargarSQL(Gr_MaeCam,
+    Aplicacion()->CargarSQL(Gr_MaeCam,
                                    Llamada(QStringLiteral("Servicios_Recorrido_Grilla3"))
                                        .Texto(s.Empresa)
                                        .Texto(s.Codigo)

@@ -13,8 +13,6 @@
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
 #include "ui/ConjuntoPermisos.h"
-#include "ui/MISCPROC.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -175,7 +173,7 @@ void frmServiciosEnVenta::AsignarPuntosAdicionales()
         .EmpresaValidaTras();
     c.Ejecutar([this](const ServicioSeleccionado&) {
         return ComandoTablero::AbrirDialogo(
-            this, "frmServiciosPuntosAdicionales", [](Ventana& v) { v.Fijar("Empresa", MISCPROC::EmpresaSeleccionada); },
+            this, "frmServiciosPuntosAdicionales", [this](Ventana& v) { v.Fijar("Empresa", UltimaEmpresaAceptada); },
             ComandoTablero::ExitoDelTablero, false);
     });
 }
@@ -268,7 +266,7 @@ void frmServiciosEnVenta::PriorizarServicioVenta()
                                            + QLatin1Char('?');
         if (Plataforma::MsgBox(pregunta, vb::vbYesNo | vb::vbQuestion, QStringLiteral("Atención"), this) != vb::vbYes)
             return false;
-        ClsAplicacion& app = *NEEDED1::Aplicacion;
+        ClsAplicacion& app = *Aplicacion();
         // Mend: a refusal of the server is shown.
         RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Servicios_Prioridad_Modificar"))
                                             .Texto(s.Empresa).Texto(s.Codigo)

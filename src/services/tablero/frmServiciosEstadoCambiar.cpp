@@ -16,7 +16,6 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -94,7 +93,7 @@ void frmServiciosEstadoCambiar::showEvent(QShowEvent* evento)
 void frmServiciosEstadoCambiar::B_Aceptar_Click()
 {
     namespace I = frmServiciosEstadoCambiarInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QDateTime salida =
         ServicioSeleccionado::LeerFechaHora(Tx_FecSal->text().trimmed() + QLatin1Char(' ') + Tx_HorSal->text().trimmed());

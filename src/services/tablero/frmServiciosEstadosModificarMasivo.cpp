@@ -15,7 +15,6 @@
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
@@ -126,7 +125,7 @@ int frmServiciosEstadosModificarMasivo::Columna(const QString& cabecera) const
 
 void frmServiciosEstadosModificarMasivo::CargarGrilla()
 {
-    NEEDED1::Aplicacion->CargarSQL(grdServicios,
+    Aplicacion()->CargarSQL(grdServicios,
                                    Llamada(QStringLiteral("Servicios_Modificar_Estados_Masivo_Grilla"))
                                        .Entero(Conexion.trimmed().toLongLong()),
                                    false, true);
@@ -228,7 +227,7 @@ void frmServiciosEstadosModificarMasivo::AplicarCambios()
         grdServicios->SetText(m_colMensajes, f, QString());
     if (grdServicios->FilasSeleccionadas().isEmpty())
         return;
-    const QString usuario = NEEDED1::Aplicacion->Usuario;
+    const QString usuario = Aplicacion()->Usuario;
     for (int f = 1; f <= filas; ++f) {
         const QString marca = grdServicios->GetText(m_colEstadoNuevo, f).trimmed();
         const QString estado = marca == QLatin1String("Activo")     ? QStringLiteral("AC")
@@ -261,7 +260,7 @@ bool frmServiciosEstadosModificarMasivo::CambiarEstadoFila(const QString& empres
                                                           const QString& estado, const QString& usuario, QString& mensaje)
 {
     namespace I = frmServiciosEstadosModificarMasivoInterno;
-    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    ClsAplicacion& app = *Aplicacion();
     mensaje.clear();
     const bool haciaInactivo = estado == QLatin1String("IN");
     const auto llamada = [&](const QString& nuevo) {

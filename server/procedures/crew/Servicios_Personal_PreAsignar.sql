@@ -1,0 +1,9 @@
+-- Servicios_Personal_PreAsignar(@EmpresaServicio, @Servicio, @Fecha, @Empresa, @Legajo, @Rol, @OrdenDesde, @OrdenHasta, @Usuario, @DiaDesde, @DiaHasta)
+-- Pre-assigns one person (company: a code or a combo text) in a role (C1,
+-- C2, AZ) on stages OrdenDesde to OrdenHasta of the service of the same
+-- company and code that leaves on the picked day (DiaDesde to DiaHasta).
+-- Fecha is the departure the window was opened for. Answers Error and Mensaje.
+SELECT 0 AS "@FueraLinea", CAST(nullif(trim(coalesce(@OrdenDesde, '')), '') AS INT) AS "@Desde",
+       CAST(nullif(trim(coalesce(@OrdenHasta, '')), '') AS INT) AS "@Hasta";
+@include crew/_comun/Preasignar_Persona.sql;
+SELECT 0 AS Error, '' AS Mensaje;

@@ -1,0 +1,5 @@
+-- Servicios_Personal_Preasignado_GrillaPorAgenciaTrafico(@Empresa, @Servicio, @Agencia, @Desde, @Hasta, @Estado)
+-- The crew pre-assignments of the services of a company's traffic agency in
+-- a range of departures.
+SELECT coalesce(@Agencia, '') AS "@Agencia";
+@include crew/_comun/Preasignados_Grilla.sql;

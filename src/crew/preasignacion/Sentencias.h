@@ -1,0 +1,11 @@
+#pragma once
+// What the booking windows hand the application object's readers in place of
+// a new statement: the result set still pending on the last one.
+
+#include <QString>
+
+namespace Preasignacion {
+
+inline QString ResultadoPendiente() { return QString(); }
+
+} // namespace Preasignacion

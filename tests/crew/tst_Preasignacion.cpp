@@ -1,0 +1,937 @@
+// Crew pre-assignment against a fresh demo database: the days that can be
+// picked, the stage grid's bars and role switching, the checks and the
+// calls of a booking (one per picked day, each answer read), the pair found
+// wherever its rows stand; the administration's ticks and answers and its
+// report; the staff location report; the single-seat dialog for each of its
+// callers and its pair mode; and a pair and a hostess booked for three days,
+// confirmed and then on the service.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DiagramasDePrueba.h"
+#include "Pruebas.h"
+#include "crew/frmChoferesAsignar2.h"
+#include "crew/preasignacion/frmChoferesAsignar.h"
+#include "crew/preasignacion/frmChoferesPreasignar.h"
+#include "crew/preasignacion/frmServiciosPersonalPreasignado.h"
+#include "crew/preasignacion/frmUbicacionPersonalReporte.h"
+#include "platform/ControlReporte.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "ui/CalendarioMeses.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "ui/RegistroVentanas.h"
+
+namespace PreasignacionPrueba {
+
+using DiagramasDePrueba::Sustituto;
+
+struct Cliente : DiagramasDePrueba::Sesion {
+    Cliente() { app.Legajo = QStringLiteral("1001"); }
+    int Numero(const QString& sql) const { return Valor(sql).toInt(); }
+};
+
+// The ZOL service of that code leaving that many days from today.
+QString Servicio(const Cliente& c, const QString& codigo, int dias)
+{
+    return c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
+                                  "Refuerzo = 0 AND date(Fecha) = date('now', 'localtime', '%2 days')")
+                       .arg(codigo)
+                       .arg(dias));
+}
+
+QString Salida(const Cliente& c, const QString& id)
+{
+    return c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
+}
+
+std::unique_ptr<frmChoferesPreasignar> Abrir(const Cliente& c, const QString& id, bool llevaAzafata = true)
+{
+    auto v = std::make_unique<frmChoferesPreasignar>();
+    v->Empresa = v->EmpresaServicio = QStringLiteral("ZOL");
+    v->LlevaAzafata = llevaAzafata;
+    v->DosConductores = true;
+    v->CodigoServicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+    v->CodigoCamino = c.Valor(QStringLiteral("SELECT coalesce(Recorrido, '') FROM Servicios WHERE ServicioId = ") + id);
+    v->FechaSalida = Salida(c, id);
+    v->FueraLinea = c.Valor(QStringLiteral("SELECT Estado FROM Servicios WHERE ServicioId = ") + id) == QLatin1String("FL");
+    if (!v->Cargar())
+        return nullptr;
+    return v;
+}
+
+int Fila(const vaSpread* g, const QString& columna, const QString& texto)
+{
+    for (int col = 1; col <= g->MaxCols(); ++col)
+        if (g->GetText(col, 0).trimmed() == columna)
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                if (g->GetText(col, f).trimmed() == texto)
+                    return f;
+    return 0;
+}
+
+int Columna(const vaSpread* g, const QString& encabezado)
+{
+    for (int col = 1; col <= g->MaxCols(); ++col)
+        if (g->GetText(col, 0).trimmed() == encabezado)
+            return col;
+    return 0;
+}
+
+void Elegir(vaSpread* g, const QString& legajo)
+{
+    const int f = Fila(g, QStringLiteral("Legajo"), legajo);
+    QVERIFY2(f > 0, qPrintable(legajo));
+    g->SetActiveCell(1, f);
+}
+
+// Days picked on the calendar, as the user clicks them.
+void Picar(frmChoferesPreasignar& v, const QList<QDate>& dias)
+{
+    v.ssCalendario->LimpiarSeleccion();
+    for (const QDate& dia : dias)
+        QVERIFY2(v.ssCalendario->AgregarSeleccion(dia), qPrintable(dia.toString()));
+    v.ListarFechasSeleccionadas();
+}
+
+QDate Dia(const Cliente& c, int dias) { return c.Hoy().addDays(dias); }
+
+// The pre-assignments of a service as "role legajo first-last state", in order.
+QStringList Preasignados(const Cliente& c, const QString& id)
+{
+    return c.Valor(QStringLiteral("SELECT group_concat(x, '|') FROM (SELECT Rol || ' ' || Legajo || ' ' || "
+                                  "coalesce(OrdenDesde, '') || '-' || coalesce(OrdenHasta, '') || ' ' || Estado AS x "
+                                  "FROM ServiciosPersonalPreasignado WHERE ServicioId = %1 ORDER BY PreasignadoId)")
+                       .arg(id))
+        .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+// A ZOL person of the function outside the fixed pairs, with no service from
+// ten days on and no pre-assignment; his day states are taken away.
+QString Libre(Cliente& c, const QString& funcion = QStringLiteral("Conductor"), int saltar = 0)
+{
+    const QString legajo = c.Valor(
+        QStringLiteral("SELECT p.Legajo FROM Personal p WHERE p.Empresa = 'ZOL' AND p.Activo = 'S' AND p.Funcion = '%1' "
+                       "AND p.Legajo NOT IN (SELECT Legajo FROM PersonalParejas) AND NOT EXISTS (SELECT 1 FROM "
+                       "PersonalServicios ps WHERE ps.Legajo = p.Legajo AND ps.Fecha > datetime('now', '+9 days')) AND "
+                       "NOT EXISTS (SELECT 1 FROM ServiciosPersonalPreasignado x WHERE x.Legajo = p.Legajo) "
+                       "ORDER BY p.Legajo LIMIT 1 OFFSET %2")
+            .arg(funcion)
+            .arg(saltar));
+    if (!legajo.isEmpty())
+        c.Sql(QStringLiteral("DELETE FROM PersonalEstadosDias WHERE Legajo = ") + legajo);
+    return legajo;
+}
+
+// A procedure answered by its own script, each call's arguments kept; the
+// calls named by `rechazar` (counted from 1) refused with a message instead.
+struct Registro {
+    QList<QMap<QString, QString>> llamadas;
+};
+std::unique_ptr<Sustituto> Observar(const QString& cabecera, const QStringList& argumentos,
+                                    std::shared_ptr<Registro> registro, QList<int> rechazar = {})
+{
+    const Servidor::Procedimiento* p = Servidor::BuscarProcedimiento(cabecera.left(cabecera.indexOf(u'(')));
+    if (!p)
+        return nullptr;
+    const std::vector<QString> sentencias = p->sentencias;
+    const Servidor::FuncionProcedimiento original = p->funcion;
+    return std::make_unique<Sustituto>(cabecera, [=](Servidor::Contexto& ctx) {
+        QMap<QString, QString> valores;
+        for (const QString& a : argumentos)
+            valores.insert(a, ctx.Variable(a.toUtf8()).ATexto());
+        registro->llamadas << valores;
+        if (rechazar.contains(int(registro->llamadas.size()))) {
+            ctx.Ejecutar(QStringLiteral("SELECT 1 AS Error, 'El servicio no corre ese día' AS Mensaje"));
+            return;
+        }
+        if (original) {
+            original(ctx);
+            return;
+        }
+        for (const QString& s : sentencias)
+            if (!ctx.Ejecutar(s))
+                return;
+    });
+}
+
+const QString kPreasignar = QStringLiteral("Servicios_Personal_PreAsignar(@EmpresaServicio, @Servicio, @Fecha, @Empresa, "
+                                           "@Legajo, @Rol, @OrdenDesde, @OrdenHasta, @Usuario, @DiaDesde, @DiaHasta)");
+
+// How many report previews opened since the last clean.
+int Vistas() { return int(Plataforma::GanchoModal::Abiertas().count(QStringLiteral("QPrintPreviewDialog"))); }
+
+// The last report run again into a PDF, as pdftotext reads it.
+QString TextoDelReporte(const QTemporaryDir& carpeta)
+{
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
+    reporte->Destination = Plataforma::ControlReporte::crptToFile;
+    reporte->PrintFileName = carpeta.filePath(QStringLiteral("reporte.pdf"));
+    if (reporte->Ejecutar() != 0)
+        return QStringLiteral("falla: ") + reporte->LastErrorString;
+    return Pruebas::TextoDePdf(reporte->PrintFileName).replace(QChar(0xFB01), QStringLiteral("fi"));
+}
+
+std::unique_ptr<frmServiciosPersonalPreasignado> Administracion(int desde, int hasta, const QString& servicio = QString())
+{
+    auto a = std::make_unique<frmServiciosPersonalPreasignado>();
+    a->Empresa = QStringLiteral("ZOL Zolm Bus");
+    a->CodigoServicio = servicio;
+    a->PorAgenciaTrafico = false;
+    a->AgenciaTraficoCodigo = QStringLiteral("RET001 Retiro");
+    if (!a->Cargar())
+        return nullptr;
+    a->dtFechaDesde->SetFecha(QDate::currentDate().addDays(desde));
+    a->dtFechaHasta->SetFecha(QDate::currentDate().addDays(hasta));
+    a->BuscarPreasignados();
+    return a;
+}
+
+// The administration's row of a person on a service's departure day.
+int FilaAdministrada(const frmServiciosPersonalPreasignado& a, const QString& legajo, const QDate& dia)
+{
+    const vaSpread* g = a.grServiciosPersonalPreasignado;
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        if (g->GetText(a.Col[frmServiciosPersonalPreasignado::Legajo], f) == legajo &&
+            g->GetText(a.Col[frmServiciosPersonalPreasignado::Fecha], f).startsWith(dia.toString("dd/MM/yyyy")))
+            return f;
+    return 0;
+}
+
+class PruebaPreasignacion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The date window runs from the departure for the company's allowed days;
+    // the calendar shows whole months, and only the days of the window on
+    // which the service runs can be picked; an additional service's day is
+    // marked.
+    void losDiasQueSePuedenElegir_data()
+    {
+        QTest::addColumn<int>("maxDias");
+        QTest::addColumn<int>("meses");
+        QTest::newRow("sólo el día de la salida") << 0 << 1;
+        QTest::newRow("el 20 y quince días más") << 15 << 2;
+    }
+    void losDiasQueSePuedenElegir()
+    {
+        QFETCH(int, maxDias);
+        QFETCH(int, meses);
+        Cliente c;
+        c.Sql(QStringLiteral("UPDATE PersonalAsignacionOpciones SET MaxDiasPreasignado = %1 WHERE Empresa = 'ZOL'").arg(maxDias));
+        const QDate hoy = c.Hoy();
+        const QDate salida = QDate(hoy.year(), hoy.month(), 20).addMonths(2);
+        const QList<int> corre = {0, 2, 5, 13, 15, 16};   // days after the departure with a T920
+        for (int d : corre)
+            c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados) VALUES "
+                                 "('ZOL', 'T920', '%1 10:00:00', 'AC', '%1 18:00:00', 500)")
+                      .arg(salida.addDays(d).toString("yyyy-MM-dd")));
+        c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados, Refuerzo) "
+                             "VALUES ('ZOL', 'T920', '%1 10:30:00', 'AC', '%1 18:30:00', 500, 1)")
+                  .arg(salida.addDays(2).toString("yyyy-MM-dd")));
+        const QString id = c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Servicio = 'T920' ORDER BY Fecha LIMIT 1"));
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        const QDate ultimo = salida.addDays(maxDias);
+        QCOMPARE(v->MaxDiasPreasignado, maxDias);
+        QCOMPARE(v->txtDesde->Fecha(), salida);
+        QCOMPARE(v->txtHasta->Fecha(), ultimo);
+        QCOMPARE(v->txtHasta->Maximo(), ultimo);
+        CalendarioMeses* k = v->ssCalendario;
+        QCOMPARE(k->PrimeraFecha(), QDate(salida.year(), salida.month(), 1));
+        QCOMPARE(k->UltimaFecha(), QDate(ultimo.year(), ultimo.month(), ultimo.daysInMonth()));
+        const int mesesMostrados = (k->UltimoMesMostrado().year() - k->PrimerMesMostrado().year()) * 12 +
+            k->UltimoMesMostrado().month() - k->PrimerMesMostrado().month() + 1;
+        QCOMPARE(mesesMostrados, meses);
+        QList<int> habilitados;
+        for (QDate d = k->PrimeraFecha(); d <= k->UltimaFecha(); d = d.addDays(1))
+            if (k->DiaHabilitado(d))
+                habilitados << int(salida.daysTo(d));
+        QList<int> esperados;
+        for (int d : corre)
+            if (d <= maxDias)
+                esperados << d;
+        QCOMPARE(habilitados, esperados);
+        QCOMPARE(k->EstiloDia(salida), QString("P"));
+        if (maxDias > 0) {
+            QCOMPARE(k->LeyendaDia(salida.addDays(2)), QString("___"));
+            QCOMPARE(k->AyudaDia(salida.addDays(2)), QString("Adicional"));
+        }
+        // A day that cannot be picked stays out of the days listed.
+        QVERIFY(!k->AgregarSeleccion(salida.addDays(1)));
+        Picar(*v, {salida});
+        QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 1);
+        QCOMPARE(v->grdFechasSeleccionadas->GetText(1, 1), salida.toString("dd/MM/yyyy"));
+    }
+
+    // A block released over the stage grid switches the role when it covers
+    // exactly the columns of another one; anything else keeps the role and
+    // selects its columns over the block's rows.
+    void elBloqueCambiaElRol_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("fila2");
+        QTest::addColumn<bool>("azafata");
+        QTest::addColumn<int>("rol");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("1 y 2 sobre los tramos 2 a 4") << "1" << "2" << 2 << 4 << true << int(frmChoferesPreasignar::Pareja)
+                                                    << "PreAsignacion de Pareja de Conductores";
+        QTest::newRow("datos de los dos conductores") << "Datos Conductor 1" << "Datos Conductor 2" << 3 << 3 << true
+                                                      << int(frmChoferesPreasignar::Pareja)
+                                                      << "PreAsignacion de Pareja de Conductores";
+        QTest::newRow("auxiliar") << "A" << "A" << 5 << 6 << true << int(frmChoferesPreasignar::Auxiliar)
+                                  << "Asignación de Auxiliar";
+        QTest::newRow("datos del auxiliar sin azafata") << "Datos Auxiliar" << "Datos Auxiliar" << 3 << 3 << false
+                                                        << int(frmChoferesPreasignar::Conductor1)
+                                                        << "PreAsignación de Conductor 1";
+        QTest::newRow("de 2 a A") << "2" << "A" << 2 << 4 << true << int(frmChoferesPreasignar::Conductor1)
+                                  << "PreAsignación de Conductor 1";
+    }
+    void elBloqueCambiaElRol()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(int, fila);
+        QFETCH(int, fila2);
+        QFETCH(bool, azafata);
+        QFETCH(int, rol);
+        QFETCH(QString, titulo);
+        Cliente c;
+        auto v = Abrir(c, Servicio(c, "1003", 14), azafata);
+        QVERIFY(v);
+        QCOMPARE(v->grdRecorrido->MaxRows(), 8);
+        QVERIFY(v->grdConductores->MaxRows() > 0);
+        QCOMPARE(v->windowTitle(), QString("PreAsignación de Conductor 1"));
+        QCOMPARE(v->cmdTipoAsigAza->isEnabled(), azafata);
+        v->TramosSoltados(Columna(v->grdRecorrido, desde), fila, Columna(v->grdRecorrido, hasta), fila2);
+        QCOMPARE(v->TipoAsignacion, rol);
+        QCOMPARE(v->windowTitle(), titulo);
+        const int primera = rol == frmChoferesPreasignar::Auxiliar ? v->ColRolA
+            : rol == frmChoferesPreasignar::Conductor2             ? v->ColRol2
+                                                                   : v->ColRol1;
+        const int ultima = rol == frmChoferesPreasignar::Pareja ? v->ColRol2 : primera;
+        QCOMPARE(v->grdRecorrido->SelBlockCol(), primera);
+        QCOMPARE(v->grdRecorrido->SelBlockCol2(), ultima);
+        QCOMPARE(v->grdRecorrido->SelBlockRow(), fila);
+        QCOMPARE(v->grdRecorrido->SelBlockRow2(), fila2);
+        QVERIFY(v->grdRecorrido->ReDraw());
+        // The list follows the role: pairs carry their number.
+        QCOMPARE(Columna(v->grdConductores, "Pareja") > 0, rol == frmChoferesPreasignar::Pareja);
+        QVERIFY(v->ValidarTramos());
+        QCOMPARE(v->OrdenDesde, fila);
+        QCOMPARE(v->OrdenHasta, fila2);
+    }
+
+    // One person's stages show as one bar with the data on its first row;
+    // the next person takes the other colour; a stop's name is the tip of
+    // its cell, the last row's too.
+    void lasBarrasDeLosTramos()
+    {
+        Cliente c;
+        const QString id = Servicio(c, "1003", 14);
+        const QString a = Libre(c), b = Libre(c, "Conductor", 1);
+        c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
+                             "OrdenHasta, AltaFecha) VALUES (%1, 'C1', 'ZOL', %2, 1, 3, datetime('now')), "
+                             "(%1, 'C1', 'ZOL', %3, 4, 5, datetime('now'))")
+                  .arg(id, a, b));
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        vaSpread* g = v->grdRecorrido;
+        const QColor par(250, 150, 200), impar(200, 100, 150), blanco(255, 255, 255);
+        const QList<QColor> esperados = {par, par, par, impar, impar, blanco, blanco, blanco};
+        for (int f = 1; f <= 8; ++f) {
+            QCOMPARE(g->Efectivo(v->ColRol1, f).fondo, esperados.at(f - 1));
+            QCOMPARE(g->Efectivo(v->ColRol1, f).tinta, esperados.at(f - 1));
+        }
+        QCOMPARE(g->GetText(v->ColRol1, 1), QString("ZOL") + a);
+        const auto seVe = [&](int f) { return g->Efectivo(v->ColDatos1, f).tinta != QColor(255, 255, 255); };
+        QVERIFY(seVe(1) && !seVe(2) && !seVe(3) && seVe(4) && !seVe(5));
+        QCOMPARE(g->Efectivo(v->ColOrigen, 1).fondo, QColor(212, 212, 212));
+        v->MostrarAyudaTramo(v->ColOrigen, 8);
+        QVERIFY(!g->toolTip().isEmpty());
+        QCOMPARE(g->toolTip(), g->GetText(v->ColDescOrigen, 8).trimmed());
+        v->MostrarAyudaTramo(v->ColRol1, 2);
+        QVERIFY(g->toolTip().isEmpty());
+    }
+
+    // A booking's checks, in order, before anything is sent.
+    void lasVerificaciones_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("conductor 2 como conductor 1") << "repetido" << "no puede estar como conductor 1 y 2 en el mismo servicio";
+        QTest::newRow("ningún día") << "sinDias" << "Debe seleccionar en el calendario al menos un día del servicio";
+        QTest::newRow("la búsqueda no deja a nadie") << "sinVisibles" << "No hay ningún conductor seleccionado";
+        QTest::newRow("no a la pregunta del estado") << "estado" << "tiene al menos un estado \r\nque no es el estado por defecto";
+    }
+    void lasVerificaciones()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensaje);
+        Cliente c;
+        // Departure 12 days ahead carries fixed pair 1 on every stage.
+        const QString id = Servicio(c, "1003", 12);
+        const QString segundo = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 1 AND Mitad = 2");
+        const QString libre = Libre(c);
+        c.Sql(QStringLiteral("INSERT INTO PersonalEstadosDias (Legajo, Fecha, Estado) VALUES (%1, date('now', 'localtime', '+13 days'), 'FR')")
+                  .arg(libre));
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        const QStringList antes = Preasignados(c, id);
+        Elegir(v->grdConductores, caso == "repetido" ? segundo : libre);
+        if (caso != "sinDias")
+            Picar(*v, {Dia(c, 12)});
+        if (caso == "sinVisibles") {
+            v->Busqueda.SetTextoBusqueda(QStringLiteral("zzzz"));
+            v->Busqueda.RealizarBusqueda();
+        }
+        if (caso == "estado")
+            QVERIFY(v->Candidatos.TieneEstadoNoDefecto(v->grdConductores->ActiveRow()));
+        Pruebas::LimpiarGanchos();
+        if (caso == "estado")
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        v->PreAsignar();
+        const QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.first().contains(mensaje), qPrintable(textos.first()));
+        QCOMPARE(Preasignados(c, id), antes);
+        QVERIFY(!v->Exito);
+    }
+
+    // The state question reads the states the server sent, not the cells'
+    // colours.
+    void elAvisoDeEstadoLeeLosEstados()
+    {
+        Cliente c;
+        const QString legajo = Libre(c);
+        auto v = Abrir(c, Servicio(c, "1003", 14));
+        QVERIFY(v);
+        const int f = Fila(v->grdConductores, "Legajo", legajo);
+        QVERIFY(f > 0);
+        QVERIFY(!v->Candidatos.TieneEstadoNoDefecto(f));
+        v->grdConductores->Celda(v->Candidatos.PrimeraColumnaDia(), f).SetBackColor(QColor(200, 200, 255));
+        QVERIFY(!v->Candidatos.TieneEstadoNoDefecto(f));
+    }
+
+    // Each picked day is one call, with the same role and stages and its
+    // own day; the days the server refuses are reported together, and the
+    // booking counts as done when one day was booked.
+    void cadaDiaUnaLlamada_data()
+    {
+        QTest::addColumn<QList<int>>("rechazados");
+        QTest::addColumn<bool>("exito");
+        QTest::newRow("los tres días") << QList<int>{} << true;
+        QTest::newRow("el segundo rechazado") << QList<int>{2} << true;
+        QTest::newRow("todos rechazados") << QList<int>{1, 2, 3} << false;
+    }
+    void cadaDiaUnaLlamada()
+    {
+        QFETCH(QList<int>, rechazados);
+        QFETCH(bool, exito);
+        Cliente c;
+        auto registro = std::make_shared<Registro>();
+        auto sustituto = Observar(kPreasignar, {"@Rol", "@OrdenDesde", "@OrdenHasta", "@DiaDesde", "@DiaHasta", "@Legajo"},
+                                  registro, rechazados);
+        QVERIFY(sustituto);
+        const QString id = Servicio(c, "1003", 14);
+        const QString legajo = Libre(c);
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        v->TramosSoltados(v->ColRol2, 2, v->ColRol2, 4);
+        QCOMPARE(v->TipoAsignacion, int(frmChoferesPreasignar::Conductor2));
+        Elegir(v->grdConductores, legajo);
+        Picar(*v, {Dia(c, 14), Dia(c, 15), Dia(c, 16)});
+        Pruebas::LimpiarGanchos();
+        v->PreAsignar();
+        QCOMPARE(registro->llamadas.size(), 3);
+        QStringList dias;
+        for (const auto& llamada : registro->llamadas) {
+            QCOMPARE(llamada["@Rol"], QString("C2"));
+            QCOMPARE(llamada["@OrdenDesde"], QString("2"));
+            QCOMPARE(llamada["@OrdenHasta"], QString("4"));
+            QCOMPARE(llamada["@Legajo"], legajo);
+            QVERIFY(llamada["@DiaDesde"].endsWith(" 00:00"));
+            QCOMPARE(llamada["@DiaHasta"], llamada["@DiaDesde"].left(10) + " 23:59");
+            dias << llamada["@DiaDesde"].left(10);
+        }
+        QCOMPARE(dias, QStringList({Dia(c, 14).toString("MM/dd/yyyy"), Dia(c, 15).toString("MM/dd/yyyy"),
+                                    Dia(c, 16).toString("MM/dd/yyyy")}));
+        QCOMPARE(v->Exito, exito);
+        const QStringList textos = Pruebas::TextosMostrados();
+        const QString aviso = textos.isEmpty() ? QString() : textos.last();
+        QCOMPARE(aviso.startsWith("No se realizó la preasignación de estos días:"), !rechazados.isEmpty());
+        for (int n : rechazados)
+            QVERIFY2(aviso.contains(Dia(c, 13 + n).toString("dd/MM/yyyy") + ": El servicio no corre ese día"),
+                     qPrintable(aviso));
+        // The booked days hold the person on the stages; the grid shows the one of this day.
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(Preasignados(c, Servicio(c, "1003", 13 + n)).contains("C2 " + legajo + " 2-4 00"),
+                     !rechazados.contains(n));
+        QCOMPARE(v->grdRecorrido->GetText(v->ColRol2, 3) == "ZOL" + legajo, !rechazados.contains(1));
+    }
+
+    // The partner is the other row with the pair's number wherever it stands
+    // after a sort; the one the server listed first drives as driver 1.
+    void laParejaTrasOrdenar()
+    {
+        Cliente c;
+        const QString id = Servicio(c, "1003", 15);
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        v->CambiarTipoAsignacion(frmChoferesPreasignar::Pareja);
+        vaSpread* g = v->grdConductores;
+        const QString primero = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 3 AND Mitad = 1");
+        const QString segundo = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 3 AND Mitad = 2");
+        v->Busqueda.OrdenarFilasGrilla(Columna(g, "Nombre"));
+        const int f1 = Fila(g, "Legajo", primero), f2 = Fila(g, "Legajo", segundo);
+        QVERIFY(f1 > 0 && f2 > 0);
+        QVERIFY2(qAbs(f1 - f2) > 1, "the sort leaves the pair side by side");
+        for (int activa : {f1, f2}) {
+            const ListaCandidatos::DosConductores par = v->Candidatos.ParejaDe(activa);
+            QCOMPARE(par.Primero.Legajo, primero);
+            QCOMPARE(par.Segundo.Legajo, segundo);
+        }
+        g->SetActiveCell(1, f2);
+        Picar(*v, {Dia(c, 15)});
+        v->PreAsignar();
+        QCOMPARE(Preasignados(c, id), QStringList({"C1 " + primero + " 1-8 00", "C2 " + segundo + " 1-8 00"}));
+        QVERIFY(v->Exito);
+    }
+
+    // An off-line trip: no stages, the crew panel, the month of the
+    // departure in the single-role lists and the booking on the whole trip.
+    void fueraDeLinea()
+    {
+        Cliente c;
+        const QString id = c.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'FL' AND "
+                                   "date(Fecha) = date('now', 'localtime', '+9 days')");
+        QVERIFY(!id.isEmpty());
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        QVERIFY(v->grdRecorrido->isHidden());
+        QVERIFY(!v->fraFueraLinea->isHidden());
+        QCOMPARE(v->lblTituloTramos->text(), QString("Personal asignado a servicio fuera de linea"));
+        const QString preasignado = c.Valor("SELECT Legajo FROM ServiciosPersonalPreasignado WHERE ServicioId = " + id);
+        QCOMPARE(v->LegajoC1, preasignado);
+        QVERIFY(!v->lblConductor1->text().isEmpty());
+        const QDate salida = Dia(c, 9);
+        QCOMPARE(v->grdConductores->MaxCols() - v->Candidatos.PrimeraColumnaDia() + 1, salida.daysInMonth());
+        v->CambiarTipoAsignacion(frmChoferesPreasignar::Conductor2);
+        const QString legajo = Libre(c);
+        Elegir(v->grdConductores, legajo);
+        Picar(*v, {salida});
+        v->PreAsignar();
+        QVERIFY(Preasignados(c, id).contains("C2 " + legajo + " - 00"));
+        QCOMPARE(v->LegajoC2, legajo);
+        QVERIFY(v->Exito);
+    }
+
+    // The ticks: a final row is coloured and closed; a box ticked closes the
+    // other one of its row; applying sends each ticked row on its own and
+    // writes its answer in; a row the server does not answer, or whose key
+    // is no number, says so in the row and is not counted as done.
+    void laAdministracion()
+    {
+        Cliente c;
+        // An empty search keeps the two ids hidden as well.
+        auto vacia = Administracion(-400, -390);
+        QVERIFY(vacia);
+        QCOMPARE(vacia->grServiciosPersonalPreasignado->MaxRows(), 0);
+        QVERIFY(vacia->grServiciosPersonalPreasignado->ColHidden(vacia->Col[frmServiciosPersonalPreasignado::ServicioId]));
+        QVERIFY(vacia->grServiciosPersonalPreasignado->ColHidden(vacia->Col[frmServiciosPersonalPreasignado::PreasignadoId]));
+        vacia.reset();
+        auto a = Administracion(-5, 20);
+        QVERIFY(a);
+        vaSpread* g = a->grServiciosPersonalPreasignado;
+        QCOMPARE(g->MaxRows(), c.Numero("SELECT count(*) FROM ServiciosPersonalPreasignado"));
+        QVERIFY(g->ColHidden(a->Col[frmServiciosPersonalPreasignado::PreasignadoId]));
+        using A = frmServiciosPersonalPreasignado;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const QString estado = g->GetText(a->Col[A::Estado], f);
+            const bool final = estado != "00";
+            QCOMPARE(g->Efectivo(a->Col[A::Asignar], f).bloqueada, final);
+            QCOMPARE(g->Efectivo(a->Col[A::Cancelar], f).bloqueada, final);
+            const QColor fondo = g->Efectivo(a->Col[A::Nombre], f).fondo;
+            if (estado == "01")
+                QCOMPARE(fondo, QColor(210, 255, 210));
+            else if (final)
+                QCOMPARE(fondo, QColor(255, 168, 168));
+            else
+                QVERIFY(!fondo.isValid() || fondo == QColor(Qt::white));
+        }
+        // Three pending bookings of the departure in 12 days and the one of 2001.
+        const QString pareja1 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 1 AND Mitad = 1");
+        const int confirmar = FilaAdministrada(*a, pareja1, Dia(c, 12));
+        const int cancelar = FilaAdministrada(
+            *a, c.Valor("SELECT p.Legajo FROM ServiciosPersonalPreasignado p JOIN Servicios s USING (ServicioId) WHERE s.Servicio = '2001'"),
+            Dia(c, 15));
+        QVERIFY(confirmar > 0 && cancelar > 0);
+        g->SetText(a->Col[A::Asignar], confirmar, "1");
+        a->MarcaCambiada(a->Col[A::Asignar], confirmar);
+        QVERIFY(g->Efectivo(a->Col[A::Cancelar], confirmar).bloqueada);
+        g->SetText(a->Col[A::Asignar], confirmar, "0");
+        a->MarcaCambiada(a->Col[A::Asignar], confirmar);
+        QVERIFY(!g->Efectivo(a->Col[A::Cancelar], confirmar).bloqueada);
+        g->SetText(a->Col[A::Asignar], confirmar, "1");
+        a->MarcaCambiada(a->Col[A::Asignar], confirmar);
+        g->SetText(a->Col[A::Cancelar], cancelar, "1");
+        a->MarcaCambiada(a->Col[A::Cancelar], cancelar);
+        // A formatting keeps a ticked row's other box closed.
+        a->FormatearGrillaPreasignados();
+        QVERIFY(g->Efectivo(a->Col[A::Cancelar], confirmar).bloqueada);
+        a->AplicarMarcas();
+        QCOMPARE(g->GetText(a->Col[A::Estado], confirmar), QString("01"));
+        QCOMPARE(g->GetText(a->Col[A::EstadoDesc], confirmar), QString("Confirmada"));
+        QCOMPARE(g->GetText(a->Col[A::Estado], cancelar), QString("02"));
+        QCOMPARE(g->GetText(a->Col[A::UsrModif], cancelar), QString("SUPERV"));
+        QCOMPARE(g->GetText(a->Col[A::Mensaje], confirmar), g->GetText(a->Col[A::MensajeModificacion], confirmar));
+        QVERIFY(!g->GetText(a->Col[A::Mensaje], confirmar).isEmpty());
+        QCOMPARE(g->Efectivo(a->Col[A::Nombre], confirmar).fondo, QColor(210, 255, 210));
+        QCOMPARE(g->Efectivo(a->Col[A::Nombre], cancelar).fondo, QColor(255, 168, 168));
+        QVERIFY(g->Efectivo(a->Col[A::Asignar], confirmar).bloqueada);
+        QCOMPARE(c.Valor("SELECT Estado FROM ServiciosPersonalPreasignado WHERE PreasignadoId = " +
+                         g->GetText(a->Col[A::PreasignadoId], confirmar)),
+                 QString("01"));
+        QCOMPARE(c.Numero("SELECT count(*) FROM ServiciosTramosPersonal WHERE Rol = 'C1' AND Legajo = " + pareja1 +
+                          " AND ServicioId = " + Servicio(c, "1003", 12)),
+                 8);
+
+        // No answer, a key that is no number, both boxes: the row says so and stays open.
+        const int sinRespuesta = FilaAdministrada(
+            *a, c.Valor("SELECT Legajo FROM ServiciosPersonalPreasignado WHERE Rol = 'AZ' AND Estado = '00' AND ServicioId = " +
+                        Servicio(c, "1003", 12)),
+            Dia(c, 12));
+        const int sinClave = FilaAdministrada(
+            *a, c.Valor("SELECT Legajo FROM ServiciosPersonalPreasignado WHERE ServicioId = " + Servicio(c, "1003", 13)),
+            Dia(c, 13));
+        QVERIFY(sinRespuesta > 0 && sinClave > 0);
+        auto registro = std::make_shared<Registro>();
+        Sustituto mudo(QStringLiteral("Servicios_Personal_Preasignado_Confirmar(@PreasignadoId, @Usuario)"),
+                       [registro](Servidor::Contexto& ctx) {
+                           registro->llamadas << QMap<QString, QString>{{"id", ctx.Variable("@PreasignadoId").ATexto()}};
+                           ctx.Ejecutar(QStringLiteral("SELECT '' AS Estado, '' AS EstadoDescripcion, '' AS Mensaje WHERE 0"));
+                       });
+        g->SetText(a->Col[A::Asignar], sinRespuesta, "1");
+        g->SetText(a->Col[A::Asignar], sinClave, "1");
+        g->SetText(a->Col[A::PreasignadoId], sinClave, "8x");
+        a->AplicarMarcas();
+        QCOMPARE(registro->llamadas.size(), 1);
+        for (int f : {sinRespuesta, sinClave}) {
+            QCOMPARE(g->GetText(a->Col[A::Estado], f), QString("00"));
+            QCOMPARE(g->Efectivo(a->Col[A::Nombre], f).fondo, QColor(255, 255, 176));
+            QCOMPARE(g->GetText(a->Col[A::Asignar], f), QString("1"));
+            QVERIFY(!g->Efectivo(a->Col[A::Asignar], f).bloqueada);
+        }
+        QVERIFY(g->GetText(a->Col[A::Mensaje], sinRespuesta).startsWith("El servidor no respondió"));
+        QCOMPARE(g->GetText(a->Col[A::Mensaje], sinClave), QString("La preasignación no tiene un identificador válido"));
+    }
+
+    // The filters' start, and the report of the range on screen with its
+    // values quoted.
+    void losFiltrosYElReporte_data()
+    {
+        QTest::addColumn<bool>("porAgencia");
+        QTest::newRow("por empresa") << false;
+        QTest::newRow("por agencia") << true;
+    }
+    void losFiltrosYElReporte()
+    {
+        QFETCH(bool, porAgencia);
+        Cliente c;
+        QTemporaryDir carpeta;
+        frmServiciosPersonalPreasignado a;
+        a.Empresa = QStringLiteral("ZOL Zolm Bus");
+        a.PorAgenciaTrafico = porAgencia;
+        a.AgenciaTraficoCodigo = QStringLiteral("RET001 Tráfico Retiro");
+        QVERIFY(a.Cargar());
+        QVERIFY(a.chkTodos->isChecked());
+        QCOMPARE(a.cmbEstados->currentText(), QString("   <Todos>"));
+        QCOMPARE(a.dtFechaDesde->Fecha(), QDate::currentDate());
+        QCOMPARE(a.dtFechaHasta->text(), a.dtFechaDesde->text());
+        QCOMPARE(a.grServiciosPersonalPreasignado->MaxRows(), 0);
+        a.txtServicioCodigo->setText("10'3");
+        QVERIFY(!a.chkTodos->isChecked());
+        a.chkTodos->click();
+        QVERIFY(a.txtServicioCodigo->text().isEmpty());
+        a.dtFechaHasta->SetFecha(QDate::currentDate().addDays(20));
+        a.cmdBuscar->click();
+        QVERIFY(a.grServiciosPersonalPreasignado->MaxRows() > 0);
+        a.txtServicioCodigo->setText("1003");
+        a.cmdImprimir->click();
+        QCOMPARE(Vistas(), 1);
+        Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+        const QString desde = QDate::currentDate().toString("yyyy-MM-dd") + " 00:00";
+        if (porAgencia) {
+            QVERIFY(r->ReportFileName.endsWith("Servicios_Personal_PreasignadoPorAgenciaTrafico.rpt"));
+            QCOMPARE(r->StoredProcParam[2], QString("RET"));
+            QCOMPARE(r->StoredProcParam[3], desde);
+            QCOMPARE(r->StoredProcParam[5], QString("  "));
+            QCOMPARE(r->Formulas[1], QString("fCodigoServicio = '1003'"));
+            QCOMPARE(r->Formulas[2], QString("fEmpresa = 'ZOL'"));
+        } else {
+            QVERIFY(r->ReportFileName.endsWith("Servicios_Personal_PreasignadoporEmpresa.rpt"));
+            QCOMPARE(r->StoredProcParam[0], QString("ZOL"));
+            QCOMPARE(r->StoredProcParam[1], QString("1003"));
+            QCOMPARE(r->StoredProcParam[2], desde);
+            QCOMPARE(r->Formulas[0], QString("fCodigoServicio = '1003'"));
+            QCOMPARE(r->Formulas[1], QString("fEmpresa = 'ZOL '"));
+            QCOMPARE(r->Formulas[2], QString("fEstado = '   <Todos>'"));
+        }
+        const QString texto = TextoDelReporte(carpeta);
+        QVERIFY2(!texto.startsWith("falla"), qPrintable(texto));
+        QVERIFY2(texto.contains("1003"), qPrintable(texto.left(800)));
+        // A quote in a value stays inside its formula.
+        a.txtServicioCodigo->setText("10'3");
+        a.cmdImprimir->click();
+        QCOMPARE(r->Formulas[porAgencia ? 1 : 0], QString("fCodigoServicio = '10''3'"));
+    }
+
+    // The staff location report: neither view shown chosen, the origin one
+    // used until one is clicked; the head office preselected; the checks.
+    void elReporteDeUbicacion()
+    {
+        Cliente c;
+        QTemporaryDir carpeta;
+        frmUbicacionPersonalReporte d;
+        d.AgenciaTrafico = QStringLiteral("COR001 Tráfico Córdoba");
+        QVERIFY(d.Cargar());
+        QCOMPARE(d.windowTitle(), QString("Ubicación de Personal por Agencias de Tráfico"));
+        QVERIFY(!d.Muestra[0]->isChecked() && !d.Muestra[1]->isChecked());
+        QCOMPARE(d.cboCabeceradeTrafico->currentText().left(6), QString("COR001"));
+        d.cmbAgenciasTrafico->setEditText(QString());
+        d.cmdImprimir->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Debe seleccionar Una Agencia Válida"}));
+        d.cmbAgenciasTrafico->setCurrentIndex(0);
+        d.cmdImprimir->click();
+        QCOMPARE(Vistas(), 1);
+        Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+        QVERIFY(r->ReportFileName.endsWith("Personal_UbicacionAgenciaTraficoOrigen1.rpt"));
+        QVERIFY(r->Formulas[6].endsWith("según Origen'"));
+        QVERIFY(r->Formulas[6].contains("Ubicación de Personal Por Paradas"));
+        QString texto = TextoDelReporte(carpeta);
+        QVERIFY2(!texto.startsWith("falla"), qPrintable(texto));
+        d.Muestra[1]->click();
+        d.chkTodasEmpresa->setChecked(true);
+        d.cmdImprimir->click();
+        QVERIFY(r->ReportFileName.endsWith("Personal_UbicacionAgenciaTraficoDestino1.rpt"));
+        QCOMPARE(r->StoredProcParam[0], QString(" "));
+        QCOMPARE(r->Formulas[0], QString("fEmpresa =  ''"));
+        texto = TextoDelReporte(carpeta);
+        QVERIFY2(!texto.startsWith("falla"), qPrintable(texto));
+    }
+
+    // The single-seat dialog answers the caller FormLlamador names; the
+    // off-line editor gets its seat with no call to the database.
+    void elDialogoDeUnAsiento_data()
+    {
+        QTest::addColumn<int>("llamador");
+        for (int i = 0; i <= 4; ++i)
+            QTest::newRow(qPrintable(QString("llamador %1").arg(i))) << i;
+    }
+    void elDialogoDeUnAsiento()
+    {
+        QFETCH(int, llamador);
+        Cliente c;
+        const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
+        QVERIFY(padre);
+        const QString id = Servicio(c, "1003", 16);
+        auto d = std::make_unique<frmChoferesAsignar>(padre.get());
+        d->FormLlamador = llamador;
+        d->ChoferAzafata = frmChoferesAsignar::Chofer2;
+        d->FechaSalida = Salida(c, id);
+        if (llamador == frmChoferesAsignar::OtrosServicios) {
+            d->ServicioFueraDeLinea = true;
+        } else {
+            d->EmpresaServicio = QStringLiteral("ZOL");
+            d->CodigoServicio = QStringLiteral("1003");
+            d->CodigoCamino = c.Valor("SELECT Recorrido FROM Servicios WHERE ServicioId = " + id);
+        }
+        d->show();
+        QCOMPARE(d->cmbEmpresa->currentText(), QString("ZOL Zolm Bus"));
+        QVERIFY(d->grdConductores->MaxRows() > 0);
+        QVERIFY(d->grdEstados->MaxRows() > 0);
+        // The other driver seat's person is refused; nothing is answered.
+        const QString legajo = Libre(c);
+        d->LegajoOtroConductor = legajo;
+        d->EmpresaOtroConductor = QStringLiteral("ZOL");
+        Elegir(d->grdConductores, legajo);
+        padre->Fijar("Exito", QStringLiteral("sin respuesta"));
+        d->Aceptar();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList({"El conductor 1 y el conductor 2 no pueden ser el mismo, por favor seleccione otro"}));
+        QCOMPARE(padre->Leer("Exito").toString(), QString("sin respuesta"));
+        d->LegajoOtroConductor.clear();
+        const auto huellas = c.servidor.Huellas();
+        Pruebas::LimpiarGanchos();
+        QVERIFY(d->Aceptar());
+        QCOMPARE(padre->Leer("Exito").toBool(), true);
+        QVERIFY(d->isHidden());
+        if (llamador == frmChoferesAsignar::OtrosServicios) {
+            QCOMPARE(padre->Leer("EmpresaConductor2").toString(), QString("ZOL Zolm Bus"));
+            QCOMPARE(padre->Leer("LegajoConductor2").toString(), legajo);
+            QVERIFY(!padre->Leer("NombreConductor2").toString().isEmpty());
+            QVERIFY(c.servidor.Huellas() == huellas);
+        } else {
+            QCOMPARE(c.Numero("SELECT count(*) FROM ServiciosTramosPersonal WHERE Rol = 'C2' AND Legajo = " + legajo +
+                              " AND ServicioId = " + id),
+                     8);
+            QCOMPARE(c.Valor("SELECT Chofer2 FROM Servicios WHERE ServicioId = " + id), legajo);
+        }
+    }
+
+    // A refused assignment keeps the dialog open and answers False; an
+    // overlap shows first and a second accept goes through it.
+    void elDialogoRechazadoYSolapado()
+    {
+        Cliente c;
+        const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
+        const QString id = Servicio(c, "1003", 16);
+        frmChoferesAsignar d(padre.get());
+        d.EmpresaServicio = QStringLiteral("ZOL");
+        d.CodigoServicio = QStringLiteral("1003");
+        d.FechaSalida = Salida(c, id);
+        d.show();
+        const QString legajo = Libre(c);
+        Elegir(d.grdConductores, legajo);
+        {
+            Sustituto rechazo(QStringLiteral("Tr_Ser_Asi_Cho(@EmpresaServicio, @Servicio, @Fecha, @Legajo, @Empresa, @Tipo)"),
+                              [](Servidor::Contexto& ctx) { ctx.Retornar(3); });
+            QVERIFY(!d.Aceptar());
+        }
+        QVERIFY(Pruebas::TextosMostrados().contains("Error durante la asignación"));
+        QCOMPARE(padre->Leer("Exito").toBool(), false);
+        QVERIFY(!d.Exito);
+        QVERIFY(d.isVisible());
+        // The same person on another service at that time.
+        c.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados, Chofer1, EmpresaChofer1) "
+              "SELECT 'ZOL', 'T930', datetime(Fecha, '-1 hour'), 'AC', datetime(Fecha, '+3 hours'), 100, " + legajo +
+              ", 'ZOL' FROM Servicios WHERE ServicioId = " + id);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(!d.Aceptar());
+        QVERIFY(!d.fraSuperposicion->isHidden());
+        QVERIFY(d.fraPersonal->isHidden());
+        QVERIFY(!d.cmbEmpresa->isEnabled());
+        QVERIFY(d.grdSolapados->MaxRows() > 0);
+        QCOMPARE(d.lblSeleccionados->text().left(legajo.size()), legajo);
+        d.Cancelar();
+        QVERIFY(d.fraSuperposicion->isHidden());
+        QVERIFY(!d.fraPersonal->isHidden());
+        QVERIFY(d.cmbEmpresa->isEnabled());
+        QVERIFY(!d.Aceptar());
+        QVERIFY(!d.fraSuperposicion->isHidden());
+        QVERIFY(d.Aceptar());
+        QCOMPARE(c.Valor("SELECT Chofer1 FROM Servicios WHERE ServicioId = " + id), legajo);
+        QVERIFY(!d.isVisible());
+    }
+
+    // The pair mode: the partner by the pair's number after a sort, the
+    // pair's answer read.
+    void elDialogoDeParejas_data()
+    {
+        QTest::addColumn<bool>("rechaza");
+        QTest::newRow("asignada") << false;
+        QTest::newRow("rechazada") << true;
+    }
+    void elDialogoDeParejas()
+    {
+        QFETCH(bool, rechaza);
+        Cliente c;
+        const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
+        const QString id = Servicio(c, "1003", 17);
+        frmChoferesAsignar d(padre.get());
+        d.Parejas = true;
+        d.EmpresaServicio = QStringLiteral("ZOL");
+        d.CodigoServicio = QStringLiteral("1003");
+        d.FechaSalida = Salida(c, id);
+        d.show();
+        QVERIFY(Columna(d.grdConductores, "Pareja") > 0);
+        const QString primero = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 4 AND Mitad = 1");
+        const QString segundo = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 4 AND Mitad = 2");
+        d.Busqueda.OrdenarFilasGrilla(Columna(d.grdConductores, "Nombre"));
+        Elegir(d.grdConductores, segundo);
+        std::unique_ptr<Sustituto> rechazo;
+        if (rechaza)
+            rechazo = std::make_unique<Sustituto>(
+                QStringLiteral("Servicios_Personal_AsigPar(@EmpresaServicio, @Servicio, @Fecha, @Legajo1, @Emp1, @Legajo2, @Emp2)"),
+                [](Servidor::Contexto& ctx) { ctx.Ejecutar(QStringLiteral("SELECT 5 AS Error, 'No se pudo' AS Mensaje")); });
+        Pruebas::LimpiarGanchos();
+        QCOMPARE(d.Aceptar(), !rechaza);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.filter("Pareja: \r\n" + primero + " - ").size() == 1, qPrintable(textos.join('|')));
+        QCOMPARE(padre->Leer("Exito").toBool(), !rechaza);
+        QCOMPARE(textos.last() == "Error durante la asignación\r\nNo se pudo", rechaza);
+        QCOMPARE(c.Valor("SELECT Chofer1 || ' ' || Chofer2 FROM Servicios WHERE ServicioId = " + id),
+                 rechaza ? QString("NULL") : primero + " " + segundo);
+        QCOMPARE(d.isVisible(), rechaza);
+    }
+
+    // A planner books a pair and a hostess on one service for three days,
+    // the administration confirms them and the crew dialog of each day shows
+    // them on its stages.
+    void deLaPreasignacionAlServicio()
+    {
+        Cliente c;
+        const QString pareja1 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 6 AND Mitad = 1");
+        const QString pareja2 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 6 AND Mitad = 2");
+        const QString azafata = Libre(c, QStringLiteral("Auxiliar"));
+        QVERIFY(!azafata.isEmpty());
+        const QList<QDate> dias = {Dia(c, 18), Dia(c, 19), Dia(c, 20)};
+        {
+            auto v = Abrir(c, Servicio(c, "1003", 18));
+            QVERIFY(v);
+            Picar(*v, dias);
+            v->cmdTipoAsigPar->click();
+            Elegir(v->grdConductores, pareja2);
+            v->cmdAsignar->click();
+            v->cmdTipoAsigAza->click();
+            QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 3);
+            Elegir(v->grdConductores, azafata);
+            v->cmdAsignar->click();
+            QVERIFY(v->Exito);
+            QCOMPARE(v->grdRecorrido->GetText(v->ColRolA, 1), "ZOL" + azafata);
+        }
+        auto a = Administracion(18, 20, QStringLiteral("1003"));
+        QVERIFY(a);
+        using A = frmServiciosPersonalPreasignado;
+        vaSpread* g = a->grServiciosPersonalPreasignado;
+        QCOMPARE(g->MaxRows(), 9);
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            QCOMPARE(g->GetText(a->Col[A::Estado], f), QString("00"));
+            g->SetText(a->Col[A::Asignar], f, "1");
+        }
+        a->cmdAplicar->click();
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            QVERIFY2(g->GetText(a->Col[A::Estado], f) == "01", qPrintable(g->GetText(a->Col[A::Mensaje], f)));
+        for (int n = 18; n <= 20; ++n) {
+            frmChoferesAsignar2 crew;
+            const QString id = Servicio(c, "1003", n);
+            crew.Empresa = crew.EmpresaServicio = QStringLiteral("ZOL");
+            crew.CodigoServicio = QStringLiteral("1003");
+            crew.FechaSalida = Salida(c, id);
+            crew.LlevaAzafata = crew.DosConductores = true;
+            QVERIFY(crew.Cargar());
+            for (int f = 1; f <= crew.grdRecorrido->MaxRows(); ++f) {
+                QCOMPARE(crew.grdRecorrido->GetText(crew.ColConductor1, f).trimmed(), "ZOL" + pareja1);
+                QCOMPARE(crew.grdRecorrido->GetText(crew.ColConductor2, f).trimmed(), "ZOL" + pareja2);
+                QCOMPARE(crew.grdRecorrido->GetText(crew.ColAuxiliar, f).trimmed(), "ZOL" + azafata);
+            }
+        }
+    }
+};
+
+} // namespace PreasignacionPrueba
+
+using PruebaPreasignacion = PreasignacionPrueba::PruebaPreasignacion;
+ZOLM_PRUEBA(PruebaPreasignacion)
+
+#include "tst_Preasignacion.moc"
