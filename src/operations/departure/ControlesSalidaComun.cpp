@@ -46,7 +46,7 @@ void Bloquear(vaSpread* grilla)
         grilla->Celdas(1, 1, grilla->MaxCols(), grilla->MaxRows()).SetLock(true);
 }
 
-QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& llamada, const QStringList& columnas)
+QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const Llamada& llamada, const QStringList& columnas)
 {
     app.CargarControlesMR(ventana, llamada, false);
     QStringList valores;
@@ -54,7 +54,7 @@ QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& lla
         if (!app.HayMasResultados(false))
             return valores;
         const bool ultima = i + 1 == columnas.size();
-        if (!app.ConsultarSQLMR(ultima, QString(), false))
+        if (!app.ConsultarSQLMR(ultima, Sentencia::Pendiente(), false))
             return valores;
         valores << app.Campo(columnas.at(i));
     }

@@ -12,6 +12,7 @@
 #include "platform/vaSpread.h"
 
 class ClsAplicacion;
+class Llamada;
 class QWidget;
 
 namespace ControlesSalidaComun {
@@ -37,7 +38,7 @@ void Bloquear(vaSpread* grilla);
 // Runs the design call: the control loader takes its leading result sets,
 // then one one-row set per name is read while further sets follow. Answers
 // the values read, in order; fewer than names when the answer ended early.
-QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& llamada, const QStringList& columnas);
+QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const Llamada& llamada, const QStringList& columnas);
 // A design switch: on when its value is above 0.
 bool Encendido(const QString& valor);
 
