@@ -1,7 +1,9 @@
 #include "ControlesSalidaComun.h"
 
 #include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
 #include "ui/ColorWindows.h"
+#include "ui/clsGrilla.h"
 
 namespace {
 namespace ControlesSalidaComunInterno {
@@ -46,9 +48,9 @@ void Bloquear(vaSpread* grilla)
         grilla->Celdas(1, 1, grilla->MaxCols(), grilla->MaxRows()).SetLock(true);
 }
 
-QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const Llamada& llamada, const QStringList& columnas)
+QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& procedimiento, const QStringList& columnas)
 {
-    app.CargarControlesMR(ventana, llamada, false);
+    app.CargarControlesMR(ventana, Llamada(procedimiento).Texto(app.Empresa).Texto(app.Legajo).Texto(app.Agencia), false);
     QStringList valores;
     for (int i = 0; i < columnas.size(); ++i) {
         if (!app.HayMasResultados(false))
@@ -59,6 +61,27 @@ QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const Llamada& lla
         valores << app.Campo(columnas.at(i));
     }
     return valores;
+}
+
+void EnlazarBusqueda(QWidget* ventana, vaSpread* grilla, QLabel* etiqueta, clsGrilla* busqueda,
+                     const QList<int>& excluidas, const std::function<void()>& despues)
+{
+    busqueda->SetGrilla(grilla);
+    busqueda->SetLabelBusqueda(etiqueta);
+    busqueda->SetColumnaBusqueda(1);
+    QObject::connect(grilla, &vaSpread::Click, ventana, [busqueda, excluidas, despues](int col, int fila) {
+        if (fila == 0 && col >= 1 && !excluidas.contains(col)) {
+            busqueda->SetColumnaBusqueda(col);
+            busqueda->SetearColumnaBusqueda();
+        }
+        if (despues)
+            despues();
+    });
+    QObject::connect(grilla, &vaSpread::KeyPress, ventana, [busqueda, despues](int* codigo) {
+        busqueda->ProcesarBusqueda(*codigo);
+        if (despues)
+            despues();
+    });
 }
 
 bool Encendido(const QString& valor) { return valor.trimmed().toDouble() > 0; }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,9 @@
 #include "platform/vaSpread.h"
 
 class ClsAplicacion;
-class Llamada;
+class QLabel;
 class QWidget;
+class clsGrilla;
 
 namespace ControlesSalidaComun {
 
@@ -35,10 +37,18 @@ void AjustarColumnas(vaSpread* grilla);
 // Every cell of rows 1 to the last locked.
 void Bloquear(vaSpread* grilla);
 
-// Runs the design call: the control loader takes its leading result sets,
-// then one one-row set per name is read while further sets follow. Answers
-// the values read, in order; fewer than names when the answer ended early.
-QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const Llamada& llamada, const QStringList& columnas);
+// Runs the design procedure with the session's company, user and agency: the
+// control loader takes its leading result sets, then one one-row set per name
+// is read while further sets follow. Answers the values read, in order; fewer
+// than names when the answer ended early.
+QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& procedimiento, const QStringList& columnas);
+
+// The typed search of a grid: the search reads the grid and shows its text in
+// the label, starts on column 1, a click on a header picks the column (unless
+// the column is one of the buttons in excluidas), and the grid's keys feed it.
+// despues runs after each click and key, when given.
+void EnlazarBusqueda(QWidget* ventana, vaSpread* grilla, QLabel* etiqueta, clsGrilla* busqueda,
+                     const QList<int>& excluidas = {}, const std::function<void()>& despues = {});
 // A design switch: on when its value is above 0.
 bool Encendido(const QString& valor);
 

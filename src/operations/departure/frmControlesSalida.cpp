@@ -113,13 +113,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grd, false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(grd, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila != 0 || col < 1)
-            return;
-        m_busqueda->SetColumnaBusqueda(col);
-        m_busqueda->SetearColumnaBusqueda();
-    });
-    connect(grd, &vaSpread::KeyPress, this, [this](int* codigo) { m_busqueda->ProcesarBusqueda(*codigo); });
+    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get());
     resize(1280, 680);
 }
 
@@ -127,9 +121,6 @@ frmControlesSalida::~frmControlesSalida() = default;
 
 bool frmControlesSalida::Form_Load()
 {
-    m_busqueda->SetGrilla(grd);
-    m_busqueda->SetLabelBusqueda(lblBusqueda);
-    m_busqueda->SetColumnaBusqueda(1);
     Design();
     ClsAplicacion* app = Aplicacion();
     m_filtros->ProponerEmpresa(app->Empresa, false);
@@ -145,10 +136,7 @@ bool frmControlesSalida::Design()
     namespace C = ControlesSalidaComun;
     ClsAplicacion* app = Aplicacion();
     const QStringList v = C::LeerDisenio(*app, this,
-                                         Llamada(QStringLiteral("frmControlesSalida_Design"))
-                                             .Texto(app->Empresa)
-                                             .Texto(app->Legajo)
-                                             .Texto(app->Agencia),
+                                         QStringLiteral("frmControlesSalida_Design"),
                                          {QStringLiteral("PermisoTaller"), QStringLiteral("PermisoSuministros"),
                                           QStringLiteral("PermisoLimpieza"), QStringLiteral("PermisoPorteria"),
                                           QStringLiteral("PermiteBusqueda"), QStringLiteral("PermiteEditarHorariosSugeridos"),

@@ -78,13 +78,7 @@ frmControlesSalidaAlcGrilla::frmControlesSalidaAlcGrilla(QWidget* padre)
     connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalidaAlcGrilla::cmdBuscar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(grd, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) { grd_ButtonClicked(col, fila); });
-    connect(grd, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila != 0 || col < 1 || col == kColEditar || col == kColHistorial)
-            return;
-        m_busqueda->SetColumnaBusqueda(col);
-        m_busqueda->SetearColumnaBusqueda();
-    });
-    connect(grd, &vaSpread::KeyPress, this, [this](int* codigo) { m_busqueda->ProcesarBusqueda(*codigo); });
+    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get(), {kColEditar, kColHistorial});
     resize(1150, 600);
 }
 
@@ -92,9 +86,6 @@ frmControlesSalidaAlcGrilla::~frmControlesSalidaAlcGrilla() = default;
 
 bool frmControlesSalidaAlcGrilla::Form_Load()
 {
-    m_busqueda->SetGrilla(grd);
-    m_busqueda->SetLabelBusqueda(lblBusqueda);
-    m_busqueda->SetColumnaBusqueda(1);
     Design();
     m_filtros->ProponerEmpresa(Aplicacion()->Empresa, true);
     const QDate hoy = DiaHoraActual.date();
@@ -111,10 +102,7 @@ bool frmControlesSalidaAlcGrilla::Design()
     namespace C = ControlesSalidaComun;
     ClsAplicacion* app = Aplicacion();
     const QStringList v = C::LeerDisenio(*app, this,
-                                         Llamada(QStringLiteral("frmControlesSalidaAlcGrilla_Design"))
-                                             .Texto(app->Empresa)
-                                             .Texto(app->Legajo)
-                                             .Texto(app->Agencia),
+                                         QStringLiteral("frmControlesSalidaAlcGrilla_Design"),
                                          {QStringLiteral("PermiteCargarDatos"), QStringLiteral("PermisoEspecialEditar"),
                                           QStringLiteral("Agencia"), QStringLiteral("DiaHoraActual")});
     if (v.size() > 0)

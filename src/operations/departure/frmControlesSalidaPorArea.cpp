@@ -105,13 +105,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
     connect(cmdCargarDatosAlcoholemia, &QPushButton::clicked, this,
             &frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(grd, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila != 0 || col < 1)
-            return;
-        m_busqueda->SetColumnaBusqueda(col);
-        m_busqueda->SetearColumnaBusqueda();
-    });
-    connect(grd, &vaSpread::KeyPress, this, [this](int* codigo) { m_busqueda->ProcesarBusqueda(*codigo); });
+    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get());
     resize(1050, 620);
 }
 
@@ -119,9 +113,6 @@ frmControlesSalidaPorArea::~frmControlesSalidaPorArea() = default;
 
 bool frmControlesSalidaPorArea::Form_Load()
 {
-    m_busqueda->SetGrilla(grd);
-    m_busqueda->SetLabelBusqueda(lblBusqueda);
-    m_busqueda->SetColumnaBusqueda(1);
     Design();
     ClsAplicacion* app = Aplicacion();
     m_filtros->ProponerEmpresa(app->Empresa, true);
@@ -136,7 +127,7 @@ bool frmControlesSalidaPorArea::Design()
     ClsAplicacion* app = Aplicacion();
     const QStringList v = C::LeerDisenio(
         *app, this,
-        Llamada(QStringLiteral("frmControlesSalidaPorArea_Design")).Texto(app->Empresa).Texto(app->Legajo).Texto(app->Agencia),
+        QStringLiteral("frmControlesSalidaPorArea_Design"),
         {QStringLiteral("PermiteImpresion"), QStringLiteral("ConsultaAlcoholemia"), QStringLiteral("EsCabeceraDeTrafico"),
          QStringLiteral("DiaHoraActual")});
     if (v.size() > 0)

@@ -85,17 +85,7 @@ frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] { Zoom(true); });
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { Zoom(false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(grd, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col >= 1) {
-            m_busqueda->SetColumnaBusqueda(col);
-            m_busqueda->SetearColumnaBusqueda();
-        }
-        AjustarAltoFilas();
-    });
-    connect(grd, &vaSpread::KeyPress, this, [this](int* codigo) {
-        m_busqueda->ProcesarBusqueda(*codigo);
-        AjustarAltoFilas();
-    });
+    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get(), {}, [this] { AjustarAltoFilas(); });
     resize(1200, 680);
 }
 
@@ -103,9 +93,6 @@ frmControlesSalidaVisualizacion::~frmControlesSalidaVisualizacion() { Timer->sto
 
 bool frmControlesSalidaVisualizacion::Form_Load()
 {
-    m_busqueda->SetGrilla(grd);
-    m_busqueda->SetLabelBusqueda(lblBusqueda);
-    m_busqueda->SetColumnaBusqueda(1);
     Design();
     if (chkTodasEmpresas->isChecked())
         cboEmpresa->setEditText(QString());
@@ -121,10 +108,7 @@ bool frmControlesSalidaVisualizacion::Design()
     namespace C = ControlesSalidaComun;
     ClsAplicacion* app = Aplicacion();
     const QStringList v = C::LeerDisenio(*app, this,
-                                         Llamada(QStringLiteral("frmControlesSalidaVisualizacion_Design"))
-                                             .Texto(app->Empresa)
-                                             .Texto(app->Legajo)
-                                             .Texto(app->Agencia),
+                                         QStringLiteral("frmControlesSalidaVisualizacion_Design"),
                                          {QStringLiteral("Agencia"), QStringLiteral("DiaHoraActual")});
     if (v.size() < 2)
         return true;
