@@ -2,10 +2,10 @@
 // What the booking windows hand the application object's readers in place of
 // a new statement: the result set still pending on the last one.
 
-#include <QString>
+#include "app/Llamada.h"
 
 namespace Preasignacion {
 
-inline QString ResultadoPendiente() { return QString(); }
+inline Sentencia ResultadoPendiente() { return Sentencia::Pendiente(); }
 
 } // namespace Preasignacion
