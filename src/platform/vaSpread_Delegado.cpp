@@ -213,8 +213,12 @@ void DelegadoSpread::setEditorData(QWidget* editor, const QModelIndex& indice) c
 void DelegadoSpread::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const
 {
     QString texto;
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        // A text that is no item of the list (one stored before) stays until an item is picked.
+        if (combo->currentIndex() < 0)
+            return;
         texto = combo->currentText();
+    }
     else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
         texto = edicion->text();
     const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);

@@ -108,6 +108,16 @@ void LimpiarGanchos()
     VentanaPendiente::Limpiar();
 }
 
+bool EnEstaParte(int fila)
+{
+    static const auto [parte, partes] = [] {
+        const QList<QByteArray> campos = qgetenv("ZOLM_PARTE").split('/');
+        const int k = campos.value(0).toInt(), n = campos.value(1).toInt();
+        return n > 0 && k >= 1 && k <= n ? std::pair(k, n) : std::pair(1, 1);
+    }();
+    return fila % partes == parte - 1;
+}
+
 void AntesDeCadaPrueba()
 {
     LimpiarGanchos();

@@ -42,6 +42,11 @@ QString FueraDelArea(const Ventana& ventana);
 // The text of a PDF file as pdftotext lays it out; empty when it cannot be read.
 QString TextoDePdf(const QString& pdf);
 
+// Whether the data row with this index (0, 1, ...) belongs to the part
+// ZOLM_PARTE names ("k/N": rows whose index modulo N is k - 1); true for
+// every row when it names none.
+bool EnEstaParte(int fila);
+
 // What the runner does before each test function: the hooks cleared, the clock put back.
 void AntesDeCadaPrueba();
 
@@ -106,6 +111,12 @@ private:
 
 #define ZOLM_AYUDANTE(nombre, funcion)                                                             \
     static const bool zolm_ayudante_##nombre = Pruebas::RegistrarAyudante(#nombre, funcion);
+
+// A class whose data rows are many and slow (every window of the program)
+// registers in parts: CTest runs it as Clase.1 ... Clase.N, each with
+// ZOLM_PARTE=k/N, and its data function keeps the rows EnEstaParte() says.
+// Run by hand without ZOLM_PARTE, it runs every row.
+#define ZOLM_PRUEBA_EN_PARTES(Clase, partes) ZOLM_PRUEBA(Clase)
 
 #define ZOLM_PRUEBA(Clase)                                                                         \
     static const bool zolm_registro_##Clase = Pruebas::Registrar(                                  \

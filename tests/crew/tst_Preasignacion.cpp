@@ -746,6 +746,7 @@ private Q_SLOTS:
         QVERIFY(padre);
         const QString id = Servicio(c, "1003", 16);
         auto d = std::make_unique<frmChoferesAsignar>(padre.get());
+        d->EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
         d->FormLlamador = llamador;
         d->ChoferAzafata = frmChoferesAsignar::Chofer2;
         d->FechaSalida = Salida(c, id);
@@ -797,6 +798,7 @@ private Q_SLOTS:
         const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
         const QString id = Servicio(c, "1003", 16);
         frmChoferesAsignar d(padre.get());
+        d.EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
         d.EmpresaServicio = QStringLiteral("ZOL");
         d.CodigoServicio = QStringLiteral("1003");
         d.FechaSalida = Salida(c, id);
@@ -849,6 +851,7 @@ private Q_SLOTS:
         const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
         const QString id = Servicio(c, "1003", 17);
         frmChoferesAsignar d(padre.get());
+        d.EmpresaSeleccionada = QStringLiteral("ZOL Zolm Bus");
         d.Parejas = true;
         d.EmpresaServicio = QStringLiteral("ZOL");
         d.CodigoServicio = QStringLiteral("1003");

@@ -73,8 +73,10 @@ class PruebaVentanasEnPantalla : public QObject {
     void Clases()
     {
         QTest::addColumn<QString>("clase");
-        for (const QString& clase : RegistroVentanas::Clases())
-            QTest::newRow(qPrintable(clase)) << clase;
+        const QStringList clases = RegistroVentanas::Clases();
+        for (int i = 0; i < clases.size(); ++i)
+            if (Pruebas::EnEstaParte(i))
+                QTest::newRow(qPrintable(clases[i])) << clases[i];
     }
 
 private Q_SLOTS:
@@ -153,5 +155,5 @@ private Q_SLOTS:
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
     }
 };
-ZOLM_PRUEBA(PruebaVentanasEnPantalla)
+ZOLM_PRUEBA_EN_PARTES(PruebaVentanasEnPantalla, 4)
 #include "tst_VentanasEnPantalla.moc"

@@ -384,7 +384,8 @@ private Q_SLOTS:
         QFETCH(int, segunda);
         QFETCH(int, preguntas);
         PlanificacionDePrueba p;
-        p.Sql("INSERT INTO ModelosViandas VALUES ('ZOL', '4007', 1, 3, 'SEM', 'REFRIGERIO')");
+        p.Sql("INSERT INTO ModelosViandas (Empresa, Modelo, OrdenDesde, OrdenHasta, Calidad, TipoVianda) "
+              "VALUES ('ZOL', '4007', 1, 3, 'SEM', 'REFRIGERIO')");
         auto e = AbrirEditor(p, "ZOL", "4007");
         QCOMPARE(e->txtCantViandas->text(), QString("1"));
         e->cmbRecorrido->setCurrentIndex(e->cmbRecorrido->findText("103 Retiro - Mendoza por Junín"));

@@ -2,6 +2,8 @@
 // inserting them above or below, deselecting, inverting, used routes and
 // stops, the saves and what the server refuses.
 
+#include <QLabel>
+
 #include "CatalogosDePrueba.h"
 #include "planning/routes/frmRutas.h"
 #include "planning/routes/frmRutasABM.h"

@@ -244,7 +244,7 @@ private Q_SLOTS:
         t.Elegir("4005");
         QString pregunta;
         Plataforma::GanchoModal::Guionar("frmModelosAnular", [&](QWidget* d) {
-            pregunta = d->findChild<QLabel*>("lblModelo")->text();
+            pregunta = d->findChild<QLabel*>("lblTitulo")->text();
             d->findChild<QPushButton*>("cmdAceptar")->click();   // without a comment
             d->findChild<QPlainTextEdit*>("txtComentario")->setPlainText("Sin demanda nocturna");
             d->findChild<QPushButton*>("cmdAceptar")->click();

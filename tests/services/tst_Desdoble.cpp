@@ -326,6 +326,8 @@ private slots:
     {
         SesionOperaciones s;
         const auto sv = tst_DesdobleInterno::Elegir(s);
+        // One comment whatever the demo gave the service the clock picks.
+        s.Sql("DELETE FROM ServiciosComentarios WHERE ServicioId = " + sv.Id);
         s.Sql("INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Comentario) VALUES (" + sv.Id
               + ", 7, '2026-12-01 10:00:00', 'Llevar viandas')");
         auto d = tst_DesdobleInterno::Abrir(s, sv);

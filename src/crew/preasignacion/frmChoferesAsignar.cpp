@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 
 #include "ComboEmpresaCandidatos.h"
-#include "Sentencias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "crew/Personal.h"
@@ -194,10 +193,10 @@ void frmChoferesAsignar::CargarDiseno()
     if (app.HayMasResultados()) {
         {
             const QSignalBlocker bloqueo(cmbEmpresa);
-            app.ComboCargarSQLMR(cmbEmpresa, Preasignacion::ResultadoPendiente());
+            app.ComboCargarSQLMR(cmbEmpresa, Sentencia::Pendiente());
         }
         if (app.HayMasResultados())
-            app.CargarSQLMR(grdEstados, false, true, Preasignacion::ResultadoPendiente(), false);
+            app.CargarSQLMR(grdEstados, false, true, Sentencia::Pendiente(), false);
     }
     while (app.HayMasResultados()) { }
     // The legend: each state beside its colour, read from the last column.
@@ -235,10 +234,10 @@ void frmChoferesAsignar::CargarCandidatos()
         Candidatos.Leida(Parejas);
         if (Parejas)
             Candidatos.PintarParejas();
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Preasignacion::ResultadoPendiente(), false))
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             Candidatos.AgregarDias(Personal::FechaHoraDeTexto(app.Campo(QStringLiteral("FechaDesde"))).date(),
                                    Personal::FechaHoraDeTexto(app.Campo(QStringLiteral("FechaHasta"))).date());
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Preasignacion::ResultadoPendiente(), false))
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             Candidatos.PintarEstados(app, QStringLiteral("Estado"));
         while (app.HayMasResultados()) { }
     }

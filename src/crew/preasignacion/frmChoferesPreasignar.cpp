@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "ComboEmpresaCandidatos.h"
-#include "Sentencias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "crew/Personal.h"
@@ -248,6 +247,9 @@ QDateTime frmChoferesPreasignar::Salida() const { return Personal::FechaHoraDeTe
 
 bool frmChoferesPreasignar::Form_Load()
 {
+    // Its caller names the departure; without one there is no range of days.
+    if (!Salida().isValid())
+        return false;
     Busqueda.SetGrilla(grdConductores);
     Busqueda.SetLabelBusqueda(lblBusqueda);
     FuncionesVarias::ConfigurarFecha(txtDesde);
@@ -296,10 +298,10 @@ void frmChoferesPreasignar::CargarDiseno()
         return;
     {
         const QSignalBlocker bloqueo(cmbEmpresa);
-        app.ComboCargarSQLMR(cmbEmpresa, Preasignacion::ResultadoPendiente());
+        app.ComboCargarSQLMR(cmbEmpresa, Sentencia::Pendiente());
     }
     if (app.HayMasResultados()) {
-        app.CargarSQLMR(grdRecorrido, false, true, Preasignacion::ResultadoPendiente(), true);
+        app.CargarSQLMR(grdRecorrido, false, true, Sentencia::Pendiente(), true);
         FormatearTramos();
     }
     while (app.HayMasResultados()) { }

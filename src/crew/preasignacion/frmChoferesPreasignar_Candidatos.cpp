@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "Sentencias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "crew/Personal.h"
@@ -107,7 +106,7 @@ void frmChoferesPreasignar::CargarLista(const QDate& desde, const QDate& hasta, 
                 grdConductores->SetColWidth(col, 0);
 
         QDate primerDia = desde, ultimoDia = hasta;
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Preasignacion::ResultadoPendiente(), false)) {
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             EstadoDefecto = app.Campo(QStringLiteral("EstadoDefecto")).trimmed();
             if (fueraLinea) {
                 primerDia = Personal::FechaHoraDeTexto(app.Campo(QStringLiteral("FechaDesde"))).date();
@@ -115,7 +114,7 @@ void frmChoferesPreasignar::CargarLista(const QDate& desde, const QDate& hasta, 
             }
         }
         Candidatos.AgregarDias(primerDia, ultimoDia);
-        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Preasignacion::ResultadoPendiente(), false))
+        if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             Candidatos.PintarEstados(app, QStringLiteral("DescEstado"));
         while (app.HayMasResultados()) { }
     }

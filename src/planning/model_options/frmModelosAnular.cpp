@@ -1,50 +1,47 @@
 #include "frmModelosAnular.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
-#include "ui/RegistroVentanas.h"
 #include "ui/EstiloNegrita.h"
+#include "ui/Formulario.h"
+#include "ui/RegistroVentanas.h"
 
 frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiteral("Modelos"))
 {
     Opciones.Escape = TeclaEscape::Cierra;
-    lblModelo = Control<QLabel>("lblModelo");
-    EstiloNegrita::Fijar(lblModelo);
-    lblModelo->setWordWrap(true);
+    lblTitulo = Control<QLabel>("lblTitulo", QStringLiteral("ANULA el modelo"));
+    EstiloNegrita::Fijar(lblTitulo);
+    lblTitulo->setWordWrap(true);
     lblComentario = Control<QLabel>("lblComentario", QStringLiteral("Comentario"));
     txtComentario = Control<QPlainTextEdit>("txtComentario");
     txtComentario->setTabChangesFocus(true);
+    // Shown disabled to be read: the comment keeps the colour of live text.
+    QPalette paleta = txtComentario->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text, paleta.color(QPalette::Active, QPalette::Text));
+    txtComentario->setPalette(paleta);
     lblComentario->setBuddy(txtComentario);
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
-    botones->addWidget(cmdVolver);
-    auto* capa = new QVBoxLayout(this);
-    capa->addWidget(lblModelo);
-    capa->addWidget(lblComentario);
-    capa->addWidget(txtComentario, 1);
-    capa->addLayout(botones);
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({lblTitulo, lblComentario, F::Control(txtComentario).Estira(1),
+                               F::Botones({}, {cmdAceptar, cmdCancelar, cmdVolver})}));
     resize(460, 230);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosAnular::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        Exito = false;
-        hide();
-    });
-    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::hide);
+    for (QPushButton* salir : {cmdCancelar, cmdVolver})
+        connect(salir, &QPushButton::clicked, this, [this] {
+            Exito = false;
+            hide();
+        });
     connect(txtComentario, &QPlainTextEdit::textChanged, this, [this] {
         // A comment keeps to its 200 characters, on one line of text.
         const QString texto = txtComentario->toPlainText();
@@ -57,12 +54,14 @@ frmModelosAnular::frmModelosAnular(QWidget* padre) : Ventana(padre, QStringLiter
 
 bool frmModelosAnular::Form_Load()
 {
+    if (Opcion == 0)
+        lblTitulo->setText(QStringLiteral("¿ ANULA el modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa
+                           + QStringLiteral(" ?"));
     const bool consulta = Opcion == 2;
-    lblModelo->setText(consulta ? QStringLiteral("Modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa
-                                : QStringLiteral("¿ ANULA el modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa
-                                      + QStringLiteral(" ?"));
-    if (consulta)
+    if (consulta) {
+        lblTitulo->setText(QStringLiteral("Modelo ") + Codigo + QStringLiteral(" de la empresa ") + Empresa);
         txtComentario->setPlainText(Comentario);
+    }
     txtComentario->setReadOnly(consulta);
     txtComentario->setEnabled(!consulta);
     cmdAceptar->setVisible(!consulta);
@@ -73,8 +72,9 @@ bool frmModelosAnular::Form_Load()
 
 void frmModelosAnular::Aceptar()
 {
-    const QString comentario = txtComentario->toPlainText().trimmed();
-    if (comentario.isEmpty()) {
+    // The comment goes as typed; only blanks are no comment.
+    const QString comentario = txtComentario->toPlainText();
+    if (comentario.trimmed().isEmpty()) {
         Plataforma::MostrarMensaje(QStringLiteral("Debe ingresar algun comentario"));
         txtComentario->setFocus();
         return;

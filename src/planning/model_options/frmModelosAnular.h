@@ -26,7 +26,7 @@ public:
     qint32 Opcion = 0;   // 0 annul, 2 show the comment
     bool Exito = false;
 
-    QLabel* lblModelo;
+    QLabel* lblTitulo;
     QLabel* lblComentario;
     QPlainTextEdit* txtComentario;
     QPushButton* cmdAceptar;
