@@ -92,16 +92,28 @@ class PruebaControlesSalida : public QObject {
         return 0;
     }
 
-    // A departure of the next twelve hours at RET001 whose supplies check is
-    // confirmed, workshop and cleaning open, with a printed form waiting.
-    static QString SalidaAbierta(const Base& b)
+    // A departure of today or tomorrow at RET001 that has not left and has a
+    // driver, set up with its supplies check confirmed, workshop, cleaning and
+    // gatehouse open, and a printed form waiting for the results.
+    static QString PrepararSalidaAbierta(Base& b)
     {
-        return b.Valor(QStringLiteral(
-            "SELECT v.ServicioId FROM ControlesSalida_Salidas v "
-            "JOIN Servicios_ControlesdeSalida_Alcoholemia f ON f.ServicioId = v.ServicioId AND f.Anulado = 0 AND f.Controlado = 0 "
-            "WHERE v.Cabecera = 'RET001' AND v.TA_Id <> 0 AND v.TA_Conf = 0 AND v.LI_Conf = 0 AND v.SU_Conf = 1 "
-            "AND v.PO_Conf = 0 AND v.Fecha > datetime('now', 'localtime') AND v.Fecha < datetime('now', 'localtime', 'start of day', '+2 days') "
-            "ORDER BY v.Fecha LIMIT 1"));
+        const QString id = b.Valor(QStringLiteral(
+            "SELECT v.ServicioId FROM ControlesSalida_Salidas v JOIN Servicios s ON s.ServicioId = v.ServicioId "
+            "WHERE v.Cabecera = 'RET001' AND s.Chofer1 IS NOT NULL AND v.TA_Id <> 0 AND v.SU_Id <> 0 AND v.LI_Id <> 0 "
+            "AND v.PO_Id <> 0 AND v.Fecha > datetime('now', 'localtime', '+1 hour') "
+            "AND v.Fecha < datetime('now', 'localtime', 'start of day', '+2 days') ORDER BY v.Fecha LIMIT 1"));
+        if (id.isEmpty())
+            return id;
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = (Area = 'SU'), UsuarioConfirmacion = "
+                             "CASE Area WHEN 'SU' THEN 'SUPERV' ELSE '' END, FechaConfirmacion = CASE Area WHEN 'SU' "
+                             "THEN datetime('now', 'localtime') END WHERE ServicioId = ")
+              + id);
+        b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id);
+        b.Sql(QStringLiteral("INSERT INTO Servicios_ControlesdeSalida_Alcoholemia (ServicioId, Conductor1, Conductor2, "
+                             "Controlado, AltaUsuario, AltaFecha) SELECT ServicioId, Chofer1, Chofer2, 0, 'SUPERV', "
+                             "datetime('now', 'localtime') FROM Servicios WHERE ServicioId = ")
+              + id);
+        return id;
     }
 
 private slots:
@@ -328,8 +340,8 @@ private slots:
     void salidaQuedaLista()
     {
         Base b;
-        const QString id = SalidaAbierta(b);
-        QVERIFY2(!id.isEmpty(), "ninguna salida abierta en la demo");
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
         frmControlesSalida t;
         QVERIFY(t.Cargar());
         Buscar(t);

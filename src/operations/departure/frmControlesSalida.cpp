@@ -58,7 +58,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : Ventana(padre, QStringL
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     for (CuadroCombo* c : {cboEmpresa, cboCabTrafico}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(22);
+        c->setMinimumContentsLength(14);
     }
     F::Marco(fraFiltros, F::Fila({QStringLiteral("&Desde"), txtFechaDesde, txtHoraDesde, cmdIgual, QStringLiteral("&Hasta"),
                                   txtFechaHasta, txtHoraHasta, F::Espacio(10), QStringLiteral("&Empresa"),
