@@ -21,37 +21,12 @@
 #include "platform/GrillaDatos.h"
 #include "platform/Mensajes.h"
 #include "ui/ConjuntoPermisos.h"
+#include "ui/EstadoListaCNRT.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
 namespace frmServiciosEnVenta_ListasCnrtInterno {
-
-// The three actions of the submenu, by list state.
-struct AccionesLista {
-    bool actualizar = false;
-    bool rectificar = false;
-    bool reenviar = false;
-};
-
-AccionesLista AccionesDeEstado(const QString& estado)
-{
-    if (estado.size() != 1)
-        return {};
-    switch (estado.at(0).unicode()) {
-    case 'A':
-    case 'H':
-    case 'T':
-        return {true, true, false};
-    case 'R':
-        return {false, false, true};
-    case 'D':
-    case 'S':
-        return {false, true, false};
-    default:
-        return {};
-    }
-}
 
 // "yyyy-MM-dd hh:nn" of a grid date and time ("dd/mm/yyyy hh:nn"); empty when it is none.
 QString FechaLista(const QString& texto)
@@ -160,8 +135,7 @@ void frmServiciosEnVenta::PrepararMenuListasCNRT()
         return;
     }
     mnuListasPasajerosCNRT->menuAction()->setEnabled(HayListasCNRT);
-    const auto acciones =
-        frmServiciosEnVenta_ListasCnrtInterno::AccionesDeEstado(EstadoListaCNRT(valor("CNRTListaEstado")));
+    const auto acciones = ::EstadoListaCNRT::AccionesDe(EstadoListaCNRT(valor("CNRTListaEstado")));
     mnuActualizarLista->setEnabled(acciones.actualizar);
     mnuRectificarLista->setEnabled(acciones.rectificar);
     mnuReenviarLista->setEnabled(acciones.reenviar);

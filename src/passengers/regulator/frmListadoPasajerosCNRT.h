@@ -1,0 +1,52 @@
+#pragma once
+// "Exportar Listado Pasajeros CNRT": for each service of the board's last
+// search that the user ticks, one ";" file with its passenger list in the
+// national regulator's layout (the trip with its typed remark, then one line
+// per passenger), written into the chosen folder. Opened modally by the
+// services-on-sale board with Empresa (its company combo text) and Conexion
+// (the key of its stored search).
+
+#include <QString>
+
+#include "ui/Ventana.h"
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class vaSpread;
+
+class frmListadoPasajerosCNRT : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(qint64 Conexion MEMBER Conexion)
+public:
+    explicit frmListadoPasajerosCNRT(QWidget* padre = nullptr);
+
+    QString Empresa;
+    qint64 Conexion = 0;
+
+    vaSpread* grdServicios;
+    QCheckBox* chkExportaTodos;
+    QLineEdit* txtCarpetaSalida;
+    QPushButton* cmdRuta;
+    QProgressBar* BarServicios;
+    QProgressBar* BarPasajeros;
+    QPushButton* cmdExportar;
+    QPushButton* cmdVolver;
+
+    void Exportar();
+    // The file of a grid row: its number, the service code and the departure.
+    static QString NombreArchivo(int fila, const QString& servicio, const QDateTime& salida);
+
+protected:
+    bool Form_Load() override;
+
+private:
+    void CargarServicios();
+    void FormatearGrilla();
+    void chkExportaTodos_Click();
+    void cmdRuta_Click();
+    // One ticked row's file; false when the export must stop there.
+    bool ExportarFila(int fila);
+};
