@@ -1,0 +1,4 @@
+-- Servicios_Promos_Plant_Tramos_tmpBaja()
+-- Clears the session's promoted stretches of the template being saved.
+@include pricing/_comun/PromosTramosTmp.sql;
+DELETE FROM PromosTramosTmp;

@@ -1,0 +1,609 @@
+// The promotion template editor on the demo database: a stored template
+// opened, the services search with its checks and the overlap window, the
+// save with its refusals and its batch, a saved template opened again, and
+// the agencies of marked stretches.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "PreciosDePrueba.h"
+#include "platform/CuadroCombo.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpText.h"
+#include "pricing/promociones/GrillaMatrizTramos.h"
+#include "pricing/promociones/frmServiciosPromociones2.h"
+#include "pricing/promociones/frmServiciosPromociones2Agencias.h"
+#include "pricing/promociones/frmServiciosPromocionesCoincidencias.h"
+
+namespace {
+namespace tst_PromocionesInterno {
+
+// The day the demo was made: its template 1 starts two days before.
+QDate Hoy(const PreciosDePrueba& p)
+{
+    return QDate::fromString(p.Valor("SELECT date(FechaDesde, '+2 days') FROM PromocionesPlantillas WHERE Empresa = 'ZOL' "
+                                     "AND Numero = 1"),
+                             Qt::ISODate);
+}
+
+// The editor of a company's template, opened as the template list opens it.
+void Abrir(frmServiciosPromociones2& v, int tipoOperacion, const QString& numero = QStringLiteral("0"),
+           const QString& empresa = QStringLiteral("ZOL"))
+{
+    v.Empresa = empresa;
+    v.TipoOperacion = tipoOperacion;
+    v.Numero = numero;
+    QVERIFY(v.Cargar());
+}
+
+// The criteria of a new template over line L010, from a day to another.
+void Criterios(frmServiciosPromociones2& v, const QDate& desde, const QDate& hasta, const QString& calidad = QString())
+{
+    v.cmbLineas->SetText(QStringLiteral("L010"));
+    v.cmbCalidades->SetText(calidad);
+    v.fpFechaDesde->SetFecha(desde);
+    v.fpFechaHasta->SetFecha(hasta);
+    for (QCheckBox* dia : v.chkDias)
+        dia->setChecked(true);
+}
+
+// The block (r, c) of the first stretch on page 1 whose key is that one.
+QPoint Bloque(const MatrizTramos& m, const QString& origen, const QString& destino, const QString& calidad)
+{
+    QPoint donde(-1, -1);
+    m.ParaCadaBloque(MatrizTramos::Orden::PorFilas, [&](int r, int c, int pagina) {
+        const MatrizTramos::Clave k = m.ClaveDe(r, c, pagina);
+        if (donde.x() < 0 && pagina == 1 && m.HayTramo(r, c, pagina) && k.Origen == origen && k.Destino == destino
+            && k.Calidad == calidad)
+            donde = QPoint(c, r);
+    });
+    return donde;
+}
+
+// The stretches with values as the save would send them, one text each.
+QStringList Promocionados(const MatrizTramos& m)
+{
+    QStringList textos;
+    for (const MatrizTramos::TramoPromocionado& t : m.TramosPromocionados())
+        textos << QStringList{t.clave.Origen, t.clave.Destino, t.clave.Calidad, t.PromoValor, t.PromoTipo,
+                              t.IdaVueltaValor, t.IdaVueltaTipo, t.IdaVueltaSent, t.AbiertoValor, t.AbiertoTipo}
+                      .join(u' ');
+    std::sort(textos.begin(), textos.end());
+    return textos;
+}
+
+// A search that finds the services of the criteria and no overlap.
+void Buscar(frmServiciosPromociones2& v)
+{
+    v.cmdBuscar->click();
+    QVERIFY(!Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmServiciosPromocionesCoincidencias")));
+}
+
+} // namespace tst_PromocionesInterno
+} // namespace
+
+class PruebaPromociones : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void consultaMuestraLaPlantillaConSusServiciosYTramos()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 2, QStringLiteral("1"));
+        QCOMPARE(v.windowTitle(), QStringLiteral("Promociones a Servicios     Empresa: ZOL"));
+        QCOMPARE(v.txtNombre->text(), QStringLiteral("Verano Córdoba Cama"));
+        QCOMPARE(v.cmbEstados->currentText(), QStringLiteral("Activa"));
+        QCOMPARE(v.lblVersion->text().trimmed(), QStringLiteral("2"));
+        QCOMPARE(v.lblUsuario->text().trimmed(), QStringLiteral("SUPERV"));
+        QVERIFY(!v.sspModifico->isHidden());
+        QCOMPARE(v.fpFechaDesde->Fecha(), I::Hoy(p).addDays(-2));
+        QCOMPARE(v.fpFechaHasta->Fecha(), I::Hoy(p).addDays(12));
+        QVERIFY(v.cmbLineas->currentText().startsWith(QLatin1String("L010 ")));
+        QVERIFY(v.cmbCalidades->currentText().startsWith(QLatin1String("CA ")));
+        QCOMPARE(v.fpRedondeo->Value(), QStringLiteral("100"));
+        const int servicios = p.Valor("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1").toInt();
+        QVERIFY(servicios > 0);
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), servicios);
+        QCOMPARE(v.lblCantidad->text(), QString::number(servicios) + QStringLiteral(" servicios"));
+        QVERIFY(v.grdServiciosParadas->MaxRows() > 0);
+        // The stored values, and only those, are the template's promoted stretches.
+        QCOMPARE(I::Promocionados(v.Matriz),
+                 (QStringList{"101 125 CA -15.00 % -10.00 % A 0.00 %", "101 137 CA -500.00 $ -800.00 $ I -300.00 $",
+                              "116 125 CA 0.00 % 0.00 % A -5.00 %", "125 101 CA -15.00 % -12.00 % V 0.00 %",
+                              "125 137 CA -400.00 $ 0.00 $ A 0.00 $", "137 125 CA -10.00 % 0.00 % A 0.00 %"}));
+        QCOMPARE(v.CantidadPaginas(), 1);
+        QCOMPARE(v.lblPaginaAct->text().left(22), QStringLiteral("Pág 1/1      101 ---> "));
+        // Consultation: nothing to edit, the way out is "Volver".
+        QVERIFY(!v.fraSeleccionServicios->isEnabled());
+        QVERIFY(!v.fraPromocionDatos->isEnabled());
+        QVERIFY(!v.sspPromos->isEnabled());
+        QVERIFY(v.cmdAceptar->isHidden());
+        QVERIFY(!v.cmdVolver->isHidden());
+        QVERIFY(v.grdTramos->SoloLectura());
+        // A click on a stretch still shows its agencies.
+        const QPoint b = I::Bloque(v.Matriz, "101", "125", "CA");
+        v.grdTramos->ClickEn(b.y(), b.x());
+        QCOMPARE(v.grdAgenciasTramos->MaxRows(), 2);
+        QVERIFY(!v.grdTramos->EditorVisible());
+    }
+
+    void unaPlantillaNuevaNoSeConsultaYUnNumeroInexistenteDejaLaCabecera()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, 0);
+            QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Consulta2")).size(), 0);
+            QCOMPARE(v.cmbEstados->currentIndex(), -1);
+            QVERIFY(v.sspModifico->isHidden());
+            QCOMPARE(v.fpHoraDesde->Value(), QStringLiteral("00:00"));
+            QCOMPARE(v.fpHoraHasta->Value(), QStringLiteral("23:59"));
+            QCOMPARE(v.cmbIVSentido->currentText(), QStringLiteral("Ambos"));
+            QCOMPARE(v.cmbTipoValorTramos->currentText(), QStringLiteral("Diferencia en %"));
+            QVERIFY(!v.mnuTramosSelNuevos->isVisible());
+            // The three head-stop combos offer the same stops.
+            QVERIFY(v.cmbOrigen->count() >= 9);
+            QCOMPARE(v.cmbDestino->count(), v.cmbOrigen->count());
+            QCOMPARE(v.cmbPasaPor->count(), v.cmbOrigen->count());
+            QVERIFY(!v.cmbPasaPor->isEnabled());
+        }
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("99"));
+        QCOMPARE(v.txtNombre->text(), QString());
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), 0);
+        QVERIFY(v.sspModifico->isHidden());
+    }
+
+    void laBusquedaVerificaSusDatos_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sin inicio") << 0 << "Debe seleccionar una fecha de inicio para la vigencia de la promoción" << "fpFechaDesde";
+        QTest::newRow("sin fin") << 1 << "Debe seleccionar una fecha de finalización para la vigencia de la promoción"
+                                 << "fpFechaHasta";
+        QTest::newRow("fin antes del inicio") << 2 << "La fecha de finalización de la promoción debe se rmayor o igual que la de inicio"
+                                              << "fpFechaHasta";
+        QTest::newRow("horas al revés") << 3 << "La fecha de finalización de la promoción" << "fpHoraHasta";
+        QTest::newRow("sin linea ni origen") << 4 << "Debe seleccionar al menos la linea o el origen" << "cmbLineas";
+        QTest::newRow("solo el tramo sin destino") << 5 << "Debe seleccionar origen y destino" << "cmbOrigen";
+    }
+    void laBusquedaVerificaSusDatos()
+    {
+        namespace I = tst_PromocionesInterno;
+        QFETCH(int, caso);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        v.show();
+        const QDate hoy = I::Hoy(p);
+        I::Criterios(v, hoy, hoy.addDays(6));
+        switch (caso) {
+        case 0: v.fpFechaDesde->SetFecha(QDate()); break;
+        case 1: v.fpFechaHasta->SetFecha(QDate()); break;
+        case 2: v.fpFechaHasta->SetFecha(hoy.addDays(-1)); break;
+        case 3:
+            v.fpHoraDesde->SetValue(QStringLiteral("10:00"));
+            v.fpHoraHasta->SetValue(QStringLiteral("09:00"));
+            break;
+        case 4: v.cmbLineas->SetText(QString()); break;
+        case 5:
+            v.cmbOrigen->SetText(QStringLiteral("101"));
+            FuncionesVarias::ComboValidarCodigo(v.cmbOrigen);
+            v.chkSoloTramo->setEnabled(true);
+            v.chkSoloTramo->setChecked(true);
+            break;
+        }
+        v.CambiarZoom();   // enlarged: the refusal brings the header back
+        p.odbc.Textos.clear();
+        v.cmdBuscar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2")).size(), 0);
+        QVERIFY(!v.fraPromocionDatos->isHidden());
+        QCOMPARE(v.focusWidget() ? v.focusWidget()->objectName() : QString(), foco);
+    }
+
+    void unaSuperposicionMuestraLasPromocionesYNoTocaLasGrillas()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        const QDate hoy = I::Hoy(p);
+        // Next week on the whole line: the "Cama" services of template 1 are in it.
+        I::Criterios(v, hoy.addDays(1), hoy.addDays(7));
+        QStringList numeros;
+        QString aviso;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPromocionesCoincidencias"), [&](QWidget* w) {
+            auto* c = static_cast<frmServiciosPromocionesCoincidencias*>(w);
+            for (int f = 1; f <= c->grdPromociones->MaxRows(); ++f)
+                numeros << Celda(c->grdPromociones, "Numero", f).trimmed() + u' ' + Celda(c->grdPromociones, "Nombre", f).trimmed();
+            aviso = c->lblSolapar->text();
+            c->cmdVolver->click();
+        });
+        v.cmdBuscar->click();
+        QCOMPARE(numeros, QStringList{QStringLiteral("1 Verano Córdoba Cama")});
+        QCOMPARE(aviso, QStringLiteral("Iguales promociones no se pueden solapar, por favor, modifique la vigencia, el horario o los días"));
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), 0);
+        QCOMPARE(v.grdTramos->Rows(), 0);
+        const QList<LlamadaEnviada> busqueda = p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2"));
+        QCOMPARE(busqueda.size(), 1);
+        const QStringList a = busqueda[0].argumentos;
+        QCOMPARE(a.size(), 21);
+        QCOMPARE(a.mid(0, 3), (QStringList{"ZOL", "L010", ""}));
+        QCOMPARE(a.mid(6, 4), (QStringList{"00:00", "23:59", hoy.addDays(1).toString("MM/dd/yyyy"),
+                                           hoy.addDays(7).toString("MM/dd/yyyy") + " 23:59"}));
+        QCOMPARE(a.mid(10), (QStringList{"1", "1", "1", "1", "1", "1", "1", "0", "0", "0", "1"}));
+
+        // Another quality has no template in common: the services and the matrix come.
+        Pruebas::LimpiarGanchos();
+        v.cmbCalidades->SetText(QStringLiteral("SC"));
+        I::Buscar(v);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        const int servicios = p.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND Linea = 'L010' "
+                                                     "AND Calidad = 'SC' AND Estado <> 'SE' AND Fecha >= '%1' AND Fecha <= '%2 23:59:00'")
+                                          .arg(hoy.addDays(1).toString(Qt::ISODate), hoy.addDays(7).toString(Qt::ISODate)))
+                                  .toInt();
+        QVERIFY(servicios > 0);
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), servicios);
+        QCOMPARE(v.lblCantidad->text(), QString::number(servicios) + QStringLiteral(" servicios"));
+        // Both journeys of the line, nine stops each: 72 stretches of one quality.
+        QCOMPARE(v.CantidadPaginas(), 1);
+        int tramos = 0;
+        v.Matriz.ParaCadaBloque(MatrizTramos::Orden::PorFilas, [&](int r, int c, int pagina) { tramos += v.Matriz.HayTramo(r, c, pagina); });
+        QCOMPARE(tramos, 72);
+        QCOMPARE(v.grdTramos->Rows(), v.Matriz.Filas());
+        // A new template's stretches take the kind and direction of the panel.
+        const QPoint b = I::Bloque(v.Matriz, "101", "125", "SC");
+        QCOMPARE(v.Matriz.Celda(b.y(), b.x() + 1, 1).Valor, QStringLiteral("%"));
+        QCOMPARE(v.Matriz.Celda(b.y() + 1, b.x() + 2, 1).Valor, QStringLiteral("A"));
+        QCOMPARE(v.Matriz.Tarifa(b.y(), b.x(), 1), Importe::DeUnidades(29645));
+        // A criterion changed empties the grids and asks for a new search.
+        v.fpHoraDesde->SetValue(QStringLiteral("06:00"));
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), 0);
+        QCOMPARE(v.grdTramos->Rows(), 0);
+        QVERIFY(v.SeleccionModificada);
+    }
+
+    void grabarRechazaSinDatos_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin servicios") << 0 << "Debe seleccionar el/los servicios a los cuales será aplicada la promoción";
+        QTest::newRow("sin inicio") << 1 << "Debe seleccionar una fecha de inicio válida";
+        QTest::newRow("sin fin") << 2 << "Debe seleccionar una fecha de finalización válida";
+        QTest::newRow("sin nombre") << 3 << "Debe indicar un nombre para la promoción";
+        QTest::newRow("sin estado") << 4 << "Debe seleccionar un estado válido";
+        QTest::newRow("sin tramos promocionados") << 5 << "No promocionó ningun tramo";
+    }
+    void grabarRechazaSinDatos()
+    {
+        namespace I = tst_PromocionesInterno;
+        QFETCH(int, caso);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        const QDate hoy = I::Hoy(p);
+        I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+        if (caso != 0)
+            I::Buscar(v);
+        v.txtNombre->setText(QStringLiteral("Semana"));
+        v.cmbEstados->setCurrentIndex(1);
+        if (caso != 5)
+            v.Matriz.Aplicar(MatrizTramos::Linea::Promocion, Importe::DeUnidades(-5), QStringLiteral("%"), QStringLiteral("A"), false);
+        // A date emptied after the search (the grids put back) stands for a typed date that is no date.
+        if (caso == 1 || caso == 2) {
+            (caso == 1 ? v.fpFechaDesde : v.fpFechaHasta)->SetFecha(QDate());
+            v.grdServiciosAfectados->SetMaxRows(1);
+            v.grdTramos->DibujarTramos(1);
+        }
+        if (caso == 3)
+            v.txtNombre->setText(QStringLiteral("   "));
+        if (caso == 4)
+            v.cmbEstados->setCurrentIndex(-1);
+        Pruebas::LimpiarGanchos();
+        p.odbc.Textos.clear();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1), mensaje);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_InsUpd")).size(), 0);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Tramos_tmpAlta")).size(), 0);
+        QVERIFY(!v.cmdAceptar->isHidden());
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillas WHERE Empresa = 'ZOL'"), QStringLiteral("2"));
+    }
+
+    void grabarEnviaLosTramosEnOrdenYReabreIgual()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        QStringList antes;
+        {
+            p.Sql(QStringLiteral("UPDATE Servicios SET Promocion = 'PR02' WHERE ServicioId IN (SELECT ServicioId FROM Servicios "
+                                 "WHERE Empresa = 'ZOL' AND Linea = 'L010' AND Calidad = 'SC' AND Fecha >= '%1' "
+                                 "ORDER BY Fecha LIMIT 2)")
+                      .arg(hoy.addDays(2).toString(Qt::ISODate)));
+            frmServiciosPromociones2 v;
+            I::Abrir(v, 0);
+            I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+            I::Buscar(v);
+            v.txtNombre->setText(QStringLiteral("Semana 'corta' de Semicama"));
+            v.txtComentario->setText(QStringLiteral("Prueba"));
+            v.cmbEstados->setCurrentIndex(0);
+            v.cmbTipoRedondeo->setCurrentIndex(2);
+            v.fpRedondeo->SetValue(QStringLiteral("50"));
+            // Two kinds: a percentage typed on one stretch, an amount on another, and one left in the editor.
+            const QPoint a = I::Bloque(v.Matriz, "101", "125", "SC");
+            const QPoint b = I::Bloque(v.Matriz, "137", "125", "SC");
+            QVERIFY(a.x() > 0 && b.x() > 0);
+            v.grdTramos->SetCeldaActual(a.y(), a.x());
+            v.grdTramos->Tecla('-');
+            for (char ch : QByteArray("12"))
+                QTest::keyClick(v.grdTramos->Editor(), ch);
+            QTest::keyClick(v.grdTramos->Editor(), Qt::Key_Return);
+            v.grdTramos->ClickEn(b.y(), b.x() + 1);   // "%" to "T"
+            v.grdTramos->ClickEn(b.y(), b.x() + 1);   // "T" to "$"
+            v.grdTramos->SetCeldaActual(b.y(), b.x());
+            v.grdTramos->Tecla('-');
+            for (char ch : QByteArray("800"))
+                QTest::keyClick(v.grdTramos->Editor(), ch);
+            QTest::keyClick(v.grdTramos->Editor(), Qt::Key_Return);
+            v.grdTramos->SetCeldaActual(b.y() + 2, b.x());
+            v.grdTramos->Tecla('5');
+            QVERIFY(v.grdTramos->EditorVisible());
+            // Earlier-format promotions on two of these services: asked once, then the confirmation.
+            Pruebas::LimpiarGanchos();
+            p.odbc.Textos.clear();
+            v.cmdAceptar->click();
+            const QStringList mostrados = Pruebas::TextosMostrados();
+            QCOMPARE(mostrados.size(), 3);
+            QCOMPARE(mostrados[0], QStringLiteral("Usted va a desafectar promociones del formato anterior\n")
+                                       + QString(35, u' ') + QStringLiteral("¿ Continúa ?"));
+            QCOMPARE(mostrados[1], QStringLiteral("Esta promoción reemplazará toda promoción anterior\nen cualquier tramo para "
+                                                  "los servicios seleccionados\n¿ Confirma esta promoción ?"));
+            QCOMPARE(mostrados[2], QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+            const QList<LlamadaEnviada> lote = p.Llamadas();
+            QCOMPARE(lote.size(), 4);
+            QCOMPARE(lote[0].procedimiento, QStringLiteral("Servicios_Promos_Plant_Tramos_tmpBaja"));
+            QCOMPARE(lote[0].argumentos, QStringList());
+            // Block columns first, then rows: both stretches are in the one column of the quality, by their rows.
+            const bool primeroA = a.y() < b.y();
+            const QStringList tramoA{"ZOL", "101", "125", "SC", "", "-12.00", "%", "0.00", "%", "A", "0.00", "%", "3", "50"};
+            const QStringList tramoB{"ZOL", "137", "125", "SC", "", "-800.00", "$", "0.00", "%", "A", "5.00", "%", "3", "50"};
+            QCOMPARE(lote[1].procedimiento, QStringLiteral("Servicios_Promos_Plant_Tramos_tmpAlta"));
+            QCOMPARE(lote[1].argumentos, primeroA ? tramoA : tramoB);
+            QCOMPARE(lote[2].argumentos, primeroA ? tramoB : tramoA);
+            QCOMPARE(lote[3].procedimiento, QStringLiteral("Servicios_Promos_Plant_InsUpd"));
+            const QStringList g = lote[3].argumentos;
+            QCOMPARE(g.size(), 26);
+            QCOMPARE(g.mid(0, 6), (QStringList{"A", "ZOL", "0", "Semana 'corta' de Semicama", "Prueba", "L010"}));
+            QCOMPARE(g.mid(6, 8), (QStringList{"SC", "", "", "", "00:00", "23:59", hoy.addDays(1).toString("MM/dd/yyyy"),
+                                               hoy.addDays(7).toString("MM/dd/yyyy") + " 23:59"}));
+            QCOMPARE(g.mid(14), (QStringList{"1", "1", "1", "1", "1", "1", "1", "A", "SUPERV", "0", "3", "50"}));
+            // Saved: read-only, and stored.
+            QVERIFY(v.cmdAceptar->isHidden());
+            QVERIFY(!v.cmdVolver->isHidden());
+            QCOMPARE(v.TipoOperacion, 2);
+            QCOMPARE(p.Valor("SELECT Nombre || '|' || Estado || '|' || Version || '|' || RedondeoTipo FROM PromocionesPlantillas "
+                             "WHERE Empresa = 'ZOL' AND Numero = 3"),
+                     QStringLiteral("Semana 'corta' de Semicama|A|1|3"));
+            QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 3").toInt(),
+                     v.grdServiciosAfectados->MaxRows());
+            QCOMPARE(p.Valor("SELECT count(*) FROM Servicios s JOIN PromocionesPlantillasServicios ps ON ps.ServicioId = s.ServicioId "
+                             "WHERE ps.Numero = 3 AND ps.Empresa = 'ZOL' AND s.Promocion <> ''"),
+                     QStringLiteral("0"));
+            antes = I::Promocionados(v.Matriz);
+        }
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("3"));
+        QCOMPARE(v.txtNombre->text(), QStringLiteral("Semana 'corta' de Semicama"));
+        QCOMPARE(v.cmbTipoRedondeo->currentText(), QStringLiteral("Hacia Abajo"));
+        QCOMPARE(v.fpFechaHasta->Fecha(), hoy.addDays(7));
+        QCOMPARE(I::Promocionados(v.Matriz), antes);
+        QCOMPARE(antes.size(), 2);
+    }
+
+    void modificarSinCambiosPreguntaSiBuscaServiciosNuevos()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("1"));
+        const int servicios = v.grdServiciosAfectados->MaxRows();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        I::Buscar(v);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{QStringLiteral("¿ Desea buscar nuevos servicios ?\n(No = Solo recarga los tramos)")});
+        const QList<LlamadaEnviada> busqueda = p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2"));
+        QCOMPARE(busqueda.size(), 1);
+        QCOMPARE(busqueda[0].argumentos.value(19), QStringLiteral("1"));
+        QCOMPARE(busqueda[0].argumentos.value(20), QStringLiteral("0"));
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), servicios);
+        // The stretches without values are the new ones; a stored one is not.
+        const QPoint b = I::Bloque(v.Matriz, "101", "125", "CA");
+        QVERIFY(!v.Matriz.Celda(b.y(), b.x(), 1).TramoNuevo);
+        const QPoint n = I::Bloque(v.Matriz, "117", "125", "CA");
+        QVERIFY(v.Matriz.Celda(n.y(), n.x(), 1).TramoNuevo);
+        // After a change of criterion the question is not asked and "1" is sent.
+        Pruebas::LimpiarGanchos();
+        p.odbc.Textos.clear();
+        v.chkDias[0]->click();
+        v.chkDias[0]->click();
+        I::Buscar(v);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2")).value(0).argumentos.value(20), QStringLiteral("1"));
+    }
+
+    void inactivaSoloConfirmaYUnLoteFallidoDejaEditar()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        const QDate hoy = I::Hoy(p);
+        I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+        I::Buscar(v);
+        v.txtNombre->setText(QStringLiteral("Inactiva"));
+        v.cmbEstados->setCurrentIndex(1);
+        v.Matriz.Aplicar(MatrizTramos::Linea::Abierto, Importe::DeUnidades(-3), QStringLiteral("%"), QStringLiteral("A"), false);
+        // A kind the server does not know fails the whole batch: nothing stored, still editable.
+        const QPoint b = I::Bloque(v.Matriz, "101", "125", "SC");
+        v.Matriz.FijarValor(b.y() + 2, b.x() + 1, 1, QStringLiteral("X"));
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(0),
+                 QStringLiteral("Esta promoción no va a estar afectada a ningun servicio\n¿ Confirma esta promoción ?"));
+        QVERIFY(Pruebas::TextosMostrados().size() >= 2);
+        QVERIFY(!v.cmdAceptar->isHidden());
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillas WHERE Empresa = 'ZOL'"), QStringLiteral("2"));
+        // Mended, it saves inactive; the earlier-format question is never asked for it.
+        v.Matriz.FijarValor(b.y() + 2, b.x() + 1, 1, QStringLiteral("%"));
+        Pruebas::LimpiarGanchos();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{QStringLiteral("Esta promoción no va a estar afectada a ningun servicio\n¿ Confirma esta promoción ?"),
+                              QStringLiteral("La promoción fué grabada pero está desafectada a los servicios")}));
+        QCOMPARE(p.Valor("SELECT Estado FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"), QStringLiteral("D"));
+        QVERIFY(p.Valor("SELECT count(*) FROM PromocionesPlantillasTramos WHERE Empresa = 'ZOL' AND Numero = 3").toInt() > 10);
+    }
+
+    void lasAgenciasDeDosTramosSeGrabanConLaPlantilla()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("1"));
+        // No mark yet: refused, no dialog.
+        bool abierto = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPromociones2Agencias"), [&](QWidget*) { abierto = true; });
+        v.cmdAgenciasTramos->click();
+        QVERIFY(!abierto);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Debe seleccionar al menos un tramo")});
+        Plataforma::GanchoModal::Limpiar();
+        Pruebas::LimpiarGanchos();
+
+        const QPoint a = I::Bloque(v.Matriz, "101", "137", "CA");
+        const QPoint b = I::Bloque(v.Matriz, "137", "125", "CA");
+        for (const QPoint& q : {a, b}) {
+            v.grdTramos->SetCeldaActual(q.y(), q.x());
+            v.grdTramos->MarcarCombinacion();
+        }
+        QStringList marcadas, sinAgencia;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPromociones2Agencias"), [&](QWidget* w) {
+            auto* d = static_cast<frmServiciosPromociones2Agencias*>(w);
+            d->fpCodigo->setText(QStringLiteral("ZZZ"));
+            d->cmdBuscar->click();
+            sinAgencia = Pruebas::TextosMostrados();
+            d->fpCodigo->setText(QString());
+            d->fpNombre->setText(QStringLiteral("tráfico"));
+            d->cmdBuscar->click();
+            QVERIFY(d->grdAgencias->MaxRows() >= 3);
+            d->chkSeleccionartodos->setChecked(true);
+            // A click unticks its own row and the box, the others stay ticked.
+            const int ultima = d->grdAgencias->MaxRows();
+            Q_EMIT d->grdAgencias->Click(2, ultima);
+            QVERIFY(!d->chkSeleccionartodos->isChecked());
+            for (int f = 1; f <= d->grdAgencias->MaxRows(); ++f)
+                if (Celda(d->grdAgencias, "Sel", f) == QLatin1String("1"))
+                    marcadas << Celda(d->grdAgencias, "Codigo", f).trimmed();
+            QCOMPARE(marcadas.size(), ultima - 1);
+            p.odbc.Textos.clear();
+            d->cmdAceptar->click();
+        });
+        v.cmdAgenciasTramos->click();
+        QCOMPARE(sinAgencia, QStringList{QStringLiteral("La agencia no existe o está anulada")});
+        const QList<LlamadaEnviada> lote = p.Llamadas();
+        QStringList orden;
+        for (const LlamadaEnviada& l : lote)
+            orden << l.procedimiento;
+        QStringList esperado{"Servicios_Promos_Agencias_AG_tmpBaja", "Servicios_Promos_Agencias_TR_tmpBaja",
+                             "Servicios_Promos_Agencias_tmpBaja", "Servicios_Promos_Agencias_tmpBaja"};
+        for (int i = 0; i < marcadas.size(); ++i)
+            esperado << QStringLiteral("Servicios_Promos_Agencias_AG_tmpAlta");
+        esperado << "Servicios_Promos_Agencias_TR_tmpAlta" << "Servicios_Promos_Agencias_TR_tmpAlta"
+                 << "Servicios_Promos_Agencias_tmpGenerar" << "Servicios_Promos_Agencias_tmpGrilla";
+        QCOMPARE(orden, esperado);
+        // The agencies grid shows those of the current stretch (the last one marked).
+        QCOMPARE(v.grdAgenciasTramos->MaxRows(), marcadas.size());
+        // The save stores them with the template, beside the agencies it had.
+        Pruebas::LimpiarGanchos();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
+                 QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasAgencias WHERE Empresa = 'ZOL' AND Numero = 1 AND Origen = '101' "
+                         "AND Destino = '137'")
+                     .toInt(),
+                 marcadas.size());
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasAgencias WHERE Empresa = 'ZOL' AND Numero = 1 AND Origen = '101' "
+                         "AND Destino = '125'"),
+                 QStringLiteral("2"));
+        QCOMPARE(p.Valor("SELECT Version FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 1"), QStringLiteral("3"));
+    }
+    void unLoteQueNoPasaNoSeDaPorHechoYUnaComillaViajaComoTexto()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        const QDate hoy = I::Hoy(p);
+        I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+        I::Buscar(v);
+        v.cmbEstados->setCurrentIndex(1);
+        v.Matriz.Aplicar(MatrizTramos::Linea::Promocion, Importe::DeUnidades(-5), QStringLiteral("%"), QStringLiteral("A"), false);
+        // A name no call can carry: the batch never runs and gives no answer row.
+        v.txtNombre->setText(QStringLiteral("Semana \U0001F600"));
+        Pruebas::LimpiarGanchos();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
+                 QStringLiteral("La promoción no fue grabada: el servidor no dio respuesta"));
+        QVERIFY(!v.cmdAceptar->isHidden());
+        QCOMPARE(v.TipoOperacion, 0);
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillas WHERE Empresa = 'ZOL'"), QStringLiteral("2"));
+
+        // The agencies of a stretch: a batch that does not go through leaves the dialog open, not done.
+        const QPoint b = I::Bloque(v.Matriz, "101", "125", "SC");
+        v.grdTramos->SetCeldaActual(b.y(), b.x());
+        v.grdTramos->MarcarCombinacion();
+        bool exito = true, visible = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPromociones2Agencias"), [&](QWidget* w) {
+            auto* d = static_cast<frmServiciosPromociones2Agencias*>(w);
+            d->cmdBuscar->click();
+            QVERIFY(d->grdAgencias->MaxRows() > 0);
+            QString nombreSel = QStringLiteral("Sel"), nombreCodigo = QStringLiteral("Codigo");
+            const int sel = FuncionesVarias::GrillaBuscarColumna(d->grdAgencias, nombreSel);
+            const int codigo = FuncionesVarias::GrillaBuscarColumna(d->grdAgencias, nombreCodigo);
+            d->grdAgencias->SetText(sel, 1, QStringLiteral("1"));
+            d->grdAgencias->SetText(codigo, 1, QStringLiteral("\U0001F600"));
+            p.odbc.Textos.clear();
+            d->cmdAceptar->click();
+            exito = d->Exito();
+            visible = d->isVisible();
+            d->cmdCancelar->click();
+        });
+        v.cmdAgenciasTramos->click();
+        QVERIFY(!exito);
+        QVERIFY(visible);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Agencias_tmpGrilla")).size(), 0);
+        Plataforma::GanchoModal::Limpiar();
+
+        // A pasted quote is only a character of the name and the comment.
+        v.txtNombre->setText(QStringLiteral("Promo d'Invierno'); --"));
+        v.txtComentario->setText(QStringLiteral("O'Higgins"));
+        Pruebas::LimpiarGanchos();
+        v.cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
+                 QStringLiteral("La promoción fué grabada pero está desafectada a los servicios"));
+        QCOMPARE(p.Valor("SELECT Nombre || '|' || Comentario FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
+                 QStringLiteral("Promo d'Invierno'); --|O'Higgins"));
+    }
+};
+
+ZOLM_PRUEBA(PruebaPromociones)
+
+#include "tst_Promociones.moc"
