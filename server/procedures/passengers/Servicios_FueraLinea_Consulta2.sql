@@ -1,0 +1,4 @@
+-- Servicios_FueraLinea_Consulta2(@Empresa, @Servicio, @Fecha)
+-- The record of a new-format off-line service, one row.
+@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_comun/FueraLinea_Registro.sql;

@@ -1,0 +1,5 @@
+-- Servicios_FueraLinea_Copiar3(@ServicioFueraLineaId, @Fecha, @Usuario, @Cantidad)
+-- Copies an off-line service of the new format to another departure, as many times as asked.
+-- Answers Error (0 created, 1 it already exists), Mensaje and the codes made.
+SELECT '1' AS "@Formato";
+@include passengers/_comun/FueraLinea_Copiar.sql;

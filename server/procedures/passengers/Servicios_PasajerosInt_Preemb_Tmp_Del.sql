@@ -1,0 +1,4 @@
+-- Servicios_PasajerosInt_Preemb_Tmp_Del(@Lote)
+-- Empties the session's pre-boarding rows.
+@include passengers/_comun/PreembarqueTmp.sql;
+DELETE FROM PreembarqueTmp;

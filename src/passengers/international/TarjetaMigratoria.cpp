@@ -1,0 +1,105 @@
+#include "TarjetaMigratoria.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/ArchivosUsuario.h"
+#include "ui/FuncionesVarias.h"
+
+namespace {
+namespace TarjetaMigratoriaInterno {
+
+QString TituloPais(const QString& codigo)
+{
+    if (codigo == QLatin1String("AR"))
+        return QStringLiteral("REPÚBLICA ARGENTINA - TARJETA DE ENTRADA / SALIDA");
+    if (codigo == QLatin1String("BR"))
+        return QStringLiteral("REPÚBLICA FEDERATIVA DO BRASIL - CARTÃO DE ENTRADA / SAÍDA");
+    return QStringLiteral("REPÚBLICA ORIENTAL DEL URUGUAY - TARJETA DE ENTRADA / SALIDA");
+}
+
+} // namespace TarjetaMigratoriaInterno
+} // namespace
+
+bool TarjetaMigratoria::ValidarPais(const QString& pais)
+{
+    const QString codigo = pais.trimmed().left(2).toUpper();
+    return codigo == QLatin1String("AR") || codigo == QLatin1String("BR") || codigo == QLatin1String("UY");
+}
+
+QString TarjetaMigratoria::Formato(const QString& pais, const QString& modelo)
+{
+    const QString p = pais.trimmed().toUpper();
+    const QString m = modelo.trimmed();
+    if (p == QLatin1String("AR"))
+        return QStringLiteral("4");
+    if (p == QLatin1String("BR"))
+        return m == QLatin1String("1") ? QStringLiteral("1") : m == QLatin1String("2") ? QStringLiteral("3") : QString();
+    if (p == QLatin1String("UY"))
+        return QStringLiteral("2");
+    return QString();
+}
+
+bool TarjetaMigratoria::ImprimirVisas(const QString& formato, bool ultimaCorrida)
+{
+    for (const RegistroTarjeta& r : m_boletos) {
+        m_paginas << Pagina{formato, Pais, TarjetaESModelo, r};
+        m_impresas << formato + u'|' + Pais + u'|' + TarjetaESModelo + u'|' + r.ApellidoNombre;
+    }
+    if (!ultimaCorrida)
+        return true;
+    const QString archivo = !ArchivoSalida.isEmpty() ? ArchivoSalida
+                                                     : QDir(Plataforma::CarpetaUsuario()).filePath(QStringLiteral("TarjetasES.pdf"));
+    bool escrito = false;
+    {
+        QPdfWriter pdf(archivo);
+        pdf.setPageSize(QPageSize(QPageSize::A5));
+        pdf.setTitle(QStringLiteral("Tarjetas de E/S"));
+        pdf.setResolution(150);
+        QPainter p;
+        if (p.begin(&pdf)) {
+            escrito = true;
+            const int ancho = pdf.width();
+            for (qsizetype i = 0; i < m_paginas.size(); ++i) {
+                if (i > 0)
+                    pdf.newPage();
+                const Pagina& hoja = m_paginas[i];
+                const RegistroTarjeta& r = hoja.registro;
+                QFont titulo(QStringLiteral("Sans"), 11, QFont::Bold);
+                p.setFont(titulo);
+                int y = 60;
+                p.drawText(QRect(0, y, ancho, 40), Qt::AlignHCenter, TarjetaMigratoriaInterno::TituloPais(hoja.pais));
+                y += 50;
+                p.setFont(QFont(QStringLiteral("Sans"), 9));
+                p.drawText(QRect(0, y, ancho, 30), Qt::AlignHCenter,
+                           QStringLiteral("Modelo ") + hoja.modelo + QStringLiteral(" - Formato ") + hoja.formato);
+                y += 60;
+                const QList<std::pair<QString, QString>> campos = {
+                    {QStringLiteral("Apellido y nombre"), r.ApellidoNombre},
+                    {QStringLiteral("Documento"), r.TipoDocumento + u' ' + r.DocumentoNumero},
+                    {QStringLiteral("Fecha de nacimiento"), r.FechaNacimiento},
+                    {QStringLiteral("Sexo"), r.Sexo},
+                    {QStringLiteral("Nacionalidad"), r.Nacionalidad + QStringLiteral(" (") + r.CodigoPaisIntNacionalidad + u')'},
+                    {QStringLiteral("País de residencia"), r.PaisResidencia + QStringLiteral(" (") + r.CodigoPaisIntPaisResidencia + u')'},
+                    {QStringLiteral("Empresa transportista"), r.Empresa},
+                    {QStringLiteral("País de origen"), r.PaisDestinoOrigen + QStringLiteral(" (") + r.CodigoPaisDestinoOrigen + u')'},
+                };
+                for (const auto& [rotulo, valor] : campos) {
+                    p.drawRect(40, y, ancho - 80, 56);
+                    p.drawText(QRect(50, y + 4, ancho - 100, 20), Qt::AlignLeft, rotulo);
+                    p.setFont(QFont(QStringLiteral("Sans"), 10, QFont::Bold));
+                    p.drawText(QRect(50, y + 26, ancho - 100, 26), Qt::AlignLeft, valor);
+                    p.setFont(QFont(QStringLiteral("Sans"), 9));
+                    y += 64;
+                }
+            }
+            p.end();
+        }
+    }
+    m_paginas.clear();
+    if (escrito && AbrirAlTerminar)
+        FuncionesVarias::AbrirArchivo(false, archivo);
+    return escrito;
+}

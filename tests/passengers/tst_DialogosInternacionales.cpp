@@ -1,0 +1,290 @@
+// The small dialogs of international passenger data: the card options and
+// their hot keys, the visa question, barcode pre-boarding readings,
+// countries and occupations refusing duplicates, and the passenger search's
+// checks.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ClientePasajeros.h"
+#include "Pruebas.h"
+#include "passengers/international/frmOcupaciones.h"
+#include "passengers/international/frmPaises.h"
+#include "passengers/international/frmPasajerosIntBusqueda.h"
+#include "passengers/international/frmServiciosEmbarcarLectorBarra.h"
+#include "passengers/international/frmServiciosPasajerosIntConfig.h"
+#include "passengers/international/frmServiciosPasajerosInt_msg.h"
+#include "platform/CuadroCombo.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+
+class PruebaOpcionesTarjetas : public QObject {
+    Q_OBJECT
+private slots:
+    // "S" or "Y" prints, "N" cancels; Result tells which only after the checks pass.
+    void teclasRapidas_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<bool>("opcion");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("s imprime") << "s" << true << 6 << QString();
+        QTest::newRow("Y imprime") << "Y" << true << 6 << QString();
+        QTest::newRow("n cancela") << "n" << true << 7 << QString();
+        QTest::newRow("S sin opción no imprime")
+            << "S" << false << 0 << QStringLiteral("Debe seleccionar alguna de las opciones para imprimir");
+        QTest::newRow("otra letra nada") << "x" << true << 0 << QString();
+    }
+    void teclasRapidas()
+    {
+        QFETCH(QString, tecla);
+        QFETCH(bool, opcion);
+        QFETCH(int, result);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        frmServiciosPasajerosIntConfig d;
+        d.Empresa = QStringLiteral("ZOL");
+        d.Servicio = QStringLiteral("9001");
+        d.Fecha = QStringLiteral("12/30/2026 08:00");
+        d.Opcion1PaisCodigo = QStringLiteral("AR");
+        d.ImprimeTarjetaOpc1 = opcion;
+        d.Design();
+        d.show();
+        QTest::keyClicks(d.cmbOpcion1Modelo, tecla);
+        QCOMPARE(d.Result, result);
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        if (result == 6) {
+            QCOMPARE(d.Opcion1PaisCodigo, QStringLiteral("AR"));
+            QVERIFY(!d.isVisible());
+        }
+    }
+
+    void cierreEsCancelar()
+    {
+        ClientePasajeros c;
+        frmServiciosPasajerosIntConfig d;
+        d.Opcion1PaisCodigo = QStringLiteral("BR");
+        d.ImprimeTarjetaOpc1 = true;
+        d.Design();
+        d.show();
+        d.close();
+        QCOMPARE(d.Result, 7);
+        QVERIFY(d.Opcion1PaisCodigo.isEmpty());
+    }
+
+    void opcionesIguales()
+    {
+        ClientePasajeros c;
+        frmServiciosPasajerosIntConfig d;
+        d.Opcion1PaisCodigo = QStringLiteral("UY");
+        d.Opcion2PaisCodigo = QStringLiteral("UY");
+        d.ImprimeTarjetaOpc1 = d.ImprimeTarjetaOpc2 = true;
+        d.Design();
+        d.Imprimir();
+        QCOMPARE(d.Result, 0);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{QStringLiteral("Ambas opciones de impresión son iguales. Verifique la configuración")});
+    }
+
+    void preguntaDeVisas()
+    {
+        frmServiciosPasajerosInt_msg d;
+        d.show();
+        QCOMPARE(d.Result, 0);
+        QTest::keyClick(d.chkVisaBrasil, Qt::Key_N);
+        QCOMPARE(d.Result, 7);
+        d.show();
+        d.chkVisaArgentina->setChecked(true);
+        QTest::keyClick(d.chkVisaArgentina, Qt::Key_Y);
+        QCOMPARE(d.Result, 6);
+        QVERIFY(!d.isVisible());
+        QVERIFY(d.chkVisaArgentina->isChecked());
+    }
+};
+ZOLM_PRUEBA(PruebaOpcionesTarjetas)
+
+class PruebaLectorBarra : public QObject {
+    Q_OBJECT
+private slots:
+    void limpieza_data()
+    {
+        QTest::addColumn<QString>("lectura");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("inicio y fin") << "A123456B" << "123456";
+        QTest::newRow("asteriscos") << "*12345*" << "12345";
+        QTest::newRow("dos de cada lado") << "**12345**" << QString();
+        QTest::newRow("diez dígitos") << "1234567890" << QString();
+        QTest::newRow("nueve dígitos") << "123456789" << "123456789";
+        QTest::newRow("letra en medio") << "12a45" << QString();
+        QTest::newRow("vacía") << "" << QString();
+        QTest::newRow("solo inicio") << "A" << QString();
+        QTest::newRow("ceros a la izquierda") << "0012" << "0012";
+        QTest::newRow("blancos alrededor") << "  A77B  " << "77";
+    }
+    void limpieza()
+    {
+        QFETCH(QString, lectura);
+        QFETCH(QString, numero);
+        QCOMPARE(frmServiciosEmbarcarLectorBarra::NumeroBoleto(lectura), numero);
+    }
+
+    void lecturas()
+    {
+        ClientePasajeros c;
+        const QString id = c.Valor(QStringLiteral("SELECT ServicioId FROM ServiciosPasajerosInt WHERE Prebase = '0' ORDER BY Boleto LIMIT 1"));
+        const QString boleto = c.Valor(QStringLiteral("SELECT min(Boleto) FROM ServiciosPasajerosInt WHERE Prebase = '0' AND ServicioId = ") + id);
+        const QString otro = c.Valor(QStringLiteral("SELECT min(Boleto) FROM ServiciosPasajerosInt WHERE ServicioId <> ") + id);
+        QVERIFY(!boleto.isEmpty() && !otro.isEmpty());
+        frmServiciosEmbarcarLectorBarra d;
+        d.Empresa = QStringLiteral("ZOL");
+        d.Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+        d.Fecha = c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
+        QVERIFY(d.Cargar());
+        d.show();
+        const auto leer = [&d](const QString& texto) {
+            QTest::keyClicks(d.cmdCancelar, texto);
+            QTest::keyClick(d.cmdCancelar, Qt::Key_Return);
+        };
+        leer(QStringLiteral("A") + boleto + QStringLiteral("B"));
+        QCOMPARE(d.lblMensaje->text(), QStringLiteral("Boleto ") + boleto + QStringLiteral(" pre embarcado."));
+        QCOMPARE(d.txtMuestra->text(), boleto);
+        QVERIFY(d.txtBoleto->text().isEmpty());
+        QVERIFY(d.isVisible());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Prebase FROM ServiciosPasajerosInt WHERE ServicioId = %1 AND Boleto = '%2'").arg(id, boleto)),
+                 QStringLiteral("1"));
+        leer(boleto);
+        QCOMPARE(d.lblMensaje->text(), QStringLiteral("Boleto ") + boleto + QStringLiteral(" ya fue pre embarcado."));
+        leer(otro);
+        QCOMPARE(d.lblMensaje->text(), QStringLiteral("Boleto ") + otro + QStringLiteral(" no pertenece al Servicio."));
+        QCOMPARE(d.txtMuestra->text(), otro);
+        leer(QStringLiteral("**12**"));
+        QCOMPARE(d.lblMensaje->text(), QStringLiteral("Número de boleto no válido."));
+        QCOMPARE(d.txtMuestra->text(), QStringLiteral("**12**"));
+        leer(QString());
+        QCOMPARE(d.lblMensaje->text(), QStringLiteral("Número de boleto no válido."));
+        // Characters past the twentieth are dropped.
+        QTest::keyClicks(d.cmdCancelar, QStringLiteral("1234567890123456789012"));
+        QCOMPARE(d.txtBoleto->text(), QStringLiteral("12345678901234567890"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
+    void rechazoDelServidor()
+    {
+        ClientePasajeros c;
+        const QString id = c.Valor(QStringLiteral("SELECT ServicioId FROM ServiciosPasajerosInt WHERE Prebase = '0' ORDER BY Boleto LIMIT 1"));
+        const QString boleto = c.Valor(QStringLiteral("SELECT min(Boleto) FROM ServiciosPasajerosInt WHERE Prebase = '0' AND ServicioId = ") + id);
+        c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN "
+                             "(SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
+        frmServiciosEmbarcarLectorBarra d;
+        d.Empresa = QStringLiteral("ZOL");
+        d.Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+        d.Fecha = c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
+        QVERIFY(d.Cargar());
+        for (QChar ch : boleto)
+            d.LeerBoleto(ch.unicode());
+        d.LeerBoleto(13);
+        QCOMPARE(d.lblMensaje->text(), QStringLiteral("Error al preembarcar boleto ") + boleto);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No posee permisos para preembarcar pasajeros")});
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Prebase FROM ServiciosPasajerosInt WHERE ServicioId = %1 AND Boleto = '%2'").arg(id, boleto)),
+                 QStringLiteral("0"));
+    }
+};
+ZOLM_PRUEBA(PruebaLectorBarra)
+
+class PruebaPaisesOcupaciones : public QObject {
+    Q_OBJECT
+private slots:
+    void paisRepetido()
+    {
+        ClientePasajeros c;
+        frmPaises d;
+        QVERIFY(d.Cargar());
+        d.txtCodigo->setText(QStringLiteral("ARG"));
+        d.txtDescripcion->setText(QStringLiteral("Otra Argentina"));
+        QVERIFY(!d.Grabar());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Ese código de país ya existe")});
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Descripcion FROM Paises WHERE Pais = 'ARG'")), QStringLiteral("Argentina"));
+    }
+
+    void paisNuevo()
+    {
+        ClientePasajeros c;
+        frmPaises d;
+        QVERIFY(d.Cargar());
+        d.txtCodigo->setText(QStringLiteral("ECU"));
+        d.txtDescripcion->setText(QStringLiteral("Ecuador"));
+        d.cboPaisesISO->setEditText(QStringLiteral("EC"));
+        d.fpCodigoPaisAFIP->setText(QStringLiteral("210"));
+        QVERIFY(d.Grabar());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Descripcion || '|' || PaisInt || '|' || PaisAFIP FROM Paises WHERE Pais = 'ECU'")),
+                 QStringLiteral("Ecuador|EC|210"));
+    }
+
+    // An ISO text that is no item of the list goes as none.
+    void paisIsoFueraDeLista()
+    {
+        ClientePasajeros c;
+        frmPaises d;
+        QVERIFY(d.Cargar());
+        d.txtCodigo->setText(QStringLiteral("MEX"));
+        d.txtDescripcion->setText(QStringLiteral("México"));
+        d.cboPaisesISO->setEditText(QStringLiteral("ZZ"));
+        QVERIFY(d.Grabar());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT PaisInt FROM Paises WHERE Pais = 'MEX'")), QString());
+    }
+
+    void ocupaciones()
+    {
+        ClientePasajeros c;
+        frmOcupaciones d;
+        QVERIFY(d.Cargar());
+        d.txtDescripcion->setText(QStringLiteral("Docente"));
+        QVERIFY(!d.Grabar());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Ese código de ocupacion ya existe")});
+        Pruebas::LimpiarGanchos();
+        d.txtDescripcion->setText(QStringLiteral("Chofer de larga distancia"));
+        QVERIFY(d.Grabar());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM PasajerosIntOcupaciones WHERE Descripcion = 'Chofer de larga distancia'")),
+                 QStringLiteral("1"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+};
+ZOLM_PRUEBA(PruebaPaisesOcupaciones)
+
+class PruebaBusquedaPasajeros : public QObject {
+    Q_OBJECT
+private slots:
+    void controles_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("nombre corto") << "Ga" << "" << QStringLiteral("Son necesarios por lo menos 3 caracteres para buscar por nombre");
+        QTest::newRow("documento corto") << "" << "30" << QStringLiteral("Son necsarios por lo menos 3 dígitos del Número de Documento");
+        QTest::newRow("nombre bien, documento corto")
+            << "Gar" << "30" << QStringLiteral("Son necsarios por lo menos 3 dígitos del Número de Documento");
+        QTest::newRow("ambos vacíos") << "" << ""
+                                      << QStringLiteral("Debe ingresar 3 caracteres del nombre y/o documento para realizar la búsqueda");
+        QTest::newRow("sin coincidencias") << "Zzzyx" << "" << QStringLiteral("No se encontraron datos");
+        QTest::newRow("por documento") << "" << "3000" << QString();
+    }
+    void controles()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, documento);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        frmPasajerosIntBusqueda d;
+        QVERIFY(d.Cargar());
+        d.txtNombre->setText(nombre);
+        d.txtDocumento->setText(documento);
+        d.cmdBuscar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(d.grdResultado->MaxRows() > 0, mensaje.isEmpty());
+    }
+};
+ZOLM_PRUEBA(PruebaBusquedaPasajeros)
+
+#include "tst_DialogosInternacionales.moc"

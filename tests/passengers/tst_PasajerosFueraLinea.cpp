@@ -1,0 +1,235 @@
+// The passenger list of an off-line trip and its header against a fresh demo
+// database: data kept across a save and a reload, a removed passenger, a
+// passenger moved to another seat, the header stored and a refused header
+// kept, and the crew's entry/exit cards printed to a document.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ClientePasajeros.h"
+#include "Pruebas.h"
+#include "passengers/international/TarjetaMigratoria.h"
+#include "passengers/international/frmServiciosPasajerosIntConfig.h"
+#include "passengers/offline/frmServiciosFueraLineaPasajeros.h"
+#include "passengers/offline/frmServiciosFueraLineaPasajerosCab.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+
+namespace {
+
+struct Viaje {
+    QString id, servicio, fecha;
+};
+
+// A ZOL off-line trip with its passenger list (and, when asked, a header with a crew).
+Viaje ViajeConPasajeros(const ClientePasajeros& c, bool conTripulacion = false)
+{
+    Viaje v;
+    v.id = c.Valor(QStringLiteral("SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'FL' "
+                                  "AND EXISTS (SELECT 1 FROM ServiciosFueraLineaPasajeros p WHERE p.ServicioId = s.ServicioId) ")
+                   + (conTripulacion ? QStringLiteral("AND EXISTS (SELECT 1 FROM ServiciosFueraLineaCabecera h WHERE h.ServicioId = "
+                                                      "s.ServicioId AND h.Conductor1 <> '') ")
+                                     : QString())
+                   + QStringLiteral("ORDER BY s.Fecha LIMIT 1"));
+    v.servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + v.id);
+    v.fecha = c.Valor(QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + v.id);
+    return v;
+}
+
+std::unique_ptr<frmServiciosFueraLineaPasajeros> AbrirLista(const Viaje& v)
+{
+    auto l = std::make_unique<frmServiciosFueraLineaPasajeros>();
+    l->Empresa = QStringLiteral("ZOL");
+    l->Servicio = v.servicio;
+    l->Fecha = v.fecha;
+    l->Cargar();
+    return l;
+}
+
+int FilaDeButaca(const frmServiciosFueraLineaPasajeros& l, int butaca)
+{
+    for (int f = 1; f <= l.grdPasajeros->MaxRows(); ++f)
+        if (l.grdPasajeros->GetText(l.Col("Butaca"), f).trimmed().toInt() == butaca)
+            return f;
+    return 0;
+}
+
+}  // namespace
+
+class PruebaPasajerosFueraLinea : public QObject {
+    Q_OBJECT
+private slots:
+    void idaYVuelta()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c);
+        QVERIFY(!v.id.isEmpty());
+        const int antes = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id).toInt();
+        QVERIFY(antes > 0);
+        auto l = AbrirLista(v);
+        QVERIFY(l->grdPasajeros->MaxRows() >= antes);
+        const int f = FilaDeButaca(*l, c.Valor(QStringLiteral("SELECT min(Butaca) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id).toInt());
+        QVERIFY(f > 0);
+        const QString nombre = l->grdPasajeros->GetText(l->Col("Nombre"), f).trimmed();
+        QVERIFY(!nombre.isEmpty());
+        // A name with a quote goes as it is typed.
+        l->grdPasajeros->SetText(l->Col("Nombre"), f, QStringLiteral("O'Connor, María"));
+        QVERIFY(l->GrabarListado());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id).toInt(), antes);
+        auto otra = AbrirLista(v);
+        QCOMPARE(otra->grdPasajeros->GetText(otra->Col("Nombre"), f).trimmed(), QStringLiteral("O'Connor, María"));
+        // Every other column comes back as it was stored.
+        for (const char* col : {"Nacionalidad", "TipoDoc", "NroDoc", "Sexo", "FechaNacimiento"})
+            QCOMPARE(otra->grdPasajeros->GetText(otra->Col(col), f), l->grdPasajeros->GetText(l->Col(col), f));
+    }
+
+    void quitarPasajero()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c);
+        const QString butaca = c.Valor(QStringLiteral("SELECT min(Butaca) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id);
+        auto l = AbrirLista(v);
+        const int f = FilaDeButaca(*l, butaca.toInt());
+        l->grdPasajeros->SetActiveCell(l->Col("Nombre"), f);
+        l->AlternarQuitarPasajero();
+        QVERIFY(l->Quitada(f));
+        // Twice gives the passenger back; three times takes it out.
+        l->grdPasajeros->SetActiveCell(l->Col("Nombre"), f);
+        l->AlternarQuitarPasajero();
+        QVERIFY(!l->Quitada(f));
+        l->grdPasajeros->SetActiveCell(l->Col("Nombre"), f);
+        l->AlternarQuitarPasajero();
+        QVERIFY(l->GrabarListado());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = %1 AND Butaca = %2")
+                             .arg(v.id, butaca)),
+                 QStringLiteral("0"));
+    }
+
+    void moverPasajero()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c);
+        const QString butaca = c.Valor(QStringLiteral("SELECT min(Butaca) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id);
+        const QString nombre = c.Valor(QStringLiteral("SELECT Nombre FROM ServiciosFueraLineaPasajeros WHERE ServicioId = %1 AND Butaca = %2")
+                                           .arg(v.id, butaca));
+        auto l = AbrirLista(v);
+        const int origen = FilaDeButaca(*l, butaca.toInt());
+        int destino = 0;
+        for (int f = l->grdPasajeros->MaxRows(); f >= 1 && !destino; --f)
+            if (!l->FilaTieneDatos(f))
+                destino = f;
+        QVERIFY(destino > 0);
+        const QString asiento = l->grdPasajeros->GetText(l->Col("Butaca"), destino).trimmed();
+        // A drop on its own row asks nothing and moves nothing.
+        l->MoverPasajero(origen, origen);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        l->MoverPasajero(origen, destino);
+        QVERIFY(!l->FilaTieneDatos(destino));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        l->MoverPasajero(origen, destino);
+        QCOMPARE(Pruebas::TextosMostrados().last(),
+                 QStringLiteral("¿Desea pasar los datos del pasajero seleccionado al boleto ") + asiento + u'?');
+        QCOMPARE(l->grdPasajeros->GetText(l->Col("Nombre"), destino).trimmed(), nombre.trimmed());
+        QVERIFY(l->GrabarListado());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Nombre FROM ServiciosFueraLineaPasajeros WHERE ServicioId = %1 AND Butaca = %2")
+                             .arg(v.id, asiento)),
+                 nombre);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = %1 AND Butaca = %2")
+                             .arg(v.id, butaca)),
+                 QStringLiteral("0"));
+    }
+
+    // A list the server refuses leaves the stored one whole.
+    void listaRechazadaNoToca()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c);
+        const QString huella = c.Valor(QStringLiteral("SELECT group_concat(Butaca || Nombre) FROM ServiciosFueraLineaPasajeros "
+                                                      "WHERE ServicioId = ") + v.id);
+        auto l = AbrirLista(v);
+        l->grdPasajeros->SetText(l->Col("Nombre"), 1, QStringLiteral("Cambiado"));
+        c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
+        QVERIFY(!l->GrabarListado());
+        QVERIFY(!Pruebas::TextosMostrados().isEmpty());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Butaca || Nombre) FROM ServiciosFueraLineaPasajeros "
+                                        "WHERE ServicioId = ") + v.id),
+                 huella);
+    }
+};
+ZOLM_PRUEBA(PruebaPasajerosFueraLinea)
+
+class PruebaEncabezadoFueraLinea : public QObject {
+    Q_OBJECT
+private slots:
+    void grabarEncabezado()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c, true);
+        QVERIFY(!v.id.isEmpty());
+        frmServiciosFueraLineaPasajerosCab h;
+        h.Empresa = QStringLiteral("ZOL");
+        h.Servicio = v.servicio;
+        h.Fecha = v.fecha;
+        QVERIFY(h.Cargar());
+        const QString conductor = c.Valor(QStringLiteral("SELECT Conductor1 FROM ServiciosFueraLineaCabecera WHERE ServicioId = ") + v.id);
+        QCOMPARE(h.TextoTripulante(0, 0), conductor.trimmed());
+        h.txtConsignadoA->setText(QStringLiteral("Hotel \"Las Termas\" y O'Brien"));
+        QVERIFY(h.GrabarCabecera());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT ConsignadoA FROM ServiciosFueraLineaCabecera WHERE ServicioId = ") + v.id),
+                 QStringLiteral("Hotel \"Las Termas\" y O'Brien"));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Conductor1 FROM ServiciosFueraLineaCabecera WHERE ServicioId = ") + v.id), conductor);
+    }
+
+    void encabezadoRechazadoQuedaAbierto()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c, true);
+        frmServiciosFueraLineaPasajerosCab h;
+        h.Empresa = QStringLiteral("ZOL");
+        h.Servicio = v.servicio;
+        h.Fecha = v.fecha;
+        QVERIFY(h.Cargar());
+        h.show();
+        h.txtConsignadoA->setText(QStringLiteral("Nuevo destinatario"));
+        c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
+        h.cmdAceptar->isVisible() ? h.cmdAceptar->click() : h.cmdTraficoAceptar->click();
+        QVERIFY(h.isVisible());
+        QCOMPARE(h.txtConsignadoA->text(), QStringLiteral("Nuevo destinatario"));
+        QVERIFY(!Pruebas::TextosMostrados().isEmpty());
+    }
+
+    void tarjetasDeLaTripulacion()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c, true);
+        QTemporaryDir carpeta;
+        TarjetaMigratoria::ArchivoSalida = carpeta.filePath(QStringLiteral("tarjetas.pdf"));
+        TarjetaMigratoria::AbrirAlTerminar = false;
+        frmServiciosFueraLineaPasajerosCab h;
+        h.Empresa = QStringLiteral("ZOL");
+        h.Servicio = v.servicio;
+        h.Fecha = v.fecha;
+        QVERIFY(h.Cargar());
+        QVERIFY2(TarjetaMigratoria::ValidarPais(h.CodigoPaisCabeceraOrigen + u' ' + h.PaisCabeceraOrigen),
+                 qPrintable(h.CodigoPaisCabeceraOrigen));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPasajerosIntConfig"), [](QWidget* w) {
+            auto* o = static_cast<frmServiciosPasajerosIntConfig*>(w);
+            o->chkOpcion2->setChecked(false);
+            o->Imprimir();
+        });
+        h.ImprimirTarjetasES();
+        TarjetaMigratoria::ArchivoSalida.clear();
+        TarjetaMigratoria::AbrirAlTerminar = true;
+        const QString texto = Pruebas::TextoDePdf(carpeta.filePath(QStringLiteral("tarjetas.pdf")));
+        QVERIFY2(!texto.isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QVERIFY2(texto.contains(h.TextoTripulante(0, 2)), qPrintable(texto));
+    }
+};
+ZOLM_PRUEBA(PruebaEncabezadoFueraLinea)
+
+#include "tst_PasajerosFueraLinea.moc"
