@@ -72,6 +72,7 @@ struct EstiloCelda {
     int decimales = 2;
     double minimo = -1e300, maximo = 1e300;
     QString textoBoton, textoCasilla, listaCombo;
+    bool comboEditable = false; // a list cell that also takes a typed text
     bool casillaCentrada = false;
     int largoMaximo = 0;       // 0: no limit
     bool multiLinea = false;
@@ -109,8 +110,10 @@ public:
     D& SetTypeCheckText(const QString& t) { return PonerTexto(Spread::Campo::TextoCasilla, t); }
     D& SetTypeMaxEditLen(int n) { return Poner(Spread::Campo::LargoMaximo, std::uint64_t(n)); }
     D& SetTypeEditMultiLine(bool b) { return Poner(Spread::Campo::MultiLinea, b); }
-    // Items of a combo cell, separated by TAB.
+    // Items of a combo cell, each after a TAB (a list "\tA\tB" begins with an empty item).
     D& SetTypeComboBoxList(const QString& t) { return PonerTexto(Spread::Campo::ListaCombo, t); }
+    // A combo cell whose text may also be typed, not only chosen from its list.
+    D& SetTypeComboBoxEditable(bool b) { return Poner(Spread::Campo::ComboEditable, b); }
     D& SetTypePictPicture(const QPixmap& p) { return Propio().AplicarImagen(p); }
     D& SetTypePictCenter(bool b) { return Poner(Spread::Campo::ImagenCentrada, b); }
     D& SetTypePictStretch(bool b) { return Poner(Spread::Campo::ImagenEstirada, b); }

@@ -10,7 +10,7 @@ enum class Campo : std::uint8_t {
     AlineacionH, AlineacionV, Decimales, Minimo, Maximo, TextoBoton, CasillaCentrada,
     TextoCasilla, LargoMaximo, MultiLinea, Imagen, ImagenCentrada, ImagenEstirada,
     ImagenProporcion, ListaCombo, BordeIzquierdo, BordeSuperior, BordeDerecho, BordeInferior,
-    Cantidad
+    ComboEditable, Cantidad
 };
 static_assert(int(Campo::Cantidad) <= 32);
 

@@ -274,6 +274,8 @@ EstiloCelda vaSpread::Privado::Resolver(int col, int fila) const
         e.imagenProporcion = v != 0;
     if (hay(Campo::ListaCombo))
         e.listaCombo = m_datos.TextoDe(v);
+    if (hay(Campo::ComboEditable))
+        e.comboEditable = v != 0;
     const Campo bordes[4] = {Campo::BordeIzquierdo, Campo::BordeSuperior, Campo::BordeDerecho,
                              Campo::BordeInferior};
     for (int i = 0; i < 4; ++i)

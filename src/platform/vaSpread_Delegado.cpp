@@ -179,7 +179,15 @@ QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem
     const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);
     if (e.tipo == TipoCelda::Combo) {
         auto* combo = new QComboBox(padre);
-        combo->addItems(e.listaCombo.split(QLatin1Char('\t'), Qt::SkipEmptyParts));
+        QStringList items = e.listaCombo.split(QLatin1Char('\t'));
+        if (!e.listaCombo.startsWith(QLatin1Char('\t')))
+            items.removeAll(QString());
+        combo->addItems(items);
+        if (e.comboEditable) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+        }
         return combo;
     }
     auto* edicion = new QLineEdit(padre);
@@ -204,9 +212,11 @@ QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem
 void DelegadoSpread::setEditorData(QWidget* editor, const QModelIndex& indice) const
 {
     const QString texto = m_grilla->GetText(indice.column() + 1, indice.row() + 1);
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentIndex(combo->findText(texto));
-    else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
+        if (combo->isEditable())
+            combo->setEditText(texto);
+    } else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
         edicion->setText(texto);
 }
 

@@ -1,0 +1,4 @@
+-- Embarcados_Parametros_Columnas_Tmp_Limpiar()
+-- Starts the session's batch of boarding-list columns.
+@include passengers/_comun/EmbarcadosParametrosTmp.sql;
+DELETE FROM EmbarcadosParametrosTmp;

@@ -1,0 +1,5 @@
+-- The session's temporary table EmbarcadosLotesTmp, made at its first use:
+-- the batches of the boarding save being sent that were refused ('V' the
+-- sale on boarding, 'A' the pass coupons), so that the boarded list of the
+-- same save is not applied without them.
+CREATE TEMP TABLE IF NOT EXISTS EmbarcadosLotesTmp (Lote TEXT PRIMARY KEY);

@@ -1,0 +1,373 @@
+// The boarding door on the demo server: the list of a service of yesterday
+// loaded whole, numbers typed as the inspector types them (one of the list,
+// one sold for a later service, one the sales data lack, one repeated, one
+// sold on board), the save that sells and stores it all, the printed list and
+// the amount differences; and the open tickets judged by the service's stretch.
+#include "Pruebas.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AplicacionGuionada.h"
+#include "EmbarquesDePrueba.h"
+#include "passengers/boarding/frmBoletosEmbarcadosDif2.h"
+#include "platform/ControlReporte.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpLongInteger.h"
+
+namespace {
+
+using C = frmBoletosEmbarcados::C;
+
+// Types a ticket number in the door field and presses Enter.
+void Teclear(frmBoletosEmbarcados& v, const QString& numero)
+{
+    v.fpBoleto->SetValor(numero.toInt());
+    v.BuscarBoletoIngresado();
+}
+
+// The item of a design list whose code is codigo.
+QString Item(const frmBoletosEmbarcados::Lista& lista, const QString& codigo)
+{
+    for (const QString& item : lista.Items)
+        if (item.section(u' ', 0, 0) == codigo)
+            return item;
+    return QString();
+}
+
+// A cell changed by the operator: its text, then the grid's change event.
+void Cambiar(frmBoletosEmbarcados& v, int fila, C columna, const QString& texto)
+{
+    v.grdEmbarcados->SetActiveCell(v.Col(columna), fila);
+    v.Poner(fila, columna, texto);
+    v.grdEmbarcados_Change(v.Col(columna), fila);
+}
+
+} // namespace
+
+class PruebaEmbarqueEnPuerta : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void laListaDelServicioSeCargaEntera()
+    {
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        auto v = s.Abrir(servicio);
+        QCOMPARE(v->windowTitle(), "Carga de Boletos Embarcados");
+        QCOMPARE(v->lblServicio->text(), servicio.Codigo);
+        QCOMPARE(v->lblFecha->text(), s.Salida(servicio).toString("dd/MM/yyyy HH:mm"));
+        // Every boarded row, then the tickets sold for the service that did not board.
+        const QString embarcados = s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id);
+        QCOMPARE(v->lblCantBoletos->text(), embarcados);
+        const int sinEmbarcar = s.Valor("SELECT count(*) FROM Boletos b WHERE b.ServicioId = " + servicio.Id +
+                                        " AND NOT EXISTS (SELECT 1 FROM BoletosEmbarcados e WHERE e.ServicioId = " +
+                                        servicio.Id + " AND e.EsAbono = 0 AND e.Boleto = b.Boleto)")
+                                    .toInt();
+        QCOMPARE(v->grdEmbarcados->MaxRows(), embarcados.toInt() + sinEmbarcar);
+        QCOMPARE(v->txtAltaUsuario->text(), "SUPERV");
+        QVERIFY(!v->txtAltaFecha->text().isEmpty());
+        // The company switches of Zolm show the pass columns; the company box shows the service's company.
+        QVERIFY(!v->grdEmbarcados->ColHidden(v->Col(C::Abono)));
+        QVERIFY(v->cmbEmpresas->currentText().startsWith("ZOL "));
+        QVERIFY(v->Empresas.Celda.startsWith('\t'));
+        QCOMPARE(v->grdEmbarcados->ColWidth(v->Col(C::EmpresaEmisoraExt)), 0.0);
+        // The demo list holds a row in every state.
+        QSet<int> estados;
+        for (int fila = 1; fila <= v->grdEmbarcados->MaxRows(); ++fila)
+            estados << int(v->ObtenerEstadoFila(fila));
+        for (int estado = 1; estado <= 9; ++estado)
+            QVERIFY2(estados.contains(estado), qPrintable(QString::number(estado)));
+        // The refresh narrows the issuer column again.
+        v->MostrarEmisoraExterna(true);
+        QVERIFY(v->chkVerTransportista->isChecked());
+        v->cmdRefrescar->click();
+        QCOMPARE(v->grdEmbarcados->ColWidth(v->Col(C::EmpresaEmisoraExt)), 0.0);
+        QVERIFY(!v->chkVerTransportista->isChecked());
+    }
+
+    void unaSesionEnLaPuertaSeGrabaImprimeYMuestraDiferencias()
+    {
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        RelojSistema::AjustarA(s.Salida(servicio).addSecs(3600));
+        const QString id = servicio.Id;
+        const QString deLaLista =
+            s.Valor("SELECT min(b.Boleto) FROM Boletos b WHERE b.ServicioId = " + id +
+                    " AND b.Vendido = 1 AND b.Anulado = 0 AND b.Devuelto = 0 AND NOT EXISTS (SELECT 1 FROM "
+                    "BoletosEmbarcados e WHERE e.ServicioId = " + id + " AND e.EsAbono = 0 AND e.Boleto = b.Boleto)");
+        const QString posterior = " FROM Boletos b JOIN Servicios x ON x.ServicioId = b.ServicioId WHERE b.Empresa = "
+                                  "'ZOL' AND x.Fecha > datetime((SELECT Fecha FROM Servicios WHERE ServicioId = " +
+                                  id + "), '+2 days') AND b.Vendido = 1 AND b.Anulado = 0 AND b.Devuelto = 0 AND "
+                                       "b.EsSeguro = 0 AND b.Remota = 0 AND b.EsAbierto = 0";
+        const QString otroServicio = s.Valor("SELECT min(b.Boleto)" + posterior + " AND b.IVM = 0");
+        const QString deMaquina = s.Valor("SELECT min(b.Boleto)" + posterior + " AND b.IVM = 1");
+        QVERIFY(!deLaLista.isEmpty() && !otroServicio.isEmpty() && !deMaquina.isEmpty());
+        auto v = s.Abrir(servicio);
+        vaSpread* g = v->grdEmbarcados;
+        const int filas = g->MaxRows();
+        const int embarcados = v->lblCantBoletos->text().toInt();
+
+        // A number of the list is marked boarded, without a word; typed again, it stays so.
+        Teclear(*v, deLaLista);
+        int fila = FilaDeBoleto(*v, deLaLista);
+        QVERIFY(v->FilaEmbarcada(fila));
+        QCOMPARE(g->MaxRows(), filas);
+        QCOMPARE(v->lblCantBoletos->text().toInt(), embarcados + 1);
+        Teclear(*v, deLaLista);
+        QCOMPARE(g->MaxRows(), filas);
+        QCOMPARE(v->lblCantBoletos->text().toInt(), embarcados + 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(v->HayCambios);
+
+        // A ticket sold for a later service asks whether to release its seat there.
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Teclear(*v, otroServicio);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"El boleto está ingresado para un fecha diferente al seleccionado\n\n"
+                             "Desea liberar la butaca original, cuando se guarden los datos ?"});
+        fila = FilaDeBoleto(*v, otroServicio);
+        QCOMPARE(fila, filas + 1);
+        QVERIFY(v->FilaEmbarcada(fila));
+        QCOMPARE(v->ObtenerEstadoFila(fila), EstadoFilaEmbarcado::VentaLocal);
+        QCOMPARE(g->Efectivo(v->Col(C::LB), fila).tipo, TipoCelda::Casilla);
+        QCOMPARE(v->Texto(fila, C::LB), "1");
+        // A ticket-machine ticket releases its seat without asking.
+        Pruebas::LimpiarGanchos();
+        v->LiberarButaca = false;
+        Teclear(*v, deMaquina);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(v->LiberarButaca);
+        QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, deMaquina)), EstadoFilaEmbarcado::IVM);
+
+        // A number typed into a new row that another row holds is refused and its row dropped.
+        const int antes = g->MaxRows();
+        v->AgregarFila();
+        Cambiar(*v, g->MaxRows(), C::Boleto, deLaLista);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El boleto " + deLaLista + " ya fue cargado para este servicio"});
+        QCOMPARE(g->MaxRows(), antes);
+        QVERIFY(v->PuedeAgregarFila);
+
+        // Numbers the sales data lack: taken, or left out.
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        Teclear(*v, "48999990");
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"El boleto 48999990 no está asignado a ninguna agencia. Desea continuar ?"});
+        QCOMPARE(g->MaxRows(), antes);
+        for (const char* numero : {"48999991", "48999992", "48999993"}) {
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            Teclear(*v, numero);
+        }
+        const int vender = FilaDeBoleto(*v, "48999991");
+        QCOMPARE(v->ObtenerEstadoFila(vender), EstadoFilaEmbarcado::Inexistente);
+        QVERIFY(v->FilaEmbarcada(vender));
+        QCOMPARE(v->Texto(vender, C::Butaca), "0");
+        QCOMPARE(v->Texto(vender, C::Importe), "0.00");
+        QCOMPARE(v->Texto(vender, C::FechaServicio), s.Salida(servicio).toString("dd/MM/yyyy HH:mm"));
+        QVERIFY(v->Texto(vender, C::Empresa).startsWith("ZOL "));
+        QCOMPARE(g->Efectivo(v->Col(C::Empresa), vender).fondo, QColor(255, 255, 0));
+        QVERIFY(g->ColWidth(v->Col(C::EmpresaEmisoraExt)) >= 15);
+        QVERIFY(v->chkVerTransportista->isChecked());
+
+        // The agency of a number without sale: one that sells the company's tickets makes it a sale on boarding.
+        const QString retiro = Item(v->Agencias, "RET001");
+        QVERIFY(!retiro.isEmpty());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Cambiar(*v, vender, C::Agencia, "ret001");
+        QCOMPARE(CajasMostradas(), QStringList{" El boleto será vendido, Desea continuar ? |Embarcados|64"});
+        QCOMPARE(v->Texto(vender, C::Agencia), retiro);
+        QCOMPARE(v->ObtenerEstadoFila(vender), EstadoFilaEmbarcado::AVender);
+        const QString primera = s.Valor("SELECT rp.Parada FROM RecorridosParadas rp JOIN Servicios x ON "
+                                        "x.Recorrido = rp.Recorrido WHERE x.ServicioId = " + id + " ORDER BY rp.Orden LIMIT 1");
+        const QString ultima = s.Valor("SELECT rp.Parada FROM RecorridosParadas rp JOIN Servicios x ON "
+                                       "x.Recorrido = rp.Recorrido WHERE x.ServicioId = " + id +
+                                       " ORDER BY rp.Orden DESC LIMIT 1");
+        Cambiar(*v, vender, C::Origen, Item(v->Paradas, primera));
+        Cambiar(*v, vender, C::Destino, Item(v->Paradas, ultima).toLower());
+        QCOMPARE(v->Texto(vender, C::Destino), Item(v->Paradas, ultima));
+        v->Poner(vender, C::Importe, "21500.00");
+        // An agency that does not sell the company's tickets: taken unsold on Yes, the row dropped on No.
+        const QString ajena = s.Valor("SELECT min(Agencia) FROM Agencias WHERE Activa = 'S' AND Empresa <> 'ZOL' AND "
+                                      "NOT EXISTS (SELECT 1 FROM Agencias_Empresas x WHERE x.Agencia = "
+                                      "Agencias.Agencia AND x.Empresa = 'ZOL')");
+        QVERIFY(!ajena.isEmpty());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        const int sinVenta = FilaDeBoleto(*v, "48999992");
+        Cambiar(*v, sinVenta, C::Agencia, ajena);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"La agencia " + ajena + " no vende boletos de la empresa ZOL. Desea continuar ? "});
+        QCOMPARE(v->ObtenerEstadoFila(sinVenta), EstadoFilaEmbarcado::Inexistente);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        const int cantidad = g->MaxRows();
+        Cambiar(*v, FilaDeBoleto(*v, "48999993"), C::Agencia, ajena);
+        QCOMPARE(g->MaxRows(), cantidad - 1);
+        QCOMPARE(FilaDeBoleto(*v, "48999993"), 0);
+
+        // The number without sale needs its issuing company before the save.
+        Pruebas::LimpiarGanchos();
+        v->Grabar();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"Debe Completar el Campo EmpresaEmisoraExt para el Boleto 48999992"});
+        QCOMPARE(FilaDeBoleto(*v, "48999992"), sinVenta);
+        v->Poner(sinVenta, C::EmpresaEmisoraExt, Item(v->Emisoras, "FLB"));
+
+        // The save: the sale on boarding, the seat released elsewhere, the boarded list, and the board's message.
+        const int aGrabar = v->lblCantBoletos->text().toInt();
+        Pruebas::LimpiarGanchos();
+        v->Grabar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
+        QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id), QString::number(aGrabar));
+        QCOMPARE(s.Valor("SELECT Vendido || VentaABordo || ' ' || Importe || ' ' || Agencia || ' ' || AgenciaTerminal "
+                         "FROM Boletos WHERE Empresa = 'ZOL' AND Boleto = 48999991"),
+                 "11 21500 RET001 RET001");
+        QCOMPARE(s.Valor("SELECT ButacaLiberada FROM Boletos WHERE Empresa = 'ZOL' AND Boleto = " + otroServicio), "1");
+        QCOMPARE(s.Valor("SELECT EmpresaEmisoraExt || Inexistente FROM BoletosEmbarcados WHERE ServicioId = " + id +
+                         " AND Boleto = 48999992"),
+                 "FLB1");
+        QCOMPARE(s.Valor("SELECT UsuarioAlta FROM ServiciosEmbarcados WHERE ServicioId = " + id), "SUPERV");
+        // The list comes back from the server: the ticket sold on board in its own colour.
+        QVERIFY(!v->HayCambios);
+        QCOMPARE(v->lblCantBoletos->text().toInt(), aGrabar);
+        QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, "48999991")), EstadoFilaEmbarcado::VendidoABordo);
+
+        // The printed list, to a file.
+        FuenteReporteObservada fuente(s.app);
+        Plataforma::ControlReporte control;
+        control.SetFuenteDatos(&fuente);
+        control.Destination = Plataforma::ControlReporte::crptToFile;
+        control.PrintFileName = s.programa.filePath("embarcados.pdf");
+        v->oCrystalReport = QVariant::fromValue<QObject*>(&control);
+        Pruebas::LimpiarGanchos();
+        v->Imprimir();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(control.LastErrorNumber, 0);
+        const QString texto = Pruebas::TextoDePdf(control.PrintFileName);
+        for (const QString& esperado : {QString("Boletos Embarcados"), QString("48999991"), QString("Venta a bordo"),
+                                        "Servicio " + servicio.Codigo, QString("Impreso por SUPERV")})
+            QVERIFY2(texto.contains(esperado), qPrintable(esperado + " no está en:\n" + texto.left(1500)));
+        QCOMPARE(fuente.Llamadas, QStringList{"Boletos_Embarcados_Reporte|ZOL|" + servicio.Codigo.left(4) + "|" +
+                                              servicio.Fecha + "|SUPERV"});
+
+        // Saved by a caller that wants the differences: the local sale charged more on board is among them.
+        v->Programa = 0;
+        Pruebas::LimpiarGanchos();
+        QStringList diferencias;
+        Plataforma::GanchoModal::Guionar("frmBoletosEmbarcadosDif2", [&diferencias](QWidget* w) {
+            auto* d = static_cast<frmBoletosEmbarcadosDif2*>(w);
+            QCOMPARE(d->windowTitle(), "Diferencias de importes con boletos embarcados");
+            QCOMPARE(d->grdDiferencias->GetText(1, 0), "Boleto ");
+            QCOMPARE(d->grdDiferencias->Efectivo(6, 1).tipo, TipoCelda::Moneda);
+            QVERIFY(d->grdDiferencias->Efectivo(6, 1).bloqueada);
+            for (int fila = 1; fila <= d->grdDiferencias->MaxRows(); ++fila)
+                diferencias << d->grdDiferencias->GetText(1, fila).trimmed() + " " +
+                                   d->grdDiferencias->GetText(6, fila).trimmed();
+            d->cmdVolver->click();
+        });
+        v->Grabar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        const QString recargado =
+            s.Valor("SELECT e.Boleto FROM BoletosEmbarcados e JOIN Boletos b ON b.Empresa = e.Empresa AND b.Boleto = "
+                    "e.Boleto WHERE e.ServicioId = " + id + " AND e.Importe = b.Importe + 500");
+        QVERIFY(!recargado.isEmpty());
+        QVERIFY2(diferencias.contains(recargado + " 500"), qPrintable(diferencias.join('\n')));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
+    }
+
+    void sinEmbarcadosSeOfreceBorrarLaListaDelServicio()
+    {
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        auto v = s.Abrir(servicio);
+        vaSpread* g = v->grdEmbarcados;
+        for (int fila = 1; fila <= g->MaxRows(); ++fila)
+            v->Poner(fila, C::Embarcado, "0");
+        // No keeps the server's list and drops what was typed.
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        v->Grabar();
+        QCOMPARE(CajasMostradas(),
+                 QStringList{"¿Va a borrar todos los embarcados del servicio, desea continuar ?|Atención|16"});
+        QVERIFY(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id).toInt() > 0);
+        QVERIFY(v->lblCantBoletos->text().toInt() > 0);
+        // Yes deletes every boarded record of the service.
+        for (int fila = 1; fila <= g->MaxRows(); ++fila)
+            v->Poner(fila, C::Embarcado, "0");
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        v->Grabar();
+        QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id), "0");
+        QCOMPARE(v->lblCantBoletos->text(), "0");
+    }
+
+    void elBoletoAbiertoSeJuzgaPorElRecorridoDelServicio()
+    {
+        SesionEmbarque s;
+        auto v = s.Abrir(s.ConAbiertos());
+        // The service's direction and quality, and the other way round: the question decides.
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Teclear(*v, "45000011");
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        Teclear(*v, "45000012");
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList(2, "El boleto es Abierto, desea confirmarlo al embarcar ? "));
+        QCOMPARE(v->Texto(FilaDeBoleto(*v, "45000011"), C::EsAbierto), "1");
+        QCOMPARE(v->Texto(FilaDeBoleto(*v, "45000012"), C::EsAbierto), "0");
+        // Another quality: not confirmed, without a question.
+        Pruebas::LimpiarGanchos();
+        Teclear(*v, "45000013");
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No Coincide la Calidad en el Servicio Seleccionado."});
+        QCOMPARE(v->Texto(FilaDeBoleto(*v, "45000013"), C::EsAbierto), "0");
+        QVERIFY(v->FilaEmbarcada(FilaDeBoleto(*v, "45000013")));
+    }
+
+    void elRecorridoDeUnAbiertoSegunLaEmpresa_data()
+    {
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<QString>("origen");
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("calidad");
+        QTest::addColumn<QString>("mensaje");
+        const QString origen = "No Coincide el Origen en el Servicio Seleccionado.";
+        const QString destino = "No Coincide el Destino en el Servicio Seleccionado.";
+        const QString calidad = "No Coincide la Calidad en el Servicio Seleccionado.";
+        QTest::newRow("parada: el sentido del servicio") << "PAR" << "101" << "171" << "CA" << "";
+        QTest::newRow("parada: al revés") << "PAR" << "171" << "101" << "CA" << "";
+        QTest::newRow("parada: una intermedia") << "PAR" << "101" << "150" << "CA" << destino;
+        QTest::newRow("parada: sin el origen") << "PAR" << "150" << "171" << "CA" << origen;
+        QTest::newRow("sentido: al revés") << "SEN" << "171" << "101" << "CA" << origen;
+        QTest::newRow("sentido: otro destino") << "SEN" << "101" << "150" << "CA" << destino;
+        QTest::newRow("calidad: otra") << "CAL" << "150" << "160" << "SC" << calidad;
+        QTest::newRow("calidad: en minúsculas") << "CAL" << "150" << "160" << "ca" << "";
+        QTest::newRow("calidad: vacía") << "CAL" << "101" << "171" << "" << "";
+        QTest::newRow("la calidad primero") << "TOD" << "171" << "101" << "SC" << calidad;
+        // A company without switches is checked by nothing, whatever the one before it had.
+        QTest::newRow("sin registro") << "XXX" << "150" << "160" << "SC" << "";
+    }
+    void elRecorridoDeUnAbiertoSegunLaEmpresa()
+    {
+        QFETCH(QString, empresa);
+        QFETCH(QString, origen);
+        QFETCH(QString, destino);
+        QFETCH(QString, calidad);
+        QFETCH(QString, mensaje);
+        AplicacionGuionada g;
+        NEEDED1::Aplicacion = &g.app;
+        frmBoletosEmbarcados v;
+        v.OrigenServicio = "101";
+        v.DestinoServicio = "171";
+        v.CalidadesServicio = "CA/CS/";
+        v.Validaciones = {{"PAR", false, false, true}, {"SEN", false, true, false}, {"CAL", true, false, false},
+                          {"TOD", true, true, true}};
+        v.BuscarValidacionesEmpresa("TOD");
+        QCOMPARE(v.ValidarRecorridoCalidad(empresa, origen, destino, calidad), mensaje.isEmpty());
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        NEEDED1::Aplicacion = nullptr;
+    }
+};
+ZOLM_PRUEBA(PruebaEmbarqueEnPuerta)
+
+#include "tst_EmbarqueEnPuerta.moc"
