@@ -49,6 +49,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmAsignacionViandas", "Asignacion de Tipos de Vianda", "", false, {}, {"txtCantViandas"}},
         {"frmAgenciasTrafico", "Agencias de Trafico"},
         {"frmReintegrosPlantillasABM", "Plantilla de reintegros", "", false, {}, {"Exito"}},
+        {"frmControlesSalidaTiempoSugerido", "Tiempo Sugerido"},
         // The agencies' windows the cash hub and the parameters menu open.
         {"frmAgenciasMovimientos", "Tipos de Movimiento", "Agencias CtaCte Tabla Movim", false, {"Exito"}},
         {"frmAgenciasCtaCteAlta", "Ingreso de Movimientos"},

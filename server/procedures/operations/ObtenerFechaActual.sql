@@ -1,0 +1,3 @@
+-- ObtenerFechaActual()
+-- The server's date and time.
+SELECT strftime('%d/%m/%Y %H:%M:%S', getdate()) AS DiaHoraActual;

@@ -1,0 +1,13 @@
+-- frmControlesSalidaPorArea_Design(@Empresa, @Legajo, @Agencia)
+-- The area list's companies and head offices, then its switches: printing
+-- the alcohol-test form, the alcohol-test list, whether the agency is a
+-- head office, and the server's date and time.
+@include operations/_comun/ControlesSalida_Derechos.sql;
+@include operations/_comun/ControlesSalida_Combos.sql;
+SELECT 'cboCabTrafico' AS NombreControl;
+SELECT Agencia || ' ' || Nombre AS Cabecera FROM Agencias WHERE EsCabecera = 'S' AND Activa = 'S' ORDER BY Agencia;
+SELECT 'FinAsignar' AS NombreControl;
+SELECT coalesce(@PermImprimir, 0) AS PermiteImpresion;
+SELECT coalesce(@PermAlcoholemia, 0) AS ConsultaAlcoholemia;
+SELECT @EsCabecera AS EsCabeceraDeTrafico;
+SELECT @Ahora AS DiaHoraActual;

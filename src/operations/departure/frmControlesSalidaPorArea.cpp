@@ -1,0 +1,331 @@
+#include "frmControlesSalidaPorArea.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ControlesSalidaComun.h"
+#include "FiltrosControlesSalida.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "frmControlesSalidaAlcGrilla.h"
+#include "platform/ControlReporte.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+#include "ui/ColorWindows.h"
+#include "ui/EstiloNegrita.h"
+#include "ui/Formulario.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+#include "ui/clsGrilla.h"
+
+namespace {
+namespace frmControlesSalidaPorAreaInterno {
+
+const char* const kCampos[frmControlesSalidaPorArea::kColumnas] = {
+    "ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro", "Fecha",
+    "Conf", "FechaConf", "Usuario", "ID", "TieneConductores", "T", "L", "S"};
+
+const QString kSoloCabeceras = QStringLiteral("Esta funcionalidad sólo está disponible en las cabeceras de tráfico.");
+
+} // namespace frmControlesSalidaPorAreaInterno
+} // namespace
+
+frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Controles de Salida"))
+{
+    namespace F = Formulario;
+
+    fraComandos = Control<QGroupBox>("fraComandos");
+    cmdConfirmar = Control<QPushButton>("cmdConfirmar", QStringLiteral("&Confirmar"));
+    cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&F. Alcoholemia"));
+    cmdImprimir->setToolTip(QStringLiteral("Formulario de Acoholemia"));
+    cmdCargarDatosAlcoholemia = Control<QPushButton>("cmdCargarDatosAlcoholemia", QStringLiteral("Datos Alco&holem."));
+    cmdCargarDatosAlcoholemia->setToolTip(QStringLiteral("Cargar Datos de Alcoholemia"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Volver"));
+    cmdImprimir->hide();
+    cmdCargarDatosAlcoholemia->hide();
+    F::Marco(fraComandos, F::Botones({cmdConfirmar, cmdImprimir, cmdCargarDatosAlcoholemia}, {cmdCancelar})
+                              .Margenes(6, 4, 6, 4));
+
+    fmrBusqueda = Control<QGroupBox>("fmrBusqueda");
+    txtFechaDesde = Control<fpDateTime>("txtFechaDesde");
+    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
+    txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
+    txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
+    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
+    cmdIgual->setFixedWidth(26);
+    chkMostrarConfirmados = Control<QCheckBox>("chkMostrarConfirmados", QStringLiteral("Mostrar Confirmados"));
+    cboEmpresa = Control<CuadroCombo>("cboEmpresa");
+    chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
+    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
+    cboCabTrafico = Control<CuadroCombo>("cboCabTrafico");
+    cmdSeleccionarCabeceraTrafico = Control<QPushButton>("cmdSeleccionarCabeceraTrafico");
+    cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
+    for (CuadroCombo* c : {cboEmpresa, cboCabTrafico}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(22);
+    }
+    F::Marco(fmrBusqueda,
+             F::Campos({{QStringLiteral("&Desde"), txtFechaDesde, txtHoraDesde, cmdIgual, QStringLiteral("&Empresa"),
+                         cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas},
+                        {QStringLiteral("&Hasta"), txtFechaHasta, txtHoraHasta, F::Espacio(1),
+                         QStringLiteral("&Cabecera Tráfico"), cboCabTrafico, cmdSeleccionarCabeceraTrafico, cmdBuscar},
+                        {F::Control(chkMostrarConfirmados).Ocupa(3)}})
+                 .EstiraColumna(1, 0)
+                 .EstiraColumna(5, 1)
+                 .Margenes(6, 4, 6, 4));
+
+    panBusqueda = Control<QFrame>("panBusqueda");
+    panBusqueda->setFrameShape(QFrame::StyledPanel);
+    lblBusqueda = Control<QLabel>("lblBusqueda");
+    EstiloNegrita::Fijar(lblBusqueda);
+    F::Marco(panBusqueda, F::Fila({QStringLiteral("Búsqueda:"), F::Control(lblBusqueda).Estira(1)}).Margenes(6, 2, 6, 2));
+    grd = Control<vaSpread>("grd");
+
+    F::Poner(this, F::Columna({fraComandos, fmrBusqueda, panBusqueda, F::Control(grd).Estira(1)}).Margenes(6).Espaciado(4));
+
+    m_busqueda = std::make_unique<clsGrilla>();
+    m_filtros = new FiltrosControlesSalida(this,
+                                           {cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas, cboCabTrafico,
+                                            cmdSeleccionarCabeceraTrafico, txtFechaDesde, txtHoraDesde, txtFechaHasta,
+                                            txtHoraHasta, cmdIgual},
+                                           QStringLiteral("Controles de Salida"));
+
+    connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalidaPorArea::cmdBuscar_Click);
+    connect(cmdConfirmar, &QPushButton::clicked, this, &frmControlesSalidaPorArea::cmdConfirmar_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmControlesSalidaPorArea::cmdImprimir_Click);
+    connect(cmdCargarDatosAlcoholemia, &QPushButton::clicked, this,
+            &frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get());
+    resize(1050, 620);
+}
+
+frmControlesSalidaPorArea::~frmControlesSalidaPorArea() = default;
+
+bool frmControlesSalidaPorArea::Form_Load()
+{
+    Design();
+    ClsAplicacion* app = Aplicacion();
+    m_filtros->ProponerEmpresa(app->Empresa, true);
+    m_filtros->ProponerCabecera(app->Agencia);
+    FormatearGrilla();
+    return true;
+}
+
+bool frmControlesSalidaPorArea::Design()
+{
+    namespace C = ControlesSalidaComun;
+    ClsAplicacion* app = Aplicacion();
+    const QStringList v = C::LeerDisenio(
+        *app, this,
+        QStringLiteral("frmControlesSalidaPorArea_Design"),
+        {QStringLiteral("PermiteImpresion"), QStringLiteral("ConsultaAlcoholemia"), QStringLiteral("EsCabeceraDeTrafico"),
+         QStringLiteral("DiaHoraActual")});
+    if (v.size() > 0)
+        cmdImprimir->setEnabled(C::Encendido(v.at(0)));
+    if (v.size() > 1)
+        cmdCargarDatosAlcoholemia->setEnabled(C::Encendido(v.at(1)));
+    if (v.size() > 2)
+        EsCabeceraDeTrafico = C::Encendido(v.at(2));
+    if (v.size() > 3)
+        DiaHoraActual = C::LeerFechaHora(v.at(3));
+    return true;
+}
+
+void frmControlesSalidaPorArea::FormatearGrilla()
+{
+    namespace C = ControlesSalidaComun;
+    using A = AlineacionH;
+    C::Formatear(grd, {{"ID", 0},
+                       {"Empresa", 6},
+                       {"Servicio", 6},
+                       {"Fecha", 12},
+                       {"Origen", 6, A::Izquierda},
+                       {"Emp. U.", 6},
+                       {"Unidad", 8, A::Derecha},
+                       {"Hora Sugerida", 12},
+                       {"Confirm.", 6},
+                       {"Hora Confirmación", 12},
+                       {"Usuario", 6},
+                       {"", 0},
+                       {"", 0},
+                       {"T", 2},
+                       {"L", 2},
+                       {"S", 2}});
+    const bool porteria = Area == QLatin1String("PO");
+    for (int col : {kColT, kColL, kColS})
+        grd->SetColHidden(col, !porteria);
+    ClsAplicacion::ConfigurarColumnaCheck(grd, kColConf);
+    grd->Celdas(kColFechaSugerida, -1, 11, -1).SetBackColor(ColorDeWindows(BackColorGrilla));
+    C::Bloquear(grd);
+}
+
+void frmControlesSalidaPorArea::cmdBuscar_Click()
+{
+    if (m_filtros->Validar(true, true))
+        CargarGrilla();
+}
+
+void frmControlesSalidaPorArea::CargarGrilla()
+{
+    namespace I = frmControlesSalidaPorAreaInterno;
+    ClsAplicacion* app = Aplicacion();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Llamada llamada = Llamada(QStringLiteral("ControlesSalida_PorArea_Grilla"))
+                                .Texto(cboEmpresa->currentText())
+                                .Texto(cboCabTrafico->currentText())
+                                .FechaHora(m_filtros->Desde())
+                                .FechaHora(m_filtros->Hasta())
+                                .Texto(Area)
+                                .Entero(chkMostrarConfirmados->isChecked() ? 1 : 0);
+    const bool hay = app->ConsultarSQLMR(true, llamada, false);
+    grd->SetReDraw(false);
+    grd->SetMaxRows(0);
+    if (hay && app->cantidad() > 0) {
+        const int filas = app->cantidad();
+        grd->SetMaxRows(filas);
+        for (int fila = 1; fila <= filas; ++fila) {
+            for (int col = 1; col <= kColumnas; ++col) {
+                const QString valor = app->Campo(QString::fromLatin1(I::kCampos[col - 1]));
+                if (col >= kColT)
+                    grd->Celda(col, fila).SetBackColor(ColorDeWindows(valor));
+                else
+                    grd->SetText(col, fila, col == 6 ? valor.trimmed() : valor);
+            }
+            app->MoveNext();
+        }
+    }
+    cmdConfirmar->setEnabled(grd->MaxRows() > 0);
+    ControlesSalidaComun::AjustarColumnas(grd);
+    m_busqueda->SetTextoBusqueda(QString());
+    m_busqueda->RealizarBusqueda();
+    ControlesSalidaComun::Bloquear(grd);
+    grd->SetReDraw(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmControlesSalidaPorArea::cmdConfirmar_Click()
+{
+    const int fila = grd->ActiveRow();
+    if (grd->MaxRows() == 0 || fila <= 0) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return;
+    }
+    if (grd->GetText(kColConf, fila).trimmed() == QLatin1String("1")) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("El horario de salida ya se encuentra Confirmado."));
+        return;
+    }
+    const QString registro = grd->GetText(kColRegistro, fila).trimmed();
+    if (registro.isEmpty() || registro == QLatin1String("0")) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("El servicio no tiene horario sugerido."));
+        return;
+    }
+    if (Plataforma::MsgBox(QStringLiteral("¿Esta seguro que desea Confirmar el horario del servicio seleccionado?"),
+                           vb::vbYesNo | vb::vbQuestion, QStringLiteral("Atención"))
+        == vb::vbYes) {
+        ClsAplicacion* app = Aplicacion();
+        const Llamada confirmar = Llamada::ConRetorno(QStringLiteral("ControlesSalida_Confirmar")).Texto(registro).Texto(app->Usuario);
+        if (app->EjecutarSQL(confirmar) != 0) {
+            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
+                               QStringLiteral("Atención!"));
+            return;
+        }
+        Plataforma::MsgBox(QStringLiteral("La salida se confirmó con éxito."), vb::vbInformation);
+    }
+    CargarGrilla();
+}
+
+void frmControlesSalidaPorArea::cmdImprimir_Click()
+{
+    namespace I = frmControlesSalidaPorAreaInterno;
+    if (!cmdImprimir->isEnabled())
+        return;
+    if (!EsCabeceraDeTrafico) {
+        FuncionesVarias::MostrarMensaje(I::kSoloCabeceras);
+        return;
+    }
+    const int fila = grd->ActiveRow();
+    if (grd->MaxRows() == 0 || fila <= 0) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
+        return;
+    }
+    const QString servicioId = grd->GetText(kColId, fila).trimmed();
+    if (servicioId.isEmpty() || servicioId == QLatin1String("0"))
+        return;
+    if (grd->GetText(kColConductores, fila).trimmed().toDouble() == 0) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral(
+            "El servicio seleccionado no tiene conductores asignados y no se puede imprimir el formulario de alcoholemia."));
+        return;
+    }
+    ClsAplicacion* app = Aplicacion();
+    const Llamada alta =
+        Llamada::ConRetorno(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins")).Texto(servicioId).Texto(app->Usuario);
+    const int respuesta = app->EjecutarSQL(alta);
+    // A failed call (-1, its error already shown) prints nothing.
+    if (respuesta == -1)
+        return;
+    if (respuesta == 1) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Error al generar la planilla."));
+        return;
+    }
+    if (respuesta == 2) {
+        if (Plataforma::MsgBox(QStringLiteral("Advertencia: Esta acción anulará las planillas anteriores impresas para este "
+                                              "servicio.\r\n¿Desea Continuar?"),
+                               vb::vbYesNo | vb::vbExclamation)
+            != vb::vbYes)
+            return;
+        LoteLlamadas lote;
+        lote << Llamada(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Anular")).Texto(servicioId).Texto(app->Usuario)
+             << Llamada(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins")).Texto(servicioId).Texto(app->Usuario);
+        // A batch the server refused leaves the earlier form in force: nothing to print.
+        if (app->EjecutarSQL(lote) == -1)
+            return;
+    }
+    ImprimirPlanillaAlcoholemia(servicioId);
+}
+
+void frmControlesSalidaPorArea::ImprimirPlanillaAlcoholemia(const QString& servicioId)
+{
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrincipal();
+    if (!reporte)
+        return;
+    NEEDED1::LimpiarReporte(reporte);
+    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia.rpt"));
+    Plataforma::ControlReporte* referencia = reporte;
+    FuncionesVarias::ReporteAsignarBaseDatos(referencia, true, QString());
+    reporte->StoredProcParam[0] = servicioId;
+    reporte->StoredProcParam[1] = Aplicacion()->Usuario;
+    reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+    reporte->WindowState = 2;
+    reporte->SetAction(1);
+    NEEDED1::LimpiarReporte(reporte);
+}
+
+void frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click()
+{
+    if (!cmdCargarDatosAlcoholemia->isEnabled())
+        return;
+    if (!EsCabeceraDeTrafico) {
+        FuncionesVarias::MostrarMensaje(frmControlesSalidaPorAreaInterno::kSoloCabeceras);
+        return;
+    }
+    auto* lista = Ventana::Instancia<frmControlesSalidaAlcGrilla>();
+    lista->Cargar();
+    lista->cboEmpresa->setEditText(cboEmpresa->currentText());
+    lista->chkTodasEmpresas->setChecked(chkTodasEmpresas->isChecked());
+    Plataforma::MostrarModal(lista);
+    lista->Descargar();
+}
+
+ZOLM_VENTANA(frmControlesSalidaPorArea)
+
+#include "moc_frmControlesSalidaPorArea.cpp"

@@ -1,0 +1,80 @@
+#pragma once
+// The list of one checking area of a head office: the departures of a time
+// window with the time suggested for the area, and the confirmation of the
+// chosen one. The gatehouse list also shows the other areas' states and
+// prints the drivers' alcohol-test form.
+
+#include <QDateTime>
+#include <memory>
+
+#include "ui/Ventana.h"
+
+class CuadroCombo;
+class FiltrosControlesSalida;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class clsGrilla;
+class fpDateTime;
+class vaSpread;
+
+class frmControlesSalidaPorArea : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QString Area MEMBER Area)
+    Q_PROPERTY(qint64 BackColorGrilla MEMBER BackColorGrilla)
+    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
+public:
+    explicit frmControlesSalidaPorArea(QWidget* padre = nullptr);
+    ~frmControlesSalidaPorArea() override;
+
+    enum : int {
+        kColId = 1, kColFechaSugerida = 8, kColConf = 9, kColRegistro = 12, kColConductores = 13, kColT = 14,
+        kColL = 15, kColS = 16, kColumnas = 16
+    };
+
+    QString Area;
+    qint64 BackColorGrilla = 0xFFFFFF;
+    QDateTime DiaHoraActual;
+    bool EsCabeceraDeTrafico = false;
+
+    bool Design() override;
+    void FormatearGrilla();
+    void CargarGrilla();
+
+    QGroupBox* fraComandos;
+    QPushButton* cmdConfirmar;
+    QPushButton* cmdImprimir;
+    QPushButton* cmdCargarDatosAlcoholemia;
+    QPushButton* cmdCancelar;
+    QGroupBox* fmrBusqueda;
+    fpDateTime* txtFechaDesde;
+    fpDateTime* txtHoraDesde;
+    fpDateTime* txtFechaHasta;
+    fpDateTime* txtHoraHasta;
+    QPushButton* cmdIgual;
+    QCheckBox* chkMostrarConfirmados;
+    CuadroCombo* cboEmpresa;
+    QCheckBox* chkTodasEmpresas;
+    QPushButton* cmdSeleccionarEmpresa;
+    CuadroCombo* cboCabTrafico;
+    QPushButton* cmdSeleccionarCabeceraTrafico;
+    QPushButton* cmdBuscar;
+    QFrame* panBusqueda;
+    QLabel* lblBusqueda;
+    vaSpread* grd;
+
+    void cmdBuscar_Click();
+    void cmdConfirmar_Click();
+    void cmdImprimir_Click();
+    void cmdCargarDatosAlcoholemia_Click();
+
+protected:
+    bool Form_Load() override;
+
+private:
+    void ImprimirPlanillaAlcoholemia(const QString& servicioId);
+
+    std::unique_ptr<clsGrilla> m_busqueda;
+    FiltrosControlesSalida* m_filtros = nullptr;
+};

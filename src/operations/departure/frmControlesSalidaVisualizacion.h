@@ -1,0 +1,74 @@
+#pragma once
+// The wall board of a head office: the departures of a window around the
+// present, refreshed from the server's clock on the fifth minute after the
+// last search, with a zoom for reading from afar.
+
+#include <QDateTime>
+#include <memory>
+
+#include "ui/Ventana.h"
+
+class CuadroCombo;
+class FiltrosControlesSalida;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class clsGrilla;
+class fpDateTime;
+class vaSpread;
+
+class frmControlesSalidaVisualizacion : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
+public:
+    explicit frmControlesSalidaVisualizacion(QWidget* padre = nullptr);
+    ~frmControlesSalidaVisualizacion() override;
+
+    static constexpr int kIntervaloMs = 60000;
+    static constexpr double kLetraMaxima = 96, kLetraMinima = 2;
+
+    QDateTime DiaHoraActual;
+    qint16 ContadorTicks = 0;
+
+    bool Design() override;
+
+    QGroupBox* fmeBusqueda;
+    CuadroCombo* cboEmpresa;
+    QPushButton* cmdSeleccionarEmpresa;
+    QCheckBox* chkTodasEmpresas;
+    QLabel* lblCabTrafico;
+    fpDateTime* txtFechaDesde;
+    fpDateTime* txtHoraDesde;
+    fpDateTime* txtFechaHasta;
+    fpDateTime* txtHoraHasta;
+    QPushButton* cmdIgual;
+    QPushButton* cmdBuscar;
+    QGroupBox* fmeSalida;
+    QPushButton* cmdZoomIn;
+    QPushButton* cmdZoomOut;
+    QPushButton* cmdCancelar;
+    QFrame* panBusqueda;
+    QLabel* lblBusqueda;
+    vaSpread* grd;
+    QTimer* Timer;
+
+    void cmdBuscar_Click();
+    void Timer_Timer();
+    void Zoom(bool aumentar);
+    // The font size of the data cells.
+    double TamanoLetra() const;
+
+protected:
+    bool Form_Load() override;
+
+private:
+    void PrepararGrilla();
+    bool BuscarSalidas();
+    void FijarVentana();
+    void AjustarAltoFilas();
+
+    std::unique_ptr<clsGrilla> m_busqueda;
+    FiltrosControlesSalida* m_filtros = nullptr;
+};

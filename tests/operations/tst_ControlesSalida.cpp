@@ -1,0 +1,643 @@
+// The departure controls against a fresh demo database: the board's grid
+// with its area blocks and search checks, the check editor sending only the
+// areas changed, the area lists' confirmations and the alcohol-test form
+// (refused after a failed call), the alcohol-test results, the live viewer's
+// refresh on the fifth tick and its zoom limits, and the suggested-times
+// editor's band states and header failures. One departure is walked from
+// open checks to "Lista" on the viewer.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include "AplicacionEnServidor.h"
+#include "Pruebas.h"
+#include "app/FuenteReporteAplicacion.h"
+#include "operations/departure/frmControlesSalida.h"
+#include "operations/departure/frmControlesSalidaAlcGrilla.h"
+#include "operations/departure/frmControlesSalidaAlcGrilla_Editar.h"
+#include "operations/departure/frmControlesSalidaPorArea.h"
+#include "operations/departure/frmControlesSalidaTiempoSugerido.h"
+#include "operations/departure/frmControlesSalidaTiempoSugeridoABM.h"
+#include "operations/departure/frmControlesSalidaVisualizacion.h"
+#include "operations/departure/frmControlesSalida_Editar.h"
+#include "platform/ControlReporte.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpDoubleSingle.h"
+#include "platform/fpLongInteger.h"
+#include "platform/vaSpread.h"
+#include "server/engine/Procedimientos.h"
+#include "ui/FuncionesVarias_Reportes.h"
+
+class PruebaControlesSalida : public QObject {
+    Q_OBJECT
+
+    struct Base : AplicacionEnServidor {
+        Base()
+        {
+            app.Empresa = QStringLiteral("ZOL");
+            app.Legajo = QStringLiteral("1001");
+            app.Usuario = QStringLiteral("SUPERV");
+            app.Agencia = QStringLiteral("RET001");
+            control.SetFuenteDatos(&fuente);
+            FuncionesVarias::FijarControlReportePrincipal(&control);
+        }
+        ~Base() { FuncionesVarias::FijarControlReportePrincipal(nullptr); }
+        QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+        FuenteReporteAplicacion fuente{app};
+        Plataforma::ControlReporte control;
+    };
+
+    // Procedures that fail, answer or read a fixed clock as a test asks, and
+    // otherwise run their script.
+    static inline bool s_fallaAlta = false, s_fallaAnular = false, s_relojFijo = false;
+    static inline QString s_respuestaCabecera;  // "sin fila", or an Error value
+    static inline int s_bandas = 0;
+    static void Envolver(const QString& cabecera, std::function<bool(Servidor::Contexto&)> antes)
+    {
+        const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(cabecera.section('(', 0, 0));
+        QVERIFY(script);
+        const std::vector<QString> sentencias = script->sentencias;
+        Servidor::RegistrarProcedimiento(cabecera, [sentencias, antes](Servidor::Contexto& c) {
+            if (!antes(c))
+                return;
+            for (const QString& s : sentencias)
+                if (!c.Ejecutar(s))
+                    return;
+        });
+    }
+
+    // A search of the board over today and tomorrow, at the workstation's head office.
+    static void Buscar(frmControlesSalida& b)
+    {
+        const QDate hoy = b.DiaHoraActual.date();
+        b.txtFechaDesde->SetFecha(hoy);
+        b.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        b.txtFechaHasta->SetFecha(hoy.addDays(1));
+        b.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        b.cmdBuscar_Click();
+    }
+
+    static int Fila(const vaSpread* g, int col, const QString& valor)
+    {
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (g->GetText(col, f).trimmed() == valor)
+                return f;
+        return 0;
+    }
+
+    // A departure of today or tomorrow at RET001 that has not left and has a
+    // driver, set up with its supplies check confirmed, workshop, cleaning and
+    // gatehouse open, and a printed form waiting for the results.
+    static QString PrepararSalidaAbierta(Base& b)
+    {
+        const QString id = b.Valor(QStringLiteral(
+            "SELECT v.ServicioId FROM ControlesSalida_Salidas v JOIN Servicios s ON s.ServicioId = v.ServicioId "
+            "WHERE v.Cabecera = 'RET001' AND s.Chofer1 IS NOT NULL AND v.TA_Id <> 0 AND v.SU_Id <> 0 AND v.LI_Id <> 0 "
+            "AND v.PO_Id <> 0 AND v.Fecha > datetime('now', 'localtime', '+1 hour') "
+            "AND v.Fecha < datetime('now', 'localtime', 'start of day', '+2 days') ORDER BY v.Fecha LIMIT 1"));
+        if (id.isEmpty())
+            return id;
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = (Area = 'SU'), UsuarioConfirmacion = "
+                             "CASE Area WHEN 'SU' THEN 'SUPERV' ELSE '' END, FechaConfirmacion = CASE Area WHEN 'SU' "
+                             "THEN datetime('now', 'localtime') END WHERE ServicioId = ")
+              + id);
+        b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id);
+        b.Sql(QStringLiteral("INSERT INTO Servicios_ControlesdeSalida_Alcoholemia (ServicioId, Conductor1, Conductor2, "
+                             "Controlado, AltaUsuario, AltaFecha) SELECT ServicioId, Chofer1, Chofer2, 0, 'SUPERV', "
+                             "datetime('now', 'localtime') FROM Servicios WHERE ServicioId = ")
+              + id);
+        return id;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Envolver(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins(@ServicioID, @Usuario)"), [](Servidor::Contexto& c) {
+            if (s_fallaAlta)
+                c.Error(QStringLiteral("Falla de prueba"));
+            return true;
+        });
+        Envolver(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Anular(@ServicioID, @Usuario)"),
+                 [](Servidor::Contexto& c) {
+                     if (s_fallaAnular)
+                         c.Error(QStringLiteral("Falla de prueba"));
+                     return true;
+                 });
+        Envolver(QStringLiteral("ObtenerFechaActual()"), [](Servidor::Contexto& c) {
+            if (!s_relojFijo)
+                return true;
+            c.Ejecutar(QStringLiteral("SELECT '14/06/2026 23:30:00' AS DiaHoraActual"));
+            return false;
+        });
+        Envolver(QStringLiteral("Agencias_CabecerasTrafico_ABM(@Operacion, @Id, @AgenciaID, @Limpieza, @Suministros, "
+                                "@Taller, @Usuario)"),
+                 [](Servidor::Contexto& c) {
+                     if (s_respuestaCabecera.isEmpty())
+                         return true;
+                     if (s_respuestaCabecera != QLatin1String("sin fila"))
+                         c.Ejecutar(QStringLiteral("SELECT ") + s_respuestaCabecera
+                                    + QStringLiteral(" AS Error, 1 AS id, '9' AS Audit_Revision"));
+                     return false;
+                 });
+        for (const char* banda : {"Agencias_CabecerasdeTrafico_HorariosPorteria_Ins(@Id, @HoraDesde, @HoraHasta, @Minutos, @Revision)",
+                                  "Agencias_CabecerasdeTrafico_HorariosPorteria_Upd(@HD_id, @Id, @HoraDesde, @HoraHasta, @Minutos, @Revision)",
+                                  "Agencias_CabecerasdeTrafico_HorariosPorteria_Del(@HD_id, @Id, @Revision)"})
+            Envolver(QString::fromLatin1(banda), [](Servidor::Contexto&) {
+                ++s_bandas;
+                return true;
+            });
+    }
+
+    void init()
+    {
+        s_fallaAlta = s_fallaAnular = s_relojFijo = false;
+        s_respuestaCabecera.clear();
+        s_bandas = 0;
+    }
+
+    void tableroConBloquesDeArea()
+    {
+        Base b;
+        frmControlesSalida t;
+        QVERIFY(t.Cargar());
+        QVERIFY(t.EsCabeceraDeTrafico);
+        for (QPushButton* boton : {t.cmdTaller, t.cmdSuministros, t.cmdLimpieza, t.cmdPorteria, t.cmdBuscar, t.cmdImprimir,
+                                   t.cmdModificar})
+            QVERIFY2(boton->isEnabled(), qPrintable(boton->objectName()));
+        QVERIFY(t.cboCabTrafico->currentText().startsWith(QLatin1String("RET001")));
+        // The default window: two hours back from the hour, to eight hours ahead.
+        const QDateTime desde = t.DiaHoraActual.addSecs(-2 * 3600);
+        QCOMPARE(t.txtFechaDesde->Fecha(), desde.date());
+        QCOMPARE(t.txtHoraDesde->Hora(), QTime(desde.time().hour(), 0));
+        QCOMPARE(t.txtHoraHasta->Hora().minute(), 59);
+        QCOMPARE(t.grd->MaxCols(), 27);
+        QCOMPARE(t.grd->MaxRows(), 0);
+
+        Buscar(t);
+        QVERIFY2(t.grd->MaxRows() > 10, qPrintable(Pruebas::TextosMostrados().join('\n')));
+        const QStringList cabeceras{"ID", "Empresa", "Servicio", "Fecha", "Origen", "Emp. U.", "Unidad", "Taller",
+                                    "Confirm.", "Hora Confirmación", "Usuario", "Suministros"};
+        for (int col = 1; col <= cabeceras.size(); ++col)
+            QCOMPARE(t.grd->GetText(col, 0), cabeceras.at(col - 1));
+        QCOMPARE(t.grd->GetText(20, 0), QStringLiteral("Portería"));
+        for (int col : {1, 24, 25, 26, 27})
+            QVERIFY(t.grd->ColHidden(col));
+        const QColor colores[] = {QColor(192, 255, 255), QColor(255, 192, 192), QColor(192, 255, 192), QColor(255, 255, 192)};
+        for (int area = 0; area < 4; ++area)
+            for (int col = 8 + 4 * area; col < 12 + 4 * area; ++col)
+                QCOMPARE(t.grd->Efectivo(col, t.grd->MaxRows()).fondo, colores[area]);
+        QVERIFY(!t.grd->Efectivo(7, 1).fondo.isValid());
+        QCOMPARE(t.grd->Efectivo(9, 1).tipo, TipoCelda::Casilla);
+        QVERIFY(t.grd->Efectivo(9, 1).bloqueada);
+        // The row of a departure without checks carries the key 0 in its area columns.
+        const QString sinControles = b.Valor(QStringLiteral(
+            "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id = 0 "
+            "AND Fecha BETWEEN datetime('now', 'localtime', 'start of day') AND datetime('now', 'localtime', 'start of day', '+2 days') "
+            "ORDER BY Fecha LIMIT 1"));
+        const int fila = Fila(t.grd, 1, sinControles);
+        QVERIFY(fila > 0);
+        QCOMPARE(t.grd->GetText(8, fila), QString());
+        QCOMPARE(t.grd->GetText(24, fila), QStringLiteral("0"));
+    }
+
+    void busquedaRechazada_data()
+    {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<QString>("horaHasta");
+        QTest::addColumn<bool>("sinCabecera");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("cuatro días") << 4 << "00:00" << false << "El rango de fechas no puede ser mayor a 3 días.";
+        QTest::newRow("hasta antes") << 0 << "08:00" << false << "Fecha Desde no puede ser mayor a Fecha Hasta.";
+        QTest::newRow("sin cabecera") << 1 << "08:00" << true << "Debe seleccionar una cabecera de tráfico.";
+        QTest::newRow("tres días") << 3 << "23:59" << false << "";
+    }
+
+    void busquedaRechazada()
+    {
+        QFETCH(int, dias);
+        QFETCH(QString, horaHasta);
+        QFETCH(bool, sinCabecera);
+        QFETCH(QString, mensaje);
+        Base b;
+        frmControlesSalida t;
+        QVERIFY(t.Cargar());
+        const QDate hoy = t.DiaHoraActual.date();
+        t.txtFechaDesde->SetFecha(hoy);
+        t.txtHoraDesde->SetValue(QStringLiteral("18:00"));
+        t.txtFechaHasta->SetFecha(hoy.addDays(dias));
+        t.txtHoraHasta->SetValue(horaHasta);
+        if (sinCabecera)
+            t.cboCabTrafico->setEditText(QStringLiteral("(Seleccionar Cabecera de Tráfico)"));
+        Pruebas::LimpiarGanchos();
+        t.cmdBuscar_Click();
+        QCOMPARE(Pruebas::TextosMostrados().join('\n'), mensaje);
+        QCOMPARE(t.UltimaBusqueda.has_value(), mensaje.isEmpty());
+        // Printing takes five days and more.
+        if (dias == 4) {
+            Pruebas::LimpiarGanchos();
+            t.cmdImprimir_Click();
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+            QCOMPARE(QFileInfo(b.control.ReportFileName).fileName(), QStringLiteral("Servicios_HorariosSugeridos.rpt"));
+            QCOMPARE(b.control.StoredProcParam[1], QStringLiteral("RET"));
+            QCOMPARE(b.control.Formulas[0], QStringLiteral("fUsuario = 'Usuario: SUPERV'"));
+        }
+    }
+
+    void editorEnviaSoloLoCambiado()
+    {
+        Base b;
+        const QString id = b.Valor(QStringLiteral(
+            "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id <> 0 AND TA_Conf = 0 "
+            "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime('now', 'localtime', 'start of day') "
+            "AND datetime('now', 'localtime', 'start of day', '+2 days') ORDER BY Fecha LIMIT 1"));
+        QVERIFY(!id.isEmpty());
+        const QString antes = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
+                                                     "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
+                                      + id + QStringLiteral(" ORDER BY Area)"));
+        frmControlesSalida t;
+        QVERIFY(t.Cargar());
+        Buscar(t);
+        const int fila = Fila(t.grd, 1, id);
+        QVERIFY(fila > 0);
+        t.grd->SetActiveCell(3, fila);
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar("frmControlesSalida_Editar", [&](QWidget* w) {
+            auto* e = static_cast<frmControlesSalida_Editar*>(w);
+            visto = true;
+            // The confirmed supplies check is read-only; its box ticked by hand keeps it unsent.
+            QVERIFY(!e->fpHoraSuministros->isEnabled());
+            QVERIFY(e->fpHoraTaller->isEnabled());
+            e->fpHoraTaller->SetValue(QStringLiteral("03:07"));
+            e->chkConfirmadoLimpieza->setChecked(true);
+            e->fpHoraLimpieza->SetValue(QStringLiteral("03:08"));
+            e->B_Grabar->click();
+        });
+        t.cmdModificar_Click();
+        QVERIFY(visto);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Los datos de grabaron exitosamente")});
+        const QString despues = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
+                                                       "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
+                                        + id + QStringLiteral(" ORDER BY Area)"));
+        QStringList a = antes.split(';'), d = despues.split(';');
+        QCOMPARE(d.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            if (d.at(i).startsWith(QLatin1String("TA")))
+                QVERIFY2(d.at(i).endsWith(QLatin1String("03:07:00")), qPrintable(d.at(i)));
+            else
+                QCOMPARE(d.at(i), a.at(i));
+        }
+        // The board searched again: the new time shows.
+        QVERIFY(t.grd->GetText(8, Fila(t.grd, 1, id)).endsWith(QLatin1String("03:07")));
+
+        // The server keeps a confirmed check's time whoever asks.
+        const QString confirmado = b.Valor(QStringLiteral("SELECT ControlId FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
+                                           + id + QStringLiteral(" AND Area = 'SU'"));
+        Pruebas::LimpiarGanchos();
+        QCOMPARE(b.app.EjecutarSQL(Llamada(QStringLiteral("ControlesSalida_Grabar"))
+                                       .Texto(confirmado)
+                                       .FechaHora(QDateTime(QDate(2026, 6, 14), QTime(1, 0)))
+                                       .Texto(QStringLiteral("RET001"))
+                                       .Texto(QStringLiteral("SU"))
+                                       .Texto(id)
+                                       .Texto(QStringLiteral("SUPERV"))),
+                 -1);
+        QVERIFY(Pruebas::TextosMostrados().join(' ').contains(QLatin1String("ya fue confirmado")));
+    }
+
+    void editorSinHorarios()
+    {
+        Base b;
+        frmControlesSalida_Editar e;
+        e.Fecha = QStringLiteral("14/06/2026 16:45");
+        e.ServicioID = b.Valor(QStringLiteral("SELECT min(ServicioId) FROM ControlesSalida_Salidas WHERE TA_Id = 0"));
+        e.CabeceraTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        e.TallerID = e.SuministrosID = e.LimpiezaID = e.PorteriaID = QStringLiteral("0");
+        QVERIFY(e.Cargar());
+        QCOMPARE(e.fpFechaTaller->Value(), QStringLiteral("14/06/2026"));
+        QCOMPARE(e.fpHoraPorteria->Value(), QStringLiteral("16:45"));
+        // Nothing suggested and nothing touched: Cancelar asks nothing.
+        e.show();
+        e.B_Cancelar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(!e.isVisible());
+        // Aceptar sends the four areas with the departure's time.
+        e.show();
+        e.B_Grabar->click();
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Servicios_ControlesdeSalida WHERE ServicioId = ") + e.ServicioID
+                         + QStringLiteral(" AND FechaSugerida = '2026-06-14 16:45:00'")),
+                 QStringLiteral("4"));
+    }
+
+    // A departure's road to "Lista": workshop and cleaning confirmed in their
+    // lists, the driver's result recorded against the form's number.
+    void salidaQuedaLista()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        frmControlesSalida t;
+        QVERIFY(t.Cargar());
+        Buscar(t);
+        for (const char* area : {"TA", "LI"}) {
+            bool confirmada = false;
+            Plataforma::GanchoModal::Guionar("frmControlesSalidaPorArea", [&](QWidget* w) {
+                auto* l = static_cast<frmControlesSalidaPorArea*>(w);
+                QCOMPARE(l->grd->ColHidden(14), true);
+                l->cmdBuscar_Click();
+                const int fila = Fila(l->grd, 1, id);
+                QVERIFY(fila > 0);
+                l->grd->SetActiveCell(3, fila);
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                l->cmdConfirmar_Click();
+                confirmada = true;
+            });
+            t.AbrirArea(QString::fromLatin1(area));
+            QVERIFY(confirmada);
+            QVERIFY2(Pruebas::TextosMostrados().contains(QStringLiteral("La salida se confirmó con éxito.")),
+                     qPrintable(Pruebas::TextosMostrados().join('\n')));
+            Pruebas::LimpiarGanchos();
+        }
+        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(Area || Confirmado || UsuarioConfirmacion) FROM "
+                                        "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
+                         + id + QStringLiteral(" AND Area IN ('TA', 'LI') ORDER BY Area)")),
+                 QStringLiteral("LI1SUPERV,TA1SUPERV"));
+        // The board searched again with its last arguments.
+        QCOMPARE(t.grd->GetText(9, Fila(t.grd, 1, id)), QStringLiteral("1"));
+
+        // The gatehouse's alcohol-test list: a wrong number, then the form's.
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaAlcGrilla alc;
+        QVERIFY(alc.Cargar());
+        alc.txtFechaDesde->SetFecha(t.DiaHoraActual.date());
+        alc.txtFechaHasta->SetFecha(t.DiaHoraActual.date().addDays(2));
+        alc.cmdBuscar_Click();
+        const int fila = Fila(alc.grd, 1, formulario);
+        QVERIFY(fila > 0);
+        QVERIFY(!alc.grd->ColHidden(16));
+        QCOMPARE(alc.grd->Efectivo(16, fila).tipo, TipoCelda::Boton);
+        int intentos = 0;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla_Editar", [&](QWidget* w) {
+            auto* e = static_cast<frmControlesSalidaAlcGrilla_Editar*>(w);
+            e->fpResultado1->SetValor(0);
+            for (const QString& numero : {QStringLiteral("0") + formulario, QStringLiteral(" ") + formulario + QStringLiteral(" ")}) {
+                Plataforma::GanchoModal::Guionar("InputBox", [numero](QWidget* caja) {
+                    static_cast<QInputDialog*>(caja)->setTextValue(numero);
+                    static_cast<QInputDialog*>(caja)->accept();
+                });
+                ++intentos;
+                e->B_Agregar->click();
+            }
+        });
+        alc.grd_ButtonClicked(16, fila);
+        QCOMPARE(intentos, 2);
+        QVERIFY2(Pruebas::TextosMostrados().contains(QStringLiteral("El número de control ingresado no es válido")), qPrintable(Pruebas::TextosMostrados().join(" / ") + " " + formulario));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado FROM Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ")
+                         + formulario),
+                 QStringLiteral("1"));
+
+        // The wall board shows it ready.
+        frmControlesSalidaVisualizacion v;
+        QVERIFY(v.Cargar());
+        v.txtFechaDesde->SetFecha(t.DiaHoraActual.date());
+        v.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        v.txtFechaHasta->SetFecha(t.DiaHoraActual.date().addDays(2));
+        v.cmdBuscar_Click();
+        const int salida = Fila(v.grd, 1, id);
+        QVERIFY(salida > 0);
+        QVERIFY2(v.grd->GetText(8, salida).endsWith(QLatin1String("Lista")), qPrintable(v.grd->GetText(8, salida)));
+    }
+
+    void formularioAlcoholemia_data()
+    {
+        QTest::addColumn<bool>("fallaAlta");
+        QTest::addColumn<bool>("yaImpreso");
+        QTest::addColumn<bool>("fallaAnular");
+        QTest::addColumn<bool>("impreso");
+        QTest::newRow("nuevo") << false << false << false << true;
+        QTest::newRow("falla el alta") << true << false << false << false;
+        QTest::newRow("reimpreso") << false << true << false << true;
+        QTest::newRow("falla la anulación") << false << true << true << false;
+    }
+
+    void formularioAlcoholemia()
+    {
+        QFETCH(bool, fallaAlta);
+        QFETCH(bool, yaImpreso);
+        QFETCH(bool, fallaAnular);
+        QFETCH(bool, impreso);
+        Base b;
+        const QString id = b.Valor(QStringLiteral(
+            "SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' AND v.Conductores > 0 "
+            "AND v.PO_Id <> 0 AND v.PO_Conf = 0 AND v.Fecha BETWEEN datetime('now', 'localtime') AND datetime('now', 'localtime', 'start of day', '+2 days') "
+            "AND ") + (yaImpreso ? QStringLiteral("") : QStringLiteral("NOT "))
+            + QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = v.ServicioId "
+                             "AND f.Anulado = 0) ORDER BY v.Fecha LIMIT 1"));
+        QVERIFY(!id.isEmpty());
+        const QString formas = QStringLiteral("SELECT count(*) FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id;
+        const QString antes = b.Valor(formas);
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("PO");
+        QVERIFY(l.Cargar());
+        l.cmdImprimir->setVisible(true);
+        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date().addDays(-1));
+        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(2));
+        l.FormatearGrilla();
+        l.cmdBuscar_Click();
+        QVERIFY(!l.grd->ColHidden(14));
+        const int fila = Fila(l.grd, 1, id);
+        QVERIFY(fila > 0);
+        l.grd->SetActiveCell(3, fila);
+        s_fallaAlta = fallaAlta;
+        s_fallaAnular = fallaAnular;
+        QString parametro;
+        Pruebas::LimpiarGanchos();
+        if (yaImpreso)
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget*) { parametro = b.control.StoredProcParam[0]; });
+        l.cmdImprimir_Click();
+        QCOMPARE(parametro, impreso ? id : QString());
+        QCOMPARE(b.Valor(formas).toInt(), antes.toInt() + (impreso ? 1 : 0));
+        // The slots are cleared after the print.
+        QCOMPARE(b.control.StoredProcParam[0], QString());
+        if (yaImpreso)
+            QVERIFY(Pruebas::TextosMostrados().join(' ').contains(QStringLiteral("anulará las planillas anteriores")));
+    }
+
+    void visorRefrescaAlQuintoTic()
+    {
+        Base b;
+        frmControlesSalidaVisualizacion v;
+        QVERIFY(v.Cargar());
+        QVERIFY(v.chkTodasEmpresas->isChecked());
+        QVERIFY(v.lblCabTrafico->text().startsWith(QLatin1String("RET001")));
+        QVERIFY(!v.Timer->isActive());
+        // Zoom on an empty grid does nothing.
+        const double letra = v.TamanoLetra();
+        v.Zoom(true);
+        QCOMPARE(v.TamanoLetra(), letra);
+
+        v.cmdBuscar_Click();
+        QVERIFY(v.Timer->isActive());
+        QCOMPARE(v.Timer->interval(), 60000);
+        QVERIFY(v.grd->MaxRows() > 0);
+        s_relojFijo = true;
+        const QString desde = v.txtFechaDesde->Value();
+        for (int tic = 1; tic <= 4; ++tic) {
+            v.Timer_Timer();
+            QCOMPARE(int(v.ContadorTicks), tic);
+            QCOMPARE(v.txtFechaDesde->Value(), desde);
+        }
+        v.Timer_Timer();
+        QCOMPARE(int(v.ContadorTicks), 0);
+        QCOMPARE(v.DiaHoraActual, QDateTime(QDate(2026, 6, 14), QTime(23, 30)));
+        QCOMPARE(v.txtFechaDesde->Value(), QStringLiteral("14/06/2026"));
+        QCOMPARE(v.txtHoraDesde->Value(), QStringLiteral("17:00"));
+        QCOMPARE(v.txtFechaHasta->Value(), QStringLiteral("15/06/2026"));
+        QCOMPARE(v.txtHoraHasta->Value(), QStringLiteral("11:59"));
+    }
+
+    void visorZoomAcotado()
+    {
+        Base b;
+        frmControlesSalidaVisualizacion v;
+        QVERIFY(v.Cargar());
+        v.cmdBuscar_Click();
+        QVERIFY(v.grd->MaxRows() > 0);
+        double anterior = v.TamanoLetra();
+        for (int i = 0; i < 40; ++i) {
+            v.Zoom(true);
+            QVERIFY(v.TamanoLetra() >= anterior);
+            anterior = v.TamanoLetra();
+        }
+        QCOMPARE(v.TamanoLetra(), 96.0);
+        QVERIFY(v.grd->RowHeight(1) > 90);
+        for (int i = 0; i < 60; ++i)
+            v.Zoom(false);
+        QCOMPARE(v.TamanoLetra(), 2.0);
+        v.Zoom(false);
+        QCOMPARE(v.TamanoLetra(), 2.0);
+    }
+
+    void bandasDePorteria()
+    {
+        Base b;
+        const QString bandas = QStringLiteral(
+            "SELECT group_concat(HoraDesde || '-' || HoraHasta || '=' || Valor, ' ') FROM "
+            "(SELECT * FROM Agencias_CabecerasdeTrafico_HorariosPorteria WHERE CabeceraId = 1 ORDER BY HoraDesde)");
+        QCOMPARE(b.Valor(bandas), QStringLiteral("00:00-05:59=15 06:00-17:59=30 18:00-23:59=20"));
+        frmControlesSalidaTiempoSugeridoABM e;
+        e.TipoOperacion = 1;
+        e.Id = 1;
+        e.AgenciaID = QStringLiteral("RET001");
+        e.Taller = QStringLiteral("120");
+        e.Limpieza = QStringLiteral("60");
+        e.Suministros = QStringLiteral("60");
+        QVERIFY(e.Cargar());
+        QCOMPARE(e.grd->MaxRows(), 3);
+        QVERIFY(!e.Modificado);
+        // An added band removed again is gone; a changed band removed is sent as a removal.
+        e.cmdAgregar_Click();
+        QCOMPARE(e.grd->GetText(5, 4), QStringLiteral("I"));
+        e.QuitarFila(4);
+        QCOMPARE(e.grd->MaxRows(), 3);
+        e.grd->SetText(4, 1, QStringLiteral("25"));
+        emit e.grd->Change(4, 1);
+        QCOMPARE(e.grd->GetText(5, 1), QStringLiteral("U"));
+        e.grd->SetText(2, 1, QStringLiteral("xx"));
+        e.QuitarFila(1);
+        QCOMPARE(e.grd->GetText(5, 1), QStringLiteral("D"));
+        QVERIFY(e.grd->RowHidden(1));
+        e.cmdAgregar_Click();
+        e.grd->SetText(2, 4, QStringLiteral("22:00"));
+        e.grd->SetText(3, 4, QStringLiteral("23:59"));
+        e.grd->SetText(4, 4, QStringLiteral("10"));
+        e.grd->SetText(3, 2, QStringLiteral("18:30"));
+        emit e.grd->Change(3, 2);
+        e.txtTaller->SetValue(QStringLiteral("150"));
+
+        // The header refused, or answered with an error it does not know: nothing of the bands goes.
+        for (const char* respuesta : {"sin fila", "7", "1"}) {
+            s_respuestaCabecera = QString::fromLatin1(respuesta);
+            e.show();
+            Pruebas::LimpiarGanchos();
+            e.Grabar();
+            QVERIFY2(e.isVisible(), respuesta);
+            QCOMPARE(s_bandas, 0);
+            QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error al Grabar los Datos."));
+            QVERIFY(e.fmeBotones->isVisible());
+        }
+        s_respuestaCabecera.clear();
+        // The hidden removed band with its invalid hour is not checked.
+        Pruebas::LimpiarGanchos();
+        e.Grabar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(!e.isVisible());
+        QCOMPARE(s_bandas, 3);
+        QCOMPARE(b.Valor(bandas), QStringLiteral("06:00-18:30=30 18:00-23:59=20 22:00-23:59=10"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Taller FROM Agencias_CabecerasTrafico WHERE Id = 1")), QStringLiteral("150"));
+    }
+
+    void bandaInvalidaSeSenala()
+    {
+        Base b;
+        frmControlesSalidaTiempoSugeridoABM e;
+        e.TipoOperacion = 1;
+        e.Id = 1;
+        QVERIFY(e.Cargar());
+        e.cmdAgregar_Click();
+        e.grd->SetText(2, 4, QStringLiteral("07:00"));
+        e.grd->SetText(3, 4, QStringLiteral("25:00"));
+        e.show();
+        e.Grabar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Debe ingresar una hora válida")});
+        QCOMPARE(e.grd->ActiveCol(), 3);
+        QCOMPARE(e.grd->ActiveRow(), 4);
+        QVERIFY(e.isVisible());
+    }
+
+    void listaDeTiemposSugeridos()
+    {
+        Base b;
+        frmControlesSalidaTiempoSugerido l;
+        QVERIFY(l.Cargar());
+        QVERIFY(l.grd->MaxRows() >= 3);
+        const int mdp = Fila(l.grd, 3, QStringLiteral("MDP001"));
+        QVERIFY(mdp > 0);
+        l.grd->SetActiveCell(3, mdp);
+        l.ActualizarBotonAnular(mdp);
+        QCOMPARE(l.cmdAnular->text(), QStringLiteral("Activa&r"));
+        l.cmdModificar_Click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El registro se encuentra Anulado.")});
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        l.cmdAnular_Click();
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El registro se Activó con Exito.")));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Anulado FROM Agencias_CabecerasTrafico WHERE Agencia = 'MDP001'")),
+                 QStringLiteral("0"));
+        // Viewing opens the editor read-only and reloads nothing.
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaTiempoSugeridoABM", [&](QWidget* w) {
+            auto* e = static_cast<frmControlesSalidaTiempoSugeridoABM*>(w);
+            visto = true;
+            QVERIFY(!e->cmdAceptar->isVisible());
+            QVERIFY(e->cmdSalir->isVisible());
+            QVERIFY(!e->fmeOtrasControles->isEnabled());
+            QVERIFY(e->grd->MaxRows() > 0);
+        });
+        l.grd->SetActiveCell(3, 1);
+        l.cmdConsultar_Click();
+        QVERIFY(visto);
+    }
+};
+
+ZOLM_PRUEBA(PruebaControlesSalida)
+
+#include "tst_ControlesSalida.moc"
