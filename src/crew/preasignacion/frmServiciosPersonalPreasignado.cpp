@@ -21,6 +21,7 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 namespace {
 namespace frmServiciosPersonalPreasignadoInterno {

@@ -6,6 +6,7 @@
 #include "ui/Ventana.h"
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QProgressBar;

@@ -11,6 +11,7 @@
 class CuadroCombo;
 class FiltrosControlesSalida;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;

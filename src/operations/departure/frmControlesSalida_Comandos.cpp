@@ -5,6 +5,7 @@
 
 #include "ControlesSalidaComun.h"
 #include "app/ClsAplicacion.h"
+#include "FiltrosControlesSalida.h"
 #include "frmControlesSalida.h"
 #include "frmControlesSalidaPorArea.h"
 #include "frmControlesSalidaVisualizacion.h"
