@@ -4,6 +4,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "platform/vaSpread.h"
+#include "ui/clsGrilla.h"
 #include "ui/ColorWindows.h"
 
 namespace {
@@ -44,6 +45,33 @@ ListaCandidatos::ListaCandidatos(vaSpread* grilla)
     m_vacio.fill(Qt::transparent);
     m_vigente = ListaCandidatosInterno::Licencia(QColor(30, 110, 40), false);
     m_vencido = ListaCandidatosInterno::Licencia(QColor(120, 120, 120), true);
+}
+
+void ListaCandidatos::EnlazarBusqueda(QObject* ventana, clsGrilla& busqueda, std::function<void()> elegir,
+                                      std::function<bool()> conTeclas)
+{
+    QObject::connect(m_grilla, &vaSpread::Click, ventana, [&busqueda](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            busqueda.SetColumnaBusqueda(col);
+            busqueda.SetearColumnaBusqueda();
+        }
+    });
+    QObject::connect(m_grilla, &vaSpread::DblClick, ventana, [&busqueda, elegir](int col, int fila) {
+        if (fila == 0 && col > 0)
+            busqueda.OrdenarFilasGrilla(col);
+        else if (fila > 0)
+            elegir();
+    });
+    QObject::connect(m_grilla, &vaSpread::KeyPress, ventana, [&busqueda, elegir, conTeclas](int* codigo) {
+        const int tecla = *codigo;
+        *codigo = 0;
+        if (conTeclas && !conTeclas())
+            return;
+        if (tecla == 13)
+            elegir();
+        else
+            busqueda.ProcesarBusqueda(tecla);
+    });
 }
 
 QString ListaCandidatos::Clave(const QString& empresa, const QString& legajo)

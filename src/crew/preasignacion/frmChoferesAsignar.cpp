@@ -129,27 +129,8 @@ frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
         Busqueda.RealizarBusqueda();
     });
 
-    connect(grdConductores, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            Busqueda.SetColumnaBusqueda(col);
-            Busqueda.SetearColumnaBusqueda();
-        }
-    });
-    connect(grdConductores, &vaSpread::DblClick, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0)
-            Busqueda.OrdenarFilasGrilla(col);
-        else if (fila > 0)
-            Aceptar();
-    });
-    connect(grdConductores, &vaSpread::KeyPress, this, [this](int* codigo) {
-        const int tecla = *codigo;
-        *codigo = 0;
-        if (!fraSuperposicion->isHidden() || !fraSuperposicionParejas->isHidden())
-            return;
-        if (tecla == 13)
-            Aceptar();
-        else
-            Busqueda.ProcesarBusqueda(tecla);
+    Candidatos.EnlazarBusqueda(this, Busqueda, [this] { Aceptar(); }, [this] {
+        return fraSuperposicion->isHidden() && fraSuperposicionParejas->isHidden();
     });
     connect(B_Agregar, &QPushButton::clicked, this, &frmChoferesAsignar::Aceptar);
     connect(B_Cancelar, &QPushButton::clicked, this, &frmChoferesAsignar::Cancelar);

@@ -198,26 +198,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
         MostrarAyudaTramo(col, fila);
     });
 
-    connect(grdConductores, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            Busqueda.SetColumnaBusqueda(col);
-            Busqueda.SetearColumnaBusqueda();
-        }
-    });
-    connect(grdConductores, &vaSpread::DblClick, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0)
-            Busqueda.OrdenarFilasGrilla(col);
-        else if (fila > 0)
-            PreAsignar();
-    });
-    connect(grdConductores, &vaSpread::KeyPress, this, [this](int* codigo) {
-        const int tecla = *codigo;
-        *codigo = 0;
-        if (tecla == 13)
-            PreAsignar();
-        else
-            Busqueda.ProcesarBusqueda(tecla);
-    });
+    Candidatos.EnlazarBusqueda(this, Busqueda, [this] { PreAsignar(); });
     connect(grdConductores, &vaSpread::MouseMove, this, [this](int, int, int x, int y) {
         int col = -1, fila = -1;
         grdConductores->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));
