@@ -1,0 +1,120 @@
+-- The rights of the reimbursement vouchers' commands, the state details of
+-- the trip vouchers, a guard shift of Retiro with two closed attendances to
+-- reimburse and one still open, and guard vouchers in every state.
+
+INSERT INTO Seguridad_Acciones (Accion, Descripcion)
+SELECT (SELECT max(Accion) FROM Seguridad_Acciones) + n.Orden, n.Descripcion
+  FROM (SELECT 1 AS Orden, 'Pagar' AS Descripcion UNION ALL SELECT 2, 'Pago Extraordinario de Reintegros'
+        UNION ALL SELECT 3, 'Anular' UNION ALL SELECT 4, 'Imprimir') n
+ WHERE NOT EXISTS (SELECT 1 FROM Seguridad_Acciones a WHERE a.Descripcion = n.Descripcion);
+CREATE TEMP TABLE DemoDerechosVales AS
+SELECT a.Accion, a.Descripcion FROM Seguridad_Acciones a
+ WHERE a.Descripcion IN ('Pagar', 'Pago Extraordinario de Reintegros', 'Anular', 'Imprimir')
+   AND a.Accion = (SELECT min(b.Accion) FROM Seguridad_Acciones b WHERE b.Descripcion = a.Descripcion);
+INSERT OR IGNORE INTO Seguridad_Permisos (Modulo, SubSistema, Accion) SELECT 2, 14, Accion FROM DemoDerechosVales;
+-- The supervisor holds them all; the clerk prints and pays, nothing extraordinary and no annulment.
+INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
+SELECT 'ZOL', 1001, 2, 14, Accion FROM DemoDerechosVales;
+INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
+SELECT 'ZOL', 1003, 2, 14, Accion FROM DemoDerechosVales WHERE Descripcion IN ('Pagar', 'Imprimir');
+DROP TABLE DemoDerechosVales;
+
+-- Who printed, paid and annulled the trip vouchers, a day after their issue.
+INSERT INTO PersonalReintegrosEstados (Empresa, Numero, Reimpresion, ImpresoFecha, ImpresoUsuario, PagadoFecha,
+                                       PagadoUsuario, PagadoAgencia, AnuladoFecha, AnuladoUsuario)
+SELECT r.Empresa, r.Numero, CASE WHEN r.Numero % 7 = 0 AND r.Estado IN ('I', 'P') THEN 1 ELSE 0 END,
+       CASE WHEN r.Estado IN ('I', 'P') THEN datetime(r.AltaFecha, '+1 day') END,
+       CASE WHEN r.Estado IN ('I', 'P') THEN 'SUPERV' ELSE '' END,
+       CASE WHEN r.Estado = 'P' THEN datetime(r.AltaFecha, '+1 day', '+2 hours') END,
+       CASE WHEN r.Estado = 'P' THEN 'SUPERV' ELSE '' END,
+       CASE WHEN r.Estado = 'P' THEN CASE WHEN r.Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END ELSE '' END,
+       CASE WHEN r.Estado = 'A' THEN datetime(r.AltaFecha, '+1 day') END,
+       CASE WHEN r.Estado = 'A' THEN 'SUPERV' ELSE '' END
+  FROM PersonalReintegros r WHERE r.Estado <> 'E';
+
+-- Zolm Bus checks pending settlements before a first print of a guard voucher.
+INSERT INTO GuardiasReintegrosOpciones (Empresa, CierraVueltaAjuste) VALUES ('ZOL', '1'), ('RPA', '0');
+
+-- The night guard of Retiro three days ago: two drivers closed (one from
+-- 06:30 to 07:01 two days later, one from 22:00 to 06:00 the next
+-- morning), a third still on guard.
+CREATE TEMP TABLE DemoGuardiaRetiro AS
+SELECT p.Legajo, ROW_NUMBER() OVER (ORDER BY p.Legajo) AS Orden
+  FROM Personal p
+ WHERE p.Empresa = 'ZOL' AND p.Activo = 'S' AND p.Funcion = 'Conductor' AND p.Agencia = 'RET001'
+   AND NOT EXISTS (SELECT 1 FROM GuardiasPersonal gp WHERE gp.Legajo = p.Legajo)
+ ORDER BY p.Legajo LIMIT 3;
+INSERT INTO GuardiasPersonal (GuardiaId, Legajo, Desde, Hasta, CierreFecha, CierreUsuario, CierreNota)
+SELECT (SELECT GuardiaId FROM Guardias WHERE AgenciaTrafico = 'RET001' AND Codigo = 'GN'), d.Legajo,
+       CASE d.Orden WHEN 1 THEN datetime(getdate(), 'start of day', '-3 days', '+6 hours', '+30 minutes')
+                    WHEN 2 THEN datetime(getdate(), 'start of day', '-3 days', '+22 hours')
+                    ELSE datetime(getdate(), 'start of day', '-1 days', '+22 hours') END,
+       datetime(getdate(), 'start of day', '+2 days'),
+       CASE d.Orden WHEN 1 THEN datetime(getdate(), 'start of day', '-1 days', '+7 hours', '+1 minutes')
+                    WHEN 2 THEN datetime(getdate(), 'start of day', '-2 days', '+6 hours') END,
+       CASE WHEN d.Orden < 3 THEN 'SUPERV' ELSE '' END, ''
+  FROM DemoGuardiaRetiro d;
+DROP TABLE DemoGuardiaRetiro;
+
+-- Guard vouchers for the earlier closed guards, one in each state by its
+-- entry: issued, printed, printed twice, paid, annulled; the entries of the
+-- two first agencies of each company are left to reimburse.
+CREATE TEMP TABLE DemoValesGuardia AS
+SELECT gp.Id, gp.Legajo, p.Empresa, g.Empresa AS EmpresaGuardia, gp.Desde, gp.CierreFecha,
+       ROW_NUMBER() OVER (ORDER BY gp.Id) AS Orden
+  FROM GuardiasPersonal gp JOIN Personal p ON p.Legajo = gp.Legajo JOIN Guardias g ON g.GuardiaId = gp.GuardiaId
+ WHERE gp.CierreFecha IS NOT NULL AND gp.CierreFecha < datetime(getdate(), 'start of day', '-4 days')
+   AND g.AgenciaTrafico NOT IN ('RET001', 'BBL001');
+INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
+    DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp,
+    OtrosDesc, OtrosImp, BloqueoCena, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario)
+SELECT d.EmpresaGuardia,
+       (SELECT coalesce(max(Numero), 0) FROM PersonalReintegros r WHERE r.Empresa = d.EmpresaGuardia)
+         + ROW_NUMBER() OVER (PARTITION BY d.EmpresaGuardia ORDER BY d.Id),
+       0, d.Empresa, d.Legajo, (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia),
+       2, 2 * v.ValorDesayuno, 1, v.ValorAlmuerzo, 1, v.ValorMerienda, 1, v.ValorCena,
+       CASE WHEN d.Orden % 3 = 0 THEN 'Taxi a la terminal' ELSE '' END, CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
+       CASE WHEN d.Orden % 4 = 1 THEN '1' ELSE '0' END, 'H',
+       2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + CASE WHEN d.Orden % 4 = 1 THEN 0 ELSE v.ValorCena END
+         + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
+       CASE WHEN d.Orden % 4 = 1 THEN v.ValorCena ELSE 0 END,
+       2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + v.ValorCena + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
+       CASE d.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
+       datetime(d.CierreFecha, '+3 hours'), 'SUPERV'
+  FROM DemoValesGuardia d
+  JOIN ReintegrosParametros v ON v.Empresa = d.EmpresaGuardia
+   AND v.Item = (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia);
+INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
+SELECT r.Empresa, r.Numero, 1, d.Id
+  FROM DemoValesGuardia d
+  JOIN PersonalReintegros r ON r.ServicioId = 0 AND r.Legajo = d.Legajo AND r.AltaFecha = datetime(d.CierreFecha, '+3 hours');
+INSERT INTO PersonalReintegrosEstados (Empresa, Numero, Reimpresion, ImpresoFecha, ImpresoUsuario, PagadoFecha,
+                                       PagadoUsuario, PagadoAgencia, AnuladoFecha, AnuladoUsuario)
+SELECT r.Empresa, r.Numero, CASE WHEN d.Orden % 5 = 2 THEN 1 ELSE 0 END,
+       CASE WHEN r.Estado IN ('I', 'P') THEN datetime(r.AltaFecha, '+1 hours') END,
+       CASE WHEN r.Estado IN ('I', 'P') THEN 'SUPERV' ELSE '' END,
+       CASE WHEN r.Estado = 'P' THEN datetime(r.AltaFecha, '+2 hours') END,
+       CASE WHEN r.Estado = 'P' THEN 'SUPERV' ELSE '' END,
+       CASE WHEN r.Estado = 'P' THEN CASE WHEN r.Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END ELSE '' END,
+       CASE WHEN r.Estado = 'A' THEN datetime(r.AltaFecha, '+1 hours') END,
+       CASE WHEN r.Estado = 'A' THEN 'SUPERV' ELSE '' END
+  FROM PersonalGuardiasReintegrosItems i
+  JOIN PersonalReintegros r ON r.Empresa = i.Empresa AND r.Numero = i.Numero
+  JOIN DemoValesGuardia d ON d.Id = i.GuardiasPersonalId
+ WHERE r.Estado <> 'E';
+-- The values first proposed for the vouchers whose dinner was blocked by hand.
+INSERT INTO PersonalReintegrosDiferencias (Empresa, Numero, DesayunoCant, DesayunoImp, DesayunoBloqueado, AlmuerzoCant,
+    AlmuerzoImp, AlmuerzoBloqueado, MeriendaCant, MeriendaImp, MeriendaBloqueado, CenaCant, CenaImp, CenaBloqueado,
+    CamaCant, CamaImp, CamaBloqueado, MontoFijoPlantilla)
+SELECT r.Empresa, r.Numero, r.DesayunoCant, r.DesayunoImp, '0', r.AlmuerzoCant, r.AlmuerzoImp, '0', r.MeriendaCant,
+       r.MeriendaImp, '0', 2, 2 * r.CenaImp, '0', 0, 0, '0', 0
+  FROM PersonalReintegros r
+ WHERE r.ServicioId = 0 AND r.BloqueoCena = '1';
+DROP TABLE DemoValesGuardia;
+
+-- The voucher report of both companies (document kind 2).
+INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpresoraID, ModeloID, Reporte, Descripcion)
+SELECT e.Empresa, 2, 0, 0, '1', 'Personal_Reintegros_Vale.rpt', 'Vale de reintegro'
+  FROM (SELECT 'ZOL' AS Empresa UNION ALL SELECT 'RPA') e
+ WHERE NOT EXISTS (SELECT 1 FROM ReportesModelos m WHERE m.Empresa = e.Empresa AND m.ReporteID = 2
+                                                    AND m.SistemaOperativoID = 0 AND m.TipoImpresoraID = 0);

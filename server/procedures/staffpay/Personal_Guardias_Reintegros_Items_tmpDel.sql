@@ -1,0 +1,4 @@
+-- Personal_Guardias_Reintegros_Items_tmpDel()
+-- Empties the session's guard-shift entries of the guard voucher being saved.
+@include staffpay/_comun/GuardiasReintegrosItemsTmp.sql;
+DELETE FROM GuardiasReintegrosItemsTmp;
