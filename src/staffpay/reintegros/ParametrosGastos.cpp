@@ -14,12 +14,36 @@ QTime ParametrosGastos::Hora(const QString& texto)
     return t.isValid() ? t : QTime(0, 0);
 }
 
-ParametrosGastos ParametrosGastos::Leer(const ClsAplicacion& app)
+namespace {
+namespace ParametrosGastosInterno {
+
+// The column of a field: its name with the editor's prefix (fp, chk, opt) or without it.
+QString Columna(const char* columna, bool sinPrefijo)
 {
-    const auto monto = [&](const char* columna) { return Importe::LeerO(app.Campo(QLatin1String(columna))); };
-    const auto entero = [&](const char* columna) { return app.Campo(QLatin1String(columna)).trimmed().toInt(); };
-    const auto hora = [&](const char* columna) { return Hora(app.Campo(QLatin1String(columna))); };
-    const auto marca = [&](const char* columna) { return app.Campo(QLatin1String(columna)).trimmed() == QLatin1String("1"); };
+    const QString nombre = QLatin1String(columna);
+    if (!sinPrefijo)
+        return nombre;
+    for (const char* prefijo : {"fp", "chk", "opt"})
+        if (nombre.startsWith(QLatin1String(prefijo)))
+            return nombre.mid(int(qstrlen(prefijo)));
+    return nombre;
+}
+
+} // namespace ParametrosGastosInterno
+} // namespace
+
+ParametrosGastos ParametrosGastos::Leer(const ClsAplicacion& app) { return LeerColumnas(app, false); }
+
+ParametrosGastos ParametrosGastos::LeerSinPrefijo(const ClsAplicacion& app) { return LeerColumnas(app, true); }
+
+ParametrosGastos ParametrosGastos::LeerColumnas(const ClsAplicacion& app, bool sinPrefijo)
+{
+    namespace I = ParametrosGastosInterno;
+    const auto campo = [&](const char* columna) { return app.Campo(I::Columna(columna, sinPrefijo)); };
+    const auto monto = [&](const char* columna) { return Importe::LeerO(campo(columna)); };
+    const auto entero = [&](const char* columna) { return campo(columna).trimmed().toInt(); };
+    const auto hora = [&](const char* columna) { return Hora(campo(columna)); };
+    const auto marca = [&](const char* columna) { return campo(columna).trimmed() == QLatin1String("1"); };
 
     ParametrosGastos p;
     p.ValorComida = {monto("fpValorDesayuno"), monto("fpValorAlmuerzo"), monto("fpValorMerienda"), monto("fpValorCena")};
@@ -42,7 +66,7 @@ ParametrosGastos ParametrosGastos::Leer(const ClsAplicacion& app)
     p.ValorCama = monto("fpValorCama");
     p.Bloquea = {marca("chkBloqueaDesayuno"), marca("chkBloqueaAlmuerzo"), marca("chkBloqueaMerienda"),
                  marca("chkBloqueaCena"), marca("chkBloqueaCama")};
-    p.ModoPlantillas = app.Campo(QStringLiteral("optModoCalculo")).trimmed() == QLatin1String("S");
-    p.OtrosARendir = app.Campo(QStringLiteral("optOtrosGastos")).trimmed() == QLatin1String("R");
+    p.ModoPlantillas = campo("optModoCalculo").trimmed() == QLatin1String("S");
+    p.OtrosARendir = campo("optOtrosGastos").trimmed() == QLatin1String("R");
     return p;
 }

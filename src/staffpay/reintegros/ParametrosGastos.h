@@ -36,6 +36,12 @@ struct ParametrosGastos {
 
     // The current row of the application's buffer, read by column name.
     static ParametrosGastos Leer(const ClsAplicacion& app);
+    // The same row under the table's own column names, without the editor's
+    // control prefix (ValorDesayuno, CobraDesayuno, BloqueaCama, ModoCalculo, ...).
+    static ParametrosGastos LeerSinPrefijo(const ClsAplicacion& app);
     // The time of day of a stored hour: "01/01/1900 08:30", "08:30", "1900-01-01 08:30:00".
     static QTime Hora(const QString& texto);
+
+private:
+    static ParametrosGastos LeerColumnas(const ClsAplicacion& app, bool sinPrefijo);
 };

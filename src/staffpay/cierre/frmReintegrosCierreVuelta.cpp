@@ -1,0 +1,510 @@
+#include "frmReintegrosCierreVuelta.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "app/ClsAplicacion.h"
+#include "app/RespuestaGrabacion.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "ui/Formulario.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/RegistroVentanas.h"
+
+namespace {
+namespace frmReintegrosCierreVueltaInterno {
+
+const QString kFormatoInstante = QStringLiteral("dd/MM/yyyy HH:mm");
+
+// "dd/mm/yyyy" as a call's "mm/dd/yyyy"; the text as it is when it is no date.
+QString FechaLlamada(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : texto.trimmed();
+}
+
+// An amount difference as the adjustment carries it: two decimals, "." and a leading "-".
+QString Diferencia(Importe valor) { return valor.Mostrado(2, false); }
+
+QLabel* Valor(QWidget* ventana, const char* nombre)
+{
+    auto* l = new QLabel(ventana);
+    l->setObjectName(QLatin1String(nombre));
+    l->setMinimumWidth(110);
+    return l;
+}
+
+} // namespace frmReintegrosCierreVueltaInterno
+} // namespace
+
+frmReintegrosCierreVuelta::frmReintegrosCierreVuelta(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Reajuste de Reintegro")), Campos(this)
+{
+    namespace I = frmReintegrosCierreVueltaInterno;
+    Opciones.Centrar = false;
+    fraInfo = Control<QGroupBox>("fraInfo");
+    lblReintegroNro = I::Valor(this, "lblReintegroNro");
+    lblAsignadoA = I::Valor(this, "lblAsignadoA");
+    lblAltaUsuario = I::Valor(this, "lblAltaUsuario");
+    lblAltaFecha = I::Valor(this, "lblAltaFecha");
+    QFont negrita = lblReintegroNro->font();
+    negrita.setBold(true);
+    lblReintegroNro->setFont(negrita);
+    lblAsignadoA->setFont(negrita);
+    fraCierreVuelta = Control<QGroupBox>("fraCierreVuelta", QStringLiteral("Cierre de Vuelta"));
+    fpFechaCierre = Control<fpDateTime>("fpFechaCierre");
+    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
+    txtHoraDesde->SetFormato(QStringLiteral("HH:mm"));
+    cmdReajustarReintegro = Control<QPushButton>("cmdReajustarReintegro", QStringLiteral("Recalcular Ajuste"));
+    panel = Control<QTabWidget>("panel");
+    fraModoCalculo = Control<QGroupBox>("fraModoCalculo", QStringLiteral("Modo de cálculo"));
+    optModoCalculoHorarios = Control<QRadioButton>("optModoCalculoHorarios", QStringLiteral("Por horarios"));
+    optModoCalculoServicio = Control<QRadioButton>("optModoCalculoServicio", QStringLiteral("Por servicio (plantillas)"));
+    optModoCalculoHorarios->setEnabled(false);
+    optModoCalculoServicio->setEnabled(false);
+    chkImpreso = Control<QCheckBox>("chkImpreso", QStringLiteral("Impreso"));
+    lblReimpresion = I::Valor(this, "lblReimpresion");
+    lblImpresoFecha = I::Valor(this, "lblImpresoFecha");
+    lblImpresoUsuario = I::Valor(this, "lblImpresoUsuario");
+    chkCobrado = Control<QCheckBox>("chkCobrado", QStringLiteral("Cobrado"));
+    lblPagadoFecha = I::Valor(this, "lblPagadoFecha");
+    lblPagadoUsuario = I::Valor(this, "lblPagadoUsuario");
+    lblPagadoAgencia = I::Valor(this, "lblPagadoAgencia");
+    chkAnulado = Control<QCheckBox>("chkAnulado", QStringLiteral("Anulado"));
+    lblAnuladoFecha = I::Valor(this, "lblAnuladoFecha");
+    lblAnuladoUsuario = I::Valor(this, "lblAnuladoUsuario");
+    for (QCheckBox* c : {chkImpreso, chkCobrado, chkAnulado})
+        c->setEnabled(false);
+    grdServicios = Control<vaSpread>("grdServicios");
+    grdServicios->SetMaxRows(0);
+    grdServicios->SetMaxCols(0);
+    fraBotones = Control<QGroupBox>("fraBotones");
+    cmdCerrarVuelta = Control<QPushButton>("cmdCerrarVuelta", QStringLiteral("&Cerrar Vuelta"));
+    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    // What the voucher holds is shown, not typed: the recalculation takes the fields as they stand.
+    for (fpCurrency* f : {Campos.fpTotal, Campos.fpTotalAutorizado, Campos.fpTotalNoAutorizado, Campos.fpAutorizadoAjuste,
+                          Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste})
+        f->setReadOnly(true);
+    Campos.chkCobraServicio->setEnabled(false);
+
+    namespace F = Formulario;
+    auto* conceptos = new QWidget(panel);
+    auto* servicios = new QWidget(panel);
+    panel->addTab(conceptos, QStringLiteral("Conceptos"));
+    panel->addTab(servicios, QStringLiteral("Servicios"));
+    QList<CamposVale::Fila> filas{CamposVale::Encabezado()};
+    for (int k = 0; k < CamposVale::kItems; ++k)
+        filas << Campos.FilaItem(k);
+    filas << Campos.FilaServicio() << Campos.FilaOtros(true) << Campos.FilaMontoFijo();
+    F::Poner(Campos.fraCalculos, F::Campos(filas).EstiraColumna(2, 1).EstiraColumna(3, 1).Margenes(4).Espaciado(6, 2));
+    F::Poner(fraModoCalculo, F::Fila({optModoCalculoHorarios, optModoCalculoServicio}).Margenes(4));
+    auto* fraImpreso = new QGroupBox(conceptos);
+    auto* fraPagado = new QGroupBox(conceptos);
+    auto* fraAnulado = new QGroupBox(conceptos);
+    F::Poner(fraImpreso, F::Campos({{chkImpreso}, {"Impreso Fecha:", lblImpresoFecha}, {"Impreso Usuario:", lblImpresoUsuario},
+                                    {"Reimpresión:", lblReimpresion}}).Margenes(4));
+    F::Poner(fraPagado, F::Campos({{chkCobrado}, {"Pagado Fecha:", lblPagadoFecha}, {"Pagado Usuario:", lblPagadoUsuario},
+                                   {"Pagado Agencia:", lblPagadoAgencia}}).Margenes(4));
+    F::Poner(fraAnulado, F::Campos({{chkAnulado}, {"Anulado Fecha:", lblAnuladoFecha}, {"Anulado Usuario:", lblAnuladoUsuario}})
+                             .Margenes(4));
+    F::Poner(conceptos, F::Fila({
+                            F::Control(Campos.fraCalculos).Estira(3),
+                            F::Columna({F::Campos({{"Total", Campos.fpTotal},
+                                                   {"Autorizado", Campos.fpTotalAutorizado},
+                                                   {"No Autorizado", Campos.fpTotalNoAutorizado},
+                                                   {"Ajuste Autorizado", Campos.fpAutorizadoAjuste},
+                                                   {"Ajuste No Autorizado", Campos.fpNoAutorizadoAjuste},
+                                                   {"Ajuste Total", Campos.fpTotalAjuste}}),
+                                        fraModoCalculo, F::Estirar()}).Estira(2),
+                            F::Columna({fraImpreso, fraPagado, fraAnulado, F::Estirar()}).Estira(2),
+                        }).Margenes(6));
+    F::Poner(servicios, F::Columna({F::Control(grdServicios).Estira(1)}).Margenes(4));
+    F::Poner(fraInfo, F::Campos({{"Reintegro Nro.", lblReintegroNro, "Usuario Alta", lblAltaUsuario},
+                                 {"Asignado a", lblAsignadoA, "Fecha Alta", lblAltaFecha}}).Margenes(4));
+    F::Poner(fraCierreVuelta, F::Fila({"Fecha de Llegada", fpFechaCierre, "Hora", txtHoraDesde, cmdReajustarReintegro}).Margenes(4));
+    F::Poner(fraBotones, F::Botones({}, {cmdCerrarVuelta, cmdVolver}));
+    F::Poner(this, F::Columna({
+                       F::Fila({F::Control(fraInfo).Estira(1), fraCierreVuelta}),
+                       F::Control(panel).Estira(1),
+                       fraBotones,
+                   }).Margenes(6).Espaciado(4));
+    resize(1120, 560);
+
+    connect(cmdReajustarReintegro, &QPushButton::clicked, this, &frmReintegrosCierreVuelta::ReajustarReintegro);
+    connect(cmdCerrarVuelta, &QPushButton::clicked, this, &frmReintegrosCierreVuelta::CerrarVuelta);
+    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    connect(txtHoraDesde, &QLineEdit::textChanged, this, &frmReintegrosCierreVuelta::HoraCambiada);
+    connect(fpFechaCierre, &QLineEdit::textChanged, this, &frmReintegrosCierreVuelta::CierreCambiado);
+}
+
+bool frmReintegrosCierreVuelta::Form_Load()
+{
+    FechaHoraFin = QDateTime();
+    AutorizadoEmitido = NoAutorizadoEmitido = Importe();
+    setWindowTitle(windowTitle() + QStringLiteral(" - Empresa Servicio : ") + Empresa);
+    fraBotones->setVisible(LlamadoTrafico);
+    FuncionesVarias::CentrarFormulario(this);
+    Campos.Configurar();
+    CargarReintegro();
+    FuncionesVarias::ConfigurarFecha(fpFechaCierre);
+    CargarCierrePorDefecto();
+    MostrarCierreEnGrilla();
+    return true;
+}
+
+void frmReintegrosCierreVuelta::CargarReintegro()
+{
+    ClsAplicacion& app = *Aplicacion();
+    lblReintegroNro->setText(Reintegro);
+    app.ConsultarSQLMR(false, Llamada(QStringLiteral("Personal_Reintegros_CierreVuelta_Consulta")).Texto(Empresa).Texto(Reintegro),
+                       false);
+    if (app.cantidad() == 0) {
+        while (app.HayMasResultados()) {
+        }
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No existen datos para el reintegro buscado."), 0);
+        fraCierreVuelta->setEnabled(false);
+        return;
+    }
+    const auto campo = [&](const char* columna) { return app.Campo(QLatin1String(columna)); };
+    EmpresaLegajo = campo("EmpresaLegajo").trimmed();
+    Legajo = campo("Legajo").trimmed();
+    ItemParametro = campo("ItemParametro").trimmed();
+    lblAsignadoA->setText(EmpresaLegajo + QLatin1Char(' ') + Legajo + QStringLiteral(" - ") + campo("Nombre").trimmed());
+    Campos.LeerItems(app);
+    Campos.LeerTotales(app);
+    for (int k = 0; k < 4; ++k)
+        CantidadEmitida[size_t(k)] = Campos.Cant[k]->Valor();
+    for (int k = 0; k < CamposVale::kItems; ++k)
+        ImporteEmitido[size_t(k)] = Campos.Imp[k]->Monto();
+    AutorizadoEmitido = Campos.fpTotalAutorizado->Monto();
+    NoAutorizadoEmitido = Campos.fpTotalNoAutorizado->Monto();
+    const bool plantillas = campo("ModoCalculo").trimmed() == QLatin1String("S");
+    (plantillas ? optModoCalculoServicio : optModoCalculoHorarios)->setChecked(true);
+    Campos.MostrarPlantilla(plantillas);
+    const auto estado = [&](QCheckBox* caja, const char* columna, std::initializer_list<std::pair<QLabel*, const char*>> etiquetas) {
+        const bool si = CamposVale::EsUno(campo(columna));
+        caja->setChecked(si);
+        for (const auto& [etiqueta, col] : etiquetas)
+            etiqueta->setText(si ? campo(col).trimmed() : QString());
+    };
+    estado(chkAnulado, "Anulado", {{lblAnuladoFecha, "AnuladoFecha"}, {lblAnuladoUsuario, "AnuladoUsuario"}});
+    estado(chkImpreso, "Impreso", {{lblImpresoFecha, "ImpresoFecha"}, {lblImpresoUsuario, "ImpresoUsuario"}});
+    const QString reimpresion = campo("Reimpresion").trimmed();
+    lblReimpresion->setText(chkImpreso->isChecked() && reimpresion.toDouble() > 0 ? reimpresion : QString());
+    estado(chkCobrado, "Cobrado",
+           {{lblPagadoUsuario, "PagadoUsuario"}, {lblPagadoFecha, "PagadoFecha"}, {lblPagadoAgencia, "PagadoAgencia"}});
+    lblAltaUsuario->setText(campo("AltaUsuario").trimmed());
+    lblAltaFecha->setText(campo("AltaFecha").trimmed());
+    CargarParametrosGastos();
+    if (app.HayMasResultados())
+        app.CargarSQLMR(grdServicios, false, true, Sentencia::Pendiente(), true);
+    while (app.HayMasResultados()) {
+    }
+    const auto buscar = [this](const char* nombre) {
+        QString n = QString::fromUtf8(nombre);
+        return FuncionesVarias::GrillaBuscarColumna(grdServicios, n);
+    };
+    Col.IR = buscar("IR");
+    Col.FR = buscar("FR");
+    Col.Serv = buscar("Serv.");
+    Col.Emp = buscar("Emp.");
+    Col.Fecha = buscar("Fecha");
+    Col.Hora = buscar("Hora");
+    Col.Desde = buscar("Desde");
+    Col.Hasta = buscar("Hasta");
+    Col.FechaD = buscar("FechaD");
+    Col.HoraD = buscar("HoraD");
+    Col.FechaH = buscar("FechaH");
+    Col.HoraH = buscar("HoraH");
+    Col.Plantilla = buscar("Plantilla");
+    Col.Icono = buscar(" ");
+    Col.FechaCV = buscar("FechaCV");
+    Col.HoraCV = buscar("HoraCV");
+    FormatearGrilla();
+    if (grdServicios->MaxRows() > 0 && grdServicios->MaxCols() > 0)
+        grdServicios->Celdas(1, 1, grdServicios->MaxCols(), grdServicios->MaxRows()).SetLock(true);
+    grdServicios->SetReDraw(true);
+    VerificarAjustePermitido();
+}
+
+void frmReintegrosCierreVuelta::CargarParametrosGastos()
+{
+    ClsAplicacion& app = *Aplicacion();
+    if (!app.HayMasResultados())
+        return;
+    app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
+    if (app.cantidad() > 0)
+        Parametros = ParametrosGastos::LeerSinPrefijo(app);
+}
+
+void frmReintegrosCierreVuelta::FormatearGrilla()
+{
+    vaSpread* g = grdServicios;
+    const int filas = g->MaxRows();
+    if (filas == 0)
+        return;
+    if (Col.IR > 0 && Col.FR >= Col.IR)
+        g->Celdas(Col.IR, 1, Col.FR, filas).SetBackColor(QColor(192, 192, 192));
+    if (Col.Serv > 0)
+        g->Celdas(Col.Serv, 1, Col.Serv, filas).SetFontBold(true).SetBackColor(QApplication::palette().color(QPalette::Midlight));
+    if (Col.Hora > 0)
+        g->Celdas(Col.Hora, 1, Col.Hora, filas).SetFontBold(true).SetForeColor(QColor(0, 0, 255));
+    for (int c : {Col.Desde, Col.Hasta})
+        if (c > 0)
+            g->Celdas(c, 1, c, filas).SetForeColor(QColor(0, 0, 255));
+    if (Col.Icono > 0)
+        g->Celdas(Col.Icono, 1, Col.Icono, filas).SetCellType(TipoCelda::Imagen);
+}
+
+void frmReintegrosCierreVuelta::VerificarAjustePermitido()
+{
+    const auto negar = [this](const char* mensaje, bool ocultar) {
+        FuncionesVarias::MostrarMensaje(QString::fromUtf8(mensaje), 0);
+        if (ocultar)
+            cmdReajustarReintegro->setVisible(false);
+        else
+            cmdReajustarReintegro->setEnabled(false);
+    };
+    if (optModoCalculoServicio->isChecked())
+        negar("El reintegro fue calculado por Servicio. Imposible realizar Ajuste.", true);
+    else if (Campos.chkCobraServicio->isChecked())
+        negar("El Legajo Cobra por Servicio. Imposible realizar Ajuste.", true);
+    else if (!chkImpreso->isChecked())
+        negar("El reintegro no fue Impreso.", false);
+    else if (!chkCobrado->isChecked())
+        negar("El reintegro no fue Cobrado.", false);
+    else if (chkAnulado->isChecked())
+        negar("No puede ajustar reintegros anulados", false);
+}
+
+QString frmReintegrosCierreVuelta::Grilla(int col, int fila) const
+{
+    if (col <= 0 || fila <= 0 || fila > grdServicios->MaxRows())
+        return {};
+    return grdServicios->GetText(col, fila);
+}
+
+QDateTime frmReintegrosCierreVuelta::Instante(int colFecha, int colHora, int fila) const
+{
+    namespace I = frmReintegrosCierreVueltaInterno;
+    return QDateTime::fromString(Grilla(colFecha, fila).trimmed() + QLatin1Char(' ') + Grilla(colHora, fila).trimmed(),
+                                 I::kFormatoInstante);
+}
+
+QDateTime frmReintegrosCierreVuelta::CierreTipeado() const
+{
+    namespace I = frmReintegrosCierreVueltaInterno;
+    return QDateTime::fromString(fpFechaCierre->text().trimmed() + QLatin1Char(' ') + txtHoraDesde->text().trimmed(),
+                                 I::kFormatoInstante);
+}
+
+void frmReintegrosCierreVuelta::CargarCierrePorDefecto()
+{
+    const int ultima = grdServicios->MaxRows();
+    if (ultima == 0)
+        return;
+    const QDateTime llegada = Instante(Col.FechaH, Col.HoraH, ultima);
+    if (!llegada.isValid())
+        return;
+    fpFechaCierre->SetFecha(llegada.date());
+    txtHoraDesde->SetValue(llegada.time().toString(QStringLiteral("HH:mm")));
+    FechaHoraFin = CierreTipeado();
+}
+
+void frmReintegrosCierreVuelta::MostrarCierreEnGrilla()
+{
+    const int ultima = grdServicios->MaxRows();
+    if (ultima == 0 || Col.FechaCV <= 0 || Col.HoraCV <= 0 || !FechaHoraFin.isValid())
+        return;
+    grdServicios->SetText(Col.FechaCV, ultima, FechaHoraFin.toString(QStringLiteral("dd/MM/yyyy")));
+    grdServicios->SetText(Col.HoraCV, ultima, FechaHoraFin.toString(QStringLiteral("HH:mm")));
+    grdServicios->Celdas(Col.FechaCV, ultima, Col.HoraCV, ultima).SetFontBold(true).SetForeColor(QColor(255, 0, 0));
+    grdServicios->SetColWidth(Col.FechaCV, qMax(10.0, grdServicios->ColWidth(Col.FechaCV)));
+    grdServicios->SetColWidth(Col.HoraCV, qMax(6.0, grdServicios->ColWidth(Col.HoraCV)));
+}
+
+void frmReintegrosCierreVuelta::HoraCambiada()
+{
+    if (optModoCalculoServicio->isChecked()) {
+        const QDateTime cierre = CierreTipeado();
+        if (cierre.isValid()) {
+            FechaHoraFin = cierre;
+            MostrarCierreEnGrilla();
+        }
+    }
+    CierreCambiado();
+}
+
+void frmReintegrosCierreVuelta::CierreCambiado()
+{
+    // An adjustment belongs to the close it was recalculated for.
+    if (!Recalculado || AjustePendiente || CierreTipeado() == CierreRecalculado)
+        return;
+    AjustePendiente = true;
+    for (fpCurrency* f : {Campos.fpAutorizadoAjuste, Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste})
+        f->SetDiezmilesimos(0);
+}
+
+void frmReintegrosCierreVuelta::RecalcularAjuste()
+{
+    const int filas = grdServicios->MaxRows();
+    if (filas > 0) {
+        FechaHoraInicio = Instante(Col.FechaD, Col.HoraD, 1);
+        FechaHoraFin = FechaHoraFin.isValid() ? CierreTipeado() : Instante(Col.FechaH, Col.HoraH, filas);
+    }
+    if (Campos.chkCobraServicio->isChecked()) {
+        Campos.fpServicioCant->SetValor(filas);
+        return;
+    }
+    std::array<int, 4> comidas{};
+    if (filas > 0)
+        comidas = CalculoReintegro::ComidasPorHorario(FechaHoraInicio, FechaHoraFin, Parametros);
+    QList<CalculoReintegro::Seccion> secciones;
+    for (int f = 1; f <= filas; ++f)
+        secciones << CalculoReintegro::Seccion{true, CamposVale::EsUno(Grilla(Col.IR, f)), CamposVale::EsUno(Grilla(Col.FR, f)),
+                                               Instante(Col.FechaD, Col.HoraD, f), Instante(Col.FechaH, Col.HoraH, f)};
+    for (int k = 0; k < 4; ++k) {
+        Campos.Cant[k]->SetValor(comidas[size_t(k)]);
+        Campos.Imp[k]->SetDiezmilesimos(Campos.Uni[k]->Monto().Por(comidas[size_t(k)]).Diezmilesimos());
+    }
+    Campos.Imp[CamposVale::Cama]->SetDiezmilesimos(CalculoReintegro::CalcularCama(Parametros, secciones).Monto.Diezmilesimos());
+    const CalculoReintegro::Totales t = Campos.Totalizar();
+    Campos.fpAutorizadoAjuste->SetDiezmilesimos((t.Autorizado - AutorizadoEmitido).Diezmilesimos());
+    Campos.fpNoAutorizadoAjuste->SetDiezmilesimos((t.NoAutorizado - NoAutorizadoEmitido).Diezmilesimos());
+    Campos.fpTotalAjuste->SetDiezmilesimos(
+        (Campos.fpAutorizadoAjuste->Monto() + Campos.fpNoAutorizadoAjuste->Monto()).Diezmilesimos());
+    Recalculado = true;
+    AjustePendiente = false;
+    CierreRecalculado = CierreTipeado();
+}
+
+bool frmReintegrosCierreVuelta::ValidarAjuste()
+{
+    const char* mensaje = nullptr;
+    if (Campos.fpAutorizadoAjuste->Monto() < Importe())
+        mensaje = "El Ajuste Total Autorizado no puede ser menor a 0(Cero).";
+    else if (Campos.fpNoAutorizadoAjuste->Monto() < Importe())
+        mensaje = "El Ajuste Total No Autorizado no puede ser menor a 0(Cero).";
+    if (!mensaje)
+        return true;
+    FuncionesVarias::MostrarMensaje(QString::fromUtf8(mensaje), 0);
+    cmdReajustarReintegro->setVisible(false);
+    return false;
+}
+
+void frmReintegrosCierreVuelta::ReajustarReintegro()
+{
+    if (!CierreTipeado().isValid()) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha y hora de llegada no es válida"), 0);
+        fpFechaCierre->setFocus();
+        return;
+    }
+    RecalcularAjuste();
+    if (!ValidarAjuste()) {
+        CargarReintegro();
+        for (fpCurrency* f : {Campos.fpAutorizadoAjuste, Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste})
+            f->SetDiezmilesimos(0);
+        Recalculado = false;
+    }
+    MostrarCierreEnGrilla();
+}
+
+void frmReintegrosCierreVuelta::CerrarVuelta()
+{
+    if (!CierreTipeado().isValid()) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha y hora de llegada no es válida"), 0);
+        fpFechaCierre->setFocus();
+        return;
+    }
+    if (AjustePendiente) {
+        FuncionesVarias::MostrarMensaje(
+            QStringLiteral("La fecha de llegada cambió después del cálculo. Debe volver a Recalcular Ajuste."), 0);
+        cmdReajustarReintegro->setFocus();
+        return;
+    }
+    if (Campos.fpTotalAjuste->Monto().EsCero())
+        GrabarCierreVuelta();
+    else
+        GrabarAjuste();
+    close();
+}
+
+void frmReintegrosCierreVuelta::GrabarCierreVuelta()
+{
+    const Llamada cierre = Llamada(QStringLiteral("Personal_Reintegros_CerrarVuelta"))
+                               .Texto(Empresa)
+                               .Texto(Reintegro)
+                               .Texto(Aplicacion()->Usuario)
+                               .FechaHora(CierreTipeado());
+    if (RespuestaGrabacion::Grabar(*Aplicacion(), cierre).Informar(QStringLiteral("No se pudo cerrar la vuelta")))
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Se realizo el cierre de la vuelta con éxito"), 0);
+}
+
+LoteLlamadas frmReintegrosCierreVuelta::ArmarLoteAjuste() const
+{
+    namespace I = frmReintegrosCierreVueltaInterno;
+    LoteLlamadas lote;
+    lote << Llamada(QStringLiteral("Personal_Reintegros_Items_TmpDel"));
+    for (int f = 1; f <= grdServicios->MaxRows(); ++f)
+        lote << Llamada(QStringLiteral("Personal_Reintegros_Items_TmpIns2"))
+                    .Texto(Empresa)
+                    .Texto(QString::number(f))
+                    .Texto(Grilla(Col.Emp, f))
+                    .Texto(Grilla(Col.Serv, f))
+                    .FechaHora(Instante(Col.Fecha, Col.Hora, f))
+                    .Texto(Grilla(Col.IR, f))
+                    .Texto(Grilla(Col.FR, f))
+                    .Texto(Grilla(Col.Desde, f))
+                    .Texto(Grilla(Col.Hasta, f))
+                    .Texto(I::FechaLlamada(Grilla(Col.FechaD, f)) + QLatin1Char(' ') + Grilla(Col.HoraD, f))
+                    .Texto(I::FechaLlamada(Grilla(Col.FechaH, f)) + QLatin1Char(' ') + Grilla(Col.HoraH, f))
+                    .Texto(Grilla(Col.Plantilla, f).trimmed())
+                    .Texto(I::FechaLlamada(Grilla(Col.FechaCV, f)) + QLatin1Char(' ') + Grilla(Col.HoraCV, f));
+    const CamposVale& c = Campos;
+    const auto cantidad = [&](int k) { return QString::number(c.Cant[k]->Valor() - CantidadEmitida[size_t(k)]); };
+    const auto importe = [&](int k) { return I::Diferencia(c.Imp[k]->Monto() - ImporteEmitido[size_t(k)]); };
+    const auto marca = [](const QCheckBox* b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    Llamada ajuste(QStringLiteral("Personal_Reintegros_Ajuste_Alta"));
+    ajuste.Texto(Empresa).Texto(Reintegro).Texto(EmpresaLegajo).Texto(Legajo).Texto(ItemParametro);
+    for (int k = 0; k < 4; ++k)
+        ajuste.Texto(cantidad(k)).Texto(importe(k));
+    ajuste.Texto(QStringLiteral("0"))
+        .Texto(importe(CamposVale::Cama))
+        .Texto(c.fpOtrosDesc->text())
+        .Texto(QStringLiteral("0"))
+        .Texto(QStringLiteral("0"))
+        .Texto(marca(c.chkCobraServicio))
+        .Texto(QString::number(c.fpServicioCant->Valor()))
+        .Texto(c.fpServicioUni->Monto().Texto())
+        .Texto(c.fpServicioImp->Monto().Texto())
+        .Texto(QString::number(c.Cant[CamposVale::Cama]->Valor()));
+    for (int k = 0; k < CamposVale::kItems; ++k)
+        ajuste.Texto(marca(c.Bloqueo[k]));
+    ajuste.Texto(optModoCalculoServicio->isChecked() ? QStringLiteral("S") : QStringLiteral("H"))
+        .Texto(c.fpAutorizadoAjuste->Monto().Texto())
+        .Texto(c.fpNoAutorizadoAjuste->Monto().Texto())
+        .Texto(c.fpTotalAjuste->Monto().Texto())
+        .Texto(c.fpMontoFijoPlantilla->Monto().Texto())
+        .Texto(Aplicacion()->Usuario);
+    lote << ajuste;
+    return lote;
+}
+
+void frmReintegrosCierreVuelta::GrabarAjuste()
+{
+    if (RespuestaGrabacion::Grabar(*Aplicacion(), ArmarLoteAjuste()).Informar(QStringLiteral("No se pudo generar el ajuste")))
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Se genero el Ajuste correspondiente con éxito"), 0);
+}
+
+ZOLM_VENTANA(frmReintegrosCierreVuelta)
+
+#include "moc_frmReintegrosCierreVuelta.cpp"
