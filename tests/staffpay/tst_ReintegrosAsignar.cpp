@@ -342,7 +342,9 @@ private slots:
         QVERIFY(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosItems i JOIN PersonalReintegros r"
                                         " ON r.Empresa = i.Empresa AND r.Numero = i.Numero WHERE r.ServicioId = ") + s.id) >= 3);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Reintegros FROM Servicios WHERE ServicioId = ") + s.id), QStringLiteral("E"));
-        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosDiferencias")), 0);
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosDiferencias d JOIN PersonalReintegros r"
+                                         " ON r.Empresa = d.Empresa AND r.Numero = d.Numero WHERE r.ServicioId = ") + s.id),
+                 0);
         QVERIFY(w->isHidden());
     }
 

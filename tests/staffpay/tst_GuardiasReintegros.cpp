@@ -1,0 +1,246 @@
+// The guard-shift reimbursements against a fresh demo database: the drivers
+// of Retiro's night guard with their attendance closed, the editor opened
+// for one with the shift's company code, the meals of an attendance by the
+// timetable rule, blocks and totals, the voucher saved and marked, and a
+// save the server refuses.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "AplicacionEnServidor.h"
+#include "Pruebas.h"
+#include "platform/Mensajes.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "staffpay/guardias/frmGuardiasReintegros.h"
+#include "staffpay/guardias/frmGuardiasReintegrosABM.h"
+
+class PruebaGuardiasReintegros : public QObject {
+    Q_OBJECT
+
+    struct Base : AplicacionEnServidor {
+        Base()
+        {
+            app.Empresa = QStringLiteral("ZOL");
+            app.Usuario = QStringLiteral("SUPERV");
+        }
+        QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
+        int Guardia() const
+        {
+            return Valor("SELECT GuardiaId FROM Guardias WHERE AgenciaTrafico = 'RET001' AND Codigo = 'GN'").toInt();
+        }
+    };
+    static std::unique_ptr<frmGuardiasReintegros> Lista(const Base& b)
+    {
+        auto w = std::make_unique<frmGuardiasReintegros>();
+        w->GuardiaId = b.Guardia();
+        w->Empresa = QStringLiteral("ZOL Zolm Bus");
+        w->OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        w->Codigo = QStringLiteral("GN");
+        w->Descripcion = QStringLiteral("Guardia noche");
+        return w;
+    }
+    static std::unique_ptr<frmGuardiasReintegrosABM> Editor(const QString& desde, const QString& hasta)
+    {
+        auto w = std::make_unique<frmGuardiasReintegrosABM>();
+        w->Desde = desde;
+        w->Hasta = hasta;
+        w->Empresa = QStringLiteral("ZOL");
+        w->EmpresaLegajo = QStringLiteral("ZOL");
+        w->PersonalNombre = QStringLiteral("Conductor de prueba");
+        return w;
+    }
+
+private slots:
+    void listaLosConductoresConGuardiaCerrada()
+    {
+        Base b;
+        auto w = Lista(b);
+        QVERIFY(w->Design());
+        QCOMPARE(w->Conductores(), 2);
+        QVERIFY(w->grdEmpleados->ColHidden(frmGuardiasReintegros::ColId));
+        QVERIFY(w->grdEmpleados->ColHidden(frmGuardiasReintegros::ColOrden));
+        QCOMPARE(w->grdEmpleados->GetText(frmGuardiasReintegros::ColReintegrado, 0), QStringLiteral("R."));
+        for (int f = 1; f <= 2; ++f) {
+            QVERIFY(!w->Reintegrado(f));
+            const QString id = w->grdEmpleados->GetText(frmGuardiasReintegros::ColId, f);
+            QCOMPARE(b.Valor("SELECT CierreFecha IS NOT NULL FROM GuardiasPersonal WHERE Id = " + id), QStringLiteral("1"));
+        }
+        QCOMPARE(w->txtEmpresa->text(), QStringLiteral("ZOL Zolm Bus"));
+        // A shift with no closed attendance lists nobody: the opener does not show it.
+        auto vacia = std::make_unique<frmGuardiasReintegros>();
+        vacia->GuardiaId = 0;
+        QVERIFY(!vacia->Design());
+        vacia->AsignarReintegro();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione un conductor.")});
+    }
+
+    void asignaYMarcaAlConductor()
+    {
+        Base b;
+        auto w = Lista(b);
+        QVERIFY(w->Design());
+        w->grdEmpleados->SetActiveCell(frmGuardiasReintegros::ColEmpleado, 1);
+        const QString id = w->grdEmpleados->GetText(frmGuardiasReintegros::ColId, 1);
+        QString empresa, legajo;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardiasReintegrosABM"), [&](QWidget* v) {
+            auto* editor = static_cast<frmGuardiasReintegrosABM*>(v);
+            empresa = editor->Empresa;
+            legajo = editor->Legajo;
+            QCOMPARE(editor->GuardiasPersonalId, id);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            editor->cmdAceptar->click();
+        });
+        w->AsignarReintegro();
+        // The voucher's company is the shift's code, not its display text.
+        QCOMPARE(empresa, QStringLiteral("ZOL"));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se grabó el reintegro con éxito"));
+        QVERIFY(w->Reintegrado(1));
+        const QString numero = b.Valor("SELECT Numero FROM PersonalGuardiasReintegrosItems WHERE GuardiasPersonalId = " + id);
+        QVERIFY(!numero.isEmpty());
+        QCOMPARE(b.Valor("SELECT Legajo || ' ' || ServicioId || ' ' || Estado FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = "
+                         + numero),
+                 legajo + QStringLiteral(" 0 E"));
+        w->AsignarReintegro();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El conductor ya tiene reintegros asignados."));
+        // Read again, the mark comes from the server.
+        auto otra = Lista(b);
+        QVERIFY(otra->Design());
+        QVERIFY(otra->Reintegrado(1));
+        QVERIFY(!otra->Reintegrado(2));
+    }
+
+    void volverNoMarca()
+    {
+        Base b;
+        auto w = Lista(b);
+        QVERIFY(w->Design());
+        w->grdEmpleados->SetActiveCell(frmGuardiasReintegros::ColEmpleado, 2);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardiasReintegrosABM"),
+                                         [](QWidget* v) { static_cast<frmGuardiasReintegrosABM*>(v)->cmdVolver->click(); });
+        w->AsignarReintegro();
+        QVERIFY(!w->Reintegrado(2));
+        QCOMPARE(b.Valor("SELECT count(*) FROM PersonalGuardiasReintegrosItems WHERE GuardiasPersonalId = "
+                         + w->grdEmpleados->GetText(frmGuardiasReintegros::ColId, 2)),
+                 QStringLiteral("0"));
+    }
+
+    void desayunosDeLaAsistencia_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<int>("desayunos");
+        QTest::newRow("mismo día hasta el no cobra") << "10/03/2026 06:30" << "10/03/2026 07:00" << 1;
+        QTest::newRow("mismo día antes del no cobra") << "10/03/2026 06:30" << "10/03/2026 06:59" << 0;
+        QTest::newRow("empieza en el cobra") << "10/03/2026 08:00" << "10/03/2026 09:00" << 0;
+        QTest::newRow("termina en el no cobra") << "10/03/2026 06:30" << "12/03/2026 07:00" << 2;
+        QTest::newRow("termina pasado el no cobra") << "10/03/2026 06:30" << "12/03/2026 07:01" << 3;
+        QTest::newRow("noche") << "10/03/2026 22:00" << "11/03/2026 06:00" << 0;
+        QTest::newRow("segundos") << "10/03/2026 06:30:10" << "10/03/2026 07:00:59" << 1;
+    }
+    void desayunosDeLaAsistencia()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(int, desayunos);
+        Base b;
+        auto w = Editor(desde, hasta);
+        QVERIFY(w->Cargar());
+        w->Parametros.Limites[ParametrosGastos::Desayuno] = {QTime(8, 0), QTime(7, 0)};
+        w->CalcularReintegro();
+        QCOMPARE(w->Campos.Cant[CamposVale::Desayuno]->Valor(), desayunos);
+        QCOMPARE(w->Campos.Imp[CamposVale::Desayuno]->Monto(), Importe::DeUnidades(1500).Por(desayunos));
+    }
+
+    void bloqueoYOtrosGastos()
+    {
+        Base b;
+        auto w = Editor("10/03/2026 06:30", "11/03/2026 23:00");
+        QVERIFY(w->Cargar());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(w->ItemParametros, QStringLiteral("3"));
+        CamposVale& c = w->Campos;
+        // Two of each meal: 2 x (1500 + 4500 + 1500 + 4500).
+        QCOMPARE(c.fpTotal->Monto(), Importe::DeUnidades(24000));
+        QVERIFY(c.Imp[CamposVale::Cama]->isHidden());
+        c.Bloqueo[CamposVale::Cena]->setChecked(true);
+        QCOMPARE(c.fpTotalAutorizado->Monto(), Importe::DeUnidades(15000));
+        QCOMPARE(c.fpTotalNoAutorizado->Monto(), Importe::DeUnidades(9000));
+        QCOMPARE(c.fpTotal->Monto(), Importe::DeUnidades(24000));
+        c.fpOtrosImp->SetValue(QStringLiteral("250.50"));
+        c.fpOtrosDesc->setText(QStringLiteral("Taxi"));
+        w->RecalcularTotales();
+        QCOMPARE(c.fpTotalAutorizado->Monto(), Importe::DeUnidades(15000) + Importe::DeDiezmilesimos(2505000));
+        w->GuardiasPersonalId = QStringLiteral("77");
+        w->Legajo = QStringLiteral("1067");
+        QCOMPARE(w->ArmarSQLGrabacion().Sql(),
+                 QStringLiteral("{Call Personal_Guardias_Reintegros_Items_tmpDel} "
+                                "{Call Personal_Guardias_Reintegros_Items_TmpIns_V30 ('ZOL', '1', '77')} "
+                                "{Call Personal_Guardias_Reintegros_Alta ('ZOL', 'ZOL', '1067', '3', '2', '3000', '2', '9000', "
+                                "'2', '3000', '2', '9000', '0', '0', '0', '0', '0', '1', '0', '15250.5', '9000', 'Taxi', "
+                                "'250.5', '24250.5', 'SUPERV')}"));
+    }
+
+    void intervaloInvalidoSeRechaza_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin asistencia") << "" << "11/03/2026 07:00"
+                                        << "La fecha y hora de asistencia del conductor no es válida:  - 11/03/2026 07:00";
+        QTest::newRow("cierre inválido") << "10/03/2026 06:30" << "31/02/2026 07:00"
+                                         << "La fecha y hora de cierre de la guardia del conductor no es válida: "
+                                            "10/03/2026 06:30 - 31/02/2026 07:00";
+        QTest::newRow("cierre anterior") << "10/03/2026 06:30" << "09/03/2026 07:00"
+                                         << "El cierre de la guardia es anterior a la asistencia del conductor: "
+                                            "10/03/2026 06:30 - 09/03/2026 07:00";
+    }
+    void intervaloInvalidoSeRechaza()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(QString, mensaje);
+        Base b;
+        auto w = Editor(desde, hasta);
+        QVERIFY(!w->Cargar());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(!w->LeerAcepta());
+    }
+
+    void grabacionRechazadaDejaLaVentana()
+    {
+        Base b;
+        // An entry still open: the server refuses its voucher.
+        const QString id = b.Valor("SELECT min(Id) FROM GuardiasPersonal WHERE CierreFecha IS NULL");
+        auto w = Editor("10/03/2026 06:30", "11/03/2026 23:00");
+        w->GuardiasPersonalId = id;
+        w->Legajo = b.Valor("SELECT Legajo FROM GuardiasPersonal WHERE Id = " + id);
+        QVERIFY(w->Cargar());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->GrabarReintegro();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La guardia del conductor no está cerrada"));
+        QVERIFY(!w->LeerAcepta());
+        // No asks nothing of the server.
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        w->GrabarReintegro();
+        QCOMPARE(b.Valor("SELECT count(*) FROM PersonalGuardiasReintegrosItems WHERE GuardiasPersonalId = " + id), QStringLiteral("0"));
+    }
+
+    void sinParametros()
+    {
+        Base b;
+        b.app.Empresa = QStringLiteral("XXX");
+        auto w = Editor("10/03/2026 06:30", "11/03/2026 23:00");
+        QVERIFY(w->Cargar());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No hay definidos parámetros para el reintegro")});
+        QVERIFY(w->ItemParametros.isEmpty());
+        QVERIFY(w->Campos.fpTotal->Monto().EsCero());
+    }
+};
+
+ZOLM_PRUEBA(PruebaGuardiasReintegros)
+
+#include "tst_GuardiasReintegros.moc"
