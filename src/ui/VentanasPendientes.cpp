@@ -29,6 +29,13 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmAgenciasGrupos", "Grupos de Agencias"},
         // The boards of the main window.
         {"frmGuardias", "Guardias"},
+        // What the guard-shift board opens.
+        {"frmGuardiasReintegros", "Reintegros de Guardias"},
+        {"frmGuardiasReintegrosGrilla", "Consulta de reintegros de guardias", "Reintegros"},
+        // The settlement windows the guard voucher board opens.
+        {"frmReintegrosConsulta", "Consulta de Reintegro"},
+        {"frmReintegrosVerificaARendir", "Reintegros Pendientes de Rendir", "", false, {"Exito"}},
+        {"frmPagoRendicionConfirmar", "Pago de Reintegros", "", false, {}, {"Rendicion", "Aceptar"}},
         {"frmControlesSalida", "Controles de Salida"},
         {"frmTraficoCaja", "Caja", "Caja", true},
         {"frmInformes", "Informes", "Informes", true},
@@ -76,6 +83,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmReintegrosPlantillas", "Plantillas de reintegros", "", false, {"Exito"}},
         {"frmReintegroParametros", "Parametros de Gastos"},
         {"frmReintegrosConsultaLegajo", "Reintegros con Rendiciones Pendientes"},
+        {"frmReintegrosSimulacion", "Simulación de Reintegros"},
         {"frmConceptosAsignarAServicios", "Asignar Conceptos a Servicios"},
         {"frmConceptosAsignacionRapida", "Asignación Rápida de Conceptos"},
         {"frmConceptosTipos", "Tipos de Conceptos"},

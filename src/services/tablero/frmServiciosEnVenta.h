@@ -282,6 +282,7 @@ public:
     void AsignarReintegros();
     void ConsultarReintegros();
     void PlantillasReintegros();
+    void SimularReintegros();
     void ParametrosReintegros();
     void AsignarConceptosServicio();
     void AsignacionRapidaConceptos();

@@ -634,6 +634,27 @@ void frmServiciosEnVenta::PlantillasReintegros()
     MostrarDialogo("frmReintegrosPlantillas", false, [this](Ventana& v) { v.Fijar("Empresa", cmbEmpresa->currentText()); }, {});
 }
 
+void frmServiciosEnVenta::SimularReintegros()
+{
+    ComandoTablero(this).Derecho(QStringLiteral("cmdVales")).RechazarSinPersonal().Ejecutar([this](const ServicioSeleccionado& s) {
+        std::unique_ptr<Ventana> simulacion = RegistroVentanas::Crear("frmReintegrosSimulacion", this);
+        if (!simulacion)
+            return false;
+        // The departure goes as the grid shows it, day first, on line and off line alike.
+        simulacion->Fijar("ServEmpresa", s.Empresa)
+            .Fijar("ServCodigo", s.Codigo)
+            .Fijar("ServFecha", s.FechaHoraGrilla())
+            .Fijar("FechaHasta", s.FechaLlegada);
+        // Its Design answers whether someone on the service has vouchers.
+        if (simulacion->Design())
+            Plataforma::MostrarModal(simulacion.get());
+        else
+            FuncionesVarias::MostrarMensaje(QStringLiteral("El servicio no tiene reintegros asignados"));
+        simulacion->Descargar();
+        return false;
+    });
+}
+
 void frmServiciosEnVenta::ParametrosReintegros()
 {
     if (!Derechos->Tiene(QStringLiteral("cmdPermisosModificarParametrosReintegros"))

@@ -210,6 +210,7 @@ const QList<DefinicionItem>& Items()
          C<&T::ModificarPlantillaReintegros>()},
         {"dxItemReintegrosParametros", "Parámetros", 31, 31, Boton("cmdPermisosModificarParametrosReintegros"),
          C<&T::ParametrosReintegros>()},
+        {"dxISimulacionDeReintegros", "Simulación de Reintegros", 32, 32, Boton("cmdVales"), C<&T::SimularReintegros>()},
         // Conceptos
         {"dxiTiposDeConcepto", "Tipos de Conceptos", 62, 60, PorNombre("Tipos de Conceptos"), C<&T::TiposConceptos>()},
         {"dxiPlantillasDeConcepto", "Plantillas de Conceptos", 63, 61, PorNombre("Plantillas de Conceptos"),
@@ -276,7 +277,7 @@ const QList<DefinicionGrupo>& Grupos()
         {"dxGroup8", "Viajes Especiales", {"dxIViajesEspGenerarServicios", "dxIViajesEspRegistrarEventos"}},
         {"dxGroup5", "Reintegros",
          {"dxItemReintegroAsignar", "dxItemReintegroConsultar", "dxItemReintegroPlantillas", "dxItemModificarPlantillaReintegros",
-          "dxItemReintegrosParametros"}},
+          "dxItemReintegrosParametros", "dxISimulacionDeReintegros"}},
         {"dxGroup6", "Conceptos",
          {"dxiTiposDeConcepto", "dxiPlantillasDeConcepto", "dxiAsignarConceptosAServicios", "dxiAsignarConceptosAServiciosRapida",
           "dxItemModificarHorasKmsPactados"}},
