@@ -117,7 +117,7 @@ frmReintegrosCierreVuelta::frmReintegrosCierreVuelta(QWidget* padre)
     F::Poner(fraAnulado, F::Campos({{chkAnulado}, {"Anulado Fecha:", lblAnuladoFecha}, {"Anulado Usuario:", lblAnuladoUsuario}})
                              .Margenes(4));
     F::Poner(conceptos, F::Fila({
-                            F::Control(Campos.fraCalculos).Estira(3),
+                            F::Control(Campos.fraCalculos).Estira(3).Alinea(Qt::AlignTop),
                             F::Columna({F::Campos({{"Total", Campos.fpTotal},
                                                    {"Autorizado", Campos.fpTotalAutorizado},
                                                    {"No Autorizado", Campos.fpTotalNoAutorizado},

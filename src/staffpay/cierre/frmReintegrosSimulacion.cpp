@@ -35,6 +35,9 @@ frmReintegrosSimulacion::frmReintegrosSimulacion(QWidget* padre)
         o->setEnabled(false);
     for (fpCurrency* f : {Campos.fpAutorizadoAjuste, Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste})
         f->setReadOnly(true);
+    // The issued totals belong to a saved voucher: the simulation shows its own in the adjustment fields.
+    for (fpCurrency* f : {Campos.fpTotal, Campos.fpTotalAutorizado, Campos.fpTotalNoAutorizado})
+        f->hide();
     auto* cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
 
     namespace F = Formulario;
@@ -43,6 +46,7 @@ frmReintegrosSimulacion::frmReintegrosSimulacion(QWidget* padre)
         filas << Campos.FilaItem(k);
     filas << Campos.FilaMontoFijo() << Campos.FilaServicio();
     auto* fraOtros = new QWidget(this);
+    Campos.fpOtrosDesc->setMinimumWidth(180);
     F::Poner(fraOtros, F::Campos({{"Otros", Campos.fpOtrosDesc}, {F::Elemento(), Campos.fpOtrosImp},
                                   {F::Elemento(), Campos.chkOtrosARendir},
                                   {"Ajuste Autorizado", Campos.fpAutorizadoAjuste},
