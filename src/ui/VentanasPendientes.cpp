@@ -34,6 +34,10 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmInformes", "Informes", "Informes", true},
         {"frmParametros", "Parametros", "Parametros Trafico", true},
         {"frmReportesUsuarios", "Reportes Usuarios"},
+        // What the parameters and reports menus open of other areas.
+        {"frmInfoPlantillas", "Caracteristicas de servicios"},
+        {"frmPersonalHorasKmsPactados", "Personal Horas Kilómetros "},
+        {"frmInformeConceptosPersonal", "Conceptos por Personal"},
         // What the planning board and the model editor open.
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
