@@ -78,7 +78,7 @@ frmAlarmas::frmAlarmas(QWidget* padre) : Ventana(padre, frmAlarmasInterno::kTitu
             MostrarDetalle(nuevaFila);
     });
     connect(grdAlarmas, &vaSpread::DblClick, this, [this](int, int fila) {
-        if (fila > 0 && TipoAlarma == 0 && cmdDetalle->isVisible())
+        if (fila > 0 && TipoAlarma == 0 && !cmdDetalle->isHidden())
             Detalle();
     });
     m_busqueda.Conectar(grdAlarmas, lblBusqueda);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "app/ClsAplicacion.h"
@@ -102,6 +103,8 @@ bool frmInformesGerenciaUsuarios::Form_Load()
 {
     ClsAplicacion* app = Aplicacion();
     bool sinCache = false;
+    // The session company's code alone, as the search sends it untouched.
+    const QSignalBlocker bloqueo(cmbEmpresas);
     app->ComboCargarSQL(Llamada(QStringLiteral("Personal_Empresas_Cb")).Texto(app->Empresa).Texto(app->Legajo),
                         cmbEmpresas, sinCache);
     cmbEmpresas->setCurrentIndex(-1);

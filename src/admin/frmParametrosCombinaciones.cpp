@@ -77,11 +77,11 @@ frmParametrosCombinaciones::frmParametrosCombinaciones(QWidget* padre)
 bool frmParametrosCombinaciones::Form_Load()
 {
     FuncionesVarias::ConfigurarEntero(fpMinutosEspera);
-    Cargar();
+    Recargar();
     return true;
 }
 
-void frmParametrosCombinaciones::Cargar(const QString& id)
+void frmParametrosCombinaciones::Recargar(const QString& id)
 {
     ClsAplicacion* app = Aplicacion();
     lstParadas->clear();
@@ -118,7 +118,7 @@ void frmParametrosCombinaciones::Agregar()
     }
     const QString id = elegida->data(Qt::UserRole).toString();
     Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Combinaciones_Parametros_ParadasUpd")).Texto(id).Texto(QStringLiteral("1")));
-    Cargar(id);
+    Recargar(id);
 }
 
 void frmParametrosCombinaciones::Quitar()
@@ -132,7 +132,7 @@ void frmParametrosCombinaciones::Quitar()
     Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Combinaciones_Parametros_ParadasUpd"))
                                   .Texto(elegida->data(Qt::UserRole).toString())
                                   .Texto(QStringLiteral("0")));
-    Cargar();
+    Recargar();
 }
 
 void frmParametrosCombinaciones::Volver()

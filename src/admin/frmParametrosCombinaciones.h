@@ -26,7 +26,7 @@ public:
 
     // Reloads the settings; the stop of that Id is selected (the first one
     // when it is not in the list); none without an Id.
-    void Cargar(const QString& id = QString());
+    void Recargar(const QString& id = QString());
     void BuscarParadas();
     void Agregar();
     void Quitar();

@@ -331,13 +331,13 @@ void frmParametrosGeneralesTrafico::Devolver(int fila)
 {
     if (fila < 1 || fila > grdParametrosGeneralesTrafico->MaxRows())
         return;
-    PonerDato("ValorReal", fila, fpValorReal->isVisible() ? fpValorReal->Value() : QString());
+    PonerDato("ValorReal", fila, !fpValorReal->isHidden() ? fpValorReal->Value() : QString());
     PonerDato("ValorDate", fila, fpValorDate->Value());
-    PonerDato("ValorChar", fila, txtValorChar->isVisible() ? txtValorChar->text() : QString());
+    PonerDato("ValorChar", fila, !txtValorChar->isHidden() ? txtValorChar->text() : QString());
     if (m_fila.esCheck)
         PonerDato("ValorInt", fila, chkValorInt->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     else
-        PonerDato("ValorInt", fila, fpValorInt->isVisible() ? fpValorInt->Value() : QString());
+        PonerDato("ValorInt", fila, !fpValorInt->isHidden() ? fpValorInt->Value() : QString());
 }
 
 void frmParametrosGeneralesTrafico::AlTeclear()

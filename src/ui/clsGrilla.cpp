@@ -11,6 +11,11 @@ void clsGrilla::Conectar(vaSpread* grilla, QLabel* label, std::function<void()> 
     m_grilla = grilla;
     m_label = label;
     m_columnaBusqueda = 1;
+    ConectarEventos(grilla, std::move(despues));
+}
+
+void clsGrilla::ConectarEventos(vaSpread* grilla, std::function<void()> despues)
+{
     QObject::connect(grilla, &vaSpread::Click, grilla, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_columnaBusqueda = col;

@@ -80,8 +80,10 @@ private Q_SLOTS:
         frmAlarmas v;
         Preparar(v, tipo);
         QVERIFY(v.Cargar());
-        const QString cuenta = "SELECT count(*) FROM " + tabla + " WHERE Empresa = 'ZOL' AND Solucionado = %1 AND "
-                             + fecha + " BETWEEN datetime(date(getdate(), '-1 year'), '+1 minute') AND datetime(date(getdate()), '+1439 minutes')";
+        const QDate hoy = RelojSistema::Hoy();
+        const QString cuenta = "SELECT count(*) FROM " + tabla + " WHERE Empresa = 'ZOL' AND Solucionado = %1 AND " + fecha
+                             + " BETWEEN '" + hoy.addYears(-1).toString("yyyy-MM-dd") + " 00:01:00' AND '"
+                             + hoy.toString("yyyy-MM-dd") + " 23:59:00'";
         QCOMPARE(v.grdAlarmas->MaxRows(), c.Valor(cuenta.arg(0)).toInt());
         v.chkSolucionado->setChecked(true);
         v.cmdBuscar->click();

@@ -14,6 +14,8 @@ SELECT 0 AS "@return"
  WHERE @TR <> '' AND (@RS NOT GLOB '*[0-9]*' OR @RS GLOB '*[^0-9.]*' OR @RS GLOB '*.*.*');
 SELECT 0 AS "@return" WHERE @TI <> '' AND (@IS = '' OR @IS GLOB '*[^0-9]*');
 SELECT 0 AS "@return" WHERE trim(coalesce(@ValorDate, '')) <> '' AND @D IS NULL;
+-- 01/01/1900 is no date.
+SELECT CASE WHEN date(@D) = '1900-01-01' THEN NULL ELSE @D END AS "@D";
 SELECT CAST(coalesce(nullif(@TR, ''), '0') AS REAL) AS "@R", CAST(coalesce(nullif(@TI, ''), '0') AS INT) AS "@I";
 SELECT 0 AS "@return"
   FROM ParametrosGeneralesTrafico

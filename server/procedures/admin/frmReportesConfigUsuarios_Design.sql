@@ -19,6 +19,7 @@ SELECT row_number() OVER (ORDER BY ReporteID, SistemaOperativoID, TipoImpresoraI
 SELECT printf('%d', ReporteID) AS ReporteID, Reporte, '' AS Indice, '' AS SistemaOperativoID, '' AS Tipo,
        '' AS TipoImpresoraID
   FROM ReportesConfigTmp ORDER BY Fila;
+SELECT 1 AS "@N";
 @include admin/_comun/ReportesConfigModelos.sql;
 SELECT 2 AS "@N";
 @include admin/_comun/ReportesConfigModelos.sql;
