@@ -36,6 +36,8 @@ void Llenar(QListWidget* lista, ClsAplicacion* app, bool hay)
 frmParametrosCombinaciones::frmParametrosCombinaciones(QWidget* padre)
     : Ventana(padre, QStringLiteral("Parametros Combinaciones"))
 {
+    // Escape leaves without storing the minutes; Volver stores them.
+    Opciones.Escape = TeclaEscape::Cierra;
     fpMinutosEspera = Control<fpLongInteger>("fpMinutosEspera");
     fpMinutosEspera->setMaximumWidth(80);
     lstParadas = Control<QListWidget>("lstParadas");
