@@ -132,7 +132,23 @@ private Q_SLOTS:
         c.cmdPreliminar_Click();
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares WHERE Usuario = 'SUPERV'")).toInt(), 1);
         c.close();
+        QVERIFY(!c.isVisible());
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares WHERE Usuario = 'SUPERV'")).toInt(), 0);
+    }
+
+    void volverYEscapeCierranUnaSolaVez()
+    {
+        Caja::Base b;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        c.cmdPreliminar_Click();
+        QTest::keyClick(&c, Qt::Key_Escape);
+        QVERIFY(!c.isVisible());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares WHERE Usuario = 'SUPERV'")).toInt(), 0);
+        frmCaja d;
+        tst_CajaInterno::AbrirCaja(d, b.app);
+        d.cmdVolver->click();
+        QVERIFY(!d.isVisible());
     }
 
     void fechasInvalidasVacianLasGrillas()

@@ -6,6 +6,7 @@
 // stands), and the settlement with its same-person question and its batch,
 // whose temporary rows belong to one connection.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -25,6 +26,7 @@
 #include "operations/printing/SuperficieImpresion.h"
 #include "operations/printing/acpPrinter.h"
 #include "operations/printing/frmSeleccionarImpresora.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpDateTime.h"

@@ -189,12 +189,25 @@ void ImprimirDocumento(acpPrinter& p, const Documento& d)
         I::Blanco(p, 10);
         I::Fila(p, QStringLiteral("RENDICIÓN DE CIERRES DE CAJA PEVM"), 1, true, 10);
         I::Blanco(p, 10);
-        I::Fila(p,
-                {{QStringLiteral("Agencia: ") + d.agencia + QStringLiteral(" - ")
-                      + I::SinBlancosAlFinal(c.value(QStringLiteral("AgenciaIntDesc"))),
-                  1, true},
-                 {QStringLiteral("Recibe: ") + d.usuario, 40, true}},
-                8);
+        const QString agencia = QStringLiteral("Agencia: ") + d.agencia + QStringLiteral(" - ")
+                                + I::SinBlancosAlFinal(c.value(QStringLiteral("AgenciaIntDesc")));
+        const QString recibe = QStringLiteral("Recibe: ") + d.usuario;
+        // Mend: an agency text that reaches the receiver's column no longer prints over it;
+        // the receiver goes on the next line, at its column.
+        SuperficieImpresion& s = p.Impresora();
+        const bool negrita = s.FontBold();
+        const double tamano = s.FontSize();
+        s.SetFontBold(true);
+        s.SetFontSize(8);
+        const bool cabe = 1 + s.TextWidth(agencia) < 40;
+        s.SetFontBold(negrita);
+        s.SetFontSize(tamano);
+        if (cabe) {
+            I::Fila(p, {{agencia, 1, true}, {recibe, 40, true}}, 8);
+        } else {
+            I::Fila(p, agencia, 1, true, 8);
+            I::Fila(p, recibe, 40, true, 8);
+        }
         I::Fila(p, QStringLiteral("Agencia PEVM: ") + c.value(QStringLiteral("AgenciaPEVM")) + QStringLiteral(" - ")
                        + I::SinBlancosAlFinal(c.value(QStringLiteral("AgenciaPEVMDesc"))),
                 1, true, 8);

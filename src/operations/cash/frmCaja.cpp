@@ -38,8 +38,12 @@ frmCaja::frmCaja(QWidget* padre) : Ventana(padre, QStringLiteral("Caja"))
     namespace F = Formulario;
     fraCierres = Control<QGroupBox>("fraCierres", QStringLiteral("Cierres Totales de Caja"));
     griCaja = Control<vaSpread>("griCaja");
+    griCaja->SetMaxCols(0);
+    griCaja->SetMaxRows(0);
     fraTotales = Control<QGroupBox>("fraTotales", QStringLiteral("Totales por Forma de Pago"));
     griCajaEmpresa = Control<vaSpread>("griCajaEmpresa");
+    griCajaEmpresa->SetMaxCols(0);
+    griCajaEmpresa->SetMaxRows(0);
     txtAgencia = Control<QLineEdit>("txtAgencia");
     txtUsuario = Control<QLineEdit>("txtUsuario");
     for (QLineEdit* t : {txtAgencia, txtUsuario}) {
@@ -342,20 +346,26 @@ void frmCaja::cmdNuevo_Click()
     CargarCierres(QStringLiteral("N"));
 }
 
-void frmCaja::closeEvent(QCloseEvent* evento)
+void frmCaja::Salir()
 {
     // Every way out leaves as "Volver" does, once.
-    if (!m_salido) {
-        m_salido = true;
-        PreguntarConfiguracion();
-        App()->EjecutarSQL(Llamada(QStringLiteral("Cajas_Preliminar_Baja")).Texto(txtAgencia->text()).Texto(App()->Usuario));
-    }
+    if (m_salido)
+        return;
+    m_salido = true;
+    PreguntarConfiguracion();
+    App()->EjecutarSQL(Llamada(QStringLiteral("Cajas_Preliminar_Baja")).Texto(txtAgencia->text()).Texto(App()->Usuario));
+}
+
+void frmCaja::closeEvent(QCloseEvent* evento)
+{
+    Salir();
     Ventana::closeEvent(evento);
 }
 
 void frmCaja::reject()
 {
-    close();
+    Salir();
+    Ventana::reject();
 }
 
 ZOLM_VENTANA(frmCaja)

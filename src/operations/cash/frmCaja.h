@@ -81,6 +81,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void reject() override;
+    void Salir();
 
 private:
     ClsAplicacion* App() const;

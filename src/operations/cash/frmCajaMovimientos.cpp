@@ -53,6 +53,8 @@ frmCajaMovimientos::frmCajaMovimientos(QWidget* padre) : Ventana(padre, QStringL
         c->setMinimumContentsLength(22);
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     grdMovimientos = Control<vaSpread>("grdMovimientos");
+    grdMovimientos->SetMaxCols(0);
+    grdMovimientos->SetMaxRows(0);
     fraBotones = Control<QFrame>("fraBotones");
     lblAgencia = Control<QLabel>("lblAgencia");
     lblEmpresa = Control<QLabel>("lblEmpresa");
@@ -100,9 +102,9 @@ frmCajaMovimientos::frmCajaMovimientos(QWidget* padre) : Ventana(padre, QStringL
         });
     }
     F::Marco(fraBusqueda, F::Campos({{QStringLiteral("&Desde"), fpFechaDesde, cmdIgual, QStringLiteral("Tipo Mov."),
-                                      cmbTipoMovimiento, cmdSeleccionarTipoMovimiento, chkTiposMovTodos, F::Estirar()},
+                                      cmbTipoMovimiento, cmdSeleccionarTipoMovimiento, chkTiposMovTodos, F::Espacio(1), F::Estirar()},
                                      {QStringLiteral("&Hasta"), fpFechaHasta, F::Espacio(1), QStringLiteral("F. Pago"),
-                                      cmbFormasPago, cmdSeleccionarFormasPago, chkFormasPagoTodas, cmdBuscar}})
+                                      cmbFormasPago, cmdSeleccionarFormasPago, chkFormasPagoTodas, cmdBuscar, F::Estirar()}})
                               .EstiraColumna(1, 0)
                               .EstiraColumna(7, 1));
     F::Marco(fraBotones, F::Fila({QStringLiteral("Agencia"), lblAgencia, QStringLiteral("Empresa"), lblEmpresa, F::Estirar(),

@@ -72,6 +72,8 @@ frmPEVMRendicionVentas::frmPEVMRendicionVentas(QWidget* padre)
     cmdCopiarAlPortapapeles->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     fraBotones = Control<QFrame>("fraBotones");
     grCierreCajas = Control<vaSpread>("grCierreCajas");
+    grCierreCajas->SetMaxCols(0);
+    grCierreCajas->SetMaxRows(0);
     panBusqueda = Control<QFrame>("panBusqueda");
     panBusqueda->setFrameShape(QFrame::StyledPanel);
     lblBusqueda = Control<QLabel>("lblBusqueda");

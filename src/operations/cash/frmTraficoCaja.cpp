@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -126,6 +127,7 @@ frmTraficoCaja::frmTraficoCaja(QWidget* padre) : Ventana(padre, QStringLiteral("
     cmdAgenciaBuscar = Control<QPushButton>("cmdAgenciaBuscar", QStringLiteral("&Buscar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     grdCaja = Control<vaSpread>("grdCaja");
+    grdCaja->SetMaxCols(0);
     grdCaja->SetMaxRows(0);
     dxSideBar1 = Control<BarraLateral>("dxSideBar1");
     dxSideBar1->setMinimumWidth(170);
@@ -152,7 +154,7 @@ frmTraficoCaja::frmTraficoCaja(QWidget* padre) : Ventana(padre, QStringLiteral("
                          F::Control(txtAgenciaDescripcion).Ocupa(4), QStringLiteral("Saldo:"), lblSaldo, cmdVolver}})
                  .Margenes(6, 4, 6, 4));
     F::Poner(this, F::Fila({dxSideBar1, F::Columna({fraBotones, F::Control(grdCaja).Estira(1)}).Estira(1)}));
-    resize(1180, 640);
+    resize(1260, 660);
 
     for (const I::ItemBarra& i : I::kItems)
         dxSideBar1->AgregarItem({QString::fromUtf8(i.Nombre), QString::fromUtf8(i.Titulo), i.Icono, i.Icono, QString(), 0});
@@ -327,6 +329,8 @@ void frmTraficoCaja::FormatearGrilla()
             .SetTypeHAlign(AlineacionH::Derecha)
             .SetForeColor(QColor(0, 0, 255))
             .SetFontBold(c == cSaldo);
+        // The widths were fitted to the plain numbers; the amounts as shown need a little more.
+        grdCaja->SetColWidth(c, std::max(grdCaja->ColWidth(c), grdCaja->MaxTextColWidth(c) + 1));
     }
     grdCaja->SetReDraw(true);
 }
