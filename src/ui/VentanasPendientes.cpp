@@ -57,6 +57,11 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // The agencies' windows the cash hub and the parameters menu open.
         {"frmAgenciasMovimientos", "Tipos de Movimiento", "Agencias CtaCte Tabla Movim", false, {"Exito"}},
         {"frmAgenciasCtaCteAlta", "Ingreso de Movimientos"},
+        // The reimbursement-settlement windows the cash hub opens.
+        {"frmRendicionesPendientesPersonal", "Personal con Rendiciones Pendientes"},
+        {"frmReintegrosPorMovimiento", "Reintegros del Movimiento: "},
+        {"frmEntidadesViales", "Organismos Viales"},
+        {"frmRendicionDeReintegrosComprobantesTipos", "Rendición - Tipos de Comprobantes"},
         {"frmAgenciasTraficoParadas", "Paradas Agencias de Tráfico"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},
