@@ -113,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(!numero.isEmpty());
 
         // From the voucher board: printed, then paid by the session's agency.
-        Pruebas::EscribirArchivo(s.programa.filePath("Reportes.Zolm"), "ZOL, 2, Personal_Reintegros_Vale.rpt, 0, 0, G, 0\r\n");
+        Pruebas::EscribirArchivo(s.programa.filePath("Reportes.Zolm"), "ZOL, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n");
         frmGuardiasReintegrosGrilla tablero;
         tablero.TipoConsulta = frmGuardiasReintegrosGrilla::PorFiltros;
         tablero.ServicioEmpresa = "ZOL";

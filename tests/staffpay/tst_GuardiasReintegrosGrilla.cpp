@@ -88,7 +88,7 @@ class PruebaGuardiasReintegrosGrilla : public QObject {
         QString anterior = Plataforma::CarpetaPrograma();
         SeteoImpresion()
         {
-            Pruebas::EscribirArchivo(carpeta.filePath("Reportes.Zolm"), "ZOL, 2, Personal_Reintegros_Vale.rpt, 0, 0, G, 0\r\n");
+            Pruebas::EscribirArchivo(carpeta.filePath("Reportes.Zolm"), "ZOL, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n");
             Plataforma::FijarCarpetaPrograma(carpeta.path());
         }
         ~SeteoImpresion() { Plataforma::FijarCarpetaPrograma(anterior); }
