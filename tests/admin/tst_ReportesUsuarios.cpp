@@ -53,7 +53,8 @@ private Q_SLOTS:
         Abrir([](frmReportesUsuarios& v) {
             QCOMPARE(v.windowTitle(), QString("Reportes Usuarios - ZOL"));
             QCOMPARE(v.cmbEmpresa->currentText().left(3), QString("ZOL"));
-            QCOMPARE(v.grdReportes->MaxRows(), 1);
+            // The route sheet and the reimbursement voucher.
+            QCOMPARE(v.grdReportes->MaxRows(), 2);
             QCOMPARE(v.grdReportes->GetText(2, 1), QString("Hoja de Ruta"));
             Elegir(v, 1, "Hoja de ruta por tramos");
             QCOMPARE(v.grdReportes->GetText(3, 1), QString("3"));
