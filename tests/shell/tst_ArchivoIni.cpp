@@ -200,7 +200,8 @@ private Q_SLOTS:
         Inicio::PrepararIniDemo();
         QCOMPARE(Pruebas::LeerArchivo(m_carpeta->filePath("Vardel32.ini")), ini);
         QCOMPARE(Pruebas::LeerArchivo(archivo),
-                 escritos ? QByteArray("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\nRPA, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\n")
+                 escritos ? QByteArray("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\nRPA, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\n"
+                                      "ZOL, 2, Reintegros_Vale.rpt, 0, 0, G, 0\r\nRPA, 2, Reintegros_Vale.rpt, 0, 0, G, 0\r\n")
                           : seteos);
     }
 };
