@@ -56,14 +56,14 @@ SELECT Numero, Empresa, 'RET001', datetime(AltaFecha, '+30 minutes'), 'SUPERV', 
 UPDATE PersonalReintegros
    SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV', PagadoAgencia = 'RET001', PagoOrden = Numero,
        CerroVuelta = CASE WHEN Empresa = 'ZOL' THEN '1' ELSE '0' END,
-       CierreFecha = CASE WHEN Empresa = 'ZOL' THEN datetime(AltaFecha, '+2 days') END,
+       CierreFecha = CASE WHEN Empresa = 'ZOL' THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
        CierreUsuario = CASE WHEN Empresa = 'ZOL' THEN 'SUPERV' ELSE '' END
  WHERE Estado = 'P';
 UPDATE PersonalReintegros SET AnuladoFecha = datetime(AltaFecha, '+1 hour'), AnuladoUsuario = 'SUPERV' WHERE Estado = 'A';
 
 -- What was settled so far, with a receipt of tolls.
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Usuario, AltaFecha)
-SELECT Empresa, Numero, 'RET001', EmpresaLegajo, Legajo, date(PagadoFecha, '+1 day'), Rendido, 'SUPERV', datetime(PagadoFecha, '+1 day')
+SELECT Empresa, Numero, 'RET001', EmpresaLegajo, Legajo, min(date(PagadoFecha, '+1 day'), date('now')), Rendido, 'SUPERV', min(datetime(PagadoFecha, '+1 day'), datetime('now'))
   FROM PersonalReintegros WHERE Estado = 'P' AND Rendido > 0;
 INSERT INTO PersonalRendicionesItems (CabeceraId, Item, Tipo, Comprobante, Importe, Comentario)
 SELECT CabeceraId, 1, 'COMP', 'PE', Monto, 'Peajes de la ida' FROM PersonalRendiciones;

@@ -5,6 +5,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/ControlReporte.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"

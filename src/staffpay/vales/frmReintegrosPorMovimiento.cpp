@@ -5,6 +5,7 @@
 #include "GrillaVales.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/ControlReporte.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"

@@ -2,6 +2,7 @@
 // close the trip, the person's account and the lists of a person.
 #include "frmReintegrosServicio.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "GrillaVales.h"
