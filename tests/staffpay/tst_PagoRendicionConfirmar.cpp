@@ -11,32 +11,27 @@ class PruebaPagoRendicionConfirmar : public QObject {
     Q_OBJECT
 
 private slots:
-    void aceptarConNumero()
+    void responde_data()
     {
+        QTest::addColumn<bool>("aceptar");
+        QTest::addColumn<int>("rendicion");
+        QTest::newRow("aceptar con número") << true << 4711;
+        QTest::newRow("cancelar") << false << 0;
+    }
+    void responde()
+    {
+        QFETCH(bool, aceptar);
+        QFETCH(int, rendicion);
         QObject llamador;
         llamador.setProperty("Rendicion", -1);
-        llamador.setProperty("Aceptar", false);
+        llamador.setProperty("Aceptar", !aceptar);
         frmPagoRendicionConfirmar w;
         w.callerForm = &llamador;
         w.fpNumeroRendicion->SetValor(4711);
-        w.cmdAceptar->click();
-        QVERIFY(w.Aceptado);
-        QCOMPARE(llamador.property("Rendicion").toInt(), 4711);
-        QVERIFY(llamador.property("Aceptar").toBool());
-    }
-
-    void cancelar()
-    {
-        QObject llamador;
-        llamador.setProperty("Rendicion", -1);
-        llamador.setProperty("Aceptar", true);
-        frmPagoRendicionConfirmar w;
-        w.callerForm = &llamador;
-        w.fpNumeroRendicion->SetValor(12);
-        w.cmdCancelar->click();
-        QVERIFY(!w.Aceptado);
-        QCOMPARE(llamador.property("Rendicion").toInt(), 0);
-        QVERIFY(!llamador.property("Aceptar").toBool());
+        (aceptar ? w.cmdAceptar : w.cmdCancelar)->click();
+        QCOMPARE(w.Aceptado, aceptar);
+        QCOMPARE(llamador.property("Rendicion").toInt(), rendicion);
+        QCOMPARE(llamador.property("Aceptar").toBool(), aceptar);
     }
 };
 
