@@ -201,7 +201,9 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::LeerArchivo(m_carpeta->filePath("Vardel32.ini")), ini);
         QCOMPARE(Pruebas::LeerArchivo(archivo),
                  escritos ? QByteArray("ZOL, 1, Hoja de Ruta, 1, 0, Hoja de ruta gen\xe9rica, 0\r\n"
-                                       "RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0\r\n")
+                                       "RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0\r\n"
+                                       "ZOL, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n"
+                                       "RPA, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n")
                           : seteos);
     }
 };

@@ -1,0 +1,12 @@
+-- Personal_Reintegros_Anular(@Empresa, @Numero, @Usuario)
+-- Annuls a voucher that is neither annulled nor paid.
+SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N";
+SELECT 1 AS "@refuse", 'El reintegro no existe' AS "@message"
+ WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N);
+SELECT 2 AS "@refuse", 'El reintegro ya se encuentra anulado' AS "@message"
+ WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado = 'A');
+SELECT 3 AS "@refuse", 'El reintegro ya fue cobrado' AS "@message"
+ WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado = 'P');
+UPDATE PersonalReintegros SET Estado = 'A', AnuladoFecha = getdate(), AnuladoUsuario = upper(@Usuario)
+ WHERE Empresa = @E AND Numero = @N;
+SELECT 0 AS Error, '' AS Mensaje;
