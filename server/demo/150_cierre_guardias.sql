@@ -1,5 +1,4 @@
--- The rights of the reimbursement vouchers' commands, the state details of
--- the trip vouchers, a guard shift of Retiro with two closed attendances to
+-- The rights of the reimbursement vouchers' commands, a guard shift of Retiro with two closed attendances to
 -- reimburse and one still open, and guard vouchers in every state.
 
 INSERT INTO Seguridad_Acciones (Accion, Descripcion)
@@ -18,22 +17,6 @@ SELECT 'ZOL', 1001, 2, 14, Accion FROM DemoDerechosVales;
 INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
 SELECT 'ZOL', 1003, 2, 14, Accion FROM DemoDerechosVales WHERE Descripcion IN ('Pagar', 'Imprimir');
 DROP TABLE DemoDerechosVales;
-
--- Who printed, paid and annulled the trip vouchers, a day after their issue.
-INSERT INTO PersonalReintegrosEstados (Empresa, Numero, Reimpresion, ImpresoFecha, ImpresoUsuario, PagadoFecha,
-                                       PagadoUsuario, PagadoAgencia, AnuladoFecha, AnuladoUsuario)
-SELECT r.Empresa, r.Numero, CASE WHEN r.Numero % 7 = 0 AND r.Estado IN ('I', 'P') THEN 1 ELSE 0 END,
-       CASE WHEN r.Estado IN ('I', 'P') THEN datetime(r.AltaFecha, '+1 day') END,
-       CASE WHEN r.Estado IN ('I', 'P') THEN 'SUPERV' ELSE '' END,
-       CASE WHEN r.Estado = 'P' THEN datetime(r.AltaFecha, '+1 day', '+2 hours') END,
-       CASE WHEN r.Estado = 'P' THEN 'SUPERV' ELSE '' END,
-       CASE WHEN r.Estado = 'P' THEN CASE WHEN r.Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END ELSE '' END,
-       CASE WHEN r.Estado = 'A' THEN datetime(r.AltaFecha, '+1 day') END,
-       CASE WHEN r.Estado = 'A' THEN 'SUPERV' ELSE '' END
-  FROM PersonalReintegros r WHERE r.Estado <> 'E';
-
--- Zolm Bus checks pending settlements before a first print of a guard voucher.
-INSERT INTO GuardiasReintegrosOpciones (Empresa, CierraVueltaAjuste) VALUES ('ZOL', '1'), ('RPA', '0');
 
 -- The night guard of Retiro three days ago: two drivers closed (one from
 -- 06:30 to 07:01 two days later, one from 22:00 to 06:00 the next
@@ -67,7 +50,7 @@ SELECT gp.Id, gp.Legajo, p.Empresa, g.Empresa AS EmpresaGuardia, gp.Desde, gp.Ci
    AND g.AgenciaTrafico NOT IN ('RET001', 'BBL001');
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp,
-    OtrosDesc, OtrosImp, BloqueoCena, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario)
+    OtrosDesc, OtrosImp, BloqueoCena, ModoCalculo, TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
 SELECT d.EmpresaGuardia,
        (SELECT coalesce(max(Numero), 0) FROM PersonalReintegros r WHERE r.Empresa = d.EmpresaGuardia)
          + ROW_NUMBER() OVER (PARTITION BY d.EmpresaGuardia ORDER BY d.Id),
@@ -80,28 +63,27 @@ SELECT d.EmpresaGuardia,
        CASE WHEN d.Orden % 4 = 1 THEN v.ValorCena ELSE 0 END,
        2 * v.ValorDesayuno + v.ValorAlmuerzo + v.ValorMerienda + v.ValorCena + CASE WHEN d.Orden % 3 = 0 THEN 1200 ELSE 0 END,
        CASE d.Orden % 5 WHEN 0 THEN 'E' WHEN 1 THEN 'I' WHEN 2 THEN 'I' WHEN 3 THEN 'P' ELSE 'A' END,
-       datetime(d.CierreFecha, '+3 hours'), 'SUPERV'
+       datetime(d.CierreFecha, '+3 hours'), 'SUPERV', 'GU'
   FROM DemoValesGuardia d
   JOIN ReintegrosParametros v ON v.Empresa = d.EmpresaGuardia
    AND v.Item = (SELECT max(Item) FROM ReintegrosParametros x WHERE x.Empresa = d.EmpresaGuardia);
 INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
 SELECT r.Empresa, r.Numero, 1, d.Id
   FROM DemoValesGuardia d
-  JOIN PersonalReintegros r ON r.ServicioId = 0 AND r.Legajo = d.Legajo AND r.AltaFecha = datetime(d.CierreFecha, '+3 hours');
-INSERT INTO PersonalReintegrosEstados (Empresa, Numero, Reimpresion, ImpresoFecha, ImpresoUsuario, PagadoFecha,
-                                       PagadoUsuario, PagadoAgencia, AnuladoFecha, AnuladoUsuario)
-SELECT r.Empresa, r.Numero, CASE WHEN d.Orden % 5 = 2 THEN 1 ELSE 0 END,
-       CASE WHEN r.Estado IN ('I', 'P') THEN datetime(r.AltaFecha, '+1 hours') END,
-       CASE WHEN r.Estado IN ('I', 'P') THEN 'SUPERV' ELSE '' END,
-       CASE WHEN r.Estado = 'P' THEN datetime(r.AltaFecha, '+2 hours') END,
-       CASE WHEN r.Estado = 'P' THEN 'SUPERV' ELSE '' END,
-       CASE WHEN r.Estado = 'P' THEN CASE WHEN r.Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END ELSE '' END,
-       CASE WHEN r.Estado = 'A' THEN datetime(r.AltaFecha, '+1 hours') END,
-       CASE WHEN r.Estado = 'A' THEN 'SUPERV' ELSE '' END
-  FROM PersonalGuardiasReintegrosItems i
-  JOIN PersonalReintegros r ON r.Empresa = i.Empresa AND r.Numero = i.Numero
-  JOIN DemoValesGuardia d ON d.Id = i.GuardiasPersonalId
- WHERE r.Estado <> 'E';
+  JOIN PersonalReintegros r ON r.Tipo = 'GU' AND r.Legajo = d.Legajo AND r.AltaFecha = datetime(d.CierreFecha, '+3 hours');
+-- Who printed, paid and annulled the guard vouchers.
+UPDATE PersonalReintegros
+   SET Reimpresiones = CASE WHEN (SELECT d.Orden % 5 FROM PersonalGuardiasReintegrosItems i JOIN DemoValesGuardia d ON d.Id = i.GuardiasPersonalId
+                                   WHERE i.Empresa = PersonalReintegros.Empresa AND i.Numero = PersonalReintegros.Numero) = 2
+                            THEN 1 ELSE 0 END,
+       ImpresoFecha = CASE WHEN Estado IN ('I', 'P') THEN datetime(AltaFecha, '+1 hours') END,
+       ImpresoUsuario = CASE WHEN Estado IN ('I', 'P') THEN 'SUPERV' ELSE '' END,
+       PagadoFecha = CASE WHEN Estado = 'P' THEN datetime(AltaFecha, '+2 hours') END,
+       PagadoUsuario = CASE WHEN Estado = 'P' THEN 'SUPERV' ELSE '' END,
+       PagadoAgencia = CASE WHEN Estado = 'P' THEN CASE WHEN Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END ELSE '' END,
+       AnuladoFecha = CASE WHEN Estado = 'A' THEN datetime(AltaFecha, '+1 hours') END,
+       AnuladoUsuario = CASE WHEN Estado = 'A' THEN 'SUPERV' ELSE '' END
+ WHERE Tipo = 'GU' AND Estado <> 'E';
 -- The values first proposed for the vouchers whose dinner was blocked by hand.
 INSERT INTO PersonalReintegrosDiferencias (Empresa, Numero, DesayunoCant, DesayunoImp, DesayunoBloqueado, AlmuerzoCant,
     AlmuerzoImp, AlmuerzoBloqueado, MeriendaCant, MeriendaImp, MeriendaBloqueado, CenaCant, CenaImp, CenaBloqueado,
@@ -109,12 +91,5 @@ INSERT INTO PersonalReintegrosDiferencias (Empresa, Numero, DesayunoCant, Desayu
 SELECT r.Empresa, r.Numero, r.DesayunoCant, r.DesayunoImp, '0', r.AlmuerzoCant, r.AlmuerzoImp, '0', r.MeriendaCant,
        r.MeriendaImp, '0', 2, 2 * r.CenaImp, '0', 0, 0, '0', 0
   FROM PersonalReintegros r
- WHERE r.ServicioId = 0 AND r.BloqueoCena = '1';
+ WHERE r.Tipo = 'GU' AND r.BloqueoCena = '1';
 DROP TABLE DemoValesGuardia;
-
--- The voucher report of both companies (document kind 2).
-INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpresoraID, ModeloID, Reporte, Descripcion)
-SELECT e.Empresa, 2, 0, 0, '1', 'Personal_Reintegros_Vale.rpt', 'Vale de reintegro'
-  FROM (SELECT 'ZOL' AS Empresa UNION ALL SELECT 'RPA') e
- WHERE NOT EXISTS (SELECT 1 FROM ReportesModelos m WHERE m.Empresa = e.Empresa AND m.ReporteID = 2
-                                                    AND m.SistemaOperativoID = 0 AND m.TipoImpresoraID = 0);

@@ -137,8 +137,7 @@ private Q_SLOTS:
         QVERIFY(tablero.cmdPagar->isEnabled());
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         tablero.cmdPagar->click();
-        QCOMPARE(s.Valor("SELECT r.Estado || ' ' || e.PagadoAgencia FROM PersonalReintegros r JOIN PersonalReintegrosEstados e"
-                         " ON e.Empresa = r.Empresa AND e.Numero = r.Numero WHERE r.Empresa = 'ZOL' AND r.Numero = " + numero),
+        QCOMPARE(s.Valor("SELECT Estado || ' ' || PagadoAgencia FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = " + numero),
                  QStringLiteral("P RET001"));
         if (Capturas::Activas()) {
             tablero.chkMostrarAnulados->setChecked(true);

@@ -34,7 +34,7 @@ class PruebaGuardiasReintegrosGrilla : public QObject {
         QStringList Vales(const char* estados) const
         {
             return Valor(QStringLiteral("SELECT group_concat(Numero, ',') FROM (SELECT Numero FROM PersonalReintegros"
-                                        " WHERE Empresa = 'ZOL' AND ServicioId = 0 AND Estado IN (%1) ORDER BY Numero)")
+                                        " WHERE Empresa = 'ZOL' AND Tipo = 'GU' AND Estado IN (%1) ORDER BY Numero)")
                              .arg(QLatin1String(estados)))
                 .split(QLatin1Char(','), Qt::SkipEmptyParts);
         }
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(b.Estado(vales.at(1)), QStringLiteral("A"));
         QCOMPARE(b.Estado(vales.at(2)), QStringLiteral("I"));
         // The report lists the batch's two printed vouchers.
-        QCOMPARE(b.Valor("SELECT count(*) FROM PersonalReintegrosImpresionesItems WHERE Conexion = "
-                         "(SELECT max(Conexion) FROM PersonalReintegrosImpresiones)"),
+        QCOMPARE(b.Valor("SELECT count(*) FROM PersonalReintegrosLotes WHERE Conexion = "
+                         "(SELECT Conexion FROM PersonalReintegrosLotes WHERE Empresa = 'ZOL' AND Numero = " + vales.at(0) + ")"),
                  QStringLiteral("2"));
         QVERIFY(Plataforma::GanchoModal::Abiertas().size() == 1);
         // Searched again: the annulled one shows as such.
@@ -225,8 +225,8 @@ private slots:
         Base b;
         SeteoImpresion seteo;
         const QStringList emitidos = b.Vales("'E'"), anulados = b.Vales("'A'");
-        // The person of the issued voucher owes an earlier settlement.
-        b.Sql("UPDATE PersonalReintegros SET ARendir = 500, Rendido = 0 WHERE Empresa = 'ZOL' AND Numero = (SELECT min(Numero) FROM"
+        // The person of the issued voucher owes the settlement of an earlier paid voucher.
+        b.Sql("UPDATE PersonalReintegros SET ARendir = 500, Rendido = 0, Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = (SELECT min(Numero) FROM"
               " PersonalReintegros r WHERE r.Empresa = 'ZOL' AND r.Legajo = (SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL'"
               " AND Numero = " + emitidos.first() + ") AND r.Numero <> " + emitidos.first() + ")");
         auto w = Abrir();
@@ -238,13 +238,12 @@ private slots:
         w->ImprimirReintegros();
         QCOMPARE(Pruebas::TextosMostrados().last(),
                  QStringLiteral("El reintegro ") + anulados.first() + QStringLiteral(" se encuentra anulado"));
-        QVERIFY(VentanaPendiente::Aperturas().isEmpty());
+        QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
         // Alone, the window of earlier vouchers opens; cancelled there, nothing prints.
         Seleccionar(*w, {emitidos.first()});
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->ImprimirReintegros();
-        QCOMPARE(VentanaPendiente::Aperturas().size(), 1);
-        QCOMPARE(VentanaPendiente::Aperturas().first().Clase, QStringLiteral("frmReintegrosVerificaARendir"));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{QStringLiteral("frmReintegrosVerificaARendir")});
         QCOMPARE(b.Estado(emitidos.first()), QStringLiteral("E"));
     }
 
@@ -269,7 +268,7 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("¿Está seguro de efectuar el pago de los reintegros seleccionados?")});
         for (const QString& n : impresos.mid(0, 2)) {
             QCOMPARE(b.Estado(n), QStringLiteral("P"));
-            QCOMPARE(b.Valor("SELECT PagadoAgencia || ' ' || PagadoUsuario FROM PersonalReintegrosEstados WHERE Empresa = 'ZOL' AND Numero = "
+            QCOMPARE(b.Valor("SELECT PagadoAgencia || ' ' || PagadoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = "
                              + n),
                      QStringLiteral("RET001 SUPERV"));
         }
@@ -316,7 +315,7 @@ private slots:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->AnularReintegro();
         QCOMPARE(b.Estado(emitido), QStringLiteral("A"));
-        QCOMPARE(b.Valor("SELECT AnuladoUsuario FROM PersonalReintegrosEstados WHERE Empresa = 'ZOL' AND Numero = " + emitido),
+        QCOMPARE(b.Valor("SELECT AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = " + emitido),
                  QStringLiteral("SUPERV"));
         Seleccionar(*w, {emitido});
         w->AnularReintegro();

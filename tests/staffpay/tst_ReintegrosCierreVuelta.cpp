@@ -34,8 +34,9 @@ class PruebaReintegrosCierreVuelta : public QObject {
             Sql("INSERT INTO PersonalReintegrosItems (Empresa, Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR,"
                 " Desde, Hasta, Salida, Llegada, Plantilla) VALUES ('ZOL', 9001, 1, 'ZOL', '3001', '2026-12-14 07:00:00', '1',"
                 " '1', 'Retiro', 'Córdoba', '2026-12-14 07:00:00', '2026-12-15 08:30:00', '')");
-            Sql("INSERT INTO PersonalReintegrosEstados (Empresa, Numero, ImpresoFecha, ImpresoUsuario, PagadoFecha, PagadoUsuario,"
-                " PagadoAgencia) VALUES ('ZOL', 9001, '2026-12-13 11:00:00', 'SUPERV', '2026-12-13 12:00:00', 'SUPERV', 'RET001')");
+            Sql("UPDATE PersonalReintegros SET ImpresoFecha = '2026-12-13 11:00:00', ImpresoUsuario = 'SUPERV',"
+                " PagadoFecha = '2026-12-13 12:00:00', PagadoUsuario = 'SUPERV', PagadoAgencia = 'RET001'"
+                " WHERE Empresa = 'ZOL' AND Numero = 9001");
         }
         QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
     };
@@ -68,11 +69,11 @@ private slots:
                                       << "El Legajo Cobra por Servicio. Imposible realizar Ajuste." << true << true;
         QTest::newRow("sin imprimir ni cobrar")
             << "UPDATE PersonalReintegros SET Estado = 'E' WHERE Numero = 9001;"
-               " DELETE FROM PersonalReintegrosEstados WHERE Numero = 9001"
+               " UPDATE PersonalReintegros SET ImpresoFecha = NULL, PagadoFecha = NULL WHERE Numero = 9001"
             << "El reintegro no fue Impreso." << false << false;
         QTest::newRow("impreso sin cobrar")
             << "UPDATE PersonalReintegros SET Estado = 'I' WHERE Numero = 9001;"
-               " UPDATE PersonalReintegrosEstados SET PagadoFecha = NULL WHERE Numero = 9001"
+               " UPDATE PersonalReintegros SET PagadoFecha = NULL WHERE Numero = 9001"
             << "El reintegro no fue Cobrado." << false << false;
         QTest::newRow("anulado") << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Numero = 9001"
                                  << "No puede ajustar reintegros anulados" << false << false;

@@ -1,7 +1,6 @@
 -- Agencias_Empresa_Reintegros(@Empresa)
--- The agencies through whose cash a company's vouchers may be paid (all
--- active agencies when no company is given), as "code description".
-SELECT trim(Agencia) || ' ' || Nombre AS Agencia
+-- The traffic agencies whose cash pays the company's vouchers, for a combo.
+SELECT Agencia || ' ' || Nombre AS "Agencia::varchar(60)"
   FROM Agencias
- WHERE Activa = 'S' AND (codigo(@Empresa) = '' OR Empresa = codigo(@Empresa))
+ WHERE EsTrafico = 'S' AND Activa = 'S' AND (Empresa IS NULL OR Empresa = codigo(@Empresa) OR codigo(@Empresa) = '')
  ORDER BY Agencia;

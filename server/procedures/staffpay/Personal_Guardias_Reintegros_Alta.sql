@@ -29,7 +29,7 @@ SELECT coalesce((SELECT max(Numero) FROM PersonalReintegros WHERE Empresa = @E),
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp, CamaCant, CamaImp,
     OtrosDesc, OtrosImp, BloqueoDesayuno, BloqueoAlmuerzo, BloqueoMerienda, BloqueoCena, BloqueoCama, ModoCalculo,
-    TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario)
+    TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
 VALUES (@E, @Numero, 0, @PE, @PL, @IP,
     CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@DesayunoImp), ''), '0') AS NUMERIC),
     CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@AlmuerzoImp), ''), '0') AS NUMERIC),
@@ -38,7 +38,7 @@ VALUES (@E, @Numero, 0, @PE, @PL, @IP,
     0, 0, coalesce(@OtrosDesc, ''), @Otros,
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,
-    '0', 'H', @Aut, @NoAut, @Tot, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))));
+    '0', 'H', @Aut, @NoAut, @Tot, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))), 'GU');
 INSERT INTO PersonalGuardiasReintegrosItems (Empresa, Numero, Item, GuardiasPersonalId)
 SELECT @E, @Numero, ROW_NUMBER() OVER (ORDER BY Item), GuardiasPersonalId FROM GuardiasReintegrosItemsTmp;
 DELETE FROM GuardiasReintegrosItemsTmp;

@@ -13,7 +13,7 @@ SELECT g.Codigo, g.Descripcion, strftime('%d/%m/%Y %H:%M', gp.Desde) AS Desde,
   JOIN Guardias g ON g.GuardiaId = gp.GuardiaId
  WHERE i.Empresa = @E AND i.Numero = @N
  ORDER BY i.Item;
-SELECT coalesce((SELECT CierraVueltaAjuste FROM GuardiasReintegrosOpciones WHERE Empresa = @E), '0') AS CierraVueltaAjuste;
+SELECT coalesce((SELECT CierraVueltaAjuste FROM ReintegrosOpciones WHERE Empresa = @E), '0') AS CierraVueltaAjuste;
 SELECT DesayunoCant AS DesayunoCantidad, AlmuerzoCant AS AlmuerzoCantidad, MeriendaCant AS MeriendaCantidad,
        CenaCant AS CenaCantidad, CamaCant AS CamaCantidad,
        DesayunoImp AS "DesayunoTotal::money", AlmuerzoImp AS "AlmuerzoTotal::money", MeriendaImp AS "MeriendaTotal::money",

@@ -5,7 +5,7 @@
 -- as the last 3.
 SELECT printf('%-7s', r.Legajo) || trim(p.Apellido) || ', ' || trim(p.Nombres) || ' - ' || r.EmpresaLegajo AS Legajo
   FROM (SELECT DISTINCT Legajo, EmpresaLegajo FROM PersonalReintegros r
-         WHERE ServicioId = 0
+         WHERE Tipo = 'GU'
            AND EXISTS (SELECT 1 FROM PersonalGuardiasReintegrosItems i WHERE i.Empresa = r.Empresa AND i.Numero = r.Numero)) r
   JOIN Personal p ON p.Legajo = r.Legajo
  WHERE r.EmpresaLegajo = codigo(@Empresa)

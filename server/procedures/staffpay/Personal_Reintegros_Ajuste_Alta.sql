@@ -8,10 +8,10 @@ SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegr
        CAST(coalesce(nullif(trim(@AutorizadoAjuste), ''), '0') AS NUMERIC) AS "@Aut",
        CAST(coalesce(nullif(trim(@NoAutorizadoAjuste), ''), '0') AS NUMERIC) AS "@NoAut",
        CAST(coalesce(nullif(trim(@TotalAjuste), ''), '0') AS NUMERIC) AS "@Tot";
-SELECT Estado AS "@Estado", ServicioId AS "@Id", EmpresaLegajo AS "@PE", Legajo AS "@PL"
+SELECT Estado AS "@Estado", ServicioId AS "@Id", Tipo AS "@Tipo", EmpresaLegajo AS "@PE", Legajo AS "@PL"
   FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N;
 SELECT (SELECT CierreVuelta FROM ReintegrosCierreTmp c WHERE c.Item = (SELECT max(Item) FROM ReintegrosItemsTmp)) AS "@Cierre";
-SELECT 1 AS "@refuse", 'No existe el reintegro ' || coalesce(@Reintegro, '') AS "@message" WHERE @Estado IS NULL OR @Id = 0;
+SELECT 1 AS "@refuse", 'No existe el reintegro ' || coalesce(@Reintegro, '') AS "@message" WHERE @Estado IS NULL OR @Tipo = 'GU';
 SELECT 2 AS "@refuse", 'No puede ajustar reintegros anulados' AS "@message" WHERE @Estado = 'A';
 SELECT 3 AS "@refuse", 'El reintegro no fue Cobrado.' AS "@message" WHERE @Estado <> 'P';
 SELECT 4 AS "@refuse", 'El reintegro ya tiene un ajuste' AS "@message"
@@ -49,9 +49,12 @@ UPDATE PersonalReintegrosItems SET CierreVuelta = @Cierre
  WHERE Empresa = @E AND Numero = @N
    AND Item = (SELECT max(Item) FROM PersonalReintegrosItems WHERE Empresa = @E AND Numero = @N);
 INSERT INTO PersonalReintegrosAjustes (Empresa, Numero, Origen) VALUES (@E, @Numero, @N);
+UPDATE PersonalReintegros SET AjusteDe = @N WHERE Empresa = @E AND Numero = @Numero;
 INSERT INTO PersonalReintegrosCierres (Empresa, Numero, Cierre, Usuario, Fecha)
 VALUES (@E, @N, @Cierre, upper(trim(coalesce(@Usuario, ''))), getdate())
 ON CONFLICT (Empresa, Numero) DO UPDATE SET Cierre = excluded.Cierre, Usuario = excluded.Usuario, Fecha = excluded.Fecha;
+UPDATE PersonalReintegros SET CerroVuelta = '1', CierreFecha = @Cierre, CierreUsuario = upper(trim(coalesce(@Usuario, '')))
+ WHERE Empresa = @E AND Numero = @N;
 DELETE FROM ReintegrosItemsTmp;
 DELETE FROM ReintegrosCierreTmp;
 SELECT 0 AS Error, '' AS Mensaje, @Numero AS Numero;

@@ -3,7 +3,7 @@
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegro, '')), '') AS INT) AS "@N",
        fecha(@Cierre) AS "@C";
 SELECT 1 AS "@refuse", 'No existe el reintegro ' || coalesce(@Reintegro, '') AS "@message"
- WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND ServicioId <> 0);
+ WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Tipo <> 'GU');
 SELECT 2 AS "@refuse", 'Debe ingresar la fecha y hora de llegada' AS "@message" WHERE @C IS NULL;
 SELECT 3 AS "@refuse", 'La llegada no puede ser anterior a la salida del viaje' AS "@message"
  WHERE @C < (SELECT min(Salida) FROM PersonalReintegrosItems WHERE Empresa = @E AND Numero = @N);
@@ -13,4 +13,6 @@ UPDATE PersonalReintegrosItems SET CierreVuelta = @C
 INSERT INTO PersonalReintegrosCierres (Empresa, Numero, Cierre, Usuario, Fecha)
 VALUES (@E, @N, @C, upper(trim(coalesce(@Usuario, ''))), getdate())
 ON CONFLICT (Empresa, Numero) DO UPDATE SET Cierre = excluded.Cierre, Usuario = excluded.Usuario, Fecha = excluded.Fecha;
+UPDATE PersonalReintegros SET CerroVuelta = '1', CierreFecha = @C, CierreUsuario = upper(trim(coalesce(@Usuario, '')))
+ WHERE Empresa = @E AND Numero = @N;
 SELECT 0 AS Error, '' AS Mensaje;

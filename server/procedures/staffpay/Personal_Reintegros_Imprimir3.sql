@@ -1,24 +1,33 @@
 -- Personal_Reintegros_Imprimir3(@Empresa, @Numero, @Usuario)
--- Prints a voucher of the batch (again, when it was printed before: one
--- reprint more), for a user who holds the right. Answers Error, Mensaje and
--- the batch key the voucher report lists.
-@include staffpay/_comun/ValesImpresionTmp.sql;
-SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Numero, '')), '') AS INT) AS "@N",
-       'Imprimir' AS "@Derecho", (SELECT max(Conexion) FROM ValesImpresionLoteTmp) AS "@Conexion";
+-- Records the print of a voucher of the session's list (a reprint when it
+-- was printed before) and answers the key the voucher report reads the
+-- batch by. The first call of a batch starts the batch afresh.
+@include staffpay/_comun/ValesTmp.sql;
+SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", 'IMP' || sesion() AS "@Conexion", 'Imprimir' AS "@Derecho";
 @include staffpay/_comun/DerechoReintegros.sql;
-SELECT (SELECT Estado FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N) AS "@Estado";
-SELECT 1 AS "@refuse", 'No tiene permiso para imprimir reintegros' AS "@message" WHERE @Permitido = 0;
-SELECT 2 AS "@refuse", 'No existe el reintegro ' || coalesce(@Numero, '') AS "@message" WHERE @Estado IS NULL;
-SELECT 3 AS "@refuse", 'El reintegro ' || @N || ' se encuentra anulado' AS "@message" WHERE @Estado = 'A';
-SELECT 4 AS "@refuse", 'El reintegro ' || @N || ' ya fue cobrado' AS "@message" WHERE @Estado = 'P';
-SELECT 5 AS "@refuse", 'El reintegro ' || @N || ' no está en la impresión' AS "@message"
- WHERE @Conexion IS NULL OR NOT EXISTS (SELECT 1 FROM ValesImpresionTmp WHERE Empresa = @E AND Numero = @N);
-@include staffpay/_comun/ValeEstado.sql;
-UPDATE PersonalReintegrosEstados
-   SET Reimpresion = Reimpresion + CASE WHEN ImpresoFecha IS NOT NULL OR @Estado = 'I' THEN 1 ELSE 0 END,
-       ImpresoFecha = getdate(), ImpresoUsuario = upper(trim(coalesce(@Usuario, '')))
+SELECT 9 AS "@refuse", 'No tiene permiso para imprimir reintegros' AS "@message" WHERE @Permitido = 0;
+SELECT 1 AS "@refuse", 'El reintegro ' || @N || ' no existe' AS "@message"
+ WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N);
+SELECT 2 AS "@refuse", 'El reintegro ' || @N || ' se encuentra anulado' AS "@message"
+ WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado = 'A');
+SELECT 3 AS "@refuse", 'El reintegro ' || @N || ' ya fue cobrado' AS "@message"
+ WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado = 'P');
+DELETE FROM PersonalReintegrosLotes
+ WHERE Conexion = @Conexion
+   AND (SELECT min(Orden) FROM ValesTmp WHERE Empresa = @E AND Numero = @N) = (SELECT min(Orden) FROM ValesTmp);
+INSERT OR IGNORE INTO PersonalReintegrosLotes (Conexion, Empresa, Numero) VALUES (@Conexion, @E, @N);
+UPDATE PersonalReintegros
+   SET Reimpresiones = Reimpresiones + CASE WHEN ImpresoFecha IS NULL THEN 0 ELSE 1 END,
+       ImpresoUsuario = CASE WHEN ImpresoFecha IS NULL THEN upper(@Usuario) ELSE ImpresoUsuario END,
+       ImpresoFecha = coalesce(ImpresoFecha, getdate()),
+       Estado = 'I'
  WHERE Empresa = @E AND Numero = @N;
-UPDATE PersonalReintegros SET Estado = 'I' WHERE Empresa = @E AND Numero = @N;
-UPDATE PersonalReintegrosImpresiones SET Usuario = upper(trim(coalesce(@Usuario, ''))) WHERE Conexion = @Conexion;
-INSERT OR IGNORE INTO PersonalReintegrosImpresionesItems (Conexion, Empresa, Numero) VALUES (@Conexion, @E, @N);
+UPDATE Servicios
+   SET Chofer1Reintegro = CASE WHEN Chofer1 = (SELECT Legajo FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N) THEN 'I' ELSE Chofer1Reintegro END,
+       Chofer2Reintegro = CASE WHEN Chofer2 = (SELECT Legajo FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N) THEN 'I' ELSE Chofer2Reintegro END,
+       Azafata1Reintegro = CASE WHEN Azafata = (SELECT Legajo FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N) THEN 'I' ELSE Azafata1Reintegro END
+ WHERE ServicioId = (SELECT ServicioId FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N);
+UPDATE Servicios SET Reintegros = 'I'
+ WHERE ServicioId = (SELECT ServicioId FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N)
+   AND NOT EXISTS (SELECT 1 FROM PersonalReintegros r WHERE r.ServicioId = Servicios.ServicioId AND r.Estado = 'E');
 SELECT 0 AS Error, '' AS Mensaje, @Conexion AS Conexion;

@@ -1,7 +1,6 @@
 -- Personal_Reintegros_Pendiente_Rendicion_Validacion(@Empresa, @EmpresaLegajo, @Legajo)
--- Error 1 when the person has earlier vouchers of the company still to settle.
-SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Legajo, '')), '') AS INT) AS "@PL";
+-- Error 1 when the person still has paid vouchers of the company to account for.
 SELECT CASE WHEN EXISTS (SELECT 1 FROM PersonalReintegros
-                          WHERE Empresa = @E AND Legajo = @PL AND EmpresaLegajo = trim(coalesce(@EmpresaLegajo, ''))
-                            AND Estado <> 'A' AND ARendir > Rendido)
-            THEN '1' ELSE '0' END AS Error, '' AS Mensaje;
+                          WHERE Empresa = codigo(@Empresa) AND EmpresaLegajo = codigo(@EmpresaLegajo)
+                            AND Legajo = CAST(@Legajo AS INT) AND Estado = 'P' AND ARendir > Rendido)
+            THEN 1 ELSE 0 END AS Error;

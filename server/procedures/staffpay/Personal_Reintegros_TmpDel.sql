@@ -1,4 +1,4 @@
 -- Personal_Reintegros_TmpDel()
--- Empties the session's vouchers to pay.
-@include staffpay/_comun/ValesPagoTmp.sql;
-DELETE FROM ValesPagoTmp;
+-- Empties the session's list of selected vouchers.
+@include staffpay/_comun/ValesTmp.sql;
+DELETE FROM ValesTmp;

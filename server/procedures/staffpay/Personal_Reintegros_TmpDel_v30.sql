@@ -1,7 +1,5 @@
 -- Personal_Reintegros_TmpDel_v30()
--- Starts a print batch: empties the session's vouchers to print and takes a new batch key.
-@include staffpay/_comun/ValesImpresionTmp.sql;
-DELETE FROM ValesImpresionTmp;
-DELETE FROM ValesImpresionLoteTmp;
-INSERT INTO PersonalReintegrosImpresiones (Usuario, Fecha) VALUES ('', getdate());
-INSERT INTO ValesImpresionLoteTmp (Conexion) VALUES (last_insert_rowid());
+-- Starts a print batch of the guard board: empties the session's list of
+-- selected vouchers (the first voucher printed then starts the batch afresh).
+@include staffpay/_comun/ValesTmp.sql;
+DELETE FROM ValesTmp;

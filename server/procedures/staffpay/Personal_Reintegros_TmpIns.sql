@@ -1,5 +1,4 @@
 -- Personal_Reintegros_TmpIns(@Empresa, @Numero)
--- One voucher of the print batch.
-@include staffpay/_comun/ValesImpresionTmp.sql;
-INSERT INTO ValesImpresionTmp (Empresa, Numero)
-VALUES (trim(coalesce(@Empresa, '')), CAST(nullif(trim(coalesce(@Numero, '')), '') AS INT));
+-- Adds a voucher to the session's list of selected vouchers.
+@include staffpay/_comun/ValesTmp.sql;
+INSERT INTO ValesTmp (Empresa, Numero) VALUES (codigo(@Empresa), CAST(@Numero AS INT));

@@ -1,6 +1,9 @@
 -- Personal_Reintegros_TmpIns_V30(@Empresa, @Numero, @Id)
--- One voucher of the payment being sent.
-@include staffpay/_comun/ValesPagoTmp.sql;
-INSERT INTO ValesPagoTmp (Empresa, Numero, Id)
-VALUES (trim(coalesce(@Empresa, '')), CAST(nullif(trim(coalesce(@Numero, '')), '') AS INT),
-        CAST(nullif(trim(coalesce(@Id, '')), '') AS INT));
+-- Adds a voucher of the guard board to the session's list of selected
+-- vouchers; the row id, when given, must be that voucher's.
+@include staffpay/_comun/ValesTmp.sql;
+INSERT INTO ValesTmp (Empresa, Numero)
+SELECT codigo(@Empresa), CAST(@Numero AS INT)
+ WHERE nullif(trim(coalesce(@Id, '')), '') IS NULL
+    OR EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = codigo(@Empresa) AND Numero = CAST(@Numero AS INT)
+                                                  AND rowid = CAST(@Id AS INT));

@@ -17,16 +17,15 @@ SELECT r.EmpresaLegajo, r.Legajo, coalesce(trim(p.Apellido) || ', ' || trim(p.No
        r.BloqueoDesayuno AS BloqueaDesayuno, r.BloqueoAlmuerzo AS BloqueaAlmuerzo, r.BloqueoMerienda AS BloqueaMerienda,
        r.BloqueoCena AS BloqueaCena, r.BloqueoCama AS BloqueaCama,
        CASE WHEN r.Estado = 'A' THEN '1' ELSE '0' END AS Anulado,
-       coalesce(strftime('%d/%m/%Y %H:%M', e.AnuladoFecha), '') AS AnuladoFecha, coalesce(e.AnuladoUsuario, '') AS AnuladoUsuario,
-       CASE WHEN r.Estado IN ('I', 'P') OR e.ImpresoFecha IS NOT NULL THEN '1' ELSE '0' END AS Impreso,
-       coalesce(e.Reimpresion, 0) AS Reimpresion,
-       coalesce(strftime('%d/%m/%Y %H:%M', e.ImpresoFecha), '') AS ImpresoFecha, coalesce(e.ImpresoUsuario, '') AS ImpresoUsuario,
-       CASE WHEN r.Estado = 'P' OR e.PagadoFecha IS NOT NULL THEN '1' ELSE '0' END AS Cobrado,
-       coalesce(e.PagadoUsuario, '') AS PagadoUsuario, coalesce(strftime('%d/%m/%Y %H:%M', e.PagadoFecha), '') AS PagadoFecha,
-       coalesce(e.PagadoAgencia, '') AS PagadoAgencia,
+       coalesce(strftime('%d/%m/%Y %H:%M', r.AnuladoFecha), '') AS AnuladoFecha, coalesce(r.AnuladoUsuario, '') AS AnuladoUsuario,
+       CASE WHEN r.Estado IN ('I', 'P') OR r.ImpresoFecha IS NOT NULL THEN '1' ELSE '0' END AS Impreso,
+       r.Reimpresiones AS Reimpresion,
+       coalesce(strftime('%d/%m/%Y %H:%M', r.ImpresoFecha), '') AS ImpresoFecha, coalesce(r.ImpresoUsuario, '') AS ImpresoUsuario,
+       CASE WHEN r.Estado = 'P' OR r.PagadoFecha IS NOT NULL THEN '1' ELSE '0' END AS Cobrado,
+       coalesce(r.PagadoUsuario, '') AS PagadoUsuario, coalesce(strftime('%d/%m/%Y %H:%M', r.PagadoFecha), '') AS PagadoFecha,
+       coalesce(r.PagadoAgencia, '') AS PagadoAgencia,
        r.AltaUsuario, strftime('%d/%m/%Y %H:%M', r.AltaFecha) AS AltaFecha
   FROM PersonalReintegros r
   LEFT JOIN Personal p ON p.Legajo = r.Legajo
   LEFT JOIN ReintegrosParametros g ON g.Empresa = r.Empresa AND g.Item = r.ItemParametro
-  LEFT JOIN PersonalReintegrosEstados e ON e.Empresa = r.Empresa AND e.Numero = r.Numero
  WHERE r.Empresa = @E AND r.Numero = @N;

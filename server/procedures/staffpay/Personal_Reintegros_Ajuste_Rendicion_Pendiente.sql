@@ -1,0 +1,25 @@
+-- Personal_Reintegros_Ajuste_Rendicion_Pendiente(@Empresa, @Numero, @Agencia, @EmpresaLegajo, @Legajo, @Usuario, @NumeroPendiente, @ADescontar)
+-- Deducts part of an earlier voucher's pending amount from voucher @Numero,
+-- being printed: the earlier one counts it as accounted for, the new one
+-- pays that much less, and the person's current account takes it back.
+SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", CAST(@NumeroPendiente AS INT) AS "@NP",
+       CAST(replace(replace(trim(coalesce(@ADescontar, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto";
+SELECT 1 AS "@refuse", 'El importe a descontar debe ser mayor a cero' AS "@message" WHERE coalesce(@Monto, 0) <= 0;
+SELECT 2 AS "@refuse", 'El reintegro ' || @N || ' no existe o ya fue cobrado' AS "@message"
+ WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado IN ('E', 'I'));
+SELECT 3 AS "@refuse", 'El reintegro ' || @NP || ' no tiene ese importe pendiente de rendición' AS "@message"
+ WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @NP AND Estado = 'P'
+                      AND EmpresaLegajo = codigo(@EmpresaLegajo) AND Legajo = CAST(@Legajo AS INT)
+                      AND ARendir - Rendido >= @Monto);
+SELECT 4 AS "@refuse", 'El importe a descontar supera el autorizado del reintegro ' || @N AS "@message"
+ WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND TotalAutorizado < @Monto);
+INSERT INTO PersonalReintegrosCompensaciones (Empresa, Numero, NumeroCompensado, Monto, Agencia, Usuario, Fecha)
+VALUES (@E, @N, @NP, @Monto, codigo(@Agencia), upper(@Usuario), getdate());
+UPDATE PersonalReintegros SET Rendido = Rendido + @Monto WHERE Empresa = @E AND Numero = @NP;
+UPDATE PersonalReintegros SET TotalAutorizado = TotalAutorizado - @Monto, ValorCompensacion = ValorCompensacion + @Monto
+ WHERE Empresa = @E AND Numero = @N;
+INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
+SELECT @E, codigo(@EmpresaLegajo), CAST(@Legajo AS INT), getdate(), 'RC', 'Descontado del reintegro ' || @N, @Monto, @NP,
+       upper(@Usuario), getdate()
+ WHERE EXISTS (SELECT 1 FROM Personal_Movimientos WHERE Empresa = @E AND Codigo = 'RC');
+SELECT 0 AS Error, '' AS Mensaje;

@@ -1,0 +1,8 @@
+-- Personal_Rendicion_Cabecera_Alta(@Conexion)
+-- Saves the settlement whose items the session holds under the key: the
+-- voucher counts them as accounted for (what exceeds its pending amount is
+-- paid back out of the cash), the person's current account takes the
+-- settlement, and the items are cleared.
+@include staffpay/_comun/RendicionTmp.sql;
+@include staffpay/_comun/RendicionGrabar.sql;
+SELECT 0 AS Error, '' AS Mensaje, @Cabecera AS CabeceraId;

@@ -1,0 +1,73 @@
+#include "GrillaVales.h"
+
+#include "platform/ControlReporte.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
+#include "ui/NEEDED1.h"
+
+namespace GrillaVales {
+
+int Columna(const vaSpread* grilla, const char* encabezado)
+{
+    QString nombre = QString::fromUtf8(encabezado);
+    return FuncionesVarias::GrillaBuscarColumna(grilla, nombre);
+}
+
+QString Texto(const vaSpread* grilla, int col, int fila)
+{
+    return col > 0 && fila > 0 && fila <= grilla->MaxRows() ? grilla->GetText(col, fila) : QString();
+}
+
+bool Marcada(const vaSpread* grilla, int col, int fila)
+{
+    return Texto(grilla, col, fila).trimmed() == QLatin1String("1");
+}
+
+Importe Monto(const vaSpread* grilla, int col, int fila)
+{
+    return Importe::LeerO(Texto(grilla, col, fila).trimmed());
+}
+
+Importe Suma(const vaSpread* grilla, int col)
+{
+    Importe total;
+    for (int f = 1; f <= grilla->MaxRows(); ++f)
+        total += Monto(grilla, col, f);
+    return total;
+}
+
+QString Pesos(const Importe& monto)
+{
+    return monto.Mostrado(2, true);
+}
+
+Plataforma::ControlReporte* Reporte(QObject* objetoCrystal)
+{
+    if (auto* propio = qobject_cast<Plataforma::ControlReporte*>(objetoCrystal))
+        return propio;
+    return FuncionesVarias::ControlReportePrograma();
+}
+
+QString Formula(const QString& nombre, const QString& valor)
+{
+    return nombre + QStringLiteral(" = ") + QString(valor).replace(u'\'', QStringLiteral("''")).prepend(u'\'').append(u'\'');
+}
+
+void Preparar(Plataforma::ControlReporte* reporte, const QString& archivo)
+{
+    NEEDED1::LimpiarReporte(reporte);
+    reporte->ReportFileName = FuncionesVarias::ArchivoReporte(archivo);
+    FuncionesVarias::ReporteAsignarBaseDatos(reporte, true, QString());
+}
+
+void Ejecutar(Plataforma::ControlReporte* reporte)
+{
+    if (reporte->Destination != Plataforma::ControlReporte::crptToFile) {
+        reporte->Destination = Plataforma::ControlReporte::crptToWindow;
+        reporte->WindowState = 2;
+    }
+    reporte->SetAction(1);
+}
+
+} // namespace GrillaVales
