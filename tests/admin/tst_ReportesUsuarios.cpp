@@ -53,8 +53,9 @@ private Q_SLOTS:
         Abrir([](frmReportesUsuarios& v) {
             QCOMPARE(v.windowTitle(), QString("Reportes Usuarios - ZOL"));
             QCOMPARE(v.cmbEmpresa->currentText().left(3), QString("ZOL"));
-            QCOMPARE(v.grdReportes->MaxRows(), 1);
+            QCOMPARE(v.grdReportes->MaxRows(), 2);
             QCOMPARE(v.grdReportes->GetText(2, 1), QString("Hoja de Ruta"));
+            QCOMPARE(v.grdReportes->GetText(2, 2), QString("Reintegros"));
             Elegir(v, 1, "Hoja de ruta por tramos");
             QCOMPARE(v.grdReportes->GetText(3, 1), QString("3"));
             QCOMPARE(v.grdReportes->GetText(6, 1), QString("3"));
