@@ -17,6 +17,7 @@
 #include "platform/Cp1252.h"
 #include "platform/vaSpread.h"
 #include "server/engine/Llamadas.h"
+#include "ui/clsDistribucion.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 

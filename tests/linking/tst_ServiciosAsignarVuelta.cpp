@@ -13,6 +13,15 @@
 namespace {
 namespace tst_ServiciosAsignarVueltaInterno {
 
+// The texts of the boxes shown since the last call: taken, so the next call
+// starts afresh.
+inline QStringList Mostrados()
+{
+    const QStringList textos = Pruebas::TextosMostrados();
+    Plataforma::GanchoMensajes::Limpiar();
+    return textos;
+}
+
 // An outbound service with return candidates, as the board hands it over.
 struct Ida {
     QString servicio, fecha, llegada, recorrido, origen, destino, vuelta, vueltaFecha;
@@ -48,8 +57,8 @@ std::unique_ptr<frmServiciosAsignarVuelta> Abrir(VinculosDePrueba& v, const Ida&
     w->Recorrido = i.recorrido;
     w->Origen = i.origen;
     w->Destino = i.destino;
-    for (const QString& parada : {"Retiro", "Rosario", "Córdoba"})
-        w->RecorridoAgregarParada(parada, "", "");
+    for (const char* parada : {"Retiro", "Rosario", "Córdoba"})
+        w->RecorridoAgregarParada(QString::fromUtf8(parada), "", "");
     w->ServicioVueltaCodigo = i.vuelta;
     w->ServicioVueltaFecha = i.vueltaFecha;
     v.Limpiar();
@@ -108,7 +117,7 @@ private Q_SLOTS:
         // Nothing chosen and nothing marked: nothing to store.
         auto otra = I::Abrir(v, ida);
         otra->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se realizaron modificaciones"});
+        QCOMPARE(I::Mostrados(), QStringList{"No se realizaron modificaciones"});
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
@@ -148,7 +157,7 @@ private Q_SLOTS:
             };
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdAceptar->click();
-        const QStringList mostrados = Pruebas::TextosMostrados();
+        const QStringList mostrados = I::Mostrados();
         QCOMPARE(mostrados.first(), "Desea vincular el Servicio " + ida.servicio + " al Servicio " + vuelta + " ?");
         QCOMPARE(mostrados.last(), texto);
         QCOMPARE(w->isVisible(), !cierra);
@@ -202,10 +211,10 @@ private Q_SLOTS:
             v.odbc.Reescribir = [codigo](const QString& t) {
                 return t.contains("Servicios_IdaVuelta_Desvincular") ? QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(codigo) : t;
             };
-        (void)Pruebas::TextosMostrados();
+        (void)I::Mostrados();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdAceptar->click();
-        const QStringList mostrados = Pruebas::TextosMostrados();
+        const QStringList mostrados = I::Mostrados();
         QCOMPARE(mostrados.last(), texto);
         const QList<LlamadaVista> llamadas = v.Llamadas("Servicios_IdaVuelta_Desvincular");
         QCOMPARE(llamadas.size(), 1);
@@ -229,13 +238,13 @@ private Q_SLOTS:
         QCOMPARE(w->grdServicioVueltaRecorrido->MaxRows(), 0);
         QVERIFY(!w->HayServicioSeleccionado());
         w->grdServicios_KeyPress(Plataforma::Tecla::Enter);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se realizaron modificaciones"});
+        QCOMPARE(I::Mostrados(), QStringList{"No se realizaron modificaciones"});
         w->grdServicios_KeyPress(Plataforma::Tecla::Escape);
         QVERIFY(!w->grdServicios->RowHidden(1));
         I::Elegir(*w, 1);
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         w->grdServicios_KeyPress(Plataforma::Tecla::Enter);
-        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QCOMPARE(I::Mostrados().size(), 1);
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
@@ -248,7 +257,7 @@ private Q_SLOTS:
         w->show();
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         w->cmdCancelar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
+        QCOMPARE(I::Mostrados(), QStringList{"Desea salir sin guardar los cambios?"});
         QVERIFY(w->isVisible());
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdCancelar->click();

@@ -2,6 +2,7 @@
 // and lock of service 2, the seats in conflict, the permission and conflict
 // rules of the presses, reseating and the waste bin until no conflict is
 // left, the free seats given by click, and the two saves.
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "PasajerosServicio.h"
@@ -13,6 +14,15 @@
 
 namespace {
 namespace tst_ServiciosVincularInterno {
+
+// The texts of the boxes shown since the last call: taken, so the next call
+// starts afresh.
+inline QStringList Mostrados()
+{
+    const QStringList textos = Pruebas::TextosMostrados();
+    Plataforma::GanchoMensajes::Limpiar();
+    return textos;
+}
 
 namespace P = PasajerosDePrueba;
 
@@ -103,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(x.w->windowTitle(), QString("Vinculación de Servicios"));
         QVERIFY(!x.w->HayConflictos);
         x.Elegir();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{I::kConflicto});
+        QCOMPARE(I::Mostrados(), QStringList{I::kConflicto});
         QVERIFY(x.w->HayConflictos);
         QCOMPARE(x.Bloqueos(P::kOtro), 1);
         QCOMPARE(P::ColorButaca(*x.t, 1, 5), frmServiciosVincular::ColorConflicto);
@@ -116,7 +126,7 @@ private Q_SLOTS:
         // Conflicts are by seat: service 1 holds seat 5 only from stop 1 to 2,
         // service 2 from stop 3 on. While any remains, no pre-link is stored.
         x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{I::kConflicto});
+        QCOMPARE(I::Mostrados(), QStringList{I::kConflicto});
         QVERIFY(x.v.Llamadas("Servicios_Vinculacion_Alta").isEmpty());
         x.w->close();
         QCOMPARE(x.Bloqueos(P::kOtro), 0);
@@ -131,24 +141,27 @@ private Q_SLOTS:
         {
             I::Vinculo x(false);
             x.Elegir();
-            (void)Pruebas::TextosMostrados();
+            (void)I::Mostrados();
             const ItemTablero& it = x.t->Items[P::Indice(*x.t, 101)];
             I::Clic(x.t->grdServicio1, x.t->FilaDeItem(it), it.ColumnaDesde);
-            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No posee permisos para Reubicar Pasajeros."});
+            QCOMPARE(I::Mostrados(), QStringList{"No posee permisos para Reubicar Pasajeros."});
         }
         I::Vinculo x;
         x.Elegir();
-        (void)Pruebas::TextosMostrados();
+        // A click finds its cell on a laid-out grid.
+        x.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(x.w.get()));
+        (void)I::Mostrados();
         const ItemTablero& libre = x.t->Items[P::Indice(*x.t, 101)];
         I::Clic(x.t->grdServicio1, x.t->FilaDeItem(libre), libre.ColumnaDesde);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Solo puede reubicar butacas en conflicto."});
+        QCOMPARE(I::Mostrados(), QStringList{"Solo puede reubicar butacas en conflicto."});
         const ItemTablero& enConflicto = x.t->Items[P::Indice(*x.t, 103)];
         I::Clic(x.t->grdServicio1, x.t->FilaDeItem(enConflicto), enConflicto.ColumnaDesde);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(I::Mostrados(), QStringList());
         // A passenger of service 2 does not go onto service 1.
         P::Tomar(*x.t, 601);
         P::Soltar(*x.t, x.t->grdServicio2, x.t->grdServicio1, P::Fila(*x.t, x.t->grdServicio1, 20), 2);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se pueden traspasar butacas del servicio seleccionado originalmente"});
+        QCOMPARE(I::Mostrados(), QStringList{"No se pueden traspasar butacas del servicio seleccionado originalmente"});
     }
 
     // Reseating the conflict away frees service 2's maps; the seats are then
@@ -159,7 +172,7 @@ private Q_SLOTS:
         namespace P = PasajerosDePrueba;
         I::Vinculo x;
         x.Elegir();
-        (void)Pruebas::TextosMostrados();
+        (void)I::Mostrados();
         QVERIFY(!x.w->HayMovimientos());
         P::Tomar(*x.t, 601);
         P::Soltar(*x.t, x.t->grdServicio2, x.t->grdServicio2, P::Fila(*x.t, x.t->grdServicio2, 10), 2);
@@ -170,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(P::ColorButaca(*x.t, 1, 5).rgb() == frmServiciosVincular::ColorConflicto.rgb(), false);
         // Free seats left: refused.
         x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Existen butacas sin seleccionar en el Servicio 1."});
+        QCOMPARE(I::Mostrados(), QStringList{"Existen butacas sin seleccionar en el Servicio 1."});
         // A click gives a seat and takes it back.
         vaSpread* g = x.t->grdGrillaSuperior1;
         const clsButaca* b = x.t->PlanoServicio1->Butacas().Item("20");
@@ -194,7 +207,7 @@ private Q_SLOTS:
         };
         x.v.Limpiar();
         x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Falta la parada"});
+        QCOMPARE(I::Mostrados(), QStringList{"Falta la parada"});
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3").size(), 1);
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3")[0].argumentos.last(), QString("1"));
         QCOMPARE(x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601"), QString("10"));
@@ -202,7 +215,7 @@ private Q_SLOTS:
         x.v.Limpiar();
         x.w->show();
         x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Pre-Vinculación Exitosa."});
+        QCOMPARE(I::Mostrados(), QStringList{"Pre-Vinculación Exitosa."});
         QVERIFY(x.v.Llamadas("Servicios_Revoleo_Alta3").isEmpty());
         const QList<LlamadaVista> alta = x.v.Llamadas("Servicios_Vinculacion_Alta");
         QCOMPARE(alta.size(), 1);
@@ -223,7 +236,7 @@ private Q_SLOTS:
         namespace P = PasajerosDePrueba;
         I::Vinculo x;
         x.Elegir();
-        (void)Pruebas::TextosMostrados();
+        (void)I::Mostrados();
         P::Tomar(*x.t, 103);
         x.t->picPapelera_DragDrop(x.t->grdServicio1);
         QCOMPARE(x.t->Papelera.size(), 1);
@@ -249,7 +262,7 @@ private Q_SLOTS:
         namespace P = PasajerosDePrueba;
         I::Vinculo x;
         x.Elegir();
-        (void)Pruebas::TextosMostrados();
+        (void)I::Mostrados();
         Plataforma::GanchoModal::Guionar("frmServiciosVincularSel",
                                          [](QWidget* v) { static_cast<frmServiciosVincularSel*>(v)->cmdCancelar->click(); });
         x.w->cmdSeleccionar->click();

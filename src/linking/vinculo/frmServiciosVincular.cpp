@@ -1,6 +1,7 @@
 #include "frmServiciosVincular.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -204,7 +205,7 @@ void frmServiciosVincular::TomarCargados()
     m_cargados.resize(items.Cantidad() + 1);
     for (int i = 1; i <= items.Cantidad(); ++i) {
         const ItemTablero& it = items[i];
-        m_cargados[i] = {it.CodigoServicio, it.Origen, it.Destino, it.FechaServicio, it.Butaca};
+        m_cargados[i] = {it.CodigoServicio, it.Origen, it.Destino, it.FechaServicio, it.Butaca, it.Servicio};
     }
 }
 
@@ -226,6 +227,14 @@ void frmServiciosVincular::hideEvent(QHideEvent* evento)
     if (!evento->spontaneous())
         LiberarServicio2();
     Ventana::hideEvent(evento);
+}
+
+void frmServiciosVincular::closeEvent(QCloseEvent* evento)
+{
+    // Closed before it was ever shown, too.
+    Ventana::closeEvent(evento);
+    if (evento->isAccepted())
+        LiberarServicio2();
 }
 
 void frmServiciosVincular::VaciarServicio2()
@@ -619,7 +628,7 @@ bool frmServiciosVincular::HayMovimientos() const
             return true;
         const Cargado& c = m_cargados[i];
         if (it.CodigoServicio != c.Codigo || it.FechaServicio != c.Fecha || it.Origen != c.Origen
-            || it.Destino != c.Destino || it.Butaca != c.Butaca)
+            || it.Destino != c.Destino || it.Butaca != c.Butaca || it.Servicio != c.Servicio)
             return true;
     }
     return false;

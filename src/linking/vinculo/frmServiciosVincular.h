@@ -96,6 +96,7 @@ public:
 protected:
     bool Form_Load() override;
     void hideEvent(QHideEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -122,6 +123,7 @@ private:
         QString Codigo, Origen, Destino;
         QDateTime Fecha;
         qint32 Butaca = 0;
+        int Servicio = 0;   // the side it stood on; 0 in the waste bin
     };
     QVector<Cargado> m_cargados;   // by item index
     bool m_exito = false;
