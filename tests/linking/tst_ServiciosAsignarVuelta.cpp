@@ -13,15 +13,6 @@
 namespace {
 namespace tst_ServiciosAsignarVueltaInterno {
 
-// The texts of the boxes shown since the last call: taken, so the next call
-// starts afresh.
-inline QStringList Mostrados()
-{
-    const QStringList textos = Pruebas::TextosMostrados();
-    Plataforma::GanchoMensajes::Limpiar();
-    return textos;
-}
-
 // An outbound service with return candidates, as the board hands it over.
 struct Ida {
     QString servicio, fecha, llegada, recorrido, origen, destino, vuelta, vueltaFecha;
@@ -117,7 +108,7 @@ private Q_SLOTS:
         // Nothing chosen and nothing marked: nothing to store.
         auto otra = I::Abrir(v, ida);
         otra->cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"No se realizaron modificaciones"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No se realizaron modificaciones"});
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
@@ -157,7 +148,7 @@ private Q_SLOTS:
             };
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdAceptar->click();
-        const QStringList mostrados = I::Mostrados();
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
         QCOMPARE(mostrados.first(), "Desea vincular el Servicio " + ida.servicio + " al Servicio " + vuelta + " ?");
         QCOMPARE(mostrados.last(), texto);
         QCOMPARE(w->isVisible(), !cierra);
@@ -211,10 +202,10 @@ private Q_SLOTS:
             v.odbc.Reescribir = [codigo](const QString& t) {
                 return t.contains("Servicios_IdaVuelta_Desvincular") ? QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(codigo) : t;
             };
-        (void)I::Mostrados();
+        (void)Pruebas::TomarTextosMostrados();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdAceptar->click();
-        const QStringList mostrados = I::Mostrados();
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
         QCOMPARE(mostrados.last(), texto);
         const QList<LlamadaVista> llamadas = v.Llamadas("Servicios_IdaVuelta_Desvincular");
         QCOMPARE(llamadas.size(), 1);
@@ -238,13 +229,13 @@ private Q_SLOTS:
         QCOMPARE(w->grdServicioVueltaRecorrido->MaxRows(), 0);
         QVERIFY(!w->HayServicioSeleccionado());
         w->grdServicios_KeyPress(Plataforma::Tecla::Enter);
-        QCOMPARE(I::Mostrados(), QStringList{"No se realizaron modificaciones"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No se realizaron modificaciones"});
         w->grdServicios_KeyPress(Plataforma::Tecla::Escape);
         QVERIFY(!w->grdServicios->RowHidden(1));
         I::Elegir(*w, 1);
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         w->grdServicios_KeyPress(Plataforma::Tecla::Enter);
-        QCOMPARE(I::Mostrados().size(), 1);
+        QCOMPARE(Pruebas::TomarTextosMostrados().size(), 1);
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
@@ -257,7 +248,7 @@ private Q_SLOTS:
         w->show();
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         w->cmdCancelar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Desea salir sin guardar los cambios?"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
         QVERIFY(w->isVisible());
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdCancelar->click();

@@ -9,20 +9,10 @@
 #include "VinculosDePrueba.h"
 #include "linking/previnculo/frmServiciosVincularSel.h"
 #include "linking/vinculo/frmServiciosVincular.h"
-#include "platform/Mensajes.h"
 #include "platform/Modal.h"
 
 namespace {
 namespace tst_ServiciosVincularInterno {
-
-// The texts of the boxes shown since the last call: taken, so the next call
-// starts afresh.
-inline QStringList Mostrados()
-{
-    const QStringList textos = Pruebas::TextosMostrados();
-    Plataforma::GanchoMensajes::Limpiar();
-    return textos;
-}
 
 namespace P = PasajerosDePrueba;
 
@@ -113,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(x.w->windowTitle(), QString("Vinculación de Servicios"));
         QVERIFY(!x.w->HayConflictos);
         x.Elegir();
-        QCOMPARE(I::Mostrados(), QStringList{I::kConflicto});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{I::kConflicto});
         QVERIFY(x.w->HayConflictos);
         QCOMPARE(x.Bloqueos(P::kOtro), 1);
         QCOMPARE(P::ColorButaca(*x.t, 1, 5), frmServiciosVincular::ColorConflicto);
@@ -126,7 +116,7 @@ private Q_SLOTS:
         // Conflicts are by seat: service 1 holds seat 5 only from stop 1 to 2,
         // service 2 from stop 3 on. While any remains, no pre-link is stored.
         x.w->cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{I::kConflicto});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{I::kConflicto});
         QVERIFY(x.v.Llamadas("Servicios_Vinculacion_Alta").isEmpty());
         x.w->close();
         QCOMPARE(x.Bloqueos(P::kOtro), 0);
@@ -141,27 +131,27 @@ private Q_SLOTS:
         {
             I::Vinculo x(false);
             x.Elegir();
-            (void)I::Mostrados();
+            (void)Pruebas::TomarTextosMostrados();
             const ItemTablero& it = x.t->Items[P::Indice(*x.t, 101)];
             I::Clic(x.t->grdServicio1, x.t->FilaDeItem(it), it.ColumnaDesde);
-            QCOMPARE(I::Mostrados(), QStringList{"No posee permisos para Reubicar Pasajeros."});
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No posee permisos para Reubicar Pasajeros."});
         }
         I::Vinculo x;
         x.Elegir();
         // A click finds its cell on a laid-out grid.
         x.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(x.w.get()));
-        (void)I::Mostrados();
+        (void)Pruebas::TomarTextosMostrados();
         const ItemTablero& libre = x.t->Items[P::Indice(*x.t, 101)];
         I::Clic(x.t->grdServicio1, x.t->FilaDeItem(libre), libre.ColumnaDesde);
-        QCOMPARE(I::Mostrados(), QStringList{"Solo puede reubicar butacas en conflicto."});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Solo puede reubicar butacas en conflicto."});
         const ItemTablero& enConflicto = x.t->Items[P::Indice(*x.t, 103)];
         I::Clic(x.t->grdServicio1, x.t->FilaDeItem(enConflicto), enConflicto.ColumnaDesde);
-        QCOMPARE(I::Mostrados(), QStringList());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
         // A passenger of service 2 does not go onto service 1.
         P::Tomar(*x.t, 601);
         P::Soltar(*x.t, x.t->grdServicio2, x.t->grdServicio1, P::Fila(*x.t, x.t->grdServicio1, 20), 2);
-        QCOMPARE(I::Mostrados(), QStringList{"No se pueden traspasar butacas del servicio seleccionado originalmente"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No se pueden traspasar butacas del servicio seleccionado originalmente"});
     }
 
     // Reseating the conflict away frees service 2's maps; the seats are then
@@ -172,7 +162,7 @@ private Q_SLOTS:
         namespace P = PasajerosDePrueba;
         I::Vinculo x;
         x.Elegir();
-        (void)I::Mostrados();
+        (void)Pruebas::TomarTextosMostrados();
         QVERIFY(!x.w->HayMovimientos());
         P::Tomar(*x.t, 601);
         P::Soltar(*x.t, x.t->grdServicio2, x.t->grdServicio2, P::Fila(*x.t, x.t->grdServicio2, 10), 2);
@@ -183,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(P::ColorButaca(*x.t, 1, 5).rgb() == frmServiciosVincular::ColorConflicto.rgb(), false);
         // Free seats left: refused.
         x.w->cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Existen butacas sin seleccionar en el Servicio 1."});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Existen butacas sin seleccionar en el Servicio 1."});
         // A click gives a seat and takes it back.
         vaSpread* g = x.t->grdGrillaSuperior1;
         const clsButaca* b = x.t->PlanoServicio1->Butacas().Item("20");
@@ -207,7 +197,7 @@ private Q_SLOTS:
         };
         x.v.Limpiar();
         x.w->cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Falta la parada"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Falta la parada"});
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3").size(), 1);
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3")[0].argumentos.last(), QString("1"));
         QCOMPARE(x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601"), QString("10"));
@@ -215,7 +205,7 @@ private Q_SLOTS:
         x.v.Limpiar();
         x.w->show();
         x.w->cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Pre-Vinculación Exitosa."});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Pre-Vinculación Exitosa."});
         QVERIFY(x.v.Llamadas("Servicios_Revoleo_Alta3").isEmpty());
         const QList<LlamadaVista> alta = x.v.Llamadas("Servicios_Vinculacion_Alta");
         QCOMPARE(alta.size(), 1);
@@ -236,7 +226,7 @@ private Q_SLOTS:
         namespace P = PasajerosDePrueba;
         I::Vinculo x;
         x.Elegir();
-        (void)I::Mostrados();
+        (void)Pruebas::TomarTextosMostrados();
         P::Tomar(*x.t, 103);
         x.t->picPapelera_DragDrop(x.t->grdServicio1);
         QCOMPARE(x.t->Papelera.size(), 1);
@@ -262,7 +252,7 @@ private Q_SLOTS:
         namespace P = PasajerosDePrueba;
         I::Vinculo x;
         x.Elegir();
-        (void)I::Mostrados();
+        (void)Pruebas::TomarTextosMostrados();
         Plataforma::GanchoModal::Guionar("frmServiciosVincularSel",
                                          [](QWidget* v) { static_cast<frmServiciosVincularSel*>(v)->cmdCancelar->click(); });
         x.w->cmdSeleccionar->click();

@@ -21,15 +21,6 @@
 namespace {
 namespace tst_PlanoMicroExcepcionInterno {
 
-// The texts of the boxes shown since the last call: taken, so the next call
-// starts afresh.
-inline QStringList Mostrados()
-{
-    const QStringList textos = Pruebas::TextosMostrados();
-    Plataforma::GanchoMensajes::Limpiar();
-    return textos;
-}
-
 // The application object on a fresh demo database through a driver that
 // keeps what the client sends.
 struct Excepcion {
@@ -175,7 +166,7 @@ private Q_SLOTS:
         for (const I::Celda& c : I::Butacas(w.grdNuevoPlantaAlta))
             if (w.grdNuevoPlantaAlta->GetText(c.col, c.fila).trimmed() == "1")
                 QCOMPARE(w.CalidadDeCelda(w.grdNuevoPlantaAlta, c.fila, c.col), calidad.trimmed());
-        QCOMPARE(I::Mostrados(), QStringList());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
     }
 
     // A class dragged onto a seat paints it and keeps its code; onto a
@@ -191,7 +182,7 @@ private Q_SLOTS:
         w.SoltarCalidad(alta, w.grdServicioCalidades, butaca.col, butaca.fila);
         QVERIFY(!w.CalidadesAplicadas);
         w.grdCalidades_MouseDown(0);
-        QCOMPARE(I::Mostrados(), QStringList{"Debe seleccionar una Calidad"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Debe seleccionar una Calidad"});
         I::Arrastrar(w, "EJE", alta, butaca);
         QVERIFY(w.CalidadesAplicadas);
         QCOMPARE(ColorAWindows(I::Tinta(alta, butaca)), e.servidor.ConsultarSql("SELECT Color FROM Calidades WHERE Calidad = 'EJE'").toInt());
@@ -253,7 +244,7 @@ private Q_SLOTS:
         w.grdCalidades->SetActiveCell(2, I::FilaDeCalidad(w, "CCO"));
         Plataforma::GanchoMensajes::Responder(respuesta);
         w.cmdAplicarCalidad->click();
-        QCOMPARE(I::Mostrados(), QStringList{"¿Desea aplicar la calidad: 'Cama Confort' a las butacas seleccionadas? "});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"¿Desea aplicar la calidad: 'Cama Confort' a las butacas seleccionadas? "});
         QVERIFY(!w.ModoAplicar);
         QCOMPARE(w.cmdAplicarCalidad->text(), QString("A&plicar Calidad "));
         QVERIFY(w.cmdAplicarTodo->isEnabled());
@@ -284,9 +275,9 @@ private Q_SLOTS:
         I::Excepcion e;
         frmPlanoMicroExcepcion2& w = e.Abrir();
         w.cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Debe asignar calidad a las butacas"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Debe asignar calidad a las butacas"});
         I::PintarTodas(w, "SEM");
-        (void)I::Mostrados();
+        (void)Pruebas::TomarTextosMostrados();
         // "Común" has no colour: the seats it is given have no class.
         const QList<I::Celda> alta = I::Butacas(w.grdNuevoPlantaAlta), baja = I::Butacas(w.grdNuevoPlantaBaja);
         const I::Celda primera = alta.at(3), segunda = alta.at(0), tercera = baja.at(1);
@@ -296,7 +287,7 @@ private Q_SLOTS:
         e.odbc.Textos.clear();
         w.cmdAceptar->click();
         const auto n = [](const vaSpread* g, const I::Celda& c) { return g->GetText(c.col, c.fila).trimmed(); };
-        QCOMPARE(I::Mostrados(),
+        QCOMPARE(Pruebas::TomarTextosMostrados(),
                  QStringList{"Las butacas " + n(w.grdNuevoPlantaAlta, segunda) + ", " + n(w.grdNuevoPlantaAlta, primera) + ", "
                              + n(w.grdNuevoPlantaBaja, tercera) + " no tienen asignadas ninguna calidad.\r\nSe cancela la operación."});
         QVERIFY(!w.GetExito());
@@ -321,7 +312,7 @@ private Q_SLOTS:
         };
         e.odbc.Textos.clear();
         w.cmdAceptar->click();
-        QCOMPARE(I::Mostrados().last(),
+        QCOMPARE(Pruebas::TomarTextosMostrados().last(),
                  QString("Ha ocurrido un error durante el alta de distribución.\r\nPor favor, vuelva a intentar la grabación"));
         QVERIFY(!w.GetExito());
         QCOMPARE(e.odbc.Llamadas("Distribuciones_Excepciones_Butacas_tmp_Alta").size(), 5);
@@ -373,11 +364,11 @@ private Q_SLOTS:
         QVERIFY(!w.CalCod->isHidden() && w.grdCalidades->isHidden() && w.cmdAplicarCalidad->isHidden());
         QVERIFY(w.CalCod->count() > 0);
         w.cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Por favor, ingrese el código de calidad"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Por favor, ingrese el código de calidad"});
         QVERIFY(w.isHidden() == false || !w.GetExito());
         w.CalCod->setEditText("ZZ");
         w.cmdAceptar->click();
-        QCOMPARE(I::Mostrados(), QStringList{"Por favor, ingrese el código de calidad"});
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Por favor, ingrese el código de calidad"});
         w.CalCod->setEditText("CA");
         e.odbc.Textos.clear();
         w.cmdAceptar->click();

@@ -70,6 +70,8 @@ frmServiciosAsignarVuelta::frmServiciosAsignarVuelta(QWidget* padre)
 
     for (vaSpread* g : {grdServicioIdaRecorrido, grdServicioVueltaRecorrido}) {
         g->SetOperationMode(ModoOperacion::SoloLectura);
+        // No placeholder headings before a route is loaded.
+        g->SetMaxCols(0);
         g->SetMaxRows(0);
         g->setMinimumSize(FuncionesVarias::TwipsAPixeles(5000, this, Qt::Horizontal),
                           FuncionesVarias::TwipsAPixeles(2400, this, Qt::Vertical));

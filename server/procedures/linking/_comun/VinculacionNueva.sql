@@ -3,13 +3,7 @@
 -- @S2. Refuses 1 and 2 when a service does not exist, 3 when they are one,
 -- 4 when either is pre-linked or linked already, 5 when their seat maps
 -- differ.
-SELECT codigo(@Empresa) AS "@E";
-SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = trim(coalesce(@Servicio1, ''))
-                                           AND Fecha = fecha(@Fecha1)) AS "@S1",
-       (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = trim(coalesce(@Servicio2, ''))
-                                           AND Fecha = fecha(@Fecha2)) AS "@S2";
-SELECT 1 AS "@refuse", 'No existe el servicio ' || trim(coalesce(@Servicio1, '')) AS "@message" WHERE @S1 IS NULL;
-SELECT 2 AS "@refuse", 'No existe el servicio ' || trim(coalesce(@Servicio2, '')) AS "@message" WHERE @S2 IS NULL;
+@include linking/_comun/ParServicios.sql;
 SELECT 3 AS "@refuse", 'Un servicio no puede vincularse consigo mismo' AS "@message" WHERE @S1 = @S2;
 SELECT 4 AS "@refuse", 'El servicio ' || trim(s.Servicio) || ' ya se encuentra Pre-Vinculado o Vinculado' AS "@message"
   FROM Servicios s
