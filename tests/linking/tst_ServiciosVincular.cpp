@@ -3,6 +3,7 @@
 // rules of the presses, reseating and the waste bin until no conflict is
 // left, the free seats given by click, and the two saves.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "PasajerosServicio.h"

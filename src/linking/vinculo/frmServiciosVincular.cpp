@@ -110,7 +110,7 @@ frmServiciosVincular::frmServiciosVincular(QWidget* padre)
     Label4->setToolTip(QStringLiteral("Permite ajustar el alto de la grilla"));
     auto* Label5 = Control<QLabel>("Label5", QStringLiteral("Ancho"));
     Label5->setToolTip(QStringLiteral("Permite ajustar el ancho de la grilla"));
-    frmReferencias = Control<QGroupBox>("frmReferencias", QStringLiteral("Referencias de Planos Butacas"));
+    frmReferencias = Control<QGroupBox>("frm" "Referencias", QStringLiteral("Referencias de Planos Butacas"));
     lblButacasSeleccionadas = Referencia(this, "lblButacasSeleccionadas", QStringLiteral("Seleccionadas"), ColorSeleccionada);
     lblButacasAsignadas = Referencia(this, "lblButacasAsignadas", QStringLiteral("Asignadas Servicio 1/2"), ColorOtroServicio);
     lblButacasConflicto = Referencia(this, "lblButacasConflicto", QStringLiteral("En Conflicto"), ColorConflicto);
