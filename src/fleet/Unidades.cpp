@@ -138,26 +138,7 @@ void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& no
 
 void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, const std::function<void()>& despues)
 {
-    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            busqueda->SetColumnaBusqueda(col);
-            busqueda->SetearColumnaBusqueda();
-        }
-    });
-    QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0)
-            busqueda->OrdenarFilasGrilla(col);
-    });
-    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [busqueda, despues](int* codigo) {
-        if (*codigo == 13)
-            return;
-        busqueda->ProcesarBusqueda(*codigo);
-        // Escape with no search to clear goes on to the window, which it cancels.
-        if (*codigo != Plataforma::Tecla::Escape)
-            *codigo = 0;
-        if (despues)
-            despues();
-    });
+    busqueda->ConectarEventos(grilla, despues);
 }
 
 long BloquearAsignacion(const QString& empresa, const QString& servicio, const QDateTime& salida)

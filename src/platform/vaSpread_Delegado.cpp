@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include "vaSpreadPrivado.h"
 
@@ -187,6 +188,13 @@ QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
+        } else {
+            // Choosing from the list is the edit: it lands in the cell at once.
+            auto* delegado = const_cast<DelegadoSpread*>(this);
+            connect(combo, &QComboBox::activated, delegado, [delegado, combo] {
+                Q_EMIT delegado->commitData(combo);
+                Q_EMIT delegado->closeEditor(combo);
+            });
         }
         return combo;
     }
@@ -256,6 +264,21 @@ bool DelegadoSpread::editorEvent(QEvent* evento, QAbstractItemModel* modelo, con
     const EstiloCelda e = m_grilla->Efectivo(col, fila);
     if (e.tipo == TipoCelda::Boton) {
         Q_EMIT m_grilla->ButtonClicked(col, fila, 1);
+        return true;
+    }
+    if (e.tipo == TipoCelda::Combo && clic) {
+        // A click on the cell's arrow opens its list, as the arrow promises.
+        const int flecha = std::min(opcion.rect.height(), 14);
+        if (static_cast<QMouseEvent*>(evento)->position().x() < opcion.rect.right() - flecha)
+            return QStyledItemDelegate::editorEvent(evento, modelo, opcion, indice);
+        const QPersistentModelIndex lugar(indice);
+        QTimer::singleShot(0, m_grilla, [grilla = m_grilla, lugar] {
+            if (!lugar.isValid())
+                return;
+            grilla->edit(lugar);
+            if (auto* combo = qobject_cast<QComboBox*>(grilla->indexWidget(lugar)))
+                combo->showPopup();
+        });
         return true;
     }
     if (e.tipo != TipoCelda::Casilla)

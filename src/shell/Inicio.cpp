@@ -29,8 +29,8 @@ void PrepararIniDemo()
     // The demo installation prints both companies' route sheets on their first model.
     const QString reportes = Plataforma::ArchivoDelPrograma(QStringLiteral("Reportes.Zolm"));
     if (ArchivoIni::Leer(ini).FuenteODBC == FuenteDemo && !QFileInfo::exists(reportes))
-        Plataforma::GuardarTexto(reportes, Plataforma::UnirLineas({QStringLiteral("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0"),
-                                                                   QStringLiteral("RPA, 1, HojaRutaGenerica.rpt, 0, 0, G, 0")}));
+        Plataforma::GuardarTexto(reportes, Plataforma::UnirLineas({QStringLiteral("ZOL, 1, Hoja de Ruta, 1, 0, Hoja de ruta genérica, 0"),
+                                                                   QStringLiteral("RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0")}));
 }
 
 Fr_Login* Iniciar(Db::Odbc& odbc)

@@ -1,6 +1,7 @@
 #include "FuncionesVarias_Reportes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 #include "FuncionesVarias.h"
@@ -32,17 +33,38 @@ namespace FuncionesVarias_ReportesInterno {
 const QString kArchivoReportesUsuario = QStringLiteral("Reportes.Zolm");
 Plataforma::ControlReporte* g_controlReportePrincipal = nullptr;
 
-// The fields of a settings line: separated by commas, blanks around each
-// not part of it, always seven.
+// The fields of a settings line: separated by commas, blanks before and
+// after each not part of it, a field that begins with a double quote running
+// to the closing one; always seven.
 QStringList CamposDeSeteo(const QString& linea)
 {
-    QStringList campos = linea.split(u',');
-    for (QString& c : campos)
-        c = c.trimmed();
+    QStringList campos;
+    qsizetype i = 0;
+    const qsizetype n = linea.size();
+    while (i <= n && campos.size() < 7) {
+        while (i < n && linea[i] == u' ')
+            ++i;
+        QString campo;
+        if (i < n && linea[i] == u'"') {
+            const qsizetype cierre = linea.indexOf(u'"', i + 1);
+            const qsizetype fin = cierre < 0 ? n : cierre;
+            campo = linea.mid(i + 1, fin - i - 1);
+            i = linea.indexOf(u',', fin);
+            i = i < 0 ? n + 1 : i + 1;
+        } else {
+            const qsizetype coma = linea.indexOf(u',', i);
+            const qsizetype fin = coma < 0 ? n : coma;
+            campo = linea.mid(i, fin - i).trimmed();
+            i = fin + 1;
+        }
+        campos << campo;
+    }
     while (campos.size() < 7)
         campos << QString();
     return campos;
 }
+
+QString RutaSeteos() { return Plataforma::ArchivoDelPrograma(kArchivoReportesUsuario); }
 
 } // namespace FuncionesVarias_ReportesInterno
 } // namespace
@@ -94,16 +116,57 @@ std::optional<QDateTime> LeerFechaHoraSalida(const QString& texto)
     return std::nullopt;
 }
 
-QString ArchivoReporte(const QString& nombre) { return QDir(Plataforma::CarpetaPrograma()).filePath(nombre); }
+QString ArchivoReporte(const QString& nombre)
+{
+    QString archivo = nombre.trimmed();
+    archivo.replace(u'\\', u'/');
+    archivo = archivo.mid(archivo.lastIndexOf(u'/') + 1);
+    if (archivo == QLatin1String("..") || archivo == QLatin1String("."))
+        archivo.clear();
+    return QDir(Plataforma::CarpetaPrograma()).filePath(archivo);
+}
 
-bool CargarReportesUsuario()
+bool CargarReportesUsuario() { return LeerReportesUsuario() == LecturaSeteos::Leido; }
+
+LecturaSeteos LeerReportesUsuario()
 {
     ReportesUsuario = {QStringList()};
+    const QString ruta = FuncionesVarias_ReportesInterno::RutaSeteos();
+    const QFileInfo info(ruta);
+    if (!info.exists())
+        return LecturaSeteos::NoExiste;
     bool leido = false;
-    const QStringList lineas = Plataforma::LeerLineas(Plataforma::ArchivoDelPrograma(FuncionesVarias_ReportesInterno::kArchivoReportesUsuario), &leido);
+    const QStringList lineas = Plataforma::LeerLineas(ruta, &leido);
+    if (!leido)
+        return LecturaSeteos::SinAcceso;
     for (const QString& linea : lineas)
-        ReportesUsuario << FuncionesVarias_ReportesInterno::CamposDeSeteo(linea);
-    return leido;
+        if (!linea.trimmed().isEmpty())
+            ReportesUsuario << FuncionesVarias_ReportesInterno::CamposDeSeteo(linea);
+    return LecturaSeteos::Leido;
+}
+
+QString SeteoSeguro(const QString& campo)
+{
+    QString limpio = campo;
+    for (QChar& c : limpio)
+        if (c == u',' || c == u'\r' || c == u'\n')
+            c = u' ';
+    limpio = limpio.trimmed();
+    while (limpio.startsWith(u'"'))
+        limpio = limpio.mid(1).trimmed();
+    return limpio;
+}
+
+bool GuardarReportesUsuario(const QList<QStringList>& seteos)
+{
+    QStringList lineas;
+    for (const QStringList& seteo : seteos) {
+        QStringList campos;
+        for (int i = 0; i < 7; ++i)
+            campos << SeteoSeguro(seteo.value(i));
+        lineas << campos.join(QStringLiteral(", "));
+    }
+    return Plataforma::GuardarTexto(FuncionesVarias_ReportesInterno::RutaSeteos(), Plataforma::UnirLineas(lineas));
 }
 
 int BuscarSeteoImpresion(const QString& empresa, int tipo)

@@ -34,6 +34,18 @@ inline QString ModeloReporte;
 // the file is missing or cannot be read (the entries read so far stay).
 bool CargarReportesUsuario();
 
+// How reading Reportes.Zolm went: read, missing, or there but not readable.
+enum class LecturaSeteos { Leido, NoExiste, SinAcceso };
+LecturaSeteos LeerReportesUsuario();
+// Replaces Reportes.Zolm by these settings, seven fields each in file order,
+// written to a temporary file renamed over the old one (a failure leaves
+// the old file whole). Texts that would break the format are made safe
+// (SeteoSeguro). False when it could not be written.
+bool GuardarReportesUsuario(const QList<QStringList>& seteos);
+// A field as the file can hold it: commas and line breaks become blanks, a
+// leading double quote is dropped, blanks around it are trimmed.
+QString SeteoSeguro(const QString& campo);
+
 // Index (from 1) of the first setting of the company and document kind, after
 // reloading the file; 0, after the message, when there is none.
 int BuscarSeteoImpresion(const QString& empresa, int tipo);
@@ -55,7 +67,8 @@ void ImprimirManifiestoInternacional(Plataforma::ControlReporte*& reporte, const
 // nothing, after the message, when the text is not one.
 std::optional<QDateTime> LeerFechaHoraSalida(const QString& texto);
 
-// The report file of a report beside the program.
+// The report file of a report beside the program; only the name's last part
+// counts, so a name never reaches outside the program's folder.
 QString ArchivoReporte(const QString& nombre);
 
 } // namespace FuncionesVarias

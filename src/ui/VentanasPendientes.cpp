@@ -34,6 +34,10 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmInformes", "Informes", "Informes", true},
         {"frmParametros", "Parametros", "Parametros Trafico", true},
         {"frmReportesUsuarios", "Reportes Usuarios"},
+        // What the parameters and reports menus open of other areas.
+        {"frmInfoPlantillas", "Caracteristicas de servicios"},
+        {"frmPersonalHorasKmsPactados", "Personal Horas Kilómetros "},
+        {"frmInformeConceptosPersonal", "Conceptos por Personal"},
         // What the planning board and the model editor open.
         {"frmModelosPVAutomatica", "Puesta a la venta automática", "", false, {"Cancelar"}},
         {"frmModelosAsignarVuelta", "Modelos - Asignar Vuelta", "", false, {}, {"Ida", "VueltaCodigo", "VueltaHora"}},
@@ -53,6 +57,11 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // The agencies' windows the cash hub and the parameters menu open.
         {"frmAgenciasMovimientos", "Tipos de Movimiento", "Agencias CtaCte Tabla Movim", false, {"Exito"}},
         {"frmAgenciasCtaCteAlta", "Ingreso de Movimientos"},
+        // The reimbursement-settlement windows the cash hub opens.
+        {"frmRendicionesPendientesPersonal", "Personal con Rendiciones Pendientes"},
+        {"frmReintegrosPorMovimiento", "Reintegros del Movimiento: "},
+        {"frmEntidadesViales", "Organismos Viales"},
+        {"frmRendicionDeReintegrosComprobantesTipos", "Rendición - Tipos de Comprobantes"},
         {"frmAgenciasTraficoParadas", "Paradas Agencias de Tráfico"},
         // Opened by the bus register and the bus assignment.
         {"frmAlarmas", "Alarmas"},

@@ -6,6 +6,37 @@
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 
+void clsGrilla::Conectar(vaSpread* grilla, QLabel* label, std::function<void()> despues)
+{
+    m_grilla = grilla;
+    m_label = label;
+    m_columnaBusqueda = 1;
+    ConectarEventos(grilla, std::move(despues));
+}
+
+void clsGrilla::ConectarEventos(vaSpread* grilla, std::function<void()> despues)
+{
+    QObject::connect(grilla, &vaSpread::Click, grilla, [this](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            m_columnaBusqueda = col;
+            SetearColumnaBusqueda();
+        }
+    });
+    QObject::connect(grilla, &vaSpread::DblClick, grilla, [this](int col, int fila) {
+        if (fila == 0 && col > 0)
+            OrdenarFilasGrilla(col);
+    });
+    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [this, despues = std::move(despues)](int* codigo) {
+        if (*codigo == 13)
+            return;
+        ProcesarBusqueda(*codigo);
+        if (*codigo != Plataforma::Tecla::Escape)
+            *codigo = 0;
+        if (despues)
+            despues();
+    });
+}
+
 void clsGrilla::SetGrilla(vaSpread* grilla) { m_grilla = grilla; }
 vaSpread* clsGrilla::Grilla() const { return m_grilla; }
 void clsGrilla::SetLabelBusqueda(QLabel* label) { m_label = label; }

@@ -7,12 +7,20 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class vaSpread;
 
 class clsGrilla {
 public:
+    // Binds the grid and its label, column 1 searched, and wires the grid's
+    // header click (search column), header double click (sort) and typed
+    // keys (search; Enter goes on, Escape goes on when there is no search
+    // to clear). despues runs after each typed key.
+    void Conectar(vaSpread* grilla, QLabel* label, std::function<void()> despues = {});
+    // The same wiring alone, for a window that binds the grid and label itself.
+    void ConectarEventos(vaSpread* grilla, std::function<void()> despues = {});
     void SetGrilla(vaSpread* grilla);
     vaSpread* Grilla() const;
     void SetLabelBusqueda(QLabel* label);

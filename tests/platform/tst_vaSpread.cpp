@@ -1,5 +1,7 @@
 #include "Pruebas.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -543,6 +545,38 @@ private Q_SLOTS:
         QCOMPARE(botones.at(1), QVariantList({1, 1, 0}));
         QCOMPARE(botones.at(2), QVariantList({2, 2, 1}));
         QCOMPARE(g.TextoMostrado(2, 2, g.Efectivo(2, 2)), QStringLiteral("Ver"));
+    }
+
+    // The arrow of a list cell opens its list; choosing lands in the cell; a locked one stays shut.
+    void laFlechaDeUnaListaLaAbre()
+    {
+        vaSpread g;
+        g.SetMaxCols(1);
+        g.SetMaxRows(2);
+        g.SetColWidth(1, 20);
+        g.Celdas(1, -1, 1, -1).SetCellType(TipoCelda::Combo).SetTypeComboBoxList(QStringLiteral("Uno\tDos"));
+        g.Celda(1, 2).SetLock(true);
+        g.resize(300, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy cambios(&g, &vaSpread::Change);
+        const QRect celda(g.viewport()->mapFrom(&g, g.RectanguloCelda(1, 1).topLeft()), g.RectanguloCelda(1, 1).size());
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(celda.left() + 3, celda.center().y()));
+        QTest::qWait(20);
+        QVERIFY(!g.findChild<QComboBox*>());   // the text part only selects
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(celda.right() - 4, celda.center().y()));
+        QComboBox* lista = nullptr;
+        QTRY_VERIFY((lista = g.findChild<QComboBox*>()) && lista->view()->isVisible());
+        lista->hidePopup();
+        lista->setCurrentIndex(1);
+        Q_EMIT lista->activated(1);
+        QTRY_COMPARE(g.GetText(1, 1), QStringLiteral("Dos"));
+        QCOMPARE(cambios.size(), 1);
+        const QRect bloqueada(g.viewport()->mapFrom(&g, g.RectanguloCelda(1, 2).topLeft()), g.RectanguloCelda(1, 2).size());
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(bloqueada.right() - 4, bloqueada.center().y()));
+        QTest::qWait(20);
+        QTRY_VERIFY(!g.findChild<QComboBox*>() || !g.findChild<QComboBox*>()->isVisible());
+        QCOMPARE(g.GetText(1, 2), QString());
     }
 
     void textoMostradoPorTipo_data()

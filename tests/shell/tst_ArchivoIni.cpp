@@ -200,7 +200,8 @@ private Q_SLOTS:
         Inicio::PrepararIniDemo();
         QCOMPARE(Pruebas::LeerArchivo(m_carpeta->filePath("Vardel32.ini")), ini);
         QCOMPARE(Pruebas::LeerArchivo(archivo),
-                 escritos ? QByteArray("ZOL, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\nRPA, 1, HojaRutaGenerica.rpt, 0, 0, G, 0\r\n")
+                 escritos ? QByteArray("ZOL, 1, Hoja de Ruta, 1, 0, Hoja de ruta gen\xe9rica, 0\r\n"
+                                       "RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0\r\n")
                           : seteos);
     }
 };

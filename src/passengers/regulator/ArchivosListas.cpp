@@ -99,27 +99,7 @@ QString ElegirCarpeta(QWidget* padre, const QString& titulo, const QString& inic
 
 void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda)
 {
-    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            busqueda->SetColumnaBusqueda(col);
-            busqueda->SetearColumnaBusqueda();
-        }
-    });
-    QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0)
-            busqueda->OrdenarFilasGrilla(col);
-    });
-    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [grilla, busqueda](int* codigo) {
-        if (*codigo == 13)
-            return;
-        const bool escapeSinBusqueda = *codigo == Plataforma::Tecla::Escape && busqueda->TextoBusqueda().isEmpty();
-        busqueda->ProcesarBusqueda(*codigo);
-        // Escape with no search to clear goes on to the window, which it closes.
-        if (!escapeSinBusqueda) {
-            *codigo = 0;
-            grilla->TeclaAtendida();
-        }
-    });
+    busqueda->ConectarEventos(grilla);
 }
 
 } // namespace ArchivosListas

@@ -19,27 +19,7 @@ void PrepararSeleccion(vaSpread* grilla)
 
 void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, QLabel* etiqueta)
 {
-    busqueda->SetGrilla(grilla);
-    busqueda->SetLabelBusqueda(etiqueta);
-    busqueda->SetColumnaBusqueda(1);
-    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            busqueda->SetColumnaBusqueda(col);
-            busqueda->SetearColumnaBusqueda();
-        }
-    });
-    QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0)
-            busqueda->OrdenarFilasGrilla(col);
-    });
-    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [busqueda](int* codigo) {
-        if (*codigo == Plataforma::Tecla::Enter)
-            return;
-        busqueda->ProcesarBusqueda(*codigo);
-        // An Escape with no search to clear goes on to the window.
-        if (*codigo != Plataforma::Tecla::Escape)
-            *codigo = 0;
-    });
+    busqueda->Conectar(grilla, etiqueta);
 }
 
 bool HayCambios(const vaSpread* grilla, int colCambio)

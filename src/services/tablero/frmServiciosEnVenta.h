@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "BarraLateral.h"
+#include "ui/BarraLateral.h"
 #include "ServicioSeleccionado.h"
 #include "platform/ControlReporte.h"
 #include "ui/Ventana.h"

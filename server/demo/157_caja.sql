@@ -1,0 +1,92 @@
+-- The traffic offices' cash: payment forms of the account entries, the daily
+-- closings of the users up to the day before yesterday (so yesterday's and
+-- today's movements are still open for a closing), a few payments of
+-- reimbursement vouchers, the company data the receipts print, the cash
+-- section's rights of the supervisor, and the on-board sales staff of Retiro
+-- with closings still to settle over the services of these days.
+
+INSERT INTO Cajas_Parametros (Empresa, MuestraComprobanteDev) VALUES ('ZOL', 1), ('RPA', 0);
+
+INSERT INTO EmpresasDatosFiscales (Empresa, Domicilio, Localidad, Provincia, DomicilioLegal, LocalidadLegal,
+                                   ProvinciaLegal, IIBB, IVA, InicioActividades, FAX) VALUES
+  ('ZOL', 'Av. Antártida Argentina 1250', 'Retiro', 'Buenos Aires', 'Av. Corrientes 1234, piso 8',
+   'Ciudad Autónoma de Buenos Aires', 'Buenos Aires', '901-123456-7', 'Responsable Inscripto',
+   '01/03/1987 - Transporte automotor de pasajeros de larga distancia', '(011) 4321-5679'),
+  ('RPA', 'Estación Terminal, plataforma 4', 'Bahía Blanca', 'Buenos Aires', '',
+   '', '', '30-98765432', 'Responsable Inscripto', '15/09/1994', '');
+
+-- Today's takings of the demo workstation's agency, in several payment forms.
+INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
+SELECT 'ZOL', 'RET001', datetime(getdate(), 'start of day', '+' || (7 + n) || ' hours'),
+       CASE WHEN n = 4 THEN 'GAS' ELSE 'REC' END,
+       CASE WHEN n = 4 THEN 'Compra de insumos de boletería' ELSE 'Recaudación de la mañana' END,
+       CASE WHEN n = 4 THEN 3250.4 ELSE 21500 + 1830.25 * n END, 'SUPERV',
+       datetime(getdate(), 'start of day', '+' || (7 + n) || ' hours'),
+       CASE n % 3 WHEN 0 THEN 'EFEC' WHEN 1 THEN 'TARJ' ELSE 'DEBI' END
+  FROM (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 6) SELECT n FROM N);
+
+-- Vouchers paid from the cash box of Retiro.
+INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
+SELECT 'ZOL', 'RET001', date(getdate(), 'start of day', '-' || d || ' days'), 'R+', 'Pago de vales de reintegro',
+       8400 + 125 * d, 'SUPERV', datetime(getdate(), 'start of day', '-' || d || ' days', '+15 hours'), 'EFEC'
+  FROM (SELECT 3 AS d UNION ALL SELECT 9 UNION ALL SELECT 1);
+
+-- Card takings on the other days.
+UPDATE Agencias_CtaCte SET FormaPago = CASE MovimientoId % 4 WHEN 1 THEN 'TARJ' WHEN 2 THEN 'DEBI' ELSE 'EFEC' END
+ WHERE Tipo = 'REC' AND Empresa = 'ZOL' AND date(Fecha) < date(getdate());
+UPDATE Agencias_CtaCte SET FormaPago = CASE MovimientoId % 3 WHEN 1 THEN 'TARJ' ELSE 'EFEC' END
+ WHERE Tipo = 'REC' AND Empresa = 'RPA';
+
+-- One closing per agency, user and day, at nine in the evening, up to the day before yesterday.
+INSERT INTO Cajas_Cierres (Agencia, Usuario, Fecha)
+SELECT DISTINCT c.Agencia, upper(c.Usuario), datetime(date(c.Fecha), '+21 hours')
+  FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
+ WHERE t.CajaAgencia = 1 AND date(c.Fecha) < date(getdate(), '-1 day')
+ ORDER BY 3, 1, 2;
+UPDATE Agencias_CtaCte
+   SET CierreCaja = (SELECT k.Numero FROM Cajas_Cierres k
+                      WHERE k.Agencia = Agencias_CtaCte.Agencia AND k.Usuario = upper(Agencias_CtaCte.Usuario)
+                        AND date(k.Fecha) = date(Agencias_CtaCte.Fecha))
+ WHERE date(Fecha) < date(getdate(), '-1 day')
+   AND Tipo IN (SELECT Codigo FROM Agencias_Movimientos_Tipos t WHERE t.Empresa = Agencias_CtaCte.Empresa AND t.CajaAgencia = 1);
+
+-- The cash section's rights, every one for the supervisor.
+CREATE TEMP TABLE DemoDerechosCaja (Descripcion TEXT PRIMARY KEY);
+INSERT INTO DemoDerechosCaja (Descripcion) VALUES
+  ('Tipo Movimiento'), ('Ingreso Movimiento'), ('Imprimir Listado'), ('Cierre de Caja'), ('Movimientos de Caja'),
+  ('PEVM Rendicion'), ('Reintegros'), ('A Rendir'), ('Tipos de Comprobante'), ('Tipos de Comprobante Alta'),
+  ('Tipos de Comprobante Mod.'), ('Tipos de Comprobante Anular'), ('Tipos de Comprobante Imprimir'),
+  ('Tipos de Comprobante Vincular'), ('Organismos Viales'), ('Organismos Viales Alta'), ('Organismos Viales Mod.'),
+  ('Organismos Viales Anular'), ('Organismos Viales Imprimir');
+INSERT INTO Seguridad_Acciones (Accion, Descripcion)
+SELECT (SELECT max(Accion) FROM Seguridad_Acciones) + row_number() OVER (ORDER BY d.rowid), d.Descripcion
+  FROM DemoDerechosCaja d
+ WHERE NOT EXISTS (SELECT 1 FROM Seguridad_Acciones a WHERE a.Descripcion = d.Descripcion);
+INSERT OR IGNORE INTO Seguridad_Permisos (Modulo, SubSistema, Accion)
+SELECT s.Modulo, s.SubSistema, a.Accion
+  FROM Seguridad_SubSistemas s JOIN Seguridad_Acciones a ON a.Descripcion IN (SELECT Descripcion FROM DemoDerechosCaja)
+ WHERE s.Modulo = 2 AND s.Descripcion = 'Caja';
+INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
+SELECT 'ZOL', 1001, s.Modulo, s.SubSistema, a.Accion
+  FROM Seguridad_SubSistemas s JOIN Seguridad_Acciones a ON a.Descripcion IN (SELECT Descripcion FROM DemoDerechosCaja)
+ WHERE s.Modulo = 2 AND s.Descripcion = 'Caja';
+DROP TABLE DemoDerechosCaja;
+
+-- On-board sales staff whose cash Retiro receives: two of each company.
+INSERT INTO PEVM_Personal (Legajo, Empresa, AgenciaPEVM, AgenciaPEVMDesc, UsuarioPEVM, AgenciaTrafico)
+SELECT p.Legajo, p.Empresa, 'PEV' || printf('%03d', p.Legajo % 1000), 'A bordo ' || p.Apellido, 'PEVM' || p.Legajo, 'RET001'
+  FROM Personal p WHERE p.Legajo IN (1009, 1027, 2018, 2036);
+
+-- Four closings each, on the services of the last three days and of today.
+INSERT INTO PEVM_CierresCaja (CierreCajaId, CierreCajaNro, Legajo, ServicioId, Fecha, Ingresos, Egresos, Conexion,
+                              RendidoFecha, RendidoUsuario)
+SELECT 900000 + pp.Legajo * 10 + s.n, 500 + s.n, pp.Legajo, s.ServicioId, datetime(s.Fecha, '+6 hours'),
+       round(18500 + 731.5 * ((pp.Legajo + s.n * 3) % 9), 2), round(1200 + 85.25 * (s.n % 3), 2),
+       NULL, NULL, NULL
+  FROM PEVM_Personal pp
+  JOIN (SELECT ServicioId, Empresa, Fecha,
+               row_number() OVER (PARTITION BY Empresa ORDER BY Fecha, ServicioId) AS n
+          FROM Servicios
+         WHERE Estado = 'AC' AND Fecha >= datetime(getdate(), 'start of day', '-3 days')
+           AND Fecha < datetime(getdate(), 'start of day', '+1 day')) s
+    ON s.Empresa = pp.Empresa AND (s.n - 1) / 4 = CASE WHEN pp.Legajo IN (1009, 2018) THEN 0 ELSE 1 END;

@@ -1,0 +1,4 @@
+-- Personal_Alarmas_Marcar_Vistas(@Empresa, @Usuario)
+-- Marks seen the company's staff alarms raised for the user.
+UPDATE PersonalAlarmas SET Vista = 1
+ WHERE Empresa = codigo(@Empresa) AND upper(Usuario) = upper(trim(coalesce(@Usuario, '')));

@@ -1,0 +1,5 @@
+-- The session's list of general parameters being saved.
+CREATE TEMP TABLE IF NOT EXISTS ParametrosGeneralesTmp (
+    Empresa TEXT, Categoria TEXT, Parametro TEXT, Nombre TEXT,
+    ValorReal REAL, ValorInt INT, ValorDate TEXT, ValorChar TEXT,
+    PRIMARY KEY (Empresa, Categoria, Parametro));

@@ -1,0 +1,261 @@
+// The general traffic parameters editor: where each value shows, the yes/no
+// dependency, the row-by-row save (a refused row applies nothing), the
+// history, and the readers other windows ask single values through.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Administracion.h"
+#include "Pruebas.h"
+#include "admin/frmParametrosGeneralesTrafico.h"
+#include "platform/CuadroCombo.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpDoubleSingle.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "ui/ParametrosGenerales.h"
+
+using Administracion::Celda;
+
+class PruebaParametrosGenerales : public QObject {
+    Q_OBJECT
+
+    static int Fila(frmParametrosGeneralesTrafico& v, const QString& categoria, const QString& codigo)
+    {
+        vaSpread* g = v.grdParametrosGeneralesTrafico;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (Celda(g, "Categoria", f) == categoria && Celda(g, "Codigo", f) == codigo)
+                return f;
+        return 0;
+    }
+    // Moves to a row as the user does: the grid's active row changes.
+    static void Ir(frmParametrosGeneralesTrafico& v, int fila)
+    {
+        vaSpread* g = v.grdParametrosGeneralesTrafico;
+        bool cancelar = false;
+        const int antes = g->ActiveRow();
+        g->SetActiveCell(1, fila);
+        Q_EMIT g->LeaveCell(1, antes, 1, fila, &cancelar);
+    }
+    // The names of the fields in the frame's four places, top to bottom ("" for a free one).
+    static QStringList Lugares(frmParametrosGeneralesTrafico& v)
+    {
+        auto* capa = static_cast<QGridLayout*>(v.fraValores->layout());
+        QStringList lugares;
+        for (int i = 0; i < 4; ++i) {
+            QLayoutItem* item = capa->itemAtPosition(i, 1);
+            lugares << (item && item->widget() && !item->widget()->isHidden() ? item->widget()->objectName() : QString());
+        }
+        return lugares;
+    }
+
+private Q_SLOTS:
+    void cadaValorEnSuLugar_data()
+    {
+        QTest::addColumn<QString>("categoria");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("lugares");
+        QTest::newRow("real, texto y entero") << "FPAG" << "TARJ" << QStringList{"fpValorReal", "txtValorChar", "fpValorInt", ""};
+        QTest::newRow("entero y fecha: el entero arriba") << "ABIE" << "VIGE" << QStringList{"fpValorInt", "fpValorDate", "", ""};
+        QTest::newRow("texto y fecha") << "VENT" << "CIER" << QStringList{"txtValorChar", "fpValorDate", "", ""};
+        QTest::newRow("sí o no") << "FPAG" << "EFEC" << QStringList{"chkValorInt", "", "", ""};
+        QTest::newRow("sólo real") << "REIN" << "TOPE" << QStringList{"fpValorReal", "", "", ""};
+    }
+    void cadaValorEnSuLugar()
+    {
+        QFETCH(QString, categoria);
+        QFETCH(QString, codigo);
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        QCOMPARE(v.EmpresaEnUso(), QString("ZOL"));
+        QCOMPARE(v.windowTitle(), QString("Parámetros Generales Trafico - Empresa ZOL"));
+        const int fila = Fila(v, categoria, codigo);
+        QVERIFY(fila > 0);
+        Ir(v, fila);
+        QCOMPARE(v.FilaMostrada(), fila);
+        QTEST(Lugares(v), "lugares");
+        int tomados = 0;
+        for (QLabel* l : v.lblPos)
+            tomados += l->text() == "1";
+        QCOMPARE(tomados, int(Lugares(v).size() - Lugares(v).count(QString())));
+    }
+
+    void losValoresMuestranSusLimites()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        QCOMPARE(v.lblDescValorReal->text(), QString("Recargo %"));
+        QCOMPARE(v.fpValorReal->Valor(), 2.5);
+        QVERIFY(!v.fpValorReal->SetValue("16"));
+        QCOMPARE(v.fpValorInt->Valor(), 3);
+        QVERIFY(!v.fpValorInt->SetValue("13"));
+        QVERIFY(v.fpValorInt->SetValue("12"));
+        QCOMPARE(v.txtValorChar->text(), QString("VISA"));
+        // A stored 01/01/1900 is no date; an empty one as well.
+        Ir(v, Fila(v, "FPAG", "EFEC"));
+        QVERIFY(v.fpValorDate->Vacio());
+    }
+
+    void paradosDependeDeSoloIda()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        const int vsen = Fila(v, "ABIE", "VSEN"), vpar = Fila(v, "ABIE", "VPAR");
+        Ir(v, vpar);
+        QVERIFY(v.chkValorInt->isEnabled());
+        QVERIFY(!v.chkValorInt->isChecked());
+        Ir(v, vsen);
+        v.chkValorInt->setChecked(true);
+        Ir(v, vpar);
+        QCOMPARE(Celda(v.grdParametrosGeneralesTrafico, "ValorInt", vsen), QString("1"));
+        QVERIFY(!v.chkValorInt->isEnabled());
+        QVERIFY(v.chkValorInt->isChecked());
+        Ir(v, vsen);
+        v.chkValorInt->setChecked(false);
+        Ir(v, vpar);
+        QVERIFY(v.chkValorInt->isEnabled());
+    }
+
+    void grabarAplicaLaListaEntera()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        vaSpread* g = v.grdParametrosGeneralesTrafico;
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        QVERIFY(v.fpValorReal->SetValue("5.50"));
+        v.txtValorChar->setText("MASTER");
+        Ir(v, Fila(v, "ABIE", "VIGE"));
+        v.fpValorDate->SetFecha(QDate());
+        // The cash payment form is always on, whatever the grid holds.
+        for (int col = 1; col <= g->MaxCols(); ++col)
+            if (g->GetText(col, 0) == "ValorInt")
+                g->SetText(col, Fila(v, "FPAG", "EFEC"), "0");
+        const int historia = c.Valor("SELECT count(*) FROM ParametrosGeneralesTraficoHist").toInt();
+        Plataforma::GanchoModal::Guionar("frmParametrosGeneralesTrafico", [&](QWidget*) { v.cmdAceptar->click(); });
+        Plataforma::MostrarModal(&v);
+        QVERIFY(!v.isVisible());
+        QCOMPARE(Administracion::Mensajes(), QStringList());
+        const QString base = "SELECT %1 FROM ParametrosGeneralesTrafico WHERE Empresa = 'ZOL' AND Categoria = '%2' AND Parametro = '%3'";
+        QCOMPARE(c.Valor(base.arg("ValorReal", "FPAG", "TARJ")), QString("5.5"));
+        QCOMPARE(c.Valor(base.arg("ValorTexto", "FPAG", "TARJ")), QString("MASTER"));
+        QCOMPARE(c.Valor(base.arg("ValorInt", "FPAG", "EFEC")), QString("1"));
+        QCOMPARE(c.Valor(base.arg("ValorDate", "ABIE", "VIGE")), QString("NULL"));
+        QCOMPARE(c.Valor(base.arg("ValorInt", "REIN", "TOPE")), QString("0"));
+        // Two parameters changed: two history rows of the user.
+        QCOMPARE(c.Valor("SELECT count(*) FROM ParametrosGeneralesTraficoHist").toInt(), historia + 2);
+        QCOMPARE(c.Valor("SELECT Usuario FROM ParametrosGeneralesTraficoHist ORDER BY HistoricoId DESC LIMIT 1"), QString("SUPERV"));
+    }
+
+    void unaFilaRechazadaNoAplicaNada()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        vaSpread* g = v.grdParametrosGeneralesTrafico;
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        QVERIFY(v.fpValorReal->SetValue("7"));
+        Ir(v, Fila(v, "VENT", "CIER"));
+        // A value past the parameter's bounds, as no field would take it.
+        for (int col = 1; col <= g->MaxCols(); ++col)
+            if (g->GetText(col, 0) == "ValorReal")
+                g->SetText(col, Fila(v, "REIN", "TOPE"), "999999");
+        const auto huellas = c.servidor.Huellas();
+        Plataforma::GanchoModal::Guionar("frmParametrosGeneralesTrafico", [&](QWidget*) {
+            v.cmdAceptar->click();
+            QVERIFY(v.isVisible());
+            v.cmdVolver->click();
+        });
+        Plataforma::MostrarModal(&v);
+        QCOMPARE(Administracion::Mensajes(), QStringList{"Error durante el alta de parametros"});
+        QCOMPARE(c.servidor.Huellas(), huellas);
+    }
+
+    void losHistoricosDelParametro()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        v.cmdVerHistoricos->click();
+        vaSpread* h = v.grdHistoricos;
+        QCOMPARE(h->MaxRows(), 2);
+        QStringList encabezados;
+        for (int col = 1; col <= h->MaxCols(); ++col)
+            encabezados << h->GetText(col, 0);
+        QVERIFY(encabezados.contains("Recargo..."));
+        QVERIFY(encabezados.contains("Cuotas..."));
+        QVERIFY(encabezados.contains("Tarjeta..."));
+        const int fecha = int(encabezados.indexOf("VDate")) + 1;
+        QVERIFY(fecha > 0);
+        QCOMPARE(h->ColWidth(fecha), 0.0);
+        // A new row shown empties the history; a parameter without one says so.
+        Ir(v, Fila(v, "CONT", "ALCO"));
+        QCOMPARE(h->MaxRows(), 0);
+        v.cmdVerHistoricos->click();
+        QCOMPARE(Administracion::Mensajes(), QStringList{"No hay datos para la consulta solicitada"});
+    }
+
+    void elAvisoPorTipoDeServicioUnaVez()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        vaSpread* g = v.grdParametrosGeneralesTrafico;
+        const int comun = Fila(v, "PEVE", "COMU"), ejecutivo = Fila(v, "PEVE", "EJEC"), otra = Fila(v, "FPAG", "EFEC");
+        for (const int fila : {comun, ejecutivo, otra, ejecutivo})
+            Q_EMIT g->Click(1, fila);
+        QCOMPARE(Administracion::Mensajes(), QStringList(2, "Sólo se mostrara el registro según el tipo de servicio"));
+    }
+
+    void otraEmpresaRecargaLaLista()
+    {
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        QVERIFY(v.fpValorReal->SetValue("9"));
+        v.cmbEmpresa->setCurrentIndex(v.cmbEmpresa->findText("RPA", Qt::MatchStartsWith));
+        QCOMPARE(v.EmpresaEnUso(), QString("RPA"));
+        QCOMPARE(v.windowTitle(), QString("Parámetros Generales Trafico - Empresa ZOL"));
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        QCOMPARE(v.fpValorReal->Valor(), 2.5);
+    }
+
+    void losLectores_data()
+    {
+        QTest::addColumn<QString>("esCheck");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("booleano");
+        QTest::newRow("sí o no en 1") << "1" << "1" << true;
+        QTest::newRow("sí o no en 0") << "1" << "0" << false;
+        QTest::newRow("sí o no en 2") << "1" << "2" << false;
+        QTest::newRow("sí o no en -1") << "1" << "-1" << false;
+        QTest::newRow("número 2") << "0" << "2" << true;
+        QTest::newRow("número -1") << "0" << "-1" << true;
+        QTest::newRow("número 0") << "0" << "0" << false;
+        QTest::newRow("con blanco no es sí o no") << " 1" << "2" << true;
+    }
+    void losLectores()
+    {
+        QFETCH(QString, esCheck);
+        QFETCH(QString, valor);
+        Administracion::Cliente c;
+        c.Sql("INSERT INTO ParametrosGeneralesTrafico (Empresa, Categoria, Parametro, IntEsCheck, ValorInt, ValorDate) "
+              "VALUES ('ZOL', 'PRUE', 'BOOL', '" + esCheck + "', " + valor + ", '2027-02-14 00:00:00')");
+        QTEST(ParametrosGenerales::ParametroGeneralBooleano("ZOL", "PRUE", "BOOL"), "booleano");
+        QCOMPARE(ParametrosGenerales::ParametroGeneralFecha("ZOL", "PRUE", "BOOL").date(), QDate(2027, 2, 14));
+        QVERIFY(!ParametrosGenerales::ParametroGeneralBooleano("ZOL", "PRUE", "NADA"));
+        QCOMPARE(ParametrosGenerales::ParametroGeneralFecha("ZOL", "PRUE", "NADA"), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    }
+};
+
+ZOLM_PRUEBA(PruebaParametrosGenerales)
+#include "tst_ParametrosGenerales.moc"

@@ -1,0 +1,474 @@
+// The cash windows against a fresh demo database: the closing's totals by
+// payment form, the preliminary and the final closing and what leaving drops,
+// the print options' rules, their report file and formulas and their keep in
+// the INI file; the hub's account, its side bar reduced to the user's rights
+// and a search that never leaves figures of other filters; the cash
+// movements by payment form.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include "Caja.h"
+#include "Pruebas.h"
+#include "operations/cash/frmCaja.h"
+#include "operations/cash/frmCajaMovimientos.h"
+#include "operations/cash/frmTraficoCaja.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/PerfilIni.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+#include "ui/ArchivoIni.h"
+#include "ui/BarraLateral.h"
+#include "ui/VentanaPendiente.h"
+
+namespace {
+namespace tst_CajaInterno {
+
+void AbrirCaja(frmCaja& c, ClsAplicacion& app)
+{
+    c.Fijar("apl", QVariant::fromValue<QObject*>(&app)).Fijar("Agencia", QStringLiteral("RET001")).Fijar("AgenciaDes", QStringLiteral("RET001"));
+    c.Design();
+    c.show();
+}
+
+QStringList Columna(const vaSpread* g, int col)
+{
+    QStringList textos;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+        textos << g->GetText(col, r);
+    return textos;
+}
+
+} // namespace tst_CajaInterno
+} // namespace
+
+class PruebaCierreCaja : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void totalesAgrupadosPorFormaDePago()
+    {
+        Caja::Base b;
+        frmCaja c;
+        vaSpread* g = c.griCajaEmpresa;
+        g->SetMaxCols(3);
+        g->SetMaxRows(4);
+        const QStringList encabezados = {"Forma", "Tipo", "Total"};
+        for (int col = 1; col <= 3; ++col)
+            g->SetText(col, 0, encabezados[col - 1]);
+        const QStringList formas = {"A", "A", "A", "B"}, tipos = {"X", "X", "Y", "Z"};
+        for (int r = 1; r <= 4; ++r) {
+            g->SetText(1, r, formas[r - 1]);
+            g->SetText(2, r, tipos[r - 1]);
+            g->SetText(3, r, QString::number(100 * r));
+        }
+        c.FormatearTotales();
+        QCOMPARE(tst_CajaInterno::Columna(g, 1), QStringList({"A", "", "", "B"}));
+        QCOMPARE(tst_CajaInterno::Columna(g, 2), QStringList({"X", "", "Y", "Z"}));
+        QCOMPARE(tst_CajaInterno::Columna(g, 3), QStringList({"100", "", "", "400"}));
+        for (int r : {1, 4}) {
+            QCOMPARE(g->Efectivo(1, r).fondo, QColor(0xE0, 0xE0, 0xE0));
+            QCOMPARE(g->Efectivo(3, r).bordes[1].estilo, EstiloBorde::Solido);
+        }
+        QVERIFY(g->Efectivo(1, 2).fondo != QColor(0xE0, 0xE0, 0xE0));
+    }
+
+    void preliminarYCierreDefinitivo()
+    {
+        Caja::Base b;
+        const QString abiertos = QStringLiteral(
+            "SELECT count(*) FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo "
+            "WHERE c.Agencia = 'RET001' AND c.Usuario = 'SUPERV' AND c.CierreCaja IS NULL AND t.CajaAgencia = 1");
+        QVERIFY(b.Valor(abiertos).toInt() > 0);
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        // The last cash box comes selected with its closing and totals.
+        QVERIFY(c.cboCaja->count() > 0);
+        QCOMPARE(c.griCaja->MaxRows(), 1);
+        QVERIFY(c.griCajaEmpresa->MaxRows() > 0);
+
+        c.cmdPreliminar_Click();
+        QCOMPARE(c.cboCaja->currentText(), QStringLiteral("-1"));
+        QCOMPARE(c.griCaja->GetText(1, 1), QStringLiteral("-1"));
+        QString forma = QStringLiteral("Forma");
+        const int colForma = FuncionesVarias::GrillaBuscarColumna(c.griCajaEmpresa, forma);
+        QStringList formas;
+        for (const QString& f : tst_CajaInterno::Columna(c.griCajaEmpresa, colForma))
+            if (!f.isEmpty())
+                formas << f.left(4);
+        QCOMPARE(formas, QStringList({"DEBI", "EFEC", "TARJ"}));
+        QCOMPARE(c.FormulasReporte(QStringLiteral("-1"), QString()).at(4),
+                 QStringLiteral("Titulo = 'Preliminar de Caja de Venta Comun '"));
+
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        c.cmdNuevo_Click();
+        QCOMPARE(b.Valor(abiertos).toInt(), 0);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares")).toInt(), 0);
+        const QString numero = b.Valor(QStringLiteral("SELECT max(Numero) FROM Cajas_Cierres WHERE Usuario = 'SUPERV'"));
+        QCOMPARE(c.griCaja->GetText(1, 1), numero);
+        QVERIFY(c.cboCaja->currentText().startsWith(numero + u' '));
+
+        // Nothing left to close: the server's code 1 is shown without "Error ".
+        Pruebas::LimpiarGanchos();
+        c.cmdPreliminar_Click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"1 - No hay movimientos de caja pendientes de cierre"}));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        c.cmdNuevo_Click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error 1 - No hay movimientos de caja pendientes de cierre"));
+    }
+
+    void cerrarPorElMarcoDescartaElPreliminar()
+    {
+        Caja::Base b;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        c.cmdPreliminar_Click();
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares WHERE Usuario = 'SUPERV'")).toInt(), 1);
+        c.close();
+        QVERIFY(!c.isVisible());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares WHERE Usuario = 'SUPERV'")).toInt(), 0);
+    }
+
+    void volverYEscapeCierranUnaSolaVez()
+    {
+        Caja::Base b;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        c.cmdPreliminar_Click();
+        QTest::keyClick(&c, Qt::Key_Escape);
+        QVERIFY(!c.isVisible());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Preliminares WHERE Usuario = 'SUPERV'")).toInt(), 0);
+        frmCaja d;
+        tst_CajaInterno::AbrirCaja(d, b.app);
+        d.cmdVolver->click();
+        QVERIFY(!d.isVisible());
+    }
+
+    void fechasInvalidasVacianLasGrillas()
+    {
+        Caja::Base b;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        QVERIFY(c.griCaja->MaxRows() > 0);
+        c.txtDesde->SetFecha(QDate::currentDate());
+        c.txtHasta->SetFecha(QDate::currentDate().addDays(-3));
+        QCOMPARE(c.griCaja->MaxRows(), 0);
+        QCOMPARE(c.griCajaEmpresa->MaxRows(), 0);
+        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El rango fechas Desde - Hasta  no es el correcto")));
+        c.txtHasta->SetFecha(QDate::currentDate());
+        QVERIFY(c.optFecha->isChecked());
+        // No closing was made today: the range of today alone finds none, a wider one does.
+        QCOMPARE(c.griCaja->MaxRows(), 0);
+        c.txtDesde->SetFecha(QDate::currentDate().addDays(-5));
+        QVERIFY(c.griCaja->MaxRows() > 0);
+    }
+
+    void reglasDeLasOpciones()
+    {
+        Caja::Base b;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        QVERIFY(!c.chkOrdenUsuario->isEnabled());
+        c.chkImprimePorEmpresa->setChecked(true);
+        QVERIFY(c.chkHojaNueva->isEnabled() && c.chkResumen->isEnabled() && c.chkOrdenUsuario->isEnabled());
+        c.chkOrdenUsuario->setChecked(true);
+        QVERIFY(c.chkImprimePorEmpresa->isChecked() && !c.chkImprimePorEmpresa->isEnabled());
+        QVERIFY(!c.chkHojaSeparadas->isEnabled() && !c.chkResumenDetalle->isEnabled());
+        c.chkHojaNueva->setChecked(true);
+        c.chkResumen->setChecked(true);
+        QVERIFY(c.chkHojaSeparadas->isEnabled() && c.chkResumenDetalle->isEnabled());
+        c.chkResumenDetalle->setChecked(true);
+        c.chkResumen->setChecked(false);
+        QVERIFY(!c.chkHojaSeparadas->isEnabled() && !c.chkResumenDetalle->isEnabled() && !c.chkResumenDetalle->isChecked());
+        c.chkOrdenUsuario->setChecked(false);
+        QVERIFY(c.chkImprimePorEmpresa->isEnabled() && c.chkImprimePorEmpresa->isChecked());
+        c.chkImprimePorEmpresa->setChecked(false);
+        for (QCheckBox* x : {c.chkHojaNueva, c.chkResumen, c.chkOrdenUsuario, c.chkHojaSeparadas, c.chkResumenDetalle})
+            QVERIFY2(!x->isEnabled() && !x->isChecked(), qPrintable(x->objectName()));
+    }
+
+    void archivoYFormulasDelReporte_data()
+    {
+        QTest::addColumn<bool>("generico");
+        QTest::addColumn<QStringList>("marcar");
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("slot9");
+        QTest::addColumn<QString>("slot12");
+        QTest::newRow("comun") << false << QStringList() << "Caja_Reporte7_Cargas.rpt" << "" << "";
+        QTest::newRow("generico") << true << QStringList() << "CajaGenerica3_Cargas.rpt" << "" << "";
+        QTest::newRow("por empresa") << false << QStringList({"chkImprimePorEmpresa", "chkHojaNueva"})
+                                     << "Caja_ReportePorEmpresa3_Cargas.rpt" << "HojaNueva= 1" << "";
+        QTest::newRow("por usuario") << true << QStringList({"chkOrdenUsuario"}) << "CajaGenericaPorEmpresaUsuario_Cargas.rpt"
+                                     << "HojaNueva= 0" << "HojaSeparadas= 0";
+        QTest::newRow("detalle") << false
+                                 << QStringList({"chkOrdenUsuario", "chkHojaNueva", "chkResumen", "chkHojaSeparadas", "chkResumenDetalle"})
+                                 << "Caja_ReportePorEmpresaUsuario_Detalle_Cargas.rpt" << "HojaNueva= 1" << "HojaSeparadas= 1";
+    }
+    void archivoYFormulasDelReporte()
+    {
+        QFETCH(bool, generico);
+        QFETCH(QStringList, marcar);
+        QFETCH(QString, archivo);
+        QFETCH(QString, slot9);
+        QFETCH(QString, slot12);
+        Caja::Base b;
+        b.app.ReportesGenericos = generico;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        for (const QString& nombre : marcar)
+            c.findChild<QCheckBox*>(nombre)->setChecked(true);
+        QCOMPARE(c.ArchivoReporte(), archivo);
+        const QStringList f = c.FormulasReporte(QStringLiteral(" 12 "), QStringLiteral("01/12/2026 21:00"));
+        QCOMPARE(f.at(0), QStringLiteral("Usuario =  'SUPERV'"));
+        QCOMPARE(f.at(2), QStringLiteral("Numero =  '12'"));
+        QCOMPARE(f.at(7), QStringLiteral("fMuestraComprobanteDev= '1'"));
+        QCOMPARE(f.at(8), QString());
+        QCOMPARE(f.at(9), slot9);
+        QCOMPARE(f.at(12), slot12);
+    }
+
+    void imprimeElCierreConSusParametros()
+    {
+        Caja::Base b;
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        QString pdf;
+        Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget*) {
+            QCOMPARE(b.control.StoredProcParam[0], QStringLiteral("RET001"));
+            QCOMPARE(b.control.StoredProcParam[2], c.griCaja->GetText(1, 1));
+            // The same report, to a PDF file.
+            b.control.Destination = Plataforma::ControlReporte::crptToFile;
+            b.control.PrintFileName = b.carpeta.filePath(QStringLiteral("cierre.pdf"));
+            QCOMPARE(b.control.Ejecutar(), 0);
+            pdf = Pruebas::TextoDePdf(b.control.PrintFileName);
+        });
+        c.cmdImprimir_Click();
+        QVERIFY2(pdf.contains(QStringLiteral("Cierre de Caja de Venta Comun")), qPrintable(pdf));
+        QVERIFY(pdf.contains(QStringLiteral("Total de la caja")));
+        QCOMPARE(b.control.ReportFileName, QString());
+        QCOMPARE(b.control.Formulas[0], QString());
+    }
+
+    void mantenerLaConfiguracionAlSalir_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("sí") << int(vb::vbYes);
+        QTest::newRow("no") << int(vb::vbNo);
+    }
+    void mantenerLaConfiguracionAlSalir()
+    {
+        QFETCH(int, respuesta);
+        Caja::Base b;
+        {
+            frmCaja c;
+            tst_CajaInterno::AbrirCaja(c, b.app);
+            c.close();
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList());  // nothing changed: nothing asked
+        }
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        c.chkOrdenUsuario->setChecked(true);
+        Plataforma::GanchoMensajes::Responder(respuesta);
+        c.close();
+        const bool si = respuesta == vb::vbYes;
+        QCOMPARE(b.app.RptCajaNumeracionUsuario, si);
+        QCOMPARE(b.app.RptCajaPorEmpresa, si);
+        QCOMPARE(Plataforma::LeerPerfil(QStringLiteral("Reportes"), QStringLiteral("RptCajaNumeracionUsuario"), QString(), 256,
+                                        ArchivoIni::Ruta()),
+                 si ? QStringLiteral("Si") : QString());
+        if (si) {
+            QCOMPARE(Plataforma::LeerPerfil(QStringLiteral("Reportes"), QStringLiteral("RptCajaHojaSeparada"), QString(), 256,
+                                            ArchivoIni::Ruta()),
+                     QStringLiteral("No"));
+            frmCaja otra;
+            tst_CajaInterno::AbrirCaja(otra, b.app);
+            QVERIFY(otra.chkOrdenUsuario->isChecked() && otra.chkImprimePorEmpresa->isChecked()
+                    && !otra.chkImprimePorEmpresa->isEnabled());
+        }
+    }
+};
+ZOLM_PRUEBA(PruebaCierreCaja)
+
+class PruebaTraficoCaja : public QObject {
+    Q_OBJECT
+
+    static QStringList Grupos(const frmTraficoCaja& h)
+    {
+        QStringList grupos;
+        for (int g = 0; g < h.dxSideBar1->CantidadGrupos(); ++g)
+            grupos << h.dxSideBar1->TituloGrupo(g) + u':' + h.dxSideBar1->Enlaces(g).join(u',');
+        return grupos;
+    }
+    static void QuitarDerechos(Caja::Base& b, const QString& quedan)
+    {
+        b.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND SubSistema = 13 AND Accion NOT IN "
+                             "(SELECT Accion FROM Seguridad_Acciones WHERE Descripcion IN (%1))")
+                  .arg(quedan));
+        b.seguridad.CargarColleccionesPermisos();
+    }
+
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void barraLateralSegunLosDerechos_data()
+    {
+        QTest::addColumn<QString>("quedan");
+        QTest::addColumn<QStringList>("grupos");
+        QTest::newRow("todos") << "SELECT Descripcion FROM Seguridad_Acciones"
+                               << QStringList({"Movimientos:dxTablas,dxIngreso,dxImprimirListado,dxCierreCaja,dxCajaMovimientos,dxPEVMRendicion",
+                                               "Reintegros:dxConsulta,dxARendir,dxComprobantes,dxOrganismosViales"});
+        QTest::newRow("ninguno") << "''" << QStringList();
+        QTest::newRow("reintegros") << "'Reintegros', 'A Rendir'" << QStringList({"Reintegros:dxConsulta,dxARendir"});
+        QTest::newRow("vecinos") << "'Tipo Movimiento', 'PEVM Rendicion', 'Organismos Viales'"
+                                 << QStringList({"Movimientos:dxTablas,dxPEVMRendicion", "Reintegros:dxOrganismosViales"});
+    }
+    void barraLateralSegunLosDerechos()
+    {
+        QFETCH(QString, quedan);
+        QFETCH(QStringList, grupos);
+        Caja::Base b;
+        QuitarDerechos(b, quedan);
+        frmTraficoCaja h;
+        h.show();
+        QCOMPARE(Grupos(h), grupos);
+    }
+
+    void cuentaCorrienteConSaldo()
+    {
+        Caja::Base b;
+        frmTraficoCaja h;
+        h.show();
+        QCOMPARE(h.txtAgenciaCodigo->text(), QStringLiteral("RET001"));
+        QCOMPARE(h.txtAgenciaDescripcion->text(), QStringLiteral("Tráfico Retiro"));
+        QCOMPARE(h.grdCaja->MaxRows(), 0);
+        h.Consultar();
+        QVERIFY(h.grdCaja->MaxRows() > 10);
+        QString debe = QStringLiteral("Debe"), saldo = QStringLiteral("Saldo");
+        const int cDebe = FuncionesVarias::GrillaBuscarColumna(h.grdCaja, debe);
+        const int cSaldo = FuncionesVarias::GrillaBuscarColumna(h.grdCaja, saldo);
+        bool blanco = false;
+        for (int r = 1; r <= h.grdCaja->MaxRows(); ++r)
+            blanco = blanco || h.grdCaja->GetText(cDebe, r).isEmpty();
+        QVERIFY(blanco);
+        // The label shows the last running balance.
+        const QString ultimo = h.grdCaja->GetText(cSaldo, h.grdCaja->MaxRows());
+        QCOMPARE(h.lblSaldo->text(), (ultimo.startsWith(u'-') ? QStringLiteral("-$ ") + ultimo.mid(1) : QStringLiteral("$ ") + ultimo));
+
+        // A search that cannot run leaves no figure of the last one.
+        h.cmbEmpresa->SetText(QString());
+        h.Consultar();
+        QCOMPARE(h.grdCaja->MaxRows(), 0);
+        QCOMPARE(h.lblSaldo->text(), QString());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe Seleccionar una empresa"));
+        // Another company with no movements at this agency.
+        h.cmbEmpresa->SetText(QStringLiteral("RPA"));
+        h.Empresa = QStringLiteral("RPA");
+        h.Consultar();
+        QCOMPARE(h.grdCaja->MaxRows(), 0);
+        QCOMPARE(h.lblSaldo->text(), QStringLiteral("$ 0.00"));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No existen datos entre las fechas especificadas."));
+    }
+
+    void fechasAlReves()
+    {
+        Caja::Base b;
+        frmTraficoCaja h;
+        h.show();
+        h.fpFechaDesde->SetFecha(QDate::currentDate());
+        h.fpFechaHasta->SetFecha(QDate::currentDate().addDays(-1));
+        h.Consultar();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La Fecha Desde,  Debe Ser Menor Que la Fecha *Hasta* "));
+    }
+
+    void abreSusVentanas()
+    {
+        Caja::Base b;
+        VentanaPendiente::Limpiar();
+        frmTraficoCaja h;
+        h.show();
+        QString agencia;
+        Plataforma::GanchoModal::Guionar("frmCaja", [&](QWidget* w) { agencia = static_cast<frmCaja*>(w)->txtAgencia->text(); });
+        h.EjecutarClave(QStringLiteral("Cierre de Caja"));
+        QCOMPARE(agencia, QStringLiteral("RET001"));
+        h.EjecutarClave(QStringLiteral("Ingreso"));
+        h.EjecutarClave(QStringLiteral("dxOrganismosViales"));
+        const auto& aperturas = VentanaPendiente::Aperturas();
+        QVERIFY(aperturas.size() >= 2);
+        const auto organismos = aperturas.last();
+        QCOMPARE(organismos.Clase, QStringLiteral("frmEntidadesViales"));
+        QCOMPARE(organismos.Propiedades.at(0).first, QStringLiteral("PermisoAlta"));
+        QCOMPARE(organismos.Propiedades.at(0).second.toBool(), true);
+        h.EjecutarClave(QStringLiteral("Otra"));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Otra"));
+        // Reimbursements of a movement open only on an exact "R+".
+        h.Consultar();
+        QString codigo = QStringLiteral("Codigo");
+        const int cCodigo = FuncionesVarias::GrillaBuscarColumna(h.grdCaja, codigo);
+        int fila = 0;
+        for (int r = 1; r <= h.grdCaja->MaxRows() && fila == 0; ++r)
+            if (h.grdCaja->GetText(cCodigo, r) == QLatin1String("R+"))
+                fila = r;
+        QVERIFY(fila > 0);
+        const qsizetype antes = VentanaPendiente::Aperturas().size();
+        emit h.grdCaja->DblClick(1, fila);
+        QCOMPARE(VentanaPendiente::Aperturas().size(), antes + 1);
+        QCOMPARE(VentanaPendiente::Aperturas().last().Clase, QStringLiteral("frmReintegrosPorMovimiento"));
+        emit h.grdCaja->DblClick(1, fila == 1 ? 2 : 1);
+        QCOMPARE(VentanaPendiente::Aperturas().size(), antes + 1);
+    }
+};
+ZOLM_PRUEBA(PruebaTraficoCaja)
+
+class PruebaCajaMovimientos : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void porFormaDePago()
+    {
+        Caja::Base b;
+        frmCajaMovimientos m;
+        m.Agencia = QStringLiteral("RET001");
+        m.Empresa = QStringLiteral("ZOL");
+        m.show();
+        QCOMPARE(m.lblEmpresa->text().left(3), QStringLiteral("ZOL"));
+        QCOMPARE(m.lblAgencia->text().left(6), QStringLiteral("RET001"));
+        QCOMPARE(m.cmbFormasPago->count(), 3);
+        m.CargarGrilla();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe seleccionar un tipo de movimiento o todos"));
+        m.chkTiposMovTodos->setChecked(true);
+        m.chkFormasPagoTodas->setChecked(true);
+        m.CargarGrilla();
+        const int todas = m.grdMovimientos->MaxRows();
+        QVERIFY(todas >= 6);
+        QString cierre = QStringLiteral("Cierre de Caja");
+        QVERIFY(FuncionesVarias::GrillaBuscarColumna(m.grdMovimientos, cierre) > 0);
+        m.cmbFormasPago->SetListIndex(m.cmbFormasPago->findText(QStringLiteral("TARJ"), Qt::MatchStartsWith));
+        emit m.cmbFormasPago->activated(m.cmbFormasPago->currentIndex());
+        QVERIFY(!m.chkFormasPagoTodas->isChecked());
+        m.CargarGrilla();
+        QVERIFY(m.grdMovimientos->MaxRows() > 0 && m.grdMovimientos->MaxRows() < todas);
+        QString forma = QStringLiteral("Forma Pago");
+        const int cForma = FuncionesVarias::GrillaBuscarColumna(m.grdMovimientos, forma);
+        for (int r = 1; r <= m.grdMovimientos->MaxRows(); ++r)
+            QCOMPARE(m.grdMovimientos->GetText(cForma, r), QStringLiteral("TARJ"));
+        QStringList parametros;
+        Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget*) {
+            for (int i = 0; i < 5; ++i)
+                parametros << b.control.StoredProcParam[i];
+        });
+        m.ImprimirMovimientos();
+        QCOMPARE(parametros.mid(0, 2), QStringList({"ZOL", "RET001"}));
+        QCOMPARE(parametros.at(4), QStringLiteral("TARJ"));
+    }
+};
+ZOLM_PRUEBA(PruebaCajaMovimientos)
+
+#include "tst_Caja.moc"

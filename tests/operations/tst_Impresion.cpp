@@ -1,0 +1,591 @@
+// The page printing and the settlement of on-board sales closings: the
+// layer's geometry on a recorded page (margins, line advance, columns and
+// their alignment, lines, boxes and the page-end event, millimetres to
+// pixels), the printer chooser, the receipt's layout rendered to PDF (both
+// copies, a page break with many closings, a currency text printed as it
+// stands), and the settlement with its same-person question and its batch,
+// whose temporary rows belong to one connection.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Caja.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+#include "platform/Importe.h"
+#include "Pruebas.h"
+#include "operations/cash/ComprobantePEVM.h"
+#include "operations/cash/frmPEVMRendicionVentas.h"
+#include "operations/printing/SuperficieImpresion.h"
+#include "operations/printing/acpPrinter.h"
+#include "operations/printing/frmSeleccionarImpresora.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+
+namespace {
+namespace tst_ImpresionInterno {
+
+struct Superficie {
+    Superficie()
+    {
+        SuperficieImpresion::FijarInstaladas({SuperficieImpresion::kImpresoraPdf});
+        SuperficieImpresion::FijarCarpetaPdf(carpeta.path());
+        s.Seleccionar(SuperficieImpresion::kImpresoraPdf);
+    }
+    ~Superficie()
+    {
+        s.KillDoc();
+        SuperficieImpresion::FijarInstaladas({});
+        SuperficieImpresion::FijarCarpetaPdf(QString());
+    }
+    QTemporaryDir carpeta;
+    SuperficieImpresion s;
+};
+
+QList<TrazoImpresion> Textos(const SuperficieImpresion& s)
+{
+    QList<TrazoImpresion> t;
+    for (const TrazoImpresion& x : s.Trazos())
+        if (x.tipo == TrazoImpresion::Tipo::Texto && x.texto.trimmed() != QString())
+            t << x;
+    return t;
+}
+
+int Paginas(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& linea : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (linea.startsWith(QLatin1String("Pages:")))
+            return linea.mid(6).trimmed().toInt();
+    return 0;
+}
+
+ComprobantePEVM::Documento Documento(int cierres, const QString& moneda)
+{
+    ComprobantePEVM::Documento d;
+    d.cabecera = {{"Empresa", "ZOL"},
+                  {"EmpresaDescripcion", "Zolm Bus Servicios Interurbanos"},
+                  {"EmpresaDomicilioLegal", "Av. Corrientes 1234"},
+                  {"EmpresaLocalidadLegal", "  CABA "},
+                  {"EmpresaProvinciaLegal", "Buenos Aires"},
+                  {"EmpresaCUIT", "30-12345678-9"},
+                  {"EmpresaIIBB", "901-1"},
+                  {"EmpresaInicioActividades", "01/03/1987 - Transporte automotor de pasajeros"},
+                  {"PaisAgencia", " UY "},
+                  {"MonedaAgencia", moneda},
+                  {"AgenciaPEVM", "PEV009"},
+                  {"AgenciaPEVMDesc", "A bordo Gómez   "},
+                  {"AgenciaIntDesc", "Tráfico Retiro  "},
+                  {"PersonalPEVMLegajo", "1009"},
+                  {"PersonalPEVMNombre", "Gómez, Ana"},
+                  {"SaldoTotal", "2469"}};
+    for (int i = 1; i <= cierres; ++i)
+        d.cierres << ComprobantePEVM::Registro{{"CierreCajaNro", QString::number(500 + i)},
+                                               {"FechaCierre", "16/12/2026 10:00"},
+                                               {"Saldo", "1234.5"},
+                                               {"Servicio", QStringLiteral("ZOL %1 16/12/2026 08:00").arg(1000 + i)}};
+    d.agencia = QStringLiteral("RET001");
+    d.usuario = QStringLiteral("SUPERV");
+    d.ahora = QDateTime(QDate(2026, 12, 17), QTime(21, 5));
+    return d;
+}
+
+} // namespace tst_ImpresionInterno
+} // namespace
+
+class PruebaPaginaImpresion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void margenesYPapel_data()
+    {
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<int>("queda");
+        QTest::newRow("carta") << 1 << 1;
+        QTest::newRow("A5") << 11 << 11;
+        QTest::newRow("A3") << 8 << 9;
+        QTest::newRow("rollo") << 258 << 258;
+    }
+    void margenesYPapel()
+    {
+        QFETCH(int, papel);
+        QFETCH(int, queda);
+        tst_ImpresionInterno::Superficie x;
+        x.s.SetPaperSize(papel);
+        acpPrinter p(x.s);
+        QCOMPARE(p.TipoHoja(), long(queda));
+        QCOMPARE(x.s.ScaleMode(), 6);
+        QCOMPARE(p.Borde().Superior, 10.0f);
+        QCOMPARE(p.y(), 10.0f);
+        QVERIFY(qAbs(p.Borde().Inferior - (x.s.ScaleHeight() - 15)) < 1e-3);
+        QVERIFY(qAbs(p.Borde().Derecho - (x.s.ScaleWidth() - 10)) < 1e-3);
+        QCOMPARE(p.Borde().Izquierdo, 15.0f);
+    }
+
+    void paginaRegistrada()
+    {
+        tst_ImpresionInterno::Superficie x;
+        acpPrinter p(x.s);
+        QSignalSpy salto(&p, &acpPrinter::SaltoHoja);
+        p.SetY(20);
+        p.Cols().Add(QStringLiteral("Cierre"), 1, 0, false, 8);
+        p.Cols().Add(QStringLiteral("Saldo"), 100, 1, false, 10);
+        p.Cols().Add(QStringLiteral("Medio"), 60, 2, false);
+        p.Cols().Add(QStringLiteral("Sigue"), 0, 5, false);
+        QCOMPARE(p.Cols().Item(3).Font, QStringLiteral("Arial"));
+        QCOMPARE(p.Cols().Item(3).Size, 0.0f);
+        p.ImpCols(0);
+        const QList<TrazoImpresion> t = tst_ImpresionInterno::Textos(x.s);
+        QCOMPARE(t.size(), 4);
+        QCOMPARE(t[0].x, 1.0);
+        QCOMPARE(t[0].y, 20.0);
+        QCOMPARE(t[0].tamano, 8.0);
+        QVERIFY(!t[0].negrita);
+        QCOMPARE(t[1].tamano, 10.0);
+        x.s.SetFontSize(10);
+        QVERIFY(qAbs(t[1].x + x.s.TextWidth(QStringLiteral("Saldo")) - 100) < 1e-6);
+        QVERIFY(qAbs(t[2].x + x.s.TextWidth(QStringLiteral("Medio")) / 2 - 60) < 1e-6);
+        QVERIFY(qAbs(t[3].x - (t[2].x + x.s.TextWidth(QStringLiteral("Medio")))) < 1e-6);
+        // The row ends one line of its largest size down.
+        const double h10 = x.s.TextHeight(QStringLiteral("AJjgAAAÁ"));
+        QVERIFY(qAbs(p.y() - (20 + h10 + 0.5)) < 1e-4);
+        QCOMPARE(p.FontSize(), 10.0f);
+        // A size given to the row wins; ColsBold makes every column bold.
+        p.Cols().Clear();
+        p.ColsBold = true;
+        p.Cols().Add(QStringLiteral("Todo"), 1, 0, false, 8);
+        p.ImpCols(12);
+        QCOMPARE(x.s.Trazos().last().tamano, 12.0);
+        QVERIFY(x.s.Trazos().last().negrita);
+        // Line advance: none still checks, three at double spacing.
+        const float antes = p.y();
+        p.AddLineas(0);
+        QCOMPARE(p.y(), antes);
+        p.InterLinea = 2;
+        const double h12 = x.s.TextHeight(QString());
+        p.AddLineas(3);
+        QVERIFY(qAbs(p.y() - (antes + 3 * 2 * (h12 + 0.5))) < 1e-3);
+        QCOMPARE(salto.count(), 0);
+        // A line between the margins at the cursor's height.
+        p.linea();
+        const TrazoImpresion l = x.s.Trazos().last();
+        QCOMPARE(l.tipo, TrazoImpresion::Tipo::Linea);
+        QCOMPARE(l.x, 15.0);
+        QVERIFY(qAbs(l.x2 - p.Borde().Derecho) < 1e-3);
+        QCOMPARE(l.y, l.y2);
+        QVERIFY(qAbs(p.x() - p.Borde().Derecho) < 1e-3);
+        // The margin box ends on the bottom margin: the page end is raised.
+        p.Box();
+        QCOMPARE(salto.count(), 1);
+        // Below the bottom margin by y raises nothing until the cursor moves.
+        p.SetY(p.Borde().Inferior + 5);
+        QCOMPARE(salto.count(), 1);
+        p.AddY(0);
+        QCOMPARE(salto.count(), 2);
+        p.KillDoc();
+    }
+
+    void milimetrosAPixeles()
+    {
+        tst_ImpresionInterno::Superficie x;
+        acpPrinter p(x.s);
+        x.s.SetScaleMode(3);
+        const double pixeles = std::nearbyint(x.s.ScaleWidth());
+        x.s.SetScaleMode(6);
+        const double mm = std::nearbyint(x.s.ScaleWidth());
+        QCOMPARE(p.Millimiters2PixelsH(10), 10 * (pixeles / mm));
+        QCOMPARE(x.s.ScaleMode(), 6);
+    }
+
+    void pieDePagina()
+    {
+        tst_ImpresionInterno::Superficie x;
+        acpPrinter p(x.s);
+        p.Pie();
+        const QList<TrazoImpresion> t = tst_ImpresionInterno::Textos(x.s);
+        QVERIFY(t.size() >= 2);
+        const double b = p.Borde().Inferior;
+        for (const TrazoImpresion& y : t)
+            QVERIFY(qAbs(y.y - (b - 8)) < 1e-3);
+        QCOMPARE(t[t.size() - 2].texto, QStringLiteral("Página 1"));
+        x.s.SetFontSize(8);
+        QVERIFY(qAbs(t[t.size() - 2].x + x.s.TextWidth(QStringLiteral("Página 1")) - (p.Borde().Derecho - 10)) < 1e-3);
+        QCOMPARE(t.last().x, 10.0);
+        QCOMPARE(t.last().texto, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        const TrazoImpresion raya = x.s.Trazos().first();
+        QCOMPARE(raya.tipo, TrazoImpresion::Tipo::Linea);
+        QVERIFY(qAbs(raya.y - (b - 10)) < 1e-3 && raya.x == 7.0);
+        p.EndDoc();
+        QCOMPARE(x.s.ArchivosPdf().size(), 1);
+        QVERIFY(Pruebas::TextoDePdf(x.s.ArchivosPdf().first()).contains(QStringLiteral("Página 1")));
+    }
+};
+ZOLM_PRUEBA(PruebaPaginaImpresion)
+
+class PruebaSeleccionarImpresora : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+    void cleanup()
+    {
+        SuperficieImpresion::FijarInstaladas({});
+        SuperficieImpresion::FijarPredeterminada(QString());
+    }
+
+    void listaEstadoYCopias()
+    {
+        SuperficieImpresion::FijarInstaladas({"Uno", "Dos", SuperficieImpresion::kImpresoraPdf});
+        Printer().Seleccionar(QStringLiteral("Dos"));
+        frmSeleccionarImpresora d;
+        d.show();
+        QCOMPARE(d.cboNombreImpresora->count(), 3);
+        QCOMPARE(d.cboNombreImpresora->itemText(0), QStringLiteral("Uno"));
+        QCOMPARE(d.cboNombreImpresora->currentText(), QStringLiteral("Dos"));
+        QCOMPARE(d.lblPuertoDetalle->text(), QStringLiteral("--Not String--"));
+        d.cboNombreImpresora->setCurrentIndex(1);
+        d.cboNombreImpresora_Click();
+        QCOMPARE(d.lblEstadoDetalle->text(), QStringLiteral("Impresora por defecto; Lista"));
+        d.cboNombreImpresora->setCurrentIndex(2);
+        d.cboNombreImpresora_Click();
+        QCOMPARE(d.lblEstadoDetalle->text(), QStringLiteral("Lista"));
+        QCOMPARE(Printer().DeviceName(), SuperficieImpresion::kImpresoraPdf);
+        QVERIFY(!d.lblPuertoDetalle->text().isEmpty() && d.lblPuertoDetalle->text() != QLatin1String("--Not String--"));
+        // Three steps up the spinner: four copies.
+        for (int i = 0; i < 3; ++i)
+            d.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(d.txtCopias->text(), QStringLiteral("4"));
+        // A letter is refused, Backspace goes through, Enter does nothing.
+        d.txtCopias->setFocus();
+        d.txtCopias->end(false);
+        QTest::keyClick(d.txtCopias, Qt::Key_A);
+        QCOMPARE(d.txtCopias->text(), QStringLiteral("4"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Sólo se aceptan numeros"}));
+        QTest::keyClick(d.txtCopias, Qt::Key_Backspace);
+        QTest::keyClick(d.txtCopias, Qt::Key_9);
+        QTest::keyClick(d.txtCopias, Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        d.cmdAceptar_Click();
+        QCOMPARE(d.NroCopias(), 9);
+        QVERIFY(!d.Cancelacion());
+        QCOMPARE(SuperficieImpresion::Predeterminada(), SuperficieImpresion::kImpresoraPdf);
+    }
+
+    void copiasInvalidas_data()
+    {
+        QTest::addColumn<QString>("copias");
+        QTest::newRow("cero") << "0";
+        QTest::newRow("diez") << "10";
+        QTest::newRow("vacío") << "";
+    }
+    void copiasInvalidas()
+    {
+        QFETCH(QString, copias);
+        SuperficieImpresion::FijarInstaladas({SuperficieImpresion::kImpresoraPdf});
+        frmSeleccionarImpresora d;
+        d.show();
+        d.txtCopias->setText(copias);
+        d.cmdAceptar_Click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Número inválido de copias"}));
+        QCOMPARE(d.NroCopias(), 0);
+        QVERIFY(d.isVisible());
+    }
+
+    void cancelarDejaLaImpresoraElegida()
+    {
+        SuperficieImpresion::FijarInstaladas({"Uno", SuperficieImpresion::kImpresoraPdf});
+        Printer().Seleccionar(SuperficieImpresion::kImpresoraPdf);
+        frmSeleccionarImpresora d;
+        d.show();
+        d.cboNombreImpresora->setCurrentIndex(0);
+        d.cboNombreImpresora_Click();
+        d.cmdCancelar_Click();
+        QVERIFY(d.Cancelacion());
+        QCOMPARE(d.NroCopias(), 0);
+        QCOMPARE(Printer().DeviceName(), QStringLiteral("Uno"));
+        Printer().Seleccionar(SuperficieImpresion::kImpresoraPdf);
+    }
+};
+ZOLM_PRUEBA(PruebaSeleccionarImpresora)
+
+class PruebaComprobantePEVM : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void lineas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::newRow("corta") << "Zolm Bus" << 20 << QStringList({"Zolm Bus"});
+        QTest::newRow("corte en blanco") << "Empresa de Transporte Zolm" << 20 << QStringList({"Empresa de", "Transporte Zolm"});
+        QTest::newRow("coma al final") << "Transportes del Sur, Zolm" << 20 << QStringList({"Transportes del Sur,", "Zolm"});
+        QTest::newRow("blanco después") << "Transportes Andinos Zolm" << 19 << QStringList({"Transportes Andinos", "Zolm"});
+        QTest::newRow("sin blancos") << "ABCDEFGHIJKLMNOPQRSTUVWXY" << 20 << QStringList({"ABCDEFGHIJKLMNOPQRST", "UVWXY"});
+    }
+    void lineas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, ancho);
+        QFETCH(QStringList, lineas);
+        QCOMPARE(ComprobantePEVM::DividirLineas(texto, ancho), lineas);
+    }
+
+    void monedaTalCualEsta_data()
+    {
+        QTest::addColumn<QString>("moneda");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("impreso");
+        QTest::newRow("pesos") << "$" << "1234.5" << "$1234.50";
+        QTest::newRow("numeral") << "#" << "1234.5" << "#1234.50";
+        QTest::newRow("ceros") << "0" << "7" << "07.00";
+        QTest::newRow("negativo") << "U$S " << "-3.456" << "-U$S 3.46";
+    }
+    void monedaTalCualEsta()
+    {
+        QFETCH(QString, moneda);
+        QFETCH(QString, valor);
+        QFETCH(QString, impreso);
+        QCOMPARE(ComprobantePEVM::Monto(moneda, valor), impreso);
+    }
+
+    void rutinaDeLaListaDeImpresoras()
+    {
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath(QStringLiteral("Impresoras.Zolm"));
+        Pruebas::EscribirArchivo(archivo, "\"Lista\"\r\n\"RPA001\",\"Laser, oficina\",\"4\"\r\n  ZOL002 , Termica , 7 \r\n\"BUS\",\"x\"");
+        QCOMPARE(ComprobantePEVM::RutinaImpresion(archivo, QStringLiteral("RPA")), QStringLiteral("4"));
+        QCOMPARE(ComprobantePEVM::RutinaImpresion(archivo, QStringLiteral("ZOL")), QStringLiteral("7"));
+        QCOMPARE(ComprobantePEVM::RutinaImpresion(archivo, QStringLiteral("BUS")), QString());
+        QCOMPARE(ComprobantePEVM::RutinaImpresion(carpeta.filePath(QStringLiteral("no.Zolm")), QStringLiteral("ZOL")), QString());
+    }
+
+    void dosCopiasPorDocumento()
+    {
+        tst_ImpresionInterno::Superficie x;
+        acpPrinter p(x.s);
+        ComprobantePEVM::Documento d = tst_ImpresionInterno::Documento(2, QStringLiteral("#"));
+        d.logo = QImage(240, 80, QImage::Format_RGB32);
+        d.logo.fill(Qt::darkBlue);
+        ComprobantePEVM::ImprimirDocumento(p, d);
+        p.EndDoc();
+        QStringList textos;
+        QList<double> tamanos;
+        for (const TrazoImpresion& t : tst_ImpresionInterno::Textos(x.s)) {
+            textos << t.texto;
+            if (t.texto == QLatin1String("Zolm Bus Servicios") || t.texto == QLatin1String("Interurbanos"))
+                tamanos << t.tamano;
+        }
+        QCOMPARE(textos.count(QStringLiteral("COPIA PERSONAL PEVM")), 1);
+        QCOMPARE(textos.count(QStringLiteral("COPIA AG. RECEPTORA")), 1);
+        QVERIFY(textos.indexOf(QStringLiteral("COPIA PERSONAL PEVM")) < textos.indexOf(QStringLiteral("COPIA AG. RECEPTORA")));
+        QCOMPARE(textos.count(QStringLiteral("RENDICIÓN DE CIERRES DE CAJA PEVM")), 2);
+        QCOMPARE(textos.count(QStringLiteral("RUT: 30-12345678-9")), 1);
+        QCOMPARE(textos.count(QStringLiteral("caba - buenos aires")), 1);
+        QCOMPARE(textos.count(QStringLiteral("#1234.50")), 4);
+        QCOMPARE(textos.count(QStringLiteral("#2469.00")), 2);
+        QVERIFY(textos.contains(QStringLiteral("Agencia: RET001 - Tráfico Retiro")));
+        QVERIFY(textos.contains(QStringLiteral("Agencia PEVM: PEV009 - A bordo Gómez")));
+        QVERIFY(textos.contains(QStringLiteral("Fecha Rendición: 17/12/2026 21:05")));
+        // The company name in lines of 20, smaller in the first copy beside the logo.
+        QCOMPARE(tamanos, QList<double>({10, 10, 12, 12}));
+        const auto imagen = std::find_if(x.s.Trazos().begin(), x.s.Trazos().end(),
+                                         [](const TrazoImpresion& t) { return t.tipo == TrazoImpresion::Tipo::Imagen; });
+        QVERIFY(imagen != x.s.Trazos().end());
+        QVERIFY(qAbs(imagen->x2 - imagen->x - 70) < 1e-3);
+        QVERIFY(qAbs(imagen->y2 - imagen->y - 70.0 / 3) < 1e-2);
+        const QString pdf = Pruebas::TextoDePdf(x.s.ArchivosPdf().first());
+        QVERIFY2(pdf.contains(QStringLiteral("COPIA AG. RECEPTORA")) && pdf.contains(QStringLiteral("#1234.50")), qPrintable(pdf));
+        // On Letter the second copy goes on on a second page instead of falling off the first.
+        QCOMPARE(tst_ImpresionInterno::Paginas(x.s.ArchivosPdf().first()), 2);
+    }
+
+    void muchosCierresPasanDePagina()
+    {
+        tst_ImpresionInterno::Superficie x;
+        acpPrinter p(x.s);
+        ComprobantePEVM::ImprimirDocumento(p, tst_ImpresionInterno::Documento(60, QStringLiteral("$")));
+        p.EndDoc();
+        int paginas = 0;
+        for (const TrazoImpresion& t : x.s.Trazos()) {
+            paginas = std::max(paginas, t.pagina);
+            QVERIFY2(t.y < x.s.ScaleHeight(), qPrintable(t.texto));
+        }
+        QVERIFY(paginas >= 2);
+        QCOMPARE(tst_ImpresionInterno::Paginas(x.s.ArchivosPdf().first()), paginas);
+    }
+};
+ZOLM_PRUEBA(PruebaComprobantePEVM)
+
+class PruebaRendicionPEVM : public QObject {
+    Q_OBJECT
+
+    static void Buscar(frmPEVMRendicionVentas& r)
+    {
+        r.fpFechaServicioDesde->SetFecha(QDate::currentDate().addDays(-3));
+        r.fpFechaServicioHasta->SetFecha(QDate::currentDate());
+        r.cmdBuscar_Click();
+    }
+    // The rows of the first two closings of one staff member, or of two.
+    static QList<int> Filas(frmPEVMRendicionVentas& r, bool mismaPersona)
+    {
+        QString personal = QStringLiteral("PersonalId");
+        const int col = FuncionesVarias::GrillaBuscarColumna(r.grCierreCajas, personal);
+        QList<int> filas{1};
+        const QString primero = r.grCierreCajas->GetText(col, 1);
+        for (int f = 2; f <= r.grCierreCajas->MaxRows() && filas.size() < 2; ++f)
+            if ((r.grCierreCajas->GetText(col, f) == primero) == mismaPersona)
+                filas << f;
+        return filas;
+    }
+    static void Marcar(frmPEVMRendicionVentas& r, const QList<int>& filas)
+    {
+        for (int f : filas) {
+            r.grCierreCajas->SetActiveCell(1, f);
+            r.Marcar();
+        }
+    }
+
+private Q_SLOTS:
+    void init() { Pruebas::LimpiarGanchos(); }
+
+    void buscarYMarcar()
+    {
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        r.EmpresaNombre = QStringLiteral("Zolm");
+        r.show();
+        QVERIFY(r.windowTitle().endsWith(QStringLiteral(" - Empresa Zolm")));
+        QVERIFY(!r.fraServicio->isVisible() && r.fraFechaServicio->isVisible());
+        QCOMPARE(r.cmbLegajo->count(), 4);
+        Buscar(r);
+        QCOMPARE(r.grCierreCajas->MaxRows(), 16);
+        // The user is named once per block.
+        QString usuario = QStringLiteral("Usuario");
+        const int cUsuario = FuncionesVarias::GrillaBuscarColumna(r.grCierreCajas, usuario);
+        QVERIFY(!r.grCierreCajas->GetText(cUsuario, 1).isEmpty());
+        QVERIFY(r.grCierreCajas->GetText(cUsuario, 2).isEmpty());
+        QVERIFY(!r.cmdRendirCierre->isEnabled());
+        Marcar(r, {1, 2});
+        QCOMPARE(r.lblCantCierres->text(), QStringLiteral("2"));
+        QString saldo = QStringLiteral("Saldo");
+        const int cSaldo = FuncionesVarias::GrillaBuscarColumna(r.grCierreCajas, saldo);
+        const Importe total = Importe::LeerO(r.grCierreCajas->GetText(cSaldo, 1)) + Importe::LeerO(r.grCierreCajas->GetText(cSaldo, 2));
+        QCOMPARE(r.lblTotalImporte->text(), total.Mostrado());
+        QVERIFY(r.cmdRendirCierre->isEnabled());
+        Marcar(r, {2});
+        QCOMPARE(r.lblCantCierres->text(), QStringLiteral("1"));
+        // By staff member: an empty combo is refused; a search that finds nothing clears it.
+        r.optBusquedaLegajo->setChecked(true);
+        QCOMPARE(r.grCierreCajas->MaxRows(), 0);
+        r.cmdBuscar_Click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe indicar un Legajo."));
+        r.cmbLegajo->SetListIndex(0);
+        r.cmdBuscar_Click();
+        QCOMPARE(r.grCierreCajas->MaxRows(), 4);
+    }
+
+    void preguntaPorDistintasPersonas_data()
+    {
+        QTest::addColumn<bool>("mismaPersona");
+        QTest::addColumn<QString>("pregunta");
+        QTest::newRow("la misma") << true << "¿Está seguro que quiere rendir los cierres de caja seleccionados?";
+        QTest::newRow("distintas") << false
+                                   << "Ha seleccionado cierres de caja de distintos usuarios para rendir\n\n"
+                                      "¿Está seguro que desea continuar con la rendición?";
+    }
+    void preguntaPorDistintasPersonas()
+    {
+        QFETCH(bool, mismaPersona);
+        QFETCH(QString, pregunta);
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        r.show();
+        Buscar(r);
+        Marcar(r, Filas(r, mismaPersona));
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        r.cmdRendirCierre_Click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), pregunta);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion IS NOT NULL")).toInt(), 0);
+        QCOMPARE(r.lblCantCierres->text(), QStringLiteral("2"));
+    }
+
+    void rendirImprimeElComprobante()
+    {
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        r.show();
+        Buscar(r);
+        Marcar(r, Filas(r, true));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) {
+            auto* s = static_cast<frmSeleccionarImpresora*>(w);
+            s->txtCopias->setText(QStringLiteral("2"));
+            s->cmdAceptar_Click();
+        });
+        r.cmdRendirCierre_Click();
+        QVERIFY(!r.Conexion().isEmpty());
+        QCOMPARE(r.NroCopias(), 2);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion = '%1'").arg(r.Conexion())).toInt(), 2);
+        QCOMPARE(r.grCierreCajas->MaxRows(), 0);
+        QCOMPARE(r.lblTotalImporte->text(), QStringLiteral("$0.00"));
+        QCOMPARE(Printer().ArchivosPdf().size(), 2);
+        for (const QString& pdf : Printer().ArchivosPdf()) {
+            const QString texto = Pruebas::TextoDePdf(pdf);
+            QCOMPARE(texto.count(QStringLiteral("COPIA PERSONAL PEVM")), 1);
+            QCOMPARE(texto.count(QStringLiteral("COPIA AG. RECEPTORA")), 1);
+            QVERIFY(texto.contains(QStringLiteral("Recibe: SUPERV")));
+        }
+        // A second settlement in the same window asks for no printer.
+        Buscar(r);
+        Marcar(r, {1});
+        Plataforma::GanchoModal::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        r.cmdRendirCierre_Click();
+        QVERIFY(!Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmSeleccionarImpresora")));
+        QCOMPARE(Printer().ArchivosPdf().size(), 4);
+        // A settlement the print cannot find is told.
+        Pruebas::LimpiarGanchos();
+        QVERIFY(!ComprobantePEVM::Imprimir(b.app, QStringLiteral("NINGUNA"), 1, r.windowTitle(), &r));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Ha ocurrido un error al consultar las rendiciones a imprimir"}));
+    }
+
+    void lasFilasTemporalesSonDeCadaConexion()
+    {
+        Caja::Base b;
+        ClsAplicacion otra{b.servidor.Odbc()};
+        QString texto;
+        otra.Connect(0, texto);
+        const QString cierre = b.Valor(QStringLiteral("SELECT CierreCajaId || '|' || PEVMCierreCajaId FROM PEVM_CierresCaja LIMIT 1"));
+        QCOMPARE(otra.EjecutarSQL(Llamada(QStringLiteral("PEVM_Cierres_Caja_TmpIns"))
+                                      .Texto(cierre.section(u'|', 0, 0))
+                                      .Texto(cierre.section(u'|', 1, 1))
+                                      .Texto(QStringLiteral("0"))),
+                 0);
+        // This connection clears and settles only its own rows: none.
+        LoteLlamadas lote;
+        lote << Llamada(QStringLiteral("PEVM_Cierres_Caja_TmpDel")).Texto(QStringLiteral("0"))
+             << Llamada(QStringLiteral("PEVM_Cierres_Caja_Rendir")).Texto("ZOL").Texto("RET001").Texto("SUPERV").Texto("0");
+        const RespuestaGrabacion mia = RespuestaGrabacion::Grabar(b.app, lote);
+        QCOMPARE(mia.Codigo(), 1);
+        const RespuestaGrabacion suya = RespuestaGrabacion::Grabar(
+            otra, Llamada(QStringLiteral("PEVM_Cierres_Caja_Rendir")).Texto("ZOL").Texto("RET001").Texto("DESPACH").Texto("0"));
+        QVERIFY(suya.Aceptada());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion = '%1'").arg(suya.Valor("Conexion"))).toInt(), 1);
+        otra.Disconnect();
+    }
+};
+ZOLM_PRUEBA(PruebaRendicionPEVM)
+
+#include "tst_Impresion.moc"
