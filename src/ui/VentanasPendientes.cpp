@@ -106,8 +106,8 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // What the occasional service opens.
         {"frmServiciosHorasKmPactadosSeleccionar", "Horas / Kms. Pactados"},
         {"frmServiciosRevolear2", "Traspaso de Pasajeros"},
-        {"frmServiciosAsignarVuelta", "Asignar Vuelta", "", false, {"TuvoModificaciones"}},
-        {"frmServiciosVincular", "Pre-Vincular Servicio"},
+        {"frmServiciosAsignarVuelta", "Servicios - Asignar Vuelta", "", false, {"TuvoModificaciones"}},
+        {"frmServiciosVincular", "Vinculación de Servicios", "", false, {"Exito"}},
         {"frmServiciosVincularModCon", "Servicios  - Pre-Vinculación ", "", false, {"Exito"}},
         {"frmServiciosVincularSel", "Seleccionar Servicio", "", false, {"Exito"}},
         {"frmServiciosFueraLinea", "Servicio Fuera de Línea", "", false, {}, {"Exito"}},

@@ -148,6 +148,13 @@ QStringList TextosMostrados()
     return textos;
 }
 
+QStringList TomarTextosMostrados()
+{
+    const QStringList textos = TextosMostrados();
+    Plataforma::GanchoMensajes::Limpiar();
+    return textos;
+}
+
 QString TextoDePdf(const QString& pdf)
 {
     QProcess proceso;

@@ -29,6 +29,9 @@ void LimpiarGanchos();
 
 // Texts of the message boxes shown since the last clean.
 QStringList TextosMostrados();
+// The same texts, taken: the shown boxes and the queued answers are cleared,
+// so the next call starts afresh.
+QStringList TomarTextosMostrados();
 
 // A file's bytes (empty when it cannot be read), and a file written whole.
 QByteArray LeerArchivo(const QString& ruta);

@@ -26,7 +26,7 @@ QString ServicioConVuelta(const SesionOperaciones& s, bool conInterno)
                           "AND %1.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
                           "AND %1.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)";
     return s.Valor("SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa = 'ZOL' AND "
-                   "s.Fecha >= datetime('now', 'localtime', '+" + QString(conInterno ? "1 day" : "4 days") + "') AND " + libre.arg("s") + " AND " + libre.arg("v") +
+                   "s.Fecha >= datetime('now', 'localtime', 'start of day', '+" + QString(conInterno ? "1 day" : "4 days") + "', '+8 hours') AND " + libre.arg("s") + " AND " + libre.arg("v") +
                    " ORDER BY s.Fecha, s.Servicio LIMIT 1");
 }
 
@@ -100,12 +100,16 @@ private slots:
                  "ZOL" + interno + ",ZOL" + interno);
         // The detail read again and the bar in the colour the service now has.
         QCOMPARE(mostrado, interno);
-        const QString completo = s.Valor("SELECT Chofer1 <> '' AND Chofer2 <> '' AND (LlevaAzafata = '0' OR Azafata <> '') "
-                                         "FROM DiagramaServicios WHERE ServicioId = " + id);
-        QCOMPARE(antes, frmGrillaServicios::ColorAsignacion(completo == QLatin1String("1") ? frmGrillaServicios::Asignacion::Parcial
-                                                                                          : frmGrillaServicios::Asignacion::Nada));
-        QCOMPARE(despues, frmGrillaServicios::ColorAsignacion(completo == QLatin1String("1") ? frmGrillaServicios::Asignacion::Completa
-                                                                                            : frmGrillaServicios::Asignacion::Parcial));
+        // The bar's colour before and after, from the crew the service has and its bus.
+        const QStringList tripulacion = s.Valor("SELECT Chofer1 || '|' || Chofer2 || '|' || Azafata || '|' || LlevaAzafata "
+                                                "FROM DiagramaServicios WHERE ServicioId = " + id).split(u'|');
+        QCOMPARE(tripulacion.size(), 4);
+        const auto color = [&](const QString& chasis) {
+            return frmGrillaServicios::ColorAsignacion(frmGrillaServicios::EstadoAsignacion(
+                tripulacion[0], tripulacion[1], tripulacion[2], chasis, tripulacion[3].trimmed() == QLatin1String("1")));
+        };
+        QCOMPARE(antes, color(QString()));
+        QCOMPARE(despues, color(interno));
     }
 
     void otraUnidadDesdeElDiagramaDeUnidades()

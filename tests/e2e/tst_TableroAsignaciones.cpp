@@ -27,7 +27,7 @@ QDateTime Iso(const QString& texto) { return QDateTime::fromString(texto, "yyyy-
 Par ServicioLibre(const SesionOperaciones& s, bool conVuelta)
 {
     const QString libre = "s.Estado = 'AC' AND s.Interno IS NULL AND s.VinculacionEstado = '' AND s.Refuerzo = 0 "
-                          "AND s.Fecha >= datetime('now', 'localtime', '+4 days') "
+                          "AND s.Fecha >= datetime('now', 'localtime', 'start of day', '+4 days', '+8 hours') "
                           "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
                           "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)";
     const QString sql = conVuelta

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "OdbcGrabador.h"
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "db/OdbcLocal.h"
@@ -16,30 +17,11 @@
 #include "platform/Cp1252.h"
 #include "platform/vaSpread.h"
 #include "server/engine/Llamadas.h"
+#include "ui/clsDistribucion.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 
-class OdbcVinculos : public Db::OdbcLocal {
-public:
-    explicit OdbcVinculos(const QString& archivo) : Db::OdbcLocal(archivo) {}
-    QStringList Textos;                                  // every text run, in order
-    std::function<QString(const QString&)> Reescribir;  // what the server gets instead
-    short ExecDirect(Db::Handle sentencia, const char* texto, Db::Len largo) override
-    {
-        QString t = Plataforma::DeCp1252(texto, largo == Db::SQL_NTS ? qsizetype(qstrlen(texto)) : qsizetype(largo));
-        Textos << t;
-        if (Reescribir)
-            t = Reescribir(t);
-        const QByteArray bytes = Plataforma::ACp1252(t);
-        return Db::OdbcLocal::ExecDirect(sentencia, bytes.constData(), Db::SQL_NTS);
-    }
-};
-
-// One call of a text as the server parses it.
-struct LlamadaVista {
-    QString procedimiento;
-    QStringList argumentos;
-};
+using OdbcVinculos = OdbcGrabador;
 
 // A pre-linked (P) or linked (V) pair of services as the board hands it over.
 struct ParVinculado {
@@ -71,21 +53,7 @@ struct VinculosDePrueba {
     QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
 
     // The calls sent since the last clear, in order (of one procedure, when named).
-    QList<LlamadaVista> Llamadas(const QString& procedimiento = QString()) const
-    {
-        QList<LlamadaVista> todas;
-        for (const QString& t : odbc.Textos)
-            for (const Servidor::Orden& o : Servidor::AnalizarTexto(t).ordenes)
-                if (const auto* l = std::get_if<Servidor::Llamada>(&o)) {
-                    if (!procedimiento.isEmpty() && l->procedimiento.compare(procedimiento, Qt::CaseInsensitive) != 0)
-                        continue;
-                    LlamadaVista v{l->procedimiento, {}};
-                    for (const auto& arg : l->argumentos)
-                        v.argumentos << (arg ? arg->ATexto() : QString());
-                    todas << v;
-                }
-        return todas;
-    }
+    QList<LlamadaVista> Llamadas(const QString& procedimiento = QString()) const { return odbc.Llamadas(procedimiento); }
     // The texts sent that call a procedure.
     QStringList Textos(const QString& procedimiento) const
     {

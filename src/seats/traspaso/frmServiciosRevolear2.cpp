@@ -12,8 +12,8 @@
 #include "frmServiciosRevolearSel.h"
 #include "platform/Modal.h"
 #include "ui/clsDistribucion.h"
-#include "seats/tablero/GrillaPasajeros.h"
-#include "seats/tablero/TableroPasajeros.h"
+#include "ui/tablero/GrillaPasajeros.h"
+#include "ui/tablero/TableroPasajeros.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
@@ -152,20 +152,7 @@ void frmServiciosRevolear2::cmdSeleccionar_Click()
 
 LoteLlamadas frmServiciosRevolear2::LoteTraspaso() const
 {
-    const TableroPasajeros& t = *Tablero;
-    LoteLlamadas lote;
-    lote << Llamada(QStringLiteral("Servicios_Revoleo_Tmp_Del"));
-    for (int i = 1; i <= t.Items.Cantidad(); ++i)
-        lote << TableroPasajeros::FilaLote(QStringLiteral("Servicios_Revoleo_Tmp_Ins2"), ServicioEmpresa1, t.Items[i]);
-    Llamada alta(QStringLiteral("Servicios_Revoleo_Alta3"));
-    alta.Texto(t.Servicio1.Empresa).Texto(t.Servicio1.Codigo).FechaHora(t.Servicio1.Fecha);
-    if (t.Servicio2.Vacia())
-        alta.Texto(QString()).Texto(QString()).Texto(QString());
-    else
-        alta.Texto(t.Servicio2.Empresa).Texto(t.Servicio2.Codigo).FechaHora(t.Servicio2.Fecha);
-    alta.Texto(Aplicacion()->Usuario).Texto(QStringLiteral("0"));
-    lote << alta;
-    return lote;
+    return Tablero->LoteTraspaso(ServicioEmpresa1, Aplicacion()->Usuario, QStringLiteral("0"));
 }
 
 void frmServiciosRevolear2::cmdAceptar_Click()

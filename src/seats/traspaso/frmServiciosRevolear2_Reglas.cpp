@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "seats/tablero/GrillaPasajeros.h"
-#include "seats/tablero/TableroPasajeros.h"
+#include "ui/tablero/GrillaPasajeros.h"
+#include "ui/tablero/TableroPasajeros.h"
 #include "ui/FuncionesVarias.h"
 
 void frmServiciosRevolear2::Soltado(GrillaPasajeros* destino, QWidget* origen, int fila, int col)

@@ -9,7 +9,7 @@
 #include "platform/Mensajes.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
-#include "seats/tablero/TableroPasajeros.h"
+#include "ui/tablero/TableroPasajeros.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"

@@ -3,13 +3,7 @@
 -- client writes them); sets @E, @S1, @S2 (the services' ids), @Vinculacion
 -- and @VinculacionTipo (the link joining them, NULL when none). Refuses 1
 -- and 2 when a service does not exist, 3 when no link joins them.
-SELECT codigo(@Empresa) AS "@E";
-SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = trim(coalesce(@Servicio1, ''))
-                                           AND Fecha = fecha(@Fecha1)) AS "@S1",
-       (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = trim(coalesce(@Servicio2, ''))
-                                           AND Fecha = fecha(@Fecha2)) AS "@S2";
-SELECT 1 AS "@refuse", 'No existe el servicio ' || trim(coalesce(@Servicio1, '')) AS "@message" WHERE @S1 IS NULL;
-SELECT 2 AS "@refuse", 'No existe el servicio ' || trim(coalesce(@Servicio2, '')) AS "@message" WHERE @S2 IS NULL;
+@include linking/_comun/ParServicios.sql;
 SELECT ServiciosVinculacionId AS "@Vinculacion", Tipo AS "@VinculacionTipo" FROM ServiciosVinculaciones
  WHERE (Servicio1Id = @S1 AND Servicio2Id = @S2) OR (Servicio1Id = @S2 AND Servicio2Id = @S1);
 SELECT 3 AS "@refuse", 'Los servicios ' || trim(@Servicio1) || ' y ' || trim(@Servicio2) || ' no se encuentran Pre-Vinculados'

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ItemTablero.h"
@@ -32,6 +33,7 @@
 class ClsAplicacion;
 class GrillaPasajeros;
 class Llamada;
+class LoteLlamadas;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -131,6 +133,10 @@ public:
     QCheckBox* chkRespetarUbicacion;
     MenuGrilla mnuPop1;
     MenuGrilla mnuPop2;
+
+    // The window's rule on a press (presion) or a release on a passenger
+    // grid, asked before the board's own handling: false stops it there.
+    std::function<bool(GrillaPasajeros* g, Qt::MouseButton boton, QPoint punto, bool presion)> FiltroPuntero;
 
     // ---- the board's state
     ClaveServicio Servicio1;
@@ -289,6 +295,10 @@ public:
     // the one it was loaded from, or both the fixed service given.
     static Llamada FilaLote(const QString& procedimiento, const QString& empresaEnvia, const ItemTablero& it,
                             const ClaveServicio* servicioFijo = nullptr);
+    // The seat-move batch of the transfer and the linking: the clear call,
+    // one row per passenger, the apply call with both services' keys, the
+    // user and the window's form ("0" transfer, "1" linking).
+    LoteLlamadas LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma) const;
     // A date and time as the windows are given them, day or month first.
     static QDateTime LeerFecha(const QString& texto, bool mesPrimero);
 

@@ -241,8 +241,14 @@ void TableroPasajeros::CrearControles()
 
     for (GrillaPasajeros* g : {grdServicio1, grdServicio2}) {
         connect(g, &GrillaPasajeros::MouseMove, this, [this, g](Qt::MouseButtons b, QPoint p) { Hover(g, b, p); });
-        connect(g, &GrillaPasajeros::MouseDown, this, [this, g](Qt::MouseButton b, QPoint p) { Presionar(g, b, p); });
-        connect(g, &GrillaPasajeros::MouseUp, this, [this, g](Qt::MouseButton b, QPoint p) { Soltar(g, b, p); });
+        connect(g, &GrillaPasajeros::MouseDown, this, [this, g](Qt::MouseButton b, QPoint p) {
+            if (!FiltroPuntero || FiltroPuntero(g, b, p, true))
+                Presionar(g, b, p);
+        });
+        connect(g, &GrillaPasajeros::MouseUp, this, [this, g](Qt::MouseButton b, QPoint p) {
+            if (!FiltroPuntero || FiltroPuntero(g, b, p, false))
+                Soltar(g, b, p);
+        });
         connect(Plataforma::ReceptorArrastre::De(g), &Plataforma::ReceptorArrastre::DragDrop, this,
                 [this, g](QWidget* origen, int x, int y) {
                     int fila = -1, col = -1;

@@ -8,7 +8,7 @@
 
 #include "GrillaPasajeros.h"
 #include "platform/vaSpread.h"
-#include "seats/frmPlanoMicroConsultar2.h"
+#include "ui/TamanoPlano.h"
 #include "ui/FuncionesVarias.h"
 
 namespace {
@@ -38,13 +38,13 @@ int TableroPasajeros::ClaseTamanoPlano(int lado, int* mayorFila, int* mayorColum
         *mayorFila = fila;
     if (mayorColumna)
         *mayorColumna = columna;
-    return frmPlanoMicroConsultar2::ClaseDeTamano(fila, columna);
+    return TamanoPlano::ClaseDeTamano(fila, columna);
 }
 
 void TableroPasajeros::DimensionarGrillaPiso(vaSpread* g, int clase, int mayorFila, int mayorColumna)
 {
     using namespace TableroPasajeros_PanelesInterno;
-    const frmPlanoMicroConsultar2::Tamano tamano = frmPlanoMicroConsultar2::TamanoDeClase(clase);
+    const TamanoPlano::Tamano tamano = TamanoPlano::TamanoDeClase(clase);
     // Never fewer cells than the map uses: a larger map scrolls in its grid.
     const int columnas = std::max(tamano.columnas, mayorColumna);
     const int filas = std::max(tamano.filas, mayorFila);

@@ -1,0 +1,262 @@
+// The pairing of a demo outbound service with its return: the candidates
+// the server offers, the route of the one under the cursor, the pairing
+// and unpairing calls with every answer code, and what only a visible row
+// may do.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "VinculosDePrueba.h"
+#include "linking/vinculo/frmServiciosAsignarVuelta.h"
+#include "platform/Mensajes.h"
+#include "platform/TeclasVb.h"
+
+namespace {
+namespace tst_ServiciosAsignarVueltaInterno {
+
+// An outbound service with return candidates, as the board hands it over.
+struct Ida {
+    QString servicio, fecha, llegada, recorrido, origen, destino, vuelta, vueltaFecha;
+    qint64 id = 0;
+};
+
+Ida LaIda(const VinculosDePrueba& v, const QString& servicio = "5101")
+{
+    const QString donde = " FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '" + servicio
+                          + "' AND s.Estado = 'AC' AND date(s.Fecha) = date('now') LIMIT 1";
+    Ida i;
+    i.servicio = v.Valor("SELECT s.Servicio" + donde);
+    i.fecha = v.Valor("SELECT strftime('%d/%m/%Y %H:%M', s.Fecha)" + donde);
+    i.llegada = v.Valor("SELECT strftime('%d/%m/%Y %H:%M', s.Llegada)" + donde);
+    i.recorrido = v.Valor("SELECT s.Recorrido" + donde);
+    i.origen = v.Valor("SELECT (SELECT Parada FROM RecorridosParadas r WHERE r.Recorrido = s.Recorrido ORDER BY Orden LIMIT 1)" + donde);
+    i.destino =
+        v.Valor("SELECT (SELECT Parada FROM RecorridosParadas r WHERE r.Recorrido = s.Recorrido ORDER BY Orden DESC LIMIT 1)" + donde);
+    i.vuelta = v.Valor("SELECT coalesce((SELECT x.Servicio FROM Servicios x WHERE x.ServicioId = s.VueltaId), '')" + donde);
+    i.vueltaFecha =
+        v.Valor("SELECT coalesce((SELECT strftime('%d/%m/%Y %H:%M', x.Fecha) FROM Servicios x WHERE x.ServicioId = s.VueltaId), '')" + donde);
+    i.id = v.Valor("SELECT s.ServicioId" + donde).toLongLong();
+    return i;
+}
+
+std::unique_ptr<frmServiciosAsignarVuelta> Abrir(VinculosDePrueba& v, const Ida& i)
+{
+    auto w = std::make_unique<frmServiciosAsignarVuelta>();
+    w->Fijar("Empresa", "ZOL");
+    w->Servicio = i.servicio;
+    w->Fecha = i.fecha;
+    w->FechaLlegada = i.llegada;
+    w->Recorrido = i.recorrido;
+    w->Origen = i.origen;
+    w->Destino = i.destino;
+    for (const char* parada : {"Retiro", "Rosario", "Córdoba"})
+        w->RecorridoAgregarParada(QString::fromUtf8(parada), "", "");
+    w->ServicioVueltaCodigo = i.vuelta;
+    w->ServicioVueltaFecha = i.vueltaFecha;
+    v.Limpiar();
+    w->Cargar();
+    return w;
+}
+
+QString Celda(const vaSpread* g, const QString& columna, int fila)
+{
+    return FuncionesVarias::GrillaDatoLeer(g, columna, fila).value_or(QString());
+}
+
+// A candidate the user moves onto.
+void Elegir(frmServiciosAsignarVuelta& w, int fila)
+{
+    w.grdServicios->SetActiveCell(1, fila);
+    Q_EMIT w.grdServicios->Click(1, fila);
+}
+
+QString Iso(const QString& diaPrimero)
+{
+    return QDateTime::fromString(diaPrimero, "dd/MM/yyyy HH:mm").toString("yyyy-MM-dd HH:mm");
+}
+
+} // namespace tst_ServiciosAsignarVueltaInterno
+} // namespace
+
+class PruebaServiciosAsignarVuelta : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The outbound service and its stops; the candidates run from its
+    // destination to its origin; none is chosen until the user moves.
+    void muestraLaIdaYLasVueltas()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v);
+        QVERIFY(ida.id > 0);
+        QVERIFY(ida.vuelta.isEmpty());
+        auto w = I::Abrir(v, ida);
+        QCOMPARE(w->windowTitle(), QString("Servicios - Asignar Vuelta"));
+        QCOMPARE(w->txtOrigen->text(), ida.origen + " - Retiro");
+        QCOMPARE(w->txtDestino->text(), ida.destino + " - Córdoba");
+        QCOMPARE(w->grdServicioIdaRecorrido->MaxRows(), 3);
+        QVERIFY(!w->cmdQuitarAsignacion->isEnabled());
+        const QList<LlamadaVista> diseno = v.Llamadas("frmServiciosAsignarVuelta_Design");
+        QCOMPARE(diseno.size(), 1);
+        QCOMPARE(diseno[0].argumentos, (QStringList{"ZOL", I::Iso(ida.llegada), ida.destino, ida.origen}));
+        QVERIFY(w->grdServicios->MaxRows() > 0);
+        QVERIFY(!w->HayServicioSeleccionado());
+        I::Elegir(*w, 1);
+        QVERIFY(w->HayServicioSeleccionado());
+        QCOMPARE(w->txtServicioVueltaCodigo->text(), I::Celda(w->grdServicios, "Servicio", 1));
+        QVERIFY(w->grdServicioVueltaRecorrido->MaxRows() > 1);
+        QCOMPARE(w->txtServicioVueltaOrigen->text(), I::Celda(w->grdServicioVueltaRecorrido, "Descripcion", 1));
+        // Nothing chosen and nothing marked: nothing to store.
+        auto otra = I::Abrir(v, ida);
+        otra->cmdAceptar->click();
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No se realizaron modificaciones"});
+        QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
+    }
+
+    // Every answer of the pairing: 0 to 4 close the window with changes and
+    // their text; -1 and any other keep it, with an error.
+    void codigosDeVinculacion_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("0") << 0 << "Los servicios se vincularon correctamente." << true;
+        QTest::newRow("1") << 1 << "Error Quitando la Vuelta." << true;
+        QTest::newRow("2") << 2 << "Error modificando el servicio de Ida." << true;
+        QTest::newRow("3") << 3 << "Error al actualizar la historia del servicio." << true;
+        QTest::newRow("4") << 4 << "Error modificando el servicio de Vuelta." << true;
+        QTest::newRow("7") << 7 << "Se produjo un error al vincular los servicios." << false;
+        QTest::newRow("-1") << -1 << "Se produjo un error al vincular los servicios." << false;
+    }
+    void codigosDeVinculacion()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        QFETCH(bool, cierra);
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v);
+        auto w = I::Abrir(v, ida);
+        w->show();
+        I::Elegir(*w, 1);
+        const QString vuelta = I::Celda(w->grdServicios, "Servicio", 1).trimmed();
+        if (codigo != 0)
+            v.odbc.Reescribir = [codigo](const QString& t) {
+                if (!t.contains("Servicios_IdaVuelta_Vincular"))
+                    return t;
+                return codigo < 0 ? QStringLiteral("{?=Call Prueba_Error ('caida')}")
+                                  : QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(codigo);
+            };
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAceptar->click();
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
+        QCOMPARE(mostrados.first(), "Desea vincular el Servicio " + ida.servicio + " al Servicio " + vuelta + " ?");
+        QCOMPARE(mostrados.last(), texto);
+        QCOMPARE(w->isVisible(), !cierra);
+        QCOMPARE(w->TuvoModificaciones, cierra);
+        const QList<LlamadaVista> vincular = v.Llamadas("Servicios_IdaVuelta_Vincular");
+        QCOMPARE(vincular.size(), 1);
+        QCOMPARE(vincular[0].argumentos, (QStringList{"ZOL", ida.servicio, I::Iso(ida.fecha), vuelta,
+                                                      I::Iso(I::Celda(w->grdServicios, "Fecha", 1)), "SUPERV"}));
+        if (codigo == 0) {
+            QCOMPARE(v.Valor(QString("SELECT (SELECT Servicio FROM Servicios x WHERE x.ServicioId = s.VueltaId) FROM Servicios s"
+                                     " WHERE s.ServicioId = %1").arg(ida.id)),
+                     vuelta);
+            QCOMPARE(w->ServicioVueltaCodigo, vuelta);
+        }
+    }
+
+    // A pairing marked for removal and stored: the window's own key goes,
+    // the departure in ISO form, whatever its boxes show; a refusal keeps
+    // the window and the mark.
+    void desvincular_data()
+    {
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("0") << 0 << "Los servicios se desvincularon correctamente.";
+        QTest::newRow("1") << 1 << "Error modificando el servicio de ida.";
+        QTest::newRow("2") << 2 << "Error modificando el servicio de vuelta.";
+        QTest::newRow("3") << 3 << "Error al actualizar la historia del servicio.";
+        QTest::newRow("9") << 9 << "Se produjo un error al desvincular los servicios.";
+    }
+    void desvincular()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v, "1001");
+        QVERIFY(!ida.vuelta.isEmpty());
+        auto w = I::Abrir(v, ida);
+        w->show();
+        QVERIFY(w->cmdQuitarAsignacion->isEnabled());
+        QCOMPARE(w->txtVueltaCodigo->text(), ida.vuelta);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdQuitarAsignacion->click();
+        QVERIFY(w->txtVueltaCodigo->text().isEmpty());
+        QVERIFY(!w->cmdQuitarAsignacion->isEnabled());
+        QVERIFY(w->HayDesasignacion());
+        // The boxes are the user's to see: the call takes the window's key.
+        w->txtCodigo->setText("XXXX");
+        w->txtFecha->setText("no es una fecha");
+        if (codigo != 0)
+            v.odbc.Reescribir = [codigo](const QString& t) {
+                return t.contains("Servicios_IdaVuelta_Desvincular") ? QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(codigo) : t;
+            };
+        (void)Pruebas::TomarTextosMostrados();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAceptar->click();
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
+        QCOMPARE(mostrados.last(), texto);
+        const QList<LlamadaVista> llamadas = v.Llamadas("Servicios_IdaVuelta_Desvincular");
+        QCOMPARE(llamadas.size(), 1);
+        QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", ida.servicio, I::Iso(ida.fecha), "SUPERV"}));
+        QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
+        QCOMPARE(w->isVisible(), codigo != 0);
+        QCOMPARE(w->TuvoModificaciones, codigo == 0);
+        QCOMPARE(v.Valor(QString("SELECT coalesce(VueltaId, 0) FROM Servicios WHERE ServicioId = %1").arg(ida.id)) == "0", codigo == 0);
+    }
+
+    // A candidate the search hides cannot be paired; Enter saves the one shown.
+    void soloUnaFilaVisible()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v);
+        auto w = I::Abrir(v, ida);
+        I::Elegir(*w, 1);
+        for (const char c : QByteArray("QQQ"))
+            w->grdServicios_KeyPress(c);
+        QCOMPARE(w->grdServicioVueltaRecorrido->MaxRows(), 0);
+        QVERIFY(!w->HayServicioSeleccionado());
+        w->grdServicios_KeyPress(Plataforma::Tecla::Enter);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No se realizaron modificaciones"});
+        w->grdServicios_KeyPress(Plataforma::Tecla::Escape);
+        QVERIFY(!w->grdServicios->RowHidden(1));
+        I::Elegir(*w, 1);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        w->grdServicios_KeyPress(Plataforma::Tecla::Enter);
+        QCOMPARE(Pruebas::TomarTextosMostrados().size(), 1);
+        QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
+    }
+
+    // "Cancelar" always asks; No keeps the window.
+    void cancelarPregunta()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        VinculosDePrueba v;
+        auto w = I::Abrir(v, I::LaIda(v));
+        w->show();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        w->cmdCancelar->click();
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
+        QVERIFY(w->isVisible());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdCancelar->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->TuvoModificaciones);
+    }
+};
+
+ZOLM_PRUEBA(PruebaServiciosAsignarVuelta)
+
+#include "tst_ServiciosAsignarVuelta.moc"
