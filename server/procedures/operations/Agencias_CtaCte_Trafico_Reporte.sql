@@ -1,16 +1,7 @@
 -- Agencias_CtaCte_Trafico_Reporte(@Empresa, @Agencia, @FechaDesde, @FechaHasta)
 -- The listing of a traffic agency's current account between two days
 -- ("dd/mm/yyyy"), the movements with their running balance.
-SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Agencia, ''))) AS "@A";
-SELECT @FechaDesde AS "@TextoFecha";
-@include operations/_comun/Fecha_DiaMesAnio.sql;
-SELECT @Dia AS "@Desde";
-SELECT @FechaHasta AS "@TextoFecha";
-@include operations/_comun/Fecha_DiaMesAnio.sql;
-SELECT @Dia AS "@Hasta";
-SELECT coalesce(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END), 0) AS "@Anterior"
-  FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
- WHERE c.Empresa = @E AND c.Agencia = @A AND t.CtaCte = 1 AND date(c.Fecha) < @Desde;
+@include operations/_comun/CuentaAgenciaPeriodo.sql;
 SELECT strftime('%d/%m/%Y', c.Fecha) AS Fecha, c.MovimientoId AS Orden, c.Tipo AS Codigo,
        t.Descripcion AS Movimiento, c.Comentario,
        CASE WHEN t.Suma = 1 THEN 0 ELSE c.Importe END AS "Debe::numeric(18,2)",

@@ -3,16 +3,7 @@
 -- given as "dd/mm/yyyy": first the balance at the end of the last day, then
 -- the movements with their debit, credit and running balance (which starts
 -- from the balance before the first day). A type that adds credits.
-SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Agencia, ''))) AS "@A";
-SELECT @FechaDesde AS "@TextoFecha";
-@include operations/_comun/Fecha_DiaMesAnio.sql;
-SELECT @Dia AS "@Desde";
-SELECT @FechaHasta AS "@TextoFecha";
-@include operations/_comun/Fecha_DiaMesAnio.sql;
-SELECT @Dia AS "@Hasta";
-SELECT coalesce(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END), 0) AS "@Anterior"
-  FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
- WHERE c.Empresa = @E AND c.Agencia = @A AND t.CtaCte = 1 AND date(c.Fecha) < @Desde;
+@include operations/_comun/CuentaAgenciaPeriodo.sql;
 SELECT round(@Anterior + coalesce(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END), 0), 2)
        AS "Saldo::numeric(18,2)"
   FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
