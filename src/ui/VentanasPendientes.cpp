@@ -61,8 +61,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmAgenciasMovimientos", "Tipos de Movimiento", "Agencias CtaCte Tabla Movim", false, {"Exito"}},
         {"frmAgenciasCtaCteAlta", "Ingreso de Movimientos"},
         // The reimbursement-settlement windows the cash hub opens.
-        {"frmRendicionesPendientesPersonal", "Personal con Rendiciones Pendientes"},
-        {"frmReintegrosPorMovimiento", "Reintegros del Movimiento: "},
         {"frmEntidadesViales", "Organismos Viales"},
         {"frmRendicionDeReintegrosComprobantesTipos", "Rendición - Tipos de Comprobantes"},
         {"frmAgenciasTraficoParadas", "Paradas Agencias de Tráfico"},
