@@ -1,6 +1,7 @@
 #include "BaseDePrueba.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -11,7 +12,7 @@
 
 namespace {
 
-// The database every test copies, made once per set of scripts. Under CTest
+// The database every test copies, made once per set of scripts and day. Under CTest
 // every test class is a process of its own: they share one file in the folder
 // ZOLM_PLANTILLAS names, made by the first under a lock while the others
 // wait; run by hand, a test program makes its own.
@@ -23,7 +24,11 @@ QString PlantillaDePrueba()
         QString archivo = carpeta.filePath(QStringLiteral("plantilla.db"));
         std::unique_ptr<QLockFile> bloqueo;
         if (!compartida.isEmpty() && QDir().mkpath(compartida)) {
-            const QString nombre = QStringLiteral("plantilla-%1").arg(QLatin1String(Servidor::HuellaScripts().toHex().left(16)));
+            // The demo's dates follow the day it is made, so a copy made on
+            // another day is not reused.
+            const QString nombre = QStringLiteral("plantilla-%1-%2")
+                                       .arg(QLatin1String(Servidor::HuellaScripts().toHex().left(16)),
+                                            QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
             archivo = QDir(compartida).filePath(nombre + QStringLiteral(".db"));
             bloqueo = std::make_unique<QLockFile>(QDir(compartida).filePath(nombre + QStringLiteral(".lock")));
             bloqueo->setStaleLockTime(0);

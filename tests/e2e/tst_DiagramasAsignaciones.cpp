@@ -18,16 +18,22 @@ namespace {
 namespace DiagramasAsignacionesInterno {
 
 // A ZOL service in sale from tomorrow (without a bus: four days ahead or
-// later) with no seat being sold and no lock, with its return in the same state.
+// later) with no seat being sold and no lock, with its return in the same state, and a bus
+// that fits it waiting at its first stop.
 QString ServicioConVuelta(const SesionOperaciones& s, bool conInterno)
 {
     const QString libre = "%1.Estado = 'AC' AND %1.Interno IS " + QString(conInterno ? "NOT NULL" : "NULL") +
                           " AND %1.VinculacionEstado = '' AND %1.Refuerzo = 0 "
                           "AND %1.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
                           "AND %1.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)";
-    return s.Valor("SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa = 'ZOL' AND "
-                   "s.Fecha >= datetime('now', 'localtime', 'start of day', '+" + QString(conInterno ? "1 day" : "4 days") + "', '+8 hours') AND " + libre.arg("s") + " AND " + libre.arg("v") +
-                   " ORDER BY s.Fecha, s.Servicio LIMIT 1");
+    const QString id =
+        s.Valor("SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa = 'ZOL' AND "
+                "s.Fecha >= datetime('now', 'localtime', 'start of day', '+" + QString(conInterno ? "1 day" : "4 days") + "', '+8 hours') AND " +
+                libre.arg("s") + " AND " + libre.arg("v") + " AND " + SesionOperaciones::OrigenEnCabecera("s") +
+                " ORDER BY s.Fecha, s.Servicio LIMIT 1");
+    if (!id.isEmpty())
+        s.UnidadEnOrigen(id);
+    return id;
 }
 
 // In the bus dialog, the first bus that fits the seat map (the rows the dialog

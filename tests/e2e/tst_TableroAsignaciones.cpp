@@ -23,13 +23,14 @@ struct Par {
 QDateTime Iso(const QString& texto) { return QDateTime::fromString(texto, "yyyy-MM-dd HH:mm:ss"); }
 
 // A ZOL service on sale four days ahead or later, with no bus, no seat in sale
-// and no lock, with a return (in the same state) or without one.
+// and no lock, with a return (in the same state) or without one, and a bus
+// that fits it waiting at its first stop.
 Par ServicioLibre(const SesionOperaciones& s, bool conVuelta)
 {
     const QString libre = "s.Estado = 'AC' AND s.Interno IS NULL AND s.VinculacionEstado = '' AND s.Refuerzo = 0 "
                           "AND s.Fecha >= datetime('now', 'localtime', 'start of day', '+4 days', '+8 hours') "
                           "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
-                          "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)";
+                          "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta) AND " + SesionOperaciones::OrigenEnCabecera("s");
     const QString sql = conVuelta
                             ? "SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa = 'ZOL' AND "
                                   + libre + " AND v.Estado = 'AC' AND v.Interno IS NULL AND v.VinculacionEstado = '' "
@@ -39,6 +40,8 @@ Par ServicioLibre(const SesionOperaciones& s, bool conVuelta)
                                   + libre + " ORDER BY s.Fecha, s.Servicio LIMIT 1";
     Par p;
     p.id = s.Valor(sql);
+    if (!p.id.isEmpty())
+        s.UnidadEnOrigen(p.id);
     p.codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + p.id);
     p.salida = Iso(s.Valor("SELECT Fecha FROM Servicios WHERE ServicioId = " + p.id));
     if (conVuelta) {

@@ -22,7 +22,7 @@ struct Ida {
 Ida LaIda(const VinculosDePrueba& v, const QString& servicio = "5101")
 {
     const QString donde = " FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '" + servicio
-                          + "' AND s.Estado = 'AC' AND date(s.Fecha) = date('now') LIMIT 1";
+                          + "' AND s.Estado = 'AC' AND date(s.Fecha) >= date('now') ORDER BY s.Fecha LIMIT 1";
     Ida i;
     i.servicio = v.Valor("SELECT s.Servicio" + donde);
     i.fecha = v.Valor("SELECT strftime('%d/%m/%Y %H:%M', s.Fecha)" + donde);

@@ -513,7 +513,14 @@ private Q_SLOTS:
     {
         AplicacionEnServidor a;
         Usuario(a);
-        const int servicio = 1806;
+        // The demo's ids follow the day it was made: the first service on sale
+        // with the wide single-deck map.
+        const int servicio = a.servidor
+                                 .ConsultarSql("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Distribucion = 41 "
+                                               "AND Estado = 'AC' AND Fecha >= datetime('now', 'localtime', '+1 day') "
+                                               "ORDER BY Fecha LIMIT 1")
+                                 .toInt();
+        QVERIFY(servicio > 0);
         Poblar(a, servicio, {{"B", 101, 10, 52, 0, 1, 2}});
         const Clave c = ClaveDe(a, servicio);
         QVERIFY(TableroPasajeros::BloquearServicio(a.app, true, c.Empresa, c.Codigo, c.Salida, "TRP"));

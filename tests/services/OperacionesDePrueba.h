@@ -88,6 +88,31 @@ struct SesionOperaciones {
         return r;
     }
     void LimpiarRegistro() { odbc.Textos.clear(); }
+    // Which buses fit a service depends on where the demo's earlier services
+    // left them, so on some days none does: a new bus of the service's map,
+    // class and seats, without services, waits at the head office of its first
+    // stop. Gives its number.
+    QString UnidadEnOrigen(const QString& servicioId) const
+    {
+        const QString interno = Valor("SELECT max(Interno) + 1 FROM Internos WHERE Empresa = 'ZOL'");
+        Sql("INSERT INTO Internos (Empresa, Interno, Chasis, Patente, Asientos, Estado, CabeceraId, Distribucion, Calidad, "
+            "VtoTecnica, VtoSeguro) "
+            "SELECT 'ZOL', " + interno + ", 'PRUEBA' || " + interno + ", 'PR' || " + interno + ", "
+            "coalesce((SELECT max(i.Asientos) FROM Internos i WHERE i.Distribucion = s.Distribucion), 60), 'Activo', "
+            "(SELECT c.Id FROM Agencias_CabecerasTrafico c JOIN Agencias a ON a.Agencia = c.Agencia "
+            "  WHERE a.Parada = (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1) "
+            "  ORDER BY c.Id LIMIT 1), "
+            "s.Distribucion, s.Calidad, date('now', '+1 year'), date('now', '+1 year') "
+            "FROM Servicios s WHERE s.ServicioId = " + servicioId);
+        return interno;
+    }
+    // A condition on a service `alias`: its first stop is a head office's, where
+    // a bus can wait.
+    static QString OrigenEnCabecera(const QString& alias)
+    {
+        return "(SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = " + alias + ".Recorrido ORDER BY rp.Orden LIMIT 1) "
+               "IN (SELECT a.Parada FROM Agencias_CabecerasTrafico c JOIN Agencias a ON a.Agencia = c.Agencia)";
+    }
     // Locks of this session left in the table (the sales module's are not).
     QString BloqueosRetenidos() const
     {
