@@ -29,6 +29,7 @@ class frmServiciosAsignarMenor2 : public Ventana {
     Q_PROPERTY(QString ServicioCodigo2 MEMBER ServicioCodigo2)
     Q_PROPERTY(QString ServicioCalidad1 MEMBER ServicioCalidad1)
     Q_PROPERTY(QString ServicioCalidad2 MEMBER ServicioCalidad2)
+    Q_PROPERTY(bool FechaMesPrimero MEMBER FechaMesPrimero)
 public:
     explicit frmServiciosAsignarMenor2(QWidget* padre = nullptr);
     ~frmServiciosAsignarMenor2() override;
@@ -46,6 +47,9 @@ public:
     QString ServicioCodigo2;
     QString ServicioCalidad1;
     QString ServicioCalidad2;
+    // The departures come "mm/dd/yyyy hh:nn" (an earlier caller's form)
+    // instead of "dd/mm/yyyy hh:nn".
+    bool FechaMesPrimero = false;
 
     TableroPasajeros* Tablero;
     QPushButton* cmdAceptar;

@@ -152,7 +152,7 @@ void frmServiciosRevolear2::cmdSeleccionar_Click()
 
 LoteLlamadas frmServiciosRevolear2::LoteTraspaso() const
 {
-    return Tablero->LoteTraspaso(ServicioEmpresa1, Aplicacion()->Usuario, QStringLiteral("0"));
+    return Tablero->LoteTraspaso(ServicioEmpresa1, Aplicacion()->Usuario, FormaAlta, ProcedimientoAlta);
 }
 
 void frmServiciosRevolear2::cmdAceptar_Click()

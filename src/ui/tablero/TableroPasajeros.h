@@ -297,8 +297,10 @@ public:
                             const ClaveServicio* servicioFijo = nullptr);
     // The seat-move batch of the transfer and the linking: the clear call,
     // one row per passenger, the apply call with both services' keys, the
-    // user and the window's form ("0" transfer, "1" linking).
-    LoteLlamadas LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma) const;
+    // user and the window's form ("0" transfer, "1" linking; an apply call
+    // that takes no form is given an empty one).
+    LoteLlamadas LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma,
+                              const QString& alta = QStringLiteral("Servicios_Revoleo_Alta3")) const;
     // A date and time as the windows are given them, day or month first.
     static QDateTime LeerFecha(const QString& texto, bool mesPrimero);
 
