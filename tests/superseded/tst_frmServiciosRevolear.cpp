@@ -146,9 +146,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QStringList>("opciones");
         QTest::newRow("traspaso") << "frmServiciosRevolear" << "frmServiciosRevolear2"
-                                  << QStringList{"ProcedimientoAlta=Servicios_Revoleo_Alta2", "FormaAlta="};
+                                  << QStringList{"ProcedimientoAlta=Servicios_Revoleo_Alta2", "FormaAlta=", "OrigenSobreButacas=true"};
         QTest::newRow("cambio de micro") << "frmServiciosAsignarMenor" << "frmServiciosAsignarMenor2"
-                                         << QStringList{"FechaMesPrimero=true"};
+                                         << QStringList{"FechaMesPrimero=true", "OrigenSobreButacas=true"};
     }
     void laTabla()
     {

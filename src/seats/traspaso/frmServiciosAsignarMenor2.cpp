@@ -175,6 +175,10 @@ void frmServiciosAsignarMenor2::cmdAceptar_Click()
     hide();
 }
 
+bool frmServiciosAsignarMenor2::OrigenSobreButacas() const { return Tablero->OrigenSobreButacasAlPrincipio; }
+
+void frmServiciosAsignarMenor2::SetOrigenSobreButacas(bool valor) { Tablero->OrigenSobreButacasAlPrincipio = valor; }
+
 ZOLM_VENTANA(frmServiciosAsignarMenor2)
 
 #include "moc_frmServiciosAsignarMenor2.cpp"

@@ -171,6 +171,10 @@ void frmServiciosRevolear2::cmdAceptar_Click()
     close();
 }
 
+bool frmServiciosRevolear2::OrigenSobreButacas() const { return Tablero->OrigenSobreButacasAlPrincipio; }
+
+void frmServiciosRevolear2::SetOrigenSobreButacas(bool valor) { Tablero->OrigenSobreButacasAlPrincipio = valor; }
+
 ZOLM_VENTANA(frmServiciosRevolear2)
 
 #include "moc_frmServiciosRevolear2.cpp"

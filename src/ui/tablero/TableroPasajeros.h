@@ -169,6 +169,9 @@ public:
     qint32 ExtremoEstirado = 0;
     bool RecienSoltado = false;
     QColor ColorCeldaVacia;
+    // A ticket's origin end released over the seat column takes the first
+    // stop (the earlier windows); otherwise nothing changes there.
+    bool OrigenSobreButacasAlPrincipio = false;
 
     // ---- colours
     static const QColor ColorLibre, ColorParcial, ColorCompleto, ColorMarcaReserva;
