@@ -285,7 +285,7 @@ private Q_SLOTS:
             .Fijar("ServicioFecha1", s.Llamada())
             .Fijar("ServicioCalidad1", s.Calidad)
             .Fijar("EmpresaNuevaDistribucion",
-                   "ZOL - " + a.servidor.ConsultarSql("SELECT Descripcion FROM Empresas WHERE Empresa = 'ZOL'"))
+                   "ZOL - " + a.servidor.ConsultarSql("SELECT Nombre FROM Empresas WHERE Empresa = 'ZOL'"))
             .Fijar("NuevaDistribucion", "2")
             .Fijar("NuevoChasis", "9BZM0011551")
             .Fijar("ServicioCalidad2", "SEM")
