@@ -22,7 +22,7 @@
 
 using namespace DisenadorDePrueba;
 
-namespace {
+namespace tst_frmPlanoMicro2Interno {
 
 // The earlier designer as its callers open it: the company as their company
 // list shows it (code, a blank, the name).
@@ -62,7 +62,9 @@ int FilaAgregado(const frmPlanoMicro3& w, const QString& codigo)
     return 0;
 }
 
-} // namespace
+} // namespace tst_frmPlanoMicro2Interno
+
+using namespace tst_frmPlanoMicro2Interno;
 
 class PruebaPlanoMicro2 : public QObject {
     Q_OBJECT

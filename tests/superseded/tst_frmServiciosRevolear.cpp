@@ -21,7 +21,7 @@
 
 using namespace PasajerosDePrueba;
 
-namespace {
+namespace tst_frmServiciosRevolearInterno {
 
 // Passengers of service 1 (seat 1 full over two legs, seat 2 partial, a
 // reservation, a standing passenger) and of service 2.
@@ -109,7 +109,9 @@ struct TraspasoAnterior {
     }
 };
 
-} // namespace
+} // namespace tst_frmServiciosRevolearInterno
+
+using namespace tst_frmServiciosRevolearInterno;
 
 class PruebaVariantesAsientos : public QObject {
     Q_OBJECT
@@ -149,6 +151,10 @@ private Q_SLOTS:
                                   << QStringList{"ProcedimientoAlta=Servicios_Revoleo_Alta2", "FormaAlta=", "OrigenSobreButacas=true"};
         QTest::newRow("cambio de micro") << "frmServiciosAsignarMenor" << "frmServiciosAsignarMenor2"
                                          << QStringList{"FechaMesPrimero=true", "OrigenSobreButacas=true"};
+        QTest::newRow("diseñador") << "frmPlanoMicro2" << "frmPlanoMicro3"
+                                   << QStringList{"ConTamanos=false", "ConColor=false", "AgregadosAnteriores=true"};
+        QTest::newRow("visor") << "frmPlanoMicroConsultar" << "frmPlanoMicroConsultar2" << QStringList();
+        QTest::newRow("excepción") << "frmPlanoMicroExcepcion" << "frmPlanoMicroExcepcion2" << QStringList();
     }
     void laTabla()
     {
