@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "../planning/Capturas.h"
 #include "../seats/DisenadorDePrueba.h"
 #include "Pruebas.h"
 #include "platform/fpText.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
         QVERIFY(Escribir(d.w->sprPlanoAlta, 1, 1, "1"));
         QVERIFY(Escribir(d.w->sprPlanoAlta, 2, 1, "2"));
         SoltarAgregado(*d.w, FilaAgregado(*d.w, "Bano"), d.w->sprPlanoAlta, 1, 3);
+        Capturas::Guardar(d.v.get(), "disenador-anterior");
         Pruebas::LimpiarGanchos();
         d.w->cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());

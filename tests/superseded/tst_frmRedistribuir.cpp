@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "AplicacionEnServidor.h"
+#include "../planning/Capturas.h"
 #include "PasajerosServicio.h"
 #include "Pruebas.h"
 #include "app/Llamada.h"
@@ -188,6 +189,7 @@ private Q_SLOTS:
         QCOMPARE(w.ButacaOrdenDestino(), 6);
         QCOMPARE(x.FondoNuevo(33), frmRedistribuir::ColorGris());
         QCOMPARE(x.FondoNuevo(34), frmRedistribuir::ColorAsignable());
+        Capturas::Guardar(x.w, "redistribuir");
         x.Soltar(50, 34);
         QCOMPARE(x.Cambios().size(), 3);
         QCOMPARE(x.Cambios()[0].section(',', 0, 2), QString("1,3,D"));

@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QPushButton>
 
+#include "../planning/Capturas.h"
 #include "AplicacionEnServidor.h"
 #include "PasajerosServicio.h"
 #include "Pruebas.h"
@@ -196,6 +197,7 @@ private Q_SLOTS:
         Tomar(t, 102);
         Soltar(t, t.grdServicio1, t.grdServicio1, Fila(t, t.grdServicio1, 1), 2);
         QCOMPARE(t.Items[Indice(t, 102)].Butaca, 1);
+        Capturas::Guardar(x.v.get(), "traspaso-anterior");
 
         const QString lote = x.w->LoteTraspaso().Sql();
         QVERIFY(lote.startsWith(Llamada("Servicios_Revoleo_Tmp_Del").Sql()));

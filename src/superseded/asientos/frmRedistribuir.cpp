@@ -5,6 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -35,6 +38,31 @@ void PrepararPiso(vaSpread* g, QWidget* ventana)
     g->SetMaxRows(15);
     g->setFixedSize(FuncionesVarias::TwipsAPixeles(2790, ventana, Qt::Horizontal),
                     FuncionesVarias::TwipsAPixeles(3390, ventana, Qt::Vertical));
+}
+
+// Pixels a grid's visible columns take, with its frame and a vertical scroll bar.
+int AnchoContenido(const vaSpread* g)
+{
+    int ancho = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    for (int c = 1; c <= g->MaxCols(); ++c)
+        if (!g->ColHidden(c))
+            ancho += g->PixelesDeAncho(g->ColWidth(c));
+    return ancho;
+}
+
+// A deck drawn wider than its fixed box gets narrower columns, so every column shows.
+void AjustarPiso(vaSpread* g)
+{
+    int visibles = 0;
+    for (int c = 1; c <= g->MaxCols(); ++c)
+        visibles += g->ColHidden(c) ? 0 : 1;
+    if (visibles == 0 || AnchoContenido(g) <= g->width())
+        return;
+    const int libre = g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width();
+    const double ancho = g->AnchoDePixeles(libre / visibles);
+    for (int c = 1; c <= g->MaxCols(); ++c)
+        if (!g->ColHidden(c))
+            g->SetColWidth(c, std::min(g->ColWidth(c), ancho));
 }
 
 bool Igual(const QColor& a, const QColor& b) { return a.isValid() && b.isValid() && a.rgb() == b.rgb(); }
@@ -235,6 +263,7 @@ void frmRedistribuir::CargarTramos()
     grdCaminos->SetColHidden(ColumnaVisitado(), true);
     grdCaminos->SetColHidden(ColumnaCompleto(), true);
     grdCaminos->SetText(3, 0, QStringLiteral("Sale"));
+    grdCaminos->setMinimumWidth(std::max(grdCaminos->minimumWidth(), frmRedistribuirInterno::AnchoContenido(grdCaminos)));
 }
 
 void frmRedistribuir::CargarPlanos()
@@ -261,8 +290,10 @@ void frmRedistribuir::CargarPlanos()
     m_rangos->CodigoServicio = CodigoServicio.trimmed();
     m_rangos->FechaServicio = FechaServicio;
     m_rangos->CargarRangosButacas();
-    for (vaSpread* g : {grdAnteriorAlta, grdAnteriorBaja, grdNuevoAlta, grdNuevoBaja})
+    for (vaSpread* g : {grdAnteriorAlta, grdAnteriorBaja, grdNuevoAlta, grdNuevoBaja}) {
+        I::AjustarPiso(g);
         g->SetReDraw(true);
+    }
     grdAnteriorBaja->setVisible(m_anterior->AsientosPiso2 > 0);
     grdNuevoBaja->setVisible(m_nuevo->AsientosPiso2 > 0);
     lblDistribucionAnterior->setText(DistribucionAnterior.trimmed());
