@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFrame>
 #include <QLayout>
 #include <QGroupBox>
@@ -44,6 +45,11 @@ struct Agregado {
 constexpr Agregado kAgregados[] = {
     {"Esc", "Escalera"}, {"TV", "Televisor"}, {"WC", "Baño"}, {"Aux", "Auxiliar"},
     {"Tel", "Teléfono"}, {"Bar", "Bar"},      {"Pue", "Puerta"},
+};
+// The same fixtures as the earlier designer wrote them.
+constexpr Agregado kAgregadosAnteriores[] = {
+    {"Esc", "Escalera"}, {"TV", "Televisor"}, {"Bano", "Baño"}, {"Aux", "Auxiliar"},
+    {"Tel", "Teléfono"}, {"Bar", "Bar"},      {"Puer", "Puerta"},
 };
 
 QFont FuenteCelda()
@@ -138,6 +144,8 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     txtCodigo->setMaxLength(2);
     txtCodigo->SetMayusculas(true);
     txtCodigo->SetCaracteresRechazados(QStringLiteral("'~ "));
+    cboDistribucion = Control<QComboBox>("cboDistribucion");
+    cboDistribucion->hide();
     txtDescripcion = Control<fpText>("txtDescripcion");
     txtDescripcion->setMaxLength(8);
     txtComentario = Control<fpText>("txtComentario");
@@ -237,7 +245,8 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     fraAlta->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2600, this, Qt::Horizontal));
     fraBaja->setMinimumWidth(FuncionesVarias::TwipsAPixeles(2600, this, Qt::Horizontal));
     F::Marco(FrPrincipal, F::Campos({
-        {"Codigo:", txtCodigo, "Nombre:", txtDescripcion, "Comentario:", F::Control(txtComentario).Ocupa(3)},
+        {"Codigo:", F::Fila({txtCodigo, cboDistribucion}), "Nombre:", txtDescripcion, "Comentario:",
+         F::Control(txtComentario).Ocupa(3)},
         {F::Elemento("Asientos Planta Alta:").Ocupa(2), numPiso1, "Asientos Planta Baja:", numPiso2,
          F::Fila({"Total:", numAsientos, F::Estirar()}), "Maximo Parados:", numMaximoParados},
         {F::Fila({chkAnulado, chkDoble, F::Espacio(20), optNormal, optIntermedia, optGrande, F::Estirar()}).Ocupa(8)},
@@ -286,6 +295,7 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     connect(cmdAplicar, &QPushButton::clicked, this, &frmPlanoMicro3::cmdAplicar_Click);
     connect(cmdAplicarCalidad, &QPushButton::clicked, this, &frmPlanoMicro3::CambiarModoCalidad);
     connect(cmdAplicarTodo, &QPushButton::clicked, this, &frmPlanoMicro3::cmdAplicarTodo_Click);
+    connect(cboDistribucion, &QComboBox::activated, this, &frmPlanoMicro3::cboDistribucion_Click);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPlanoMicro3::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
@@ -903,6 +913,29 @@ void frmPlanoMicro3::resizeEvent(QResizeEvent* evento)
     Ventana::resizeEvent(evento);
     if (isVisible())
         AjustarAlArea();
+}
+
+void frmPlanoMicro3::SetConTamanos(bool valor)
+{
+    m_conTamanos = valor;
+    for (QRadioButton* o : {optNormal, optIntermedia, optGrande})
+        o->setVisible(valor);
+}
+
+void frmPlanoMicro3::SetConColor(bool valor)
+{
+    m_conColor = valor;
+    for (QWidget* w : std::initializer_list<QWidget*>{fraColor, cmdColor, cmdAplicar})
+        w->setVisible(valor);
+}
+
+void frmPlanoMicro3::SetAgregadosAnteriores(bool valor)
+{
+    namespace I = frmPlanoMicro3Interno;
+    m_agregadosAnteriores = valor;
+    const I::Agregado* lista = valor ? I::kAgregadosAnteriores : I::kAgregados;
+    for (int fila = 1; fila <= grdAgregados->MaxRows(); ++fila)
+        grdAgregados->SetText(1, fila, QString::fromUtf8(lista[fila - 1].codigo));
 }
 
 void frmPlanoMicro3::DimensionarVentana(int tamano)

@@ -25,6 +25,7 @@
 #include "ui/Ventana.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -43,6 +44,10 @@ class frmPlanoMicro3 : public Ventana {
     Q_PROPERTY(bool EsServicio MEMBER EsServicio)
     Q_PROPERTY(QString NombreEmpresa MEMBER NombreEmpresa)
     Q_PROPERTY(bool Exito READ ExitoGrabacion)
+    Q_PROPERTY(bool conCombo MEMBER conCombo)
+    Q_PROPERTY(bool ConTamanos READ ConTamanos WRITE SetConTamanos)
+    Q_PROPERTY(bool ConColor READ ConColor WRITE SetConColor)
+    Q_PROPERTY(bool AgregadosAnteriores READ AgregadosAnteriores WRITE SetAgregadosAnteriores)
 public:
     explicit frmPlanoMicro3(QWidget* padre = nullptr);
     ~frmPlanoMicro3() override;
@@ -53,6 +58,21 @@ public:
     bool EsServicio = false;
     QString NombreEmpresa;
     bool ExitoGrabacion() const { return m_exito; }
+    // At Design: the company's seat maps offered in cboDistribucion; picking
+    // one opens it for modifying.
+    bool conCombo = false;
+
+    // ---- options of the earlier designer
+    // The three grid sizes offered (without them the decks keep the first
+    // size and grow to the cells loaded).
+    bool ConTamanos() const { return m_conTamanos; }
+    void SetConTamanos(bool valor);
+    // The colour swatch and "Aplicar Color" offered.
+    bool ConColor() const { return m_conColor; }
+    void SetConColor(bool valor);
+    // The fixtures written with the earlier codes ("Bano", "Puer").
+    bool AgregadosAnteriores() const { return m_agregadosAnteriores; }
+    void SetAgregadosAnteriores(bool valor);
 
     // Prepares the window for Opcion and loads the map; false when the map
     // to modify or consult was not found (the window has closed itself).
@@ -123,6 +143,7 @@ public:
     // Controls.
     QFrame* FrPrincipal;
     fpText* txtCodigo;
+    QComboBox* cboDistribucion;
     fpText* txtDescripcion;
     fpText* txtComentario;
     QLineEdit* txtEmpresa;
@@ -172,6 +193,7 @@ public:
     void cmdAplicarTodo_Click();
     void cmdAceptar_Click();
     void txtCodigo_LostFocus();
+    void cboDistribucion_Click(int indice);
 
 protected:
     bool Form_Load() override;
@@ -207,4 +229,7 @@ private:
     int m_tamano = 0;
     bool m_exito = false;
     bool m_disenado = false;
+    bool m_conTamanos = true;
+    bool m_conColor = true;
+    bool m_agregadosAnteriores = false;
 };

@@ -23,6 +23,14 @@ bool frmPlanoMicro3::Design()
 {
     if (!Cargar())
         return false;
+    if (conCombo) {
+        ClsAplicacion* app = Aplicacion();
+        bool enMemoria = false;
+        app->ComboCargarSQL(Llamada(QStringLiteral("Distribuciones_Combo")).Texto(EmpresaCodigo()), cboDistribucion,
+                            enMemoria);
+        cboDistribucion->setCurrentIndex(-1);
+        cboDistribucion->show();
+    }
     if (Opcion == QLatin1String("M")) {
         cmdAceptar->setText(QStringLiteral("&Modificar"));
         txtCodigo->setEnabled(false);
@@ -54,6 +62,10 @@ bool frmPlanoMicro3::Design()
         AplicarFormatoGrilla(sprPlanoAlta);
         AplicarFormatoGrilla(sprPlanoBaja);
         CargarCalidades(EmpresaCodigo(), QString());
+    }
+    if (!m_conColor) {
+        for (QWidget* w : std::initializer_list<QWidget*>{fraColor, cmdColor, cmdAplicar})
+            w->hide();
     }
     if (EsServicio) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkDoble, optNormal, optIntermedia, optGrande,
@@ -191,9 +203,32 @@ void frmPlanoMicro3::ElegirTamanoPlano()
     int mayorFila = 0, mayorColumna = 0;
     for (vaSpread* g : PisosVisibles())
         ExtensionOcupada(g, &mayorFila, &mayorColumna);
-    const int tamano = mayorFila <= 15 && mayorColumna <= 5 ? 0 : mayorColumna < 8 ? 1 : 2;
+    // Without sizes to choose the decks keep the first one, grown to the cells.
+    const int tamano = !m_conTamanos || (mayorFila <= 15 && mayorColumna <= 5) ? 0 : mayorColumna < 8 ? 1 : 2;
     // Cells beyond the size chosen make the deck larger: none is lost.
     DimensionarGrilla(sprPlanoAlta, tamano, true);
     DimensionarGrilla(sprPlanoBaja, tamano, true);
     DimensionarVentana(tamano);
+}
+
+// Another map of the company chosen in the list: it opens for modifying.
+void frmPlanoMicro3::cboDistribucion_Click(int indice)
+{
+    if (indice < 0)
+        return;
+    const QString elegido = cboDistribucion->itemText(indice);
+    Opcion = QStringLiteral("M");
+    Empresa = Aplicacion()->Empresa;
+    Distribucion = elegido.left(2).trimmed();
+    conCombo = false;
+    // Back from consulting: the modify mode's controls.
+    cmdAceptar->show();
+    cmdCancelar->show();
+    cmdVolver->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{fraAlta, fraBaja, FrPrincipal, grdCalidades, cmdAplicarCalidad,
+                                                      cmdAplicarTodo})
+        w->setEnabled(true);
+    grdAgregados->show();
+    picBorrar->show();
+    Design();
 }

@@ -19,6 +19,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmUnidadesTacografoVto", "Vencimiento Tarjetas Tacógrafo"},
         {"frmPlanoMicroConsultar2", "Consulta de Plano de Micro"},
         {"frmPlanoMicroabm", "Planos Micros"},
+        {"frmPlanoMicro3", "Diseño de Planos de Asientos", "", false, {"Exito"}},
         {"frmConsultaInfoPlantillas", "Consulta de las características del servicio"},
         {"frmInfoPlantillasABM", "Caracteristicas de servicios ABM"},
         {"frmRecorridosABM", "Agregar Recorrido"},

@@ -137,14 +137,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("soltarEn");   // column released over
         QTest::addColumn<int>("desde");      // the item's columns after
         QTest::addColumn<int>("hasta");
-        QTest::newRow("destino más lejos") << 107 << 7 << 2 << 7;
-        QTest::newRow("destino sobre otro pasaje") << 107 << 9 << 2 << 5;
-        QTest::newRow("destino sobre su origen") << 107 << 2 << 2 << 5;
-        QTest::newRow("destino acortado") << 108 << 3 << 2 << 3;
-        QTest::newRow("origen al primero") << 104 << 2 << 2 << 9;
-        QTest::newRow("origen sobre la columna 1") << 104 << 1 << 2 << 9;
-        QTest::newRow("origen sobre su destino") << 104 << 10 << 4 << 9;
-        QTest::newRow("origen sobre las butacas") << 104 << 0 << 4 << 9;
+        QTest::addColumn<bool>("alPrincipio");   // the earlier windows' origin over the seats
+        QTest::newRow("destino más lejos") << 107 << 7 << 2 << 7 << false;
+        QTest::newRow("destino sobre otro pasaje") << 107 << 9 << 2 << 5 << false;
+        QTest::newRow("destino sobre su origen") << 107 << 2 << 2 << 5 << false;
+        QTest::newRow("destino acortado") << 108 << 3 << 2 << 3 << false;
+        QTest::newRow("origen al primero") << 104 << 2 << 2 << 9 << false;
+        QTest::newRow("origen sobre la columna 1") << 104 << 1 << 2 << 9 << false;
+        QTest::newRow("origen sobre su destino") << 104 << 10 << 4 << 9 << false;
+        QTest::newRow("origen sobre las butacas") << 104 << 0 << 4 << 9 << false;
+        QTest::newRow("origen sobre las butacas, al principio") << 104 << 0 << 2 << 9 << true;
+        QTest::newRow("destino sobre las butacas, al principio") << 107 << 0 << 2 << 5 << true;
     }
     void elEstiramiento()
     {
@@ -152,8 +155,10 @@ private Q_SLOTS:
         QFETCH(int, soltarEn);
         QFETCH(int, desde);
         QFETCH(int, hasta);
+        QFETCH(bool, alPrincipio);
         EnPantalla x(ConExtremos());
         TableroPasajeros& t = *x.t;
+        t.OrigenSobreButacasAlPrincipio = alPrincipio;
         GrillaPasajeros* g = t.grdServicio1;
         const int indice = Indice(t, numero);
         const ItemTablero antes = t.Items[indice];

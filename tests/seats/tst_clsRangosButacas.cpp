@@ -3,7 +3,7 @@
 
 #include "PlanosDePrueba.h"
 #include "Pruebas.h"
-#include "seats/clsRangosButacas.h"
+#include "ui/clsRangosButacas.h"
 
 namespace {
 
@@ -47,16 +47,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("butaca");
         QTest::addColumn<int>("desde");
         QTest::addColumn<QStringList>("libres");
+        QTest::addColumn<QStringList>("libresSolapamiento");   // a stretch blocks when it overlaps
         // The asked seat 5 runs 3 to 6.
-        QTest::newRow("termina donde empieza el tramo") << "5:3-6 8:1-3" << "5" << 3 << QStringList{"", "8"};
-        QTest::newRow("dentro del tramo bloquea") << "5:3-6 9:4-5" << "5" << 3 << QStringList{""};
-        QTest::newRow("empezado antes no bloquea") << "5:3-6 10:2-5" << "5" << 3 << QStringList{"", "10"};
+        QTest::newRow("termina donde empieza el tramo") << "5:3-6 8:1-3" << "5" << 3 << QStringList{"", "8"}
+                                                       << QStringList{"", "8"};
+        QTest::newRow("dentro del tramo bloquea") << "5:3-6 9:4-5" << "5" << 3 << QStringList{""} << QStringList{""};
+        QTest::newRow("empezado antes no bloquea") << "5:3-6 10:2-5" << "5" << 3 << QStringList{"", "10"}
+                                                  << QStringList{""};
         QTest::newRow("dos tramos libres, dos veces") << "5:3-6 11:1-2 11:1-3" << "5" << 3
-                                                     << QStringList{"", "11", "11"};
-        QTest::newRow("un tramo bloquea los dos") << "5:3-6 12:1-2 12:4-6" << "5" << 3 << QStringList{""};
+                                                     << QStringList{"", "11", "11"} << QStringList{"", "11", "11"};
+        QTest::newRow("un tramo bloquea los dos") << "5:3-6 12:1-2 12:4-6" << "5" << 3 << QStringList{""}
+                                                 << QStringList{""};
+        QTest::newRow("empieza donde termina el tramo") << "5:3-6 13:6-8" << "5" << 3 << QStringList{"", "13"}
+                                                       << QStringList{"", "13"};
         QTest::newRow("sin tramo en esa parada: todos, uno por tramo")
-            << "5:3-6 9:4-5 11:1-2 11:1-3" << "5" << 2 << QStringList{"", "5", "9", "11", "11"};
-        QTest::newRow("sin tramos") << "" << "5" << 1 << QStringList{""};
+            << "5:3-6 9:4-5 11:1-2 11:1-3" << "5" << 2 << QStringList{"", "5", "9", "11", "11"}
+            << QStringList{"", "5", "9", "11", "11"};
+        QTest::newRow("sin tramos") << "" << "5" << 1 << QStringList{""} << QStringList{""};
     }
     void butacasAsignables()
     {
@@ -64,11 +71,14 @@ private Q_SLOTS:
         QFETCH(QString, butaca);
         QFETCH(int, desde);
         QFETCH(QStringList, libres);
+        QFETCH(QStringList, libresSolapamiento);
         clsRangosButacas r;
         Agregar(r, tramos);
         QStringList vector{"basura"};
         r.BuscarButacasAsignables(butaca, desde, vector);
         QCOMPARE(vector, libres);
+        r.BuscarButacasAsignables(butaca, desde, vector, clsRangosButacas::Prueba::Solapamiento);
+        QCOMPARE(vector, libresSolapamiento);
     }
 
     void clavesYPosiciones()

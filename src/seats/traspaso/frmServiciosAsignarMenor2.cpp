@@ -41,9 +41,9 @@ bool frmServiciosAsignarMenor2::Form_Load()
     Exito = false;
     t.Preparar();
     t.Servicio1 = {ServicioEmpresa1.trimmed(), ServicioCodigo1.trimmed(), ServicioCalidad1.trimmed(),
-                   TableroPasajeros::LeerFecha(ServicioFecha1, false)};
+                   TableroPasajeros::LeerFecha(ServicioFecha1, FechaMesPrimero)};
     const QDateTime fecha2 = ServicioFecha2.trimmed().isEmpty() ? TableroPasajeros::SinFecha()
-                                                                 : TableroPasajeros::LeerFecha(ServicioFecha2, false);
+                                                                 : TableroPasajeros::LeerFecha(ServicioFecha2, FechaMesPrimero);
     t.Servicio2 = {ServicioEmpresa2.trimmed(), ServicioCodigo2.trimmed(), ServicioCalidad2.trimmed(), fecha2};
     t.optInfoNada->setChecked(true);
     const Llamada carga = Llamada(QStringLiteral("Servicios_AsignarMenor_Cargar"))
@@ -55,7 +55,8 @@ bool frmServiciosAsignarMenor2::Form_Load()
     t.Seleccion2.clear();
     t.GrillaActiva1 = true;
     t.lblCodigoServicio1->setText(ServicioCodigo1);
-    t.lblFecha1->setText(ServicioFecha1);
+    t.lblFecha1->setText(t.Servicio1.Fecha.isValid() ? t.Servicio1.Fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                                     : ServicioFecha1);
     t.PrepararGrillaBoletos();
 
     t.HaySeleccion1 = t.HaySeleccion2 = false;
@@ -173,6 +174,10 @@ void frmServiciosAsignarMenor2::cmdAceptar_Click()
     Exito = true;
     hide();
 }
+
+bool frmServiciosAsignarMenor2::OrigenSobreButacas() const { return Tablero->OrigenSobreButacasAlPrincipio; }
+
+void frmServiciosAsignarMenor2::SetOrigenSobreButacas(bool valor) { Tablero->OrigenSobreButacasAlPrincipio = valor; }
 
 ZOLM_VENTANA(frmServiciosAsignarMenor2)
 

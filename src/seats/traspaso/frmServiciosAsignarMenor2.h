@@ -29,6 +29,8 @@ class frmServiciosAsignarMenor2 : public Ventana {
     Q_PROPERTY(QString ServicioCodigo2 MEMBER ServicioCodigo2)
     Q_PROPERTY(QString ServicioCalidad1 MEMBER ServicioCalidad1)
     Q_PROPERTY(QString ServicioCalidad2 MEMBER ServicioCalidad2)
+    Q_PROPERTY(bool FechaMesPrimero MEMBER FechaMesPrimero)
+    Q_PROPERTY(bool OrigenSobreButacas READ OrigenSobreButacas WRITE SetOrigenSobreButacas)
 public:
     explicit frmServiciosAsignarMenor2(QWidget* padre = nullptr);
     ~frmServiciosAsignarMenor2() override;
@@ -46,6 +48,13 @@ public:
     QString ServicioCodigo2;
     QString ServicioCalidad1;
     QString ServicioCalidad2;
+    // The departures come "mm/dd/yyyy hh:nn" (an earlier caller's form)
+    // instead of "dd/mm/yyyy hh:nn".
+    bool FechaMesPrimero = false;
+
+    // A ticket's origin end released over the seat column takes the first stop.
+    bool OrigenSobreButacas() const;
+    void SetOrigenSobreButacas(bool valor);
 
     TableroPasajeros* Tablero;
     QPushButton* cmdAceptar;

@@ -152,7 +152,7 @@ void frmServiciosRevolear2::cmdSeleccionar_Click()
 
 LoteLlamadas frmServiciosRevolear2::LoteTraspaso() const
 {
-    return Tablero->LoteTraspaso(ServicioEmpresa1, Aplicacion()->Usuario, QStringLiteral("0"));
+    return Tablero->LoteTraspaso(ServicioEmpresa1, Aplicacion()->Usuario, FormaAlta, ProcedimientoAlta);
 }
 
 void frmServiciosRevolear2::cmdAceptar_Click()
@@ -170,6 +170,10 @@ void frmServiciosRevolear2::cmdAceptar_Click()
     LiberarServicio2();
     close();
 }
+
+bool frmServiciosRevolear2::OrigenSobreButacas() const { return Tablero->OrigenSobreButacasAlPrincipio; }
+
+void frmServiciosRevolear2::SetOrigenSobreButacas(bool valor) { Tablero->OrigenSobreButacasAlPrincipio = valor; }
 
 ZOLM_VENTANA(frmServiciosRevolear2)
 

@@ -24,6 +24,9 @@ class frmServiciosRevolear2 : public Ventana {
     Q_PROPERTY(QString ServicioCodigo2 MEMBER ServicioCodigo2)
     Q_PROPERTY(QString ServicioFecha2 MEMBER ServicioFecha2)
     Q_PROPERTY(QString ServicioCalidad2 MEMBER ServicioCalidad2)
+    Q_PROPERTY(QString ProcedimientoAlta MEMBER ProcedimientoAlta)
+    Q_PROPERTY(QString FormaAlta MEMBER FormaAlta)
+    Q_PROPERTY(bool OrigenSobreButacas READ OrigenSobreButacas WRITE SetOrigenSobreButacas)
 public:
     explicit frmServiciosRevolear2(QWidget* padre = nullptr);
     ~frmServiciosRevolear2() override;
@@ -36,6 +39,14 @@ public:
     QString ServicioCodigo2;
     QString ServicioFecha2;
     QString ServicioCalidad2;
+    // The save's apply call and the form it is given ("0" a transfer; an
+    // earlier apply call takes none: empty).
+    QString ProcedimientoAlta = QStringLiteral("Servicios_Revoleo_Alta3");
+    QString FormaAlta = QStringLiteral("0");
+
+    // A ticket's origin end released over the seat column takes the first stop.
+    bool OrigenSobreButacas() const;
+    void SetOrigenSobreButacas(bool valor);
 
     TableroPasajeros* Tablero;
     QPushButton* cmdSeleccionar;

@@ -169,6 +169,9 @@ public:
     qint32 ExtremoEstirado = 0;
     bool RecienSoltado = false;
     QColor ColorCeldaVacia;
+    // A ticket's origin end released over the seat column takes the first
+    // stop (the earlier windows); otherwise nothing changes there.
+    bool OrigenSobreButacasAlPrincipio = false;
 
     // ---- colours
     static const QColor ColorLibre, ColorParcial, ColorCompleto, ColorMarcaReserva;
@@ -297,8 +300,10 @@ public:
                             const ClaveServicio* servicioFijo = nullptr);
     // The seat-move batch of the transfer and the linking: the clear call,
     // one row per passenger, the apply call with both services' keys, the
-    // user and the window's form ("0" transfer, "1" linking).
-    LoteLlamadas LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma) const;
+    // user and the window's form ("0" transfer, "1" linking; an apply call
+    // that takes no form is given an empty one).
+    LoteLlamadas LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma,
+                              const QString& alta = QStringLiteral("Servicios_Revoleo_Alta3")) const;
     // A date and time as the windows are given them, day or month first.
     static QDateTime LeerFecha(const QString& texto, bool mesPrimero);
 

@@ -489,20 +489,23 @@ Llamada TableroPasajeros::FilaLote(const QString& procedimiento, const QString& 
     return fila;
 }
 
-LoteLlamadas TableroPasajeros::LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma) const
+LoteLlamadas TableroPasajeros::LoteTraspaso(const QString& empresaEnvia, const QString& usuario, const QString& forma,
+                                            const QString& alta) const
 {
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Servicios_Revoleo_Tmp_Del"));
     for (int i = 1; i <= Items.Cantidad(); ++i)
         lote << FilaLote(QStringLiteral("Servicios_Revoleo_Tmp_Ins2"), empresaEnvia, Items[i]);
-    Llamada alta(QStringLiteral("Servicios_Revoleo_Alta3"));
-    alta.Texto(Servicio1.Empresa).Texto(Servicio1.Codigo).FechaHora(Servicio1.Fecha);
+    Llamada aplicar(alta);
+    aplicar.Texto(Servicio1.Empresa).Texto(Servicio1.Codigo).FechaHora(Servicio1.Fecha);
     if (Servicio2.Vacia())
-        alta.Texto(QString()).Texto(QString()).Texto(QString());
+        aplicar.Texto(QString()).Texto(QString()).Texto(QString());
     else
-        alta.Texto(Servicio2.Empresa).Texto(Servicio2.Codigo).FechaHora(Servicio2.Fecha);
-    alta.Texto(usuario).Texto(forma);
-    lote << alta;
+        aplicar.Texto(Servicio2.Empresa).Texto(Servicio2.Codigo).FechaHora(Servicio2.Fecha);
+    aplicar.Texto(usuario);
+    if (!forma.isEmpty())
+        aplicar.Texto(forma);
+    lote << aplicar;
     return lote;
 }
 

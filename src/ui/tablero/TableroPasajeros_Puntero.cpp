@@ -160,7 +160,9 @@ void TableroPasajeros::CompletarEstiramiento(QPoint punto)
     int filaSoltado = -1, colSoltado = -1;
     g->CeldaEn(punto, &filaSoltado, &colSoltado);
     // Released off the stop columns: no stop to move the end to.
-    const QString nueva = colSoltado >= 1 && colSoltado < g->Cols() ? ParadaDeColumna(g, colSoltado) : QString();
+    QString nueva = colSoltado >= 1 && colSoltado < g->Cols() ? ParadaDeColumna(g, colSoltado) : QString();
+    if (nueva.isEmpty() && colSoltado == 0 && ExtremoEstirado == 0 && OrigenSobreButacasAlPrincipio && g->Cols() > 1)
+        nueva = ParadaDeColumna(g, 1);
     bool cambio = false;
     if (!nueva.isEmpty() && ExtremoEstirado == 1) {
         const int col = ColumnaDeParada(g, nueva, false);

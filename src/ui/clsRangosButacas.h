@@ -62,7 +62,11 @@ public:
     // (up to that stretch's end; 0 when the seat has none there), from
     // element 1 on: the seat of every stretch whose seat is free there, once
     // per stretch. Element 0 is always empty.
-    void BuscarButacasAsignables(const QString& Butaca, qint32 OrdenOrigen, QStringList& VectorButacas) const;
+    // With Prueba::Solapamiento a seat is free when none of its stretches
+    // overlaps the asked one (begins before its end and ends after its start).
+    enum class Prueba { Propia, Solapamiento };
+    void BuscarButacasAsignables(const QString& Butaca, qint32 OrdenOrigen, QStringList& VectorButacas,
+                                 Prueba prueba = Prueba::Propia) const;
 
 private:
     struct Entrada {
@@ -72,7 +76,7 @@ private:
     static QString Normalizar(const QString& clave) { return clave.toCaseFolded(); }
     // Positions of the stretches of each seat.
     QHash<QString, std::vector<int>> IndicePorAsiento() const;
-    bool ButacaLibreEnRango(const std::vector<int>& tramosDelAsiento, qint32 desde, qint32 hasta) const;
+    bool ButacaLibreEnRango(const std::vector<int>& tramosDelAsiento, qint32 desde, qint32 hasta, Prueba prueba) const;
 
     std::vector<Entrada> m_rangos;
     QHash<QString, clsRangoButacas*> m_claves;

@@ -116,18 +116,22 @@ QHash<QString, std::vector<int>> clsRangosButacas::IndicePorAsiento() const
 // before the end. A stretch that begins before the start never blocks,
 // whatever its end, so with whole sales (not one row per leg) a seat sold
 // from an earlier stop over the asked stretch still counts as free.
-bool clsRangosButacas::ButacaLibreEnRango(const std::vector<int>& tramosDelAsiento, qint32 desde, qint32 hasta) const
+bool clsRangosButacas::ButacaLibreEnRango(const std::vector<int>& tramosDelAsiento, qint32 desde, qint32 hasta,
+                                          Prueba prueba) const
 {
     for (int i : tramosDelAsiento) {
         const clsRangoButacas& r = *m_rangos[size_t(i)].rango;
-        if (r.OrdenOrigen >= desde && (r.OrdenOrigen < hasta || r.OrdenDestino < hasta))
+        const bool ocupa = prueba == Prueba::Solapamiento
+                               ? r.OrdenOrigen < hasta && r.OrdenDestino > desde
+                               : r.OrdenOrigen >= desde && (r.OrdenOrigen < hasta || r.OrdenDestino < hasta);
+        if (ocupa)
             return false;
     }
     return true;
 }
 
-void clsRangosButacas::BuscarButacasAsignables(const QString& Butaca, qint32 OrdenOrigen,
-                                               QStringList& VectorButacas) const
+void clsRangosButacas::BuscarButacasAsignables(const QString& Butaca, qint32 OrdenOrigen, QStringList& VectorButacas,
+                                               Prueba prueba) const
 {
     VectorButacas = QStringList{QString()};
     const qint32 hasta = ObtenerRangoButaca(Butaca, OrdenOrigen).OrdenDestino;
@@ -138,7 +142,7 @@ void clsRangosButacas::BuscarButacasAsignables(const QString& Butaca, qint32 Ord
         const QString& asiento = e.rango->Asiento;
         auto i = libre.find(asiento);
         if (i == libre.end())
-            i = libre.insert(asiento, ButacaLibreEnRango(porAsiento.value(asiento), OrdenOrigen, hasta));
+            i = libre.insert(asiento, ButacaLibreEnRango(porAsiento.value(asiento), OrdenOrigen, hasta, prueba));
         if (i.value())
             VectorButacas.append(asiento);
     }
