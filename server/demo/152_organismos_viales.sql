@@ -31,3 +31,11 @@ SELECT d.Empresa, d.Chasis, o.EntidadId, printf('%s-%05d', o.Codigo, d.Interno),
   FROM DemoTarjetas d, OrganismosViales o
  WHERE d.Orden < 3 AND (o.Codigo = 'CNRT' OR (o.Codigo = 'VIALBA' AND d.Orden < 2) OR (o.Codigo = 'AUSOL' AND d.Orden = 0));
 DROP TABLE DemoTarjetas;
+
+-- The supervisor keeps the movement types of the staff accounts.
+INSERT OR IGNORE INTO Seguridad_Permisos (Modulo, SubSistema, Accion)
+SELECT s.Modulo, s.SubSistema, a.Accion FROM Seguridad_SubSistemas s, Seguridad_Acciones a
+ WHERE s.Modulo = 2 AND s.Descripcion = 'Personal Cta Cte Tabla Movim' AND a.Descripcion = 'Actualizar';
+INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion)
+SELECT 'ZOL', 1001, s.Modulo, s.SubSistema, a.Accion FROM Seguridad_SubSistemas s, Seguridad_Acciones a
+ WHERE s.Modulo = 2 AND s.Descripcion = 'Personal Cta Cte Tabla Movim' AND a.Descripcion = 'Actualizar';

@@ -10,6 +10,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "staffpay/vales/GrillaVales.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -73,13 +74,16 @@ void frmPersonalMovimientos::CargarLista()
                               .Texto(Empresa)
                               .Texto(chkVerAnulados->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     Aplicacion()->CargarSQL2(grdMovimientos, lista, false, true, true);
-    if (grdMovimientos->MaxRows() > 0)
+    if (grdMovimientos->MaxRows() > 0) {
+        grdMovimientos->SetActiveCell(1, 1);
         BotonesParaFila(1);
+    }
 }
 
 QString frmPersonalMovimientos::Dato(const char* columna, int fila) const
 {
-    return FuncionesVarias::GrillaDatoLeer(grdMovimientos, QString::fromUtf8(columna), fila).value_or(QString());
+    // Read silently: the row events also come while the list is reloaded.
+    return GrillaVales::Texto(grdMovimientos, GrillaVales::Columna(grdMovimientos, columna), fila);
 }
 
 // Modify and annul follow the row: never on a system type, and only for a

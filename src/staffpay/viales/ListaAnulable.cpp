@@ -82,6 +82,7 @@ void ListaAnulable::RefrescarGrupos()
         CursorEspera espera;
         Aplicacion()->CargarSQLMR(Grilla, false, true, LlamadaGrilla(), true);
     }
+    Grilla->SetActiveCell(1, 1);
     clsGrilla& buscador = m_lista->Buscador();
     buscador.SetTextoBusqueda(QString());
     buscador.RealizarBusqueda();
@@ -107,9 +108,8 @@ void ListaAnulable::Formatear()
 
 QString ListaAnulable::Dato(const QString& columna, int fila) const
 {
-    if (Grilla->MaxRows() < 1 || fila < 1)
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(Grilla, columna, fila).value_or(QString());
+    // Read silently: the row events also come while the list is reloaded.
+    return GrillaVales::Texto(Grilla, GrillaVales::Columna(Grilla, columna.toLatin1().constData()), fila);
 }
 
 int ListaAnulable::FilaActiva() const { return std::clamp(Grilla->ActiveRow(), 1, std::max(1, Grilla->MaxRows())); }

@@ -121,6 +121,7 @@ void frmEntidadesVialesAdministrar::Buscar()
         CursorEspera espera;
         Aplicacion()->CargarSQLMR(grInternos, false, true, lista, true);
     }
+    grInternos->SetActiveCell(1, 1);
     clsGrilla& buscador = m_lista->Buscador();
     buscador.SetTextoBusqueda(QString());
     buscador.RealizarBusqueda();

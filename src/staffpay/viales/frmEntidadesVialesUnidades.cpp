@@ -336,7 +336,6 @@ void frmEntidadesVialesUnidades::QuitarItem()
         return;
     }
     g->DeleteRows(fila, 1);
-    g->SetMaxRows(g->MaxRows() - 1);
 }
 
 void frmEntidadesVialesUnidades::AlCambiar(int col, int fila)
@@ -404,7 +403,6 @@ bool frmEntidadesVialesUnidades::Grabar()
         }
         m_vencimientoCargado.remove(id);
         g->DeleteRows(fila, 1);
-        g->SetMaxRows(g->MaxRows() - 1);
     }
     // 3: every row stored; a new card is marked stored once it is, so a
     // save tried again after a failure sends it as the stored card it is.
@@ -459,8 +457,8 @@ void frmEntidadesVialesUnidades::CompletarIdentificadores()
     if (app.ConsultarSQLMR(true, Sentencia::Pendiente(), false)) {
         app.MoveFirst();
         for (int i = 1; i <= app.cantidad(); ++i, app.MoveNext())
-            porOrganismo.insert(app.Campo(QStringLiteral("OrganismoCodigo")).trimmed(),
-                                {app.Campo(QStringLiteral("VinculacionId")).trimmed(), app.Campo(QStringLiteral("Vencimiento")).trimmed()});
+            porOrganismo.insert(app.Campo(QStringLiteral("HD_OrganismoCodigo")).trimmed(),
+                                {app.Campo(QStringLiteral("HD_VinculacionId")).trimmed(), app.Campo(QStringLiteral("Vencimiento")).trimmed()});
     }
     for (int fila = 1; fila <= grdTarjetas->MaxRows(); ++fila) {
         if (Celda(m_col.Guardado, fila).trimmed() != QLatin1String("1") || !Celda(m_col.VinculacionId, fila).trimmed().isEmpty())
