@@ -18,11 +18,13 @@ frmPersonalMovimientosABMD::frmPersonalMovimientosABMD(QWidget* padre)
 {
     txtCodigo = Control<fpText>("txtCodigo");
     txtCodigo->setMaxLength(2);
+    txtCodigo->setFixedWidth(48);
     txtDescripcion = Control<fpText>("txtDescripcion");
     txtDescripcion->setMaxLength(30);
     chkSuma = Control<QCheckBox>("chkSuma", QStringLiteral("Suma"));
     chkSuma->setChecked(true);
     lblAltaUsuario = Control<QLabel>("lblAltaUsuario");
+    lblAltaUsuario->setMinimumWidth(110);
     lblAltaFecha = Control<QLabel>("lblAltaFecha");
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
@@ -30,9 +32,9 @@ frmPersonalMovimientosABMD::frmPersonalMovimientosABMD(QWidget* padre)
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Campos({
-                                   {"Código:", txtCodigo, chkSuma},
-                                   {"Descripción:", F::Control(txtDescripcion).Ocupa(2)},
-                                   {"Usuario", lblAltaUsuario, F::Fila({QStringLiteral("Fecha"), F::Control(lblAltaFecha).Estira(1)})},
+                                   {"Código:", F::Fila({txtCodigo, chkSuma, F::Estirar()})},
+                                   {"Descripción:", txtDescripcion},
+                                   {"Usuario", F::Fila({lblAltaUsuario, "Fecha", lblAltaFecha, F::Estirar()})},
                                }),
                                F::Botones({}, {cmdAceptar, cmdCancelar})}));
 

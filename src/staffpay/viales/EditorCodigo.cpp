@@ -12,6 +12,7 @@ EditorCodigo::EditorCodigo(QWidget* padre, const QString& titulo, const Textos& 
 {
     txtCodigo = Control<fpText>("txtCodigo");
     txtCodigo->setMaxLength(m_textos.largoCodigo);
+    txtCodigo->setFixedWidth(28 + 11 * m_textos.largoCodigo);
     txtDescripcion = Control<fpText>("txtDescripcion");
     txtDescripcion->setMaxLength(50);
     txtDescripcion->setMinimumWidth(320);

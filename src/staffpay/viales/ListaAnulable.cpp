@@ -101,7 +101,7 @@ void ListaAnulable::Formatear()
         QString nombre = columna;
         const int k = FuncionesVarias::GrillaBuscarColumna(Grilla, nombre);
         if (k > 0)
-            Grilla->Celdas(k, 0, k, -1).SetTypeHAlign(AlineacionH::Centro);
+            Grilla->Celdas(k, 0, k, Grilla->MaxRows()).SetTypeHAlign(AlineacionH::Centro);
     }
     Grilla->SetReDraw(true);
 }

@@ -226,7 +226,7 @@ void frmEntidadesVialesUnidades::FormatearGrilla()
     vaSpread* g = grdTarjetas;
     const QColor claro = palette().color(QPalette::Midlight);
     const QColor cara = palette().color(QPalette::Button);
-    const auto columna = [g](int k) { return g->Celdas(k, 1, k, -1); };
+    const auto columna = [g](int k) { return g->Celdas(k, 1, k, std::max(1, g->MaxRows())); };
     const std::pair<int, int> fijas[] = {{m_col.Empresa, 3}, {m_col.Interno, 10}, {m_col.Dominio, 12}};
     for (const auto& [k, largo] : fijas)
         if (k > 0)

@@ -65,7 +65,7 @@ bool frmRendicionDeReintegrosComprobantesTiposOrganismos::Form_Load()
     if (m_colActivo > 0) {
         grdOrganismos->SetColWidth(m_colActivo, 3);
         grdOrganismos->SetText(m_colActivo, 0, QStringLiteral(" "));
-        grdOrganismos->Celdas(m_colActivo, 1, m_colActivo, -1)
+        grdOrganismos->Celdas(m_colActivo, 1, m_colActivo, std::max(1, grdOrganismos->MaxRows()))
             .SetCellType(TipoCelda::Casilla)
             .SetTypeCheckText(QString())
             .SetTypeCheckCenter(true);
