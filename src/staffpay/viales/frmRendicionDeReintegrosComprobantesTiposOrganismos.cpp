@@ -10,6 +10,7 @@
 #include "staffpay/vales/GrillaVales.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/RegistroVentanas.h"
 
 namespace {
 namespace frmRendicionDeReintegrosComprobantesTiposOrganismosInterno {
