@@ -139,6 +139,30 @@ private slots:
         QCOMPARE(w->cmdAnular->text(), cara == QLatin1String("&Anular") ? QStringLiteral("A&ctivar") : QStringLiteral("&Anular"));
     }
 
+    void unaListaVaciaLoDice_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("modificar") << "cmdModificar" << "No hay Comprobantes disponibles";
+        QTest::newRow("vincular") << "cmdOrganismosViales" << "No hay Comprobantes disponibles";
+        QTest::newRow("anular") << "cmdAnular" << "No hay Comprobantes disponibles.";
+        QTest::newRow("imprimir") << "cmdImprimir" << "No hay ningún Comprobante para Imprimir.";
+    }
+    void unaListaVaciaLoDice()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        frmRendicionDeReintegrosComprobantesTipos w;
+        w.Empresa = QStringLiteral("XYZ");
+        w.PermisoAlta = w.PermisoMod = w.PermisoAnu = w.PermisoImp = w.PermisoVincular = true;
+        w.Cargar();
+        QCOMPARE(w.grComprobantes->MaxRows(), 0);
+        w.findChild<QPushButton*>(boton)->click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), mensaje);
+        QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
+    }
+
     void unComprobanteAnuladoNoSeModificaNiVincula()
     {
         ValesDePrueba b;
