@@ -13,7 +13,6 @@
 #include "staffpay/vales/GrillaVales.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {
