@@ -97,7 +97,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmReintegrosVerificaARendir", "Reintegros Pendientes de Rendir", "", false, {"Exito"}},
         {"frmPagoRendicionConfirmar", "Pago de Reintegros", "", false, {}, {"Rendicion", "Aceptar"}},
         {"frmReintegrosCierreVuelta", "Reajuste de Reintegro"},
-        {"frmPersonalMovimientos", "Movimientos Cuenta Corriente Personal", "", false, {"Exito"}},
         {"frmConceptosAsignarAServicios", "Asignar Conceptos a Servicios"},
         {"frmConceptosAsignacionRapida", "Asignación Rápida de Conceptos"},
         {"frmConceptosTipos", "Tipos de Conceptos"},

@@ -1,0 +1,190 @@
+// The movement types of the staff accounts against a fresh demo database:
+// system types locked, annul and activate with the question and a refusal
+// shown, the editor's checks and what it stores.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "ValesDePrueba.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "staffpay/movimientos/frmPersonalMovimientos.h"
+#include "staffpay/movimientos/frmPersonalMovimientosABMD.h"
+#include "staffpay/vales/GrillaVales.h"
+
+class PruebaPersonalMovimientos : public QObject {
+    Q_OBJECT
+
+    static std::unique_ptr<frmPersonalMovimientos> Abrir()
+    {
+        auto w = std::make_unique<frmPersonalMovimientos>();
+        w->Empresa = QStringLiteral("ZOL Zolm Bus");
+        w->Cargar();
+        return w;
+    }
+    static int Fila(const frmPersonalMovimientos& w, const QString& codigo)
+    {
+        const int col = GrillaVales::Columna(w.grdMovimientos, "Codigo");
+        for (int f = 1; f <= w.grdMovimientos->MaxRows(); ++f)
+            if (w.grdMovimientos->GetText(col, f).trimmed() == codigo)
+                return f;
+        return -1;
+    }
+    static void Entrar(frmPersonalMovimientos& w, const QString& codigo)
+    {
+        const int fila = Fila(w, codigo);
+        QVERIFY(fila > 0);
+        w.grdMovimientos->SetActiveCell(1, fila);
+    }
+    static QString Estado(const ValesDePrueba& b, const QString& codigo)
+    {
+        return b.Valor(QStringLiteral("SELECT Anulado FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = '%1'").arg(codigo));
+    }
+
+private slots:
+    void losTiposDelSistemaNoSeTocan()
+    {
+        ValesDePrueba b;
+        auto w = Abrir();
+        QVERIFY(w->cmdAgregar->isEnabled());
+        Entrar(*w, QStringLiteral("RP"));
+        QVERIFY(!w->cmdModificar->isEnabled());
+        QVERIFY(!w->cmdAnular->isEnabled());
+        Entrar(*w, QStringLiteral("AN"));
+        QVERIFY(w->cmdModificar->isEnabled());
+        QVERIFY(w->cmdAnular->isEnabled());
+    }
+
+    void sinElDerechoNadaSeHabilita()
+    {
+        ValesDePrueba b;
+        b.app.Legajo = QStringLiteral("1003");
+        b.seguridad.CargarColleccionesPermisos();
+        auto w = Abrir();
+        QVERIFY(!w->cmdAgregar->isEnabled());
+        Entrar(*w, QStringLiteral("AN"));
+        QVERIFY(!w->cmdModificar->isEnabled());
+        QVERIFY(!w->cmdAnular->isEnabled());
+    }
+
+    void anularYActivar()
+    {
+        ValesDePrueba b;
+        auto w = Abrir();
+        Entrar(*w, QStringLiteral("DV"));
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        w->cmdAnular->click();
+        QCOMPARE(Estado(b, QStringLiteral("DV")), QStringLiteral("0"));
+        QVERIFY(Fila(*w, QStringLiteral("DV")) > 0);
+
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAnular->click();
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().texto,
+                 QStringLiteral("¿Está seguro de anular al movimiento seleccionado?"));
+        QCOMPARE(Estado(b, QStringLiteral("DV")), QStringLiteral("1"));
+        QCOMPARE(Fila(*w, QStringLiteral("DV")), -1);
+
+        w->chkVerAnulados->setChecked(true);
+        QCOMPARE(w->cmdAnular->text(), QStringLiteral("Ac&tivar"));
+        Entrar(*w, QStringLiteral("DV"));
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAnular->click();
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().texto,
+                 QStringLiteral("¿Está seguro de activar al movimiento seleccionado?"));
+        QCOMPARE(Estado(b, QStringLiteral("DV")), QStringLiteral("0"));
+    }
+
+    // Another user annulled the type after the list was read: the refusal
+    // is shown, not taken for done.
+    void unaAnulacionRechazadaSeMuestra()
+    {
+        ValesDePrueba b;
+        auto w = Abrir();
+        Entrar(*w, QStringLiteral("DH"));
+        b.Sql(QStringLiteral("UPDATE Personal_Movimientos SET Anulado = '1' WHERE Empresa = 'ZOL' AND Codigo = 'DH'"));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w->cmdAnular->click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El movimiento ya está anulado"));
+        QCOMPARE(Fila(*w, QStringLiteral("DH")), -1);
+    }
+
+    void controlesDelEditor_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("descripcion");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin código") << "" << "Bono" << "Debe ingresar un código válido";
+        QTest::newRow("código en blanco") << "  " << "Bono" << "Debe ingresar un código válido";
+        QTest::newRow("un carácter") << "B" << "Bono" << "El código debe tener 2 caracteres";
+        QTest::newRow("sin descripción") << "BO" << "   " << "Debe ingresar una descripción válida";
+        QTest::newRow("código existente") << "AN" << "Otro anticipo" << "Ya existe un movimiento con el código AN";
+    }
+    void controlesDelEditor()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, descripcion);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        auto w = Abrir();
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPersonalMovimientosABMD"), [&](QWidget* v) {
+            auto* e = static_cast<frmPersonalMovimientosABMD*>(v);
+            e->txtCodigo->setText(codigo);
+            e->txtDescripcion->setText(descripcion);
+            e->cmdAceptar->click();
+            QCOMPARE(Pruebas::TextosMostrados().last(), mensaje);
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->txtCodigo->text(), codigo);
+            e->cmdCancelar->click();
+        });
+        w->cmdAgregar->click();
+        QVERIFY(!w->Exito);
+    }
+
+    void altaSumaSalvoQueSeDestilde()
+    {
+        ValesDePrueba b;
+        auto w = Abrir();
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPersonalMovimientosABMD"), [](QWidget* v) {
+            auto* e = static_cast<frmPersonalMovimientosABMD*>(v);
+            QVERIFY(e->chkSuma->isChecked());
+            e->txtCodigo->setText(QStringLiteral("BO"));
+            e->txtDescripcion->setText(QStringLiteral("Bonificación"));
+            e->cmdAceptar->click();
+        });
+        w->cmdAgregar->click();
+        QVERIFY(w->Exito);
+        QVERIFY(Fila(*w, QStringLiteral("BO")) > 0);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Suma || Sistema || AltaUsuario FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = 'BO'")),
+                 QStringLiteral("10SUPERV"));
+    }
+
+    void modificarSoloCambiaLaDescripcion()
+    {
+        ValesDePrueba b;
+        auto w = Abrir();
+        Entrar(*w, QStringLiteral("DV"));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPersonalMovimientosABMD"), [](QWidget* v) {
+            auto* e = static_cast<frmPersonalMovimientosABMD*>(v);
+            QCOMPARE(e->txtCodigo->text(), QStringLiteral("DV"));
+            QVERIFY(!e->txtCodigo->isEnabled());
+            QVERIFY(!e->chkSuma->isEnabled());
+            QVERIFY(!e->chkSuma->isChecked());
+            QCOMPARE(e->lblAltaUsuario->text(), QStringLiteral("SUPERV"));
+            e->txtDescripcion->setText(QStringLiteral("Devolución de efectivo"));
+            e->cmdAceptar->click();
+        });
+        w->cmdModificar->click();
+        QVERIFY(w->Exito);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Descripcion || Suma FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = 'DV'")),
+                 QStringLiteral("Devolución de efectivo0"));
+    }
+};
+
+ZOLM_PRUEBA(PruebaPersonalMovimientos)
+
+#include "tst_PersonalMovimientos.moc"
