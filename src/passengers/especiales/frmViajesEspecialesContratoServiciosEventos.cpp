@@ -152,6 +152,9 @@ frmViajesEspecialesContratoServiciosEventos::frmViajesEspecialesContratoServicio
     mnuColumnas->setObjectName(QStringLiteral("mnuColumnas"));
     mnuOcultarCol = mnuColumnas->addAction(QStringLiteral("Ocultar Columna"));
     mnuOcultarCol->setObjectName(QStringLiteral("mnuOcultarCol"));
+    // The menus take no part in the rights.
+    for (QAction* a : {mnuFormatoReducido, mnuFormatoCompleto, mnuOcultarCol})
+        a->setProperty("HelpContextID", 666);
 
     namespace F = Formulario;
     auto* filtros = new QGroupBox(this);
