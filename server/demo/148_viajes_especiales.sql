@@ -86,15 +86,15 @@ CREATE TEMP TABLE DemoUnidades AS
 SELECT Empresa, Interno, Chasis, row_number() OVER (PARTITION BY Empresa ORDER BY Interno) AS n FROM Internos;
 
 -- The dated services of the generated contracts: off-line services coded
--- V001 on, with their off-line record, a bus and drivers.
+-- V001 on, with their off-line record and drivers; their buses are still
+-- to be assigned from the board.
 INSERT INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Distribucion, Estado, Llegada, AgenciaTrafico, Linea, Calidad,
                        TipoServicio, Especial, FueraLineaOrigen, FueraLineaDestino, ContratoRef, ContratoTipoServ,
-                       EmpresaInterno, Interno, Chofer1, EmpresaChofer1, Chofer2, EmpresaChofer2, AltaFecha, AltaUsuario)
+                       Chofer1, EmpresaChofer1, Chofer2, EmpresaChofer2, AltaFecha, AltaUsuario)
 SELECT c.Empresa,
        printf('V%03d', row_number() OVER (PARTITION BY c.Empresa ORDER BY cs.ContratoServicioId)),
        cs.IdaSale, 'EV', cs.Clase, cs.Distribucion, 'FL', coalesce(cs.VtaLlega, cs.IdaLlega), cs.AgenciaTrafico, cs.Linea,
        cs.Calidad, 'E', 1, o.Descripcion, d.Descripcion, c.Ref, cs.TipoServicio,
-       c.Empresa, (SELECT u.Interno FROM DemoUnidades u WHERE u.Empresa = c.Empresa AND u.n = cs.NroOrden),
        (SELECT p.Legajo FROM DemoConductores p WHERE p.Empresa = c.Empresa AND p.n = 2 * cs.NroOrden - 1), c.Empresa,
        (SELECT p.Legajo FROM DemoConductores p WHERE p.Empresa = c.Empresa AND p.n = 2 * cs.NroOrden), c.Empresa,
        c.GeneradoFecha, 'SUPERV'

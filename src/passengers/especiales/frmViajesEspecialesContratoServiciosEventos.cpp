@@ -199,6 +199,7 @@ frmViajesEspecialesContratoServiciosEventos::frmViajesEspecialesContratoServicio
             for (const QString& encabezado : ColumnasDe(interruptor))
                 MostrarColumna(interruptor->isChecked(), Columna(encabezado));
         });
+    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdMostrarTodas, &QPushButton::clicked, this, &frmViajesEspecialesContratoServiciosEventos::MostrarTodas);
     connect(grServicios, &vaSpread::MouseDown, this,
             [this](int, int, int x, int y) { PresionGrilla(QPoint(x, y)); });
