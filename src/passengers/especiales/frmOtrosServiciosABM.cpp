@@ -56,6 +56,8 @@ frmOtrosServiciosABM::frmOtrosServiciosABM(QWidget* padre) : Ventana(padre, QStr
         auto* l = Control<QLabel>(nombre);
         l->setFrameShape(QFrame::StyledPanel);
         l->setMinimumWidth(ancho);
+        if (ancho < 60)
+            l->setMaximumWidth(60);   // a company code
         return l;
     };
     lblInterno = etiqueta("lblInterno", 70);
