@@ -6,6 +6,7 @@
 // other-trip list, so the test opens it itself).
 #include "Pruebas.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
