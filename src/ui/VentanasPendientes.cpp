@@ -113,7 +113,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmServiciosFueraLineaCopiar", "Copiar Servicio Fuera de Linea"},
         {"frmServiciosFueraLineaPasajeros", "Fuera de Linea Listado de Pasajeros"},
         {"frmViajesEspecialesPrincipal", "Viajes Especiales"},
-        {"frmViajesEspecialesContratoServiciosEventos", "Viajes Especiales - Registrar Eventos"},
+        {"frmViajesEspecialesContratoServiciosEventos", "Viajes Especiales - Registro de Eventos"},
         {"frmListadoPasajerosCNRT", "Exportacion Listado Pasajeros CNRT"},
         {"frmListasCNRT", "Listas CNRT"},
         {"frmListasEstadosCNRT", "Lista Estados"},

@@ -1,0 +1,4 @@
+-- Viajes_Especiales_Contrato_Servicios_Eventos_TmpDel()
+-- Empties the session's temporary event rows.
+@include passengers/_comun/ViajesEspecialesEventosTmp.sql;
+DELETE FROM ViajesEspecialesEventosTmp;
