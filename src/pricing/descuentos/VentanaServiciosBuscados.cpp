@@ -49,6 +49,7 @@ VentanaServiciosBuscados::VentanaServiciosBuscados(QWidget* padre, const Forma& 
     cmdLimpiar->setEnabled(false);
     fraServicios = Control<QGroupBox>("fraServicios", QStringLiteral("Servicios"));
     grdServicios = Control<vaSpread>("grdServicios");
+    grdServicios->SetMaxRows(0);
     lblBusqueda = Control<QLabel>(forma.Busqueda);
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
     cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));

@@ -94,6 +94,7 @@ frmServiciosPromocionesGrilla::frmServiciosPromocionesGrilla(QWidget* padre)
     panBusqueda->setFrameShape(QFrame::StyledPanel);
     lblBusqueda = Control<QLabel>("lblBusqueda");
     grdPromociones = Control<vaSpread>("grdPromociones");
+    grdPromociones->SetMaxRows(0);
     grdPromociones->setMouseTracking(true);
     grdPromociones->viewport()->setMouseTracking(true);
 
