@@ -133,6 +133,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmPromociones", "Promociones"},
         {"frmServiciosPromociones", "Promociones Activas"},
         {"frmServiciosDescuentos", "Descuentos"},
+        {"frmServiciosPromocionesGrilla", "Grilla de Promociones"},
         {"frmServiciosFPagosDtos", "Formas de Pagos / Promociones / Descuentos", "", false, {}, {"Exito"}},
         {"frmServiciosTarifas", "Servicios Tarifas"},
         {"frmTiposTarifasAsi", "Tipos de Tarifa", "", false, {}, {"Exito"}},
