@@ -140,7 +140,9 @@ private Q_SLOTS:
         const int dia1 = v.PrimeraColumnaDia();
         QVERIFY(dia1 > 0);
         QCOMPARE(g->MaxCols() - dia1, 91);   // 91 days and the end column
-        QCOMPARE(g->GetText(dia1, 0), RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(v.TipEn(dia1, 0), RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(g->GetText(dia1 - 1, 0), QStringLiteral("-"));
+        QCOMPARE(g->GetText(g->MaxCols(), 0), QStringLiteral("-"));
         QCOMPARE(g->ColWidth(dia1), 72.0 / 91 - 0.1);
         QCOMPARE(g->ColsFrozen(), 3);
         // Template 1 began two days ago: "<" and a bar from the first day.

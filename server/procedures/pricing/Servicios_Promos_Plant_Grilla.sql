@@ -9,12 +9,7 @@ SELECT s.ServicioId AS "@ServicioGrilla" FROM Servicios s
 SELECT p.Numero AS "Numero::int", p.Nombre AS "Nombre::varchar(50)",
        strftime('%d/%m/%Y', p.FechaDesde) AS "FechaDesde::varchar(10)",
        strftime('%d/%m/%Y', p.FechaHasta) AS "FechaHasta::varchar(10)",
-       CASE p.Estado WHEN 'A' THEN 'Activa' ELSE 'Inactiva' END AS "Estado::varchar(10)",
-       p.HoraDesde || ' - ' || p.HoraHasta AS "Horario::varchar(13)",
-       coalesce((SELECT o.Descripcion FROM Paradas o WHERE printf('%03d', o.Parada) = p.Origen), '') AS "Origen::varchar(50)",
-       coalesce((SELECT d.Descripcion FROM Paradas d WHERE printf('%03d', d.Parada) = p.Destino), '') AS "Destino::varchar(50)",
-       (SELECT count(*) FROM PromocionesPlantillasServicios ps WHERE ps.Empresa = p.Empresa AND ps.Numero = p.Numero)
-           AS "Servicios::int"
+       CASE p.Estado WHEN 'A' THEN 'Activa' ELSE 'Inactiva' END AS "Estado::varchar(10)"
   FROM PromocionesPlantillas p
  WHERE p.Empresa = codigo(@Empresa)
    AND (trim(coalesce(@Nombre, '')) = '' OR instr(upper(p.Nombre), upper(trim(@Nombre))) > 0)

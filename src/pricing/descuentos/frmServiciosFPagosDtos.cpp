@@ -48,6 +48,8 @@ frmServiciosFPagosDtos::frmServiciosFPagosDtos(QWidget* padre)
     txtCalidad = Control<QLineEdit>("txtCalidad");
     for (QLineEdit* t : {txtEmpresa, txtServicio, txtOrigen, txtDestino, txtCalidad})
         t->setReadOnly(true);
+    for (QLineEdit* t : {txtOrigen, txtDestino})
+        t->setMinimumWidth(200);
     fraPeriodo = Control<QGroupBox>("fraPeriodo", QStringLiteral("Período"));
     txtDesde = Control<fpDateTime>("txtDesde");
     txtHasta = Control<fpDateTime>("txtHasta");
@@ -72,19 +74,17 @@ frmServiciosFPagosDtos::frmServiciosFPagosDtos(QWidget* padre)
     F::Poner(fraServicio, F::Campos({{" Empresa", txtEmpresa, " Servicio", txtServicio},
                                      {" Origen", txtOrigen, " Destino", txtDestino},
                                      {" Calidad", txtCalidad}}));
-    auto* dias = new QGridLayout;
+    QList<F::Elemento> dias{"Días"};
     for (int i = 1; i <= 7; ++i)
-        dias->addWidget(Cal.chkDias[i], (i - 1) % 4, (i - 1) / 4);
-    auto* meses = new QGridLayout;
-    for (int m = 1; m <= 12; ++m)
-        meses->addWidget(Cal.chkMeses[m], (m - 1) % 6, (m - 1) / 6);
-    auto* marcoDias = new QWidget(this);
-    marcoDias->setLayout(dias);
-    auto* marcoMeses = new QWidget(this);
-    marcoMeses->setLayout(meses);
+        dias << Cal.chkDias[i];
+    dias << F::Estirar();
+    QList<QList<F::Elemento>> meses{{F::Control(new QLabel(QStringLiteral("Meses"), this)).Ocupa(2)}};
+    for (int m = 1; m <= 6; ++m)
+        meses << QList<F::Elemento>{Cal.chkMeses[m], Cal.chkMeses[m + 6]};
     F::Poner(fraPeriodo, F::Columna({
                              F::Fila({" Desde", txtDesde, txtIgual, " Hasta", txtHasta, F::Estirar()}),
-                             F::Fila({F::Columna({"Días", marcoDias}), F::Columna({"Meses", marcoMeses}), F::Estirar()}),
+                             F::Fila({F::Columna(dias).Alinea(Qt::AlignTop), F::Espacio(24),
+                                      F::Campos(meses).Alinea(Qt::AlignTop), F::Estirar()}),
                              Cal.chkTodos,
                          }));
     F::Poner(fraGrillas, F::Columna({" Descuentos", F::Control(sprDescuentos).Estira(1), " Formas de Pago",
@@ -126,6 +126,8 @@ bool frmServiciosFPagosDtos::Design()
     Aplicacion()->CargarControlesMR(this,
                                     Llamada(QStringLiteral("frmServiciosFPagosDtos_Design")).Texto(Empresa).Texto(Servicio).Texto(salida),
                                     false);
+    for (QLineEdit* t : {txtOrigen, txtDestino})
+        t->setCursorPosition(0);
     PrepararDescuentos();
     PrepararFormasPago();
     LeerCalendario();

@@ -285,9 +285,11 @@ void frmServiciosPromocionesGrilla::DibujarGrafico()
         g->SetColWidth(nombre, std::max(18.0, g->ColWidth(nombre)));
     g->SetColWidth(fin, 2);
     const double ancho = AnchoDia(dias);
+    // A date does not fit a day's width, and a header is never cut: the date
+    // of a day column is its tip.
     for (int c = m_primerDia; c <= ultimoDia; ++c) {
         g->SetColWidth(c, ancho);
-        g->SetText(c, 0, m_desde.addDays(c - m_primerDia).toString(I::kFormato));
+        g->SetText(c, 0, QStringLiteral(" "));
     }
     g->SetText(separador, 0, QStringLiteral("-"));
     g->SetText(fin, 0, QStringLiteral("-"));
