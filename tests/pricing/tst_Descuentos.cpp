@@ -315,6 +315,42 @@ private Q_SLOTS:
             "Finalizó el proceso de modificación. Los resultados para cada servicio se detalla en la grilla"));
     }
 
+    void asignarYQuitarSoloTocanLasFilasElegidasALaVista()
+    {
+        namespace I = tst_DescuentosInterno;
+        PreciosDePrueba p;
+        frmServiciosDescuentos v(&p.llamador);
+        v.Empresa = QStringLiteral("ZOL Zolm Bus");
+        v.Conexion = I::Busqueda(p, 4);
+        v.PermisoDescuentosModificar = true;
+        QVERIFY(v.Cargar());
+        v.cboItems->setEditText(QStringLiteral("MEN"));
+        v.cmdBuscar_Click();
+        vaSpread* g = v.grdServicios;
+        const int desc = v.Columna("Descuento");
+        for (int f = 1; f <= 4; ++f)
+            g->SetText(desc, f, QString());
+        // Rows 1 and 2 selected, row 2 hidden by the search; row 3 shown but not selected.
+        g->SetFilaSeleccionada(1, true);
+        g->SetFilaSeleccionada(2, true);
+        g->SetRowHidden(2, true);
+        v.cmdAsignar_Click();
+        QCOMPARE(g->GetText(desc, 1), v.cboItems->currentText());
+        QCOMPARE(g->GetText(desc, 2), QString());
+        QCOMPARE(g->GetText(desc, 3), QString());
+        g->SetText(desc, 2, v.cboItems->currentText());
+        v.cmdQuitar_Click();
+        QCOMPARE(g->GetText(desc, 1), QString());
+        QCOMPARE(g->GetText(desc, 2), v.cboItems->currentText());
+        // Nothing selected: the command says so and changes nothing.
+        for (int f = 1; f <= 4; ++f)
+            g->SetFilaSeleccionada(f, false);
+        Pruebas::LimpiarGanchos();
+        v.cmdAsignar_Click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar algún servicio para poder Asignar"});
+        QCOMPARE(g->GetText(desc, 1), QString());
+    }
+
     void sinPermisoSoloSeBuscaYSeVuelve()
     {
         namespace I = tst_DescuentosInterno;
