@@ -197,6 +197,18 @@ private Q_SLOTS:
         QCOMPARE(v.grdPromociones->MaxRows(), 1);
         QCOMPARE(v.lblFecha->text(), s[1].mid(3, 2) + '/' + s[1].left(2) + '/' + s[1].mid(6));
         QVERIFY(v.cmdDesafectar->isVisibleTo(&v));
+        // "Desafectar" takes the service out of the template and lists again.
+        const QString antes = p.Valor("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1");
+        v.grdPromociones->SetActiveCell(1, 1);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        v.cmdDesafectar_Click();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La promoción se desafectó del servicio"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1").toInt(),
+                 antes.toInt() - 1);
+        QCOMPARE(v.grdPromociones->MaxRows(), 0);
+        QVERIFY(v.ModoServicio());
+        QVERIFY(!v.cmdDesafectar->isVisibleTo(&v));
         // A general search ends the service mode.
         v.cmdBuscar->click();
         QVERIFY(!v.ModoServicio());
