@@ -10,9 +10,12 @@
 #include "platform/vaSpread.h"
 #include "pricing/descuentos/frmServiciosDescuentos.h"
 #include "pricing/descuentos/frmServiciosFPagosDtos.h"
+#include "pricing/promociones/frmPromociones.h"
 #include "pricing/promociones/frmServiciosPromociones.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -123,6 +126,33 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosTarifariosEspeciales p JOIN ServiciosGrillaTmp g ON g.ServicioId = p.ServicioId "
                          "WHERE p.TarifarioId = 102 AND g.Conexion = " + clave),
                  encontrados);
+    }
+
+    void unServicioPromocionadoMuestraSusPromociones()
+    {
+        SesionOperaciones s;
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Promocion <> '' "
+                                   "AND Recorrido IS NOT NULL AND Fecha >= datetime('now', 'localtime', 'start of day', '+1 days') "
+                                   "ORDER BY Fecha, Servicio LIMIT 1");
+        QVERIFY(!id.isEmpty());
+        const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+        const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
+        auto t = s.Tablero();
+        BuscarServicioTablero(*t, codigo, dia);
+        QVERIFY(EnfocarServicio(*t, codigo));
+        int filas = -1;
+        QString servicio;
+        Plataforma::GanchoModal::Guionar("frmPromociones", [&](QWidget* w) {
+            auto* v = qobject_cast<frmPromociones*>(w);
+            QVERIFY(v);
+            filas = v->grdPromociones->MaxRows();
+            servicio = v->txtServicio->text();
+            v->cmdVolver->click();
+        });
+        t->ConsultarPromociones();
+        QCOMPARE(servicio, codigo);
+        // The special fare table it carries and its promotion of the earlier format.
+        QCOMPARE(filas, 2);
     }
 };
 
