@@ -50,6 +50,8 @@ frmServiciosPromocionesAgencias::frmServiciosPromocionesAgencias(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosPromocionesAgencias::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosPromocionesAgencias::cmdCancelar_Click);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
+            [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPromocionesAgencias, false); });
 
     vaSpread* g = grdPromocionesAgencias;
     connect(g, &vaSpread::Click, this, [this](int col, int fila) {
