@@ -22,17 +22,18 @@ frmParametros::frmParametros(QWidget* padre)
                                                       QStringLiteral("Combinaciones"));
     cmdTiempoSugerido = Control<QPushButton>("cmdTiempoSugerido", QStringLiteral("&Tiempo Sugerido para Salida"),
                                              QStringLiteral("Tiempo Sugerido para Salida"));
+    cmdPromociones = Control<QPushButton>("cmdPromociones", QStringLiteral("P&romociones"));
     auto* fraVolver = Control<QGroupBox>("fraVolver");
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     for (QPushButton* boton : {cmdGenerales, cmdPlanillaInfServ, cmdParadaTrafico, cmdParametrosCombinaciones,
-                               cmdTiempoSugerido})
+                               cmdTiempoSugerido, cmdPromociones})
         boton->setMinimumSize(220, 40);
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({
         F::Campos({{cmdGenerales, cmdParametrosCombinaciones},
                    {cmdPlanillaInfServ, cmdTiempoSugerido},
-                   {cmdParadaTrafico}}),
+                   {cmdParadaTrafico, cmdPromociones}}),
         F::Marco(fraVolver, F::Botones({}, {cmdVolver})),
     }));
 
@@ -41,6 +42,9 @@ frmParametros::frmParametros(QWidget* padre)
     MenuBotones::Conectar(cmdParadaTrafico, this, "frmAgenciasTraficoParadas");
     MenuBotones::Conectar(cmdParametrosCombinaciones, this, "frmParametrosCombinaciones");
     MenuBotones::Conectar(cmdTiempoSugerido, this, "frmControlesSalidaTiempoSugerido");
+    // The promotion templates of the session's company.
+    MenuBotones::Conectar(cmdPromociones, this, "frmServiciosPromocionesGrilla",
+                          [this](Ventana& v) { v.Fijar("Empresa", Aplicacion()->Empresa); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
 }
 

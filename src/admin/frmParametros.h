@@ -16,6 +16,7 @@ public:
     QPushButton* cmdParadaTrafico;
     QPushButton* cmdParametrosCombinaciones;
     QPushButton* cmdTiempoSugerido;
+    QPushButton* cmdPromociones;
     QPushButton* cmdVolver;
 
 protected:

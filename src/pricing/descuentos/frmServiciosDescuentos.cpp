@@ -1,0 +1,54 @@
+#include "frmServiciosDescuentos.h"
+
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "ui/RegistroVentanas.h"
+
+frmServiciosDescuentos::frmServiciosDescuentos(QWidget* padre)
+    : VentanaServiciosBuscados(padre, {.Titulo = QStringLiteral("Descuentos"),
+                                       .Combo = "cboDescuentos_Items",
+                                       .Selector = "cmdSeleccionarDescuentoItem",
+                                       .TituloSelector = QStringLiteral("Descuentos Items"),
+                                       .AyudaSelector = QStringLiteral("Selección deDescuento (CTRL-S sobre el combo)"),
+                                       .Marco = QStringLiteral("Descuento"),
+                                       .ColumnaItem = QStringLiteral("Descuento"),
+                                       .Busqueda = "lblBusqueda",
+                                       .Seleccione = QStringLiteral("Seleccione un descuento"),
+                                       .TituloMensajes = QStringLiteral("Servicios Descuentos"),
+                                       .Pregunta = QStringLiteral("Desea aplicar los cambios en la asignación de descuentos a los servicios?"),
+                                       .Cambios = QStringLiteral("Si se realizaron cambios en la asignación de descuentos, no serán aplicados en los servicios."),
+                                       .AnchoItem = 25,
+                                       .AnchoMensajes = 23,
+                                       .FallaOtrosCodigos = true})
+{
+}
+
+Llamada frmServiciosDescuentos::LlamadaItems() const { return Llamada(QStringLiteral("Descuentos_Items_CB")).Texto(Empresa); }
+
+Llamada frmServiciosDescuentos::LlamadaBuscar() const
+{
+    Llamada l(QStringLiteral("ServiciosDescuentos_Buscar"));
+    l.Texto(Item());
+    bool numero = false;
+    const qint64 clave = Conexion.trimmed().toLongLong(&numero);
+    if (numero)
+        l.Entero(clave);
+    else
+        l.Nulo();
+    return l;
+}
+
+Llamada frmServiciosDescuentos::LlamadaAsignar(int fila, const QString& marca) const
+{
+    return Llamada(QStringLiteral("Servicios_Descuento_Asignar"))
+        .Texto(Empresa)
+        .Texto(Celda("Código", fila).trimmed())
+        .Texto(Celda("FechaSP", fila).trimmed())
+        .Texto(Item())
+        .Texto(marca)
+        .Texto(Aplicacion()->Usuario);
+}
+
+ZOLM_VENTANA(frmServiciosDescuentos)
+
+#include "moc_frmServiciosDescuentos.cpp"

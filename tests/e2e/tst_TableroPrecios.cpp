@@ -1,0 +1,161 @@
+// The board's pricing commands open the real windows: the payment forms and
+// discounts of the focused service saved over one day (the board searches
+// again), and a discount and an active promotion given to every service the
+// board found.
+#include "Pruebas.h"
+
+#include "../services/OperacionesDePrueba.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Modal.h"
+#include "platform/vaSpread.h"
+#include "pricing/descuentos/frmServiciosDescuentos.h"
+#include "pricing/descuentos/frmServiciosFPagosDtos.h"
+#include "pricing/promociones/frmPromociones.h"
+#include "pricing/promociones/frmServiciosPromociones.h"
+#include "ui/FuncionesVarias_Grillas.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+namespace tst_TableroPreciosInterno {
+
+// A ZOL service on sale three days ahead or later.
+QString Servicio(const SesionOperaciones& s)
+{
+    return s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Recorrido IS NOT NULL "
+                   "AND Fecha >= datetime('now', 'localtime', 'start of day', '+3 days') ORDER BY Fecha, Servicio LIMIT 1");
+}
+
+// Every row of a grid selected.
+void SeleccionarTodo(vaSpread* g)
+{
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        g->SetFilaSeleccionada(f, true);
+}
+
+// The board's search of one day, with its company chosen.
+std::unique_ptr<frmServiciosEnVenta> TableroDelDia(SesionOperaciones& s, const QDate& dia)
+{
+    auto t = s.Tablero();
+    BuscarServicioTablero(*t, QString(), dia);
+    return t;
+}
+
+} // namespace tst_TableroPreciosInterno
+} // namespace
+
+class PruebaTableroPrecios : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void lasFormasDePagoYDescuentosDeUnServicioSeGuardanDesdeElTablero()
+    {
+        namespace I = tst_TableroPreciosInterno;
+        SesionOperaciones s;
+        const QString id = I::Servicio(s);
+        const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+        const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
+        auto t = s.Tablero();
+        BuscarServicioTablero(*t, codigo, dia);
+        QVERIFY(EnfocarServicio(*t, codigo));
+        bool abierto = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosFPagosDtos", [&](QWidget* w) {
+            auto* v = qobject_cast<frmServiciosFPagosDtos*>(w);
+            QVERIFY(v);
+            abierto = true;
+            QCOMPARE(v->txtDesde->text(), dia.toString("dd/MM/yyyy"));
+            v->txtIgual->click();
+            vaSpread* g = v->sprDescuentos;
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                FuncionesVarias::GrillaDatoAsignar(g, "Sel", f, FuncionesVarias::GrillaDatoLeer(g, "Tipo", f) == QString("MEN") ? "1" : "0");
+            v->cmdPromocionar->click();
+        });
+        s.LimpiarRegistro();
+        t->ModificarFormasPagoDescuentos();
+        QVERIFY(abierto);
+        QCOMPARE(s.Valor("SELECT group_concat(Tipo) FROM ServiciosDescuentos WHERE ServicioId = " + id), QString("MEN"));
+        QVERIFY(!s.Llamadas("Servicios_Grilla_TmpGrabar12").isEmpty());
+    }
+
+    void unDescuentoYUnaPromocionVanATodosLosServiciosEncontrados()
+    {
+        namespace I = tst_TableroPreciosInterno;
+        SesionOperaciones s;
+        const QString id = I::Servicio(s);
+        const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
+        auto t = I::TableroDelDia(s, dia);
+        QVERIFY(t->dxDBGrid1->CantidadFilas() > 1);
+        QVERIFY(EnfocarServicio(*t, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id)));
+        const QString clave = t->ConexionBusqueda;
+        const QString encontrados =
+            s.Valor("SELECT count(*) FROM ServiciosGrillaTmp g JOIN Servicios x ON x.ServicioId = g.ServicioId "
+                    "WHERE x.Estado <> 'SE' AND x.Empresa = 'ZOL' AND g.Conexion = " + clave);
+        int filas = 0;
+        Plataforma::GanchoModal::Guionar("frmServiciosDescuentos", [&](QWidget* w) {
+            auto* v = qobject_cast<frmServiciosDescuentos*>(w);
+            QVERIFY(v);
+            v->cboItems->setEditText("DIS");
+            v->cmdBuscar->click();
+            filas = v->grdServicios->MaxRows();
+            I::SeleccionarTodo(v->grdServicios);
+            v->cmdAsignar->click();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v->cmdGuardar->click();
+            v->cmdVolver->click();
+        });
+        t->AbrirDescuentos();
+        QVERIFY(filas > 1);
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosDescuentos d JOIN ServiciosGrillaTmp g ON g.ServicioId = d.ServicioId "
+                         "WHERE d.Tipo = 'DIS' AND g.Conexion = " + clave),
+                 QString::number(filas));
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones", [&](QWidget* w) {
+            auto* v = qobject_cast<frmServiciosPromociones*>(w);
+            QVERIFY(v);
+            v->cboItems->setEditText("102");
+            v->cmdBuscar->click();
+            filas = v->grdServicios->MaxRows();
+            I::SeleccionarTodo(v->grdServicios);
+            v->cmdAsignar->click();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v->cmdGuardar->click();
+            v->cmdVolver->click();
+        });
+        t->AbrirPromocionesActivas();
+        QCOMPARE(QString::number(filas), encontrados);
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosTarifariosEspeciales p JOIN ServiciosGrillaTmp g ON g.ServicioId = p.ServicioId "
+                         "WHERE p.TarifarioId = 102 AND g.Conexion = " + clave),
+                 encontrados);
+    }
+
+    void unServicioPromocionadoMuestraSusPromociones()
+    {
+        SesionOperaciones s;
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Promocion <> '' "
+                                   "AND Recorrido IS NOT NULL AND Fecha >= datetime('now', 'localtime', 'start of day', '+1 days') "
+                                   "ORDER BY Fecha, Servicio LIMIT 1");
+        QVERIFY(!id.isEmpty());
+        const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+        const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
+        auto t = s.Tablero();
+        BuscarServicioTablero(*t, codigo, dia);
+        QVERIFY(EnfocarServicio(*t, codigo));
+        int filas = -1;
+        QString servicio;
+        Plataforma::GanchoModal::Guionar("frmPromociones", [&](QWidget* w) {
+            auto* v = qobject_cast<frmPromociones*>(w);
+            QVERIFY(v);
+            filas = v->grdPromociones->MaxRows();
+            servicio = v->txtServicio->text();
+            v->cmdVolver->click();
+        });
+        t->ConsultarPromociones();
+        QCOMPARE(servicio, codigo);
+        // The special fare table it carries and its promotion of the earlier format.
+        QCOMPARE(filas, 2);
+    }
+};
+
+ZOLM_PRUEBA(PruebaTableroPrecios)
+
+#include "tst_TableroPrecios.moc"
