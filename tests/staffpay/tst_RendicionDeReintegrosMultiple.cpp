@@ -94,6 +94,21 @@ private slots:
         QVERIFY(Pruebas::TextoDePdf(b.Pdf()).contains(QStringLiteral("Combustible")));
     }
 
+    // Removing an item takes that row only: the rows after it move up.
+    void quitarUnItemDelMedio()
+    {
+        ValesDePrueba b;
+        auto w = Abrir(b, Pagado(b));
+        Item(*w, 1, QStringLiteral("COMP"), QStringLiteral("PE Peajes"), QStringLiteral("1000"));
+        Item(*w, 2, QStringLiteral("COMP"), QStringLiteral("CO Combustible"), QStringLiteral("500"));
+        Item(*w, 3, QStringLiteral("COMP"), QStringLiteral("PE Peajes"), QStringLiteral("200"));
+        w->grdRendiciones->SetActiveCell(1, 2);
+        w->cmdQuitarItem->click();
+        QCOMPARE(w->grdRendiciones->MaxRows(), 2);
+        QCOMPARE(w->grdRendiciones->GetText(R::ColComentario, 2), QStringLiteral("Ticket 3"));
+        QCOMPARE(w->fpTotal->Monto().Texto(), QStringLiteral("1200"));
+    }
+
     // Receipts over the pending amount ask about the cash outflow; No saves nothing.
     void excesoPreguntaElEgreso()
     {

@@ -483,7 +483,6 @@ void frmServiciosFueraLinea2::QuitarItem()
     const QString item = Celda("Adicional", fila).trimmed();
     if (frmServiciosFueraLinea2Interno::CodigoDe(item).toLongLong() == 0) {
         grItems->DeleteRows(fila, 1);
-        grItems->SetMaxRows(grItems->MaxRows() - 1);
         grItems->setFocus();
         return;
     }
@@ -494,7 +493,6 @@ void frmServiciosFueraLinea2::QuitarItem()
             PonerCelda("Eliminar", fila, QStringLiteral("1"));
         } else {
             grItems->DeleteRows(fila, 1);
-            grItems->SetMaxRows(grItems->MaxRows() - 1);
         }
     }
     grItems->setFocus();

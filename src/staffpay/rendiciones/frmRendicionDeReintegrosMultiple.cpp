@@ -343,7 +343,6 @@ void frmRendicionDeReintegrosMultiple::QuitarItem()
     const int fila = grdRendiciones->ActiveRow();
     if (fila >= 1 && fila <= grdRendiciones->MaxRows()) {
         grdRendiciones->DeleteRows(fila, 1);
-        grdRendiciones->SetMaxRows(grdRendiciones->MaxRows() - 1);
     }
     RecalcularTotal();
 }
