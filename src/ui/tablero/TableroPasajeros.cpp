@@ -1,6 +1,7 @@
 #include "TableroPasajeros.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,8 +120,9 @@ QLabel* TableroPasajeros::EstadoButaca(const char* nombre, const QString& texto,
 {
     QLabel* etiqueta = Referencia(nombre, texto, color);
     etiqueta->setFrameShape(QFrame::Box);
-    etiqueta->setMinimumWidth(0);
-    etiqueta->setFixedHeight(17);
+    etiqueta->setMinimumWidth(etiqueta->sizeHint().width());
+    // Never lower than its text with the frame.
+    etiqueta->setFixedHeight(std::max(17, etiqueta->sizeHint().height()));
     return etiqueta;
 }
 
