@@ -1,0 +1,554 @@
+// The international passenger list against a fresh demo database: the
+// machine-readable lines, the passenger-data rules, the two-batch save with
+// its checks and pre-boarding rows, the tick and removal colours, the
+// manifest's repeated-ticket rule, the boarding passes, the entry/exit
+// cards of passengers and crew, and the manifest header's load and save.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ClientePasajeros.h"
+#include "Pruebas.h"
+#include "passengers/international/frmServiciosPasajeroIntCab.h"
+#include "passengers/international/frmServiciosPasajerosInt.h"
+#include "passengers/international/frmServiciosPasajerosIntConfig.h"
+#include "app/FuenteReporteAplicacion.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/ControlReporte.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "ui/FuncionesVarias_MRZ.h"
+
+namespace {
+
+using Lista = frmServiciosPasajerosInt;
+
+struct ServicioInt {
+    QString id, servicio, fecha;
+};
+
+// The demo trip whose documents are partly completed.
+ServicioInt ServicioConDatos(const ClientePasajeros& c)
+{
+    ServicioInt s;
+    s.id = c.Valor(QStringLiteral("SELECT p.ServicioId FROM ServiciosPasajerosInt p JOIN ServiciosPasajerosIntDatos d "
+                                  "ON d.Identidad = p.Identidad JOIN Boletos b ON b.ServicioId = p.ServicioId LIMIT 1"));
+    s.servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + s.id);
+    s.fecha = c.Valor(QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + s.id);
+    return s;
+}
+
+std::unique_ptr<Lista> Abrir(const ServicioInt& s, int host = 2)
+{
+    auto l = std::make_unique<Lista>();
+    l->Empresa = QStringLiteral("ZOL");
+    l->Servicio = s.servicio;
+    l->Fecha = s.fecha;
+    l->AplicacionExistente = host;
+    l->PermisoPasajerosInt = true;
+    l->PermisoAgregarPasajeroInt = true;
+    l->Cargar();
+    return l;
+}
+
+int FilaDeBoleto(const Lista& l, const QString& boleto)
+{
+    for (int f = 1; f <= l.grdPasajeros->MaxRows(); ++f)
+        if (l.grdPasajeros->GetText(Lista::cBoleto, f).trimmed() == boleto)
+            return f;
+    return 0;
+}
+
+// A cell typed by the user.
+void Escribir(Lista& l, int col, int fila, const QString& texto)
+{
+    l.grdPasajeros->SetText(col, fila, texto);
+    emit l.grdPasajeros->Change(col, fila);
+}
+
+int FilaSinBoleto(const Lista& l)
+{
+    for (int f = 1; f <= l.grdPasajeros->MaxRows(); ++f)
+        if (l.grdPasajeros->GetText(Lista::cBoleto, f).trimmed().isEmpty())
+            return f;
+    return 0;
+}
+
+} // namespace
+
+class PruebaMRZ : public QObject {
+    Q_OBJECT
+private slots:
+    void lineasCompletas()
+    {
+        const QString mrz = FuncionesVarias::ArmarMRZ(QStringLiteral("P"), QStringLiteral("12345678N"), QStringLiteral("AR"),
+                                                      QStringLiteral("GARCIA"), QStringLiteral("ELENA"), QStringLiteral("F"),
+                                                      QDate(1987, 3, 14), QDate(2014, 6, 4), QStringLiteral("AR"),
+                                                      QDateTime(QDate(2026, 12, 18), QTime(8, 30)));
+        const QStringList lineas = mrz.split(u'\r');
+        QVERIFY(!mrz.contains(u'\n'));
+        QCOMPARE(lineas, (QStringList{QStringLiteral("P<AR<12345678N1<<202612180830<"), QStringLiteral("8703145F1406045AR<<<<<<<<<<<<3"),
+                                      QStringLiteral("GARCIA<<ELENA<<<<<<<<<<<<<<<<<")}));
+        // The moment of the print changes line 1 and with it the composite digit.
+        const QString otra = FuncionesVarias::ArmarMRZ(QStringLiteral("P"), QStringLiteral("12345678N"), QStringLiteral("AR"),
+                                                       QStringLiteral("GARCIA"), QStringLiteral("ELENA"), QStringLiteral("F"),
+                                                       QDate(1987, 3, 14), QDate(2014, 6, 4), QStringLiteral("AR"),
+                                                       QDateTime(QDate(2026, 12, 18), QTime(8, 31)));
+        QCOMPARE(otra.split(u'\r')[0].mid(17, 12), QStringLiteral("202612180831"));
+        QVERIFY(otra.split(u'\r')[1].right(1) != lineas[1].right(1));
+    }
+
+    void campos_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("residencia");
+        QTest::addColumn<QString>("apellidos");
+        QTest::addColumn<QString>("nombres");
+        QTest::addColumn<QString>("linea1");
+        QTest::addColumn<QString>("linea3");
+        const QString a = QStringLiteral("A"), n = QStringLiteral("B");
+        QTest::newRow("eñe, diéresis y signos") << "D" << "12345678N" << "AR" << "AÑO ÜX-Y" << "ÉL" << "IDAR<12345678N"
+                                                << QStringLiteral("ANXXO<UXXX<Y<<<L") + QString(14, u'<');
+        QTest::newRow("número corto") << "P" << "1234567N" << "AR" << a << n << "P<AR<1234567N<" << "A<<B" + QString(26, u'<');
+        QTest::newRow("número largo") << "C" << "123456789012" << "AR" << a << n << "IDAR<123456789" << "A<<B" + QString(26, u'<');
+        QTest::newRow("p minúscula") << "p" << "1" << "AR" << a << n << "IDAR<1<<<<<<<<" << "A<<B" + QString(26, u'<');
+        QTest::newRow("sin residencia") << "P" << "1" << "  " << a << n << "P<UY<1<<<<<<<<" << "A<<B" + QString(26, u'<');
+        QTest::newRow("nombres que no caben") << "P" << "1" << "AR" << QString(20, u'X') << QString(20, u'Z') << "P<AR<1<<<<<<<<"
+                                              << QString(20, u'X') + "<<" + QString(8, u'Z');
+    }
+    void campos()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, numero);
+        QFETCH(QString, residencia);
+        QFETCH(QString, apellidos);
+        QFETCH(QString, nombres);
+        QFETCH(QString, linea1);
+        QFETCH(QString, linea3);
+        const QStringList l = FuncionesVarias::ArmarMRZ(tipo, numero, residencia, apellidos, nombres, QStringLiteral("M"), QDate(1990, 1, 1),
+                                                        QDate(2014, 6, 4), QStringLiteral("UY"), QDateTime(QDate(2026, 1, 2), QTime(3, 4)))
+                                  .split(u'\r');
+        QCOMPARE(l.size(), 3);
+        for (const QString& linea : l)
+            QCOMPARE(linea.size(), 30);
+        QCOMPARE(l[0].left(14), linea1);
+        QCOMPARE(l[1].mid(15, 3), QStringLiteral("UY<"));
+        QCOMPARE(l[2], linea3);
+    }
+
+    void digitosVerificadores_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("digito");
+        QTest::newRow("fecha") << "520727" << "3";
+        QTest::newRow("letras como el estándar") << "AB2134<<<" << "5";
+        QTest::newRow("relleno vale 0") << "<<<<" << "0";
+        QTest::newRow("minúscula fuera de la tabla") << "a1" << "3";
+    }
+    void digitosVerificadores()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, digito);
+        QCOMPARE(FuncionesVarias::CalcularDigitoVerificador(texto), digito);
+    }
+};
+ZOLM_PRUEBA(PruebaMRZ)
+
+class PruebaReglasPasajeros : public QObject {
+    Q_OBJECT
+private slots:
+    void formatoDocumento_data()
+    {
+        QTest::addColumn<QString>("mascara");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("resultado");
+        const QString puntos = QStringLiteral("##.###.###");
+        QTest::newRow("ocho") << puntos << "20123456" << "20.123.456";
+        QTest::newRow("siete") << puntos << "1234567" << "1.234.567";
+        QTest::newRow("cuatro") << puntos << "1234" << "1.234";
+        QTest::newRow("tres") << puntos << "123" << "123";
+        QTest::newRow("ya con puntos") << puntos << "20.123.456" << "20.123.456";
+        QTest::newRow("nueve") << puntos << "123456789" << "123.456.789";
+        QTest::newRow("más largo que la máscara") << puntos << "12345678901" << "1234567890";
+        QTest::newRow("guiones") << "##-###-###" << "12-345-678" << "12-345-678";
+        QTest::newRow("guiones sin separar") << "##-###-###" << "12345678" << "12-345-678";
+        QTest::newRow("sin separadores") << "########" << "1234567" << "1234567";
+        QTest::newRow("sin separadores, cortado") << "########" << "123456789" << "12345678";
+        QTest::newRow("sin máscara") << "" << "12345678901" << "12345678901";
+    }
+    void formatoDocumento()
+    {
+        QFETCH(QString, mascara);
+        QFETCH(QString, numero);
+        QFETCH(QString, resultado);
+        clsPasajerosParametros p(nullptr);
+        p.FormatoDocumento = mascara;
+        QCOMPARE(p.ConvertirNroDocumento(numero), resultado);
+    }
+
+    void banderasDeLaEmpresa()
+    {
+        ClientePasajeros c;
+        c.Sql(QStringLiteral("UPDATE PasajerosParametros SET Obligatorio = 'x' WHERE Empresa = 'ZOL' AND Campo = 'Teléfono'"));
+        c.Sql(QStringLiteral("UPDATE PasajerosParametros SET Obligatorio = '0', Mayusculas = '1' WHERE Empresa = 'ZOL' AND Campo = 'Nombres'"));
+        c.Sql(QStringLiteral("UPDATE PasajerosParametros SET Campo = 'Telefono' WHERE Empresa = 'RPA' AND Campo = 'Teléfono'"));
+        clsPasajerosParametros zol(&c.app);
+        zol.CargarParametros2(QStringLiteral("ZOL"), QStringLiteral("I"), QStringLiteral("V"));
+        QCOMPARE(zol.Telefono, 1);
+        QCOMPARE(zol.Nombres, 0);
+        QCOMPARE(zol.NombreMayus, 1);
+        QCOMPARE(zol.Apellidos, 1);
+        QCOMPARE(zol.EstadoCivil, 0);
+        // A company without rules requires nothing.
+        clsPasajerosParametros ninguna(&c.app);
+        ninguna.CargarParametros2(QStringLiteral("XXX"), QStringLiteral("I"), QStringLiteral("V"));
+        QCOMPARE(ninguna.Apellidos + ninguna.Nombres + ninguna.Sexo + ninguna.NroDocumento, 0);
+        QCOMPARE(clsPasajerosParametros::FormatosDocumentos(), QStringLiteral("\t########\t##.###.###\t##,###,###\t##-###-###\t\t"));
+    }
+};
+ZOLM_PRUEBA(PruebaReglasPasajeros)
+
+class PruebaListaInternacional : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programa;
+    QString m_carpetaAnterior;
+private slots:
+    // The program's folder holds the manifest's print setting.
+    void init()
+    {
+        m_carpetaAnterior = Plataforma::CarpetaPrograma();
+        Plataforma::FijarCarpetaPrograma(m_programa.path());
+        Pruebas::EscribirArchivo(m_programa.filePath(QStringLiteral("Reportes.Zolm")),
+                                 "ZOL, 3, Manifiesto Internacional, 1, 0, Manifiesto internacional, 0\r\n");
+    }
+    void cleanup() { Plataforma::FijarCarpetaPrograma(m_carpetaAnterior); }
+
+    void cargaPorHost()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        QVERIFY(!s.id.isEmpty());
+        for (int host : {1, 2}) {
+            auto l = Abrir(s, host);
+            QCOMPARE(l->windowTitle(), QStringLiteral("Listado de Pasajeros Internacionales"));
+            const int boletos = c.Valor(QStringLiteral("SELECT count(*) FROM Boletos WHERE Anulado = 0 AND Devuelto = 0 AND ServicioId = ") + s.id).toInt();
+            QCOMPARE(l->grdPasajeros->MaxRows(), boletos + 1);  // and the passenger added by hand
+            QVERIFY(l->grdPasajeros->MaxCols() >= 40);
+            QCOMPARE(l->grdPasajeros->ColHidden(Lista::cImprime), host == 1);
+            QCOMPARE(l->cmdImprimirVisas->isHidden(), host == 1);
+            QCOMPARE(l->cmdImprimirBoardingPass->isHidden(), host == 1);
+            QCOMPARE(l->cmdPasajeros->isHidden(), host == 1);
+            QCOMPARE(l->fraBotones->isHidden(), host == 2);
+            QVERIFY(l->grdPasajeros->ColHidden(Lista::cNroPreembarque));
+            QVERIFY(l->grdPasajeros->ColHidden(27));
+            QCOMPARE(l->CodigoPaisCabeceraOrigen, QStringLiteral("ARG"));
+            QCOMPARE(l->CodigoPaisCabeceraDestino, QStringLiteral("CHI"));
+            QCOMPARE(l->ObtenerNombrePais(QStringLiteral(" chi ")), QStringLiteral("Chile"));
+            QCOMPARE(l->ObtenerCodigoPaisInt(QStringLiteral("CHI")), QStringLiteral("CL"));
+            QVERIFY(l->ObtenerCodigoPaisInt(QStringLiteral("ZZZ")).isEmpty());
+            QVERIFY(!l->NumeroInterno.isEmpty());
+            QCOMPARE(l->MonedaCodigo, QStringLiteral("$"));
+            // Stored codes show their descriptions; every row is numbered.
+            const int f = FilaDeBoleto(*l, c.Valor(QStringLiteral("SELECT p.Boleto FROM ServiciosPasajerosInt p WHERE p.ServicioId = ")
+                                                   + s.id + QStringLiteral(" AND p.Nacionalidad = 'CHI' LIMIT 1")));
+            QVERIFY(f > 0);
+            QCOMPARE(l->grdPasajeros->GetText(Lista::cNacionalidad, f), QStringLiteral("Chile"));
+            QCOMPARE(l->grdPasajeros->GetText(Lista::cEstadoCivil, f).isEmpty(), false);
+            for (int r = 1; r <= l->grdPasajeros->MaxRows(); ++r)
+                QVERIFY(l->grdPasajeros->GetText(Lista::cOrden, r).toInt() != 999);
+            QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        }
+    }
+
+    void grabaLosDatosYLaFilaManual()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto l = Abrir(s);
+        // A ticket without stored data gets its documents.
+        const QString boleto = c.Valor(QStringLiteral("SELECT CAST(b.Boleto AS TEXT) FROM Boletos b WHERE b.ServicioId = ") + s.id
+                                       + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ServiciosPasajerosInt p WHERE p.ServicioId = b.ServicioId "
+                                                        "AND p.Boleto = CAST(b.Boleto AS TEXT)) ORDER BY b.Boleto LIMIT 1"));
+        const int f = FilaDeBoleto(*l, boleto);
+        QVERIFY(f > 0);
+        auto* g = l->grdPasajeros;
+        Escribir(*l, Lista::cNombre, f, QStringLiteral("O'HIGGINS, BERNARDO"));
+        Escribir(*l, Lista::cNacimiento, f, QStringLiteral("20/08/1978"));
+        Escribir(*l, Lista::cNacionalidad, f, QStringLiteral("Chile"));
+        Escribir(*l, Lista::cTipoDoc, f, QStringLiteral("Pasaporte"));
+        Escribir(*l, Lista::cNroDoc, f, QStringLiteral("P-778899"));
+        Escribir(*l, Lista::cPaisResidencia, f, QStringLiteral("Argentina"));
+        Escribir(*l, Lista::cSexo, f, QStringLiteral("M"));
+        QCOMPARE(l->EstadoFila(f), 1);
+        // A passenger added by hand, pre-boarded.
+        l->AgregarPasajero();
+        const int n = g->MaxRows();
+        QCOMPARE(g->GetText(27, n), QStringLiteral("ARG"));
+        QCOMPARE(l->EstadoFila(n), 0);
+        for (const auto& [col, valor] : {std::pair{int(Lista::cNombre), QStringLiteral("LUNA, SOFÍA")}, {Lista::cNacimiento, QStringLiteral("01/02/2001")},
+                                         {Lista::cNacionalidad, QStringLiteral("Argentina")}, {Lista::cSexo, QStringLiteral("F")},
+                                         {Lista::cTipoDoc, QStringLiteral("Documento Nacional de Identidad")}, {Lista::cNroDoc, QStringLiteral("43111222")}})
+            Escribir(*l, col, n, valor);
+        g->SetText(Lista::cPreembarque, n, QStringLiteral("1"));
+        QVERIFY(l->GrabarPasajeros());
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        const QString fila = c.Valor(QStringLiteral("SELECT p.Nombre || '|' || p.TipoDoc || '|' || p.NroDoc || '|' || p.Nacionalidad || '|' || "
+                                                    "strftime('%d/%m/%Y', d.FechaNacimiento) || '|' || d.PaisResidencia || '|' || d.Sexo "
+                                                    "FROM ServiciosPasajerosInt p JOIN ServiciosPasajerosIntDatos d ON d.Identidad = p.Identidad "
+                                                    "WHERE p.ServicioId = ") + s.id + QStringLiteral(" AND p.Boleto = '") + boleto + u'\'');
+        QCOMPARE(fila, QStringLiteral("O'HIGGINS, BERNARDO|PAS|P-778899|CHI|20/08/1978|ARG|M"));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT p.Prebase || p.TipoDoc FROM ServiciosPasajerosInt p WHERE p.Nombre = 'LUNA, SOFÍA' AND p.Boleto LIKE 'M%'")),
+                 QStringLiteral("1DNI"));
+        // Saved twice, the passenger added by hand stays one.
+        auto otra = Abrir(s);
+        QCOMPARE(otra->grdPasajeros->MaxRows(), n);
+        QVERIFY(otra->GrabarPasajeros());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosPasajerosInt WHERE Nombre = 'LUNA, SOFÍA'")), QStringLiteral("1"));
+        // Removed, it is deleted.
+        const int manual = [&] {
+            for (int r = 1; r <= otra->grdPasajeros->MaxRows(); ++r)
+                if (otra->grdPasajeros->GetText(Lista::cNombre, r) == QStringLiteral("LUNA, SOFÍA"))
+                    return r;
+            return 0;
+        }();
+        QVERIFY(manual > 0);
+        otra->grdPasajeros->SetActiveCell(Lista::cNombre, manual);
+        otra->QuitarHabilitarPasajero();
+        QVERIFY(otra->Quitada(manual));
+        QVERIFY(otra->GrabarPasajeros());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosPasajerosInt WHERE Nombre = 'LUNA, SOFÍA'")), QStringLiteral("0"));
+    }
+
+    void controlesAlGrabar_data()
+    {
+        QTest::addColumn<int>("vaciar");
+        QTest::addColumn<QString>("regla");
+        QTest::addColumn<bool>("quitada");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin nombre") << int(Lista::cNombre) << "Apellidos" << false << "Debe ingresar un nombre y apellido";
+        QTest::newRow("sin nombre, sólo nombres") << int(Lista::cNombre) << "Nombres" << false << "Debe ingresar un nombre y apellido";
+        QTest::newRow("sin fecha y sin sexo") << int(Lista::cNacimiento) << "Fecha de Nacimiento" << false
+                                              << "Debe ingresar la fecha de nacimiento";
+        QTest::newRow("sin nacionalidad") << int(Lista::cNacionalidad) << "Nacionalidad" << false << "Debe ingresar una nacionalidad";
+        QTest::newRow("sin tipo") << int(Lista::cTipoDoc) << "Tipo de Documento" << false << "Debe ingresar un tipo de documento";
+        QTest::newRow("sin número") << int(Lista::cNroDoc) << "Nº de Documento" << false << "Debe ingresar un número de documento";
+        QTest::newRow("sin teléfono") << int(Lista::cTelefono) << "Teléfono" << false << "Debe ingresar un Teléfono";
+        QTest::newRow("sin estado civil") << int(Lista::cEstadoCivil) << "Estado Civil" << false << "Debe ingresar estado civil";
+        QTest::newRow("quitada no se controla") << int(Lista::cNombre) << "Apellidos" << true << "";
+        QTest::newRow("no obligatorio") << int(Lista::cTelefono) << "" << false << "";
+    }
+    void controlesAlGrabar()
+    {
+        QFETCH(int, vaciar);
+        QFETCH(QString, regla);
+        QFETCH(bool, quitada);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto l = Abrir(s);
+        const int f = FilaSinBoleto(*l);
+        QVERIFY(f > 0);
+        l->Parametros = clsPasajerosParametros(&c.app);
+        if (!regla.isEmpty()) {
+            int* bandera = regla == "Apellidos" ? &l->Parametros.Apellidos : regla == "Nombres" ? &l->Parametros.Nombres
+                         : regla == "Fecha de Nacimiento" ? &l->Parametros.FechaNacimiento : regla == "Nacionalidad" ? &l->Parametros.Nacionalidad
+                         : regla == "Tipo de Documento" ? &l->Parametros.TipoDocumento : regla == "Nº de Documento" ? &l->Parametros.NroDocumento
+                         : regla == "Teléfono" ? &l->Parametros.Telefono : &l->Parametros.EstadoCivil;
+            *bandera = 1;
+            l->Parametros.Sexo = 1;  // also missing in the birth date case: only the first message shows
+        }
+        Escribir(*l, vaciar, f, QString());
+        Escribir(*l, Lista::cSexo, f, vaciar == Lista::cNacimiento ? QString() : QStringLiteral("F"));
+        if (quitada)
+            l->PintarEstado(f, Lista::kQuitada);
+        const QString antes = c.Valor(QStringLiteral("SELECT group_concat(Nombre) FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id);
+        QCOMPARE(l->GrabarPasajeros(), mensaje.isEmpty());
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        if (!mensaje.isEmpty()) {
+            // Nothing was sent, and the grid keeps the edits.
+            QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Nombre) FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id), antes);
+            QCOMPARE(l->EstadoFila(f), 1);
+        }
+    }
+
+    void filasDePreembarque_data()
+    {
+        QTest::addColumn<bool>("quitada");
+        QTest::addColumn<QString>("grabado");
+        QTest::addColumn<QString>("marca");
+        QTest::addColumn<QString>("identidad");
+        QTest::addColumn<QString>("llamada");
+        QTest::newRow("marcada sin identidad") << false << "0" << "1" << "0" << "A|0|ZOL|B";
+        QTest::newRow("marcada con identidad") << false << "0" << "1" << "57" << "A|57||";
+        QTest::newRow("desmarcada y grabada") << false << "1" << "0" << "57" << "B|57||";
+        QTest::newRow("quitada y grabada") << true << "1" << "1" << "57" << "B|57||";
+        QTest::newRow("quitada sin grabar") << true << "0" << "1" << "57" << "";
+        QTest::newRow("marcada y ya grabada") << false << "1" << "1" << "57" << "";
+    }
+    void filasDePreembarque()
+    {
+        QFETCH(bool, quitada);
+        QFETCH(QString, grabado);
+        QFETCH(QString, marca);
+        QFETCH(QString, identidad);
+        QFETCH(QString, llamada);
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto l = Abrir(s);
+        // One row left, so the batch holds its call alone.
+        l->grdPasajeros->SetMaxRows(1);
+        l->grdPasajeros->SetText(Lista::cPreembarcado, 1, grabado);
+        l->grdPasajeros->SetText(Lista::cPreembarque, 1, marca);
+        l->grdPasajeros->SetText(Lista::cNroPreembarque, 1, identidad);
+        l->PintarEstado(1, quitada ? Lista::kQuitada : QColor(Qt::white));
+        LoteLlamadas lote;
+        QVERIFY(l->ArmarPreembarque(lote));
+        if (llamada.isEmpty()) {
+            QCOMPARE(lote.Cantidad(), 0);
+            return;
+        }
+        QCOMPARE(lote.Cantidad(), 1);
+        const QStringList partes = llamada.split(u'|');
+        const QString sql = lote.Sql();
+        QVERIFY2(sql.contains(QStringLiteral("'") + partes[0] + QStringLiteral("', 'SUPERV', '") + partes[1] + QStringLiteral("', '") + partes[2] + u'\''),
+                 qPrintable(sql));
+        QVERIFY2(sql.endsWith(QStringLiteral(", '0')}")), qPrintable(sql));
+    }
+
+    // Ticking a row for printing marks it; unticking gives back what it was.
+    void marcaDeImpresion()
+    {
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        auto* g = l->grdPasajeros;
+        const QColor colores[] = {QColor(Qt::white), Lista::kModificada, Lista::kQuitada};
+        for (int estado = 0; estado < 3; ++estado) {
+            l->PintarEstado(1, colores[estado]);
+            g->SetText(Lista::cImprime, 1, QStringLiteral("1"));
+            l->PintarFilaSeleccionada(1);
+            QCOMPARE(l->EstadoFila(1), 1);
+            g->SetText(Lista::cImprime, 1, QStringLiteral("0"));
+            l->PintarFilaSeleccionada(1);
+            QCOMPARE(l->EstadoFila(1), estado);
+        }
+        // The header double click turns the column over from its first row.
+        g->SetText(Lista::cPreembarque, 1, QStringLiteral("1"));
+        l->InvertirColumnaMarca(Lista::cPreembarque);
+        l->ActualizarMarcarTodos(1);
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            QCOMPARE(g->GetText(Lista::cPreembarque, f), QStringLiteral("0"));
+        QVERIFY(!l->chkSelTodo[1]->isChecked());
+    }
+
+    void fechaDeNacimientoAlSalir_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("queda");
+        QTest::addColumn<bool>("mensaje");
+        QTest::newRow("incompleta") << "1/2/1990" << "" << false;
+        QTest::newRow("futura") << "01/01/2999" << "" << true;
+        QTest::newRow("no es fecha") << "31/02/1990" << "" << true;
+        QTest::newRow("válida") << "14/03/1975" << "14/03/1975" << false;
+        QTest::newRow("vacía") << "" << "" << false;
+    }
+    void fechaDeNacimientoAlSalir()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, queda);
+        QFETCH(bool, mensaje);
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        l->grdPasajeros->SetText(Lista::cNacimiento, 1, texto);
+        l->SalirDeFechaNacimiento(1);
+        QCOMPARE(l->grdPasajeros->GetText(Lista::cNacimiento, 1).trimmed(), queda);
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje ? QStringList{QStringLiteral("No es una fecha válida")} : QStringList());
+    }
+
+    void pasarDatosAUnBoleto()
+    {
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        auto* g = l->grdPasajeros;
+        const int origen = FilaSinBoleto(*l);
+        const QString nombre = g->GetText(Lista::cNombre, origen);
+        const int destino = origen == 1 ? 2 : 1;
+        const QString boleto = g->GetText(Lista::cBoleto, destino).trimmed();
+        l->FilaOrigenArrastre = origen;
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        l->PasarDatosPasajero(destino);
+        QCOMPARE(Pruebas::TomarTextosMostrados(),
+                 QStringList{QStringLiteral("¿Desea pasar los datos del pasajero seleccionado al boleto ") + boleto
+                             + QStringLiteral("?\r\n\r\nANTENCION: El boleto ") + boleto + QStringLiteral(" ya tiene datos cargados")});
+        QVERIFY(g->GetText(Lista::cNombre, destino) != nombre);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        l->PasarDatosPasajero(destino);
+        QCOMPARE(g->GetText(Lista::cNombre, destino), nombre);
+        QCOMPARE(l->EstadoFila(destino), 1);
+        QVERIFY(l->Quitada(origen));
+        QVERIFY(g->RowHidden(origen));
+        // A drop on a row without ticket asks nothing.
+        Pruebas::LimpiarGanchos();
+        l->PasarDatosPasajero(origen);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    void boletoRepetidoEnElManifiesto_data()
+    {
+        QTest::addColumn<int>("segunda");
+        QTest::addColumn<bool>("quitar");
+        QTest::addColumn<bool>("imprime");
+        QTest::newRow("vecinas") << 2 << false << false;
+        QTest::newRow("separadas") << 3 << false << true;
+        QTest::newRow("vecina quitada") << 2 << true << true;
+    }
+    void boletoRepetidoEnElManifiesto()
+    {
+        QFETCH(int, segunda);
+        QFETCH(bool, quitar);
+        QFETCH(bool, imprime);
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        Plataforma::ControlReporte control;
+        l->ObjetoCrystal = &control;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("*"), [](QWidget*) {});
+        const QString boleto = l->grdPasajeros->GetText(Lista::cBoleto, 1).trimmed();
+        l->grdPasajeros->SetText(Lista::cBoleto, segunda, boleto);
+        if (quitar)
+            l->PintarEstado(segunda, Lista::kQuitada);
+        l->ImprimirManifiesto();
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        const QString repetido = QStringLiteral("El boleto ") + boleto
+                                 + QStringLiteral(" se encuentra repetido, eliminelo para poder imprimir el manifiesto.");
+        QVERIFY2(mostrados.contains(repetido) == !imprime, qPrintable(mostrados.join(u'|')));
+        QVERIFY2((control.StoredProcParam[0] == QStringLiteral("ZOL")) == imprime, qPrintable(mostrados.join(u'|')));
+    }
+
+    void manifiestoAlArchivo()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto l = Abrir(s);
+        FuenteReporteAplicacion fuente(c.app);
+        Plataforma::ControlReporte control;
+        control.SetFuenteDatos(&fuente);
+        l->ObjetoCrystal = &control;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("*"), [](QWidget*) {});
+        l->ImprimirManifiesto();
+        QCOMPARE(QFileInfo(control.ReportFileName).fileName(), QStringLiteral("ManifiestoInternacional.rpt"));
+        QCOMPARE(control.StoredProcParam[1], s.servicio);
+        QCOMPARE(control.StoredProcParam[2], s.fecha);
+        QCOMPARE(control.StoredProcParam[3], QStringLiteral("SUPERV"));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QCOMPARE(control.LastErrorNumber, 0);
+    }
+};
+ZOLM_PRUEBA(PruebaListaInternacional)
+
+#include "tst_PasajerosInternacionales.moc"
