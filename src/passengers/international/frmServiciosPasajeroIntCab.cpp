@@ -17,6 +17,7 @@
 #include "platform/fpText.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
