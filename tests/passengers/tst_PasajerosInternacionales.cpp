@@ -23,6 +23,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
+#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_MRZ.h"
 
 namespace {
@@ -550,5 +551,357 @@ private slots:
     }
 };
 ZOLM_PRUEBA(PruebaListaInternacional)
+
+class PruebaImpresionesInternacionales : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_salida;
+
+    // Ticks the rows of the stored passengers of the first trip; their rows.
+    static QList<int> MarcarCompletos(Lista& l, int cuantos)
+    {
+        QList<int> filas;
+        for (int f = 1; f <= l.grdPasajeros->MaxRows() && filas.size() < cuantos; ++f)
+            if (!l.grdPasajeros->GetText(Lista::cBoleto, f).trimmed().isEmpty()
+                && !l.grdPasajeros->GetText(Lista::cNroDoc, f).trimmed().isEmpty()
+                && !l.grdPasajeros->GetText(Lista::cNacimiento, f).trimmed().isEmpty()) {
+                l.grdPasajeros->SetText(Lista::cImprime, f, QStringLiteral("1"));
+                filas << f;
+            }
+        return filas;
+    }
+
+private slots:
+    void init()
+    {
+        DatosAgencia::ArchivoSalida = m_salida.filePath(QStringLiteral("boarding.pdf"));
+        DatosAgencia::AbrirAlTerminar = false;
+        TarjetaMigratoria::ArchivoSalida = m_salida.filePath(QStringLiteral("tarjetas.pdf"));
+        TarjetaMigratoria::AbrirAlTerminar = false;
+        QFile::remove(DatosAgencia::ArchivoSalida);
+        QFile::remove(TarjetaMigratoria::ArchivoSalida);
+    }
+    void cleanup()
+    {
+        DatosAgencia::ArchivoSalida.clear();
+        DatosAgencia::AbrirAlTerminar = true;
+        TarjetaMigratoria::ArchivoSalida.clear();
+        TarjetaMigratoria::AbrirAlTerminar = true;
+    }
+
+    void boardingPassEnOrden()
+    {
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        const QList<int> filas = MarcarCompletos(*l, 2);
+        QCOMPARE(filas.size(), 2);
+        l->EmitirBoardingPass();
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        const QList<PasajeroBoardingPass>& pases = l->Agencia.Boletos();
+        QCOMPARE(pases.size(), 2);
+        const QStringList orden = {"ApellidoNombre", "Asiento", "DocumentoNumero", "TipoDocumento", "DocumentoNumero2", "TipoDocumento2",
+                                   "FechaNacimiento", "Nacionalidad", "CodigoPaisIntNacionalidad", "Sexo", "PaisResidencia",
+                                   "CodigoPaisIntPaisResidencia", "Empresa", "Servicio", "PaisDestinoOrigen", "CodigoPaisDestinoOrigen",
+                                   "Apellido", "Nombre", "OrigenHorario", "CalidadNombre", "OrigenNombre", "DestinoNombre", "Importe",
+                                   "ImporteIVA", "Anuncio", "AnuncioFecha", "AnuncioHora", "AnuncioTiempo", "AnuncioTipo",
+                                   "CodigoPaisOrigen", "CodigoPaisDestino", "CodigoICAO", "Boleto"};
+        QCOMPARE(pases[0].Nombres(), orden);
+        auto* g = l->grdPasajeros;
+        for (int i = 0; i < 2; ++i) {
+            const PasajeroBoardingPass& p = pases[i];
+            const int f = filas[i];
+            QCOMPARE(p.Texto("Boleto"), g->GetText(Lista::cBoleto, f));
+            QCOMPARE(p.Texto("Empresa"), QStringLiteral("ZOL"));
+            QCOMPARE(p.Texto("PaisDestinoOrigen"), QStringLiteral("Argentina"));
+            QCOMPARE(p.Texto("CodigoPaisDestinoOrigen"), QStringLiteral("AR"));
+            QCOMPARE(p.Texto("CodigoPaisOrigen"), QStringLiteral("ARG"));
+            QVERIFY(p.Valor("Importe").toDouble() > 0);
+            QCOMPARE(p.Valor("OrigenHorario").toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), l->lblFecha->text());
+            const QStringList mrz = p.Texto("CodigoICAO").split(u'\r');
+            QCOMPARE(mrz.size(), 3);
+            QCOMPARE(mrz[0].mid(5, 9), FuncionesVarias::ArmarNumeroDocumentoMRZ(g->GetText(Lista::cNroDoc, f) + u'N'));
+            QCOMPARE(mrz[1].mid(15, 2), p.Texto("CodigoPaisIntNacionalidad"));
+            QVERIFY(mrz[2].startsWith(FuncionesVarias::ConvertirTextoMRZ(p.Texto("Apellido")) + QStringLiteral("<<")));
+        }
+        QVERIFY(Pruebas::TextoDePdf(DatosAgencia::ArchivoSalida).contains(pases[1].Texto("ApellidoNombre")));
+    }
+
+    void boardingPassIncompleto()
+    {
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        const QList<int> filas = MarcarCompletos(*l, 1);
+        l->grdPasajeros->SetText(Lista::cNacionalidad, filas[0], QString());
+        l->EmitirBoardingPass();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No se encontrol el codigo de Pais Internacional")});
+        QVERIFY(l->Agencia.Boletos().isEmpty());
+        QVERIFY(!QFile::exists(DatosAgencia::ArchivoSalida));
+        // No row ticked: nothing to print, said once.
+        l->grdPasajeros->SetText(Lista::cImprime, filas[0], QStringLiteral("0"));
+        Pruebas::LimpiarGanchos();
+        l->EmitirBoardingPass();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No ha seleccionado ningún boleto para imprimir ")});
+    }
+
+    void tarjetaPorRutina_data()
+    {
+        QTest::addColumn<int>("rutina");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<bool>("mayusculas");
+        QTest::addColumn<QString>("origenDestino");
+        QTest::addColumn<bool>("transportista");
+        QTest::addColumn<bool>("interno");
+        using R = Lista::RutinaTarjeta;
+        QTest::newRow("Argentina y Brasil 1") << int(R::Simple) << "1" << false << "" << false << false;
+        QTest::newRow("Brasil 2") << int(R::Brasil2) << "2" << true << "ARGENTINA" << true << false;
+        QTest::newRow("Brasil 3") << int(R::Brasil34) << "3" << true << "ARGENTINA - CHILE" << true << true;
+        QTest::newRow("Brasil 4") << int(R::Brasil34) << "4" << true << "ARGENTINA" << true << true;
+        QTest::newRow("Uruguay") << int(R::Uruguay) << "1" << false << "Argentina" << false << false;
+    }
+    void tarjetaPorRutina()
+    {
+        QFETCH(int, rutina);
+        QFETCH(QString, modelo);
+        QFETCH(bool, mayusculas);
+        QFETCH(QString, origenDestino);
+        QFETCH(bool, transportista);
+        QFETCH(bool, interno);
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        const int f = MarcarCompletos(*l, 1).value(0);
+        QVERIFY(f > 0);
+        l->Tarjetas->TarjetaESModelo = modelo;
+        const auto r = l->ArmarTarjeta(Lista::RutinaTarjeta(rutina), f);
+        const QString nombre = l->grdPasajeros->GetText(Lista::cNombre, f);
+        QCOMPARE(r.ApellidoNombre, mayusculas ? nombre.toUpper() : nombre);
+        QCOMPARE(r.Nacionalidad, mayusculas ? l->grdPasajeros->GetText(Lista::cNacionalidad, f).toUpper()
+                                            : l->grdPasajeros->GetText(Lista::cNacionalidad, f));
+        QCOMPARE(r.PaisResidencia, l->grdPasajeros->GetText(Lista::cPaisResidencia, f));
+        QCOMPARE(r.PaisDestinoOrigen, origenDestino);
+        QCOMPARE(r.Empresa, transportista ? l->EmpresaTransportista : QStringLiteral("ZOL"));
+        QCOMPARE(r.NumeroInterno.isEmpty(), !interno);
+        QCOMPARE(r.CodigoPaisIntNacionalidad.isEmpty(), rutina == int(Lista::RutinaTarjeta::Simple));
+        QCOMPARE(r.CodigoPaisDestinoOrigen, rutina == int(Lista::RutinaTarjeta::Uruguay) ? QStringLiteral("AR") : QString());
+        QCOMPARE(r.Servicio, l->TarjIntIdentificacion);
+    }
+
+    // A ticket of neither head country stops the first country's cards and is
+    // unticked; the second country prints the others.
+    void tarjetasConUnBoletoQueNoCorresponde()
+    {
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        const QList<int> filas = MarcarCompletos(*l, 3);
+        QCOMPARE(filas.size(), 3);
+        FuncionesVarias::GrillaDatoAsignar(l->grdPasajeros, QStringLiteral("CodPaisOrigen"), filas[1], QStringLiteral("bra"));
+        FuncionesVarias::GrillaDatoAsignar(l->grdPasajeros, QStringLiteral("CodPaisDestino"), filas[1], QStringLiteral("PAR"));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPasajerosIntConfig"), [](QWidget* w) {
+            auto* o = static_cast<frmServiciosPasajerosIntConfig*>(w);
+            o->chkOpcion1->setChecked(true);
+            o->cmbOpcion1Pais->setCurrentIndex(o->cmbOpcion1Pais->findText(QStringLiteral("AR Argentina")));
+            o->cmbOpcion1Modelo->setCurrentIndex(0);
+            o->chkOpcion2->setChecked(true);
+            o->cmbOpcion2Pais->setCurrentIndex(o->cmbOpcion2Pais->findText(QStringLiteral("UY Uruguay")));
+            o->cmbOpcion2Modelo->setCurrentIndex(0);
+            o->Imprimir();
+        });
+        l->ImprimirTarjetasES();
+        const QString boleto = l->grdPasajeros->GetText(Lista::cBoleto, filas[1]).trimmed();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{QStringLiteral("Se imprimiran 6 tarjetas de E/S\r\n3 a AR(Modelo 1)\r\n3 a UY(Modelo 1)"),
+                              QStringLiteral("Para el boleto ") + boleto + QStringLiteral(" no corresponde imprimir Tarjeta de Entrada / Salida")}));
+        QCOMPARE(l->grdPasajeros->GetText(Lista::cImprime, filas[1]), QStringLiteral("0"));
+        QCOMPARE(l->Tarjetas->Impresas().size(), 2);
+        QVERIFY(l->Tarjetas->Impresas()[0].startsWith(QStringLiteral("2|UY|1|")));
+        QVERIFY(QFile::exists(TarjetaMigratoria::ArchivoSalida));
+    }
+
+    void configuracionDeImpresoras_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("valida");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("mayúsculas y minúsculas") << QByteArray("\"v1\"\r\n\"ar argentina\",1,\"HP1\"\r\n\"Br Brasil\",1,\"HP2\"\r\n\"UY URUGUAY\",0,\"HP3\"\r\n")
+                                                 << true << false;
+        QTest::newRow("otro orden") << QByteArray("x\r\nBR BRASIL,1,HP2\r\nAR ARGENTINA,1,HP1\r\nUY URUGUAY,0,HP3\r\n") << false << false;
+        QTest::newRow("sin impresora") << QByteArray("x\r\nAR ARGENTINA,1,\r\nBR BRASIL,1,HP2\r\nUY URUGUAY,0,HP3\r\n") << false << false;
+        QTest::newRow("dos países") << QByteArray("x\r\nAR ARGENTINA,1,HP1\r\nBR BRASIL,1,HP2\r\n") << false << false;
+        QTest::newRow("cuatro países") << QByteArray("x\r\nAR ARGENTINA,1,HP1\r\nBR BRASIL,1,HP2\r\nUY URUGUAY,0,HP3\r\nCL CHILE,0,HP4\r\n")
+                                       << false << true;
+    }
+    void configuracionDeImpresoras()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(bool, valida);
+        QFETCH(bool, error);
+        const QString ruta = m_salida.filePath(QStringLiteral("ImpresorasTES.Zolm"));
+        Pruebas::EscribirArchivo(ruta, contenido);
+        bool fallo = false;
+        QCOMPARE(Lista::ConfiguracionImpresorasValida(ruta, &fallo), valida);
+        QCOMPARE(fallo, error);
+    }
+};
+ZOLM_PRUEBA(PruebaImpresionesInternacionales)
+
+class PruebaEncabezadoInternacional : public QObject {
+    Q_OBJECT
+
+    static std::unique_ptr<frmServiciosPasajeroIntCab> Abrir(const ServicioInt& s, int host = 2, bool permiso = true)
+    {
+        auto h = std::make_unique<frmServiciosPasajeroIntCab>();
+        h->Empresa = QStringLiteral("ZOL");
+        h->Servicio = s.servicio;
+        h->Fecha = s.fecha;
+        h->AplicacionExistente = host;
+        h->PermisoPasajeroInt = permiso;
+        h->Cargar();
+        return h;
+    }
+
+private slots:
+    void cargaYGrabaLos42Valores()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto h = Abrir(s);
+        QCOMPARE(h->fpNombre[0]->text(), QStringLiteral("RÍOS, MARTÍN"));
+        QCOMPARE(h->fpNacimiento[0]->text().trimmed(), QStringLiteral("14/03/1975"));
+        QVERIFY(h->fpNacimiento[2]->Vacio());
+        QCOMPARE(h->cmbSexo[0]->currentText(), QStringLiteral("M Masculino"));
+        QCOMPARE(h->cmbSexo[2]->currentIndex(), -1);
+        QCOMPARE(h->CodigoPaisCabeceraOrigen, QStringLiteral("AR"));
+        QCOMPARE(h->PaisCabeceraOrigen, QStringLiteral("Argentina"));
+        QVERIFY(h->cmbNacionalidad[3]->findText(QStringLiteral("CL Chile")) >= 0);
+        h->fpPor->setText(QStringLiteral("Paso Pehuenche"));
+        h->txtConsignadoA->setText(QStringLiteral("Agencia O'Higgins"));
+        h->fpNombre[3]->setText(QStringLiteral("VERA, JULIA"));
+        h->cmbTipoDoc[3]->setEditText(QStringLiteral("CI"));
+        h->fpDoc[3]->setText(QStringLiteral("17222333"));
+        h->fpNacimiento[3]->SetValue(QStringLiteral("05/05/1985"));
+        h->cmbSexo[3]->setEditText(QStringLiteral("F"));
+        h->cmbNacionalidad[3]->setEditText(QStringLiteral("CL"));
+        h->cmbPaisResidencia[3]->setEditText(QStringLiteral("AR"));
+        h->show();
+        h->cmdAceptar->click();
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QVERIFY(!h->isVisible());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Por || '|' || ConsignadoA || '|' || Auxiliar || '|' || TipoDocAux || '|' || DocumentoAux || '|' || "
+                                        "FechaNacAux || '|' || SexoAux || '|' || NacionalidadAux || '|' || PaisResidenciaAux || '|' || FechaNacC3 || '|' || "
+                                        "Conductor1 FROM ServiciosPasajerosIntCabecera WHERE ServicioId = ")
+                         + s.id),
+                 QStringLiteral("Paso Pehuenche|Agencia O'Higgins|VERA, JULIA|CI Cédula de Identidad|17222333|05/05/1985|F Femenino|CL Chile|"
+                                "AR Argentina||RÍOS, MARTÍN"));
+    }
+
+    void grabacionRechazadaDejaLaVentana()
+    {
+        ClientePasajeros c;
+        ServicioInt s = ServicioConDatos(c);
+        auto h = Abrir(s);
+        h->Servicio = QStringLiteral("9999");
+        h->fpPor->setText(QStringLiteral("Paso Pehuenche"));
+        h->show();
+        h->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No existe el servicio")});
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->fpPor->text(), QStringLiteral("Paso Pehuenche"));
+    }
+
+    void permisoYHost()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto uno = Abrir(s, 1, false);
+        QVERIFY(uno->cmdImprimirVisas->isHidden());
+        QVERIFY(uno->panFondo->isHidden());
+        QVERIFY(!uno->fpDominio->isEnabled());
+        QVERIFY(!uno->cmdTraficoAceptar->isEnabled());
+        QVERIFY(uno->cmdTraficoCancelar->isEnabled());
+        auto dos = Abrir(s, 2, true);
+        QVERIFY(!dos->cmdImprimirVisas->isHidden());
+        QVERIFY(dos->fraBotones->isHidden());
+        // The chassis number brings the bus.
+        const QString chasis = c.Valor(QStringLiteral("SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' ORDER BY Interno LIMIT 1"));
+        dos->fpDominio->clear();
+        dos->fpChasisNro->setText(chasis);
+        dos->CargarDatosChasis();
+        QCOMPARE(dos->fpInterno->text(), c.Valor(QStringLiteral("SELECT Interno FROM Internos WHERE Chasis = '") + chasis + u'\''));
+        dos->fpChasisNro->setText(QStringLiteral("NO-EXISTE"));
+        dos->CargarDatosChasis();
+        QVERIFY(!dos->fpInterno->text().isEmpty());
+    }
+
+    void tripulacion_data()
+    {
+        QTest::addColumn<QStringList>("miembros");  // per slot: "" empty, "C" complete, "S" only the sex
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<int>("impresas");
+        QTest::newRow("un conductor") << QStringList{"C", "", "", ""} << QStringList{"Se imprimiran 1 tarjetas de E/S\r\nA AR(Modelo 1)"} << 1;
+        QTest::newRow("conductor y auxiliar") << QStringList{"C", "", "", "C"} << QStringList{"Se imprimiran 2 tarjetas de E/S\r\nA AR(Modelo 1)"}
+                                              << 2;
+        QTest::newRow("un incompleto detiene")
+            << QStringList{"C", "S", "", "C"} << QStringList{"Ingrese Nombre del Conductor 2"} << 0;
+        QTest::newRow("nadie") << QStringList{"", "", "", ""} << QStringList{} << 0;
+    }
+    void tripulacion()
+    {
+        QFETCH(QStringList, miembros);
+        QFETCH(QStringList, mensajes);
+        QFETCH(int, impresas);
+        ClientePasajeros c;
+        QTemporaryDir salida;
+        TarjetaMigratoria::ArchivoSalida = salida.filePath(QStringLiteral("tarjetas.pdf"));
+        TarjetaMigratoria::AbrirAlTerminar = false;
+        auto h = Abrir(ServicioConDatos(c));
+        for (int m = 0; m < 4; ++m) {
+            h->fpNombre[m]->clear();
+            h->cmbTipoDoc[m]->setEditText(QString());
+            h->fpDoc[m]->clear();
+            h->fpNacimiento[m]->SetValue(QString());
+            h->cmbSexo[m]->setCurrentIndex(-1);
+            if (miembros[m] == "C") {
+                h->fpNombre[m]->setText(QStringLiteral("TRIPULANTE %1").arg(m + 1));
+                h->cmbTipoDoc[m]->setEditText(QStringLiteral("DNI Documento Nacional de Identidad"));
+                h->fpDoc[m]->setText(QStringLiteral("2000000%1").arg(m));
+                h->fpNacimiento[m]->SetValue(QStringLiteral("01/01/1980"));
+            }
+            if (!miembros[m].isEmpty())
+                h->cmbSexo[m]->setCurrentIndex(0);
+        }
+        QCOMPARE(h->HayDatosTripulacion(), miembros.join(QString()) != QString());
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPasajerosIntConfig"), [](QWidget* w) {
+            auto* o = static_cast<frmServiciosPasajerosIntConfig*>(w);
+            o->chkOpcion1->setChecked(true);
+            o->cmbOpcion1Pais->setCurrentIndex(o->cmbOpcion1Pais->findText(QStringLiteral("AR Argentina")));
+            o->cmbOpcion1Modelo->setCurrentIndex(0);
+            o->chkOpcion2->setChecked(false);
+            o->Imprimir();
+        });
+        h->ImprimirTarjetasES();
+        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        const QString texto = Pruebas::TextoDePdf(TarjetaMigratoria::ArchivoSalida);
+        QCOMPARE(texto.count(QStringLiteral("TRIPULANTE")), impresas);
+        TarjetaMigratoria::ArchivoSalida.clear();
+        TarjetaMigratoria::AbrirAlTerminar = true;
+    }
+
+    void auxiliarSoloConNacionalidad()
+    {
+        ClientePasajeros c;
+        auto h = Abrir(ServicioConDatos(c));
+        for (int m = 0; m < 4; ++m) {
+            h->fpNombre[m]->clear();
+            h->cmbTipoDoc[m]->setEditText(QString());
+            h->fpDoc[m]->clear();
+            h->fpNacimiento[m]->SetValue(QString());
+            h->cmbSexo[m]->setCurrentIndex(-1);
+        }
+        QVERIFY(!h->HayDatosTripulacion());
+        h->cmbNacionalidad[3]->setCurrentIndex(0);
+        QVERIFY(h->HayDatosTripulacion());
+        QCOMPARE(h->ValidarAuxiliar(), 0);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+};
+ZOLM_PRUEBA(PruebaEncabezadoInternacional)
 
 #include "tst_PasajerosInternacionales.moc"
