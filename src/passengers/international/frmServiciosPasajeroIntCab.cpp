@@ -52,6 +52,7 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     for (QLabel* l : {lblEmpresa, lblServicio, lblFecha}) {
         l->setFrameShape(QFrame::StyledPanel);
         l->setMinimumWidth(90);
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
     const auto texto = [this](const char* nombre) { return Control<fpText>(nombre); };
     fpDominio = texto("fpDominio");
@@ -106,7 +107,11 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     F::Poner(panFondo, F::Botones({}, {cmdVolver, cmdAceptar}).Margenes(0));
     F::Poner(fraCabecera, F::Fila({"Empresa", lblEmpresa, "Servicio", lblServicio, "Fecha", lblFecha, F::Estirar(), cmdImprimirVisas, panFondo}));
     F::Poner(fraBotones, F::Botones({}, {cmdTraficoAceptar, cmdTraficoCancelar}).Margenes(0));
-    F::Poner(this, F::Columna({fraCabecera, fraDatos, fraBotones}));
+    F::Poner(this, F::Columna({fraCabecera, fraDatos, F::Estirar(), fraBotones}));
+    for (QWidget* w : {static_cast<QWidget*>(fpSalidaDe), static_cast<QWidget*>(fpEntradaA), static_cast<QWidget*>(fpPor)})
+        w->setMinimumWidth(200);
+    for (fpText* n : fpNombre)
+        n->setMinimumWidth(200);
     resize(1250, 520);
 
     connect(fpChasisNro, &QLineEdit::editingFinished, this, &frmServiciosPasajeroIntCab::CargarDatosChasis);

@@ -258,6 +258,7 @@ bool frmServiciosPasajerosInt::Form_Load()
     }
     while (app->HayMasResultados())
         ;
+    grdPasajeros->setFocus();
     return true;
 }
 

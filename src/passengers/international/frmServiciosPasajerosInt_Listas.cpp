@@ -106,6 +106,18 @@ void frmServiciosPasajerosInt::CargarListas()
     grdPasajeros->SetReDraw(false);
     for (int f = 1; f <= grdPasajeros->MaxRows(); ++f)
         AplicarListasFila(f);
+    // A choice column is as wide as its longest item and its arrow.
+    const std::pair<int, const ListaCodigos*> columnas[] = {{cPaisResidencia, &PaisesResidencia}, {cTipoDoc, &TiposDocumento},
+                                                            {cNacionalidad, &Nacionalidades}, {cEstadoCivil, &EstadosCiviles},
+                                                            {cOcupacion, &Ocupaciones}, {cTipoDoc2, &TiposDocumento2}};
+    for (const auto& [col, lista] : columnas) {
+        if (col > grdPasajeros->MaxCols())
+            continue;
+        double ancho = grdPasajeros->ColWidth(col);
+        for (const QString& d : lista->Descripciones)
+            ancho = qMax(ancho, grdPasajeros->AnchoTexto(d, grdPasajeros->font()) + 3);
+        grdPasajeros->SetColWidth(col, ancho);
+    }
     grdPasajeros->SetReDraw(true);
 }
 
