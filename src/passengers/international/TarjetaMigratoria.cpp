@@ -108,15 +108,18 @@ bool TarjetaMigratoria::ImprimirVisas(const QString& formato, bool ultimaCorrida
                 p.drawText(QRect(0, y, ancho, 30), Qt::AlignHCenter,
                            QStringLiteral("Modelo ") + hoja.modelo + QStringLiteral(" - Formato ") + hoja.formato);
                 y += 60;
+                const auto conCodigo = [](const QString& texto, const QString& codigo) {
+                    return codigo.isEmpty() ? texto : texto + QStringLiteral(" (") + codigo + u')';
+                };
                 QList<std::pair<QString, QString>> campos = {
                     {QStringLiteral("Apellido y nombre"), r.ApellidoNombre},
                     {QStringLiteral("Documento"), r.TipoDocumento + u' ' + r.DocumentoNumero},
                     {QStringLiteral("Fecha de nacimiento"), r.FechaNacimiento},
                     {QStringLiteral("Sexo"), r.Sexo},
-                    {QStringLiteral("Nacionalidad"), r.Nacionalidad + QStringLiteral(" (") + r.CodigoPaisIntNacionalidad + u')'},
-                    {QStringLiteral("País de residencia"), r.PaisResidencia + QStringLiteral(" (") + r.CodigoPaisIntPaisResidencia + u')'},
+                    {QStringLiteral("Nacionalidad"), conCodigo(r.Nacionalidad, r.CodigoPaisIntNacionalidad)},
+                    {QStringLiteral("País de residencia"), conCodigo(r.PaisResidencia, r.CodigoPaisIntPaisResidencia)},
                     {QStringLiteral("Empresa transportista"), r.Empresa},
-                    {QStringLiteral("País de origen"), r.PaisDestinoOrigen + QStringLiteral(" (") + r.CodigoPaisDestinoOrigen + u')'},
+                    {QStringLiteral("País de origen"), conCodigo(r.PaisDestinoOrigen, r.CodigoPaisDestinoOrigen)},
                 };
                 if (!r.Asiento.isEmpty())
                     campos.append({QStringLiteral("Butaca / Servicio"), r.Asiento + QStringLiteral(" / ") + r.Servicio});

@@ -232,7 +232,9 @@ bool frmServiciosPasajerosInt::Form_Load()
     lblServicio->setText(Servicio);
     const QDateTime salida = frmServiciosPasajerosIntInterno::Salida(Fecha);
     lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
-    m_grilla.Conectar(grdPasajeros, lblBusqueda);
+    // Sorting by header only: typed keys edit the cells.
+    m_grilla.SetGrilla(grdPasajeros);
+    m_grilla.SetLabelBusqueda(lblBusqueda);
     CargarListaPasajeros();
     CargarListas();
     ConfigurarFechasNacimiento();
