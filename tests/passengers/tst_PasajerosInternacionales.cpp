@@ -11,6 +11,8 @@
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "passengers/international/frmOcupaciones.h"
+#include "passengers/international/frmPaises.h"
 #include "passengers/international/frmServiciosPasajeroIntCab.h"
 #include "passengers/international/frmServiciosPasajerosInt.h"
 #include "passengers/international/frmServiciosPasajerosIntConfig.h"
@@ -266,6 +268,41 @@ private slots:
                 QVERIFY(l->grdPasajeros->GetText(Lista::cOrden, r).toInt() != 999);
             QVERIFY(Pruebas::TextosMostrados().isEmpty());
         }
+    }
+
+    // A new occupation or country reaches every row's list, also rows added later.
+    void listasTrasAgregar()
+    {
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        const QString elegida = l->grdPasajeros->GetText(Lista::cNacionalidad, 1);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmOcupaciones"), [](QWidget* w) {
+            auto* o = static_cast<frmOcupaciones*>(w);
+            o->txtDescripcion->setText(QStringLiteral("Guía de turismo"));
+            o->cmdAceptar->click();
+        });
+        l->AgregarOcupacion();
+        QVERIFY(l->Exito);
+        QVERIFY(l->Ocupaciones.Descripciones.contains(QStringLiteral("Guía de turismo")));
+        QVERIFY(l->grdPasajeros->Efectivo(Lista::cOcupacion, 1).listaCombo.contains(QStringLiteral("Guía de turismo")));
+        l->Exito = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPaises"), [](QWidget* w) {
+            auto* p = static_cast<frmPaises*>(w);
+            p->txtCodigo->setText(QStringLiteral("ECU"));
+            p->txtDescripcion->setText(QStringLiteral("Ecuador"));
+            p->fpCodigoPaisInt->setText(QStringLiteral("EC"));
+            p->cmdAceptar->click();
+        });
+        l->AgregarPaises();
+        QVERIFY2(l->Exito, qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QCOMPARE(l->PaisesResidencia.Descripciones, l->Nacionalidades.Descripciones);
+        QVERIFY(l->Nacionalidades.Descripciones.contains(QStringLiteral("Ecuador")));
+        QCOMPARE(l->grdPasajeros->GetText(Lista::cNacionalidad, 1), elegida);
+        l->AgregarPasajero();
+        const int n = l->grdPasajeros->MaxRows();
+        QVERIFY(l->grdPasajeros->Efectivo(Lista::cPaisResidencia, n).listaCombo.contains(QStringLiteral("Ecuador")));
+        l->grdPasajeros->SetText(Lista::cNacionalidad, n, QStringLiteral("Ecuador"));
+        QCOMPARE(l->Nacionalidades.CodigoEn(l->Nacionalidades.Posicion(l->grdPasajeros->GetText(Lista::cNacionalidad, n))), QStringLiteral("ECU"));
     }
 
     void grabaLosDatosYLaFilaManual()
