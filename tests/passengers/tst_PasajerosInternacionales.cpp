@@ -325,6 +325,10 @@ private slots:
         Escribir(*l, Lista::cPaisResidencia, f, QStringLiteral("Argentina"));
         Escribir(*l, Lista::cSexo, f, QStringLiteral("M"));
         QCOMPARE(l->EstadoFila(f), 1);
+        // The demo company writes names in capitals.
+        QCOMPARE(g->GetText(Lista::cNombre, f), QStringLiteral("O'HIGGINS, BERNARDO"));
+        Escribir(*l, Lista::cNombre, f, QStringLiteral("O'Higgins, Bernardo"));
+        QCOMPARE(g->GetText(Lista::cNombre, f), QStringLiteral("O'HIGGINS, BERNARDO"));
         // A passenger added by hand, pre-boarded.
         l->AgregarPasajero();
         const int n = g->MaxRows();
@@ -362,6 +366,26 @@ private slots:
         QVERIFY(otra->Quitada(manual));
         QVERIFY(otra->GrabarPasajeros());
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosPasajerosInt WHERE Nombre = 'LUNA, SOFÍA'")), QStringLiteral("0"));
+    }
+
+    // The passengers stored and the pre-boarding refused: the user is told both.
+    void preembarqueRechazadoTrasGrabar()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        auto l = Abrir(s);
+        const int f = FilaSinBoleto(*l) == 1 ? 2 : 1;
+        Escribir(*l, Lista::cTelefono, f, QStringLiteral("2615550000"));
+        const int otra = f + 1;
+        l->grdPasajeros->SetText(Lista::cNroPreembarque, otra, QStringLiteral("999999"));
+        l->grdPasajeros->SetText(Lista::cPreembarcado, otra, QStringLiteral("0"));
+        l->grdPasajeros->SetText(Lista::cPreembarque, otra, QStringLiteral("1"));
+        QVERIFY(!l->GrabarPasajeros());
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{QStringLiteral("Se grabaron los datos de los pasajeros, pero no el preembarque: El pasajero 999999 no existe")});
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosPasajerosIntDatos WHERE Telefono = '2615550000'")), QStringLiteral("1"));
+        // The grid shows again what was stored.
+        QCOMPARE(l->EstadoFila(f), 0);
     }
 
     void controlesAlGrabar_data()

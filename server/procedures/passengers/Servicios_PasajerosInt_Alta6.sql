@@ -19,7 +19,7 @@ SELECT 3 AS "@refuse", 'La fecha de nacimiento ' || t.FechaNacimiento || ' de ' 
  LIMIT 1;
 SELECT 4 AS "@refuse", 'El pasajero ' || t.Identidad || ' no es de este servicio' AS "@message"
   FROM PasajerosIntTmp t
- WHERE CAST(t.Identidad AS INTEGER) > 0
+ WHERE CAST(t.Identidad AS INTEGER) > 0 AND t.Estado IN ('1', '2')
    AND NOT EXISTS (SELECT 1 FROM ServiciosPasajerosInt p WHERE p.Identidad = CAST(t.Identidad AS INTEGER) AND p.ServicioId = @ServicioId)
  LIMIT 1;
 -- Removed passengers added by hand, and removed repeats of a ticket.

@@ -164,6 +164,15 @@ frmServiciosPasajerosInt::frmServiciosPasajerosInt(QWidget* padre)
     connect(grdPasajeros, &vaSpread::Change, this, [this](int col, int fila) {
         if (m_cargando)
             return;
+        // Names go in capitals when the company writes them so.
+        if (col == cNombre && (Parametros.ApellidoMayus == 1 || Parametros.NombreMayus == 1)) {
+            const QString texto = grdPasajeros->GetText(col, fila);
+            if (texto != texto.toUpper()) {
+                m_cargando = true;
+                grdPasajeros->SetText(col, fila, texto.toUpper());
+                m_cargando = false;
+            }
+        }
         cmdCancelar->show();
         if (col > 2)
             MarcarFilaModificada(fila);
