@@ -592,11 +592,19 @@ private slots:
         QVERIFY2((control.StoredProcParam[0] == QStringLiteral("ZOL")) == imprime, qPrintable(mostrados.join(u'|')));
     }
 
+    void manifiestoAlArchivo_data()
+    {
+        QTest::addColumn<int>("host");
+        QTest::newRow("oficina") << 1;
+        QTest::newRow("ventas") << 2;
+    }
+    // The list reloads after the print and keeps the columns of its host.
     void manifiestoAlArchivo()
     {
+        QFETCH(int, host);
         ClientePasajeros c;
         const ServicioInt s = ServicioConDatos(c);
-        auto l = Abrir(s);
+        auto l = Abrir(s, host);
         FuenteReporteAplicacion fuente(c.app);
         Plataforma::ControlReporte control;
         control.SetFuenteDatos(&fuente);
@@ -609,6 +617,8 @@ private slots:
         QCOMPARE(control.StoredProcParam[3], QStringLiteral("SUPERV"));
         QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
         QCOMPARE(control.LastErrorNumber, 0);
+        QCOMPARE(l->grdPasajeros->ColHidden(Lista::cImprime), host == 1);
+        QVERIFY(l->grdPasajeros->ColHidden(Lista::cNroPreembarque));
     }
 };
 ZOLM_PRUEBA(PruebaListaInternacional)

@@ -360,6 +360,9 @@ void frmServiciosPasajerosInt::Recargar()
     CargarListaPasajeros();
     CargarListas();
     ConfigurarFechasNacimiento();
+    // The reloaded grid shows every column again: the office prints no cards.
+    if (AplicacionExistente != 2)
+        MostrarImprimirTarjetas(false);
     ClsAplicacion* app = Aplicacion();
     while (app->HayMasResultados())
         ;
