@@ -4,6 +4,7 @@
 // and the file replaced whole (never rewritten in place).
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
