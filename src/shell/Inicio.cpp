@@ -26,13 +26,15 @@ void PrepararIniDemo()
         Plataforma::GuardarTexto(ini, Plataforma::UnirLineas({QStringLiteral("[FuenteODBC]"), QStringLiteral("Nombre=") + FuenteDemo,
                                                               QStringLiteral("[Servidor]"), QStringLiteral("Nombre=LOCAL"),
                                                               QStringLiteral("[Agencia]"), QStringLiteral("Agencia=RET001")}));
-    // The demo installation prints both companies' route sheets and vouchers on their first model.
+    // The demo installation prints both companies' route sheets, vouchers and manifests on their first model.
     const QString reportes = Plataforma::ArchivoDelPrograma(QStringLiteral("Reportes.Zolm"));
     if (ArchivoIni::Leer(ini).FuenteODBC == FuenteDemo && !QFileInfo::exists(reportes))
         Plataforma::GuardarTexto(reportes, Plataforma::UnirLineas({QStringLiteral("ZOL, 1, Hoja de Ruta, 1, 0, Hoja de ruta genérica, 0"),
                                                                    QStringLiteral("RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0"),
                                                                    QStringLiteral("ZOL, 2, Reintegros, 1, 0, Vale de reintegro, 0"),
-                                                                   QStringLiteral("RPA, 2, Reintegros, 1, 0, Vale de reintegro, 0")}));
+                                                                   QStringLiteral("RPA, 2, Reintegros, 1, 0, Vale de reintegro, 0"),
+                                                                   QStringLiteral("ZOL, 3, Manifiesto Internacional, 1, 0, Manifiesto internacional, 0"),
+                                                                   QStringLiteral("RPA, 3, Manifiesto Internacional, 1, 0, Manifiesto internacional, 0")}));
 }
 
 Fr_Login* Iniciar(Db::Odbc& odbc)

@@ -4,6 +4,7 @@
 // and the file replaced whole (never rewritten in place).
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -53,9 +54,10 @@ private Q_SLOTS:
         Abrir([](frmReportesUsuarios& v) {
             QCOMPARE(v.windowTitle(), QString("Reportes Usuarios - ZOL"));
             QCOMPARE(v.cmbEmpresa->currentText().left(3), QString("ZOL"));
-            QCOMPARE(v.grdReportes->MaxRows(), 2);
+            QCOMPARE(v.grdReportes->MaxRows(), 3);
             QCOMPARE(v.grdReportes->GetText(2, 1), QString("Hoja de Ruta"));
             QCOMPARE(v.grdReportes->GetText(2, 2), QString("Reintegros"));
+            QCOMPARE(v.grdReportes->GetText(2, 3), QString("Manifiesto Internacional"));
             Elegir(v, 1, "Hoja de ruta por tramos");
             QCOMPARE(v.grdReportes->GetText(3, 1), QString("3"));
             QCOMPARE(v.grdReportes->GetText(6, 1), QString("3"));

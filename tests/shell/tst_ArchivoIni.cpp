@@ -174,6 +174,9 @@ private Q_SLOTS:
             const int indice = FuncionesVarias::BuscarSeteoImpresion(empresa, 1);
             QVERIFY(indice > 0);
             QCOMPARE(FuncionesVarias::ObtenerModeloReporte(empresa, indice), modelo);
+            const int manifiesto = FuncionesVarias::BuscarSeteoImpresion(empresa, 3);
+            QVERIFY(manifiesto > 0);
+            QCOMPARE(FuncionesVarias::ObtenerModeloReporte(empresa, manifiesto), QString("ManifiestoInternacional.rpt"));
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }
@@ -203,7 +206,9 @@ private Q_SLOTS:
                  escritos ? QByteArray("ZOL, 1, Hoja de Ruta, 1, 0, Hoja de ruta gen\xe9rica, 0\r\n"
                                        "RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0\r\n"
                                        "ZOL, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n"
-                                       "RPA, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n")
+                                       "RPA, 2, Reintegros, 1, 0, Vale de reintegro, 0\r\n"
+                                       "ZOL, 3, Manifiesto Internacional, 1, 0, Manifiesto internacional, 0\r\n"
+                                       "RPA, 3, Manifiesto Internacional, 1, 0, Manifiesto internacional, 0\r\n")
                           : seteos);
     }
 };

@@ -219,6 +219,7 @@ private Q_SLOTS:
     {
         AplicacionEnServidor a;
         a.app.Usuario = "PEREZ";
+        a.Sql("DELETE FROM ReportesModelos WHERE Empresa = 'ZOL' AND ReporteID = 3");  // the demo's own model
         a.Sql("INSERT INTO ReportesModelos (Empresa, ReporteID, ModeloID, Reporte) VALUES ('ZOL', 3, '5', 'Manifiesto.rpt')");
         EscribirSeteos("ZOL, 3, M, 0, 5, T, 0\r\n");
         ControlReporte control;

@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 
 #include "platform/ArchivosUsuario.h"
+#include "ui/ArchivoIni.h"
+#include "ui/NEEDED1.h"
 #include "ui/FuncionesVarias.h"
 
 namespace {
@@ -42,6 +44,36 @@ QString TarjetaMigratoria::Formato(const QString& pais, const QString& modelo)
     return QString();
 }
 
+QString TarjetaMigratoria::ServidorVentasRed()
+{
+    return NEEDED1::LeerIni(QStringLiteral("TarjetasES"), QStringLiteral("ServidorVentasRed"), 0, QString(), ArchivoIni::Ruta());
+}
+
+QString TarjetaMigratoria::PaisPredeterminado(const QString& codigo, const QString& servidor)
+{
+    const QString red = ServidorVentasRed();
+    return codigo == QLatin1String("UR") && !red.isEmpty() && servidor == red ? QStringLiteral("UY") : codigo;
+}
+
+bool TarjetaMigratoria::SegundaTarjetaPredeterminada(const QString& origen, const QString& destino)
+{
+    return (origen == QLatin1String("AR") && destino == QLatin1String("BR")) || (origen == QLatin1String("BR") && destino == QLatin1String("AR"));
+}
+
+QString TarjetaMigratoria::Confirmacion(int n, bool opcion1, bool opcion2, const QString& pais1, const QString& modelo1,
+                                        const QString& pais2, const QString& modelo2)
+{
+    const auto linea = [](const QString& prefijo, const QString& pais, const QString& modelo) {
+        return prefijo + pais + QStringLiteral("(Modelo ") + modelo + u')';
+    };
+    if (opcion1 && opcion2)
+        return QStringLiteral("Se imprimiran ") + QString::number(2 * n) + QStringLiteral(" tarjetas de E/S\r\n")
+               + linea(QString::number(n) + QStringLiteral(" a "), pais1, modelo1) + QStringLiteral("\r\n")
+               + linea(QString::number(n) + QStringLiteral(" a "), pais2, modelo2);
+    return QStringLiteral("Se imprimiran ") + QString::number(n) + QStringLiteral(" tarjetas de E/S\r\n")
+           + linea(QStringLiteral("A "), opcion1 ? pais1 : pais2, opcion1 ? modelo1 : modelo2);
+}
+
 bool TarjetaMigratoria::ImprimirVisas(const QString& formato, bool ultimaCorrida)
 {
     for (const RegistroTarjeta& r : m_boletos) {
@@ -76,16 +108,23 @@ bool TarjetaMigratoria::ImprimirVisas(const QString& formato, bool ultimaCorrida
                 p.drawText(QRect(0, y, ancho, 30), Qt::AlignHCenter,
                            QStringLiteral("Modelo ") + hoja.modelo + QStringLiteral(" - Formato ") + hoja.formato);
                 y += 60;
-                const QList<std::pair<QString, QString>> campos = {
+                const auto conCodigo = [](const QString& texto, const QString& codigo) {
+                    return codigo.isEmpty() ? texto : texto + QStringLiteral(" (") + codigo + u')';
+                };
+                QList<std::pair<QString, QString>> campos = {
                     {QStringLiteral("Apellido y nombre"), r.ApellidoNombre},
                     {QStringLiteral("Documento"), r.TipoDocumento + u' ' + r.DocumentoNumero},
                     {QStringLiteral("Fecha de nacimiento"), r.FechaNacimiento},
                     {QStringLiteral("Sexo"), r.Sexo},
-                    {QStringLiteral("Nacionalidad"), r.Nacionalidad + QStringLiteral(" (") + r.CodigoPaisIntNacionalidad + u')'},
-                    {QStringLiteral("País de residencia"), r.PaisResidencia + QStringLiteral(" (") + r.CodigoPaisIntPaisResidencia + u')'},
+                    {QStringLiteral("Nacionalidad"), conCodigo(r.Nacionalidad, r.CodigoPaisIntNacionalidad)},
+                    {QStringLiteral("País de residencia"), conCodigo(r.PaisResidencia, r.CodigoPaisIntPaisResidencia)},
                     {QStringLiteral("Empresa transportista"), r.Empresa},
-                    {QStringLiteral("País de origen"), r.PaisDestinoOrigen + QStringLiteral(" (") + r.CodigoPaisDestinoOrigen + u')'},
+                    {QStringLiteral("País de origen"), conCodigo(r.PaisDestinoOrigen, r.CodigoPaisDestinoOrigen)},
                 };
+                if (!r.Asiento.isEmpty())
+                    campos.append({QStringLiteral("Butaca / Servicio"), r.Asiento + QStringLiteral(" / ") + r.Servicio});
+                if (!r.NumeroInterno.isEmpty())
+                    campos.append({QStringLiteral("Interno"), r.NumeroInterno});
                 for (const auto& [rotulo, valor] : campos) {
                     p.drawRect(40, y, ancho - 80, 56);
                     p.drawText(QRect(50, y + 4, ancho - 100, 20), Qt::AlignLeft, rotulo);

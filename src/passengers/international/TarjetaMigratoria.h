@@ -13,6 +13,8 @@ struct RegistroTarjeta {
     QString ApellidoNombre, Asiento, DocumentoNumero, TipoDocumento, DocumentoNumero2, TipoDocumento2, FechaNacimiento,
         Nacionalidad, CodigoPaisIntNacionalidad, Sexo, PaisResidencia, CodigoPaisIntPaisResidencia, Empresa, Servicio,
         PaisDestinoOrigen, CodigoPaisDestinoOrigen;
+    // The bus's fleet number (Brazilian models 3 and 4).
+    QString NumeroInterno;
 };
 
 class TarjetaMigratoria {
@@ -27,9 +29,23 @@ public:
     // Brazilian models 1 and 2, "2" Uruguay; empty when there is none.
     static QString Formato(const QString& pais, const QString& modelo);
 
+    // The default country of a card for a header country code: "UR" is
+    // offered as "UY" on the networked sales system's server.
+    static QString PaisPredeterminado(const QString& codigo, const QString& servidor);
+    // The networked sales system's server (setting TarjetasES/ServidorVentasRed of the INI file).
+    static QString ServidorVentasRed();
+    // The second card is printed by default between Argentina and Brazil.
+    static bool SegundaTarjetaPredeterminada(const QString& origen, const QString& destino);
+    // What is asked before n cards per chosen country are printed.
+    static QString Confirmacion(int n, bool opcion1, bool opcion2, const QString& pais1, const QString& modelo1,
+                                const QString& pais2, const QString& modelo2);
+
     void LimpiarBoletos() { m_boletos.clear(); }
     void AgregarBoleto(const RegistroTarjeta& registro) { m_boletos << registro; }
     int Cantidad() const { return int(m_boletos.size()); }
+    const QList<RegistroTarjeta>& Boletos() const { return m_boletos; }
+    // Cards added by a run that was not the last and not written yet.
+    bool Pendientes() const { return !m_paginas.isEmpty(); }
     // Adds the cards of the list in a layout; the last run writes the
     // document and opens it. False when it cannot be written.
     bool ImprimirVisas(const QString& formato, bool ultimaCorrida);

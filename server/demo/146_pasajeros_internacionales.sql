@@ -1,0 +1,91 @@
+-- International passenger lists: tickets of the first two Mendoza - Santiago
+-- de Chile trips still to run, with passengers of several nationalities, the
+-- documents of some of them already completed, one passenger added by hand
+-- and one pre-boarded; the manifest header of the first trip with its crew;
+-- the companies' rules for the passengers' data; the agencies' countries
+-- and currencies; and the manifest's report model.
+CREATE TEMP TABLE DemoViajesInt AS
+SELECT ServicioId, row_number() OVER (ORDER BY Fecha) AS k FROM Servicios
+ WHERE Empresa = 'ZOL' AND Servicio = '5001' AND Estado = 'AC' AND Fecha >= date(getdate())
+ ORDER BY Fecha LIMIT 2;
+CREATE TEMP TABLE DemoPasajerosInt (n INTEGER PRIMARY KEY, Apellido TEXT, Nombre TEXT, TipoDoc TEXT, NroDoc TEXT, Nacionalidad TEXT,
+                                    Sexo TEXT, Nacimiento TEXT, Residencia TEXT, Ocupacion TEXT, Telefono TEXT, EstadoCivil TEXT,
+                                    Completo INT);
+INSERT INTO DemoPasajerosInt VALUES
+    (1, 'GARCÍA', 'ELENA MARÍA', 'DNI', '27456123', 'ARG', 'F', '1987-03-14', 'ARG', 'Docente', '2615551234', 'C', 1),
+    (2, 'MUÑOZ', 'JOSÉ IGNACIO', 'CI', '12345678', 'CHI', 'M', '1979-11-02', 'CHI', 'Comerciante', '56912345678', 'S', 1),
+    (3, 'SOUZA', 'PEDRO HENRIQUE', 'PAS', 'FX123456', 'BRA', 'M', '1990-07-27', 'BRA', 'Profesional independiente', '5541999887766', 'C', 1),
+    (4, 'RODRÍGUEZ', 'LUCÍA', 'CI', '43218765', 'URU', 'F', '1995-05-09', 'ARG', 'Estudiante', '2614449876', 'S', 1),
+    (5, 'O''BRIEN', 'PATRICIO', 'DNI', '30111222', 'ARG', 'M', '1982-01-30', 'ARG', 'Médico', '', 'C', 0),
+    (6, 'BENÍTEZ', 'ANA', 'CI', '4567890', 'PAR', 'F', '1975-09-18', 'PAR', 'Jubilado', '', 'V', 0),
+    (7, 'PÉREZ', 'TOMÁS', 'DNI', '40123987', 'ARG', 'M', '1998-12-05', 'ARG', 'Empleado', '', 'S', 0),
+    (8, 'SILVA', 'CAMILA', 'CI', '19876543', 'CHI', 'F', '1993-04-21', 'CHI', 'Empleado', '', 'S', 0);
+
+-- The tickets, from the first stop to the last of the trip.
+INSERT INTO Boletos (Empresa, Boleto, BoletoInt, Agencia, ServicioId, Origen, Destino, Butaca, Calidad, Importe, FechaVenta, Usuario)
+SELECT 'ZOL', 9460000 + v.k * 100 + p.n, 9460000 + v.k * 100 + p.n, 'RET001', v.ServicioId,
+       (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1),
+       (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden DESC LIMIT 1),
+       p.n * 2 + 1, coalesce(s.Calidad, ''), 58500 + p.n * 250, datetime(s.Fecha, '-' || (p.n + 3) || ' days'), 'BOLRET1'
+  FROM DemoViajesInt v JOIN Servicios s ON s.ServicioId = v.ServicioId CROSS JOIN DemoPasajerosInt p;
+INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, Telefono, TipoDocumento, NumDocumento, Sexo,
+                              Nacionalidad)
+SELECT 'ZOL', 9460000 + v.k * 100 + p.n, v.ServicioId, p.n * 2 + 1, p.Apellido, p.Nombre, p.Telefono, 'DN', p.NroDoc, p.Sexo,
+       (SELECT Descripcion FROM Paises WHERE Pais = p.Nacionalidad)
+  FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p;
+
+-- The documents completed so far, on the first trip, and one passenger
+-- added by hand (a child travelling with seat 3's passenger).
+INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad, Prebase)
+SELECT v.ServicioId, CAST(9460000 + v.k * 100 + p.n AS TEXT), p.n * 2 + 1, p.Apellido || ', ' || p.Nombre, p.TipoDoc, p.NroDoc,
+       p.Nacionalidad, CASE WHEN p.n = 2 THEN '1' ELSE '0' END
+  FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p WHERE v.k = 1 AND p.Completo = 1;
+INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, Telefono, EstadoCivil,
+                                        Modificacion, Usuario)
+SELECT i.Identidad, p.n, p.Nacimiento || ' 00:00:00', p.Ocupacion, p.Sexo, p.Residencia, p.Telefono, p.EstadoCivil, getdate(), 'SUPERV'
+  FROM ServiciosPasajerosInt i JOIN DemoViajesInt v ON v.ServicioId = i.ServicioId AND v.k = 1
+  JOIN DemoPasajerosInt p ON CAST(9460000 + v.k * 100 + p.n AS TEXT) = i.Boleto;
+INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
+SELECT ServicioId, 'DEMO', 0, 'SOUZA, MARIANA', 'PAS', 'FX654321', 'BRA' FROM DemoViajesInt WHERE k = 1;
+UPDATE ServiciosPasajerosInt SET Boleto = 'M' || Identidad WHERE Boleto = 'DEMO';
+INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, EstadoCivil, Usuario)
+SELECT Identidad, 5, '2016-08-11 00:00:00', 'Estudiante', 'F', 'BRA', 'S', 'SUPERV' FROM ServiciosPasajerosInt WHERE Nombre = 'SOUZA, MARIANA';
+
+-- The manifest header of the first trip.
+INSERT INTO ServiciosPasajerosIntCabecera (ServicioId, Dominio, Interno, Nacion, ConFecha, SalidaDe, EntradaA, Por, ConsignadoA,
+                                           Conductor1, Conductor2, FechaNacC1, FechaNacC2, HoraCabecera, ChasisNro, MotorNro,
+                                           TipoDocC1, TipoDocC2, SexoC1, SexoC2, DocumentoC1, DocumentoC2, NacionalidadC1,
+                                           NacionalidadC2, PaisResidenciaC1, PaisResidenciaC2, Modificacion, Usuario)
+SELECT s.ServicioId, coalesce(i.Patente, ''), coalesce(CAST(i.Interno AS TEXT), ''), 'Argentina',
+       strftime('%d/%m/%Y', datetime(s.Fecha, '+6 hours')), 'Mendoza', 'Santiago de Chile', 'Paso Cristo Redentor',
+       'Terminal Alameda - Santiago', 'RÍOS, MARTÍN', 'LUNA, DIEGO', '14/03/1975', '02/11/1980',
+       strftime('%H:%M', datetime(s.Fecha, '+6 hours')), coalesce(i.Chasis, ''),
+       coalesce((SELECT m.Motor FROM InternosMotores m WHERE m.Empresa = i.Empresa AND m.Interno = i.Interno), ''),
+       'DNI Documento Nacional de Identidad', 'DNI Documento Nacional de Identidad', 'M Masculino', 'M Masculino',
+       '22333444', '25666777', 'AR Argentina', 'AR Argentina', 'AR Argentina', 'AR Argentina', getdate(), 'SUPERV'
+  FROM Servicios s JOIN DemoViajesInt v ON v.ServicioId = s.ServicioId AND v.k = 1
+  LEFT JOIN Internos i ON i.Empresa = s.EmpresaInterno AND i.Interno = s.Interno;
+
+-- Each company's rules for international sale: names, surnames, document,
+-- birth date, nationality and sex required; names in capitals.
+INSERT INTO PasajerosParametros (Empresa, TipoServicio, TipoOperacion, Campo, Obligatorio, Mayusculas, Formato, Orden)
+SELECT e.Empresa, 'I', 'V', c.Campo, c.Obligatorio, c.Mayusculas, '', c.Orden
+  FROM Empresas e CROSS JOIN (SELECT 'Apellidos' AS Campo, '1' AS Obligatorio, '1' AS Mayusculas, 1 AS Orden
+                              UNION ALL SELECT 'Nombres', '1', '1', 2 UNION ALL SELECT 'Tipo de Documento', '1', '0', 3
+                              UNION ALL SELECT 'Nº de Documento', '1', '0', 4 UNION ALL SELECT 'Fecha de Nacimiento', '1', '0', 5
+                              UNION ALL SELECT 'Nacionalidad', '1', '0', 6 UNION ALL SELECT 'Sexo', '1', '0', 7
+                              UNION ALL SELECT 'Teléfono', '0', '0', 8 UNION ALL SELECT 'Estado Civil', '0', '0', 9
+                              UNION ALL SELECT 'E-Mail', '0', '0', 10) c
+ WHERE e.Empresa IN ('ZOL', 'RPA');
+
+INSERT INTO AgenciasPaisMoneda (Agencia, Pais, Moneda, MonedaCombinacion)
+SELECT a.Agencia, coalesce((SELECT pa.Pais FROM Paradas pd JOIN Paises pa ON pa.Descripcion = pd.Pais WHERE pd.Parada = a.Parada), 'ARG'),
+       '$', 'U$S'
+  FROM Agencias a;
+
+INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpresoraID, ModeloID, Reporte, Descripcion) VALUES
+    ('ZOL', 3, 0, 0, '1', 'ManifiestoInternacional.rpt', 'Manifiesto internacional'),
+    ('RPA', 3, 0, 0, '1', 'ManifiestoInternacional.rpt', 'Manifiesto internacional');
+
+DROP TABLE DemoPasajerosInt;
+DROP TABLE DemoViajesInt;

@@ -1,0 +1,71 @@
+-- Servicios_PasajerosInt_Alta6(@Empresa, @Servicio, @Fecha, @Vacio, @Lote)
+-- Stores the session's passenger rows for the service: a modified row
+-- updates its passenger (by identity, else by ticket) or adds it; a removed
+-- passenger added by hand is deleted with its pre-boarding; every stored
+-- passenger keeps its order number. Birth dates come as dd/mm/yyyy.
+@include passengers/_comun/PasajerosIntTmp.sql;
+@include passengers/_comun/FueraLinea_Clave.sql;
+SELECT (SELECT Usuario FROM PasajerosIntTmp LIMIT 1) AS "@Usuario";
+SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Lista Pasajeros Int' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT 1 AS "@refuse", 'No existe el servicio' AS "@message" WHERE @ServicioId IS NULL;
+SELECT 2 AS "@refuse", 'No posee permisos para modificar la lista de pasajeros internacionales' AS "@message" WHERE NOT @TieneDerecho;
+SELECT 3 AS "@refuse", 'La fecha de nacimiento ' || t.FechaNacimiento || ' de ' || t.Nombre || ' no es válida' AS "@message"
+  FROM PasajerosIntTmp t
+ WHERE t.Estado = '1' AND t.FechaNacimiento <> ''
+   AND (t.FechaNacimiento NOT GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]'
+        OR date(substr(t.FechaNacimiento, 7, 4) || '-' || substr(t.FechaNacimiento, 4, 2) || '-' || substr(t.FechaNacimiento, 1, 2))
+           IS NOT substr(t.FechaNacimiento, 7, 4) || '-' || substr(t.FechaNacimiento, 4, 2) || '-' || substr(t.FechaNacimiento, 1, 2))
+ LIMIT 1;
+SELECT 4 AS "@refuse", 'El pasajero ' || t.Identidad || ' no es de este servicio' AS "@message"
+  FROM PasajerosIntTmp t
+ WHERE CAST(t.Identidad AS INTEGER) > 0 AND t.Estado IN ('1', '2')
+   AND NOT EXISTS (SELECT 1 FROM ServiciosPasajerosInt p WHERE p.Identidad = CAST(t.Identidad AS INTEGER) AND p.ServicioId = @ServicioId)
+ LIMIT 1;
+-- Removed passengers added by hand, and removed repeats of a ticket.
+DELETE FROM ServiciosPasajerosIntDatos
+ WHERE Identidad IN (SELECT CAST(Identidad AS INTEGER) FROM PasajerosIntTmp WHERE Estado = '2' AND CAST(Identidad AS INTEGER) > 0);
+DELETE FROM ServiciosPasajerosInt
+ WHERE ServicioId = @ServicioId
+   AND Identidad IN (SELECT CAST(Identidad AS INTEGER) FROM PasajerosIntTmp WHERE Estado = '2' AND CAST(Identidad AS INTEGER) > 0);
+-- Modified ticket rows without identity find their passenger by ticket.
+UPDATE PasajerosIntTmp
+   SET Identidad = CAST((SELECT p.Identidad FROM ServiciosPasajerosInt p
+                          WHERE p.ServicioId = @ServicioId AND p.Boleto = PasajerosIntTmp.Boleto) AS TEXT)
+ WHERE Estado = '1' AND CAST(Identidad AS INTEGER) <= 0 AND CAST(Boleto AS INTEGER) > 0
+   AND EXISTS (SELECT 1 FROM ServiciosPasajerosInt p WHERE p.ServicioId = @ServicioId AND p.Boleto = PasajerosIntTmp.Boleto);
+-- New passengers: by ticket, or added by hand (kept under a ticket of their own).
+INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
+SELECT @ServicioId, CASE WHEN CAST(t.Boleto AS INTEGER) > 0 THEN t.Boleto ELSE 'N' || t.Fila || '-' || sesion() END,
+       CAST(t.Butaca AS INTEGER), t.Nombre, t.TipoDoc, t.NroDoc, t.Nacionalidad
+  FROM PasajerosIntTmp t WHERE t.Estado = '1' AND CAST(t.Identidad AS INTEGER) <= 0;
+UPDATE PasajerosIntTmp
+   SET Identidad = CAST((SELECT p.Identidad FROM ServiciosPasajerosInt p WHERE p.ServicioId = @ServicioId
+                          AND p.Boleto = CASE WHEN CAST(PasajerosIntTmp.Boleto AS INTEGER) > 0 THEN PasajerosIntTmp.Boleto
+                                              ELSE 'N' || PasajerosIntTmp.Fila || '-' || sesion() END) AS TEXT)
+ WHERE Estado = '1' AND CAST(Identidad AS INTEGER) <= 0;
+UPDATE ServiciosPasajerosInt SET Boleto = 'M' || Identidad
+ WHERE ServicioId = @ServicioId AND Boleto LIKE 'N%-' || sesion();
+UPDATE ServiciosPasajerosInt
+   SET Nombre = (SELECT t.Nombre FROM PasajerosIntTmp t WHERE CAST(t.Identidad AS INTEGER) = ServiciosPasajerosInt.Identidad AND t.Estado = '1'),
+       TipoDoc = (SELECT t.TipoDoc FROM PasajerosIntTmp t WHERE CAST(t.Identidad AS INTEGER) = ServiciosPasajerosInt.Identidad AND t.Estado = '1'),
+       NroDoc = (SELECT t.NroDoc FROM PasajerosIntTmp t WHERE CAST(t.Identidad AS INTEGER) = ServiciosPasajerosInt.Identidad AND t.Estado = '1'),
+       Nacionalidad = (SELECT t.Nacionalidad FROM PasajerosIntTmp t
+                        WHERE CAST(t.Identidad AS INTEGER) = ServiciosPasajerosInt.Identidad AND t.Estado = '1')
+ WHERE ServicioId = @ServicioId
+   AND Identidad IN (SELECT CAST(Identidad AS INTEGER) FROM PasajerosIntTmp WHERE Estado = '1');
+INSERT OR REPLACE INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, Telefono,
+                                                   EstadoCivil, TipoDoc2, NroDoc2, Modificacion, Usuario)
+SELECT CAST(t.Identidad AS INTEGER), CAST(t.Orden AS INTEGER),
+       CASE WHEN t.FechaNacimiento IN ('', '01/01/1900') THEN NULL
+            ELSE substr(t.FechaNacimiento, 7, 4) || '-' || substr(t.FechaNacimiento, 4, 2) || '-' || substr(t.FechaNacimiento, 1, 2)
+                 || ' 00:00:00' END,
+       t.Ocupacion, t.Sexo, t.PaisResidencia, t.Telefono, t.EstadoCivil, t.TipoDoc2, t.NroDoc2, getdate(), t.Usuario
+  FROM PasajerosIntTmp t WHERE t.Estado = '1' AND CAST(t.Identidad AS INTEGER) > 0;
+-- The order numbers of rows kept as loaded.
+UPDATE ServiciosPasajerosIntDatos
+   SET Orden = (SELECT CAST(t.Orden AS INTEGER) FROM PasajerosIntTmp t
+                 WHERE CAST(t.Identidad AS INTEGER) = ServiciosPasajerosIntDatos.Identidad AND t.Estado = '0')
+ WHERE Identidad IN (SELECT CAST(Identidad AS INTEGER) FROM PasajerosIntTmp WHERE Estado = '0' AND CAST(Identidad AS INTEGER) > 0);
+DELETE FROM PasajerosIntTmp;
+SELECT 0 AS Error, '' AS Mensaje;

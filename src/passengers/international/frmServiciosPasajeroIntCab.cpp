@@ -1,0 +1,442 @@
+#include "frmServiciosPasajeroIntCab.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+#include "passengers/international/TarjetaMigratoria.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpDateTime.h"
+#include "platform/fpText.h"
+#include "ui/Formulario.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
+
+namespace {
+namespace frmServiciosPasajeroIntCabInterno {
+
+const char* const kSufijos[] = {" del Conductor 1", " del Conductor 2", " del Conductor 3", " del Auxiliar"};
+const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingrese Número Documento", "Ingrese Fecha Nacimiento",
+                               "Ingrese Sexo"};
+
+QDateTime Salida(const QString& fecha) { return QDateTime::fromString(fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm")); }
+
+Llamada& ConSalida(Llamada& llamada, const QString& fecha)
+{
+    const QDateTime salida = Salida(fecha);
+    return salida.isValid() ? llamada.FechaHora(salida) : llamada.Texto(fecha);
+}
+
+} // namespace frmServiciosPasajeroIntCabInterno
+} // namespace
+
+frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
+    : Ventana(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))
+{
+    fraCabecera = Control<QGroupBox>("fraCabecera");
+    fraDatos = Control<QGroupBox>("fraDatos");
+    fraBotones = Control<QFrame>("fraBotones");
+    panFondo = Control<QFrame>("panFondo");
+    lblEmpresa = Control<QLabel>("lblEmpresa");
+    lblServicio = Control<QLabel>("lblServicio");
+    lblFecha = Control<QLabel>("lblFecha");
+    for (QLabel* l : {lblEmpresa, lblServicio, lblFecha}) {
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(90);
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    const auto texto = [this](const char* nombre) { return Control<fpText>(nombre); };
+    fpDominio = texto("fpDominio");
+    fpInterno = texto("fpInterno");
+    fpNacion = texto("fpNacion");
+    fpConFecha = Control<fpDateTime>("fpConFecha");
+    fpHoraCabecera = Control<fpDateTime>("fpHoraCabecera");
+    fpHoraCabecera->SetFormato(QStringLiteral("HH:mm"));
+    fpSalidaDe = texto("fpSalidaDe");
+    fpEntradaA = texto("fpEntradaA");
+    fpPor = texto("fpPor");
+    txtConsignadoA = Control<QLineEdit>("txtConsignadoA");
+    fpChasisNro = texto("fpChasisNro");
+    fpMotorNro = texto("fpMotorNro");
+    const char* nombres[] = {"Conductor1", "Conductor2", "Conductor3", "Auxiliar"};
+    const char* cortos[] = {"C1", "C2", "C3", "Aux"};
+    for (int i = 0; i < 4; ++i) {
+        const QString s = QString::fromLatin1(nombres[i]);
+        const QString c = QString::fromLatin1(cortos[i]);
+        const auto nombre = [](const QString& n) { return n.toLatin1(); };
+        fpNombre[i] = Control<fpText>(nombre(QStringLiteral("fp") + s).constData());
+        fpNacimiento[i] = Control<fpDateTime>(nombre(QStringLiteral("fpNac") + s).constData());
+        cmbTipoDoc[i] = Control<CuadroCombo>(nombre(QStringLiteral("cmbTipoDoc") + s).constData());
+        fpDoc[i] = Control<fpText>(nombre(QStringLiteral("fpDoc") + s).constData());
+        cmbSexo[i] = Control<CuadroCombo>(nombre(QStringLiteral("cmbSexo") + s).constData());
+        cmbNacionalidad[i] = Control<CuadroCombo>(nombre(QStringLiteral("cmbNacionalidad") + c).constData());
+        cmbPaisResidencia[i] = Control<CuadroCombo>(nombre(QStringLiteral("cmbPaisResidencia") + c).constData());
+        for (CuadroCombo* combo : {cmbTipoDoc[i], cmbSexo[i], cmbNacionalidad[i], cmbPaisResidencia[i]}) {
+            combo->setEditable(true);
+            combo->setMinimumWidth(150);
+            connect(combo, &QComboBox::editTextChanged, this, [combo] { FuncionesVarias::ComboValidarCodigo(combo); });
+        }
+    }
+    cmdImprimirVisas = Control<QPushButton>("cmdImprimirVisas", QStringLiteral("Impr. &Tarjetas E/S"));
+    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
+    cmdTraficoAceptar = Control<QPushButton>("cmdTraficoAceptar", QStringLiteral("&Aceptar"));
+    cmdTraficoCancelar = Control<QPushButton>("cmdTraficoCancelar", QStringLiteral("&Cancelar"));
+    Opciones.Enter = TeclaEnter::PasaAlSiguiente;
+
+    namespace F = Formulario;
+    QList<QList<F::Elemento>> tripulacion;
+    tripulacion << QList<F::Elemento>{"", "Nombre", "Tipo Doc.", "Doc.", "Fec Nac", "Sexo", "Nacionalidad", "Pais Res."};
+    const char* rotulos[] = {"Conductor 1", "Conductor 2", "Conductor 3", "Auxiliar Abordo"};
+    for (int i = 0; i < 4; ++i)
+        tripulacion << QList<F::Elemento>{QString::fromUtf8(rotulos[i]), fpNombre[i], cmbTipoDoc[i], fpDoc[i], fpNacimiento[i], cmbSexo[i],
+                                          cmbNacionalidad[i], cmbPaisResidencia[i]};
+    F::Poner(fraDatos, F::Columna({F::Campos({{"Dominio", fpDominio, "Interno", fpInterno, "Nación", fpNacion, "Chasis Nro", fpChasisNro},
+                                              {"Con Fecha", fpConFecha, "Hora", fpHoraCabecera, "Salida de", fpSalidaDe, "Motor Nro", fpMotorNro},
+                                              {"Entrada a", fpEntradaA, "Por", fpPor, "Consignado A", F::Control(txtConsignadoA).Ocupa(3)}}),
+                                   F::Campos(tripulacion)}));
+    F::Poner(panFondo, F::Botones({}, {cmdVolver, cmdAceptar}).Margenes(0));
+    F::Poner(fraCabecera, F::Fila({"Empresa", lblEmpresa, "Servicio", lblServicio, "Fecha", lblFecha, F::Estirar(), cmdImprimirVisas, panFondo}));
+    F::Poner(fraBotones, F::Botones({}, {cmdTraficoAceptar, cmdTraficoCancelar}).Margenes(0));
+    F::Poner(this, F::Columna({fraCabecera, fraDatos, F::Estirar(), fraBotones}));
+    for (QWidget* w : {static_cast<QWidget*>(fpSalidaDe), static_cast<QWidget*>(fpEntradaA), static_cast<QWidget*>(fpPor)})
+        w->setMinimumWidth(200);
+    for (fpText* n : fpNombre)
+        n->setMinimumWidth(200);
+    resize(1250, 520);
+
+    connect(fpChasisNro, &QLineEdit::editingFinished, this, &frmServiciosPasajeroIntCab::CargarDatosChasis);
+    for (QPushButton* b : {cmdAceptar, cmdTraficoAceptar})
+        connect(b, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::Aceptar);
+    for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
+        connect(b, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::ImprimirTarjetasES);
+}
+
+void frmServiciosPasajeroIntCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino)
+{
+    destino->clear();
+    for (int i = 0; i < origen->count(); ++i)
+        destino->addItem(origen->itemText(i));
+    destino->setCurrentIndex(-1);
+}
+
+bool frmServiciosPasajeroIntCab::Form_Load()
+{
+    FuncionesVarias::CentrarFormulario(this);
+    if (AplicacionExistente == 1)
+        panFondo->hide();
+    else if (AplicacionExistente == 2)
+        fraBotones->hide();
+    for (fpText* t : {fpDominio, fpInterno, fpNacion, fpSalidaDe, fpEntradaA, fpPor, fpChasisNro, fpMotorNro, fpNombre[0], fpNombre[1],
+                      fpNombre[2], fpNombre[3]})
+        NEEDED1::ConfigurarTexto(t, false);
+    for (fpDateTime* f : {fpConFecha, fpNacimiento[0], fpNacimiento[1], fpNacimiento[2], fpNacimiento[3]})
+        FuncionesVarias::ConfigurarFecha(f);
+    if (AplicacionExistente == 1)
+        cmdImprimirVisas->hide();
+    lblEmpresa->setText(Empresa);
+    lblServicio->setText(Servicio);
+    const QDateTime salida = frmServiciosPasajeroIntCabInterno::Salida(Fecha);
+    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    CargarListas();
+    CargarCabecera();
+    CargarPaisesCabecera();
+    HabilitarControles(PermisoPasajeroInt);
+    return true;
+}
+
+void frmServiciosPasajeroIntCab::CargarListas()
+{
+    ClsAplicacion* app = Aplicacion();
+    app->ConsultarSQL(Sentencia::Pendiente());
+    app->HayMasResultados();
+    Llamada carga(QStringLiteral("Servicios_PasajerosInt_Cabecera_Carga4"));
+    carga.Texto(Empresa).Texto(Servicio);
+    frmServiciosPasajeroIntCabInterno::ConSalida(carga, Fecha);
+    app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
+    cmbTipoDoc[0]->setCurrentIndex(-1);
+    for (int i = 1; i < 4; ++i)
+        ComboCopy(cmbTipoDoc[0], cmbTipoDoc[i]);
+    if (app->HayMasResultados()) {
+        app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
+        cmbNacionalidad[0]->setCurrentIndex(-1);
+    }
+    for (int i = 1; i < 4; ++i)
+        ComboCopy(cmbNacionalidad[0], cmbNacionalidad[i]);
+    for (int i = 0; i < 4; ++i)
+        ComboCopy(cmbNacionalidad[0], cmbPaisResidencia[i]);
+    cmbSexo[0]->clear();
+    cmbSexo[0]->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
+    cmbSexo[0]->setCurrentIndex(-1);
+    for (int i = 1; i < 4; ++i)
+        ComboCopy(cmbSexo[0], cmbSexo[i]);
+}
+
+void frmServiciosPasajeroIntCab::CargarCabecera()
+{
+    ClsAplicacion* app = Aplicacion();
+    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) || app->cantidad() < 1)
+        return;
+    const auto c = [app](const QString& nombre) { return app->Campo(nombre); };
+    fpDominio->setText(c(QStringLiteral("Dominio")));
+    fpInterno->setText(c(QStringLiteral("Interno")));
+    fpNacion->setText(c(QStringLiteral("Nacion")));
+    fpConFecha->SetValue(c(QStringLiteral("ConFecha")).trimmed());
+    fpSalidaDe->setText(c(QStringLiteral("SalidaDe")));
+    fpEntradaA->setText(c(QStringLiteral("EntradaA")));
+    fpPor->setText(c(QStringLiteral("Por")));
+    txtConsignadoA->setText(c(QStringLiteral("ConsignadoA")));
+    fpHoraCabecera->SetValue(c(QStringLiteral("HoraCabecera")).trimmed());
+    fpChasisNro->setText(c(QStringLiteral("ChasisNro")));
+    fpMotorNro->setText(c(QStringLiteral("MotorNro")));
+    const char* nombres[] = {"Conductor1", "Conductor2", "Conductor3", "Auxiliar"};
+    const char* sufijos[] = {"C1", "C2", "C3", "Aux"};
+    for (int i = 0; i < 4; ++i) {
+        const QString s = QString::fromLatin1(sufijos[i]);
+        fpNombre[i]->setText(c(QString::fromLatin1(nombres[i])));
+        const QString nacimiento = c(QStringLiteral("FechaNac") + s).trimmed();
+        fpNacimiento[i]->SetValue(nacimiento == QLatin1String("01/01/1900") ? QString() : nacimiento);
+        cmbTipoDoc[i]->setEditText(c(QStringLiteral("TipoDoc") + s).trimmed());
+        fpDoc[i]->setText(c(QStringLiteral("Documento") + s));
+        cmbNacionalidad[i]->setEditText(c(QStringLiteral("Nacionalidad") + s).trimmed());
+        cmbPaisResidencia[i]->setEditText(c(QStringLiteral("PaisResidencia") + s).trimmed());
+        // The stored sex selects the first item it begins; an empty one selects none.
+        const QString sexo = c(QStringLiteral("Sexo") + s).trimmed();
+        if (!sexo.isEmpty())
+            for (int k = 0; k < cmbSexo[i]->count(); ++k)
+                if (cmbSexo[i]->itemText(k).left(sexo.size()) == sexo) {
+                    cmbSexo[i]->setCurrentIndex(k);
+                    break;
+                }
+    }
+}
+
+void frmServiciosPasajeroIntCab::CargarPaisesCabecera()
+{
+    ClsAplicacion* app = Aplicacion();
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
+        CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
+        CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
+        PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
+    }
+    while (app->HayMasResultados())
+        ;
+}
+
+void frmServiciosPasajeroIntCab::HabilitarControles(bool habilitado)
+{
+    for (QWidget* w : fraDatos->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+            w->setEnabled(habilitado);
+    cmdAceptar->setEnabled(habilitado);
+    cmdTraficoAceptar->setEnabled(habilitado);
+}
+
+void frmServiciosPasajeroIntCab::CargarDatosChasis()
+{
+    const QString chasis = fpChasisNro->text();
+    if (chasis.trimmed().isEmpty())
+        return;
+    ClsAplicacion* app = Aplicacion();
+    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_Cabecera_DatosChasis")).Texto(chasis)))
+        return;
+    fpDominio->setText(app->Campo(QStringLiteral("Dominio")).trimmed());
+    fpInterno->setText(app->Campo(QStringLiteral("Interno")).trimmed());
+    fpMotorNro->setText(app->Campo(QStringLiteral("Motor Nro")).trimmed());
+}
+
+QString frmServiciosPasajeroIntCab::TextoFecha(const fpDateTime* campo) { return campo->Vacio() ? QString() : campo->text().trimmed(); }
+
+bool frmServiciosPasajeroIntCab::GrabarCabecera()
+{
+    Llamada alta(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"));
+    alta.Texto(Empresa).Texto(Servicio);
+    frmServiciosPasajeroIntCabInterno::ConSalida(alta, Fecha)
+        .Texto(fpDominio->text())
+        .Texto(fpInterno->text())
+        .Texto(fpNacion->text())
+        .Texto(TextoFecha(fpConFecha))
+        .Texto(fpSalidaDe->text())
+        .Texto(fpEntradaA->text())
+        .Texto(fpPor->text())
+        .Texto(txtConsignadoA->text());
+    for (const fpText* n : fpNombre)
+        alta.Texto(n->text());
+    for (const fpDateTime* f : fpNacimiento)
+        alta.Texto(TextoFecha(f));
+    alta.Texto(fpHoraCabecera->Vacio() ? QString() : fpHoraCabecera->text().trimmed()).Texto(fpChasisNro->text()).Texto(fpMotorNro->text());
+    for (const auto* lista : {&cmbTipoDoc, &cmbSexo})
+        for (const CuadroCombo* c : *lista)
+            alta.Texto(c->currentText());
+    for (const fpText* d : fpDoc)
+        alta.Texto(d->text());
+    for (const auto* lista : {&cmbNacionalidad, &cmbPaisResidencia})
+        for (const CuadroCombo* c : *lista)
+            alta.Texto(c->currentText());
+    return RespuestaGrabacion::Grabar(*Aplicacion(), alta).Informar(QStringLiteral("No se pudo grabar el encabezado"));
+}
+
+void frmServiciosPasajeroIntCab::Aceptar()
+{
+    // A refused save keeps the window and what was typed.
+    if (GrabarCabecera())
+        close();
+}
+
+QWidget* frmServiciosPasajeroIntCab::CampoItem(int miembro, int item) const
+{
+    switch (item) {
+    case 0: return fpNombre[miembro];
+    case 1: return cmbTipoDoc[miembro];
+    case 2: return fpDoc[miembro];
+    case 3: return fpNacimiento[miembro];
+    default: return cmbSexo[miembro];
+    }
+}
+
+QString frmServiciosPasajeroIntCab::Item(int miembro, int item) const
+{
+    if (item == 3)
+        return TextoFecha(fpNacimiento[miembro]);
+    const QWidget* w = CampoItem(miembro, item);
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->currentText().trimmed();
+    return static_cast<const QLineEdit*>(w)->text().trimmed();
+}
+
+bool frmServiciosPasajeroIntCab::HayDatosTripulacion() const
+{
+    for (int m = 0; m < 4; ++m) {
+        for (int i = 0; i < 4; ++i)
+            if (!Item(m, i).isEmpty())
+                return true;
+        if (!(m < 3 ? Item(m, 4) : cmbNacionalidad[3]->currentText().trimmed()).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+int frmServiciosPasajeroIntCab::ValidarTripulante(int miembro)
+{
+    namespace I = frmServiciosPasajeroIntCabInterno;
+    bool alguno = false;
+    for (int i = 0; i < 5 && !alguno; ++i)
+        alguno = !Item(miembro, i).isEmpty();
+    if (!alguno)
+        return 0;
+    for (int i = 0; i < 5; ++i)
+        if (Item(miembro, i).isEmpty()) {
+            CampoItem(miembro, i)->setFocus();
+            FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[i]) + QString::fromUtf8(I::kSufijos[miembro]));
+            return -1;
+        }
+    return 1;
+}
+
+QString frmServiciosPasajeroIntCab::ObtenerCodigoPaisInt(const QString& codigo)
+{
+    ClsAplicacion* app = Aplicacion();
+    if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_CodigoPaisInt")).Texto(codigo)))
+        return app->Campo(QStringLiteral("CodigoPaisInt")).trimmed();
+    return QString();
+}
+
+int frmServiciosPasajeroIntCab::ImprimirTarjetasTripulacion(TarjetaMigratoria& tarjetas, const QString& formato, bool esUltima)
+{
+    tarjetas.LimpiarBoletos();
+    for (int m = 0; m < 4; ++m) {
+        if (m_estado[m] != 1)
+            continue;
+        RegistroTarjeta r;
+        r.ApellidoNombre = fpNombre[m]->text();
+        r.DocumentoNumero = fpDoc[m]->text();
+        r.TipoDocumento = cmbTipoDoc[m]->currentText().mid(1).trimmed();
+        r.FechaNacimiento = TextoFecha(fpNacimiento[m]);
+        const QString nacionalidad = cmbNacionalidad[m]->currentText();
+        r.Nacionalidad = nacionalidad.mid(3);
+        r.CodigoPaisIntNacionalidad = ObtenerCodigoPaisInt(nacionalidad.left(2));
+        r.Sexo = cmbSexo[m]->currentText().left(1);
+        const QString residencia = cmbPaisResidencia[m]->currentText();
+        r.PaisResidencia = residencia.mid(3);
+        r.CodigoPaisIntPaisResidencia = ObtenerCodigoPaisInt(residencia.left(2));
+        r.Empresa = Empresa;
+        r.PaisDestinoOrigen = PaisCabeceraOrigen;
+        r.CodigoPaisDestinoOrigen = ObtenerCodigoPaisInt(CodigoPaisCabeceraOrigen);
+        tarjetas.AgregarBoleto(r);
+    }
+    if (tarjetas.Cantidad() > 0)
+        tarjetas.ImprimirVisas(formato, esUltima);
+    return tarjetas.Cantidad();
+}
+
+void frmServiciosPasajeroIntCab::ImprimirTarjetasES()
+{
+    const QString origen = CodigoPaisCabeceraOrigen + u' ' + PaisCabeceraOrigen;
+    if (!TarjetaMigratoria::ValidarPais(origen.trimmed()))
+        return;
+    TarjetaMigratoria tarjetas;
+    tarjetas.Pais = origen;
+    std::unique_ptr<Ventana> opciones = RegistroVentanas::Crear("frmServiciosPasajerosIntConfig", this);
+    if (!opciones)
+        return;
+    const QString servidor = Aplicacion()->Servidor;
+    opciones->Fijar("Empresa", Empresa)
+        .Fijar("Servicio", Servicio)
+        .Fijar("Fecha", Fecha)
+        .Fijar("CabeceraOrigen", CodigoPaisCabeceraOrigen)
+        .Fijar("CabeceraDestino", CodigoPaisCabeceraDestino)
+        .Fijar("Opcion1PaisCodigo", TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor))
+        .Fijar("Opcion2PaisCodigo", TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor))
+        .Fijar("ImprimeTarjetaOpc1", true)
+        .Fijar("ImprimeTarjetaOpc2", TarjetaMigratoria::SegundaTarjetaPredeterminada(CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino));
+    opciones->Design();
+    Plataforma::MostrarModal(opciones.get());
+    const auto fin = [&opciones] { opciones->Descargar(); };
+    if (opciones->Leer("Result").toInt() != 6)
+        return fin();
+    // Each member is checked once; the first incomplete one is told and nothing prints.
+    int n = 0;
+    for (int m = 0; m < 4; ++m) {
+        m_estado[m] = ValidarTripulante(m);
+        if (m_estado[m] < 0)
+            return fin();
+        n += m_estado[m];
+    }
+    if (n <= 0)
+        return fin();
+    const bool opc1 = opciones->Leer("ImprimeTarjetaOpc1").toBool(), opc2 = opciones->Leer("ImprimeTarjetaOpc2").toBool();
+    const QString pais1 = opciones->Leer("Opcion1PaisCodigo").toString(), modelo1 = opciones->Leer("Opcion1Modelo").toString();
+    const QString pais2 = opciones->Leer("Opcion2PaisCodigo").toString(), modelo2 = opciones->Leer("Opcion2Modelo").toString();
+    if (Plataforma::MsgBox(TarjetaMigratoria::Confirmacion(n, opc1, opc2, pais1, modelo1, pais2, modelo2), vb::vbOKCancel + vb::vbInformation,
+                           QStringLiteral("Zolm - Tráfico"), this)
+        != vb::vbOK)
+        return fin();
+    const QString formato2 = opc2 ? TarjetaMigratoria::Formato(pais2, modelo2) : QString();
+    if (opc1) {
+        tarjetas.Pais = pais1;
+        tarjetas.TarjetaESModelo = modelo1;
+        const QString formato = TarjetaMigratoria::Formato(pais1, modelo1);
+        if (!formato.isEmpty())
+            ImprimirTarjetasTripulacion(tarjetas, formato, formato2.isEmpty());
+    }
+    if (!formato2.isEmpty()) {
+        tarjetas.Pais = pais2;
+        tarjetas.TarjetaESModelo = modelo2;
+        ImprimirTarjetasTripulacion(tarjetas, formato2, true);
+    }
+    fin();
+}
+
+ZOLM_VENTANA(frmServiciosPasajeroIntCab)
+
+#include "moc_frmServiciosPasajeroIntCab.cpp"

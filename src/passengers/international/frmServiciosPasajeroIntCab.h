@@ -1,0 +1,99 @@
+#pragma once
+// The manifest header of a dated international service: the bus, the border
+// crossing, the consignee and up to three drivers and one auxiliary with
+// their identity data; one call loads it with its lists, another stores it,
+// the chassis number fills the bus, and the crew's entry/exit cards print.
+
+#include "ui/Ventana.h"
+
+class CuadroCombo;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class fpDateTime;
+class fpText;
+
+class frmServiciosPasajeroIntCab : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(QString Servicio MEMBER Servicio)
+    Q_PROPERTY(QString Fecha MEMBER Fecha)
+    Q_PROPERTY(bool PermisoPasajeroInt MEMBER PermisoPasajeroInt)
+    Q_PROPERTY(int AplicacionExistente MEMBER AplicacionExistente)
+    Q_PROPERTY(QString RutinaVisaBrasil MEMBER RutinaVisaBrasil)
+public:
+    explicit frmServiciosPasajeroIntCab(QWidget* padre = nullptr);
+
+    QString Empresa, Servicio, Fecha;
+    bool PermisoPasajeroInt = false;
+    int AplicacionExistente = 1;
+    QString RutinaVisaBrasil;
+    QString CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino, PaisCabeceraOrigen;
+
+    QGroupBox* fraCabecera;
+    QGroupBox* fraDatos;
+    QFrame* fraBotones;
+    QFrame* panFondo;
+    QLabel* lblEmpresa;
+    QLabel* lblServicio;
+    QLabel* lblFecha;
+    fpText* fpDominio;
+    fpText* fpInterno;
+    fpText* fpNacion;
+    fpDateTime* fpConFecha;
+    fpDateTime* fpHoraCabecera;
+    fpText* fpSalidaDe;
+    fpText* fpEntradaA;
+    fpText* fpPor;
+    QLineEdit* txtConsignadoA;
+    fpText* fpChasisNro;
+    fpText* fpMotorNro;
+    // Per crew member: drivers 1 to 3, then the auxiliary (index 3).
+    fpText* fpNombre[4];
+    fpDateTime* fpNacimiento[4];
+    CuadroCombo* cmbTipoDoc[4];
+    fpText* fpDoc[4];
+    CuadroCombo* cmbSexo[4];
+    CuadroCombo* cmbNacionalidad[4];
+    CuadroCombo* cmbPaisResidencia[4];
+    QPushButton* cmdImprimirVisas;
+    QPushButton* cmdVolver;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdTraficoAceptar;
+    QPushButton* cmdTraficoCancelar;
+
+    static void ComboCopy(const CuadroCombo* origen, CuadroCombo* destino);
+    // The one store call; true when the server took it.
+    bool GrabarCabecera();
+    void CargarDatosChasis();
+
+    // Crew checks: 1 complete, 0 empty, -1 an item missing (told, its field focused).
+    bool HayDatosTripulacion() const;
+    int ValidarTripulante(int miembro);
+    int ValidarConductor1() { return ValidarTripulante(0); }
+    int ValidarConductor2() { return ValidarTripulante(1); }
+    int ValidarConductor3() { return ValidarTripulante(2); }
+    int ValidarAuxiliar() { return ValidarTripulante(3); }
+    QString ObtenerCodigoPaisInt(const QString& codigo);
+
+    // The crew's entry/exit cards.
+    void ImprimirTarjetasES();
+    // One country's crew cards; the number of cards printed.
+    int ImprimirTarjetasTripulacion(class TarjetaMigratoria& tarjetas, const QString& formato, bool esUltima);
+
+protected:
+    bool Form_Load() override;
+
+private:
+    void CargarListas();
+    void CargarCabecera();
+    void CargarPaisesCabecera();
+    void HabilitarControles(bool habilitado);
+    void Aceptar();
+    QString Item(int miembro, int item) const;
+    QWidget* CampoItem(int miembro, int item) const;
+    static QString TextoFecha(const fpDateTime* campo);
+    int m_estado[4] = {0, 0, 0, 0};
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The three machine-readable lines of an identity document in the three-line
+// layout of 30 characters (filler "<", check digits weighted 7, 3, 1), as the
+// boarding passes print them.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace FuncionesVarias {
+
+// "P<" for the kind "P" (exactly), "ID" for any other.
+QString ObtenerTipoDocumentoMRZ(const QString& tipo);
+// A table character in capitals, "NXX" for Ñ, "UXX" for Ü, "<" for any other.
+QString ConvertirCaracterMRZ(QChar caracter);
+QString ConvertirTextoMRZ(const QString& texto);
+// The converted number, cut or filled with "<" to nine characters.
+QString ArmarNumeroDocumentoMRZ(const QString& numero);
+// The value of a table character ("0"-"9" and "A"-"J" 0-9, "K"-"Z" 10-25); 0 for any other.
+int ValorCaracterMRZ(QChar caracter);
+QString CalcularDigitoVerificador(const QString& texto);
+QString FormatearFechaMRZ(const QDate& fecha);
+
+// The three lines joined by a carriage return, line 1 carrying the moment of
+// the print (the program's clock unless one is given).
+QString ArmarMRZ(const QString& tipoDocumento, const QString& numeroDocumento, const QString& paisResidencia,
+                 const QString& apellidos, const QString& nombres, const QString& sexo, const QDate& nacimiento,
+                 const QDate& vencimiento, const QString& nacionalidad, const QDateTime& impresion = QDateTime());
+
+} // namespace FuncionesVarias
