@@ -59,6 +59,3 @@ SELECT 'ZOL', a.Modelo, a.Anio,
   LEFT JOIN Completas c ON c.Modelo = a.Modelo AND c.Anio = a.Anio
  GROUP BY a.Modelo, a.Anio;
 
-INSERT INTO ModelosDescuentos (Empresa, Modelo, Tipo)
-SELECT 'ZOL', n.Modelo, d.Tipo FROM Descuentos d, (SELECT '0201' AS Modelo UNION ALL SELECT '0301') n
- WHERE d.Empresa = 'ZOL' AND d.Tipo IN ('JUB', 'DIS');
