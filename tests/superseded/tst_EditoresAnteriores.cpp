@@ -3,10 +3,13 @@
 // the save's answer rules, and a model of each older generation that the
 // board opens in its own editor, changed, saved and reopened in the current one.
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "EditoresDePrueba.h"
 #include "planning/board/frmPlanificacion.h"
+#include "ui/FuncionesVarias.h"
 #include "platform/RelojSistema.h"
 #include "server/engine/Procedimientos.h"
 
@@ -147,6 +150,40 @@ private Q_SLOTS:
             if (d.dayOfWeek() == 1)
                 esperados << d;
         QCOMPARE(DiasGuardados(p, "0611"), esperados);
+    }
+
+    // The second editor's discounts open folded; their title unfolds them and
+    // locks the period and the agreed hours meanwhile. The others keep them open.
+    void losDescuentosSePlieganEnLaSegunda_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<bool>("plegables");
+        QTest::newRow("primera") << "frmModelosABM2" << false;
+        QTest::newRow("segunda") << "frmModelosABM3" << true;
+        QTest::newRow("actual") << "frmModelosABM4" << false;
+    }
+    void losDescuentosSePlieganEnLaSegunda()
+    {
+        QFETCH(QString, clase);
+        QFETCH(bool, plegables);
+        PlanificacionDePrueba p;
+        auto e = AbrirGeneracion(p, qPrintable(clase), QStringLiteral("0301"));
+        QCOMPARE(e->lblDescuentos != nullptr, plegables);
+        if (!plegables)
+            return;
+        const int plegado = FuncionesVarias::TwipsAPixeles(765, e.get(), Qt::Vertical);
+        const int abierto = FuncionesVarias::TwipsAPixeles(2055, e.get(), Qt::Vertical);
+        QCOMPARE(e->grdDescuentos->height(), plegado);
+        QCOMPARE(e->lblDescuentos->toolTip(), QString("Expandir"));
+        e->lblDescuentos->click();
+        QCOMPARE(e->grdDescuentos->height(), abierto);
+        QCOMPARE(e->lblDescuentos->toolTip(), QString("Colapsar"));
+        QVERIFY(!e->Calendario.fraPeriodo->isEnabled());
+        QVERIFY(!e->fraPactado->isEnabled());
+        e->lblDescuentos->click();
+        QCOMPARE(e->grdDescuentos->height(), plegado);
+        QVERIFY(e->Calendario.fraPeriodo->isEnabled());
+        QVERIFY(e->fraPactado->isEnabled());
     }
 
     // The year rows are found by their year: a year the model lacks runs no

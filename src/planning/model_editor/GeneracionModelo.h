@@ -22,6 +22,9 @@ struct GeneracionModelo {
     // Fare type, automatic passenger list and operator id, departure
     // number, automatic sale, pre-link and municipal services.
     bool CamposActuales = true;
+    // The discounts fold to two rows and unfold by a click on their title,
+    // which locks the period and the agreed hours meanwhile.
+    bool DescuentosPlegables = false;
     // Minimum widths of the discount grid's columns 1 to 4 (0: as loaded).
     std::array<double, 4> AnchosDescuentos{};
 

@@ -188,6 +188,12 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     grdDescuentos = Control<vaSpread>("grdDescuentos");
     grdDescuentos->SetMaxCols(4);
     grdDescuentos->SetMaxRows(0);
+    if (Generacion.DescuentosPlegables) {
+        fraDescuentos->setTitle(QString());
+        lblDescuentos = Control<QToolButton>("lblDescuentos", QStringLiteral("Descuentos"));
+        lblDescuentos->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        lblDescuentos->setAutoRaise(true);
+    }
 
     const bool actual = Generacion.CamposActuales;
     QList<QList<F::Elemento>> filas = {
@@ -227,7 +233,9 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     F::Poner(fraModelo, F::Fila({
         F::Columna({campos, F::Estirar()}).Estira(1),
         F::Columna({F::Control(grdRecorrido).Estira(3), datos,
-                    F::Marco(fraDescuentos, F::Columna({grdDescuentos}).Margenes(4)).Estira(2)})
+                    F::Marco(fraDescuentos, lblDescuentos ? F::Columna({lblDescuentos, grdDescuentos, F::Estirar()}).Margenes(4)
+                                                          : F::Columna({grdDescuentos}).Margenes(4))
+                        .Estira(2)})
             .Estira(1),
     }));
 
@@ -297,6 +305,11 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
                                                          txtIdOperador, lblNroSalidaAuto, fpNumeroSalida, chkPVAutomatica,
                                                          cmdPreVincular})
             w->hide();
+    if (lblDescuentos) {
+        connect(lblDescuentos, &QToolButton::clicked, this,
+                [this] { PlegarDescuentos(lblDescuentos->arrowType() == Qt::UpArrow); });
+        PlegarDescuentos(true);
+    }
     Cal->MesesUnicos = Generacion.Calendario == GeneracionModelo::Dias::PorMes;
     Cal->ConsultaCalendario = Generacion.ConsultaCalendario;
     resize(1120, 700);
@@ -326,6 +339,17 @@ void frmModelosABM4::HabilitarModificarRecorrido()
     const bool habilitar = PermisoModificarRecorrido && !IdaVuelta;
     cmbRecorrido->setEnabled(habilitar);
     cmdSeleccionarRecorrido->setEnabled(habilitar);
+}
+
+void frmModelosABM4::PlegarDescuentos(bool plegar)
+{
+    if (!lblDescuentos)
+        return;
+    grdDescuentos->setFixedHeight(FuncionesVarias::TwipsAPixeles(plegar ? 765 : 2055, this, Qt::Vertical));
+    lblDescuentos->setArrowType(plegar ? Qt::DownArrow : Qt::UpArrow);
+    lblDescuentos->setToolTip(plegar ? QStringLiteral("Expandir") : QStringLiteral("Colapsar"));
+    Calendario.fraPeriodo->setEnabled(plegar);
+    fraPactado->setEnabled(plegar);
 }
 
 // ---------------------------------------------------------------- load and design

@@ -29,6 +29,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 class fpDateTime;
 class fpDoubleSingle;
@@ -178,7 +179,10 @@ public:
     fpDateTime* fpVueltaHora;
     vaSpread* grdRecorrido;
     QGroupBox* fraDescuentos;
+    QToolButton* lblDescuentos = nullptr;   // the folding title, where the discounts fold
     vaSpread* grdDescuentos;
+    // Folds or unfolds the discounts.
+    void PlegarDescuentos(bool plegar);
 
     // "Planificación"
     QCheckBox* chkPVAutomatica;
