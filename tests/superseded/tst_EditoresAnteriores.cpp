@@ -234,6 +234,8 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         p.Sql("UPDATE Modelos SET VigenciaDesde = '2026-11-01 00:00:00', VigenciaHasta = '2028-12-31 00:00:00' "
               "WHERE Modelo = '0201'");
+        // The 29th of February, which the year shown lacks, runs too.
+        p.Sql("UPDATE ModelosPeriodos SET Mes02 = substr(Mes02, 1, 28) || '1' || substr(Mes02, 30) WHERE Modelo = '0201'");
         auto e = AbrirGeneracion(p, "frmModelosABM2", "0201");
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         // A year from today: 10 November 2026 to 10 November 2027.
@@ -262,6 +264,9 @@ private Q_SLOTS:
         QVERIFY(e->Exito);
         QVERIFY(!DiasGuardados(p, "0201").contains(QDate(2028, 11, 20)));
         QVERIFY(DiasGuardados(p, "0201").contains(QDate(2028, 11, 10)));
+        // A day the grid does not show keeps its stored mark.
+        QCOMPARE(meses.value(1).mid(28, 1), QString("1"));
+        QVERIFY(DiasGuardados(p, "0201").contains(QDate(2028, 2, 29)));
     }
 
     // Only an answer row with a code of 0 or less saves; a refusal or a
