@@ -173,10 +173,15 @@ private Q_SLOTS:
             return;
         const int plegado = FuncionesVarias::TwipsAPixeles(765, e.get(), Qt::Vertical);
         const int abierto = FuncionesVarias::TwipsAPixeles(2055, e.get(), Qt::Vertical);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
         QCOMPARE(e->grdDescuentos->height(), plegado);
         QCOMPARE(e->lblDescuentos->toolTip(), QString("Expandir"));
+        // Folded, the whole panel is lower than the open grid alone.
+        QTRY_VERIFY(e->fraDescuentos->height() < abierto);
         e->lblDescuentos->click();
         QCOMPARE(e->grdDescuentos->height(), abierto);
+        QTRY_VERIFY(e->fraDescuentos->height() > abierto);
         QCOMPARE(e->lblDescuentos->toolTip(), QString("Colapsar"));
         QVERIFY(!e->Calendario.fraPeriodo->isEnabled());
         QVERIFY(!e->fraPactado->isEnabled());

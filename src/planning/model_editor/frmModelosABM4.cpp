@@ -193,6 +193,8 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
         lblDescuentos = Control<QToolButton>("lblDescuentos", QStringLiteral("Descuentos"));
         lblDescuentos->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         lblDescuentos->setAutoRaise(true);
+        // Folded, the panel is only as high as its grid: the route grid takes the rest.
+        fraDescuentos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     }
 
     const bool actual = Generacion.CamposActuales;
