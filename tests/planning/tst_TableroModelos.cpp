@@ -131,6 +131,39 @@ private Q_SLOTS:
         QCOMPARE(horaHabilitada, !tiene);
     }
 
+    // A program without the older editors opens a model made with one of
+    // them in the current editor, and leaves no older window behind.
+    void sinLosEditoresAnterioresAbreElActual_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("primera generación") << "0201";
+        QTest::newRow("segunda generación") << "0301";
+        QTest::newRow("actual") << "1001";
+    }
+    void sinLosEditoresAnterioresAbreElActual()
+    {
+        QFETCH(QString, codigo);
+        PlanificacionDePrueba p;
+        Tablero t;
+        t.Elegir(codigo);
+        int generacion = 0;
+        QString codigoMostrado, titulo;
+        Plataforma::GanchoModal::Guionar("frmModelosABM4", [&](QWidget* e) {
+            generacion = Editor(e)->Generacion.Numero;
+            codigoMostrado = Editor(e)->txtCodigo->text();
+            titulo = e->windowTitle();
+            Editor(e)->cmdCancelar->click();
+        });
+        t.w.CB_modificar_modelo->click();
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmModelosABM4"});
+        QCOMPARE(generacion, 4);
+        QCOMPARE(codigoMostrado, codigo);
+        QCOMPARE(titulo, QString("Modificación de Modelo"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        for (const char* anterior : {"frmModelosABM2", "frmModelosABM3"})
+            QVERIFY2(!Ventana::InstanciaViva(anterior), anterior);
+    }
+
     void unaModificacionGrabadaRecargaEnLaMismaPosicion()
     {
         PlanificacionDePrueba p;

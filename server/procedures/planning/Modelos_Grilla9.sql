@@ -53,6 +53,7 @@ SELECT m.Empresa AS "Emp",
        m.Estado AS "HD_Est",
        m.Ida AS "HD_Ida",
        m.ModeloId AS "HD_Id",
+       m.Generacion AS "HD_Generacion",
        (SELECT count(*) FROM Servicios s WHERE s.Empresa = m.Empresa AND s.Servicio = m.Modelo) AS "HD_TieneServicio",
        coalesce(svo.UtilizaNroOrdenAuto, '0') AS "HD_OrdenSalidaAuto::varchar(1)",
        CASE WHEN m.Anulado = 0 AND date(m.VigenciaHasta) BETWEEN @Hoy

@@ -12,6 +12,7 @@
 
 #include "ui/Ventana.h"
 
+class frmModelosABM4;
 class CuadroCombo;
 class QAction;
 class QCheckBox;
@@ -212,6 +213,8 @@ private:
     void ModificarModelo();
     void PrepararPermisosEditor(Ventana& editor, bool modificando) const;
     void CerrarEditor(Ventana* editor);
+    // The editor of a model's generation (2, 3; the current one otherwise).
+    frmModelosABM4* EditorDeGeneracion(int generacion);
     QString LeerCodigoModelo(int fila) const;
     void BuscarFilaModelo(const QString& codigo);
     bool m_modificando = false;

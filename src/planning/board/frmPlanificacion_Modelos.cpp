@@ -107,7 +107,7 @@ void frmPlanificacion::ModificarModelo()
     if (!HayModeloSeleccionado())
         return;
     GuardarPosicionGrilla();
-    frmModelosABM4* editor = Ventana::Instancia<frmModelosABM4>();
+    frmModelosABM4* editor = EditorDeGeneracion(DatoActivo(QStringLiteral("Generacion")).trimmed().toInt());
     editor->Titulo = QStringLiteral("Modificación de Modelo");
     editor->Empresa = DatoActivo(QStringLiteral("Emp"));
     editor->Codigo = DatoActivo(QStringLiteral("Codigo"));
@@ -127,6 +127,22 @@ void frmPlanificacion::ModificarModelo()
         CargarGrillaModelos();
     }
     CerrarEditor(editor);
+}
+
+frmModelosABM4* frmPlanificacion::EditorDeGeneracion(int generacion)
+{
+    // A model made with an older editor opens in it.
+    Ventana* anterior = nullptr;
+    if (generacion == 2 && RegistroVentanas::Conocida("frmModelosABM2"))
+        anterior = RegistroVentanas::Instancia("frmModelosABM2");
+    else if (generacion == 3 && RegistroVentanas::Conocida("frmModelosABM3"))
+        anterior = RegistroVentanas::Instancia("frmModelosABM3");
+    if (auto* editor = qobject_cast<frmModelosABM4*>(anterior))
+        return editor;
+    // A program without it has its stand-in: the current editor opens the model.
+    if (anterior)
+        anterior->Descargar();
+    return Ventana::Instancia<frmModelosABM4>();
 }
 
 void frmPlanificacion::CerrarEditor(Ventana* editor)

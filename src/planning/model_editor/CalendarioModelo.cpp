@@ -452,8 +452,65 @@ void CalendarioModelo::TerminarDiseno()
 
 // ---- loading
 
+void CalendarioModelo::PonerMascaras(const QString& dias, const QString& meses)
+{
+    for (int i = 1; i <= 7; ++i)
+        c.chkDias[i]->setChecked(dias.mid(i - 1, 1) == QLatin1String("1"));
+    for (int i = 1; i <= 12; ++i)
+        c.chkMeses[i]->setChecked(meses.mid(i - 1, 1) == QLatin1String("1"));
+    c.optPorDiaMes[1]->setChecked(true);
+    for (int i = 1; i <= 12; ++i)
+        if (!c.chkMeses[i]->isChecked()) {
+            c.optPorDiaMes[0]->setChecked(true);
+            break;
+        }
+}
+
+void CalendarioModelo::CargarMesesUnicos(bool siguiente)
+{
+    ClsAplicacion* app = App();
+    if (siguiente) {
+        if (!app->HayMasResultados())
+            return;
+        if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
+            Plataforma::MostrarMensaje(QStringLiteral(" No se encontro la distribución de días de este modelo"));
+            return;
+        }
+    } else if (app->cantidad() == 0) {
+        return;
+    }
+    m_mesesGuardados.clear();
+    for (int mes = 1; mes <= 12; ++mes)
+        m_mesesGuardados << app->Campo(mes);
+    PonerMascaras(app->Campo(QStringLiteral("Dias")), app->Campo(QStringLiteral("Meses")));
+    // The same string marks its month in every year shown.
+    vaSpread* g = c.grdCalendario;
+    for (int fila = 1; fila <= g->MaxRows(); ++fila)
+        for (int col = 1; col <= 7; ++col) {
+            const QDate fecha = FechaDeCelda(col, fila);
+            if (!fecha.isValid())
+                continue;
+            const QColor mes = ColorMes(fecha);
+            if (!DentroDelPeriodo(fecha)) {
+                g->Celda(col, fila).SetBackColor(mes);
+                continue;
+            }
+            if (m_mesesGuardados.value(fecha.month() - 1).mid(fecha.day() - 1, 1) == QLatin1String("1"))
+                g->Celda(col, fila).SetBackColor(Azul()).SetForeColor(TextoTitulo());
+            else
+                g->Celda(col, fila).SetBackColor(mes).SetForeColor(Azul());
+        }
+    NegritaDomingos();
+    MostrarFeriados(true);
+    MostrarServiciosModelo();
+}
+
 void CalendarioModelo::CargarCalendarioModelo(bool siguiente)
 {
+    if (MesesUnicos) {
+        CargarMesesUnicos(siguiente);
+        return;
+    }
     ClsAplicacion* app = App();
     const QString sinDistribucion = QStringLiteral("No se encontro la distribución de días de este modelo");
     if (siguiente) {
@@ -466,18 +523,7 @@ void CalendarioModelo::CargarCalendarioModelo(bool siguiente)
     } else if (app->cantidad() == 0) {
         return;
     }
-    const QString dias = app->Campo(QStringLiteral("Dias"));
-    const QString meses = app->Campo(QStringLiteral("Meses"));
-    for (int i = 1; i <= 7; ++i)
-        c.chkDias[i]->setChecked(dias.mid(i - 1, 1) == QLatin1String("1"));
-    for (int i = 1; i <= 12; ++i)
-        c.chkMeses[i]->setChecked(meses.mid(i - 1, 1) == QLatin1String("1"));
-    c.optPorDiaMes[1]->setChecked(true);
-    for (int i = 1; i <= 12; ++i)
-        if (!c.chkMeses[i]->isChecked()) {
-            c.optPorDiaMes[0]->setChecked(true);
-            break;
-        }
+    PonerMascaras(app->Campo(QStringLiteral("Dias")), app->Campo(QStringLiteral("Meses")));
 
     if (!app->HayMasResultados())
         return;
@@ -533,6 +579,8 @@ void CalendarioModelo::MostrarFeriados(bool siguiente)
         return;
     RecorrerFechasLeidas([this, app](int col, int fila) {
         c.grdCalendario->Celda(col, fila).SetFontBold(true).SetFontItalic(true);
+        if (MesesUnicos)
+            return;   // its holidays come without description
         const qsizetype k = qsizetype(fila - 1) * 7 + (col - 1);
         if (k < m_descripciones.size())
             m_descripciones[k] = app->Campo(QStringLiteral("Descripcion")).trimmed();
@@ -618,10 +666,22 @@ void CalendarioModelo::CambiarVistaCalendario(int indice)
     const QDate hoy = RelojSistema::Hoy();
     FechaInicio = c.optVer[0]->isChecked() ? hoy : c.txtDesde->Fecha();
     c.grdCalendario->SetReDraw(false);
-    const QDate ultima = indice == 1 ? c.txtHasta->Fecha().addDays(1) : hoy.addDays(366);
+    // The oldest calendar shows up to the period's end, or a year from today.
+    const QDate ultima = MesesUnicos ? (indice == 1 ? c.txtHasta->Fecha() : hoy.addDays(365))
+                                     : (indice == 1 ? c.txtHasta->Fecha().addDays(1) : hoy.addDays(366));
     ArmarCalendario(FechaInicio, ultima);
     ClsAplicacion* app = App();
-    if (app->ConsultarSQLMR(false, Llamada(QStringLiteral("Modelos_Calendario_Consulta2")).Texto(Empresa).Texto(Codigo), false)) {
+    if (app->ConsultarSQLMR(false, Llamada(ConsultaCalendario).Texto(Empresa).Texto(Codigo), false)) {
+        if (MesesUnicos) {
+            // Its period comes with the calendar and replaces the fields'.
+            const bool cargando = Cargando;
+            Cargando = true;
+            c.txtDesde->SetValue(app->Campo(QStringLiteral("VigenciaDesde")).trimmed());
+            c.txtHasta->SetValue(app->Campo(QStringLiteral("VigenciaHasta")).trimmed());
+            m_desdeVisto = c.txtDesde->Value();
+            m_hastaVisto = c.txtHasta->Value();
+            Cargando = cargando;
+        }
         CargarCalendarioModelo(false);
         PintarVigencia();
     }
@@ -645,7 +705,7 @@ void CalendarioModelo::CambioHasta()
 {
     if (!ValorNuevo(c.txtHasta->Value(), m_hastaVisto))
         return;
-    if (!c.txtHasta->Vacio())
+    if (!c.txtHasta->Vacio() && !MesesUnicos)
         ExtenderCalendario(c.txtHasta->Fecha());
     PintarVigencia();
     ReaplicarDias();
@@ -1035,8 +1095,42 @@ QList<CalendarioModelo::Anio> CalendarioModelo::AniosParaGrabar() const
     return anios;
 }
 
+QStringList CalendarioModelo::MesesParaGrabar() const
+{
+    const QString ceros(31, QLatin1Char('0'));
+    QStringList meses(12, ceros);
+    for (int m = 0; m < 12; ++m) {
+        const QString guardada = m_mesesGuardados.value(m);
+        for (int d = 0; d < std::min<int>(31, int(guardada.size())); ++d)
+            if (guardada[d] == QLatin1Char('1'))
+                meses[m][d] = QLatin1Char('1');
+    }
+    if (PeriodoVacio())
+        return meses;
+    const vaSpread* g = c.grdCalendario;
+    const auto recorrer = [&](const std::function<void(const QDate&, bool)>& hacer) {
+        for (int fila = 1; fila <= g->MaxRows(); ++fila)
+            for (int col = 1; col <= 7; ++col) {
+                if (!TieneDia(col, fila))
+                    continue;
+                const QDate f = FechaDeCelda(col, fila);
+                if (f.isValid() && DentroDelPeriodo(f))
+                    hacer(f, g->Efectivo(col, fila).fondo == Azul());
+            }
+    };
+    // A day shown drops the stored mark; then any year's mark sets it again.
+    recorrer([&](const QDate& f, bool) { meses[f.month() - 1][f.day() - 1] = QLatin1Char('0'); });
+    recorrer([&](const QDate& f, bool marcado) {
+        if (marcado)
+            meses[f.month() - 1][f.day() - 1] = QLatin1Char('1');
+    });
+    return meses;
+}
+
 bool CalendarioModelo::HayDiaMarcado() const
 {
+    if (MesesUnicos)
+        return MesesParaGrabar().join(QString()).contains(QLatin1Char('1'));
     const vaSpread* g = c.grdCalendario;
     for (int fila = 1; fila <= g->MaxRows(); ++fila)
         for (int col = 1; col <= 7; ++col)

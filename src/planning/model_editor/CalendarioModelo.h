@@ -94,6 +94,11 @@ public:
     int TipoOperacion = 0;        // 0 a new model, 1 a saved one
     bool Cargando = false;        // the editor's design step is running
     ClsAplicacion* Aplicacion = nullptr;   // none: the program's one application object
+    // The oldest editors keep one string of marks per month for every year:
+    // the calendar call answers them with the masks and the period in one row,
+    // the holidays without description, and a later end does not extend the grid.
+    bool MesesUnicos = false;
+    QString ConsultaCalendario = QStringLiteral("Modelos_Calendario_Consulta2");
 
     // ---- the calendar's own state
     QDate FechaInicio;            // the first date shown (row 1)
@@ -171,6 +176,10 @@ public:
     // Every year of the period: the marks of the days shown, and the stored
     // marks of the period's days the grid does not show.
     QList<Anio> AniosParaGrabar() const;
+    // With MesesUnicos: the 12 strings of 31 marks, January first. A day of
+    // a month shown inside the period takes the grid's marks (any year's);
+    // one the grid does not show keeps its stored mark.
+    QStringList MesesParaGrabar() const;
     // Some day of the period is marked (shown, or stored and not shown).
     bool HayDiaMarcado() const;
 
@@ -215,5 +224,8 @@ private:
     ControlesCalendario c;
     QVector<QString> m_descripciones;   // 7 per row
     QMap<int, QStringList> m_aniosGuardados;   // the stored year rows of the last load
+    QStringList m_mesesGuardados;              // with MesesUnicos: the stored month strings
+    void CargarMesesUnicos(bool siguiente);
+    void PonerMascaras(const QString& dias, const QString& meses);
     QString m_desdeVisto, m_hastaVisto;        // the field values last handled
 };

@@ -59,13 +59,20 @@ std::vector<std::unique_ptr<QSignalBlocker>> Silenciar(QWidget* ventana)
 } // namespace
 
 frmModelosABM4::frmModelosABM4(QWidget* padre)
-    : Ventana(padre, QStringLiteral("ABM de Modelos(nuevo)"))
+    : frmModelosABM4(GeneracionModelo::Actual(), padre)
+{
+}
+
+frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padre)
+    : Ventana(padre, generacion.Titulo)
+    , Generacion(generacion)
 {
     namespace I = frmModelosABM4Interno;
     namespace F = Formulario;
     // The board hands its rights over: the editor has none of its own.
     Opciones.AplicarPermisos = false;
-    Opciones.Escape = TeclaEscape::Nada;
+    // The current editor keeps Escape for its own fields; the older ones cancel with it.
+    Opciones.Escape = Generacion.CamposActuales ? TeclaEscape::Nada : TeclaEscape::Cancela;
 
     tabModelos = Control<QTabWidget>("tabModelos");
     fraModelo = Control<QWidget>("fraModelo");
@@ -181,8 +188,17 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     grdDescuentos = Control<vaSpread>("grdDescuentos");
     grdDescuentos->SetMaxCols(4);
     grdDescuentos->SetMaxRows(0);
+    if (Generacion.DescuentosPlegables) {
+        fraDescuentos->setTitle(QString());
+        lblDescuentos = Control<QToolButton>("lblDescuentos", QStringLiteral("Descuentos"));
+        lblDescuentos->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        lblDescuentos->setAutoRaise(true);
+        // Folded, the panel is only as high as its grid: the route grid takes the rest.
+        fraDescuentos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    }
 
-    const F::Elemento campos = F::Campos({
+    const bool actual = Generacion.CamposActuales;
+    QList<QList<F::Elemento>> filas = {
         {lblEmpresa, F::Fila({txtEmpresa, F::Espacio(8), lblCodigo, txtCodigo, cmdMostrarAyuda, F::Espacio(8), lblHora,
                               fpHora, F::Estirar()}).Espaciado(4)},
         {"Recorrido", cmbRecorrido, cmdSeleccionarRecorrido},
@@ -199,22 +215,29 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
         {"Grupo", cmbGruposServicios, cmSeleccionarGruposServicios},
         {"Plantilla reintegros", cmbPlantillas, cmdSeleccionarPlantilla, cmdConsultarPlantilla},
         {"Características", cmbInfoPlantillas, cmdSeleccionarInfoPlantillas, cmdConsultaInformacionPlantilla},
-        {"Tipo de tarifa", cmbTipoTarifa, cmdSeleccionarTarifarioTipo},
-        {"Catering", cmbCatering},
-        {F::Elemento("Se anuncia a").Alinea(Qt::AlignTop), txtComentario,
-         F::Control(cmdVerSeAnunciaA[0]).Alinea(Qt::AlignTop), F::Control(cmdVerSeAnunciaA[1]).Alinea(Qt::AlignTop)},
-    }).Espaciado(3);
-    const F::Elemento datos = F::Campos({
-        {"Orden de salida", txtOrdenSalida, lblNroSalidaAuto, fpNumeroSalida},
-        {"Código CNRT", fpCodigoCNRT, F::Control(chkCNRTListaPaxAutom).Ocupa(2)},
-        {"Id. Operador", F::Fila({txtIdOperador, cmdConsultarCabecera, F::Estirar()})},
-        {"Puntos adicionales", txtPuntosAPF, "Restringir tramos %", fpRestringirPorcentaje},
-        {"Vuelta", F::Fila({fpVueltaCodigo, fpVueltaHora, chkIda, F::Estirar()}).Ocupa(3)},
-    }).Espaciado(3).EstiraColumna(1, 0);
+    };
+    if (actual)
+        filas.append({"Tipo de tarifa", cmbTipoTarifa, cmdSeleccionarTarifarioTipo});
+    filas.append({"Catering", cmbCatering});
+    filas.append({F::Elemento("Se anuncia a").Alinea(Qt::AlignTop), txtComentario,
+                  F::Control(cmdVerSeAnunciaA[0]).Alinea(Qt::AlignTop), F::Control(cmdVerSeAnunciaA[1]).Alinea(Qt::AlignTop)});
+    const F::Elemento campos = F::Campos(filas).Espaciado(3);
+    QList<QList<F::Elemento>> filasDatos = {{"Orden de salida", txtOrdenSalida, lblNroSalidaAuto, fpNumeroSalida}};
+    if (actual) {
+        filasDatos.append({"Código CNRT", fpCodigoCNRT, F::Control(chkCNRTListaPaxAutom).Ocupa(2)});
+        filasDatos.append({"Id. Operador", F::Fila({txtIdOperador, cmdConsultarCabecera, F::Estirar()})});
+    } else {
+        filasDatos.append({"Código CNRT", F::Fila({fpCodigoCNRT, cmdConsultarCabecera, F::Estirar()}).Ocupa(3)});
+    }
+    filasDatos.append({"Puntos adicionales", txtPuntosAPF, "Restringir tramos %", fpRestringirPorcentaje});
+    filasDatos.append({"Vuelta", F::Fila({fpVueltaCodigo, fpVueltaHora, chkIda, F::Estirar()}).Ocupa(3)});
+    const F::Elemento datos = F::Campos(filasDatos).Espaciado(3).EstiraColumna(1, 0);
     F::Poner(fraModelo, F::Fila({
         F::Columna({campos, F::Estirar()}).Estira(1),
         F::Columna({F::Control(grdRecorrido).Estira(3), datos,
-                    F::Marco(fraDescuentos, F::Columna({grdDescuentos}).Margenes(4)).Estira(2)})
+                    F::Marco(fraDescuentos, lblDescuentos ? F::Columna({lblDescuentos, grdDescuentos, F::Estirar()}).Margenes(4)
+                                                          : F::Columna({grdDescuentos}).Margenes(4))
+                        .Estira(2)})
             .Estira(1),
     }));
 
@@ -278,6 +301,19 @@ frmModelosABM4::frmModelosABM4(QWidget* padre)
     });
     ConectarCampos();
     ConectarOpciones();
+    // The older generations have none of these.
+    if (!actual)
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbTipoTarifa, cmdSeleccionarTarifarioTipo, chkCNRTListaPaxAutom,
+                                                         txtIdOperador, lblNroSalidaAuto, fpNumeroSalida, chkPVAutomatica,
+                                                         cmdPreVincular})
+            w->hide();
+    if (lblDescuentos) {
+        connect(lblDescuentos, &QToolButton::clicked, this,
+                [this] { PlegarDescuentos(lblDescuentos->arrowType() == Qt::UpArrow); });
+        PlegarDescuentos(true);
+    }
+    Cal->MesesUnicos = Generacion.Calendario == GeneracionModelo::Dias::PorMes;
+    Cal->ConsultaCalendario = Generacion.ConsultaCalendario;
     resize(1120, 700);
 }
 
@@ -307,6 +343,17 @@ void frmModelosABM4::HabilitarModificarRecorrido()
     cmdSeleccionarRecorrido->setEnabled(habilitar);
 }
 
+void frmModelosABM4::PlegarDescuentos(bool plegar)
+{
+    if (!lblDescuentos)
+        return;
+    grdDescuentos->setFixedHeight(FuncionesVarias::TwipsAPixeles(plegar ? 765 : 2055, this, Qt::Vertical));
+    lblDescuentos->setArrowType(plegar ? Qt::DownArrow : Qt::UpArrow);
+    lblDescuentos->setToolTip(plegar ? QStringLiteral("Expandir") : QStringLiteral("Colapsar"));
+    Calendario.fraPeriodo->setEnabled(plegar);
+    fraPactado->setEnabled(plegar);
+}
+
 // ---------------------------------------------------------------- load and design
 
 bool frmModelosABM4::Form_Load()
@@ -327,16 +374,17 @@ void frmModelosABM4::CargarListaTiposServicio()
     const QSignalBlocker silencio(cmbServicioTipo);
     cmbServicioTipo->clear();
     for (const char* item : {"P Provincial", "N Nacional", "I Internacional", "M Municipal"})
-        cmbServicioTipo->addItem(QString::fromLatin1(item));
+        if (Generacion.CamposActuales || item[0] != 'M')
+            cmbServicioTipo->addItem(QString::fromLatin1(item));
     cmbServicioTipo->setCurrentIndex(-1);
 }
 
 void frmModelosABM4::ConfigurarGrillaDescuentos()
 {
     vaSpread* g = grdDescuentos;
-    const double anchos[] = {4.5, 21, 9, 3.5};
     for (int col = 1; col <= std::min(4, g->MaxCols()); ++col)
-        g->SetColWidth(col, anchos[col - 1]);
+        if (const double ancho = Generacion.AnchosDescuentos[size_t(col - 1)]; ancho > 0)
+            g->SetColWidth(col, ancho);
     if (g->MaxCols() >= 4 && g->MaxRows() > 0)
         g->Celdas(4, 1, 4, g->MaxRows()).SetLock(false);
     g->SetOperationMode(ModoOperacion::Normal);
@@ -359,7 +407,7 @@ bool frmModelosABM4::Design()
     Cal->Codigo = Codigo;
     Cal->TipoOperacion = TipoOperacion;
 
-    if (!Titulo.isEmpty())
+    if (!Titulo.isEmpty() && Generacion.UsaTitulo)
         setWindowTitle(Titulo);
     txtEmpresa->setText(Empresa);
     FechaInicio = hoy;
@@ -373,11 +421,15 @@ bool frmModelosABM4::Design()
     }
     fpVueltaHora->setVisible(!VueltaHora.trimmed().isEmpty());
     fpVueltaHora->SetValue(VueltaHora.trimmed());
+    // The oldest generation shows a year from today whatever the model.
+    const bool mesesUnicos = Cal->MesesUnicos;
+    if (mesesUnicos)
+        Cal->ArmarCalendario(hoy, hoy.addDays(365));
     CargarListaTiposServicio();
     {
         const auto silencio = I::Silenciar(this);
         app->CargarControlesMR(this,
-                               Llamada(QStringLiteral("frmModelosABM18_Design"))
+                               Llamada(Generacion.Diseno)
                                    .Texto(Empresa)
                                    .Texto(Codigo)
                                    .Texto(TipoOperacion == 0 ? QStringLiteral("1") : QStringLiteral("0")),
@@ -387,14 +439,18 @@ bool frmModelosABM4::Design()
     if (TipoOperacion == 0) {
         if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
             txtOrdenSalida->setText(app->Campo(QStringLiteral("txtOrdenSalida")));
-            UsaNroOrdenAutomatico = app->Campo(QStringLiteral("OrdenSalidaAuto")).trimmed() == QLatin1String("1");
+            if (Generacion.CamposActuales)
+                UsaNroOrdenAutomatico = app->Campo(QStringLiteral("OrdenSalidaAuto")).trimmed() == QLatin1String("1");
         }
         while (app->HayMasResultados()) {
         }
-        Cal->ArmarCalendario(hoy, QDate(hoy.year() + 1, 12, 31));
+        if (!mesesUnicos)
+            Cal->ArmarCalendario(hoy, QDate(hoy.year() + 1, 12, 31));
         Calendario.txtHasta->SetFecha(FechaInicio.addMonths(6));
         Cal->PintarVigencia();
-        Cal->CargarFeriados();
+        // The oldest calendar shows the holidays of a saved model only.
+        if (!mesesUnicos)
+            Cal->CargarFeriados();
         for (QPushButton* b : {cmdButacasFijas, cmdTopeReservas, cmdInhabilitarParadas, cmdAgenciasTrafico,
                                cmdPersonalPreasignado, cmdAsignarVuelta, cmdPreVincular})
             b->setEnabled(false);
@@ -402,7 +458,8 @@ bool frmModelosABM4::Design()
         cmdAlta->show();
         CmdTiposViandas->setEnabled(false);
         txtPuntosAPF->setText(QStringLiteral("0"));
-        FuncionesVarias::ComboSeleccionarPrimero(cmbTipoTarifa);
+        if (Generacion.CamposActuales)
+            FuncionesVarias::ComboSeleccionarPrimero(cmbTipoTarifa);
     } else {
         cmdHistorial->show();
         CargarModelo();
@@ -436,6 +493,8 @@ bool frmModelosABM4::Design()
                                                                                                     : PermisoItemVianda);
     }
 
+    if (!Generacion.CamposActuales)
+        UsaNroOrdenAutomatico = false;
     fpNumeroSalida->setVisible(UsaNroOrdenAutomatico);
     lblNroSalidaAuto->setVisible(UsaNroOrdenAutomatico);
     cmdTopeReservas->setEnabled(PermisoTopeReservas);
@@ -468,14 +527,20 @@ void frmModelosABM4::CargarDatosModelo()
         return;
     }
     const QString hora = app->Campo(QStringLiteral("fpHora"));
-    const int puntos = app->Campo(QStringLiteral("txtPuntosAPF")).trimmed().toInt();
+    bool numero = true;
+    const QString textoPuntos = app->Campo(QStringLiteral("txtPuntosAPF")).trimmed();
+    const int puntos = textoPuntos.isEmpty() ? 0 : textoPuntos.toInt(&numero);
+    if (!numero)
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Los puntos adicionales del modelo (") + textoPuntos
+                                        + QStringLiteral(") no son un número: se muestran en 0"));
     app->AsignarDatos(this);
     fpHora->SetFormato(frmModelosABM4Interno::kFormatoHora);
     fpHora->SetValue(hora.trimmed());
     // A code, not an amount: no thousands separator.
     fpCodigoCNRT->SetMiles(false);
     txtPuntosAPF->setText(QString::number(puntos));
-    Cal->ArmarCalendario(RelojSistema::Hoy(), Calendario.txtHasta->Fecha());
+    if (!Cal->MesesUnicos)
+        Cal->ArmarCalendario(RelojSistema::Hoy(), Calendario.txtHasta->Fecha());
 }
 
 void frmModelosABM4::VerificarCodigoExistente()

@@ -1,7 +1,9 @@
 #pragma once
 // The model editor: creates a service model (TipoOperacion 0) or modifies
 // one (1) with its attributes, journey, seat map, quality, discounts,
-// validity and running-day calendar, and saves it in one batch. Callers set
+// validity and running-day calendar, and saves it in one batch. This is the
+// current generation; the older ones (frmModelosABM2, frmModelosABM3) are
+// this window made with their generation (GeneracionModelo). Callers set
 // the properties, call Design, show it modally, read Exito and unload it;
 // the model-option dialogs write the return pairing (Ida, VueltaCodigo,
 // VueltaHora), the international list header and the number of meal types
@@ -16,6 +18,7 @@
 #include "app/Llamada.h"
 #include "ui/Ventana.h"
 #include "CalendarioModelo.h"
+#include "GeneracionModelo.h"
 
 class CuadroCombo;
 class QCheckBox;
@@ -26,6 +29,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 class fpDateTime;
 class fpDoubleSingle;
@@ -68,6 +72,9 @@ class frmModelosABM4 : public Ventana {
 public:
     explicit frmModelosABM4(QWidget* padre = nullptr);
     ~frmModelosABM4() override;
+
+    // What this window's generation keeps of its own.
+    const GeneracionModelo& Generacion;
 
     // ---- what callers set and read
     bool UsaNroOrdenAutomatico = false;
@@ -172,7 +179,10 @@ public:
     fpDateTime* fpVueltaHora;
     vaSpread* grdRecorrido;
     QGroupBox* fraDescuentos;
+    QToolButton* lblDescuentos = nullptr;   // the folding title, where the discounts fold
     vaSpread* grdDescuentos;
+    // Folds or unfolds the discounts.
+    void PlegarDescuentos(bool plegar);
 
     // "Planificación"
     QCheckBox* chkPVAutomatica;
@@ -208,6 +218,7 @@ public:
     QList<Llamada> LoteGrabacion;
 
 protected:
+    frmModelosABM4(const GeneracionModelo& generacion, QWidget* padre);
     bool Form_Load() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -165,6 +165,8 @@ bool frmModelosABM4::ValidarDatos()
                       nullptr);
     if (puntos < 0 || puntos > 10000)
         return Fallar(0, QStringLiteral("La cantidad de puntos ingresada, debe ser mayor a 0 y menor a 10000"), nullptr);
+    if (!Generacion.CamposActuales)
+        return true;
     if (VacioOInvalido(cmbTipoTarifa))
         return Fallar(-1, QStringLiteral("Debe ingresar un Tipo de Tarifa válido"), nullptr);
     if (chkCNRTListaPaxAutom->isChecked() && txtIdOperador->text().isEmpty())
@@ -203,7 +205,8 @@ void frmModelosABM4::GrabarModelo()
     } reloj;
     ClsAplicacion* app = Aplicacion();
 
-    const QList<CalendarioModelo::Anio> anios = Cal->AniosParaGrabar();
+    const bool porAnio = Generacion.Calendario == GeneracionModelo::Dias::PorAnio;
+    const QList<CalendarioModelo::Anio> anios = porAnio ? Cal->AniosParaGrabar() : QList<CalendarioModelo::Anio>();
     LoteGrabacion.clear();
     QList<Llamada> llamadas;
     if (ModeloPasajeroIntCabecera.size() == 6) {
@@ -229,11 +232,15 @@ void frmModelosABM4::GrabarModelo()
                           || CalidadDistribucionOriginal != CalidadDistribucion;
         if (cambios && txtCantViandas->text().trimmed().toInt() > 0
             && Plataforma::MsgBox(QStringLiteral("Ha cambiado las calidades o el Recorrido, si existen se borraran los Tipos de "
-                                                 "Viandas vinculados a los tramos. Desea continuar?"),
+                                                 "Viandas vinculados a los tramos.")
+                                      + (Generacion.CamposActuales ? QStringLiteral(" ") : QString())
+                                      + QStringLiteral("Desea continuar?"),
                                   vb::vbYesNo | vb::vbQuestion, windowTitle())
                    != vb::vbYes)
             return;
-        if ((cmbPlanoMicro->currentText() != PlanoOriginal || cmbRecorrido->currentText() != RecorridoOriginal)
+        // The older generations know nothing of pre-links.
+        if (Generacion.CamposActuales
+            && (cmbPlanoMicro->currentText() != PlanoOriginal || cmbRecorrido->currentText() != RecorridoOriginal)
             && !AnularPreVinculacion(quitar))
             return;
     }
@@ -253,43 +260,49 @@ void frmModelosABM4::GrabarModelo()
                         .Texto(quitar->modelo1)
                         .Texto(quitar->modelo2)
                         .Texto(app->Usuario);
-    llamadas << Llamada(QStringLiteral("Modelos_InsUpd15"))
-                    .Texto(operacion)
-                    .Texto(Empresa)
-                    .Texto(Codigo)
-                    .Texto(fpHora->Value())
-                    .Texto(cmbCalidad->currentText())
-                    .Texto(cmbCalidadLegal->currentText().left(2))
-                    .Texto(cmbPlanoMicro->currentText())
-                    .Texto(cmbRecorrido->currentText())
-                    .Texto(cmbServicioTipo->currentText())
-                    .Texto(cmbProvincia->currentText())
-                    .Texto(cmbEmpresaTransportista->currentText())
-                    .Texto(txtComentario->toPlainText())
-                    .Texto(I::Fecha(Calendario.txtDesde))
-                    .Texto(I::Fecha(Calendario.txtHasta))
-                    .Texto(Cal->MascaraDias())
-                    .Texto(Cal->MascaraMeses())
-                    .Texto(HorasPactadas->Value())
-                    .Texto(KmsPactados->Value())
-                    .Texto(cmbPlantillas->currentText())
-                    .Texto(cmbLineas->currentText())
-                    .Texto(fpRestringirPorcentaje->Value())
-                    .Texto(app->Usuario)
-                    .Texto(cmbServiciosTLegal->currentText().left(2))
-                    .Texto(cmbPool->currentText())
-                    .Texto(cmbInfoPlantillas->currentText())
-                    .Texto(FuncionesVarias::ComboObtenerCodigo(cmbGruposServicios))
-                    .Texto(txtPuntosAPF->text())
-                    .Entero(0)
-                    .Texto(txtOrdenSalida->text().trimmed())
-                    .Texto(fpCodigoCNRT->Value().trimmed())
-                    .Texto(FuncionesVarias::ComboObtenerCodigo(cmbCatering))
-                    .Texto(FuncionesVarias::ComboObtenerCodigo(cmbClasesServicios))
-                    .Entero(chkCNRTListaPaxAutom->isChecked() ? 1 : 0)
-                    .Texto(FuncionesVarias::ComboObtenerCodigo(cmbTipoTarifa))
-                    .Texto(txtIdOperador->text())
-                    .Texto(fpNumeroSalida->Value());
+    Llamada modelo(Generacion.Grabar);
+    modelo.Texto(operacion)
+        .Texto(Empresa)
+        .Texto(Codigo)
+        .Texto(fpHora->Value())
+        .Texto(cmbCalidad->currentText())
+        .Texto(cmbCalidadLegal->currentText().left(2))
+        .Texto(cmbPlanoMicro->currentText())
+        .Texto(cmbRecorrido->currentText())
+        .Texto(cmbServicioTipo->currentText())
+        .Texto(cmbProvincia->currentText())
+        .Texto(cmbEmpresaTransportista->currentText())
+        .Texto(txtComentario->toPlainText())
+        .Texto(I::Fecha(Calendario.txtDesde))
+        .Texto(I::Fecha(Calendario.txtHasta))
+        .Texto(Cal->MascaraDias())
+        .Texto(Cal->MascaraMeses())
+        .Texto(HorasPactadas->Value())
+        .Texto(KmsPactados->Value())
+        .Texto(cmbPlantillas->currentText())
+        .Texto(cmbLineas->currentText())
+        .Texto(fpRestringirPorcentaje->Value())
+        .Texto(app->Usuario)
+        .Texto(cmbServiciosTLegal->currentText().left(2))
+        .Texto(cmbPool->currentText())
+        .Texto(cmbInfoPlantillas->currentText())
+        .Texto(FuncionesVarias::ComboObtenerCodigo(cmbGruposServicios));
+    // The oldest generation sends its twelve month strings inside the call.
+    if (!porAnio)
+        for (const QString& mes : Cal->MesesParaGrabar())
+            modelo.Texto(mes);
+    modelo.Texto(txtPuntosAPF->text())
+        .Entero(0)
+        .Texto(txtOrdenSalida->text().trimmed())
+        .Texto(fpCodigoCNRT->Value().trimmed())
+        .Texto(FuncionesVarias::ComboObtenerCodigo(cmbCatering))
+        .Texto(FuncionesVarias::ComboObtenerCodigo(cmbClasesServicios));
+    if (Generacion.CamposActuales)
+        modelo.Entero(chkCNRTListaPaxAutom->isChecked() ? 1 : 0)
+            .Texto(FuncionesVarias::ComboObtenerCodigo(cmbTipoTarifa))
+            .Texto(txtIdOperador->text())
+            .Texto(fpNumeroSalida->Value());
+    llamadas << modelo;
     LoteLlamadas lote;
     for (const Llamada& llamada : llamadas) {
         lote << llamada;

@@ -153,7 +153,9 @@ void frmModelosABM4::AsignarVuelta()
     namespace I = frmModelosABM4_OpcionesInterno;
     ClsAplicacion* app = Aplicacion();
     const QString codigo = txtCodigo->text().trimmed();
-    if (app->ConsultarSQL(Llamada(QStringLiteral("Modelos_PreVincular_ValidaExiste")).Texto(Empresa).Texto(codigo))
+    // The older generations know nothing of pre-links.
+    if (Generacion.CamposActuales
+        && app->ConsultarSQL(Llamada(QStringLiteral("Modelos_PreVincular_ValidaExiste")).Texto(Empresa).Texto(codigo))
         && app->Campo(QStringLiteral("ExisteEnPreVinculacion")).trimmed() == QLatin1String("1")) {
         const QString modelo1 = app->Campo(QStringLiteral("Modelo1")).trimmed();
         const QString otro = modelo1 == codigo ? app->Campo(QStringLiteral("Modelo2")).trimmed() : modelo1;
@@ -185,6 +187,9 @@ void frmModelosABM4::AsignarVuelta()
     if (!m_vueltaCodigo.trimmed().isEmpty()) {
         fpVueltaHora->SetValue(VueltaHora);
         fpVueltaHora->setVisible(true);
+    } else if (Generacion.Calendario == GeneracionModelo::Dias::PorMes) {
+        // The first editor hides the return's time with the return.
+        fpVueltaHora->hide();
     }
     if (Ida)
         chkIda->setChecked(true);

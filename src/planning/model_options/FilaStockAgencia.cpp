@@ -15,7 +15,7 @@ QString Texto(const QString& tipo, const QString& descripcionParada)
 
 Llamada FilaStockAgencia::Alta() const
 {
-    Llamada l(QStringLiteral("Agencias_Stock_Tmp_Alta4"));
+    Llamada l(Procedimiento);
     l.Texto(Empresa).Texto(Modelo).Texto(Agencia).Texto(Butaca).Texto(Usuario).Texto(TipoStock).Texto(ParadaDesde);
     if (!Origen.isEmpty())
         l.Texto(Origen);

@@ -30,8 +30,9 @@ struct FilaStockAgencia {
     QString TipoStock;
     QString ParadaDesde;   // the stop code for type "P" (fixed seats); empty otherwise
     QString Origen;        // "V" for a pre-link's rows; empty: not sent
+    QString Procedimiento = QStringLiteral("Agencias_Stock_Tmp_Alta4");   // the row call's
 
-    // The row call of Agencias_Stock_Tmp_Alta4 with the values in their order.
+    // The row call (Agencias_Stock_Tmp_Alta4 unless told) with the values in their order.
     Llamada Alta() const;
 
     // The clear call of the session's rows, run on its own before the rows.

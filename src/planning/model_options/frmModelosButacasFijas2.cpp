@@ -162,7 +162,13 @@ void frmModelosButacasFijas2::Coleccion::Vaciar()
 }
 
 frmModelosButacasFijas2::frmModelosButacasFijas2(QWidget* padre)
+    : frmModelosButacasFijas2(Variante(), padre)
+{
+}
+
+frmModelosButacasFijas2::frmModelosButacasFijas2(const Variante& variante, QWidget* padre)
     : Ventana(padre, QStringLiteral("Asignación de Butacas Fijas"))
+    , m_variante(variante)
 {
     namespace I = frmModelosButacasFijas2Interno;
     fraServicio = Control<QGroupBox>("fraServicio");
@@ -423,6 +429,9 @@ void frmModelosButacasFijas2::CargarButacasFijas()
                       app->Campo(QStringLiteral("Butaca")).trimmed(), app->Campo(QStringLiteral("Tipo")).trimmed(),
                       app->Campo(QStringLiteral("ParadaDesde")).trimmed(), app->Campo(QStringLiteral("Texto"))});
     for (const Fila& f : filas) {
+        // A seat is held once: a second row for it is left out.
+        if (m_asignadas.Existe(f.butaca))
+            continue;
         QTreeWidgetItem* agencia = NodoDeAgencia(f.agencia);
         if (!agencia)
             agencia = AgregarNodo(nullptr, QStringLiteral("A_") + f.agencia, f.descripcion, QStringLiteral("Agencias"),
@@ -433,9 +442,6 @@ void frmModelosButacasFijas2::CargarButacasFijas()
                         QStringLiteral("Falta: ") + f.butaca, QStringLiteral("ButacaNoExiste"), f.butaca);
             continue;
         }
-        // A seat is held once: a second row for it is left out.
-        if (m_asignadas.Existe(f.butaca))
-            continue;
         const QString clave = QStringLiteral("B_") + f.butaca + QStringLiteral("A_") + f.agencia;
         m_asignadas.Agregar(lugar);
         m_asignaciones.insert(clave, {clave, f.agencia, f.butaca, f.tipo, f.paradaDesde.left(3), f.paradaDesde});

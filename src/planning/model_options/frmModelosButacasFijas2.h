@@ -112,6 +112,16 @@ public:
     static Tamano ClaseDeTamano(int ultimaFila, int ultimaColumna);
 
 protected:
+    // Where the first fixed-seat dialog (frmModelosButacasFijas) differs.
+    struct Variante {
+        QString FilaStock = QStringLiteral("Agencias_Stock_Tmp_Alta4");
+        QString Aplicar = QStringLiteral("Agencias_Stock_Alta2");
+        // A removal clears the mass-selection box without touching a seat,
+        // and a failed clearing call of the session's rows stops the save.
+        bool Primera = false;
+        QString ErrorGrabacion;   // said after a failed save, when given
+    };
+    frmModelosButacasFijas2(const Variante& variante, QWidget* padre);
     bool Form_Load() override;
 
 private:
@@ -163,6 +173,7 @@ private:
     QHash<QString, QColor> m_tintas;   // each seat's text colour as the map draws it
     QStringList m_ordenNodos;   // the node keys in the order they were added
     QList<ParadaAsociadaAgencia> m_paradasAsociadas;
+    Variante m_variante;
     bool m_conCalidades = false;
     bool m_clickArbol = false;
     Tamano m_tamano = Tamano::Chico;

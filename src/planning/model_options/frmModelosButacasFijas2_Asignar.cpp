@@ -83,7 +83,8 @@ void frmModelosButacasFijas2::LimpiarSeleccionMasiva()
     if (!chkSeleccionMasiva->isChecked())
         return;
     chkSeleccionMasiva->setChecked(false);
-    SeleccionMasiva();
+    if (!m_variante.Primera)
+        SeleccionMasiva();
 }
 
 void frmModelosButacasFijas2::Asignar()
@@ -233,7 +234,15 @@ void frmModelosButacasFijas2::Aceptar()
 {
     namespace I = frmModelosButacasFijas2_AsignarInterno;
     ClsAplicacion* app = Aplicacion();
-    app->EjecutarSQL(FilaStockAgencia::Limpiar());
+    const auto fallo = [this] {
+        if (!m_variante.ErrorGrabacion.isEmpty())
+            FuncionesVarias::MostrarMensaje(m_variante.ErrorGrabacion);
+    };
+    // The rows of an earlier text must be gone before these go.
+    if (app->EjecutarSQL(FilaStockAgencia::Limpiar()) == -1 && m_variante.Primera) {
+        fallo();
+        return;
+    }
     LoteLlamadas lote;
     for (const QString& clave : std::as_const(m_ordenNodos)) {
         QTreeWidgetItem* nodo = m_nodos.value(clave);
@@ -248,9 +257,13 @@ void frmModelosButacasFijas2::Aceptar()
         fila.Usuario = app->Usuario;
         fila.TipoStock = a.Tipo;
         fila.ParadaDesde = a.Tipo == TipoStockButaca::DesdeParada ? a.Parada : QString();
+        fila.Procedimiento = m_variante.FilaStock;
         lote << fila.Alta();
     }
-    lote << FilaStockAgencia::AplicarButacasFijas(Empresa, Servicio);
-    if (RespuestaGrabacion::Grabar(*app, lote).Informar())
-        Descargar();
+    lote << Llamada(m_variante.Aplicar).Texto(Empresa).Texto(Servicio);
+    if (!RespuestaGrabacion::Grabar(*app, lote).Informar()) {
+        fallo();
+        return;
+    }
+    Descargar();
 }

@@ -89,7 +89,7 @@ Ventana* frmModelosPasajeroIntCab::Editor() const
     // An editor opened as a window of its own: the one shown, else any.
     Ventana* oculto = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<Ventana*>(w); v && qstrcmp(v->metaObject()->className(), I::kEditor) == 0) {
+        if (auto* v = qobject_cast<Ventana*>(w); v && v->inherits(I::kEditor)) {
             if (v->isVisible())
                 return v;
             oculto = oculto ? oculto : v;

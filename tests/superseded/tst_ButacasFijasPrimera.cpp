@@ -1,0 +1,143 @@
+// The first fixed-seat dialog: its save calls, a seat the load answers twice,
+// a release that clears the mass-selection box, and a failed clearing call.
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+#include "../planning/PlanificacionDePrueba.h"
+#include "server/engine/Procedimientos.h"
+#include "superseded/modelos/frmModelosButacasFijas.h"
+
+namespace {
+
+std::unique_ptr<frmModelosButacasFijas> Abrir()
+{
+    auto w = std::make_unique<frmModelosButacasFijas>();
+    w->Empresa = QStringLiteral("ZOL");
+    w->PermisoStock = w->PermisoDesStock = true;
+    w->Distribucion = QStringLiteral("02");
+    w->Servicio = QStringLiteral("1001");
+    w->HoraServicio = QDateTime(QDate(1900, 1, 1), QTime(7, 30));
+    w->Cargar();
+    return w;
+}
+
+QTreeWidgetItem* Nodo(const frmModelosButacasFijas& w, const QString& clave)
+{
+    for (QTreeWidgetItemIterator it(w.trvAgencias); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == clave)
+            return *it;
+    return nullptr;
+}
+
+void ElegirNodo(frmModelosButacasFijas& w, const QString& clave)
+{
+    QTreeWidgetItem* n = Nodo(w, clave);
+    QVERIFY2(n, qPrintable(clave));
+    w.trvAgencias->setCurrentItem(n);
+    n->setSelected(true);
+}
+
+// The dialog's load with seat 1 answered for two agencies.
+void CargaConButacaRepetida(Servidor::Contexto& c)
+{
+    c.Ejecutar(QStringLiteral("SELECT 'cmbAgencias' AS NombreControl"));
+    c.Ejecutar(QStringLiteral("SELECT Agencia, Nombre FROM Agencias WHERE Empresa = 'ZOL' AND Activa = 'S' ORDER BY Agencia"));
+    c.Ejecutar(QStringLiteral("SELECT 'FinAsignar' AS NombreControl"));
+    c.Ejecutar(QStringLiteral(
+        "SELECT 'RET002' AS CodigoAgencia, 'Boletería Buenos Aires' AS DescripcionAgencia, '1' AS Butaca, 'T' AS Tipo, "
+        "'' AS ParadaDesde, '      Todo el Servicio' AS Texto "
+        "UNION ALL SELECT 'ROS001', 'Tráfico Rosario', '1', 'T', '', '      Todo el Servicio' "
+        "UNION ALL SELECT 'ROS001', 'Tráfico Rosario', '2', 'T', '', '      Todo el Servicio'"));
+    c.Ejecutar(QStringLiteral("SELECT '' AS Agencia, '' AS Parada, '' AS Descripcion WHERE 0"));
+}
+
+} // namespace
+
+class PruebaButacasFijasPrimera : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Servidor::RegistrarProcedimiento(QStringLiteral("Prueba_CargaRepetida(@Empresa, @Servicio)"), CargaConButacaRepetida);
+        Servidor::RegistrarProcedimiento(QStringLiteral("Prueba_LimpiezaFallida()"),
+                                         [](Servidor::Contexto& c) { c.Error(QStringLiteral("Limpieza de prueba fallida")); });
+    }
+
+    // Its save: the older row call with seven values, then the older apply call.
+    void grabaConSusLlamadas()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        QCOMPARE(w->windowTitle(), QString("Asignación de Butacas Fijas"));
+        QCOMPARE(w->ButacasAsignadas(), (QStringList{"1", "2", "9", "10", "13"}));
+        ElegirNodo(*w, "B_1A_RET002");
+        w->Quitar();
+        w->Aceptar();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(p.Llamadas("Agencias_Stock_Tmp_Alta4").isEmpty());
+        const auto filas = p.Llamadas("Agencias_Stock_Tmp_Alta3");
+        QCOMPARE(filas.size(), 4);
+        QCOMPARE(filas[0].argumentos, (QStringList{"ZOL", "1001", "RET002", "2", "SUPERV", "T", ""}));
+        QCOMPARE(p.Llamadas("Agencias_Stock_Alta").size(), 1);
+        QCOMPARE(p.Valor("SELECT group_concat(Butaca) FROM (SELECT Butaca FROM ModelosButacasFijas WHERE Modelo = '1001' "
+                         "AND Origen <> 'V' ORDER BY CAST(Butaca AS INT))"),
+                 QString("2,9,10,13"));
+    }
+
+    // A seat answered twice stays with the first agency; the second row adds nothing.
+    void unaButacaRepetidaQuedaConLaPrimera()
+    {
+        PlanificacionDePrueba p;
+        p.odbc.Reescribir = [](const QString& t) {
+            return QString(t).replace(QStringLiteral("frmModelosButacasFijas_Load2"), QStringLiteral("Prueba_CargaRepetida"));
+        };
+        auto w = Abrir();
+        QCOMPARE(w->ButacasAsignadas(), (QStringList{"1", "2"}));
+        QVERIFY(Nodo(*w, "B_1A_RET002"));
+        QVERIFY(!Nodo(*w, "B_1A_ROS001"));
+        QCOMPARE(Nodo(*w, "A_ROS001")->childCount(), 1);
+    }
+
+    // Clearing the mass-selection box on a release leaves the picked seats picked.
+    void quitarNoAlternaLasButacas()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        w->chkSeleccionMasiva->click();
+        const QStringList elegidas = w->ButacasSeleccionadas();
+        QCOMPARE(elegidas.size(), 44 - 5);
+        ElegirNodo(*w, "B_13A_ZAR002");
+        w->Quitar();
+        QVERIFY(!w->chkSeleccionMasiva->isChecked());
+        QCOMPARE(w->ButacasSeleccionadas(), elegidas);
+        QVERIFY(!w->ButacasAsignadas().contains("13"));
+    }
+
+    // A failed clearing call stops the save: nothing more is sent and the dialog stays.
+    void unaLimpiezaFallidaDetieneLaGrabacion()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        p.odbc.Reescribir = [](const QString& t) {
+            return QString(t).replace(QStringLiteral("Agencias_Stock_Tmp_Limpia"), QStringLiteral("Prueba_LimpiezaFallida"));
+        };
+        Activar(w.get());
+        w->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"Limpieza de prueba fallida", "Ha ocurrido un error durante la grabación"}));
+        QVERIFY(p.Llamadas("Agencias_Stock_Alta").isEmpty());
+        QVERIFY(w->isVisible());
+        // A refusal of the apply call is no success either.
+        p.odbc.Reescribir = nullptr;
+        Pruebas::LimpiarGanchos();
+        p.Sql("UPDATE DistribucionesButacas SET Texto = 'X' WHERE Empresa = 'ZOL' AND Distribucion = 2 AND Texto = '13'");
+        w->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"La butaca 13 no existe en el plano del modelo",
+                                                          "Ha ocurrido un error durante la grabación"}));
+        QVERIFY(w->isVisible());
+    }
+};
+
+ZOLM_PRUEBA(PruebaButacasFijasPrimera)
+#include "tst_ButacasFijasPrimera.moc"

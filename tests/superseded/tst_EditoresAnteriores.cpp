@@ -1,0 +1,392 @@
+// The older model editors: what each generation keeps of its own (caption,
+// design procedure, calendar, save call), the calendar's years and dates,
+// the save's answer rules, and a model of each older generation that the
+// board opens in its own editor, changed, saved and reopened in the current one.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "EditoresDePrueba.h"
+#include "planning/board/frmPlanificacion.h"
+#include "ui/FuncionesVarias.h"
+#include "platform/RelojSistema.h"
+#include "server/engine/Procedimientos.h"
+
+namespace {
+
+QString Cabecera(const QString& nombre, int parametros)
+{
+    QStringList p;
+    for (int i = 1; i <= parametros; ++i)
+        p << QStringLiteral("@A%1").arg(i);
+    return nombre + QLatin1Char('(') + p.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+// What the stand-in of a save call answers.
+struct Respuesta {
+    bool fila = true;
+    QString codigo = QStringLiteral("0");
+    bool error = false;
+};
+Respuesta& RespuestaDePrueba()
+{
+    static Respuesta r;
+    return r;
+}
+
+void Responder(Servidor::Contexto& c)
+{
+    const Respuesta& r = RespuestaDePrueba();
+    if (r.error)
+        c.Error(QStringLiteral("Falla de prueba"));
+    if (!r.fila)
+        return;
+    c.FijarVariable("@Codigo", Servidor::Valor::DeTexto(r.codigo));
+    c.Ejecutar(QStringLiteral("SELECT @Codigo AS Error, 'Rechazo de prueba' AS Mensaje"));
+}
+
+// The months of one year's day strings, from their first day.
+QString Cadena(const QSet<QDate>& dias, int anio, int mes)
+{
+    QString c(31, u'0');
+    for (const QDate& d : dias)
+        if (d.year() == anio && d.month() == mes)
+            c[d.day() - 1] = u'1';
+    return c;
+}
+
+} // namespace
+
+class PruebaEditoresAnteriores : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Servidor::RegistrarProcedimiento(Cabecera(QStringLiteral("Prueba_Grabar11"), 44), Responder);
+        Servidor::RegistrarProcedimiento(Cabecera(QStringLiteral("Prueba_Grabar12"), 32), Responder);
+    }
+    void init() { RespuestaDePrueba() = Respuesta(); }
+
+    // Each generation's caption, design procedure, calendar and save call; a
+    // new model saved with it keeps the days it was given and its generation.
+    void laTablaDeGeneraciones_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<int>("generacion");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("usaTitulo");
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<bool>("porAnio");
+        QTest::addColumn<QString>("grabar");
+        QTest::addColumn<int>("argumentos");
+        QTest::addColumn<int>("tiposServicio");
+        QTest::newRow("primera") << "frmModelosABM2" << 2 << "ABM de Modelos" << false << "frmModelosABM14_Design" << false
+                                 << "Modelos_InsUpd11" << 44 << 3;
+        QTest::newRow("segunda") << "frmModelosABM3" << 3 << "ABM de Modelos(nuevo)" << true << "frmModelosABM16_Design"
+                                 << true << "Modelos_InsUpd12" << 32 << 3;
+        QTest::newRow("actual") << "frmModelosABM4" << 4 << "ABM de Modelos(nuevo)" << true << "frmModelosABM18_Design"
+                                << true << "Modelos_InsUpd15" << 36 << 4;
+    }
+    void laTablaDeGeneraciones()
+    {
+        QFETCH(QString, clase);
+        QFETCH(int, generacion);
+        QFETCH(QString, titulo);
+        QFETCH(bool, usaTitulo);
+        QFETCH(QString, diseno);
+        QFETCH(bool, porAnio);
+        QFETCH(QString, grabar);
+        QFETCH(int, argumentos);
+        QFETCH(int, tiposServicio);
+        // A period across New Year: one year row each, or one string per month.
+        RelojSistema::AjustarA(QDateTime(QDate(2026, 11, 10), QTime(9, 0)));
+        PlanificacionDePrueba p;
+        {
+            auto sinTitulo = AbrirGeneracion(p, qPrintable(clase));
+            QVERIFY(sinTitulo);
+            QCOMPARE(sinTitulo->windowTitle(), titulo);
+        }
+        p.odbc.Textos.clear();
+        auto e = AbrirGeneracion(p, qPrintable(clase), QString(), QStringLiteral("Alta de modelo"));
+        QCOMPARE(e->Generacion.Numero, generacion);
+        QCOMPARE(e->windowTitle(), usaTitulo ? QString("Alta de modelo") : titulo);
+        QCOMPARE(p.Llamadas(diseno).size(), 1);
+        QCOMPARE(e->cmbServicioTipo->count(), tiposServicio);
+        QCOMPARE(e->cmbTipoTarifa->isHidden(), generacion < 4);
+        QCOMPARE(e->txtIdOperador->isHidden(), generacion < 4);
+        QCOMPARE(e->cmdPreVincular->isHidden(), generacion < 4);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+
+        CompletarNuevo(e.get(), "0611");
+        const QDate desde(2026, 11, 15), hasta(2027, 2, 15);
+        e->Calendario.txtDesde->SetFecha(desde);
+        e->Calendario.txtHasta->SetFecha(hasta);
+        p.odbc.Textos.clear();
+        e->cmdAlta->click();
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(e->Exito);
+        const QList<LlamadaVista> lote = LlamadasDe(p.odbc.Textos.last());
+        QCOMPARE(lote.last().procedimiento, grabar);
+        QCOMPARE(lote.last().argumentos.size(), argumentos);
+        int anios = 0;
+        for (const LlamadaVista& l : lote)
+            anios += l.procedimiento == QLatin1String("Modelos_Periodos_Alta_tmp");
+        QCOMPARE(anios, porAnio ? 2 : 0);
+        if (!porAnio) {
+            // Arguments 27 to 38: the Mondays of each month shown, whatever its year.
+            QSet<QDate> lunes;
+            for (QDate d = desde; d <= hasta; d = d.addDays(1))
+                if (d.dayOfWeek() == 1)
+                    lunes << d;
+            for (int mes = 1; mes <= 12; ++mes)
+                QCOMPARE(lote.last().argumentos.value(25 + mes), Cadena(lunes, mes >= 11 ? 2026 : 2027, mes));
+        }
+
+        QCOMPARE(p.Valor("SELECT Generacion FROM Modelos WHERE Modelo = '0611'"), QString::number(generacion));
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPeriodos WHERE Modelo = '0611'"), QString("2"));
+        QSet<QDate> esperados;
+        for (QDate d = desde; d <= hasta; d = d.addDays(1))
+            if (d.dayOfWeek() == 1)
+                esperados << d;
+        QCOMPARE(DiasGuardados(p, "0611"), esperados);
+    }
+
+    // The second editor's discounts open folded; their title unfolds them and
+    // locks the period and the agreed hours meanwhile. The others keep them open.
+    void losDescuentosSePlieganEnLaSegunda_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<bool>("plegables");
+        QTest::newRow("primera") << "frmModelosABM2" << false;
+        QTest::newRow("segunda") << "frmModelosABM3" << true;
+        QTest::newRow("actual") << "frmModelosABM4" << false;
+    }
+    void losDescuentosSePlieganEnLaSegunda()
+    {
+        QFETCH(QString, clase);
+        QFETCH(bool, plegables);
+        PlanificacionDePrueba p;
+        auto e = AbrirGeneracion(p, qPrintable(clase), QStringLiteral("0301"));
+        QCOMPARE(e->lblDescuentos != nullptr, plegables);
+        if (!plegables)
+            return;
+        const int plegado = FuncionesVarias::TwipsAPixeles(765, e.get(), Qt::Vertical);
+        const int abierto = FuncionesVarias::TwipsAPixeles(2055, e.get(), Qt::Vertical);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+        QCOMPARE(e->grdDescuentos->height(), plegado);
+        QCOMPARE(e->lblDescuentos->toolTip(), QString("Expandir"));
+        // Folded, the whole panel is lower than the open grid alone.
+        QTRY_VERIFY(e->fraDescuentos->height() < abierto);
+        e->lblDescuentos->click();
+        QCOMPARE(e->grdDescuentos->height(), abierto);
+        QTRY_VERIFY(e->fraDescuentos->height() > abierto);
+        QCOMPARE(e->lblDescuentos->toolTip(), QString("Colapsar"));
+        QVERIFY(!e->Calendario.fraPeriodo->isEnabled());
+        QVERIFY(!e->fraPactado->isEnabled());
+        e->lblDescuentos->click();
+        QCOMPARE(e->grdDescuentos->height(), plegado);
+        QVERIFY(e->Calendario.fraPeriodo->isEnabled());
+        QVERIFY(e->fraPactado->isEnabled());
+    }
+
+    // The year rows are found by their year: a year the model lacks runs no
+    // day and the next one takes its own row; the first and last days of a
+    // period that ends on 31 December of a third year are found for holidays.
+    void losAniosYLasFechasDelCalendario()
+    {
+        RelojSistema::AjustarA(QDateTime(QDate(2026, 11, 10), QTime(9, 0)));
+        PlanificacionDePrueba p;
+        const QString uno = QString(31, u'0').replace(0, 1, "1");      // the 1st
+        const QString treinta = QString(30, u'0') + "1";               // the 31st
+        p.Sql("UPDATE Modelos SET VigenciaDesde = '2026-11-10 00:00:00', VigenciaHasta = '2028-12-31 00:00:00' "
+              "WHERE Modelo = '0301'");
+        p.Sql("DELETE FROM ModelosPeriodos WHERE Modelo = '0301'");
+        for (const auto& [anio, cadena] : {std::pair{2026, uno}, std::pair{2028, treinta}}) {
+            QString meses;
+            for (int m = 1; m <= 12; ++m)
+                meses += ", '" + cadena + "'";
+            p.Sql(QStringLiteral("INSERT INTO ModelosPeriodos VALUES ('ZOL', '0301', %1%2)").arg(anio).arg(meses));
+        }
+        p.Sql("INSERT OR REPLACE INTO Feriados VALUES ('2026-11-10', 'Primer día'), ('2028-12-31', 'Último día')");
+        auto e = AbrirGeneracion(p, "frmModelosABM3", "0301");
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        const QSet<QDate> marcados = DiasMarcados(*e);
+        QSet<QDate> esperados = {QDate(2026, 12, 1)};
+        for (int m : {1, 3, 5, 7, 8, 10, 12})
+            esperados << QDate(2028, m, 31);
+        QCOMPARE(marcados, esperados);
+        QVERIFY(DiasMostrados(*e).contains(QDate(2028, 12, 31)));
+        for (const QDate& f : {QDate(2026, 11, 10), QDate(2028, 12, 31)}) {
+            int fila = 0, col = 0;
+            QVERIFY(e->Cal->BuscarCeldaFecha(f, fila, col));
+            QVERIFY(e->Calendario.grdCalendario->Efectivo(col, fila).fuente.italic());
+            QVERIFY(!e->Cal->DescripcionFeriado(col, fila).isEmpty());
+        }
+        // Saved again, the year rows keep what they said; the year between gets its row.
+        e->cmdModificar->click();
+        QVERIFY(e->Exito);
+        QCOMPARE(DiasGuardados(p, "0301"), esperados);
+        QCOMPARE(p.Valor("SELECT group_concat(Anio) FROM ModelosPeriodos WHERE Modelo = '0301'"), QString("2026,2027,2028"));
+    }
+
+    // The first editor's strings hold for every year: a month shown twice
+    // (the end of this one and the start of next year's) takes one string.
+    void laPrimeraGeneracionMarcaCadaAnioConSuMes()
+    {
+        RelojSistema::AjustarA(QDateTime(QDate(2026, 11, 10), QTime(9, 0)));
+        PlanificacionDePrueba p;
+        p.Sql("UPDATE Modelos SET VigenciaDesde = '2026-11-01 00:00:00', VigenciaHasta = '2028-12-31 00:00:00' "
+              "WHERE Modelo = '0201'");
+        // The 29th of February, which the year shown lacks, runs too.
+        p.Sql("UPDATE ModelosPeriodos SET Mes02 = substr(Mes02, 1, 28) || '1' || substr(Mes02, 30) WHERE Modelo = '0201'");
+        auto e = AbrirGeneracion(p, "frmModelosABM2", "0201");
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        // A year from today: 10 November 2026 to 10 November 2027.
+        const QSet<QDate> mostrados = DiasMostrados(*e);
+        QCOMPARE(*std::min_element(mostrados.begin(), mostrados.end()), QDate(2026, 11, 10));
+        QCOMPARE(*std::max_element(mostrados.begin(), mostrados.end()), QDate(2027, 11, 10));
+        QSet<QDate> esperados;
+        for (const QDate& d : mostrados)
+            if (d.day() <= 10 || d.day() == 20)
+                esperados << d;
+        QCOMPARE(DiasMarcados(*e), esperados);
+        QVERIFY(esperados.contains(QDate(2026, 11, 10)) && esperados.contains(QDate(2027, 11, 1)));
+
+        // The 20th of November 2026 unmarked: November's string loses it for
+        // every year, the 1st to 9th of November 2027 keep theirs.
+        int fila = 0, col = 0;
+        QVERIFY(e->Cal->BuscarCeldaFecha(QDate(2026, 11, 20), fila, col));
+        e->Calendario.grdCalendario->SetActiveCell(col, fila);
+        e->Calendario.grdCalendario->SetSelection(col, fila, col, fila);
+        e->Cal->InvertirSeleccion();
+        const QStringList meses = e->Cal->MesesParaGrabar();
+        QCOMPARE(meses.value(10), QString("1111111111") + QString(21, u'0'));
+        // December shown once, days 1 to 10 and 20; the 31st of a month keeps its "0".
+        QCOMPARE(meses.value(11), QString("1111111111") + QString(9, u'0') + "1" + QString(11, u'0'));
+        e->cmdModificar->click();
+        QVERIFY(e->Exito);
+        QVERIFY(!DiasGuardados(p, "0201").contains(QDate(2028, 11, 20)));
+        QVERIFY(DiasGuardados(p, "0201").contains(QDate(2028, 11, 10)));
+        // A day the grid does not show keeps its stored mark.
+        QCOMPARE(meses.value(1).mid(28, 1), QString("1"));
+        QVERIFY(DiasGuardados(p, "0201").contains(QDate(2028, 2, 29)));
+    }
+
+    // Only an answer row with a code of 0 or less saves; a refusal or a
+    // failed call leaves the editor open with what the planner typed.
+    void lasRespuestasDeLaGrabacion_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<bool>("fila");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("exito");
+        QTest::addColumn<QStringList>("mensajes");
+        for (const auto& [clase, procedimiento] :
+             {std::pair{"frmModelosABM2", "Modelos_InsUpd11"}, std::pair{"frmModelosABM3", "Modelos_InsUpd12"}}) {
+            const QString g = QString::fromLatin1(clase).right(1);
+            QTest::addRow("%s cero", clase) << clase << procedimiento << true << "0" << false << true << QStringList();
+            QTest::addRow("%s negativo", clase) << clase << procedimiento << true << "-1" << false << true << QStringList();
+            QTest::addRow("%s rechazo", clase)
+                << clase << procedimiento << true << "3" << false << false << QStringList{"Rechazo de prueba"};
+            QTest::addRow("%s sin fila", clase)
+                << clase << procedimiento << false << "" << false << false
+                << QStringList{"El servidor no confirmó la grabación: el modelo no se grabó."};
+            QTest::addRow("%s falla", clase) << clase << procedimiento << true << "0" << true << false
+                                             << QStringList{"Falla de prueba", "No se pudo grabar el modelo."};
+        }
+    }
+    void lasRespuestasDeLaGrabacion()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, procedimiento);
+        QFETCH(bool, fila);
+        QFETCH(QString, codigo);
+        QFETCH(bool, error);
+        QFETCH(bool, exito);
+        QFETCH(QStringList, mensajes);
+        RespuestaDePrueba() = {fila, codigo, error};
+        PlanificacionDePrueba p;
+        const QString prueba = procedimiento == QLatin1String("Modelos_InsUpd11") ? "Prueba_Grabar11" : "Prueba_Grabar12";
+        p.odbc.Reescribir = [&](const QString& t) { return QString(t).replace(procedimiento, prueba); };
+        auto e = AbrirGeneracion(p, qPrintable(clase), clase.endsWith('2') ? "0201" : "0301");
+        Activar(e.get());
+        e->cmdModificar->click();
+        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        QCOMPARE(e->Exito, exito);
+        QCOMPARE(e->isVisible(), !exito);
+    }
+
+    // A planner opens each older model from the board: it opens in its own
+    // editor; the days changed and saved there are those the current editor shows.
+    void elTableroAbreCadaModeloEnSuEditor_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("clase");
+        QTest::newRow("primera") << "0201" << "frmModelosABM2";
+        QTest::newRow("segunda") << "0301" << "frmModelosABM3";
+    }
+    void elTableroAbreCadaModeloEnSuEditor()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, clase);
+        PlanificacionDePrueba p;
+        frmPlanificacion tablero;
+        tablero.Cargar();
+        tablero.B_Buscar->click();
+        const int fila = FilaDe(tablero.GR_PlaSer, codigo);
+        QVERIFY2(fila > 0, qPrintable(codigo));
+        tablero.GR_PlaSer->SetActiveCell(2, fila);
+
+        QSet<QDate> antes, marcados, mostrados;
+        Plataforma::GanchoModal::Guionar(clase, [&](QWidget* w) {
+            frmModelosABM4* e = Editor(w);
+            QVERIFY(e);
+            QCOMPARE(e->txtCodigo->text(), codigo);
+            antes = DiasMarcados(*e);
+            // Fridays added, and one running day taken out by hand.
+            e->Calendario.chkDias[6]->setChecked(true);
+            const QDate quitado = *std::min_element(antes.begin(), antes.end());
+            int f = 0, c = 0;
+            QVERIFY(e->Cal->BuscarCeldaFecha(quitado, f, c));
+            e->Calendario.grdCalendario->SetSelection(c, f, c, f);
+            e->Cal->InvertirSeleccion();
+            marcados = DiasMarcados(*e);
+            mostrados = DiasMostrados(*e);
+            QVERIFY(!marcados.contains(quitado));
+            e->cmdModificar->click();
+            QVERIFY(e->Exito);
+        });
+        tablero.CB_modificar_modelo->click();
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{clase});
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(marcados != antes);
+
+        auto actual = AbrirGeneracion(p, "frmModelosABM4", codigo);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(actual->Cal->MascaraDias().mid(5, 1), QString("1"));
+        // Every day both editors show is marked alike, but for the day of the
+        // month the first editor shows in two years (today a year later),
+        // which shares one mark there.
+        QSet<QDate> ambos = mostrados & DiasMostrados(*actual);
+        QHash<QPair<int, int>, int> veces;
+        for (const QDate& d : mostrados)
+            ++veces[{d.month(), d.day()}];
+        if (clase == QLatin1String("frmModelosABM2"))
+            for (auto it = ambos.begin(); it != ambos.end();)
+                it = veces.value({it->month(), it->day()}) > 1 ? ambos.erase(it) : std::next(it);
+        QVERIFY(ambos.size() > 300);
+        const QSet<QDate> vistos = DiasMarcados(*actual) & ambos, esperados = marcados & ambos;
+        QStringList distintos;
+        for (const QDate& d : (vistos - esperados) + (esperados - vistos))
+            distintos << d.toString(Qt::ISODate) + (vistos.contains(d) ? "+" : "-");
+        distintos.sort();
+        QVERIFY2(distintos.isEmpty(), qPrintable(distintos.join(' ')));
+    }
+};
+
+ZOLM_PRUEBA(PruebaEditoresAnteriores)
+#include "tst_EditoresAnteriores.moc"
