@@ -15,6 +15,7 @@
 #include "crew/guardias/EditorConductores.h"
 #include "crew/guardias/frmGenerarGuardias.h"
 #include "crew/guardias/frmGuardias.h"
+#include "crew/guardias/frmGuardiasABM.h"
 #include "crew/guardias/frmPlantillasGuardias.h"
 #include "crew/guardias/frmPlantillasGuardiasABM.h"
 #include "crew/guardias/frmSeleccionaPersonal.h"
@@ -385,6 +386,132 @@ private Q_SLOTS:
         QVERIFY(g.GenerarGuardiasDesdePlantilla());
         QCOMPARE(g.FechasSalteadas.size(), 4);
         QVERIFY(Textos().last().startsWith(QStringLiteral("Se generó una guardia.\n\n")));
+    }
+
+    // ---- the shift editor
+
+    static std::unique_ptr<frmGuardiasABM> NuevaGuardia()
+    {
+        auto e = std::make_unique<frmGuardiasABM>();
+        e->TipoOperacion = 0;
+        e->Empresa = QStringLiteral("ZOL Zolm Bus");
+        e->OficinaDeTrafico = QStringLiteral("RET001");
+        e->PermiteCambiarOfiTrafico = true;
+        e->Cargar();
+        return e;
+    }
+
+    void elEditorValidaEnOrden_data()
+    {
+        QTest::addColumn<int>("paso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("empresa") << 1 << "Debe ingresar una Empresa para la Guardia" << "cboEmpresa";
+        QTest::newRow("oficina") << 2 << "Debe ingresar una Oficina de Tráfico para la Guardia" << "cboOfiTrafico";
+        QTest::newRow("descripcion") << 3 << "Debe ingresar una descripción para la Guardia" << "txtDescripcion";
+        QTest::newRow("desde") << 4 << "Fecha Desde no es una fecha válida" << "txtFechaDesde";
+        QTest::newRow("hasta") << 5 << "Fecha Hasta no es una fecha válida" << "txtFechaHasta";
+        QTest::newRow("igual") << 6 << "Fecha y Hora Hasta debe ser mayor a Fecha y Hora Desde" << "txtHoraHasta";
+        QTest::newRow("antes, otro dia") << 7 << "Fecha y Hora Hasta debe ser mayor a Fecha y Hora Desde" << "txtFechaHasta";
+        QTest::newRow("sin conductores") << 8 << "La guardia debe tener al menos un conductor" << "cmdAgregar";
+        QTest::newRow("valida") << 9 << "" << "";
+    }
+    void elEditorValidaEnOrden()
+    {
+        QFETCH(int, paso);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        Base b;
+        auto e = NuevaGuardia();
+        e->show();
+        QVERIFY(e->cboOfiTrafico->currentText().startsWith(QStringLiteral("RET001")));
+        e->txtDescripcion->setText(paso == 3 ? QStringLiteral("   ") : QStringLiteral("Guardia de prueba"));
+        if (paso != 8) {
+            const QString legajo = LegajosLibres(b, 1).value(0);
+            ElegirLegajo(legajo);
+            e->cmdAgregar->click();
+        }
+        switch (paso) {
+        case 1: e->cboEmpresa->setEditText(QString()); break;
+        case 2: e->cboOfiTrafico->setEditText(QString()); break;
+        case 4: e->txtFechaDesde->SetFecha(QDate()); break;
+        case 5: e->txtFechaHasta->SetFecha(QDate()); break;
+        case 6:
+            e->txtFechaHasta->SetValue(e->txtFechaDesde->text());
+            e->txtHoraHasta->SetValue(e->txtHoraDesde->text());
+            break;
+        case 7: e->txtFechaHasta->SetFecha(e->txtFechaDesde->Fecha().addDays(-1)); break;
+        }
+        Plataforma::GanchoMensajes::Limpiar();
+        QCOMPARE(e->ValidarGuardia(), mensaje.isEmpty());
+        QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        if (!foco.isEmpty())
+            QCOMPARE(e->focusWidget() ? e->focusWidget()->objectName() : QString(), foco);
+    }
+
+    void laGuardiaSeCreaYSeModifica()
+    {
+        Base b;
+        const QDate hoy = RelojSistema::Hoy();
+        const QStringList libres = LegajosLibres(b, 2);
+        auto e = NuevaGuardia();
+        QCOMPARE(e->txtFechaDesde->Fecha(), hoy);
+        QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("08:00"));
+        QCOMPARE(e->txtFechaHasta->Fecha(), hoy);
+        QVERIFY(!e->cmdHistorial->isEnabled());
+        QVERIFY(e->txtHoraDesde->SetValue(QStringLiteral("20:00")));
+        QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("04:00"));
+        QCOMPARE(e->txtFechaHasta->Fecha(), hoy.addDays(1));
+        QVERIFY(e->txtFechaHasta->property("FinPropuesto").toBool());
+        QVERIFY(e->txtHoraHasta->property("FinPropuesto").toBool());
+        e->txtDescripcion->setText(QStringLiteral("Noche Retiro"));
+        for (const QString& l : libres) {
+            ElegirLegajo(l);
+            e->cmdAgregar->click();
+        }
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(e->GrabarGuardia());
+        const QString id = QString::number(e->GuardiaId);
+        const QString codigo = b.Valor("SELECT Codigo FROM Guardias WHERE GuardiaId = " + id);
+        QCOMPARE(Textos(), QStringList{"Se creó la guardia con el código '" + codigo + "'"});
+        QCOMPARE(b.Valor("SELECT Desde || '|' || Hasta FROM Guardias WHERE GuardiaId = " + id),
+                 hoy.toString(Qt::ISODate) + " 20:00:00|" + hoy.addDays(1).toString(Qt::ISODate) + " 04:00:00");
+        QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM (SELECT * FROM GuardiasPersonal WHERE GuardiaId = "
+                         + id + " ORDER BY Orden)"),
+                 libres.at(0) + ":1," + libres.at(1) + ":2");
+
+        // The first driver presented himself: the end is locked, he cannot
+        // be removed; the second, moved up and then removed, is deleted.
+        b.Sql("UPDATE GuardiasPersonal SET Presencia = Desde WHERE GuardiaId = " + id + " AND Legajo = " + libres.at(0));
+        frmGuardiasABM m;
+        m.TipoOperacion = 1;
+        m.GuardiaId = id.toInt();
+        m.Empresa = QStringLiteral("ZOL Zolm Bus");
+        m.OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        m.Codigo = codigo;
+        m.Descripcion = QStringLiteral("Noche Retiro");
+        m.FechaDesde = hoy.toString(QStringLiteral("dd/MM/yyyy"));
+        m.HoraDesde = QStringLiteral("20:00");
+        m.FechaHasta = hoy.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+        m.HoraHasta = QStringLiteral("04:00");
+        m.PermiteCambiarOfiTrafico = true;
+        m.Cargar();
+        QCOMPARE(m.txtHoraHasta->Value(), QStringLiteral("04:00"));
+        QVERIFY(!m.txtFechaHasta->isEnabled() && !m.txtHoraHasta->isEnabled() && !m.cmdIgual->isEnabled());
+        QVERIFY(!m.txtFechaDesde->isEnabled() && !m.cboEmpresa->isEnabled());
+        QVERIFY(m.cmdHistorial->isEnabled());
+        QCOMPARE(m.grdEmpleados->Efectivo(1, 1).fondo, QColor(255, 192, 192));
+        m.grdEmpleados->SetActiveCell(1, 1);
+        Plataforma::GanchoMensajes::Limpiar();
+        m.cmdEliminar->click();
+        QCOMPARE(Textos(), QStringList{"No se pueden eliminar conductores con presencia registrada."});
+        m.grdEmpleados->SetActiveCell(1, 2);
+        m.cmdArriba->click();
+        QCOMPARE(m.grdEmpleados->ActiveRow(), 1);
+        m.cmdEliminar->click();
+        QVERIFY(m.GrabarGuardia());
+        QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM GuardiasPersonal WHERE GuardiaId = " + id),
+                 libres.at(0) + ":2");
     }
 
     // ---- the staff picker
