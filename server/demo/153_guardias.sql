@@ -14,7 +14,7 @@ UPDATE GuardiasPersonal SET Presencia = Desde, PresenciaUsuario = 'SUPERV' WHERE
 UPDATE GuardiasPersonal
    SET Orden = (SELECT count(*) FROM GuardiasPersonal o WHERE o.GuardiaId = GuardiasPersonal.GuardiaId AND o.Id <= GuardiasPersonal.Id);
 
-INSERT INTO Guardias_Opciones (Empresa, HorasGuardia) VALUES ('ZOL', 8), ('RPA', 12);
+INSERT INTO Guardias_Opciones (Empresa, HorasGuardia, HorasAnticipadas) VALUES ('ZOL', 8, 2), ('RPA', 12, 1);
 
 -- The supervisor may do everything; the clerk works at his own office,
 -- without deferred attendances or reimbursements.

@@ -39,10 +39,12 @@ CREATE TABLE Guardias_Plantillas_Personal (
     PRIMARY KEY (PlantillaId, Legajo)
 );
 
--- Per company: the standard length of a guard shift in hours.
+-- Per company: the standard length of a guard shift in hours, and how
+-- many hours before its start a driver may present himself.
 CREATE TABLE Guardias_Opciones (
-    Empresa        CHAR(3)      PRIMARY KEY REFERENCES Empresas (Empresa),
-    HorasGuardia   INT          NOT NULL DEFAULT 8
+    Empresa           CHAR(3)  PRIMARY KEY REFERENCES Empresas (Empresa),
+    HorasGuardia      INT      NOT NULL DEFAULT 8,
+    HorasAnticipadas  INT      NOT NULL DEFAULT 2
 );
 
 -- Per staff member: what the guard-shift windows let him do.

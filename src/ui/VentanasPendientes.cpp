@@ -32,9 +32,6 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         // What the guard-shift board opens.
         {"frmGuardiasReintegros", "Reintegros de Guardias"},
         {"frmGuardiasReintegrosGrilla", "Consulta de reintegros de guardias", "Reintegros"},
-        {"frmAsistenciaGuardias", "Gestión de Asistencias"},
-        {"frmAsistenciaGuardiasDiferidas", "Asistencias Diferidas"},
-        {"frmCierreGuardias", "Cierre de Guardias"},
         {"frmControlesSalida", "Controles de Salida"},
         {"frmTraficoCaja", "Caja", "Caja", true},
         {"frmInformes", "Informes", "Informes", true},

@@ -13,7 +13,11 @@
 #include "Pruebas.h"
 #include "crew/guardias/ConductoresGuardia.h"
 #include "crew/guardias/EditorConductores.h"
+#include "crew/guardias/frmAsistenciaGuardias.h"
+#include "crew/guardias/frmAsistenciaGuardiasDiferidas.h"
+#include "crew/guardias/frmCierreGuardias.h"
 #include "crew/guardias/frmGenerarGuardias.h"
+#include "crew/guardias/frmHoraGuardia.h"
 #include "crew/guardias/frmGuardias.h"
 #include "crew/guardias/frmGuardiasABM.h"
 #include "crew/guardias/frmPlantillasGuardias.h"
@@ -81,7 +85,7 @@ class PruebaGuardias : public QObject {
     }
 
     // Procedures that fail for one value of an argument.
-    static inline QString s_fechaQueFalla, s_legajoQueFalla;
+    static inline QString s_fechaQueFalla, s_legajoQueFalla, s_idQueFalla;
     static void Envolver(const QString& cabecera, const char* argumento, const QString* valor)
     {
         const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(cabecera.section('(', 0, 0));
@@ -106,11 +110,15 @@ private Q_SLOTS:
                  "@Desde", &s_fechaQueFalla);
         Envolver(QStringLiteral("Guardias_Plantillas_Personal_Ins(@PlantillaId, @Empresa, @Legajo, @Orden, @Audit_Revision)"),
                  "@Legajo", &s_legajoQueFalla);
+        Envolver(QStringLiteral("Guardias_Personal_Asistencia_Ins(@Id, @Usuario)"), "@Id", &s_idQueFalla);
+        Envolver(QStringLiteral("Guardias_AsistenciaDiferida_Ins(@Id, @Fecha, @Usuario)"), "@Id", &s_idQueFalla);
+        Envolver(QStringLiteral("Guardias_Personal_Cierre_Ins(@Id, @FechaSalida, @Usuario, @Nota)"), "@Id", &s_idQueFalla);
     }
     void init()
     {
         s_fechaQueFalla.clear();
         s_legajoQueFalla.clear();
+        s_idQueFalla.clear();
     }
 
     // ---- the driver list's marks
@@ -512,6 +520,187 @@ private Q_SLOTS:
         QVERIFY(m.GrabarGuardia());
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM GuardiasPersonal WHERE GuardiaId = " + id),
                  libres.at(0) + ":2");
+    }
+
+    // ---- attendance, deferred attendance and closing
+
+    static QString Iso(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+    // A shift of Retiro around now with these drivers on it; the entries' ids.
+    static QStringList GuardiaAhora(Base& b, int id, const QStringList& legajos, bool presentes)
+    {
+        const QDateTime ahora = QDateTime::currentDateTime();
+        b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
+                             "VALUES (%1, 'ZOL', 'RET001', 'T%1', 'Prueba %1', '%2', '%3')")
+                  .arg(id)
+                  .arg(Iso(ahora.addSecs(-3600)), Iso(ahora.addSecs(7 * 3600))));
+        for (int i = 0; i < legajos.size(); ++i)
+            b.Sql(QStringLiteral("INSERT INTO GuardiasPersonal (GuardiaId, Legajo, Desde, Hasta, Orden, Presencia) "
+                                 "VALUES (%1, %2, '%3', '%4', %5, %6)")
+                      .arg(id)
+                      .arg(legajos.at(i), Iso(ahora.addSecs(-3600)), Iso(ahora.addSecs(7 * 3600)))
+                      .arg(i + 1)
+                      .arg(presentes ? QLatin1Char('\'') + Iso(ahora.addSecs(-1800)) + QLatin1Char('\'') : QStringLiteral("NULL")));
+        return b.Valor(QStringLiteral("SELECT group_concat(Id) FROM (SELECT Id FROM GuardiasPersonal WHERE GuardiaId = %1 ORDER BY Orden)").arg(id))
+            .split(QLatin1Char(','));
+    }
+
+    void laAsistenciaSeRegistraUnaVez()
+    {
+        Base b;
+        const QString legajo = LegajosLibres(b, 1).value(0);
+        const QStringList ids = GuardiaAhora(b, 9200, {legajo}, false);
+        frmAsistenciaGuardias v;
+        v.Cargar();
+        QVERIFY(v.cboEmpresaLegajo->currentText().startsWith(QStringLiteral("ZOL")));
+        QVERIFY(v.lblOfiTraf->text().startsWith(QStringLiteral("RET001")));
+        v.txtLegajo->setText(legajo);
+        v.BuscarLegajo();
+        QVERIFY(v.lblLegajo->text().startsWith(legajo + ' '));
+        QCOMPARE(v.grdGuardias->MaxRows(), 1);
+        QVERIFY(v.txtLegajo->text().isEmpty());
+        // Refused: no success text, the driver and his list stay.
+        s_idQueFalla = ids.at(0);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(!v.Aceptar());
+        QCOMPARE(Textos(), QStringList{"Error al Grabar los Datos."});
+        QCOMPARE(v.grdGuardias->MaxRows(), 1);
+        QVERIFY(!v.lblLegajo->text().isEmpty());
+        s_idQueFalla.clear();
+        QVERIFY(v.Aceptar());
+        QCOMPARE(Textos().last(), QStringLiteral("La asistencia se registró con éxito."));
+        QVERIFY(v.lblLegajo->text().isEmpty());
+        QCOMPARE(b.Cuenta("SELECT Presencia IS NOT NULL FROM GuardiasPersonal WHERE Id = " + ids.at(0)), 1);
+        // Again: he is present already.
+        v.txtLegajo->setText(legajo);
+        v.BuscarLegajo();
+        QVERIFY(!v.lblEstaPresente->isHidden());
+        QVERIFY(!v.cmdAceptar->isEnabled());
+        QCOMPARE(v.grdGuardias->MaxRows(), 1);
+    }
+
+    void elPromptDeHoraRevisaLosLimites_data()
+    {
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<QString>("mensaje");
+        const QString temprano = "La fecha indicada excede la cantidad de horas de anticipación con la que los conductores "
+                                 "pueden presentarse a la guardia";
+        QTest::newRow("06:00") << "10/05/2024" << "06:00" << "";
+        QTest::newRow("20:00") << "10/05/2024" << "20:00" << "";
+        QTest::newRow("05:59") << "10/05/2024" << "05:59" << temprano;
+        QTest::newRow("20:01") << "10/05/2024" << "20:01" << "La fecha indicada es mayor a la fecha de finalización de la guardia";
+        QTest::newRow("sin fecha") << "" << "10:00" << "La fecha indicada no es válida";
+    }
+    void elPromptDeHoraRevisaLosLimites()
+    {
+        QFETCH(QString, fecha);
+        QFETCH(QString, hora);
+        QFETCH(QString, mensaje);
+        Base b;
+        frmAsistenciaGuardiasDiferidasHora p;
+        p.Desde = QStringLiteral("10/05/2024 08:00");
+        p.Hasta = QStringLiteral("10/05/2024 20:00");
+        p.MaximoHsAnticipadas = 2;
+        p.Cargar();
+        QCOMPARE(p.txtFecha->Value(), QStringLiteral("10/05/2024"));
+        QCOMPARE(p.txtHora->Value(), QStringLiteral("08:00"));
+        p.txtFecha->SetValue(fecha);
+        p.txtHora->SetValue(hora);
+        Plataforma::GanchoMensajes::Limpiar();
+        QCOMPARE(p.Aceptar(), mensaje.isEmpty());
+        QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        // A refused date-time is never handed back.
+        QCOMPARE(p.Fecha, mensaje.isEmpty() ? fecha + ' ' + hora : QString());
+    }
+
+    void laAsistenciaDiferidaReintentaLosRechazados()
+    {
+        Base b;
+        const QStringList legajos = LegajosLibres(b, 3);
+        const QStringList ids = GuardiaAhora(b, 9300, legajos, false);
+        b.Sql("UPDATE GuardiasPersonal SET Presencia = Desde WHERE Id = " + ids.at(2));
+        const QString desde = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Desde) FROM Guardias WHERE GuardiaId = 9300");
+        frmAsistenciaGuardiasDiferidas v;
+        v.GuardiaId = 9300;
+        v.Empresa = QStringLiteral("ZOL Zolm Bus");
+        v.Desde = desde;
+        v.Hasta = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Hasta) FROM Guardias WHERE GuardiaId = 9300");
+        v.Cargar();
+        QCOMPARE(v.MaximoHsAnticipadas, 2);
+        QCOMPARE(v.grdEmpleados->MaxRows(), 3);
+        QVERIFY(v.EstadoFila(3) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
+        // The present driver among the chosen refuses the whole application.
+        for (int f : {1, 3})
+            v.grdEmpleados->SetFilaSeleccionada(f, true);
+        Plataforma::GanchoMensajes::Limpiar();
+        v.CargarAsistencia();
+        QCOMPARE(Textos(), QStringList{"Uno de los conductores seleccionados ya registra asistencia."});
+        v.grdEmpleados->SetFilaSeleccionada(3, false);
+        for (int f : {1, 2})
+            v.grdEmpleados->SetFilaSeleccionada(f, true);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidasHora"), [](QWidget* w) {
+            qobject_cast<frmHoraGuardia*>(w)->cmdAceptar->click();
+        });
+        v.CargarAsistencia();
+        QVERIFY(v.HuboCambios);
+        QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
+        QCOMPARE(v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColAsistencia, 2), desde);
+        s_idQueFalla = ids.at(1);
+        QVERIFY(!v.Aceptar());
+        QVERIFY(Textos().last().contains(legajos.at(1)));
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 2);
+        QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
+        QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
+        s_idQueFalla.clear();
+        QVERIFY(v.Aceptar());
+        QCOMPARE(Textos().last(), QStringLiteral("Las asistencias se registraron correctamente"));
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 3);
+    }
+
+    void elCierreReenviaSoloLoQueFalta()
+    {
+        Base b;
+        const QString legajo = LegajosLibres(b, 1).value(0);
+        QStringList ids;
+        for (int g : {9401, 9402, 9403})
+            ids << GuardiaAhora(b, g, {legajo}, true);
+        frmCierreGuardias v;
+        v.Cargar();
+        v.txtLegajo->setText(legajo);
+        v.BuscarLegajo();
+        QCOMPARE(v.grdGuardias->MaxRows(), 3);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(!v.Aceptar());
+        QCOMPARE(Textos(), QStringList{"No indicó ningún cierre de guardia."});
+        for (int fila = 1; fila <= 3; ++fila) {
+            Plataforma::GanchoModal::Guionar(QStringLiteral("frmCierreGuardiasHora"), [](QWidget* w) {
+                auto* p = qobject_cast<frmHoraGuardia*>(w);
+                QVERIFY(!p->txtFecha->Vacio());
+                p->cmdAceptar->click();
+            });
+            v.Cerrar(fila);
+        }
+        QVERIFY(v.CambiosPendientes);
+        // The second is refused: the first is closed and leaves the list.
+        const QString segundo = v.grdGuardias->GetText(frmCierreGuardias::ColId, 2);
+        s_idQueFalla = segundo;
+        QVERIFY(!v.Aceptar());
+        QVERIFY(Textos().last().startsWith(QStringLiteral("Error al Grabar los Datos.")));
+        QCOMPARE(v.grdGuardias->MaxRows(), 2);
+        QCOMPARE(v.grdGuardias->GetText(frmCierreGuardias::ColId, 1), segundo);
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 1);
+        s_idQueFalla.clear();
+        QVERIFY(v.Aceptar());
+        QCOMPARE(Textos().last(), QStringLiteral("Los cierres de guardia se registraron con éxito."));
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 3);
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha < Presencia"), 0);
+        // With every shift closed he has nothing left to close.
+        v.txtLegajo->setText(legajo);
+        v.BuscarLegajo();
+        QCOMPARE(Textos().last(),
+                 QStringLiteral("El conductor no está presente en ninguna guardia, o todas sus guardias ya han sido cerradas"));
+        QVERIFY(!v.cmdAceptar->isEnabled());
     }
 
     // ---- the staff picker
