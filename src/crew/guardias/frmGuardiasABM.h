@@ -6,6 +6,8 @@
 // call per changed driver; "Historial" shows its changes and "Imprimir"
 // prints it.
 
+#include <QDateTime>
+
 #include "ui/Ventana.h"
 
 class CuadroCombo;

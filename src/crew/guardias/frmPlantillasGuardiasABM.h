@@ -4,6 +4,8 @@
 // shifts start and end, and its ordered drivers. The save sends the header
 // and then one checked call per changed driver row.
 
+#include <QDateTime>
+
 #include "ui/Ventana.h"
 
 class CuadroCombo;
