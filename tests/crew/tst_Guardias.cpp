@@ -570,7 +570,9 @@ private Q_SLOTS:
         QVERIFY(v.Aceptar());
         QCOMPARE(Textos().last(), QStringLiteral("La asistencia se registró con éxito."));
         QVERIFY(v.lblLegajo->text().isEmpty());
-        QCOMPARE(b.Cuenta("SELECT Presencia IS NOT NULL FROM GuardiasPersonal WHERE Id = " + ids.at(0)), 1);
+        // Taken to the minute, as the closing's prompt proposes and checks it.
+        QCOMPARE(b.Valor("SELECT Presencia = strftime('%Y-%m-%d %H:%M:00', Presencia) FROM GuardiasPersonal WHERE Id = " + ids.at(0)),
+                 QStringLiteral("1"));
         // Again: he is present already.
         v.txtLegajo->setText(legajo);
         v.BuscarLegajo();
