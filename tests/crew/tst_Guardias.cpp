@@ -2,11 +2,13 @@
 // stored driver moved and then removed is deleted), the board's search and
 // its void button, the template editor's save with a refused driver and a
 // second "Aceptar", the generation over five days with one refused day,
-// and the staff picker's none, one and many matches.
+// a shift's change history and its printout, and the staff picker's none, one and
+// many matches.
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
@@ -23,6 +25,7 @@
 #include "crew/guardias/frmPlantillasGuardias.h"
 #include "crew/guardias/frmPlantillasGuardiasABM.h"
 #include "crew/guardias/frmSeleccionaPersonal.h"
+#include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -33,6 +36,7 @@
 #include "server/engine/Procedimientos.h"
 #include "ui/CalendarioMeses.h"
 #include "ui/ClsSeguridad.h"
+#include "ui/FuncionesVarias_Reportes.h"
 
 class PruebaGuardias : public QObject {
     Q_OBJECT
@@ -520,6 +524,68 @@ private Q_SLOTS:
         QVERIFY(m.GrabarGuardia());
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM GuardiasPersonal WHERE GuardiaId = " + id),
                  libres.at(0) + ":2");
+    }
+
+    // The history lists the creation and the change of the shift; the
+    // printout previews its drivers in order, and run into a file names them.
+    void elHistorialYLaImpresion()
+    {
+        Base b;
+        const QStringList libres = LegajosLibres(b, 2);
+        QCOMPARE(libres.size(), 2);
+        auto e = NuevaGuardia();
+        e->txtDescripcion->setText(QStringLiteral("Para imprimir"));
+        for (const QString& l : libres) {
+            ElegirLegajo(l);
+            e->cmdAgregar->click();
+        }
+        QVERIFY(e->GrabarGuardia());
+        const int id = e->GuardiaId;
+        b.Sql(QStringLiteral("UPDATE Guardias SET Descripcion = 'Para imprimir 2' WHERE GuardiaId = %1").arg(id));
+        frmGuardiasABM c;
+        c.TipoOperacion = 2;
+        c.GuardiaId = id;
+        c.Empresa = QStringLiteral("ZOL Zolm Bus");
+        c.OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        c.Cargar();
+        QVERIFY(c.cmdHistorial->isEnabled() && c.cmdImprimir->isEnabled());
+        QStringList operaciones;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAuditoriasCambios"), [&](QWidget* w) {
+            vaSpread* g = w->findChild<vaSpread*>(QStringLiteral("grdCambios"));
+            QVERIFY(g);
+            for (int col = 1; col <= g->MaxCols(); ++col)
+                if (g->GetText(col, 0).trimmed() == QStringLiteral("Operación"))
+                    for (int f = 1; f <= g->MaxRows(); ++f)
+                        operaciones << g->GetText(col, f).trimmed();
+        });
+        c.cmdHistorial->click();
+        QCOMPARE(operaciones, (QStringList{"Modificación", "Alta"}));
+
+        QString archivo;
+        QStringList parametros;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("QPrintPreviewDialog"), [&](QWidget*) {
+            Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+            archivo = r->ReportFileName;
+            parametros = {r->StoredProcParam[0], r->StoredProcParam[1]};
+        });
+        Plataforma::GanchoMensajes::Limpiar();
+        c.cmdImprimir->click();
+        QCOMPARE(Plataforma::GanchoModal::Abiertas().count(QStringLiteral("QPrintPreviewDialog")), 1);
+        QVERIFY2(Textos().isEmpty(), qPrintable(Textos().join('|')));
+        QVERIFY(archivo.endsWith(QStringLiteral("Guardias_Personal.rpt")));
+        QCOMPARE(parametros, (QStringList{QString::number(id), QStringLiteral("SUPERV")}));
+        QTemporaryDir carpeta;
+        Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
+        r->ReportFileName = archivo;
+        FuncionesVarias::ReporteAsignarBaseDatos(r, true, QString());
+        r->StoredProcParam[0] = parametros.at(0);
+        r->StoredProcParam[1] = parametros.at(1);
+        r->Destination = Plataforma::ControlReporte::crptToFile;
+        r->PrintFileName = carpeta.filePath(QStringLiteral("guardia.pdf"));
+        QCOMPARE(r->Ejecutar(), 0);
+        const QString texto = Pruebas::TextoDePdf(r->PrintFileName);
+        QVERIFY2(texto.contains(QStringLiteral("Para imprimir 2")), qPrintable(texto.left(600)));
+        QVERIFY(texto.indexOf(libres.at(0)) >= 0 && texto.indexOf(libres.at(0)) < texto.indexOf(libres.at(1)));
     }
 
     // ---- attendance, deferred attendance and closing

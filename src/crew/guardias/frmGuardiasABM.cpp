@@ -413,7 +413,8 @@ void frmGuardiasABM::ImprimirGuardia()
     Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrograma();
     NEEDED1::LimpiarReporte(reporte);
     reporte->ReportFileName = FuncionesVarias::ArchivoReporte(QStringLiteral("Guardias_Personal.rpt"));
-    FuncionesVarias::ReporteAsignarBaseDatos(reporte, false, QString());
+    // Kept: letting the call drop the control would leave nothing to print with.
+    FuncionesVarias::ReporteAsignarBaseDatos(reporte, true, QString());
     reporte->StoredProcParam[0] = QString::number(GuardiaId);
     reporte->StoredProcParam[1] = Aplicacion()->Usuario;
     reporte->WindowState = 2;
