@@ -109,6 +109,17 @@ private Q_SLOTS:
             Capturas::Guardar(e, QStringLiteral("guardias-plantilla"));
             e->cmdAceptar->click();
         });
+        // Consulted from its row: its hours and both drivers in order.
+        QStringList consultada;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardiasABM"), [&](QWidget* w) {
+            auto* e = qobject_cast<frmPlantillasGuardiasABM*>(w);
+            QVERIFY(e);
+            QCOMPARE(e->TipoOperacion, 2);
+            consultada << e->txtDescripcion->text() << e->txtHoraDesde->text() + '-' + e->txtHoraHasta->text();
+            for (int f = 1; f <= e->grdEmpleados->MaxRows(); ++f)
+                consultada << e->grdEmpleados->GetText(2, f).trimmed();
+            e->cmdSalir->click();
+        });
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGenerarGuardias"), [&](QWidget* w) {
             auto* g = qobject_cast<frmGenerarGuardias*>(w);
             QVERIFY(g);
@@ -127,6 +138,8 @@ private Q_SLOTS:
             QCOMPARE(filas.size(), 1);
             p->griPlantillas->SetActiveCell(1, filas.first());
             p->cmdGenerarGuardias->click();
+            p->griPlantillas->SetActiveCell(1, filas.first());
+            p->cmdConsultar->click();
             p->cmdCancelar->click();
         });
         int semana = 0;
@@ -144,10 +157,11 @@ private Q_SLOTS:
         menu->cmdGuardias->click();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(),
                  (QStringList{"frmGuardias", "frmPlantillasGuardias", "frmPlantillasGuardiasABM", "frmSeleccionaPersonal",
-                              "frmSeleccionaPersonal", "frmGenerarGuardias"}));
+                              "frmSeleccionaPersonal", "frmGenerarGuardias", "frmPlantillasGuardiasABM"}));
         const QStringList textos = Pruebas::TextosMostrados();
         QVERIFY2(textos.last().startsWith(QStringLiteral("Se generaron 7 guardias")), qPrintable(textos.join('|')));
         QCOMPARE(semana, 7);
+        QCOMPARE(consultada, (QStringList{nombre, QStringLiteral("06:00-14:00")} + legajos));
         QCOMPARE(s.Valor("SELECT count(*) FROM GuardiasPersonal gp JOIN Guardias g ON g.GuardiaId = gp.GuardiaId "
                          "WHERE g.Descripcion = '" + nombre + "' AND gp.Legajo IN (" + legajos.join(',') + ")"),
                  QStringLiteral("14"));
@@ -205,7 +219,20 @@ private Q_SLOTS:
             Capturas::Guardar(d, QStringLiteral("guardias-diferida"));
             d->cmdAceptar->click();
         });
-        QStringList abiertasAntes, abiertasDespues;
+        // Consulted from its row after the arrivals: the period and both
+        // drivers with their attendance, read-only.
+        QStringList consultada;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardiasABM"), [&](QWidget* w) {
+            auto* e = qobject_cast<frmGuardiasABM*>(w);
+            QVERIFY(e);
+            QCOMPARE(e->TipoOperacion, 2);
+            QVERIFY(e->cmdAceptar->isHidden());
+            consultada << e->txtDescripcion->text() << e->txtFechaDesde->text() + ' ' + e->txtHoraDesde->text();
+            for (int f = 1; f <= e->grdEmpleados->MaxRows(); ++f)
+                consultada << e->grdEmpleados->GetText(frmGuardiasABM::ColLegajo, f).trimmed() + ' '
+                                  + e->grdEmpleados->GetText(frmGuardiasABM::ColAsistencia, f).trimmed();
+            e->cmdSalir->click();
+        });
         QString guardia;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardias"), [&](QWidget* w) {
             auto* tablero = qobject_cast<frmGuardias*>(w);
@@ -221,6 +248,8 @@ private Q_SLOTS:
             tablero->cmdAsistGuardias->click();
             tablero->griGuardias->SetActiveCell(1, fila.first());
             tablero->cmdAsistDiferida->click();
+            tablero->griGuardias->SetActiveCell(1, fila.first());
+            tablero->cmdConsultar->click();
             tablero->cmdCancelar->click();
         });
         menu->cmdGuardias->click();
@@ -229,8 +258,14 @@ private Q_SLOTS:
                                  + " AND Presencia IS NOT NULL AND CierreFecha IS NULL ORDER BY Orden)";
         const QStringList presentes = s.Valor(entradas).split(',');
         QCOMPARE(presentes.size(), 2);
-        QCOMPARE(s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Presencia) FROM GuardiasPersonal WHERE Id = " + presentes.at(1)),
-                 inicio.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        const QString alInicio = inicio.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        QCOMPARE(s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Presencia) FROM GuardiasPersonal WHERE Id = " + presentes.at(1)), alInicio);
+        QCOMPARE(consultada.size(), 4);
+        QCOMPARE(consultada.mid(0, 2), (QStringList{nombre, alInicio}));
+        QCOMPARE(consultada.at(2),
+                 legajos.at(0) + ' '
+                     + s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Presencia) FROM GuardiasPersonal WHERE Id = " + presentes.at(0)));
+        QCOMPARE(consultada.at(3), legajos.at(1) + ' ' + alInicio);
         // While it is open the crew dialog offers it.
         for (int i = 0; i < 2; ++i)
             QCOMPARE(OfrecidasAlAsignar(legajos.at(i)), QStringList{presentes.at(i)});
