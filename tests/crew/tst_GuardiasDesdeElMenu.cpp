@@ -3,6 +3,8 @@
 // it, seen on the board; then a shift for two drivers opened from the board,
 // one registered on arrival and the other deferred, offered to the crew
 // dialog while open and no longer once the closing dated both.
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +22,7 @@
 #include "crew/guardias/frmPlantillasGuardias.h"
 #include "crew/guardias/frmPlantillasGuardiasABM.h"
 #include "crew/guardias/frmSeleccionaPersonal.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -165,6 +168,42 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM GuardiasPersonal gp JOIN Guardias g ON g.GuardiaId = gp.GuardiaId "
                          "WHERE g.Descripcion = '" + nombre + "' AND gp.Legajo IN (" + legajos.join(',') + ")"),
                  QStringLiteral("14"));
+    }
+
+    // The clerk works at his own office, without deferred attendances or
+    // reimbursements; the rest of the board is his.
+    void elDespachanteEnSuOficina()
+    {
+        SesionPrograma s;
+        frmMenuPrincipal* menu = s.Ingresar(QStringLiteral("DESPACH"), QStringLiteral("DESP01"));
+        QVERIFY(menu);
+        QStringList habilitados, oficina;
+        bool plantillasFijas = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardias"), [&](QWidget* w) {
+            auto* p = qobject_cast<frmPlantillasGuardias*>(w);
+            QVERIFY(p);
+            plantillasFijas = p->chkTodasAgencias->isHidden() && p->cboOfiTrafico->isHidden()
+                              && !p->lblOfiTrafico->isHidden() && p->cmdGenerarGuardias->isEnabled();
+            p->cmdCancelar->click();
+        });
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardias"), [&](QWidget* w) {
+            auto* t = qobject_cast<frmGuardias*>(w);
+            QVERIFY(t);
+            for (QPushButton* b : {t->cmdAgregar, t->cmdModificar, t->cmdConsultar, t->cmdAnular, t->cmdPlantillasGuardias,
+                                   t->cmdAsistGuardias, t->cmdAsistDiferida, t->cmdCierreGuardias, t->cmdAsignaReintegros,
+                                   t->cmdConsultaReintegros})
+                if (b->isEnabled())
+                    habilitados << b->objectName();
+            oficina << t->lblOfiTrafico->text().section(' ', 0, 0) << t->cboEmpresa->currentText()
+                    << (t->cboOfiTrafico->isHidden() && t->chkTodasAgencias->isHidden() ? "fija" : "elegible");
+            t->cmdPlantillasGuardias->click();
+            t->cmdCancelar->click();
+        });
+        menu->cmdGuardias->click();
+        QCOMPARE(habilitados, (QStringList{"cmdAgregar", "cmdModificar", "cmdConsultar", "cmdAnular", "cmdPlantillasGuardias",
+                                           "cmdAsistGuardias", "cmdCierreGuardias", "cmdConsultaReintegros"}));
+        QCOMPARE(oficina, (QStringList{s.Valor("SELECT Agencia FROM Personal WHERE Legajo = 1003"), "ZOL Zolm Bus", "fija"}));
+        QVERIFY(plantillasFijas);
     }
 
     void unaGuardiaDeDosConductores()

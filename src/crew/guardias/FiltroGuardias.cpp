@@ -67,9 +67,15 @@ void FiltroGuardias::PermitirCambiarOficina(bool permite)
 void FiltroGuardias::Iniciar()
 {
     ClsAplicacion& app = *m_ventana->Aplicacion();
-    c.Empresa->setEditText(app.Empresa);
-    if (c.Empresa->currentIndex() < 0 || !c.Empresa->currentText().startsWith(app.Empresa))
-        Marcar(c.TodasEmpresas, c.Empresa->currentText().trimmed().isEmpty());
+    // The user's company, chosen whole, and its offices; none: every company.
+    const int empresa = CuadroCombo::BuscarCodigo(c.Empresa, app.Empresa);
+    {
+        const QSignalBlocker silencio(c.Empresa);
+        c.Empresa->setCurrentIndex(empresa);
+        c.Empresa->setEditText(empresa >= 0 ? c.Empresa->itemText(empresa) : QString());
+    }
+    Marcar(c.TodasEmpresas, empresa < 0);
+    CargarOficinas();
     {
         const QSignalBlocker silencio(c.Oficina);
         c.Oficina->setEditText(app.Agencia);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "FiltroGuardias.h"
@@ -166,7 +167,12 @@ bool frmGuardias::Design()
         return true;
     m_disenioAplicado = true;
     ClsAplicacion& app = *Aplicacion();
-    app.CargarControlesMR(this, Llamada(QStringLiteral("frmGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo), false);
+    {
+        // The company combo answers its loading only later (Iniciar): its
+        // office query would otherwise drop the switches still pending.
+        const QSignalBlocker silencio(cboEmpresa);
+        app.CargarControlesMR(this, Llamada(QStringLiteral("frmGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo), false);
+    }
     const auto siguiente = [&app](const char* columna, bool* valor) {
         if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             return false;

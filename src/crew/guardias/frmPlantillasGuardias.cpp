@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "FiltroGuardias.h"
@@ -102,8 +103,12 @@ bool frmPlantillasGuardias::Design()
         return true;
     m_disenioAplicado = true;
     ClsAplicacion& app = *Aplicacion();
-    app.CargarControlesMR(this, Llamada(QStringLiteral("frmPlantillasGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo),
-                          false);
+    {
+        // As on the board: the combo's office query waits for Iniciar.
+        const QSignalBlocker silencio(cboEmpresa);
+        app.CargarControlesMR(this, Llamada(QStringLiteral("frmPlantillasGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo),
+                              false);
+    }
     const auto siguiente = [&app](const char* columna, bool* valor) {
         if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
             return false;
