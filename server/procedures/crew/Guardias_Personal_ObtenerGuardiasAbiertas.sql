@@ -10,6 +10,6 @@ SELECT gp.Id AS "id::int", g.Empresa AS "Emp::char(3)", g.AgenciaTrafico AS "Ofi
   JOIN Guardias g ON g.GuardiaId = gp.GuardiaId
   JOIN Personal p ON p.Legajo = gp.Legajo
  WHERE gp.Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT) AND p.Empresa = upper(substr(trim(coalesce(@EmpresaPersona, '')), 1, 3))
-   AND gp.CierreFecha IS NULL
+   AND gp.CierreFecha IS NULL AND coalesce(g.Anulado, 0) = 0
    AND ((gp.Desde <= @F1 AND gp.Hasta >= @F1) OR (gp.Desde <= @F2 AND gp.Hasta >= @F2))
  ORDER BY gp.Desde, gp.Id;

@@ -1,0 +1,357 @@
+#include "frmCierreGuardias.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "BusquedaConductor.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+#include "crew/guardias/frmHoraGuardia.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "ui/ComboBusqueda.h"
+#include "ui/CursorEspera.h"
+#include "ui/Formulario.h"
+#include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/RegistroVentanas.h"
+
+frmCierreGuardias::frmCierreGuardias(QWidget* padre) : Ventana(padre, QStringLiteral("Cierre de Guardias"), QString())
+{
+    auto* fraEmpleado = Control<QGroupBox>("fraEmpleado", QStringLiteral("Seleccionar Empleado"));
+    auto* fraGuardias = Control<QGroupBox>("fraGuardias", QStringLiteral("Guardias"));
+    cboEmpresaLegajo = Control<CuadroCombo>("cboEmpresaLegajo");
+    cboEmpresaLegajo->setMinimumContentsLength(22);
+    cmdEmpresas = Control<QPushButton>("cmdEmpresas");
+    txtLegajo = Control<fpText>("txtLegajo");
+    txtLegajo->setMaximumWidth(110);
+    lblLegajo = Control<QLabel>("lblLegajo");
+    lblLegajo->setMinimumWidth(260);
+    grdGuardias = Control<vaSpread>("grdGuardias");
+    lblOfiTraf = Control<QLabel>("lblOfiTraf");
+    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
+    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+
+    ComboBusqueda* empresas = ComboBusqueda::Unir(cboEmpresaLegajo, cmdEmpresas,
+                                                  {.Titulo = QStringLiteral("Cierre de Guardias"),
+                                                   .Ayuda = QStringLiteral("CTRL-S para la selección de empresas"),
+                                                   .AyudaBoton = QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"),
+                                                   .Enter = ComboBusqueda::ConEnter::Valida,
+                                                   .SoloSiElige = true});
+    // The pick button remembers the company before it opens.
+    cmdEmpresas->installEventFilter(this);
+    Q_UNUSED(empresas);
+    connect(cboEmpresaLegajo, &QComboBox::editTextChanged, this, &frmCierreGuardias::EmpresaCambiada);
+    connect(cboEmpresaLegajo, &QComboBox::activated, this, &frmCierreGuardias::EmpresaElegida);
+    connect(cboEmpresaLegajo, &CuadroCombo::LostFocus, this, [this] {
+        if (cboEmpresaLegajo->currentText() == m_empresaRecordada)
+            return;
+        if (cboEmpresaLegajo->currentText().trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo))
+            ReponerEmpresa();
+    });
+    cboEmpresaLegajo->installEventFilter(this);
+
+    namespace F = Formulario;
+    F::Poner(fraEmpleado, F::Campos({
+                              {"&Empresa", F::Fila({F::Control(cboEmpresaLegajo).Estira(1), cmdEmpresas})},
+                              {"&Legajo", F::Fila({txtLegajo, F::Control(lblLegajo).Estira(1)})},
+                          }));
+    F::Poner(fraGuardias, F::Columna({F::Control(grdGuardias).Estira(1)}));
+    F::Poner(this, F::Columna({fraEmpleado, F::Control(fraGuardias).Estira(1),
+                               F::Fila({"Oficina de Tráfico", lblOfiTraf, F::Estirar()}),
+                               F::Botones({}, {cmdAceptar, cmdCancelar})}));
+    resize(900, 440);
+
+    txtLegajo->installEventFilter(this);
+    grdGuardias->installEventFilter(this);
+    connect(grdGuardias, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) {
+        if (col == ColCerrar && fila > 0)
+            Cerrar(fila);
+    });
+    connect(grdGuardias, &vaSpread::KeyDown, this, [this](int* codigo, int) {
+        const int fila = grdGuardias->ActiveRow();
+        if ((*codigo == Qt::Key_Delete || *codigo == 46 || *codigo == 8) && grdGuardias->ActiveCol() == ColCierre && fila > 0
+            && fila <= grdGuardias->MaxRows()) {
+            grdGuardias->SetText(ColCierre, fila, QString());
+            CambiosPendientes = true;
+            *codigo = 0;
+        }
+    });
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmCierreGuardias::Aceptar);
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        if (CambiosPendientes && !PerderCambios())
+            return;
+        close();
+    });
+}
+
+bool frmCierreGuardias::Form_Load()
+{
+    Design();
+    CargarDatosIniciales();
+    return true;
+}
+
+bool frmCierreGuardias::Design()
+{
+    if (m_disenioAplicado)
+        return true;
+    m_disenioAplicado = true;
+    ClsAplicacion& app = *Aplicacion();
+    {
+        const QSignalBlocker silencio(cboEmpresaLegajo);
+        app.CargarControlesMR(
+            this, Llamada(QStringLiteral("frmCierreGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo).Texto(app.Agencia),
+            false);
+    }
+    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
+        lblOfiTraf->setText(app.Campo(QStringLiteral("Agencia")).trimmed());
+        vaSpread* g = grdGuardias;
+        g->SetMaxCols(8);
+        g->SetMaxRows(0);
+        const std::pair<const char*, double> columnas[] = {{"", 0},      {"Emp", 4},        {"Descripción", 20}, {"Desde", 14},
+                                                           {"Hasta", 14}, {"Asistencia", 14}, {"Cierre", 14},      {"Cerrar", 6}};
+        int c = 0;
+        for (const auto& [titulo, ancho] : columnas) {
+            g->SetText(++c, 0, QString::fromUtf8(titulo));
+            if (ancho > 0)
+                g->SetColWidth(c, std::max(ancho, g->MaxTextColWidth(c)));
+        }
+        g->SetColHidden(ColId, true);
+    }
+    while (app.HayMasResultados()) {
+    }
+    return true;
+}
+
+void frmCierreGuardias::CargarDatosIniciales()
+{
+    Retenido = true;
+    cboEmpresaLegajo->setEditText(Aplicacion()->Empresa);
+    FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo);
+    Retenido = false;
+    m_empresaRecordada = cboEmpresaLegajo->currentText();
+    LimpiarConductor();
+}
+
+bool frmCierreGuardias::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && objeto == txtLegajo) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            BuscarLegajo();
+            return true;
+        }
+    } else if ((evento->type() == QEvent::FocusIn && objeto == cboEmpresaLegajo)
+               || (evento->type() == QEvent::MouseButtonPress && objeto == cmdEmpresas)) {
+        m_empresaRecordada = cboEmpresaLegajo->currentText();
+    }
+    return Ventana::eventFilter(objeto, evento);
+}
+
+bool frmCierreGuardias::PerderCambios()
+{
+    return Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
+                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), this)
+        == vb::vbYes;
+}
+
+void frmCierreGuardias::ReponerEmpresa()
+{
+    Retenido = true;
+    cboEmpresaLegajo->setEditText(m_empresaRecordada);
+    FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo);
+    Retenido = false;
+}
+
+void frmCierreGuardias::EmpresaCambiada()
+{
+    if (Retenido)
+        return;
+    const QSignalBlocker silencio(cboEmpresaLegajo);
+    if (FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo) && cboEmpresaLegajo->currentIndex() >= 0) {
+        if (cboEmpresaLegajo->currentText() == m_empresaRecordada)
+            return;
+        if (CambiosPendientes && !PerderCambios()) {
+            ReponerEmpresa();
+            return;
+        }
+        CambiosPendientes = false;
+        m_empresaRecordada = cboEmpresaLegajo->currentText();
+        LimpiarConductor();
+    }
+}
+
+void frmCierreGuardias::EmpresaElegida()
+{
+    if (Retenido)
+        return;
+    if (cboEmpresaLegajo->currentText() == m_empresaRecordada)
+        return;
+    if (CambiosPendientes) {
+        if (!PerderCambios()) {
+            ReponerEmpresa();
+            return;
+        }
+        CambiosPendientes = false;
+    }
+    m_empresaRecordada = cboEmpresaLegajo->currentText();
+    LimpiarConductor();
+}
+
+void frmCierreGuardias::LimpiarConductor()
+{
+    lblLegajo->clear();
+    grdGuardias->SetMaxRows(0);
+}
+
+void frmCierreGuardias::BuscarLegajo()
+{
+    using R = BusquedaConductor::Resultado;
+    const QString texto = txtLegajo->text();
+    const BusquedaConductor b = BusquedaConductor::Buscar(this, cboEmpresaLegajo, texto);
+    switch (b.Como) {
+    case R::SinTexto:
+        Plataforma::MsgBox(QStringLiteral("Debe seleccionar un valor Válido"), vb::vbExclamation, QString(), this);
+        txtLegajo->setFocus();
+        return;
+    case R::SinEmpresa:
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa"));
+        return;
+    case R::Ninguno:
+        Plataforma::MsgBox(QStringLiteral("No existe el legajo '") + texto + QLatin1Char('\''), vb::vbExclamation, QString(), this);
+        txtLegajo->setFocus();
+        return;
+    case R::Cancelado:
+        txtLegajo->clear();
+        txtLegajo->setFocus();
+        return;
+    case R::Uno:
+    case R::Elegido:
+        if (CambiosPendientes && !PerderCambios()) {
+            txtLegajo->clear();
+            return;
+        }
+        // A driver taken frees the company combo again.
+        Retenido = false;
+        lblLegajo->clear();
+        lblLegajo->setText(b.Descripcion);
+        TraerGuardias();
+        break;
+    }
+    txtLegajo->clear();
+}
+
+void frmCierreGuardias::TraerGuardias()
+{
+    FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo);
+    if (cboEmpresaLegajo->currentText().isEmpty() || lblLegajo->text().isEmpty())
+        return;
+    CambiosPendientes = false;
+    ClsAplicacion& app = *Aplicacion();
+    const bool hay = app.ConsultarSQLMR(true,
+                                        Llamada(QStringLiteral("Guardias_Personal_Cierre_Grilla"))
+                                            .Texto(cboEmpresaLegajo->currentText())
+                                            .Texto(BusquedaConductor::LegajoDe(lblLegajo->text()))
+                                            .Texto(app.Agencia)
+                                            .Texto(app.Empresa)
+                                            .Texto(app.Usuario),
+                                        false);
+    vaSpread* g = grdGuardias;
+    g->SetMaxRows(0);
+    const char* columnas[] = {"id", "empresa", "descripcion", "desde", "hasta", "asistencia"};
+    for (int fila = 1; hay && fila <= app.cantidad(); ++fila, app.MoveNext()) {
+        g->SetMaxRows(fila);
+        for (int c = 1; c <= 6; ++c)
+            g->SetText(c, fila, app.Campo(QLatin1String(columnas[c - 1])));
+        g->Celda(ColCerrar, fila).SetCellType(TipoCelda::Boton).SetTypeButtonText(QStringLiteral("Cerrar"));
+        g->Celda(ColCierre, fila).SetForeColor(QColor(Qt::blue));
+    }
+    if (g->MaxRows() > 0) {
+        g->Celdas(1, 1, ColCierre, g->MaxRows()).SetLock(true);
+        g->Celdas(ColCerrar, 1, ColCerrar, g->MaxRows()).SetLock(false);
+        cmdAceptar->setEnabled(true);
+        return;
+    }
+    Plataforma::MsgBox(
+        QStringLiteral("El conductor no está presente en ninguna guardia, o todas sus guardias ya han sido cerradas"),
+        vb::vbInformation, QString(), this);
+    lblLegajo->clear();
+    txtLegajo->setFocus();
+    Retenido = true;
+    cmdAceptar->setEnabled(false);
+}
+
+void frmCierreGuardias::Cerrar(int fila)
+{
+    frmCierreGuardiasHora* hora = Ventana::Instancia<frmCierreGuardiasHora>();
+    hora->Id = grdGuardias->GetText(ColId, fila);
+    hora->Hasta = grdGuardias->GetText(ColHasta, fila);
+    hora->Desde = grdGuardias->GetText(ColAsistencia, fila);
+    hora->MaximoHsAnticipadas = 0;
+    Plataforma::MostrarModal(hora);
+    const QString fecha = hora->Fecha;
+    hora->Descargar();
+    if (!frmHoraGuardia::FechaHoraDe(fecha).isValid())
+        return;
+    grdGuardias->SetText(ColCierre, fila, fecha);
+    CambiosPendientes = true;
+}
+
+bool frmCierreGuardias::Aceptar()
+{
+    const auto falla = [this](const QString& texto) {
+        Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Atención"), this);
+        cboEmpresaLegajo->setFocus();
+        return false;
+    };
+    vaSpread* g = grdGuardias;
+    if (lblLegajo->text().isEmpty())
+        return falla(QStringLiteral("No ha seleccionado ningún conductor"));
+    bool alguna = false;
+    for (int fila = 1; fila <= g->MaxRows(); ++fila)
+        alguna = alguna || frmHoraGuardia::FechaHoraDe(g->GetText(ColCierre, fila)).isValid();
+    if (!alguna)
+        return falla(QStringLiteral("No indicó ningún cierre de guardia."));
+    ClsAplicacion& app = *Aplicacion();
+    std::optional<CursorEspera> espera(std::in_place);
+    for (int fila = 1; fila <= g->MaxRows();) {
+        const QDateTime cierre = frmHoraGuardia::FechaHoraDe(g->GetText(ColCierre, fila));
+        if (!cierre.isValid()) {
+            ++fila;
+            continue;
+        }
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, Llamada::ConRetorno(QStringLiteral("Guardias_Personal_Cierre_Ins"))
+                                                                         .Texto(g->GetText(ColId, fila))
+                                                                         .Texto(cierre.toString(QStringLiteral("MM/dd/yyyy HH:mm")))
+                                                                         .Texto(app.Usuario)
+                                                                         .Texto(QStringLiteral("(NINGUNO)")));
+        if (!r.Aceptada()) {
+            espera.reset();
+            FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("Error al Grabar los Datos.")
+                                                                  : QStringLiteral("Error al Grabar los Datos.\n") + r.Mensaje());
+            return false;
+        }
+        // Closed: it leaves the list, so another "Aceptar" sends only the rest.
+        const int filas = g->MaxRows();
+        g->DeleteRows(fila, 1);
+        if (g->MaxRows() == filas)
+            g->SetMaxRows(filas - 1);
+    }
+    espera.reset();
+    Plataforma::MsgBox(QStringLiteral("Los cierres de guardia se registraron con éxito."), vb::vbInformation, QString(), this);
+    LimpiarConductor();
+    CambiosPendientes = false;
+    return true;
+}
+
+ZOLM_VENTANA(frmCierreGuardias)
+
+#include "moc_frmCierreGuardias.cpp"
