@@ -8,10 +8,7 @@ SELECT 'Plantillas de Conceptos' AS "@Derecho", 'modificar Plantillas de Concept
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Id, '')) AS INT) AS "@P",
        codigo(@Empresa) AS "@E", coalesce(@Descripcion, '') AS "@D", coalesce(@Observaciones, '') AS "@O",
        coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
-SELECT 1 AS Error, 0 AS id, '' AS Audit_Revision
- WHERE @Op NOT IN ('A', 'M') OR trim(@D) = '' OR NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E)
-    OR (@Op = 'M' AND NOT EXISTS (SELECT 1 FROM Conceptos_Plantillas WHERE Id = @P AND Empresa = @E AND Anulado = 0));
-SELECT 1 AS "@return"
+SELECT 1 AS "@refuse", 'No se puede grabar la plantilla' AS "@message"
  WHERE @Op NOT IN ('A', 'M') OR trim(@D) = '' OR NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E)
     OR (@Op = 'M' AND NOT EXISTS (SELECT 1 FROM Conceptos_Plantillas WHERE Id = @P AND Empresa = @E AND Anulado = 0));
 INSERT INTO Conceptos_Plantillas (Empresa, Descripcion, Observaciones, AltaUsuario, AltaFecha)
