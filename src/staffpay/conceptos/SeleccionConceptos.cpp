@@ -49,4 +49,24 @@ void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString&
     grilla->SetText(col, fila, QStringLiteral(" "));
 }
 
+void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString& valor, bool editable)
+{
+    if (!aplica || editable) {
+        CeldaValor(grilla, col, fila, aplica, valor);
+        return;
+    }
+    grilla->Celdas(col, fila, col, fila)
+        .SetCellType(TipoCelda::TextoFijo)
+        .SetTypeHAlign(AlineacionH::Centro)
+        .SetBackColor(QColor());
+    grilla->SetText(col, fila, valor.trimmed().isEmpty() ? QStringLiteral("0") : valor.trimmed());
+}
+
+double ValorCelda(const QString& texto)
+{
+    bool ok = false;
+    const double v = texto.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
 } // namespace SeleccionConceptos

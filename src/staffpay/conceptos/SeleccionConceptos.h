@@ -21,6 +21,11 @@ void AgregarFecha(Llamada& llamada, const QString& texto);
 // 0, holding the value, when the concept is valued that way; else a static
 // cell holding one blank in the grid's grey-area colour.
 void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString& valor);
+// The same, where a value that applies but may not be changed is shown as
+// static text, centred.
+void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString& valor, bool editable);
+// A value cell's number: a blank, empty or not-applicable cell gives 0.
+double ValorCelda(const QString& texto);
 // The not-applicable cell's colour.
 QColor ColorNoAplica(const vaSpread* grilla);
 
