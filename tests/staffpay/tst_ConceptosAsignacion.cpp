@@ -378,6 +378,73 @@ private slots:
         QCOMPARE(s.app.EjecutarSQL(Llamada(QStringLiteral("ConceptosAsignacionRapida_BorrarTMPs")).Texto(QStringLiteral("999"))), -1);
     }
 
+    // After a save: "Sí" keeps what its boxes say; a prompt closed from its frame closes the window.
+    void despuesDeGrabar_data()
+    {
+        QTest::addColumn<int>("respuesta");   // 6 "Sí", 0 the prompt closed
+        QTest::addColumn<bool>("conservar");  // both boxes
+        QTest::newRow("sí, sin conservar") << 6 << false;
+        QTest::newRow("sí, conservando") << 6 << true;
+        QTest::newRow("cerrada desde el marco") << 0 << true;
+    }
+    void despuesDeGrabar()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(bool, conservar);
+        Sesion s;
+        const QString legajo = Conductor(s);
+        auto w = AbrirRapida(s, legajo);
+        w->show();
+        const QDate hoy = QDate::currentDate();
+        w->txtFechaDesde->SetFecha(hoy.addDays(-20));
+        w->txtFechaHasta->SetFecha(hoy.addDays(20));
+        QVERIFY(w->BuscarServicios());
+        const int servicios = w->grdServicios->MaxRows();
+        for (int f = 1; f <= servicios; ++f)
+            w->grdServicios->SetText(R::kColMarca, f, QStringLiteral("1"));
+        ElegirTipos({QStringLiteral("Plus nocturno")});
+        w->conceptos->AgregarTiposConceptos();
+        const int fila = w->conceptos->grd->MaxRows();
+        QCOMPARE(w->conceptos->grd->ActiveCol(), int(grdConceptos::kColValorHs));
+        w->conceptos->grd->SetText(grdConceptos::kColValorHs, fila, QStringLiteral("250.5"));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmConceptosAsignacionRapida_msg"), [&](QWidget* v) {
+            auto* m = static_cast<frmConceptosAsignacionRapida_msg*>(v);
+            QVERIFY(!m->chkConceptos->isChecked() && !m->chkCondServ->isChecked());
+            m->chkConceptos->setChecked(conservar);
+            m->chkCondServ->setChecked(conservar);
+            if (respuesta == 6)
+                m->cmdYes->click();
+            else
+                m->close();
+        });
+        QVERIFY(w->GrabarAsignacion());
+        QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) || ':' || max(ValorHs) FROM Conceptos_Servicios_Personal c JOIN Conceptos_Tipos t"
+                                        " ON t.ConceptoTipoID = c.ConceptoTipoID WHERE c.Legajo = %1 AND t.Descripcion = 'Plus nocturno'")
+                             .arg(legajo)),
+                 QString::number(servicios) + QStringLiteral(":250.5"));
+        QCOMPARE(w->isVisible(), respuesta == 6);
+        if (respuesta != 6)
+            return;
+        QCOMPARE(w->ConservarConceptos, conservar);
+        QCOMPARE(w->lblLegajo->text().isEmpty(), !conservar);
+        QCOMPARE(w->conceptos->grd->MaxRows(), conservar ? 1 : 0);
+        QCOMPARE(w->grdServicios->MaxRows(), conservar ? servicios : 0);
+        QVERIFY(!w->HayServiciosMarcados());
+        if (!conservar)
+            return;
+        // The services listed again show the concepts they hold now.
+        QCOMPARE(w->grdServicios->GetText(R::kColConceptos, 1), QString());
+        frmConceptosAsignacionRapida_Consulta consulta;
+        consulta.ServicioID = w->grdServicios->GetText(R::kColId, 1);
+        consulta.PersonalId = legajo;
+        consulta.CargarGrilla();
+        const int nocturno = FilaDe(consulta.grd, 2, QStringLiteral("Plus nocturno"));
+        QVERIFY(nocturno > 0);
+        QCOMPARE(consulta.grd->GetText(1, nocturno), QStringLiteral(" "));
+        QCOMPARE(consulta.grd->GetText(3, nocturno), QStringLiteral(" "));   // valued per hour only
+        QCOMPARE(consulta.grd->GetText(4, nocturno).toDouble(), 250.5);
+    }
+
     void preguntaTrasGrabar_data()
     {
         QTest::addColumn<QString>("tecla");
