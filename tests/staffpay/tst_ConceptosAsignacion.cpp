@@ -200,6 +200,21 @@ private slots:
         QCOMPARE(Guardados(s, id, QStringLiteral("C2")),
                  QStringLiteral("Horas extra:0.00/1250.00:P,Ripio:0.20/300.00:P,Viático por kilómetro:0.35/0.00:P"));
         QCOMPARE(Guardados(s, id, QStringLiteral("AZ")), QStringLiteral("Plus nocturno:0.00/700.00,Viático por kilómetro:0.45/0.00"));
+        // The server keeps a template's values too, for a user who may not change them.
+        const QString horasExtra = s.Valor(QStringLiteral("SELECT ConceptoTipoID FROM Conceptos_Tipos WHERE Empresa = 'ZOL' AND Descripcion = 'Horas extra'"));
+        const QString larga = s.Valor(QStringLiteral("SELECT Id FROM Conceptos_Plantillas WHERE Descripcion = 'Larga distancia'"));
+        const auto insertar = [&](double horas) {
+            return s.app.EjecutarSQL(Llamada(QStringLiteral("Personal_Servicios_Conceptos_Insert_V30"))
+                                         .Entero(w->marcos[W::C2].cbo->itemData(0).toLongLong())
+                                         .Entero(id.toLongLong())
+                                         .Entero(horasExtra.toLongLong())
+                                         .Numero(0, 2)
+                                         .Numero(horas, 2)
+                                         .Entero(larga.toLongLong())
+                                         .Entero(w->UsuarioId.toLongLong()));
+        };
+        QCOMPARE(insertar(9999), -1);
+        QVERIFY(insertar(1250) != -1);
     }
 
     // The server refuses a user without the right; the window names the row and stays open.

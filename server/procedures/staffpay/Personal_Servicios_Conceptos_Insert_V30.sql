@@ -2,7 +2,9 @@
 -- Gives one crew member a concept on a service, or replaces the values of
 -- the one held. Only a user holding the right to assign concepts may write;
 -- the person must be in the service's crew, the type of the service's
--- company, the template (0: none) of that company, the values not negative.
+-- company, the template (0: none) of that company and holding the type, the
+-- values not negative and, without the right over the templates, a
+-- template's own.
 SELECT 'Asignar Conceptos a Servicios' AS "@Derecho", 'asignar Conceptos a Servicios' AS "@Accion";
 @include staffpay/_comun/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@PersonalId, '')) AS INT) AS "@L", CAST(trim(coalesce(@ServicioId, '')) AS INT) AS "@S",
@@ -22,6 +24,7 @@ SELECT 'El Tipo de Concepto no existe o no es de la empresa del servicio' AS "@r
 SELECT 'La Plantilla de Conceptos no existe o no es de la empresa del servicio' AS "@raiserror"
  WHERE @P IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Conceptos_Plantillas WHERE Id = @P AND Empresa = @ES);
 SELECT 'Los valores no pueden ser negativos' AS "@raiserror" WHERE @K < 0 OR @H < 0;
+@include staffpay/_comun/ValoresPlantilla.sql;
 INSERT INTO Conceptos_Servicios_Personal (ServicioId, Rol, Empresa, Legajo, ConceptoTipoID, ValorKms, ValorHs, PlantillaId, Usuario, Fecha)
 VALUES (@S, @Rol, @EP, @L, @T, @K, @H, @P, @U, getdate())
 ON CONFLICT (ServicioId, Rol, Legajo, ConceptoTipoID) DO UPDATE
