@@ -1,0 +1,5 @@
+-- frmServiciosHorasKmPactadosSeleccionar_DesignSimple(@ServicioID)
+-- A new service's agreed values and the ones its company keeps for its
+-- journey's ends: header, kilometres, hours.
+SELECT CAST(trim(coalesce(@ServicioID, '')) AS INT) AS "@S";
+@include staffpay/_comun/PactadosServicio.sql;

@@ -1,0 +1,224 @@
+// The concept templates against a fresh demo database: the list and its
+// rights, the editor's items (removed, brought back, added, their value
+// cells by valuation) and its save under the header's audit revision, a
+// failed item call that keeps the editor, and the template picker's items
+// at a reference date.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "ConceptosDePrueba.h"
+#include "Pruebas.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/fpText.h"
+#include "staffpay/conceptos/SeleccionConceptos.h"
+#include "staffpay/conceptos/frmConceptosPlantillas.h"
+#include "staffpay/conceptos/frmConceptosPlantillasABM.h"
+#include "staffpay/conceptos/frmSeleccionaPlantillaConcepto.h"
+#include "staffpay/conceptos/frmSeleccionaTipoConcepto.h"
+
+using ConceptosDePrueba::FilaDe;
+using ConceptosDePrueba::Sesion;
+using Editor = frmConceptosPlantillasABM;
+
+class PruebaConceptosPlantillas : public QObject {
+    Q_OBJECT
+
+    static QString Plantilla(const Sesion& s, const QString& nombre)
+    {
+        return s.Valor(QStringLiteral("SELECT Id FROM Conceptos_Plantillas WHERE Descripcion = '%1'").arg(nombre));
+    }
+    static QString Items(const Sesion& s, const QString& id)
+    {
+        return s.Valor(QStringLiteral("SELECT group_concat(d, ',') FROM (SELECT t.Descripcion || ':' || printf('%.2f', i.ValorKms) || '/'"
+                                      " || printf('%.2f', i.ValorHs) AS d FROM Conceptos_Plantillas_Items i JOIN Conceptos_Tipos t"
+                                      " ON t.ConceptoTipoID = i.ConceptoTipoID WHERE i.PlantillaId = %1 ORDER BY t.Descripcion)")
+                           .arg(id));
+    }
+    static std::unique_ptr<Editor> Modificar(const Sesion& s, const QString& nombre)
+    {
+        auto e = std::make_unique<Editor>();
+        e->TipoOperacion = 1;
+        e->Id = Plantilla(s, nombre).toLong();
+        e->Empresa = QStringLiteral("ZOL Zolm Bus");
+        e->Descripcion = nombre;
+        e->Cargar();
+        return e;
+    }
+    // The picker plays the user: marks these types and accepts.
+    static void ElegirTipos(const QStringList& nombres)
+    {
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmSeleccionaTipoConcepto"), [nombres](QWidget* v) {
+            auto* p = static_cast<frmSeleccionaTipoConcepto*>(v);
+            for (const QString& n : nombres)
+                p->grd->SetFilaSeleccionada(FilaDe(p->grd, frmSeleccionaTipoConcepto::m_lColDescripcion, n), true);
+            p->cmdAceptar->click();
+        });
+    }
+
+private slots:
+    void listaYDerechos()
+    {
+        Sesion s(QStringLiteral("DESPACH"));
+        frmConceptosPlantillas w;
+        w.Cargar();
+        QCOMPARE(w.grd->MaxRows(), 2);
+        QVERIFY(w.cmdAgregar->isEnabled());
+        w.chkMuestraAnulados->setChecked(true);
+        QCOMPARE(w.grd->MaxRows(), 3);
+        s.QuitarDerecho(QStringLiteral("DESPACH"), QStringLiteral("Plantillas de Conceptos"));
+        frmConceptosPlantillas sin;
+        sin.Cargar();
+        QVERIFY(!sin.cmdAgregar->isEnabled() && !sin.cmdAnular->isEnabled() && sin.cmdConsultar->isEnabled());
+        // The annul procedure refuses it on the server too.
+        QCOMPARE(s.app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Conceptos_Plantillas_Anular"))
+                                       .Texto(Plantilla(s, QStringLiteral("Nocturno"))).Texto(QStringLiteral("0")).Texto(QStringLiteral("DESPACH"))),
+                 -1);
+        QCOMPARE(s.Valor(QStringLiteral("SELECT Anulado FROM Conceptos_Plantillas WHERE Descripcion = 'Nocturno'")), QStringLiteral("0"));
+    }
+
+    void itemsQuitadosVueltosYAgregadosSeGrabanConLaRevision()
+    {
+        Sesion s;
+        const QString id = Plantilla(s, QStringLiteral("Larga distancia"));
+        auto e = Modificar(s, QStringLiteral("Larga distancia"));
+        QCOMPARE(e->grd->MaxRows(), 3);
+        const int horas = FilaDe(e->grd, Editor::kColDescripcion, QStringLiteral("Horas extra"));
+        // Valued per hour only: no kilometre value to type.
+        QCOMPARE(e->grd->GetText(Editor::kColValorKms, horas), QStringLiteral(" "));
+        QVERIFY(!e->grd->Editable(Editor::kColValorKms, horas));
+        QVERIFY(e->grd->Editable(Editor::kColValorHs, horas));
+        e->grd->SetActiveCell(2, horas);
+        e->EliminarSeleccionados();
+        QVERIFY(e->grd->RowHidden(horas));
+        QCOMPARE(e->grd->GetText(Editor::kColFlag, horas), QStringLiteral("D"));
+        ElegirTipos({QStringLiteral("Horas extra"), QStringLiteral("Plus nocturno"), QStringLiteral("Ripio")});
+        e->AgregarTipos();
+        QVERIFY(!frmSeleccionaTipoConcepto::Acepto());
+        QCOMPARE(e->grd->MaxRows(), 4);
+        QVERIFY(!e->grd->RowHidden(horas));
+        QCOMPARE(e->grd->GetText(Editor::kColFlag, horas), QStringLiteral("U"));
+        const int nocturno = FilaDe(e->grd, Editor::kColDescripcion, QStringLiteral("Plus nocturno"));
+        QCOMPARE(e->grd->GetText(Editor::kColFlag, nocturno), QStringLiteral("I"));
+        e->grd->SetText(Editor::kColValorHs, nocturno, QStringLiteral("950"));
+        // An item added in this editing goes away whole.
+        const int ripio = FilaDe(e->grd, Editor::kColDescripcion, QStringLiteral("Ripio"));
+        QCOMPARE(e->grd->GetText(Editor::kColFlag, ripio), QString());
+        e->grd->SetActiveCell(2, ripio);
+        e->EliminarSeleccionados();
+        e->grd->SetText(Editor::kColValorHs, horas, QStringLiteral("1300"));
+        QVERIFY(e->Grabar());
+        QCOMPARE(Items(s, id), QStringLiteral("Horas extra:0.00/1300.00,Plus nocturno:0.00/950.00,Viático por kilómetro:0.35/0.00"));
+        // The item calls of another revision are refused.
+        QCOMPARE(s.app.EjecutarSQL(Llamada(QStringLiteral("Conceptos_Plantillas_Items_Del"))
+                                       .Texto(id).Texto(s.Valor(QStringLiteral("SELECT ConceptoTipoID FROM Conceptos_Tipos WHERE Descripcion = 'Plus nocturno'")))
+                                       .Texto(QStringLiteral("otra"))),
+                 -1);
+        QVERIFY(Items(s, id).contains(QStringLiteral("Plus nocturno")));
+    }
+
+    void unItemFallidoDejaElEditorYNoDuplicaLaPlantilla()
+    {
+        Sesion s;
+        const QString ripio = s.Valor(QStringLiteral("SELECT ConceptoTipoID FROM Conceptos_Tipos WHERE Descripcion = 'Ripio'"));
+        s.Sql(QStringLiteral("CREATE TRIGGER RipioNo BEFORE INSERT ON Conceptos_Plantillas_Items WHEN NEW.ConceptoTipoID = %1"
+                             " BEGIN SELECT RAISE(ABORT, 'sin ripio'); END").arg(ripio));
+        Editor e;
+        e.Empresa = QStringLiteral("ZOL");
+        e.Cargar();
+        e.txtDescripcion->setText(QStringLiteral("Montaña"));
+        ElegirTipos({QStringLiteral("Horas extra"), QStringLiteral("Ripio"), QStringLiteral("Viático por kilómetro")});
+        e.AgregarTipos();
+        QCOMPARE(e.grd->MaxRows(), 3);
+        QVERIFY(!e.Grabar());
+        QCOMPARE(Pruebas::TextosMostrados().last(),
+                 QStringLiteral("No se pudo grabar el Tipo de Concepto 'Ripio' de la plantilla. Los demás cambios quedan sin grabar."));
+        QVERIFY(e.fmeBotones->isVisibleTo(&e));
+        const QString id = Plantilla(s, QStringLiteral("Montaña"));
+        QCOMPARE(QString::number(e.Id), id);
+        QCOMPARE(Items(s, id), QStringLiteral("Horas extra:0.00/0.00"));
+        s.Sql(QStringLiteral("DROP TRIGGER RipioNo"));
+        QVERIFY(e.Grabar());
+        QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Conceptos_Plantillas WHERE Descripcion = 'Montaña'")), QStringLiteral("1"));
+        QCOMPARE(Items(s, id), QStringLiteral("Horas extra:0.00/0.00,Ripio:0.00/0.00,Viático por kilómetro:0.00/0.00"));
+    }
+
+    void editorValida()
+    {
+        Sesion s;
+        Editor e;
+        e.Cargar();
+        QVERIFY(!e.ValidarDatos());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe ingresar una Empresa para la Plantilla"));
+        e.AgregarTipos();
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe seleccionar una empresa para continuar."));
+        ConceptosDePrueba::ElegirEmpresa(e.cboEmpresa, QStringLiteral("ZOL"));
+        e.txtDescripcion->setText(QStringLiteral("  "));
+        QVERIFY(!e.ValidarDatos());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe ingresar una descripción para la Plantilla"));
+        e.txtDescripcion->setText(QStringLiteral("Vacía"));
+        QVERIFY(!e.ValidarDatos());
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La Plantilla debe tener al menos un Tipo de Concepto"));
+    }
+
+    void itemVigenteALaFecha_data()
+    {
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<bool>("vigente");
+        QTest::newRow("sin fecha") << "" << "01/01/2026" << "31/01/2026" << true;
+        QTest::newRow("sin vigencia") << "15/02/2026 10:00" << "" << "" << true;
+        QTest::newRow("dentro") << "15/01/2026 10:00" << "01/01/2026" << "31/01/2026" << true;
+        QTest::newRow("el primer día") << "01/01/2026 00:00" << "01/01/2026" << "31/01/2026" << true;
+        QTest::newRow("el último día de noche") << "31/01/2026 23:30" << "01/01/2026" << "31/01/2026" << true;
+        QTest::newRow("el día siguiente") << "01/02/2026 00:00" << "01/01/2026" << "31/01/2026" << false;
+        QTest::newRow("antes") << "31/12/2025 23:59" << "01/01/2026" << "31/01/2026" << false;
+        QTest::newRow("hasta con hora") << "31/01/2026 12:01" << "01/01/2026" << "31/01/2026 12:00" << false;
+    }
+    void itemVigenteALaFecha()
+    {
+        QFETCH(QString, fecha);
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(bool, vigente);
+        QCOMPARE(frmSeleccionaPlantillaConcepto::ItemVigente(fecha, desde, hasta), vigente);
+    }
+
+    void selectorDePlantillasMuestraLosItemsDeLaFecha()
+    {
+        Sesion s;
+        auto* p = Ventana::Instancia<frmSeleccionaPlantillaConcepto>();
+        p->Empresa = QStringLiteral("ZOL");
+        // Last year: the current-year "Ripio" is not valid then.
+        p->Fecha = QDate::currentDate().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00");
+        p->CargarPlantillas();
+        QCOMPARE(p->grdPlantillas->MaxRows(), 2);
+        const int larga = FilaDe(p->grdPlantillas, 2, QStringLiteral("Larga distancia"));
+        p->CargarGrillaTiposDeConceptos(larga);
+        QCOMPARE(p->grd->MaxRows(), 2);
+        QCOMPARE(FilaDe(p->grd, frmSeleccionaPlantillaConcepto::m_lColDescripcion, QStringLiteral("Ripio")), 0);
+        const int horas = FilaDe(p->grd, frmSeleccionaPlantillaConcepto::m_lColDescripcion, QStringLiteral("Horas extra"));
+        QCOMPARE(p->grd->GetText(frmSeleccionaPlantillaConcepto::m_lColValorKms, horas), QStringLiteral(" "));
+        QCOMPARE(p->grd->GetText(frmSeleccionaPlantillaConcepto::m_lColValorHs, horas).toDouble(), 1250.0);
+        p->grdPlantillas->SetActiveCell(2, larga);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmSeleccionaPlantillaConcepto"),
+                                         [](QWidget* v) { static_cast<frmSeleccionaPlantillaConcepto*>(v)->cmdAceptar->click(); });
+        Plataforma::MostrarModal(p);
+        QVERIFY(frmSeleccionaPlantillaConcepto::Acepto());
+        QCOMPARE(p->PlantillaID, Plantilla(s, QStringLiteral("Larga distancia")));
+        p->Descargar();
+        // Closing it is cancelling: the caller finds it unloaded.
+        auto* otra = Ventana::Instancia<frmSeleccionaPlantillaConcepto>();
+        otra->Empresa = QStringLiteral("ZOL");
+        otra->CargarPlantillas();
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmSeleccionaPlantillaConcepto"), [](QWidget* v) { v->close(); });
+        Plataforma::MostrarModal(otra);
+        QVERIFY(!frmSeleccionaPlantillaConcepto::Acepto());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+ZOLM_PRUEBA(PruebaConceptosPlantillas)
+#include "tst_ConceptosPlantillas.moc"
