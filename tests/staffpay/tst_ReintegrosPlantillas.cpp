@@ -4,6 +4,7 @@
 // amounts, checks and save.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
