@@ -97,6 +97,7 @@ const QList<DescripcionPendiente>& VentanasPendientes()
         {"frmReintegrosVerificaARendir", "Reintegros Pendientes de Rendir", "", false, {"Exito"}},
         {"frmPagoRendicionConfirmar", "Pago de Reintegros", "", false, {}, {"Rendicion", "Aceptar"}},
         {"frmReintegrosCierreVuelta", "Reajuste de Reintegro"},
+        {"frmSeleccionaPersonalGrilla", "Seleccionar Personal", "", false, {"Descripcion", "Id"}},
         {"frmConceptosAsignarAServicios", "Asignar Conceptos a Servicios"},
         {"frmConceptosAsignacionRapida", "Asignación Rápida de Conceptos"},
         {"frmConceptosTipos", "Tipos de Conceptos"},

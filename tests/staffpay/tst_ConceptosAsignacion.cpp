@@ -19,6 +19,7 @@
 #include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
+#include "ui/VentanaPendiente.h"
 #include "staffpay/conceptos/frmConceptosAsignacionRapida.h"
 #include "staffpay/conceptos/frmConceptosAsignacionRapidaDialogos.h"
 #include "staffpay/conceptos/frmConceptosAsignarAServicios.h"
@@ -261,6 +262,28 @@ private slots:
     static int Asignados(const Sesion& s, const QString& legajo)
     {
         return s.Valor(QStringLiteral("SELECT count(*) FROM Conceptos_Servicios_Personal WHERE Legajo = %1").arg(legajo)).toInt();
+    }
+
+    // A file number that begins several drivers' asks the staff grid; its
+    // choice is the driver, and a cancelled grid empties the box.
+    void variosConductoresPasanPorLaGrilla()
+    {
+        Sesion s;
+        const QString legajo = s.Valor(QStringLiteral("SELECT Legajo FROM Personal WHERE Empresa = 'ZOL' AND Funcion = 'Conductor' "
+                                                      "AND Activo = 'S' AND printf('%d', Legajo) LIKE '10%' ORDER BY Legajo DESC LIMIT 1"));
+        VentanaPendiente::Limpiar();
+        VentanaPendiente::Responder(QStringLiteral("frmSeleccionaPersonalGrilla"),
+                                    {{QStringLiteral("Descripcion"), legajo + QStringLiteral(" Elegido")}, {QStringLiteral("Id"), legajo}});
+        auto w = AbrirRapida(s, QStringLiteral("10"));
+        QCOMPARE(w->lblLegajo->text(), legajo + QStringLiteral(" Elegido"));
+        QCOMPARE(w->ConductorId, legajo);
+        const auto& abiertas = VentanaPendiente::Aperturas();
+        QCOMPARE(abiertas.size(), 1);
+        QCOMPARE(abiertas[0].Clase, QStringLiteral("frmSeleccionaPersonalGrilla"));
+        QCOMPARE(abiertas[0].Propiedades,
+                 (QList<QPair<QString, QVariant>>{{QStringLiteral("Empresa"), QStringLiteral("ZOL")}, {QStringLiteral("TextoBuscar"), QStringLiteral("10")}}));
+        auto cancelada = AbrirRapida(s, QStringLiteral("10"));
+        QVERIFY(cancelada->txtLegajo->text().isEmpty());
     }
 
     void rangoDeTresMeses_data()

@@ -27,7 +27,6 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
-#include "ui/frmComboSeleccionarDeGrilla.h"
 
 namespace {
 namespace frmConceptosAsignacionRapidaInterno {
@@ -200,23 +199,20 @@ void frmConceptosAsignacionRapida::BuscarConductor()
         return v.isEmpty() ? app.Campo(QStringLiteral("Legajo")).trimmed() : v;
     };
     if (filas > 1) {
-        auto* picker = Ventana::Instancia<frmComboSeleccionarDeGrilla>();
-        picker->Empresa = empresa;
-        picker->TxtABuscar = legajo;
-        picker->TipoBusqueda = QStringLiteral("EmpresaLegajoChofer");
-        picker->HabBuscar = true;
-        picker->ModoGrafico = true;
-        picker->TituloGrilla = QStringLiteral("Conductor");
-        Plataforma::MostrarModal(picker);
-        const QString elegido = Ventana::HayInstancia<frmComboSeleccionarDeGrilla>() ? picker->Seleccionado() : QString();
-        if (Ventana::HayInstancia<frmComboSeleccionarDeGrilla>())
-            picker->Descargar();
+        // The staff grid lists the rows of this lookup, still the current answer.
+        Ventana* picker = RegistroVentanas::Instancia("frmSeleccionaPersonalGrilla");
+        picker->Fijar("Empresa", empresa).Fijar("TextoBuscar", legajo);
+        if (picker->Design())
+            Plataforma::MostrarModal(picker);
+        const QString elegido = picker->Leer("Descripcion").toString().trimmed();
+        const QString elegidoId = picker->Leer("Id").toString().trimmed();
+        picker->Descargar();
         if (elegido.isEmpty()) {
             txtLegajo->clear();
             return;
         }
         lblLegajo->setText(elegido);
-        ConductorId = elegido.section(QLatin1Char(' '), 0, 0).trimmed();
+        ConductorId = elegidoId;
     } else if (filas == 1) {
         lblLegajo->setText(app.Campo(QStringLiteral("Descripcion")).trimmed());
         ConductorId = id();
