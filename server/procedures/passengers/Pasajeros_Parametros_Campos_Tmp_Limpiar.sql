@@ -1,0 +1,4 @@
+-- Pasajeros_Parametros_Campos_Tmp_Limpiar()
+-- Starts the session's batch of field rules.
+@include passengers/_comun/PasajerosParametrosCamposTmp.sql;
+DELETE FROM PasajerosParametrosCamposTmp;
