@@ -3,6 +3,7 @@
 #include "frmPlanoMicro3.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -10,6 +10,7 @@
 
 #include "PreciosDePrueba.h"
 #include "platform/CuadroCombo.h"
+#include "pricing/ComunPrecios.h"
 #include "platform/fpDateTime.h"
 #include "platform/RelojSistema.h"
 #include "pricing/descuentos/CalendarioVentas.h"

@@ -2,6 +2,7 @@
 // of a company's stop pairs with its marks and save, the add dialog (its
 // checks, and an insert that fails part-way), and the choice of agreed
 // values for a new service, whose failed save says no success.
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 

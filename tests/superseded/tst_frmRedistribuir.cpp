@@ -5,6 +5,7 @@
 // checks, the moves applied with the bus, and the refusals.
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "AplicacionEnServidor.h"
 #include "../planning/Capturas.h"

@@ -1,6 +1,7 @@
 #include "frmConceptosPlantillasABM.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
