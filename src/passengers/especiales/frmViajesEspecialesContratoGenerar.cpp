@@ -1,5 +1,7 @@
 #include "frmViajesEspecialesContratoGenerar.h"
 
+#include "FiltrosContratos.h"
+
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
@@ -40,12 +42,7 @@ const QColor kVerde(209, 253, 208);
 
 const QStringList& frmViajesEspecialesContratoGenerar::Encabezados()
 {
-    static const QStringList lista = [] {
-        QStringList l;
-        for (const auto& d : frmViajesEspecialesContratoGenerarInterno::kDiseno)
-            l << QString::fromUtf8(d.encabezado);
-        return l;
-    }();
+    static const QStringList lista = FiltrosContratos::Encabezados(frmViajesEspecialesContratoGenerarInterno::kDiseno);
     return lista;
 }
 
