@@ -13,6 +13,7 @@ class CuadroCombo;
 class QDate;
 class QPushButton;
 class fpDoubleSingle;
+class vaSpread;
 
 namespace FiltrosContratos {
 
@@ -43,6 +44,9 @@ QStringList Encabezados(const Diseno (&diseno)[N])
         l << QString::fromUtf8(d.encabezado);
     return l;
 }
+
+// The grid's columns named by the headers, with no rows.
+void PonerEncabezados(vaSpread* grilla, const QStringList& encabezados);
 
 // The picture of a contract state: "Autorizado", "Facturado", "Generado"
 // or "FacturadoGenerado".

@@ -50,11 +50,7 @@ frmViajesEspecialesContratoGenerar::frmViajesEspecialesContratoGenerar(QWidget* 
     : Ventana(padre, QStringLiteral("Viajes Especiales - Generación"), QStringLiteral("Servicios en Venta"))
 {
     grServicios = Control<vaSpread>("grServicios");
-    const QStringList& encabezados = Encabezados();
-    grServicios->SetMaxCols(int(encabezados.size()));
-    grServicios->SetMaxRows(0);
-    for (int c = 0; c < encabezados.size(); ++c)
-        grServicios->SetText(c + 1, 0, encabezados[c]);
+    FiltrosContratos::PonerEncabezados(grServicios, Encabezados());
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
     cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));

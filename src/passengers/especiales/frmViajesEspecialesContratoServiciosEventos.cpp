@@ -129,11 +129,7 @@ frmViajesEspecialesContratoServiciosEventos::frmViajesEspecialesContratoServicio
     chkOcultarEmpInterno = Control<QCheckBox>("chkOcultarEmpInterno", QStringLiteral("Emp Interno"));
     cmdMostrarTodas = Control<QPushButton>("cmdMostrarTodas", QStringLiteral("Mostrar Todo"));
     grServicios = Control<vaSpread>("grServicios");
-    const QStringList& encabezados = Encabezados();
-    grServicios->SetMaxCols(int(encabezados.size()));
-    grServicios->SetMaxRows(0);
-    for (int c = 0; c < encabezados.size(); ++c)
-        grServicios->SetText(c + 1, 0, encabezados[c]);
+    FiltrosContratos::PonerEncabezados(grServicios, Encabezados());
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Guardar"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
