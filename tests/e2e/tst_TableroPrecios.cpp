@@ -35,6 +35,24 @@ void SeleccionarTodo(vaSpread* g)
         g->SetFilaSeleccionada(f, true);
 }
 
+// Scripts the next bulk window of class `clase` to search `item`, give it
+// to every row found, save and go back; `filas` gets the rows found.
+void AsignarATodos(const char* clase, const QString& item, int& filas)
+{
+    Plataforma::GanchoModal::Guionar(clase, [&filas, item](QWidget* w) {
+        auto* v = qobject_cast<VentanaServiciosBuscados*>(w);
+        QVERIFY(v);
+        v->cboItems->setEditText(item);
+        v->cmdBuscar->click();
+        filas = v->grdServicios->MaxRows();
+        SeleccionarTodo(v->grdServicios);
+        v->cmdAsignar->click();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        v->cmdGuardar->click();
+        v->cmdVolver->click();
+    });
+}
+
 // The board's search of one day, with its company chosen.
 std::unique_ptr<frmServiciosEnVenta> TableroDelDia(SesionOperaciones& s, const QDate& dia)
 {
@@ -92,35 +110,13 @@ private Q_SLOTS:
             s.Valor("SELECT count(*) FROM ServiciosGrillaTmp g JOIN Servicios x ON x.ServicioId = g.ServicioId "
                     "WHERE x.Estado <> 'SE' AND x.Empresa = 'ZOL' AND g.Conexion = " + clave);
         int filas = 0;
-        Plataforma::GanchoModal::Guionar("frmServiciosDescuentos", [&](QWidget* w) {
-            auto* v = qobject_cast<frmServiciosDescuentos*>(w);
-            QVERIFY(v);
-            v->cboItems->setEditText("DIS");
-            v->cmdBuscar->click();
-            filas = v->grdServicios->MaxRows();
-            I::SeleccionarTodo(v->grdServicios);
-            v->cmdAsignar->click();
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            v->cmdGuardar->click();
-            v->cmdVolver->click();
-        });
+        I::AsignarATodos("frmServiciosDescuentos", QStringLiteral("DIS"), filas);
         t->AbrirDescuentos();
         QVERIFY(filas > 1);
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosDescuentos d JOIN ServiciosGrillaTmp g ON g.ServicioId = d.ServicioId "
                          "WHERE d.Tipo = 'DIS' AND g.Conexion = " + clave),
                  QString::number(filas));
-        Plataforma::GanchoModal::Guionar("frmServiciosPromociones", [&](QWidget* w) {
-            auto* v = qobject_cast<frmServiciosPromociones*>(w);
-            QVERIFY(v);
-            v->cboItems->setEditText("102");
-            v->cmdBuscar->click();
-            filas = v->grdServicios->MaxRows();
-            I::SeleccionarTodo(v->grdServicios);
-            v->cmdAsignar->click();
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            v->cmdGuardar->click();
-            v->cmdVolver->click();
-        });
+        I::AsignarATodos("frmServiciosPromociones", QStringLiteral("102"), filas);
         t->AbrirPromocionesActivas();
         QCOMPARE(QString::number(filas), encontrados);
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosTarifariosEspeciales p JOIN ServiciosGrillaTmp g ON g.ServicioId = p.ServicioId "

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ClientePasajeros.h"
+#include "EmbarquesDePrueba.h"
 #include "Pruebas.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "passengers/especiales/FiltrosContratos.h"
@@ -27,19 +28,6 @@
 
 namespace {
 namespace tst_ViajesEspecialesInterno {
-
-// The report data through the session, each call recorded as
-// "procedure|argument|argument...".
-struct FuenteObservada : FuenteReporteAplicacion {
-    using FuenteReporteAplicacion::FuenteReporteAplicacion;
-    QStringList Llamadas;
-    bool ConsultarReporte(const QString& procedimiento, const QStringList& argumentos,
-                          Plataforma::TablaReporte* tabla) override
-    {
-        Llamadas << (QStringList{procedimiento} + argumentos).join(u'|');
-        return FuenteReporteAplicacion::ConsultarReporte(procedimiento, argumentos, tabla);
-    }
-};
 
 std::unique_ptr<frmViajesEspecialesPrincipal> Tablero()
 {
@@ -539,7 +527,7 @@ private slots:
         ClientePasajeros c;
         QTemporaryDir carpeta;
         c.app.Base = QStringLiteral("Zolm");
-        tst_ViajesEspecialesInterno::FuenteObservada fuente(c.app);
+        FuenteReporteObservada fuente(c.app);
         Plataforma::ControlReporte control;
         control.SetFuenteDatos(&fuente);
         control.Destination = Plataforma::ControlReporte::crptToFile;

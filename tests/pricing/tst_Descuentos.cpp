@@ -75,6 +75,15 @@ QString Busqueda(PreciosDePrueba& p, int cuantos)
     return QStringLiteral("94101");
 }
 
+// Loads a bulk window of the board over its first `cuantos` services;
+// whether it loaded.
+bool AbrirBuscados(VentanaServiciosBuscados& v, PreciosDePrueba& p, int cuantos)
+{
+    v.Empresa = QStringLiteral("ZOL Zolm Bus");
+    v.Conexion = Busqueda(p, cuantos);
+    return v.Cargar();
+}
+
 } // namespace tst_DescuentosInterno
 } // namespace
 
@@ -248,10 +257,8 @@ private Q_SLOTS:
         namespace I = tst_DescuentosInterno;
         PreciosDePrueba p;
         frmServiciosDescuentos v(&p.llamador);
-        v.Empresa = QStringLiteral("ZOL Zolm Bus");
-        v.Conexion = I::Busqueda(p, 6);
         v.PermisoDescuentosModificar = true;
-        QVERIFY(v.Cargar());
+        QVERIFY(I::AbrirBuscados(v, p, 6));
         QCOMPARE(v.windowTitle(), QStringLiteral("ZOL - Zolm Bus"));
         // A code that is no item is refused before the search.
         v.cboItems->setEditText(QStringLiteral("XYZ"));
@@ -321,10 +328,8 @@ private Q_SLOTS:
         namespace I = tst_DescuentosInterno;
         PreciosDePrueba p;
         frmServiciosDescuentos v(&p.llamador);
-        v.Empresa = QStringLiteral("ZOL Zolm Bus");
-        v.Conexion = I::Busqueda(p, 4);
         v.PermisoDescuentosModificar = true;
-        QVERIFY(v.Cargar());
+        QVERIFY(I::AbrirBuscados(v, p, 4));
         v.cboItems->setEditText(QStringLiteral("MEN"));
         v.cmdBuscar_Click();
         vaSpread* g = v.grdServicios;
@@ -357,9 +362,7 @@ private Q_SLOTS:
         namespace I = tst_DescuentosInterno;
         PreciosDePrueba p;
         frmServiciosDescuentos v(&p.llamador);
-        v.Empresa = QStringLiteral("ZOL Zolm Bus");
-        v.Conexion = I::Busqueda(p, 3);
-        QVERIFY(v.Cargar());
+        QVERIFY(I::AbrirBuscados(v, p, 3));
         for (QPushButton* b : {v.cmdAsignar, v.cmdQuitar, v.cmdGuardar, v.cmdCancelar})
             QVERIFY(!b->isEnabled());
         QVERIFY(v.cmdVolver->isEnabled());
@@ -370,11 +373,9 @@ private Q_SLOTS:
         namespace I = tst_DescuentosInterno;
         PreciosDePrueba p;
         frmServiciosPromociones v(&p.llamador);
-        v.Empresa = QStringLiteral("ZOL Zolm Bus");
-        v.Conexion = I::Busqueda(p, 4);
         v.PermisoPromocionesModificar = true;
         v.PermisoPromocionesAgenciasConsultar = true;
-        QVERIFY(v.Cargar());
+        QVERIFY(I::AbrirBuscados(v, p, 4));
         QVERIFY(v.cmdPromocionAgencias->isEnabled());
         v.cboItems->setEditText(QStringLiteral("103"));
         v.cmdBuscar_Click();

@@ -6,6 +6,7 @@
 
 #include "platform/CuadroCombo.h"
 #include "platform/fpDoubleSingle.h"
+#include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -50,6 +51,14 @@ QString Codigo(const CuadroCombo* combo)
     const QString texto = combo->currentText().trimmed();
     const QString codigo = FuncionesVarias::ComboObtenerCodigo(combo);
     return codigo.isEmpty() ? texto : codigo;
+}
+
+void PonerEncabezados(vaSpread* grilla, const QStringList& encabezados)
+{
+    grilla->SetMaxCols(int(encabezados.size()));
+    grilla->SetMaxRows(0);
+    for (int c = 0; c < encabezados.size(); ++c)
+        grilla->SetText(c + 1, 0, encabezados[c]);
 }
 
 QPixmap Imagen(const QString& clave)

@@ -6,11 +6,14 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 
 class CuadroCombo;
 class QDate;
 class QPushButton;
 class fpDoubleSingle;
+class vaSpread;
 
 namespace FiltrosContratos {
 
@@ -31,6 +34,19 @@ QString DiaPrimero(const QDate& dia, const QString& hora);
 
 // The code of a combo's text ("" when it has none).
 QString Codigo(const CuadroCombo* combo);
+
+// The headers of a grid design table (each row's `encabezado`), in order.
+template <typename Diseno, std::size_t N>
+QStringList Encabezados(const Diseno (&diseno)[N])
+{
+    QStringList l;
+    for (const Diseno& d : diseno)
+        l << QString::fromUtf8(d.encabezado);
+    return l;
+}
+
+// The grid's columns named by the headers, with no rows.
+void PonerEncabezados(vaSpread* grilla, const QStringList& encabezados);
 
 // The picture of a contract state: "Autorizado", "Facturado", "Generado"
 // or "FacturadoGenerado".

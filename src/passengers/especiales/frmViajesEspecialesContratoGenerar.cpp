@@ -1,5 +1,7 @@
 #include "frmViajesEspecialesContratoGenerar.h"
 
+#include "FiltrosContratos.h"
+
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
@@ -40,12 +42,7 @@ const QColor kVerde(209, 253, 208);
 
 const QStringList& frmViajesEspecialesContratoGenerar::Encabezados()
 {
-    static const QStringList lista = [] {
-        QStringList l;
-        for (const auto& d : frmViajesEspecialesContratoGenerarInterno::kDiseno)
-            l << QString::fromUtf8(d.encabezado);
-        return l;
-    }();
+    static const QStringList lista = FiltrosContratos::Encabezados(frmViajesEspecialesContratoGenerarInterno::kDiseno);
     return lista;
 }
 
@@ -53,11 +50,7 @@ frmViajesEspecialesContratoGenerar::frmViajesEspecialesContratoGenerar(QWidget* 
     : Ventana(padre, QStringLiteral("Viajes Especiales - Generación"), QStringLiteral("Servicios en Venta"))
 {
     grServicios = Control<vaSpread>("grServicios");
-    const QStringList& encabezados = Encabezados();
-    grServicios->SetMaxCols(int(encabezados.size()));
-    grServicios->SetMaxRows(0);
-    for (int c = 0; c < encabezados.size(); ++c)
-        grServicios->SetText(c + 1, 0, encabezados[c]);
+    FiltrosContratos::PonerEncabezados(grServicios, Encabezados());
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
     cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));

@@ -93,12 +93,7 @@ QString Hora(const QString& texto)
 
 const QStringList& frmViajesEspecialesContratoServiciosEventos::Encabezados()
 {
-    static const QStringList lista = [] {
-        QStringList l;
-        for (const auto& d : frmViajesEspecialesContratoServiciosEventosInterno::kDiseno)
-            l << QString::fromUtf8(d.encabezado);
-        return l;
-    }();
+    static const QStringList lista = FiltrosContratos::Encabezados(frmViajesEspecialesContratoServiciosEventosInterno::kDiseno);
     return lista;
 }
 
@@ -134,11 +129,7 @@ frmViajesEspecialesContratoServiciosEventos::frmViajesEspecialesContratoServicio
     chkOcultarEmpInterno = Control<QCheckBox>("chkOcultarEmpInterno", QStringLiteral("Emp Interno"));
     cmdMostrarTodas = Control<QPushButton>("cmdMostrarTodas", QStringLiteral("Mostrar Todo"));
     grServicios = Control<vaSpread>("grServicios");
-    const QStringList& encabezados = Encabezados();
-    grServicios->SetMaxCols(int(encabezados.size()));
-    grServicios->SetMaxRows(0);
-    for (int c = 0; c < encabezados.size(); ++c)
-        grServicios->SetText(c + 1, 0, encabezados[c]);
+    FiltrosContratos::PonerEncabezados(grServicios, Encabezados());
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Guardar"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
@@ -265,19 +256,26 @@ void frmViajesEspecialesContratoServiciosEventos::BuscarColumnas()
     }
 }
 
+bool frmViajesEspecialesContratoServiciosEventos::FiltrosCompletos()
+{
+    if (cmbEmpresa->currentText().trimmed().isEmpty()) {
+        FuncionesVarias::MostrarMensaje(frmViajesEspecialesContratoServiciosEventosInterno::kSinEmpresa);
+        cmbEmpresa->setFocus();
+        return false;
+    }
+    if (!fpFecha->Fecha().isValid()) {
+        FuncionesVarias::MostrarMensaje(frmViajesEspecialesContratoServiciosEventosInterno::kSinFecha);
+        return false;
+    }
+    return true;
+}
+
 void frmViajesEspecialesContratoServiciosEventos::Consultar()
 {
     grServicios->SetMaxRows(0);
     m_horas.clear();
-    if (cmbEmpresa->currentText().trimmed().isEmpty()) {
-        FuncionesVarias::MostrarMensaje(frmViajesEspecialesContratoServiciosEventosInterno::kSinEmpresa);
-        cmbEmpresa->setFocus();
+    if (!FiltrosCompletos())
         return;
-    }
-    if (!fpFecha->Fecha().isValid()) {
-        FuncionesVarias::MostrarMensaje(frmViajesEspecialesContratoServiciosEventosInterno::kSinFecha);
-        return;
-    }
     const QDate dia = fpFecha->Fecha();
     const Llamada busqueda = Llamada(QStringLiteral("Viajes_Especiales_Contratos_Servicios_Eventos_Grilla"))
                                  .Texto(FuncionesVarias::ComboObtenerCodigo(cmbEmpresa))
@@ -438,15 +436,8 @@ void frmViajesEspecialesContratoServiciosEventos::ImprimirCompleto()
 
 void frmViajesEspecialesContratoServiciosEventos::ImprimirInforme(bool reducido)
 {
-    if (cmbEmpresa->currentText().trimmed().isEmpty()) {
-        FuncionesVarias::MostrarMensaje(frmViajesEspecialesContratoServiciosEventosInterno::kSinEmpresa);
-        cmbEmpresa->setFocus();
+    if (!FiltrosCompletos())
         return;
-    }
-    if (!fpFecha->Fecha().isValid()) {
-        FuncionesVarias::MostrarMensaje(frmViajesEspecialesContratoServiciosEventosInterno::kSinFecha);
-        return;
-    }
     auto* reporte = qobject_cast<Plataforma::ControlReporte*>(ObjetoCrystal.data());
     if (!reporte)
         reporte = FuncionesVarias::ControlReportePrograma();

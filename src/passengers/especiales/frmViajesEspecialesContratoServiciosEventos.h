@@ -86,6 +86,8 @@ protected:
     bool Form_Load() override;
 
 private:
+    // Whether a company and a day are given; says which one is missing.
+    bool FiltrosCompletos();
     void BuscarColumnas();
     void FormatearGrilla();
     void CambioCelda(int col, int fila);

@@ -240,6 +240,14 @@ void CalendarioVentas::Desmarcar(int j)
     }
 }
 
+void CalendarioVentas::Fijar(int j, bool marcado)
+{
+    if (marcado)
+        Marcar(j);
+    else
+        Desmarcar(j);
+}
+
 void CalendarioVentas::Redibujar(bool si) { c.grdCalendario->SetReDraw(si); }
 
 void CalendarioVentas::CargarServicios(const QList<int>& dias)
@@ -291,38 +299,30 @@ void CalendarioVentas::EvaluarPeriodo(const QDate& desde, const QDate& hasta)
     Redibujar(true);
 }
 
-void CalendarioVentas::ClickDia(int dia, bool marcado)
+void CalendarioVentas::ClickGrupo(const std::function<bool(const QDate&)>& delGrupo, bool marcado,
+                                  const std::function<bool(const QDate&)>& otroMarcado)
 {
     Redibujar(false);
     for (int j = 0; j < m_cantidad; ++j)
-        if (CalendarioVentasInterno::DiaSemana(m_hoy.addDays(j)) == dia) {
-            if (marcado)
-                Marcar(j);
-            else
-                Desmarcar(j);
-        }
+        if (delGrupo(m_hoy.addDays(j)))
+            Fijar(j, marcado);
     if (!marcado)
         for (int j = 0; j < m_cantidad; ++j)
-            if (c.chkMeses[m_hoy.addDays(j).month()]->isChecked())
+            if (otroMarcado(m_hoy.addDays(j)))
                 Marcar(j);
     Redibujar(true);
 }
 
+void CalendarioVentas::ClickDia(int dia, bool marcado)
+{
+    ClickGrupo([dia](const QDate& d) { return CalendarioVentasInterno::DiaSemana(d) == dia; }, marcado,
+               [this](const QDate& d) { return c.chkMeses[d.month()]->isChecked(); });
+}
+
 void CalendarioVentas::ClickMes(int mes, bool marcado)
 {
-    Redibujar(false);
-    for (int j = 0; j < m_cantidad; ++j)
-        if (m_hoy.addDays(j).month() == mes) {
-            if (marcado)
-                Marcar(j);
-            else
-                Desmarcar(j);
-        }
-    if (!marcado)
-        for (int j = 0; j < m_cantidad; ++j)
-            if (c.chkDias[CalendarioVentasInterno::DiaSemana(m_hoy.addDays(j))]->isChecked())
-                Marcar(j);
-    Redibujar(true);
+    ClickGrupo([mes](const QDate& d) { return d.month() == mes; }, marcado,
+               [this](const QDate& d) { return c.chkDias[CalendarioVentasInterno::DiaSemana(d)]->isChecked(); });
 }
 
 void CalendarioVentas::ClickTodos(bool marcado)
@@ -462,14 +462,9 @@ void CalendarioVentas::MarcarSeleccion()
         indices << Indice(c.grdCalendario->ActiveCol(), c.grdCalendario->ActiveRow());
     for (const QModelIndex& i : elegidas)
         indices << Indice(i.column() + 1, i.row() + 1);
-    for (int j : indices) {
-        if (j < 0)
-            continue;
-        if (m_estado[j] == Estado::Servicio)
-            Marcar(j);
-        else
-            Desmarcar(j);
-    }
+    for (int j : indices)
+        if (j >= 0)
+            Fijar(j, m_estado[j] == Estado::Servicio);
     Remarcar();
     Redibujar(true);
 }
@@ -483,13 +478,8 @@ void CalendarioVentas::MarcarSemana()
     for (int col = 1; col <= 7; ++col)
         if (const int j = Indice(col, m_filaPos); j >= 0 && m_estado[j] == Estado::Servicio)
             servicio = true;
-    for (int col = 1; col <= 7; ++col) {
-        const int j = Indice(col, m_filaPos);
-        if (servicio)
-            Marcar(j);
-        else
-            Desmarcar(j);
-    }
+    for (int col = 1; col <= 7; ++col)
+        Fijar(Indice(col, m_filaPos), servicio);
     Remarcar();
     Redibujar(true);
 }

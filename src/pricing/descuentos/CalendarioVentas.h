@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -91,7 +92,13 @@ private:
     void Pintar(int indice);
     void Marcar(int indice);
     void Desmarcar(int indice);
+    // Marcar or Desmarcar, as `marcado` says.
+    void Fijar(int indice, bool marcado);
     void Redibujar(bool si);
+    // A weekday's or a month's check: its days marked or unmarked; on
+    // unmarking, the days the other kind of check still holds marked again.
+    void ClickGrupo(const std::function<bool(const QDate&)>& delGrupo, bool marcado,
+                    const std::function<bool(const QDate&)>& otroMarcado);
     void ClickDia(int dia, bool marcado);
     void ClickMes(int mes, bool marcado);
     void ClickTodos(bool marcado);

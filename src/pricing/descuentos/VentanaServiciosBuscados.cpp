@@ -164,6 +164,29 @@ QString VentanaServiciosBuscados::Celda(const char* columna, int fila) const
     return c > 0 ? grdServicios->GetText(c, fila) : QString();
 }
 
+Llamada VentanaServiciosBuscados::LlamadaBuscarConexion(Llamada l) const
+{
+    bool numero = false;
+    const qint64 clave = Conexion.trimmed().toLongLong(&numero);
+    if (numero)
+        l.Entero(clave);
+    else
+        l.Nulo();
+    return l;
+}
+
+Llamada VentanaServiciosBuscados::LlamadaAsignarFila(const QString& procedimiento, const QString& codigo, int fila,
+                                                    const QString& marca) const
+{
+    return Llamada(procedimiento)
+        .Texto(Empresa)
+        .Texto(Celda("Código", fila).trimmed())
+        .Texto(Celda("FechaSP", fila).trimmed())
+        .Texto(codigo)
+        .Texto(marca)
+        .Texto(Aplicacion()->Usuario);
+}
+
 void VentanaServiciosBuscados::FijarEstadoBusqueda(bool buscado)
 {
     cboItems->setEnabled(!buscado);

@@ -22,6 +22,8 @@ class vaSpread;
 
 class VentanaServiciosBuscados : public Ventana {
     Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(QString Conexion MEMBER Conexion)
 public:
     // What one window names and says.
     struct Forma {
@@ -93,6 +95,12 @@ protected:
     // Whether the combo's text is one of its items (the item then selected).
     bool ItemValido();
     QString Celda(const char* columna, int fila) const;
+    // The search call: its leading arguments, then the board's search key
+    // (null when Conexion is not a number).
+    Llamada LlamadaBuscarConexion(Llamada l) const;
+    // The save call of one row: company, its service and date, the item's
+    // code, the flag and the user.
+    Llamada LlamadaAsignarFila(const QString& procedimiento, const QString& codigo, int fila, const QString& marca) const;
     void FijarEstadoBusqueda(bool buscado);
 
     Forma m_forma;

@@ -29,24 +29,12 @@ Llamada frmServiciosDescuentos::LlamadaBuscar() const
 {
     Llamada l(QStringLiteral("ServiciosDescuentos_Buscar"));
     l.Texto(Item());
-    bool numero = false;
-    const qint64 clave = Conexion.trimmed().toLongLong(&numero);
-    if (numero)
-        l.Entero(clave);
-    else
-        l.Nulo();
-    return l;
+    return LlamadaBuscarConexion(std::move(l));
 }
 
 Llamada frmServiciosDescuentos::LlamadaAsignar(int fila, const QString& marca) const
 {
-    return Llamada(QStringLiteral("Servicios_Descuento_Asignar"))
-        .Texto(Empresa)
-        .Texto(Celda("Código", fila).trimmed())
-        .Texto(Celda("FechaSP", fila).trimmed())
-        .Texto(Item())
-        .Texto(marca)
-        .Texto(Aplicacion()->Usuario);
+    return LlamadaAsignarFila(QStringLiteral("Servicios_Descuento_Asignar"), Item(), fila, marca);
 }
 
 ZOLM_VENTANA(frmServiciosDescuentos)

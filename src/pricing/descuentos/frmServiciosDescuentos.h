@@ -8,8 +8,6 @@
 
 class frmServiciosDescuentos : public VentanaServiciosBuscados {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Conexion MEMBER Conexion)
     Q_PROPERTY(bool PermisoDescuentosModificar MEMBER PermisoDescuentosModificar)
 public:
     explicit frmServiciosDescuentos(QWidget* padre = nullptr);

@@ -50,24 +50,12 @@ Llamada frmServiciosPromociones::LlamadaBuscar() const
 {
     Llamada l(QStringLiteral("ServiciosPromociones_Buscar"));
     l.Texto(Empresa).Texto(FuncionesVarias::ComboObtenerCodigo(cboItems));
-    bool numero = false;
-    const qint64 clave = Conexion.trimmed().toLongLong(&numero);
-    if (numero)
-        l.Entero(clave);
-    else
-        l.Nulo();
-    return l;
+    return LlamadaBuscarConexion(std::move(l));
 }
 
 Llamada frmServiciosPromociones::LlamadaAsignar(int fila, const QString& marca) const
 {
-    return Llamada(QStringLiteral("Servicios_Promocion_Asignar"))
-        .Texto(Empresa)
-        .Texto(Celda("Código", fila).trimmed())
-        .Texto(Celda("FechaSP", fila).trimmed())
-        .Texto(FuncionesVarias::ComboObtenerCodigo(cboItems))
-        .Texto(marca)
-        .Texto(Aplicacion()->Usuario);
+    return LlamadaAsignarFila(QStringLiteral("Servicios_Promocion_Asignar"), FuncionesVarias::ComboObtenerCodigo(cboItems), fila, marca);
 }
 
 std::optional<int> frmServiciosPromociones::NumeroPromocion() const

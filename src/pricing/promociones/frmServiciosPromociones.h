@@ -8,8 +8,6 @@
 
 class frmServiciosPromociones : public VentanaServiciosBuscados {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Conexion MEMBER Conexion)
     Q_PROPERTY(bool PermisoPromocionesModificar MEMBER PermisoPromocionesModificar)
     Q_PROPERTY(bool PermisoPromocionesAgenciasConsultar MEMBER PermisoPromocionesAgenciasConsultar)
     Q_PROPERTY(bool PermisoPromocionesAgenciasModificar MEMBER PermisoPromocionesAgenciasModificar)
