@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "EdicionConceptos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "db/Odbc.h"
@@ -70,13 +71,7 @@ frmConceptosTiposABM::frmConceptosTiposABM(QWidget* padre) : Ventana(padre, QStr
     ComboBusqueda::Unir(cboEmpresa, cmdBuscaEmpresa,
                         {.Titulo = windowTitle(), .AlEscribir = ComboBusqueda::Validar::Opcional,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-    connect(cboEmpresa, &CuadroCombo::KeyPress, this, [this](int* codigo) {
-        const int mayuscula = NEEDED1::TeclaMayuscula(*codigo);
-        if (mayuscula == *codigo || !cboEmpresa->lineEdit())
-            return;
-        *codigo = 0;
-        cboEmpresa->lineEdit()->insert(Plataforma::CaracterAnsiVb(mayuscula));
-    });
+    EdicionConceptos::Mayusculas(cboEmpresa);
     connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { m_modificado = true; });
     for (QLineEdit* campo : {static_cast<QLineEdit*>(txtDescripcion), static_cast<QLineEdit*>(txtVigenciaDesde),
                              static_cast<QLineEdit*>(txtVigenciaHasta)})
@@ -239,12 +234,8 @@ bool frmConceptosTiposABM::Grabar()
 
 void frmConceptosTiposABM::Cancelar()
 {
-    if (m_modificado
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-               == vb::vbNo)
-        return;
-    close();
+    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+        close();
 }
 
 ZOLM_VENTANA(frmConceptosTiposABM)
