@@ -115,6 +115,14 @@ bool DescartarCambios(QWidget* ventana, bool modificado)
                   != vb::vbNo;
 }
 
+bool Falla(const QString& texto, QWidget* foco)
+{
+    FuncionesVarias::MostrarMensaje(texto);
+    if (foco->isVisible())
+        foco->setFocus();
+    return false;
+}
+
 void Mayusculas(CuadroCombo* combo)
 {
     QObject::connect(combo, &CuadroCombo::KeyPress, combo, [combo](int* codigo) {

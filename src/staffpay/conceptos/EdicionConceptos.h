@@ -2,7 +2,8 @@
 // What the concept editors share: the row flags of a concept grid ("I" new,
 // "U" changed, "D" removed and hidden until saved, empty as the server has
 // it), opening the two pickers, the busy state of a save, the question
-// before changes are dropped, and upper-case typing in a company combo.
+// before changes are dropped, a refused input, and upper-case typing in a
+// company combo.
 
 #include <QString>
 
@@ -36,6 +37,9 @@ void IrAlFinal(vaSpread* grilla);
 void Ocupado(QWidget* ventana, QWidget* botones, QProgressBar* prg, bool ocupado, int total);
 // True when there is nothing to lose or the user agrees to lose it.
 bool DescartarCambios(QWidget* ventana, bool modificado);
+// A refused input: the message, then the focus on the control if it shows.
+// Always false.
+bool Falla(const QString& texto, QWidget* foco);
 // Letters typed in the combo go in upper case.
 void Mayusculas(CuadroCombo* combo);
 

@@ -302,21 +302,16 @@ void frmConceptosPlantillasABM::EmpresaElegida()
 
 bool frmConceptosPlantillasABM::ValidarDatos()
 {
-    const auto falla = [](const QString& texto, QWidget* foco) {
-        FuncionesVarias::MostrarMensaje(texto);
-        if (foco->isVisible())
-            foco->setFocus();
-        return false;
-    };
+    using EdicionConceptos::Falla;
     if (cboEmpresa->currentText().trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigoOpcional(false, cboEmpresa))
-        return falla(QStringLiteral("Debe ingresar una Empresa para la Plantilla"), cboEmpresa);
+        return Falla(QStringLiteral("Debe ingresar una Empresa para la Plantilla"), cboEmpresa);
     if (txtDescripcion->text().trimmed().isEmpty())
-        return falla(QStringLiteral("Debe ingresar una descripción para la Plantilla"), txtDescripcion);
+        return Falla(QStringLiteral("Debe ingresar una descripción para la Plantilla"), txtDescripcion);
     bool visible = false;
     for (int f = 1; f <= grd->MaxRows() && !visible; ++f)
         visible = !grd->RowHidden(f);
     if (!visible)
-        return falla(QStringLiteral("La Plantilla debe tener al menos un Tipo de Concepto"), cmdAgregar);
+        return Falla(QStringLiteral("La Plantilla debe tener al menos un Tipo de Concepto"), cmdAgregar);
     return true;
 }
 

@@ -170,29 +170,24 @@ void frmConceptosTiposABM::VigenciaCambiada()
 
 bool frmConceptosTiposABM::ValidarDatos()
 {
-    const auto falla = [](const QString& texto, QWidget* foco) {
-        FuncionesVarias::MostrarMensaje(texto);
-        if (foco->isVisible())
-            foco->setFocus();
-        return false;
-    };
+    using EdicionConceptos::Falla;
     if (cboEmpresa->currentText().trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigoOpcional(false, cboEmpresa))
-        return falla(QStringLiteral("Debe ingresar una Empresa para el Tipo de Concepto"), cboEmpresa);
+        return Falla(QStringLiteral("Debe ingresar una Empresa para el Tipo de Concepto"), cboEmpresa);
     if (txtDescripcion->text().trimmed().isEmpty())
-        return falla(QStringLiteral("Debe ingresar una descripción para el Tipo de Concepto"), txtDescripcion);
+        return Falla(QStringLiteral("Debe ingresar una descripción para el Tipo de Concepto"), txtDescripcion);
     if (chkVigencia->isChecked()) {
         for (fpDateTime* campo : {txtVigenciaDesde, txtVigenciaHasta})
             if (campo->Value() == QLatin1String("01/01/1900"))
                 campo->SetValue(QString());
         if (txtVigenciaDesde->Vacio())
-            return falla(QStringLiteral("Debe ingresar Vigencia Desde"), txtVigenciaDesde);
+            return Falla(QStringLiteral("Debe ingresar Vigencia Desde"), txtVigenciaDesde);
         if (txtVigenciaHasta->Vacio())
-            return falla(QStringLiteral("Debe ingresar Vigencia Hasta"), txtVigenciaHasta);
+            return Falla(QStringLiteral("Debe ingresar Vigencia Hasta"), txtVigenciaHasta);
         if (txtVigenciaDesde->Fecha() > txtVigenciaHasta->Fecha())
-            return falla(QStringLiteral("Vigencia Desde no puede ser mayor a Vigencia Hasta"), txtVigenciaHasta);
+            return Falla(QStringLiteral("Vigencia Desde no puede ser mayor a Vigencia Hasta"), txtVigenciaHasta);
     }
     if (!chkPorKilometros->isChecked() && !chkPorHoras->isChecked())
-        return falla(QStringLiteral("Debe indicar el Tipo de Valor"), chkPorKilometros);
+        return Falla(QStringLiteral("Debe indicar el Tipo de Valor"), chkPorKilometros);
     return true;
 }
 
