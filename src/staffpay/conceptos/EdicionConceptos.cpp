@@ -55,6 +55,15 @@ void Asentar(vaSpread* grilla, int colFlag, int& fila)
     }
 }
 
+bool QuitarPlantillaEntera(QWidget* ventana)
+{
+    return Plataforma::MsgBox(QStringLiteral("El concepto seleccionado fue cargado desde una plantilla.\n"
+                                             "Si elimina este concepto se eliminarán todos los conceptos de la plantilla.\n\n"
+                                             "¿Desea continuar?"),
+                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), ventana)
+           != vb::vbNo;
+}
+
 frmSeleccionaTipoConcepto* ElegirTipos(const QString& empresa, const QString& fecha)
 {
     auto* selector = Ventana::Instancia<frmSeleccionaTipoConcepto>();

@@ -25,6 +25,9 @@ void QuitarFila(vaSpread* grilla, int colFlag, int fila);
 // After a row was written: a removed row goes (fila steps back one), any
 // other flag clears.
 void Asentar(vaSpread* grilla, int colFlag, int& fila);
+// Asks before a template's concept takes the template's other concepts
+// with it; true when the user agrees.
+bool QuitarPlantillaEntera(QWidget* ventana);
 // The type picker, loaded and shown modal; nullptr, with a message, when it
 // has no types to offer.
 frmSeleccionaTipoConcepto* ElegirTipos(const QString& empresa, const QString& fecha);

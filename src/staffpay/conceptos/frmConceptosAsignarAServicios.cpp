@@ -375,11 +375,7 @@ void frmConceptosAsignarAServicios::EliminarConcepto(Rol rol)
     }
     const QString plantilla = grd->GetText(kColPlantilla, fila).trimmed();
     if (!plantilla.isEmpty() && !PermiteModificarConceptosPlantilla) {
-        if (Plataforma::MsgBox(QStringLiteral("El concepto seleccionado fue cargado desde una plantilla.\n"
-                                              "Si elimina este concepto se eliminarán todos los conceptos de la plantilla.\n\n"
-                                              "¿Desea continuar?"),
-                               vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-            == vb::vbNo)
+        if (!EdicionConceptos::QuitarPlantillaEntera(this))
             return;
         for (int f = grd->MaxRows(); f >= 1; --f)
             if (!grd->RowHidden(f) && grd->GetText(kColPlantilla, f).trimmed() == plantilla)
