@@ -1,6 +1,5 @@
 #include "frmConceptosAsignarAServicios.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>

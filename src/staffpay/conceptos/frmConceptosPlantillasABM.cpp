@@ -1,6 +1,6 @@
 #include "frmConceptosPlantillasABM.h"
 
-#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
