@@ -39,3 +39,14 @@ CREATE TABLE OrganismosVialesUnidades (
 );
 CREATE UNIQUE INDEX OrganismosVialesUnidades_Vigente ON OrganismosVialesUnidades (Empresa, Chasis, OrganismoId)
     WHERE Anulado = '0';
+
+-- The buses in service, each with its cards in force (one row with no card
+-- when it has none): what the card listings read.
+CREATE VIEW OrganismosVialesTarjetas AS
+SELECT i.rowid AS UnidadId, i.Empresa, i.Interno, i.Patente, i.Chasis,
+       o.EntidadId AS OrganismoId, o.Codigo, o.Descripcion,
+       u.Tarjeta, u.Vencimiento, u.AltaUsuario, u.AltaFecha
+  FROM Internos i
+       LEFT JOIN OrganismosVialesUnidades u ON u.Empresa = i.Empresa AND u.Chasis = i.Chasis AND u.Anulado = '0'
+       LEFT JOIN OrganismosViales o ON o.EntidadId = u.OrganismoId
+ WHERE i.Estado <> 'Baja';

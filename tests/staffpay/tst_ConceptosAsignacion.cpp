@@ -259,6 +259,13 @@ private slots:
         w->BuscarConductor();
         return w;
     }
+    // The search dates: twenty days either side of today.
+    static void VeinteDiasAlrededorDeHoy(R* w)
+    {
+        const QDate hoy = QDate::currentDate();
+        w->txtFechaDesde->SetFecha(hoy.addDays(-20));
+        w->txtFechaHasta->SetFecha(hoy.addDays(20));
+    }
     static int Asignados(const Sesion& s, const QString& legajo)
     {
         return s.Valor(QStringLiteral("SELECT count(*) FROM Conceptos_Servicios_Personal WHERE Legajo = %1").arg(legajo)).toInt();
@@ -337,9 +344,7 @@ private slots:
         Sesion s;
         const QString legajo = Conductor(s);
         auto w = AbrirRapida(s, legajo);
-        const QDate hoy = QDate::currentDate();
-        w->txtFechaDesde->SetFecha(hoy.addDays(-20));
-        w->txtFechaHasta->SetFecha(hoy.addDays(20));
+        VeinteDiasAlrededorDeHoy(w.get());
         QVERIFY(w->BuscarServicios());
         vaSpread* g = w->grdServicios;
         QVERIFY(g->MaxRows() > 1);
@@ -390,9 +395,7 @@ private slots:
         Sesion s;
         const QString legajo = Conductor(s);
         auto w = AbrirRapida(s, legajo);
-        const QDate hoy = QDate::currentDate();
-        w->txtFechaDesde->SetFecha(hoy.addDays(-20));
-        w->txtFechaHasta->SetFecha(hoy.addDays(20));
+        VeinteDiasAlrededorDeHoy(w.get());
         QVERIFY(w->BuscarServicios());
         QVERIFY(w->grdServicios->MaxRows() > 0);
         w->grdServicios->SetText(R::kColMarca, 1, QStringLiteral("1"));
@@ -433,9 +436,7 @@ private slots:
         const QString legajo = Conductor(s);
         auto w = AbrirRapida(s, legajo);
         w->show();
-        const QDate hoy = QDate::currentDate();
-        w->txtFechaDesde->SetFecha(hoy.addDays(-20));
-        w->txtFechaHasta->SetFecha(hoy.addDays(20));
+        VeinteDiasAlrededorDeHoy(w.get());
         QVERIFY(w->BuscarServicios());
         const int servicios = w->grdServicios->MaxRows();
         for (int f = 1; f <= servicios; ++f)

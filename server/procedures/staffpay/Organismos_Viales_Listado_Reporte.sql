@@ -2,13 +2,9 @@
 -- The cards of the buses, as the administration lists them, for printing.
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Organismo, '')) AS "@O",
        fecha(nullif(trim(coalesce(@Vencimiento, '')), '')) AS "@Hasta";
-SELECT i.Empresa, printf('%d', i.Interno) AS "Interno::varchar(10)", coalesce(i.Patente, '') AS "Dominio::varchar(12)",
-       coalesce(o.Codigo || ' - ' || o.Descripcion, '') AS "Organismo::varchar(60)", coalesce(u.Tarjeta, '') AS "Tarjeta::varchar(20)",
-       coalesce(strftime('%d/%m/%Y', u.Vencimiento), '') AS "Vencimiento::varchar(10)"
-  FROM Internos i
-       LEFT JOIN OrganismosVialesUnidades u ON u.Empresa = i.Empresa AND u.Chasis = i.Chasis AND u.Anulado = '0'
-       LEFT JOIN OrganismosViales o ON o.EntidadId = u.OrganismoId
- WHERE i.Estado <> 'Baja' AND (@E = '' OR i.Empresa = @E)
-   AND (@O = '' OR o.Codigo = @O)
-   AND (@Hasta IS NULL OR u.Vencimiento <= @Hasta)
- ORDER BY i.Empresa, i.Interno, o.Codigo;
+SELECT t.Empresa, printf('%d', t.Interno) AS "Interno::varchar(10)", coalesce(t.Patente, '') AS "Dominio::varchar(12)",
+       coalesce(t.Codigo || ' - ' || t.Descripcion, '') AS "Organismo::varchar(60)", coalesce(t.Tarjeta, '') AS "Tarjeta::varchar(20)",
+       coalesce(strftime('%d/%m/%Y', t.Vencimiento), '') AS "Vencimiento::varchar(10)"
+  FROM OrganismosVialesTarjetas t
+ WHERE (@E = '' OR t.Empresa = @E) AND (@O = '' OR t.Codigo = @O) AND (@Hasta IS NULL OR t.Vencimiento <= @Hasta)
+ ORDER BY t.Empresa, t.Interno, t.Codigo;

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "EdicionConceptos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/ControlReporte.h"
@@ -61,13 +62,7 @@ ListaConceptos::ListaConceptos(QWidget* padre, const QString& titulo, Textos tex
         if (indice >= 0)
             EmpresaElegida();
     });
-    connect(cboEmpresa, &CuadroCombo::KeyPress, this, [this](int* codigo) {
-        const int mayuscula = NEEDED1::TeclaMayuscula(*codigo);
-        if (mayuscula == *codigo || !cboEmpresa->lineEdit())
-            return;
-        *codigo = 0;
-        cboEmpresa->lineEdit()->insert(Plataforma::CaracterAnsiVb(mayuscula));
-    });
+    EdicionConceptos::Mayusculas(cboEmpresa);
     connect(chkTodasEmpresas, &QCheckBox::toggled, this, &ListaConceptos::TodasCambiada);
     connect(chkMuestraAnulados, &QCheckBox::toggled, this, [this] {
         CargarLista();

@@ -1,6 +1,5 @@
 #include "frmConceptosAsignarAServicios.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 
+#include "EdicionConceptos.h"
 #include "SeleccionConceptos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -254,9 +254,7 @@ void frmConceptosAsignarAServicios::CeldaCambiada(vaSpread* grd, int col, int fi
 {
     if (m_cargando || (col != kColValorKms && col != kColValorHs) || fila < 1)
         return;
-    const QString flag = grd->GetText(kColFlag, fila);
-    if (flag.isEmpty() || flag == QLatin1String("U"))
-        grd->SetText(kColFlag, fila, QStringLiteral("U"));
+    EdicionConceptos::MarcarCambiada(grd, kColFlag, fila);
     m_modificado = true;
 }
 
@@ -313,17 +311,9 @@ void frmConceptosAsignarAServicios::AgregarTiposConceptos(Rol rol)
     if (!HayPersona(rol))
         return;
     vaSpread* grd = Lista(rol);
-    P* selector = Ventana::Instancia<P>();
-    selector->Empresa = Empresa;
-    selector->Fecha = Fecha;
-    selector->OmitirVencidos = false;
-    selector->CargarGrilla();
-    if (selector->grd->MaxRows() == 0) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay Tipos de Conceptos para seleccionar"));
-        selector->Descargar();
+    P* selector = EdicionConceptos::ElegirTipos(Empresa, Fecha);
+    if (!selector)
         return;
-    }
-    Plataforma::MostrarModal(selector);
     if (P::Acepto()) {
         m_modificado = true;
         AgregarFilas(grd, selector->grd, true, P::m_lColID, P::m_lColDescripcion, P::m_lColPorKilometros, 0,
@@ -332,8 +322,7 @@ void frmConceptosAsignarAServicios::AgregarTiposConceptos(Rol rol)
         Bloquear(grd);
         UbicarCursor(grd);
     }
-    if (grd->MaxRows() > 0)
-        grd->SetActiveCell(std::max(grd->ActiveCol(), 1), grd->MaxRows());
+    EdicionConceptos::IrAlFinal(grd);
     Bloquear(grd);
 }
 
@@ -343,17 +332,9 @@ void frmConceptosAsignarAServicios::AgregarPlantilla(Rol rol)
     if (!HayPersona(rol))
         return;
     vaSpread* grd = Lista(rol);
-    P* selector = Ventana::Instancia<P>();
-    selector->Empresa = Empresa;
-    selector->Fecha = Fecha;
-    selector->CargarPlantillas();
-    if (selector->grdPlantillas->MaxRows() == 0) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay Plantillas de Conceptos para seleccionar"));
-        selector->Descargar();
+    P* selector = EdicionConceptos::ElegirPlantilla(Empresa, Fecha);
+    if (!selector)
         return;
-    }
-    selector->CargarGrillaTiposDeConceptos(0);
-    Plataforma::MostrarModal(selector);
     if (P::Acepto()) {
         m_modificado = true;
         const vaSpread* items = selector->grd;
@@ -377,8 +358,7 @@ void frmConceptosAsignarAServicios::AgregarPlantilla(Rol rol)
         Bloquear(grd);
         UbicarCursor(grd);
     }
-    if (grd->MaxRows() > 0)
-        grd->SetActiveCell(std::max(grd->ActiveCol(), 1), grd->MaxRows());
+    EdicionConceptos::IrAlFinal(grd);
     Bloquear(grd);
 }
 
@@ -394,11 +374,7 @@ void frmConceptosAsignarAServicios::EliminarConcepto(Rol rol)
     }
     const QString plantilla = grd->GetText(kColPlantilla, fila).trimmed();
     if (!plantilla.isEmpty() && !PermiteModificarConceptosPlantilla) {
-        if (Plataforma::MsgBox(QStringLiteral("El concepto seleccionado fue cargado desde una plantilla.\n"
-                                              "Si elimina este concepto se eliminarán todos los conceptos de la plantilla.\n\n"
-                                              "¿Desea continuar?"),
-                               vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-            == vb::vbNo)
+        if (!EdicionConceptos::QuitarPlantillaEntera(this))
             return;
         for (int f = grd->MaxRows(); f >= 1; --f)
             if (!grd->RowHidden(f) && grd->GetText(kColPlantilla, f).trimmed() == plantilla)
@@ -411,37 +387,12 @@ void frmConceptosAsignarAServicios::EliminarConcepto(Rol rol)
 void frmConceptosAsignarAServicios::QuitarFila(vaSpread* grd, int fila)
 {
     m_modificado = true;
-    if (grd->GetText(kColFlag, fila) == QLatin1String("I")) {
-        grd->DeleteRows(fila, 1);
-        return;
-    }
-    grd->SetText(kColFlag, fila, QStringLiteral("D"));
-    grd->SetRowHidden(fila, true);
-    const int col = std::max(grd->ActiveCol(), 1);
-    for (int f = fila + 1; f <= grd->MaxRows(); ++f)
-        if (!grd->RowHidden(f)) {
-            grd->SetActiveCell(col, f);
-            return;
-        }
-    for (int f = fila - 1; f >= 1; --f)
-        if (!grd->RowHidden(f)) {
-            grd->SetActiveCell(col, f);
-            return;
-        }
+    EdicionConceptos::QuitarFila(grd, kColFlag, fila);
 }
 
 void frmConceptosAsignarAServicios::Ocupado(bool ocupado, int total)
 {
-    fmeBotones->setVisible(!ocupado);
-    prg->setVisible(ocupado);
-    if (ocupado) {
-        prg->setRange(0, std::max(total, 1));
-        prg->setValue(0);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        repaint();
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    EdicionConceptos::Ocupado(this, fmeBotones, prg, ocupado, total);
 }
 
 bool frmConceptosAsignarAServicios::Grabar()
@@ -485,12 +436,7 @@ bool frmConceptosAsignarAServicios::Grabar()
                     grd->SetActiveCell(kColDescripcion, f);
                     return false;
                 }
-                if (flag == QLatin1String("D")) {
-                    grd->DeleteRows(f, 1);
-                    --f;
-                } else if (!flag.isEmpty()) {
-                    grd->SetText(kColFlag, f, QString());
-                }
+                EdicionConceptos::Asentar(grd, kColFlag, f);
                 prg->setValue(std::min(prg->value() + 1, prg->maximum()));
             }
         }
@@ -503,12 +449,8 @@ bool frmConceptosAsignarAServicios::Grabar()
 
 void frmConceptosAsignarAServicios::Cancelar()
 {
-    if (m_modificado
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-               == vb::vbNo)
-        return;
-    Descargar();
+    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+        Descargar();
 }
 
 ZOLM_VENTANA(frmConceptosAsignarAServicios)

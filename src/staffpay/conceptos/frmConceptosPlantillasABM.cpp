@@ -1,6 +1,5 @@
 #include "frmConceptosPlantillasABM.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "EdicionConceptos.h"
 #include "SeleccionConceptos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -31,13 +31,6 @@
 namespace {
 namespace frmConceptosPlantillasABMInterno {
 QDate Dia(const QString& texto) { return QDate::fromString(texto.trimmed().left(10), QStringLiteral("dd/MM/yyyy")); }
-// A value cell's number; a not-applicable cell gives 0.
-double Valor(const QString& texto)
-{
-    bool ok = false;
-    const double v = texto.trimmed().remove(QLatin1Char(',')).toDouble(&ok);
-    return ok ? v : 0.0;
-}
 } // namespace frmConceptosPlantillasABMInterno
 } // namespace
 
@@ -84,13 +77,7 @@ frmConceptosPlantillasABM::frmConceptosPlantillasABM(QWidget* padre) : Ventana(p
     ComboBusqueda::Unir(cboEmpresa, cmdBuscaEmpresa,
                         {.Titulo = windowTitle(), .AlEscribir = ComboBusqueda::Validar::Opcional,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-    connect(cboEmpresa, &CuadroCombo::KeyPress, this, [this](int* codigo) {
-        const int mayuscula = NEEDED1::TeclaMayuscula(*codigo);
-        if (mayuscula == *codigo || !cboEmpresa->lineEdit())
-            return;
-        *codigo = 0;
-        cboEmpresa->lineEdit()->insert(Plataforma::CaracterAnsiVb(mayuscula));
-    });
+    EdicionConceptos::Mayusculas(cboEmpresa);
     connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { m_modificado = true; });
     connect(cboEmpresa, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && !m_cargando)
@@ -280,31 +267,14 @@ void frmConceptosPlantillasABM::EliminarSeleccionados()
 void frmConceptosPlantillasABM::EliminarFila(int fila)
 {
     m_modificado = true;
-    if (grd->GetText(kColFlag, fila) == QLatin1String("I")) {
-        grd->DeleteRows(fila, 1);
-        return;
-    }
-    grd->SetText(kColFlag, fila, QStringLiteral("D"));
-    grd->SetRowHidden(fila, true);
-    for (int f = fila + 1; f <= grd->MaxRows(); ++f)
-        if (!grd->RowHidden(f)) {
-            grd->SetActiveCell(std::max(grd->ActiveCol(), 1), f);
-            return;
-        }
-    for (int f = fila - 1; f >= 1; --f)
-        if (!grd->RowHidden(f)) {
-            grd->SetActiveCell(std::max(grd->ActiveCol(), 1), f);
-            return;
-        }
+    EdicionConceptos::QuitarFila(grd, kColFlag, fila);
 }
 
 void frmConceptosPlantillasABM::CeldaCambiada(int col, int fila)
 {
     if ((col != kColValorKms && col != kColValorHs) || fila < 1)
         return;
-    const QString flag = grd->GetText(kColFlag, fila);
-    if (flag.isEmpty() || flag == QLatin1String("U"))
-        grd->SetText(kColFlag, fila, QStringLiteral("U"));
+    EdicionConceptos::MarcarCambiada(grd, kColFlag, fila);
     m_modificado = true;
 }
 
@@ -332,36 +302,22 @@ void frmConceptosPlantillasABM::EmpresaElegida()
 
 bool frmConceptosPlantillasABM::ValidarDatos()
 {
-    const auto falla = [](const QString& texto, QWidget* foco) {
-        FuncionesVarias::MostrarMensaje(texto);
-        if (foco->isVisible())
-            foco->setFocus();
-        return false;
-    };
+    using EdicionConceptos::Falla;
     if (cboEmpresa->currentText().trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigoOpcional(false, cboEmpresa))
-        return falla(QStringLiteral("Debe ingresar una Empresa para la Plantilla"), cboEmpresa);
+        return Falla(QStringLiteral("Debe ingresar una Empresa para la Plantilla"), cboEmpresa);
     if (txtDescripcion->text().trimmed().isEmpty())
-        return falla(QStringLiteral("Debe ingresar una descripción para la Plantilla"), txtDescripcion);
+        return Falla(QStringLiteral("Debe ingresar una descripción para la Plantilla"), txtDescripcion);
     bool visible = false;
     for (int f = 1; f <= grd->MaxRows() && !visible; ++f)
         visible = !grd->RowHidden(f);
     if (!visible)
-        return falla(QStringLiteral("La Plantilla debe tener al menos un Tipo de Concepto"), cmdAgregar);
+        return Falla(QStringLiteral("La Plantilla debe tener al menos un Tipo de Concepto"), cmdAgregar);
     return true;
 }
 
 void frmConceptosPlantillasABM::Ocupado(bool ocupado)
 {
-    fmeBotones->setVisible(!ocupado);
-    prg->setVisible(ocupado);
-    if (ocupado) {
-        prg->setRange(0, std::max(grd->MaxRows(), 1));
-        prg->setValue(0);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        repaint();
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    EdicionConceptos::Ocupado(this, fmeBotones, prg, ocupado, grd->MaxRows());
 }
 
 bool frmConceptosPlantillasABM::Grabar()
@@ -399,8 +355,8 @@ bool frmConceptosPlantillasABM::Grabar()
             retorno = app.EjecutarSQL(Llamada(QStringLiteral("Conceptos_Plantillas_Items_Ins"))
                                           .Texto(QString::number(Id))
                                           .Texto(tipo)
-                                          .Numero(I::Valor(grd->GetText(kColValorKms, f)), 2)
-                                          .Numero(I::Valor(grd->GetText(kColValorHs, f)), 2)
+                                          .Numero(SeleccionConceptos::ValorCelda(grd->GetText(kColValorKms, f)), 2)
+                                          .Numero(SeleccionConceptos::ValorCelda(grd->GetText(kColValorHs, f)), 2)
                                           .Texto(revision));
         else if (flag == QLatin1String("D"))
             retorno = app.EjecutarSQL(
@@ -413,12 +369,7 @@ bool frmConceptosPlantillasABM::Grabar()
             return false;
         }
         // Written: the row is the server's now.
-        if (flag == QLatin1String("D")) {
-            grd->DeleteRows(f, 1);
-            --f;
-        } else if (!flag.isEmpty()) {
-            grd->SetText(kColFlag, f, QString());
-        }
+        EdicionConceptos::Asentar(grd, kColFlag, f);
         prg->setValue(std::min(f + 1, prg->maximum()));
     }
     Ocupado(false);
@@ -428,12 +379,8 @@ bool frmConceptosPlantillasABM::Grabar()
 
 void frmConceptosPlantillasABM::Cancelar()
 {
-    if (m_modificado
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-               == vb::vbNo)
-        return;
-    close();
+    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+        close();
 }
 
 ZOLM_VENTANA(frmConceptosPlantillasABM)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "EdicionConceptos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "db/Odbc.h"
@@ -70,13 +71,7 @@ frmConceptosTiposABM::frmConceptosTiposABM(QWidget* padre) : Ventana(padre, QStr
     ComboBusqueda::Unir(cboEmpresa, cmdBuscaEmpresa,
                         {.Titulo = windowTitle(), .AlEscribir = ComboBusqueda::Validar::Opcional,
                          .Enter = ComboBusqueda::ConEnter::BuscaTexto, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-    connect(cboEmpresa, &CuadroCombo::KeyPress, this, [this](int* codigo) {
-        const int mayuscula = NEEDED1::TeclaMayuscula(*codigo);
-        if (mayuscula == *codigo || !cboEmpresa->lineEdit())
-            return;
-        *codigo = 0;
-        cboEmpresa->lineEdit()->insert(Plataforma::CaracterAnsiVb(mayuscula));
-    });
+    EdicionConceptos::Mayusculas(cboEmpresa);
     connect(cboEmpresa, &QComboBox::editTextChanged, this, [this] { m_modificado = true; });
     for (QLineEdit* campo : {static_cast<QLineEdit*>(txtDescripcion), static_cast<QLineEdit*>(txtVigenciaDesde),
                              static_cast<QLineEdit*>(txtVigenciaHasta)})
@@ -175,29 +170,24 @@ void frmConceptosTiposABM::VigenciaCambiada()
 
 bool frmConceptosTiposABM::ValidarDatos()
 {
-    const auto falla = [](const QString& texto, QWidget* foco) {
-        FuncionesVarias::MostrarMensaje(texto);
-        if (foco->isVisible())
-            foco->setFocus();
-        return false;
-    };
+    using EdicionConceptos::Falla;
     if (cboEmpresa->currentText().trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigoOpcional(false, cboEmpresa))
-        return falla(QStringLiteral("Debe ingresar una Empresa para el Tipo de Concepto"), cboEmpresa);
+        return Falla(QStringLiteral("Debe ingresar una Empresa para el Tipo de Concepto"), cboEmpresa);
     if (txtDescripcion->text().trimmed().isEmpty())
-        return falla(QStringLiteral("Debe ingresar una descripción para el Tipo de Concepto"), txtDescripcion);
+        return Falla(QStringLiteral("Debe ingresar una descripción para el Tipo de Concepto"), txtDescripcion);
     if (chkVigencia->isChecked()) {
         for (fpDateTime* campo : {txtVigenciaDesde, txtVigenciaHasta})
             if (campo->Value() == QLatin1String("01/01/1900"))
                 campo->SetValue(QString());
         if (txtVigenciaDesde->Vacio())
-            return falla(QStringLiteral("Debe ingresar Vigencia Desde"), txtVigenciaDesde);
+            return Falla(QStringLiteral("Debe ingresar Vigencia Desde"), txtVigenciaDesde);
         if (txtVigenciaHasta->Vacio())
-            return falla(QStringLiteral("Debe ingresar Vigencia Hasta"), txtVigenciaHasta);
+            return Falla(QStringLiteral("Debe ingresar Vigencia Hasta"), txtVigenciaHasta);
         if (txtVigenciaDesde->Fecha() > txtVigenciaHasta->Fecha())
-            return falla(QStringLiteral("Vigencia Desde no puede ser mayor a Vigencia Hasta"), txtVigenciaHasta);
+            return Falla(QStringLiteral("Vigencia Desde no puede ser mayor a Vigencia Hasta"), txtVigenciaHasta);
     }
     if (!chkPorKilometros->isChecked() && !chkPorHoras->isChecked())
-        return falla(QStringLiteral("Debe indicar el Tipo de Valor"), chkPorKilometros);
+        return Falla(QStringLiteral("Debe indicar el Tipo de Valor"), chkPorKilometros);
     return true;
 }
 
@@ -239,12 +229,8 @@ bool frmConceptosTiposABM::Grabar()
 
 void frmConceptosTiposABM::Cancelar()
 {
-    if (m_modificado
-        && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), this)
-               == vb::vbNo)
-        return;
-    close();
+    if (EdicionConceptos::DescartarCambios(this, m_modificado))
+        close();
 }
 
 ZOLM_VENTANA(frmConceptosTiposABM)

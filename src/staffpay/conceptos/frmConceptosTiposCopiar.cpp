@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "EdicionConceptos.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "db/Odbc.h"
@@ -58,13 +59,7 @@ void UnirCombo(CuadroCombo* combo, QPushButton* boton, const QString& titulo)
                         {.Titulo = titulo, .CtrlS = ComboBusqueda::Atajo::AlSoltar,
                          .AlEscribir = ComboBusqueda::Validar::Opcional, .Enter = ComboBusqueda::ConEnter::BuscaTexto,
                          .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-    QObject::connect(combo, &CuadroCombo::KeyPress, combo, [combo](int* codigo) {
-        const int mayuscula = NEEDED1::TeclaMayuscula(*codigo);
-        if (mayuscula == *codigo || !combo->lineEdit())
-            return;
-        *codigo = 0;
-        combo->lineEdit()->insert(Plataforma::CaracterAnsiVb(mayuscula));
-    });
+    EdicionConceptos::Mayusculas(combo);
 }
 } // namespace frmConceptosTiposCopiarInterno
 } // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "EdicionConceptos.h"
 #include "SeleccionConceptos.h"
 #include "frmSeleccionaPlantillaConcepto.h"
 #include "frmSeleccionaTipoConcepto.h"
@@ -108,25 +109,16 @@ void grdConceptos::AgregarTiposConceptos()
     using P = frmSeleccionaTipoConcepto;
     if (!HayEmpresa())
         return;
-    P* selector = Ventana::Instancia<P>();
-    selector->Empresa = EmpresaActual;
-    selector->Fecha.clear();
-    selector->OmitirVencidos = false;
-    selector->CargarGrilla();
-    if (selector->grd->MaxRows() == 0) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay Tipos de Conceptos para seleccionar"));
-        selector->Descargar();
+    P* selector = EdicionConceptos::ElegirTipos(EmpresaActual, QString());
+    if (!selector)
         return;
-    }
-    Plataforma::MostrarModal(selector);
     if (P::Acepto()) {
         CopiarConceptosSeleccionados(selector->grd, true, P::m_lColID, P::m_lColDescripcion, P::m_lColPorKilometros, 0,
                                      P::m_lColPorHoras, 0, QString());
         selector->Descargar();
         SeleccionarUltimoValor();
     }
-    if (grd->MaxRows() > 0)
-        grd->SetActiveCell(std::max(grd->ActiveCol(), 1), grd->MaxRows());
+    EdicionConceptos::IrAlFinal(grd);
     Bloquear();
 }
 
@@ -135,17 +127,9 @@ void grdConceptos::AgregarPlantilla()
     using P = frmSeleccionaPlantillaConcepto;
     if (!HayEmpresa())
         return;
-    P* selector = Ventana::Instancia<P>();
-    selector->Empresa = EmpresaActual;
-    selector->Fecha.clear();
-    selector->CargarPlantillas();
-    if (selector->grdPlantillas->MaxRows() == 0) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay Plantillas de Conceptos para seleccionar"));
-        selector->Descargar();
+    P* selector = EdicionConceptos::ElegirPlantilla(EmpresaActual, QString());
+    if (!selector)
         return;
-    }
-    selector->CargarGrillaTiposDeConceptos(0);
-    Plataforma::MostrarModal(selector);
     if (P::Acepto()) {
         for (int f = 1; f <= selector->grd->MaxRows(); ++f)
             if (ExisteConcepto(selector->grd->GetText(P::m_lColID, f))) {
@@ -159,8 +143,7 @@ void grdConceptos::AgregarPlantilla()
         selector->Descargar();
         SeleccionarUltimoValor();
     }
-    if (grd->MaxRows() > 0)
-        grd->SetActiveCell(std::max(grd->ActiveCol(), 1), grd->MaxRows());
+    EdicionConceptos::IrAlFinal(grd);
     Bloquear();
 }
 
@@ -175,11 +158,7 @@ void grdConceptos::EliminarConcepto()
     }
     const QString plantilla = grd->GetText(kColPlantilla, fila).trimmed();
     if (!plantilla.isEmpty() && !PermiteModificarConceptosPlantilla) {
-        if (Plataforma::MsgBox(QStringLiteral("El concepto seleccionado fue cargado desde una plantilla.\n"
-                                              "Si elimina este concepto se eliminarán todos los conceptos de la plantilla.\n\n"
-                                              "¿Desea continuar?"),
-                               vb::vbExclamation | vb::vbYesNo, QStringLiteral("Atención"), grd)
-            == vb::vbNo)
+        if (!EdicionConceptos::QuitarPlantillaEntera(grd))
             return;
         for (int f = grd->MaxRows(); f >= 1; --f)
             if (grd->GetText(kColPlantilla, f).trimmed() == plantilla)

@@ -18,11 +18,11 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "staffpay/vales/GrillaVales.h"
+#include "staffpay/viales/EleccionInterno.h"
 #include "ui/NEEDED1.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
-#include "ui/frmComboSeleccionarDeGrilla.h"
 
 namespace {
 namespace frmRendicionDeReintegrosMultipleInterno {
@@ -359,18 +359,8 @@ void frmRendicionDeReintegrosMultiple::BuscarInterno()
     ClsAplicacion& app = *Aplicacion();
     app.ConsultarSQL(Llamada(QStringLiteral("Internos_Get")).Texto(texto));
     if (app.cantidad() > 1) {
-        QString elegido, chasis;
-        {
-            frmComboSeleccionarDeGrilla picker(this);
-            picker.ModoGrafico = true;
-            picker.TxtABuscar = texto;
-            picker.TipoBusqueda = QStringLiteral("Interno");
-            picker.HabBuscar = true;
-            picker.TituloGrilla = QStringLiteral("Internos");
-            Plataforma::MostrarModal(&picker);
-            elegido = picker.Seleccionado();
-            chasis = picker.EmpresaChasis();
-        }
+        QString chasis;
+        const QString elegido = EleccionInterno::EnGrilla(this, texto, QString(), chasis);
         if (elegido.isEmpty()) {
             I::Aviso(I::kSinInterno);
             fpInterno->setFocus();

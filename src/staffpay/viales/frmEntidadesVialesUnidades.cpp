@@ -15,11 +15,11 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "staffpay/vales/GrillaVales.h"
+#include "staffpay/viales/EleccionInterno.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
-#include "ui/frmComboSeleccionarDeGrilla.h"
 
 namespace {
 namespace frmEntidadesVialesUnidadesInterno {
@@ -117,19 +117,8 @@ void frmEntidadesVialesUnidades::BuscarInterno()
                                  : Llamada(QStringLiteral("Internos_Empresas_Get")).Texto(ChasisEmpresa).Texto(texto);
     app.ConsultarSQL(busqueda);
     if (app.cantidad() > 1) {
-        QString elegido, chasis;
-        {
-            frmComboSeleccionarDeGrilla picker(this);
-            picker.ModoGrafico = true;
-            picker.TxtABuscar = texto;
-            picker.TipoBusqueda = QStringLiteral("Interno");
-            picker.HabBuscar = true;
-            picker.TituloGrilla = QStringLiteral("Internos");
-            picker.Empresa = ChasisEmpresa;
-            Plataforma::MostrarModal(&picker);
-            elegido = picker.Seleccionado();
-            chasis = picker.EmpresaChasis();
-        }
+        QString chasis;
+        const QString elegido = EleccionInterno::EnGrilla(this, texto, ChasisEmpresa, chasis);
         if (elegido.isEmpty()) {
             I::Aviso(I::kSinInterno);
             fpInterno->setFocus();
