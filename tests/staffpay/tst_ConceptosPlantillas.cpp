@@ -90,6 +90,9 @@ private slots:
         QCOMPARE(e->grd->GetText(Editor::kColValorKms, horas), QStringLiteral(" "));
         QVERIFY(!e->grd->Editable(Editor::kColValorKms, horas));
         QVERIFY(e->grd->Editable(Editor::kColValorHs, horas));
+        // A value to type sits on the grid's own background; the blank one is grey.
+        QCOMPARE(e->grd->Efectivo(Editor::kColValorHs, horas).fondo, e->grd->palette().color(QPalette::Base));
+        QCOMPARE(e->grd->Efectivo(Editor::kColValorKms, horas).fondo, SeleccionConceptos::ColorNoAplica(e->grd));
         e->grd->SetActiveCell(2, horas);
         e->EliminarSeleccionados();
         QVERIFY(e->grd->RowHidden(horas));

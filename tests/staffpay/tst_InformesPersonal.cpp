@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,40 @@ private slots:
             QCOMPARE(Valor(r->Formulas[4]), QStringLiteral("fPersonal=") + w.cmbUnidad->itemText(0));
         else
             QCOMPARE(Valor(r->Formulas[4]), QStringLiteral("fPersonal=Todos"));
+    }
+
+    // A crew member on every stage of a service counts for complete services;
+    // one on some stages only (the second drivers changed mid-journey) for
+    // services by sections.
+    void serviciosCompletosYPorTramos()
+    {
+        Sesion s;
+        const QString desde = s.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y', 'now', 'localtime')"));
+        const QString hasta = s.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y', 'now', 'localtime', '+3 days')"));
+        const auto servicios = [&](const char* tipo) {
+            QSet<QString> vistos;
+            ClsAplicacion& app = s.app;
+            app.ConsultarSQLMR(false,
+                               Llamada(QStringLiteral("Servicios_Info_HrsKms_Reporte"))
+                                   .Texto(QStringLiteral("ZOL")).Texto(desde + QStringLiteral(" 00:00")).Texto(hasta + QStringLiteral(" 23:59"))
+                                   .Texto(QStringLiteral("CO")).Texto(QStringLiteral(" ")).Texto(QStringLiteral("KR"))
+                                   .Texto(QStringLiteral("D")).Texto(QString::fromLatin1(tipo)),
+                               false);
+            for (;;) {
+                if (app.VectorNombres().contains(QStringLiteral("Servicio")))
+                    for (int r = 1; r <= app.cantidad(); ++r, app.MoveNext())
+                        vistos << app.Campo(QStringLiteral("Servicio")).trimmed();
+                if (!app.HayMasResultados())
+                    break;
+                app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
+            }
+            return vistos;
+        };
+        const QSet<QString> completos = servicios("C");
+        QSet<QString> tramos = servicios("I");
+        QVERIFY2(completos.contains(QStringLiteral("1001")), qPrintable(completos.values().join(',')));
+        QVERIFY(!tramos.isEmpty());
+        QVERIFY2(tramos.subtract({QStringLiteral("1005"), QStringLiteral("2001")}).isEmpty(), qPrintable(tramos.values().join(',')));
     }
 
     void ambosDeshabilitaUnidades()

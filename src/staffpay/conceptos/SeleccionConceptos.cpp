@@ -31,6 +31,9 @@ void AgregarFecha(Llamada& llamada, const QString& texto)
 
 QColor ColorNoAplica(const vaSpread* grilla) { return grilla->palette().color(QPalette::Window); }
 
+// An applicable value cell takes the grid's own background (an empty QColor would paint black).
+static QColor ColorAplica(const vaSpread* grilla) { return grilla->palette().color(QPalette::Base); }
+
 void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString& valor)
 {
     if (aplica) {
@@ -39,7 +42,7 @@ void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString&
             .SetTypeFloatDecimalPlaces(2)
             .SetTypeFloatMin(0)
             .SetTypeHAlign(AlineacionH::Centro)
-            .SetBackColor(QColor());
+            .SetBackColor(ColorAplica(grilla));
         grilla->SetText(col, fila, QStringLiteral("0"));
         if (!valor.trimmed().isEmpty())
             grilla->SetText(col, fila, valor.trimmed());
@@ -58,7 +61,7 @@ void CeldaValor(vaSpread* grilla, int col, int fila, bool aplica, const QString&
     grilla->Celdas(col, fila, col, fila)
         .SetCellType(TipoCelda::TextoFijo)
         .SetTypeHAlign(AlineacionH::Centro)
-        .SetBackColor(QColor());
+        .SetBackColor(ColorAplica(grilla));
     grilla->SetText(col, fila, valor.trimmed().isEmpty() ? QStringLiteral("0") : valor.trimmed());
 }
 

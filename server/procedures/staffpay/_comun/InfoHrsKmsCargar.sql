@@ -6,7 +6,9 @@
 DELETE FROM Servicios_Info_HrsKms_Tmp;
 INSERT INTO Servicios_Info_HrsKms_Tmp
 SELECT CAST(ps.Legajo AS TEXT), p.Apellido || ', ' || p.Nombres, s.ServicioId, s.Servicio, s.Fecha,
-       EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId AND t.Legajo = ps.Legajo),
+       -- By sections: on some of the service's stages, not on all of them.
+       coalesce((SELECT count(DISTINCT t.Orden) FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId AND t.Legajo = ps.Legajo)
+                BETWEEN 1 AND (SELECT count(*) FROM ServiciosTramos st WHERE st.ServicioId = s.ServicioId) - 1, 0),
        round(ps.Kms, 2), s.KmsPactados, round((julianday(ps.Llegada) - julianday(ps.Fecha)) * 24, 2), s.HorasPactadas,
        coalesce((SELECT sum(c.ValorKms * s.KmsPactados + c.ValorHs * s.HorasPactadas) FROM Conceptos_Servicios_Personal c
                   WHERE c.ServicioId = s.ServicioId AND c.Legajo = ps.Legajo), 0)
