@@ -217,18 +217,9 @@ void frmCierreGuardias::BuscarLegajo()
     using R = BusquedaConductor::Resultado;
     const QString texto = txtLegajo->text();
     const BusquedaConductor b = BusquedaConductor::Buscar(this, cboEmpresaLegajo, texto);
+    if (b.Avisar(this, txtLegajo, texto))
+        return;
     switch (b.Como) {
-    case R::SinTexto:
-        Plataforma::MsgBox(QStringLiteral("Debe seleccionar un valor Válido"), vb::vbExclamation, QString(), this);
-        txtLegajo->setFocus();
-        return;
-    case R::SinEmpresa:
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa"));
-        return;
-    case R::Ninguno:
-        Plataforma::MsgBox(QStringLiteral("No existe el legajo '") + texto + QLatin1Char('\''), vb::vbExclamation, QString(), this);
-        txtLegajo->setFocus();
-        return;
     case R::Cancelado:
         txtLegajo->clear();
         txtLegajo->setFocus();
@@ -244,6 +235,8 @@ void frmCierreGuardias::BuscarLegajo()
         lblLegajo->clear();
         lblLegajo->setText(b.Descripcion);
         TraerGuardias();
+        break;
+    default:
         break;
     }
     txtLegajo->clear();
