@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "BusquedaConductor.h"
+#include "EditorGuardia.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -156,12 +157,7 @@ bool frmCierreGuardias::eventFilter(QObject* objeto, QEvent* evento)
     return Ventana::eventFilter(objeto, evento);
 }
 
-bool frmCierreGuardias::PerderCambios()
-{
-    return Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), this)
-        == vb::vbYes;
-}
+bool frmCierreGuardias::PerderCambios() { return EditorGuardia::PerderCambios(this); }
 
 void frmCierreGuardias::ReponerEmpresa()
 {
