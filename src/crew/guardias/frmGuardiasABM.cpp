@@ -184,21 +184,8 @@ void frmGuardiasABM::CargarDatosIniciales()
         txtHoraDesde->SetValue(HoraDesde);
         txtFechaHasta->SetValue(FechaHasta);
         txtHoraHasta->SetValue(HoraHasta);
-        ClsAplicacion& app = *Aplicacion();
-        Conductores->Lista.Vaciar();
-        const bool hay =
-            app.ConsultarSQLMR(true, Llamada(QStringLiteral("Guardias_Personal_Select")).Texto(QString::number(GuardiaId)), false);
-        for (int i = 0; hay && i < app.cantidad(); ++i, app.MoveNext()) {
-            ConductorGuardia f;
-            f.Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
-            f.Legajo = app.Campo(QStringLiteral("Legajo")).trimmed();
-            f.Nombre = app.Campo(QStringLiteral("Nombre"));
-            f.Presencia = app.Campo(QStringLiteral("Presencia")).trimmed();
-            f.Cierre = app.Campo(QStringLiteral("Cierre")).trimmed();
-            f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
-            conMarcas = conMarcas || f.ConMarcas();
-            Conductores->Lista.Cargar(f);
-        }
+        conMarcas = Conductores->Cargar(
+            *Aplicacion(), Llamada(QStringLiteral("Guardias_Personal_Select")).Texto(QString::number(GuardiaId)), true);
     } else {
         txtCodigo->setText(QStringLiteral("(Nuevo)"));
         txtFechaDesde->SetFecha(RelojSistema::Hoy());

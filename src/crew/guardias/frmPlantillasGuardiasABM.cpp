@@ -151,18 +151,9 @@ void frmPlantillasGuardiasABM::CargarDatosIniciales()
         txtDescripcion->setText(Descripcion);
         txtHoraDesde->SetValue(HoraDesde);
         txtHoraHasta->SetValue(HoraHasta);
-        ClsAplicacion& app = *Aplicacion();
-        Conductores->Lista.Vaciar();
-        const bool hay = app.ConsultarSQLMR(
-            true, Llamada(QStringLiteral("Guardias_Plantillas_Personal_Select")).Texto(QString::number(PlantillaID)), false);
-        for (int i = 0; hay && i < app.cantidad(); ++i, app.MoveNext()) {
-            ConductorGuardia f;
-            f.Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
-            f.Legajo = app.Campo(QStringLiteral("Legajo")).trimmed();
-            f.Nombre = app.Campo(QStringLiteral("Nombre"));
-            f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
-            Conductores->Lista.Cargar(f);
-        }
+        Conductores->Cargar(*Aplicacion(),
+                            Llamada(QStringLiteral("Guardias_Plantillas_Personal_Select")).Texto(QString::number(PlantillaID)),
+                            false);
     } else {
         txtCodigo->setText(QStringLiteral("(Nuevo)"));
         ProponerFin(true);
