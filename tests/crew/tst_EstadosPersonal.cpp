@@ -13,6 +13,7 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "SesionTripulacion.h"
 #include "crew/estados/EstadoPersonal.h"
 #include "crew/estados/frmDiagramaFrancos.h"
 #include "crew/estados/frmPersonalEstados.h"
@@ -33,23 +34,8 @@
 class PruebaEstadosPersonal : public QObject {
     Q_OBJECT
 
-    struct Base : AplicacionEnServidor {
-        Base()
-        {
-            app.Empresa = QStringLiteral("ZOL");
-            app.Legajo = QStringLiteral("1001");
-            app.Usuario = QStringLiteral("SUPERV");
-            app.Agencia = QStringLiteral("RET001");
-            app.Modulo = QStringLiteral("2");
-            NEEDED1::UsuarioSesion = app.Usuario;
-            NEEDED1::EmpresaSesion = app.Empresa;
-            seguridad.CargarColleccionesPermisos();
-            NEEDED1::Seguridad = &seguridad;
-        }
+    struct Base : SesionTripulacionConPermisos {
         ~Base() { NEEDED1::Seguridad = nullptr; }
-        QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
-        int Cuenta(const QString& sql) const { return Valor(sql).toInt(); }
-        ClsSeguridad seguridad;
     };
 
     static std::unique_ptr<frmDiagramaFrancos> Calendario(int mes, int anio, bool consulta = false)

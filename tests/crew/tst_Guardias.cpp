@@ -13,6 +13,7 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "SesionTripulacion.h"
 #include "crew/guardias/ConductoresGuardia.h"
 #include "crew/guardias/EditorConductores.h"
 #include "crew/guardias/frmAsistenciaGuardias.h"
@@ -41,20 +42,8 @@
 class PruebaGuardias : public QObject {
     Q_OBJECT
 
-    struct Base : AplicacionEnServidor {
-        Base()
-        {
-            app.Empresa = QStringLiteral("ZOL");
-            app.Legajo = QStringLiteral("1001");
-            app.Usuario = QStringLiteral("SUPERV");
-            app.Agencia = QStringLiteral("RET001");
-            app.Modulo = QStringLiteral("2");
-            NEEDED1::UsuarioSesion = app.Usuario;
-            NEEDED1::EmpresaSesion = app.Empresa;
-            Plataforma::GanchoMensajes::Limpiar();
-        }
-        QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
-        int Cuenta(const QString& sql) const { return Valor(sql).toInt(); }
+    struct Base : SesionTripulacion {
+        Base() { Plataforma::GanchoMensajes::Limpiar(); }
     };
 
     static QStringList Textos()

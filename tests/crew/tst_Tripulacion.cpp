@@ -17,6 +17,7 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "Pruebas.h"
+#include "SesionTripulacion.h"
 #include "crew/Personal.h"
 #include "crew/frmChoferesAsignar2.h"
 #include "crew/frmChoferesParejas.h"
@@ -29,22 +30,7 @@
 
 namespace {
 
-struct Cliente : AplicacionEnServidor {
-    Cliente()
-    {
-        app.Empresa = QStringLiteral("ZOL");
-        app.Legajo = QStringLiteral("1001");
-        app.Usuario = QStringLiteral("SUPERV");
-        app.Agencia = QStringLiteral("RET001");
-        app.Modulo = QStringLiteral("2");
-        NEEDED1::UsuarioSesion = app.Usuario;
-        NEEDED1::EmpresaSesion = app.Empresa;
-        seguridad.CargarColleccionesPermisos();
-        NEEDED1::Seguridad = &seguridad;
-    }
-    QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
-    ClsSeguridad seguridad;
-};
+using Cliente = SesionTripulacionConPermisos;
 
 // A future ZOL outbound service with stages, an auxiliary, a return and no crew.
 const QString kIda = QStringLiteral(

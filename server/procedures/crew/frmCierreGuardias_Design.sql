@@ -1,9 +1,4 @@
 -- frmCierreGuardias_Design(@Empresa, @Legajo, @Agencia)
 -- The closing window's companies (for the control loader), then the
 -- workstation's traffic office.
-SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", NULL AS "@EmpresaTambien";
-SELECT 'cboEmpresaLegajo' AS NombreControl;
-@include ui/_comun/Empresas_Usuario.sql;
-SELECT 'FinAsignar' AS NombreControl;
-SELECT trim(coalesce(@Agencia, '')) || coalesce(' ' || (SELECT Nombre FROM Agencias WHERE Agencia = trim(coalesce(@Agencia, ''))), '')
-       AS "Agencia::varchar(60)";
+@include crew/_comun/Guardias_Conductor_Design.sql;

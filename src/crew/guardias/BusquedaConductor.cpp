@@ -1,9 +1,13 @@
 #include "BusquedaConductor.h"
 
+#include <QLineEdit>
+
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "ui/FuncionesVarias.h"
 #include "ui/Ventana.h"
 #include "ui/frmComboSeleccionarDeGrilla.h"
 
@@ -38,4 +42,27 @@ BusquedaConductor BusquedaConductor::Buscar(Ventana* ventana, const CuadroCombo*
         b.Como = b.Descripcion.isEmpty() ? Resultado::Cancelado : Resultado::Elegido;
     }
     return b;
+}
+
+bool BusquedaConductor::Avisar(QWidget* ventana, QLineEdit* legajo, const QString& texto,
+                               const std::function<void()>& sinConductor) const
+{
+    switch (Como) {
+    case Resultado::SinTexto:
+        Plataforma::MsgBox(QStringLiteral("Debe seleccionar un valor Válido"), vb::vbExclamation, QString(), ventana);
+        legajo->setFocus();
+        return true;
+    case Resultado::SinEmpresa:
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa"));
+        return true;
+    case Resultado::Ninguno:
+        Plataforma::MsgBox(QStringLiteral("No existe el legajo '") + texto + QLatin1Char('\''), vb::vbExclamation, QString(),
+                           ventana);
+        if (sinConductor)
+            sinConductor();
+        legajo->setFocus();
+        return true;
+    default:
+        return false;
+    }
 }

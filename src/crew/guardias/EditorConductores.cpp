@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
@@ -26,6 +28,27 @@ void EditorConductores::PermitirCambios(bool permite)
 }
 
 void EditorConductores::Mostrar() { GrillaConductores::Mostrar(c.Grilla, Lista, c.Columnas); }
+
+bool EditorConductores::Cargar(ClsAplicacion& app, const Llamada& seleccion, bool conMarcas)
+{
+    bool marcas = false;
+    Lista.Vaciar();
+    const bool hay = app.ConsultarSQLMR(true, seleccion, false);
+    for (int i = 0; hay && i < app.cantidad(); ++i, app.MoveNext()) {
+        ConductorGuardia f;
+        f.Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
+        f.Legajo = app.Campo(QStringLiteral("Legajo")).trimmed();
+        f.Nombre = app.Campo(QStringLiteral("Nombre"));
+        if (conMarcas) {
+            f.Presencia = app.Campo(QStringLiteral("Presencia")).trimmed();
+            f.Cierre = app.Campo(QStringLiteral("Cierre")).trimmed();
+        }
+        f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
+        marcas = marcas || f.ConMarcas();
+        Lista.Cargar(f);
+    }
+    return marcas;
+}
 
 void EditorConductores::HabilitarBotones()
 {

@@ -9,6 +9,8 @@
 
 #include "ConductoresGuardia.h"
 
+class ClsAplicacion;
+class Llamada;
 class QPushButton;
 class vaSpread;
 
@@ -32,6 +34,10 @@ public:
     // Whether the buttons may change the list (not in consult mode).
     void PermitirCambios(bool permite);
     void Mostrar();
+    // Fills the list anew from a driver select (Empresa, Legajo, Nombre,
+    // Orden; with conMarcas also Presencia and Cierre). True when some
+    // driver has presence or closing.
+    bool Cargar(ClsAplicacion& app, const Llamada& seleccion, bool conMarcas);
     void HabilitarBotones();
 
     void Agregar();

@@ -8,10 +8,13 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
+#include "ui/FuncionesVarias.h"
 #include "ui/NEEDED1.h"
 #include "ui/Ventana.h"
 
@@ -80,4 +83,28 @@ void EditorGuardia::PintarFin(QWidget* campo, bool propuesto)
     paleta.setColor(QPalette::Base, propuesto ? QColor(0, 255, 255) : QColor(255, 255, 255));
     campo->setPalette(paleta);
     campo->setProperty("FinPropuesto", propuesto);
+}
+
+bool EditorGuardia::PerderCambios(QWidget* ventana)
+{
+    return Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
+                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), ventana)
+        == vb::vbYes;
+}
+
+QString EditorGuardia::CodigoNuevo(ClsAplicacion& app, const QString& empresa, const QString& oficina)
+{
+    if (app.ConsultarSQL(Llamada(QStringLiteral("Guardias_Codigo_Generar")).Texto(empresa).Texto(oficina)))
+        return app.Campo(QStringLiteral("Codigo")).trimmed();
+    return QString();
+}
+
+void EditorGuardia::AvisarRechazo(const RespuestaGrabacion& r, const QString& yaExiste)
+{
+    if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta || r.Codigo() == 1)
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos."));
+    else if (r.Codigo() == 2)
+        FuncionesVarias::MostrarMensaje(yaExiste);
+    else
+        FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("Error al Grabar los Datos.") : r.Mensaje());
 }

@@ -8,7 +8,9 @@
 #include <initializer_list>
 #include <utility>
 
+class ClsAplicacion;
 class CuadroCombo;
+class RespuestaGrabacion;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -27,4 +29,10 @@ void MostrarOficina(bool permiteCambiar, CuadroCombo* oficina, QPushButton* busc
 void PrepararGrilla(vaSpread* grilla, std::initializer_list<std::pair<const char*, double>> columnas);
 // Cyan for an end just proposed, white otherwise.
 void PintarFin(QWidget* campo, bool propuesto);
+// Whether the user lets unsaved changes go.
+bool PerderCambios(QWidget* ventana);
+// The code the server gives a new header of a company and office; empty when none.
+QString CodigoNuevo(ClsAplicacion& app, const QString& empresa, const QString& oficina);
+// Tells why the header's save was refused; yaExiste for a code in use.
+void AvisarRechazo(const RespuestaGrabacion& r, const QString& yaExiste);
 }

@@ -138,20 +138,12 @@ void frmAsistenciaGuardias::BuscarLegajo()
     using R = BusquedaConductor::Resultado;
     const QString texto = txtLegajo->text();
     const BusquedaConductor b = BusquedaConductor::Buscar(this, cboEmpresaLegajo, texto);
+    if (b.Avisar(this, txtLegajo, texto, [this] {
+            LimpiarConductor();
+            Presente(false);
+        }))
+        return;
     switch (b.Como) {
-    case R::SinTexto:
-        Plataforma::MsgBox(QStringLiteral("Debe seleccionar un valor Válido"), vb::vbExclamation, QString(), this);
-        txtLegajo->setFocus();
-        return;
-    case R::SinEmpresa:
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa"));
-        return;
-    case R::Ninguno:
-        Plataforma::MsgBox(QStringLiteral("No existe el legajo '") + texto + QLatin1Char('\''), vb::vbExclamation, QString(), this);
-        LimpiarConductor();
-        Presente(false);
-        txtLegajo->setFocus();
-        return;
     case R::Cancelado:
         Plataforma::MsgBox(QStringLiteral("Debe seleccionar un valor Valido"), vb::vbExclamation, QString(), this);
         txtLegajo->setFocus();
@@ -162,6 +154,8 @@ void frmAsistenciaGuardias::BuscarLegajo()
         lblLegajo->setText(b.Descripcion);
         m_sinGuardias = false;
         TraerGuardias();
+        break;
+    default:
         break;
     }
     txtLegajo->clear();

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "EditorGuardia.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -52,10 +53,7 @@ frmAsistenciaGuardiasDiferidas::frmAsistenciaGuardiasDiferidas(QWidget* padre)
     connect(cmdAplicar, &QPushButton::clicked, this, &frmAsistenciaGuardiasDiferidas::CargarAsistencia);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAsistenciaGuardiasDiferidas::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        if (HuboCambios
-            && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                                  vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), this)
-                   != vb::vbYes)
+        if (HuboCambios && !EditorGuardia::PerderCambios(this))
             return;
         close();
     });

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "BusquedaConductor.h"
+#include "EditorGuardia.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -156,12 +157,7 @@ bool frmCierreGuardias::eventFilter(QObject* objeto, QEvent* evento)
     return Ventana::eventFilter(objeto, evento);
 }
 
-bool frmCierreGuardias::PerderCambios()
-{
-    return Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                              vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), this)
-        == vb::vbYes;
-}
+bool frmCierreGuardias::PerderCambios() { return EditorGuardia::PerderCambios(this); }
 
 void frmCierreGuardias::ReponerEmpresa()
 {
@@ -217,18 +213,9 @@ void frmCierreGuardias::BuscarLegajo()
     using R = BusquedaConductor::Resultado;
     const QString texto = txtLegajo->text();
     const BusquedaConductor b = BusquedaConductor::Buscar(this, cboEmpresaLegajo, texto);
+    if (b.Avisar(this, txtLegajo, texto))
+        return;
     switch (b.Como) {
-    case R::SinTexto:
-        Plataforma::MsgBox(QStringLiteral("Debe seleccionar un valor Válido"), vb::vbExclamation, QString(), this);
-        txtLegajo->setFocus();
-        return;
-    case R::SinEmpresa:
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa"));
-        return;
-    case R::Ninguno:
-        Plataforma::MsgBox(QStringLiteral("No existe el legajo '") + texto + QLatin1Char('\''), vb::vbExclamation, QString(), this);
-        txtLegajo->setFocus();
-        return;
     case R::Cancelado:
         txtLegajo->clear();
         txtLegajo->setFocus();
@@ -244,6 +231,8 @@ void frmCierreGuardias::BuscarLegajo()
         lblLegajo->clear();
         lblLegajo->setText(b.Descripcion);
         TraerGuardias();
+        break;
+    default:
         break;
     }
     txtLegajo->clear();

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "FiltroGuardias.h"
+#include "ListaGuardias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "crew/guardias/frmPlantillasGuardias.h"
@@ -173,12 +174,7 @@ bool frmGuardias::Design()
         const QSignalBlocker silencio(cboEmpresa);
         app.CargarControlesMR(this, Llamada(QStringLiteral("frmGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo), false);
     }
-    const auto siguiente = [&app](const char* columna, bool* valor) {
-        if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
-            return false;
-        *valor = app.Campo(QLatin1String(columna)).toDouble() > 0;
-        return true;
-    };
+    const auto siguiente = [&app](const char* columna, bool* valor) { return ListaGuardias::SiguientePermiso(app, columna, valor); };
     bool v = false;
     if (siguiente("PermiteCambiarOfiTrafico", &v)) {
         Filtro->PermitirCambiarOficina(v);
@@ -209,18 +205,13 @@ void frmGuardias::PrepararGrilla()
     vaSpread* g = griGuardias;
     g->SetMaxCols(12);
     g->SetMaxRows(1);
-    const char* titulos[] = {"Empresa", "O.Trf.", "ID", "Codigo", "Descripcion", "Desde", "Hasta", "Anulado",
-                             "AltaUsuario", "AltaFecha", "EmpresaDesc", "OficinaDeTraficoDesc"};
-    const double anchos[] = {4, 4, 0, 6, 28, 12, 12, 7, 8, 12, 0, 0};
-    for (int c = 1; c <= 12; ++c) {
-        g->SetText(c, 0, QLatin1String(titulos[c - 1]));
-        g->SetColWidth(c, anchos[c - 1] > 0 ? std::max(anchos[c - 1], g->MaxTextColWidth(c)) : 0);
-    }
-    for (int c : {ColId, ColEmpresaDesc, ColOficinaDesc})
-        g->SetColHidden(c, true);
-    g->Celdas(ColAnulado, -1, ColAnulado, -1).SetCellType(TipoCelda::Casilla).SetTypeCheckCenter(true).SetTypeCheckText(QString());
-    for (int c : {ColEmpresa, ColOfiTrafico, ColCodigo, ColDesde, ColHasta, ColAnulado, ColAltaUsuario, ColAltaFecha})
-        g->Celdas(c, -1, c, -1).SetTypeHAlign(AlineacionH::Centro);
+    ListaGuardias::PrepararGrilla(g,
+                                  {{"Empresa", 4}, {"O.Trf.", 4}, {"ID", 0}, {"Codigo", 6}, {"Descripcion", 28}, {"Desde", 12},
+                                   {"Hasta", 12}, {"Anulado", 7}, {"AltaUsuario", 8}, {"AltaFecha", 12}, {"EmpresaDesc", 0},
+                                   {"OficinaDeTraficoDesc", 0}},
+                                  {ColId, ColEmpresaDesc, ColOficinaDesc}, ColAnulado,
+                                  {ColEmpresa, ColOfiTrafico, ColCodigo, ColDesde, ColHasta, ColAnulado, ColAltaUsuario,
+                                   ColAltaFecha});
 }
 
 void frmGuardias::BuscarGuardias()
@@ -257,46 +248,16 @@ void frmGuardias::BuscarGuardias()
                                             .Texto(app.Legajo)
                                             .Texto(app.Empresa),
                                         false);
-    vaSpread* g = griGuardias;
-    g->SetReDraw(false);
-    g->SetMaxRows(0);
-    const char* columnas[] = {"Emp", "O.Trf.", "HD_id", "Codigo", "Descripcion", "Desde", "Hasta", "CB_Anulado",
-                              "AltaUsuario", "AltaFecha", "HD_EmpresaDesc", "HD_OficinaDeTraficoDesc"};
-    for (int fila = 1; hay && fila <= app.cantidad(); ++fila, app.MoveNext()) {
-        g->SetMaxRows(fila);
-        for (int c = 1; c <= 12; ++c) {
-            QString v = app.Campo(QLatin1String(columnas[c - 1]));
-            g->SetText(c, fila, c == ColAltaUsuario ? v.trimmed() : v);
-        }
-    }
-    g->SetReDraw(true);
-    clsGrilla& buscador = Lista->Buscador();
-    buscador.SetTextoBusqueda(QString());
-    buscador.RealizarBusqueda();
-    if (g->MaxRows() > 0) {
-        g->Celdas(1, 1, g->MaxCols(), g->MaxRows()).SetLock(true);
-        g->SetActiveCell(1, 1);
-    }
+    ListaGuardias::Llenar(app, hay, griGuardias,
+                          {"Emp", "O.Trf.", "HD_id", "Codigo", "Descripcion", "Desde", "Hasta", "CB_Anulado", "AltaUsuario",
+                           "AltaFecha", "HD_EmpresaDesc", "HD_OficinaDeTraficoDesc"},
+                          ColAltaUsuario, Lista->Buscador());
     ActualizarBotonAnular(1);
 }
 
-QString frmGuardias::Dato(int columna) const
-{
-    const int fila = griGuardias->ActiveRow();
-    if (fila < 1 || fila > griGuardias->MaxRows())
-        return QString();
-    return griGuardias->GetText(columna, fila);
-}
+QString frmGuardias::Dato(int columna) const { return ListaGuardias::Dato(griGuardias, columna); }
 
-void frmGuardias::ActualizarBotonAnular(int fila)
-{
-    if (griGuardias->MaxRows() < 1)
-        return;
-    const int f = fila > 0 ? fila : griGuardias->ActiveRow();
-    const bool activa = griGuardias->GetText(ColAnulado, f).trimmed() == QLatin1String("0");
-    cmdAnular->setText(activa ? QStringLiteral("Anula&r") : QStringLiteral("Activa&r"));
-    cmdAnular->setIcon(QApplication::style()->standardIcon(activa ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton));
-}
+void frmGuardias::ActualizarBotonAnular(int fila) { ListaGuardias::ActualizarBotonAnular(griGuardias, cmdAnular, ColAnulado, fila); }
 
 bool frmGuardias::ValidarFila(bool rechazarAnulada)
 {
@@ -346,22 +307,8 @@ void frmGuardias::Anular()
         return;
     const QString id = Dato(ColId).trimmed();
     const QString anulado = Dato(ColAnulado).trimmed();
-    const QString verbo = anulado == QLatin1String("1") ? QStringLiteral("Activar") : QStringLiteral("Anular");
-    if (Plataforma::MsgBox(QStringLiteral("¿Esta Seguro que desea ") + verbo + QStringLiteral(" la guardia seleccionada?"),
-                           vb::vbQuestion | vb::vbYesNo, QStringLiteral("Atención"), this)
-        == vb::vbYes) {
-        ClsAplicacion& app = *Aplicacion();
-        const int retorno = app.EjecutarSQL(
-            Llamada::ConRetorno(QStringLiteral("Guardias_Anular")).Texto(id).Texto(anulado).Texto(app.Usuario));
-        if (retorno != 0) {
-            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation, QStringLiteral("Atención!"),
-                               this);
-            return;
-        }
-        Plataforma::MsgBox(anulado == QLatin1String("0") ? QStringLiteral("La guardia se Anuló con Exito.")
-                                                         : QStringLiteral("La guardia se Activó con Exito."),
-                           vb::vbInformation, QString(), this);
-    }
+    if (!ListaGuardias::Anular(this, *Aplicacion(), QStringLiteral("Guardias_Anular"), QStringLiteral("guardia"), id, anulado))
+        return;
     BuscarGuardias();
     ActualizarBotonAnular(0);
 }

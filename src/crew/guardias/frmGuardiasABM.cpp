@@ -125,10 +125,7 @@ frmGuardiasABM::frmGuardiasABM(QWidget* padre) : Ventana(padre, QStringLiteral("
     connect(cmdImprimir, &QPushButton::clicked, this, &frmGuardiasABM::ImprimirGuardia);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmGuardiasABM::GrabarGuardia);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        if (HuboCambios
-            && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                                  vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), this)
-                   != vb::vbYes)
+        if (HuboCambios && !EditorGuardia::PerderCambios(this))
             return;
         close();
     });
@@ -187,21 +184,8 @@ void frmGuardiasABM::CargarDatosIniciales()
         txtHoraDesde->SetValue(HoraDesde);
         txtFechaHasta->SetValue(FechaHasta);
         txtHoraHasta->SetValue(HoraHasta);
-        ClsAplicacion& app = *Aplicacion();
-        Conductores->Lista.Vaciar();
-        const bool hay =
-            app.ConsultarSQLMR(true, Llamada(QStringLiteral("Guardias_Personal_Select")).Texto(QString::number(GuardiaId)), false);
-        for (int i = 0; hay && i < app.cantidad(); ++i, app.MoveNext()) {
-            ConductorGuardia f;
-            f.Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
-            f.Legajo = app.Campo(QStringLiteral("Legajo")).trimmed();
-            f.Nombre = app.Campo(QStringLiteral("Nombre"));
-            f.Presencia = app.Campo(QStringLiteral("Presencia")).trimmed();
-            f.Cierre = app.Campo(QStringLiteral("Cierre")).trimmed();
-            f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
-            conMarcas = conMarcas || f.ConMarcas();
-            Conductores->Lista.Cargar(f);
-        }
+        conMarcas = Conductores->Cargar(
+            *Aplicacion(), Llamada(QStringLiteral("Guardias_Personal_Select")).Texto(QString::number(GuardiaId)), true);
     } else {
         txtCodigo->setText(QStringLiteral("(Nuevo)"));
         txtFechaDesde->SetFecha(RelojSistema::Hoy());
@@ -337,9 +321,7 @@ bool frmGuardiasABM::GrabarGuardia()
     const bool alta = TipoOperacion == 0;
     QString codigo = txtCodigo->text();
     if (alta) {
-        codigo.clear();
-        if (app.ConsultarSQL(Llamada(QStringLiteral("Guardias_Codigo_Generar")).Texto(cboEmpresa->currentText()).Texto(oficina)))
-            codigo = app.Campo(QStringLiteral("Codigo")).trimmed();
+        codigo = EditorGuardia::CodigoNuevo(app, cboEmpresa->currentText(), oficina);
         if (codigo.isEmpty()) {
             espera.reset();
             TerminarGrabacion();
@@ -363,12 +345,7 @@ bool frmGuardiasABM::GrabarGuardia()
     if (!r.Aceptada()) {
         espera.reset();
         TerminarGrabacion();
-        if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta || r.Codigo() == 1)
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos."));
-        else if (r.Codigo() == 2)
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Ya existe una guardia con ese Código."));
-        else
-            FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("Error al Grabar los Datos.") : r.Mensaje());
+        EditorGuardia::AvisarRechazo(r, QStringLiteral("Ya existe una guardia con ese Código."));
         return false;
     }
     if (alta) {

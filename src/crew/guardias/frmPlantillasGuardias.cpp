@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "FiltroGuardias.h"
+#include "ListaGuardias.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "crew/guardias/frmGenerarGuardias.h"
@@ -109,12 +110,7 @@ bool frmPlantillasGuardias::Design()
         app.CargarControlesMR(this, Llamada(QStringLiteral("frmPlantillasGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo),
                               false);
     }
-    const auto siguiente = [&app](const char* columna, bool* valor) {
-        if (!app.HayMasResultados() || !app.ConsultarSQLMR(false, Sentencia::Pendiente(), false))
-            return false;
-        *valor = app.Campo(QLatin1String(columna)).toDouble() > 0;
-        return true;
-    };
+    const auto siguiente = [&app](const char* columna, bool* valor) { return ListaGuardias::SiguientePermiso(app, columna, valor); };
     bool v = false;
     if (siguiente("PermiteCambiarOfiTrafico", &v)) {
         Filtro->PermitirCambiarOficina(v);
@@ -140,18 +136,12 @@ void frmPlantillasGuardias::PrepararGrilla()
     vaSpread* g = griPlantillas;
     g->SetMaxCols(13);
     g->SetMaxRows(0);
-    const char* titulos[] = {"Emp", "O.Trf.", "Id", "Codigo", "Descripcion", "Desde", "Hasta", "Anulado", "AltaUsuario",
-                             "AltaFecha", "SeGeneraronGuardias", "EmpresaDescCorta", "AgenciaDescCorta"};
-    const double anchos[] = {4, 4, 0, 6, 31, 6, 6, 7, 8, 12, 0, 0, 0};
-    for (int c = 1; c <= 13; ++c) {
-        g->SetText(c, 0, QLatin1String(titulos[c - 1]));
-        g->SetColWidth(c, anchos[c - 1] > 0 ? std::max(anchos[c - 1], g->MaxTextColWidth(c)) : 0);
-    }
-    for (int c : {ColId, ColSeGeneraron, ColEmpresaDesc, ColAgenciaDesc})
-        g->SetColHidden(c, true);
-    g->Celdas(ColAnulado, -1, ColAnulado, -1).SetCellType(TipoCelda::Casilla).SetTypeCheckCenter(true).SetTypeCheckText(QString());
-    for (int c : {ColEmp, ColOfiTrafico, ColCodigo, ColDesde, ColHasta, ColAnulado, ColAltaUsuario, ColAltaFecha})
-        g->Celdas(c, -1, c, -1).SetTypeHAlign(AlineacionH::Centro);
+    ListaGuardias::PrepararGrilla(g,
+                                  {{"Emp", 4}, {"O.Trf.", 4}, {"Id", 0}, {"Codigo", 6}, {"Descripcion", 31}, {"Desde", 6},
+                                   {"Hasta", 6}, {"Anulado", 7}, {"AltaUsuario", 8}, {"AltaFecha", 12},
+                                   {"SeGeneraronGuardias", 0}, {"EmpresaDescCorta", 0}, {"AgenciaDescCorta", 0}},
+                                  {ColId, ColSeGeneraron, ColEmpresaDesc, ColAgenciaDesc}, ColAnulado,
+                                  {ColEmp, ColOfiTrafico, ColCodigo, ColDesde, ColHasta, ColAnulado, ColAltaUsuario, ColAltaFecha});
 }
 
 void frmPlantillasGuardias::VaciarLista()
@@ -170,46 +160,18 @@ void frmPlantillasGuardias::Buscar()
                                             .Texto(app.Legajo)
                                             .Texto(app.Empresa),
                                         false);
-    vaSpread* g = griPlantillas;
-    g->SetReDraw(false);
-    g->SetMaxRows(0);
-    const char* columnas[] = {"Emp", "O.Trf.", "HD_id", "Codigo", "Descripcion", "Desde", "Hasta", "CB_Anulado",
-                              "AltaUsuario", "AltaFecha", "HD_SeGeneraronGuardias", "HD_EmpresaDescCorta",
-                              "HD_AgenciaDescCorta"};
-    for (int fila = 1; hay && fila <= app.cantidad(); ++fila, app.MoveNext()) {
-        g->SetMaxRows(fila);
-        for (int c = 1; c <= 13; ++c) {
-            const QString v = app.Campo(QLatin1String(columnas[c - 1]));
-            g->SetText(c, fila, c == ColAltaUsuario ? v.trimmed() : v);
-        }
-    }
-    g->SetReDraw(true);
-    clsGrilla& buscador = Lista->Buscador();
-    buscador.SetTextoBusqueda(QString());
-    buscador.RealizarBusqueda();
-    if (g->MaxRows() > 0) {
-        g->Celdas(1, 1, g->MaxCols(), g->MaxRows()).SetLock(true);
-        g->SetActiveCell(1, 1);
-    }
+    ListaGuardias::Llenar(app, hay, griPlantillas,
+                          {"Emp", "O.Trf.", "HD_id", "Codigo", "Descripcion", "Desde", "Hasta", "CB_Anulado", "AltaUsuario",
+                           "AltaFecha", "HD_SeGeneraronGuardias", "HD_EmpresaDescCorta", "HD_AgenciaDescCorta"},
+                          ColAltaUsuario, Lista->Buscador());
     ActualizarBotonAnular(1);
 }
 
-QString frmPlantillasGuardias::Dato(int columna) const
-{
-    const int fila = griPlantillas->ActiveRow();
-    if (fila < 1 || fila > griPlantillas->MaxRows())
-        return QString();
-    return griPlantillas->GetText(columna, fila);
-}
+QString frmPlantillasGuardias::Dato(int columna) const { return ListaGuardias::Dato(griPlantillas, columna); }
 
 void frmPlantillasGuardias::ActualizarBotonAnular(int fila)
 {
-    if (griPlantillas->MaxRows() < 1)
-        return;
-    const int f = fila > 0 ? fila : griPlantillas->ActiveRow();
-    const bool activa = griPlantillas->GetText(ColAnulado, f).trimmed() == QLatin1String("0");
-    cmdAnular->setText(activa ? QStringLiteral("Anula&r") : QStringLiteral("Activa&r"));
-    cmdAnular->setIcon(QApplication::style()->standardIcon(activa ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton));
+    ListaGuardias::ActualizarBotonAnular(griPlantillas, cmdAnular, ColAnulado, fila);
 }
 
 bool frmPlantillasGuardias::ValidarFila()
@@ -259,22 +221,9 @@ void frmPlantillasGuardias::Anular()
     }
     const QString id = Dato(ColId).trimmed();
     const QString anulado = Dato(ColAnulado).trimmed();
-    const QString verbo = anulado == QLatin1String("1") ? QStringLiteral("Activar") : QStringLiteral("Anular");
-    if (Plataforma::MsgBox(QStringLiteral("¿Esta Seguro que desea ") + verbo + QStringLiteral(" la plantilla seleccionada?"),
-                           vb::vbQuestion | vb::vbYesNo, QStringLiteral("Atención"), this)
-        == vb::vbYes) {
-        ClsAplicacion& app = *Aplicacion();
-        const int retorno = app.EjecutarSQL(
-            Llamada::ConRetorno(QStringLiteral("Guardias_Plantillas_Anular")).Texto(id).Texto(anulado).Texto(app.Usuario));
-        if (retorno != 0) {
-            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation, QStringLiteral("Atención!"),
-                               this);
-            return;
-        }
-        Plataforma::MsgBox(anulado == QLatin1String("0") ? QStringLiteral("La plantilla se Anuló con Exito.")
-                                                         : QStringLiteral("La plantilla se Activó con Exito."),
-                           vb::vbInformation, QString(), this);
-    }
+    if (!ListaGuardias::Anular(this, *Aplicacion(), QStringLiteral("Guardias_Plantillas_Anular"), QStringLiteral("plantilla"), id,
+                               anulado))
+        return;
     Buscar();
     ActualizarBotonAnular(0);
 }

@@ -102,10 +102,7 @@ frmPlantillasGuardiasABM::frmPlantillasGuardiasABM(QWidget* padre)
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmPlantillasGuardiasABM::Grabar);
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
-        if (HuboCambios
-            && Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n¿Desea continuar?"),
-                                  vb::vbYesNo | vb::vbExclamation, QStringLiteral("Atención"), this)
-                   != vb::vbYes)
+        if (HuboCambios && !EditorGuardia::PerderCambios(this))
             return;
         close();
     });
@@ -154,18 +151,9 @@ void frmPlantillasGuardiasABM::CargarDatosIniciales()
         txtDescripcion->setText(Descripcion);
         txtHoraDesde->SetValue(HoraDesde);
         txtHoraHasta->SetValue(HoraHasta);
-        ClsAplicacion& app = *Aplicacion();
-        Conductores->Lista.Vaciar();
-        const bool hay = app.ConsultarSQLMR(
-            true, Llamada(QStringLiteral("Guardias_Plantillas_Personal_Select")).Texto(QString::number(PlantillaID)), false);
-        for (int i = 0; hay && i < app.cantidad(); ++i, app.MoveNext()) {
-            ConductorGuardia f;
-            f.Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
-            f.Legajo = app.Campo(QStringLiteral("Legajo")).trimmed();
-            f.Nombre = app.Campo(QStringLiteral("Nombre"));
-            f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
-            Conductores->Lista.Cargar(f);
-        }
+        Conductores->Cargar(*Aplicacion(),
+                            Llamada(QStringLiteral("Guardias_Plantillas_Personal_Select")).Texto(QString::number(PlantillaID)),
+                            false);
     } else {
         txtCodigo->setText(QStringLiteral("(Nuevo)"));
         ProponerFin(true);
@@ -259,10 +247,7 @@ bool frmPlantillasGuardiasABM::Grabar()
     const bool alta = TipoOperacion == 0;
     QString codigo = txtCodigo->text();
     if (alta) {
-        codigo.clear();
-        if (app.ConsultarSQL(
-                Llamada(QStringLiteral("Guardias_Codigo_Generar")).Texto(cboEmpresa->currentText()).Texto(oficina)))
-            codigo = app.Campo(QStringLiteral("Codigo")).trimmed();
+        codigo = EditorGuardia::CodigoNuevo(app, cboEmpresa->currentText(), oficina);
         if (codigo.isEmpty()) {
             espera.reset();
             TerminarGrabacion();
@@ -283,12 +268,7 @@ bool frmPlantillasGuardiasABM::Grabar()
     if (!r.Aceptada()) {
         espera.reset();
         TerminarGrabacion();
-        if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta || r.Codigo() == 1)
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos."));
-        else if (r.Codigo() == 2)
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Ya existe una Plantilla con ese Código."));
-        else
-            FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("Error al Grabar los Datos.") : r.Mensaje());
+        EditorGuardia::AvisarRechazo(r, QStringLiteral("Ya existe una Plantilla con ese Código."));
         return false;
     }
     if (alta) {
