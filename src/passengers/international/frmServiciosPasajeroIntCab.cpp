@@ -10,6 +10,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "passengers/international/TarjetaMigratoria.h"
+#include "passengers/international/TarjetasTripulacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -293,26 +294,15 @@ void frmServiciosPasajeroIntCab::Aceptar()
         close();
 }
 
-QWidget* frmServiciosPasajeroIntCab::CampoItem(int miembro, int item) const
+CamposTripulante frmServiciosPasajeroIntCab::Tripulante(int miembro) const
 {
-    switch (item) {
-    case 0: return fpNombre[miembro];
-    case 1: return cmbTipoDoc[miembro];
-    case 2: return fpDoc[miembro];
-    case 3: return fpNacimiento[miembro];
-    default: return cmbSexo[miembro];
-    }
+    return {fpNombre[miembro], cmbTipoDoc[miembro],        fpDoc[miembro], fpNacimiento[miembro],
+            cmbSexo[miembro],  cmbNacionalidad[miembro], cmbPaisResidencia[miembro]};
 }
 
-QString frmServiciosPasajeroIntCab::Item(int miembro, int item) const
-{
-    if (item == 3)
-        return TextoFecha(fpNacimiento[miembro]);
-    const QWidget* w = CampoItem(miembro, item);
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText().trimmed();
-    return static_cast<const QLineEdit*>(w)->text().trimmed();
-}
+QWidget* frmServiciosPasajeroIntCab::CampoItem(int miembro, int item) const { return Tripulante(miembro).Campo(item); }
+
+QString frmServiciosPasajeroIntCab::Item(int miembro, int item) const { return Tripulante(miembro).Item(item); }
 
 bool frmServiciosPasajeroIntCab::HayDatosTripulacion() const
 {
@@ -353,88 +343,39 @@ QString frmServiciosPasajeroIntCab::ObtenerCodigoPaisInt(const QString& codigo)
 
 int frmServiciosPasajeroIntCab::ImprimirTarjetasTripulacion(TarjetaMigratoria& tarjetas, const QString& formato, bool esUltima)
 {
-    tarjetas.LimpiarBoletos();
-    for (int m = 0; m < 4; ++m) {
-        if (m_estado[m] != 1)
-            continue;
-        RegistroTarjeta r;
-        r.ApellidoNombre = fpNombre[m]->text();
-        r.DocumentoNumero = fpDoc[m]->text();
-        r.TipoDocumento = cmbTipoDoc[m]->currentText().mid(1).trimmed();
-        r.FechaNacimiento = TextoFecha(fpNacimiento[m]);
-        const QString nacionalidad = cmbNacionalidad[m]->currentText();
-        r.Nacionalidad = nacionalidad.mid(3);
-        r.CodigoPaisIntNacionalidad = ObtenerCodigoPaisInt(nacionalidad.left(2));
-        r.Sexo = cmbSexo[m]->currentText().left(1);
-        const QString residencia = cmbPaisResidencia[m]->currentText();
-        r.PaisResidencia = residencia.mid(3);
-        r.CodigoPaisIntPaisResidencia = ObtenerCodigoPaisInt(residencia.left(2));
-        r.Empresa = Empresa;
-        r.PaisDestinoOrigen = PaisCabeceraOrigen;
-        r.CodigoPaisDestinoOrigen = ObtenerCodigoPaisInt(CodigoPaisCabeceraOrigen);
-        tarjetas.AgregarBoleto(r);
-    }
-    if (tarjetas.Cantidad() > 0)
-        tarjetas.ImprimirVisas(formato, esUltima);
-    return tarjetas.Cantidad();
+    const auto codigoInt = [this](const QString& codigo) { return ObtenerCodigoPaisInt(codigo); };
+    const auto registro = [&](int m) {
+        return TarjetasTripulacion::Registro(Tripulante(m), cmbTipoDoc[m]->currentText().mid(1).trimmed(), Empresa, PaisCabeceraOrigen,
+                                             CodigoPaisCabeceraOrigen, codigoInt, false);
+    };
+    return TarjetasTripulacion::Corrida(tarjetas, m_estado, registro, formato, esUltima);
 }
 
 void frmServiciosPasajeroIntCab::ImprimirTarjetasES()
 {
-    const QString origen = CodigoPaisCabeceraOrigen + u' ' + PaisCabeceraOrigen;
-    if (!TarjetaMigratoria::ValidarPais(origen.trimmed()))
-        return;
-    TarjetaMigratoria tarjetas;
-    tarjetas.Pais = origen;
-    std::unique_ptr<Ventana> opciones = RegistroVentanas::Crear("frmServiciosPasajerosIntConfig", this);
-    if (!opciones)
-        return;
     const QString servidor = Aplicacion()->Servidor;
-    opciones->Fijar("Empresa", Empresa)
-        .Fijar("Servicio", Servicio)
-        .Fijar("Fecha", Fecha)
-        .Fijar("CabeceraOrigen", CodigoPaisCabeceraOrigen)
-        .Fijar("CabeceraDestino", CodigoPaisCabeceraDestino)
-        .Fijar("Opcion1PaisCodigo", TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor))
-        .Fijar("Opcion2PaisCodigo", TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor))
-        .Fijar("ImprimeTarjetaOpc1", true)
-        .Fijar("ImprimeTarjetaOpc2", TarjetaMigratoria::SegundaTarjetaPredeterminada(CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino));
-    opciones->Design();
-    Plataforma::MostrarModal(opciones.get());
-    const auto fin = [&opciones] { opciones->Descargar(); };
-    if (opciones->Leer("Result").toInt() != 6)
-        return fin();
+    const TarjetasTripulacion::Cabecera cabecera{Empresa,
+                                                 Servicio,
+                                                 Fecha,
+                                                 CodigoPaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraDestino,
+                                                 PaisCabeceraOrigen,
+                                                 TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor),
+                                                 TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor)};
     // Each member is checked once; the first incomplete one is told and nothing prints.
-    int n = 0;
-    for (int m = 0; m < 4; ++m) {
-        m_estado[m] = ValidarTripulante(m);
-        if (m_estado[m] < 0)
-            return fin();
-        n += m_estado[m];
-    }
-    if (n <= 0)
-        return fin();
-    const bool opc1 = opciones->Leer("ImprimeTarjetaOpc1").toBool(), opc2 = opciones->Leer("ImprimeTarjetaOpc2").toBool();
-    const QString pais1 = opciones->Leer("Opcion1PaisCodigo").toString(), modelo1 = opciones->Leer("Opcion1Modelo").toString();
-    const QString pais2 = opciones->Leer("Opcion2PaisCodigo").toString(), modelo2 = opciones->Leer("Opcion2Modelo").toString();
-    if (Plataforma::MsgBox(TarjetaMigratoria::Confirmacion(n, opc1, opc2, pais1, modelo1, pais2, modelo2), vb::vbOKCancel + vb::vbInformation,
-                           QStringLiteral("Zolm - Tráfico"), this)
-        != vb::vbOK)
-        return fin();
-    const QString formato2 = opc2 ? TarjetaMigratoria::Formato(pais2, modelo2) : QString();
-    if (opc1) {
-        tarjetas.Pais = pais1;
-        tarjetas.TarjetaESModelo = modelo1;
-        const QString formato = TarjetaMigratoria::Formato(pais1, modelo1);
-        if (!formato.isEmpty())
-            ImprimirTarjetasTripulacion(tarjetas, formato, formato2.isEmpty());
-    }
-    if (!formato2.isEmpty()) {
-        tarjetas.Pais = pais2;
-        tarjetas.TarjetaESModelo = modelo2;
-        ImprimirTarjetasTripulacion(tarjetas, formato2, true);
-    }
-    fin();
+    const auto validar = [this] {
+        int n = 0;
+        for (int m = 0; m < 4; ++m) {
+            m_estado[m] = ValidarTripulante(m);
+            if (m_estado[m] < 0)
+                return -1;
+            n += m_estado[m];
+        }
+        return n;
+    };
+    TarjetasTripulacion::Imprimir(this, cabecera, validar, [this](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
+        ImprimirTarjetasTripulacion(tarjetas, formato, ultima);
+    });
 }
 
 ZOLM_VENTANA(frmServiciosPasajeroIntCab)

@@ -6,6 +6,7 @@
 
 #include "ui/Ventana.h"
 
+struct CamposTripulante;
 class CuadroCombo;
 class QFrame;
 class QGroupBox;
@@ -94,6 +95,7 @@ private:
     void Aceptar();
     QString Item(int miembro, int item) const;
     QWidget* CampoItem(int miembro, int item) const;
+    CamposTripulante Tripulante(int miembro) const;
     static QString TextoFecha(const fpDateTime* campo);
     int m_estado[4] = {0, 0, 0, 0};
 };

@@ -11,6 +11,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "passengers/international/TarjetaMigratoria.h"
+#include "passengers/international/TarjetasTripulacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -357,150 +358,77 @@ void frmServiciosFueraLineaPasajerosCab::Aceptar()
         close();
 }
 
-QWidget* frmServiciosFueraLineaPasajerosCab::CampoTripulante(int miembro, int campo) const
+CamposTripulante frmServiciosFueraLineaPasajerosCab::Tripulante(int miembro) const
 {
-    switch (campo) {
-    case 0: return miembro < 3 ? fpConductor[miembro] : fpAuxiliar;
-    case 1: return cmbTipoDoc[miembro];
-    case 2: return fpDoc[miembro];
-    case 3: return miembro < 3 ? fpNacConductor[miembro] : fpNacAuxiliar;
-    default: return cmbSexo[miembro];
-    }
+    return {miembro < 3 ? fpConductor[miembro] : fpAuxiliar,
+            cmbTipoDoc[miembro],
+            fpDoc[miembro],
+            miembro < 3 ? fpNacConductor[miembro] : fpNacAuxiliar,
+            cmbSexo[miembro],
+            cmbNacionalidad[miembro],
+            cmbPaisResidencia[miembro]};
 }
 
-QString frmServiciosFueraLineaPasajerosCab::FechaTripulante(int miembro) const
-{
-    const fpDateTime* f = miembro < 3 ? fpNacConductor[miembro] : fpNacAuxiliar;
-    return f->Vacio() ? QString() : f->text().trimmed();
-}
+QWidget* frmServiciosFueraLineaPasajerosCab::CampoTripulante(int miembro, int campo) const { return Tripulante(miembro).Campo(campo); }
 
-QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int campo) const
-{
-    if (campo == 3)
-        return FechaTripulante(miembro);
-    const QWidget* w = CampoTripulante(miembro, campo);
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText().trimmed();
-    return static_cast<const QLineEdit*>(w)->text().trimmed();
-}
+QString frmServiciosFueraLineaPasajerosCab::FechaTripulante(int miembro) const { return Tripulante(miembro).FechaNacimiento(); }
+
+QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int campo) const { return Tripulante(miembro).Item(campo); }
 
 void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
 {
     namespace I = frmServiciosFueraLineaPasajerosCabInterno;
-    const QString origen = CodigoPaisCabeceraOrigen + u' ' + PaisCabeceraOrigen;
-    if (!TarjetaMigratoria::ValidarPais(origen.trimmed()))
-        return;
-    TarjetaMigratoria impresora;
-    impresora.Pais = origen;
-    std::unique_ptr<Ventana> opciones = RegistroVentanas::Crear("frmServiciosPasajerosIntConfig", this);
-    if (!opciones)
-        return;
-    const bool arBr = (CodigoPaisCabeceraOrigen == QLatin1String("AR") && CodigoPaisCabeceraDestino == QLatin1String("BR"))
-                      || (CodigoPaisCabeceraOrigen == QLatin1String("BR") && CodigoPaisCabeceraDestino == QLatin1String("AR"));
-    opciones->Fijar("Empresa", Empresa)
-        .Fijar("Servicio", Servicio)
-        .Fijar("Fecha", Fecha)
-        .Fijar("CabeceraOrigen", CodigoPaisCabeceraOrigen)
-        .Fijar("CabeceraDestino", CodigoPaisCabeceraDestino)
-        .Fijar("Opcion1PaisCodigo", CodigoPaisCabeceraOrigen)
-        .Fijar("Opcion2PaisCodigo", CodigoPaisCabeceraDestino)
-        .Fijar("ImprimeTarjetaOpc1", true)
-        .Fijar("ImprimeTarjetaOpc2", arBr);
-    opciones->Design();
-    Plataforma::MostrarModal(opciones.get());
-    const auto fin = [&opciones] { opciones->Descargar(); };
-    if (opciones->Leer("Result").toInt() != 6)
-        return fin();
-    // Every member is checked, so each gap is told.
-    int completos = 0;
-    bool falta = false;
+    const TarjetasTripulacion::Cabecera cabecera{Empresa,
+                                                 Servicio,
+                                                 Fecha,
+                                                 CodigoPaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraDestino,
+                                                 PaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraDestino};
     int estado[4] = {0, 0, 0, 0};
-    for (int m = 0; m < 4; ++m) {
-        int llenos = 0;
-        int primeraFalta = -1;
-        for (int c = 0; c < 5; ++c) {
-            if (!TextoTripulante(m, c).isEmpty())
-                ++llenos;
-            else if (primeraFalta < 0)
-                primeraFalta = c;
+    // Every member is checked, so each gap is told.
+    const auto validar = [this, &estado] {
+        int completos = 0;
+        bool falta = false;
+        for (int m = 0; m < 4; ++m) {
+            int llenos = 0;
+            int primeraFalta = -1;
+            for (int c = 0; c < 5; ++c) {
+                if (!TextoTripulante(m, c).isEmpty())
+                    ++llenos;
+                else if (primeraFalta < 0)
+                    primeraFalta = c;
+            }
+            if (llenos == 0)
+                continue;
+            if (llenos < 5) {
+                CampoTripulante(m, primeraFalta)->setFocus();
+                FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[primeraFalta]) + QString::fromUtf8(I::kSufijos[m]));
+                estado[m] = -1;
+                falta = true;
+            } else {
+                estado[m] = 1;
+                ++completos;
+            }
         }
-        if (llenos == 0)
-            continue;
-        if (llenos < 5) {
-            CampoTripulante(m, primeraFalta)->setFocus();
-            FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[primeraFalta]) + QString::fromUtf8(I::kSufijos[m]));
-            estado[m] = -1;
-            falta = true;
-        } else {
-            estado[m] = 1;
-            ++completos;
-        }
-    }
-    if (falta || completos == 0)
-        return fin();
-    const bool opc1 = opciones->Leer("ImprimeTarjetaOpc1").toBool();
-    const bool opc2 = opciones->Leer("ImprimeTarjetaOpc2").toBool();
-    const QString pais1 = opciones->Leer("Opcion1PaisCodigo").toString(), modelo1 = opciones->Leer("Opcion1Modelo").toString();
-    const QString pais2 = opciones->Leer("Opcion2PaisCodigo").toString(), modelo2 = opciones->Leer("Opcion2Modelo").toString();
-    QString texto;
-    if (opc1 && opc2)
-        texto = QStringLiteral("Se imprimiran ") + QString::number(2 * completos) + QStringLiteral(" tarjetas de E/S")
-                + QStringLiteral("\r\n") + QString::number(completos) + QStringLiteral(" a ") + pais1 + QStringLiteral("(Modelo ") + modelo1
-                + u')' + QStringLiteral("\r\n") + QString::number(completos) + QStringLiteral(" a ") + pais2 + QStringLiteral("(Modelo ")
-                + modelo2 + u')';
-    else
-        texto = QStringLiteral("Se imprimiran ") + QString::number(completos) + QStringLiteral(" tarjetas de E/S\r\nA ")
-                + (opc1 ? pais1 : pais2) + QStringLiteral("(Modelo ") + (opc1 ? modelo1 : modelo2) + u')';
-    if (Plataforma::MsgBox(texto, vb::vbOKCancel + vb::vbInformation, QStringLiteral("Zolm - Tráfico"), this) != vb::vbOK)
-        return fin();
+        return falta ? -1 : completos;
+    };
     ClsAplicacion* app = Aplicacion();
     const auto codigoInt = [app](const QString& codigo) {
         if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_CodigoPaisInt")).Texto(codigo)))
             return app->Campo(QStringLiteral("CodigoPaisInt")).trimmed();
         return QString();
     };
-    const auto corrida = [&](const QString& formato, bool ultima) {
-        impresora.LimpiarBoletos();
-        for (int m = 0; m < 4; ++m) {
-            if (estado[m] != 1)
-                continue;
-            RegistroTarjeta r;
-            r.ApellidoNombre = static_cast<QLineEdit*>(CampoTripulante(m, 0))->text();
-            r.DocumentoNumero = fpDoc[m]->text();
-            // The type's description, after its code.
-            const QString tipo = cmbTipoDoc[m]->currentText().trimmed();
-            r.TipoDocumento = tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo;
-            r.FechaNacimiento = FechaTripulante(m);
-            const QString nacionalidad = cmbNacionalidad[m]->currentText();
-            r.Nacionalidad = nacionalidad.mid(3);
-            r.CodigoPaisIntNacionalidad = nacionalidad.isEmpty() ? QString() : codigoInt(nacionalidad.left(2));
-            r.Sexo = cmbSexo[m]->currentText().left(1);
-            const QString residencia = cmbPaisResidencia[m]->currentText();
-            r.PaisResidencia = residencia.mid(3);
-            r.CodigoPaisIntPaisResidencia = residencia.isEmpty() ? QString() : codigoInt(residencia.left(2));
-            r.Empresa = Empresa;
-            r.PaisDestinoOrigen = PaisCabeceraOrigen;
-            r.CodigoPaisDestinoOrigen = codigoInt(CodigoPaisCabeceraOrigen);
-            impresora.AgregarBoleto(r);
-        }
-        if (impresora.Cantidad() > 0)
-            impresora.ImprimirVisas(formato, ultima);
+    const auto registro = [&](int m) {
+        // The type's description, after its code.
+        const QString tipo = cmbTipoDoc[m]->currentText().trimmed();
+        return TarjetasTripulacion::Registro(Tripulante(m), tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo, Empresa,
+                                             PaisCabeceraOrigen, CodigoPaisCabeceraOrigen, codigoInt, true);
     };
-    if (opc1) {
-        impresora.Pais = pais1;
-        impresora.TarjetaESModelo = modelo1;
-        const QString formato = TarjetaMigratoria::Formato(pais1, modelo1);
-        if (!formato.isEmpty())
-            corrida(formato, !(opc2 && !TarjetaMigratoria::Formato(pais2, modelo2).isEmpty()));
-    }
-    if (opc2) {
-        impresora.Pais = pais2;
-        impresora.TarjetaESModelo = modelo2;
-        const QString formato = TarjetaMigratoria::Formato(pais2, modelo2);
-        if (!formato.isEmpty())
-            corrida(formato, true);
-    }
-    fin();
+    TarjetasTripulacion::Imprimir(this, cabecera, validar, [&](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
+        TarjetasTripulacion::Corrida(tarjetas, estado, registro, formato, ultima);
+    });
 }
 
 ZOLM_VENTANA(frmServiciosFueraLineaPasajerosCab)

@@ -6,6 +6,7 @@
 
 #include "ui/Ventana.h"
 
+struct CamposTripulante;
 class CuadroCombo;
 class QCheckBox;
 class QFrame;
@@ -83,6 +84,7 @@ public:
     QWidget* CampoTripulante(int miembro, int campo) const;
     QString TextoTripulante(int miembro, int campo) const;
     QString FechaTripulante(int miembro) const;
+    CamposTripulante Tripulante(int miembro) const;
     // The entry/exit cards of the crew.
     void ImprimirTarjetasES();
 
