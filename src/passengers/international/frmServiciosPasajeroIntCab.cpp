@@ -10,7 +10,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "passengers/international/TarjetaMigratoria.h"
-#include "passengers/international/TarjetasTripulacion.h"
+#include "passengers/international/Tripulacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -123,13 +123,7 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::ImprimirTarjetasES);
 }
 
-void frmServiciosPasajeroIntCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino)
-{
-    destino->clear();
-    for (int i = 0; i < origen->count(); ++i)
-        destino->addItem(origen->itemText(i));
-    destino->setCurrentIndex(-1);
-}
+void frmServiciosPasajeroIntCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino) { Tripulacion::CopiarLista(origen, destino); }
 
 bool frmServiciosPasajeroIntCab::Form_Load()
 {
@@ -166,21 +160,11 @@ void frmServiciosPasajeroIntCab::CargarListas()
     frmServiciosPasajeroIntCabInterno::ConSalida(carga, Fecha);
     app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
     cmbTipoDoc[0]->setCurrentIndex(-1);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbTipoDoc[0], cmbTipoDoc[i]);
     if (app->HayMasResultados()) {
         app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
         cmbNacionalidad[0]->setCurrentIndex(-1);
     }
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbNacionalidad[i]);
-    for (int i = 0; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbPaisResidencia[i]);
-    cmbSexo[0]->clear();
-    cmbSexo[0]->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
-    cmbSexo[0]->setCurrentIndex(-1);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbSexo[0], cmbSexo[i]);
+    Tripulacion::CopiarListas(Miembros());
 }
 
 void frmServiciosPasajeroIntCab::CargarCabecera()
@@ -200,26 +184,8 @@ void frmServiciosPasajeroIntCab::CargarCabecera()
     fpHoraCabecera->SetValue(c(QStringLiteral("HoraCabecera")).trimmed());
     fpChasisNro->setText(c(QStringLiteral("ChasisNro")));
     fpMotorNro->setText(c(QStringLiteral("MotorNro")));
-    const char* nombres[] = {"Conductor1", "Conductor2", "Conductor3", "Auxiliar"};
-    const char* sufijos[] = {"C1", "C2", "C3", "Aux"};
-    for (int i = 0; i < 4; ++i) {
-        const QString s = QString::fromLatin1(sufijos[i]);
-        fpNombre[i]->setText(c(QString::fromLatin1(nombres[i])));
-        const QString nacimiento = c(QStringLiteral("FechaNac") + s).trimmed();
-        fpNacimiento[i]->SetValue(nacimiento == QLatin1String("01/01/1900") ? QString() : nacimiento);
-        cmbTipoDoc[i]->setEditText(c(QStringLiteral("TipoDoc") + s).trimmed());
-        fpDoc[i]->setText(c(QStringLiteral("Documento") + s));
-        cmbNacionalidad[i]->setEditText(c(QStringLiteral("Nacionalidad") + s).trimmed());
-        cmbPaisResidencia[i]->setEditText(c(QStringLiteral("PaisResidencia") + s).trimmed());
-        // The stored sex selects the first item it begins; an empty one selects none.
-        const QString sexo = c(QStringLiteral("Sexo") + s).trimmed();
-        if (!sexo.isEmpty())
-            for (int k = 0; k < cmbSexo[i]->count(); ++k)
-                if (cmbSexo[i]->itemText(k).left(sexo.size()) == sexo) {
-                    cmbSexo[i]->setCurrentIndex(k);
-                    break;
-                }
-    }
+    for (int i = 0; i < 4; ++i)
+        Tripulacion::Cargar(Tripulante(i), i, c, false);
 }
 
 void frmServiciosPasajeroIntCab::CargarPaisesCabecera()
@@ -300,6 +266,8 @@ CamposTripulante frmServiciosPasajeroIntCab::Tripulante(int miembro) const
             cmbSexo[miembro],  cmbNacionalidad[miembro], cmbPaisResidencia[miembro]};
 }
 
+Tripulacion::Miembros frmServiciosPasajeroIntCab::Miembros() const { return {Tripulante(0), Tripulante(1), Tripulante(2), Tripulante(3)}; }
+
 QWidget* frmServiciosPasajeroIntCab::CampoItem(int miembro, int item) const { return Tripulante(miembro).Campo(item); }
 
 QString frmServiciosPasajeroIntCab::Item(int miembro, int item) const { return Tripulante(miembro).Item(item); }
@@ -345,16 +313,16 @@ int frmServiciosPasajeroIntCab::ImprimirTarjetasTripulacion(TarjetaMigratoria& t
 {
     const auto codigoInt = [this](const QString& codigo) { return ObtenerCodigoPaisInt(codigo); };
     const auto registro = [&](int m) {
-        return TarjetasTripulacion::Registro(Tripulante(m), cmbTipoDoc[m]->currentText().mid(1).trimmed(), Empresa, PaisCabeceraOrigen,
+        return Tripulacion::Tarjeta(Tripulante(m), cmbTipoDoc[m]->currentText().mid(1).trimmed(), Empresa, PaisCabeceraOrigen,
                                              CodigoPaisCabeceraOrigen, codigoInt, false);
     };
-    return TarjetasTripulacion::Corrida(tarjetas, m_estado, registro, formato, esUltima);
+    return Tripulacion::CorridaTarjetas(tarjetas, m_estado, registro, formato, esUltima);
 }
 
 void frmServiciosPasajeroIntCab::ImprimirTarjetasES()
 {
     const QString servidor = Aplicacion()->Servidor;
-    const TarjetasTripulacion::Cabecera cabecera{Empresa,
+    const Tripulacion::Cabecera cabecera{Empresa,
                                                  Servicio,
                                                  Fecha,
                                                  CodigoPaisCabeceraOrigen,
@@ -373,7 +341,7 @@ void frmServiciosPasajeroIntCab::ImprimirTarjetasES()
         }
         return n;
     };
-    TarjetasTripulacion::Imprimir(this, cabecera, validar, [this](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
+    Tripulacion::ImprimirTarjetas(this, cabecera, validar, [this](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
         ImprimirTarjetasTripulacion(tarjetas, formato, ultima);
     });
 }

@@ -4,9 +4,9 @@
 // their identity data; one call loads it with its lists, another stores it,
 // the chassis number fills the bus, and the crew's entry/exit cards print.
 
+#include "passengers/international/Tripulacion.h"
 #include "ui/Ventana.h"
 
-struct CamposTripulante;
 class CuadroCombo;
 class QFrame;
 class QGroupBox;
@@ -96,6 +96,7 @@ private:
     QString Item(int miembro, int item) const;
     QWidget* CampoItem(int miembro, int item) const;
     CamposTripulante Tripulante(int miembro) const;
+    Tripulacion::Miembros Miembros() const;
     static QString TextoFecha(const fpDateTime* campo);
     int m_estado[4] = {0, 0, 0, 0};
 };

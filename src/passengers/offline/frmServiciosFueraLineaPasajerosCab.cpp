@@ -11,7 +11,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "passengers/international/TarjetaMigratoria.h"
-#include "passengers/international/TarjetasTripulacion.h"
+#include "passengers/international/Tripulacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -150,10 +150,7 @@ frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* 
 
 void frmServiciosFueraLineaPasajerosCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino)
 {
-    destino->clear();
-    for (int i = 0; i < origen->count(); ++i)
-        destino->addItem(origen->itemText(i));
-    destino->setCurrentIndex(-1);
+    Tripulacion::CopiarLista(origen, destino);
 }
 
 bool frmServiciosFueraLineaPasajerosCab::Form_Load()
@@ -190,37 +187,15 @@ void frmServiciosFueraLineaPasajerosCab::CargarListas()
     else
         carga.Texto(Fecha);
     app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbTipoDoc[0], cmbTipoDoc[i]);
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbNacionalidad[i]);
-    for (int i = 0; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbPaisResidencia[i]);
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbServiciosTLegal, Sentencia::Pendiente());
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbModalidadPrestacion, Sentencia::Pendiente());
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbKUVCliente, Sentencia::Pendiente());
-    cmbSexo[0]->clear();
-    cmbSexo[0]->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
-    cmbSexo[0]->setCurrentIndex(-1);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbSexo[0], cmbSexo[i]);
-}
-
-void frmServiciosFueraLineaPasajerosCab::SeleccionarPorPrefijo(CuadroCombo* combo, const QString& valor)
-{
-    // An empty stored value selects nothing.
-    if (valor.isEmpty())
-        return;
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).startsWith(valor)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
+    Tripulacion::CopiarListas({Tripulante(0), Tripulante(1), Tripulante(2), Tripulante(3)});
 }
 
 void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
@@ -244,31 +219,12 @@ void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
     fpEntradaA->setText(c("EntradaA"));
     fpPor->setText(c("Por"));
     txtConsignadoA->setText(c("ConsignadoA"));
-    const char* conductores[] = {"Conductor1", "Conductor2", "Conductor3"};
-    const char* nacimientos[] = {"FechaNacC1", "FechaNacC2", "FechaNacC3", "FechaNacAux"};
-    for (int i = 0; i < 3; ++i)
-        fpConductor[i]->setText(c(conductores[i]));
-    fpAuxiliar->setText(c("Auxiliar"));
     fpHoraCabecera->SetValue(c("HoraCabecera").trimmed());
-    for (int i = 0; i < 4; ++i) {
-        const QString nacimiento = c(nacimientos[i]).trimmed();
-        fpDateTime* campo = i < 3 ? fpNacConductor[i] : fpNacAuxiliar;
-        campo->SetValue(nacimiento == QLatin1String("01/01/1900") ? QString() : nacimiento);
-    }
     fpChasisNro->setText(c("ChasisNro"));
     fpMotorNro->setText(c("MotorNro"));
-    const char* sexos[] = {"SexoC1", "SexoC2", "SexoC3", "SexoAux"};
-    const char* tipos[] = {"TipoDocC1", "TipoDocC2", "TipoDocC3", "TipoDocAux"};
-    const char* documentos[] = {"DocumentoC1", "DocumentoC2", "DocumentoC3", "DocumentoAux"};
-    const char* nacionalidades[] = {"NacionalidadC1", "NacionalidadC2", "NacionalidadC3", "NacionalidadAux"};
-    const char* residencias[] = {"PaisResidenciaC1", "PaisResidenciaC2", "PaisResidenciaC3", "PaisResidenciaAux"};
-    for (int i = 0; i < 4; ++i) {
-        SeleccionarPorPrefijo(cmbSexo[i], c(sexos[i]).trimmed());
-        cmbTipoDoc[i]->setEditText(c(tipos[i]).trimmed());
-        fpDoc[i]->setText(c(documentos[i]).trimmed());
-        cmbNacionalidad[i]->setEditText(c(nacionalidades[i]).trimmed());
-        cmbPaisResidencia[i]->setEditText(c(residencias[i]).trimmed());
-    }
+    const auto campo = [app](const QString& nombre) { return app->Campo(nombre); };
+    for (int i = 0; i < 4; ++i)
+        Tripulacion::Cargar(Tripulante(i), i, campo, true);
 }
 
 void frmServiciosFueraLineaPasajerosCab::CargarContextoImpresion()
@@ -378,7 +334,7 @@ QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int cam
 void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
 {
     namespace I = frmServiciosFueraLineaPasajerosCabInterno;
-    const TarjetasTripulacion::Cabecera cabecera{Empresa,
+    const Tripulacion::Cabecera cabecera{Empresa,
                                                  Servicio,
                                                  Fecha,
                                                  CodigoPaisCabeceraOrigen,
@@ -423,11 +379,11 @@ void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
     const auto registro = [&](int m) {
         // The type's description, after its code.
         const QString tipo = cmbTipoDoc[m]->currentText().trimmed();
-        return TarjetasTripulacion::Registro(Tripulante(m), tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo, Empresa,
+        return Tripulacion::Tarjeta(Tripulante(m), tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo, Empresa,
                                              PaisCabeceraOrigen, CodigoPaisCabeceraOrigen, codigoInt, true);
     };
-    TarjetasTripulacion::Imprimir(this, cabecera, validar, [&](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
-        TarjetasTripulacion::Corrida(tarjetas, estado, registro, formato, ultima);
+    Tripulacion::ImprimirTarjetas(this, cabecera, validar, [&](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
+        Tripulacion::CorridaTarjetas(tarjetas, estado, registro, formato, ultima);
     });
 }
 

@@ -96,6 +96,5 @@ private:
     void CargarCabecera();
     void CargarContextoImpresion();
     void HabilitarCampos(bool habilitado);
-    void SeleccionarPorPrefijo(CuadroCombo* combo, const QString& valor);
     void Aceptar();
 };

@@ -1,4 +1,4 @@
-#include "TarjetasTripulacion.h"
+#include "Tripulacion.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,9 +34,57 @@ QString CamposTripulante::Item(int item) const
     return static_cast<const QLineEdit*>(w)->text().trimmed();
 }
 
-namespace TarjetasTripulacion {
+namespace Tripulacion {
 
-void Imprimir(Ventana* ventana, const Cabecera& cabecera, const std::function<int()>& validar,
+void CopiarLista(const CuadroCombo* origen, CuadroCombo* destino)
+{
+    destino->clear();
+    for (int i = 0; i < origen->count(); ++i)
+        destino->addItem(origen->itemText(i));
+    destino->setCurrentIndex(-1);
+}
+
+void CopiarListas(const Miembros& miembros)
+{
+    for (int i = 1; i < 4; ++i)
+        CopiarLista(miembros[0].TipoDoc, miembros[i].TipoDoc);
+    for (int i = 1; i < 4; ++i)
+        CopiarLista(miembros[0].Nacionalidad, miembros[i].Nacionalidad);
+    for (int i = 0; i < 4; ++i)
+        CopiarLista(miembros[0].Nacionalidad, miembros[i].PaisResidencia);
+    CuadroCombo* sexo = miembros[0].Sexo;
+    sexo->clear();
+    sexo->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
+    sexo->setCurrentIndex(-1);
+    for (int i = 1; i < 4; ++i)
+        CopiarLista(sexo, miembros[i].Sexo);
+}
+
+void Cargar(const CamposTripulante& campos, int miembro, const std::function<QString(const QString&)>& campo,
+            bool recortarDocumento)
+{
+    static const char* const kNombres[] = {"Conductor1", "Conductor2", "Conductor3", "Auxiliar"};
+    static const char* const kSufijos[] = {"C1", "C2", "C3", "Aux"};
+    const QString s = QString::fromLatin1(kSufijos[miembro]);
+    campos.Nombre->setText(campo(QString::fromLatin1(kNombres[miembro])));
+    const QString nacimiento = campo(QStringLiteral("FechaNac") + s).trimmed();
+    campos.Nacimiento->SetValue(nacimiento == QLatin1String("01/01/1900") ? QString() : nacimiento);
+    campos.TipoDoc->setEditText(campo(QStringLiteral("TipoDoc") + s).trimmed());
+    const QString documento = campo(QStringLiteral("Documento") + s);
+    campos.Doc->setText(recortarDocumento ? documento.trimmed() : documento);
+    campos.Nacionalidad->setEditText(campo(QStringLiteral("Nacionalidad") + s).trimmed());
+    campos.PaisResidencia->setEditText(campo(QStringLiteral("PaisResidencia") + s).trimmed());
+    // An empty stored sex selects nothing.
+    const QString sexo = campo(QStringLiteral("Sexo") + s).trimmed();
+    if (!sexo.isEmpty())
+        for (int k = 0; k < campos.Sexo->count(); ++k)
+            if (campos.Sexo->itemText(k).startsWith(sexo)) {
+                campos.Sexo->setCurrentIndex(k);
+                break;
+            }
+}
+
+void ImprimirTarjetas(Ventana* ventana, const Cabecera& cabecera, const std::function<int()>& validar,
               const std::function<void(TarjetaMigratoria&, const QString& formato, bool ultima)>& corrida)
 {
     const QString origen = cabecera.CodigoOrigen + u' ' + cabecera.PaisOrigen;
@@ -87,7 +135,7 @@ void Imprimir(Ventana* ventana, const Cabecera& cabecera, const std::function<in
     fin();
 }
 
-int Corrida(TarjetaMigratoria& tarjetas, const int estado[4], const std::function<RegistroTarjeta(int miembro)>& registro,
+int CorridaTarjetas(TarjetaMigratoria& tarjetas, const int estado[4], const std::function<RegistroTarjeta(int miembro)>& registro,
             const QString& formato, bool ultima)
 {
     tarjetas.LimpiarBoletos();
@@ -99,7 +147,7 @@ int Corrida(TarjetaMigratoria& tarjetas, const int estado[4], const std::functio
     return tarjetas.Cantidad();
 }
 
-RegistroTarjeta Registro(const CamposTripulante& campos, const QString& tipoDocumento, const QString& empresa,
+RegistroTarjeta Tarjeta(const CamposTripulante& campos, const QString& tipoDocumento, const QString& empresa,
                          const QString& paisOrigen, const QString& codigoOrigen,
                          const std::function<QString(const QString&)>& codigoInt, bool omitirVacios)
 {
@@ -122,4 +170,4 @@ RegistroTarjeta Registro(const CamposTripulante& campos, const QString& tipoDocu
     return r;
 }
 
-} // namespace TarjetasTripulacion
+} // namespace Tripulacion
