@@ -41,7 +41,7 @@ Llamada& ConSalida(Llamada& llamada, const QString& fecha)
 } // namespace
 
 frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))
+    : CabeceraPasajeros(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))
 {
     fraCabecera = Control<QGroupBox>("fraCabecera");
     fraDatos = Control<QGroupBox>("fraDatos");
@@ -115,15 +115,13 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
         n->setMinimumWidth(200);
     resize(1250, 520);
 
-    connect(fpChasisNro, &QLineEdit::editingFinished, this, &frmServiciosPasajeroIntCab::CargarDatosChasis);
+    connect(fpChasisNro, &QLineEdit::editingFinished, this, &CabeceraPasajeros::CargarDatosChasis);
     for (QPushButton* b : {cmdAceptar, cmdTraficoAceptar})
         connect(b, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::Aceptar);
     for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
         connect(b, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::ImprimirTarjetasES);
 }
-
-void frmServiciosPasajeroIntCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino) { Tripulacion::CopiarLista(origen, destino); }
 
 bool frmServiciosPasajeroIntCab::Form_Load()
 {
@@ -207,19 +205,6 @@ void frmServiciosPasajeroIntCab::HabilitarControles(bool habilitado)
             w->setEnabled(habilitado);
     cmdAceptar->setEnabled(habilitado);
     cmdTraficoAceptar->setEnabled(habilitado);
-}
-
-void frmServiciosPasajeroIntCab::CargarDatosChasis()
-{
-    const QString chasis = fpChasisNro->text();
-    if (chasis.trimmed().isEmpty())
-        return;
-    ClsAplicacion* app = Aplicacion();
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_Cabecera_DatosChasis")).Texto(chasis)))
-        return;
-    fpDominio->setText(app->Campo(QStringLiteral("Dominio")).trimmed());
-    fpInterno->setText(app->Campo(QStringLiteral("Interno")).trimmed());
-    fpMotorNro->setText(app->Campo(QStringLiteral("Motor Nro")).trimmed());
 }
 
 QString frmServiciosPasajeroIntCab::TextoFecha(const fpDateTime* campo) { return campo->Vacio() ? QString() : campo->text().trimmed(); }

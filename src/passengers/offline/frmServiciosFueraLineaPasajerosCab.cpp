@@ -35,7 +35,7 @@ const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingr
 } // namespace
 
 frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros - Encabezado"), QStringLiteral("Servicios en Venta"))
+    : CabeceraPasajeros(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros - Encabezado"), QStringLiteral("Servicios en Venta"))
 {
     Frame2 = Control<QGroupBox>("Frame2");
     fraCabecera = Control<QGroupBox>("fraCabecera");
@@ -140,17 +140,12 @@ frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* 
     F::Poner(this, F::Columna({Frame2, fraCabecera, fraBotones}));
     resize(1240, 600);
 
-    connect(fpChasisNro, &QLineEdit::editingFinished, this, &frmServiciosFueraLineaPasajerosCab::BuscarDatosChasis);
+    connect(fpChasisNro, &QLineEdit::editingFinished, this, &CabeceraPasajeros::CargarDatosChasis);
     connect(cmdTraficoAceptar, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::Aceptar);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::Aceptar);
     connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES);
-}
-
-void frmServiciosFueraLineaPasajerosCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino)
-{
-    Tripulacion::CopiarLista(origen, destino);
 }
 
 bool frmServiciosFueraLineaPasajerosCab::Form_Load()
@@ -247,19 +242,6 @@ void frmServiciosFueraLineaPasajerosCab::HabilitarCampos(bool habilitado)
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
             w->setEnabled(habilitado);
     cmdAceptar->setEnabled(habilitado);
-}
-
-void frmServiciosFueraLineaPasajerosCab::BuscarDatosChasis()
-{
-    const QString chasis = fpChasisNro->text();
-    if (chasis.trimmed().isEmpty())
-        return;
-    ClsAplicacion* app = Aplicacion();
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_Cabecera_DatosChasis")).Texto(chasis)))
-        return;
-    fpDominio->setText(app->Campo(QStringLiteral("Dominio")).trimmed());
-    fpInterno->setText(app->Campo(QStringLiteral("Interno")).trimmed());
-    fpMotorNro->setText(app->Campo(QStringLiteral("Motor Nro")).trimmed());
 }
 
 bool frmServiciosFueraLineaPasajerosCab::GrabarCabecera()

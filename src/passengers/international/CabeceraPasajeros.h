@@ -1,0 +1,35 @@
+#pragma once
+// What the international and the off-line passenger-list headers share: the
+// service they are opened for with their host and permission, the head
+// countries read on loading, and the bus the chassis number brings.
+
+#include "ui/Ventana.h"
+
+class fpText;
+
+class CabeceraPasajeros : public Ventana {
+    Q_OBJECT
+    Q_PROPERTY(QString Empresa MEMBER Empresa)
+    Q_PROPERTY(QString Servicio MEMBER Servicio)
+    Q_PROPERTY(QString Fecha MEMBER Fecha)
+    Q_PROPERTY(bool PermisoPasajeroInt MEMBER PermisoPasajeroInt)
+    Q_PROPERTY(int AplicacionExistente MEMBER AplicacionExistente)
+    Q_PROPERTY(QString RutinaVisaBrasil MEMBER RutinaVisaBrasil)
+public:
+    QString Empresa, Servicio, Fecha;
+    bool PermisoPasajeroInt = false;
+    int AplicacionExistente = 1;
+    QString RutinaVisaBrasil;
+    QString CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino, PaisCabeceraOrigen;
+
+    fpText* fpDominio;
+    fpText* fpInterno;
+    fpText* fpChasisNro;
+    fpText* fpMotorNro;
+
+    // The chassis number typed brings the bus's domain, fleet number and engine.
+    void CargarDatosChasis();
+
+protected:
+    using Ventana::Ventana;
+};
