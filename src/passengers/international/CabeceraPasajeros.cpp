@@ -2,7 +2,9 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/Modal.h"
 #include "platform/fpText.h"
+#include "ui/RegistroVentanas.h"
 
 void CabeceraPasajeros::CargarDatosChasis()
 {
@@ -15,6 +17,22 @@ void CabeceraPasajeros::CargarDatosChasis()
     fpDominio->setText(app->Campo(QStringLiteral("Dominio")).trimmed());
     fpInterno->setText(app->Campo(QStringLiteral("Interno")).trimmed());
     fpMotorNro->setText(app->Campo(QStringLiteral("Motor Nro")).trimmed());
+}
+
+void CabeceraPasajeros::Abrir(Ventana* llamador, const char* clase, const QString& empresa, const QString& servicio, const QString& fecha,
+                              bool permiso, int aplicacionExistente, const QString& rutinaVisaBrasil)
+{
+    std::unique_ptr<Ventana> cabecera = RegistroVentanas::Crear(clase, llamador);
+    if (!cabecera)
+        return;
+    cabecera->Fijar("Empresa", empresa)
+        .Fijar("Servicio", servicio)
+        .Fijar("Fecha", fecha)
+        .Fijar("PermisoPasajeroInt", permiso)
+        .Fijar("AplicacionExistente", aplicacionExistente)
+        .Fijar("RutinaVisaBrasil", rutinaVisaBrasil);
+    Plataforma::MostrarModal(cabecera.get());
+    cabecera->Descargar();
 }
 
 #include "moc_CabeceraPasajeros.cpp"

@@ -29,6 +29,9 @@ public:
 
     // The chassis number typed brings the bus's domain, fleet number and engine.
     void CargarDatosChasis();
+    // Opens the header window of class `clase` for a service over `llamador`, modally.
+    static void Abrir(Ventana* llamador, const char* clase, const QString& empresa, const QString& servicio, const QString& fecha,
+                      bool permiso, int aplicacionExistente, const QString& rutinaVisaBrasil);
 
 protected:
     using Ventana::Ventana;
