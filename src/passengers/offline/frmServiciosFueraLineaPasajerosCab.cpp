@@ -13,8 +13,6 @@
 #include "passengers/international/TarjetaMigratoria.h"
 #include "passengers/international/Tripulacion.h"
 #include "platform/CuadroCombo.h"
-#include "platform/Mensajes.h"
-#include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "ui/ComboBusqueda.h"
@@ -22,7 +20,6 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
-#include "ui/RegistroVentanas.h"
 
 namespace {
 namespace frmServiciosFueraLineaPasajerosCabInterno {
