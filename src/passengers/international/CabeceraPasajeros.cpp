@@ -1,5 +1,8 @@
 #include "CabeceraPasajeros.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/Modal.h"
@@ -33,6 +36,27 @@ void CabeceraPasajeros::Abrir(Ventana* llamador, const char* clase, const QStrin
         .Fijar("RutinaVisaBrasil", rutinaVisaBrasil);
     Plataforma::MostrarModal(cabecera.get());
     cabecera->Descargar();
+}
+
+void CabeceraPasajeros::CargarPaisesCabecera(const std::function<void()>& extra)
+{
+    ClsAplicacion* app = Aplicacion();
+    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
+        CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
+        CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
+        PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
+        if (extra)
+            extra();
+    }
+    while (app->HayMasResultados())
+        ;
+}
+
+void CabeceraPasajeros::HabilitarEdicion(QWidget* marco, bool habilitado)
+{
+    for (QWidget* w : marco->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+            w->setEnabled(habilitado);
 }
 
 #include "moc_CabeceraPasajeros.cpp"

@@ -3,6 +3,8 @@
 // service they are opened for with their host and permission, the head
 // countries read on loading, and the bus the chassis number brings.
 
+#include <functional>
+
 #include "ui/Ventana.h"
 
 class fpText;
@@ -35,4 +37,9 @@ public:
 
 protected:
     using Ventana::Ventana;
+    // Reads the head countries from the load's next result, `extra` reading
+    // more of its row, then passes the results left.
+    void CargarPaisesCabecera(const std::function<void()>& extra = {});
+    // Enables or disables the text fields and lists inside `marco`.
+    static void HabilitarEdicion(QWidget* marco, bool habilitado);
 };

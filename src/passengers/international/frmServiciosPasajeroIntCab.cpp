@@ -183,23 +183,9 @@ void frmServiciosPasajeroIntCab::CargarCabecera()
         Tripulacion::Cargar(Tripulante(i), i, c, false);
 }
 
-void frmServiciosPasajeroIntCab::CargarPaisesCabecera()
-{
-    ClsAplicacion* app = Aplicacion();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
-        CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
-        CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
-        PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
-    }
-    while (app->HayMasResultados())
-        ;
-}
-
 void frmServiciosPasajeroIntCab::HabilitarControles(bool habilitado)
 {
-    for (QWidget* w : fraDatos->findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            w->setEnabled(habilitado);
+    HabilitarEdicion(fraDatos, habilitado);
     cmdAceptar->setEnabled(habilitado);
     cmdTraficoAceptar->setEnabled(habilitado);
 }

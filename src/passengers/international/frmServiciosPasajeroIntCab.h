@@ -73,7 +73,6 @@ protected:
 private:
     void CargarListas();
     void CargarCabecera();
-    void CargarPaisesCabecera();
     void HabilitarControles(bool habilitado);
     void Aceptar();
     QString Item(int miembro, int item) const;

@@ -222,22 +222,15 @@ void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
 void frmServiciosFueraLineaPasajerosCab::CargarContextoImpresion()
 {
     ClsAplicacion* app = Aplicacion();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
-        CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
-        CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
-        PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
+    CargarPaisesCabecera([this, app] {
         PaisCabeceraDestino = app->Campo(QStringLiteral("PaisCabeceraDestino")).trimmed();
         TarjIntIdentificacion = app->Campo(QStringLiteral("TarjIntIdentificacion")).trimmed();
-    }
-    while (app->HayMasResultados())
-        ;
+    });
 }
 
 void frmServiciosFueraLineaPasajerosCab::HabilitarCampos(bool habilitado)
 {
-    for (QWidget* w : Frame2->findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            w->setEnabled(habilitado);
+    HabilitarEdicion(Frame2, habilitado);
     cmdAceptar->setEnabled(habilitado);
 }
 
