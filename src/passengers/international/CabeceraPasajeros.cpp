@@ -38,6 +38,22 @@ void CabeceraPasajeros::Abrir(Ventana* llamador, const char* clase, const QStrin
     cabecera->Descargar();
 }
 
+namespace {
+QDateTime Salida(const QString& fecha) { return QDateTime::fromString(fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm")); }
+} // namespace
+
+QString CabeceraPasajeros::FechaMostrada() const
+{
+    const QDateTime salida = Salida(Fecha);
+    return salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha;
+}
+
+Llamada& CabeceraPasajeros::ConSalida(Llamada& llamada) const
+{
+    const QDateTime salida = Salida(Fecha);
+    return salida.isValid() ? llamada.FechaHora(salida) : llamada.Texto(Fecha);
+}
+
 void CabeceraPasajeros::CargarPaisesCabecera(const std::function<void()>& extra)
 {
     ClsAplicacion* app = Aplicacion();

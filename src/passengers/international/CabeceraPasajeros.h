@@ -7,6 +7,7 @@
 
 #include "ui/Ventana.h"
 
+class Llamada;
 class fpText;
 
 class CabeceraPasajeros : public Ventana {
@@ -37,6 +38,10 @@ public:
 
 protected:
     using Ventana::Ventana;
+    // The service's departure as shown (dd/MM/yyyy HH:mm), and appended to a
+    // call as a date when Fecha reads as one, else as its text.
+    QString FechaMostrada() const;
+    Llamada& ConSalida(Llamada& llamada) const;
     // Reads the head countries from the load's next result, `extra` reading
     // more of its row, then passes the results left.
     void CargarPaisesCabecera(const std::function<void()>& extra = {});

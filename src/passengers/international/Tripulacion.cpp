@@ -36,6 +36,14 @@ QString CamposTripulante::Item(int item) const
 
 namespace Tripulacion {
 
+QString Falta(int item, int miembro)
+{
+    static const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingrese Número Documento",
+                                          "Ingrese Fecha Nacimiento", "Ingrese Sexo"};
+    static const char* const kSufijos[] = {" del Conductor 1", " del Conductor 2", " del Conductor 3", " del Auxiliar"};
+    return QString::fromUtf8(kFaltas[item]) + QString::fromUtf8(kSufijos[miembro]);
+}
+
 void CopiarLista(const CuadroCombo* origen, CuadroCombo* destino)
 {
     destino->clear();

@@ -38,6 +38,8 @@ namespace Tripulacion {
 // Drivers 1 to 3, then the auxiliary.
 using Miembros = std::array<CamposTripulante, 4>;
 
+// What is told when a member's item is missing ("Ingrese Sexo del Auxiliar").
+QString Falta(int item, int miembro);
 // Fills `destino` with the items of `origen`, none selected.
 void CopiarLista(const CuadroCombo* origen, CuadroCombo* destino);
 // Fills the sex lists and copies the first member's document types and

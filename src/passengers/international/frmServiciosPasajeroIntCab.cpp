@@ -19,24 +19,6 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 
-namespace {
-namespace frmServiciosPasajeroIntCabInterno {
-
-const char* const kSufijos[] = {" del Conductor 1", " del Conductor 2", " del Conductor 3", " del Auxiliar"};
-const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingrese Número Documento", "Ingrese Fecha Nacimiento",
-                               "Ingrese Sexo"};
-
-QDateTime Salida(const QString& fecha) { return QDateTime::fromString(fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm")); }
-
-Llamada& ConSalida(Llamada& llamada, const QString& fecha)
-{
-    const QDateTime salida = Salida(fecha);
-    return salida.isValid() ? llamada.FechaHora(salida) : llamada.Texto(fecha);
-}
-
-} // namespace frmServiciosPasajeroIntCabInterno
-} // namespace
-
 frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     : CabeceraPasajeros(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))
 {
@@ -136,8 +118,7 @@ bool frmServiciosPasajeroIntCab::Form_Load()
         cmdImprimirVisas->hide();
     lblEmpresa->setText(Empresa);
     lblServicio->setText(Servicio);
-    const QDateTime salida = frmServiciosPasajeroIntCabInterno::Salida(Fecha);
-    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    lblFecha->setText(FechaMostrada());
     CargarListas();
     CargarCabecera();
     CargarPaisesCabecera();
@@ -152,7 +133,7 @@ void frmServiciosPasajeroIntCab::CargarListas()
     app->HayMasResultados();
     Llamada carga(QStringLiteral("Servicios_PasajerosInt_Cabecera_Carga4"));
     carga.Texto(Empresa).Texto(Servicio);
-    frmServiciosPasajeroIntCabInterno::ConSalida(carga, Fecha);
+    ConSalida(carga);
     app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
     cmbTipoDoc[0]->setCurrentIndex(-1);
     if (app->HayMasResultados()) {
@@ -196,7 +177,7 @@ bool frmServiciosPasajeroIntCab::GrabarCabecera()
 {
     Llamada alta(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"));
     alta.Texto(Empresa).Texto(Servicio);
-    frmServiciosPasajeroIntCabInterno::ConSalida(alta, Fecha)
+    ConSalida(alta)
         .Texto(fpDominio->text())
         .Texto(fpInterno->text())
         .Texto(fpNacion->text())
@@ -254,7 +235,6 @@ bool frmServiciosPasajeroIntCab::HayDatosTripulacion() const
 
 int frmServiciosPasajeroIntCab::ValidarTripulante(int miembro)
 {
-    namespace I = frmServiciosPasajeroIntCabInterno;
     bool alguno = false;
     for (int i = 0; i < 5 && !alguno; ++i)
         alguno = !Item(miembro, i).isEmpty();
@@ -263,7 +243,7 @@ int frmServiciosPasajeroIntCab::ValidarTripulante(int miembro)
     for (int i = 0; i < 5; ++i)
         if (Item(miembro, i).isEmpty()) {
             CampoItem(miembro, i)->setFocus();
-            FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[i]) + QString::fromUtf8(I::kSufijos[miembro]));
+            FuncionesVarias::MostrarMensaje(Tripulacion::Falta(i, miembro));
             return -1;
         }
     return 1;

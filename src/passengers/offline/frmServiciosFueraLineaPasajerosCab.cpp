@@ -21,16 +21,6 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
 
-namespace {
-namespace frmServiciosFueraLineaPasajerosCabInterno {
-
-const char* const kSufijos[] = {" del Conductor 1", " del Conductor 2", " del Conductor 3", " del Auxiliar"};
-const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingrese Número Documento", "Ingrese Fecha Nacimiento",
-                               "Ingrese Sexo"};
-
-} // namespace frmServiciosFueraLineaPasajerosCabInterno
-} // namespace
-
 frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* padre)
     : CabeceraPasajeros(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros - Encabezado"), QStringLiteral("Servicios en Venta"))
 {
@@ -159,8 +149,7 @@ bool frmServiciosFueraLineaPasajerosCab::Form_Load()
         FuncionesVarias::ConfigurarFecha(f);
     lblEmpresa->setText(Empresa);
     lblServicio->setText(Servicio);
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
-    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    lblFecha->setText(FechaMostrada());
     CargarListas();
     CargarCabecera();
     CargarContextoImpresion();
@@ -171,13 +160,9 @@ bool frmServiciosFueraLineaPasajerosCab::Form_Load()
 void frmServiciosFueraLineaPasajerosCab::CargarListas()
 {
     ClsAplicacion* app = Aplicacion();
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
     Llamada carga(QStringLiteral("Servicios_FueraLinea_Pasajeros_Cabecera_Cargar"));
     carga.Texto(Empresa).Texto(Servicio);
-    if (salida.isValid())
-        carga.FechaHora(salida);
-    else
-        carga.Texto(Fecha);
+    ConSalida(carga);
     app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
@@ -237,13 +222,9 @@ void frmServiciosFueraLineaPasajerosCab::HabilitarCampos(bool habilitado)
 bool frmServiciosFueraLineaPasajerosCab::GrabarCabecera()
 {
     ClsAplicacion* app = Aplicacion();
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
     Llamada alta(QStringLiteral("Servicios_FueraLinea_Pasajeros_Cabecera_Alta"));
     alta.Texto(Empresa).Texto(Servicio);
-    if (salida.isValid())
-        alta.FechaHora(salida);
-    else
-        alta.Texto(Fecha);
+    ConSalida(alta);
     alta.Texto(fpDominio->text())
         .Texto(fpInterno->text())
         .Texto(fpNacion->text())
@@ -305,7 +286,6 @@ QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int cam
 
 void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
 {
-    namespace I = frmServiciosFueraLineaPasajerosCabInterno;
     const Tripulacion::Cabecera cabecera{Empresa,
                                                  Servicio,
                                                  Fecha,
@@ -332,7 +312,7 @@ void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
                 continue;
             if (llenos < 5) {
                 CampoTripulante(m, primeraFalta)->setFocus();
-                FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[primeraFalta]) + QString::fromUtf8(I::kSufijos[m]));
+                FuncionesVarias::MostrarMensaje(Tripulacion::Falta(primeraFalta, m));
                 estado[m] = -1;
                 falta = true;
             } else {
