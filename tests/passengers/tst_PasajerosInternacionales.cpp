@@ -60,6 +60,7 @@ std::unique_ptr<Lista> Abrir(const ServicioInt& s, int host = 2)
     return l;
 }
 
+// The first row whose ticket reads `boleto` (empty: a row without a ticket); 0 when none.
 int FilaDeBoleto(const Lista& l, const QString& boleto)
 {
     for (int f = 1; f <= l.grdPasajeros->MaxRows(); ++f)
@@ -75,12 +76,24 @@ void Escribir(Lista& l, int col, int fila, const QString& texto)
     emit l.grdPasajeros->Change(col, fila);
 }
 
-int FilaSinBoleto(const Lista& l)
+int FilaSinBoleto(const Lista& l) { return FilaDeBoleto(l, QString()); }
+
+// Answers the card options window: the first model of `pais1` and, when one
+// is named, of `pais2` as the second card.
+void ElegirTarjetas(const QString& pais1, const QString& pais2 = QString())
 {
-    for (int f = 1; f <= l.grdPasajeros->MaxRows(); ++f)
-        if (l.grdPasajeros->GetText(Lista::cBoleto, f).trimmed().isEmpty())
-            return f;
-    return 0;
+    Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPasajerosIntConfig"), [pais1, pais2](QWidget* w) {
+        auto* o = static_cast<frmServiciosPasajerosIntConfig*>(w);
+        o->chkOpcion1->setChecked(true);
+        o->cmbOpcion1Pais->setCurrentIndex(o->cmbOpcion1Pais->findText(pais1));
+        o->cmbOpcion1Modelo->setCurrentIndex(0);
+        o->chkOpcion2->setChecked(!pais2.isEmpty());
+        if (!pais2.isEmpty()) {
+            o->cmbOpcion2Pais->setCurrentIndex(o->cmbOpcion2Pais->findText(pais2));
+            o->cmbOpcion2Modelo->setCurrentIndex(0);
+        }
+        o->Imprimir();
+    });
 }
 
 } // namespace
@@ -765,16 +778,7 @@ private slots:
         QCOMPARE(filas.size(), 3);
         FuncionesVarias::GrillaDatoAsignar(l->grdPasajeros, QStringLiteral("CodPaisOrigen"), filas[1], QStringLiteral("bra"));
         FuncionesVarias::GrillaDatoAsignar(l->grdPasajeros, QStringLiteral("CodPaisDestino"), filas[1], QStringLiteral("PAR"));
-        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPasajerosIntConfig"), [](QWidget* w) {
-            auto* o = static_cast<frmServiciosPasajerosIntConfig*>(w);
-            o->chkOpcion1->setChecked(true);
-            o->cmbOpcion1Pais->setCurrentIndex(o->cmbOpcion1Pais->findText(QStringLiteral("AR Argentina")));
-            o->cmbOpcion1Modelo->setCurrentIndex(0);
-            o->chkOpcion2->setChecked(true);
-            o->cmbOpcion2Pais->setCurrentIndex(o->cmbOpcion2Pais->findText(QStringLiteral("UY Uruguay")));
-            o->cmbOpcion2Modelo->setCurrentIndex(0);
-            o->Imprimir();
-        });
+        ElegirTarjetas(QStringLiteral("AR Argentina"), QStringLiteral("UY Uruguay"));
         l->ImprimirTarjetasES();
         const QString boleto = l->grdPasajeros->GetText(Lista::cBoleto, filas[1]).trimmed();
         QCOMPARE(Pruebas::TextosMostrados(),
@@ -826,6 +830,16 @@ class PruebaEncabezadoInternacional : public QObject {
         h->PermisoPasajeroInt = permiso;
         h->Cargar();
         return h;
+    }
+
+    // Clears a crew member's name, document, birth date and sex.
+    static void VaciarTripulante(frmServiciosPasajeroIntCab& h, int m)
+    {
+        h.fpNombre[m]->clear();
+        h.cmbTipoDoc[m]->setEditText(QString());
+        h.fpDoc[m]->clear();
+        h.fpNacimiento[m]->SetValue(QString());
+        h.cmbSexo[m]->setCurrentIndex(-1);
     }
 
 private slots:
@@ -924,11 +938,7 @@ private slots:
         TarjetaMigratoria::AbrirAlTerminar = false;
         auto h = Abrir(ServicioConDatos(c));
         for (int m = 0; m < 4; ++m) {
-            h->fpNombre[m]->clear();
-            h->cmbTipoDoc[m]->setEditText(QString());
-            h->fpDoc[m]->clear();
-            h->fpNacimiento[m]->SetValue(QString());
-            h->cmbSexo[m]->setCurrentIndex(-1);
+            VaciarTripulante(*h, m);
             if (miembros[m] == "C") {
                 h->fpNombre[m]->setText(QStringLiteral("TRIPULANTE %1").arg(m + 1));
                 h->cmbTipoDoc[m]->setEditText(QStringLiteral("DNI Documento Nacional de Identidad"));
@@ -939,14 +949,7 @@ private slots:
                 h->cmbSexo[m]->setCurrentIndex(0);
         }
         QCOMPARE(h->HayDatosTripulacion(), miembros.join(QString()) != QString());
-        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPasajerosIntConfig"), [](QWidget* w) {
-            auto* o = static_cast<frmServiciosPasajerosIntConfig*>(w);
-            o->chkOpcion1->setChecked(true);
-            o->cmbOpcion1Pais->setCurrentIndex(o->cmbOpcion1Pais->findText(QStringLiteral("AR Argentina")));
-            o->cmbOpcion1Modelo->setCurrentIndex(0);
-            o->chkOpcion2->setChecked(false);
-            o->Imprimir();
-        });
+        ElegirTarjetas(QStringLiteral("AR Argentina"));
         h->ImprimirTarjetasES();
         QCOMPARE(Pruebas::TextosMostrados(), mensajes);
         const QString texto = Pruebas::TextoDePdf(TarjetaMigratoria::ArchivoSalida);
@@ -959,13 +962,8 @@ private slots:
     {
         ClientePasajeros c;
         auto h = Abrir(ServicioConDatos(c));
-        for (int m = 0; m < 4; ++m) {
-            h->fpNombre[m]->clear();
-            h->cmbTipoDoc[m]->setEditText(QString());
-            h->fpDoc[m]->clear();
-            h->fpNacimiento[m]->SetValue(QString());
-            h->cmbSexo[m]->setCurrentIndex(-1);
-        }
+        for (int m = 0; m < 4; ++m)
+            VaciarTripulante(*h, m);
         QVERIFY(!h->HayDatosTripulacion());
         h->cmbNacionalidad[3]->setCurrentIndex(0);
         QVERIFY(h->HayDatosTripulacion());

@@ -14,6 +14,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVariasAuditoria.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "platform/Modal.h"
 #include "ui/RegistroVentanas.h"
 
 frmPaises::frmPaises(QWidget* padre) : Ventana(padre, QStringLiteral("Paises"), QStringLiteral("Servicios en Venta"))
@@ -121,5 +122,17 @@ bool frmPaises::Grabar()
 }
 
 ZOLM_VENTANA(frmPaises)
+
+bool frmPaises::Agregar(Ventana* llamador, int aplicacionExistente)
+{
+    std::unique_ptr<Ventana> paises = RegistroVentanas::Crear("frmPaises", llamador);
+    if (!paises)
+        return false;
+    paises->Fijar("AplicacionExistente", aplicacionExistente);
+    Plataforma::MostrarModal(paises.get());
+    const bool agregado = paises->Leer("Resultado").toBool();
+    paises->Descargar();
+    return agregado;
+}
 
 #include "moc_frmPaises.cpp"

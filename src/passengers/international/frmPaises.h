@@ -22,6 +22,8 @@ class frmPaises : public Ventana {
     Q_PROPERTY(bool Resultado MEMBER Resultado)
 public:
     explicit frmPaises(QWidget* padre = nullptr);
+    // Opens the window over `llamador` to add a country; true when one was added.
+    static bool Agregar(Ventana* llamador, int aplicacionExistente);
 
     int AplicacionExistente = 1;
     int TipoDeOperacion = 0;

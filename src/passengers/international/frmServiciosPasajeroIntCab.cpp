@@ -10,37 +10,17 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "passengers/international/TarjetaMigratoria.h"
+#include "passengers/international/Tripulacion.h"
 #include "platform/CuadroCombo.h"
-#include "platform/Mensajes.h"
-#include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
-#include "ui/RegistroVentanas.h"
-
-namespace {
-namespace frmServiciosPasajeroIntCabInterno {
-
-const char* const kSufijos[] = {" del Conductor 1", " del Conductor 2", " del Conductor 3", " del Auxiliar"};
-const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingrese Número Documento", "Ingrese Fecha Nacimiento",
-                               "Ingrese Sexo"};
-
-QDateTime Salida(const QString& fecha) { return QDateTime::fromString(fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm")); }
-
-Llamada& ConSalida(Llamada& llamada, const QString& fecha)
-{
-    const QDateTime salida = Salida(fecha);
-    return salida.isValid() ? llamada.FechaHora(salida) : llamada.Texto(fecha);
-}
-
-} // namespace frmServiciosPasajeroIntCabInterno
-} // namespace
 
 frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))
+    : CabeceraPasajeros(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))
 {
     fraCabecera = Control<QGroupBox>("fraCabecera");
     fraDatos = Control<QGroupBox>("fraDatos");
@@ -114,20 +94,12 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
         n->setMinimumWidth(200);
     resize(1250, 520);
 
-    connect(fpChasisNro, &QLineEdit::editingFinished, this, &frmServiciosPasajeroIntCab::CargarDatosChasis);
+    connect(fpChasisNro, &QLineEdit::editingFinished, this, &CabeceraPasajeros::CargarDatosChasis);
     for (QPushButton* b : {cmdAceptar, cmdTraficoAceptar})
         connect(b, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::Aceptar);
     for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
         connect(b, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::ImprimirTarjetasES);
-}
-
-void frmServiciosPasajeroIntCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino)
-{
-    destino->clear();
-    for (int i = 0; i < origen->count(); ++i)
-        destino->addItem(origen->itemText(i));
-    destino->setCurrentIndex(-1);
 }
 
 bool frmServiciosPasajeroIntCab::Form_Load()
@@ -146,8 +118,7 @@ bool frmServiciosPasajeroIntCab::Form_Load()
         cmdImprimirVisas->hide();
     lblEmpresa->setText(Empresa);
     lblServicio->setText(Servicio);
-    const QDateTime salida = frmServiciosPasajeroIntCabInterno::Salida(Fecha);
-    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    lblFecha->setText(FechaMostrada());
     CargarListas();
     CargarCabecera();
     CargarPaisesCabecera();
@@ -162,24 +133,14 @@ void frmServiciosPasajeroIntCab::CargarListas()
     app->HayMasResultados();
     Llamada carga(QStringLiteral("Servicios_PasajerosInt_Cabecera_Carga4"));
     carga.Texto(Empresa).Texto(Servicio);
-    frmServiciosPasajeroIntCabInterno::ConSalida(carga, Fecha);
+    ConSalida(carga);
     app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
     cmbTipoDoc[0]->setCurrentIndex(-1);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbTipoDoc[0], cmbTipoDoc[i]);
     if (app->HayMasResultados()) {
         app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
         cmbNacionalidad[0]->setCurrentIndex(-1);
     }
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbNacionalidad[i]);
-    for (int i = 0; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbPaisResidencia[i]);
-    cmbSexo[0]->clear();
-    cmbSexo[0]->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
-    cmbSexo[0]->setCurrentIndex(-1);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbSexo[0], cmbSexo[i]);
+    Tripulacion::CopiarListas(Miembros());
 }
 
 void frmServiciosPasajeroIntCab::CargarCabecera()
@@ -199,60 +160,15 @@ void frmServiciosPasajeroIntCab::CargarCabecera()
     fpHoraCabecera->SetValue(c(QStringLiteral("HoraCabecera")).trimmed());
     fpChasisNro->setText(c(QStringLiteral("ChasisNro")));
     fpMotorNro->setText(c(QStringLiteral("MotorNro")));
-    const char* nombres[] = {"Conductor1", "Conductor2", "Conductor3", "Auxiliar"};
-    const char* sufijos[] = {"C1", "C2", "C3", "Aux"};
-    for (int i = 0; i < 4; ++i) {
-        const QString s = QString::fromLatin1(sufijos[i]);
-        fpNombre[i]->setText(c(QString::fromLatin1(nombres[i])));
-        const QString nacimiento = c(QStringLiteral("FechaNac") + s).trimmed();
-        fpNacimiento[i]->SetValue(nacimiento == QLatin1String("01/01/1900") ? QString() : nacimiento);
-        cmbTipoDoc[i]->setEditText(c(QStringLiteral("TipoDoc") + s).trimmed());
-        fpDoc[i]->setText(c(QStringLiteral("Documento") + s));
-        cmbNacionalidad[i]->setEditText(c(QStringLiteral("Nacionalidad") + s).trimmed());
-        cmbPaisResidencia[i]->setEditText(c(QStringLiteral("PaisResidencia") + s).trimmed());
-        // The stored sex selects the first item it begins; an empty one selects none.
-        const QString sexo = c(QStringLiteral("Sexo") + s).trimmed();
-        if (!sexo.isEmpty())
-            for (int k = 0; k < cmbSexo[i]->count(); ++k)
-                if (cmbSexo[i]->itemText(k).left(sexo.size()) == sexo) {
-                    cmbSexo[i]->setCurrentIndex(k);
-                    break;
-                }
-    }
-}
-
-void frmServiciosPasajeroIntCab::CargarPaisesCabecera()
-{
-    ClsAplicacion* app = Aplicacion();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
-        CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
-        CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
-        PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
-    }
-    while (app->HayMasResultados())
-        ;
+    for (int i = 0; i < 4; ++i)
+        Tripulacion::Cargar(Tripulante(i), i, c, false);
 }
 
 void frmServiciosPasajeroIntCab::HabilitarControles(bool habilitado)
 {
-    for (QWidget* w : fraDatos->findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            w->setEnabled(habilitado);
+    HabilitarEdicion(fraDatos, habilitado);
     cmdAceptar->setEnabled(habilitado);
     cmdTraficoAceptar->setEnabled(habilitado);
-}
-
-void frmServiciosPasajeroIntCab::CargarDatosChasis()
-{
-    const QString chasis = fpChasisNro->text();
-    if (chasis.trimmed().isEmpty())
-        return;
-    ClsAplicacion* app = Aplicacion();
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_Cabecera_DatosChasis")).Texto(chasis)))
-        return;
-    fpDominio->setText(app->Campo(QStringLiteral("Dominio")).trimmed());
-    fpInterno->setText(app->Campo(QStringLiteral("Interno")).trimmed());
-    fpMotorNro->setText(app->Campo(QStringLiteral("Motor Nro")).trimmed());
 }
 
 QString frmServiciosPasajeroIntCab::TextoFecha(const fpDateTime* campo) { return campo->Vacio() ? QString() : campo->text().trimmed(); }
@@ -261,7 +177,7 @@ bool frmServiciosPasajeroIntCab::GrabarCabecera()
 {
     Llamada alta(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"));
     alta.Texto(Empresa).Texto(Servicio);
-    frmServiciosPasajeroIntCabInterno::ConSalida(alta, Fecha)
+    ConSalida(alta)
         .Texto(fpDominio->text())
         .Texto(fpInterno->text())
         .Texto(fpNacion->text())
@@ -293,26 +209,17 @@ void frmServiciosPasajeroIntCab::Aceptar()
         close();
 }
 
-QWidget* frmServiciosPasajeroIntCab::CampoItem(int miembro, int item) const
+CamposTripulante frmServiciosPasajeroIntCab::Tripulante(int miembro) const
 {
-    switch (item) {
-    case 0: return fpNombre[miembro];
-    case 1: return cmbTipoDoc[miembro];
-    case 2: return fpDoc[miembro];
-    case 3: return fpNacimiento[miembro];
-    default: return cmbSexo[miembro];
-    }
+    return {fpNombre[miembro], cmbTipoDoc[miembro],        fpDoc[miembro], fpNacimiento[miembro],
+            cmbSexo[miembro],  cmbNacionalidad[miembro], cmbPaisResidencia[miembro]};
 }
 
-QString frmServiciosPasajeroIntCab::Item(int miembro, int item) const
-{
-    if (item == 3)
-        return TextoFecha(fpNacimiento[miembro]);
-    const QWidget* w = CampoItem(miembro, item);
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText().trimmed();
-    return static_cast<const QLineEdit*>(w)->text().trimmed();
-}
+Tripulacion::Miembros frmServiciosPasajeroIntCab::Miembros() const { return {Tripulante(0), Tripulante(1), Tripulante(2), Tripulante(3)}; }
+
+QWidget* frmServiciosPasajeroIntCab::CampoItem(int miembro, int item) const { return Tripulante(miembro).Campo(item); }
+
+QString frmServiciosPasajeroIntCab::Item(int miembro, int item) const { return Tripulante(miembro).Item(item); }
 
 bool frmServiciosPasajeroIntCab::HayDatosTripulacion() const
 {
@@ -328,7 +235,6 @@ bool frmServiciosPasajeroIntCab::HayDatosTripulacion() const
 
 int frmServiciosPasajeroIntCab::ValidarTripulante(int miembro)
 {
-    namespace I = frmServiciosPasajeroIntCabInterno;
     bool alguno = false;
     for (int i = 0; i < 5 && !alguno; ++i)
         alguno = !Item(miembro, i).isEmpty();
@@ -337,7 +243,7 @@ int frmServiciosPasajeroIntCab::ValidarTripulante(int miembro)
     for (int i = 0; i < 5; ++i)
         if (Item(miembro, i).isEmpty()) {
             CampoItem(miembro, i)->setFocus();
-            FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[i]) + QString::fromUtf8(I::kSufijos[miembro]));
+            FuncionesVarias::MostrarMensaje(Tripulacion::Falta(i, miembro));
             return -1;
         }
     return 1;
@@ -353,88 +259,39 @@ QString frmServiciosPasajeroIntCab::ObtenerCodigoPaisInt(const QString& codigo)
 
 int frmServiciosPasajeroIntCab::ImprimirTarjetasTripulacion(TarjetaMigratoria& tarjetas, const QString& formato, bool esUltima)
 {
-    tarjetas.LimpiarBoletos();
-    for (int m = 0; m < 4; ++m) {
-        if (m_estado[m] != 1)
-            continue;
-        RegistroTarjeta r;
-        r.ApellidoNombre = fpNombre[m]->text();
-        r.DocumentoNumero = fpDoc[m]->text();
-        r.TipoDocumento = cmbTipoDoc[m]->currentText().mid(1).trimmed();
-        r.FechaNacimiento = TextoFecha(fpNacimiento[m]);
-        const QString nacionalidad = cmbNacionalidad[m]->currentText();
-        r.Nacionalidad = nacionalidad.mid(3);
-        r.CodigoPaisIntNacionalidad = ObtenerCodigoPaisInt(nacionalidad.left(2));
-        r.Sexo = cmbSexo[m]->currentText().left(1);
-        const QString residencia = cmbPaisResidencia[m]->currentText();
-        r.PaisResidencia = residencia.mid(3);
-        r.CodigoPaisIntPaisResidencia = ObtenerCodigoPaisInt(residencia.left(2));
-        r.Empresa = Empresa;
-        r.PaisDestinoOrigen = PaisCabeceraOrigen;
-        r.CodigoPaisDestinoOrigen = ObtenerCodigoPaisInt(CodigoPaisCabeceraOrigen);
-        tarjetas.AgregarBoleto(r);
-    }
-    if (tarjetas.Cantidad() > 0)
-        tarjetas.ImprimirVisas(formato, esUltima);
-    return tarjetas.Cantidad();
+    const auto codigoInt = [this](const QString& codigo) { return ObtenerCodigoPaisInt(codigo); };
+    const auto registro = [&](int m) {
+        return Tripulacion::Tarjeta(Tripulante(m), cmbTipoDoc[m]->currentText().mid(1).trimmed(), Empresa, PaisCabeceraOrigen,
+                                             CodigoPaisCabeceraOrigen, codigoInt, false);
+    };
+    return Tripulacion::CorridaTarjetas(tarjetas, m_estado, registro, formato, esUltima);
 }
 
 void frmServiciosPasajeroIntCab::ImprimirTarjetasES()
 {
-    const QString origen = CodigoPaisCabeceraOrigen + u' ' + PaisCabeceraOrigen;
-    if (!TarjetaMigratoria::ValidarPais(origen.trimmed()))
-        return;
-    TarjetaMigratoria tarjetas;
-    tarjetas.Pais = origen;
-    std::unique_ptr<Ventana> opciones = RegistroVentanas::Crear("frmServiciosPasajerosIntConfig", this);
-    if (!opciones)
-        return;
     const QString servidor = Aplicacion()->Servidor;
-    opciones->Fijar("Empresa", Empresa)
-        .Fijar("Servicio", Servicio)
-        .Fijar("Fecha", Fecha)
-        .Fijar("CabeceraOrigen", CodigoPaisCabeceraOrigen)
-        .Fijar("CabeceraDestino", CodigoPaisCabeceraDestino)
-        .Fijar("Opcion1PaisCodigo", TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor))
-        .Fijar("Opcion2PaisCodigo", TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor))
-        .Fijar("ImprimeTarjetaOpc1", true)
-        .Fijar("ImprimeTarjetaOpc2", TarjetaMigratoria::SegundaTarjetaPredeterminada(CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino));
-    opciones->Design();
-    Plataforma::MostrarModal(opciones.get());
-    const auto fin = [&opciones] { opciones->Descargar(); };
-    if (opciones->Leer("Result").toInt() != 6)
-        return fin();
+    const Tripulacion::Cabecera cabecera{Empresa,
+                                                 Servicio,
+                                                 Fecha,
+                                                 CodigoPaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraDestino,
+                                                 PaisCabeceraOrigen,
+                                                 TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor),
+                                                 TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor)};
     // Each member is checked once; the first incomplete one is told and nothing prints.
-    int n = 0;
-    for (int m = 0; m < 4; ++m) {
-        m_estado[m] = ValidarTripulante(m);
-        if (m_estado[m] < 0)
-            return fin();
-        n += m_estado[m];
-    }
-    if (n <= 0)
-        return fin();
-    const bool opc1 = opciones->Leer("ImprimeTarjetaOpc1").toBool(), opc2 = opciones->Leer("ImprimeTarjetaOpc2").toBool();
-    const QString pais1 = opciones->Leer("Opcion1PaisCodigo").toString(), modelo1 = opciones->Leer("Opcion1Modelo").toString();
-    const QString pais2 = opciones->Leer("Opcion2PaisCodigo").toString(), modelo2 = opciones->Leer("Opcion2Modelo").toString();
-    if (Plataforma::MsgBox(TarjetaMigratoria::Confirmacion(n, opc1, opc2, pais1, modelo1, pais2, modelo2), vb::vbOKCancel + vb::vbInformation,
-                           QStringLiteral("Zolm - Tráfico"), this)
-        != vb::vbOK)
-        return fin();
-    const QString formato2 = opc2 ? TarjetaMigratoria::Formato(pais2, modelo2) : QString();
-    if (opc1) {
-        tarjetas.Pais = pais1;
-        tarjetas.TarjetaESModelo = modelo1;
-        const QString formato = TarjetaMigratoria::Formato(pais1, modelo1);
-        if (!formato.isEmpty())
-            ImprimirTarjetasTripulacion(tarjetas, formato, formato2.isEmpty());
-    }
-    if (!formato2.isEmpty()) {
-        tarjetas.Pais = pais2;
-        tarjetas.TarjetaESModelo = modelo2;
-        ImprimirTarjetasTripulacion(tarjetas, formato2, true);
-    }
-    fin();
+    const auto validar = [this] {
+        int n = 0;
+        for (int m = 0; m < 4; ++m) {
+            m_estado[m] = ValidarTripulante(m);
+            if (m_estado[m] < 0)
+                return -1;
+            n += m_estado[m];
+        }
+        return n;
+    };
+    Tripulacion::ImprimirTarjetas(this, cabecera, validar, [this](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
+        ImprimirTarjetasTripulacion(tarjetas, formato, ultima);
+    });
 }
 
 ZOLM_VENTANA(frmServiciosPasajeroIntCab)

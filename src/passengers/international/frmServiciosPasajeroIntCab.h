@@ -4,7 +4,8 @@
 // their identity data; one call loads it with its lists, another stores it,
 // the chassis number fills the bus, and the crew's entry/exit cards print.
 
-#include "ui/Ventana.h"
+#include "passengers/international/Tripulacion.h"
+#include "passengers/international/CabeceraPasajeros.h"
 
 class CuadroCombo;
 class QFrame;
@@ -15,22 +16,11 @@ class QPushButton;
 class fpDateTime;
 class fpText;
 
-class frmServiciosPasajeroIntCab : public Ventana {
+class frmServiciosPasajeroIntCab : public CabeceraPasajeros {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
-    Q_PROPERTY(QString Fecha MEMBER Fecha)
-    Q_PROPERTY(bool PermisoPasajeroInt MEMBER PermisoPasajeroInt)
-    Q_PROPERTY(int AplicacionExistente MEMBER AplicacionExistente)
-    Q_PROPERTY(QString RutinaVisaBrasil MEMBER RutinaVisaBrasil)
 public:
     explicit frmServiciosPasajeroIntCab(QWidget* padre = nullptr);
 
-    QString Empresa, Servicio, Fecha;
-    bool PermisoPasajeroInt = false;
-    int AplicacionExistente = 1;
-    QString RutinaVisaBrasil;
-    QString CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino, PaisCabeceraOrigen;
 
     QGroupBox* fraCabecera;
     QGroupBox* fraDatos;
@@ -39,8 +29,6 @@ public:
     QLabel* lblEmpresa;
     QLabel* lblServicio;
     QLabel* lblFecha;
-    fpText* fpDominio;
-    fpText* fpInterno;
     fpText* fpNacion;
     fpDateTime* fpConFecha;
     fpDateTime* fpHoraCabecera;
@@ -48,8 +36,6 @@ public:
     fpText* fpEntradaA;
     fpText* fpPor;
     QLineEdit* txtConsignadoA;
-    fpText* fpChasisNro;
-    fpText* fpMotorNro;
     // Per crew member: drivers 1 to 3, then the auxiliary (index 3).
     fpText* fpNombre[4];
     fpDateTime* fpNacimiento[4];
@@ -64,10 +50,8 @@ public:
     QPushButton* cmdTraficoAceptar;
     QPushButton* cmdTraficoCancelar;
 
-    static void ComboCopy(const CuadroCombo* origen, CuadroCombo* destino);
     // The one store call; true when the server took it.
     bool GrabarCabecera();
-    void CargarDatosChasis();
 
     // Crew checks: 1 complete, 0 empty, -1 an item missing (told, its field focused).
     bool HayDatosTripulacion() const;
@@ -89,11 +73,12 @@ protected:
 private:
     void CargarListas();
     void CargarCabecera();
-    void CargarPaisesCabecera();
     void HabilitarControles(bool habilitado);
     void Aceptar();
     QString Item(int miembro, int item) const;
     QWidget* CampoItem(int miembro, int item) const;
+    CamposTripulante Tripulante(int miembro) const;
+    Tripulacion::Miembros Miembros() const;
     static QString TextoFecha(const fpDateTime* campo);
     int m_estado[4] = {0, 0, 0, 0};
 };

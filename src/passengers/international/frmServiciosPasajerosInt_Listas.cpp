@@ -4,6 +4,8 @@
 #include "frmServiciosPasajerosInt.h"
 
 #include "app/ClsAplicacion.h"
+#include "passengers/international/CabeceraPasajeros.h"
+#include "passengers/international/frmPaises.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/RegistroVentanas.h"
@@ -185,13 +187,7 @@ void frmServiciosPasajerosInt::AgregarOcupacion()
 
 void frmServiciosPasajerosInt::AgregarPaises()
 {
-    std::unique_ptr<Ventana> paises = RegistroVentanas::Crear("frmPaises", this);
-    if (!paises)
-        return;
-    paises->Fijar("AplicacionExistente", AplicacionExistente);
-    Plataforma::MostrarModal(paises.get());
-    Exito = paises->Leer("Resultado").toBool();
-    paises->Descargar();
+    Exito = frmPaises::Agregar(this, AplicacionExistente);
     if (!Exito)
         return;
     namespace I = frmServiciosPasajerosInt_ListasInterno;
@@ -213,15 +209,6 @@ void frmServiciosPasajerosInt::AgregarPaises()
 
 void frmServiciosPasajerosInt::AbrirEncabezado()
 {
-    std::unique_ptr<Ventana> cabecera = RegistroVentanas::Crear("frmServiciosPasajeroIntCab", this);
-    if (!cabecera)
-        return;
-    cabecera->Fijar("Empresa", Empresa)
-        .Fijar("Servicio", Servicio)
-        .Fijar("Fecha", Fecha)
-        .Fijar("PermisoPasajeroInt", PermisoPasajerosInt)
-        .Fijar("AplicacionExistente", AplicacionExistente)
-        .Fijar("RutinaVisaBrasil", RutinaVisaBrasil);
-    Plataforma::MostrarModal(cabecera.get());
-    cabecera->Descargar();
+    CabeceraPasajeros::Abrir(this, "frmServiciosPasajeroIntCab", Empresa, Servicio, Fecha, PermisoPasajerosInt, AplicacionExistente,
+                             RutinaVisaBrasil);
 }

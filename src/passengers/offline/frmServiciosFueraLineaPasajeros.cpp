@@ -11,6 +11,8 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
+#include "passengers/international/CabeceraPasajeros.h"
+#include "passengers/international/frmPaises.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"
 #include "platform/Mensajes.h"
@@ -449,14 +451,7 @@ void frmServiciosFueraLineaPasajeros::ImprimirListado(const QString& conListado)
 
 void frmServiciosFueraLineaPasajeros::AgregarPaises()
 {
-    std::unique_ptr<Ventana> paises = RegistroVentanas::Crear("frmPaises", this);
-    if (!paises)
-        return;
-    paises->Fijar("AplicacionExistente", AplicacionExistente);
-    Plataforma::MostrarModal(paises.get());
-    const bool agregado = paises->Leer("Resultado").toBool();
-    paises->Descargar();
-    if (!agregado)
+    if (!frmPaises::Agregar(this, AplicacionExistente))
         return;
     ClsAplicacion* app = Aplicacion();
     if (!app->ConsultarSQL(Llamada(QStringLiteral("Paises_Cb"))))
@@ -480,16 +475,8 @@ void frmServiciosFueraLineaPasajeros::AgregarPaises()
 
 void frmServiciosFueraLineaPasajeros::AbrirEncabezado()
 {
-    std::unique_ptr<Ventana> cabecera = RegistroVentanas::Crear("frmServiciosFueraLineaPasajerosCab", this);
-    if (!cabecera)
-        return;
-    cabecera->Fijar("Empresa", Empresa)
-        .Fijar("Servicio", Servicio)
-        .Fijar("Fecha", Fecha)
-        .Fijar("PermisoPasajeroInt", PermisoPasajerosInt)
-        .Fijar("AplicacionExistente", AplicacionExistente);
-    Plataforma::MostrarModal(cabecera.get());
-    cabecera->Descargar();
+    CabeceraPasajeros::Abrir(this, "frmServiciosFueraLineaPasajerosCab", Empresa, Servicio, Fecha, PermisoPasajerosInt, AplicacionExistente,
+                             QString());
 }
 
 

@@ -11,9 +11,8 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "passengers/international/TarjetaMigratoria.h"
+#include "passengers/international/Tripulacion.h"
 #include "platform/CuadroCombo.h"
-#include "platform/Mensajes.h"
-#include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "ui/ComboBusqueda.h"
@@ -21,20 +20,9 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
-#include "ui/RegistroVentanas.h"
-
-namespace {
-namespace frmServiciosFueraLineaPasajerosCabInterno {
-
-const char* const kSufijos[] = {" del Conductor 1", " del Conductor 2", " del Conductor 3", " del Auxiliar"};
-const char* const kFaltas[] = {"Ingrese Nombre", "Ingrese Tipo Documento", "Ingrese Número Documento", "Ingrese Fecha Nacimiento",
-                               "Ingrese Sexo"};
-
-} // namespace frmServiciosFueraLineaPasajerosCabInterno
-} // namespace
 
 frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros - Encabezado"), QStringLiteral("Servicios en Venta"))
+    : CabeceraPasajeros(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros - Encabezado"), QStringLiteral("Servicios en Venta"))
 {
     Frame2 = Control<QGroupBox>("Frame2");
     fraCabecera = Control<QGroupBox>("fraCabecera");
@@ -139,20 +127,12 @@ frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* 
     F::Poner(this, F::Columna({Frame2, fraCabecera, fraBotones}));
     resize(1240, 600);
 
-    connect(fpChasisNro, &QLineEdit::editingFinished, this, &frmServiciosFueraLineaPasajerosCab::BuscarDatosChasis);
+    connect(fpChasisNro, &QLineEdit::editingFinished, this, &CabeceraPasajeros::CargarDatosChasis);
     connect(cmdTraficoAceptar, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::Aceptar);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::Aceptar);
     connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES);
-}
-
-void frmServiciosFueraLineaPasajerosCab::ComboCopy(const CuadroCombo* origen, CuadroCombo* destino)
-{
-    destino->clear();
-    for (int i = 0; i < origen->count(); ++i)
-        destino->addItem(origen->itemText(i));
-    destino->setCurrentIndex(-1);
 }
 
 bool frmServiciosFueraLineaPasajerosCab::Form_Load()
@@ -169,8 +149,7 @@ bool frmServiciosFueraLineaPasajerosCab::Form_Load()
         FuncionesVarias::ConfigurarFecha(f);
     lblEmpresa->setText(Empresa);
     lblServicio->setText(Servicio);
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
-    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    lblFecha->setText(FechaMostrada());
     CargarListas();
     CargarCabecera();
     CargarContextoImpresion();
@@ -181,45 +160,19 @@ bool frmServiciosFueraLineaPasajerosCab::Form_Load()
 void frmServiciosFueraLineaPasajerosCab::CargarListas()
 {
     ClsAplicacion* app = Aplicacion();
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
     Llamada carga(QStringLiteral("Servicios_FueraLinea_Pasajeros_Cabecera_Cargar"));
     carga.Texto(Empresa).Texto(Servicio);
-    if (salida.isValid())
-        carga.FechaHora(salida);
-    else
-        carga.Texto(Fecha);
+    ConSalida(carga);
     app->ComboCargarSQLMR(cmbTipoDoc[0], carga);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbTipoDoc[0], cmbTipoDoc[i]);
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbNacionalidad[0], Sentencia::Pendiente());
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbNacionalidad[i]);
-    for (int i = 0; i < 4; ++i)
-        ComboCopy(cmbNacionalidad[0], cmbPaisResidencia[i]);
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbServiciosTLegal, Sentencia::Pendiente());
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbModalidadPrestacion, Sentencia::Pendiente());
     app->HayMasResultados();
     app->ComboCargarSQLMR(cmbKUVCliente, Sentencia::Pendiente());
-    cmbSexo[0]->clear();
-    cmbSexo[0]->addItems({QStringLiteral("M Masculino"), QStringLiteral("F Femenino")});
-    cmbSexo[0]->setCurrentIndex(-1);
-    for (int i = 1; i < 4; ++i)
-        ComboCopy(cmbSexo[0], cmbSexo[i]);
-}
-
-void frmServiciosFueraLineaPasajerosCab::SeleccionarPorPrefijo(CuadroCombo* combo, const QString& valor)
-{
-    // An empty stored value selects nothing.
-    if (valor.isEmpty())
-        return;
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).startsWith(valor)) {
-            combo->setCurrentIndex(i);
-            return;
-        }
+    Tripulacion::CopiarListas({Tripulante(0), Tripulante(1), Tripulante(2), Tripulante(3)});
 }
 
 void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
@@ -243,78 +196,35 @@ void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
     fpEntradaA->setText(c("EntradaA"));
     fpPor->setText(c("Por"));
     txtConsignadoA->setText(c("ConsignadoA"));
-    const char* conductores[] = {"Conductor1", "Conductor2", "Conductor3"};
-    const char* nacimientos[] = {"FechaNacC1", "FechaNacC2", "FechaNacC3", "FechaNacAux"};
-    for (int i = 0; i < 3; ++i)
-        fpConductor[i]->setText(c(conductores[i]));
-    fpAuxiliar->setText(c("Auxiliar"));
     fpHoraCabecera->SetValue(c("HoraCabecera").trimmed());
-    for (int i = 0; i < 4; ++i) {
-        const QString nacimiento = c(nacimientos[i]).trimmed();
-        fpDateTime* campo = i < 3 ? fpNacConductor[i] : fpNacAuxiliar;
-        campo->SetValue(nacimiento == QLatin1String("01/01/1900") ? QString() : nacimiento);
-    }
     fpChasisNro->setText(c("ChasisNro"));
     fpMotorNro->setText(c("MotorNro"));
-    const char* sexos[] = {"SexoC1", "SexoC2", "SexoC3", "SexoAux"};
-    const char* tipos[] = {"TipoDocC1", "TipoDocC2", "TipoDocC3", "TipoDocAux"};
-    const char* documentos[] = {"DocumentoC1", "DocumentoC2", "DocumentoC3", "DocumentoAux"};
-    const char* nacionalidades[] = {"NacionalidadC1", "NacionalidadC2", "NacionalidadC3", "NacionalidadAux"};
-    const char* residencias[] = {"PaisResidenciaC1", "PaisResidenciaC2", "PaisResidenciaC3", "PaisResidenciaAux"};
-    for (int i = 0; i < 4; ++i) {
-        SeleccionarPorPrefijo(cmbSexo[i], c(sexos[i]).trimmed());
-        cmbTipoDoc[i]->setEditText(c(tipos[i]).trimmed());
-        fpDoc[i]->setText(c(documentos[i]).trimmed());
-        cmbNacionalidad[i]->setEditText(c(nacionalidades[i]).trimmed());
-        cmbPaisResidencia[i]->setEditText(c(residencias[i]).trimmed());
-    }
+    const auto campo = [app](const QString& nombre) { return app->Campo(nombre); };
+    for (int i = 0; i < 4; ++i)
+        Tripulacion::Cargar(Tripulante(i), i, campo, true);
 }
 
 void frmServiciosFueraLineaPasajerosCab::CargarContextoImpresion()
 {
     ClsAplicacion* app = Aplicacion();
-    if (app->HayMasResultados() && app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) && app->cantidad() > 0) {
-        CodigoPaisCabeceraOrigen = app->Campo(QStringLiteral("CodigoPaisCabeceraOrigen")).trimmed();
-        CodigoPaisCabeceraDestino = app->Campo(QStringLiteral("CodigoPaisCabeceraDestino")).trimmed();
-        PaisCabeceraOrigen = app->Campo(QStringLiteral("PaisCabeceraOrigen")).trimmed();
+    CargarPaisesCabecera([this, app] {
         PaisCabeceraDestino = app->Campo(QStringLiteral("PaisCabeceraDestino")).trimmed();
         TarjIntIdentificacion = app->Campo(QStringLiteral("TarjIntIdentificacion")).trimmed();
-    }
-    while (app->HayMasResultados())
-        ;
+    });
 }
 
 void frmServiciosFueraLineaPasajerosCab::HabilitarCampos(bool habilitado)
 {
-    for (QWidget* w : Frame2->findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            w->setEnabled(habilitado);
+    HabilitarEdicion(Frame2, habilitado);
     cmdAceptar->setEnabled(habilitado);
-}
-
-void frmServiciosFueraLineaPasajerosCab::BuscarDatosChasis()
-{
-    const QString chasis = fpChasisNro->text();
-    if (chasis.trimmed().isEmpty())
-        return;
-    ClsAplicacion* app = Aplicacion();
-    if (!app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_Cabecera_DatosChasis")).Texto(chasis)))
-        return;
-    fpDominio->setText(app->Campo(QStringLiteral("Dominio")).trimmed());
-    fpInterno->setText(app->Campo(QStringLiteral("Interno")).trimmed());
-    fpMotorNro->setText(app->Campo(QStringLiteral("Motor Nro")).trimmed());
 }
 
 bool frmServiciosFueraLineaPasajerosCab::GrabarCabecera()
 {
     ClsAplicacion* app = Aplicacion();
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
     Llamada alta(QStringLiteral("Servicios_FueraLinea_Pasajeros_Cabecera_Alta"));
     alta.Texto(Empresa).Texto(Servicio);
-    if (salida.isValid())
-        alta.FechaHora(salida);
-    else
-        alta.Texto(Fecha);
+    ConSalida(alta);
     alta.Texto(fpDominio->text())
         .Texto(fpInterno->text())
         .Texto(fpNacion->text())
@@ -357,150 +267,76 @@ void frmServiciosFueraLineaPasajerosCab::Aceptar()
         close();
 }
 
-QWidget* frmServiciosFueraLineaPasajerosCab::CampoTripulante(int miembro, int campo) const
+CamposTripulante frmServiciosFueraLineaPasajerosCab::Tripulante(int miembro) const
 {
-    switch (campo) {
-    case 0: return miembro < 3 ? fpConductor[miembro] : fpAuxiliar;
-    case 1: return cmbTipoDoc[miembro];
-    case 2: return fpDoc[miembro];
-    case 3: return miembro < 3 ? fpNacConductor[miembro] : fpNacAuxiliar;
-    default: return cmbSexo[miembro];
-    }
+    return {miembro < 3 ? fpConductor[miembro] : fpAuxiliar,
+            cmbTipoDoc[miembro],
+            fpDoc[miembro],
+            miembro < 3 ? fpNacConductor[miembro] : fpNacAuxiliar,
+            cmbSexo[miembro],
+            cmbNacionalidad[miembro],
+            cmbPaisResidencia[miembro]};
 }
 
-QString frmServiciosFueraLineaPasajerosCab::FechaTripulante(int miembro) const
-{
-    const fpDateTime* f = miembro < 3 ? fpNacConductor[miembro] : fpNacAuxiliar;
-    return f->Vacio() ? QString() : f->text().trimmed();
-}
+QWidget* frmServiciosFueraLineaPasajerosCab::CampoTripulante(int miembro, int campo) const { return Tripulante(miembro).Campo(campo); }
 
-QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int campo) const
-{
-    if (campo == 3)
-        return FechaTripulante(miembro);
-    const QWidget* w = CampoTripulante(miembro, campo);
-    if (const auto* combo = qobject_cast<const QComboBox*>(w))
-        return combo->currentText().trimmed();
-    return static_cast<const QLineEdit*>(w)->text().trimmed();
-}
+QString frmServiciosFueraLineaPasajerosCab::FechaTripulante(int miembro) const { return Tripulante(miembro).FechaNacimiento(); }
+
+QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int campo) const { return Tripulante(miembro).Item(campo); }
 
 void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
 {
-    namespace I = frmServiciosFueraLineaPasajerosCabInterno;
-    const QString origen = CodigoPaisCabeceraOrigen + u' ' + PaisCabeceraOrigen;
-    if (!TarjetaMigratoria::ValidarPais(origen.trimmed()))
-        return;
-    TarjetaMigratoria impresora;
-    impresora.Pais = origen;
-    std::unique_ptr<Ventana> opciones = RegistroVentanas::Crear("frmServiciosPasajerosIntConfig", this);
-    if (!opciones)
-        return;
-    const bool arBr = (CodigoPaisCabeceraOrigen == QLatin1String("AR") && CodigoPaisCabeceraDestino == QLatin1String("BR"))
-                      || (CodigoPaisCabeceraOrigen == QLatin1String("BR") && CodigoPaisCabeceraDestino == QLatin1String("AR"));
-    opciones->Fijar("Empresa", Empresa)
-        .Fijar("Servicio", Servicio)
-        .Fijar("Fecha", Fecha)
-        .Fijar("CabeceraOrigen", CodigoPaisCabeceraOrigen)
-        .Fijar("CabeceraDestino", CodigoPaisCabeceraDestino)
-        .Fijar("Opcion1PaisCodigo", CodigoPaisCabeceraOrigen)
-        .Fijar("Opcion2PaisCodigo", CodigoPaisCabeceraDestino)
-        .Fijar("ImprimeTarjetaOpc1", true)
-        .Fijar("ImprimeTarjetaOpc2", arBr);
-    opciones->Design();
-    Plataforma::MostrarModal(opciones.get());
-    const auto fin = [&opciones] { opciones->Descargar(); };
-    if (opciones->Leer("Result").toInt() != 6)
-        return fin();
-    // Every member is checked, so each gap is told.
-    int completos = 0;
-    bool falta = false;
+    const Tripulacion::Cabecera cabecera{Empresa,
+                                                 Servicio,
+                                                 Fecha,
+                                                 CodigoPaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraDestino,
+                                                 PaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraOrigen,
+                                                 CodigoPaisCabeceraDestino};
     int estado[4] = {0, 0, 0, 0};
-    for (int m = 0; m < 4; ++m) {
-        int llenos = 0;
-        int primeraFalta = -1;
-        for (int c = 0; c < 5; ++c) {
-            if (!TextoTripulante(m, c).isEmpty())
-                ++llenos;
-            else if (primeraFalta < 0)
-                primeraFalta = c;
+    // Every member is checked, so each gap is told.
+    const auto validar = [this, &estado] {
+        int completos = 0;
+        bool falta = false;
+        for (int m = 0; m < 4; ++m) {
+            int llenos = 0;
+            int primeraFalta = -1;
+            for (int c = 0; c < 5; ++c) {
+                if (!TextoTripulante(m, c).isEmpty())
+                    ++llenos;
+                else if (primeraFalta < 0)
+                    primeraFalta = c;
+            }
+            if (llenos == 0)
+                continue;
+            if (llenos < 5) {
+                CampoTripulante(m, primeraFalta)->setFocus();
+                FuncionesVarias::MostrarMensaje(Tripulacion::Falta(primeraFalta, m));
+                estado[m] = -1;
+                falta = true;
+            } else {
+                estado[m] = 1;
+                ++completos;
+            }
         }
-        if (llenos == 0)
-            continue;
-        if (llenos < 5) {
-            CampoTripulante(m, primeraFalta)->setFocus();
-            FuncionesVarias::MostrarMensaje(QString::fromUtf8(I::kFaltas[primeraFalta]) + QString::fromUtf8(I::kSufijos[m]));
-            estado[m] = -1;
-            falta = true;
-        } else {
-            estado[m] = 1;
-            ++completos;
-        }
-    }
-    if (falta || completos == 0)
-        return fin();
-    const bool opc1 = opciones->Leer("ImprimeTarjetaOpc1").toBool();
-    const bool opc2 = opciones->Leer("ImprimeTarjetaOpc2").toBool();
-    const QString pais1 = opciones->Leer("Opcion1PaisCodigo").toString(), modelo1 = opciones->Leer("Opcion1Modelo").toString();
-    const QString pais2 = opciones->Leer("Opcion2PaisCodigo").toString(), modelo2 = opciones->Leer("Opcion2Modelo").toString();
-    QString texto;
-    if (opc1 && opc2)
-        texto = QStringLiteral("Se imprimiran ") + QString::number(2 * completos) + QStringLiteral(" tarjetas de E/S")
-                + QStringLiteral("\r\n") + QString::number(completos) + QStringLiteral(" a ") + pais1 + QStringLiteral("(Modelo ") + modelo1
-                + u')' + QStringLiteral("\r\n") + QString::number(completos) + QStringLiteral(" a ") + pais2 + QStringLiteral("(Modelo ")
-                + modelo2 + u')';
-    else
-        texto = QStringLiteral("Se imprimiran ") + QString::number(completos) + QStringLiteral(" tarjetas de E/S\r\nA ")
-                + (opc1 ? pais1 : pais2) + QStringLiteral("(Modelo ") + (opc1 ? modelo1 : modelo2) + u')';
-    if (Plataforma::MsgBox(texto, vb::vbOKCancel + vb::vbInformation, QStringLiteral("Zolm - Tráfico"), this) != vb::vbOK)
-        return fin();
+        return falta ? -1 : completos;
+    };
     ClsAplicacion* app = Aplicacion();
     const auto codigoInt = [app](const QString& codigo) {
         if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_CodigoPaisInt")).Texto(codigo)))
             return app->Campo(QStringLiteral("CodigoPaisInt")).trimmed();
         return QString();
     };
-    const auto corrida = [&](const QString& formato, bool ultima) {
-        impresora.LimpiarBoletos();
-        for (int m = 0; m < 4; ++m) {
-            if (estado[m] != 1)
-                continue;
-            RegistroTarjeta r;
-            r.ApellidoNombre = static_cast<QLineEdit*>(CampoTripulante(m, 0))->text();
-            r.DocumentoNumero = fpDoc[m]->text();
-            // The type's description, after its code.
-            const QString tipo = cmbTipoDoc[m]->currentText().trimmed();
-            r.TipoDocumento = tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo;
-            r.FechaNacimiento = FechaTripulante(m);
-            const QString nacionalidad = cmbNacionalidad[m]->currentText();
-            r.Nacionalidad = nacionalidad.mid(3);
-            r.CodigoPaisIntNacionalidad = nacionalidad.isEmpty() ? QString() : codigoInt(nacionalidad.left(2));
-            r.Sexo = cmbSexo[m]->currentText().left(1);
-            const QString residencia = cmbPaisResidencia[m]->currentText();
-            r.PaisResidencia = residencia.mid(3);
-            r.CodigoPaisIntPaisResidencia = residencia.isEmpty() ? QString() : codigoInt(residencia.left(2));
-            r.Empresa = Empresa;
-            r.PaisDestinoOrigen = PaisCabeceraOrigen;
-            r.CodigoPaisDestinoOrigen = codigoInt(CodigoPaisCabeceraOrigen);
-            impresora.AgregarBoleto(r);
-        }
-        if (impresora.Cantidad() > 0)
-            impresora.ImprimirVisas(formato, ultima);
+    const auto registro = [&](int m) {
+        // The type's description, after its code.
+        const QString tipo = cmbTipoDoc[m]->currentText().trimmed();
+        return Tripulacion::Tarjeta(Tripulante(m), tipo.contains(u' ') ? tipo.section(u' ', 1).trimmed() : tipo, Empresa,
+                                             PaisCabeceraOrigen, CodigoPaisCabeceraOrigen, codigoInt, true);
     };
-    if (opc1) {
-        impresora.Pais = pais1;
-        impresora.TarjetaESModelo = modelo1;
-        const QString formato = TarjetaMigratoria::Formato(pais1, modelo1);
-        if (!formato.isEmpty())
-            corrida(formato, !(opc2 && !TarjetaMigratoria::Formato(pais2, modelo2).isEmpty()));
-    }
-    if (opc2) {
-        impresora.Pais = pais2;
-        impresora.TarjetaESModelo = modelo2;
-        const QString formato = TarjetaMigratoria::Formato(pais2, modelo2);
-        if (!formato.isEmpty())
-            corrida(formato, true);
-    }
-    fin();
+    Tripulacion::ImprimirTarjetas(this, cabecera, validar, [&](TarjetaMigratoria& tarjetas, const QString& formato, bool ultima) {
+        Tripulacion::CorridaTarjetas(tarjetas, estado, registro, formato, ultima);
+    });
 }
 
 ZOLM_VENTANA(frmServiciosFueraLineaPasajerosCab)

@@ -4,8 +4,9 @@
 // the regulator's classification of the service; one call loads it with its
 // lists and another stores it. It also prints the crew's entry/exit cards.
 
-#include "ui/Ventana.h"
+#include "passengers/international/CabeceraPasajeros.h"
 
+struct CamposTripulante;
 class CuadroCombo;
 class QCheckBox;
 class QFrame;
@@ -16,29 +17,17 @@ class QPushButton;
 class fpDateTime;
 class fpText;
 
-class frmServiciosFueraLineaPasajerosCab : public Ventana {
+class frmServiciosFueraLineaPasajerosCab : public CabeceraPasajeros {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
-    Q_PROPERTY(QString Fecha MEMBER Fecha)
-    Q_PROPERTY(bool PermisoPasajeroInt MEMBER PermisoPasajeroInt)
-    Q_PROPERTY(int AplicacionExistente MEMBER AplicacionExistente)
-    Q_PROPERTY(QString RutinaVisaBrasil MEMBER RutinaVisaBrasil)
 public:
     explicit frmServiciosFueraLineaPasajerosCab(QWidget* padre = nullptr);
 
-    QString Empresa, Servicio, Fecha;
-    bool PermisoPasajeroInt = false;
-    int AplicacionExistente = 1;
-    QString RutinaVisaBrasil;
-    QString CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino, PaisCabeceraOrigen, PaisCabeceraDestino, TarjIntIdentificacion;
+    QString PaisCabeceraDestino, TarjIntIdentificacion;
 
     QGroupBox* Frame2;
     QGroupBox* fraCabecera;
     QFrame* fraBotones;
     QFrame* panFondo;
-    fpText* fpDominio;
-    fpText* fpInterno;
     fpText* fpNacion;
     fpDateTime* fpConFecha;
     fpText* fpSalidaDe;
@@ -50,8 +39,6 @@ public:
     fpDateTime* fpNacConductor[3];
     fpDateTime* fpNacAuxiliar;
     fpDateTime* fpHoraCabecera;
-    fpText* fpChasisNro;
-    fpText* fpMotorNro;
     // Per crew member, drivers 1 to 3 and the auxiliary (index 3).
     CuadroCombo* cmbTipoDoc[4];
     CuadroCombo* cmbSexo[4];
@@ -75,14 +62,13 @@ public:
     QPushButton* cmdTraficoAceptar;
     QPushButton* cmdTraficoCancelar;
 
-    static void ComboCopy(const CuadroCombo* origen, CuadroCombo* destino);
     // Stores the header; true when the server took it.
     bool GrabarCabecera();
-    void BuscarDatosChasis();
     // The name, document type, number, birth date and sex of a crew member.
     QWidget* CampoTripulante(int miembro, int campo) const;
     QString TextoTripulante(int miembro, int campo) const;
     QString FechaTripulante(int miembro) const;
+    CamposTripulante Tripulante(int miembro) const;
     // The entry/exit cards of the crew.
     void ImprimirTarjetasES();
 
@@ -94,6 +80,5 @@ private:
     void CargarCabecera();
     void CargarContextoImpresion();
     void HabilitarCampos(bool habilitado);
-    void SeleccionarPorPrefijo(CuadroCombo* combo, const QString& valor);
     void Aceptar();
 };
