@@ -18,6 +18,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     : CabeceraPasajeros(padre, QStringLiteral("Pasajeros Internacional Encabezado"), QStringLiteral("Servicios en Venta"))

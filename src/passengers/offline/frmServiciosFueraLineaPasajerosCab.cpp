@@ -20,6 +20,7 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
+#include "ui/RegistroVentanas.h"
 
 frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* padre)
     : CabeceraPasajeros(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros - Encabezado"), QStringLiteral("Servicios en Venta"))
