@@ -49,6 +49,7 @@ VentanaServiciosBuscados::VentanaServiciosBuscados(QWidget* padre, const Forma& 
     cmdLimpiar->setEnabled(false);
     fraServicios = Control<QGroupBox>("fraServicios", QStringLiteral("Servicios"));
     grdServicios = Control<vaSpread>("grdServicios");
+    grdServicios->SetMaxCols(0); // no bare lettered columns before the first search
     grdServicios->SetMaxRows(0);
     lblBusqueda = Control<QLabel>(forma.Busqueda);
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
@@ -219,6 +220,9 @@ void VentanaServiciosBuscados::cmdBuscar_Click()
         g->SetColWidth(c, std::max(m_forma.AnchoMensajes, g->ColWidth(c)));
         g->SetColHidden(c, true);
     }
+    // The date the save calls are sent with; the user reads it in "Fecha".
+    if (const int c = Columna(QStringLiteral("FechaSP")))
+        g->SetColHidden(c, true);
     if (g->MaxRows() > 0)
         g->Celdas(1, 1, 1, g->MaxRows()).SetFontBold(true).SetForeColor(QColor(111, 0, 39));
     m_busqueda.SetColumnaBusqueda(1);

@@ -9,7 +9,7 @@ frmServiciosDescuentos::frmServiciosDescuentos(QWidget* padre)
                                        .Combo = "cboDescuentos_Items",
                                        .Selector = "cmdSeleccionarDescuentoItem",
                                        .TituloSelector = QStringLiteral("Descuentos Items"),
-                                       .AyudaSelector = QStringLiteral("Selección deDescuento (CTRL-S sobre el combo)"),
+                                       .AyudaSelector = QStringLiteral("Selección de Descuento (CTRL-S sobre el combo)"),
                                        .Marco = QStringLiteral("Descuento"),
                                        .ColumnaItem = QStringLiteral("Descuento"),
                                        .Busqueda = "lblBusqueda",
