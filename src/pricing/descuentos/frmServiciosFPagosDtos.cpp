@@ -100,7 +100,7 @@ frmServiciosFPagosDtos::frmServiciosFPagosDtos(QWidget* padre)
                        F::Botones({}, {cmdCancelar, cmdPromocionar, cmdSalir}),
                    }));
     Cal.grdCalendario->setMinimumWidth(Cal.grdCalendario->PixelesDeAncho(4.5 * 7) + 40);
-    resize(900, 680);
+    resize(900, 730);
 
     connect(cmdPromocionar, &QPushButton::clicked, this, &frmServiciosFPagosDtos::cmdPromocionar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosFPagosDtos::cmdCancelar_Click);
