@@ -180,6 +180,13 @@ private slots:
         QVERIFY(de(t->cmdGenerado) != de(t->cmdFacturadoGenerado));
         QVERIFY(t->grContratos->Efectivo(1, 1).bloqueada);
         QCOMPARE(t->grContratos->Efectivo(t->Columna().Numero, 1).fondo, QColor(240, 240, 240));
+        // The columns the window only reads are not shown.
+        const auto col = t->Columna();
+        for (int k : {col.ContratoId, col.CodigoEstado, col.EmpresaContrato, col.Facturado}) {
+            QVERIFY(k > 0);
+            QVERIFY(t->grContratos->ColHidden(k) || t->grContratos->ColWidth(k) == 0);
+        }
+        QVERIFY(t->grContratos->ColWidth(col.Numero) > 0);
     }
 
     void generarSegunElEstado_data()
