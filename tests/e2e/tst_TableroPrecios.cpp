@@ -122,6 +122,14 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosTarifariosEspeciales p JOIN ServiciosGrillaTmp g ON g.ServicioId = p.ServicioId "
                          "WHERE p.TarifarioId = 102 AND g.Conexion = " + clave),
                  encontrados);
+        // A service with only an active promotion shows promoted when searched again.
+        const QString soloActiva = s.Valor("SELECT x.Servicio FROM ServiciosGrillaTmp g JOIN Servicios x ON x.ServicioId = g.ServicioId "
+                                           "WHERE x.Estado <> 'SE' AND x.Empresa = 'ZOL' AND x.Promocion = '' AND g.Conexion = " + clave +
+                                           " ORDER BY x.Servicio LIMIT 1");
+        QVERIFY(!soloActiva.isEmpty());
+        BuscarServicioTablero(*t, soloActiva, dia);
+        QVERIFY(EnfocarServicio(*t, soloActiva));
+        QCOMPARE(t->dxDBGrid1->ValorEnfocado("Prom.").value_or(QString()), QStringLiteral("1"));
     }
 
     void unServicioPromocionadoMuestraSusPromociones()

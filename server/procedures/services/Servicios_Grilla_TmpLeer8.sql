@@ -31,7 +31,8 @@ SELECT s.Empresa AS HD_Empresa,
        CASE WHEN s.Comentario <> '' THEN 'S' ELSE '' END AS "Com.::char(1)",
        CASE WHEN s.Estado IN ('SE', 'VL') THEN ''
             WHEN s.Llegada <= getdate() THEN 'F ' WHEN s.Fecha <= getdate() THEN 'P ' ELSE '' END AS "Cump.::char(2)",
-       CASE WHEN s.Promocion <> '' THEN '1' ELSE '0' END AS "Prom.::char(1)",
+       CASE WHEN s.Promocion <> '' OR EXISTS (SELECT 1 FROM ServiciosTarifariosEspeciales x WHERE x.ServicioId = s.ServicioId)
+            THEN '1' ELSE '0' END AS "Prom.::char(1)",
        CASE WHEN s.Interno IS NULL THEN '' ELSE printf('%d', s.Interno) END AS "Int::varchar(6)",
        coalesce(s.EmpresaInterno, '') AS "Emp Int::varchar(3)",
        coalesce(c1.Apellido || ', ' || c1.Nombres, '') AS "Chofer1::varchar(80)",
