@@ -25,6 +25,21 @@ namespace frmReintegrosServicio_OperacionesInterno {
 
 const QString kNingunoSeleccionado = QStringLiteral("No hay ningún reintegro seleccionado");
 
+// Shows the message of the first row `regla` refuses (an empty text passes it);
+// true when it refuses none.
+template <class Regla>
+bool SinRechazos(const QList<int>& filas, Regla regla)
+{
+    for (int f : filas) {
+        const QString mensaje = regla(f);
+        if (!mensaje.isEmpty()) {
+            FuncionesVarias::MostrarMensaje(mensaje);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Preguntar(const QString& texto)
 {
     return Plataforma::MsgBox(texto, vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención")) == vb::vbYes;
@@ -256,22 +271,17 @@ bool frmReintegrosServicio::ValidarPago(const QList<int>& filas)
 {
     const QString primera = Dato(c.Empresa, filas.first()).trimmed();
     const auto uno = [this](int col, int f) { return Dato(col, f).trimmed().toDouble() == 1; };
-    for (int f : filas) {
-        QString mensaje;
+    return frmReintegrosServicio_OperacionesInterno::SinRechazos(filas, [&](int f) -> QString {
         if (Dato(c.Empresa, f).trimmed() != primera)
-            mensaje = QStringLiteral("Seleccionó servicios que pertenecen a distintas empresas");
-        else if (!uno(c.Impreso, f))
-            mensaje = QStringLiteral("Debe Imprimir los reintegros antes de pagarlos");
-        else if (uno(c.Anul, f))
-            mensaje = QStringLiteral("No puede pagar reintegros anulados");
-        else if (uno(c.Pagado, f))
-            mensaje = QStringLiteral("Seleccionó reintegros ya pagados");
-        if (!mensaje.isEmpty()) {
-            FuncionesVarias::MostrarMensaje(mensaje);
-            return false;
-        }
-    }
-    return true;
+            return QStringLiteral("Seleccionó servicios que pertenecen a distintas empresas");
+        if (!uno(c.Impreso, f))
+            return QStringLiteral("Debe Imprimir los reintegros antes de pagarlos");
+        if (uno(c.Anul, f))
+            return QStringLiteral("No puede pagar reintegros anulados");
+        if (uno(c.Pagado, f))
+            return QStringLiteral("Seleccionó reintegros ya pagados");
+        return {};
+    });
 }
 
 void frmReintegrosServicio::Pagar()
@@ -364,26 +374,21 @@ bool frmReintegrosServicio::ValidarCierreVuelta(const QList<int>& filas)
 {
     const QString primera = Dato(c.Empresa, filas.first()).trimmed();
     const auto uno = [this](int col, int f) { return Dato(col, f).trimmed().toDouble() == 1; };
-    for (int f : filas) {
-        QString mensaje;
+    return frmReintegrosServicio_OperacionesInterno::SinRechazos(filas, [&](int f) -> QString {
         if (Dato(c.Empresa, f).trimmed() != primera)
-            mensaje = QStringLiteral("Seleccionó servicios que pertenecen a distintas empresas");
-        else if (!uno(c.Impreso, f))
-            mensaje = QStringLiteral("Debe Imprimir los reintegros antes de pagarlos");
-        else if (uno(c.Anul, f))
-            mensaje = QStringLiteral("No puede ajustar reintegros anulados");
-        else if (!uno(c.Pagado, f))
-            mensaje = QStringLiteral("Debe seleccionar reintegros pagados para realizar Ajustes.");
-        else if (!Dato(c.AjusteDe, f).trimmed().isEmpty())
-            mensaje = QStringLiteral("No puede realizar Cierre de Vuelta de un Ajuste.");
-        else if (uno(c.CerroVuelta, f))
-            mensaje = QStringLiteral("El reintegro seleccionado se encuentra cerrado.");
-        if (!mensaje.isEmpty()) {
-            FuncionesVarias::MostrarMensaje(mensaje);
-            return false;
-        }
-    }
-    return true;
+            return QStringLiteral("Seleccionó servicios que pertenecen a distintas empresas");
+        if (!uno(c.Impreso, f))
+            return QStringLiteral("Debe Imprimir los reintegros antes de pagarlos");
+        if (uno(c.Anul, f))
+            return QStringLiteral("No puede ajustar reintegros anulados");
+        if (!uno(c.Pagado, f))
+            return QStringLiteral("Debe seleccionar reintegros pagados para realizar Ajustes.");
+        if (!Dato(c.AjusteDe, f).trimmed().isEmpty())
+            return QStringLiteral("No puede realizar Cierre de Vuelta de un Ajuste.");
+        if (uno(c.CerroVuelta, f))
+            return QStringLiteral("El reintegro seleccionado se encuentra cerrado.");
+        return {};
+    });
 }
 
 void frmReintegrosServicio::CerrarVuelta()
