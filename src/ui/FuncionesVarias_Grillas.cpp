@@ -229,6 +229,22 @@ void ConfigurarCampoEstandar(QWidget* campo)
         ConfigurarFecha(fecha);
 }
 
+void GrillaParadasHorarios(vaSpread* grilla, const QList<QStringList>& filas)
+{
+    grilla->SetMaxCols(3);
+    grilla->SetMaxRows(int(filas.size()));
+    grilla->SetText(1, 0, QStringLiteral("Parada"));
+    grilla->SetText(2, 0, QStringLiteral("Llega"));
+    grilla->SetText(3, 0, QStringLiteral("Sale"));
+    for (int i = 0; i < filas.size(); ++i)
+        for (int col = 1; col <= 3; ++col)
+            grilla->SetText(col, i + 1, filas[i].value(col - 1));
+    if (grilla->MaxRows() > 0)
+        grilla->Celdas(1, 1, 3, grilla->MaxRows()).SetLock(true);
+    for (int col = 1; col <= 3; ++col)
+        grilla->SetColWidth(col, grilla->MaxTextColWidth(col) + 1);
+}
+
 } // namespace FuncionesVarias
 
 namespace NEEDED1 {

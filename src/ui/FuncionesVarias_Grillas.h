@@ -5,7 +5,9 @@
 // the first blank.
 
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -32,6 +34,9 @@ void GrillaOrdenar(vaSpread* grilla, int col, bool ascendente);
 void GrillaBuscarPorPrefijo(vaSpread* grilla, const QString& texto, int col);
 // Copies a stop row into the target unless a target row has the same Orden;
 // moving also takes it out of the source.
+// A journey's stops as rows of (stop, arrives, departs) under the headers
+// "Parada", "Llega" and "Sale": locked, each column as wide as its texts.
+void GrillaParadasHorarios(vaSpread* grilla, const QList<QStringList>& filas);
 void CopiarParada(vaSpread* origen, vaSpread* destino, int filaOrigen, bool mover, bool avisar);
 
 bool ComboValidarCodigo(QComboBox* combo);

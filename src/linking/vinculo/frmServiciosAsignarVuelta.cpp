@@ -174,21 +174,10 @@ bool frmServiciosAsignarVuelta::Form_Load()
 
 void frmServiciosAsignarVuelta::CargarRecorridoIda()
 {
-    vaSpread* g = grdServicioIdaRecorrido;
-    g->SetMaxCols(3);
-    g->SetMaxRows(int(m_paradas.size()));
-    g->SetText(1, 0, QStringLiteral("Parada"));
-    g->SetText(2, 0, QStringLiteral("Llega"));
-    g->SetText(3, 0, QStringLiteral("Sale"));
-    for (int i = 0; i < m_paradas.size(); ++i) {
-        g->SetText(1, i + 1, m_paradas[i].Nombre);
-        g->SetText(2, i + 1, m_paradas[i].Llega);
-        g->SetText(3, i + 1, m_paradas[i].Sale);
-    }
-    if (g->MaxRows() > 0)
-        g->Celdas(1, 1, 3, g->MaxRows()).SetLock(true);
-    for (int col = 1; col <= 3; ++col)
-        frmServiciosAsignarVueltaInterno::AnchoAlTexto(g, col);
+    QList<QStringList> filas;
+    for (const Parada& p : m_paradas)
+        filas << QStringList{p.Nombre, p.Llega, p.Sale};
+    FuncionesVarias::GrillaParadasHorarios(grdServicioIdaRecorrido, filas);
 }
 
 void frmServiciosAsignarVuelta::CargarGrillaServiciosVuelta()

@@ -190,20 +190,11 @@ bool frmModelosAsignarVuelta::Form_Load()
 
 void frmModelosAsignarVuelta::CargarRecorridoIda()
 {
-    vaSpread* g = grdModeloIdaRecorrido;
-    g->SetMaxCols(3);
-    g->SetMaxRows(int(m_paradas.size()));
-    g->SetText(1, 0, QStringLiteral("Parada"));
-    g->SetText(2, 0, QStringLiteral("Llega"));
-    g->SetText(3, 0, QStringLiteral("Sale"));
-    for (int i = 0; i < m_paradas.size(); ++i) {
-        g->SetText(1, i + 1, m_paradas[i].Parada);
-        g->SetText(2, i + 1, m_paradas[i].Llega);
-        g->SetText(3, i + 1, m_paradas[i].Sale);
-    }
-    frmModelosAsignarVueltaInterno::SoloLectura(g);
-    for (int col = 1; col <= 3; ++col)
-        g->SetColWidth(col, g->MaxTextColWidth(col) + 1);
+    QList<QStringList> filas;
+    for (const Parada& p : m_paradas)
+        filas << QStringList{p.Parada, p.Llega, p.Sale};
+    FuncionesVarias::GrillaParadasHorarios(grdModeloIdaRecorrido, filas);
+    frmModelosAsignarVueltaInterno::SoloLectura(grdModeloIdaRecorrido);
 }
 
 void frmModelosAsignarVuelta::CargarGrillaModelosVuelta()
