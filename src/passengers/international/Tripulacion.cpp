@@ -178,4 +178,18 @@ RegistroTarjeta Tarjeta(const CamposTripulante& campos, const QString& tipoDocum
     return r;
 }
 
+Formulario::Elemento Campos(const std::function<CamposTripulante(int miembro)>& miembro)
+{
+    namespace F = Formulario;
+    QList<QList<F::Elemento>> filas;
+    filas << QList<F::Elemento>{"", "Nombre", "Tipo Doc.", "Doc.", "Fec Nac", "Sexo", "Nacionalidad", "Pais Res."};
+    const char* rotulos[] = {"Conductor 1", "Conductor 2", "Conductor 3", "Auxiliar Abordo"};
+    for (int i = 0; i < 4; ++i) {
+        const CamposTripulante c = miembro(i);
+        filas << QList<F::Elemento>{QString::fromUtf8(rotulos[i]), c.Nombre, c.TipoDoc, c.Doc, c.Nacimiento, c.Sexo, c.Nacionalidad,
+                                    c.PaisResidencia};
+    }
+    return F::Campos(filas);
+}
+
 } // namespace Tripulacion

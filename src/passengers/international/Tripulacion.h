@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "passengers/international/TarjetaMigratoria.h"
+#include "ui/Formulario.h"
 
 class CuadroCombo;
 class QLineEdit;
@@ -56,6 +57,10 @@ struct Cabecera {
     // The countries offered for the first and second card.
     QString Opcion1Pais, Opcion2Pais;
 };
+
+// The crew's fields laid out as rows under their headers, one row per member
+// ("Conductor 1" to "Conductor 3", "Auxiliar Abordo").
+Formulario::Elemento Campos(const std::function<CamposTripulante(int miembro)>& miembro);
 
 // Asks for the countries and models, checks the crew with `validar` (the
 // number of complete members; none or negative prints nothing), confirms and

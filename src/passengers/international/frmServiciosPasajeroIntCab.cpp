@@ -75,16 +75,10 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     Opciones.Enter = TeclaEnter::PasaAlSiguiente;
 
     namespace F = Formulario;
-    QList<QList<F::Elemento>> tripulacion;
-    tripulacion << QList<F::Elemento>{"", "Nombre", "Tipo Doc.", "Doc.", "Fec Nac", "Sexo", "Nacionalidad", "Pais Res."};
-    const char* rotulos[] = {"Conductor 1", "Conductor 2", "Conductor 3", "Auxiliar Abordo"};
-    for (int i = 0; i < 4; ++i)
-        tripulacion << QList<F::Elemento>{QString::fromUtf8(rotulos[i]), fpNombre[i], cmbTipoDoc[i], fpDoc[i], fpNacimiento[i], cmbSexo[i],
-                                          cmbNacionalidad[i], cmbPaisResidencia[i]};
     F::Poner(fraDatos, F::Columna({F::Campos({{"Dominio", fpDominio, "Interno", fpInterno, "Nación", fpNacion, "Chasis Nro", fpChasisNro},
                                               {"Con Fecha", fpConFecha, "Hora", fpHoraCabecera, "Salida de", fpSalidaDe, "Motor Nro", fpMotorNro},
                                               {"Entrada a", fpEntradaA, "Por", fpPor, "Consignado A", F::Control(txtConsignadoA).Ocupa(3)}}),
-                                   F::Campos(tripulacion)}));
+                                   Tripulacion::Campos([this](int m) { return Tripulante(m); })}));
     F::Poner(panFondo, F::Botones({}, {cmdVolver, cmdAceptar}).Margenes(0));
     F::Poner(fraCabecera, F::Fila({"Empresa", lblEmpresa, "Servicio", lblServicio, "Fecha", lblFecha, F::Estirar(), cmdImprimirVisas, panFondo}));
     F::Poner(fraBotones, F::Botones({}, {cmdTraficoAceptar, cmdTraficoCancelar}).Margenes(0));

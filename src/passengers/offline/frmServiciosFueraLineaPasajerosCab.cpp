@@ -104,18 +104,11 @@ frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* 
     Opciones.Enter = TeclaEnter::PasaAlSiguiente;
 
     namespace F = Formulario;
-    QList<QList<F::Elemento>> tripulacion;
-    tripulacion << QList<F::Elemento>{"", "Nombre", "Tipo Doc.", "Doc.", "Fec Nac", "Sexo", "Nacionalidad", "Pais Res."};
-    const char* rotulos[] = {"Conductor 1", "Conductor 2", "Conductor 3", "Auxiliar Abordo"};
-    for (int i = 0; i < 4; ++i)
-        tripulacion << QList<F::Elemento>{QString::fromUtf8(rotulos[i]), i < 3 ? fpConductor[i] : fpAuxiliar, cmbTipoDoc[i], fpDoc[i],
-                                          i < 3 ? fpNacConductor[i] : fpNacAuxiliar, cmbSexo[i], cmbNacionalidad[i],
-                                          cmbPaisResidencia[i]};
     F::Poner(Frame2, F::Columna({F::Campos({{"Chasis Nro", fpChasisNro, "Motor Nro", fpMotorNro, "Dominio", fpDominio, "Interno", fpInterno},
                                             {"Nación", fpNacion, "Salida de", fpSalidaDe, "Entrada a", fpEntradaA, "Por", fpPor},
                                             {"Con Fecha", fpConFecha, "Hora", fpHoraCabecera, "Consignado A",
                                              F::Control(txtConsignadoA).Ocupa(3)}}),
-                                 F::Campos(tripulacion)}));
+                                 Tripulacion::Campos([this](int m) { return Tripulante(m); })}));
     F::Poner(panFondo, F::Botones({}, {cmdAceptar, cmdVolver}).Margenes(0));
     F::Poner(fraCabecera,
              F::Columna({F::Fila({"Empresa", lblEmpresa, "Servicio", lblServicio, "Fecha", lblFecha, F::Estirar()}),
