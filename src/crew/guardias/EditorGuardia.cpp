@@ -10,6 +10,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
+#include "platform/fpDateTime.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
@@ -74,6 +75,15 @@ void EditorGuardia::PrepararGrilla(vaSpread* grilla, std::initializer_list<std::
             grilla->SetColWidth(c, std::max(ancho, grilla->MaxTextColWidth(c)));
         else
             grilla->SetColHidden(c, true);
+    }
+}
+
+void EditorGuardia::PrepararHoras(fpDateTime* desde, fpDateTime* hasta)
+{
+    for (fpDateTime* hora : {desde, hasta}) {
+        hora->SetFormato(QStringLiteral("HH:mm"));
+        hora->SetFecha(QDate(), QTime(0, 0));
+        hora->setMaximumWidth(70);
     }
 }
 

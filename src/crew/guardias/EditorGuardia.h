@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class Ventana;
+class fpDateTime;
 class vaSpread;
 
 namespace EditorGuardia {
@@ -28,6 +29,8 @@ void MostrarOficina(bool permiteCambiar, CuadroCombo* oficina, QPushButton* busc
 // Headers and widths (0: hidden) of the driver grid.
 void PrepararGrilla(vaSpread* grilla, std::initializer_list<std::pair<const char*, double>> columnas);
 // Cyan for an end just proposed, white otherwise.
+// The start and end hours of an editor: "HH:mm" fields starting at 00:00.
+void PrepararHoras(fpDateTime* desde, fpDateTime* hasta);
 void PintarFin(QWidget* campo, bool propuesto);
 // Whether the user lets unsaved changes go.
 bool PerderCambios(QWidget* ventana);

@@ -36,11 +36,7 @@ frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
     txtDescripcion->setMaxLength(50);
     txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
     txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    for (fpDateTime* hora : {txtHoraDesde, txtHoraHasta}) {
-        hora->SetFormato(QStringLiteral("HH:mm"));
-        hora->SetFecha(QDate(), QTime(0, 0));
-        hora->setMaximumWidth(70);
-    }
+    EditorGuardia::PrepararHoras(txtHoraDesde, txtHoraHasta);
     fmeConductores = Control<QGroupBox>("fmeConductores", QStringLiteral("Conductores"));
     grdEmpleados = Control<vaSpread>("grdEmpleados");
     grdEmpleados->SetOperationMode(ModoOperacion::Fila);

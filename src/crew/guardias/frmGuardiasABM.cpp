@@ -58,11 +58,7 @@ frmGuardiasABM::frmGuardiasABM(QWidget* padre) : Ventana(padre, QStringLiteral("
     txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
     txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
     txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    for (fpDateTime* hora : {txtHoraDesde, txtHoraHasta}) {
-        hora->SetFormato(QStringLiteral("HH:mm"));
-        hora->SetFecha(QDate(), QTime(0, 0));
-        hora->setMaximumWidth(70);
-    }
+    EditorGuardia::PrepararHoras(txtHoraDesde, txtHoraHasta);
     cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
     cmdIgual->setFixedWidth(28);
