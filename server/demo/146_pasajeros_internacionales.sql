@@ -35,18 +35,33 @@ SELECT 'ZOL', 9460000 + v.k * 100 + p.n, v.ServicioId, p.n * 2 + 1, p.Apellido, 
        (SELECT Descripcion FROM Paises WHERE Pais = p.Nacionalidad)
   FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p;
 
--- The other tickets sold for the two trips carry their passengers too.
+-- The other tickets sold for the two trips carry their passengers too, a
+-- name of its own each in seat order.
 CREATE TEMP TABLE DemoOtrosInt (n INTEGER PRIMARY KEY, Apellido TEXT, Nombre TEXT, TipoDoc TEXT, Nacionalidad TEXT, Sexo TEXT);
 INSERT INTO DemoOtrosInt VALUES
     (0, 'ACOSTA', 'MIRTA BEATRIZ', 'DNI', 'ARG', 'F'), (1, 'CARRASCO', 'FELIPE ANDRÉS', 'CI', 'CHI', 'M'),
     (2, 'VILLALBA', 'NORMA', 'DNI', 'ARG', 'F'), (3, 'ESPINOZA', 'RODRIGO', 'CI', 'CHI', 'M'),
     (4, 'QUIROGA', 'MARCELA', 'DNI', 'ARG', 'F'), (5, 'ALMEIDA', 'BRUNO', 'PAS', 'BRA', 'M'),
-    (6, 'FERREIRA', 'INÉS', 'CI', 'URU', 'F'), (7, 'TAPIA', 'GONZALO', 'CI', 'CHI', 'M');
+    (6, 'FERREIRA', 'INÉS', 'CI', 'URU', 'F'), (7, 'TAPIA', 'GONZALO', 'CI', 'CHI', 'M'),
+    (8, 'LEDESMA', 'ROSA', 'DNI', 'ARG', 'F'), (9, 'CONTRERAS', 'MATÍAS', 'CI', 'CHI', 'M'),
+    (10, 'OLIVEIRA', 'LARISSA', 'PAS', 'BRA', 'F'), (11, 'GAUNA', 'HÉCTOR', 'DNI', 'ARG', 'M'),
+    (12, 'SOSA', 'VALENTINA', 'CI', 'URU', 'F'), (13, 'VERGARA', 'CRISTIÁN', 'CI', 'CHI', 'M'),
+    (14, 'MALDONADO', 'GRACIELA', 'DNI', 'ARG', 'F'), (15, 'RIQUELME', 'NICOLÁS', 'DNI', 'ARG', 'M'),
+    (16, 'FUENTES', 'CAROLINA', 'CI', 'CHI', 'F'), (17, 'BARBOSA', 'THIAGO', 'PAS', 'BRA', 'M'),
+    (18, 'AQUINO', 'LIDIA', 'CI', 'PAR', 'F'), (19, 'MOLINA', 'ESTEBAN', 'DNI', 'ARG', 'M'),
+    (20, 'PIZARRO', 'DANIELA', 'CI', 'CHI', 'F'), (21, 'CASTRO', 'JULIO', 'CI', 'URU', 'M'),
+    (22, 'GIMÉNEZ', 'ELSA', 'DNI', 'ARG', 'F'), (23, 'ARAYA', 'PABLO', 'CI', 'CHI', 'M');
+CREATE TEMP TABLE DemoOtrosBoletosInt AS
+SELECT b.Empresa, b.Boleto, b.ServicioId, b.Butaca, v.k,
+       (row_number() OVER (PARTITION BY b.ServicioId ORDER BY b.Butaca, b.Boleto) - 1) % 24 AS n
+  FROM Boletos b JOIN DemoViajesInt v ON v.ServicioId = b.ServicioId
+ WHERE b.Boleto NOT BETWEEN 9460000 AND 9469999
+   AND NOT EXISTS (SELECT 1 FROM BoletosPasajeros x WHERE x.Empresa = b.Empresa AND x.Boleto = b.Boleto);
 INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, TipoDocumento, NumDocumento, Sexo, Nacionalidad)
-SELECT b.Empresa, b.Boleto, b.ServicioId, b.Butaca, o.Apellido, o.Nombre, 'DN', CAST(28000000 + b.Boleto % 1000000 AS TEXT), o.Sexo,
+SELECT t.Empresa, t.Boleto, t.ServicioId, t.Butaca, o.Apellido, o.Nombre,
+       CASE o.TipoDoc WHEN 'PAS' THEN 'PA' WHEN 'CI' THEN 'CI' ELSE 'DN' END, CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Sexo,
        (SELECT Descripcion FROM Paises WHERE Pais = o.Nacionalidad)
-  FROM Boletos b JOIN DemoViajesInt v ON v.ServicioId = b.ServicioId JOIN DemoOtrosInt o ON o.n = b.Boleto % 8
- WHERE NOT EXISTS (SELECT 1 FROM BoletosPasajeros x WHERE x.Empresa = b.Empresa AND x.Boleto = b.Boleto);
+  FROM DemoOtrosBoletosInt t JOIN DemoOtrosInt o ON o.n = t.n;
 
 -- The first trip's stored list, and one passenger added by hand (a child
 -- travelling with seat 3's passenger).
@@ -60,23 +75,23 @@ SELECT i.Identidad, p.n, p.Nacimiento || ' 00:00:00', p.Ocupacion, p.Sexo, p.Res
   FROM ServiciosPasajerosInt i JOIN DemoViajesInt v ON v.ServicioId = i.ServicioId AND v.k = 1
   JOIN DemoPasajerosInt p ON CAST(9460000 + v.k * 100 + p.n AS TEXT) = i.Boleto;
 INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
-SELECT b.ServicioId, CAST(b.Boleto AS TEXT), b.Butaca, o.Apellido || ', ' || o.Nombre, o.TipoDoc,
-       CAST(28000000 + b.Boleto % 1000000 AS TEXT), o.Nacionalidad
-  FROM Boletos b JOIN DemoViajesInt v ON v.ServicioId = b.ServicioId AND v.k = 1 JOIN DemoOtrosInt o ON o.n = b.Boleto % 8
- WHERE b.Anulado = 0 AND b.Devuelto = 0 AND b.Boleto NOT BETWEEN 9460000 AND 9469999;
+SELECT t.ServicioId, CAST(t.Boleto AS TEXT), t.Butaca, o.Apellido || ', ' || o.Nombre, o.TipoDoc,
+       CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Nacionalidad
+  FROM DemoOtrosBoletosInt t JOIN DemoOtrosInt o ON o.n = t.n JOIN Boletos b ON b.Empresa = t.Empresa AND b.Boleto = t.Boleto
+ WHERE t.k = 1 AND b.Anulado = 0 AND b.Devuelto = 0;
 INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, EstadoCivil,
                                         Modificacion, Usuario)
-SELECT i.Identidad, 8 + row_number() OVER (ORDER BY i.Butaca, i.Boleto),
-       date('1958-01-01', '+' || (CAST(i.Boleto AS INT) * 37 % 15000) || ' days') || ' 00:00:00', 'Empleado', o.Sexo,
+SELECT i.Identidad, 9 + row_number() OVER (ORDER BY i.Butaca, i.Boleto),
+       date('1950-01-01', '+' || (CAST(i.Boleto AS INT) * 7919 % 20000) || ' days') || ' 00:00:00', 'Empleado', o.Sexo,
        o.Nacionalidad, 'S', getdate(), 'SUPERV'
-  FROM ServiciosPasajerosInt i JOIN DemoViajesInt v ON v.ServicioId = i.ServicioId AND v.k = 1
-  JOIN DemoOtrosInt o ON o.n = CAST(i.Boleto AS INT) % 8
- WHERE CAST(i.Boleto AS INT) NOT BETWEEN 9460000 AND 9469999;
+  FROM ServiciosPasajerosInt i JOIN DemoOtrosBoletosInt t ON t.ServicioId = i.ServicioId AND CAST(t.Boleto AS TEXT) = i.Boleto
+  JOIN DemoOtrosInt o ON o.n = t.n
+ WHERE t.k = 1;
 INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
 SELECT ServicioId, 'DEMO', 0, 'SOUZA, MARIANA', 'PAS', 'FX654321', 'BRA' FROM DemoViajesInt WHERE k = 1;
 UPDATE ServiciosPasajerosInt SET Boleto = 'M' || Identidad WHERE Boleto = 'DEMO';
 INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, EstadoCivil, Usuario)
-SELECT Identidad, 5, '2016-08-11 00:00:00', 'Estudiante', 'F', 'BRA', 'S', 'SUPERV' FROM ServiciosPasajerosInt WHERE Nombre = 'SOUZA, MARIANA';
+SELECT Identidad, 9, '2016-08-11 00:00:00', 'Estudiante', 'F', 'BRA', 'S', 'SUPERV' FROM ServiciosPasajerosInt WHERE Nombre = 'SOUZA, MARIANA';
 
 -- The manifest header of the first trip.
 INSERT INTO ServiciosPasajerosIntCabecera (ServicioId, Dominio, Interno, Nacion, ConFecha, SalidaDe, EntradaA, Por, ConsignadoA,
@@ -115,5 +130,6 @@ INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpreso
     ('RPA', 3, 0, 0, '1', 'ManifiestoInternacional.rpt', 'Manifiesto internacional');
 
 DROP TABLE DemoPasajerosInt;
+DROP TABLE DemoOtrosBoletosInt;
 DROP TABLE DemoOtrosInt;
 DROP TABLE DemoViajesInt;
