@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cmath>
 #include <optional>
 
 #include "AplicacionGuionada.h"
@@ -514,6 +515,44 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El abono 50001 Cupon 4 ya fue embarcado"});
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados);
         QVERIFY(!v->HayCambios);
+    }
+
+    // "Ver Empresas Emisoras Externas" adds the issuer column without cutting the names of the others: the grid
+    // scrolls sideways instead; unticked, the columns are as they were.
+    void lasColumnasSeLeenConLasEmisorasExternas()
+    {
+        SesionEmbarque s;
+        auto v = s.Abrir(s.ConLista());
+        v->resize(1366, 740);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        vaSpread* g = v->grdEmbarcados;
+        QList<int> antes;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            antes << g->columnWidth(c - 1);
+        QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
+        QVERIFY(v->chkVerTransportista->isChecked());
+        Usuario::Asentar();
+        // Every text whole, a list's arrow beside it.
+        for (C c : {C::Boleto, C::Empresa, C::EmpresaEmisoraExt, C::Agencia, C::Origen, C::Destino, C::Butaca,
+                    C::Calidad, C::FechaVenta, C::FechaServicio}) {
+            const int k = v->Col(c);
+            QVERIFY(g->columnWidth(k - 1) > 0);
+            for (int fila = 1; fila <= g->MaxRows(); ++fila) {
+                const QString texto = g->GetText(k, fila).trimmed();
+                const int flecha = g->Efectivo(k, fila).tipo == TipoCelda::Combo ? 14 : 0;
+                const int ancho = int(std::ceil(QFontMetricsF(g->Efectivo(k, fila).fuente).horizontalAdvance(texto)));
+                QVERIFY2(ancho + flecha < g->columnWidth(k - 1),
+                         qPrintable(QString("%1 (%2 px) en %3 px").arg(texto).arg(ancho).arg(g->columnWidth(k - 1))));
+            }
+        }
+        QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
+        QVERIFY(!v->chkVerTransportista->isChecked());
+        Usuario::Asentar();
+        QCOMPARE(g->columnWidth(v->Col(C::EmpresaEmisoraExt) - 1), 0);
+        QList<int> despues;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            despues << g->columnWidth(c - 1);
+        QCOMPARE(despues, antes);
     }
 
     void sinEmbarcadosSeOfreceBorrarLaListaDelServicio()

@@ -241,6 +241,7 @@ private:
     bool LeerRespuestaGrabar(ClsAplicacion& app);
 
     int m_col[int(C::Cantidad)] = {};
+    double m_anchoDiseno[int(C::Cantidad)] = {};  // each column's designed width, in characters
     bool m_listaPendiente = false;  // the design call's list set is still to be read
     clsGrilla m_grilla;
 };
