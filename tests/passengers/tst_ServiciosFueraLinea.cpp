@@ -3,8 +3,10 @@
 // priced items' batch, a modification that moves the departure, and the
 // copy of a service to several days.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -365,6 +367,36 @@ private slots:
         QVERIFY(otra);
         QCOMPARE(QString::number(otra->fpDistanciaIda->Valor() + otra->fpDistanciaVuelta->Valor()), total);
         QCOMPARE(otra->lblDistanciaTotal->text(), total);
+    }
+
+    // The observations box takes its whole frame, under the frame's title, at the editor's own size.
+    void lasObservacionesLlenanSuMarco_data()
+    {
+        QTest::addColumn<bool>("formatoNuevo");
+        QTest::newRow("formato nuevo") << true;
+        QTest::newRow("formato viejo") << false;
+    }
+    void lasObservacionesLlenanSuMarco()
+    {
+        QFETCH(bool, formatoNuevo);
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, formatoNuevo);
+        QVERIFY(!id.isEmpty());
+        std::unique_ptr<EditorFueraLinea> e;
+        if (formatoNuevo)
+            e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        else
+            e = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const QRect marco = e->SSFrame3->contentsRect();
+        const QRect cuadro = e->txtObservaciones->geometry();
+        const int titulo = e->SSFrame3->fontMetrics().height();
+        QVERIFY2(cuadro.top() - marco.top() <= titulo + 16,
+                 qPrintable(QStringLiteral("arriba del cuadro quedan %1 px").arg(cuadro.top() - marco.top())));
+        QVERIFY2(marco.bottom() - cuadro.bottom() <= 16,
+                 qPrintable(QStringLiteral("debajo del cuadro quedan %1 px").arg(marco.bottom() - cuadro.bottom())));
+        QVERIFY(marco.width() - cuadro.width() <= 32);
     }
 
     // A modification the server refuses: its message alone, the editor open with what the user typed, nothing stored.

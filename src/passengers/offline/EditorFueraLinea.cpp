@@ -116,7 +116,7 @@ EditorFueraLinea::EditorFueraLinea(QWidget* padre, bool formatoNuevo)
         b->setFixedWidth(28);
     SSFrame3 = Control<QGroupBox>("SSFrame3", QStringLiteral("Obervaciones"));
     txtObservaciones = Control<QPlainTextEdit>("txtObservaciones");
-    txtObservaciones->setMaximumHeight(70);
+    txtObservaciones->setMinimumHeight(txtObservaciones->fontMetrics().lineSpacing() * 3 + 12);
     chkModoAltaSimple = Control<QCheckBox>("chkModoAltaSimple", QStringLiteral("Modo Alta Simple"));
     txtContratante = Control<QLineEdit>("txtContratante");
     txtContratante2 = Control<QLineEdit>("txtContratante2");
