@@ -1061,18 +1061,44 @@ private slots:
                                 "AR Argentina||RÍOS, MARTÍN"));
     }
 
+    // A header the server refuses: its message alone, the window open with what the user typed, the stored header as it was.
+    void grabacionRechazadaDejaLaVentana_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "El servicio está cerrado";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario cambió la salida") << "salida" << "No existe el servicio";
+    }
     void grabacionRechazadaDejaLaVentana()
     {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
         ClientePasajeros c;
-        ServicioInt s = ServicioConDatos(c);
+        const ServicioInt s = ServicioConDatos(c);
         auto h = Abrir(s);
-        h->Servicio = QStringLiteral("9999");
-        h->fpPor->setText(QStringLiteral("Paso Pehuenche"));
-        h->show();
-        h->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No existe el servicio")});
+        QVERIFY(Usuario::Mostrar(h.get()));
+        QVERIFY(Usuario::EscribirSobre(h->fpPor, QStringLiteral("Paso Pehuenche")));
+        QVERIFY(Usuario::EscribirSobre(h->txtConsignadoA, QStringLiteral("Agencia Andina")));
+        const QString cabecera = QStringLiteral("SELECT coalesce(max(Por || '|' || ConsignadoA || '|' || Modificacion), '-') FROM "
+                                                "ServiciosPasajerosIntCabecera WHERE ServicioId = ") + s.id;
+        const QString antes = c.Valor(cabecera);
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"), mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"), mensaje, RechazoServidor::Forma::Error);
+        else
+            otro.emplace(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"), [&] {
+                Sql(c, QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+1 hour') WHERE ServicioId = ") + s.id);
+            });
+        QVERIFY(Usuario::Pulsar(h->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(h->isVisible());
         QCOMPARE(h->fpPor->text(), QStringLiteral("Paso Pehuenche"));
+        QCOMPARE(h->txtConsignadoA->text(), QStringLiteral("Agencia Andina"));
+        QCOMPARE(c.Valor(cabecera), antes);
     }
 
     void permisoYHost()
