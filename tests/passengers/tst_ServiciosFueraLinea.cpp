@@ -258,6 +258,54 @@ private slots:
         QCOMPARE(ServiciosFL(c), antes);
     }
 
+    // A new service the server refuses: the question, then its message alone; the editor keeps what was typed and no
+    // service nor item is stored.
+    void crearRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazado") << "rechazo" << "El cupo de servicios del día está completo";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("le quitaron el permiso") << "permiso" << "No posee permisos para crear servicios fuera de línea";
+    }
+    void crearRechazadoPorElServidor()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const int antes = ServiciosFL(c);
+        const QString items = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaItems"));
+        auto e = NuevoEditor();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        Completar(*e);
+        QVERIFY(Usuario::EscribirSobre(e->fpDistanciaIda, QStringLiteral("450")));
+        QVERIFY(Usuario::Tab());
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        const QString alta = QStringLiteral("Servicios_FueraLinea_Alta6");
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(alta, mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(alta, mensaje, RechazoServidor::Forma::Error);
+        else
+            otro.emplace(alta, [&] {
+                QCOMPARE(c.servidor.EjecutarSql(QStringLiteral(
+                             "DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM Usuarios "
+                             "WHERE Usuario = 'SUPERV')")),
+                         QString());
+            });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(mostrados.size(), 2);  // the question, and the refusal
+        QCOMPARE(mostrados.last(), mensaje);
+        QVERIFY(e->isVisible());
+        QVERIFY(!e->Exito);
+        QCOMPARE(e->fpDistanciaIda->Valor(), 450.0);
+        QCOMPARE(ServiciosFL(c), antes);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaItems")), items);
+    }
+
     // The clearing call goes first, always; amounts go without thousands.
     void loteDeItems()
     {
