@@ -549,6 +549,16 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
 
 void FijarAvisoContrato(AvisoContrato aviso) { g_avisoContrato = aviso; }
 
+namespace {
+AvisoTexto& AvisoDeTexto()
+{
+    static AvisoTexto aviso;
+    return aviso;
+}
+} // namespace
+
+void FijarAvisoTexto(AvisoTexto aviso) { AvisoDeTexto() = std::move(aviso); }
+
 void FijarLimites(const Limites& limites)
 {
     g_esperaEscrituraMs = limites.esperaEscrituraMs;
@@ -667,6 +677,13 @@ Respuesta Sesion::Ejecutar(const QString& texto)
     if (analisis.error) {
         Agregar(respuesta, Evento::Error, *analisis.error);
         return respuesta;
+    }
+    if (const AvisoTexto& aviso = AvisoDeTexto()) {
+        QStringList procedimientos;
+        for (const Orden& orden : analisis.ordenes)
+            if (const auto* llamada = std::get_if<Llamada>(&orden))
+                procedimientos << llamada->procedimiento;
+        aviso(procedimientos);
     }
     const Limites limites = LimitesVigentes();
     sqlite3_busy_timeout(motor->db, limites.esperaEscrituraMs);
