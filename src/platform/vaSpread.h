@@ -259,6 +259,8 @@ public:
     int ActiveCol() const;
     int ActiveRow() const;
     void SetActiveCell(int col, int fila);
+    // Scrolls the cell into sight; the active cell and the selection stay.
+    void MostrarCelda(int col, int fila);
     int TopRow() const;
     void SetTopRow(int fila);
     int LeftCol() const;
