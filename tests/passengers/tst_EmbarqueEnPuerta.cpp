@@ -128,7 +128,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         Teclear(*v, otroServicio);
         QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El boleto está ingresado para un fecha diferente al seleccionado\n\n"
+                 QStringList{"El boleto está ingresado para una fecha diferente al seleccionado\n\n"
                              "Desea liberar la butaca original, cuando se guarden los datos ?"});
         fila = FilaDeBoleto(*v, otroServicio);
         QCOMPARE(fila, filas + 1);

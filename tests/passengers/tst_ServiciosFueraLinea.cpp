@@ -3,7 +3,9 @@
 // priced items' batch, a modification that moves the departure, and the
 // copy of a service to several days.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "ClientePasajeros.h"
@@ -152,6 +154,15 @@ private slots:
         }
         QCOMPARE(e->ValidarDatos(), mensaje.isEmpty());
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+    }
+
+    // The observations frame is titled as the user reads it.
+    void elMarcoDeObservaciones()
+    {
+        ClientePasajeros c;
+        auto e = NuevoEditor();
+        QCOMPARE(e->SSFrame3->title(), QStringLiteral("Observaciones"));
+        QVERIFY(e->SSFrame3->isAncestorOf(e->txtObservaciones));
     }
 
     // Without the right to set the class its combo is disabled and empty.
