@@ -2,9 +2,11 @@
 // the running program on the demo database: it opens inside the screen's
 // work area with every button it shows inside it, and closing it by the
 // window manager's close box, or by Escape where it has "Volver" or
-// "Cancelar", writes nothing to the server.
+// "Cancelar", writes nothing to the server; no label shows a literal "&".
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWindow>
 
 #include "Pruebas.h"
@@ -29,6 +31,20 @@ bool GuardaEscape(const QString& clase)
     static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4",
                                         "frmMicrosSeleccionarServicios"};
     return propias.contains(clase);
+}
+
+// The labels that show an "&" as it stands: their text has one and no
+// buddy turns it into an access key. Rich text writes its own.
+QStringList ConAmpersand(const QWidget* ventana)
+{
+    QStringList etiquetas;
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        const bool rica = l->textFormat() == Qt::RichText
+                       || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (!rica && !l->buddy() && l->text().contains(u'&'))
+            etiquetas << l->objectName() + QStringLiteral(" \"") + l->text() + u'"';
+    }
+    return etiquetas;
 }
 
 QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
@@ -108,6 +124,20 @@ private Q_SLOTS:
             const QRect donde(b->mapTo(v.get(), QPoint()), b->size());
             QVERIFY2(v->rect().contains(donde), qPrintable(b->objectName() + " " + b->text()));
         }
+        v->close();
+    }
+
+    // Every label of the window, shown now or on another page, reads
+    // without a stray "&".
+    void ningunaEtiquetaMuestraUnAmpersand_data() { Clases(); }
+    void ningunaEtiquetaMuestraUnAmpersand()
+    {
+        QFETCH(QString, clase);
+        std::unique_ptr<Ventana> v = Abrir(clase);
+        QVERIFY(v);
+        if (!v->isVisible())
+            QSKIP("Its load refuses to open without its caller's data");
+        QCOMPARE(tst_VentanasEnPantallaInterno::ConAmpersand(v.get()).join(QStringLiteral(", ")), QString());
         v->close();
     }
 
