@@ -580,7 +580,7 @@ private Q_SLOTS:
         QCOMPARE(Flota::Cajas(),
                  QStringList{kConfirma + e.u.Interno + ". ¿Confirma la Asignación " +
                              QString(servicios).replace("%1", tramo(e.s)).replace("%2", tramo(e.p)) + "?|Atención"});
-        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbCritical);
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbQuestion);
         QCOMPARE(e.Asignados(), QString());
     }
 

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(mostrados[0].texto, "Fin de la exportación. ¿Desea abrir el archivo?");
         QCOMPARE(mostrados[0].titulo, "Exportación");
         QCOMPARE(mostrados[0].botones, vb::vbYesNo);
-        QCOMPARE(mostrados[0].icono, vb::vbInformation);
+        QCOMPARE(mostrados[0].icono, vb::vbQuestion);
 
         // Cancelling the dialog says nothing.
         Pruebas::LimpiarGanchos();
