@@ -1,11 +1,12 @@
 #include "Mensajes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
 #include <QRegularExpression>
 #include <algorithm>
+
+#include "Modal.h"
 
 namespace Plataforma {
 
@@ -130,7 +131,8 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         return m.respuesta;
     }
 
-    QMessageBox caja(padre ? padre : QApplication::activeWindow());
+    // Over the window it answers, or the one that window stands over while hidden.
+    QMessageBox caja(Abridor(padre));
     caja.setWindowTitle(m.titulo);
     caja.setText(texto);
     switch (m.icono) {
