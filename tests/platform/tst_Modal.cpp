@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 
 #include "ModalReal.h"
 #include "Pruebas.h"
@@ -42,6 +43,20 @@ struct Dialogo : QDialog {
 class PruebaModal : public QObject {
     Q_OBJECT
     using Dialogo = tst_ModalInterno::Dialogo;
+
+    // Shows the window modally with its real loop; once it is on screen with
+    // the focus, the user does what is given, then closes it by its close box.
+    static void ConUsuario(Dialogo& modal, const std::function<void()>& hace)
+    {
+        QString falla;
+        const bool volvio = ModalReal::Mostrar(&modal, [&] {
+            QVERIFY(Usuario::Mostrar(&modal));
+            hace();
+            if (!QTest::currentTestFailed())
+                QVERIFY(Usuario::CajaDeCierre(&modal));
+        }, &falla);
+        QVERIFY2(volvio, qPrintable(falla));
+    }
 
 private Q_SLOTS:
     // Over the window that opened it while it is shown, also when its own
@@ -94,9 +109,7 @@ private Q_SLOTS:
         Dialogo abridor(QStringLiteral("abridor"));
         QVERIFY(Usuario::Mostrar(&abridor));
         Dialogo modal(QStringLiteral("modal"));
-        QString falla;
-        QVERIFY2(ModalReal::Mostrar(&modal, [&] {
-            QVERIFY(Usuario::Mostrar(&modal));
+        ConUsuario(modal, [&] {
             QVERIFY(Usuario::Minimizar(&modal));
             QTRY_VERIFY2(abridor.isMinimized(), "the window it blocks stays in sight, taking nothing");
             abridor.showNormal();
@@ -104,8 +117,7 @@ private Q_SLOTS:
             QTRY_COMPARE(QApplication::activeWindow(), &modal);
             QVERIFY(!abridor.isMinimized());
             QVERIFY(!ModalReal::TomaClicYTecla(&abridor).isEmpty());
-            QVERIFY(Usuario::CajaDeCierre(&modal));
-        }, &falla), qPrintable(falla));
+        });
         QVERIFY(!abridor.isMinimized());
         QCOMPARE(ModalReal::TomaClicYTecla(&abridor), QString());
     }
@@ -117,13 +129,10 @@ private Q_SLOTS:
         Dialogo abridor(QStringLiteral("abridor"));
         QVERIFY(Usuario::Mostrar(&abridor));
         Dialogo modal(QStringLiteral("modal"));
-        QString falla;
-        QVERIFY2(ModalReal::Mostrar(&modal, [&] {
-            QVERIFY(Usuario::Mostrar(&modal));
+        ConUsuario(modal, [&] {
             QApplication::setActiveWindow(&abridor);
             QTRY_COMPARE(QApplication::activeWindow(), &modal);
-            QVERIFY(Usuario::CajaDeCierre(&modal));
-        }, &falla), qPrintable(falla));
+        });
     }
 
     // However the window ends, its show returns, once and for good: also a
