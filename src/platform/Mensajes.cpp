@@ -154,7 +154,7 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         caja.setEscapeButton(botones.value(respuestas.indexOf(vb::vbCancel)));
     else if (respuestas.size() == 1)
         caja.setEscapeButton(botones.first());
-    caja.exec();
+    EsperarModal(&caja);
     const int pulsado = botones.indexOf(static_cast<QPushButton*>(caja.clickedButton()));
     m.respuesta = pulsado >= 0 ? respuestas.at(pulsado) : respuestas.last();
     return m.respuesta;

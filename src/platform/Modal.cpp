@@ -277,9 +277,10 @@ void OcultarSinTerminar(QWidget* ventana)
     ventana->setProperty(ModalInterno::kSigue, QVariant());
 }
 
-int MostrarModal(QWidget* ventana)
+namespace {
+namespace ModalInterno {
+int Mostrar(QWidget* ventana, bool conGancho)
 {
-    using namespace ModalInterno;
     if (!ventana)
         return 0;
     QPointer<QWidget> w(ventana);
@@ -294,7 +295,7 @@ int MostrarModal(QWidget* ventana)
         ~Quitar() { g_modales.removeOne(w); }
     } quitar{w};
 
-    if (g_modalActivo) {
+    if (conGancho && g_modalActivo) {
         if (dialogo)
             dialogo->setResult(0);
         ventana->show();
@@ -319,6 +320,12 @@ int MostrarModal(QWidget* ventana)
     Espera espera(ventana, abridor);
     return espera.Correr();
 }
+} // namespace ModalInterno
+} // namespace
+
+int MostrarModal(QWidget* ventana) { return ModalInterno::Mostrar(ventana, true); }
+
+int EsperarModal(QWidget* ventana) { return ModalInterno::Mostrar(ventana, false); }
 
 namespace GanchoModal {
 void Activar(bool activo) { ModalInterno::g_modalActivo = activo; }

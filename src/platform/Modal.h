@@ -19,6 +19,10 @@ namespace Plataforma {
 
 int MostrarModal(QWidget* ventana);
 
+// The same show, always with its own loop, also while the tests' hook is on:
+// for the message box, whose answers tests give through the message hook.
+int EsperarModal(QWidget* ventana);
+
 // Hides a window shown modally while it opens another in its place: its
 // show goes on, and ends when it closes (hidden as it is) or hides again.
 void OcultarSinTerminar(QWidget* ventana);

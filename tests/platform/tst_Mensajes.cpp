@@ -2,13 +2,29 @@
 // shows: a notice of work done informs, a question asks, the error icon
 // stays for what went wrong. Texts and buttons are the caller's.
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
+#include "ModalReal.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 
 using namespace Plataforma;
+
+namespace {
+namespace tst_MensajesInterno {
+QMessageBox* CajaEnPantalla()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible())
+            return caja;
+    return nullptr;
+}
+} // namespace tst_MensajesInterno
+} // namespace
 
 class PruebaMensajes : public QObject {
     Q_OBJECT
@@ -118,6 +134,46 @@ private Q_SLOTS:
         botones.sort();
         const QStringList esperados = (estilo & 7) == vb::vbYesNo ? QStringList{"No", "Sí"} : QStringList{"Aceptar"};
         QCOMPARE(botones, esperados);
+    }
+
+    // The box stands over the window it answers; minimized, it takes that
+    // window down with it, and that window restored brings it back on top.
+    void laCajaNoBloqueaDesdeAfuera()
+    {
+        using tst_MensajesInterno::CajaEnPantalla;
+        QDialog ventana;
+        ventana.setWindowTitle(QStringLiteral("ventana"));
+        ventana.resize(320, 200);
+        QVERIFY(Usuario::Mostrar(&ventana));
+        GanchoMensajes::Activar(false);
+        QString falla = QStringLiteral("the box never showed");
+        ModalReal::CuandoEste(&ventana, [] { return CajaEnPantalla() != nullptr; }, [&] {
+            QMessageBox* caja = CajaEnPantalla();
+            falla.clear();
+            if (caja->windowHandle()->transientParent() != ventana.windowHandle())
+                falla = QStringLiteral("it does not stand over the window it answers");
+            else if (!Usuario::Minimizar(caja))
+                falla = QStringLiteral("it could not be minimized");
+            else if (!QTest::qWaitFor([&] { return ventana.isMinimized(); }))
+                falla = QStringLiteral("minimized, it left the window it answers in sight, taking nothing");
+            else {
+                ventana.showNormal();
+                if (!QTest::qWaitFor([&] { return !caja->isMinimized() && QApplication::activeWindow() == caja; }))
+                    falla = QStringLiteral("the window it answers restored, it stayed down");
+            }
+            caja->buttons().constFirst()->click();
+        });
+        // Should the steps never run, the box still goes: a failure, not a hung test.
+        QTimer::singleShot(20000, &ventana, [] {
+            if (QMessageBox* caja = CajaEnPantalla())
+                caja->buttons().constFirst()->click();
+        });
+        const int respuesta = MsgBox(QStringLiteral("Se han grabado con éxito"), vb::vbOKOnly, QString(), &ventana);
+        GanchoMensajes::Activar(true);
+        QCOMPARE(falla, QString());
+        QCOMPARE(respuesta, int(vb::vbOK));
+        QVERIFY(!ventana.isMinimized());
+        QCOMPARE(ModalReal::TomaClicYTecla(&ventana), QString());
     }
 };
 ZOLM_PRUEBA(PruebaMensajes)
