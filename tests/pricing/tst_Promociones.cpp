@@ -498,7 +498,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         const QStringList mostrados = Pruebas::TomarTextosMostrados();
         QVERIFY(!mostrados.isEmpty());
-        QCOMPARE(mostrados.last(), QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+        QCOMPARE(mostrados.last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
         QCOMPARE(otro.Veces(), 1);
         const QString guardados = "FROM PromocionesPlantillasServicios ps JOIN Servicios s ON s.ServicioId = ps.ServicioId "
                                   "WHERE ps.Empresa = 'ZOL' AND ps.Numero = 3";
