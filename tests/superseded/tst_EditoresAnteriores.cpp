@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "EditoresDePrueba.h"
+#include "Usuario.h"
 #include "planning/board/frmPlanificacion.h"
 #include "ui/FuncionesVarias.h"
 #include "platform/RelojSistema.h"
@@ -318,6 +319,43 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), mensajes);
         QCOMPARE(e->Exito, exito);
         QCOMPARE(e->isVisible(), !exito);
+    }
+
+    // The older editors keep a seat map with qualities of its own free of a
+    // legal quality too: the save stops on it with the focus there, nothing stored.
+    void laCalidadLegalSobreUnPlanoConCalidades_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("primera") << "frmModelosABM2" << "0201";
+        QTest::newRow("segunda") << "frmModelosABM3" << "0301";
+    }
+    void laCalidadLegalSobreUnPlanoConCalidades()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, codigo);
+        PlanificacionDePrueba p;
+        const QString donde = " FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '" + codigo + "'";
+        const QString antes = p.Valor("SELECT Distribucion || '|' || coalesce(Calidad, '') || '|' || coalesce(CalidadLegal, '')" + donde);
+        auto e = AbrirGeneracion(p, qPrintable(clase), codigo);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::EscribirSobre(e->cmbPlanoMicro, "01"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Clic(e->cmbCalidad));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Backspace"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(e->cmbCalidadLegal, "CA Cama"));
+        QVERIFY(Usuario::Tab());
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdModificar));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"La distribución seleccionada ya tiene calidades asociadas.\rPor favor, cambie la distribución o no "
+                             "asigne calidad legal al modelo."});
+        QVERIFY(!e->Exito);
+        QVERIFY(e->isVisible());
+        QVERIFY(Usuario::Foco() == e->cmbCalidadLegal || e->cmbCalidadLegal->isAncestorOf(Usuario::Foco()));
+        QCOMPARE(p.Valor("SELECT Distribucion || '|' || coalesce(Calidad, '') || '|' || coalesce(CalidadLegal, '')" + donde), antes);
     }
 
     // A planner opens each older model from the board: it opens in its own
