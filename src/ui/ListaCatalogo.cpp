@@ -22,6 +22,10 @@ ListaCatalogo::ListaCatalogo(QWidget* ventana, const Controles& controles)
     if (!m_controles.TituloBusqueda)
         m_controles.TituloBusqueda = new QLabel(QStringLiteral("Búsqueda:"), ventana);
     vaSpread* grilla = m_controles.Grilla;
+    // A list waiting for its first search shows no lettered columns: the
+    // server's row set brings them.
+    if (grilla->MaxRows() == 0)
+        grilla->SetMaxCols(0);
     clsGrilla* buscador = m_buscador.get();
     connect(grilla, &vaSpread::Click, this, [buscador](int col, int fila) {
         if (fila == 0 && col > 0) {

@@ -10,6 +10,7 @@
 
 #include "PasajerosDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "app/Llamada.h"
 #include "seats/traspaso/frmServiciosAsignarMenor2.h"
 
@@ -43,7 +44,7 @@ struct Reubicacion {
     explicit Reubicacion(const QList<Pasajero>& pasajeros = Pasajeros(), bool calidadTaquilla = true,
                          const QString& antes = QString())
     {
-        Usuario(a);
+        PasajerosDePrueba::Usuario(a);
         Poblar(a, kReubicado, pasajeros);
         if (!antes.isEmpty())
             a.Sql(antes);
@@ -222,38 +223,80 @@ private Q_SLOTS:
         QCOMPARE(x.It(502).Servicio, 2);
     }
 
-    // A bin item whose seat number the new map lacks can never be placed,
-    // and the save stays refused until every item has left side 1 and the bin.
-    void laPapeleraYElGuardadoRechazado()
+    // A bin item whose seat number the new map lacks takes the free seat
+    // under the pointer, or the next free one when that one is taken over
+    // its stops; the save waits until nothing is left on side 1 or in the
+    // bin, then stores the seats taken.
+    void laPapeleraTomaLaButacaBajoElPuntero_data()
     {
+        QTest::addColumn<int>("soltadaEn");
+        QTest::addColumn<int>("tomada");
+        QTest::newRow("libre") << 20 << 20;
+        // Seat 2 carries 502 over stops 1-5, which 505 (2-6) meets.
+        QTest::newRow("ocupada en su tramo") << 2 << 3;
+    }
+    void laPapeleraTomaLaButacaBajoElPuntero()
+    {
+        QFETCH(int, soltadaEn);
+        QFETCH(int, tomada);
         Reubicacion x;
         TableroPasajeros& t = *x.t;
+        QVERIFY(::Usuario::Mostrar(x.w.get()));
         Tomar(t, 505);
         t.picPapelera_DragDrop(t.grdServicio1);
         QCOMPARE(t.Papelera.size(), 1);
-        Soltar(t, t.picPapelera, t.grdServicio2, 1, 2);
+        // Dropped on side 1 nothing comes back.
+        Soltar(t, t.picPapelera, t.grdServicio1, 1, 2);
+        QCOMPARE(t.Papelera.size(), 1);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe realizar el traspaso de todos los boletos/reservas/stock"});
+        QVERIFY(x.w->isVisible());
+
+        // Another seat number on another map: its class is asked, as for a drop by hand.
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Soltar(t, t.picPapelera, t.grdServicio2, Fila(t, t.grdServicio2, soltadaEn), 2);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Las butacas son de distinta calidad.\rConfirma la reubicación?"});
+        QVERIFY(t.Papelera.isEmpty());
+        QCOMPARE(Marcas(t.grdServicio2), 0);
+        QCOMPARE(x.It(505).Servicio, 2);
+        QCOMPARE(x.It(505).Butaca, tomada);
+        QCOMPARE(t.grdServicio2->Valor(Fila(t, t.grdServicio2, tomada), x.It(505).ColumnaDesde), Indice(t, 505));
+
+        // Seat 58 by the user's drop onto a free seat, and the save.
+        Tomar(t, 507);
+        Soltar(t, t.grdServicio1, t.grdServicio2, Fila(t, t.grdServicio2, 21), 2);
+        QCOMPARE(x.It(507).Servicio, 2);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Los cambios fueron realizados con éxito"});
+        QVERIFY(x.w->Exito);
+        QCOMPARE(x.Distribucion(), QString("2"));
+        QVERIFY2(x.Donde(505).startsWith(QString::number(tomada) + " "), qPrintable(x.Donde(505)));
+        QVERIFY(x.Donde(507).startsWith("21 "));
+    }
+
+    // With no free seat left over its stops the bin keeps its item, and
+    // only "Cancelar" leaves, storing nothing.
+    void laPapeleraSinLugarYCancelar()
+    {
+        Reubicacion x;
+        TableroPasajeros& t = *x.t;
+        // Every free seat row of the new map taken over 505's stops.
+        for (int f = 1; f < t.grdServicio2->Rows() && !t.grdServicio2->Texto(f, 0).trimmed().isEmpty(); ++f)
+            if (t.CeldasLibres(f, 2, t.grdServicio2->Cols() - 2, t.grdServicio2))
+                t.grdServicio2->Pintar(f, 2, t.grdServicio2->Cols() - 2, Indice(t, 501), QColor(Qt::white));
+        Tomar(t, 505);
+        t.picPapelera_DragDrop(t.grdServicio1);
+        Pruebas::LimpiarGanchos();
+        Soltar(t, t.picPapelera, t.grdServicio2, Fila(t, t.grdServicio2, 20), 2);
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{"No hay espacio para todos los pasajes seleccionados respetando la ubicación"});
         QCOMPARE(t.Papelera.size(), 1);
         QCOMPARE(Marcas(t.grdServicio2), 0);
-        // Dropped on side 1 nothing comes back.
-        Soltar(t, t.picPapelera, t.grdServicio1, 1, 2);
-        QCOMPARE(t.Papelera.size(), 1);
-
-        for (int veces = 0; veces < 2; ++veces) {
-            Pruebas::LimpiarGanchos();
-            x.w->cmdAceptar->click();
-            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe realizar el traspaso de todos los boletos/reservas/stock"});
-            QVERIFY(x.w->isVisible());
-            QVERIFY(!x.w->Exito);
-            // Seat 58 onto a free seat: the bin still holds seat 50.
-            Tomar(t, 507);
-            Soltar(t, t.grdServicio1, t.grdServicio2, Fila(t, t.grdServicio2, 20), 2);
-        }
-        QCOMPARE(x.Distribucion(), QString("1"));
-        QVERIFY(x.Donde(505).startsWith("50 "));
-        // Cancel stores nothing.
-        x.w->cmdCancelar->click();
+        QVERIFY(::Usuario::Mostrar(x.w.get()));
+        QVERIFY(::Usuario::Pulsar(x.w->cmdCancelar));
         QVERIFY(!x.w->Exito);
         QVERIFY(!x.w->isVisible());
         QCOMPARE(x.Distribucion(), QString("1"));

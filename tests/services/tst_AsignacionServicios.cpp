@@ -10,7 +10,9 @@
 
 #include "AplicacionGuionada.h"
 #include "HerramientasDePrueba.h"
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpLongInteger.h"
@@ -208,6 +210,76 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND Estado <> 'SE' AND KmsPactados = 812.5 "
                          "AND date(Fecha) = '" + dia.toString("yyyy-MM-dd") + "'"),
                  "2");
+    }
+
+    // A save the server refuses keeps the window with the values applied and
+    // tells the board nothing; a second "Aceptar" stores them, and the window
+    // opened again shows them.
+    void unaGrabacionRechazadaQuedaAbierta()
+    {
+        SesionTablero s;
+        const QDate dia = BuscarDiaEnTablero(s);
+        const QString servicio = s.Valor("SELECT Servicio || '|' || strftime('%H:%M', Fecha) FROM Servicios WHERE Empresa = "
+                                         "'ZOL' AND Estado <> 'SE' AND date(Fecha) = '" + dia.toString("yyyy-MM-dd") +
+                                         "' ORDER BY Fecha, Servicio LIMIT 1");
+        const QString codigo = servicio.section('|', 0, 0);
+        const QString dondeElServicio = "FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + codigo + "' AND Fecha = '" +
+                                        dia.toString("yyyy-MM-dd") + " " + servicio.section('|', 1) + ":00'";
+        const QString kmsAntes = s.Valor("SELECT KmsPactados " + dondeElServicio);
+        QVERIFY(kmsAntes != "812.5");
+        const auto abrir = [&](Llamador& tablero) {
+            auto v = RegistroVentanas::Crear("frmServiciosHorasKmsPactados", &tablero);
+            v->Fijar("Empresa", "ZOL")
+                .Fijar("EmpresaServicio", "ZOL")
+                .Fijar("CodigoServicio", codigo)
+                .Fijar("FechaServicio", dia.toString("dd/MM/yyyy") + " " + servicio.section('|', 1));
+            return v;
+        };
+        const auto kmsDelServicio = [](frmServiciosHorasKmsPactados* w) {
+            vaSpread* g = w->grdPrincipal;
+            const QList<int> filas = g->FilasSeleccionadas();
+            return filas.size() == 1 ? g->GetText(Columna(g, "Kms. Pact"), filas.first()) : QString();
+        };
+        Llamador tablero;
+        auto v = abrir(tablero);
+        auto* w = static_cast<frmServiciosHorasKmsPactados*>(v.get());
+        int rechazadas = 0;
+        QStringList mostrados;
+        const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Escribir(w->fpKmsPactados, "812.5"));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            QCOMPARE(kmsDelServicio(w), QString("812.50"));
+            Pruebas::LimpiarGanchos();
+            {
+                RechazoServidor r("Servicios_HorasKms_Modificar2", "El servicio fue modificado por otro usuario",
+                                  RechazoServidor::Forma::Error);
+                QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+                rechazadas = r.Rechazadas();
+            }
+            mostrados = Pruebas::TextosMostrados();
+            QVERIFY(w->isVisible());
+            QCOMPARE(kmsDelServicio(w), QString("812.50"));
+            QCOMPARE(s.Valor("SELECT KmsPactados " + dondeElServicio), kmsAntes);
+            QVERIFY(!tablero.Exito.isValid());
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        });
+        QVERIFY(!abierta);
+        QVERIFY(rechazadas >= 1);
+        QCOMPARE(mostrados.size(), 1);
+        QVERIFY(mostrados.first().contains("El servicio fue modificado por otro usuario"));
+        QCOMPARE(tablero.Exito, QVariant(true));
+        QCOMPARE(s.Valor("SELECT KmsPactados " + dondeElServicio), QString("812.5"));
+
+        Llamador otra;
+        auto v2 = abrir(otra);
+        QString releido;
+        HerramientasDePrueba::Mostrar(*v2, [&](QWidget*) {
+            releido = kmsDelServicio(static_cast<frmServiciosHorasKmsPactados*>(v2.get()));
+            QVERIFY(Usuario::Pulsar(static_cast<frmServiciosHorasKmsPactados*>(v2.get())->cmdCancelar));
+        });
+        QCOMPARE(releido, QString("812.50"));
     }
 
     void todasLasFilasEnUnLote()

@@ -176,6 +176,9 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = Au::AbrirAuditoria();
+        // Before the first search the grid is empty: no lettered columns.
+        QCOMPARE(v->griControl->MaxCols(), 0);
+        QCOMPARE(v->griControl->model()->columnCount(), 0);
         QTest::mouseClick(v->cmdHistoricoServicios, Qt::LeftButton);
         QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
         QCOMPARE(Pruebas::TextosMostrados(),

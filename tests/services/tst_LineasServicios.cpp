@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpText.h"
@@ -148,6 +150,54 @@ private Q_SLOTS:
         auto otra = Ln::Abrir();
         QVERIFY(Ln::Codigos(*otra).contains("L060"));
         QCOMPARE(s.Valor("SELECT count(*) FROM Lineas WHERE Empresa = 'ZOL' AND Anulada = 0"), "6");
+    }
+
+    // The server refuses: the editor stays with what the user typed and says
+    // why once; a refused annulment leaves the line in use, in the list and
+    // in the table.
+    void lasNegativasDelServidor()
+    {
+        SesionTablero s;
+        auto v = Ln::Abrir();
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QString codigo, descripcion;
+        bool abierto = false;
+        QStringList mostrados;
+        Plataforma::GanchoModal::Guionar("frmServiciosLineasABM", [&](QWidget* w) {
+            auto* e = static_cast<frmServiciosLineasABM*>(w);
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::Completar(e->txtCodigo, "L070"));
+            QVERIFY(Usuario::Completar(e->txtDescripcion, "Retiro - Neuquén"));
+            {
+                RechazoServidor r("Servicios_Lineas_ABM", "Ya existe una línea con esa descripción");
+                Pruebas::LimpiarGanchos();
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QCOMPARE(r.Rechazadas(), 1);
+            }
+            mostrados = Pruebas::TextosMostrados();
+            abierto = e->isVisible();
+            codigo = e->txtCodigo->text();
+            descripcion = e->txtDescripcion->text();
+            QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+        });
+        QVERIFY(Usuario::Pulsar(v->cmdAgregar));
+        QCOMPARE(mostrados, QStringList{"Ya existe una línea con esa descripción"});
+        QVERIFY(abierto);
+        QCOMPARE(codigo, "L070");
+        QCOMPARE(descripcion, "Retiro - Neuquén");
+        QVERIFY(!v->Exito);
+        QCOMPARE(s.Valor("SELECT count(*) FROM Lineas WHERE Empresa = 'ZOL' AND Linea = 'L070'"), "0");
+
+        QVERIFY(Usuario::ClicCelda(v->grdLineas, 1, Ln::Fila(*v, "L020")));
+        RechazoServidor r("Servicios_Lineas_Baja", "La línea tiene servicios a la venta", RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v->cmdAnular));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+        QVERIFY(Pruebas::TextosMostrados().last().contains("La línea tiene servicios a la venta"));
+        QVERIFY(Ln::Codigos(*v).contains("L020"));
+        QCOMPARE(s.Valor("SELECT Anulada FROM Lineas WHERE Empresa = 'ZOL' AND Linea = 'L020'"), "0");
     }
 
     void elExitoSeBorraAntesDeCadaApertura()

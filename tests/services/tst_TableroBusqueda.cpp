@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "app/Llamada.h"
+#include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 
 using Argumentos = QMap<int, QString>;
@@ -186,6 +188,50 @@ private Q_SLOTS:
         }
         if (mensajes.value(0).startsWith("El rango"))
             QCOMPARE(QApplication::focusWidget(), t->Te_fec_desde);
+    }
+
+    // The board searches again by itself when a diagram closes: the long range
+    // the user agreed to is not asked about again, a range he changed is, and
+    // his own "Buscar" always asks.
+    void laBusquedaDelTableroNoRepreguntaElRangoAceptado()
+    {
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        t->Te_fec_desde->SetFecha(RelojSistema::Hoy());
+        t->TE_fec_hasta->SetFecha(RelojSistema::Hoy().addDays(3));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        int diagramas = 0;
+        const auto cerrarDiagrama = [&diagramas] {
+            Plataforma::GanchoModal::Guionar("frmGrillaServicios", [&diagramas](QWidget* w) {
+                ++diagramas;
+                QVERIFY(Usuario::CajaDeCierre(w));
+            });
+        };
+        QVERIFY(Usuario::Pulsar(t->B_Buscar));
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        const QString primera = t->ConexionBusqueda;
+        QVERIFY(!primera.isEmpty());
+
+        cerrarDiagrama();
+        t->DiagramaServicios();
+        QCOMPARE(diagramas, 1);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QVERIFY(t->ConexionBusqueda != primera);
+
+        QVERIFY(Usuario::Pulsar(t->B_Buscar));
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+
+        // One day more, not searched yet: the board's own search asks, and No keeps the last list.
+        t->TE_fec_hasta->SetFecha(RelojSistema::Hoy().addDays(4));
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        const QString antes = t->ConexionBusqueda;
+        cerrarDiagrama();
+        t->DiagramaServicios();
+        QCOMPARE(diagramas, 2);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 3);
+        QVERIFY(Pruebas::TextosMostrados().last().startsWith("Seleccionó un rango de 5 días."));
+        QCOMPARE(t->ConexionBusqueda, antes);
     }
 
     void laBusquedaTraeLosServiciosDeLaDemoPorSuClave()

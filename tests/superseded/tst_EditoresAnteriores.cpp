@@ -8,43 +8,14 @@
 #include <QToolButton>
 
 #include "EditoresDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/board/frmPlanificacion.h"
 #include "ui/FuncionesVarias.h"
 #include "platform/RelojSistema.h"
 #include "server/engine/Procedimientos.h"
 
 namespace {
-
-QString Cabecera(const QString& nombre, int parametros)
-{
-    QStringList p;
-    for (int i = 1; i <= parametros; ++i)
-        p << QStringLiteral("@A%1").arg(i);
-    return nombre + QLatin1Char('(') + p.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-// What the stand-in of a save call answers.
-struct Respuesta {
-    bool fila = true;
-    QString codigo = QStringLiteral("0");
-    bool error = false;
-};
-Respuesta& RespuestaDePrueba()
-{
-    static Respuesta r;
-    return r;
-}
-
-void Responder(Servidor::Contexto& c)
-{
-    const Respuesta& r = RespuestaDePrueba();
-    if (r.error)
-        c.Error(QStringLiteral("Falla de prueba"));
-    if (!r.fila)
-        return;
-    c.FijarVariable("@Codigo", Servidor::Valor::DeTexto(r.codigo));
-    c.Ejecutar(QStringLiteral("SELECT @Codigo AS Error, 'Rechazo de prueba' AS Mensaje"));
-}
 
 // The months of one year's day strings, from their first day.
 QString Cadena(const QSet<QDate>& dias, int anio, int mes)
@@ -61,13 +32,6 @@ QString Cadena(const QSet<QDate>& dias, int anio, int mes)
 class PruebaEditoresAnteriores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Servidor::RegistrarProcedimiento(Cabecera(QStringLiteral("Prueba_Grabar11"), 44), Responder);
-        Servidor::RegistrarProcedimiento(Cabecera(QStringLiteral("Prueba_Grabar12"), 32), Responder);
-    }
-    void init() { RespuestaDePrueba() = Respuesta(); }
-
     // Each generation's caption, design procedure, calendar and save call; a
     // new model saved with it keeps the days it was given and its generation.
     void laTablaDeGeneraciones_data()
@@ -276,48 +240,91 @@ private Q_SLOTS:
 
     // Only an answer row with a code of 0 or less saves; a refusal or a
     // failed call leaves the editor open with what the planner typed.
+    // What the server answers to a save, made by the server itself: an
+    // answer row with its code, no row, or a driver error.
     void lasRespuestasDeLaGrabacion_data()
     {
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QString>("procedimiento");
-        QTest::addColumn<bool>("fila");
-        QTest::addColumn<QString>("codigo");
-        QTest::addColumn<bool>("error");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
         QTest::addColumn<bool>("exito");
         QTest::addColumn<QStringList>("mensajes");
+        using F = RechazoServidor::Forma;
         for (const auto& [clase, procedimiento] :
              {std::pair{"frmModelosABM2", "Modelos_InsUpd11"}, std::pair{"frmModelosABM3", "Modelos_InsUpd12"}}) {
-            const QString g = QString::fromLatin1(clase).right(1);
-            QTest::addRow("%s cero", clase) << clase << procedimiento << true << "0" << false << true << QStringList();
-            QTest::addRow("%s negativo", clase) << clase << procedimiento << true << "-1" << false << true << QStringList();
+            QTest::addRow("%s cero", clase) << clase << procedimiento << int(F::Respuesta) << 0 << true << QStringList();
+            QTest::addRow("%s negativo", clase) << clase << procedimiento << int(F::Respuesta) << -1 << true << QStringList();
             QTest::addRow("%s rechazo", clase)
-                << clase << procedimiento << true << "3" << false << false << QStringList{"Rechazo de prueba"};
+                << clase << procedimiento << int(F::Respuesta) << 3 << false << QStringList{"Rechazo de prueba"};
             QTest::addRow("%s sin fila", clase)
-                << clase << procedimiento << false << "" << false << false
+                << clase << procedimiento << int(F::Retorno) << 0 << false
                 << QStringList{"El servidor no confirmó la grabación: el modelo no se grabó."};
-            QTest::addRow("%s falla", clase) << clase << procedimiento << true << "0" << true << false
-                                             << QStringList{"Falla de prueba", "No se pudo grabar el modelo."};
+            QTest::addRow("%s falla", clase) << clase << procedimiento << int(F::Error) << 0 << false
+                                             << QStringList{"Rechazo de prueba", "No se pudo grabar el modelo."};
         }
     }
     void lasRespuestasDeLaGrabacion()
     {
         QFETCH(QString, clase);
         QFETCH(QString, procedimiento);
-        QFETCH(bool, fila);
-        QFETCH(QString, codigo);
-        QFETCH(bool, error);
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
         QFETCH(bool, exito);
         QFETCH(QStringList, mensajes);
-        RespuestaDePrueba() = {fila, codigo, error};
         PlanificacionDePrueba p;
-        const QString prueba = procedimiento == QLatin1String("Modelos_InsUpd11") ? "Prueba_Grabar11" : "Prueba_Grabar12";
-        p.odbc.Reescribir = [&](const QString& t) { return QString(t).replace(procedimiento, prueba); };
-        auto e = AbrirGeneracion(p, qPrintable(clase), clase.endsWith('2') ? "0201" : "0301");
-        Activar(e.get());
-        e->cmdModificar->click();
+        const QString codigoModelo = clase.endsWith('2') ? "0201" : "0301";
+        const QString horas = "SELECT HorasPactadas FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '" + codigoModelo + "'";
+        const QString antes = p.Valor(horas);
+        auto e = AbrirGeneracion(p, qPrintable(clase), codigoModelo);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        RechazoServidor r(procedimiento, "Rechazo de prueba", RechazoServidor::Forma(forma), codigo);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdModificar));
+        QCOMPARE(r.Llamadas(), 1);
         QCOMPARE(Pruebas::TextosMostrados(), mensajes);
         QCOMPARE(e->Exito, exito);
         QCOMPARE(e->isVisible(), !exito);
+        // Nothing of a refused model reached the table.
+        if (!exito)
+            QCOMPARE(p.Valor(horas), antes);
+    }
+
+    // The older editors keep a seat map with qualities of its own free of a
+    // legal quality too: the save stops on it with the focus there, nothing stored.
+    void laCalidadLegalSobreUnPlanoConCalidades_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("primera") << "frmModelosABM2" << "0201";
+        QTest::newRow("segunda") << "frmModelosABM3" << "0301";
+    }
+    void laCalidadLegalSobreUnPlanoConCalidades()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, codigo);
+        PlanificacionDePrueba p;
+        const QString donde = " FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '" + codigo + "'";
+        const QString antes = p.Valor("SELECT Distribucion || '|' || coalesce(Calidad, '') || '|' || coalesce(CalidadLegal, '')" + donde);
+        auto e = AbrirGeneracion(p, qPrintable(clase), codigo);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::EscribirSobre(e->cmbPlanoMicro, "01"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Clic(e->cmbCalidad));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Backspace"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(e->cmbCalidadLegal, "CA Cama"));
+        QVERIFY(Usuario::Tab());
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdModificar));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"La distribución seleccionada ya tiene calidades asociadas.\rPor favor, cambie la distribución o no "
+                             "asigne calidad legal al modelo."});
+        QVERIFY(!e->Exito);
+        QVERIFY(e->isVisible());
+        QVERIFY(Usuario::Foco() == e->cmbCalidadLegal || e->cmbCalidadLegal->isAncestorOf(Usuario::Foco()));
+        QCOMPARE(p.Valor("SELECT Distribucion || '|' || coalesce(Calidad, '') || '|' || coalesce(CalidadLegal, '')" + donde), antes);
     }
 
     // A planner opens each older model from the board: it opens in its own

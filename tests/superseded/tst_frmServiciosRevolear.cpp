@@ -141,35 +141,6 @@ private Q_SLOTS:
             }
         }
     }
-
-    // The option table as the earlier windows need it.
-    void laTabla_data()
-    {
-        QTest::addColumn<QString>("clase");
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<QStringList>("opciones");
-        QTest::newRow("traspaso") << "frmServiciosRevolear" << "frmServiciosRevolear2"
-                                  << QStringList{"ProcedimientoAlta=Servicios_Revoleo_Alta2", "FormaAlta=", "OrigenSobreButacas=true"};
-        QTest::newRow("cambio de micro") << "frmServiciosAsignarMenor" << "frmServiciosAsignarMenor2"
-                                         << QStringList{"FechaMesPrimero=true", "OrigenSobreButacas=true"};
-        QTest::newRow("diseñador") << "frmPlanoMicro2" << "frmPlanoMicro3"
-                                   << QStringList{"ConTamanos=false", "ConColor=false", "AgregadosAnteriores=true"};
-        QTest::newRow("visor") << "frmPlanoMicroConsultar" << "frmPlanoMicroConsultar2" << QStringList();
-        QTest::newRow("excepción") << "frmPlanoMicroExcepcion" << "frmPlanoMicroExcepcion2" << QStringList();
-    }
-    void laTabla()
-    {
-        QFETCH(QString, clase);
-        QFETCH(QString, base);
-        QFETCH(QStringList, opciones);
-        const VariantesAsientos::Variante* v = VariantesAsientos::De(clase.toLatin1().constData());
-        QVERIFY(v);
-        QCOMPARE(QString::fromLatin1(v->Base), base);
-        QStringList tiene;
-        for (const VariantesAsientos::Opcion& o : v->Opciones)
-            tiene << QString::fromLatin1(o.Propiedad) + "=" + o.Valor.toString();
-        QCOMPARE(tiene, opciones);
-    }
 };
 
 class PruebaServiciosRevolear : public QObject {

@@ -27,6 +27,8 @@ struct GeneracionModelo {
     bool DescuentosPlegables = false;
     // Minimum widths of the discount grid's columns 1 to 4 (0: as loaded).
     std::array<double, 4> AnchosDescuentos{};
+    // A seat map with qualities of its own refuses a legal quality on the model too.
+    bool LegalConPlanoCalificado = false;
 
     static const GeneracionModelo& De(int numero);
     static const GeneracionModelo& Actual() { return De(4); }

@@ -143,6 +143,11 @@ bool frmModelosABM4::ValidarDatos()
                           QStringLiteral("La distribución seleccionada ya tiene calidades asociadas.") + QChar(13)
                               + QStringLiteral("Por favor, cambie la distribución o no asigne calidad al modelo."),
                           cmbCalidad);
+        if (Generacion.LegalConPlanoCalificado && !VacioOInvalido(cmbCalidadLegal))
+            return Fallar(0,
+                          QStringLiteral("La distribución seleccionada ya tiene calidades asociadas.") + QChar(13)
+                              + QStringLiteral("Por favor, cambie la distribución o no asigne calidad legal al modelo."),
+                          cmbCalidadLegal);
         CalidadDistribucion = calidadesPlano;
     }
     if (VacioOInvalido(cmbServicioTipo))

@@ -95,7 +95,7 @@ void frmServiciosAsignarMenor2::Soltado(GrillaPasajeros* destino, QWidget* orige
     if (destino != t.grdServicio2)
         return;
     if (origen == t.picPapelera)
-        t.VaciarPapeleraEnGrilla(t.grdServicio2, 2);
+        t.VaciarPapeleraEnGrilla(t.grdServicio2, 2, fila);
     else if (origen == t.grdServicio2 && !t.HaySeleccion2)
         t.ReubicarEnServicio(t.grdServicio2, fila);
     else if (origen == t.grdServicio1)

@@ -9,6 +9,7 @@
 #include "GrillaAsignacion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "db/Odbc.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
@@ -206,9 +207,12 @@ void frmServiciosHorasKmsPactados::GrabarCambios()
                     .Texto(g->GetText(colHoras, fila))
                     .Texto(g->GetText(colKms, fila))
                     .Texto(app.Usuario.trimmed());
-    // An empty list has nothing to store.
-    if (!lote.Vacio())
-        app.ConsultarSQL(lote);
+    // An empty list has nothing to store. A refused save was shown by the
+    // application; the window stays with the values to try again.
+    if (!lote.Vacio() && !app.ConsultarSQL(lote) && app.RetornoEjecucion() == Db::SQL_ERROR) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     if (Ventana* tablero = Llamador())
         tablero->Fijar("Exito", true);
     QApplication::restoreOverrideCursor();

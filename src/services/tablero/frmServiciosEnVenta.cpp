@@ -207,7 +207,7 @@ void frmServiciosEnVenta::CrearControles()
         if (nuevaFila > 0 && nuevaFila != fila)
             MostrarParadaRecorrido(nuevaFila);
     });
-    connect(B_Buscar, &QPushButton::clicked, this, &frmServiciosEnVenta::BuscarServicios);
+    connect(B_Buscar, &QPushButton::clicked, this, [this] { BuscarServicios(true); });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     cmdSalir->installEventFilter(this);
 }

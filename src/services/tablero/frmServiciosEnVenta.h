@@ -10,6 +10,8 @@
 // bar, popup menu and keys (_Comandos), the command routines, one file per
 // kind of command, and the grid's copy and export (_Exportar).
 
+#include <QDate>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,8 @@ public:
     QString ConexionBusqueda;
     // The company combo's full text the board accepted last; the company of the dialogs it opens.
     QString UltimaEmpresaAceptada;
+    // The long date range the user last agreed to search.
+    QPair<QDate, QDate> RangoAceptado;
     int IndiceFilaSuperior = 0;
     int IndiceFilaEnfocada = 0;
 
@@ -164,9 +168,11 @@ public:
     bool TienePermiso(const QString& nombre) const;
 
     // ---- search and grid (frmServiciosEnVenta_Busqueda.cpp)
-    void BuscarServicios();
+    // The user's "Buscar" asks about a long range every time; the search the
+    // board starts itself after a change asks only for a range not yet accepted.
+    void BuscarServicios(bool delUsuario = false);
     bool HayFiltroBasico() const;
-    bool ConfirmarRangoFechas();
+    bool ConfirmarRangoFechas(bool delUsuario);
     void EjecutarBusqueda();
     QString GrabarBusqueda();
     // The 24 arguments of the search call, in order, from the filters.

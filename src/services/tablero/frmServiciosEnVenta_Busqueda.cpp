@@ -39,7 +39,7 @@ QString ClaveRango(const fpDateTime* fecha, const fpDateTime* hora)
 } // namespace frmServiciosEnVenta_BusquedaInterno
 } // namespace
 
-void frmServiciosEnVenta::BuscarServicios()
+void frmServiciosEnVenta::BuscarServicios(bool delUsuario)
 {
     if (Te_fec_desde->Vacio() || TE_fec_hasta->Vacio()) {
         FuncionesVarias::MostrarMensaje(QStringLiteral("No ingresó una fecha correcta"));
@@ -60,7 +60,7 @@ void frmServiciosEnVenta::BuscarServicios()
         Te_fec_desde->setFocus();
         return;
     }
-    if (!ConfirmarRangoFechas())
+    if (!ConfirmarRangoFechas(delUsuario))
         return;
     const frmServiciosEnVenta_BusquedaInterno::RelojDeArena reloj;
     EjecutarBusqueda();
@@ -76,15 +76,21 @@ bool frmServiciosEnVenta::HayFiltroBasico() const
     return false;
 }
 
-bool frmServiciosEnVenta::ConfirmarRangoFechas()
+bool frmServiciosEnVenta::ConfirmarRangoFechas(bool delUsuario)
 {
     const qint64 dias = Te_fec_desde->Fecha().daysTo(TE_fec_hasta->Fecha()) + 1;
     if (dias <= 3)
         return true;
+    const QPair<QDate, QDate> rango(Te_fec_desde->Fecha(), TE_fec_hasta->Fecha());
+    if (!delUsuario && rango == RangoAceptado)
+        return true;
     const QString texto = QStringLiteral("Seleccionó un rango de ") + QString::number(dias) + QStringLiteral(" días.\r\n")
                           + QStringLiteral("Se recomienda no ingresar un rango mayor a 3 días para evitar demoras.\r\n")
                           + QStringLiteral("¿Desea continuar con la operación? ");
-    return Plataforma::MsgBox(texto, vb::vbYesNo, QStringLiteral("Búsqueda de Servicios en Venta"), this) == vb::vbYes;
+    if (Plataforma::MsgBox(texto, vb::vbYesNo, QStringLiteral("Búsqueda de Servicios en Venta"), this) != vb::vbYes)
+        return false;
+    RangoAceptado = rango;
+    return true;
 }
 
 void frmServiciosEnVenta::EjecutarBusqueda()

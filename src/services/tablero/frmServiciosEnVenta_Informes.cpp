@@ -551,7 +551,7 @@ void frmServiciosEnVenta::InformeEmbarcados()
                 Te_fec_desde->setFocus();
                 return false;
             }
-            if (!ConfirmarRangoFechas())
+            if (!ConfirmarRangoFechas(true))
                 return false;
             const QString codigo = FuncionesVarias::ComboObtenerCodigo(cmbEmpresa);
             return ComandoTablero::AbrirDialogo(

@@ -405,6 +405,7 @@ void TableroPasajeros::Disponer(const QList<QWidget*>& junto2)
     for (int lado : {1, 2}) {
         DimensionarGrillaPiso(lado == 1 ? grdGrillaSuperior1 : grdGrillaSuperior2, 0, 0, 0);
         (lado == 1 ? grdGrillaInferior1 : grdGrillaInferior2)->hide();
+        AjustarAnchoPanel(lado);
     }
 }
 

@@ -248,7 +248,10 @@ public:
     // ---- placing moved items (each all or nothing: true when placed)
     // The bin onto a side: the transfer's form, or in the reseating the one
     // that keeps every seat number and asks no class.
-    bool VaciarPapeleraEnGrilla(GrillaPasajeros* g, int lado);
+    // In the reseating a seated item whose own seat number the new map
+    // lacks or has taken takes the free seat row under the pointer
+    // (filaSoltada), or the next free one below it, then above it.
+    bool VaciarPapeleraEnGrilla(GrillaPasajeros* g, int lado, int filaSoltada = 0);
     bool PasarSeleccionAGrilla1();
     bool PasarSeleccionAGrilla2();
     bool ValidarPapelera(const GrillaPasajeros* g);
@@ -262,6 +265,11 @@ public:
     bool ReservarFila(ItemTablero& copia, GrillaPasajeros* g, Tramo tramo);
     // Every seated copy a row, or none marked.
     bool ReservarTodas(QVector<ItemTablero>& copias, GrillaPasajeros* g, Tramo tramo);
+    // The reseating's form: each seated copy its own seat number, those
+    // left without one any free seat row from filaSoltada on; none marked
+    // when one finds no row.
+    bool ReservarEnReubicacion(QVector<ItemTablero>& copias, GrillaPasajeros* g, int filaSoltada);
+    bool CeldasLibres(int fila, int col1, int col2, const GrillaPasajeros* g) const;
     bool FilaLibre(int fila, int col1, int col2, const GrillaPasajeros* g, qint32 butaca) const;
     void BorrarMarcas(GrillaPasajeros* g);
     int ContarParados(int lado) const;
@@ -334,6 +342,8 @@ public:
     // cells in use (largest row and column).
     int ClaseTamanoPlano(int lado, int* mayorFila = nullptr, int* mayorColumna = nullptr) const;
     void DimensionarGrillaPiso(vaSpread* g, int clase, int mayorFila, int mayorColumna);
+    // A seat-map panel's least width: its decks and legend whole, up to a third of the screen.
+    void AjustarAnchoPanel(int lado);
     void AjustarDivisor();
     void PrepararGrillaBoletos();
     void AplicarZoom(GrillaPasajeros* g, bool agrandar, bool filas);

@@ -72,6 +72,11 @@ bool TableroPasajeros::FilaLibre(int fila, int col1, int col2, const GrillaPasaj
 {
     if (RespetarUbicacion() && g->Texto(fila, 0).trimmed() != QString::number(butaca))
         return false;
+    return CeldasLibres(fila, col1, col2, g);
+}
+
+bool TableroPasajeros::CeldasLibres(int fila, int col1, int col2, const GrillaPasajeros* g) const
+{
     for (int c = col1; c <= col2; ++c)
         if (!g->Texto(fila, c).trimmed().isEmpty())
             return false;
@@ -108,6 +113,37 @@ bool TableroPasajeros::ReservarTodas(QVector<ItemTablero>& copias, GrillaPasajer
 {
     for (ItemTablero& copia : copias) {
         if (copia.Butaca > 0 && !ReservarFila(copia, g, tramo)) {
+            BorrarMarcas(g);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TableroPasajeros::ReservarEnReubicacion(QVector<ItemTablero>& copias, GrillaPasajeros* g, int filaSoltada)
+{
+    QList<ItemTablero*> sinSuButaca;
+    for (ItemTablero& copia : copias)
+        if (copia.Butaca > 0 && !ReservarFila(copia, g, Tramo::Venta))
+            sinSuButaca << &copia;
+    int filasButacas = 0;
+    while (filasButacas + 1 < g->Rows() && !g->Texto(filasButacas + 1, 0).trimmed().isEmpty())
+        ++filasButacas;
+    const int primera = filaSoltada >= 1 && filaSoltada <= filasButacas ? filaSoltada : 1;
+    for (ItemTablero* copia : sinSuButaca) {
+        int desde = 0, hasta = 0;
+        bool reservada = false;
+        if (SpanEn(*copia, g, Tramo::Venta, &desde, &hasta)) {
+            for (int i = 0; i < filasButacas && !reservada; ++i) {
+                const int f = (primera - 1 + i) % filasButacas + 1;
+                if (CeldasLibres(f, desde, hasta, g)) {
+                    g->Pintar(f, desde, hasta, GrillaPasajeros::kMarca, ColorMarcaReserva);
+                    copia->Butaca = g->Texto(f, 0).trimmed().toInt();
+                    reservada = true;
+                }
+            }
+        }
+        if (!reservada) {
             BorrarMarcas(g);
             return false;
         }
@@ -236,7 +272,7 @@ void TableroPasajeros::Trasladar(int indice, int lado, int desde, int hasta, qin
     }
 }
 
-bool TableroPasajeros::VaciarPapeleraEnGrilla(GrillaPasajeros* g, int lado)
+bool TableroPasajeros::VaciarPapeleraEnGrilla(GrillaPasajeros* g, int lado, int filaSoltada)
 {
     using namespace TableroPasajeros_ColocacionInterno;
     if (Papelera.isEmpty())
@@ -247,18 +283,21 @@ bool TableroPasajeros::VaciarPapeleraEnGrilla(GrillaPasajeros* g, int lado)
     // Side 1 takes its own items back on their stops; side 2 on the sale's.
     const Tramo tramo = lado == 1 ? Tramo::Actual : Tramo::Venta;
     QVector<ItemTablero> copias = Papelera;
-    if (!ReservarTodas(copias, g, tramo)) {
+    const bool reubicacion = UsoTablero == Uso::Reubicacion;
+    if (reubicacion ? !ReservarEnReubicacion(copias, g, filaSoltada) : !ReservarTodas(copias, g, tramo)) {
         FuncionesVarias::MostrarMensaje(MensajeSinEspacio());
         return false;
     }
-    if (UsoTablero != Uso::Reubicacion && MultiCalidad()) {
+    if (MultiCalidad()) {
         for (const ItemTablero& copia : copias) {
-            if (copia.Butaca <= 0)
+            // The reseating keeps each seat number: only a seat it had to change asks.
+            if (copia.Butaca <= 0 || (reubicacion && copia.Butaca == Items[copia.IndiceItem].Butaca))
                 continue;
             const QString anterior = QString::number(Items[copia.IndiceItem].Butaca);
             if (CalidadDeButaca(1, anterior) == CalidadDeButaca(lado, QString::number(copia.Butaca)))
                 continue;
-            if (!ConfirmarCalidad(1, anterior, lado, QString::number(copia.Butaca), grdServicio1)) {
+            GrillaPasajeros* foco = reubicacion ? grdServicio2 : grdServicio1;
+            if (!ConfirmarCalidad(1, anterior, lado, QString::number(copia.Butaca), foco)) {
                 BorrarMarcas(g);
                 return false;
             }

@@ -84,16 +84,23 @@ void TableroPasajeros::DimensionarGrillasServicio(int lado)
             if (!inferior->GetText(c, r).trimmed().isEmpty())
                 filasInferior = r;
     inferior->setVisible(filasInferior > 0);
-    // The panel asks for room for its decks side by side, up to a third of the screen; beyond that it scrolls.
-    if (QScrollArea* area = lado == 1 ? m_panelPlano1 : m_panelPlano2; area && area->widget()) {
-        if (QLayout* disposicion = area->widget()->layout())
-            disposicion->activate();
-        const int ancho = area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width();
-        const QScreen* pantalla = screen();
-        const int tope = pantalla ? pantalla->availableGeometry().width() / 3 : ancho;
-        area->setMinimumWidth(std::min(ancho, tope));
-    }
+    AjustarAnchoPanel(lado);
     AjustarDivisor();
+}
+
+void TableroPasajeros::AjustarAnchoPanel(int lado)
+{
+    // The panel asks for room for its decks side by side and its legend, up
+    // to a third of the screen; beyond that it scrolls.
+    QScrollArea* area = lado == 1 ? m_panelPlano1 : m_panelPlano2;
+    if (!area || !area->widget())
+        return;
+    if (QLayout* disposicion = area->widget()->layout())
+        disposicion->activate();
+    const int ancho = area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width();
+    const QScreen* pantalla = screen();
+    const int tope = pantalla ? pantalla->availableGeometry().width() / 3 : ancho;
+    area->setMinimumWidth(std::min(ancho, tope));
 }
 
 void TableroPasajeros::AjustarDivisor()
