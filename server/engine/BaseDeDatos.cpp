@@ -10,14 +10,12 @@
 #include <chrono>
 #include <memory>
 #include <sqlite3.h>
-#ifdef Q_OS_UNIX
-#include <sys/file.h>
-#endif
 
 #include "Auditoria.h"
 #include "Conexion.h"
 #include "Dialecto.h"
 #include "SesionesServidor.h"
+#include "SistemaOperativo.h"
 
 namespace Servidor {
 
@@ -174,22 +172,12 @@ namespace {
 
 // Each program holds a shared lock on the demo file it works on, so a program
 // of another build never removes it from under it. A file nobody holds can go.
-bool Retener(QFile& archivo, bool exclusivo)
-{
-#ifdef Q_OS_UNIX
-    return archivo.isOpen() && ::flock(archivo.handle(), (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
-#else
-    Q_UNUSED(exclusivo);
-    return archivo.isOpen();
-#endif
-}
-
 void RetenerEnUso(const QString& archivo)
 {
     static std::unique_ptr<QFile> enUso;
     enUso = std::make_unique<QFile>(archivo);
     if (enUso->open(QIODevice::ReadOnly))
-        Retener(*enUso, false);
+        RetenerArchivo(*enUso, false);
 }
 
 // A demo file is made, checked and removed only by the program that holds its
@@ -228,7 +216,7 @@ void BorrarDemosSinUso(const QDir& carpeta, const QString& propio)
         if (!creacion->tryLock(std::chrono::milliseconds::zero()))
             continue;
         QFile otro(archivo);
-        if (otro.open(QIODevice::ReadOnly) && Retener(otro, true)) {
+        if (otro.open(QIODevice::ReadOnly) && RetenerArchivo(otro, true)) {
             BorrarBase(archivo);
             BorrarRestosDeCreacion(carpeta, archivo);
         }

@@ -7,45 +7,10 @@
 
 #include "ArchivoTexto.h"
 #include "Cp1252.h"
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include "SistemaOperativo.h"
 
 namespace {
 namespace PerfilIniInterno {
-
-// What tells one version of a file from another: a rewrite renamed into
-// place or an edit in place changes it.
-struct Huella {
-    bool existe = false;
-    qint64 tamano = 0;
-    qint64 modificado = 0;  // nanoseconds where the system gives them
-    quint64 nodo = 0;
-    bool operator==(const Huella&) const = default;
-};
-
-Huella HuellaDe(const QString& ruta)
-{
-    Huella h;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(ruta).constData(), &st) != 0)
-        return h;
-    h.existe = true;
-    h.tamano = qint64(st.st_size);
-    h.modificado = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    h.nodo = quint64(st.st_ino);
-#else
-    const QFileInfo info(ruta);
-    if (!info.exists())
-        return h;
-    h.existe = true;
-    h.tamano = info.size();
-    h.modificado = info.lastModified().toMSecsSinceEpoch();
-#endif
-    return h;
-}
 
 // The section name of a header line, or a null string when the line is not one.
 QString SeccionDeLinea(const QString& linea)
@@ -77,7 +42,7 @@ QString ValorDeLinea(const QString& linea)
 // without regard to case; the first section of a name counts, and in it the
 // first line of a key.
 struct Perfil {
-    Huella huella;
+    Plataforma::HuellaArchivo huella;
     QStringList lineas;
     struct Seccion {
         qsizetype cabecera = -1;
@@ -150,7 +115,7 @@ QStringList LeerArchivo(const QString& ruta)
 const Perfil& PerfilDe(const QString& ruta)
 {
     static QHash<QString, Perfil> perfiles;
-    const Huella huella = HuellaDe(ruta);
+    const Plataforma::HuellaArchivo huella = Plataforma::HuellaDeArchivo(ruta);
     Perfil& p = perfiles[ruta];
     if (p.huella.existe && p.huella == huella)
         return p;
@@ -159,8 +124,8 @@ const Perfil& PerfilDe(const QString& ruta)
     if (huella.existe) {
         p.lineas = LeerArchivo(ruta);
         // A file changed while it was read is read again next time.
-        if (!(HuellaDe(ruta) == huella))
-            p.huella = Huella{};
+        if (!(Plataforma::HuellaDeArchivo(ruta) == huella))
+            p.huella = Plataforma::HuellaArchivo{};
     }
     p.Indexar();
     return p;

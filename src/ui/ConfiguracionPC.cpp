@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/Formatos.h"
 #include "platform/Mensajes.h"
@@ -115,7 +114,7 @@ QString RutaBloqueoInstancia()
     QString carpeta = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (carpeta.isEmpty())
         carpeta = QDir::tempPath();
-    const QByteArray clave = QByteArray::number(qulonglong(::getuid())) + '/' + QCoreApplication::applicationFilePath().toUtf8();
+    const QByteArray clave = QDir::homePath().toUtf8() + '/' + QCoreApplication::applicationFilePath().toUtf8();
     const QByteArray programa = QCryptographicHash::hash(clave, QCryptographicHash::Sha1).toHex().left(16);
     return QDir(carpeta).filePath(QStringLiteral("Vardel32-%1.lock").arg(QString::fromLatin1(programa)));
 }

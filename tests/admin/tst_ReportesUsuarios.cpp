@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "Administracion.h"
 #include "Pruebas.h"
@@ -14,6 +13,7 @@
 #include "platform/ArchivosPrograma.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Modal.h"
+#include "platform/SistemaOperativo.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Reportes.h"
 
@@ -142,12 +142,12 @@ private Q_SLOTS:
     void elArchivoSeReemplazaEntero()
     {
         Pruebas::EscribirArchivo(Archivo(), "RPA, 1, Hoja de Ruta, 1, 0, Cabecera, 0\r\n");
-        struct stat antes {};
-        QCOMPARE(::stat(QFile::encodeName(Archivo()).constData(), &antes), 0);
+        const Plataforma::HuellaArchivo antes = Plataforma::HuellaDeArchivo(Archivo());
+        QVERIFY(antes.existe);
         QVERIFY(FuncionesVarias::GuardarReportesUsuario({{"ZOL", "1", "Hoja de Ruta", "1", "0", "Genérica", "0"}}));
-        struct stat despues {};
-        QCOMPARE(::stat(QFile::encodeName(Archivo()).constData(), &despues), 0);
-        QVERIFY(antes.st_ino != despues.st_ino);
+        const Plataforma::HuellaArchivo despues = Plataforma::HuellaDeArchivo(Archivo());
+        QVERIFY(despues.existe);
+        QVERIFY(antes.nodo != despues.nodo);
         QCOMPARE(QDir(m_programa.path()).entryList(QDir::Files), QStringList{"Reportes.Zolm"});
         QCOMPARE(Pruebas::LeerArchivo(Archivo()), QByteArray("ZOL, 1, Hoja de Ruta, 1, 0, Gen\xe9rica, 0\r\n"));
     }

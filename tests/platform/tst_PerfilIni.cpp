@@ -4,20 +4,16 @@
 #include "platform/ArchivosPrograma.h"
 #include "platform/Cp1252.h"
 #include "platform/PerfilIni.h"
+#include "platform/SistemaOperativo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 using namespace Plataforma;
 
 namespace {
-ino_t Inodo(const QString& ruta)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_ino : 0;
-}
+quint64 Inodo(const QString& ruta) { return HuellaDeArchivo(ruta).nodo; }
 } // namespace
 
 class PruebaPerfilIni : public QObject {

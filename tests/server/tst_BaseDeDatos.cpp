@@ -5,13 +5,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <sys/file.h>
 
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
 #include "server/engine/BaseDeDatos.h"
 #include "server/engine/Procedimientos.h"
 #include "server/engine/Sesion.h"
+#include "server/engine/SistemaOperativo.h"
 
 namespace tst_BaseDeDatosInterno {
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
             QVERIFY(QFile::copy(archivo, otro));
         QFile(libre + "-wal").open(QIODevice::WriteOnly);
         QFile abierto(enUso);
-        QVERIFY(abierto.open(QIODevice::ReadOnly) && ::flock(abierto.handle(), LOCK_SH) == 0);
+        QVERIFY(abierto.open(QIODevice::ReadOnly) && Servidor::RetenerArchivo(abierto, false));
         QCOMPARE(Servidor::PrepararBaseDemo(), archivo);
         QVERIFY(QFile::exists(enUso));
         QVERIFY(!QFile::exists(libre) && !QFile::exists(libre + "-wal"));

@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 #include <QThread>
-#include <malloc.h>
 
 #include "BaseDePrueba.h"
 #include "ClientePrueba.h"
+#include "platform/Memoria.h"
 #include "server/engine/Procedimientos.h"
 #include "server/engine/Sesion.h"
 
@@ -223,11 +223,8 @@ private Q_SLOTS:
         QString texto;
         for (int i = 0; i < kLlamadas; ++i)
             texto += QStringLiteral("{Call Prueba_Eco (%1)} ").arg(i);
-        const auto enUso = [] {
-            const struct mallinfo2 m = mallinfo2();
-            return m.uordblks + m.hblkhd;
-        };
-        const size_t antes = enUso();
+        const auto enUso = [] { return Plataforma::MemoriaDelHeapEnUso(); };
+        const qint64 antes = enUso();
         const Servidor::Respuesta r = sesion.Ejecutar(texto);
         const double megas = double(enUso() - antes) / (1024 * 1024);
         QCOMPARE(r.eventos.size(), size_t(kLlamadas));

@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "SuperficieImpresion.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/SistemaOperativo.h"
 #include "ui/Formulario.h"
 #include "ui/RegistroVentanas.h"
 
@@ -165,18 +165,10 @@ void frmSeleccionarImpresora::cmdCancelar_Click()
 bool frmSeleccionarImpresora::Establecer_Impresora(const QString& nombre)
 {
     if (nombre != SuperficieImpresion::kImpresoraPdf) {
-        // The user's own default of the print system; no administrator right is needed.
-        QProcess lpoptions;
-        lpoptions.start(QStringLiteral("lpoptions"), {QStringLiteral("-d"), nombre});
-        const bool hecho = lpoptions.waitForFinished(10000) && lpoptions.exitStatus() == QProcess::NormalExit
-                           && lpoptions.exitCode() == 0;
-        if (!hecho) {
-            const int numero = lpoptions.error() == QProcess::FailedToStart ? 429 : lpoptions.exitCode();
-            const QString descripcion = lpoptions.error() == QProcess::FailedToStart
-                                            ? QStringLiteral("No se encontró el programa lpoptions")
-                                            : QString::fromLocal8Bit(lpoptions.readAllStandardError()).trimmed();
-            Plataforma::MsgBox(QStringLiteral("error: %1\rDescription: %2").arg(numero).arg(descripcion), vb::vbOKOnly,
-                               QString(), this);
+        Plataforma::FalloSistema fallo;
+        if (!Plataforma::FijarImpresoraPredeterminada(nombre, &fallo)) {
+            Plataforma::MsgBox(QStringLiteral("error: %1\rDescription: %2").arg(fallo.numero).arg(fallo.descripcion),
+                               vb::vbOKOnly, QString(), this);
             return false;
         }
     }
