@@ -51,6 +51,9 @@ int CodigoAnsiVb(const QString& texto)
 {
     if (texto.isEmpty())
         return 0;
+    // Delete types no character (Qt gives it the DEL control code).
+    if (texto.front() == QChar(0x7f))
+        return 0;
     const QByteArray ansi = ACp1252(texto.left(1));
     return ansi.isEmpty() ? 0 : static_cast<unsigned char>(ansi[0]);
 }

@@ -20,7 +20,8 @@ constexpr int Retroceso = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Alt 
 int CodigoTeclaVb(int teclaQt);
 int EstadoShiftVb(Qt::KeyboardModifiers modificadores);
 int BotonRatonVb(Qt::MouseButtons botones);
-// The Windows-1252 code of the first character of a typed text; 0 when it has none.
+// The Windows-1252 code of the first character of a typed text; 0 when it
+// has none (Delete types none).
 int CodigoAnsiVb(const QString& texto);
 // The character of a Windows-1252 code.
 QString CaracterAnsiVb(int codigo);
