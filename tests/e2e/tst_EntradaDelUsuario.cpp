@@ -1,13 +1,19 @@
 // The input as a user gives it, in the running program on the demo database:
-// a click right after a combo is left is never lost.
+// a click right after a combo is left is never lost; the check boxes the
+// board hands to its services diagram arrive ticked as they were, and stay
+// two-state.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
+#include "platform/Modal.h"
 #include "shell/frmMenuPrincipal.h"
+#include "ui/BarraLateral.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
 
@@ -25,6 +31,23 @@ std::unique_ptr<Ventana> Abrir(const QString& clase, QWidget* menu)
     if (!Usuario::Mostrar(v.get()))
         return nullptr;
     return v;
+}
+
+// A link of the side bar clicked as a user clicks it: its group opened, then the link.
+bool ClicEnlace(BarraLateral* barra, const QString& item)
+{
+    for (int g = 0; g < barra->CantidadGrupos(); ++g) {
+        const int enlace = int(barra->Enlaces(g).indexOf(item));
+        if (enlace < 0)
+            continue;
+        barra->setCurrentIndex(g);
+        Usuario::Asentar();
+        QListWidget* lista = barra->ListaGrupo(g);
+        const QRect donde = lista->visualItemRect(lista->item(enlace));
+        return Usuario::Clic(lista->viewport(), donde.center());
+    }
+    qWarning("no link %s", qPrintable(item));
+    return false;
 }
 
 } // namespace tst_EntradaDelUsuarioInterno
@@ -86,5 +109,61 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaClicTrasElCombo)
+
+class PruebaCasillasDeDosEstados : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The board opened from the main window, a state filter ticked by a
+    // click, and the services diagram opened from the side bar: each box
+    // arrives as the board had it, and a click on a ticked one clears it.
+    void elDiagramaDeServiciosLlegaComoElTablero()
+    {
+        namespace I = tst_EntradaDelUsuarioInterno;
+        SesionPrograma s;
+        frmMenuPrincipal* menu = s.Ingresar();
+        QVERIFY(menu);
+        const QStringList casillas = {"chkTodos", "chkActivos", "chkRefuerzos", "chkInactivos", "chkVaciosDeLinea", "chkFueraLinea"};
+        QMap<QString, Qt::CheckState> enElTablero, enElDiagrama;
+        QMap<QString, bool> tresEstados;
+        Qt::CheckState trasUnClic = Qt::PartiallyChecked;
+        bool abierto = false;
+        Plataforma::GanchoModal::Guionar("frmGrillaServicios", [&](QWidget* w) {
+            abierto = true;
+            for (const QString& c : casillas)
+                if (auto* casilla = w->findChild<QCheckBox*>(c)) {
+                    enElDiagrama[c] = casilla->checkState();
+                    tresEstados[c] = casilla->isTristate();
+                }
+            auto* activos = w->findChild<QCheckBox*>(QStringLiteral("chkActivos"));
+            if (Usuario::Mostrar(w) && activos && Usuario::Clic(activos))
+                trasUnClic = activos->checkState();
+        });
+        Plataforma::GanchoModal::Guionar("frmServiciosEnVenta", [&](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
+            auto* empresa = w->findChild<QComboBox*>(QStringLiteral("cmbEmpresa"));
+            QVERIFY(empresa && empresa->count() > 0);
+            QVERIFY(Usuario::Elegir(empresa, empresa->itemText(0)));
+            QVERIFY(Usuario::Tab());
+            // The state switches are exclusive: "Activos" alone stays ticked.
+            QVERIFY(Usuario::Clic(w->findChild<QCheckBox*>(QStringLiteral("chkActivos"))));
+            for (const QString& c : casillas)
+                enElTablero[c] = w->findChild<QCheckBox*>(c)->checkState();
+            QVERIFY(I::ClicEnlace(w->findChild<BarraLateral*>(QStringLiteral("dxSideBar1")), QStringLiteral("dxItemDiagramaServicios")));
+            w->close();
+        });
+        QVERIFY(Usuario::Pulsar(menu->cmdServiciosEnVenta));
+        QVERIFY(abierto);
+        QCOMPARE(enElTablero.value("chkActivos"), Qt::Checked);
+        QCOMPARE(enElTablero.value("chkTodos"), Qt::Unchecked);
+        QVERIFY(!enElDiagrama.isEmpty());
+        for (auto it = enElDiagrama.cbegin(); it != enElDiagrama.cend(); ++it) {
+            QVERIFY2(it.value() == enElTablero.value(it.key()), qPrintable(it.key()));
+            QVERIFY2(!tresEstados.value(it.key()), qPrintable(it.key()));
+        }
+        QCOMPARE(trasUnClic, Qt::Unchecked);
+    }
+};
+ZOLM_PRUEBA(PruebaCasillasDeDosEstados)
 
 #include "tst_EntradaDelUsuario.moc"
