@@ -11,6 +11,7 @@
 #include "Flota.h"
 #include "app/Llamada.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "fleet/frmMicrosSeleccionar.h"
 #include "fleet/frmMicrosSeleccionarServicios.h"
 #include "platform/CuadroCombo.h"
@@ -413,6 +414,53 @@ private Q_SLOTS:
         QCOMPARE(segundaVisible, !desdeLaPrimera);
         QVERIFY(!par.w.isVisible());
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
+    }
+
+    // Escape is "Cerrar" on either page, nothing marked (no question); on the
+    // services page with its filters' panel shown it closes the panel alone.
+    void escapeEsCerrarEnAmbasPaginas_data()
+    {
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("la primera") << "primera";
+        QTest::newRow("la de servicios") << "servicios";
+        QTest::newRow("la de servicios, con el panel de filtros") << "panel";
+    }
+    void escapeEsCerrarEnAmbasPaginas()
+    {
+        QFETCH(QString, pagina);
+        Flota::Cliente c;
+        Par par;
+        bool panelCerrado = false, serviciosAbierta = true, primeraAbierta = true;
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {
+            frmMicrosSeleccionarServicios* s = Servicios();
+            QVERIFY(Usuario::Mostrar(s));
+            if (pagina == "panel") {
+                QVERIFY(Usuario::Pulsar(s->cmdFiltrosGeograficos));
+                QVERIFY(s->picFiltrosGeograficos->isVisible());
+                QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+                panelCerrado = !s->picFiltrosGeograficos->isVisible() && s->isVisible();
+            }
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            serviciosAbierta = s->isVisible();
+        });
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&par.w));
+            if (pagina != "primera") {
+                QVERIFY(!par.ElegirUnidadLibre(c).isEmpty());
+                QVERIFY(Usuario::Pulsar(par.w.cmdSiguiente));
+                if (!par.w.isVisible())
+                    return;
+            }
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            primeraAbierta = par.w.isVisible();
+        });
+        Plataforma::MostrarModal(&par.w);
+        QCOMPARE(Flota::Cajas(), QStringList());
+        QVERIFY(!par.w.isVisible());
+        QVERIFY(!primeraAbierta || pagina != "primera");
+        if (pagina != "primera")
+            QVERIFY(!serviciosAbierta);
+        QCOMPARE(panelCerrado, pagina == "panel");
     }
 
     // Marks of two buses made in two visits are saved in one run, each row
