@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeView>
 
 #include "Pruebas.h"
@@ -18,6 +20,8 @@
 #include "platform/Formatos.h"
 #include "platform/Importe.h"
 #include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
+#include "pricing/promociones/frmServiciosPromociones2.h"
+#include "platform/fpDoubleSingle.h"
 #include "staffpay/reintegros/frmReintegrosAsignar.h"
 #include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
 #include "passengers/international/frmServiciosPasajeroIntCab.h"
@@ -449,6 +453,13 @@ private Q_SLOTS:
         QTest::newRow("efectivo de la rendición: lo pendiente") << "rendición" << "3000" << "" << "3000";
         QTest::newRow("efectivo de la rendición: un centavo más") << "rendición" << "3000.01" << efectivo << "0";
         QTest::newRow("efectivo de la rendición: 4000") << "rendición" << "4000" << efectivo << "0";
+        // A new template's bulk value as a percentage: from -100 to 100.
+        QTest::newRow("porcentaje de la plantilla: 100") << "promoción" << "100" << "" << "100";
+        QTest::newRow("porcentaje de la plantilla: 150")
+            << "promoción" << "150" << "El valor no puede superar 100.00." << "0";
+        QTest::newRow("porcentaje de la plantilla: -100") << "promoción" << "-100" << "" << "-100";
+        QTest::newRow("porcentaje de la plantilla: -100.01")
+            << "promoción" << "-100.01" << "El valor no puede ser menor que -100.00." << "0";
     }
     void seTecleanEnteros()
     {
@@ -464,6 +475,24 @@ private Q_SLOTS:
             QVERIFY(Usuario::Tab());
             QCOMPARE(Pruebas::TextosMostrados(), esperados);
             QCOMPARE(Formatos::SinSeparadores(w->Tx_MovImp->Value()), valor);
+            w->close();
+            return;
+        }
+        if (ventana == "promoción") {
+            auto w = Abrir<frmServiciosPromociones2>([](frmServiciosPromociones2& v) {
+                v.Empresa = "ZOL";
+                v.TipoOperacion = 0;
+                v.Numero = "0";
+            });
+            QVERIFY(w);
+            QTabBar* pestanas = w->SSIndexTab1->tabBar();
+            QVERIFY(Usuario::Clic(pestanas, pestanas->tabRect(1).center()));   // "Promociones de Tramos"
+            QVERIFY(Usuario::Elegir(w->cmbTipoValorTramos, "Diferencia en %"));
+            QVERIFY(Usuario::Escribir(w->fpImporteGral, tecleado));
+            QVERIFY(Usuario::Tab());
+            QCOMPARE(Pruebas::TextosMostrados(), esperados);
+            QCOMPARE(QString::number(w->fpImporteGral->Valor()), mensaje.isEmpty() ? valor : tecleado);
+            QCOMPARE(w->fpImporteGral->hasFocus(), !mensaje.isEmpty());
             w->close();
             return;
         }
