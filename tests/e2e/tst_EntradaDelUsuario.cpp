@@ -270,6 +270,36 @@ private Q_SLOTS:
         QCOMPARE(dialogos, 2);
         QCOMPARE(dialogosPorAtajo, 1);
     }
+
+    // A code field's Ctrl+A lists the codes entered, also when Ctrl is let
+    // go before the A.
+    void ctrlAEnElCodigo_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<bool>("ctrlSueltoAntes");
+        for (bool suelto : {false, true}) {
+            const char* como = suelto ? ", Ctrl suelto antes" : "";
+            QTest::addRow("rutas%s", como) << "frmRutasABM" << "txtRuta" << suelto;
+            QTest::addRow("recorridos%s", como) << "frmRecorridosABM" << "txtCodigoRecorrido" << suelto;
+        }
+    }
+    void ctrlAEnElCodigo()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, campo);
+        QFETCH(bool, ctrlSueltoAntes);
+        std::unique_ptr<Ventana> v = tst_EntradaDelUsuarioInterno::Abrir(clase, m_menu);
+        QVERIFY(v);
+        Plataforma::GanchoModal::Limpiar();
+        QVERIFY(Usuario::Clic(v->findChild<QWidget*>(campo)));
+        if (ctrlSueltoAntes)
+            tst_EntradaDelUsuarioInterno::CtrlSueltoAntes(Qt::Key_A);
+        else
+            QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmGrillaAyuda"});
+        v->close();
+    }
 };
 ZOLM_PRUEBA(PruebaAtajosDelTablero)
 

@@ -149,7 +149,7 @@ void frmServiciosSimulacion::showEvent(QShowEvent* evento)
 
 void frmServiciosSimulacion::keyReleaseEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
+    if (evento->key() == Qt::Key_F4 && (Plataforma::EstadoShiftVb(evento) & 4)) {
         Volver();
         return;
     }
