@@ -1,8 +1,10 @@
 // Every registered window as a user meets it on the 1366 x 768 screen, from
 // the running program on the demo database: it opens inside the screen's
 // work area with every button it shows inside it, and closing it by the
-// window manager's close box, or by Escape where it has "Volver" or
-// "Cancelar", writes nothing to the server.
+// window manager's close box, or by Escape where it has "Volver", "Cancelar"
+// or "Cerrar", writes nothing to the server. Either, right after the load,
+// asks nothing (nothing was changed); and no check box shows a third state.
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -26,9 +28,21 @@ void ComoLoAbreSuLlamador(Ventana* v)
 // board's and the planning's own keys): Escape does not cancel them.
 bool GuardaEscape(const QString& clase)
 {
-    static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4",
-                                        "frmMicrosSeleccionarServicios"};
+    static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4"};
     return propias.contains(clase);
+}
+
+// Windows known to ask "Se perderán los cambios..." on their cancel button
+// with nothing changed, while their own mend is pending.
+bool PreguntaSinCambios(const QString& clase)
+{
+    return clase == QLatin1String("frmConceptosAsignacionRapida");
+}
+
+// The "Se perderán los cambios..." questions shown since the last take.
+QStringList PreguntasDePerder()
+{
+    return Pruebas::TextosMostrados().filter(QStringLiteral("Se perder"));
 }
 
 QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
@@ -108,6 +122,12 @@ private Q_SLOTS:
             const QRect donde(b->mapTo(v.get(), QPoint()), b->size());
             QVERIFY2(v->rect().contains(donde), qPrintable(b->objectName() + " " + b->text()));
         }
+        // Its check boxes, as loaded, have two states and show no third.
+        QStringList tresEstados;
+        for (const QCheckBox* c : v->findChildren<QCheckBox*>())
+            if (c->isTristate() || c->checkState() == Qt::PartiallyChecked)
+                tresEstados << c->objectName();
+        QCOMPARE(tresEstados.join(u' '), QString());
         v->close();
     }
 
@@ -120,8 +140,11 @@ private Q_SLOTS:
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
             if (v->isVisible()) {
+                Pruebas::TomarTextosMostrados();
                 tst_VentanasEnPantallaInterno::CerrarPorElMarco(v.get());
                 QVERIFY2(!v->isVisible(), "the close box leaves it open");
+                // Nothing was changed: nothing to lose.
+                QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
                 // What its caller reads says it was cancelled.
                 QVERIFY(!v->Leer("Exito").toBool());
                 for (const char* cancelo : {"Cancelo", "Cancelado"})
@@ -133,8 +156,10 @@ private Q_SLOTS:
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
     }
 
-    void escapeLaCancelaSiTieneVolverOCancelar_data() { Clases(); }
-    void escapeLaCancelaSiTieneVolverOCancelar()
+    // Escape, right after the load, closes a window whose cancel is "Volver",
+    // "Cancelar" or "Cerrar", without a question.
+    void escapeLaCancelaSiTieneVolverCancelarOCerrar_data() { Clases(); }
+    void escapeLaCancelaSiTieneVolverCancelarOCerrar()
     {
         QFETCH(QString, clase);
         if (tst_VentanasEnPantallaInterno::GuardaEscape(clase))
@@ -144,12 +169,16 @@ private Q_SLOTS:
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
             if (!v->isVisible() || !v->BotonCancelar())
-                QSKIP("No Volver or Cancelar to answer Escape");
+                QSKIP("No Volver, Cancelar or Cerrar to answer Escape");
+            Pruebas::TomarTextosMostrados();
             QApplication::setActiveWindow(v.get());
             QWidget* foco = v->focusWidget() ? v->focusWidget() : v.get();
             QTest::keyClick(foco, Qt::Key_Escape);
             QCoreApplication::processEvents();
             QVERIFY2(!v->isVisible(), qPrintable(foco->objectName()));
+            if (tst_VentanasEnPantallaInterno::PreguntaSinCambios(clase))
+                QEXPECT_FAIL("", "asks with nothing changed", Continue);
+            QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
