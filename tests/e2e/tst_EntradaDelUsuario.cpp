@@ -29,6 +29,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
+#include "services/creacion/frmServiciosSimulacion.h"
 #include "services/eventuales/frmServiciosEventual.h"
 #include "platform/GrillaDatos.h"
 #include "platform/Modal.h"
@@ -422,6 +423,30 @@ private Q_SLOTS:
         QCOMPARE(r->GetText(4, 2), QString("14:30"));
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         v->close();
+    }
+
+    // The season simulation's range: a start typed halfway is refused once,
+    // by the field, the focus kept; an emptied start with an end says so when
+    // the field is left, once for that text.
+    void rangoDeLaSimulacion()
+    {
+        auto s = Abrir<frmServiciosSimulacion>([](frmServiciosSimulacion& v) { v.Empresa = "ZOL"; });
+        QVERIFY(s);
+        QVERIFY(Usuario::Escribir(s->C_FecFin, RelojSistema::Hoy().addDays(7).toString("ddMMyyyy")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+        QVERIFY(Usuario::Escribir(s->C_FecIni, "3112"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        QVERIFY(s->C_FecIni->hasFocus());
+        QVERIFY(Usuario::Tecla(QKeySequence(QKeySequence::SelectAll)));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Clic(s->C_FecIni));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        s->close();
     }
 
     // The cash closing's range typed reversed says so once: not again when
