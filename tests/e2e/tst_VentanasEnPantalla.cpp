@@ -3,7 +3,8 @@
 // work area with every button it shows inside it, and closing it by the
 // window manager's close box, or by Escape where it has "Volver", "Cancelar"
 // or "Cerrar", writes nothing to the server. Either, right after the load,
-// asks nothing (nothing was changed); and no check box shows a third state.
+// asks nothing (nothing was changed); no check box shows a third state, and
+// Delete on a list changes none of its rows.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +12,9 @@
 
 #include "Pruebas.h"
 #include "SesionPrograma.h"
+#include "Usuario.h"
+#include "platform/Mensajes.h"
+#include "platform/vaSpread.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
@@ -52,6 +56,23 @@ QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QB
         if (antes.value(it.key()) != it.value())
             tablas << it.key();
     return tablas.join(QStringLiteral(", "));
+}
+
+// A grid's first column in sight (0 when none) and its rows shown.
+int PrimeraColumnaVisible(const vaSpread* g)
+{
+    for (int c = 1; c <= g->MaxCols(); ++c)
+        if (!g->ColHidden(c))
+            return c;
+    return 0;
+}
+QList<int> FilasVisibles(const vaSpread* g)
+{
+    QList<int> filas;
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        if (!g->RowHidden(f))
+            filas << f;
+    return filas;
 }
 
 // The window manager's close box: the platform window asks for the close,
@@ -128,6 +149,25 @@ private Q_SLOTS:
             if (c->isTristate() || c->checkState() == Qt::PartiallyChecked)
                 tresEstados << c->objectName();
         QCOMPARE(tresEstados.join(u' '), QString());
+        // Delete, a key a list does not use, leaves its rows as they were and
+        // stores nothing (a question it asks is answered "No").
+        const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
+        for (vaSpread* g : v->findChildren<vaSpread*>()) {
+            const int col = tst_VentanasEnPantallaInterno::PrimeraColumnaVisible(g);
+            const QList<int> filas = tst_VentanasEnPantallaInterno::FilasVisibles(g);
+            if (!g->isVisible() || !g->isEnabled() || col == 0 || filas.isEmpty())
+                continue;
+            if (!Usuario::ClicCelda(g, col, filas.first()) || QApplication::activeModalWidget() || !g->hasFocus())
+                continue;
+            const QList<int> tras = tst_VentanasEnPantallaInterno::FilasVisibles(g);
+            Pruebas::TomarTextosMostrados();
+            for (int i = 0; i < 3; ++i)
+                Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Del"))));
+            QVERIFY2(tst_VentanasEnPantallaInterno::FilasVisibles(g) == tras, qPrintable(g->objectName()));
+            Pruebas::TomarTextosMostrados();
+        }
+        QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
         v->close();
     }
 
