@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -14,6 +16,7 @@
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
+#include "app/ClsAplicacion.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "operations/cash/frmCaja.h"
 #include "platform/CampoNumerico.h"
@@ -21,6 +24,7 @@
 #include "platform/Importe.h"
 #include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
 #include "pricing/promociones/frmServiciosPromociones2.h"
+#include "platform/fpCurrency.h"
 #include "platform/fpDoubleSingle.h"
 #include "staffpay/reintegros/frmReintegrosAsignar.h"
 #include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"

@@ -3,6 +3,7 @@
 // What is typed replaces what the field held, the decimal point goes to the
 // decimals, and a value past a bound is refused whole on leaving, with a
 // message naming the bound, the typed text and the focus kept.
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
