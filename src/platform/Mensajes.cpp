@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QQueue>
 
+#include "SalidaCampo.h"
+
 namespace Plataforma {
 
 namespace {
@@ -94,7 +96,11 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         caja.setEscapeButton(botones.value(respuestas.indexOf(vb::vbCancel)));
     else if (respuestas.size() == 1)
         caja.setEscapeButton(botones.first());
+    // A leave handler's message: the click that left, its release taken by the box, acts no further.
+    const bool porClic = SalidaCampo::ClicMoviendoElFoco();
     caja.exec();
+    if (porClic)
+        SalidaCampo::TragarClicEnCurso();
     const int pulsado = botones.indexOf(static_cast<QPushButton*>(caja.clickedButton()));
     m.respuesta = pulsado >= 0 ? respuestas.at(pulsado) : respuestas.last();
     return m.respuesta;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,12 +38,22 @@ public:
         QTimer::singleShot(0, this, [this] { m_tragarPresion = false; });
     }
 
+    // A press is moving the focus: its target has not seen it yet.
+    bool ClicMoviendoElFoco() const { return m_focoPorClic; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
         switch (e->type()) {
+        case QEvent::FocusOut:
+            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && !m_focoPorClic) {
+                m_focoPorClic = true;
+                QTimer::singleShot(0, this, [this] { m_focoPorClic = false; });
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            m_focoPorClic = false;
             if (m_tragarPresion) {
                 m_tragarPresion = false;
                 m_tragarSoltar = true;
@@ -83,6 +94,7 @@ private:
 
     bool m_tragarPresion = false;
     bool m_tragarSoltar = false;
+    bool m_focoPorClic = false;
 };
 
 // The message once the event under way is done, the field back in the focus
@@ -170,5 +182,11 @@ bool AceptarSalida(CampoConSalida& campo)
 }
 
 void Aceptada(CampoConSalida& campo) { campo.Campo()->setProperty(SalidaCampoInterno::kTextoRechazado, QVariant()); }
+
+void Vigilar() { SalidaCampoInterno::Guardia::Instancia(); }
+
+bool ClicMoviendoElFoco() { return SalidaCampoInterno::Guardia::Instancia().ClicMoviendoElFoco(); }
+
+void TragarClicEnCurso() { SalidaCampoInterno::Guardia::Instancia().TragarClicEnCurso(); }
 
 } // namespace Plataforma::SalidaCampo

@@ -54,5 +54,14 @@ bool AceptarSalida(CampoConSalida& campo);
 // The field was left with a text it takes: its next refusal says why again.
 void Aceptada(CampoConSalida& campo);
 
+// Starts watching the clicks (once per application; every window calls it).
+void Vigilar();
+// A message shown while a press is moving the focus (a leave handler's) takes
+// that click's release: around the message, the box asks whether a press is
+// moving the focus, and after it the press goes no further, so its button is
+// never left drawn pressed.
+bool ClicMoviendoElFoco();
+void TragarClicEnCurso();
+
 } // namespace SalidaCampo
 } // namespace Plataforma

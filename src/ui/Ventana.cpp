@@ -48,8 +48,11 @@ Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::
         setWindowTitle(titulo);
     if (!tag.isEmpty())
         setProperty("Tag", tag);
-    // A window's key-up handlers read the shift keys of the press (TeclasVb).
+    // A window's key-up handlers read the shift keys of the press (TeclasVb);
+    // a message shown by a leave handler keeps the click that left from
+    // sticking (SalidaCampo).
     Plataforma::SeguirTeclas();
+    Plataforma::SalidaCampo::Vigilar();
 }
 
 Ventana::~Ventana()

@@ -5,12 +5,17 @@
 // message naming the bound, the typed text and the focus kept.
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Pruebas.h"
 #include "Usuario.h"
+#include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
+#include "platform/SalidaCampo.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
@@ -274,6 +279,47 @@ private Q_SLOTS:
         QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
         QCOMPARE(f.grilla->GetText(col, 1), antes);
         QVERIFY(f.ventana.isVisible());
+    }
+
+    // A combo's leave handler that shows a message (an unknown company, as
+    // the crew assignment's): the click on a button that left the combo,
+    // whose release the message took, leaves the button drawn up and acts no
+    // further; the next click acts.
+    void unMensajeAlSalirNoDejaElBotonHundido()
+    {
+        Plataforma::SalidaCampo::Vigilar();   // as every window does when made
+        tst_CamposTecleadosInterno::Formulario f(QStringLiteral("entero"));
+        auto* combo = new CuadroCombo(&f.ventana);
+        combo->setEditable(true);
+        f.ventana.layout()->addWidget(combo);
+        QObject::connect(combo, &CuadroCombo::LostFocus, &f.ventana, [combo] {
+            if (combo->currentText() == QLatin1String("XXX"))
+                Plataforma::MsgBox(QStringLiteral("Debe seleccionar una empresa válida"), vb::vbCritical, QStringLiteral("Atención"));
+        });
+        QVERIFY(Usuario::Mostrar(&f.ventana));
+        QVERIFY(Usuario::Escribir(combo->lineEdit(), QStringLiteral("XXX")));
+        // The message shown for real, and closed by its button.
+        int mensajes = 0;
+        QTimer cierre;
+        cierre.setInterval(1);
+        QObject::connect(&cierre, &QTimer::timeout, &f.ventana, [&mensajes] {
+            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++mensajes;
+                caja->buttons().constFirst()->click();
+            }
+        });
+        Plataforma::GanchoMensajes::Activar(false);
+        cierre.start();
+        const bool pulsado = Usuario::Pulsar(f.grabar);
+        cierre.stop();
+        Plataforma::GanchoMensajes::Activar(true);
+        QVERIFY(pulsado);
+        QCOMPARE(mensajes, 1);
+        QVERIFY(!f.grabar->isDown());
+        QCOMPARE(f.clics, 0);
+        QVERIFY(Usuario::Pulsar(f.grabar));
+        QCOMPARE(f.clics, 1);
+        QVERIFY(!f.grabar->isDown());
     }
 };
 ZOLM_PRUEBA(PruebaCamposTecleados)
