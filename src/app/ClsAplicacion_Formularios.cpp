@@ -19,6 +19,7 @@
 #include "ClsAplicacion.h"
 #include "ClsAplicacion_Interno.h"
 #include "platform/CampoNumerico.h"
+#include "platform/Casilla.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
@@ -40,16 +41,6 @@ double NumeroInicial(const QString& texto)
 }
 
 QString BlancoSiVacio(const QString& texto) { return texto.isEmpty() ? QStringLiteral(" ") : texto; }
-
-// A check box's value as the windows know it: 0 clear, 1 ticked, 2 greyed.
-int ValorCasilla(const QCheckBox* casilla)
-{
-    switch (casilla->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
-    }
-}
 
 template <class T>
 bool Es(const QWidget* w)
@@ -170,9 +161,7 @@ bool ClsAplicacion::Interno::AsignarControl(const ControlVentana& control, const
         const long valor = std::lround(std::abs(NumeroInicial(v)));
         if (valor > 2)
             return false;   // a check box holds 0, 1 or 2
-        if (valor == 2)
-            casilla->setTristate(true);
-        casilla->setCheckState(valor == 1 ? Qt::Checked : valor == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        Plataforma::FijarValorCasilla(casilla, int(valor));
         return true;
     }
     case TipoControl::Etiqueta:
@@ -233,7 +222,7 @@ std::optional<QString> ClsAplicacion::Interno::LeerControl(const ControlVentana&
         return BlancoSiVacio(CuadroCombo::CodigoDe(static_cast<QComboBox*>(w)->currentText()));
     }
     case TipoControl::Casilla:
-        return QString::number(ValorCasilla(static_cast<QCheckBox*>(w)));
+        return QString::number(Plataforma::ValorCasilla(static_cast<QCheckBox*>(w)));
     case TipoControl::Etiqueta:
         return BlancoSiVacio(static_cast<QLabel*>(w)->text().trimmed());
     case TipoControl::Opciones:
@@ -316,7 +305,7 @@ void ClsAplicacion::LevantarDatos(QWidget* MyForm)
             valor = static_cast<QComboBox*>(w)->currentText();
             break;
         case TipoControl::Casilla:
-            valor = QLatin1Char(' ') + QString::number(ValorCasilla(static_cast<QCheckBox*>(w)));
+            valor = QLatin1Char(' ') + QString::number(Plataforma::ValorCasilla(static_cast<QCheckBox*>(w)));
             break;
         case TipoControl::Etiqueta:
             valor = static_cast<QLabel*>(w)->text();

@@ -25,6 +25,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "platform/TeclasVb.h"
 #include "ui/ComboBusqueda.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
@@ -633,7 +634,7 @@ void frmChoferesAsignar2::cmdEstados_Click()
 
 void frmChoferesAsignar2::keyReleaseEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
+    if (evento->key() == Qt::Key_F4 && (Plataforma::EstadoShiftVb(evento) & 4)) {
         Cancelar();
         return;
     }

@@ -521,10 +521,9 @@ void frmMicrosSeleccionarServicios::MarcarBotonFiltros()
 
 void frmMicrosSeleccionarServicios::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Escape) {
-        // Escape only closes the panel.
-        if (picFiltrosGeograficos->isVisible())
-            MostrarPanel(false);
+    // Escape closes the filters' panel while it is shown; otherwise it is "Cerrar", as on the first page.
+    if (evento->key() == Qt::Key_Escape && picFiltrosGeograficos->isVisible()) {
+        MostrarPanel(false);
         evento->accept();
         return;
     }

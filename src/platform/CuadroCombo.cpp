@@ -78,7 +78,7 @@ bool CuadroCombo::eventFilter(QObject* objeto, QEvent* e)
     if (tecla && objeto == this) {
         auto* k = static_cast<QKeyEvent*>(e);
         int codigo = Plataforma::CodigoTeclaVb(k->key());
-        const int shift = Plataforma::EstadoShiftVb(k->modifiers());
+        const int shift = Plataforma::EstadoShiftVb(k);
         if (e->type() == QEvent::KeyRelease) {
             if (codigo)
                 Q_EMIT KeyUp(&codigo, shift);

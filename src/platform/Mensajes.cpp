@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Modal.h"
+#include "SalidaCampo.h"
 
 namespace Plataforma {
 
@@ -154,7 +155,11 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         caja.setEscapeButton(botones.value(respuestas.indexOf(vb::vbCancel)));
     else if (respuestas.size() == 1)
         caja.setEscapeButton(botones.first());
+    // A leave handler's message: the click that left, its release taken by the box, acts no further.
+    const bool porClic = SalidaCampo::ClicMoviendoElFoco();
     EsperarModal(&caja);
+    if (porClic)
+        SalidaCampo::TragarClicEnCurso();
     const int pulsado = botones.indexOf(static_cast<QPushButton*>(caja.clickedButton()));
     m.respuesta = pulsado >= 0 ? respuestas.at(pulsado) : respuestas.last();
     return m.respuesta;

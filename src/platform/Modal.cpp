@@ -299,6 +299,7 @@ int Mostrar(QWidget* ventana, bool conGancho)
         if (dialogo)
             dialogo->setResult(0);
         ventana->show();
+        // Pumps events: the test hook stands for the window's modal loop, where its show is delivered.
         QCoreApplication::processEvents();
         // A window is known by its name, which is its class's name; the
         // stand-in of a window not built yet carries the name it stands for.

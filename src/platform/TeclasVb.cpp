@@ -1,10 +1,66 @@
 #include "TeclasVb.h"
 
+#include <QCoreApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QString>
 
 #include "Cp1252.h"
 
+namespace {
+namespace TeclasVbInterno {
+
+// The shift keys held when each key last went down, seen before any window.
+class Seguidor : public QObject {
+public:
+    using QObject::QObject;
+    QHash<int, Qt::KeyboardModifiers> AlPresionar;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat())
+                AlPresionar.insert(k->key(), k->modifiers());
+        }
+        return false;
+    }
+};
+
+QPointer<Seguidor>& Instancia()
+{
+    static QPointer<Seguidor> seguidor;
+    return seguidor;
+}
+
+} // namespace TeclasVbInterno
+} // namespace
+
 namespace Plataforma {
+
+void SeguirTeclas()
+{
+    QPointer<TeclasVbInterno::Seguidor>& s = TeclasVbInterno::Instancia();
+    if (s || !QCoreApplication::instance())
+        return;
+    s = new TeclasVbInterno::Seguidor(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(s);
+}
+
+int EstadoShiftVb(const QKeyEvent* tecla)
+{
+    Qt::KeyboardModifiers modificadores = tecla->modifiers();
+    if (tecla->type() == QEvent::KeyPress) {
+        SeguirTeclas();
+    } else if (tecla->type() == QEvent::KeyRelease && tecla->key() != Qt::Key_Shift && tecla->key() != Qt::Key_Control
+               && tecla->key() != Qt::Key_Alt && tecla->key() != Qt::Key_Meta) {
+        if (const TeclasVbInterno::Seguidor* s = TeclasVbInterno::Instancia())
+            modificadores |= s->AlPresionar.value(tecla->key());
+    }
+    return EstadoShiftVb(modificadores);
+}
 
 int CodigoTeclaVb(int teclaQt)
 {
@@ -50,6 +106,9 @@ int BotonRatonVb(Qt::MouseButtons botones)
 int CodigoAnsiVb(const QString& texto)
 {
     if (texto.isEmpty())
+        return 0;
+    // Delete types no character (Qt gives it the DEL control code).
+    if (texto.front() == QChar(0x7f))
         return 0;
     const QByteArray ansi = ACp1252(texto.left(1));
     return ansi.isEmpty() ? 0 : static_cast<unsigned char>(ansi[0]);

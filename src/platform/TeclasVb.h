@@ -5,6 +5,7 @@
 
 #include <Qt>
 
+class QKeyEvent;
 class QString;
 
 namespace Plataforma {
@@ -19,8 +20,16 @@ constexpr int Retroceso = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Alt 
 // The key code of a Qt key (letters as upper case, digits, F1..F12, ...); 0 when it has none.
 int CodigoTeclaVb(int teclaQt);
 int EstadoShiftVb(Qt::KeyboardModifiers modificadores);
+// The shift state of a key event; for a release, with the shift keys held
+// when that key went down: a desktop may let Ctrl go before the letter, and
+// Ctrl+U released so is still Ctrl+U. Needs SeguirTeclas() (or a press seen
+// here first).
+int EstadoShiftVb(const QKeyEvent* tecla);
+// Starts keeping, for each key, the shift keys held when it went down (once per application).
+void SeguirTeclas();
 int BotonRatonVb(Qt::MouseButtons botones);
-// The Windows-1252 code of the first character of a typed text; 0 when it has none.
+// The Windows-1252 code of the first character of a typed text; 0 when it
+// has none (Delete types none).
 int CodigoAnsiVb(const QString& texto);
 // The character of a Windows-1252 code.
 QString CaracterAnsiVb(int codigo);

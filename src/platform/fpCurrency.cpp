@@ -1,5 +1,7 @@
 #include "fpCurrency.h"
 
+#include <cmath>
+
 #include "Formatos.h"
 
 fpCurrency::fpCurrency(QWidget* padre) : CampoNumerico(padre)
@@ -31,6 +33,11 @@ bool fpCurrency::Admite(const QString& limpio) const
     constexpr int kCifrasExactas = 15;
     return CampoNumerico::Admite(limpio)
         && limpio.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-')).size() <= kCifrasExactas - Decimales();
+}
+
+QString fpCurrency::Mostrar(double numero) const
+{
+    return Formatos::ImporteMostrado(qint64(std::llround(numero * double(Importe::Escala))), Decimales());
 }
 
 QString fpCurrency::TextoMostrado() const { return Formatos::ImporteMostrado(m_diezmilesimos, Decimales()); }

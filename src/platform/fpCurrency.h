@@ -22,6 +22,7 @@ protected:
     QString TextoMostrado() const override;
     QString TextoEdicion() const override;
     bool Interpretar(const QString& limpio) override;
+    QString Mostrar(double numero) const override;
 
 private:
     qint64 m_diezmilesimos = 0;

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QTimer>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "CalendarioFp.h"
 #include "Formatos.h"
-#include "Mensajes.h"
+#include "SalidaCampo.h"
 
 namespace {
 namespace fpDateTimeInterno {
@@ -21,32 +21,6 @@ QString MascaraDe(const QString& formato)
         mascara += QStringLiteral("dMyHhms").contains(c) ? QLatin1Char('9') : c;
     return mascara + QStringLiteral(";_");
 }
-
-// Eats the next mouse press on another widget: the click that would have
-// left a field whose text was refused acts no further. Gone by the next
-// turn of the event loop if no press comes.
-class ComedorClic : public QObject {
-public:
-    explicit ComedorClic(QWidget* campo) : QObject(campo), m_campo(campo)
-    {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(0, this, &QObject::deleteLater);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        const bool presion = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-        if (!presion || !objeto->isWidgetType() || objeto == m_campo)
-            return false;
-        qApp->removeEventFilter(this);
-        deleteLater();
-        return true;
-    }
-
-private:
-    QWidget* m_campo;
-};
 
 // The format in words: "día/mes/año hora:minutos".
 QString FormaEnPalabras(QString formato)
@@ -164,7 +138,7 @@ void fpDateTime::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     if (inputMask().isEmpty())
-        Mostrar();   // a refused text is still there, as typed
+        Mostrar(false);   // a refused text is still there, as typed
     selectAll();
 }
 
@@ -198,18 +172,43 @@ CalendarioFp* fpDateTime::AbrirCalendario()
     return calendario;
 }
 
+bool fpDateTime::event(QEvent* e)
+{
+    // A shortcut of the window is not taken while the text is refused: the key comes to the field, which refuses it.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const bool atendido = QLineEdit::event(e);
+        if (!e->isAccepted() && Plataforma::SalidaCampo::EsTeclaDeSalida(static_cast<QKeyEvent*>(e))
+            && !MotivoSalida().isEmpty()) {
+            e->accept();
+            m_atajoRetenido = true;
+        }
+        return atendido;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        // The retention is for the press that follows its override alone (an owner may take that press itself).
+        const bool atendido = QLineEdit::event(e);
+        m_atajoRetenido = false;
+        return atendido;
+    }
+    return QLineEdit::event(e);
+}
+
 void fpDateTime::keyPressEvent(QKeyEvent* e)
 {
+    if (std::exchange(m_atajoRetenido, false)) {
+        Plataforma::SalidaCampo::AceptarSalida(*this);
+        e->accept();
+        return;
+    }
     // Alt+F4 is the window's, not the calendar's.
     const bool f4 = e->key() == Qt::Key_F4 && !(e->modifiers() & Qt::AltModifier);
     if (f4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
         AbrirCalendario();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !TomarTexto()) {
-        // Nothing acts on a value the field does not hold.
+    // Nothing acts on a value the field does not hold.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !Plataforma::SalidaCampo::AceptarSalida(*this)) {
         e->accept();
-        Plataforma::MostrarMensaje(MotivoRechazo());
         return;
     }
     QLineEdit::keyPressEvent(e);
@@ -219,20 +218,17 @@ void fpDateTime::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     if (TomarTexto() || !isVisible() || !isEnabled()) {
-        Mostrar();
+        Plataforma::SalidaCampo::Aceptada(*this);
+        Mostrar(false);
         return;
     }
-    switch (e->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::MouseFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        Rechazar(e->reason());
-        break;
-    default:
-        break;   // another window, a menu or the calendar: checked when the focus moves on in this one
-    }
+    Plataforma::SalidaCampo::PuedeSalir(*this, e->reason());
+}
+
+QString fpDateTime::MotivoSalida() const
+{
+    const auto valor = Interpretar(text());
+    return !valor || (valor->hora.isValid() && !Acepta(*valor)) ? MotivoRechazo() : QString();
 }
 
 bool fpDateTime::TomarTexto()
@@ -255,19 +251,12 @@ QString fpDateTime::MotivoRechazo() const
     return motivo + QStringLiteral("Debe ser del tipo ") + FormaEnPalabras(m_formato);
 }
 
-void fpDateTime::Rechazar(Qt::FocusReason razon)
-{
-    // Back to the field before the box, so that the box gives the focus back to it.
-    setFocus(Qt::OtherFocusReason);
-    Plataforma::MostrarMensaje(MotivoRechazo());
-    if (razon == Qt::MouseFocusReason)
-        new fpDateTimeInterno::ComedorClic(this);
-}
-
 // The slots of the format are shown only while the field is being edited.
-void fpDateTime::Mostrar()
+// Showing or hiding them is no change of the value: no textChanged then.
+void fpDateTime::Mostrar(bool avisar)
 {
     using namespace fpDateTimeInterno;
+    const QSignalBlocker bloqueo(avisar ? nullptr : this);
     setInputMask(hasFocus() ? MascaraDe(m_formato) : QString());
     setText(Value());
 }

@@ -4,10 +4,12 @@
 // while focused, digits are typed into the slots of the format. Focus, by
 // the keyboard, and a click select the whole field, so typing replaces it.
 // The field takes a value only when its text is a whole accepted value (or
-// no value at all): leaving it, or pressing Enter, with a text that is not
-// (a date that does not exist, outside the accepted range of 1900 to 2049
-// unless set, or typed halfway) says so and keeps the focus and the text
-// as typed; a click that would have left it does nothing else.
+// no value at all): leaving it, or pressing Enter or a shortcut, with a text
+// that is not (a date that does not exist, outside the accepted range of
+// 1900 to 2049 unless set, or typed halfway) says so once and keeps the focus
+// and the text as typed; a click that would have left it does nothing else
+// (SalidaCampo). Moving between the field and the rest of the window changes
+// no value, so it signals no change of text.
 // F4 or Alt+Down drops down a month calendar with the field's day and month names.
 
 #include <QDate>
@@ -16,7 +18,9 @@
 #include <QTime>
 #include <optional>
 
-class fpDateTime : public QLineEdit {
+#include "SalidaCampo.h"
+
+class fpDateTime : public QLineEdit, public Plataforma::CampoConSalida {
     Q_OBJECT
 public:
     explicit fpDateTime(QWidget* padre = nullptr);
@@ -50,7 +54,11 @@ public:
     // Drops down the month calendar of a date field; null for a time field.
     class CalendarioFp* AbrirCalendario();
 
+    QString MotivoSalida() const override;
+    QLineEdit* Campo() override { return this; }
+
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -67,12 +75,12 @@ private:
     // Empty ValorFp (invalid time) for a text without digits; nullopt when it is not a value.
     std::optional<ValorFp> Interpretar(const QString& texto) const;
     void Tomar(const ValorFp& valor);
-    void Mostrar();
+    // avisar: a change of the value, signalled as a change of text.
+    void Mostrar(bool avisar = true);
     // Takes the text when it is a whole accepted value; false when it is not.
     bool TomarTexto();
     // What the message says of a text that is not a value of this field.
     QString MotivoRechazo() const;
-    void Rechazar(Qt::FocusReason razon);
 
     QString m_formato;
     QDate m_minimo;
@@ -80,4 +88,5 @@ private:
     QDate m_fecha;
     QTime m_hora;
     QPoint m_presion;
+    bool m_atajoRetenido = false;   // a shortcut's key comes to be refused
 };

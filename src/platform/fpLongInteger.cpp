@@ -27,14 +27,15 @@ bool fpLongInteger::Interpretar(const QString& limpio)
     return true;
 }
 
+// Up to the ten digits of a 32-bit number; one past its range is refused on leaving, as any bound.
 bool fpLongInteger::Admite(const QString& limpio) const
 {
-    if (!CampoNumerico::Admite(limpio))
-        return false;
-    bool ok = false;
-    const qint64 v = limpio.toLongLong(&ok);
-    return !ok || (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max());
+    return CampoNumerico::Admite(limpio) && QString(limpio).remove(QLatin1Char('-')).size() <= 10;
 }
+
+double fpLongInteger::MinimoPropio() const { return std::numeric_limits<qint32>::min(); }
+double fpLongInteger::MaximoPropio() const { return std::numeric_limits<qint32>::max(); }
+QString fpLongInteger::Mostrar(double numero) const { return Formatos::Entero(qint64(std::llround(numero)), Miles()); }
 
 QString fpLongInteger::TextoMostrado() const { return Formatos::Entero(m_valor, Miles()); }
 QString fpLongInteger::TextoEdicion() const { return QString::number(m_valor); }

@@ -19,6 +19,9 @@ protected:
     QString TextoEdicion() const override;
     // A decimal text is rounded to the nearest whole number.
     bool Interpretar(const QString& limpio) override;
+    double MinimoPropio() const override;
+    double MaximoPropio() const override;
+    QString Mostrar(double numero) const override;
 
 private:
     qint32 m_valor = 0;

@@ -55,6 +55,9 @@ public:
     static void PintarCelda(QPainter* pintor, const QRect& rect, const vaSpread& grilla, int col, int fila,
                             bool seleccionada, const QPalette& paleta, QWidget* estiloDe, int dpiFuentes = 0);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     vaSpread* m_grilla;
 };

@@ -8,15 +8,22 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 
+#include "Formatos.h"
+#include "fpCurrency.h"
+#include "SalidaCampo.h"
+#include "fpDateTime.h"
+#include "fpDoubleSingle.h"
 #include "vaSpreadPrivado.h"
 
 namespace {
 namespace vaSpread_DelegadoInterno {
+
+// A date or time editor the user typed into (its text is then the user's, not the cell's).
+const char* const kFechaEditada = "zolmFechaEditada";
 
 bool CasillaMarcada(const QString& texto) { return texto.trimmed() == QLatin1String("1"); }
 
@@ -198,21 +205,34 @@ QWidget* DelegadoSpread::createEditor(QWidget* padre, const QStyleOptionViewItem
         }
         return combo;
     }
-    auto* edicion = new QLineEdit(padre);
+    // A number is typed as in the number fields: bounds refused on leaving
+    // the cell; a date or a time as in the date fields: its digits into the
+    // slots ("18122026" is 18/12/2026), one that is none refused on leaving.
+    QLineEdit* edicion = nullptr;
+    switch (e.tipo) {
+    case TipoCelda::Moneda: edicion = new fpCurrency(padre); break;
+    case TipoCelda::Decimal: case TipoCelda::Entero: edicion = new fpDoubleSingle(padre); break;
+    case TipoCelda::Fecha:
+    case TipoCelda::Hora: {
+        auto* fecha = new fpDateTime(padre);
+        if (e.tipo == TipoCelda::Hora) {
+            // Minutes, or seconds too where the cell holds or takes them.
+            const QString texto = m_grilla->GetText(indice.column() + 1, indice.row() + 1).trimmed();
+            const bool segundos = e.largoMaximo >= 8 || texto.count(QLatin1Char(':')) > 1;
+            fecha->SetFormato(segundos ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+        }
+        connect(fecha, &QLineEdit::textEdited, fecha, [fecha] { fecha->setProperty(kFechaEditada, true); });
+        edicion = fecha;
+        break;
+    }
+    default: edicion = new QLineEdit(padre); break;
+    }
     edicion->setFrame(false);
     edicion->setFont(e.fuente);
-    if (e.largoMaximo > 0)
+    if (e.largoMaximo > 0 && !qobject_cast<fpDateTime*>(edicion))
         edicion->setMaxLength(e.largoMaximo);
-    QString patron;
-    switch (e.tipo) {
-    case TipoCelda::Entero: patron = QStringLiteral("-?\\d*"); break;
-    case TipoCelda::Decimal: case TipoCelda::Moneda: patron = QStringLiteral("-?\\d*\\.?\\d*"); break;
-    case TipoCelda::Fecha: patron = QStringLiteral("[0-9/]{0,10}"); break;
-    case TipoCelda::Hora: patron = QStringLiteral("[0-9:]{0,8}"); break;
-    default: break;
-    }
-    if (!patron.isEmpty())
-        edicion->setValidator(new QRegularExpressionValidator(QRegularExpression(patron), edicion));
+    if (auto* numero = qobject_cast<CampoNumerico*>(edicion))
+        numero->SetDecimales(e.tipo == TipoCelda::Entero ? 0 : e.decimales);
     edicion->setAlignment(AlineacionQt(e));
     return edicion;
 }
@@ -224,6 +244,16 @@ void DelegadoSpread::setEditorData(QWidget* editor, const QModelIndex& indice) c
         combo->setCurrentIndex(combo->findText(texto));
         if (combo->isEditable())
             combo->setEditText(texto);
+    } else if (auto* numero = qobject_cast<CampoNumerico*>(editor)) {
+        // The cell's own value opens as it is, also one outside the bounds the user types within.
+        numero->SetValue(texto);
+        const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);
+        if (e.minimo > -1e300 || e.maximo < 1e300)
+            numero->SetRango(e.minimo, e.maximo);
+    } else if (auto* fecha = qobject_cast<fpDateTime*>(editor)) {
+        if (!fecha->SetValue(texto))
+            fecha->SetValue(QString());   // a cell's text that is none opens empty; left untouched, it stays
+        fecha->setProperty(vaSpread_DelegadoInterno::kFechaEditada, false);
     } else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
         edicion->setText(texto);
 }
@@ -236,17 +266,40 @@ void DelegadoSpread::setModelData(QWidget* editor, QAbstractItemModel* modelo, c
         if (combo->currentIndex() < 0)
             return;
         texto = combo->currentText();
-    }
-    else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
+    } else if (auto* numero = qobject_cast<CampoNumerico*>(editor)) {
+        // An editor left untouched leaves the cell as it was; one past its
+        // bounds never closes by the user (eventFilter), only by the program.
+        if (!numero->Editado() || !numero->Rechazo().isEmpty())
+            return;
+        texto = Formatos::SinSeparadores(numero->text());
+    } else if (auto* fecha = qobject_cast<fpDateTime*>(editor)) {
+        if (!fecha->property(vaSpread_DelegadoInterno::kFechaEditada).toBool() || !fecha->MotivoSalida().isEmpty())
+            return;
+        fecha->SetValue(fecha->text());
+        texto = fecha->Value();
+    } else if (auto* edicion = qobject_cast<QLineEdit*>(editor))
         texto = edicion->text();
-    const EstiloCelda e = m_grilla->Efectivo(indice.column() + 1, indice.row() + 1);
-    if (e.tipo == TipoCelda::Decimal || e.tipo == TipoCelda::Moneda || e.tipo == TipoCelda::Entero) {
-        bool ok = false;
-        const double v = texto.toDouble(&ok);
-        if (ok && (v < e.minimo || v > e.maximo))
-            return;   // out of the cell's range: the old value stays
-    }
     modelo->setData(indice, texto, Qt::EditRole);
+}
+
+// An editor whose typed text cannot be taken (a number past its bounds, no
+// date) is not left: Tab and Enter are refused with its message, and a focus
+// that goes elsewhere keeps it open (the editor refuses a click or Tab; a
+// message or a menu comes back).
+bool DelegadoSpread::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (auto* campo = dynamic_cast<Plataforma::CampoConSalida*>(objeto)) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            const bool sale = tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab || tecla == Qt::Key_Return
+                              || tecla == Qt::Key_Enter;
+            if (sale && !Plataforma::SalidaCampo::AceptarSalida(*campo))
+                return true;
+        } else if (evento->type() == QEvent::FocusOut && !campo->MotivoSalida().isEmpty()) {
+            return false;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
 }
 
 bool DelegadoSpread::editorEvent(QEvent* evento, QAbstractItemModel* modelo, const QStyleOptionViewItem& opcion,

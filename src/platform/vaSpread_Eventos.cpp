@@ -18,7 +18,7 @@ void vaSpread::keyPressEvent(QKeyEvent* e)
     d->m_teclaAtendida = false;
     int codigo = Plataforma::CodigoTeclaVb(e->key());
     if (codigo) {
-        Q_EMIT KeyDown(&codigo, Plataforma::EstadoShiftVb(e->modifiers()));
+        Q_EMIT KeyDown(&codigo, Plataforma::EstadoShiftVb(e));
         if (!codigo || d->m_teclaAtendida)
             return e->accept();
     }
@@ -35,7 +35,7 @@ void vaSpread::keyReleaseEvent(QKeyEvent* e)
 {
     int codigo = Plataforma::CodigoTeclaVb(e->key());
     if (codigo) {
-        Q_EMIT KeyUp(&codigo, Plataforma::EstadoShiftVb(e->modifiers()));
+        Q_EMIT KeyUp(&codigo, Plataforma::EstadoShiftVb(e));
         if (!codigo)
             return e->accept();
     }

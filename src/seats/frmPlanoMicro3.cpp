@@ -119,18 +119,6 @@ void CeldaAgregadoEnLista(vaSpread* g, int fila)
         .SetTypeHAlign(AlineacionH::Centro);
 }
 
-// A whole-number field that takes 0 to 9999 (standing passengers).
-class EnteroHasta9999 : public fpLongInteger {
-public:
-    using fpLongInteger::fpLongInteger;
-    bool Admite(const QString& limpio) const override
-    {
-        if (limpio.startsWith(QLatin1Char('-')) || !fpLongInteger::Admite(limpio))
-            return false;
-        return limpio.isEmpty() || limpio.toLongLong() <= 9999;
-    }
-};
-
 } // namespace frmPlanoMicro3Interno
 } // namespace
 
@@ -162,7 +150,8 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
         n->setMaximumWidth(60);
     }
     numAsientos->setToolTip(QStringLiteral("Total de asientos"));
-    numMaximoParados = Control<I::EnteroHasta9999>("numMaximoParados");
+    numMaximoParados = Control<fpLongInteger>("numMaximoParados");
+    numMaximoParados->SetRango(0, 9999);   // standing passengers
     numMaximoParados->setMaximumWidth(60);
     chkAnulado = Control<QCheckBox>("chkAnulado", QStringLiteral("Anulado"));
     chkDoble = Control<QCheckBox>("chkDoble", QStringLiteral("Doble Piso"));

@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -244,7 +243,6 @@ void EjecutarActualizador(const QString& archivoPrograma, const QString& urlModu
         return;
     }
     const QString argumentos = QDir(carpeta).filePath(archivoPrograma) + QStringLiteral("|") + urlModulo;
-    QCoreApplication::processEvents();
     if (!QProcess::startDetached(ruta, {argumentos}, carpeta)) {
         avisar(QStringLiteral("No se pudo iniciar el actualizador"), argumentos);
         return;

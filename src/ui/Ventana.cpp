@@ -12,6 +12,8 @@
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
 #include "platform/Modal.h"
+#include "platform/SalidaCampo.h"
+#include "platform/TeclasVb.h"
 
 namespace {
 namespace VentanaInterno {
@@ -25,15 +27,6 @@ QHash<QByteArray, QPointer<Ventana>>& Instancias()
 bool EsEnter(const QKeyEvent* evento)
 {
     return evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
-}
-
-// Its caption says "Volver" or "Cancelar"; a picture button's tooltip does.
-bool EsCancelar(const QPushButton* boton)
-{
-    QString texto = QString(boton->text()).remove(u'&').trimmed();
-    if (texto.isEmpty())
-        texto = boton->toolTip().trimmed();
-    return texto == QLatin1String("Volver") || texto == QLatin1String("Cancelar");
 }
 
 // The frame a window manager puts around a window not yet shown: its title
@@ -56,6 +49,11 @@ Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::
         setWindowTitle(titulo);
     if (!tag.isEmpty())
         setProperty("Tag", tag);
+    // A window's key-up handlers read the shift keys of the press (TeclasVb);
+    // a message shown by a leave handler keeps the click that left from
+    // sticking (SalidaCampo).
+    Plataforma::SeguirTeclas();
+    Plataforma::SalidaCampo::Vigilar();
 }
 
 Ventana::~Ventana()
@@ -115,7 +113,7 @@ QMargins Ventana::Marco() const
 QPushButton* Ventana::BotonCancelar() const
 {
     for (QPushButton* boton : findChildren<QPushButton*>())
-        if (boton->isVisible() && boton->isEnabled() && VentanaInterno::EsCancelar(boton))
+        if (boton->isVisible() && boton->isEnabled() && Plataforma::SalidaCampo::EsCancelar(boton))
             return boton;
     return nullptr;
 }

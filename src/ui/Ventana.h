@@ -36,10 +36,12 @@ public:
     // button (Normal) or the next field (PasaAlSiguiente).
     enum class TeclaEnter { Normal, PasaAlSiguiente };
     // Escape: presses the window's cancel button, the shown and enabled one
-    // captioned "Volver" or "Cancelar" (a picture button by its tooltip),
-    // when it has one (Cancela); left to the
-    // window's own key handler (Nada); or closes it (Cierra). A control that
-    // uses the key (a combo's list, a grid's search) keeps it.
+    // captioned "Volver", "Cancelar" or "Cerrar" (a picture button by its
+    // tooltip), when it has one (Cancela); left to the window's own key
+    // handler (Nada: a window whose Part gives Escape another use, or whose
+    // "Cerrar" closes something else than the window); or closes it
+    // (Cierra). A control that uses the key (a combo's list, a grid's
+    // search) keeps it.
     enum class TeclaEscape { Cancela, Nada, Cierra };
     // Alt+F4 where the desktop does not take it: closes the window (its
     // closeEvent decides) or does nothing.
@@ -74,8 +76,8 @@ public:
     // The application object the window works with: the session's.
     ClsAplicacion* Aplicacion() const;
 
-    // The button Escape presses: shown, enabled, captioned "Volver" or
-    // "Cancelar" (a picture button by its tooltip); null when the window has none.
+    // The button Escape presses: shown, enabled, captioned "Volver",
+    // "Cancelar" or "Cerrar" (a picture button by its tooltip); null when the window has none.
     QPushButton* BotonCancelar() const;
 
     // Keeps the window inside the work area of its screen: no larger than

@@ -105,8 +105,8 @@ void clsGrilla::ProcesarBusqueda(int codigo)
     }
     else if (codigo == Plataforma::Tecla::Espacio)
         texto += QLatin1Char(' ');
-    else if (codigo >= 14 && codigo <= 255 && (codigo <= 167 || Plataforma::CaracterAnsiVb(codigo).at(0).isPrint()))
-        texto += Plataforma::CaracterAnsiVb(codigo);
+    else if (codigo > Plataforma::Tecla::Espacio && codigo <= 255 && Plataforma::CaracterAnsiVb(codigo).at(0).isPrint())
+        texto += Plataforma::CaracterAnsiVb(codigo);   // a control character never enters the search
     else if (codigo == Plataforma::Tecla::Retroceso)
         texto.chop(1);
     while (texto.startsWith(QLatin1Char(' ')))

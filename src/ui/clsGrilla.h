@@ -34,7 +34,9 @@ public:
     void OrdenarFilasGrilla(int col);
     void RealizarBusqueda();
     void SetearColumnaBusqueda();
-    // A typed character code (Windows-1252).
+    // A typed character code (Windows-1252): a printable one goes into the
+    // search, Backspace takes the last one back, Escape clears it; any other
+    // (a control character) does nothing.
     void ProcesarBusqueda(int codigo);
     bool HayFilasVisibles() const;
     // Drag of a column by its header; the drop moves nothing.

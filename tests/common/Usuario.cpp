@@ -270,6 +270,8 @@ bool Tecla(const QKeySequence& tecla)
         QString texto = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
         if (k.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             texto = texto.toLower();
+        else if (k.key() == Qt::Key_Delete)
+            texto = QString(QChar(0x7f));   // the DEL character, as the desktop's keyboard gives it
         // A button's letter presses it as a click drawn for a moment: the click comes when it is let go.
         QList<QPointer<QAbstractButton>> botones;
         if (k.keyboardModifiers() & Qt::AltModifier)

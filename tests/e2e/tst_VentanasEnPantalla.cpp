@@ -1,14 +1,17 @@
 // Every registered window as a user meets it on the 1366 x 768 screen, from
 // the running program on the demo database: it opens inside the screen's
 // work area with every button it shows inside it, and closing it by the
-// window manager's close box, or by Escape where it has "Volver" or
-// "Cancelar", writes nothing to the server; no label shows a literal "&".
+// window manager's close box, or by Escape where it has "Volver", "Cancelar"
+// or "Cerrar", writes nothing to the server, and right after the load asks
+// nothing (nothing was changed); no label shows a literal "&", no check box
+// shows a third state, and Delete on a list changes none of its rows.
 // Shown modally over the main window as the program shows it, every way a
 // user ends it (its close box, Escape and its cancel button, Alt+F4, and
 // minimized and restored first) ends its show and gives the main window back
 // the user's clicks and keys; a window or a print preview it opens over
 // itself does the same for it.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -21,6 +24,8 @@
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
+#include "platform/Mensajes.h"
+#include "platform/vaSpread.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
@@ -38,8 +43,7 @@ void ComoLoAbreSuLlamador(Ventana* v)
 // board's and the planning's own keys): Escape does not cancel them.
 bool GuardaEscape(const QString& clase)
 {
-    static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4",
-                                        "frmMicrosSeleccionarServicios"};
+    static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4"};
     return propias.contains(clase);
 }
 
@@ -113,6 +117,19 @@ QString SusModalesLaDevuelven(QWidget* ventana)
     return {};
 }
 
+// Windows known to ask "Se perderán los cambios..." on their cancel button
+// with nothing changed, while their own mend is pending.
+bool PreguntaSinCambios(const QString& clase)
+{
+    return clase == QLatin1String("frmConceptosAsignacionRapida");
+}
+
+// The "Se perderán los cambios..." questions shown since the last take.
+QStringList PreguntasDePerder()
+{
+    return Pruebas::TextosMostrados().filter(QStringLiteral("Se perder"));
+}
+
 QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
 {
     QStringList tablas;
@@ -120,6 +137,23 @@ QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QB
         if (antes.value(it.key()) != it.value())
             tablas << it.key();
     return tablas.join(QStringLiteral(", "));
+}
+
+// A grid's first column in sight (0 when none) and its rows shown.
+int PrimeraColumnaVisible(const vaSpread* g)
+{
+    for (int c = 1; c <= g->MaxCols(); ++c)
+        if (!g->ColHidden(c))
+            return c;
+    return 0;
+}
+QList<int> FilasVisibles(const vaSpread* g)
+{
+    QList<int> filas;
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        if (!g->RowHidden(f))
+            filas << f;
+    return filas;
 }
 
 // The window manager's close box: the platform window asks for the close,
@@ -190,6 +224,31 @@ private Q_SLOTS:
             const QRect donde(b->mapTo(v.get(), QPoint()), b->size());
             QVERIFY2(v->rect().contains(donde), qPrintable(b->objectName() + " " + b->text()));
         }
+        // Its check boxes, as loaded, have two states and show no third.
+        QStringList tresEstados;
+        for (const QCheckBox* c : v->findChildren<QCheckBox*>())
+            if (c->isTristate() || c->checkState() == Qt::PartiallyChecked)
+                tresEstados << c->objectName();
+        QCOMPARE(tresEstados.join(u' '), QString());
+        // Delete, a key a list does not use, leaves its rows as they were and
+        // stores nothing (a question it asks is answered "No").
+        const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
+        for (vaSpread* g : v->findChildren<vaSpread*>()) {
+            const int col = tst_VentanasEnPantallaInterno::PrimeraColumnaVisible(g);
+            const QList<int> filas = tst_VentanasEnPantallaInterno::FilasVisibles(g);
+            if (!g->isVisible() || !g->isEnabled() || col == 0 || filas.isEmpty())
+                continue;
+            if (!Usuario::ClicCelda(g, col, filas.first()) || QApplication::activeModalWidget() || !g->hasFocus())
+                continue;
+            const QList<int> tras = tst_VentanasEnPantallaInterno::FilasVisibles(g);
+            Pruebas::TomarTextosMostrados();
+            for (int i = 0; i < 3; ++i)
+                Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Del"))));
+            QVERIFY2(tst_VentanasEnPantallaInterno::FilasVisibles(g) == tras, qPrintable(g->objectName()));
+            Pruebas::TomarTextosMostrados();
+        }
+        QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
         v->close();
     }
 
@@ -279,8 +338,11 @@ private Q_SLOTS:
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
             if (v->isVisible()) {
+                Pruebas::TomarTextosMostrados();
                 tst_VentanasEnPantallaInterno::CerrarPorElMarco(v.get());
                 QVERIFY2(!v->isVisible(), "the close box leaves it open");
+                // Nothing was changed: nothing to lose.
+                QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
                 // What its caller reads says it was cancelled.
                 QVERIFY(!v->Leer("Exito").toBool());
                 for (const char* cancelo : {"Cancelo", "Cancelado"})
@@ -292,8 +354,10 @@ private Q_SLOTS:
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
     }
 
-    void escapeLaCancelaSiTieneVolverOCancelar_data() { Clases(); }
-    void escapeLaCancelaSiTieneVolverOCancelar()
+    // Escape, right after the load, closes a window whose cancel is "Volver",
+    // "Cancelar" or "Cerrar", without a question.
+    void escapeLaCancelaSiTieneVolverCancelarOCerrar_data() { Clases(); }
+    void escapeLaCancelaSiTieneVolverCancelarOCerrar()
     {
         QFETCH(QString, clase);
         if (tst_VentanasEnPantallaInterno::GuardaEscape(clase))
@@ -303,12 +367,16 @@ private Q_SLOTS:
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
             if (!v->isVisible() || !v->BotonCancelar())
-                QSKIP("No Volver or Cancelar to answer Escape");
+                QSKIP("No Volver, Cancelar or Cerrar to answer Escape");
+            Pruebas::TomarTextosMostrados();
             QApplication::setActiveWindow(v.get());
             QWidget* foco = v->focusWidget() ? v->focusWidget() : v.get();
             QTest::keyClick(foco, Qt::Key_Escape);
             QCoreApplication::processEvents();
             QVERIFY2(!v->isVisible(), qPrintable(foco->objectName()));
+            if (tst_VentanasEnPantallaInterno::PreguntaSinCambios(clase))
+                QEXPECT_FAIL("", "asks with nothing changed", Continue);
+            QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());

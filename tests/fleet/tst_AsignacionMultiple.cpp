@@ -418,6 +418,53 @@ private Q_SLOTS:
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
     }
 
+    // Escape is "Cerrar" on either page, nothing marked (no question); on the
+    // services page with its filters' panel shown it closes the panel alone.
+    void escapeEsCerrarEnAmbasPaginas_data()
+    {
+        QTest::addColumn<QString>("pagina");
+        QTest::newRow("la primera") << "primera";
+        QTest::newRow("la de servicios") << "servicios";
+        QTest::newRow("la de servicios, con el panel de filtros") << "panel";
+    }
+    void escapeEsCerrarEnAmbasPaginas()
+    {
+        QFETCH(QString, pagina);
+        Flota::Cliente c;
+        Par par;
+        bool panelCerrado = false, serviciosAbierta = true, primeraAbierta = true;
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {
+            frmMicrosSeleccionarServicios* s = Servicios();
+            QVERIFY(Usuario::Mostrar(s));
+            if (pagina == "panel") {
+                QVERIFY(Usuario::Pulsar(s->cmdFiltrosGeograficos));
+                QVERIFY(s->picFiltrosGeograficos->isVisible());
+                QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+                panelCerrado = !s->picFiltrosGeograficos->isVisible() && s->isVisible();
+            }
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            serviciosAbierta = s->isVisible();
+        });
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&par.w));
+            if (pagina != "primera") {
+                QVERIFY(!par.ElegirUnidadLibre(c).isEmpty());
+                QVERIFY(Usuario::Pulsar(par.w.cmdSiguiente));
+                if (!par.w.isVisible())
+                    return;
+            }
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            primeraAbierta = par.w.isVisible();
+        });
+        Plataforma::MostrarModal(&par.w);
+        QCOMPARE(Flota::Cajas(), QStringList());
+        QVERIFY(!par.w.isVisible());
+        QVERIFY(!primeraAbierta || pagina != "primera");
+        if (pagina != "primera")
+            QVERIFY(!serviciosAbierta);
+        QCOMPARE(panelCerrado, pagina == "panel");
+    }
+
     // Closing the second window (its close box or "Cerrar") ends the first
     // window's show too, with the real loops the program runs: no show is left
     // running under the board, however many times the pair is opened.

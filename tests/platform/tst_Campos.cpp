@@ -1,4 +1,5 @@
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include "platform/CalendarioFp.h"
 #include "platform/Formatos.h"
@@ -275,6 +276,7 @@ private Q_SLOTS:
             QTest::keyClick(campo, Qt::Key_Tab);
         else
             QTest::mouseClick(v.otro, Qt::LeftButton);
+        Usuario::Asentar();   // the message waits until the leave is done
         QCOMPARE(campo->Value(), valor);
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         QCOMPARE(campo->hasFocus(), !mensaje.isEmpty());
@@ -308,12 +310,15 @@ private Q_SLOTS:
         QTest::mouseClick(campo, Qt::LeftButton);
         QTest::keyClicks(campo, "3102");
         QTest::mouseClick(boton, Qt::LeftButton);
+        Usuario::Asentar();
         QCOMPARE(clics, 0);
         QVERIFY(campo->hasFocus());
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        // The same text refused again: a beep, the message is not said twice.
         QTest::keyClick(campo, Qt::Key_Return);
+        Usuario::Asentar();
         QCOMPARE(clics, 0);
-        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QCOMPARE(campo->Value(), QString("01/01/2025"));
 
         QTest::keyClicks(campo, "28022027");
@@ -322,7 +327,7 @@ private Q_SLOTS:
         QTest::mouseClick(boton, Qt::LeftButton);
         QCOMPARE(clics, 2);
         QCOMPARE(campo->Value(), QString("28/02/2027"));
-        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
     }
 
     void calendarioDesplegable()

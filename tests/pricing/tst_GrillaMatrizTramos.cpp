@@ -174,18 +174,33 @@ private Q_SLOTS:
         g.Tecla('%');
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El valor debe estar entre 0 y 100 para ser porcentaje")});
         QCOMPARE(t.matriz.Celda(6, 7, 1).Valor, QStringLiteral("$"));
-        // A "$" value is bound by its fare (1200): what goes past it is refused as typed.
+        // A "$" value is bound by its fare (1200): one past it is kept as typed
+        // and refused on Enter with the bound, the cell keeping its value.
+        Pruebas::LimpiarGanchos();
         g.SetCeldaActual(6, 6);
         g.Tecla('1');
         I::Escribir(g, "300");
-        QCOMPARE(g.Editor()->Monto(), Importe::DeUnidades(130));
+        QCOMPARE(g.Editor()->Monto(), Importe::DeUnidades(1300));
+        QTest::keyClick(g.Editor(), Qt::Key_Return);
+        QTRY_COMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El valor no puede superar 1,200.00.")});
+        QVERIFY(g.EditorVisible());
+        QCOMPARE(t.matriz.Celda(6, 6, 1).Valor, QStringLiteral("150.00"));
+        QVERIFY(!g.ConfirmarPendiente());
         g.OcultarEditor();
-        // The round trip's "$" is bound by the same fare, two rows below it.
+        // The round trip's "$" is bound by the same fare, two rows below it: 1200 goes in, 1201 not.
+        Pruebas::LimpiarGanchos();
         t.matriz.FijarValor(7, 7, 1, QStringLiteral("$"));
         g.SetCeldaActual(7, 6);
         g.Tecla('1');
         I::Escribir(g, "201");
-        QCOMPARE(g.Editor()->Monto(), Importe::DeUnidades(120));
+        QCOMPARE(g.Editor()->Monto(), Importe::DeUnidades(1201));
+        QTest::keyClick(g.Editor(), Qt::Key_Return);
+        QTRY_COMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El valor no puede superar 1,200.00.")});
+        // Back in the editor the refused text is selected: what is typed replaces it.
+        QCOMPARE(g.Editor()->selectedText(), g.Editor()->text());
+        I::Escribir(g, "1200");
+        QTest::keyClick(g.Editor(), Qt::Key_Return);
+        QCOMPARE(t.matriz.Celda(7, 6, 1).Valor, QStringLiteral("1200.00"));
         g.OcultarEditor();
         // The direction: a click cycles it, its keys set it; only on the round-trip line.
         g.ClickEn(3, 5);

@@ -1,6 +1,7 @@
 // The short-section restriction: the fares highlighted below the percentage,
 // applying and undoing a percentage, the agency marks, the save and the exits.
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -75,40 +76,45 @@ private Q_SLOTS:
         QCOMPARE(vistas.join("|"), resaltadas);
     }
 
-    // The percentage stays within 0 to 100 as it is typed or pasted, and
-    // what is applied is what the field shows.
+    // The percentage is typed whole; one outside 0 to 100 is refused when the
+    // field is left (by the click on "Aplicar", which then does nothing), with
+    // the bound in the message, the typed text and the focus kept.
     void elPorcentajeVaDe0a100_data()
     {
         QTest::addColumn<QString>("tecleado");
-        QTest::addColumn<QString>("queda");
-        QTest::newRow("150: el último dígito no entra") << "150" << "15";
-        QTest::newRow("100.5") << "100.5" << "100.";
-        QTest::newRow("un signo menos") << "-5" << "5";
-        QTest::newRow("99.99") << "99.99" << "99.99";
-        QTest::newRow("100") << "100" << "100";
+        QTest::addColumn<QString>("mensaje");
+        const QString maximo = "El valor no puede superar 100.00.";
+        QTest::newRow("150") << "150" << maximo;
+        QTest::newRow("100.5") << "100.5" << maximo;
+        QTest::newRow("100.01") << "100.01" << maximo;
+        QTest::newRow("un signo menos") << "-5" << "El valor no puede ser menor que 0.00.";
+        QTest::newRow("99.99") << "99.99" << "";
+        QTest::newRow("100") << "100" << "";
+        QTest::newRow("0") << "0" << "";
     }
     void elPorcentajeVaDe0a100()
     {
         QFETCH(QString, tecleado);
-        QFETCH(QString, queda);
+        QFETCH(QString, mensaje);
         Restriccion r;
-        r.v->show();
-        r.v->fpIndice->setFocus();
-        r.v->fpIndice->selectAll();
-        QTest::keyClicks(r.v->fpIndice, tecleado);
-        QCOMPARE(r.v->fpIndice->text(), queda);
-        QCOMPARE(r.v->fpIndice->Valor(), queda.toDouble());
-        // Pasted, a number out of the range is refused whole.
-        r.v->fpIndice->selectAll();
-        r.v->fpIndice->insert("250");
-        QCOMPARE(r.v->fpIndice->text(), queda);
-        QVERIFY(!r.v->fpIndice->SetValue("100.01"));
-        QCOMPARE(r.v->fpIndice->Valor(), queda.toDouble());
         vaSpread* g = r.v->grdPrincipal;
         for (int f = 1; f <= g->MaxRows(); ++f)
             g->SetFilaSeleccionada(f, f == 1);
-        r.v->cmdAplicar_Click();
-        QCOMPARE(r.Celda(g, "Restricción", 1), QString::number(queda.toDouble(), 'f', 2));
+        const QString antes = r.Celda(g, "Restricción", 1);
+        QVERIFY(Usuario::Mostrar(r.v.get()));
+        QVERIFY(Usuario::Escribir(r.v->fpIndice, tecleado));
+        QCOMPARE(r.v->fpIndice->text(), tecleado);
+        QVERIFY(Usuario::Pulsar(r.v->cmdAplicar));
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        if (mensaje.isEmpty()) {
+            QCOMPARE(r.Celda(g, "Restricción", 1), QString::number(tecleado.toDouble(), 'f', 2));
+        } else {
+            QVERIFY(r.v->fpIndice->hasFocus());
+            QCOMPARE(r.v->fpIndice->text(), tecleado);
+            QCOMPARE(r.Celda(g, "Restricción", 1), antes);
+        }
+        // Set by the program, a number out of the range is refused whole.
+        QVERIFY(!r.v->fpIndice->SetValue("100.01"));
         r.v->hide();
     }
 

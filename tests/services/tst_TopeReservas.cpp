@@ -77,11 +77,11 @@ private Q_SLOTS:
         t.Unidad(t.w.cmbTipo, "M");
         QCOMPARE(t.w.numTiempo->Maximo(), 2880.0);
         QCOMPARE(t.w.numTiempo->Valor(), 2.0);
-        QVERIFY(!t.w.numTiempo->Admite("2881"));
-        QVERIFY(t.w.numTiempo->Admite("2880"));
+        QVERIFY(!t.w.numTiempo->DentroDelRango("2881"));
+        QVERIFY(t.w.numTiempo->DentroDelRango("2880"));
         // Seats: from minus to plus the seat map's 60.
-        QVERIFY(t.w.numCantidad->Admite("-60"));
-        QVERIFY(!t.w.numCantidad->Admite("61"));
+        QVERIFY(t.w.numCantidad->DentroDelRango("-60"));
+        QVERIFY(!t.w.numCantidad->DentroDelRango("61"));
 
         VentanaTope r("M", "RPA", "6002", "09:00", "1");   // RPA: 2 days, en route in hours
         QCOMPARE(r.w.numTiempo->Maximo(), 2.0);

@@ -1,4 +1,5 @@
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -59,6 +60,8 @@ private Q_SLOTS:
                                                     << QList<int>{6};
         QTest::newRow("control no cambia el texto") << QList<int>{'o', 3} << "o" << QList<int>{1, 4, 5};
         QTest::newRow("ninguna") << QList<int>{'z'} << "z" << QList<int>{};
+        QTest::newRow("caracteres de control no entran")
+            << QList<int>{'o', 127, 129, 31} << "o" << QList<int>{1, 4, 5};
     }
     void busquedaPorTeclas()
     {
@@ -74,6 +77,29 @@ private Q_SLOTS:
         QCOMPARE(g.busqueda.PrimeraFilaVisible(), visibles.value(0, 0));
         QCOMPARE(g.busqueda.TodasVisibles(), visibles.size() == kNombresClsGrilla.size());
         QCOMPARE(g.busqueda.HayFilasVisibles(), !visibles.isEmpty());
+    }
+
+    // Delete on a grid that searches as the user types (the season
+    // simulation's): a key the grid does not use does nothing.
+    void suprNoCambiaLaBusqueda()
+    {
+        GrillaBuscable g(kNombresClsGrilla);
+        QObject::connect(&g.grilla, &vaSpread::KeyPress, &g.grilla, [&g](int* codigo) {
+            if (*codigo == 8 || *codigo == 27 || *codigo >= 32) {
+                g.busqueda.ProcesarBusqueda(*codigo);
+                *codigo = 0;
+            }
+        });
+        QVERIFY(Usuario::Mostrar(&g.grilla));
+        QVERIFY(Usuario::ClicCelda(&g.grilla, 1, 2));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Del"))));
+        QCOMPARE(g.busqueda.TextoBusqueda(), QString());
+        QCOMPARE(g.Visibles().size(), kNombresClsGrilla.size());
+        QVERIFY(Usuario::Teclear(QStringLiteral("ro")));
+        QCOMPARE(g.busqueda.TextoBusqueda(), QStringLiteral("ro"));
+        QCOMPARE(g.Visibles(), QList<int>({5}));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Del"))));
+        QCOMPARE(g.busqueda.TextoBusqueda(), QStringLiteral("ro"));
     }
 
     void filaActivaSoloBajaHastaLaPrimeraVisible()

@@ -1,7 +1,6 @@
 #include "FiltroGuardias.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,7 +135,6 @@ void FiltroGuardias::SalirEmpresa()
             c.Empresa->setCurrentIndex(-1);
             c.Empresa->setEditText(QString());
         }
-        QCoreApplication::processEvents();
         m_limpiando = false;
         if (!c.TodasEmpresas->isChecked()) {
             Marcar(c.TodasEmpresas, true);
@@ -184,7 +182,6 @@ void FiltroGuardias::SalirOficina()
             c.Oficina->setCurrentIndex(-1);
             c.Oficina->setEditText(QString());
         }
-        QCoreApplication::processEvents();
         m_limpiando = false;
         Marcar(c.TodasOficinas, true);
     }

@@ -19,6 +19,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "platform/TeclasVb.h"
 #include "ui/ColorWindows.h"
 #include "ui/EstiloNegrita.h"
 #include "ui/Formulario.h"
@@ -284,7 +285,7 @@ void frmChoferesAsignar::Terminar()
 
 void frmChoferesAsignar::keyReleaseEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_F4 && evento->modifiers() == Qt::AltModifier) {
+    if (evento->key() == Qt::Key_F4 && Plataforma::EstadoShiftVb(evento) == 4) {
         Cancelar();
         return;
     }

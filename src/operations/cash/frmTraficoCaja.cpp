@@ -1,6 +1,5 @@
 #include "frmTraficoCaja.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,7 +430,6 @@ void frmTraficoCaja::AbrirCierreCaja()
         .Fijar("AgenciaDes", Agencia);
     caja->Design();
     Plataforma::MostrarModal(caja);
-    QCoreApplication::processEvents();
     caja->Descargar();
 }
 

@@ -1,6 +1,5 @@
 #include "FiltrosControlesSalida.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -176,7 +175,6 @@ void FiltrosControlesSalida::SalidaEmpresa()
         || !FuncionesVarias::ComboValidarCodigoOpcional(m_reentrada, c.cboEmpresa)) {
         m_reentrada = true;
         c.cboEmpresa->setEditText(QString());
-        QCoreApplication::processEvents();
         m_reentrada = false;
         c.chkTodasEmpresas->setChecked(true);
     }
@@ -192,7 +190,6 @@ void FiltrosControlesSalida::SalidaCabecera()
     if (texto.trimmed().isEmpty() || !FuncionesVarias::ComboValidarCodigoOpcional(m_reentrada, c.cboCabTrafico)) {
         m_reentrada = true;
         c.cboCabTrafico->setEditText(Placeholder());
-        QCoreApplication::processEvents();
         m_reentrada = false;
     }
     PintarCabecera();

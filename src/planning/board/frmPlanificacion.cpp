@@ -424,7 +424,6 @@ void frmPlanificacion::SalidaEmpresa()
         NoValidar = true;
         cmbEmpresa->setEditText(QString());
         QApplication::beep();
-        QCoreApplication::processEvents();
         NoValidar = false;
         chkTodasEmpresas->setChecked(true);
     }
@@ -454,7 +453,6 @@ void frmPlanificacion::SalidaOficina()
         cmbAgenciasTrafico->setEditText(QString());
         chkTodasAgencias->setChecked(true);
         QApplication::beep();
-        QCoreApplication::processEvents();
         NoValidar = false;
     }
 }

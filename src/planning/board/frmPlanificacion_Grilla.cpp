@@ -344,7 +344,7 @@ bool frmPlanificacion::eventFilter(QObject* objeto, QEvent* evento)
         auto* k = static_cast<QKeyEvent*>(evento);
         if ((w == this || isAncestorOf(w)) && !k->isAutoRepeat()) {
             const int codigo = Plataforma::CodigoTeclaVb(k->key());
-            const int shift = Plataforma::EstadoShiftVb(k->modifiers());
+            const int shift = Plataforma::EstadoShiftVb(k);
             if (shift == 4 && codigo == 115) {
                 close();
                 return true;

@@ -207,7 +207,7 @@ bool frmRecorridosABM::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == txtCodigoRecorrido) {
         if (evento->type() == QEvent::KeyRelease) {
             const auto* tecla = static_cast<QKeyEvent*>(evento);
-            if (tecla->key() == Qt::Key_A && tecla->modifiers().testFlag(Qt::ControlModifier))
+            if (tecla->key() == Qt::Key_A && (Plataforma::EstadoShiftVb(tecla) & 2))
                 MostrarAyudaRecorridos();
         } else if (evento->type() == QEvent::FocusOut && focusWidget() != objeto && TipoOperacion == 0
                    && txtCodigoRecorrido->isEnabled() && ExisteRecorrido()) {

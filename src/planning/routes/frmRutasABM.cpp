@@ -201,7 +201,7 @@ bool frmRutasABM::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == txtRuta && evento->type() == QEvent::KeyRelease) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_A && tecla->modifiers().testFlag(Qt::ControlModifier))
+        if (tecla->key() == Qt::Key_A && (Plataforma::EstadoShiftVb(tecla) & 2))
             MostrarAyudaRutas();
     }
     return Ventana::eventFilter(objeto, evento);

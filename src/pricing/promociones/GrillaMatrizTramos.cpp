@@ -79,7 +79,8 @@ void EditorImporteTramo::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (!ctrl && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->text() == QLatin1String("l"))) {
-        emit Confirmar();
+        if (AceptarSalida())
+            emit Confirmar();
         return;
     }
     if (e->key() == Qt::Key_Escape) {
@@ -633,7 +634,8 @@ void GrillaMatrizTramos::contextMenuEvent(QContextMenuEvent* e)
     if (CeldaEn(e->pos(), &fila, &col) && fila >= 2 && col >= 3 && (fila != m_fila || col != m_col)) {
         if (EditorVisible()) {
             m_click = true;
-            AsignarValorCelda(m_filaEdicion, m_colEdicion);
+            if (!AsignarValorCelda(m_filaEdicion, m_colEdicion))
+                return;
         }
         SetCeldaActual(fila, col);
     }
@@ -687,8 +689,10 @@ void GrillaMatrizTramos::ClickEn(int fila, int col)
         return;
     }
     m_click = true;
-    if (EdicionPendiente())
-        AsignarValorCelda(m_filaEdicion, m_colEdicion);
+    if (!ConfirmarPendiente()) {
+        SetCeldaActual(m_filaEdicion, m_colEdicion);
+        return;
+    }
     if (m_filas < 4) {
         m_editor->hide();
         return;
@@ -772,16 +776,14 @@ bool GrillaMatrizTramos::EditorVisible() const { return !m_editor->isHidden(); }
 
 bool GrillaMatrizTramos::EdicionPendiente() const { return EditorVisible() && !m_editor->Monto().EsCero(); }
 
-void GrillaMatrizTramos::ConfirmarPendiente()
+bool GrillaMatrizTramos::ConfirmarPendiente()
 {
-    if (EdicionPendiente())
-        AsignarValorCelda(m_filaEdicion, m_colEdicion);
+    return !EdicionPendiente() || AsignarValorCelda(m_filaEdicion, m_colEdicion);
 }
 
-void GrillaMatrizTramos::ConfirmarVisible()
+bool GrillaMatrizTramos::ConfirmarVisible()
 {
-    if (EditorVisible())
-        AsignarValorCelda(m_fila, m_col);
+    return !EditorVisible() || AsignarValorCelda(m_fila, m_col);
 }
 
 void GrillaMatrizTramos::OcultarEditor()
@@ -807,21 +809,6 @@ void GrillaMatrizTramos::UbicarEditor(int fila, int col, const QString& caracter
     m_editor->SetValue(m_textoApertura.isEmpty() ? QStringLiteral("0") : m_textoApertura);
     m_editor->SetRango(double(m_cotas.Minimo.Diezmilesimos()) / Importe::Escala,
                        double(m_cotas.Maximo.Diezmilesimos()) / Importe::Escala);
-    if (caracter == QLatin1String(".")) {
-        m_editor->SetValue(QStringLiteral("0"));
-        m_editor->setText(QStringLiteral("0."));
-    } else if (caracter == QLatin1String("-")) {
-        m_editor->SetValue(QStringLiteral("0"));
-        m_editor->setText(QStringLiteral("-"));
-    } else if (!caracter.isEmpty()) {
-        m_editor->SetValue(caracter);
-        m_editor->setText(caracter);
-    } else {
-        m_editor->setText(ValoresTramo::Guardado(ValoresTramo::DeTexto(m_textoApertura)));
-        m_editor->selectAll();
-    }
-    if (!caracter.isEmpty())
-        m_editor->setCursorPosition(int(m_editor->text().size()));
     m_editor->setGeometry(RectanguloCelda(fila, col));
     QPalette paleta = m_editor->palette();
     paleta.setColor(QPalette::Base, aspecto.fondo);
@@ -830,10 +817,30 @@ void GrillaMatrizTramos::UbicarEditor(int fila, int col, const QString& caracter
     m_editor->show();
     m_editor->raise();
     m_editor->setFocus(Qt::OtherFocusReason);
+    // Filled once it has the focus: entering the field does not select what the key typed.
+    if (caracter == QLatin1String(".")) {
+        m_editor->SetValue(QStringLiteral("0"));
+        m_editor->setText(QStringLiteral("0."));
+    } else if (caracter == QLatin1String("-")) {
+        m_editor->SetValue(QStringLiteral("0"));
+        m_editor->setText(QStringLiteral("-"));
+    } else if (!caracter.isEmpty()) {
+        // The key that opened the editor is its first one typed.
+        m_editor->SetValue(QStringLiteral("0"));
+        m_editor->clear();
+        m_editor->insert(caracter);
+    } else {
+        m_editor->setText(ValoresTramo::Guardado(ValoresTramo::DeTexto(m_textoApertura)));
+        m_editor->selectAll();
+    }
+    if (!caracter.isEmpty())
+        m_editor->setCursorPosition(int(m_editor->text().size()));
 }
 
-void GrillaMatrizTramos::AsignarValorCelda(int fila, int col)
+bool GrillaMatrizTramos::AsignarValorCelda(int fila, int col)
 {
+    if (EditorVisible() && !m_editor->AceptarSalida())
+        return false;
     const int filaAntes = m_fila, colAntes = m_col;
     SetCeldaActual(fila, col);
     if (EsCeldaValor(fila, col)) {
@@ -848,6 +855,7 @@ void GrillaMatrizTramos::AsignarValorCelda(int fila, int col)
     } else {
         SiguienteCelda(col, fila);
     }
+    return true;
 }
 
 void GrillaMatrizTramos::SiguienteCelda(int col, int fila)
@@ -972,7 +980,8 @@ void GrillaMatrizTramos::MarcarTramos(bool marca, bool soloNuevos)
 {
     if (m_filas < 4 || !m_matriz)
         return;
-    ConfirmarVisible();
+    if (!ConfirmarVisible())
+        return;
     m_matriz->Marcar(marca, soloNuevos);
     // The current cell ends on the last stretch of the page that was looked at.
     for (int c = 3; c < m_cols; c += 3)

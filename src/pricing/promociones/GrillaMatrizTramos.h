@@ -112,12 +112,14 @@ public:
     bool EditorVisible() const;
     // The editor is open with a value other than zero.
     bool EdicionPendiente() const;
-    // Commits the editor into the cell and the matrix and moves on.
-    void AsignarValorCelda(int fila, int col);
-    // A pending edit committed at the edit position.
-    void ConfirmarPendiente();
-    // A visible editor committed at the current cell.
-    void ConfirmarVisible();
+    // Commits the editor into the cell and the matrix and moves on; false
+    // (the editor kept with what was typed, the bound said) when the typed
+    // value passes the bounds of the cell's kind.
+    bool AsignarValorCelda(int fila, int col);
+    // A pending edit committed at the edit position (false as above).
+    bool ConfirmarPendiente();
+    // A visible editor committed at the current cell (false as above).
+    bool ConfirmarVisible();
     // Hides the editor, its value dropped.
     void OcultarEditor();
 

@@ -534,7 +534,8 @@ void frmServiciosPromociones2::MostrarPagina()
 
 void frmServiciosPromociones2::CambiarPagina(BotonPagina boton)
 {
-    grdTramos->ConfirmarVisible();
+    if (!grdTramos->ConfirmarVisible())
+        return;
     int p = PaginaActual();
     switch (boton) {
     case BotonPagina::Primera: p = 1; break;

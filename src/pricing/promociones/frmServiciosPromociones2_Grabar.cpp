@@ -104,8 +104,9 @@ void frmServiciosPromociones2::GrabarPromocion()
             break;
         }
     }
-    // A value still in the editor goes with the template.
-    grdTramos->ConfirmarPendiente();
+    // A value still in the editor goes with the template; one past its bounds stops the save.
+    if (!grdTramos->ConfirmarPendiente())
+        return;
     grdTramos->OcultarEditor();
 
     QString confirmacion;

@@ -16,7 +16,8 @@
 
 void frmServiciosPromociones2::AplicarValorTramos()
 {
-    grdTramos->ConfirmarPendiente();
+    if (!grdTramos->ConfirmarPendiente())
+        return;
     const auto rechazar = [](const QString& mensaje, QWidget* foco) {
         FuncionesVarias::MostrarMensaje(mensaje);
         foco->setFocus();

@@ -1,6 +1,6 @@
 #pragma once
-// A numeric field with bounds: a value outside them cannot be typed (the
-// window keeps what it sets itself within them). The bounds start open.
+// A numeric field whose bounds are set one at a time: a value outside them is
+// refused when the user leaves the field (CampoNumerico). The bounds start open.
 
 #include <QString>
 #include <limits>
@@ -15,16 +15,15 @@ public:
 
     double Minimo() const { return m_minimo; }
     double Maximo() const { return m_maximo; }
-    void SetMinimo(double minimo) { m_minimo = minimo; }
-    void SetMaximo(double maximo) { m_maximo = maximo; }
-
-    bool Admite(const QString& limpio) const override
+    void SetMinimo(double minimo)
     {
-        if (!Base::Admite(limpio))
-            return false;
-        bool numero = false;
-        const double valor = limpio.toDouble(&numero);
-        return !numero || (valor >= m_minimo && valor <= m_maximo);
+        m_minimo = minimo;
+        Base::SetRango(m_minimo, m_maximo);
+    }
+    void SetMaximo(double maximo)
+    {
+        m_maximo = maximo;
+        Base::SetRango(m_minimo, m_maximo);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -85,7 +86,10 @@ frmServiciosSimulacion::frmServiciosSimulacion(QWidget* padre)
     capa->addLayout(busqueda);
     resize(1120, 640);
 
-    connect(C_FecIni, &QLineEdit::textChanged, this, [this] { Command3D3->setEnabled(false); });
+    connect(C_FecIni, &QLineEdit::textChanged, this, [this] {
+        Command3D3->setEnabled(false);
+        m_inicioAvisado = false;
+    });
     connect(C_FecFin, &QLineEdit::textChanged, this, [this] { Command3D3->setEnabled(false); });
     C_FecIni->installEventFilter(this);
     C_FecFin->installEventFilter(this);
@@ -149,7 +153,7 @@ void frmServiciosSimulacion::showEvent(QShowEvent* evento)
 
 void frmServiciosSimulacion::keyReleaseEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_F4 && (evento->modifiers() & Qt::AltModifier)) {
+    if (evento->key() == Qt::Key_F4 && (Plataforma::EstadoShiftVb(evento) & 4)) {
         Volver();
         return;
     }
@@ -158,11 +162,15 @@ void frmServiciosSimulacion::keyReleaseEvent(QKeyEvent* evento)
 
 bool frmServiciosSimulacion::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut && (objeto == C_FecIni || objeto == C_FecFin)
+    // Said once for a start the user left without a date, after the leave is
+    // done (the click that left the box reaches its target).
+    if (evento->type() == QEvent::FocusOut && (objeto == C_FecIni || objeto == C_FecFin) && !m_inicioAvisado
         && !C_FecFin->text().trimmed().isEmpty() && !C_FecIni->Fecha().isValid()) {
-        Plataforma::MostrarMensaje(QStringLiteral("Fecha incorrecta\r")
-                                   + (objeto == C_FecIni ? QStringLiteral("Debe ser del tipo día/mes/año")
-                                                         : QStringLiteral("Debe ser dia/mes/año")));
+        m_inicioAvisado = true;
+        const QString texto = QStringLiteral("Fecha incorrecta\r")
+                              + (objeto == C_FecIni ? QStringLiteral("Debe ser del tipo día/mes/año")
+                                                    : QStringLiteral("Debe ser dia/mes/año"));
+        QTimer::singleShot(0, this, [texto] { Plataforma::MostrarMensaje(texto); });
     }
     return Ventana::eventFilter(objeto, evento);
 }

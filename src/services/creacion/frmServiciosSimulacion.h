@@ -69,4 +69,5 @@ private:
 
     std::unique_ptr<clsGrilla> objGrilla;
     bool m_activada = false;
+    bool m_inicioAvisado = false;   // the start left without a date was reported
 };

@@ -551,7 +551,8 @@ void frmServiciosDemanda::BuscarServicios()
                            vb::vbYesNo, QStringLiteral("Atención"))
         == vb::vbNo)
         return;
-    QApplication::processEvents();
+    // The answered question leaves the window drawn again before the long search; no event is taken meanwhile.
+    repaint();
     const Busqueda hecha = BusquedaActual();
     ClsAplicacion& app = *Aplicacion();
     QApplication::setOverrideCursor(Qt::WaitCursor);

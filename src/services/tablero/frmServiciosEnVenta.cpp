@@ -449,15 +449,19 @@ bool frmServiciosEnVenta::eventFilter(QObject* objeto, QEvent* evento)
         // A release travels up from the focused control: it is acted on once,
         // where it starts.
         // The platform may deliver each new event at the same address: its time tells them apart.
+        // The shift keys' own releases are no commands: Ctrl let go before
+        // the letter leaves the letter its Ctrl (EstadoShiftVb).
         auto* k = static_cast<QKeyEvent*>(evento);
+        const int tecla = k->key();
+        const bool modificador = tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta;
         const bool yaVisto = evento == m_ultimaTecla && k->timestamp() == m_ultimaMarca && w && m_ultimoReceptor
                              && w->isAncestorOf(m_ultimoReceptor);
-        if (w && w->window() == this && !yaVisto) {
+        if (w && w->window() == this && !modificador && !yaVisto) {
             m_ultimaTecla = evento;
             m_ultimaMarca = k->timestamp();
             m_ultimoReceptor = w;
             if (!k->isAutoRepeat())
-                FormKeyUp(Plataforma::CodigoTeclaVb(k->key()), Plataforma::EstadoShiftVb(k->modifiers()));
+                FormKeyUp(Plataforma::CodigoTeclaVb(tecla), Plataforma::EstadoShiftVb(k));
         }
     }
     return Ventana::eventFilter(objeto, evento);

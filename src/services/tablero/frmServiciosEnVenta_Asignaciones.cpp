@@ -16,6 +16,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
+#include "platform/Casilla.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
 #include "platform/GrillaDatos.h"
@@ -58,7 +59,7 @@ void CopiarValor(Ventana& destino, const char* nombre, const QVariant& valor)
     else if (auto* texto = qobject_cast<fpText*>(control))
         texto->setText(valor.toString());
     else if (auto* casilla = qobject_cast<QCheckBox*>(control))
-        casilla->setCheckState(Qt::CheckState(valor.toInt()));
+        Plataforma::FijarValorCasilla(casilla, valor.toInt());
     else
         destino.Fijar(nombre, valor);
 }
@@ -69,9 +70,6 @@ void Invocar(Ventana& v, const char* metodo)
     if (v.metaObject()->indexOfMethod(QByteArray(metodo) + "()") >= 0)
         QMetaObject::invokeMethod(&v, metodo);
 }
-
-// A check box's value as its number (0 unticked, 1 ticked, 2 greyed).
-int ValorCasilla(const QCheckBox* casilla) { return casilla->isChecked() ? 1 : 0; }
 
 // The combo as a property: its items, their data, its text and its selection.
 QVariantMap ComboComoValor(const QComboBox* combo)
@@ -470,7 +468,7 @@ void frmServiciosEnVenta::DiagramaServicios()
         I::CopiarValor(v, "txtHoraDesde", txtHoraDesde->Value());
         I::CopiarValor(v, "txtHoraHasta", txtHoraHasta->Value());
         for (QCheckBox* c : {chkVaciosDeLinea, chkActivos, chkFueraLinea, chkInactivos, chkRefuerzos, chkTodos})
-            I::CopiarValor(v, c->objectName().toLatin1().constData(), I::ValorCasilla(c));
+            I::CopiarValor(v, c->objectName().toLatin1().constData(), Plataforma::ValorCasilla(c));
         I::CopiarValor(v, "TE_Sercod", TE_Sercod->text());
         // The two option buttons by their index.
         const QList<QRadioButton*> opciones = v.findChildren<QRadioButton*>(QStringLiteral("optTipoFecha"));

@@ -435,7 +435,6 @@ void frmServiciosEnVenta::cmbEmpresa_LostFocus(QWidget* nuevo)
         SalirPresionado = true;
         cmbEmpresa->setEditText(QString());
         QApplication::beep();
-        QCoreApplication::processEvents();
         SalirPresionado = false;
         chkTodasEmpresas->setChecked(true);
     }
@@ -501,7 +500,6 @@ void frmServiciosEnVenta::cmbAgenciasTrafico_LostFocus(QWidget* nuevo)
         cmbGruposServicios->clear();
         chkTodasAgencias->setChecked(true);
         QApplication::beep();
-        QCoreApplication::processEvents();
         SalirPresionado = false;
     }
 }

@@ -4,7 +4,6 @@
 // the commands that hand a report, a comment screen or a service tool to a
 // dialog of another subsystem.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 
@@ -271,7 +270,6 @@ void frmServiciosEnVenta::InformeStock()
             FuncionesVarias::CentrarFormulario(stock.get(), false);
             Plataforma::MostrarModal(stock.get());
         }
-        QApplication::processEvents();
         stock->Descargar();
         return false;
     });

@@ -298,7 +298,6 @@ void frmParadasTranspComentBoletos::ComboDejado()
     m_omitirValidacion = true;
     cmbEmpresaTransportista->setEditText(QString());
     QApplication::beep();
-    QCoreApplication::processEvents();
     m_omitirValidacion = false;
 }
 

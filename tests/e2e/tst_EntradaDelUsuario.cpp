@@ -1,0 +1,614 @@
+// The input as a user gives it, in the running program on the demo database:
+// a click right after a combo is left is never lost; the check boxes the
+// board hands to its services diagram arrive ticked as they were, and stay
+// two-state.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include "Pruebas.h"
+#include "SesionPrograma.h"
+#include "Usuario.h"
+#include "app/ClsAplicacion.h"
+#include "fleet/frmMicrosAsignar.h"
+#include "operations/cash/frmCaja.h"
+#include "platform/CampoNumerico.h"
+#include "platform/Formatos.h"
+#include "platform/Importe.h"
+#include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
+#include "pricing/promociones/frmServiciosPromociones2.h"
+#include "platform/fpCurrency.h"
+#include "platform/fpDoubleSingle.h"
+#include "staffpay/reintegros/frmReintegrosAsignar.h"
+#include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
+#include "passengers/international/frmServiciosPasajeroIntCab.h"
+#include "passengers/international/frmServiciosPasajerosInt.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+#include "services/creacion/frmServiciosSimulacion.h"
+#include "services/eventuales/frmServiciosEventual.h"
+#include "platform/GrillaDatos.h"
+#include "platform/Modal.h"
+#include "services/tablero/frmServiciosEnVenta.h"
+#include "shell/frmMenuPrincipal.h"
+#include "ui/BarraLateral.h"
+#include "ui/RegistroVentanas.h"
+#include "ui/Ventana.h"
+
+namespace {
+namespace tst_EntradaDelUsuarioInterno {
+
+// The window of a row, open and shown as its caller shows it.
+std::unique_ptr<Ventana> Abrir(const QString& clase, QWidget* menu)
+{
+    std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData(), menu);
+    if (!v)
+        return v;
+    v->Fijar("Empresa", QStringLiteral("ZOL"));
+    v->Design();
+    if (!Usuario::Mostrar(v.get()))
+        return nullptr;
+    return v;
+}
+
+// A link of the side bar clicked as a user clicks it: its group opened, then the link.
+bool ClicEnlace(BarraLateral* barra, const QString& item)
+{
+    for (int g = 0; g < barra->CantidadGrupos(); ++g) {
+        const int enlace = int(barra->Enlaces(g).indexOf(item));
+        if (enlace < 0)
+            continue;
+        barra->setCurrentIndex(g);
+        Usuario::Asentar();
+        QListWidget* lista = barra->ListaGrupo(g);
+        const QRect donde = lista->visualItemRect(lista->item(enlace));
+        return Usuario::Clic(lista->viewport(), donde.center());
+    }
+    qWarning("no link %s", qPrintable(item));
+    return false;
+}
+
+// Ctrl and a letter as a desktop may deliver them when Ctrl is let go
+// first: the letter's release comes without Ctrl.
+void CtrlSueltoAntes(Qt::Key letra)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QTest::sendKeyEvent(QTest::Press, foco, Qt::Key_Control, QString(), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Press, foco, letra, QString(QChar(letra - Qt::Key_A + 1)), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, foco, Qt::Key_Control, QString(), Qt::NoModifier);
+    if (QWidget* ahora = QApplication::focusWidget())
+        foco = ahora;
+    QTest::sendKeyEvent(QTest::Release, foco, letra, QString(QChar(letra - Qt::Key_A + 1)), Qt::NoModifier);
+    Usuario::Asentar();
+}
+
+} // namespace tst_EntradaDelUsuarioInterno
+} // namespace
+
+// The program logged in once for a class's test functions.
+class PruebaConPrograma : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<SesionPrograma> m_sesion;
+    QPointer<frmMenuPrincipal> m_menu;
+
+    // A window made as its caller makes it, loaded and shown, with no message left.
+    template <class V>
+    std::unique_ptr<V> Abrir(const std::function<void(V&)>& preparar)
+    {
+        auto v = std::make_unique<V>(m_menu.data());
+        preparar(*v);
+        if (!v->Cargar() || !Usuario::Mostrar(v.get()))
+            return nullptr;
+        Pruebas::TomarTextosMostrados();
+        return v;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sesion = std::make_unique<SesionPrograma>();
+        m_menu = m_sesion->Ingresar();
+        QVERIFY(m_menu);
+    }
+    void cleanupTestCase() { m_sesion.reset(); }
+};
+
+class PruebaClicTrasElCombo : public PruebaConPrograma {
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    // The filters' combos check what they hold when they are left, and an
+    // empty or unknown code is cleared there: the click that left the combo
+    // reaches its button all the same, at once (the live viewer's first
+    // "Buscar", the departure lists' buttons).
+    void elPrimerClicLlega_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("visor de controles de salida") << "frmControlesSalidaVisualizacion" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("controles de salida") << "frmControlesSalida" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("controles por área") << "frmControlesSalidaPorArea" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("controles de alcoholemia") << "frmControlesSalidaAlcGrilla" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("planificación") << "frmPlanificacion" << "cmbEmpresa" << "B_Buscar";
+        QTest::newRow("servicios en venta") << "frmServiciosEnVenta" << "cmbEmpresa" << "B_Buscar";
+        QTest::newRow("comentarios de boletos") << "frmParadasTranspComentBoletos" << "cmbEmpresaTransportista" << "cmdAlta";
+    }
+    void elPrimerClicLlega()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, combo);
+        QFETCH(QString, boton);
+        std::unique_ptr<Ventana> v = tst_EntradaDelUsuarioInterno::Abrir(clase, m_menu);
+        QVERIFY(v);
+        auto* cuadro = v->findChild<QComboBox*>(combo);
+        auto* pulsado = v->findChild<QAbstractButton*>(boton);
+        QVERIFY(cuadro && cuadro->isEditable());
+        QVERIFY(pulsado);
+        int clics = 0;
+        connect(pulsado, &QAbstractButton::clicked, v.get(), [&clics] { ++clics; });
+        // The combo emptied by the user, and left by the click on the button.
+        QVERIFY(Usuario::Clic(cuadro->lineEdit()));
+        QVERIFY(Usuario::Tecla(QKeySequence(QKeySequence::SelectAll)));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+        QCOMPARE(cuadro->currentText(), QString());
+        QVERIFY(Usuario::Pulsar(pulsado));
+        QCOMPARE(clics, 1);
+        QVERIFY(!pulsado->isDown());
+        v->close();
+    }
+};
+ZOLM_PRUEBA(PruebaClicTrasElCombo)
+
+class PruebaCasillasDeDosEstados : public PruebaConPrograma {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The board opened from the main window, a state filter ticked by a
+    // click, and the services diagram opened from the side bar: each box
+    // arrives as the board had it, and a click on a ticked one clears it.
+    void elDiagramaDeServiciosLlegaComoElTablero()
+    {
+        namespace I = tst_EntradaDelUsuarioInterno;
+        const QStringList casillas = {"chkTodos", "chkActivos", "chkRefuerzos", "chkInactivos", "chkVaciosDeLinea", "chkFueraLinea"};
+        QMap<QString, Qt::CheckState> enElTablero, enElDiagrama;
+        QMap<QString, bool> tresEstados;
+        Qt::CheckState trasUnClic = Qt::PartiallyChecked;
+        bool abierto = false;
+        Plataforma::GanchoModal::Guionar("frmGrillaServicios", [&](QWidget* w) {
+            abierto = true;
+            for (const QString& c : casillas)
+                if (auto* casilla = w->findChild<QCheckBox*>(c)) {
+                    enElDiagrama[c] = casilla->checkState();
+                    tresEstados[c] = casilla->isTristate();
+                }
+            auto* activos = w->findChild<QCheckBox*>(QStringLiteral("chkActivos"));
+            if (Usuario::Mostrar(w) && activos && Usuario::Clic(activos))
+                trasUnClic = activos->checkState();
+        });
+        Plataforma::GanchoModal::Guionar("frmServiciosEnVenta", [&](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
+            auto* empresa = w->findChild<QComboBox*>(QStringLiteral("cmbEmpresa"));
+            QVERIFY(empresa && empresa->count() > 0);
+            QVERIFY(Usuario::Elegir(empresa, empresa->itemText(0)));
+            QVERIFY(Usuario::Tab());
+            // The state switches are exclusive: "Activos" alone stays ticked.
+            QVERIFY(Usuario::Clic(w->findChild<QCheckBox*>(QStringLiteral("chkActivos"))));
+            for (const QString& c : casillas)
+                enElTablero[c] = w->findChild<QCheckBox*>(c)->checkState();
+            QVERIFY(I::ClicEnlace(w->findChild<BarraLateral*>(QStringLiteral("dxSideBar1")), QStringLiteral("dxItemDiagramaServicios")));
+            w->close();
+        });
+        QVERIFY(Usuario::Pulsar(m_menu->cmdServiciosEnVenta));
+        QVERIFY(abierto);
+        QCOMPARE(enElTablero.value("chkActivos"), Qt::Checked);
+        QCOMPARE(enElTablero.value("chkTodos"), Qt::Unchecked);
+        QVERIFY(!enElDiagrama.isEmpty());
+        for (auto it = enElDiagrama.cbegin(); it != enElDiagrama.cend(); ++it) {
+            QVERIFY2(it.value() == enElTablero.value(it.key()), qPrintable(it.key()));
+            QVERIFY2(!tresEstados.value(it.key()), qPrintable(it.key()));
+        }
+        QCOMPARE(trasUnClic, Qt::Unchecked);
+    }
+};
+ZOLM_PRUEBA(PruebaCasillasDeDosEstados)
+
+class PruebaAtajosDelTablero : public PruebaConPrograma {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The board's "Asignar Unidades" by Ctrl+U with the focus on the row the
+    // user clicked does what its side-bar link does on that row, also when
+    // Ctrl is let go before the U.
+    void ctrlUTrasUnClicEnLaGrilla_data()
+    {
+        QTest::addColumn<bool>("ctrlSueltoAntes");
+        QTest::newRow("Ctrl+U") << false;
+        QTest::newRow("Ctrl suelto antes que la U") << true;
+    }
+    void ctrlUTrasUnClicEnLaGrilla()
+    {
+        QFETCH(bool, ctrlSueltoAntes);
+        namespace I = tst_EntradaDelUsuarioInterno;
+        int dialogos = 0;
+        for (int vez = 0; vez < 2; ++vez)   // by the key, then by the link
+            Plataforma::GanchoModal::Guionar("frmMicrosAsignar", [&](QWidget* w) {
+                ++dialogos;
+                static_cast<frmMicrosAsignar*>(w)->B_Cancelar->click();
+            });
+        QStringList porAtajo, porEnlace;
+        int dialogosPorAtajo = -1;
+        Plataforma::GanchoModal::Guionar("frmServiciosEnVenta", [&](QWidget* w) {
+            auto* t = static_cast<frmServiciosEnVenta*>(w);
+            QVERIFY(Usuario::Mostrar(t));
+            QVERIFY(Usuario::Pulsar(t->B_Buscar));
+            QVERIFY(t->dxDBGrid1->CantidadFilas() > 0);
+            QTreeView* vista = t->dxDBGrid1->Vista();
+            const QModelIndex fila = vista->model()->index(0, 1);
+            QVERIFY(fila.isValid());
+            Pruebas::TomarTextosMostrados();
+            QVERIFY(Usuario::Clic(vista->viewport(), vista->visualRect(fila).center()));
+            QVERIFY(vista->hasFocus());
+            if (ctrlSueltoAntes)
+                I::CtrlSueltoAntes(Qt::Key_U);
+            else
+                QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+U"))));
+            porAtajo = Pruebas::TomarTextosMostrados();
+            dialogosPorAtajo = dialogos;
+            QVERIFY(I::ClicEnlace(t->findChild<BarraLateral*>(QStringLiteral("dxSideBar1")), QStringLiteral("dxItemAsignarUnidades")));
+            porEnlace = Pruebas::TomarTextosMostrados();
+            t->close();
+        });
+        QVERIFY(Usuario::Pulsar(m_menu->cmdServiciosEnVenta));
+        QCOMPARE(porAtajo, porEnlace);
+        QCOMPARE(dialogos, 2);
+        QCOMPARE(dialogosPorAtajo, 1);
+    }
+
+    // A code field's Ctrl+A lists the codes entered, also when Ctrl is let
+    // go before the A.
+    void ctrlAEnElCodigo_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<bool>("ctrlSueltoAntes");
+        for (bool suelto : {false, true}) {
+            const char* como = suelto ? ", Ctrl suelto antes" : "";
+            QTest::addRow("rutas%s", como) << "frmRutasABM" << "txtRuta" << suelto;
+            QTest::addRow("recorridos%s", como) << "frmRecorridosABM" << "txtCodigoRecorrido" << suelto;
+        }
+    }
+    void ctrlAEnElCodigo()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, campo);
+        QFETCH(bool, ctrlSueltoAntes);
+        std::unique_ptr<Ventana> v = tst_EntradaDelUsuarioInterno::Abrir(clase, m_menu);
+        QVERIFY(v);
+        Plataforma::GanchoModal::Limpiar();
+        QVERIFY(Usuario::Clic(v->findChild<QWidget*>(campo)));
+        if (ctrlSueltoAntes)
+            tst_EntradaDelUsuarioInterno::CtrlSueltoAntes(Qt::Key_A);
+        else
+            QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))));
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmGrillaAyuda"});
+        v->close();
+    }
+};
+ZOLM_PRUEBA(PruebaAtajosDelTablero)
+
+class PruebaEscapeCierra : public PruebaConPrograma {
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    // The active-users report closes on Escape wherever the focus is: the
+    // company combo it opens in, the search button, the tree of users.
+    void usuariosZolm_data()
+    {
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("al abrir") << "";
+        QTest::newRow("tras Buscar") << "cmdBuscar";
+        QTest::newRow("en el árbol") << "trvActual";
+    }
+    void usuariosZolm()
+    {
+        QFETCH(QString, foco);
+        std::unique_ptr<Ventana> v = tst_EntradaDelUsuarioInterno::Abrir("frmInformesGerenciaUsuarios", m_menu);
+        QVERIFY(v);
+        if (!foco.isEmpty()) {
+            auto* boton = v->findChild<QAbstractButton*>(QStringLiteral("cmdBuscar"));
+            QVERIFY(Usuario::Pulsar(boton));
+            if (foco != "cmdBuscar")
+                QVERIFY(Usuario::Clic(v->findChild<QWidget*>(foco)));
+        }
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QVERIFY2(!v->isVisible(), qPrintable(Usuario::Foco() ? Usuario::Foco()->objectName() : QString()));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+};
+ZOLM_PRUEBA(PruebaEscapeCierra)
+
+class PruebaFechasTecleadas : public PruebaConPrograma {
+    Q_OBJECT
+
+    // The demo's international trip whose documents are partly completed.
+    QStringList ServicioInternacional() const
+    {
+        const QString id = m_sesion->Valor("SELECT p.ServicioId FROM ServiciosPasajerosInt p JOIN ServiciosPasajerosIntDatos d "
+                                           "ON d.Identidad = p.Identidad JOIN Boletos b ON b.ServicioId = p.ServicioId LIMIT 1");
+        return {m_sesion->Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
+                m_sesion->Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
+    }
+
+private Q_SLOTS:
+
+    // The manifest header's "Con Fecha": digits go into the slots and are the
+    // date; a date typed halfway is refused with a message once, the focus kept.
+    void conFechaDelEncabezado()
+    {
+        const QStringList s = ServicioInternacional();
+        auto h = Abrir<frmServiciosPasajeroIntCab>([&s](frmServiciosPasajeroIntCab& v) {
+            v.Empresa = "ZOL";
+            v.Servicio = s.value(0);
+            v.Fecha = s.value(1);
+            v.AplicacionExistente = 2;
+            v.PermisoPasajeroInt = true;
+        });
+        QVERIFY(h);
+        QVERIFY(Usuario::Escribir(h->fpConFecha, "18122026"));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(h->fpConFecha->Value(), QString("18/12/2026"));
+        QVERIFY(!h->fpConFecha->hasFocus());
+        QVERIFY(Usuario::Escribir(h->fpConFecha, "3112"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        QVERIFY(h->fpConFecha->hasFocus());
+        QCOMPARE(h->fpConFecha->displayText(), QString("31/12/____"));
+        QCOMPARE(h->fpConFecha->Value(), QString("18/12/2026"));
+        h->close();
+    }
+
+    // The passenger grid's birth date, typed as digits and left by Tab.
+    void nacimientoEnLaGrilla()
+    {
+        const QStringList s = ServicioInternacional();
+        using Lista = frmServiciosPasajerosInt;
+        auto l = Abrir<Lista>([&s](Lista& v) {
+            v.Empresa = "ZOL";
+            v.Servicio = s.value(0);
+            v.Fecha = s.value(1);
+            v.AplicacionExistente = 2;
+            v.PermisoPasajerosInt = true;
+            v.PermisoAgregarPasajeroInt = true;
+        });
+        QVERIFY(l);
+        vaSpread* g = l->grdPasajeros;
+        QVERIFY(Usuario::EscribirEnCelda(g, Lista::cNacimiento, 1, "18121990", QKeySequence(Qt::Key_Tab)));
+        QCOMPARE(g->GetText(Lista::cNacimiento, 1), QString("18/12/1990"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(Usuario::EscribirEnCelda(g, Lista::cNacimiento, 1, "1812", QKeySequence(Qt::Key_Tab)));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        QVERIFY(qobject_cast<fpDateTime*>(Usuario::Foco()));
+        QCOMPARE(g->GetText(Lista::cNacimiento, 1), QString("18/12/1990"));
+        l->close();
+    }
+
+    // The occasional service's time of a stop: "2599" is no time.
+    void horaDeLaHojaEventual()
+    {
+        const QDateTime salida(RelojSistema::Hoy().addDays(1), QTime(13, 0));
+        auto v = Abrir<frmServiciosEventual>([&salida](frmServiciosEventual& e) {
+            e.Fijar("Empresa", "ZOL").Fijar("Servicio", "1003").Fijar("Camino", "101").Fijar("Fecha", salida)
+                .Fijar("ServicioClaseOriginal", "CAM").Fijar("PermisoModificarClase", false);
+        });
+        QVERIFY(v);
+        vaSpread* r = v->grdRecorridoOriginal;
+        QVERIFY(r->MaxRows() > 1);
+        const QString antes = r->GetText(4, 2);
+        QVERIFY(Usuario::EscribirEnCelda(r, 4, 2, "2599", QKeySequence(Qt::Key_Tab)));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Hora incorrecta\rDebe ser del tipo hora:minutos"});
+        QCOMPARE(r->GetText(4, 2), antes);
+        QVERIFY(qobject_cast<fpDateTime*>(Usuario::Foco()));
+        QVERIFY(Usuario::Teclear("1430"));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(r->GetText(4, 2), QString("14:30"));
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        v->close();
+    }
+
+    // The season simulation's range: a start typed halfway is refused once,
+    // by the field, the focus kept; an emptied start with an end says so when
+    // the field is left, once for that text.
+    void rangoDeLaSimulacion()
+    {
+        auto s = Abrir<frmServiciosSimulacion>([](frmServiciosSimulacion& v) { v.Empresa = "ZOL"; });
+        QVERIFY(s);
+        QVERIFY(Usuario::Escribir(s->C_FecFin, RelojSistema::Hoy().addDays(7).toString("ddMMyyyy")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+        QVERIFY(Usuario::Escribir(s->C_FecIni, "3112"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        QVERIFY(s->C_FecIni->hasFocus());
+        QVERIFY(Usuario::Tecla(QKeySequence(QKeySequence::SelectAll)));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Clic(s->C_FecIni));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        s->close();
+    }
+
+    // The cash closing's range typed reversed says so once: not again when
+    // the field is left or entered, nor when the window is left by "Volver".
+    void rangoInvertidoDelCierreDeCaja()
+    {
+        auto c = Abrir<frmCaja>([this](frmCaja& v) {
+            v.Fijar("apl", QVariant::fromValue<QObject*>(m_menu->Aplicacion())).Fijar("Agencia", "RET001").Fijar("AgenciaDes", "RET001");
+            v.Design();
+        });
+        QVERIFY(c);
+        const QString ayer = RelojSistema::Hoy().addDays(-1).toString("ddMMyyyy");
+        QVERIFY(Usuario::Escribir(c->txtHasta, ayer));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El rango fechas Desde - Hasta  no es el correcto"});
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Clic(c->txtHasta));
+        QVERIFY(Usuario::Pulsar(c->cmdVolver));
+        QVERIFY(!c->isVisible());
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+    }
+};
+ZOLM_PRUEBA(PruebaFechasTecleadas)
+
+class PruebaImportesTecleados : public PruebaConPrograma {
+    Q_OBJECT
+
+    std::unique_ptr<frmAgenciasCtaCteAlta> Movimiento()
+    {
+        return Abrir<frmAgenciasCtaCteAlta>([](frmAgenciasCtaCteAlta& w) {
+            w.Fijar("Empresa", "ZOL").Fijar("EmpresaNombre", "Zolm Bus").Fijar("Agencia", "RET001").Fijar("AgenciaDescripcion", "Retiro");
+        });
+    }
+    // A paid voucher of 3,000.00 still to settle, as the settlements list opens it.
+    std::unique_ptr<frmRendicionDeReintegrosMultiple> Rendicion()
+    {
+        const QString numero = m_sesion->Valor("SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'P' "
+                                               "AND ARendir - Rendido = 3000 ORDER BY Numero LIMIT 1");
+        return Abrir<frmRendicionDeReintegrosMultiple>([&numero](frmRendicionDeReintegrosMultiple& w) {
+            w.Empresa = "ZOL";
+            w.Reintegro = numero;
+            w.FijarPendiente("3000");
+        });
+    }
+
+private Q_SLOTS:
+    // Amounts as a user types them: a click into the amount (empty or not)
+    // and the digits give that amount; one past the field's maximum is
+    // refused when left, naming the maximum, the typed text and the focus
+    // kept; the maximum itself is taken.
+    void seTecleanEnteros_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mensaje");   // empty: taken
+        QTest::addColumn<QString>("valor");     // what the field or the cell holds after the leave
+        QTest::newRow("movimiento de agencia: con decimales") << "movimiento" << "1234.56" << "" << "1234.56";
+        QTest::newRow("movimiento de agencia: el punto va a los decimales") << "movimiento" << "12.5" << "" << "12.5";
+        const QString efectivo = "El valor no puede superar $3,000.00.";
+        QTest::newRow("efectivo de la rendición: lo pendiente") << "rendición" << "3000" << "" << "3000";
+        QTest::newRow("efectivo de la rendición: un centavo más") << "rendición" << "3000.01" << efectivo << "0";
+        QTest::newRow("efectivo de la rendición: 4000") << "rendición" << "4000" << efectivo << "0";
+        // A new template's bulk value as a percentage: from -100 to 100.
+        QTest::newRow("porcentaje de la plantilla: 100") << "promoción" << "100" << "" << "100";
+        QTest::newRow("porcentaje de la plantilla: 150")
+            << "promoción" << "150" << "El valor no puede superar 100.00." << "0";
+        QTest::newRow("porcentaje de la plantilla: -100") << "promoción" << "-100" << "" << "-100";
+        QTest::newRow("porcentaje de la plantilla: -100.01")
+            << "promoción" << "-100.01" << "El valor no puede ser menor que -100.00." << "0";
+    }
+    void seTecleanEnteros()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, valor);
+        const QStringList esperados = mensaje.isEmpty() ? QStringList() : QStringList{mensaje};
+        if (ventana == "movimiento") {
+            auto w = Movimiento();
+            QVERIFY(w);
+            QVERIFY(Usuario::Escribir(w->Tx_MovImp, tecleado));
+            QVERIFY(Usuario::Tab());
+            QCOMPARE(Pruebas::TextosMostrados(), esperados);
+            QCOMPARE(Formatos::SinSeparadores(w->Tx_MovImp->Value()), valor);
+            w->close();
+            return;
+        }
+        if (ventana == "promoción") {
+            auto w = Abrir<frmServiciosPromociones2>([](frmServiciosPromociones2& v) {
+                v.Empresa = "ZOL";
+                v.TipoOperacion = 0;
+                v.Numero = "0";
+            });
+            QVERIFY(w);
+            QTabBar* pestanas = w->SSIndexTab1->tabBar();
+            QVERIFY(Usuario::Clic(pestanas, pestanas->tabRect(1).center()));   // "Promociones de Tramos"
+            QVERIFY(Usuario::Elegir(w->cmbTipoValorTramos, "Diferencia en %"));
+            QVERIFY(Usuario::Escribir(w->fpImporteGral, tecleado));
+            QVERIFY(Usuario::Tab());
+            QCOMPARE(Pruebas::TextosMostrados(), esperados);
+            QCOMPARE(QString::number(w->fpImporteGral->Valor()), mensaje.isEmpty() ? valor : tecleado);
+            QCOMPARE(w->fpImporteGral->hasFocus(), !mensaje.isEmpty());
+            w->close();
+            return;
+        }
+        using R = frmRendicionDeReintegrosMultiple;
+        auto w = Rendicion();
+        QVERIFY(w);
+        vaSpread* g = w->grdRendiciones;
+        QCOMPARE(g->GetText(R::ColTipo, 1), QString("EFEC"));
+        QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, 1, tecleado, QKeySequence(Qt::Key_Tab)));
+        QCOMPARE(Pruebas::TextosMostrados(), esperados);
+        QCOMPARE(Formatos::SinSeparadores(g->GetText(R::ColImporte, 1)), valor);
+        if (!mensaje.isEmpty()) {
+            auto* editor = qobject_cast<CampoNumerico*>(Usuario::Foco());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), tecleado);
+        }
+        w->close();
+    }
+
+    // "Valor a Compensar" is bound by what the driver has pending (the
+    // label beside it): one cent more is refused whole, the pending itself
+    // taken; never a shorter amount kept in silence.
+    void valorACompensar()
+    {
+        const QString id = m_sesion->Valor(
+            "SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Chofer1 IS NOT NULL"
+            " AND s.Chofer2 IS NOT NULL AND s.Azafata IS NOT NULL AND s.Reintegros IN ('', 'P') AND s.PlantillaReintegros <> ''"
+            " AND s.Recorrido IS NOT NULL ORDER BY s.Fecha LIMIT 1");
+        const auto campo = [&](const QString& c) { return m_sesion->Valor("SELECT " + c + " FROM Servicios WHERE ServicioId = " + id); };
+        auto w = Abrir<frmReintegrosAsignar>([&](frmReintegrosAsignar& v) {
+            v.ServicioEmpresa = "ZOL";
+            v.ServicioCodigo = campo("Servicio");
+            v.ServicioFecha = QDateTime::fromString(campo("strftime('%Y-%m-%d %H:%M', Fecha)"), "yyyy-MM-dd HH:mm");
+            v.EmpresaC1 = v.EmpresaC2 = v.EmpresaAz = "ZOL";
+            v.LegajoC1 = campo("Chofer1");
+            v.LegajoC2 = campo("Chofer2");
+            v.LegajoAz = campo("Azafata");
+        });
+        QVERIFY(w);
+        frmReintegrosAsignar::Panel& p = w->Paneles[0];
+        QVERIFY(p.fpValorCompensacion->isEnabled());
+        // "Pendiente de rendición: $ 1500.00"
+        const QString pendiente = p.lblARendir->text().section(QStringLiteral("$ "), 1).trimmed();
+        const Importe maximo = Importe::LeerO(Formatos::SinSeparadores(pendiente));
+        const QString pasado = (maximo + Importe::LeerO(u"0.01")).Texto();
+        QVERIFY(Usuario::Escribir(p.fpValorCompensacion, pasado));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El valor no puede superar " + maximo.Mostrado() + "."});
+        QVERIFY(p.fpValorCompensacion->hasFocus());
+        QCOMPARE(p.fpValorCompensacion->text(), pasado);
+        QVERIFY(Usuario::Teclear(maximo.Texto()));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(p.fpValorCompensacion->Monto(), maximo);
+        w->close();
+    }
+};
+ZOLM_PRUEBA(PruebaImportesTecleados)
+
+#include "tst_EntradaDelUsuario.moc"
