@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,8 +57,10 @@ private Q_SLOTS:
         frmSplash ventana;
         ventana.SetMostrarComoSplash(splash);
         ventana.show();
+        // The window has decided once the timer has gone off: the spy is told after the window.
+        QSignalSpy vencido(ventana.tmrMostrar, &QTimer::timeout);
         ventana.tmrMostrar->setInterval(20);
-        QTest::qWait(150);
+        QTRY_VERIFY(vencido.count() > 0);
         QCOMPARE(ventana.isVisible(), !splash);
     }
 
