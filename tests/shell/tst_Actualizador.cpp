@@ -143,7 +143,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         frmCerrarModulo::FinPrograma = m_finOriginal;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
     }
     void init()
     {

@@ -28,7 +28,7 @@ class PruebaMensajeria : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void lineaDeComandos_data()
     {

@@ -34,7 +34,7 @@ private Q_SLOTS:
         ini.open(QIODevice::WriteOnly);
         ini.write(("[Copyright]\r\nEmpresa=" + Encrypt::Encriptar(clave, "Transportes del Sur") + "\r\n").toLatin1());
     }
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void textosDeMarcaYModulo_data() { Modos(); }
     void textosDeMarcaYModulo()
