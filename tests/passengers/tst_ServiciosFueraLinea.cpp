@@ -12,6 +12,7 @@
 #include "passengers/offline/frmServiciosFueraLinea2.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
@@ -19,13 +20,14 @@
 
 namespace {
 
-const QDate kDia = QDate::currentDate().addDays(20);
+// The day of the trips the editor makes, three weeks ahead.
+QDate Dia() { return RelojSistema::Hoy().addDays(20); }
 
 std::unique_ptr<frmServiciosFueraLinea2> NuevoEditor()
 {
     auto e = std::make_unique<frmServiciosFueraLinea2>();
     e->Empresa = QStringLiteral("ZOL");
-    e->Fecha = kDia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
+    e->Fecha = Dia().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
     e->TipoOperacion = QStringLiteral("A");
     e->PermisoModificarClase = true;
     e->Cargar();
@@ -45,7 +47,7 @@ void Completar(frmServiciosFueraLinea2& e)
     Elegir(e.cmbOrigenVta, 2);
     Elegir(e.cmbDestinoVta, 1);
     for (fpDateTime* f : {e.fpFechaOrigen, e.fpFechaIdaDestino, e.fpFechaVueltaOrigen, e.fpFechaVueltaDestino})
-        f->SetFecha(kDia);
+        f->SetFecha(Dia());
     e.fpHoraOrigen->SetValue(QStringLiteral("08:00"));
     e.fpHoraIdaDestino->SetValue(QStringLiteral("14:00"));
     e.fpHoraVueltaOrigen->SetValue(QStringLiteral("16:00"));
@@ -160,7 +162,7 @@ private slots:
         ClientePasajeros c;
         auto e = std::make_unique<frmServiciosFueraLinea2>();
         e->Empresa = QStringLiteral("ZOL");
-        e->Fecha = kDia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
+        e->Fecha = Dia().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
         e->PermisoModificarClase = false;
         QVERIFY(e->Cargar());
         QVERIFY(!e->cmbServicioClase->isEnabled());
@@ -204,7 +206,7 @@ private slots:
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaItems")).toInt(), itemsAntes + copias);
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLinea f JOIN Servicios s USING (ServicioId) "
                                         "WHERE s.Estado = 'FL' AND date(s.Fecha) = '%1' AND f.CodigoAutorizacion = 'AUT-77'")
-                             .arg(kDia.toString(Qt::ISODate)))
+                             .arg(Dia().toString(Qt::ISODate)))
                      .toInt(),
                  copias);
         QVERIFY(e->Exito);
@@ -247,9 +249,9 @@ private slots:
     void modificarMueveLaSalida()
     {
         ClientePasajeros c;
-        const QString id = c.Valor(QStringLiteral(
+        const QString id = c.Valor(QString(
             "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
-            "AND s.Empresa = 'ZOL' AND f.FormatoNuevo = '1' AND date(s.Fecha) > date('now', '+2 days') ORDER BY s.Fecha LIMIT 1"));
+            "AND s.Empresa = 'ZOL' AND f.FormatoNuevo = '1' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " ORDER BY s.Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
         auto e = std::make_unique<frmServiciosFueraLinea2>();
         e->Empresa = QStringLiteral("ZOL");
@@ -278,9 +280,9 @@ private slots:
     void formatoViejo()
     {
         ClientePasajeros c;
-        const QString id = c.Valor(QStringLiteral(
+        const QString id = c.Valor(QString(
             "SELECT s.ServicioId FROM Servicios s LEFT JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
-            "AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > date('now', '+2 days') "
+            "AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " "
             "ORDER BY s.Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
         auto e = std::make_unique<frmServiciosFueraLinea>();

@@ -20,7 +20,7 @@ struct Fuente {
 Fuente Elegir(SesionOperaciones& s)
 {
     const QString id = s.Valor("SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'RPA' AND Recorrido = 117 AND Estado = 'AC'"
-                               " AND Fecha > datetime('now', '+2 days')");
+                               " AND Fecha > " + Pruebas::AhoraSql(2));
     s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id + "; DELETE FROM ServiciosStockHistoria WHERE ServicioId = "
           + id + "; UPDATE ServiciosButacas SET AgenciaStock = NULL WHERE ServicioId = " + id);
     return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
@@ -151,7 +151,7 @@ private slots:
         s.Sql("INSERT INTO ServiciosStock (ServicioId, Agencia, Butacas) VALUES (" + f.Id + ", 'TAN002', 3);"
               "INSERT OR REPLACE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock) VALUES (" + f.Id + ", 5, 'BBL001');"
               "INSERT INTO ServiciosStockHistoria (ServicioId, Agencia, Butaca, OrdenDesde, Usuario, Alta, Baja) VALUES ("
-              + f.Id + ", 'TAN002', 30, 1, 'SUPERV', datetime('now', '-5 days'), datetime('now', '-1 day'))");
+              + f.Id + ", 'TAN002', 30, 1, 'SUPERV', " + Pruebas::AhoraSql(-5) + ", " + Pruebas::AhoraSql(-1) + ")");
         auto v = tst_AdicionalInterno::Abrir(s, f);
         QCOMPARE(v->grdStock->MaxRows(), 4);
         // The stock window counts the same seats.

@@ -317,7 +317,7 @@ private Q_SLOTS:
         const QString id = IdsDelDia(s, 1).value(0);
         if (conLista)
             s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta) VALUES (990001, " + id +
-                  ", datetime('now')), (990002, " + id + ", datetime('now'))");
+                  ", " + Pruebas::AhoraSql() + "), (990002, " + id + ", " + Pruebas::AhoraSql() + ")");
         t->dxDBGrid1->EnfocarFilaDatos(0);
         const auto valor = [&](const char* campo) { return t->dxDBGrid1->ValorEnfocado(campo).value_or(QString()); };
         const QDateTime salida = ServicioSeleccionado::LeerFechaHora(valor("HD_Fecha"));
@@ -359,7 +359,7 @@ private Q_SLOTS:
         BuscarConEstados(s, *t, {"A", "R"});
         const QStringList ids = IdsDelDia(s, 2);
         s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES (5501, " + ids[0] +
-              ", datetime('now'), CAST('%PDF-1.4 lista' AS BLOB))");
+              ", " + Pruebas::AhoraSql() + ", CAST('%PDF-1.4 lista' AS BLOB))");
         t->dxDBGrid1->EnfocarFilaDatos(0);
         const QString carpeta = Plataforma::CarpetaTemporalPrivada();
         QVERIFY(!carpeta.isEmpty());
