@@ -13,7 +13,8 @@ namespace {
 namespace tst_AdicionalInterno {
 
 struct Fuente {
-    QString Id, Codigo, Clave;
+    // The departure as the board hands it to the window (day first) and as a call's argument.
+    QString Id, Codigo, Salida, Clave;
 };
 
 // A demo service of journey 117 (four stops) in a few days, without stock.
@@ -24,6 +25,7 @@ Fuente Elegir(SesionOperaciones& s)
     s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id + "; DELETE FROM ServiciosStockHistoria WHERE ServicioId = "
           + id + "; UPDATE ServiciosButacas SET AgenciaStock = NULL WHERE ServicioId = " + id);
     return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
+            s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id),
             s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
 }
 
@@ -33,7 +35,7 @@ std::unique_ptr<FrmServicioAdicional2> Abrir(SesionOperaciones& s, const Fuente&
     v->Fijar("apl", QVariant::fromValue(static_cast<QObject*>(&s.app)))
         .Fijar("Empresa", "RPA")
         .Fijar("Servicio", f.Codigo)
-        .Fijar("Fecha", f.Clave)
+        .Fijar("Fecha", f.Salida)
         .Fijar("PermisoModificarClase", false);
     v->Design();
     // One day later, so the departure is not the source's.
