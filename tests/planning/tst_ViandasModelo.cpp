@@ -4,6 +4,8 @@
 // retry, the count written to the model editor, leaving with changes; the
 // delivery-place picker and the items of a meal type.
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "PlanificacionDePrueba.h"

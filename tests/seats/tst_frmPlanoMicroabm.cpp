@@ -2,6 +2,7 @@
 // designer opened in each mode with the company's code and the use check,
 // and the one-page printout of one and two decks.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
