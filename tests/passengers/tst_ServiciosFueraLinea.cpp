@@ -84,8 +84,9 @@ QString ServicioGuardado(const ClientePasajeros& c, bool formatoNuevo)
                        "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLinea f USING (ServicioId) LEFT JOIN "
                        "ServiciosFueraLineaFormatos x USING (ServicioId) WHERE s.Estado = 'FL' AND s.Empresa = 'ZOL' AND "
                        "coalesce(x.FormatoNuevo, '0') = '%1' AND trim(f.VueltaOrigen) <> '' AND "
-                       "date(s.Fecha) > date('now', '+2 days') ORDER BY s.Fecha LIMIT 1")
-                       .arg(formatoNuevo ? 1 : 0));
+                       "date(s.Fecha) > %2 ORDER BY s.Fecha LIMIT 1")
+                       .arg(formatoNuevo ? 1 : 0)
+                       .arg(Pruebas::HoySql(2)));
 }
 
 // The editor of a stored service, opened to modify it as the services window opens it, and shown.
@@ -382,7 +383,7 @@ private slots:
         QFETCH(QString, total);
         ClientePasajeros c;
         const QString id = ServicioGuardado(c, formatoNuevo);
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
         QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("UPDATE ServiciosFueraLinea SET Distancia = 1400 WHERE ServicioId = ") + id),
                  QString());
         std::unique_ptr<EditorFueraLinea> e;
@@ -431,7 +432,7 @@ private slots:
         QFETCH(bool, formatoNuevo);
         ClientePasajeros c;
         const QString id = ServicioGuardado(c, formatoNuevo);
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
         std::unique_ptr<EditorFueraLinea> e;
         if (formatoNuevo)
             e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
@@ -464,6 +465,7 @@ private slots:
         QFETCH(QString, mensaje);
         ClientePasajeros c;
         const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
         auto e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
         QVERIFY(e);
         QVERIFY(Usuario::Mostrar(e.get()));
