@@ -47,6 +47,14 @@ QString RespuestaDeSqlite(const QString& expresion)
     return valor;
 }
 
+// Leaves the stack below its caller full of digits, as an earlier call may.
+[[gnu::noinline]] void CifrasEnLaPila()
+{
+    volatile char relleno[8192];
+    for (auto& c : relleno)
+        c = '7';
+}
+
 } // namespace tst_DialectoInterno
 
 using namespace tst_DialectoInterno;
@@ -298,6 +306,25 @@ private Q_SLOTS:
         enviado("punto solo", "'.5'", "0.5");
     }
     void importes() { ComparaExpresion(); }
+
+    // An amount's text is read only as far as it was written: digits the
+    // stack held after it are no part of its exponent.
+    void importeConLaPilaLlenaDeCifras_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("miles") << 1234.5 << QByteArray("1234.5000");
+        QTest::newRow("centavos") << 0.25 << QByteArray("0.2500");
+        QTest::newRow("negativo") << -98765.4321 << QByteArray("-98765.4321");
+        QTest::newRow("exponente de dos cifras") << 1e20 << QByteArray("100000000000000000000.0000");
+    }
+    void importeConLaPilaLlenaDeCifras()
+    {
+        QFETCH(double, valor);
+        QFETCH(QByteArray, esperado);
+        CifrasEnLaPila();
+        QCOMPARE(Servidor::DecimalRedondeado(valor, 4), esperado);
+    }
 
     // What the engine cannot make answer as production, scripts/check-sql
     // refuses in a procedure script (and lets the right form pass).
