@@ -397,12 +397,16 @@ private slots:
         Sesion s;
         Dialogos dialogos;
         Bloqueos b;
-        const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios d JOIN Servicios s ON s.ServicioId = d.ServicioId WHERE "
-                                      "d.Empresa = 'RPA' AND d.Estado = 'AC' AND s.VueltaId IS NULL AND date(d.Fecha) = "
-                                      + Pruebas::HoySql(4) + " ORDER BY d.Fecha LIMIT 1");
-        QVERIFY(!clave.isEmpty());
+        // Which departures go without a return follows the weekday: the first of the coming days that has one.
+        const QString desde = "SELECT %1 FROM DiagramaServicios d JOIN Servicios s ON s.ServicioId = d.ServicioId WHERE "
+                              "d.Empresa = 'RPA' AND d.Estado = 'AC' AND s.VueltaId IS NULL AND date(d.Fecha) BETWEEN "
+                              + Pruebas::HoySql(2) + " AND " + Pruebas::HoySql(10) + " ORDER BY d.Fecha LIMIT 1";
+        const QString clave = s.Valor(desde.arg(QStringLiteral("Clave")));
+        QVERIFY2(!clave.isEmpty(), "The demo has no active RPA departure without a return in the coming days");
+        const QDate dia = QDate::fromString(s.Valor(desde.arg(QStringLiteral("date(d.Fecha)"))), Qt::ISODate);
+        QVERIFY(dia.isValid());
         frmGrillaServicios d;
-        AbrirServicios(d, s.Hoy().addDays(4), QStringLiteral("(Todas)"));
+        AbrirServicios(d, dia, QStringLiteral("(Todas)"));
         QVERIFY(Elegir(*d.Grilla, clave));
         QCOMPARE(d.lblServicio->text(), clave.mid(3, 4));
         if (!d.lblInterno->text().isEmpty())
