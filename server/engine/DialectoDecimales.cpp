@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -41,7 +40,8 @@ Cifras DeReal(double x)
     for (; p < r.ptr && *p != 'e'; ++p)
         if (*p != '.')
             c.d[c.n++] = *p;
-    // to_chars ends no text with a null: the exponent is read up to r.ptr alone.
+    // The exponent read within what to_chars wrote: the buffer holds no
+    // terminating zero, and atoi would read on into what a call before left.
     int exponente = 0;
     if (p < r.ptr) {
         const char* e = p + 1;
