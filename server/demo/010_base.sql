@@ -139,7 +139,7 @@ SELECT f.Empresa, f.Base + f.n,
                      WHEN 'Siniestrado' THEN 'Choque leve en ruta, espera la pericia del seguro'
                      WHEN 'Reserva' THEN 'Unidad de reserva de la cabecera'
                      WHEN 'Baja' THEN 'Vendida' ELSE '' END,
-       datetime(date('now'), '-' || (f.n * 13 % 90) || ' days', '+9 hours'), 'SUPERV',
+       datetime(date(getdate()), '-' || (f.n * 13 % 90) || ' days', '+9 hours'), 'SUPERV',
        f.CabeceraId,
        CASE WHEN f.n % 13 = 0 THEN NULL
             ELSE CASE f.CabeceraId WHEN 1 THEN CASE f.n % 3 WHEN 0 THEN 'L010' WHEN 1 THEN 'L020' ELSE 'L030' END
@@ -157,12 +157,12 @@ SELECT f.Empresa, f.Base + f.n,
             ELSE 'SC' END,
        CASE f.n % 9 WHEN 0 THEN 800 WHEN 4 THEN 500 ELSE 0 END,
        80000 + (f.n * 7919 + f.Base) % 700000,
-       CASE WHEN f.n % 31 = 0 THEN NULL ELSE datetime(date('now'), ((f.n * 37 + f.Base) % 720 - 15) || ' days') END,
+       CASE WHEN f.n % 31 = 0 THEN NULL ELSE datetime(date(getdate()), ((f.n * 37 + f.Base) % 720 - 15) || ' days') END,
        CASE f.n % 4 WHEN 0 THEN 'La Segunda' WHEN 1 THEN 'Sancor Seguros' WHEN 2 THEN 'Federación Patronal'
                     ELSE 'Rivadavia Seguros' END,
-       CASE WHEN f.n % 37 = 0 THEN NULL ELSE datetime(date('now'), ((f.n * 53 + f.Base / 10) % 730 - 10) || ' days') END,
+       CASE WHEN f.n % 37 = 0 THEN NULL ELSE datetime(date(getdate()), ((f.n * 53 + f.Base / 10) % 730 - 10) || ' days') END,
        printf('TT-%s-%05d', f.Empresa, f.n * 173 % 100000),
-       datetime(date('now'), ((f.n * 61 + f.Base) % 1000 - 20) || ' days')
+       datetime(date(getdate()), ((f.n * 61 + f.Base) % 1000 - 20) || ' days')
 FROM DemoFlota f;
 DROP TABLE DemoFlota;
 

@@ -318,14 +318,18 @@ FROM (SELECT 'ZOL' AS Empresa, '06:00' AS Hora, 12 AS Horas, 1 AS Distribucion, 
 CROSS JOIN DemoDias d
 WHERE (d.Dia + length(e.Empresa) + CASE e.Empresa WHEN 'ZOL' THEN 0 ELSE 1 END) % 2 = 0;
 
--- Return pairs: each outbound departure with its way back the next day.
+-- Return pairs: each outbound departure with its way back the next day,
+-- but for the outbound departures of one day in four (counted from today,
+-- so every day of the demo has the same pairs: from today, four days ahead,
+-- and so on; tomorrow's and every fourth day after it go unpaired).
 UPDATE Servicios SET VueltaId = (
     SELECT v.ServicioId FROM Servicios v
      WHERE v.Empresa = Servicios.Empresa AND v.Estado IN ('AC', 'IN') AND v.Refuerzo = 0
        AND v.Servicio = printf('%04d', CAST(Servicios.Servicio AS INT) + CASE WHEN Servicios.EsIda = 1 THEN 1 ELSE -1 END)
        AND date(v.Fecha) = date(Servicios.Fecha, CASE WHEN Servicios.EsIda = 1 THEN '+1 day' ELSE '-1 day' END))
 WHERE Refuerzo = 0 AND Estado IN ('AC', 'IN') AND Recorrido IS NOT NULL
-  AND CAST(strftime('%d', Fecha, CASE WHEN EsIda = 1 THEN '+0 days' ELSE '-1 day' END) AS INT) % 4 <> 3;
+  AND (CAST(julianday(date(Fecha, CASE WHEN EsIda = 1 THEN '+0 days' ELSE '-1 day' END))
+            - julianday(date(getdate())) AS INT) % 4 + 4) % 4 <> 1;
 
 -- Links: two departures of one journey carried on one coach, pre-linked or linked.
 CREATE TEMP TABLE DemoVinculos AS

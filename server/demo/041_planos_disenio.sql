@@ -11,7 +11,7 @@ UPDATE Distribuciones
                          WHERE b.Empresa = Distribuciones.Empresa AND b.Distribucion = Distribuciones.Distribucion
                            AND b.Piso <> 'A' AND b.Color = 16777088),
        Comentario = CASE WHEN Pisos = 2 THEN 'Doble piso' ELSE 'Piso simple' END,
-       FechaModificacion = datetime('now', 'start of day', '-40 days'),
+       FechaModificacion = datetime(getdate(), 'start of day', '-40 days'),
        UsuarioModificacion = 'SUPERV';
 UPDATE Distribuciones SET Asientos = AsientosPiso1 + AsientosPiso2;
 

@@ -57,22 +57,22 @@ CREATE TEMP TABLE DemoPlan (
 INSERT INTO DemoPlan (Empresa, Modelo, Hora, Descripcion, Recorrido, Distribucion, Calidad, Clase, Linea, Grupo, Pool,
                       Tipo, Desde, Hasta, Dias, Meses, Estado, Anulado, Rol, PVAuto) VALUES
     ('ZOL', '5101', '22:30', 'Retiro - Córdoba', 101, 1, 'CA', 'SEM', 'L010', 'NOCT', '', 'P',
-     date('now', 'start of month', '-1 month'), date('now', 'start of year', '+2 years', '-1 day'),
+     date(getdate(), 'start of month', '-1 month'), date(getdate(), 'start of year', '+2 years', '-1 day'),
      '1101111', '000000000000', 'AC', 0, '', 0),
     ('ZOL', '5102', '08:15', 'Retiro - Mar del Plata', 117, 2, 'SC', 'SEM', '', 'LARGA', 'PATL', 'T',
-     date('now', 'start of year', '+10 months'), date('now', 'start of year', '+1 year', '+2 months', '-1 day'),
+     date(getdate(), 'start of year', '+10 months'), date(getdate(), 'start of year', '+1 year', '+2 months', '-1 day'),
      '1000010', '000000000000', 'AC', 0, '', 0),
     ('ZOL', '5103', '23:50', 'Retiro - Mendoza (temporada)', 103, 3, 'CS', 'CAM', 'L020', 'NOCT', 'PCUY', 'P',
-     date('now', 'start of year', '+11 months', '+14 days'), date('now', 'start of year', '+1 year', '+2 months', '+14 days'),
+     date(getdate(), 'start of year', '+11 months', '+14 days'), date(getdate(), 'start of year', '+1 year', '+2 months', '+14 days'),
      '1000001', '110000000000', 'AC', 0, '', 0),
     ('ZOL', '5104', '10:00', 'Retiro - Rosario', 101, 41, 'SC', 'SEM', 'L010', 'LARGA', '', 'P',
-     date('now'), date('now', '+3 months'),
+     date(getdate()), date(getdate(), '+3 months'),
      '1111111', '111111111111', 'AC', 0, '', 0),
     ('RPA', '6101', '07:00', 'Bahía Blanca - Retiro (mañana)', 111, 1, 'CO', 'COM', 'P100', 'SUR', '', 'P',
-     date('now', 'start of month'), date('now', 'start of month', '+12 months', '-1 day'),
+     date(getdate(), 'start of month'), date(getdate(), 'start of month', '+12 months', '-1 day'),
      '0111110', '000000000000', 'AC', 0, '', 0),
     ('RPA', '6102', '14:00', 'Bahía Blanca - Neuquén', 115, 41, 'SC', 'SEM', 'P300', 'SUR', '', 'P',
-     date('now', 'start of month', '-6 months'), date('now', 'start of month', '-1 month', '-1 day'),
+     date(getdate(), 'start of month', '-6 months'), date(getdate(), 'start of month', '-1 month', '-1 day'),
      '0000011', '000000000000', 'IN', 0, '', 0);
 
 -- The daily departures of the services board, every day of two years.
@@ -147,10 +147,10 @@ INSERT INTO DemoPlan (Empresa, Modelo, Hora, Descripcion, Recorrido, Distribucio
                       Tipo, Desde, Hasta, Dias, Meses, Estado, Anulado, Rol, PVAuto)
 SELECT s.Empresa, s.Modelo, s.Hora, r.Descripcion, s.Recorrido, s.Distribucion, s.Calidad, s.Clase, s.Linea, s.Grupo,
        s.Pool, s.Tipo,
-       date('now', 'start of year', '-1 year'),
-       CASE WHEN s.Modelo IN ('3003', '3004') THEN date('now', '+20 days')
-            WHEN s.Modelo IN ('7005', '7006') THEN date('now', '+10 days')
-            ELSE date('now', 'start of year', '+2 years', '-1 day') END,
+       date(getdate(), 'start of year', '-1 year'),
+       CASE WHEN s.Modelo IN ('3003', '3004') THEN date(getdate(), '+20 days')
+            WHEN s.Modelo IN ('7005', '7006') THEN date(getdate(), '+10 days')
+            ELSE date(getdate(), 'start of year', '+2 years', '-1 day') END,
        CASE WHEN s.Grupo = 'NOCT' AND s.Empresa = 'RPA' THEN '1111101' ELSE '1111111' END,
        CASE WHEN s.Grupo = 'COSTA' THEN '111000000011' ELSE '000000000000' END,
        CASE WHEN s.Modelo IN ('1009', '1010', '4005', '4007', '4009', '1011', '2009', '6007', '7007') THEN 'IN'
@@ -215,7 +215,7 @@ SELECT d.Empresa, d.Modelo, d.Hora, d.Descripcion, d.Recorrido, d.Distribucion,
                   ORDER BY x.Orden, a.Agencia LIMIT 1),
                 (SELECT min(a.Agencia) FROM Agencias a WHERE a.Empresa = d.Empresa AND a.EsCabecera = 'S')),
        d.Estado, d.Anulado,
-       CASE WHEN d.Anulado = 1 THEN datetime('now', 'start of day', '-' || (5 + d.Orden % 40) || ' days', '+10 hours') END,
+       CASE WHEN d.Anulado = 1 THEN datetime(getdate(), 'start of day', '-' || (5 + d.Orden % 40) || ' days', '+10 hours') END,
        CASE WHEN d.Anulado = 1 THEN 'SUPERV' ELSE '' END,
        CASE d.Modelo WHEN '1011' THEN 'Se reemplaza por el 1001 de las 07:30'
                      WHEN '2009' THEN 'Baja de demanda en el horario del mediodía'
@@ -240,9 +240,9 @@ WHERE Empresa = 'ZOL' AND Anulado = 0;
 
 -- Pre-links: two unpaired models that share one bus from a stop of the first.
 INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario)
-SELECT 'ZOL', '4007', '4009', (SELECT Parada FROM Paradas WHERE Abreviatura = 'VDO'), datetime('now', '-30 days'), 'SUPERV'
+SELECT 'ZOL', '4007', '4009', (SELECT Parada FROM Paradas WHERE Abreviatura = 'VDO'), datetime(getdate(), '-30 days'), 'SUPERV'
 UNION ALL
-SELECT 'RPA', '8003', '8005', (SELECT Parada FROM Paradas WHERE Abreviatura = 'NQN'), datetime('now', '-12 days'), 'SUPERV';
+SELECT 'RPA', '8003', '8005', (SELECT Parada FROM Paradas WHERE Abreviatura = 'NQN'), datetime(getdate(), '-12 days'), 'SUPERV';
 
 -- Meal types on the sections of the night coaches to Mendoza and Tucumán.
 INSERT INTO ModelosViandas (Empresa, Modelo, OrdenDesde, OrdenHasta, Calidad, TipoVianda)
@@ -265,7 +265,7 @@ DROP TABLE DemoRecorridosExtremos;
 
 -- Days marked one by one against the masks: 'N' not run though a box covers it.
 CREATE TEMP TABLE DemoExcepciones (Empresa TEXT, Modelo TEXT, Fecha TEXT, Marca TEXT);
-WITH RECURSIVE Anios(a) AS (SELECT CAST(strftime('%Y', 'now') AS INT) - 1 UNION ALL SELECT a + 1 FROM Anios WHERE a < CAST(strftime('%Y', 'now') AS INT) + 2)
+WITH RECURSIVE Anios(a) AS (SELECT CAST(strftime('%Y', getdate()) AS INT) - 1 UNION ALL SELECT a + 1 FROM Anios WHERE a < CAST(strftime('%Y', getdate()) AS INT) + 2)
 INSERT INTO DemoExcepciones
 SELECT 'ZOL', '5101', printf('%04d-12-24', a), 'N' FROM Anios
 UNION ALL SELECT 'ZOL', '5101', printf('%04d-12-31', a), 'N' FROM Anios
@@ -311,7 +311,7 @@ SELECT Empresa, Modelo, Anio,
  GROUP BY Empresa, Modelo, Anio;
 
 -- National holidays of the years around today.
-WITH RECURSIVE Anios(a) AS (SELECT CAST(strftime('%Y', 'now') AS INT) - 1 UNION ALL SELECT a + 1 FROM Anios WHERE a < CAST(strftime('%Y', 'now') AS INT) + 2),
+WITH RECURSIVE Anios(a) AS (SELECT CAST(strftime('%Y', getdate()) AS INT) - 1 UNION ALL SELECT a + 1 FROM Anios WHERE a < CAST(strftime('%Y', getdate()) AS INT) + 2),
      Fijos(Dia, Descripcion) AS (VALUES
         ('01-01', 'Año Nuevo'),
         ('03-24', 'Día Nacional de la Memoria por la Verdad y la Justicia'),
@@ -330,17 +330,17 @@ INSERT INTO Feriados (Fecha, Descripcion) SELECT printf('%04d-', a) || Dia, Desc
 -- The first models' dated services from two days ago to three weeks ahead, on
 -- the days their calendars mark, as the season simulation puts them on sale:
 -- the model's journey (so their stops, ends and arrival), seat map, class,
--- quality, line, group, pool and traffic office; every ninth day's service
--- is off sale. (The board's departures have their services already.)
+-- quality, line, group, pool and traffic office; today's service and every
+-- ninth day's from it are off sale. (The board's departures have their services already.)
 WITH RECURSIVE Dias(n) AS (SELECT -2 UNION ALL SELECT n + 1 FROM Dias WHERE n < 21)
 INSERT OR IGNORE INTO Servicios (
     Empresa, Servicio, Fecha, Tipo, Clase, Recorrido, Distribucion, Estado, Llegada, AgenciaTrafico, Linea, Grupo,
     Pool, Calidad, TipoServicio, OrdenSalida, Anuncio, EsIda, CNRTListaPaxAutom, TarifaTipo, CaracteristicaServ,
     InfoPlantilla, IdOperador, KmsPactados, HorasPactadas, LlevaAzafata, DosConductores, AltaFecha, AltaUsuario)
-SELECT m.Empresa, m.Modelo, date('now', n || ' days') || ' ' || m.Hora || ':00',
+SELECT m.Empresa, m.Modelo, date(getdate(), n || ' days') || ' ' || m.Hora || ':00',
        CASE WHEN m.TipoServicio = 'I' THEN 'IN' ELSE 'NO' END, m.Clase, m.Recorrido, m.Distribucion,
-       CASE WHEN CAST(strftime('%d', date('now', n || ' days')) AS INT) % 9 = 0 THEN 'IN' ELSE 'AC' END,
-       datetime(date('now', n || ' days') || ' ' || m.Hora || ':00',
+       CASE WHEN (n % 9 + 9) % 9 = 0 THEN 'IN' ELSE 'AC' END,
+       datetime(date(getdate(), n || ' days') || ' ' || m.Hora || ':00',
                 '+' || (SELECT max(h.MinutosSalida) FROM RecorridosHorarios h WHERE h.Recorrido = m.Recorrido) || ' minutes'),
        m.AgenciaTrafico, m.Linea, m.Grupo, m.Pool, coalesce(m.Calidad, q.Calidad),
        CASE m.TipoServicioLegal WHEN 'TU' THEN 'T' WHEN 'ES' THEN 'E' WHEN 'IN' THEN 'I' ELSE 'P' END,
@@ -349,17 +349,17 @@ SELECT m.Empresa, m.Modelo, date('now', n || ' days') || ' ' || m.Hora || ':00',
        CAST(round(m.KmsPactados) AS INT), CAST(round(m.HorasPactadas) AS INT),
        CASE WHEN coalesce(m.Calidad, q.Calidad) IN ('CA', 'CS', 'EJ') THEN 1 ELSE 0 END,
        CASE WHEN m.HorasPactadas > 8 THEN 1 ELSE 0 END,
-       datetime('now', 'start of day', (n - 35) || ' days', '+9 hours'), 'SUPERV'
+       datetime(getdate(), 'start of day', (n - 35) || ' days', '+9 hours'), 'SUPERV'
   FROM Modelos m, Dias
   JOIN DemoCadenas c ON c.Empresa = m.Empresa AND c.Modelo = m.Modelo
-                    AND c.Anio = CAST(strftime('%Y', date('now', n || ' days')) AS INT)
-                    AND c.Mes = CAST(strftime('%m', date('now', n || ' days')) AS INT)
+                    AND c.Anio = CAST(strftime('%Y', date(getdate(), n || ' days')) AS INT)
+                    AND c.Mes = CAST(strftime('%m', date(getdate(), n || ' days')) AS INT)
   LEFT JOIN Servicios_InfoPlantillas ip ON ip.Empresa = m.Empresa AND ip.Codigo = m.InfoPlantilla
   LEFT JOIN CalidadesServicios q ON q.Empresa = m.Empresa
         AND q.Calidad = (SELECT min(x.Calidad) FROM CalidadesServicios x JOIN CalidadesLegales l ON l.Descripcion = x.CalidadLegal
                           WHERE x.Empresa = m.Empresa AND l.Codigo = m.CalidadLegal)
  WHERE m.Anulado = 0 AND m.Modelo IN ('5101', '5102', '5103', '5104', '6101', '6102')
-   AND substr(c.Cadena, CAST(strftime('%d', date('now', n || ' days')) AS INT), 1) = '1';
+   AND substr(c.Cadena, CAST(strftime('%d', date(getdate(), n || ' days')) AS INT), 1) = '1';
 
 DROP TABLE DemoExcepciones;
 DROP TABLE DemoMeses;

@@ -119,13 +119,14 @@ JOIN Auditorias a ON a.Tabla = 'Servicios_FueraLinea' AND a.Clave = CAST(f.Servi
                  AND a.Operacion = 'Modificación';
 DROP TABLE DemoAuditoriaFL;
 
--- Seats of the qualities held at ticket offices: a few departures each week.
+-- Seats of the qualities held at ticket offices: the departures of one day
+-- in four (counted from today: three days ahead, seven, ...).
 INSERT INTO ServiciosCalidadesTaquilla (ServicioId, Agencia, Calidad, Butacas)
 SELECT s.ServicioId, CASE s.Empresa WHEN 'ZOL' THEN 'RET001' ELSE 'MDP001' END, dc.Calidad, 2 + s.ServicioId % 4
 FROM Servicios s
 JOIN DistribucionesCalidades dc ON dc.Empresa = s.Empresa AND dc.Distribucion = s.Distribucion AND dc.Orden = 1
 WHERE s.Recorrido IS NOT NULL AND s.Refuerzo = 0 AND s.Estado IN ('AC', 'IN')
-  AND CAST(strftime('%d', s.Fecha) AS INT) % 4 = 1;
+  AND (CAST(julianday(date(s.Fecha)) - julianday(date(getdate())) AS INT) % 4 + 4) % 4 = 3;
 
 -- Nothing happens to a service before it exists: events dated before its
 -- putting on sale move to the hours after it.

@@ -19,17 +19,17 @@ INSERT INTO Agencias_CabecerasTrafico (Id, Empresa, Agencia) VALUES
 -- The alarms the register's "Alarmas" would have raised a week ago; one of
 -- them already dealt with.
 INSERT INTO UnidadesAlarmas (Empresa, Chasis, Tipo, Vencimiento, Descripcion, Alta, Usuario, Solucionado)
-SELECT Empresa, Chasis, Tipo, Vencimiento, Descripcion, datetime(date('now'), '-7 days', '+8 hours'), 'SUPERV',
+SELECT Empresa, Chasis, Tipo, Vencimiento, Descripcion, datetime(date(getdate()), '-7 days', '+8 hours'), 'SUPERV',
        CASE WHEN Interno % 5 = 0 THEN 1 ELSE 0 END
   FROM (SELECT Empresa, Chasis, Interno, 'VT' AS Tipo, VtoTecnica AS Vencimiento,
                'Vencimiento de la revisión técnica' AS Descripcion
-          FROM Internos WHERE VtoTecnica < datetime(date('now'), '+30 days')
+          FROM Internos WHERE VtoTecnica < datetime(date(getdate()), '+30 days')
         UNION ALL
         SELECT Empresa, Chasis, Interno, 'SE', VtoSeguro, 'Vencimiento del seguro'
-          FROM Internos WHERE VtoSeguro < datetime(date('now'), '+30 days')
+          FROM Internos WHERE VtoSeguro < datetime(date(getdate()), '+30 days')
         UNION ALL
         SELECT Empresa, Chasis, Interno, 'TA', VtoTacografo, 'Vencimiento de la tarjeta del tacógrafo'
-          FROM Internos WHERE VtoTacografo < datetime(date('now'), '+30 days')) a
+          FROM Internos WHERE VtoTacografo < datetime(date(getdate()), '+30 days')) a
  WHERE Chasis IN (SELECT Chasis FROM Internos WHERE Estado <> 'Baja');
 
 -- The supervisor may assign overlapping buses and buses left at another

@@ -139,14 +139,14 @@ SELECT p.Empresa, n.Modelo, p.Anio, p.Mes01, p.Mes02, p.Mes03, p.Mes04, p.Mes05,
 -- pre-links: the first model keeps the front half of the coach, the second
 -- the back half, each holding the other's half marked 'V'.
 INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
-VALUES ('ZOL', '5101', '1', 'RET002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5101', '2', 'RET002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5105', '47', 'PER002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5105', '48', 'PER002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '5107', '1', 'AZU002', 'T', NULL, '', datetime('now', '-20 days'), 'SUPERV'),
-       ('ZOL', '4007', '3', 'RET002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV'),
-       ('ZOL', '4007', '4', 'RET002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV'),
-       ('ZOL', '4009', '40', 'MDP002', 'T', NULL, '', datetime('now', '-31 days'), 'SUPERV');
+VALUES ('ZOL', '5101', '1', 'RET002', 'T', NULL, '', datetime(getdate(), '-20 days'), 'SUPERV'),
+       ('ZOL', '5101', '2', 'RET002', 'T', NULL, '', datetime(getdate(), '-20 days'), 'SUPERV'),
+       ('ZOL', '5105', '47', 'PER002', 'T', NULL, '', datetime(getdate(), '-20 days'), 'SUPERV'),
+       ('ZOL', '5105', '48', 'PER002', 'T', NULL, '', datetime(getdate(), '-20 days'), 'SUPERV'),
+       ('ZOL', '5107', '1', 'AZU002', 'T', NULL, '', datetime(getdate(), '-20 days'), 'SUPERV'),
+       ('ZOL', '4007', '3', 'RET002', 'T', NULL, '', datetime(getdate(), '-31 days'), 'SUPERV'),
+       ('ZOL', '4007', '4', 'RET002', 'T', NULL, '', datetime(getdate(), '-31 days'), 'SUPERV'),
+       ('ZOL', '4009', '40', 'MDP002', 'T', NULL, '', datetime(getdate(), '-31 days'), 'SUPERV');
 
 INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario)
 WITH Asientos AS (

@@ -17,19 +17,19 @@ INSERT OR IGNORE INTO AgenciasGrupos (Empresa, Grupo, Descripcion, Color) VALUES
 -- ---- fixed seats
 
 INSERT INTO ModelosButacasFijas (Empresa, Modelo, Butaca, Agencia, Tipo, ParadaDesde, Origen, AltaFecha, AltaUsuario) VALUES
-    ('ZOL', '1001', '1', 'RET002', 'T', NULL, '', datetime('now', '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('ZOL', '1001', '2', 'RET002', 'T', NULL, '', datetime('now', '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('ZOL', '1001', '99', 'RET002', 'T', NULL, '', datetime('now', '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('ZOL', '1001', '9', 'ROS001', 'A', 137, '', datetime('now', '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('ZOL', '1001', '10', 'ROS001', 'A', 137, '', datetime('now', '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('ZOL', '1001', '13', 'ZAR002', 'P', 144, '', datetime('now', '-40 days', 'start of day', '+10 hours'), 'SUPERV');
+    ('ZOL', '1001', '1', 'RET002', 'T', NULL, '', datetime(getdate(), '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('ZOL', '1001', '2', 'RET002', 'T', NULL, '', datetime(getdate(), '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('ZOL', '1001', '99', 'RET002', 'T', NULL, '', datetime(getdate(), '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('ZOL', '1001', '9', 'ROS001', 'A', 137, '', datetime(getdate(), '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('ZOL', '1001', '10', 'ROS001', 'A', 137, '', datetime(getdate(), '-40 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('ZOL', '1001', '13', 'ZAR002', 'P', 144, '', datetime(getdate(), '-40 days', 'start of day', '+10 hours'), 'SUPERV');
 
 -- The coming services of the 1001 hold them, where the seat is not sold.
 INSERT OR IGNORE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock)
 SELECT s.ServicioId, CAST(f.Butaca AS INT), f.Agencia
   FROM Servicios s
   JOIN ModelosButacasFijas f ON f.Empresa = s.Empresa AND f.Modelo = s.Servicio AND f.Origen = ''
- WHERE s.Fecha >= datetime('now')
+ WHERE s.Fecha >= datetime(getdate())
    AND EXISTS (SELECT 1 FROM DistribucionesButacas d
                 WHERE d.Empresa = s.Empresa AND d.Distribucion = s.Distribucion AND d.Color <> 255
                   AND trim(d.Texto) = f.Butaca)
@@ -43,16 +43,16 @@ INSERT INTO DemoPVAutomatica VALUES
 
 INSERT INTO ModelosPVAutomatica (Empresa, Modelo, PuestaAutomatica, FechaProcesoDesde, FechaServicioDesde,
                                  FechaServicioHasta, FechaControlProceso, AltaUsuario, AltaFecha)
-SELECT Empresa, Modelo, 1, date('now', '-30 days') || ' 00:00:00', date('now', '-20 days') || ' 00:00:00',
-       date('now', '+60 days') || ' 00:00:00', date('now', '+14 days') || ' 00:00:00', 'SUPERV',
-       datetime('now', '-30 days', 'start of day', '+11 hours')
+SELECT Empresa, Modelo, 1, date(getdate(), '-30 days') || ' 00:00:00', date(getdate(), '-20 days') || ' 00:00:00',
+       date(getdate(), '+60 days') || ' 00:00:00', date(getdate(), '+14 days') || ' 00:00:00', 'SUPERV',
+       datetime(getdate(), '-30 days', 'start of day', '+11 hours')
   FROM DemoPVAutomatica;
 
 -- First stored switched off, then on.
 INSERT INTO ModelosPVAutomaticaHistorico (Empresa, Modelo, PuestaAutomatica, FechaProcesoDesde, FechaServicioDesde,
                                           FechaServicioHasta, FechaControlProceso, Usuario, Fecha)
-SELECT Empresa, Modelo, 0, date('now', '-45 days') || ' 00:00:00', date('now', '-45 days') || ' 00:00:00',
-       date('now', '-45 days') || ' 00:00:00', NULL, 'SUPERV', datetime('now', '-45 days', 'start of day', '+9 hours')
+SELECT Empresa, Modelo, 0, date(getdate(), '-45 days') || ' 00:00:00', date(getdate(), '-45 days') || ' 00:00:00',
+       date(getdate(), '-45 days') || ' 00:00:00', NULL, 'SUPERV', datetime(getdate(), '-45 days', 'start of day', '+9 hours')
   FROM DemoPVAutomatica
 UNION ALL
 SELECT Empresa, Modelo, 1, FechaProcesoDesde, FechaServicioDesde, FechaServicioHasta, NULL, AltaUsuario, AltaFecha
@@ -60,7 +60,7 @@ SELECT Empresa, Modelo, 1, FechaProcesoDesde, FechaServicioDesde, FechaServicioH
 
 -- The services the automatic sale has put on sale: from today to the last day processed.
 UPDATE Servicios SET PuestaAutomatica = 1
- WHERE date(Fecha) BETWEEN date('now') AND date('now', '+14 days')
+ WHERE date(Fecha) BETWEEN date(getdate()) AND date(getdate(), '+14 days')
    AND EXISTS (SELECT 1 FROM DemoPVAutomatica d WHERE d.Empresa = Servicios.Empresa AND d.Modelo = Servicios.Servicio);
 
 DROP TABLE DemoPVAutomatica;
@@ -71,14 +71,14 @@ DROP TABLE DemoPVAutomatica;
 -- departure; Retiro - Rosario for the agencies of the interior until 48 hours before.
 INSERT INTO ModelosParadasInhabilitadas (Empresa, Modelo, Origen, Destino, Grupo, TiempoCantidad, TiempoTipo,
                                          AltaUsuario, AltaFecha) VALUES
-    ('ZOL', '1001', 101, 117, 0, 2, 'D', 'SUPERV', datetime('now', '-40 days', 'start of day', '+10 hours')),
-    ('ZOL', '1001', 101, 137, 5, 48, 'H', 'SUPERV', datetime('now', '-40 days', 'start of day', '+10 hours'));
+    ('ZOL', '1001', 101, 117, 0, 2, 'D', 'SUPERV', datetime(getdate(), '-40 days', 'start of day', '+10 hours')),
+    ('ZOL', '1001', 101, 137, 5, 48, 'H', 'SUPERV', datetime(getdate(), '-40 days', 'start of day', '+10 hours'));
 
 INSERT OR IGNORE INTO ServiciosTramosInhabilitados (ServicioId, Origen, Destino, Grupo, TiempoCantidad, TiempoTipo)
 SELECT s.ServicioId, i.Origen, i.Destino, i.Grupo, i.TiempoCantidad, i.TiempoTipo
   FROM Servicios s
   JOIN ModelosParadasInhabilitadas i ON i.Empresa = s.Empresa AND i.Modelo = s.Servicio
- WHERE s.Fecha >= datetime('now') AND s.Estado <> 'SE';
+ WHERE s.Fecha >= datetime(getdate()) AND s.Estado <> 'SE';
 
 -- ---- the right to run the automatic sale at once
 

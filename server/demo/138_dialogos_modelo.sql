@@ -9,16 +9,16 @@
 -- ---- meal types and their items (colours are Windows colour numbers)
 
 INSERT INTO ViandasTipos (Empresa, Codigo, Descripcion, Color, Anulado, AltaFecha, AltaUsuario) VALUES
-    ('ZOL', 'CENA', 'Cena caliente', 8438015, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 192, 128)
-    ('ZOL', 'DESAYUNO', 'Desayuno', 8454143, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 255, 128)
-    ('ZOL', 'REFRIGERIO', 'Refrigerio frío', 16760960, 0, datetime('now', '-200 days', 'start of day', '+10 hours'), 'SUPERV'),  -- RGB(128, 192, 255)
-    ('ZOL', 'ALMUERZO', 'Almuerzo', 9498256, 0, datetime('now', '-150 days', 'start of day', '+11 hours'), 'SUPERV'),      -- RGB(144, 238, 144)
-    ('ZOL', 'MERIENDA', 'Merienda', 13148415, 0, datetime('now', '-150 days', 'start of day', '+11 hours'), 'SUPERV'),     -- RGB(255, 160, 200)
-    ('ZOL', 'CELIACO', 'Vianda sin TACC', 16752840, 0, datetime('now', '-90 days', 'start of day', '+9 hours'), 'SUPERV'), -- RGB(200, 160, 255)
-    ('ZOL', 'VIP', 'Cena ejecutiva', 12632256, 1, datetime('now', '-300 days', 'start of day', '+9 hours'), 'SUPERV'),     -- RGB(192, 192, 192)
-    ('RPA', 'CENA', 'Cena', 8438015, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('RPA', 'DESAYUNO', 'Desayuno', 8454143, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
-    ('RPA', 'REFRIGERIO', 'Refrigerio', 16760960, 0, datetime('now', '-180 days', 'start of day', '+10 hours'), 'SUPERV');
+    ('ZOL', 'CENA', 'Cena caliente', 8438015, 0, datetime(getdate(), '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 192, 128)
+    ('ZOL', 'DESAYUNO', 'Desayuno', 8454143, 0, datetime(getdate(), '-200 days', 'start of day', '+10 hours'), 'SUPERV'),      -- RGB(255, 255, 128)
+    ('ZOL', 'REFRIGERIO', 'Refrigerio frío', 16760960, 0, datetime(getdate(), '-200 days', 'start of day', '+10 hours'), 'SUPERV'),  -- RGB(128, 192, 255)
+    ('ZOL', 'ALMUERZO', 'Almuerzo', 9498256, 0, datetime(getdate(), '-150 days', 'start of day', '+11 hours'), 'SUPERV'),      -- RGB(144, 238, 144)
+    ('ZOL', 'MERIENDA', 'Merienda', 13148415, 0, datetime(getdate(), '-150 days', 'start of day', '+11 hours'), 'SUPERV'),     -- RGB(255, 160, 200)
+    ('ZOL', 'CELIACO', 'Vianda sin TACC', 16752840, 0, datetime(getdate(), '-90 days', 'start of day', '+9 hours'), 'SUPERV'), -- RGB(200, 160, 255)
+    ('ZOL', 'VIP', 'Cena ejecutiva', 12632256, 1, datetime(getdate(), '-300 days', 'start of day', '+9 hours'), 'SUPERV'),     -- RGB(192, 192, 192)
+    ('RPA', 'CENA', 'Cena', 8438015, 0, datetime(getdate(), '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('RPA', 'DESAYUNO', 'Desayuno', 8454143, 0, datetime(getdate(), '-180 days', 'start of day', '+10 hours'), 'SUPERV'),
+    ('RPA', 'REFRIGERIO', 'Refrigerio', 16760960, 0, datetime(getdate(), '-180 days', 'start of day', '+10 hours'), 'SUPERV');
 
 INSERT INTO ViandasItems (Empresa, Descripcion) VALUES
     ('ZOL', 'Plato caliente del día'), ('ZOL', 'Ensalada'), ('ZOL', 'Postre'), ('ZOL', 'Agua mineral'),
@@ -54,7 +54,7 @@ INSERT INTO ModelosViandas (Empresa, Modelo, OrdenDesde, OrdenHasta, Calidad, Ti
 SELECT m.Empresa, m.Modelo, x.Desde, x.Desde + 1, x.Calidad, x.Tipo,
        coalesce((SELECT min(a.Agencia) FROM Agencias a WHERE a.Empresa = m.Empresa AND a.Parada = o.Parada AND a.Activa = 'S'),
                 (SELECT min(a.Agencia) FROM Agencias a WHERE a.Empresa = m.Empresa AND a.EsTrafico = 'S' AND a.Activa = 'S')),
-       'SUPERV', datetime('now', '-20 days', 'start of day', '+16 hours')
+       'SUPERV', datetime(getdate(), '-20 days', 'start of day', '+16 hours')
   FROM Modelos m
   JOIN (SELECT 2 AS Desde, 'SEM' AS Calidad, 'REFRIGERIO' AS Tipo
         UNION ALL SELECT 3, 'CAM', 'CENA' UNION ALL SELECT 6, 'CAM', 'DESAYUNO') x
@@ -70,7 +70,7 @@ SELECT s.ServicioId, o.Parada, d.Parada, mv.Calidad, t.Id, mv.Agencia, mv.AltaUs
   JOIN ViandasTipos t ON t.Empresa = mv.Empresa AND t.Codigo = mv.TipoVianda
   JOIN RecorridosParadas o ON o.Recorrido = s.Recorrido AND o.Orden = mv.OrdenDesde
   JOIN RecorridosParadas d ON d.Recorrido = s.Recorrido AND d.Orden = mv.OrdenHasta
- WHERE s.Fecha >= datetime('now') AND s.Recorrido = m.Recorrido
+ WHERE s.Fecha >= datetime(getdate()) AND s.Recorrido = m.Recorrido
    AND EXISTS (SELECT 1 FROM DistribucionesCalidades dc
                 WHERE dc.Empresa = s.Empresa AND dc.Distribucion = s.Distribucion AND dc.Calidad = mv.Calidad);
 
@@ -89,7 +89,7 @@ SELECT 'ZOL', Modelo,
 
 INSERT INTO ModelosPersonalPreasignado (ModeloId, Rol, Legajo, UsuarioId, Fecha)
 SELECT m.ModeloId, x.Rol, x.Legajo, (SELECT rowid FROM Usuarios WHERE Usuario = 'SUPERV'),
-       datetime('now', '-15 days', 'start of day', '+12 hours')
+       datetime(getdate(), '-15 days', 'start of day', '+12 hours')
   FROM Modelos m
   JOIN (SELECT '1001' AS Modelo, 'C1' AS Rol, 1001 AS Legajo UNION ALL SELECT '1001', 'C2', 1003
         UNION ALL SELECT '1001', 'AZ', 1009
@@ -100,5 +100,5 @@ SELECT m.ModeloId, x.Rol, x.Legajo, (SELECT rowid FROM Usuarios WHERE Usuario = 
 -- ---- commissions of the 1001: two agencies earn none on it
 
 INSERT INTO Agencias_Empresas_Modelos (Empresa, Modelo, Agencia, Comision, Usuario, Fecha) VALUES
-    ('ZOL', '1001', 'MDP002', 0, 'SUPERV', datetime('now', '-25 days', 'start of day', '+11 hours')),
-    ('ZOL', '1001', 'TAN002', 0, 'SUPERV', datetime('now', '-25 days', 'start of day', '+11 hours'));
+    ('ZOL', '1001', 'MDP002', 0, 'SUPERV', datetime(getdate(), '-25 days', 'start of day', '+11 hours')),
+    ('ZOL', '1001', 'TAN002', 0, 'SUPERV', datetime(getdate(), '-25 days', 'start of day', '+11 hours'));

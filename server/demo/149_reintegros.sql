@@ -11,16 +11,16 @@ INSERT INTO ReintegrosParametros (Empresa, Item, ValorDesayuno, ValorAlmuerzo, V
     Reimpresion, MasdeunReintegro, ImpresionMuestraLista, AltaFecha, AltaUsuario) VALUES
   ('ZOL', 1, 900, 2800, 900, 2800, '08:00', '12:30', '17:00', '21:00', '09:00', '13:30', '18:00', '22:00',
    2, 8, 2000, 8, 16, 4000, 16, 8000, '0', '00:00', '00:00', 0, 6000,
-   '0', '0', '0', '0', '0', 'H', 'N', '0', '0', '0', datetime(date('now'), '-400 days', '+10 hours'), 'SUPERV'),
+   '0', '0', '0', '0', '0', 'H', 'N', '0', '0', '0', datetime(date(getdate()), '-400 days', '+10 hours'), 'SUPERV'),
   ('ZOL', 2, 1200, 3600, 1200, 3600, '08:00', '12:30', '17:00', '21:00', '09:00', '13:30', '18:00', '22:00',
    2, 8, 2500, 8, 16, 5000, 16, 10000, '0', '00:00', '00:00', 0, 7500,
-   '0', '0', '0', '0', '1', 'H', 'R', '1', '0', '0', datetime(date('now'), '-200 days', '+11 hours'), 'SUPERV'),
+   '0', '0', '0', '0', '1', 'H', 'R', '1', '0', '0', datetime(date(getdate()), '-200 days', '+11 hours'), 'SUPERV'),
   ('ZOL', 3, 1500, 4500, 1500, 4500, '08:00', '12:30', '17:00', '21:00', '09:00', '13:30', '18:00', '22:00',
    2, 8, 3000, 8, 16, 6000, 16, 12000, '1', '06:00', '22:00', 5000, 8000,
-   '0', '0', '0', '0', '0', 'H', 'R', '1', '0', '1', datetime(date('now'), '-30 days', '+9 hours'), 'SUPERV'),
+   '0', '0', '0', '0', '0', 'H', 'R', '1', '0', '1', datetime(date(getdate()), '-30 days', '+9 hours'), 'SUPERV'),
   ('RPA', 1, 1300, 4000, 1300, 4000, '07:30', '12:00', '16:30', '20:30', '08:30', '13:00', '17:30', '21:30',
    3, 9, 2800, 9, 18, 5600, 18, 11000, '0', '00:00', '00:00', 0, 7000,
-   '0', '0', '0', '0', '0', 'S', 'N', '0', '1', '0', datetime(date('now'), '-90 days', '+10 hours'), 'SUPERV');
+   '0', '0', '0', '0', '0', 'S', 'N', '0', '1', '0', datetime(date(getdate()), '-90 days', '+10 hours'), 'SUPERV');
 
 INSERT INTO ReintegrosOpciones (Empresa, OtrosARendirOpcional, Compensacion) VALUES ('ZOL', '1', '1'), ('RPA', '0', '0');
 

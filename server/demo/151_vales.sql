@@ -13,7 +13,7 @@ INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpreso
     ('RPA', 2, 0, 0, '1', 'Reintegros_Vale.rpt', 'Vale de reintegro');
 
 INSERT OR IGNORE INTO Personal_Movimientos (Empresa, Codigo, Descripcion, Suma, Sistema, Anulado, AltaUsuario, AltaFecha)
-SELECT e.Empresa, m.Codigo, m.Descripcion, m.Suma, m.Sistema, m.Anulado, 'SUPERV', datetime(date('now'), '-300 days', '+9 hours')
+SELECT e.Empresa, m.Codigo, m.Descripcion, m.Suma, m.Sistema, m.Anulado, 'SUPERV', datetime(date(getdate()), '-300 days', '+9 hours')
   FROM Empresas e,
        (SELECT 'RP' AS Codigo, 'Reintegro a rendir' AS Descripcion, '1' AS Suma, '1' AS Sistema, '0' AS Anulado
         UNION ALL SELECT 'RE', 'Rendición de reintegro', '0', '1', '0'
@@ -25,7 +25,7 @@ SELECT e.Empresa, m.Codigo, m.Descripcion, m.Suma, m.Sistema, m.Anulado, 'SUPERV
  WHERE e.Empresa IN ('ZOL', 'RPA');
 
 INSERT OR IGNORE INTO Personal_Rendicion_Comprobantes_Tipos (Empresa, Codigo, Descripcion, AltaUsuario, AltaFecha, Anulado)
-SELECT e.Empresa, t.Codigo, t.Descripcion, 'SUPERV', datetime(date('now'), '-300 days', '+9 hours'), t.Anulado
+SELECT e.Empresa, t.Codigo, t.Descripcion, 'SUPERV', datetime(date(getdate()), '-300 days', '+9 hours'), t.Anulado
   FROM Empresas e,
        (SELECT 'CO' AS Codigo, 'Combustible' AS Descripcion, '0' AS Anulado
         UNION ALL SELECT 'PE', 'Peajes', '0'
@@ -56,14 +56,14 @@ SELECT Numero, Empresa, 'RET001', datetime(AltaFecha, '+30 minutes'), 'SUPERV', 
 UPDATE PersonalReintegros
    SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV', PagadoAgencia = 'RET001', PagoOrden = Numero,
        CerroVuelta = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN '1' ELSE '0' END,
-       CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
+       CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime(getdate())) END,
        CierreUsuario = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN 'SUPERV' ELSE '' END
  WHERE Estado = 'P' AND Tipo <> 'GU';
 UPDATE PersonalReintegros SET AnuladoFecha = datetime(AltaFecha, '+1 hour'), AnuladoUsuario = 'SUPERV' WHERE Estado = 'A' AND Tipo <> 'GU';
 
 -- What was settled so far, with a receipt of tolls.
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Usuario, AltaFecha)
-SELECT Empresa, Numero, 'RET001', EmpresaLegajo, Legajo, min(date(PagadoFecha, '+1 day'), date('now')), Rendido, 'SUPERV', min(datetime(PagadoFecha, '+1 day'), datetime('now'))
+SELECT Empresa, Numero, 'RET001', EmpresaLegajo, Legajo, min(date(PagadoFecha, '+1 day'), date(getdate())), Rendido, 'SUPERV', min(datetime(PagadoFecha, '+1 day'), datetime(getdate()))
   FROM PersonalReintegros WHERE Estado = 'P' AND Rendido > 0;
 INSERT INTO PersonalRendicionesItems (CabeceraId, Item, Tipo, Comprobante, Importe, Comentario)
 SELECT CabeceraId, 1, 'COMP', 'PE', Monto, 'Peajes de la ida' FROM PersonalRendiciones;

@@ -10,19 +10,19 @@ INSERT INTO Modelos (Empresa, Modelo, Hora, Descripcion, Recorrido, Distribucion
                      AgenciaTrafico, Estado, AltaFecha, AltaUsuario, Generacion)
 SELECT m.Empresa, n.Modelo, n.Hora, m.Descripcion, m.Recorrido, m.Distribucion, m.Calidad, m.CalidadLegal, m.Clase,
        m.TipoServicio, m.Provincia, m.EmpresaTransportista, m.Comentario,
-       date('now', 'start of month') || ' 00:00:00', date('now', 'start of year', '+2 years', '-1 day') || ' 00:00:00',
+       date(getdate(), 'start of month') || ' 00:00:00', date(getdate(), 'start of year', '+2 years', '-1 day') || ' 00:00:00',
        n.Dias, '000000000000', m.HorasPactadas, m.KmsPactados, m.PlantillaReintegro, m.Linea, m.RestringirPorcentaje,
        m.TipoServicioLegal, m.Pool, m.InfoPlantilla, m.Grupo, 0, m.OrdenSalida, 0, m.Catering, m.AgenciaTrafico, 'IN',
-       datetime('now', 'start of month', '-20 days', '+9 hours'), 'SUPERV', n.Generacion
+       datetime(getdate(), 'start of month', '-20 days', '+9 hours'), 'SUPERV', n.Generacion
   FROM Modelos m,
        (SELECT '0201' AS Modelo, '06:15' AS Hora, '0000000' AS Dias, 2 AS Generacion
         UNION ALL SELECT '0301', '06:45', '0010100', 3) n
  WHERE m.Empresa = 'ZOL' AND m.Modelo = '1001';
 
 WITH RECURSIVE Dias(d) AS (
-    SELECT date('now', 'start of month')
+    SELECT date(getdate(), 'start of month')
     UNION ALL
-    SELECT date(d, '+1 day') FROM Dias WHERE d < date('now', 'start of year', '+2 years', '-1 day')),
+    SELECT date(d, '+1 day') FROM Dias WHERE d < date(getdate(), 'start of year', '+2 years', '-1 day')),
      Marcas AS (
     SELECT m.Modelo, CAST(strftime('%Y', d) AS INT) AS Anio, CAST(strftime('%m', d) AS INT) AS Mes,
            CAST(strftime('%d', d) AS INT) AS Dia,

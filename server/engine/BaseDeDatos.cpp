@@ -152,7 +152,10 @@ QString CrearBase(const QString& archivo)
     vacio.close();
     QString error;
     ErrorPendiente pendiente;
-    if (sqlite3* db = AbrirConexion(nuevo, true, &pendiente, &error)) {
+    // One instant for the whole making: a demo made across midnight still
+    // counts every date from one day.
+    AhoraTexto ahora;
+    if (sqlite3* db = AbrirConexion(nuevo, true, &pendiente, &error, &ahora)) {
         error = LlenarBase(db);
         if (!error.isEmpty() && pendiente.diagnostico)
             error = pendiente.diagnostico->texto;

@@ -46,7 +46,7 @@ private Q_SLOTS:
         QFile::remove(Archivo());
         QDir(Archivo()).removeRecursively();
     }
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void laEleccionLaSigueLaHojaDeRuta()
     {

@@ -34,7 +34,9 @@ struct VentanasDeConexion {
     {
         for (int i = 0; i < veces; ++i) {
             Plataforma::GanchoModal::Guionar(QStringLiteral("frmCerrarModulo"), [this](QWidget* w) {
-                vistas << w->windowTitle() + u'|' + w->findChild<QLabel*>("lblMensaje")->text();
+                // The title without the countdown, which may have ticked by now.
+                vistas << w->windowTitle().section(QStringLiteral(" <"), 0, 0) + u'|'
+                              + w->findChild<QLabel*>("lblMensaje")->text();
                 w->findChild<QPushButton*>("cmdCancelar")->click();
             });
         }

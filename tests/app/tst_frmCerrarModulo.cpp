@@ -108,9 +108,12 @@ private Q_SLOTS:
         frmCerrarModulo v;
         v.Titulo = QStringLiteral("T");
         v.Design();
+        // The title after each tick (told after the window).
+        QStringList titulos;
+        connect(v.tmrCerrar, &QTimer::timeout, this, [&] { titulos << v.windowTitle(); });
         v.show();
-        QTRY_COMPARE_WITH_TIMEOUT(v.windowTitle(),
-                                  QString("T <Se cerrará la aplicación en 9 segs>"), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!titulos.isEmpty(), 60000);
+        QCOMPARE(titulos.first(), QString("T <Se cerrará la aplicación en 9 segs>"));
     }
 
     void aceptarTerminaEnElActo()

@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/ConfiguracionInstalacion.h"
+#include "platform/ArchivosPrograma.h"
+#include "platform/ArchivosUsuario.h"
 #include "platform/RelojSistema.h"
 #include "server/engine/Sesion.h"
 
@@ -32,6 +35,37 @@ std::vector<Entrada>& Registro()
     return registro;
 }
 int g_preparadas = 0;  // test functions prepared by AntesDeCadaPrueba
+QString g_carpetaDelPrograma;  // the program's folder of the class running
+
+// A folder only its owner reaches.
+void CrearPrivada(const QString& carpeta)
+{
+    QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The user's folders and the program's folder of one test class, so classes
+// running side by side, one after another in one program or in any order
+// share none of them: what one writes (settings, grid layouts, Reportes.Zolm,
+// the INI file) another never reads.
+void PrepararCarpetasDeClase(const QString& raiz)
+{
+    const auto fijar = [&](const char* variable, const QString& carpeta) {
+        CrearPrivada(carpeta);
+        qputenv(variable, QFile::encodeName(carpeta));
+    };
+    fijar("HOME", raiz);
+    fijar("XDG_DATA_HOME", raiz + QStringLiteral("/datos"));
+    fijar("XDG_CONFIG_HOME", raiz + QStringLiteral("/config"));
+    fijar("XDG_CACHE_HOME", raiz + QStringLiteral("/cache"));
+    // The single-instance lock lives in the runtime folder.
+    fijar("XDG_RUNTIME_DIR", raiz + QStringLiteral("/ejecucion"));
+    g_carpetaDelPrograma = raiz + QStringLiteral("/programa");
+    CrearPrivada(g_carpetaDelPrograma);
+    Plataforma::FijarCarpetaPrograma(g_carpetaDelPrograma);
+    Plataforma::FijarCarpetaUsuario(QString());
+    ConfiguracionInstalacion::FijarRuta(QString());
+}
 
 std::map<QByteArray, Ayudante>& Ayudantes()
 {
@@ -93,6 +127,19 @@ std::unique_ptr<QProcess> IniciarAyudante(const QString& nombre, const QStringLi
     proceso->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     proceso->start(QCoreApplication::applicationFilePath(), argumentos);
     return proceso;
+}
+
+QString CarpetaDelPrograma() { return g_carpetaDelPrograma; }
+
+QString HoySql(int dias)
+{
+    return u'\'' + RelojSistema::Hoy().addDays(dias).toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
+}
+
+QString AhoraSql(int dias, int horas)
+{
+    const QDateTime ahora = RelojSistema::Ahora().addDays(dias).addSecs(qint64(horas) * 3600);
+    return u'\'' + ahora.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\'';
 }
 
 bool Registrar(const char* nombre, Fabrica fabrica)
@@ -201,8 +248,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const QByteArray ayudante = qgetenv(Pruebas::kVariableAyudante); !ayudante.isEmpty())
         return Pruebas::CorrerAyudante(ayudante, argc, argv);
-    // The user's data and settings folders of this run only: no test touches
-    // the real ones, and test programs running side by side never share them.
+    // This run's own folders: no test touches the real ones, and test
+    // programs running side by side never share them.
     QTemporaryDir carpetasUsuario;
     // The screen the program is made for, 1366 x 768, in place of the
     // offscreen platform's own square one.
@@ -212,14 +259,7 @@ int main(int argc, char** argv)
                                            R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(pantalla));
     }
-    qputenv("HOME", QFile::encodeName(carpetasUsuario.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("datos"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(carpetasUsuario.filePath(QStringLiteral("config"))));
-    // The single-instance lock lives in the runtime folder: one per program.
-    const QString ejecucion = carpetasUsuario.filePath(QStringLiteral("ejecucion"));
-    QDir().mkpath(ejecucion);
-    QFile::setPermissions(ejecucion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion));
+    Pruebas::PrepararCarpetasDeClase(carpetasUsuario.filePath(QStringLiteral("inicio")));
     QApplication app(argc, argv);
     Plataforma::GanchoMensajes::Activar(true);
     Plataforma::GanchoModal::Activar(true);
@@ -232,6 +272,7 @@ int main(int argc, char** argv)
     for (auto& entrada : Pruebas::Registro()) {
         if (!solo.isEmpty() && solo != entrada.nombre)
             continue;
+        Pruebas::PrepararCarpetasDeClase(carpetasUsuario.filePath(QString::fromLatin1(entrada.nombre)));
         auto objeto = entrada.fabrica();
         const int antes = Pruebas::g_preparadas;
         fallidas += QTest::qExec(objeto.get(), argc, argv) != 0 ? 1 : 0;

@@ -50,6 +50,18 @@ QString TextoDePdf(const QString& pdf);
 // every row when it names none.
 bool EnEstaParte(int fila);
 
+// The program's folder of the test class running: an empty folder of its
+// own, which the runner points the program at (the user's folders are the
+// class's own too). A test that points the program elsewhere puts it back here.
+QString CarpetaDelPrograma();
+
+// The program's clock as quoted SQL literals for a test's own statements, as
+// the tables hold dates: today moved by `dias` ('yyyy-MM-dd') and now moved
+// by `dias` and `horas` ('yyyy-MM-dd HH:mm:ss'). A test's SQL builds its
+// dates from these, never from SQLite's 'now' (the workstation's clock, in UTC).
+QString HoySql(int dias = 0);
+QString AhoraSql(int dias = 0, int horas = 0);
+
 // What the runner does before each test function: the hooks cleared, the clock put back.
 void AntesDeCadaPrueba();
 

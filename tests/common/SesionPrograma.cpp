@@ -40,7 +40,7 @@ SesionPrograma::~SesionPrograma()
     Inicio::Liberar();
     frmCerrarModulo::FinPrograma = m_finOriginal;
     ConfiguracionPC::LiberarInstanciaUnica();
-    Plataforma::FijarCarpetaPrograma(QString());
+    Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
     Plataforma::FijarCarpetaUsuario(QString());
 }
 

@@ -29,7 +29,7 @@ struct Sesion : AplicacionEnServidor {
         app.Agencia = QStringLiteral("RET001");
     }
     QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
-    QDate Hoy() const { return QDate::fromString(Valor(QStringLiteral("SELECT date('now', 'localtime')")), "yyyy-MM-dd"); }
+    QDate Hoy() const { return QDate::fromString(Valor(QString("SELECT " + Pruebas::HoySql())), "yyyy-MM-dd"); }
 };
 
 // While it lives, a procedure is answered by the test's function (under the

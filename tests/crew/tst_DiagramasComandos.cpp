@@ -33,9 +33,8 @@ const QString kDesbloquear = QStringLiteral("Servicios_DesBloquear2(@Empresa, @S
 QString Clave(const Sesion& s, const QString& servicio, int dias)
 {
     return s.Valor(QStringLiteral("SELECT Clave FROM DiagramaServicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
-                                  "date(Fecha) = date('now', 'localtime', '+%2 days')")
-                       .arg(servicio)
-                       .arg(dias));
+                                  "date(Fecha) = %2")
+                       .arg(servicio, Pruebas::HoySql(dias)));
 }
 
 // Every lock and unlock, "B|args" or "D|args"; the locks answered by
@@ -140,6 +139,9 @@ private slots:
         const QString vinculado = s.Valor("SELECT v.Servicio || '|' || strftime('%d/%m/%Y %H:%M', v.Fecha) FROM Servicios s JOIN "
                                           "Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa || s.Servicio || "
                                           "strftime('%d/%m/%Y %H:%M', s.Fecha) = '" + clave + "'");
+        QVERIFY2(!clave.isEmpty(), qPrintable("The demo has no ZOL service " + servicio + " four days ahead"));
+        QVERIFY2(par.isEmpty() || !vinculado.isEmpty(),
+                 qPrintable("The demo's ZOL service " + servicio + " four days ahead has no return"));
         b.respuestas[servicio] = propio;
         if (!par.isEmpty())
             b.respuestas[vinculado.section(u'|', 0, 0)] = par;
@@ -168,7 +170,7 @@ private slots:
         Dialogos dialogos;
         Bloqueos b;
         const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios WHERE Estado = 'FL' AND Empresa = 'ZOL' AND "
-                                      "date(Fecha) >= date('now', 'localtime') ORDER BY Fecha LIMIT 1");
+                                      "date(Fecha) >= " + Pruebas::HoySql() + " ORDER BY Fecha LIMIT 1");
         QVERIFY(!clave.isEmpty());
         frmGrillaServicios d;
         const QDate dia = QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy");
@@ -326,12 +328,12 @@ private slots:
         Dialogos dialogos;
         const QString clave = Clave(s, "4005", 4);
         const QString antes = s.Valor("SELECT Chofer1 FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '4005' AND "
-                                      "date(Fecha) = date('now', 'localtime', '+4 days')");
+                                      "date(Fecha) = " + Pruebas::HoySql(4));
         // A driver with nothing that week takes the seat.
         const QString libre = s.Valor("SELECT Legajo FROM Personal p WHERE Empresa = 'ZOL' AND Activo = 'S' AND Funcion = 'Conductor' "
                                       "AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.Legajo = p.Legajo AND "
-                                      "date(ps.Llegada) >= date('now', 'localtime') AND date(ps.Fecha) <= date('now', "
-                                      "'localtime', '+6 days')) ORDER BY Legajo LIMIT 1");
+                                      "date(ps.Llegada) >= " + Pruebas::HoySql() + " AND date(ps.Fecha) <= " + Pruebas::HoySql(6)
+                                      + ") ORDER BY Legajo LIMIT 1");
         QVERIFY(!libre.isEmpty());
         frmGrillaPersonal d;
         Abrir(d, s.Hoy(), s.Hoy().addDays(6));
@@ -369,7 +371,7 @@ private slots:
         Abrir(d, s.Hoy(), s.Hoy());
         const QString legajo = s.Valor("SELECT Legajo FROM Personal p WHERE Empresa = 'ZOL' AND Activo = 'S' AND Funcion = 'Auxiliar' "
                                        "AND NOT EXISTS (SELECT 1 FROM PersonalEstadosDias e WHERE e.Legajo = p.Legajo AND "
-                                       "date(e.Fecha) = date('now', 'localtime')) ORDER BY Legajo LIMIT 1");
+                                       "date(e.Fecha) = " + Pruebas::HoySql() + ") ORDER BY Legajo LIMIT 1");
         // The state row under the person's block.
         const auto filaEstado = [&d, &legajo] {
             for (int f = 1; f <= d.Grilla->MaxRows(); ++f)
@@ -381,7 +383,7 @@ private slots:
         QCOMPARE(d.Grilla->Texto(10, filaEstado()), QString());
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmDiagramaFrancos"), [&](QWidget*) {
             QCOMPARE(s.servidor.EjecutarSql("INSERT INTO PersonalEstadosDias (Legajo, Fecha, Estado) VALUES (" + legajo +
-                                            ", date('now', 'localtime'), 'EN')"),
+                                            ", " + Pruebas::HoySql() + ", 'EN')"),
                      QString());
         });
         d.cmdEstados->click();
@@ -395,12 +397,16 @@ private slots:
         Sesion s;
         Dialogos dialogos;
         Bloqueos b;
-        const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios d JOIN Servicios s ON s.ServicioId = d.ServicioId WHERE "
-                                      "d.Empresa = 'RPA' AND d.Estado = 'AC' AND s.VueltaId IS NULL AND date(d.Fecha) = "
-                                      "date('now', 'localtime', '+4 days') ORDER BY d.Fecha LIMIT 1");
-        QVERIFY(!clave.isEmpty());
+        // Which departures go without a return follows the weekday: the first of the coming days that has one.
+        const QString desde = "SELECT %1 FROM DiagramaServicios d JOIN Servicios s ON s.ServicioId = d.ServicioId WHERE "
+                              "d.Empresa = 'RPA' AND d.Estado = 'AC' AND s.VueltaId IS NULL AND date(d.Fecha) BETWEEN "
+                              + Pruebas::HoySql(2) + " AND " + Pruebas::HoySql(10) + " ORDER BY d.Fecha LIMIT 1";
+        const QString clave = s.Valor(desde.arg(QStringLiteral("Clave")));
+        QVERIFY2(!clave.isEmpty(), "The demo has no active RPA departure without a return in the coming days");
+        const QDate dia = QDate::fromString(s.Valor(desde.arg(QStringLiteral("date(d.Fecha)"))), Qt::ISODate);
+        QVERIFY(dia.isValid());
         frmGrillaServicios d;
-        AbrirServicios(d, s.Hoy().addDays(4), QStringLiteral("(Todas)"));
+        AbrirServicios(d, dia, QStringLiteral("(Todas)"));
         QVERIFY(Elegir(*d.Grilla, clave));
         QCOMPARE(d.lblServicio->text(), clave.mid(3, 4));
         if (!d.lblInterno->text().isEmpty())
@@ -460,7 +466,7 @@ private slots:
         QCOMPARE(r->Formulas[2], todas ? QStringLiteral("Empresa = '(Todas)'") : QStringLiteral("Empresa = 'ZOL Zolm D''Bus'"));
         const QString texto = TextoDelReporte(carpeta);
         const QString interno = s.Valor("SELECT Interno FROM Servicios WHERE Empresa = 'ZOL' AND Interno IS NOT NULL AND "
-                                        "date(Fecha) = date('now', 'localtime') ORDER BY Interno LIMIT 1");
+                                        "date(Fecha) = " + Pruebas::HoySql() + " ORDER BY Interno LIMIT 1");
         QVERIFY2(texto.contains(interno), qPrintable(texto.left(400)));
         QCOMPARE(texto.contains(QStringLiteral("RPA ")), todas);
     }

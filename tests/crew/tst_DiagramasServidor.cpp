@@ -50,7 +50,7 @@ QList<Conjunto> Conjuntos(ClsAplicacion& app, const Llamada& llamada)
 }
 
 struct Base : AplicacionEnServidor {
-    QDate hoy = QDate::fromString(servidor.ConsultarSql(QStringLiteral("SELECT date('now', 'localtime')")), "yyyy-MM-dd");
+    QDate hoy = QDate::fromString(servidor.ConsultarSql(QString("SELECT " + Pruebas::HoySql())), "yyyy-MM-dd");
     QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
     // The day filter of SQL for the week from today.
     QString Semana(const QString& campo) const
@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("vacios de linea") << "ZOL Zolm Bus" << 12 << "1" << "Empresa = 'ZOL' AND Estado = 'VL'";
         QTest::newRow("fuera de linea, con los sin efecto") << "ZOL Zolm Bus" << 15 << "1" << "Empresa = 'ZOL' AND Estado IN ('FL', 'SE')";
         QTest::newRow("desde el mediodia") << "ZOL Zolm Bus" << 100 << " 12:00"
-                                           << "Empresa = 'ZOL' AND Estado <> 'SE' AND NOT (date(Fecha) = date('now', 'localtime') "
+                                           << "Empresa = 'ZOL' AND Estado <> 'SE' AND NOT (date(Fecha) = " + Pruebas::HoySql() + " "
                                               "AND time(Fecha) < '12:00')";
     }
     void losFiltrosEligenLosServicios()

@@ -24,6 +24,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
@@ -426,7 +427,7 @@ private Q_SLOTS:
     void grabarElMes()
     {
         Base c;
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         const int mes = hoy.month(), anio = hoy.year();
         auto d = Calendario(mes, anio);
         const int f1 = FilaLegajo(*d, QStringLiteral("1073")), f2 = FilaLegajo(*d, QStringLiteral("1075"));
@@ -469,7 +470,7 @@ private Q_SLOTS:
     void unaParteQueFallaNoAplicaNada()
     {
         Base c;
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         auto d = Calendario(hoy.month(), hoy.year());
         vaSpread* g = d->grdFrancos;
         const int filas = g->MaxRows() - frmDiagramaFrancos::kFilaPersonal + 1;
@@ -555,7 +556,7 @@ private Q_SLOTS:
     void laPlantillaGrabaSoloDiferencias()
     {
         Base c;
-        const int anio = QDate::currentDate().year();
+        const int anio = RelojSistema::Hoy().year();
         const QDate sabado = Primer(anio, 3, 6), martes = Primer(anio, 3, 2);
         auto abrir = [](frmPlantillasEstadosABM& v) {
             v.Empresa = QStringLiteral("ZOL");
@@ -622,7 +623,7 @@ private Q_SLOTS:
     void unaPlantillaNueva()
     {
         Base c;
-        const int anio = QDate::currentDate().year();
+        const int anio = RelojSistema::Hoy().year();
         frmPlantillasEstadosABM v;
         v.Empresa = QStringLiteral("ZOL");
         v.TipoOperacion = 0;
@@ -682,7 +683,7 @@ private Q_SLOTS:
     void aplicarUnaPlantillaALasFilas8a5()
     {
         Base c;
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         auto d = Calendario(hoy.month(), hoy.year());
         vaSpread* g = d->grdFrancos;
         QVERIFY(d->HayPlantillas);

@@ -584,7 +584,7 @@ private Q_SLOTS:
     // A shift of Retiro around now with these drivers on it; the entries' ids.
     static QStringList GuardiaAhora(Base& b, int id, const QStringList& legajos, bool presentes)
     {
-        const QDateTime ahora = QDateTime::currentDateTime();
+        const QDateTime ahora = RelojSistema::Ahora();
         b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
                              "VALUES (%1, 'ZOL', 'RET001', 'T%1', 'Prueba %1', '%2', '%3')")
                   .arg(id)

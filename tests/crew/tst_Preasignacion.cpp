@@ -24,6 +24,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
@@ -44,9 +45,8 @@ struct Cliente : DiagramasDePrueba::Sesion {
 QString Servicio(const Cliente& c, const QString& codigo, int dias)
 {
     return c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
-                                  "Refuerzo = 0 AND date(Fecha) = date('now', 'localtime', '%2 days')")
-                       .arg(codigo)
-                       .arg(dias));
+                                  "Refuerzo = 0 AND date(Fecha) = %2")
+                       .arg(codigo, Pruebas::HoySql(dias)));
 }
 
 QString Salida(const Cliente& c, const QString& id)
@@ -120,9 +120,9 @@ QStringList Preasignados(const Cliente& c, const QString& id)
 QString Libre(Cliente& c, const QString& funcion = QStringLiteral("Conductor"), int saltar = 0)
 {
     const QString legajo = c.Valor(
-        QStringLiteral("SELECT p.Legajo FROM Personal p WHERE p.Empresa = 'ZOL' AND p.Activo = 'S' AND p.Funcion = '%1' "
+        QString("SELECT p.Legajo FROM Personal p WHERE p.Empresa = 'ZOL' AND p.Activo = 'S' AND p.Funcion = '%1' "
                        "AND p.Legajo NOT IN (SELECT Legajo FROM PersonalParejas) AND NOT EXISTS (SELECT 1 FROM "
-                       "PersonalServicios ps WHERE ps.Legajo = p.Legajo AND ps.Fecha > datetime('now', '+9 days')) AND "
+                       "PersonalServicios ps WHERE ps.Legajo = p.Legajo AND ps.Fecha > " + Pruebas::AhoraSql(9) + ") AND "
                        "NOT EXISTS (SELECT 1 FROM ServiciosPersonalPreasignado x WHERE x.Legajo = p.Legajo) "
                        "ORDER BY p.Legajo LIMIT 1 OFFSET %2")
             .arg(funcion)
@@ -190,8 +190,8 @@ std::unique_ptr<frmServiciosPersonalPreasignado> Administracion(int desde, int h
     a->AgenciaTraficoCodigo = QStringLiteral("RET001 Retiro");
     if (!a->Cargar())
         return nullptr;
-    a->dtFechaDesde->SetFecha(QDate::currentDate().addDays(desde));
-    a->dtFechaHasta->SetFecha(QDate::currentDate().addDays(hasta));
+    a->dtFechaDesde->SetFecha(RelojSistema::Hoy().addDays(desde));
+    a->dtFechaHasta->SetFecha(RelojSistema::Hoy().addDays(hasta));
     a->BuscarPreasignados();
     return a;
 }
@@ -340,9 +340,9 @@ private Q_SLOTS:
         Cliente c;
         const QString id = Servicio(c, "1003", 14);
         const QString a = Libre(c), b = Libre(c, "Conductor", 1);
-        c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
-                             "OrdenHasta, AltaFecha) VALUES (%1, 'C1', 'ZOL', %2, 1, 3, datetime('now')), "
-                             "(%1, 'C1', 'ZOL', %3, 4, 5, datetime('now'))")
+        c.Sql(QString("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
+                             "OrdenHasta, AltaFecha) VALUES (%1, 'C1', 'ZOL', %2, 1, 3, " + Pruebas::AhoraSql() + "), "
+                             "(%1, 'C1', 'ZOL', %3, 4, 5, " + Pruebas::AhoraSql() + ")")
                   .arg(id, a, b));
         auto v = Abrir(c, id);
         QVERIFY(v);
@@ -383,7 +383,7 @@ private Q_SLOTS:
         const QString id = Servicio(c, "1003", 12);
         const QString segundo = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 1 AND Mitad = 2");
         const QString libre = Libre(c);
-        c.Sql(QStringLiteral("INSERT INTO PersonalEstadosDias (Legajo, Fecha, Estado) VALUES (%1, date('now', 'localtime', '+13 days'), 'FR')")
+        c.Sql(QString("INSERT INTO PersonalEstadosDias (Legajo, Fecha, Estado) VALUES (%1, " + Pruebas::HoySql(13) + ", 'FR')")
                   .arg(libre));
         auto v = Abrir(c, id);
         QVERIFY(v);
@@ -514,7 +514,7 @@ private Q_SLOTS:
     {
         Cliente c;
         const QString id = c.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'FL' AND "
-                                   "date(Fecha) = date('now', 'localtime', '+9 days')");
+                                   "date(Fecha) = " + Pruebas::HoySql(9));
         QVERIFY(!id.isEmpty());
         auto v = Abrir(c, id);
         QVERIFY(v);
@@ -656,21 +656,21 @@ private Q_SLOTS:
         QVERIFY(a.Cargar());
         QVERIFY(a.chkTodos->isChecked());
         QCOMPARE(a.cmbEstados->currentText(), QString("   <Todos>"));
-        QCOMPARE(a.dtFechaDesde->Fecha(), QDate::currentDate());
+        QCOMPARE(a.dtFechaDesde->Fecha(), RelojSistema::Hoy());
         QCOMPARE(a.dtFechaHasta->text(), a.dtFechaDesde->text());
         QCOMPARE(a.grServiciosPersonalPreasignado->MaxRows(), 0);
         a.txtServicioCodigo->setText("10'3");
         QVERIFY(!a.chkTodos->isChecked());
         a.chkTodos->click();
         QVERIFY(a.txtServicioCodigo->text().isEmpty());
-        a.dtFechaHasta->SetFecha(QDate::currentDate().addDays(20));
+        a.dtFechaHasta->SetFecha(RelojSistema::Hoy().addDays(20));
         a.cmdBuscar->click();
         QVERIFY(a.grServiciosPersonalPreasignado->MaxRows() > 0);
         a.txtServicioCodigo->setText("1003");
         a.cmdImprimir->click();
         QCOMPARE(Vistas(), 1);
         Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
-        const QString desde = QDate::currentDate().toString("yyyy-MM-dd") + " 00:00";
+        const QString desde = RelojSistema::Hoy().toString("yyyy-MM-dd") + " 00:00";
         if (porAgencia) {
             QVERIFY(r->ReportFileName.endsWith("Servicios_Personal_PreasignadoPorAgenciaTrafico.rpt"));
             QCOMPARE(r->StoredProcParam[2], QString("RET"));

@@ -24,6 +24,7 @@
 #include "crew/FrmChoferes.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
 #include "server/engine/Procedimientos.h"
 #include "ui/ClsSeguridad.h"
@@ -33,11 +34,17 @@ namespace {
 using Cliente = SesionTripulacionConPermisos;
 
 // A future ZOL outbound service with stages, an auxiliary, a return and no crew.
-const QString kIda = QStringLiteral(
-    "SELECT ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
-    "AND s.LlevaAzafata = 1 AND s.EsIda = 1 AND s.VueltaId IS NOT NULL AND s.Refuerzo = 0 "
-    "AND date(s.Fecha) >= date('now', '+8 days') AND s.Chofer1 IS NULL "
-    "AND (SELECT count(*) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) >= 3 ORDER BY s.Fecha LIMIT 1");
+QString ConsultaIda()
+{
+    return QString(
+        "SELECT ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
+        "AND s.LlevaAzafata = 1 AND s.EsIda = 1 AND s.VueltaId IS NOT NULL AND s.Refuerzo = 0 "
+        "AND date(s.Fecha) >= " + Pruebas::HoySql(8) + " AND s.Chofer1 IS NULL "
+        "AND (SELECT count(*) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) >= 3 ORDER BY s.Fecha LIMIT 1");
+}
+
+// The days of an off-line trip: a month ahead, past the demo's crews.
+QString DiaFueraDeLinea(int dias) { return RelojSistema::Hoy().addDays(33 + dias).toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString Salida(const Cliente& c, const QString& id)
 {
@@ -188,14 +195,14 @@ void OtroServicio(Cliente& c, const QString& a, int m, const QString& legajo, co
               .arg(forma == QLatin1String("relevo") ? m : 1));
 }
 
-// Service A (kIda) of n stages, m the first of its second half, and a driver
+// Service A (ConsultaIda) of n stages, m the first of its second half, and a driver
 // on no service put on another service around A (see OtroServicio).
 struct ConOtroServicio {
     QString id, chofer;
     int n = 0, m = 0;
     ConOtroServicio(Cliente& c, const QString& forma)
     {
-        id = c.Valor(kIda);
+        id = c.Valor(ConsultaIda());
         n = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt();
         QVERIFY(n >= 2);
         m = n / 2 + 1;
@@ -222,7 +229,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, par);
         Cliente c;
-        auto d = Abrir(c, c.Valor(kIda), par);
+        auto d = Abrir(c, c.Valor(ConsultaIda()), par);
         d->show();
         QCoreApplication::processEvents();
         QCOMPARE(Pruebas::FueraDelArea(*d), QString());
@@ -328,7 +335,7 @@ private Q_SLOTS:
         QFETCH(bool, par);
         QFETCH(bool, fueraLinea);
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         auto d = std::make_unique<frmChoferesAsignar2>();
         d->Empresa = d->EmpresaServicio = QStringLiteral("ZOL");
         d->CodigoServicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
@@ -385,7 +392,7 @@ private Q_SLOTS:
         QFETCH(int, rol);
         QFETCH(int, seleccionada);
         Cliente c;
-        auto d = Abrir(c, c.Valor(kIda), false, llevaAzafata);
+        auto d = Abrir(c, c.Valor(ConsultaIda()), false, llevaAzafata);
         d->SeleccionarTramos(d->grdRecorrido, columna, 2, columna2, 2, false);
         QCOMPARE(d->TipoAsignacion, rol);
         QCOMPARE(d->grdRecorrido->SelBlockCol(), seleccionada);
@@ -397,7 +404,7 @@ private Q_SLOTS:
     void quitarEnTramadas()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString a = Libre(c, id, QStringLiteral("Conductor"));
         const QString b = Libre(c, id, QStringLiteral("Conductor"), 0, 1);
         c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT ServicioId, Orden, 'C1', 'ZOL', "
@@ -419,7 +426,7 @@ private Q_SLOTS:
     void elOrdenDeLasVerificaciones()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
         auto d = Abrir(c, id, false);
         d->grdRecorrido->SetOperationMode(ModoOperacion::SoloLectura);
@@ -462,7 +469,7 @@ private Q_SLOTS:
         QFETCH(QString, final);
         Cliente c;
         InterceptarCabecera();
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
         auto d = Abrir(c, id, false);
         QVERIFY(d->ResaltarCabeceras);
@@ -498,7 +505,7 @@ private Q_SLOTS:
         QFETCH(QString, permiso);
         QFETCH(bool, forzar);
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
         const QString otro =
             c.Valor(QStringLiteral("SELECT o.ServicioId FROM Servicios o, Servicios s WHERE s.ServicioId = %1 AND "
@@ -693,7 +700,7 @@ private Q_SLOTS:
     void losCodigosNoSeVenAlSeleccionarlos()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
         c.Sql(QStringLiteral("INSERT INTO ServiciosTramosPersonal SELECT ServicioId, Orden, 'C1', 'ZOL', %2 FROM "
                              "ServiciosTramos WHERE ServicioId = %1")
@@ -737,7 +744,7 @@ private Q_SLOTS:
         QFETCH(bool, falla);
         QFETCH(int, cerradas);
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"), guardias);
         QVERIFY2(!chofer.isEmpty(), "no demo driver with those guard shifts");
         auto d = Abrir(c, id, false);
@@ -773,7 +780,7 @@ private Q_SLOTS:
     void unaTripulacionEnLaIdaYLaVuelta()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString vuelta = c.Valor(QStringLiteral("SELECT VueltaId FROM Servicios WHERE ServicioId = ") + id);
         const QString c1 = Libre(c, id, QStringLiteral("Conductor"));
         const QString c2 = Libre(c, id, QStringLiteral("Conductor"), 0, 1);
@@ -813,7 +820,7 @@ private Q_SLOTS:
     void unaParejaEnLosTramos()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         c.Sql(QStringLiteral("DELETE FROM GuardiasPersonal"));
         auto d = Abrir(c, id, false);
         d->BotonRol(frmChoferesAsignar2::Pareja);
@@ -897,8 +904,8 @@ private Q_SLOTS:
         frmChoferesAsignar2 d;
         d.Empresa = QStringLiteral("ZOL");
         d.EmpresaServicio = QStringLiteral("ZOL");
-        d.FechaSalida = QStringLiteral("20/01/2027");
-        d.FechaHastaFL = QStringLiteral("22/01/2027");
+        d.FechaSalida = DiaFueraDeLinea(0);
+        d.FechaHastaFL = DiaFueraDeLinea(2);
         d.FueraLinea = true;
         d.Cargar();
         QVERIFY(d.grdRecorrido->isHidden());
@@ -945,7 +952,7 @@ private Q_SLOTS:
         Cliente c;
         frmChoferesAsignar2 d;
         d.Fijar("Empresa", QStringLiteral("ZOL")).Fijar("EmpresaServicio", QStringLiteral("ZOL"));
-        d.Fijar("FechaSalida", QStringLiteral("20/01/2027")).Fijar("FechaHastaFL", QStringLiteral("22/01/2027"));
+        d.Fijar("FechaSalida", DiaFueraDeLinea(0)).Fijar("FechaHastaFL", DiaFueraDeLinea(2));
         d.Fijar("FueraLinea", true).Fijar("LlevaAzafata", true).Fijar("DosConductores", true);
         d.Cargar();
         d.chkCabeceraTraficoTodas->click();
@@ -971,8 +978,9 @@ private Q_SLOTS:
 
         d.Fijar(otroLegajoFL.toLatin1().constData(), QString())
             .Fijar(("Empresa" + otro).toLatin1().constData(), QString());
+        Plataforma::GanchoMensajes::Limpiar();
         d.AsignarPersonalSeleccionado();
-        QVERIFY(d.Exito);
+        QVERIFY2(d.Exito, qPrintable(Textos().join(u'|')));
         QCOMPARE(leer(legajoFL), persona.Legajo);
         QCOMPARE(leer(QStringLiteral("Legajo") + sufijo), persona.Legajo);
         QCOMPARE(leer(QStringLiteral("Empresa") + sufijo), QStringLiteral("ZOL"));

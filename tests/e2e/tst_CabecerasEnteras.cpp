@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTest::newRow("etapas de la tripulación") << Apertura([](SesionTablero& s) {
             const QString ida = s.Valor(
                 "SELECT ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.EsIda = 1 "
-                "AND s.VueltaId IS NOT NULL AND s.Recorrido IS NOT NULL AND date(s.Fecha) >= date('now', '+8 days') "
+                "AND s.VueltaId IS NOT NULL AND s.Recorrido IS NOT NULL AND date(s.Fecha) >= " + Pruebas::HoySql(8) + " "
                 "AND (SELECT count(*) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido) >= 3 "
                 "ORDER BY s.Fecha LIMIT 1");
             const QString vuelta = s.Valor("SELECT VueltaId FROM Servicios WHERE ServicioId = " + ida);
@@ -125,7 +125,7 @@ private Q_SLOTS:
             a.ventana = Crear("frmServiciosCalidadesValidar", a.llamador.get());
             a.ventana->setWindowFlag(Qt::Window);
             const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' "
-                                           "AND date(Fecha) >= date('now', '+1 days') ORDER BY Fecha LIMIT 1");
+                                           "AND date(Fecha) >= " + Pruebas::HoySql(1) + " ORDER BY Fecha LIMIT 1");
             const QString desde = RelojSistema::Hoy().addDays(1).toString("yyyy-MM-dd 00:00:00");
             const QString hasta = RelojSistema::Hoy().addDays(20).toString("yyyy-MM-dd 23:59:00");
             a.ventana->Fijar("Empresa", "ZOL").Fijar("Servicio", codigo).Fijar("FechaDesde", desde).Fijar("FechaHasta", hasta);

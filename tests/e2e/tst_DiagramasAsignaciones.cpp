@@ -28,7 +28,7 @@ QString ServicioConVuelta(const SesionOperaciones& s, bool conInterno)
                           "AND %1.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)";
     const QString id =
         s.Valor("SELECT s.ServicioId FROM Servicios s JOIN Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa = 'ZOL' AND "
-                "s.Fecha >= datetime('now', 'localtime', 'start of day', '+" + QString(conInterno ? "1 day" : "4 days") + "', '+8 hours') AND " +
+                "s.Fecha >= datetime(" + Pruebas::HoySql(conInterno ? 1 : 4) + ", '+8 hours') AND " +
                 libre.arg("s") + " AND " + libre.arg("v") + " AND " + SesionOperaciones::OrigenEnCabecera("s") +
                 " ORDER BY s.Fecha, s.Servicio LIMIT 1");
     if (!id.isEmpty())

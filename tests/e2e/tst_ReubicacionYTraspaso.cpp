@@ -19,13 +19,15 @@ namespace {
 // A ZOL service of map 1 on sale days ahead, with no bus, no return and
 // nothing locked or in sale, whose journey has five stops or more and which
 // shares day and journey with another service in the same state.
-const char* const kLibre = "s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Interno IS NULL AND s.VueltaId IS NULL"
-                           " AND s.VinculacionEstado = '' AND s.Refuerzo = 0 AND s.Recorrido IS NOT NULL"
-                           " AND s.Fecha >= datetime('now', 'localtime', '+4 days')"
-                           " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)"
-                           " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)";
-
-QString Libre(const QString& alias) { return QString::fromLatin1(kLibre).replace("s.", alias + "."); }
+QString Libre(const QString& alias)
+{
+    return QString("s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Interno IS NULL AND s.VueltaId IS NULL"
+                   " AND s.VinculacionEstado = '' AND s.Refuerzo = 0 AND s.Recorrido IS NOT NULL"
+                   " AND s.Fecha >= " + Pruebas::AhoraSql(4) +
+                   " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)"
+                   " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta)")
+        .replace("s.", alias + ".");
+}
 
 // Passengers seated on the same seat of a service over overlapping stretches,
 // or on a seat its service's map does not have.

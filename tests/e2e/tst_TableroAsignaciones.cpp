@@ -28,7 +28,7 @@ QDateTime Iso(const QString& texto) { return QDateTime::fromString(texto, "yyyy-
 Par ServicioLibre(const SesionOperaciones& s, bool conVuelta)
 {
     const QString libre = "s.Estado = 'AC' AND s.Interno IS NULL AND s.VinculacionEstado = '' AND s.Refuerzo = 0 "
-                          "AND s.Fecha >= datetime('now', 'localtime', 'start of day', '+4 days', '+8 hours') "
+                          "AND s.Fecha >= datetime(" + Pruebas::HoySql(4) + ", '+8 hours') "
                           "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
                           "AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta) AND " + SesionOperaciones::OrigenEnCabecera("s");
     const QString sql = conVuelta
@@ -73,8 +73,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("bloqueos");
         QTest::addColumn<bool>("dialogo");
         QTest::addColumn<QStringList>("mensajes");
-        const QString otraSesion = "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'DESPACH', 'OTRA', datetime('now', 'localtime'))";
-        const QString enVenta = "INSERT INTO ServiciosButacasEnVenta VALUES (%1, 7, datetime('now', 'localtime'))";
+        const QString otraSesion = "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'DESPACH', 'OTRA', " + Pruebas::AhoraSql() + ")";
+        const QString enVenta = "INSERT INTO ServiciosButacasEnVenta VALUES (%1, 7, " + Pruebas::AhoraSql() + ")";
         QTest::newRow("sin vuelta: uno y su liberacion") << false << "" << QStringList{"+ASI <S>", "-ASI <S>"} << true
                                                          << QStringList{};
         QTest::newRow("con vuelta: el servicio primero, liberados en el mismo orden")
@@ -262,7 +262,7 @@ private Q_SLOTS:
         const Par p = ServicioLibre(s, true);
         s.Sql("UPDATE Servicios SET EmpresaInterno = 'ZOL', Interno = 41 WHERE ServicioId IN (" + p.id + ", " + p.vueltaId + ")");
         if (primeroFalla)
-            s.Sql("INSERT INTO ServiciosBloqueos VALUES (" + p.id + ", 'ASI', 'DESPACH', 'OTRA', datetime('now', 'localtime'))");
+            s.Sql("INSERT INTO ServiciosBloqueos VALUES (" + p.id + ", 'ASI', 'DESPACH', 'OTRA', " + Pruebas::AhoraSql() + ")");
         auto t = s.Tablero();
         BuscarServicioTablero(*t, p.codigo, p.salida.date());
         QVERIFY(EnfocarServicio(*t, p.codigo));

@@ -25,7 +25,7 @@ namespace tst_TableroPreciosInterno {
 QString Servicio(const SesionOperaciones& s)
 {
     return s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Recorrido IS NOT NULL "
-                   "AND Fecha >= datetime('now', 'localtime', 'start of day', '+3 days') ORDER BY Fecha, Servicio LIMIT 1");
+                   "AND Fecha >= datetime(" + Pruebas::HoySql(3) + ") ORDER BY Fecha, Servicio LIMIT 1");
 }
 
 // Every row of a grid selected.
@@ -136,7 +136,7 @@ private Q_SLOTS:
     {
         SesionOperaciones s;
         const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Promocion <> '' "
-                                   "AND Recorrido IS NOT NULL AND Fecha >= datetime('now', 'localtime', 'start of day', '+1 days') "
+                                   "AND Recorrido IS NOT NULL AND Fecha >= datetime(" + Pruebas::HoySql(1) + ") "
                                    "ORDER BY Fecha, Servicio LIMIT 1");
         QVERIFY(!id.isEmpty());
         const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);

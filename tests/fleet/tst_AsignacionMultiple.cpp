@@ -71,9 +71,9 @@ int ColumnaDe(const vaSpread* g, const QString& columna)
 // assigns a free bus to any of them.
 void BuscarServicios(frmMicrosSeleccionarServicios* s, const Flota::Cliente& c)
 {
-    c.servidor.EjecutarSql(QStringLiteral(
+    c.servidor.EjecutarSql(QString(
         "DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosBloqueos; "
-        "UPDATE Servicios SET Vendidos = 0 WHERE date(Fecha) = date('now', '+5 days')"));
+        "UPDATE Servicios SET Vendidos = 0 WHERE date(Fecha) = " + Pruebas::HoySql(5)));
     const QString dia = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("dd/MM/yyyy"));
     s->fpFechaDesde->SetValue(dia);
     s->fpFechaHasta->SetValue(dia);

@@ -12,11 +12,14 @@
 namespace {
 
 // An active ZOL service with its return pair, days ahead, neither locked.
-const QString kConPar = QStringLiteral(
-    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado "
-    "= '' "
-    "AND date(s.Fecha) >= date('now', '+5 days') AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
-    "AND s.VueltaId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
+QString ConPar()
+{
+    return QString(
+        "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado "
+        "= '' "
+        "AND date(s.Fecha) >= " + Pruebas::HoySql(5) + " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
+        "AND s.VueltaId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
+}
 
 // Buses by what they are.
 QString Unidad(const QString& clase)
@@ -43,7 +46,7 @@ struct Escenario {
         : c(legajo)
     {
         c.app.Agencia.clear(); // no traffic head: the candidates of every head
-        s = Flota::BuscarServicio(c, kConPar);
+        s = Flota::BuscarServicio(c, ConPar());
         p = Flota::ServicioPorId(c, s.VueltaId);
         u = Flota::BuscarUnidad(c, Unidad(unidad));
         QVERIFY(s.Id > 0 && p.Id > 0 && !u.Chasis.isEmpty());
@@ -605,7 +608,7 @@ private Q_SLOTS:
         QFETCH(QVariant, exito);
         Escenario e("igual");
         const Flota::Servicio fl = Flota::BuscarServicio(
-            e.c, "s.Empresa = 'ZOL' AND s.Estado = 'FL' AND s.Fecha > datetime('now', '+5 days')");
+            e.c, "s.Empresa = 'ZOL' AND s.Estado = 'FL' AND s.Fecha > " + Pruebas::AhoraSql(5));
         QVERIFY(fl.Id > 0);
         Forzar(forzados);
         Flota::Asignacion a(fl, nullptr, frmMicrosAsignar::GrillaServicios);

@@ -156,7 +156,7 @@ private Q_SLOTS:
         // A paper that expires in a week, with no alarm raised yet.
         c.Sql("DELETE FROM UnidadesAlarmas WHERE Chasis = (SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND "
               "Interno = 1003);"
-              "UPDATE Internos SET VtoSeguro = datetime(date('now'), '+7 days') WHERE Empresa = 'ZOL' AND Interno = "
+              "UPDATE Internos SET VtoSeguro = datetime(" + Pruebas::HoySql() + ", '+7 days') WHERE Empresa = 'ZOL' AND Interno = "
               "1003");
         Registro r;
         QVERIFY(r.Celda("Alarma", "1003") == "0");

@@ -9,9 +9,12 @@
 
 namespace {
 
-const QString kServicioProcedimientos = QStringLiteral(
-    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VinculacionEstado = '' "
-    "AND date(s.Fecha) >= date('now', '+5 days') AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
+QString ServicioProcedimientos()
+{
+    return QString(
+        "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VinculacionEstado = '' "
+        "AND date(s.Fecha) >= " + Pruebas::HoySql(5) + " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
+}
 
 QDateTime Salida(const Flota::Servicio& s) { return QDateTime::fromString(s.Salida, "dd/MM/yyyy HH:mm"); }
 
@@ -63,11 +66,11 @@ private Q_SLOTS:
                                                  << "1"
                                                  << "0";
         QTest::newRow("revisión técnica vencida")
-            << "UPDATE Internos SET VtoTecnica = datetime('now', '-1 day') WHERE Interno = %1"
+            << "UPDATE Internos SET VtoTecnica = " + Pruebas::AhoraSql(-1) + " WHERE Interno = %1"
             << "0"
             << "0";
         QTest::newRow("seguro vencido sin verificarlo")
-            << "UPDATE Internos SET VtoSeguro = datetime('now', '-1 day') WHERE Interno = %1;"
+            << "UPDATE Internos SET VtoSeguro = " + Pruebas::AhoraSql(-1) + " WHERE Interno = %1;"
                "UPDATE UnidadesAsignacionOpciones SET VerificarSeguro = 'N' WHERE Empresa = 'ZOL'"
             << "1"
             << "0";
@@ -94,11 +97,11 @@ private Q_SLOTS:
         QFETCH(QString, cumple);
         QFETCH(QString, distintas);
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         const Flota::Unidad u = Flota::BuscarUnidad(
             c,
             "i.Empresa = 'ZOL' AND i.Distribucion = 2 AND i.Calidad = 'SC' AND i.KmsPactados = 0 AND i.CabeceraId = 1 "
-            "AND i.VtoTecnica > datetime('now', '+60 days') AND i.VtoSeguro > datetime('now', '+60 days') "
+            "AND i.VtoTecnica > " + Pruebas::AhoraSql(60) + " AND i.VtoSeguro > " + Pruebas::AhoraSql(60) + " "
             "AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.EmpresaInterno = i.Empresa AND x.Interno = i.Interno)");
         QVERIFY(s.Id > 0 && !u.Chasis.isEmpty());
         if (!preparar.isEmpty())
@@ -111,7 +114,7 @@ private Q_SLOTS:
     void lasUnidadesNoDisponiblesNoSonCandidatas()
     {
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         QVERIFY(CandidataDelServidor(c.app, s, "1011").isEmpty());  // in the workshop
         QVERIFY(!CandidataDelServidor(c.app, s, "1017").isEmpty()); // the head's spare
     }
@@ -119,7 +122,7 @@ private Q_SLOTS:
     void laSuperposicionNoCuentaElServicioVinculadoNiLosBorrados()
     {
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         const QString otros =
             c.Valor(QString("SELECT group_concat(ServicioId, ',') FROM (SELECT o.ServicioId FROM Servicios o, "
                             "Servicios s WHERE s.ServicioId = %1 AND o.ServicioId <> s.ServicioId AND "
@@ -165,7 +168,7 @@ private Q_SLOTS:
         QFETCH(QString, plano);
         QFETCH(int, respuesta);
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         // Only the seats of the row are sold.
         c.Sql(QString("DELETE FROM ServiciosButacasTramos WHERE ServicioId = %1").arg(s.Id));
         for (const QString& b : butacas.split(u',', Qt::SkipEmptyParts))
@@ -207,7 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, preparar);
         QFETCH(int, respuesta);
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         const Flota::Unidad u = Flota::BuscarUnidad(c, "i.Empresa = 'ZOL' AND i.Distribucion = 2");
         if (!preparar.isEmpty())
             c.Sql(QString(preparar).arg(u.Interno));
@@ -244,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, taquilla);
         QFETCH(QString, esperado);
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         const Flota::Unidad u = Flota::BuscarUnidad(c, empresa == "ZOL" ? "i.Empresa = 'ZOL' AND i.Distribucion = 41"
                                                                         : "i.Empresa = 'RPA' AND i.Distribucion = 1");
         QCOMPARE(Retorno(c.app, Llamada(QStringLiteral("Distribuciones_Excepciones_Tmp_Del"))), 0);
@@ -290,7 +293,7 @@ private Q_SLOTS:
         QFETCH(int, respuesta);
         QFETCH(bool, asignado);
         Flota::Cliente c;
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicioProcedimientos);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioProcedimientos());
         const Flota::Unidad u = Flota::BuscarUnidad(c, "i.Empresa = 'ZOL' AND i.Distribucion = 2");
         ClsAplicacion otra(c.servidor.Odbc());
         QString texto;

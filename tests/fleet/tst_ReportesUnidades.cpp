@@ -156,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(r->Formulas[1], "fBusqueda='Unidades con vencimiento de tarjeta de tacógrafo hasta el " + Dia(60) + " 23:59'");
         QCOMPARE(r->Formulas[3], QString("fUsuario='SUPERV'"));
         const QString interno = c.Valor(
-            "SELECT Interno FROM Internos WHERE Empresa = 'ZOL' AND Estado <> 'Baja' AND VtoTacografo <= datetime(date('now', "
-            "'+60 days'), '+23 hours', '+59 minutes') ORDER BY VtoTacografo LIMIT 1");
+            "SELECT Interno FROM Internos WHERE Empresa = 'ZOL' AND Estado <> 'Baja' AND VtoTacografo <= datetime("
+            + Pruebas::HoySql(60) + ", '+23 hours', '+59 minutes') ORDER BY VtoTacografo LIMIT 1");
         const QString texto = TextoDelReporte(carpeta);
         for (const QString& esperado :
              {QString("Vencimiento de Tarjetas de Tacógrafo"), QString("Empresa: ZOL Zolm D'Bus"),

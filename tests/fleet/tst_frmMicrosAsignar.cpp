@@ -11,10 +11,13 @@
 
 namespace {
 
-const QString kServicio = QStringLiteral(
-    "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado "
-    "= '' "
-    "AND date(s.Fecha) >= date('now', '+5 days') AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
+QString ServicioDePrueba()
+{
+    return QString(
+        "s.Empresa = 'ZOL' AND s.Servicio = '1001' AND s.Estado = 'AC' AND s.VueltaId IS NOT NULL AND s.VinculacionEstado "
+        "= '' "
+        "AND date(s.Fecha) >= " + Pruebas::HoySql(5) + " AND s.ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)");
+}
 // A bus of the service's seat plan and class, with no service yet, based where it leaves.
 const QString kUnidad = QStringLiteral(
     "i.Empresa = 'ZOL' AND i.Distribucion = 2 AND i.Calidad = 'SC' AND i.KmsPactados = 0 AND i.CabeceraId = 1 "
@@ -78,7 +81,7 @@ private Q_SLOTS:
         QFETCH(bool, guardado);
         Flota::Cliente c;
         c.app.Agencia.clear();
-        const Flota::Servicio s = Flota::BuscarServicio(c, kServicio);
+        const Flota::Servicio s = Flota::BuscarServicio(c, ServicioDePrueba());
         const Flota::Unidad u = Flota::BuscarUnidad(c, kUnidad);
         Flota::Asignacion a(s, nullptr, llamador);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -115,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, abierto);
         Flota::Cliente c;
-        const Flota::Servicio ida = Flota::BuscarServicio(c, kServicio);
+        const Flota::Servicio ida = Flota::BuscarServicio(c, ServicioDePrueba());
         const Flota::Servicio vuelta = Flota::ServicioPorId(c, ida.VueltaId);
         QVERIFY(ida.EsIda && !vuelta.EsIda);
         const Flota::Servicio& propio = abierto == "vuelta" ? vuelta : ida;
@@ -188,7 +191,7 @@ private Q_SLOTS:
         if (!preparar.isEmpty())
             c.Sql(preparar);
         c.app.Agencia = agenciaPuesto;
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         a.ventana->Fijar("AgenciaTrafico", agenciaTrafico);
         QVERIFY(a.d->Design());
         QCOMPARE(a.d->chkCabeceraTraficoTodas->isChecked(), todas);
@@ -207,7 +210,7 @@ private Q_SLOTS:
     void unaEmpresaQueNoEstaEnLaListaSeBorra()
     {
         Flota::Cliente c;
-        Flota::Servicio s = Flota::BuscarServicio(c, kServicio);
+        Flota::Servicio s = Flota::BuscarServicio(c, ServicioDePrueba());
         s.Empresa = "ZZZ";
         Flota::Asignacion a(s);
         a.ventana->Fijar("AgenciaTrafico", "RET001");
@@ -226,7 +229,7 @@ private Q_SLOTS:
     {
         Flota::Cliente c;
         c.Sql("UPDATE Internos SET CabeceraId = 1 WHERE CabeceraId = 4");
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         a.Abrir([&](frmMicrosAsignar* d) {
             d->chkCabeceraTraficoTodas->setChecked(false);
             d->cmbCabeceraTrafico->setEditText("ROS001");
@@ -270,7 +273,7 @@ private Q_SLOTS:
             consulta << Candidata(1000 + i, f[0], f[1], f[2], f[3], sw[0], sw[1], sw[2]);
         }
         Flota::Forzar("Unidades_Asignacion_Grilla5", Flota::Filas(consulta.join(" UNION ALL ")));
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         QVERIFY(a.d->Design());
         frmMicrosAsignar* d = a.d;
         const vaSpread* g = d->Gr_MaeMic;
@@ -311,7 +314,7 @@ private Q_SLOTS:
     void dosDoblesClicsOrdenanPrimeroDeMayorAMenor()
     {
         Flota::Cliente c;
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         QVERIFY(a.d->Design());
         vaSpread* g = a.d->Gr_MaeMic;
         Q_EMIT g->DblClick(1, 0);
@@ -353,7 +356,7 @@ private Q_SLOTS:
             Flota::Forzar(
                 "Unidades_Asignacion_Grilla5",
                 Flota::Filas(Candidata(1001, "1", "1", "0", "1", "S", "S", "1").replace("'002 Plano'", "''")));
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         QString empresa, visto;
         Plataforma::GanchoModal::Guionar("frmPlanoMicroConsultar2", [&](QWidget* v) {
             empresa = v->property("Empresa").toString();
@@ -384,7 +387,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, cambio);
         Flota::Cliente c;
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         a.ventana->Fijar("AgenciaTrafico", "RET001");
         QVERIFY(a.d->Design());
         QVERIFY(a.d->Gr_MaeMic->MaxRows() > 0);
@@ -406,7 +409,7 @@ private Q_SLOTS:
     {
         Flota::Cliente c;
         c.app.Agencia = "XXX001";
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         QVERIFY(a.d->Design());
         QVERIFY(a.d->chkCabeceraTraficoTodas->isChecked());
         a.d->chkCabeceraTraficoTodas->setChecked(false);
@@ -429,7 +432,7 @@ private Q_SLOTS:
         Flota::Cliente c;
         c.app.EntornoDesarrollo = true;
         Flota::Forzar("Servicios_Micros_Asignar_Chk", Flota::Retorno(control));
-        Flota::Asignacion a(Flota::BuscarServicio(c, kServicio));
+        Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
         a.Abrir([](frmMicrosAsignar* d) { d->B_Cancelar->click(); });
         QCOMPARE(Flota::Cajas(),
                  mensaje.isEmpty() ? QStringList() : QStringList{mensaje + "|Error Interno Desarrollo"});
@@ -439,7 +442,7 @@ private Q_SLOTS:
     {
         Flota::Cliente c;
         // A reinforcement code both companies run that day: the selected company's is searched.
-        const Flota::Servicio zol = Flota::BuscarServicio(c, kServicio);
+        const Flota::Servicio zol = Flota::BuscarServicio(c, ServicioDePrueba());
         c.Sql(QString("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Calidad, Llegada, Distribucion) "
                       "SELECT 'RPA', Servicio, Fecha, 'AC', 'CO', datetime(Fecha, '+1 hours'), 1 FROM Servicios WHERE "
                       "ServicioId = %1")

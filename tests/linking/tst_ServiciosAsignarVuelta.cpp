@@ -20,10 +20,11 @@ struct Ida {
     qint64 id = 0;
 };
 
-Ida LaIda(const VinculosDePrueba& v, const QString& servicio = "5101")
+Ida LaIda(const VinculosDePrueba& v, const QString& servicio = "5101", bool conVuelta = false)
 {
     const QString donde = " FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '" + servicio
-                          + "' AND s.Estado = 'AC' AND date(s.Fecha) >= date('now') ORDER BY s.Fecha LIMIT 1";
+                          + "' AND s.Estado = 'AC' AND date(s.Fecha) >= " + Pruebas::HoySql()
+                          + (conVuelta ? " AND s.VueltaId IS NOT NULL" : "") + " ORDER BY s.Fecha LIMIT 1";
     Ida i;
     i.servicio = v.Valor("SELECT s.Servicio" + donde);
     i.fecha = v.Valor("SELECT strftime('%d/%m/%Y %H:%M', s.Fecha)" + donde);
@@ -213,8 +214,8 @@ private Q_SLOTS:
         QFETCH(int, codigo);
         QFETCH(QString, texto);
         VinculosDePrueba v;
-        const I::Ida ida = I::LaIda(v, "1001");
-        QVERIFY(!ida.vuelta.isEmpty());
+        const I::Ida ida = I::LaIda(v, "1001", true);
+        QVERIFY2(!ida.vuelta.isEmpty(), "The demo has no ZOL service 1001 on sale from today with its return");
         auto w = I::Abrir(v, ida);
         w->show();
         QVERIFY(w->cmdQuitarAsignacion->isEnabled());

@@ -20,6 +20,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/PerfilIni.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "ui/ArchivoIni.h"
@@ -157,16 +158,16 @@ private Q_SLOTS:
         frmCaja c;
         tst_CajaInterno::AbrirCaja(c, b.app);
         QVERIFY(c.griCaja->MaxRows() > 0);
-        c.txtDesde->SetFecha(QDate::currentDate());
-        c.txtHasta->SetFecha(QDate::currentDate().addDays(-3));
+        c.txtDesde->SetFecha(RelojSistema::Hoy());
+        c.txtHasta->SetFecha(RelojSistema::Hoy().addDays(-3));
         QCOMPARE(c.griCaja->MaxRows(), 0);
         QCOMPARE(c.griCajaEmpresa->MaxRows(), 0);
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El rango fechas Desde - Hasta  no es el correcto")));
-        c.txtHasta->SetFecha(QDate::currentDate());
+        c.txtHasta->SetFecha(RelojSistema::Hoy());
         QVERIFY(c.optFecha->isChecked());
         // No closing was made today: the range of today alone finds none, a wider one does.
         QCOMPARE(c.griCaja->MaxRows(), 0);
-        c.txtDesde->SetFecha(QDate::currentDate().addDays(-5));
+        c.txtDesde->SetFecha(RelojSistema::Hoy().addDays(-5));
         QVERIFY(c.griCaja->MaxRows() > 0);
     }
 
@@ -381,8 +382,8 @@ private Q_SLOTS:
         Caja::Base b;
         frmTraficoCaja h;
         h.show();
-        h.fpFechaDesde->SetFecha(QDate::currentDate());
-        h.fpFechaHasta->SetFecha(QDate::currentDate().addDays(-1));
+        h.fpFechaDesde->SetFecha(RelojSistema::Hoy());
+        h.fpFechaHasta->SetFecha(RelojSistema::Hoy().addDays(-1));
         h.Consultar();
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La Fecha Desde,  Debe Ser Menor Que la Fecha *Hasta* "));
     }

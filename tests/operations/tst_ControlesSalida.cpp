@@ -97,21 +97,21 @@ class PruebaControlesSalida : public QObject {
     // gatehouse open, and a printed form waiting for the results.
     static QString PrepararSalidaAbierta(Base& b)
     {
-        const QString id = b.Valor(QStringLiteral(
+        const QString id = b.Valor(QString(
             "SELECT v.ServicioId FROM ControlesSalida_Salidas v JOIN Servicios s ON s.ServicioId = v.ServicioId "
             "WHERE v.Cabecera = 'RET001' AND s.Chofer1 IS NOT NULL AND v.TA_Id <> 0 AND v.SU_Id <> 0 AND v.LI_Id <> 0 "
-            "AND v.PO_Id <> 0 AND v.Fecha > datetime('now', 'localtime', '+1 hour') "
-            "AND v.Fecha < datetime('now', 'localtime', 'start of day', '+2 days') ORDER BY v.Fecha LIMIT 1"));
+            "AND v.PO_Id <> 0 AND v.Fecha > " + Pruebas::AhoraSql(0, 1) + " "
+            "AND v.Fecha < datetime(" + Pruebas::HoySql(2) + ") ORDER BY v.Fecha LIMIT 1"));
         if (id.isEmpty())
             return id;
-        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = (Area = 'SU'), UsuarioConfirmacion = "
+        b.Sql(QString("UPDATE Servicios_ControlesdeSalida SET Confirmado = (Area = 'SU'), UsuarioConfirmacion = "
                              "CASE Area WHEN 'SU' THEN 'SUPERV' ELSE '' END, FechaConfirmacion = CASE Area WHEN 'SU' "
-                             "THEN datetime('now', 'localtime') END WHERE ServicioId = ")
+                             "THEN " + Pruebas::AhoraSql() + " END WHERE ServicioId = ")
               + id);
         b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id);
-        b.Sql(QStringLiteral("INSERT INTO Servicios_ControlesdeSalida_Alcoholemia (ServicioId, Conductor1, Conductor2, "
+        b.Sql(QString("INSERT INTO Servicios_ControlesdeSalida_Alcoholemia (ServicioId, Conductor1, Conductor2, "
                              "Controlado, AltaUsuario, AltaFecha) SELECT ServicioId, Chofer1, Chofer2, 0, 'SUPERV', "
-                             "datetime('now', 'localtime') FROM Servicios WHERE ServicioId = ")
+                             + Pruebas::AhoraSql() + " FROM Servicios WHERE ServicioId = ")
               + id);
         return id;
     }
@@ -197,9 +197,9 @@ private slots:
         QCOMPARE(t.grd->Efectivo(9, 1).tipo, TipoCelda::Casilla);
         QVERIFY(t.grd->Efectivo(9, 1).bloqueada);
         // The row of a departure without checks carries the key 0 in its area columns.
-        const QString sinControles = b.Valor(QStringLiteral(
+        const QString sinControles = b.Valor(QString(
             "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id = 0 "
-            "AND Fecha BETWEEN datetime('now', 'localtime', 'start of day') AND datetime('now', 'localtime', 'start of day', '+2 days') "
+            "AND Fecha BETWEEN datetime(" + Pruebas::HoySql() + ") AND datetime(" + Pruebas::HoySql(2) + ") "
             "ORDER BY Fecha LIMIT 1"));
         const int fila = Fila(t.grd, 1, sinControles);
         QVERIFY(fila > 0);
@@ -253,10 +253,10 @@ private slots:
     void editorEnviaSoloLoCambiado()
     {
         Base b;
-        const QString id = b.Valor(QStringLiteral(
+        const QString id = b.Valor(QString(
             "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id <> 0 AND TA_Conf = 0 "
-            "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime('now', 'localtime', 'start of day') "
-            "AND datetime('now', 'localtime', 'start of day', '+2 days') ORDER BY Fecha LIMIT 1"));
+            "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime(" + Pruebas::HoySql() + ") "
+            "AND datetime(" + Pruebas::HoySql(2) + ") ORDER BY Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
         const QString antes = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
                                                      "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
@@ -434,9 +434,9 @@ private slots:
         QFETCH(bool, fallaAnular);
         QFETCH(bool, impreso);
         Base b;
-        const QString id = b.Valor(QStringLiteral(
+        const QString id = b.Valor(QString(
             "SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' AND v.Conductores > 0 "
-            "AND v.PO_Id <> 0 AND v.PO_Conf = 0 AND v.Fecha BETWEEN datetime('now', 'localtime') AND datetime('now', 'localtime', 'start of day', '+2 days') "
+            "AND v.PO_Id <> 0 AND v.PO_Conf = 0 AND v.Fecha BETWEEN " + Pruebas::AhoraSql() + " AND datetime(" + Pruebas::HoySql(2) + ") "
             "AND ") + (yaImpreso ? QStringLiteral("") : QStringLiteral("NOT "))
             + QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = v.ServicioId "
                              "AND f.Anulado = 0) ORDER BY v.Fecha LIMIT 1"));

@@ -29,6 +29,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 
@@ -222,7 +223,7 @@ private Q_SLOTS:
         x.s.SetFontSize(8);
         QVERIFY(qAbs(t[t.size() - 2].x + x.s.TextWidth(QStringLiteral("Página 1")) - (p.Borde().Derecho - 10)) < 1e-3);
         QCOMPARE(t.last().x, 10.0);
-        QCOMPARE(t.last().texto, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(t.last().texto, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
         const TrazoImpresion raya = x.s.Trazos().first();
         QCOMPARE(raya.tipo, TrazoImpresion::Tipo::Linea);
         QVERIFY(qAbs(raya.y - (b - 10)) < 1e-3 && raya.x == 7.0);
@@ -433,8 +434,8 @@ class PruebaRendicionPEVM : public QObject {
 
     static void Buscar(frmPEVMRendicionVentas& r)
     {
-        r.fpFechaServicioDesde->SetFecha(QDate::currentDate().addDays(-3));
-        r.fpFechaServicioHasta->SetFecha(QDate::currentDate());
+        r.fpFechaServicioDesde->SetFecha(RelojSistema::Hoy().addDays(-3));
+        r.fpFechaServicioHasta->SetFecha(RelojSistema::Hoy());
         r.cmdBuscar_Click();
     }
     // The rows of the first two closings of one staff member, or of two.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "passengers/boarding/frmBoletosEmbarcados.h"
@@ -48,7 +49,7 @@ struct SesionEmbarque {
     {
         NEEDED1::Aplicacion = nullptr;
         NEEDED1::Seguridad = nullptr;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
         Plataforma::FijarCarpetaUsuario(QString());
     }
     SesionEmbarque(const SesionEmbarque&) = delete;

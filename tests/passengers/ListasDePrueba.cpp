@@ -1,5 +1,7 @@
 #include "ListasDePrueba.h"
 
+#include "Pruebas.h"
+
 namespace ListasDePrueba {
 
 Cliente::Cliente()
@@ -12,7 +14,7 @@ Cliente::Cliente()
 
 QString Cliente::Busqueda(const QStringList& ids)
 {
-    Sql(QStringLiteral("INSERT INTO ServiciosGrillaBusquedas (Alta, Agencia) VALUES (datetime('now'), 'RET001')"));
+    Sql(QString("INSERT INTO ServiciosGrillaBusquedas (Alta, Agencia) VALUES (" + Pruebas::AhoraSql() + ", 'RET001')"));
     const QString clave = Valor(QStringLiteral("SELECT max(Conexion) FROM ServiciosGrillaBusquedas"));
     for (const QString& id : ids)
         Sql(QStringLiteral("INSERT INTO ServiciosGrillaTmp (Conexion, ServicioId) VALUES (%1, %2)").arg(clave, id));

@@ -310,7 +310,7 @@ private Q_SLOTS:
         otra.Conexion = w.Conexion;
         QVERIFY(otra.Design());
         QCOMPARE(otra.txtCarpetaDestino->text(), carpeta.Ruta());
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
     }
 
     void losCamposNoCorrenNiPartenLaLinea()

@@ -21,6 +21,7 @@
 #include "passengers/offline/frmServiciosFueraLinea2.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
@@ -28,13 +29,14 @@
 
 namespace {
 
-const QDate kDia = QDate::currentDate().addDays(20);
+// The day of the trips the editor makes, three weeks ahead.
+QDate Dia() { return RelojSistema::Hoy().addDays(20); }
 
 std::unique_ptr<frmServiciosFueraLinea2> NuevoEditor()
 {
     auto e = std::make_unique<frmServiciosFueraLinea2>();
     e->Empresa = QStringLiteral("ZOL");
-    e->Fecha = kDia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
+    e->Fecha = Dia().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
     e->TipoOperacion = QStringLiteral("A");
     e->PermisoModificarClase = true;
     e->Cargar();
@@ -54,7 +56,7 @@ void Completar(frmServiciosFueraLinea2& e)
     Elegir(e.cmbOrigenVta, 2);
     Elegir(e.cmbDestinoVta, 1);
     for (fpDateTime* f : {e.fpFechaOrigen, e.fpFechaIdaDestino, e.fpFechaVueltaOrigen, e.fpFechaVueltaDestino})
-        f->SetFecha(kDia);
+        f->SetFecha(Dia());
     e.fpHoraOrigen->SetValue(QStringLiteral("08:00"));
     e.fpHoraIdaDestino->SetValue(QStringLiteral("14:00"));
     e.fpHoraVueltaOrigen->SetValue(QStringLiteral("16:00"));
@@ -82,8 +84,9 @@ QString ServicioGuardado(const ClientePasajeros& c, bool formatoNuevo)
                        "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLinea f USING (ServicioId) LEFT JOIN "
                        "ServiciosFueraLineaFormatos x USING (ServicioId) WHERE s.Estado = 'FL' AND s.Empresa = 'ZOL' AND "
                        "coalesce(x.FormatoNuevo, '0') = '%1' AND trim(f.VueltaOrigen) <> '' AND "
-                       "date(s.Fecha) > date('now', '+2 days') ORDER BY s.Fecha LIMIT 1")
-                       .arg(formatoNuevo ? 1 : 0));
+                       "date(s.Fecha) > %2 ORDER BY s.Fecha LIMIT 1")
+                       .arg(formatoNuevo ? 1 : 0)
+                       .arg(Pruebas::HoySql(2)));
 }
 
 // The editor of a stored service, opened to modify it as the services window opens it, and shown.
@@ -206,7 +209,7 @@ private slots:
         ClientePasajeros c;
         auto e = std::make_unique<frmServiciosFueraLinea2>();
         e->Empresa = QStringLiteral("ZOL");
-        e->Fecha = kDia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
+        e->Fecha = Dia().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 00:00");
         e->PermisoModificarClase = false;
         QVERIFY(e->Cargar());
         QVERIFY(!e->cmbServicioClase->isEnabled());
@@ -250,7 +253,7 @@ private slots:
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaItems")).toInt(), itemsAntes + copias);
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLinea f JOIN Servicios s USING (ServicioId) "
                                         "WHERE s.Estado = 'FL' AND date(s.Fecha) = '%1' AND f.CodigoAutorizacion = 'AUT-77'")
-                             .arg(kDia.toString(Qt::ISODate)))
+                             .arg(Dia().toString(Qt::ISODate)))
                      .toInt(),
                  copias);
         QVERIFY(e->Exito);
@@ -341,9 +344,9 @@ private slots:
     void modificarMueveLaSalida()
     {
         ClientePasajeros c;
-        const QString id = c.Valor(QStringLiteral(
+        const QString id = c.Valor(QString(
             "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
-            "AND s.Empresa = 'ZOL' AND f.FormatoNuevo = '1' AND date(s.Fecha) > date('now', '+2 days') ORDER BY s.Fecha LIMIT 1"));
+            "AND s.Empresa = 'ZOL' AND f.FormatoNuevo = '1' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " ORDER BY s.Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
         auto e = std::make_unique<frmServiciosFueraLinea2>();
         e->Empresa = QStringLiteral("ZOL");
@@ -389,7 +392,7 @@ private slots:
         QFETCH(QString, total);
         ClientePasajeros c;
         const QString id = ServicioGuardado(c, formatoNuevo);
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
         QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("UPDATE ServiciosFueraLinea SET Distancia = 1400 WHERE ServicioId = ") + id),
                  QString());
         std::unique_ptr<EditorFueraLinea> e;
@@ -438,7 +441,7 @@ private slots:
         QFETCH(bool, formatoNuevo);
         ClientePasajeros c;
         const QString id = ServicioGuardado(c, formatoNuevo);
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
         std::unique_ptr<EditorFueraLinea> e;
         if (formatoNuevo)
             e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
@@ -471,6 +474,7 @@ private slots:
         QFETCH(QString, mensaje);
         ClientePasajeros c;
         const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
         auto e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
         QVERIFY(e);
         QVERIFY(Usuario::Mostrar(e.get()));
@@ -511,9 +515,9 @@ private slots:
     void formatoViejo()
     {
         ClientePasajeros c;
-        const QString id = c.Valor(QStringLiteral(
+        const QString id = c.Valor(QString(
             "SELECT s.ServicioId FROM Servicios s LEFT JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
-            "AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > date('now', '+2 days') "
+            "AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " "
             "ORDER BY s.Fecha LIMIT 1"));
         QVERIFY(!id.isEmpty());
         auto e = std::make_unique<frmServiciosFueraLinea>();

@@ -164,7 +164,7 @@ private Q_SLOTS:
             d.grdModelos->SetActiveCell(1, I::FilaCandidato(d.grdModelos, "5106"));
             // Meanwhile the return was pre-linked.
             p.Sql("INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario) "
-                  "VALUES ('ZOL', '5106', '5105', 125, datetime('now'), 'SUPERV')");
+                  "VALUES ('ZOL', '5106', '5105', 125, " + Pruebas::AhoraSql() + ", 'SUPERV')");
             Pruebas::LimpiarGanchos();
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
             d.cmdAceptar->click();

@@ -7,6 +7,7 @@
 #include "CalendarioDePrueba.h"
 #include "Pruebas.h"
 #include "Usuario.h"
+#include "platform/RelojSistema.h"
 
 using Estado = CalendarioModelo::EstadoDia;
 
@@ -385,9 +386,11 @@ private Q_SLOTS:
         a.app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
         QCOMPARE(a.app.VectorNombres(), QStringList({"Fecha", "Anulado"}));
 
-        QVERIFY(a.app.ConsultarSQL(Llamada("Feriados_x_Rango").Fecha(QDate(2026, 12, 8)).Fecha(QDate(2026, 12, 25))));
+        // The demo's holidays of this year: 8 and 25 December.
+        const int anio = RelojSistema::Hoy().year();
+        QVERIFY(a.app.ConsultarSQL(Llamada("Feriados_x_Rango").Fecha(QDate(anio, 12, 8)).Fecha(QDate(anio, 12, 25))));
         QCOMPARE(a.app.cantidad(), 2);   // both ends included
-        QCOMPARE(a.app.Campo("Fecha"), QString("08/12/2026"));
+        QCOMPARE(a.app.Campo("Fecha"), QString("08/12/%1").arg(anio));
     }
 };
 

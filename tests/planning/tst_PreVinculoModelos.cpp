@@ -278,7 +278,7 @@ private Q_SLOTS:
             p.odbc.Reescribir = [&p](const QString& t) {
                 if (t.contains("Modelos_PreVincular_Agencias_Stock_ABM"))
                     p.Sql("INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario) "
-                          "VALUES ('ZOL', '5105', '5107', 101, datetime('now'), 'SUPERV')");
+                          "VALUES ('ZOL', '5105', '5107', 101, " + Pruebas::AhoraSql() + ", 'SUPERV')");
                 return t;
             };
         Pruebas::LimpiarGanchos();

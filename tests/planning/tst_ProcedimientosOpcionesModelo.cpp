@@ -24,8 +24,8 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         const QString dia = RelojSistema::Hoy().addDays(200).toString(Qt::ISODate);
-        p.Sql(QStringLiteral("INSERT INTO ModelosSimulacion (Empresa, Modelo, Fecha, AltaFecha) SELECT Empresa, Modelo, "
-                             "'%1 ' || Hora || ':00', datetime('now') FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '1001'")
+        p.Sql(QString("INSERT INTO ModelosSimulacion (Empresa, Modelo, Fecha, AltaFecha) SELECT Empresa, Modelo, "
+                             "'%1 ' || Hora || ':00', " + Pruebas::AhoraSql() + " FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '1001'")
                   .arg(dia));
         QCOMPARE(p.app.EjecutarSQL(Llamada::ConRetorno("Servicios_Crear13").Texto("ZOL").Texto("SUPERV")), 0);
         const QString id =

@@ -44,6 +44,10 @@ QDate D(const char* texto) { return QDate::fromString(QLatin1String(texto), QStr
 
 QString Dia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// A day of the tests' own period: 100 days ahead and on, past the automatic-sale
+// settings and history the demo keeps around today.
+QDate Periodo(int dias) { return RelojSistema::Hoy().addDays(100 + dias); }
+
 QString Argumento(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 00:00"); }
 
 // A copy of a dated service under another code, kind and extra-service mark.
@@ -155,9 +159,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ida");
         QTest::addColumn<QString>("vuelta");
         QTest::addColumn<QString>("comienzo");
-        QTest::newRow("ida 08:00 y vuelta 20:00") << "08:00" << "20:00" << "10/05/2027";
-        QTest::newRow("ida 22:00 y vuelta 06:00") << "22:00" << "06:00" << "11/05/2027";
-        QTest::newRow("horas sin el cero") << "7:30" << "20:00" << "10/05/2027";
+        QTest::newRow("ida 08:00 y vuelta 20:00") << "08:00" << "20:00" << Dia(Periodo(0));
+        QTest::newRow("ida 22:00 y vuelta 06:00") << "22:00" << "06:00" << Dia(Periodo(1));
+        QTest::newRow("horas sin el cero") << "7:30" << "20:00" << Dia(Periodo(0));
     }
     void elComienzoDeLaVuelta()
     {
@@ -166,14 +170,14 @@ private Q_SLOTS:
         QFETCH(QString, comienzo);
         PlanificacionDePrueba p;
         auto w = AbrirPar(ida, vuelta);
-        w->fpFechaServicioHasta->SetFecha(D("20/05/2027"));
-        w->fpFechaServicioDesde->SetFecha(D("10/05/2027"));
+        w->fpFechaServicioHasta->SetFecha(Periodo(10));
+        w->fpFechaServicioDesde->SetFecha(Periodo(0));
         QCOMPARE(w->fpFechaServicioDesdeVuelta->text(), comienzo);
         QCOMPARE(w->fpFechaServicioDesdeVuelta->Minimo(), D(qPrintable(comienzo)));
         QCOMPARE(w->fpFechaServicioDesdeVuelta->Maximo(), D(qPrintable(comienzo)).addDays(3));
         QCOMPARE(w->fpFechaServicioHastaVuelta->text(), Dia(D(qPrintable(comienzo)).addDays(10)));
-        w->fpFechaProcesoDesde->SetFecha(D("01/05/2027"));
-        QCOMPARE(w->fpFechaProcesoDesdeVuelta->text(), QString("01/05/2027"));
+        w->fpFechaProcesoDesde->SetFecha(Periodo(-9));
+        QCOMPARE(w->fpFechaProcesoDesdeVuelta->text(), Dia(Periodo(-9)));
     }
 
     // The return's end and last processed day follow; "=" ties the outbound's end to its start.
@@ -181,19 +185,19 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirPar("08:00", "20:00");
-        w->fpFechaServicioDesde->SetFecha(D("10/05/2027"));
-        w->fpFechaServicioHasta->SetFecha(D("20/05/2027"));
-        w->fpFechaServicioDesdeVuelta->SetFecha(D("12/05/2027"));
-        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), QString("22/05/2027"));
+        w->fpFechaServicioDesde->SetFecha(Periodo(0));
+        w->fpFechaServicioHasta->SetFecha(Periodo(10));
+        w->fpFechaServicioDesdeVuelta->SetFecha(Periodo(2));
+        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), Dia(Periodo(12)));
         w->cmdIgual->click();
-        QCOMPARE(w->fpFechaServicioHasta->text(), QString("10/05/2027"));
-        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), QString("12/05/2027"));
+        QCOMPARE(w->fpFechaServicioHasta->text(), Dia(Periodo(0)));
+        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), Dia(Periodo(2)));
 
-        w->lblUltimoProceso->setText("15/05/2027");
-        w->fpFechaServicioDesdeVuelta->SetFecha(D("11/05/2027"));
-        QCOMPARE(w->lblUltimoProcesoVinculado->text(), QString("16/05/2027"));
+        w->lblUltimoProceso->setText(Dia(Periodo(5)));
+        w->fpFechaServicioDesdeVuelta->SetFecha(Periodo(1));
+        QCOMPARE(w->lblUltimoProcesoVinculado->text(), Dia(Periodo(6)));
         w->lblUltimoProceso->clear();
-        w->fpFechaServicioDesdeVuelta->SetFecha(D("10/05/2027"));
+        w->fpFechaServicioDesdeVuelta->SetFecha(Periodo(0));
         QVERIFY(w->lblUltimoProcesoVinculado->text().isEmpty());
 
         // Without a service start the return has none either, and no least date.
@@ -207,8 +211,8 @@ private Q_SLOTS:
     void elComienzoDeLaVueltaFueraDeRango_data()
     {
         QTest::addColumn<QString>("tipeado");
-        QTest::newRow("cuatro días después") << "14/05/2027";
-        QTest::newRow("antes del mínimo") << "09/05/2027";
+        QTest::newRow("cuatro días después") << Dia(Periodo(4));
+        QTest::newRow("antes del mínimo") << Dia(Periodo(-1));
         QTest::newRow("sin fecha") << "";
     }
     void elComienzoDeLaVueltaFueraDeRango()
@@ -216,16 +220,16 @@ private Q_SLOTS:
         QFETCH(QString, tipeado);
         PlanificacionDePrueba p;
         auto w = AbrirPar("08:00", "20:00");
-        w->fpFechaServicioDesde->SetFecha(D("10/05/2027"));
+        w->fpFechaServicioDesde->SetFecha(Periodo(0));
         Activar(w.get());
         w->fpFechaServicioDesdeVuelta->setFocus();
         w->fpFechaServicioDesdeVuelta->setText(tipeado);
         QTest::keyClick(w->fpFechaServicioDesdeVuelta, Qt::Key_Return);
-        QCOMPARE(w->fpFechaServicioDesdeVuelta->text(), QString("10/05/2027"));
+        QCOMPARE(w->fpFechaServicioDesdeVuelta->text(), Dia(Periodo(0)));
         w->fpFechaServicioDesdeVuelta->setText(tipeado);
         w->fpFechaProcesoDesde->setFocus();
         QApplication::processEvents();
-        QCOMPARE(w->fpFechaServicioDesdeVuelta->Fecha(), D("10/05/2027"));
+        QCOMPARE(w->fpFechaServicioDesdeVuelta->Fecha(), Periodo(0));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 
@@ -272,28 +276,28 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirPar("08:00", "20:00");
-        w->fpFechaProcesoDesde->SetFecha(D("01/05/2027"));
-        w->fpFechaServicioDesde->SetFecha(D("10/05/2027"));
-        w->fpFechaServicioHasta->SetFecha(D("20/05/2027"));
-        w->fpFechaServicioDesdeVuelta->SetFecha(D("11/05/2027"));
+        w->fpFechaProcesoDesde->SetFecha(Periodo(-9));
+        w->fpFechaServicioDesde->SetFecha(Periodo(0));
+        w->fpFechaServicioHasta->SetFecha(Periodo(10));
+        w->fpFechaServicioDesdeVuelta->SetFecha(Periodo(1));
         w->lblUltimoProceso->clear();
-        w->fpFechaServicioDesdeVuelta->SetFecha(D("12/05/2027"));
+        w->fpFechaServicioDesdeVuelta->SetFecha(Periodo(2));
         p.odbc.Textos.clear();
         Activar(w.get());
         w->cmdAceptar->click();
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         const auto llamadas = p.Llamadas("Modelos_PVAutomatica_Actualizar2");
         QCOMPARE(llamadas.size(), 2);
-        QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", "1001", "1", "05/01/2027 00:00", "05/10/2027 00:00",
-                                                      "05/20/2027 00:00", "", "SUPERV"}));
-        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", "1002", "1", "05/01/2027 00:00", "05/12/2027 00:00",
-                                                      "05/22/2027 00:00", "", "SUPERV"}));
+        QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", "1001", "1", Argumento(Periodo(-9)), Argumento(Periodo(0)),
+                                                      Argumento(Periodo(10)), "", "SUPERV"}));
+        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", "1002", "1", Argumento(Periodo(-9)), Argumento(Periodo(2)),
+                                                      Argumento(Periodo(12)), "", "SUPERV"}));
         QVERIFY(!w->Cancelar());
         QVERIFY(w->isHidden());
         QCOMPARE(p.Valor("SELECT date(FechaServicioHasta) FROM ModelosPVAutomatica WHERE Modelo = '1002'"),
-                 QString("2027-05-22"));
+                 Periodo(12).toString(Qt::ISODate));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPVAutomaticaHistorico WHERE Modelo = '1002' "
-                         "AND date(FechaServicioDesde) = '2027-05-12'"),
+                         "AND date(FechaServicioDesde) = '" + Periodo(2).toString(Qt::ISODate) + "'"),
                  QString("1"));
     }
 

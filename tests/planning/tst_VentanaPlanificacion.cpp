@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QSet>
 
 #include "Capturas.h"
 #include "CalendarioDePrueba.h"
@@ -65,21 +66,29 @@ private Q_SLOTS:
         VentanaPlanificacion v;
         v.Abrir("ZOL", "5102");
         QCOMPARE(v.cal.MascaraDias(), QString("1000010"));
-        // The holidays of the days shown carry their description; the marks follow the stored rows.
-        const QDate hoy = RelojSistema::Hoy();
+        // Each day of the model's period shown carries a description exactly
+        // when it is a holiday; some are.
+        QSet<QDate> dias;
+        for (const QString& dia : a.servidor.ConsultarSql("SELECT group_concat(date(Fecha)) FROM Feriados").split(u','))
+            dias.insert(QDate::fromString(dia, Qt::ISODate));
+        const QStringList periodo =
+            a.servidor.ConsultarSql("SELECT date(VigenciaDesde) || ' ' || date(VigenciaHasta) FROM Modelos WHERE Modelo = '5102'")
+                .split(u' ');
+        QCOMPARE(periodo.size(), 2);
+        const QDate desde = QDate::fromString(periodo[0], Qt::ISODate), hasta = QDate::fromString(periodo[1], Qt::ISODate);
         int feriados = 0;
         for (int fila = 1; fila <= v.c.grdCalendario->MaxRows(); ++fila)
-            for (int col = 1; col <= 7; ++col)
-                if (!v.cal.DescripcionFeriado(col, fila).isEmpty()) {
+            for (int col = 1; col <= 7; ++col) {
+                const QDate dia = v.cal.FechaDeCelda(col, fila);
+                const bool descrito = !v.cal.DescripcionFeriado(col, fila).isEmpty();
+                if (dia >= desde && dia <= hasta)
+                    QVERIFY2(descrito == dias.contains(dia), qPrintable(dia.toString(Qt::ISODate)));
+                if (descrito) {
                     ++feriados;
                     QVERIFY(v.c.grdCalendario->Efectivo(col, fila).fuente.italic());
                 }
-        const int esperados = a.servidor
-                                  .ConsultarSql(QStringLiteral("SELECT count(*) FROM Feriados WHERE Fecha BETWEEN '%1' AND "
-                                                               "(SELECT date(VigenciaHasta) FROM Modelos WHERE Modelo = '5102')")
-                                                    .arg(hoy.toString(Qt::ISODate)))
-                                  .toInt();
-        QCOMPARE(feriados, esperados);
+            }
+        QVERIFY2(feriados > 0, "The days the demo's model 5102 shows hold no holiday");
         QVERIFY(v.cal.HayDiaMarcado());
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
 

@@ -41,7 +41,7 @@ struct ServicioDemo {
 };
 ServicioDemo Servicio2001(PlanificacionDePrueba& p)
 {
-    const QString donde = QStringLiteral(" FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '2001' AND s.Fecha >= datetime('now') "
+    const QString donde = QString(" FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '2001' AND s.Fecha >= " + Pruebas::AhoraSql() + " "
                                          "AND EXISTS (SELECT 1 FROM ServiciosViandas v WHERE v.ServicioId = s.ServicioId) "
                                          "ORDER BY s.Fecha LIMIT 1");
     return {p.Valor(QStringLiteral("SELECT s.ServicioId") + donde).toLongLong(),

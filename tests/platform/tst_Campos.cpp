@@ -393,17 +393,27 @@ ZOLM_PRUEBA(PruebaCampos)
 class PruebaRelojSistema : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The clock's own test: it is the one that reads the workstation's clock,
+    // before and after each step, so no step's length matters.
     void sigueAlServidor()
     {
-        const QDateTime servidor(QDate(2031, 3, 4), QTime(22, 15, 0));
+        const QDateTime servidor(QDateTime::currentDateTime().date().addDays(800), QTime(12, 0));
+        const QDateTime antes = QDateTime::currentDateTime();
         RelojSistema::AjustarA(servidor);
-        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(servidor)) < 2000);
-        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
-        QVERIFY(RelojSistema::Desfase() > 0);
+        const QDateTime despues = QDateTime::currentDateTime();
+        QVERIFY(RelojSistema::Desfase() <= antes.msecsTo(servidor));
+        QVERIFY(RelojSistema::Desfase() >= despues.msecsTo(servidor));
+        const QDateTime ahora = RelojSistema::Ahora();
+        QVERIFY(ahora >= servidor && ahora <= QDateTime::currentDateTime().addMSecs(antes.msecsTo(servidor)));
+        QCOMPARE(RelojSistema::Hoy(), servidor.date());
+        const qint64 desfase = RelojSistema::Desfase();
         RelojSistema::AjustarA(QDateTime()); // an unreadable server time changes nothing
-        QCOMPARE(RelojSistema::Hoy(), QDate(2031, 3, 4));
+        QCOMPARE(RelojSistema::Desfase(), desfase);
         RelojSistema::Restablecer();
-        QVERIFY(qAbs(RelojSistema::Ahora().msecsTo(QDateTime::currentDateTime())) < 2000);
+        QCOMPARE(RelojSistema::Desfase(), qint64(0));
+        const QDateTime desde = QDateTime::currentDateTime();
+        const QDateTime vuelta = RelojSistema::Ahora();
+        QVERIFY(vuelta >= desde && vuelta <= QDateTime::currentDateTime());
     }
 };
 ZOLM_PRUEBA(PruebaRelojSistema)

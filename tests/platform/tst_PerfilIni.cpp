@@ -193,7 +193,7 @@ private Q_SLOTS:
         Pruebas::EscribirArchivo(dir.filePath("vardel32.ini"), "[A]\r\n");
         QCOMPARE(ArchivoDelPrograma("Vardel32.INI"), dir.filePath("vardel32.ini"));
         QCOMPARE(ArchivoDelPrograma("VARDEL32.ini"), dir.filePath("vardel32.ini"));
-        FijarCarpetaPrograma(QString());
+        FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
     }
 };
 ZOLM_PRUEBA(PruebaArchivosPrograma)

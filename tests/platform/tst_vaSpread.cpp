@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         if (arrastrada)
             g->horizontalHeader()->resizeSection(1, 20);
-        QTest::qWait(1);
+        // The widths are fitted by a zero timer, which this runs.
         QCoreApplication::processEvents();
         const QFontMetrics fm(g->font());
         auto cabe = [&](int c) { return fm.horizontalAdvance(g->GetText(c, 2)) <= g->columnWidth(c - 1) - 4; };
@@ -562,7 +562,9 @@ private Q_SLOTS:
         QSignalSpy cambios(&g, &vaSpread::Change);
         const QRect celda(g.viewport()->mapFrom(&g, g.RectanguloCelda(1, 1).topLeft()), g.RectanguloCelda(1, 1).size());
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(celda.left() + 3, celda.center().y()));
-        QTest::qWait(20);
+        // The arrow's list would open from a zero timer, which this runs.
+        QCoreApplication::processEvents();
+        QCOMPARE(g.ActiveRow(), 1);
         QVERIFY(!g.findChild<QComboBox*>());   // the text part only selects
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(celda.right() - 4, celda.center().y()));
         QComboBox* lista = nullptr;
@@ -574,8 +576,9 @@ private Q_SLOTS:
         QCOMPARE(cambios.size(), 1);
         const QRect bloqueada(g.viewport()->mapFrom(&g, g.RectanguloCelda(1, 2).topLeft()), g.RectanguloCelda(1, 2).size());
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(bloqueada.right() - 4, bloqueada.center().y()));
-        QTest::qWait(20);
-        QTRY_VERIFY(!g.findChild<QComboBox*>() || !g.findChild<QComboBox*>()->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(g.ActiveRow(), 2);
+        QVERIFY(!g.findChild<QComboBox*>() || !g.findChild<QComboBox*>()->isVisible());
         QCOMPARE(g.GetText(1, 2), QString());
     }
 

@@ -27,8 +27,8 @@ Servicio ConMarcasUnoCeroCero(PreciosDePrueba& p)
     s.codigo = p.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + s.id);
     s.fecha = p.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + s.id);
     s.mesPrimero = p.Valor(QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + s.id);
-    p.Sql(QStringLiteral("INSERT OR REPLACE INTO Agencias_Empresas_Servicios (ServicioId, Agencia, Comision, Usuario, Fecha) "
-                         "SELECT %1, ae.Agencia, 0, 'SUPERV', datetime('now') FROM Agencias_Empresas ae WHERE ae.Empresa = 'ZOL'")
+    p.Sql(QString("INSERT OR REPLACE INTO Agencias_Empresas_Servicios (ServicioId, Agencia, Comision, Usuario, Fecha) "
+                         "SELECT %1, ae.Agencia, 0, 'SUPERV', " + Pruebas::AhoraSql() + " FROM Agencias_Empresas ae WHERE ae.Empresa = 'ZOL'")
               .arg(s.id));
     p.Sql(QStringLiteral("UPDATE Agencias_Empresas_Servicios SET Comision = 1 WHERE ServicioId = %1 AND Agencia = "
                          "(SELECT min(ae.Agencia) FROM Agencias_Empresas ae JOIN Agencias a ON a.Agencia = ae.Agencia "

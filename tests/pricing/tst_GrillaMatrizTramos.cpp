@@ -262,7 +262,7 @@ private Q_SLOTS:
         I::Grilla t;
         GrillaMatrizTramos& g = t.grilla;
         g.resize(400, 200);
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
         g.SetCeldaActual(2, 3);
         g.Tecla('9');
         QVERIFY(g.EditorVisible());

@@ -522,7 +522,7 @@ private Q_SLOTS:
         // with the wide single-deck map.
         const int servicio = a.servidor
                                  .ConsultarSql("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Distribucion = 41 "
-                                               "AND Estado = 'AC' AND Fecha >= datetime('now', 'localtime', '+1 day') "
+                                               "AND Estado = 'AC' AND Fecha >= " + Pruebas::AhoraSql(1) + " "
                                                "ORDER BY Fecha LIMIT 1")
                                  .toInt();
         QVERIFY(servicio > 0);

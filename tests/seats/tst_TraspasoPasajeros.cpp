@@ -152,7 +152,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bloqueado");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("libre") << "" << "ZOL" << true << "";
-        QTest::newRow("en venta") << "INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde) VALUES (%1, 3, datetime('now'))" << "ZOL" << false
+        QTest::newRow("en venta") << "INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde) VALUES (%1, 3, " + Pruebas::AhoraSql() + ")" << "ZOL" << false
                                   << "El servicio tiene alguna butaca en proceso de venta";
         QTest::newRow("no existe") << "" << "XXX" << false << "Error al bloquear el servicio";
         // A call refused before it is sent answers nothing: a refusal too.
@@ -508,7 +508,7 @@ private Q_SLOTS:
         QVERIFY(tercero > 0);
         x.a.Sql(QString("DELETE FROM ServiciosButacasEnVenta WHERE ServicioId = %1").arg(tercero));
         x.a.Sql(QString("DELETE FROM ServiciosBloqueos WHERE ServicioId = %1").arg(tercero));
-        x.a.Sql(QString("INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde) VALUES (%1, 1, datetime('now'))").arg(tercero));
+        x.a.Sql(QString("INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde) VALUES (%1, 1, " + Pruebas::AhoraSql() + ")").arg(tercero));
         Pruebas::LimpiarGanchos();
         x.Elegir(tercero);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El servicio tiene alguna butaca en proceso de venta"});

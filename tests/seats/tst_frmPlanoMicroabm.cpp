@@ -2,6 +2,7 @@
 // designer opened in each mode with the company's code and the use check,
 // and the one-page printout of one and two decks.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QProcess>
@@ -168,8 +169,10 @@ private Q_SLOTS:
         QFETCH(bool, esServicio);
         Lista l;
         PlanosDePrueba::Crear(l.a, 90, "A,1,1,1");
+        // Two of the daily departures, which the demo has on every day.
         l.a.Sql("UPDATE Servicios SET Distribucion = 90 WHERE ServicioId IN (SELECT ServicioId FROM Servicios "
-                "WHERE Empresa = 'ZOL' AND Servicio = '5102' LIMIT 2)");
+                "WHERE Empresa = 'ZOL' AND Servicio = '1001' ORDER BY Fecha LIMIT 2)");
+        QCOMPARE(l.a.servidor.ConsultarSql("SELECT count(*) FROM Servicios WHERE Distribucion = 90"), QString("2"));
         QVERIFY(l.w.Design());
         if (empresa != "ZOL")
             l.Empresa(empresa);

@@ -146,14 +146,14 @@ private Q_SLOTS:
                                                        .toString("yyyy-MM-dd HH:mm:ss")
                                                  + "'");
         QCOMPARE(servidor.EjecutarSql("INSERT INTO ServidorSesiones VALUES ('ajena', '" + dueno
-                                      + "', datetime('now', 'localtime'), NULL); INSERT INTO ServiciosBloqueos VALUES ("
-                                      + id + ", 'ASI', 'OTRO', 'ajena', datetime('now', 'localtime'))"),
+                                      + "', " + Pruebas::AhoraSql() + ", NULL); INSERT INTO ServiciosBloqueos VALUES ("
+                                      + id + ", 'ASI', 'OTRO', 'ajena', " + Pruebas::AhoraSql() + ")"),
                  QString());
         Servidor::Sesion propia;
         QVERIFY(!propia.Abrir(servidor.Archivo()));
         QCOMPARE(tst_BloqueosVivosInterno::Retorno(propia.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "SUPERV"))), vivo ? 1 : 0);
         // Twelve hours is the last resort for any lock.
-        servidor.EjecutarSql("UPDATE ServiciosBloqueos SET Alta = datetime('now', 'localtime', '-13 hours')");
+        servidor.EjecutarSql("UPDATE ServiciosBloqueos SET Alta = " + Pruebas::AhoraSql(0, -13));
         QCOMPARE(tst_BloqueosVivosInterno::Retorno(propia.Ejecutar(tst_BloqueosVivosInterno::TextoBloqueo(servicio, "SUPERV"))), 0);
     }
 };

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
-#include <utility>
 #include <sqlite3.h>
 
 #include "BaseDePrueba.h"
@@ -48,6 +47,14 @@ QString RespuestaDeSqlite(const QString& expresion)
     return valor;
 }
 
+// Leaves the stack below its caller full of digits, as an earlier call may.
+[[gnu::noinline]] void CifrasEnLaPila()
+{
+    volatile char relleno[8192];
+    for (auto& c : relleno)
+        c = '7';
+}
+
 } // namespace tst_DialectoInterno
 
 using namespace tst_DialectoInterno;
@@ -64,14 +71,6 @@ class PruebaDialecto : public QObject {
         if (cliente.Ejecutar("{Call Prueba_Dialecto ('" + Comillas(sql) + "')}") != Db::SQL_SUCCESS)
             return {QStringLiteral("error: ") + cliente.Diagnosticos().join(u' ')};
         return cliente.Filas().value(0);
-    }
-
-    // Leaves the stack a called function will use full of digits.
-    [[gnu::noinline]] static void EnsuciarPila()
-    {
-        volatile char relleno[16384];
-        for (auto& c : relleno)
-            c = '7';
     }
 
     // A data row's "expresion" answers "esperado" as the client reads it ("*": as SQLite itself does).
@@ -308,16 +307,23 @@ private Q_SLOTS:
     }
     void importes() { ComparaExpresion(); }
 
-    // An amount is read from what it writes alone: the stack under it full
-    // of digits (as a longer amount read before leaves it) does not run into
-    // its exponent (250.5 was read as 0.25).
-    void unImporteNoLeeLoQueDejoOtro()
+    // An amount's text is read only as far as it was written: digits the
+    // stack held after it are no part of its exponent.
+    void importeConLaPilaLlenaDeCifras_data()
     {
-        for (const auto& [valor, texto] : {std::pair{250.5, "250.50"}, std::pair{-2.5, "-2.50"}, std::pair{1234567.89, "1234567.89"},
-                                           std::pair{0.05, "0.05"}}) {
-            EnsuciarPila();
-            QCOMPARE(Servidor::DecimalRedondeado(valor, 2), QByteArray(texto));
-        }
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("miles") << 1234.5 << QByteArray("1234.5000");
+        QTest::newRow("centavos") << 0.25 << QByteArray("0.2500");
+        QTest::newRow("negativo") << -98765.4321 << QByteArray("-98765.4321");
+        QTest::newRow("exponente de dos cifras") << 1e20 << QByteArray("100000000000000000000.0000");
+    }
+    void importeConLaPilaLlenaDeCifras()
+    {
+        QFETCH(double, valor);
+        QFETCH(QByteArray, esperado);
+        CifrasEnLaPila();
+        QCOMPARE(Servidor::DecimalRedondeado(valor, 4), esperado);
     }
 
     // What the engine cannot make answer as production, scripts/check-sql

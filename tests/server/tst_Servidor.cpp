@@ -193,7 +193,9 @@ private Q_SLOTS:
         QCOMPARE(int(tamanoCol), tamano);
         QCOMPARE(int(largoCol), largo);
         QCOMPARE(int(decimales), escala);
-        QCOMPARE(cliente.Filas().at(0).at(c - 1), texto);
+        const auto filas = cliente.Filas();
+        QCOMPARE(filas.size(), 1);
+        QCOMPARE(filas.at(0).at(c - 1), texto);
     }
 
     // Empty blobs and texts, first in their result set, are cells of no bytes.

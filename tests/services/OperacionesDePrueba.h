@@ -48,7 +48,7 @@ struct SesionOperaciones {
     {
         NEEDED1::Aplicacion = nullptr;
         NEEDED1::Seguridad = nullptr;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
         Plataforma::FijarCarpetaUsuario(QString());
     }
 
@@ -102,7 +102,7 @@ struct SesionOperaciones {
             "(SELECT c.Id FROM Agencias_CabecerasTrafico c JOIN Agencias a ON a.Agencia = c.Agencia "
             "  WHERE a.Parada = (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1) "
             "  ORDER BY c.Id LIMIT 1), "
-            "s.Distribucion, s.Calidad, date('now', '+1 year'), date('now', '+1 year') "
+            "s.Distribucion, s.Calidad, " + Pruebas::HoySql(365) + ", " + Pruebas::HoySql(365) + " "
             "FROM Servicios s WHERE s.ServicioId = " + servicioId);
         return interno;
     }

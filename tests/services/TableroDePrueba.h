@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "BaseDePrueba.h"
+#include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ArchivosUsuario.h"
@@ -120,7 +121,7 @@ struct SesionTablero {
     {
         NEEDED1::Aplicacion = nullptr;
         NEEDED1::Seguridad = nullptr;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
         Plataforma::FijarCarpetaUsuario(QString());
     }
 

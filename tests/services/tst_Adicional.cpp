@@ -13,17 +13,19 @@ namespace {
 namespace tst_AdicionalInterno {
 
 struct Fuente {
-    QString Id, Codigo, Clave;
+    // The departure as the board hands it to the window (day first) and as a call's argument.
+    QString Id, Codigo, Salida, Clave;
 };
 
 // A demo service of journey 117 (four stops) in a few days, without stock.
 Fuente Elegir(SesionOperaciones& s)
 {
     const QString id = s.Valor("SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'RPA' AND Recorrido = 117 AND Estado = 'AC'"
-                               " AND Fecha > datetime('now', '+2 days')");
+                               " AND Fecha > " + Pruebas::AhoraSql(2));
     s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id + "; DELETE FROM ServiciosStockHistoria WHERE ServicioId = "
           + id + "; UPDATE ServiciosButacas SET AgenciaStock = NULL WHERE ServicioId = " + id);
     return {id, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id),
+            s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id),
             s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
 }
 
@@ -33,7 +35,7 @@ std::unique_ptr<FrmServicioAdicional2> Abrir(SesionOperaciones& s, const Fuente&
     v->Fijar("apl", QVariant::fromValue(static_cast<QObject*>(&s.app)))
         .Fijar("Empresa", "RPA")
         .Fijar("Servicio", f.Codigo)
-        .Fijar("Fecha", f.Clave)
+        .Fijar("Fecha", f.Salida)
         .Fijar("PermisoModificarClase", false);
     v->Design();
     // One day later, so the departure is not the source's.
@@ -151,7 +153,7 @@ private slots:
         s.Sql("INSERT INTO ServiciosStock (ServicioId, Agencia, Butacas) VALUES (" + f.Id + ", 'TAN002', 3);"
               "INSERT OR REPLACE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock) VALUES (" + f.Id + ", 5, 'BBL001');"
               "INSERT INTO ServiciosStockHistoria (ServicioId, Agencia, Butaca, OrdenDesde, Usuario, Alta, Baja) VALUES ("
-              + f.Id + ", 'TAN002', 30, 1, 'SUPERV', datetime('now', '-5 days'), datetime('now', '-1 day'))");
+              + f.Id + ", 'TAN002', 30, 1, 'SUPERV', " + Pruebas::AhoraSql(-5) + ", " + Pruebas::AhoraSql(-1) + ")");
         auto v = tst_AdicionalInterno::Abrir(s, f);
         QCOMPARE(v->grdStock->MaxRows(), 4);
         // The stock window counts the same seats.

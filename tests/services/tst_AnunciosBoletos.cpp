@@ -27,10 +27,16 @@ namespace AnunciosPrueba {
 std::unique_ptr<frmServiciosComBoletos> Abrir(const QString& empresa = "ZOL")
 {
     auto v = std::make_unique<frmServiciosComBoletos>();
-    v->Fijar("Empresa", empresa).Fijar("FechaDesde", "01/01/2027").Fijar("FechaHasta", "03/01/2027");
+    // The codes of the departures of today and the two days after it.
+    const QDate hoy = RelojSistema::Hoy();
+    v->Fijar("Empresa", empresa)
+        .Fijar("FechaDesde", hoy.toString("dd/MM/yyyy"))
+        .Fijar("FechaHasta", hoy.addDays(2).toString("dd/MM/yyyy"));
     v->Design();
     return v;
 }
+
+constexpr const char* kSinCodigos = "The demo has too few service codes leaving today and the next two days";
 
 QString Dato(const vaSpread* g, const QString& columna, int fila)
 {
@@ -67,7 +73,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = An::Abrir();
-        QVERIFY(v->griServicios->MaxRows() > 2);
+        QVERIFY2(v->griServicios->MaxRows() > 2, An::kSinCodigos);
         QVERIFY(v->griServiciosParadas->MaxRows() >= 3);
         QVERIFY(!v->fpServicioLeyendaOrigen->isHidden());
         const QString codigo = An::Codigo(*v, 1);
@@ -112,6 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, guardado);
         SesionTablero s;
         auto v = An::Abrir();
+        QVERIFY2(v->griServicios->MaxRows() >= 2, An::kSinCodigos);
         const QString codigo = An::Codigo(*v, 1);
         v->txtComentario->SetTexto(escrito + "x");
         v->txtComentario->SetTexto(escrito);
@@ -123,6 +130,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = An::Abrir();
+        QVERIFY2(v->griServicios->MaxRows() >= 2, An::kSinCodigos);
         const QString codigo = An::Codigo(*v, 1);
         const QString antes = An::Guardado(s, "ZOL", codigo);
         const QString largo = QString(95, u'x');
@@ -141,6 +149,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = An::Abrir();
+        QVERIFY2(v->griServicios->MaxRows() >= 2, An::kSinCodigos);
         v->show();
         const QString primero = An::Codigo(*v, 1), segundo = An::Codigo(*v, 2);
         const QString antes = An::Guardado(s, "ZOL", primero);
@@ -165,6 +174,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = An::Abrir();
+        QVERIFY2(v->griServicios->MaxRows() >= 2, An::kSinCodigos);
         v->show();
         const QString codigo = An::Codigo(*v, 1);
         const QString antes = An::Guardado(s, "ZOL", codigo);
@@ -181,9 +191,12 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         v->griServicios->SetActiveCell(1, 2);
-        QTest::qWait(20);
+        // The window has decided: it asked, and the save was refused.
+        QCOMPARE(Pruebas::TextosMostrados().value(0), QString("¿Desea guardar los cambios realizados?"));
+        QVERIFY(Pruebas::TextosMostrados().join('\n').contains("El mensaje no puede tener más de 100 caracteres"));
         QCOMPARE(v->FilaActual(), 1);
-        QCOMPARE(v->griServicios->ActiveRow(), 1);
+        // The grid goes back to the row it was asked to leave.
+        QTRY_COMPARE(v->griServicios->ActiveRow(), 1);
         QCOMPARE(v->txtComentario->Texto(), largo);
         // Nor does closing drop it.
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -197,6 +210,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = An::Abrir();
+        QVERIFY2(v->griServicios->MaxRows() >= 2, An::kSinCodigos);
         const QString codigo = An::Codigo(*v, 1);
         v->txtComentario->SetTexto("Costa Atlántica");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -218,7 +232,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto v = An::Abrir("RPA");
-        QVERIFY(v->griServicios->MaxRows() > 0);
+        QVERIFY2(v->griServicios->MaxRows() > 0, An::kSinCodigos);
         QVERIFY(v->fpServicioLeyendaOrigen->isHidden());
         QVERIFY(v->Label3_1->isHidden());
         const QString codigo = An::Codigo(*v, 1);

@@ -13,6 +13,7 @@
 #include "platform/ControlReporte.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "services/herramientas/frmServiciosHistoriaConsulta.h"
@@ -36,6 +37,8 @@ QString Dato(const vaSpread* g, const QString& columna, int fila)
     return FuncionesVarias::GrillaDatoLeer(g, columna, fila).value_or(QString());
 }
 
+constexpr const char* kSinAmbiguo = "The demo has no ZOL service on sale on a day from 2 to 12 other than its month";
+
 // A departure whose day and month are both 12 or less and differ: read the
 // other way round it names another day.
 QStringList ServicioAmbiguo(const SesionTablero& s)
@@ -47,6 +50,19 @@ QStringList ServicioAmbiguo(const SesionTablero& s)
                    "ORDER BY Fecha LIMIT 1")
         .split(u'|');
 }
+
+// A day past the demo's services, cleared of the demo's changes with the
+// day after it, so the changes a test writes there are the only ones.
+QDate DiaPropio(SesionTablero& s)
+{
+    const QDate dia = RelojSistema::Hoy().addDays(60);
+    s.Sql("DELETE FROM ServiciosHistoria WHERE date(Fecha) IN ('" + dia.toString(Qt::ISODate) + "', '"
+          + dia.addDays(1).toString(Qt::ISODate) + "')");
+    return dia;
+}
+
+// "yyyy-MM-dd hh:mm:00" of that day at that time, as the table holds it.
+QString En(const QDate& dia, const char* hora) { return dia.toString(Qt::ISODate) + ' ' + QLatin1String(hora) + ":00"; }
 
 } // namespace AuditoriaPrueba
 } // namespace
@@ -60,20 +76,22 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const QStringList sv = Au::ServicioAmbiguo(s);
-        QCOMPARE(sv.size(), 3);
+        QVERIFY2(sv.size() == 3, Au::kSinAmbiguo);
         // Changes on a day of their own: its first minute, its last, and the next day's first.
+        const QDate dia = Au::DiaPropio(s);
+        const QString visto = dia.toString("dd/MM/yyyy");
         s.Sql("INSERT INTO ServiciosHistoria (ServicioId, Fecha, Tipo, Texto, Usuario) VALUES "
-              "(" + sv[0] + ", '2027-03-05 00:00:00', 'CA', 'Calidad al abrir el día', 'SUPERV'), "
-              "(" + sv[0] + ", '2027-03-05 23:58:00', 'OR', 'Orden al cerrar el día', 'DESPACH'), "
-              "(" + sv[0] + ", '2027-03-06 00:01:00', 'SV', 'Viandas del día siguiente', 'SUPERV')");
+              "(" + sv[0] + ", '" + Au::En(dia, "00:00") + "', 'CA', 'Calidad al abrir el día', 'SUPERV'), "
+              "(" + sv[0] + ", '" + Au::En(dia, "23:58") + "', 'OR', 'Orden al cerrar el día', 'DESPACH'), "
+              "(" + sv[0] + ", '" + Au::En(dia.addDays(1), "00:01") + "', 'SV', 'Viandas del día siguiente', 'SUPERV')");
         auto v = Au::AbrirAuditoria();
-        v->txtDesde->SetFecha(QDate(2027, 3, 5));
+        v->txtDesde->SetFecha(dia);
         QTest::mouseClick(v->cmdIgual, Qt::LeftButton);
-        QCOMPARE(v->txtHasta->Fecha(), QDate(2027, 3, 5));
+        QCOMPARE(v->txtHasta->Fecha(), dia);
         v->BuscarCambios();
         QCOMPARE(v->griControl->MaxRows(), 2);
-        QCOMPARE(Au::Dato(v->griControl, "Fecha Cambio", 1), "05/03/2027 00:00");
-        QCOMPARE(Au::Dato(v->griControl, "Fecha Cambio", 2), "05/03/2027 23:58");
+        QCOMPARE(Au::Dato(v->griControl, "Fecha Cambio", 1), visto + " 00:00");
+        QCOMPARE(Au::Dato(v->griControl, "Fecha Cambio", 2), visto + " 23:58");
         QCOMPARE(Au::Dato(v->griControl, "Evento", 2), "Nro. Orden de Salida");
         QCOMPARE(Au::Dato(v->griControl, "Usuario", 2), "DESPACH");
         QCOMPARE(Au::Dato(v->griControl, "Servicio", 2), sv[1]);
@@ -83,30 +101,34 @@ private Q_SLOTS:
         v->cmbEmpresa->setEditText("RPA");
         v->BuscarCambios();
         for (int f = 1; f <= v->griControl->MaxRows(); ++f)
-            QVERIFY(Au::Dato(v->griControl, "Fecha Cambio", f).startsWith("05/03/2027") == false);
+            QVERIFY(Au::Dato(v->griControl, "Fecha Cambio", f).startsWith(visto) == false);
     }
 
     void unaSemanaDeLaDemoYLaHistoriaDeUnaFila()
     {
         SesionTablero s;
         auto v = Au::AbrirAuditoria();
-        v->txtDesde->SetFecha(QDate(2027, 1, 4));
-        v->txtHasta->SetFecha(QDate(2027, 1, 10));
+        // The week before today, which the demo's changes fill.
+        const QDate desde = RelojSistema::Hoy().addDays(-7), hasta = RelojSistema::Hoy().addDays(-1);
+        v->txtDesde->SetFecha(desde);
+        v->txtHasta->SetFecha(hasta);
         v->BuscarCambios();
         const int filas = v->griControl->MaxRows();
         QCOMPARE(QString::number(filas),
                  s.Valor("SELECT count(*) FROM ServiciosHistoria h JOIN Servicios x ON x.ServicioId = h.ServicioId "
-                         "WHERE x.Empresa = 'ZOL' AND h.Fecha BETWEEN '2027-01-04 00:00:00' AND '2027-01-10 23:59:00'"));
+                         "WHERE x.Empresa = 'ZOL' AND h.Fecha BETWEEN '" + Au::En(desde, "00:00") + "' AND '"
+                         + Au::En(hasta, "23:59") + "'"));
         QVERIFY(filas > 20);
         // The history of a row whose departure day and month could be read either way.
         const QStringList sv = Au::ServicioAmbiguo(s);
+        QVERIFY2(sv.size() == 3, Au::kSinAmbiguo);
         int fila = 0;
         for (int f = 1; f <= filas && !fila; ++f)
             if (Au::Dato(v->griControl, "Fecha", f) == sv[2])
                 fila = f;
         if (!fila) {
             s.Sql("INSERT INTO ServiciosHistoria (ServicioId, Fecha, Tipo, Texto, Usuario) VALUES (" + sv[0] +
-                  ", '2027-01-06 10:00:00', 'CA', 'Cambio de calidad', 'SUPERV')");
+                  ", '" + Au::En(desde.addDays(2), "10:00") + "', 'CA', 'Cambio de calidad', 'SUPERV')");
             v->BuscarCambios();
             for (int f = 1; f <= v->griControl->MaxRows() && !fila; ++f)
                 if (Au::Dato(v->griControl, "Fecha", f) == sv[2])
@@ -143,11 +165,13 @@ private Q_SLOTS:
         control.SetFuenteDatos(&fuente);
         FuncionesVarias::FijarControlReportePrincipal(&control);
         const QStringList sv = Au::ServicioAmbiguo(s);
+        QVERIFY2(sv.size() == 3, Au::kSinAmbiguo);
+        const QDate dia = Au::DiaPropio(s);
         s.Sql("INSERT INTO ServiciosHistoria (ServicioId, Fecha, Tipo, Texto, Usuario) VALUES "
-              "(" + sv[0] + ", '2027-03-05 23:58:00', 'OR', 'Orden de salida 17 al cerrar el día', 'DESPACH')");
+              "(" + sv[0] + ", '" + Au::En(dia, "23:58") + "', 'OR', 'Orden de salida 17 al cerrar el día', 'DESPACH')");
         auto v = Au::AbrirAuditoria();
-        v->txtDesde->SetFecha(QDate(2027, 3, 5));
-        v->txtHasta->SetFecha(QDate(2027, 3, 5));
+        v->txtDesde->SetFecha(dia);
+        v->txtHasta->SetFecha(dia);
         v->BuscarCambios();
         QTemporaryDir carpeta;
         QString texto, archivo;
@@ -166,7 +190,8 @@ private Q_SLOTS:
         QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
         FuncionesVarias::FijarControlReportePrincipal(nullptr);
         QCOMPARE(archivo, "ServiciosCambiosEstado.Rpt");
-        QVERIFY2(formulas.contains("Desde = '05/03/2027'") && formulas.contains("Hasta = '05/03/2027'"),
+        const QString visto = dia.toString("dd/MM/yyyy");
+        QVERIFY2(formulas.contains("Desde = '" + visto + "'") && formulas.contains("Hasta = '" + visto + "'"),
                  qPrintable(formulas.join('\n')));
         QVERIFY2(texto.contains("Orden de salida 17 al cerrar el día") && texto.contains("DESPACH"), qPrintable(texto));
         QVERIFY2(texto.contains(sv[2]), qPrintable(texto));

@@ -375,7 +375,8 @@ private Q_SLOTS:
         QVERIFY(v->griParadas->MaxRows() > 0);
         // Choosing the same carrier again after an edit asks once, and reloads it.
         Pruebas::LimpiarGanchos();
-        QTest::qWait(1);
+        // The choice by text ends in a zero timer, which this runs.
+        QCoreApplication::processEvents();
         Cm::Escribir(v->griParadas, 1, "Se descarta");
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         Cm::Elegir(*v, "RPA");
@@ -427,13 +428,14 @@ private Q_SLOTS:
         v->cmbEmpresaTransportista->setFocus();
         v->cmbEmpresaTransportista->setEditText("XX");
         v->griParadas->setFocus();
-        QTest::qWait(10);
-        QVERIFY(v->cmbEmpresaTransportista->currentText().isEmpty());
+        QTRY_VERIFY(v->cmbEmpresaTransportista->currentText().isEmpty());
         // Towards "Cancelar" the text stays.
         v->cmbEmpresaTransportista->setFocus();
         v->cmbEmpresaTransportista->setEditText("YY");
         v->cmdCancelar->setFocus();
-        QTest::qWait(10);
+        // The field has been left: whatever it decides on leaving has run.
+        QVERIFY(v->cmdCancelar->hasFocus());
+        QCoreApplication::processEvents();
         QCOMPARE(v->cmbEmpresaTransportista->currentText(), "YY");
         v->close();
     }

@@ -173,7 +173,7 @@ private Q_SLOTS:
         auto* w = static_cast<frmServiciosComentarios*>(v.get());
         w->cmdModificar->click();
         NEEDED1::Aplicacion = nullptr;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
         QCOMPARE(g.odbc.Ejecutados(), QStringList{"{Call Servicios_HojaRuta_Msg ('ZOL', '1001', '12/05/2026 07:15', 'S')}"});
         // Without a print setting the lookup says so on every load, and the header button stays hidden.
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"No estableció ningún seteo para imprimir  Hoja de Ruta",
@@ -213,7 +213,7 @@ private Q_SLOTS:
         });
         w->cmdModificar->click();
         NEEDED1::Aplicacion = nullptr;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
         QCOMPARE(visto, QStringList({"Llevar agua", "incluido", "sin fechas", "sin texto", "05/12/2026", "05/12/2026"}));
         QCOMPARE(g.odbc.Ejecutados().value(1), "{Call Servicios_Hojaruta_Msg_Alta4 ('ZOL', '1001', '12/05/2026', "
                                                "'12/05/2026', 'RET001', 'PEREZ', 'Llevar agua', '0', '0', '3')}");
@@ -326,7 +326,7 @@ private Q_SLOTS:
         seteo.write("RPA, 1, Hoja de Ruta, 0, 5, T, 0\r\n");
         seteo.close();
         const QString dia = s.Valor("SELECT date(v.Fecha) FROM Servicios v WHERE v.Empresa = 'RPA' AND v.Servicio = '9001' "
-                                    "AND v.Estado = 'AC' AND date(v.Fecha) > date('now') ORDER BY v.Fecha LIMIT 1");
+                                    "AND v.Estado = 'AC' AND date(v.Fecha) > " + Pruebas::HoySql() + " ORDER BY v.Fecha LIMIT 1");
         const QDateTime salida = QDateTime::fromString(
             s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE Empresa = 'RPA' AND Servicio = '9001' "
                     "AND date(Fecha) = '" + dia + "'"),

@@ -20,7 +20,7 @@ struct Servicio {
 Servicio Elegir(SesionOperaciones& s)
 {
     const QString id = s.Valor("SELECT min(ServicioId) FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido = 101 AND Estado = 'AC'"
-                               " AND Fecha > datetime('now', '+2 days') AND Vendidos >= 0");
+                               " AND Fecha > " + Pruebas::AhoraSql(2) + " AND Vendidos >= 0");
     s.Sql("DELETE FROM ServiciosStock WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosButacasEnVenta WHERE ServicioId = " + id);
     s.Sql("DELETE FROM ServiciosBloqueos WHERE ServicioId = " + id);
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("0 libre") << "" << true << "";
         QTest::newRow("3 con stock") << "INSERT INTO ServiciosStock (ServicioId, Agencia, Butacas) VALUES (%1, 'RET001', 4)" << true
                                      << "Hay butacas stockeadas para ese servicio";
-        QTest::newRow("1 de otro") << "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'OTRO', 'otra', datetime('now'))" << false
+        QTest::newRow("1 de otro") << "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'OTRO', 'otra', " + Pruebas::AhoraSql() + ")" << false
                                    << "El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde";
     }
     void elBloqueoSegunSuCodigo()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         ConfiguracionPC::CodigoSistemaOperativo = "19";
         ConfiguracionPC::AnchoProcesador = "64";
     }
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void elModeloComunSeImprimeEnElControl_data()
     {

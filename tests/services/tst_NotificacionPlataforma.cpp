@@ -11,6 +11,7 @@
 
 #include "TableroDePrueba.h"
 #include "platform/Mensajes.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "services/textos/frmServiciosPlataformaNotificacion.h"
@@ -18,16 +19,18 @@
 namespace {
 namespace NotificacionPrueba {
 
-// A ZOL departure from Retiro without a notice: its id, code and departure
-// as the board's grid holds it.
+// A ZOL departure still to leave without a notice: its id, code and
+// departure as the board's grid holds it.
 QStringList SinNotificacion(const SesionTablero& s)
 {
     return s.Valor("SELECT x.ServicioId || '|' || x.Servicio || '|' || strftime('%d/%m/%Y %H:%M', x.Fecha) FROM Servicios x "
-                   "WHERE x.Empresa = 'ZOL' AND x.Estado = 'AC' AND x.Fecha > '2026-12-20' "
-                   "AND NOT EXISTS (SELECT 1 FROM ServiciosNotificacionPedidos n WHERE n.ServicioId = x.ServicioId) "
-                   "ORDER BY x.Fecha LIMIT 1")
-        .split(u'|');
+                "WHERE x.Empresa = 'ZOL' AND x.Estado = 'AC' AND x.Fecha > '"
+                + RelojSistema::Ahora().toString("yyyy-MM-dd HH:mm:ss") + "' "
+                "AND NOT EXISTS (SELECT 1 FROM ServiciosNotificacionPedidos n WHERE n.ServicioId = x.ServicioId) "
+                "ORDER BY x.Fecha LIMIT 1")
+        .split(u'|', Qt::SkipEmptyParts);
 }
+constexpr const char* kSinServicio = "The demo has no ZOL service on sale still to leave without a platform notice";
 
 std::unique_ptr<frmServiciosPlataformaNotificacion> Abrir(const QString& servicio, const QString& fecha)
 {
@@ -56,7 +59,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const QStringList sv = Np::SinNotificacion(s);
-        QCOMPARE(sv.size(), 3);
+        QVERIFY2(sv.size() == 3, Np::kSinServicio);
         auto v = Np::Abrir(sv[1], sv[2]);
         QCOMPARE(v->txtFecha->text(), sv[2]);
         QVERIFY(v->EsNuevo());
@@ -73,20 +76,22 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const QStringList sv = Np::SinNotificacion(s);
+        QVERIFY2(sv.size() == 3, Np::kSinServicio);
+        const QDate pedido = RelojSistema::Hoy().addDays(-8);
         {
             auto v = Np::Abrir(sv[1], sv[2]);
             v->txtSolicitante->setText("Jefe de andenes Ruiz");
             v->txtNroOrden->setText("OP-77");
-            v->txtFechaPedido->SetFecha(QDate(2026, 12, 10));
+            v->txtFechaPedido->SetFecha(pedido);
             QTest::mouseClick(v->cmdTraficoAcepta, Qt::LeftButton);
         }
-        QCOMPARE(Np::Pedido(s, sv[0]), "Jefe de andenes Ruiz|OP-77|2026-12-10|0|RET001");
+        QCOMPARE(Np::Pedido(s, sv[0]), "Jefe de andenes Ruiz|OP-77|" + pedido.toString(Qt::ISODate) + "|0|RET001");
         auto v = Np::Abrir(sv[1], sv[2]);
         QVERIFY(!v->EsNuevo());
         QVERIFY(v->chkNotificado->isEnabled());
         QCOMPARE(v->txtSolicitante->text(), "Jefe de andenes Ruiz");
         QCOMPARE(v->txtNroOrden->text(), "OP-77");
-        QCOMPARE(v->txtFechaPedido->Fecha(), QDate(2026, 12, 10));
+        QCOMPARE(v->txtFechaPedido->Fecha(), pedido);
         QVERIFY(!v->chkNotificado->isChecked());
         // Ticked, a requester of blanks counts as none.
         v->chkNotificado->setChecked(true);
@@ -124,6 +129,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const QStringList sv = Np::SinNotificacion(s);
+        QVERIFY2(sv.size() == 3, Np::kSinServicio);
         auto v = Np::Abrir(sv[1], sv[2]);
         v->txtSolicitante->setFocus();
         QTest::keyClicks(v->txtSolicitante, QString(60, u's') + "'~");
@@ -140,7 +146,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         // A departure the server does not know.
-        auto v = Np::Abrir("Z999", "01/01/2027 03:33");
+        auto v = Np::Abrir("Z999", RelojSistema::Hoy().addDays(1).toString("dd/MM/yyyy") + " 03:33");
         QVERIFY(v->EsNuevo());
         v->txtSolicitante->setText("Inspector Díaz");
         v->txtNroOrden->setText("OP-1");

@@ -40,8 +40,8 @@ void SimularModelos(PlanificacionDePrueba& p, const QString& empresa, const QStr
 {
     for (const QString& m : modelos)
         for (const QString& d : dias)
-            p.Sql(QStringLiteral("INSERT INTO ModelosSimulacion (Empresa, Modelo, Fecha, AltaFecha) "
-                                 "SELECT Empresa, Modelo, '%3 ' || Hora || ':00', datetime('now') FROM Modelos "
+            p.Sql(QString("INSERT INTO ModelosSimulacion (Empresa, Modelo, Fecha, AltaFecha) "
+                                 "SELECT Empresa, Modelo, '%3 ' || Hora || ':00', " + Pruebas::AhoraSql() + " FROM Modelos "
                                  "WHERE Empresa = '%1' AND Modelo = '%2'")
                       .arg(empresa, m, d));
 }

@@ -73,8 +73,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         const int asignacion = int(Procedimiento::Asignacion), eventual = int(Procedimiento::Eventual),
                   desdoble = int(Procedimiento::Desdoble);
-        const QString enVenta = "INSERT INTO ServiciosButacasEnVenta VALUES (%1, 3, datetime('now', 'localtime'))";
-        const QString deOtro = "INSERT INTO ServiciosBloqueos VALUES (%1, 'VTA', 'VENTAS', 'VENTAS', datetime('now', 'localtime'))";
+        const QString enVenta = "INSERT INTO ServiciosButacasEnVenta VALUES (%1, 3, " + Pruebas::AhoraSql() + ")";
+        const QString deOtro = "INSERT INTO ServiciosBloqueos VALUES (%1, 'VTA', 'VENTAS', 'VENTAS', " + Pruebas::AhoraSql() + ")";
         const QString stock = "INSERT INTO ServiciosStock VALUES (%1, 'ROS002', 4)";
         QTest::newRow("una butaca en venta") << asignacion << enVenta << 2L
                                              << "El servicio tiene alguna butaca en proceso de venta";
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(Bloquear(Procedimiento::Asignacion, b.clave, OperacionBloqueo::Transbordo), 0L);
         QCOMPARE(s.Valor("SELECT Operacion || ' ' || Usuario FROM ServiciosBloqueos WHERE ServicioId = " + b.id), QString("TRP DESPACH"));
         // A lock left more than twelve hours ago is stale.
-        s.Sql("UPDATE ServiciosBloqueos SET Alta = datetime(datetime('now', 'localtime'), '-13 hours') WHERE ServicioId = " + b.id);
+        s.Sql("UPDATE ServiciosBloqueos SET Alta = datetime(" + Pruebas::AhoraSql() + ", '-13 hours') WHERE ServicioId = " + b.id);
         NEEDED1::Aplicacion = &s.app;
         QCOMPARE(Bloquear(Procedimiento::Asignacion, b.clave, OperacionBloqueo::Asignacion), 0L);
     }
@@ -127,7 +127,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const ServicioBloqueo ida = ServicioDeLaDemo(s, "1001"), vuelta = ServicioDeLaDemo(s, "1002", 3);
-        s.Sql("INSERT INTO ServiciosButacasEnVenta VALUES (" + vuelta.id + ", 12, datetime('now', 'localtime'))");
+        s.Sql("INSERT INTO ServiciosButacasEnVenta VALUES (" + vuelta.id + ", 12, " + Pruebas::AhoraSql() + ")");
         const ResultadoPar r = BloquearPar(Procedimiento::Asignacion, ida.clave, vuelta.clave, OperacionBloqueo::Asignacion);
         QCOMPARE(r.Primero, 0L);
         QCOMPARE(r.Segundo, 2L);

@@ -325,8 +325,8 @@ private Q_SLOTS:
     void lasClavesDeMasDeUnDiaSeBorranYLasOtrasQuedan()
     {
         SesionTablero s;
-        s.Sql("INSERT INTO ServiciosGrillaBusquedas (Conexion, Alta) VALUES (900001, datetime(datetime('now', 'localtime'), '-25 hours')), "
-              "(900002, datetime(datetime('now', 'localtime'), '-23 hours'));"
+        s.Sql("INSERT INTO ServiciosGrillaBusquedas (Conexion, Alta) VALUES (900001, datetime(" + Pruebas::AhoraSql() + ", '-25 hours')), "
+              "(900002, datetime(" + Pruebas::AhoraSql() + ", '-23 hours'));"
               "INSERT INTO ServiciosGrillaTmp VALUES (900001, 1), (900001, 2), (900002, 3);");
         auto t = s.TableroVisible();
         t->BuscarServicios();

@@ -378,7 +378,7 @@ private Q_SLOTS:
                   "RecorridosParadas rp ON rp.Recorrido = x.Recorrido WHERE x.Empresa = 'ZOL' AND x.Servicio = '1003' "
                   "ORDER BY rp.Orden DESC LIMIT 1)");
         if (ventana == u"frmBoletosEmbarcados")
-            s.Sql("UPDATE Servicios SET Llegada = datetime('now', '-1 hour') WHERE Empresa = 'ZOL' AND Servicio = '1003'");
+            s.Sql("UPDATE Servicios SET Llegada = " + Pruebas::AhoraSql(0, -1) + " WHERE Empresa = 'ZOL' AND Servicio = '1003'");
         auto t = s.TableroVisible();
         BuscarServicioTablero(*t, "1003", RelojSistema::Hoy().addDays(1));
         QCOMPARE(t->dxDBGrid1->CantidadFilas(), 1);

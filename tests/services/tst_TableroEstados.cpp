@@ -35,7 +35,7 @@ ServicioDePrueba Preparar(SesionTablero& s, frmServiciosEnVenta& t, const QStrin
           + " WHERE ServicioId = " + p.Id);
     if (bloqueado)
         s.Sql("INSERT INTO ServiciosBloqueos (ServicioId, Operacion, Usuario, Sesion, Alta) VALUES (" + p.Id
-              + ", 'ASI', 'OTRO', 'otra', datetime('now', 'localtime'))");
+              + ", 'ASI', 'OTRO', 'otra', " + Pruebas::AhoraSql() + ")");
     t.BuscarServicios();
     return p;
 }
@@ -188,7 +188,7 @@ private Q_SLOTS:
         s.Sql("UPDATE Servicios SET Estado = 'AC', Vendidos = 0" + donde + "'1007'");
         s.Sql("UPDATE Servicios SET Estado = 'AC', Vendidos = 0" + donde + "'1009'");
         s.Sql("INSERT INTO ServiciosBloqueos (ServicioId, Operacion, Usuario, Sesion, Alta) SELECT ServicioId, 'ASI', 'OTRO', 'otra', "
-              "datetime('now', 'localtime') FROM Servicios" + donde + "'1005'");
+              + Pruebas::AhoraSql() + " FROM Servicios" + donde + "'1005'");
         t->BuscarServicios();
 
         frmServiciosEstadosModificarMasivo d;

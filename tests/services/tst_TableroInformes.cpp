@@ -167,7 +167,7 @@ private Q_SLOTS:
         ReporteDePrueba r(s.app);
         auto t = s.Tablero();
         // One service of today of the kind the switch searches.
-        const QString deHoy = "(SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND date(Fecha) = date('now') "
+        const QString deHoy = "(SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND date(Fecha) = " + Pruebas::HoySql() + " "
                               "AND Estado = 'AC' ORDER BY Fecha LIMIT 1)";
         if (interruptor == "chkRefuerzos")
             s.Sql("UPDATE Servicios SET Refuerzo = 1 WHERE ServicioId = " + deHoy);

@@ -15,12 +15,14 @@
 
 #include "TableroDePrueba.h"
 #include "platform/ArchivosPrograma.h"
+#include "platform/RelojSistema.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {
 
-const QDate kDiaListas = QDate::currentDate().addDays(12);
+// A day of the demo's services, ahead of today.
+QDate DiaListas() { return RelojSistema::Hoy().addDays(12); }
 
 // The first n services of ZOL departing that day, by departure.
 QStringList IdsDelDia(const SesionTablero& s, int n)
@@ -29,7 +31,7 @@ QStringList IdsDelDia(const SesionTablero& s, int n)
         .Valor(QStringLiteral(
                    "SELECT group_concat(ServicioId) FROM (SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' "
                    "AND Estado = 'AC' AND date(Fecha) = '%1' ORDER BY Fecha, Servicio LIMIT %2)")
-                   .arg(kDiaListas.toString(Qt::ISODate))
+                   .arg(DiaListas().toString(Qt::ISODate))
                    .arg(n))
         .split(u',', Qt::SkipEmptyParts);
 }
@@ -38,14 +40,14 @@ QStringList IdsDelDia(const SesionTablero& s, int n)
 void BuscarConEstados(SesionTablero& s, frmServiciosEnVenta& t, const QStringList& estados)
 {
     s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = '' WHERE date(Fecha) = '%1'")
-              .arg(kDiaListas.toString(Qt::ISODate)));
+              .arg(DiaListas().toString(Qt::ISODate)));
     const QStringList ids = estados.isEmpty() ? QStringList() : IdsDelDia(s, int(estados.size()));
     QCOMPARE(ids.size(), estados.size());
     for (int i = 0; i < ids.size(); ++i)
         s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = %1 WHERE ServicioId = %2")
                   .arg(Llamada::Comillas(estados[i]), ids[i]));
-    t.Te_fec_desde->SetFecha(kDiaListas);
-    t.TE_fec_hasta->SetFecha(kDiaListas);
+    t.Te_fec_desde->SetFecha(DiaListas());
+    t.TE_fec_hasta->SetFecha(DiaListas());
     t.BuscarServicios();
     QVERIFY(t.dxDBGrid1->CantidadFilas() > 0);
 }
@@ -145,23 +147,27 @@ private Q_SLOTS:
     {
         SesionTablero s;
         auto t = s.Tablero();
+        // Whether the image is shown after each tick of the timer (told after the board).
+        QList<bool> vistas;
+        connect(t->tmrAlertaListas, &QTimer::timeout, this, [&] { vistas << !t->imgAlertaCNRT->isHidden(); });
         BuscarConEstados(s, *t, {"S", "R"});
+        QCOMPARE(t->tmrAlertaListas->interval(), 1000);
+        QVERIFY(t->tmrAlertaListas->isActive());
         QVERIFY(!t->imgAlertaCNRT->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(t->imgAlertaCNRT->isHidden(), 1600);
-        QTRY_VERIFY_WITH_TIMEOUT(!t->imgAlertaCNRT->isHidden(), 1600);
-        QTRY_VERIFY_WITH_TIMEOUT(t->imgAlertaCNRT->isHidden(), 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(vistas.size() >= 3, 60000);
+        QCOMPARE(vistas.mid(0, 3), QList<bool>({false, true, false}));
         // A search without alerts stops it where it stands; the captions stay.
         BuscarConEstados(s, *t, {"A"});
         QVERIFY(!t->tmrAlertaListas->isActive());
         QVERIFY(t->fraAlertasCNRT->isHidden());
         QVERIFY(t->imgAlertaCNRT->isHidden());
         QCOMPARE(t->lblRechazada->text(), QString("R - Rechazadas (1)"));
-        QTest::qWait(1200);
-        QVERIFY(t->imgAlertaCNRT->isHidden());
         // The next alert blinks on from the state it was left in.
+        vistas.clear();
         BuscarConEstados(s, *t, {"H"});
         QVERIFY(t->imgAlertaCNRT->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(!t->imgAlertaCNRT->isHidden(), 1600);
+        QTRY_VERIFY_WITH_TIMEOUT(!vistas.isEmpty(), 60000);
+        QCOMPARE(vistas.first(), true);
         QCOMPARE(t->lblActualizacion->text(), QString("H - Actualización Rechazada (1)"));
     }
 
@@ -311,7 +317,7 @@ private Q_SLOTS:
         const QString id = IdsDelDia(s, 1).value(0);
         if (conLista)
             s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta) VALUES (990001, " + id +
-                  ", datetime('now')), (990002, " + id + ", datetime('now'))");
+                  ", " + Pruebas::AhoraSql() + "), (990002, " + id + ", " + Pruebas::AhoraSql() + ")");
         t->dxDBGrid1->EnfocarFilaDatos(0);
         const auto valor = [&](const char* campo) { return t->dxDBGrid1->ValorEnfocado(campo).value_or(QString()); };
         const QDateTime salida = ServicioSeleccionado::LeerFechaHora(valor("HD_Fecha"));
@@ -353,7 +359,7 @@ private Q_SLOTS:
         BuscarConEstados(s, *t, {"A", "R"});
         const QStringList ids = IdsDelDia(s, 2);
         s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES (5501, " + ids[0] +
-              ", datetime('now'), CAST('%PDF-1.4 lista' AS BLOB))");
+              ", " + Pruebas::AhoraSql() + ", CAST('%PDF-1.4 lista' AS BLOB))");
         t->dxDBGrid1->EnfocarFilaDatos(0);
         const QString carpeta = Plataforma::CarpetaTemporalPrivada();
         QVERIFY(!carpeta.isEmpty());

@@ -50,7 +50,7 @@ ComandoPrueba ComandoDe(const QString& nombre)
 QString ServicioLimpio(const SesionOperaciones& s, int salto = 0)
 {
     const QString id = s.Valor(QString("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Refuerzo = 0 "
-                                       "AND VinculacionEstado = '' AND Recorrido IS NOT NULL AND Fecha >= datetime('now', 'localtime', '+5 days') "
+                                       "AND VinculacionEstado = '' AND Recorrido IS NOT NULL AND Fecha >= " + Pruebas::AhoraSql(5) + " "
                                        "AND ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos) "
                                        "AND ServicioId NOT IN (SELECT ServicioId FROM ServiciosButacasEnVenta) "
                                        "AND ServicioId NOT IN (SELECT ServicioId FROM ServiciosStock) ORDER BY Fecha, Servicio LIMIT 1 OFFSET %1")
@@ -315,7 +315,7 @@ private Q_SLOTS:
             << "INSERT INTO ServiciosStock VALUES (%1, 'ROS002', 3)" << false
             << QStringList{"Hay butacas stockeadas para ese servicio"} << QStringList{"frmServicioStock"};
         QTest::newRow("tomado por otra sesion")
-            << "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'DESPACH', 'OTRA', datetime('now', 'localtime'))" << false
+            << "INSERT INTO ServiciosBloqueos VALUES (%1, 'ASI', 'DESPACH', 'OTRA', " + Pruebas::AhoraSql() + ")" << false
             << QStringList{"El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde"} << QStringList{};
     }
     void elEventualBloqueaConLaEmpresaDeLaFila()
@@ -426,7 +426,7 @@ private Q_SLOTS:
         s.Sql("UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = " + b + " WHERE ServicioId = " + a
               + "; UPDATE Servicios SET VinculacionEstado = 'P', VinculadoId = " + a + " WHERE ServicioId = " + b);
         if (bEnUso)
-            s.Sql("INSERT INTO ServiciosBloqueos VALUES (" + b + ", 'ASI', 'DESPACH', 'OTRA', datetime('now', 'localtime'))");
+            s.Sql("INSERT INTO ServiciosBloqueos VALUES (" + b + ", 'ASI', 'DESPACH', 'OTRA', " + Pruebas::AhoraSql() + ")");
         const auto clave = [&](const QString& id) {
             return s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id) + " "
                    + EnLlamada(QDateTime::fromString(s.Valor("SELECT Fecha FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd HH:mm:ss"));
@@ -479,7 +479,7 @@ private Q_SLOTS:
         // The per-stage crew the demo gives the service would count too.
         const QString kSinTramos = "DELETE FROM ServiciosTramosPersonal WHERE ServicioId = %1";
         const QString vale = "INSERT INTO ServiciosReintegrosVales (ServicioId, Empresa, Legajo, Importe, Alta) "
-                             "VALUES (%1, 'ZOL', 1, 100, datetime('now'))";
+                             "VALUES (%1, 'ZOL', 1, 100, " + Pruebas::AhoraSql() + ")";
         const QString tramos = "INSERT INTO ServiciosTramosPersonal (ServicioId, Orden, Rol, Empresa, Legajo) SELECT %1, Legajo, 'C2', Empresa, Legajo FROM Personal "
                                "WHERE Empresa = 'ZOL' ORDER BY Legajo DESC LIMIT 3";
         QTest::newRow("con vales: la lista del servicio") << QStringList{kSinTramos, kCrew, vale} << false << QStringList{"frmReintegrosServicio"}
@@ -531,7 +531,7 @@ private Q_SLOTS:
         SesionOperaciones s;
         // An empty run with vouchers issued: the warning, then the server's refusal, and no search.
         const QString vacio = s.Valor("SELECT ServicioId FROM Servicios WHERE Estado = 'VL' AND Empresa = 'ZOL' "
-                                      "AND Fecha >= datetime('now', 'localtime', '+1 day') ORDER BY Fecha LIMIT 1");
+                                      "AND Fecha >= " + Pruebas::AhoraSql(1) + " ORDER BY Fecha LIMIT 1");
         s.Sql("UPDATE Servicios SET Reintegros = 'E' WHERE ServicioId = " + vacio);
         auto t = s.Tablero();
         BuscarYEnfocar(s, *t, vacio);
@@ -556,8 +556,8 @@ private Q_SLOTS:
 
         // An off-line service another user holds: the refusal is shown and the board searches again.
         const QString fuera = s.Valor("SELECT ServicioId FROM Servicios WHERE Estado = 'FL' AND Empresa = 'ZOL' "
-                                      "AND Fecha >= datetime('now', 'localtime', '+1 day') ORDER BY Fecha LIMIT 1");
-        s.Sql("INSERT INTO ServiciosBloqueos VALUES (" + fuera + ", 'ASI', 'DESPACH', 'OTRA', datetime('now', 'localtime'))");
+                                      "AND Fecha >= " + Pruebas::AhoraSql(1) + " ORDER BY Fecha LIMIT 1");
+        s.Sql("INSERT INTO ServiciosBloqueos VALUES (" + fuera + ", 'ASI', 'DESPACH', 'OTRA', " + Pruebas::AhoraSql() + ")");
         BuscarYEnfocar(s, *t, fuera);
         const QString codigo = t->LeerServicioSeleccionado().Codigo;
         Pruebas::LimpiarGanchos();

@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId = " + id), QString("0"));
 
         // A seat in sale refuses the lock: no dialog, nothing to unlock.
-        s.Sql("INSERT INTO ServiciosButacasEnVenta VALUES (" + id + ", 7, datetime('now', 'localtime'))");
+        s.Sql("INSERT INTO ServiciosButacasEnVenta VALUES (" + id + ", 7, " + Pruebas::AhoraSql() + ")");
         Pruebas::LimpiarGanchos();
         bool abierto = false;
         ComandoTablero otro(t.get());

@@ -143,7 +143,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         frmCerrarModulo::FinPrograma = m_finOriginal;
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
     }
     void init()
     {
@@ -304,7 +304,8 @@ private Q_SLOTS:
         QFETCH(bool, verificado);
         QFETCH(bool, conHuella);
         const QString ruta = m_carpeta + "/QuorvelUpdater.exe";
-        const QByteArray guion = "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argumentos\"\n";
+        // One line per start, so a start the test did not expect shows beside the one it did.
+        const QByteArray guion = "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/argumentos\"\n";
         Pruebas::EscribirArchivo(ruta, guion);
         QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);
 
@@ -314,16 +315,18 @@ private Q_SLOTS:
         const QString argumentos = m_carpeta + "/argumentos";
         if (verificado) {
             QCOMPARE(m_fines, 1);
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argumentos), 60000);
             QTRY_COMPARE_WITH_TIMEOUT(Pruebas::LeerArchivo(argumentos),
-                                      (m_carpeta + "/Vardel32.exe|https://act.example/trafico").toUtf8(), 60000);
+                                      (m_carpeta + "/Vardel32.exe|https://act.example/trafico\n").toUtf8(), 60000);
             QVERIFY(Pruebas::TextosMostrados().isEmpty());
         } else {
             QCOMPARE(m_fines, 0);
-            QTest::qWait(200);
-            QVERIFY(!QFile::exists(argumentos));
             QCOMPARE(Pruebas::TextosMostrados(),
                      QStringList({"El actualizador no superó la verificación y no se inicia\r\n" + ruta + " \r\n"}));
+            // The same file with its own digest is started: its line is then the only one.
+            FuncionesVarias::EjecutarActualizador("Vardel32.exe", "https://act.example/otra", Sha256(guion));
+            QCOMPARE(m_fines, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(Pruebas::LeerArchivo(argumentos),
+                                      (m_carpeta + "/Vardel32.exe|https://act.example/otra\n").toUtf8(), 60000);
         }
     }
 

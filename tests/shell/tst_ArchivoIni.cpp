@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(ArchivoIni::Ruta(), m_carpeta->filePath("Vardel32.ini"));
         Pruebas::EscribirArchivo(m_ini, "[Agencia]\r\nAgencia=X\r\n");
         QCOMPARE(ArchivoIni::Ruta(), m_ini);
-        Plataforma::FijarCarpetaPrograma(QString());
+        Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
     }
 
     void conexionAlternativaReescribeSoloSuSeccion()
@@ -162,7 +162,7 @@ private Q_SLOTS:
         m_carpeta = std::make_unique<QTemporaryDir>();
         Plataforma::FijarCarpetaPrograma(m_carpeta->path());
     }
-    void cleanup() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanup() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void unaInstalacionNuevaImprimeLaHojaDeRutaDeAmbasEmpresas()
     {

@@ -136,15 +136,15 @@ private Q_SLOTS:
         GuionarCambioDeClave("vieja1", "nueva1", "nueva1");
         QVERIFY(s.Ingresar("VENCIDO", "VIEJA1"));
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'VENCIDO'"), Cifrada("NUEVA1"));
-        QVERIFY(s.Valor("SELECT abs(julianday('now', 'localtime') - julianday(FechaCambioClave)) < 0.1 FROM Usuarios WHERE Usuario = 'VENCIDO'") == "1");
+        QVERIFY(s.Valor("SELECT abs(julianday(" + Pruebas::AhoraSql() + ") - julianday(FechaCambioClave)) < 0.1 FROM Usuarios WHERE Usuario = 'VENCIDO'") == "1");
     }
 
     void cambioDeClaveDesdeElMenuConApostrofo()
     {
         SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
-                       "('D´ANGEL', '" + Cifrada("CLAVE1") + "', 1001, 'ZOL', 'D''Angelo', datetime('now', 'localtime'));"
-                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('D´ANGEL', 1, datetime('now'))"),
+                       "('D´ANGEL', '" + Cifrada("CLAVE1") + "', 1001, 'ZOL', 'D''Angelo', " + Pruebas::AhoraSql() + ");"
+                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('D´ANGEL', 1, " + Pruebas::AhoraSql() + ")"),
                  QString());
         frmMenuPrincipal* menu = s.Ingresar("d'angel", "clave1");
         QVERIFY(menu);
@@ -160,8 +160,8 @@ private Q_SLOTS:
     {
         SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Usuarios (Usuario, Clave, Legajo, Empresa, Nombre, FechaCambioClave) VALUES "
-                       "('APOS', '" + Cifrada("CL'AVE") + "', 1001, 'ZOL', 'Apóstrofo', datetime('now', 'localtime'));"
-                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('APOS', 1, datetime('now'))"),
+                       "('APOS', '" + Cifrada("CL'AVE") + "', 1001, 'ZOL', 'Apóstrofo', " + Pruebas::AhoraSql() + ");"
+                       "INSERT INTO Zolm_CondicionesLeidas VALUES ('APOS', 1, " + Pruebas::AhoraSql() + ")"),
                  QString());
         QVERIFY(s.Ingresar("apos", "cl'ave"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
@@ -301,7 +301,7 @@ private Q_SLOTS:
         SesionPrograma s;
         QCOMPARE(s.Sql("INSERT INTO Zolm_Alertas (AlertaId, Usuario, Agencia, Modulo, Tipo, Texto, Gravedad, "
                        "Continuacion, Desde, Hasta) SELECT 100 + rowid, 'SUPERV', 'RET001', 'T', column1, column2, "
-                       "column3, column4, datetime('now', 'localtime', '-1 day'), datetime('now', 'localtime', '+1 day') FROM (VALUES "
+                       "column3, column4, " + Pruebas::AhoraSql(-1) + ", " + Pruebas::AhoraSql(1) + " FROM (VALUES "
                        + filas + ")"),
                  QString());
         QCOMPARE(bool(s.Ingresar("SUPERV", "SUPER1")), entra);
@@ -330,8 +330,7 @@ private Q_SLOTS:
         QFETCH(QStringList, mensajes);
         QFETCH(bool, abreCambio);
         SesionPrograma s;
-        s.Sql(QString("UPDATE Usuarios SET FechaCambioClave = datetime('now', 'localtime', 'start of day', '-%1 days') "
-                      "WHERE Usuario = 'SUPERV'").arg(dias));
+        s.Sql("UPDATE Usuarios SET FechaCambioClave = datetime(" + Pruebas::HoySql(-dias) + ") WHERE Usuario = 'SUPERV'");
         if (respuesta)
             Plataforma::GanchoMensajes::Responder(respuesta);
         // The change window is cancelled: a due change then stops the login.

@@ -19,7 +19,8 @@ class PruebaMensajeria : public QObject {
         QDir().mkpath(carpeta);
         QFile f(carpeta + "/Mensajeria.Exe");
         f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s' \"$1\" > \"$d/t.$$\" && mv \"$d/t.$$\" \"$d/argumentos\"\n");
+        // One line per start, so a start the test did not expect shows beside the one it did.
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/argumentos\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
         QFile::remove(carpeta + "/argumentos");
@@ -27,7 +28,7 @@ class PruebaMensajeria : public QObject {
     }
 
 private Q_SLOTS:
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void lineaDeComandos_data()
     {
@@ -61,10 +62,9 @@ private Q_SLOTS:
         DatosMensajeria datos{"", "SRV", "", "TRAFICO", "zolm", "secreto", "Gestion"};
         QVERIFY(!basVentanas::MensajeriaEnEjecucion());
         basVentanas::IniciarMensajeria(datos, QString());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(carpeta + "/argumentos"), 60000);
-        QFile anotado(carpeta + "/argumentos");
-        QVERIFY(anotado.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(anotado.readAll()), basVentanas::ArgumentosMensajeria(datos, QString()));
+        const QString anotado = carpeta + "/argumentos";
+        QTRY_COMPARE_WITH_TIMEOUT(Pruebas::LeerArchivo(anotado), basVentanas::ArgumentosMensajeria(datos, QString()).toUtf8() + "\n",
+                                  60000);
 
         // A running messaging program, whatever the case of its file name, prevents a second one.
         const QString otra = m_tmp.path() + "/otra";
@@ -74,12 +74,15 @@ private Q_SLOTS:
         corriendo.start(otra + "/MENSAJERIA.EXE", {"30"});
         QVERIFY(corriendo.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(basVentanas::MensajeriaEnEjecucion(), 60000);
-        QFile::remove(carpeta + "/argumentos");
-        basVentanas::IniciarMensajeria(datos, QString());
-        QTest::qWait(300);
-        QVERIFY(!QFile::exists(carpeta + "/argumentos"));
+        QFile::remove(anotado);
+        basVentanas::IniciarMensajeria(datos, QStringLiteral("mientras corre"));
+        // Once it no longer runs a start goes through: its line is then the only one.
         corriendo.kill();
-        corriendo.waitForFinished();
+        QVERIFY(corriendo.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(!basVentanas::MensajeriaEnEjecucion(), 60000);
+        basVentanas::IniciarMensajeria(datos, QStringLiteral("al terminar"));
+        QTRY_COMPARE_WITH_TIMEOUT(Pruebas::LeerArchivo(anotado),
+                                  basVentanas::ArgumentosMensajeria(datos, QStringLiteral("al terminar")).toUtf8() + "\n", 60000);
     }
 
     void programaQueFaltaNoDiceNada()

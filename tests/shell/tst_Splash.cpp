@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -33,7 +34,7 @@ private Q_SLOTS:
         ini.open(QIODevice::WriteOnly);
         ini.write(("[Copyright]\r\nEmpresa=" + Encrypt::Encriptar(clave, "Transportes del Sur") + "\r\n").toLatin1());
     }
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void textosDeMarcaYModulo_data() { Modos(); }
     void textosDeMarcaYModulo()
@@ -56,8 +57,10 @@ private Q_SLOTS:
         frmSplash ventana;
         ventana.SetMostrarComoSplash(splash);
         ventana.show();
+        // The window has decided once the timer has gone off: the spy is told after the window.
+        QSignalSpy vencido(ventana.tmrMostrar, &QTimer::timeout);
         ventana.tmrMostrar->setInterval(20);
-        QTest::qWait(150);
+        QTRY_VERIFY(vencido.count() > 0);
         QCOMPARE(ventana.isVisible(), !splash);
     }
 

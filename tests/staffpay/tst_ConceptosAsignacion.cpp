@@ -17,6 +17,7 @@
 #include "Pruebas.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "ui/VentanaPendiente.h"
@@ -251,7 +252,7 @@ private slots:
                                       " UNION ALL SELECT Chofer2, 0, 1 FROM Servicios WHERE Empresa = 'ZOL' AND Estado <> 'SE')"
                                       " WHERE p IS NOT NULL GROUP BY p HAVING sum(c1) > 0 AND sum(c2) > 0 ORDER BY p LIMIT 1"));
     }
-    static std::unique_ptr<R> AbrirRapida(const Sesion& s, const QString& legajo)
+    static std::unique_ptr<R> AbrirRapida(const Sesion&, const QString& legajo)
     {
         auto w = std::make_unique<R>();
         w->Cargar();
@@ -262,7 +263,7 @@ private slots:
     // The search dates: twenty days either side of today.
     static void VeinteDiasAlrededorDeHoy(R* w)
     {
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         w->txtFechaDesde->SetFecha(hoy.addDays(-20));
         w->txtFechaHasta->SetFecha(hoy.addDays(20));
     }

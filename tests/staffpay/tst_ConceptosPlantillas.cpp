@@ -12,6 +12,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpText.h"
 #include "staffpay/conceptos/SeleccionConceptos.h"
 #include "staffpay/conceptos/frmConceptosPlantillas.h"
@@ -196,7 +197,7 @@ private slots:
         auto* p = Ventana::Instancia<frmSeleccionaPlantillaConcepto>();
         p->Empresa = QStringLiteral("ZOL");
         // Last year: the current-year "Ripio" is not valid then.
-        p->Fecha = QDate::currentDate().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00");
+        p->Fecha = RelojSistema::Hoy().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 10:00");
         p->CargarPlantillas();
         QCOMPARE(p->grdPlantillas->MaxRows(), 2);
         const int larga = FilaDe(p->grdPlantillas, 2, QStringLiteral("Larga distancia"));

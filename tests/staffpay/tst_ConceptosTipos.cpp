@@ -196,7 +196,11 @@ private slots:
         const QString copiados = QStringLiteral(
             "SELECT group_concat(Descripcion || ':' || PorKilometros || PorHoras || ':' || coalesce(strftime('%d/%m', VigenciaHasta), '-'), ',')"
             " FROM (SELECT * FROM Conceptos_Tipos WHERE Empresa = 'RPA' AND Descripcion IN ('Horas extra', 'Ripio') ORDER BY Descripcion)");
-        QCOMPARE(s.Valor(copiados), QStringLiteral("Horas extra:01:-,Ripio:11:31/12"));
+        // The copy keeps the end of the demo's own validity.
+        const QString fin = s.Valor(QStringLiteral(
+            "SELECT strftime('%d/%m', VigenciaHasta) FROM Conceptos_Tipos WHERE Empresa = 'ZOL' AND Descripcion = 'Ripio'"));
+        QVERIFY2(!fin.isEmpty(), "the demo has no ZOL concept type 'Ripio' with an end of validity");
+        QCOMPARE(s.Valor(copiados), QStringLiteral("Horas extra:01:-,Ripio:11:") + fin);
         // The created rows are own rows now: a second save sends only the refused one.
         QVERIFY(!c.EsCopiada(3) && !c.EsCopiada(4) && c.EsCopiada(5));
         c.Grabar();

@@ -15,6 +15,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "staffpay/conceptos/frmInformeConceptosPersonal.h"
 #include "staffpay/conceptos/frmPersonalHorasKmsPactados.h"
@@ -163,8 +164,8 @@ private slots:
     void serviciosCompletosYPorTramos()
     {
         Sesion s;
-        const QString desde = s.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y', 'now', 'localtime')"));
-        const QString hasta = s.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y', 'now', 'localtime', '+3 days')"));
+        const QString desde = RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hasta = RelojSistema::Hoy().addDays(3).toString(QStringLiteral("dd/MM/yyyy"));
         const auto servicios = [&](const char* tipo) {
             QSet<QString> vistos;
             ClsAplicacion& app = s.app;

@@ -364,8 +364,8 @@ private slots:
     void guardarEnTresPasosYReintentar()
     {
         ValesDePrueba b;
-        b.Sql(QStringLiteral("INSERT INTO OrganismosViales (Codigo, Descripcion, TipoAsignacion, AltaUsuario, AltaFecha)"
-                             " VALUES ('PEAJ2', 'Peajes del Oeste', 'U', 'SUPERV', datetime('now'))"));
+        b.Sql(QString("INSERT INTO OrganismosViales (Codigo, Descripcion, TipoAsignacion, AltaUsuario, AltaFecha)"
+                             " VALUES ('PEAJ2', 'Peajes del Oeste', 'U', 'SUPERV', " + Pruebas::AhoraSql() + ")"));
         const Bus bus = ElBus(b, 1);
         auto w = Tarjetas(bus);
         vaSpread* g = w->grdTarjetas;
@@ -374,8 +374,8 @@ private slots:
         const QString vence = QStringLiteral("31/12/55");
         NuevaFila(*w, QStringLiteral("AUSOL"), QStringLiteral("AU-77"), vence);
         NuevaFila(*w, QStringLiteral("PEAJ2"), QStringLiteral("PO-1"), vence);
-        b.Sql(QStringLiteral("INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha)"
-                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', '2030-01-01 00:00:00', 'OTRO', datetime('now') FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
+        b.Sql(QString("INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha)"
+                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', '2030-01-01 00:00:00', 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
                   .arg(bus.chasis));
 
         QVERIFY(!w->Grabar());

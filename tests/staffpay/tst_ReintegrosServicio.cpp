@@ -9,6 +9,7 @@
 
 #include "ValesDePrueba.h"
 #include "platform/CuadroCombo.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
@@ -133,7 +134,7 @@ private slots:
         ValesDePrueba b;
         auto w = Lista(frmReintegrosServicio::Busqueda);
         // Only the service date "from": a half range is not used.
-        w->fpFechaServicioDesde->SetFecha(QDate::currentDate());
+        w->fpFechaServicioDesde->SetFecha(RelojSistema::Hoy());
         w->fpReintegroDesde->SetValor(desde);
         w->fpReintegroHasta->SetValor(hasta);
         w->cmdBuscar->click();

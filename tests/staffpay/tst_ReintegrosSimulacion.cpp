@@ -20,11 +20,12 @@ class PruebaReintegrosSimulacion : public QObject {
             app.Usuario = QStringLiteral("SUPERV");
         }
         QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
-        // A service with a voucher not annulled, day after the twelfth so a swapped date is no date.
+        // A service with a voucher not annulled, its day not its month's number, so a date read month
+        // first is another day or no date.
         QString ServicioConVale() const
         {
             return Valor("SELECT s.ServicioId FROM Servicios s JOIN PersonalReintegros r ON r.ServicioId = s.ServicioId"
-                         " WHERE r.Estado <> 'A' AND s.Empresa = 'ZOL' AND CAST(strftime('%d', s.Fecha) AS INTEGER) > 12"
+                         " WHERE r.Estado <> 'A' AND s.Empresa = 'ZOL' AND strftime('%d', s.Fecha) <> strftime('%m', s.Fecha)"
                          " ORDER BY s.ServicioId LIMIT 1");
         }
     };
@@ -46,7 +47,7 @@ private slots:
     {
         Base b;
         const QString id = b.ServicioConVale();
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL voucher in force on a service whose day differs from its month");
         auto w = Abrir(b, id, QStringLiteral("dd/MM/yyyy HH:mm"));
         QVERIFY(w->Design());
         QCOMPARE(w->ServId, id);
@@ -78,6 +79,7 @@ private slots:
         QFETCH(QString, formato);
         Base b;
         const QString id = b.ServicioConVale();
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL voucher in force on a service whose day differs from its month");
         auto w = Abrir(b, id, formato);
         QVERIFY(w->Design());
         QCOMPARE(w->ServId, id);

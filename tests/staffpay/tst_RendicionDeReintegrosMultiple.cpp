@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(w->grdRendiciones->MaxRows(), 0);
         w->cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No hay montos a rendir."));
-        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalRendiciones WHERE AltaFecha >= date('now', '-1 day') AND Usuario = 'SUPERV' "
+        QCOMPARE(b.Cuenta(QString("SELECT count(*) FROM PersonalRendiciones WHERE AltaFecha >= " + Pruebas::HoySql(-1) + " AND Usuario = 'SUPERV' "
                                          "AND Numero = ") + w->Reintegro),
                  0);
     }

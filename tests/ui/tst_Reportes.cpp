@@ -33,7 +33,7 @@ private Q_SLOTS:
         Plataforma::FijarCarpetaPrograma(m_programa.path());
         QFile::remove(m_programa.filePath("Reportes.Zolm"));
     }
-    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(QString()); }
+    void cleanupTestCase() { Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma()); }
 
     void losSeteosSeLeenDelArchivo()
     {
