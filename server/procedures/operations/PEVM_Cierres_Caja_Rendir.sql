@@ -1,7 +1,9 @@
 -- PEVM_Cierres_Caja_Rendir(@Empresa, @Agencia, @Usuario, @Sesion)
 -- Settles the closings this connection listed: one settlement keyed by
--- Conexion, received by the user at the agency. Refused with 1 when none is
--- listed, 2 when one does not exist and 3 when one was settled meanwhile.
+-- Conexion, received by the user at the agency, whose cash enters the box of
+-- the agency with the company as one movement "PEVM" (cash) of the settled
+-- balance. Refused with 1 when none is listed, 2 when one does not exist, 3
+-- when one was settled meanwhile and 4 when the company lacks the movement.
 @include operations/_comun/PEVMCierresTmp.sql;
 SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A";
 SELECT 1 AS "@refuse", 'No hay cierres de caja seleccionados para rendir' AS "@message"
@@ -16,11 +18,18 @@ SELECT 3 AS "@refuse", 'El cierre de caja ' || k.CierreCajaNro || ' ya fue rendi
   FROM PEVMCierresTmp t JOIN PEVM_CierresCaja k ON CAST(k.PEVMCierreCajaId AS TEXT) = t.PEVMCierreCajaId
  WHERE t.Sesion = @S AND k.Conexion IS NOT NULL
  LIMIT 1;
+SELECT 4 AS "@refuse", 'La empresa ' || codigo(@Empresa) || ' no tiene el movimiento de caja PEVM de rendición de ventas a bordo'
+       AS "@message"
+ WHERE NOT EXISTS (SELECT 1 FROM Agencias_Movimientos_Tipos WHERE Empresa = codigo(@Empresa) AND Codigo = 'PEVM' AND Anulado = 0);
 SELECT coalesce(max(RendicionId), 0) + 1 AS "@Id" FROM PEVM_Rendiciones;
 SELECT @A || '-' || printf('%06d', @Id) AS "@Conexion";
 INSERT INTO PEVM_Rendiciones (RendicionId, Conexion, Empresa, Agencia, Usuario, Fecha)
 VALUES (@Id, @Conexion, codigo(@Empresa), @A, upper(trim(coalesce(@Usuario, ''))), getdate());
 UPDATE PEVM_CierresCaja SET Conexion = @Conexion, RendidoFecha = getdate(), RendidoUsuario = upper(trim(coalesce(@Usuario, '')))
  WHERE CAST(PEVMCierreCajaId AS TEXT) IN (SELECT PEVMCierreCajaId FROM PEVMCierresTmp WHERE Sesion = @S);
+INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
+SELECT codigo(@Empresa), @A, getdate(), 'PEVM', 'Rendición PEVM ' || @Conexion, sum(Ingresos) - sum(Egresos),
+       upper(trim(coalesce(@Usuario, ''))), getdate(), 'EFEC'
+  FROM PEVM_CierresCaja WHERE Conexion = @Conexion;
 DELETE FROM PEVMCierresTmp WHERE Sesion = @S;
 SELECT 0 AS Error, '' AS Mensaje, @Conexion AS Conexion;
