@@ -55,9 +55,9 @@ UPDATE PersonalReintegros
 UPDATE PersonalReintegros
    SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV',
        PagadoAgencia = CASE WHEN Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END,
-       CerroVuelta = CASE WHEN Empresa = 'ZOL' THEN '1' ELSE '0' END,
-       CierreFecha = CASE WHEN Empresa = 'ZOL' THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
-       CierreUsuario = CASE WHEN Empresa = 'ZOL' THEN 'SUPERV' ELSE '' END
+       CerroVuelta = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN '1' ELSE '0' END,
+       CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
+       CierreUsuario = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN 'SUPERV' ELSE '' END
  WHERE Estado = 'P' AND Tipo <> 'GU';
 -- Each payment took the cash out of the office's box as one movement "R+"
 -- of the vouchers paid at that moment, whose number they keep.
