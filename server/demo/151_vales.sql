@@ -46,6 +46,10 @@ UPDATE PersonalReintegros
                                     AND e.Empresa = 'ZOL' AND e.Numero > i.Numero)
                    GROUP BY i.Legajo ORDER BY i.Legajo LIMIT 6);
 
+-- A voucher issued so late today that its payment would still be to come
+-- is printed, not paid yet.
+UPDATE PersonalReintegros SET Estado = 'I'
+ WHERE Estado = 'P' AND Tipo <> 'GU' AND datetime(AltaFecha, '+30 minutes') > datetime('now');
 UPDATE PersonalReintegros
    SET ImpresoFecha = datetime(AltaFecha, '+10 minutes'), ImpresoUsuario = AltaUsuario,
        Reimpresiones = CASE WHEN Numero % 7 = 0 THEN 1 ELSE 0 END
