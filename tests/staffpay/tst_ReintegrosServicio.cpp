@@ -460,6 +460,47 @@ private slots:
         }
     }
 
+    // The annulment refused by the server after the list was read: paid or
+    // annulled by another user meanwhile, the right withdrawn, or any
+    // reason. The only message after the question; the voucher stays as it was.
+    void anulacionRechazada_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("pagado entretanto") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %1"
+                                           << "El reintegro ya fue cobrado";
+        QTest::newRow("anulado entretanto") << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'ZOL' AND Numero = %1"
+                                            << "El reintegro ya se encuentra anulado";
+        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM "
+                                        "Seguridad_Acciones WHERE Descripcion = 'Anular')"
+                                     << "No tiene permiso para anular reintegros";
+        QTest::newRow("rechazo del servidor") << "" << "El reintegro está en una rendición abierta";
+    }
+    void anulacionRechazada()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const int n = Fijar(b, {"E 0 100.00 0 0"});
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        QVERIFY(Buscar(*w, n, n, false));
+        QVERIFY(Elegir(*w, 1, 1, 1));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Anular"), mensaje);
+        else
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Anular"), [&b, cambio, n] { b.Sql(cambio.arg(n)); });
+        const QString antes = b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿Está seguro que quiere anular al reintegro seleccionado?", mensaje}));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), QString());
+        if (rechazo)
+            QCOMPARE(b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), antes);
+        QCOMPARE(w->grdReintegros->MaxRows(), 1);
+    }
+
 private:
     static int GrillaVales_Columna(const frmReintegrosServicio& w, const char* h)
     {
