@@ -46,10 +46,10 @@ UPDATE PersonalReintegros
                                     AND e.Empresa = 'ZOL' AND e.Numero > i.Numero)
                    GROUP BY i.Legajo ORDER BY i.Legajo LIMIT 6);
 
--- A voucher issued so late today that its payment would still be to come
--- is printed, not paid yet.
-UPDATE PersonalReintegros SET Estado = 'I'
- WHERE Estado = 'P' AND Tipo <> 'GU' AND datetime(AltaFecha, '+30 minutes') > datetime('now');
+-- A paid voucher of a service still to come was issued an hour ago, so
+-- its print and its payment are behind us.
+UPDATE PersonalReintegros SET AltaFecha = datetime(getdate(), '-1 hour')
+ WHERE Estado = 'P' AND Tipo <> 'GU' AND datetime(AltaFecha, '+30 minutes') > getdate();
 UPDATE PersonalReintegros
    SET ImpresoFecha = datetime(AltaFecha, '+10 minutes'), ImpresoUsuario = AltaUsuario,
        Reimpresiones = CASE WHEN Numero % 7 = 0 THEN 1 ELSE 0 END
@@ -84,11 +84,11 @@ SELECT MovimientoId, Empresa, Agencia, Fecha, Usuario, Importe FROM Agencias_Cta
 UPDATE PersonalReintegros SET AnuladoFecha = datetime(AltaFecha, '+1 hour'), AnuladoUsuario = 'SUPERV' WHERE Estado = 'A' AND Tipo <> 'GU';
 
 -- What was settled so far, with a receipt of tolls: the next day, or two
--- hours after the payment when that day has not come yet.
+-- hours after the payment (or now, when sooner) when that day has not come yet.
 CREATE TEMP TABLE DemoRendido AS
 SELECT Empresa, Numero, PagadoAgencia AS Agencia, EmpresaLegajo, Legajo, Rendido,
        CASE WHEN datetime(PagadoFecha, '+1 day') <= getdate() THEN datetime(PagadoFecha, '+1 day')
-            ELSE datetime(PagadoFecha, '+2 hours') END AS Momento
+            ELSE min(datetime(PagadoFecha, '+2 hours'), getdate()) END AS Momento
   FROM PersonalReintegros WHERE Estado = 'P' AND Rendido > 0;
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Usuario, AltaFecha)
 SELECT Empresa, Numero, Agencia, EmpresaLegajo, Legajo, date(Momento), Rendido, 'SUPERV', Momento FROM DemoRendido;

@@ -566,7 +566,7 @@ private Q_SLOTS:
     // The demo's cash adds up as an office's: no box (agency, company and
     // payment form) below zero after any movement, every paid voucher
     // carried by the voucher payment that paid it, each payment the sum of
-    // its vouchers.
+    // its vouchers, no movement or payment dated after now.
     void laCajaDeLaDemoCuadra()
     {
         Caja::Base b;
@@ -585,6 +585,12 @@ private Q_SLOTS:
                                         "c.MovimientoId)")),
                  QStringLiteral("0"));
         QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'R+'")).toInt() > 0);
+        // Nothing of it is still to come.
+        const QString ahora = RelojSistema::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte WHERE Fecha > '%1') || '/' || (SELECT count(*) "
+                                        "FROM Personal_CtaCte WHERE Fecha > '%1') || '/' || (SELECT count(*) FROM PersonalReintegros "
+                                        "WHERE PagadoFecha > '%1')").arg(ahora)),
+                 QStringLiteral("0/0/0"));
     }
 };
 ZOLM_PRUEBA(PruebaTraficoCaja)

@@ -73,7 +73,7 @@ frmAgenciasCtaCteAlta::frmAgenciasCtaCteAlta(QWidget* padre) : Ventana(padre, QS
                    }));
     // The agency reads as a field: as tall as the fields under it.
     Tx_AgeCod->setFixedHeight(Tx_MovImp->sizeHint().height());
-    resize(560, 260);
+    resize(560, sizeHint().height());
 
     ComboBusqueda::Unir(Co_MovCod, cmdMovimientoSeleccionar,
                         {.Titulo = QStringLiteral("Movimiento"),
