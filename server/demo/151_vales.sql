@@ -46,9 +46,10 @@ UPDATE PersonalReintegros
                                     AND e.Empresa = 'ZOL' AND e.Numero > i.Numero)
                    GROUP BY i.Legajo ORDER BY i.Legajo LIMIT 6);
 
--- A paid voucher of a service still to come was issued an hour ago, so
--- its print and its payment are behind us.
-UPDATE PersonalReintegros SET AltaFecha = datetime(getdate(), '-1 hour')
+-- A paid voucher of a service still to come was issued on one of the last
+-- five mornings, so its print and its payment are behind us.
+UPDATE PersonalReintegros
+   SET AltaFecha = datetime(date(getdate()), '-' || (1 + (Numero / 5) % 5) || ' days', '+10 hours', '+' || ((Numero % 7) * 20) || ' minutes')
  WHERE Estado = 'P' AND Tipo <> 'GU' AND datetime(AltaFecha, '+30 minutes') > getdate();
 UPDATE PersonalReintegros
    SET ImpresoFecha = datetime(AltaFecha, '+10 minutes'), ImpresoUsuario = AltaUsuario,
