@@ -156,6 +156,9 @@ int RegistrarDialecto(sqlite3* db)
         if (rc == SQLITE_OK)
             rc = sqlite3_create_function(db, nombre, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FuncionPrintf,
                                          nullptr, nullptr);
+    for (int (*registrar)(sqlite3*) : {RegistrarTextos, RegistrarFechas, RegistrarDecimales})
+        if (rc == SQLITE_OK)
+            rc = registrar(db);
     return rc;
 }
 

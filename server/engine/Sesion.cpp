@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "Conexion.h"
+#include "Dialecto.h"
 #include "Llamadas.h"
 #include "Procedimientos.h"
 #include "SesionesServidor.h"
@@ -160,7 +161,7 @@ public:
         if (it != preparadas.end())
             return *it->second;
         auto p = std::make_unique<SentenciaPreparada>();
-        const QByteArray utf8 = sql.toUtf8();
+        const QByteArray utf8 = DeclararColaciones(sql.toUtf8());
         const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &p->st,
                                           nullptr);
         if (rc != SQLITE_OK)

@@ -28,7 +28,7 @@ VALUES (@Id, @Conexion, codigo(@Empresa), @A, upper(trim(coalesce(@Usuario, ''))
 UPDATE PEVM_CierresCaja SET Conexion = @Conexion, RendidoFecha = getdate(), RendidoUsuario = upper(trim(coalesce(@Usuario, '')))
  WHERE CAST(PEVMCierreCajaId AS TEXT) IN (SELECT PEVMCierreCajaId FROM PEVMCierresTmp WHERE Sesion = @S);
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
-SELECT codigo(@Empresa), @A, getdate(), 'PEVM', 'Rendición PEVM ' || @Conexion, sum(Ingresos) - sum(Egresos),
+SELECT codigo(@Empresa), @A, getdate(), 'PEVM', 'Rendición PEVM ' || @Conexion, round(sum(Ingresos) - sum(Egresos), 4),
        upper(trim(coalesce(@Usuario, ''))), getdate(), 'EFEC'
   FROM PEVM_CierresCaja WHERE Conexion = @Conexion;
 DELETE FROM PEVMCierresTmp WHERE Sesion = @S;

@@ -15,12 +15,12 @@ SELECT 4 AS "@refuse", 'La fecha de la rendición no puede ser anterior al pago 
                        || strftime('%d/%m/%Y', r.PagadoFecha) || ')' AS "@message"
   FROM PersonalReintegros r WHERE r.Empresa = @E AND r.Numero = @N AND date(@F) < date(r.PagadoFecha);
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Egreso, Usuario, AltaFecha)
-VALUES (@E, @N, @Ag, @PE, @PL, @F, @Total, max(@Total - @Pendiente, 0), @U, getdate());
+VALUES (@E, @N, @Ag, @PE, @PL, @F, @Total, round(max(@Total - @Pendiente, 0), 4), @U, getdate());
 SELECT last_insert_rowid() AS "@Cabecera";
 INSERT INTO PersonalRendicionesItems (CabeceraId, Item, Tipo, Comprobante, Importe, Comentario)
 SELECT @Cabecera, row_number() OVER (ORDER BY Orden), Tipo, Comprobante, Importe, Comentario
   FROM RendicionTmp WHERE Conexion = @Conexion;
-UPDATE PersonalReintegros SET Rendido = Rendido + min(@Total, @Pendiente) WHERE Empresa = @E AND Numero = @N;
+UPDATE PersonalReintegros SET Rendido = round(Rendido + min(@Total, @Pendiente), 4) WHERE Empresa = @E AND Numero = @N;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
 SELECT @E, @PE, @PL, CASE WHEN date(@F) = date(getdate()) THEN getdate() ELSE date(@F) || ' 12:00:00' END,
        'RE', 'Rendición del reintegro ' || @N, min(@Total, @Pendiente), @N, @U, getdate()
