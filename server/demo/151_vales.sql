@@ -64,6 +64,13 @@ UPDATE PersonalReintegros
        CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
        CierreUsuario = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN 'SUPERV' ELSE '' END
  WHERE Estado = 'P' AND Tipo <> 'GU';
+-- The vouchers of a day are paid by the clerk at the counter that day, whose
+-- takings are in the box (139_tarifas_agencias.sql: the supervisor on even
+-- days back from today, the dispatcher on odd ones).
+UPDATE PersonalReintegros
+   SET PagadoUsuario = CASE WHEN CAST(julianday(date(getdate())) - julianday(date(PagadoFecha)) AS INTEGER) % 2 = 0
+                            THEN 'SUPERV' ELSE 'DESPACH' END
+ WHERE Estado = 'P' AND PagadoFecha IS NOT NULL;
 -- Each payment took the cash out of the office's box as one movement "R+"
 -- of the vouchers paid at that moment, whose number they keep.
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
@@ -98,7 +105,7 @@ SELECT CabeceraId, 1, 'COMP', 'PE', Monto, 'Peajes de la ida' FROM PersonalRendi
 
 -- The current accounts: what each payment left to account for, and then its settlement.
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
-SELECT Empresa, EmpresaLegajo, Legajo, PagadoFecha, 'RP', 'Reintegro ' || Numero || ' a rendir', ARendir, Numero, 'SUPERV', PagadoFecha
+SELECT Empresa, EmpresaLegajo, Legajo, PagadoFecha, 'RP', 'Reintegro ' || Numero || ' a rendir', ARendir, Numero, PagadoUsuario, PagadoFecha
   FROM PersonalReintegros WHERE Estado = 'P' AND ARendir > 0 ORDER BY PagadoFecha, Empresa, Numero;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
 SELECT Empresa, EmpresaLegajo, Legajo, Momento, 'RE', 'Rendición del reintegro ' || Numero, Rendido, Numero, 'SUPERV', Momento

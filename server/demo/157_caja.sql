@@ -18,17 +18,19 @@ INSERT INTO EmpresasDatosFiscales (Empresa, Domicilio, Localidad, Provincia, Dom
   ('RPA', 'Estación Terminal, plataforma 4', 'Bahía Blanca', 'Buenos Aires', '',
    '', '', '30-98765432', 'Responsable Inscripto', '15/09/1994', '');
 
--- Today's takings of the demo workstation's agency so far, in several
+-- Today's takings so far of the demo workstation's agency and of the head
+-- office of the other company (where its vouchers are paid), in several
 -- payment forms, and a purchase paid by card: spread over the part of the
 -- day gone by, none still to come.
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
-SELECT 'ZOL', 'RET001', datetime(getdate(), 'start of day', '+' || CAST(Transcurrido * n / 7 AS INT) || ' seconds'),
+SELECT o.Empresa, o.Agencia, datetime(getdate(), 'start of day', '+' || CAST(Transcurrido * n / 7 AS INT) || ' seconds'),
        CASE WHEN n = 4 THEN 'GAS' ELSE 'REC' END,
        CASE WHEN n = 4 THEN 'Compra de insumos de boletería' ELSE 'Recaudación del día' END,
        CASE WHEN n = 4 THEN 3250.4 ELSE 21500 + 1830.25 * n END, 'SUPERV',
        datetime(getdate(), 'start of day', '+' || CAST(Transcurrido * n / 7 AS INT) || ' seconds'),
-       CASE n % 3 WHEN 0 THEN 'EFEC' WHEN 1 THEN 'TARJ' ELSE 'DEBI' END
-  FROM (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 6) SELECT n FROM N),
+       CASE n % 3 WHEN 0 THEN 'EFEC' WHEN 1 THEN 'TARJ' ELSE CASE WHEN o.Empresa = 'RPA' THEN 'TARJ' ELSE 'DEBI' END END
+  FROM (SELECT 'ZOL' AS Empresa, 'RET001' AS Agencia UNION ALL SELECT 'RPA', 'BBL001') o,
+       (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 6) SELECT n FROM N),
        (SELECT (julianday(getdate()) - julianday(date(getdate()))) * 86400 AS Transcurrido);
 
 -- Each weekly deposit takes to the bank what the box holds beyond its float

@@ -576,6 +576,16 @@ private Q_SLOTS:
                      "Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE t.CajaAgencia = 1) WHERE Caja < 0")),
                  QStringLiteral("0"));
         QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'DEP'")).toInt() > 0);
+        // The vouchers of a day are paid by the clerk whose takings are in the
+        // box that day: no open box of a user (yesterday's and today's) pays
+        // out more cash than it took in.
+        QCOMPARE(b.Valor(QStringLiteral(
+                     "SELECT count(*) FROM (SELECT sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) AS Caja FROM "
+                     "Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE "
+                     "t.CajaAgencia = 1 AND c.CierreCaja IS NULL AND c.FormaPago = 'EFEC' GROUP BY c.Empresa, c.Agencia, "
+                     "upper(c.Usuario)) WHERE Caja < 0")),
+                 QStringLiteral("0"));
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(DISTINCT upper(Usuario)) FROM Agencias_CtaCte WHERE Tipo = 'R+'")).toInt() > 1);
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros r WHERE r.Estado = 'P' AND NOT EXISTS (SELECT 1 FROM "
                                         "Agencias_CtaCte c WHERE c.MovimientoId = r.PagoOrden AND c.Tipo = 'R+' AND c.Empresa = r.Empresa "
                                         "AND c.Agencia = r.PagadoAgencia)")),
