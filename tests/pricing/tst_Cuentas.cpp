@@ -56,6 +56,48 @@ private Q_SLOTS:
         QCOMPARE(g->MaxRows(), activos + 1);
     }
 
+    // An annulment the server refuses (any reason, or the type deleted by
+    // another user after the list was read) says why and never reports
+    // success; the type stays as it was.
+    void unaAnulacionRechazadaSeMuestra_data()
+    {
+        QTest::addColumn<bool>("borrado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "El tipo de movimiento tiene movimientos abiertos en caja";
+        QTest::newRow("borrado entretanto") << true << "El tipo de movimiento COM no existe";
+    }
+    void unaAnulacionRechazadaSeMuestra()
+    {
+        QFETCH(bool, borrado);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        frmAgenciasMovimientos v;
+        v.Empresa = QStringLiteral("ZOL");
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        const int fila = FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM"));
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(v.Gr_MovAge, 2, fila));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (borrado)
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Agencias_Movimientos_Baja"), [&p] {
+                p.Sql(QStringLiteral("DELETE FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'COM'"));
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Agencias_Movimientos_Baja"), mensaje);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 2);
+        QVERIFY(textos.first().contains(QStringLiteral("dar de baja")));
+        QCOMPARE(textos.last(), mensaje);
+        QCOMPARE(p.Valor(QStringLiteral("SELECT coalesce(max(Anulado), 'borrado') FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' "
+                                        "AND Codigo = 'COM'")),
+                 borrado ? QStringLiteral("borrado") : QStringLiteral("0"));
+        QCOMPARE(FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM")) > 0, !borrado);
+    }
+
     void unTipoNuevoSeGrabaYSinDerechoSeRechaza()
     {
         PreciosDePrueba p;
