@@ -231,6 +231,70 @@ private slots:
     // annulled meanwhile, a date before its payment) and one it gives for
     // any reason. Each is the only message, the window keeps what was typed
     // and nothing is stored.
+    // The settled amount against what is pending (300.00), typed as a user
+    // types it: cash up to the pending, a cent more refused; a receipt a
+    // cent over asks first, "No" leaves the dialog as it was, and "Sí"
+    // settles the pending with the cent over as the settlement's expense.
+    void elImporteFrenteAlPendiente_data()
+    {
+        QTest::addColumn<bool>("efectivo");
+        QTest::addColumn<QString>("importe");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("rendido");
+        const QString pregunta = QStringLiteral("El Importe que va a Rendir es mayor al total a Redir\r\nEsta seguro que desea continuar?");
+        QTest::newRow("efectivo, todo el pendiente") << true << "300" << 0 << "" << "300.00 300.00/0.00";
+        QTest::newRow("efectivo, un centavo más") << true << "300.01" << 0
+                                                  << "El importe rendido no puede superar el monto pendiente de rendición" << "0.00 -";
+        QTest::newRow("comprobante, todo el pendiente") << false << "300" << 0 << "" << "300.00 300.00/0.00";
+        QTest::newRow("comprobante, un centavo más, No") << false << "300.01" << int(vb::vbNo) << pregunta << "0.00 -";
+        QTest::newRow("comprobante, un centavo más, Sí") << false << "300.01" << int(vb::vbYes) << pregunta << "300.00 300.01/0.01";
+        QTest::newRow("cero") << true << "0" << 0 << "Debe ingresar un importe válido" << "0.00 -";
+    }
+    void elImporteFrenteAlPendiente()
+    {
+        QFETCH(bool, efectivo);
+        QFETCH(QString, importe);
+        QFETCH(int, respuesta);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, rendido);
+        ValesDePrueba b;
+        const QString n = b.Valor(QStringLiteral("SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
+                                                 "ORDER BY Numero LIMIT 1"));
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET ARendir = 300, Rendido = 0 WHERE Empresa = 'ZOL' AND Numero = ") + n);
+        QVERIFY(!b.Pagar(QStringLiteral("ZOL"), {n.toInt()}).isEmpty());
+        Pruebas::LimpiarGanchos();
+        frmRendicionDeReintegros rendicion;
+        rendicion.Empresa = QStringLiteral("ZOL");
+        rendicion.EmpresaLegajo = QStringLiteral("ZOL");
+        rendicion.Legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n);
+        rendicion.Reintegro = n.toInt();
+        rendicion.Pendiente = Importe::DeUnidades(300);
+        QVERIFY(rendicion.Cargar());
+        QVERIFY(Usuario::Mostrar(&rendicion));
+        QVERIFY(Usuario::Pulsar(efectivo ? rendicion.optEfectivo : rendicion.optComprobante));
+        QVERIFY(Usuario::EscribirSobre(rendicion.fpImporte, importe) && Usuario::Tab());
+        QVERIFY(Usuario::Completar(rendicion.txtComentario, QStringLiteral("Peajes")));
+        if (respuesta != 0)
+            Plataforma::GanchoMensajes::Responder(respuesta);
+        QVERIFY(Usuario::Pulsar(rendicion.cmdAceptar));
+        // What the voucher has settled, and the settlement's amount and expense.
+        const QString escrito = QStringLiteral("SELECT printf('%.2f', Rendido) || ' ' || coalesce((SELECT printf('%.2f/%.2f', Monto, "
+                                               "Egreso) FROM PersonalRendiciones p WHERE p.Empresa = 'ZOL' AND p.Numero = %1), '-') "
+                                               "FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n);
+        QCOMPARE(b.Valor(escrito), rendido);
+        if (!mensaje.isEmpty())
+            QCOMPARE(Pruebas::TextosMostrados().value(0), mensaje);
+        const bool grabado = !rendido.endsWith(u'-');
+        QCOMPARE(rendicion.isVisible(), !grabado);
+        if (!grabado) {
+            QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+            QCOMPARE(rendicion.fpImporte->Monto(), Importe::LeerO(importe));
+            QCOMPARE(rendicion.txtComentario->text(), QStringLiteral("Peajes"));
+            QCOMPARE(rendicion.optEfectivo->isChecked(), efectivo);
+        }
+    }
+
     void rendicionRechazada_data()
     {
         QTest::addColumn<QString>("cambio");
