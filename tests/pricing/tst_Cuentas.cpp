@@ -98,32 +98,46 @@ private Q_SLOTS:
         QCOMPARE(FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM")) > 0, !borrado);
     }
 
+    // A new type typed into the editor as a user types it: the checks in
+    // order, then saved and listed; the same code again is refused with the
+    // code emptied for another; a user without the right is refused with
+    // what he typed kept.
     void unTipoNuevoSeGrabaYSinDerechoSeRechaza()
     {
         PreciosDePrueba p;
         frmAgenciasMovimientos v;
         v.Empresa = QStringLiteral("ZOL");
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         const int antes = v.Gr_MovAge->MaxRows();
-        const auto alta = [&v](const QString& codigo, bool* visible) {
-            Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasMovimientosABM"), [codigo, visible](QWidget* w) {
-                auto* e = static_cast<frmAgenciasMovimientosABM*>(w);
-                e->cmdAceptar->click();
-                e->txtMovCod->setText(codigo);
-                e->cmdAceptar->click();
-                e->txtMovDes->setText(QStringLiteral("Viáticos"));
-                e->chkCtaCte->setChecked(true);
-                e->chkMovTip->setChecked(true);
-                e->cmdAceptar->click();
-                *visible = e->isVisible();
-                if (*visible)
-                    e->cmdCancelar->click();
-            });
-            v.B_MovAgr->click();
+        struct Editor {
+            bool visible = true;
+            QString codigo, descripcion;
         };
-        bool visible = true;
-        alta(QStringLiteral("via"), &visible);
-        QVERIFY(!visible);
+        const auto alta = [&v](const QString& codigo) {
+            Editor r;
+            Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasMovimientosABM"), [codigo, &r](QWidget* w) {
+                auto* e = static_cast<frmAgenciasMovimientosABM*>(w);
+                QVERIFY(Usuario::Mostrar(e));
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QVERIFY(Usuario::Completar(e->txtMovCod, codigo));
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QVERIFY(Usuario::Completar(e->txtMovDes, QStringLiteral("Viáticos")));
+                QVERIFY(Usuario::Pulsar(e->chkCtaCte));
+                QVERIFY(Usuario::Pulsar(e->chkMovTip));
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                r.visible = e->isVisible();
+                r.codigo = e->txtMovCod->text();
+                r.descripcion = e->txtMovDes->text();
+                if (r.visible)
+                    QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+            });
+            if (!Usuario::Pulsar(v.B_MovAgr))
+                r.codigo = QStringLiteral("(sin abrir)");
+            return r;
+        };
+        Editor e = alta(QStringLiteral("via"));
+        QVERIFY(!e.visible);
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{QStringLiteral("Debe ingresar un código de movimiento"),
                               QStringLiteral("Debe ingresar la descripción del movimiento")}));
@@ -131,19 +145,79 @@ private Q_SLOTS:
                          "Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'VIA'"),
                  QStringLiteral("Viáticos1010SUPERV"));
         QCOMPARE(v.Gr_MovAge->MaxRows(), antes + 1);
-        // The same code again.
+        QVERIFY(FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("VIA")) > 0);
+        // The same code again: the code emptied for another, the rest kept.
         Pruebas::LimpiarGanchos();
-        alta(QStringLiteral("VIA"), &visible);
-        QVERIFY(visible);
+        e = alta(QStringLiteral("VIA"));
+        QVERIFY(e.visible);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error en Grabación, el código ya existe"));
+        QCOMPARE(e.codigo, QString());
+        QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
         // A user without the right.
         Pruebas::LimpiarGanchos();
         p.app.Usuario = QStringLiteral("NADIE");
-        alta(QStringLiteral("VI2"), &visible);
-        QVERIFY(visible);
+        e = alta(QStringLiteral("VI2"));
+        QVERIFY(e.visible);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
+        QCOMPARE(e.codigo, QStringLiteral("VI2"));
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'VI2'"),
                  QStringLiteral("0"));
+    }
+
+    // A new description of a type refused by the server, or lost with the
+    // connection: the editor stays with what was typed (never closing as
+    // if saved), one message, the type as it was; saved again, the list
+    // shows it.
+    void unaModificacionRechazadaConservaLoEscrito_data()
+    {
+        QTest::addColumn<bool>("sinRespuesta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "Error en Actualización";
+        QTest::newRow("sin respuesta") << true << "Se perdió la conexión con el servidor";
+    }
+    void unaModificacionRechazadaConservaLoEscrito()
+    {
+        QFETCH(bool, sinRespuesta);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        frmAgenciasMovimientos v;
+        v.Empresa = QStringLiteral("ZOL");
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        const int fila = FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM"));
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(v.Gr_MovAge, 2, fila));
+        const QString tipo = QStringLiteral("SELECT Descripcion FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'COM'");
+        const QString antes = p.Valor(tipo);
+        const QString nueva = QStringLiteral("Comisiones de agencias");
+        bool guardado = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasMovimientosABM"), [&](QWidget* w) {
+            auto* e = static_cast<frmAgenciasMovimientosABM*>(w);
+            QVERIFY(Usuario::Mostrar(e));
+            QCOMPARE(e->txtMovCod->text().trimmed(), QStringLiteral("COM"));
+            QVERIFY(Usuario::EscribirSobre(e->txtMovDes, nueva) && Usuario::Tab());
+            {
+                RechazoServidor r(QStringLiteral("Agencias_Movimientos_Tipos_ABM"), sinRespuesta ? mensaje : QString(),
+                                  sinRespuesta ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno, 1);
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QCOMPARE(r.Rechazadas(), 1);
+            }
+            const QStringList textos = Pruebas::TomarTextosMostrados();
+            QVERIFY2(textos.size() == 1, qPrintable(textos.join(u'|')));
+            QVERIFY2(textos.first().contains(mensaje), qPrintable(textos.first()));
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->txtMovDes->text(), nueva);
+            QCOMPARE(p.Valor(tipo), antes);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            guardado = !e->isVisible();
+        });
+        QVERIFY(Usuario::Pulsar(v.B_MovMod));
+        QVERIFY(guardado);
+        QVERIFY(v.Exito);
+        QCOMPARE(p.Valor(tipo), nueva);
+        QCOMPARE(Celda(v.Gr_MovAge, QStringLiteral("Descripcion"), FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM")))
+                     .trimmed(),
+                 nueva);
     }
 
     // The entry's window, shown, for agency COR001 of ZOL.
