@@ -199,23 +199,64 @@ private Q_SLOTS:
         QVERIFY(!d.isVisible());
     }
 
-    void fechasInvalidasVacianLasGrillas()
+    // The closings searched by days typed as a user types them, around a
+    // day forty days back holding two closings made in its first and last
+    // minute: each is the day's, the days beside it hold none, an inverted
+    // range is refused with both grids emptied, a range to today lists them
+    // with the demo's.
+    void busquedaPorDias_data()
     {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<bool>("invertido");
+        QTest::addColumn<int>("cantidad");  // -1: those the table holds (the demo's too)
+        QTest::newRow("el día") << 0 << 0 << false << 2;
+        QTest::newRow("el día anterior") << -1 << -1 << false << 0;
+        QTest::newRow("el día siguiente") << 1 << 1 << false << 0;
+        QTest::newRow("invertido por un día") << 0 << -1 << true << 0;
+        QTest::newRow("hasta hoy") << 0 << 40 << false << -1;
+    }
+    void busquedaPorDias()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(bool, invertido);
+        QFETCH(int, cantidad);
         Caja::Base b;
+        const QDate dia = RelojSistema::Hoy().addDays(-40);
+        const QString texto = dia.toString(Qt::ISODate);
+        b.Sql(QStringLiteral("INSERT INTO Cajas_Cierres (Agencia, Usuario, Fecha) VALUES ('RET001', 'SUPERV', '%1 00:00:30'), "
+                             "('RET001', 'SUPERV', '%1 23:59:30')").arg(texto));
+        const int esperadas = b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Cierres WHERE Agencia = 'RET001' AND Usuario = 'SUPERV' "
+                                                     "AND date(Fecha) BETWEEN '%1' AND '%2'")
+                                          .arg(dia.addDays(desde).toString(Qt::ISODate), dia.addDays(hasta).toString(Qt::ISODate)))
+                                  .toInt();
+        if (cantidad >= 0)
+            QCOMPARE(esperadas, cantidad);
+        else
+            QVERIFY(esperadas > 2);
         frmCaja c;
         tst_CajaInterno::AbrirCaja(c, b.app);
+        QVERIFY(Usuario::Mostrar(&c));
         QVERIFY(c.griCaja->MaxRows() > 0);
-        c.txtDesde->SetFecha(QDate::currentDate());
-        c.txtHasta->SetFecha(QDate::currentDate().addDays(-3));
-        QCOMPARE(c.griCaja->MaxRows(), 0);
-        QCOMPARE(c.griCajaEmpresa->MaxRows(), 0);
-        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El rango fechas Desde - Hasta  no es el correcto")));
-        c.txtHasta->SetFecha(QDate::currentDate());
+        const auto escribir = [](fpDateTime* f, const QDate& d) {
+            return Usuario::EscribirSobre(f, d.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab();
+        };
+        QVERIFY(escribir(c.txtDesde, dia.addDays(desde)));
+        QVERIFY(escribir(c.txtHasta, dia.addDays(hasta)));
         QVERIFY(c.optFecha->isChecked());
-        // No closing was made today: the range of today alone finds none, a wider one does.
-        QCOMPARE(c.griCaja->MaxRows(), 0);
-        c.txtDesde->SetFecha(QDate::currentDate().addDays(-5));
-        QVERIFY(c.griCaja->MaxRows() > 0);
+        QCOMPARE(Pruebas::TextosMostrados().contains(QStringLiteral("El rango fechas Desde - Hasta  no es el correcto")), invertido);
+        QCOMPARE(c.griCaja->MaxRows(), esperadas);
+        if (invertido || esperadas == 0) {
+            QCOMPARE(c.griCajaEmpresa->MaxRows(), 0);
+            return;
+        }
+        // The latest first: the last minute of the day before its first.
+        if (hasta == 0)
+            QCOMPARE(QStringList({c.griCaja->GetText(2, 1), c.griCaja->GetText(2, 2)}),
+                     QStringList({dia.toString(QStringLiteral("dd/MM/yyyy 23:59")), dia.toString(QStringLiteral("dd/MM/yyyy 00:00"))}));
+        else
+            QCOMPARE(c.griCaja->GetText(2, esperadas), dia.toString(QStringLiteral("dd/MM/yyyy 00:00")));
     }
 
     void reglasDeLasOpciones()
