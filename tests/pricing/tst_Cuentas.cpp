@@ -21,6 +21,17 @@
 
 class PruebaCuentas : public QObject {
     Q_OBJECT
+
+    // The movement types of ZOL shown, with the row of COM entered by a click.
+    static bool EnLaFilaDeCOM(frmAgenciasMovimientos& v)
+    {
+        v.Empresa = QStringLiteral("ZOL");
+        if (!v.Cargar() || !Usuario::Mostrar(&v))
+            return false;
+        const int fila = FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM"));
+        return fila > 0 && Usuario::ClicCelda(v.Gr_MovAge, 2, fila);
+    }
+
 private Q_SLOTS:
     void losTiposDelSistemaOUsadosNoSeModifican()
     {
@@ -72,12 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         PreciosDePrueba p;
         frmAgenciasMovimientos v;
-        v.Empresa = QStringLiteral("ZOL");
-        QVERIFY(v.Cargar());
-        QVERIFY(Usuario::Mostrar(&v));
-        const int fila = FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM"));
-        QVERIFY(fila > 0);
-        QVERIFY(Usuario::ClicCelda(v.Gr_MovAge, 2, fila));
+        QVERIFY(EnLaFilaDeCOM(v));
         std::unique_ptr<RechazoServidor> rechazo;
         std::unique_ptr<AntesDeLlamada> otro;
         if (borrado)
@@ -181,12 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         PreciosDePrueba p;
         frmAgenciasMovimientos v;
-        v.Empresa = QStringLiteral("ZOL");
-        QVERIFY(v.Cargar());
-        QVERIFY(Usuario::Mostrar(&v));
-        const int fila = FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM"));
-        QVERIFY(fila > 0);
-        QVERIFY(Usuario::ClicCelda(v.Gr_MovAge, 2, fila));
+        QVERIFY(EnLaFilaDeCOM(v));
         const QString tipo = QStringLiteral("SELECT Descripcion FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'COM'");
         const QString antes = p.Valor(tipo);
         const QString nueva = QStringLiteral("Comisiones de agencias");

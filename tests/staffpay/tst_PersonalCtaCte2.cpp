@@ -42,6 +42,26 @@ class PruebaPersonalCtaCte2 : public QObject {
         return Importe::LeerO(g->GetText(GrillaVales::Columna(g, "Saldo"), g->MaxRows())).Texto();
     }
 
+    // The first voucher issued and not paid, with 300.00 to settle, paid at
+    // the counter; empty when it could not be paid.
+    static QString ValePagadoConPendiente(ValesDePrueba& b)
+    {
+        const QString n = b.Valor(QStringLiteral("SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
+                                                 "ORDER BY Numero LIMIT 1"));
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET ARendir = 300, Rendido = 0 WHERE Empresa = 'ZOL' AND Numero = ") + n);
+        return b.Pagar(QStringLiteral("ZOL"), {n.toInt()}).isEmpty() ? QString() : n;
+    }
+    // The single settlement of voucher n, its 300.00 pending, shown.
+    static bool AbrirRendicion(frmRendicionDeReintegros& r, const ValesDePrueba& b, const QString& n)
+    {
+        r.Empresa = QStringLiteral("ZOL");
+        r.EmpresaLegajo = QStringLiteral("ZOL");
+        r.Legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n);
+        r.Reintegro = n.toInt();
+        r.Pendiente = Importe::DeUnidades(300);
+        return r.Cargar() && Usuario::Mostrar(&r);
+    }
+
 private slots:
     void controles_data()
     {
@@ -259,19 +279,11 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(QString, rendido);
         ValesDePrueba b;
-        const QString n = b.Valor(QStringLiteral("SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
-                                                 "ORDER BY Numero LIMIT 1"));
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET ARendir = 300, Rendido = 0 WHERE Empresa = 'ZOL' AND Numero = ") + n);
-        QVERIFY(!b.Pagar(QStringLiteral("ZOL"), {n.toInt()}).isEmpty());
+        const QString n = ValePagadoConPendiente(b);
+        QVERIFY(!n.isEmpty());
         Pruebas::LimpiarGanchos();
         frmRendicionDeReintegros rendicion;
-        rendicion.Empresa = QStringLiteral("ZOL");
-        rendicion.EmpresaLegajo = QStringLiteral("ZOL");
-        rendicion.Legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n);
-        rendicion.Reintegro = n.toInt();
-        rendicion.Pendiente = Importe::DeUnidades(300);
-        QVERIFY(rendicion.Cargar());
-        QVERIFY(Usuario::Mostrar(&rendicion));
+        QVERIFY(AbrirRendicion(rendicion, b, n));
         QVERIFY(Usuario::Pulsar(efectivo ? rendicion.optEfectivo : rendicion.optComprobante));
         QVERIFY(Usuario::EscribirSobre(rendicion.fpImporte, importe) && Usuario::Tab());
         QVERIFY(Usuario::Completar(rendicion.txtComentario, QStringLiteral("Peajes")));
@@ -313,22 +325,14 @@ private slots:
         QFETCH(int, dias);
         QFETCH(QString, mensaje);
         ValesDePrueba b;
-        const QString n = b.Valor(QStringLiteral("SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
-                                                 "ORDER BY Numero LIMIT 1"));
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET ARendir = 300, Rendido = 0 WHERE Empresa = 'ZOL' AND Numero = ") + n);
-        QVERIFY(!b.Pagar(QStringLiteral("ZOL"), {n.toInt()}).isEmpty());
+        const QString n = ValePagadoConPendiente(b);
+        QVERIFY(!n.isEmpty());
         mensaje.replace(QStringLiteral("%1"), n).replace(QStringLiteral("%2"), RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")));
         const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Personal_CtaCte) || '/' || (SELECT count(*) FROM "
                                                      "PersonalRendiciones) || '/' || (SELECT Rendido FROM PersonalReintegros WHERE "
                                                      "Empresa = 'ZOL' AND Numero = %1)").arg(n));
         frmRendicionDeReintegros rendicion;
-        rendicion.Empresa = QStringLiteral("ZOL");
-        rendicion.EmpresaLegajo = QStringLiteral("ZOL");
-        rendicion.Legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n);
-        rendicion.Reintegro = n.toInt();
-        rendicion.Pendiente = Importe::DeUnidades(300);
-        QVERIFY(rendicion.Cargar());
-        QVERIFY(Usuario::Mostrar(&rendicion));
+        QVERIFY(AbrirRendicion(rendicion, b, n));
         const QDate fecha = RelojSistema::Hoy().addDays(dias);
         QVERIFY(Usuario::EscribirSobre(rendicion.fpFecha, fecha.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab());
         QVERIFY(Usuario::EscribirSobre(rendicion.fpImporte, QStringLiteral("120.5")) && Usuario::Tab());
