@@ -643,6 +643,59 @@ private Q_SLOTS:
                  QStringLiteral("ZOL RET001 PEVM EFEC 42390.75 Rendición PEVM ") + r.Conexion());
     }
 
+    // Closings of both companies' services settled together at Retiro: each
+    // company's box takes the balance of the closings of its own services,
+    // as the grid shows them; the other company's movement type annulled
+    // refuses the whole settlement.
+    void rendirDeDosEmpresasEntraEnLaCajaDeCadaUna_data()
+    {
+        QTest::addColumn<bool>("anulado");
+        QTest::newRow("cada empresa su caja") << false;
+        QTest::newRow("la otra sin el movimiento") << true;
+    }
+    void rendirDeDosEmpresasEntraEnLaCajaDeCadaUna()
+    {
+        QFETCH(bool, anulado);
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        QVERIFY(Usuario::Mostrar(&r));
+        QVERIFY(BuscarEntre(r, DiaDeLosCierres(b), DiaDeLosCierres(b)));
+        vaSpread* g = r.grCierreCajas;
+        const int sel = Columna(r, "Seleccionar"), saldo = Columna(r, "Saldo"), servicio = Columna(r, "Servicio");
+        int zol = 0, rpa = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const QString s = g->GetText(servicio, f).trimmed();
+            if (!zol && s.startsWith(QLatin1String("ZOL ")))
+                zol = f;
+            if (!rpa && s.startsWith(QLatin1String("RPA ")))
+                rpa = f;
+        }
+        QVERIFY(zol > 0 && rpa > 0);
+        QVERIFY(Usuario::ClicCelda(g, sel, zol));
+        QVERIFY(Usuario::ClicCelda(g, sel, rpa));
+        const Importe deZol = Importe::LeerO(Mostrado(g, saldo, zol)), deRpa = Importe::LeerO(Mostrado(g, saldo, rpa));
+        QCOMPARE(r.lblTotalImporte->text(), (deZol + deRpa).Mostrado());
+        if (anulado)
+            b.Sql(QStringLiteral("UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'RPA' AND Codigo = 'PEVM'"));
+        const int movimientos = b.Valor(QStringLiteral("SELECT max(MovimientoId) FROM Agencias_CtaCte")).toInt();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) { static_cast<frmSeleccionarImpresora*>(w)->cmdAceptar_Click(); });
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
+        const QString entradas = QStringLiteral("SELECT coalesce(group_concat(x, ' | '), '') FROM (SELECT Empresa || ' ' || Agencia || ' ' "
+                                                "|| Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) AS x FROM Agencias_CtaCte "
+                                                "WHERE MovimientoId > %1 ORDER BY MovimientoId)").arg(movimientos);
+        if (anulado) {
+            QCOMPARE(Pruebas::TextosMostrados().last(),
+                     QStringLiteral("La empresa RPA no tiene el movimiento de caja PEVM de rendición de ventas a bordo"));
+            QCOMPARE(b.Valor(entradas), QString());
+            QVERIFY(r.Conexion().isEmpty());
+            return;
+        }
+        QVERIFY(!r.Conexion().isEmpty());
+        QCOMPARE(b.Valor(entradas), QStringLiteral("ZOL RET001 PEVM EFEC %1 | RPA RET001 PEVM EFEC %2")
+                                        .arg(deZol.Mostrado(2, false), deRpa.Mostrado(2, false)));
+    }
+
     // A refused settlement: the server's own refusals (a closing settled by
     // another user meanwhile, the movement type annulled) and one it gives
     // for any reason. The only message after the question; the ticks stay,
