@@ -4,6 +4,7 @@
 // it saves, a close that loses a meal, a close changed after the
 // recalculation, and the close alone.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
