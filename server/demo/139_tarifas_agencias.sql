@@ -196,28 +196,50 @@ SELECT e.Empresa, t.Codigo, t.Descripcion, t.CtaCte, t.Caja, t.Saldo, t.Extra, t
        (SELECT 'REC' AS Codigo, 'Recaudación de pasajes' AS Descripcion, 1 AS CtaCte, 1 AS Caja, 1 AS Saldo, 0 AS Extra,
                1 AS Suma, 1 AS Sistema, 0 AS Anulado, 'SISTEMA' AS Usuario
         UNION ALL SELECT 'R+', 'Pago de vales de reintegro', 1, 1, 1, 0, 0, 1, 0, 'SISTEMA'
-        UNION ALL SELECT 'DEP', 'Depósito bancario', 1, 0, 1, 0, 0, 0, 0, 'SUPERV'
+        UNION ALL SELECT 'DEP', 'Depósito bancario', 1, 1, 1, 0, 0, 0, 0, 'SUPERV'
         UNION ALL SELECT 'GAS', 'Gastos de agencia', 1, 1, 1, 0, 0, 0, 0, 'SUPERV'
         UNION ALL SELECT 'COM', 'Comisiones de venta', 1, 0, 1, 0, 0, 0, 0, 'SUPERV'
         UNION ALL SELECT 'AJU', 'Ajuste de saldo', 1, 0, 1, 0, 1, 0, 0, 'SUPERV'
         UNION ALL SELECT 'EXT', 'Ingreso extraordinario', 1, 1, 1, 1, 1, 0, 0, 'SUPERV'
-        UNION ALL SELECT 'ANT', 'Anticipo a rendir', 1, 1, 0, 0, 0, 0, 1, 'SUPERV') t;
+        UNION ALL SELECT 'ANT', 'Anticipo a rendir', 1, 1, 0, 0, 0, 0, 1, 'SUPERV'
+        UNION ALL SELECT 'PEVM', 'Rendición de ventas a bordo', 1, 1, 1, 0, 1, 1, 0, 'SISTEMA') t;
 
--- A month of the traffic offices' accounts: the daily takings, a deposit a
--- week and the agency's expenses.
-INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha)
-SELECT a.Empresa, a.Agencia, date(getdate(), 'start of day', '-' || d.n || ' days'),
-       CASE WHEN d.n % 7 = 0 THEN 'DEP' WHEN d.n % 5 = 0 THEN 'GAS' ELSE 'REC' END,
-       CASE WHEN d.n % 7 = 0 THEN 'Depósito semanal' WHEN d.n % 5 = 0 THEN 'Gastos de limpieza y librería'
-            ELSE 'Recaudación del día' END,
-       CASE WHEN d.n % 7 = 0 THEN 250000 + 1250 * (d.n % 3)
-            WHEN d.n % 5 = 0 THEN 12500.5 + 37.25 * d.n
-            ELSE 48000 + 1375.75 * ((d.n * 7 + unicode(a.Agencia)) % 11) END,
+-- A month of the traffic offices' accounts, kept as an office keeps its
+-- cash: on the first day a float put in the box to pay the crews' vouchers;
+-- every day the takings of the morning in cash, of noon by credit card, of
+-- the afternoon by debit card (by credit card where the company takes no
+-- debit) and of the evening in cash, a head office's three times a town's;
+-- every fifth day the cleaning and stationery paid in cash, and every
+-- seventh the bank deposit of what the box holds beyond its float and of the
+-- week's card slips, which 157_caja.sql works out once the vouchers'
+-- payments are in.
+INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
+SELECT a.Empresa, a.Agencia, datetime(getdate(), 'start of day', '-' || d.n || ' days', m.Hora), m.Tipo, m.Comentario,
+       round(CASE m.Tipo
+                 WHEN 'EXT' THEN 150000
+                 WHEN 'GAS' THEN 12500.5 + 37.25 * d.n
+                 WHEN 'DEP' THEN 0
+                 ELSE (m.Base + m.Paso * ((d.n * m.Salto + unicode(a.Agencia)) % 11))
+                      * CASE WHEN a.EsCabecera = 'S' THEN 3 ELSE 1 END
+             END, 2),
        CASE WHEN d.n % 2 = 0 THEN 'SUPERV' ELSE 'DESPACH' END,
-       datetime(getdate(), 'start of day', '-' || d.n || ' days', '+20 hours')
+       datetime(getdate(), 'start of day', '-' || d.n || ' days', m.Hora),
+       CASE WHEN m.Forma = 'DEBI' AND a.Empresa = 'RPA' THEN 'TARJ' ELSE m.Forma END
   FROM Agencias a,
-       (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 30) SELECT n FROM N) d
+       (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 30) SELECT n FROM N) d,
+       (SELECT '+7 hours' AS Hora, 'EXT' AS Tipo, 'Fondo fijo de caja' AS Comentario, 0 AS Base, 0 AS Paso, 0 AS Salto,
+               'EFEC' AS Forma, 30 AS Dia
+        UNION ALL SELECT '+8 hours', 'REC', 'Recaudación de la mañana', 18000, 612.5, 7, 'EFEC', NULL
+        UNION ALL SELECT '+11 hours', 'GAS', 'Gastos de limpieza y librería', 0, 0, 0, 'EFEC', 5
+        UNION ALL SELECT '+12 hours', 'REC', 'Recaudación del mediodía', 14000, 437.25, 3, 'TARJ', NULL
+        UNION ALL SELECT '+16 hours', 'REC', 'Recaudación de la tarde', 9000, 250.75, 5, 'DEBI', NULL
+        UNION ALL SELECT '+19 hours', 'REC', 'Recaudación de la noche', 16000, 525.5, 9, 'EFEC', NULL
+        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito semanal', 0, 0, 0, 'EFEC', 7
+        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito de cupones de tarjeta', 0, 0, 0, 'TARJ', 7
+        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito de cupones de débito', 0, 0, 0, 'DEBI', 7) m
  WHERE a.EsTrafico = 'S' AND a.Activa = 'S'
+   AND (m.Dia IS NULL OR (m.Tipo = 'EXT' AND d.n = m.Dia) OR (m.Tipo <> 'EXT' AND d.n % m.Dia = 0))
+   AND NOT (m.Tipo = 'DEP' AND m.Forma = 'DEBI' AND a.Empresa = 'RPA')
  ORDER BY 3, 1, 2;
 
 -- The right to update the movement types, for the supervisor.

@@ -1,5 +1,5 @@
--- The road of the demo vouchers: who printed, paid (at Tráfico Retiro,
--- with its cash movement) and annulled them and when, trips closed for the
+-- The road of the demo vouchers: who printed, paid (at the company's head
+-- traffic office, each payment with its cash movement) and annulled them and when, trips closed for the
 -- paid ones of Zolm Bus; an earlier paid voucher still to be accounted for
 -- for some drivers whose next voucher is not printed yet; receipt types and
 -- movement types of both companies, and the current-account movements of
@@ -46,34 +46,71 @@ UPDATE PersonalReintegros
                                     AND e.Empresa = 'ZOL' AND e.Numero > i.Numero)
                    GROUP BY i.Legajo ORDER BY i.Legajo LIMIT 6);
 
+-- A paid voucher of a service still to come was issued on one of the last
+-- five mornings, so its print and its payment are behind us.
+UPDATE PersonalReintegros
+   SET AltaFecha = datetime(date(getdate()), '-' || (1 + (Numero / 5) % 5) || ' days', '+10 hours', '+' || ((Numero % 7) * 20) || ' minutes')
+ WHERE Estado = 'P' AND Tipo <> 'GU' AND datetime(AltaFecha, '+30 minutes') > getdate();
 UPDATE PersonalReintegros
    SET ImpresoFecha = datetime(AltaFecha, '+10 minutes'), ImpresoUsuario = AltaUsuario,
        Reimpresiones = CASE WHEN Numero % 7 = 0 THEN 1 ELSE 0 END
  WHERE Estado IN ('I', 'P') AND Tipo <> 'GU';
-INSERT INTO PersonalReintegrosPagos (Orden, Empresa, Agencia, Fecha, Usuario, Importe)
-SELECT Numero, Empresa, 'RET001', datetime(AltaFecha, '+30 minutes'), 'SUPERV', TotalAutorizado
-  FROM PersonalReintegros WHERE Estado = 'P' AND Tipo <> 'GU';
+-- Paid at the counter of the company's head traffic office half an hour
+-- after they were issued (the guard vouchers were paid two hours after).
 UPDATE PersonalReintegros
-   SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV', PagadoAgencia = 'RET001', PagoOrden = Numero,
+   SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV',
+       PagadoAgencia = CASE WHEN Empresa = 'RPA' THEN 'BBL001' ELSE 'RET001' END,
        CerroVuelta = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN '1' ELSE '0' END,
        CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime(getdate())) END,
        CierreUsuario = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN 'SUPERV' ELSE '' END
  WHERE Estado = 'P' AND Tipo <> 'GU';
+-- The vouchers of a day are paid by the clerk at the counter that day, whose
+-- takings are in the box (139_tarifas_agencias.sql: the supervisor on even
+-- days back from today, the dispatcher on odd ones).
+UPDATE PersonalReintegros
+   SET PagadoUsuario = CASE WHEN CAST(julianday(date(getdate())) - julianday(date(PagadoFecha)) AS INTEGER) % 2 = 0
+                            THEN 'SUPERV' ELSE 'DESPACH' END
+ WHERE Estado = 'P' AND PagadoFecha IS NOT NULL;
+-- Each payment took the cash out of the office's box as one movement "R+"
+-- of the vouchers paid at that moment, whose number they keep.
+INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
+SELECT Empresa, PagadoAgencia, PagadoFecha, 'R+',
+       'Pago de ' || count(*) || CASE WHEN count(*) = 1 THEN ' vale' ELSE ' vales' END || ' de reintegro',
+       sum(TotalAutorizado), PagadoUsuario, PagadoFecha, 'EFEC'
+  FROM PersonalReintegros
+ WHERE Estado = 'P'
+ GROUP BY Empresa, PagadoAgencia, PagadoFecha, PagadoUsuario
+ ORDER BY PagadoFecha, Empresa, PagadoAgencia;
+UPDATE PersonalReintegros
+   SET PagoOrden = (SELECT c.MovimientoId FROM Agencias_CtaCte c
+                     WHERE c.Tipo = 'R+' AND c.Empresa = PersonalReintegros.Empresa
+                       AND c.Agencia = PersonalReintegros.PagadoAgencia AND c.Fecha = PersonalReintegros.PagadoFecha
+                       AND c.Usuario = PersonalReintegros.PagadoUsuario)
+ WHERE Estado = 'P';
+INSERT INTO PersonalReintegrosPagos (Orden, Empresa, Agencia, Fecha, Usuario, Importe)
+SELECT MovimientoId, Empresa, Agencia, Fecha, Usuario, Importe FROM Agencias_CtaCte WHERE Tipo = 'R+' ORDER BY MovimientoId;
 UPDATE PersonalReintegros SET AnuladoFecha = datetime(AltaFecha, '+1 hour'), AnuladoUsuario = 'SUPERV' WHERE Estado = 'A' AND Tipo <> 'GU';
 
--- What was settled so far, with a receipt of tolls.
-INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Usuario, AltaFecha)
-SELECT Empresa, Numero, 'RET001', EmpresaLegajo, Legajo, min(date(PagadoFecha, '+1 day'), date(getdate())), Rendido, 'SUPERV', min(datetime(PagadoFecha, '+1 day'), datetime(getdate()))
+-- What was settled so far, with a receipt of tolls: the next day, or two
+-- hours after the payment (or now, when sooner) when that day has not come yet.
+CREATE TEMP TABLE DemoRendido AS
+SELECT Empresa, Numero, PagadoAgencia AS Agencia, EmpresaLegajo, Legajo, Rendido,
+       CASE WHEN datetime(PagadoFecha, '+1 day') <= getdate() THEN datetime(PagadoFecha, '+1 day')
+            ELSE min(datetime(PagadoFecha, '+2 hours'), getdate()) END AS Momento
   FROM PersonalReintegros WHERE Estado = 'P' AND Rendido > 0;
+INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Usuario, AltaFecha)
+SELECT Empresa, Numero, Agencia, EmpresaLegajo, Legajo, date(Momento), Rendido, 'SUPERV', Momento FROM DemoRendido;
 INSERT INTO PersonalRendicionesItems (CabeceraId, Item, Tipo, Comprobante, Importe, Comentario)
 SELECT CabeceraId, 1, 'COMP', 'PE', Monto, 'Peajes de la ida' FROM PersonalRendiciones;
 
+-- The current accounts: what each payment left to account for, and then its settlement.
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
-SELECT Empresa, EmpresaLegajo, Legajo, PagadoFecha, 'RP', 'Reintegro ' || Numero || ' a rendir', ARendir, Numero, 'SUPERV', PagadoFecha
-  FROM PersonalReintegros WHERE Estado = 'P' AND ARendir > 0;
+SELECT Empresa, EmpresaLegajo, Legajo, PagadoFecha, 'RP', 'Reintegro ' || Numero || ' a rendir', ARendir, Numero, PagadoUsuario, PagadoFecha
+  FROM PersonalReintegros WHERE Estado = 'P' AND ARendir > 0 ORDER BY PagadoFecha, Empresa, Numero;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
-SELECT Empresa, EmpresaLegajo, Legajo, Fecha, 'RE', 'Rendición del reintegro ' || Numero, Monto, Numero, 'SUPERV', AltaFecha
-  FROM PersonalRendiciones;
+SELECT Empresa, EmpresaLegajo, Legajo, Momento, 'RE', 'Rendición del reintegro ' || Numero, Rendido, Numero, 'SUPERV', Momento
+  FROM DemoRendido ORDER BY Momento, Empresa, Numero;
+DROP TABLE DemoRendido;
 
 -- The vouchers' rights (pay, settle, close trips, extraordinary payments)
 -- and the current account's (movement types, entries), for the supervisor;

@@ -1,9 +1,12 @@
--- The traffic offices' cash: payment forms of the account entries, the daily
--- closings of the users up to the day before yesterday (so yesterday's and
--- today's movements are still open for a closing), a few payments of
--- reimbursement vouchers, the company data the receipts print, the cash
--- section's rights of the supervisor, and the on-board sales staff of Retiro
--- with closings still to settle over the services of these days.
+-- The traffic offices' cash: today's takings of the demo workstation's
+-- agency, the weekly deposits, the daily closings of the users up to the day
+-- before yesterday (so yesterday's and today's movements are still open for
+-- a closing), the company data the receipts print, the cash section's
+-- rights of the supervisor, and the on-board sales staff of Retiro with
+-- closings still to settle over the services of these days. The box of an
+-- office holds its cash (payment form EFEC): the month's takings in cash,
+-- less its expenses, the vouchers it paid (151_vales.sql) and its deposits,
+-- never below zero.
 
 INSERT INTO Cajas_Parametros (Empresa, MuestraComprobanteDev) VALUES ('ZOL', 1), ('RPA', 0);
 
@@ -15,31 +18,62 @@ INSERT INTO EmpresasDatosFiscales (Empresa, Domicilio, Localidad, Provincia, Dom
   ('RPA', 'Estación Terminal, plataforma 4', 'Bahía Blanca', 'Buenos Aires', '',
    '', '', '30-98765432', 'Responsable Inscripto', '15/09/1994', '');
 
--- Today's takings of the demo workstation's agency, in several payment forms.
+-- Today's takings so far of the demo workstation's agency and of the head
+-- office of the other company (where its vouchers are paid), in several
+-- payment forms, and a purchase paid by card: spread over the part of the
+-- day gone by, none still to come.
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
-SELECT 'ZOL', 'RET001', datetime(getdate(), 'start of day', '+' || (7 + n) || ' hours'),
+SELECT o.Empresa, o.Agencia, datetime(getdate(), 'start of day', '+' || CAST(Transcurrido * n / 7 AS INT) || ' seconds'),
        CASE WHEN n = 4 THEN 'GAS' ELSE 'REC' END,
-       CASE WHEN n = 4 THEN 'Compra de insumos de boletería' ELSE 'Recaudación de la mañana' END,
+       CASE WHEN n = 4 THEN 'Compra de insumos de boletería' ELSE 'Recaudación del día' END,
        CASE WHEN n = 4 THEN 3250.4 ELSE 21500 + 1830.25 * n END, 'SUPERV',
-       datetime(getdate(), 'start of day', '+' || (7 + n) || ' hours'),
-       CASE n % 3 WHEN 0 THEN 'EFEC' WHEN 1 THEN 'TARJ' ELSE 'DEBI' END
-  FROM (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 6) SELECT n FROM N);
+       datetime(getdate(), 'start of day', '+' || CAST(Transcurrido * n / 7 AS INT) || ' seconds'),
+       CASE n % 3 WHEN 0 THEN 'EFEC' WHEN 1 THEN 'TARJ' ELSE CASE WHEN o.Empresa = 'RPA' THEN 'TARJ' ELSE 'DEBI' END END
+  FROM (SELECT 'ZOL' AS Empresa, 'RET001' AS Agencia UNION ALL SELECT 'RPA', 'BBL001') o,
+       (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 6) SELECT n FROM N),
+       (SELECT (julianday(getdate()) - julianday(date(getdate()))) * 86400 AS Transcurrido);
 
--- Vouchers paid from the cash box of Retiro.
-INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
-SELECT 'ZOL', 'RET001', date(getdate(), 'start of day', '-' || d || ' days'), 'R+', 'Pago de vales de reintegro',
-       8400 + 125 * d, 'SUPERV', datetime(getdate(), 'start of day', '-' || d || ' days', '+15 hours'), 'EFEC'
-  FROM (SELECT 3 AS d UNION ALL SELECT 9 UNION ALL SELECT 1);
+-- Each weekly deposit takes to the bank what the box holds beyond its float
+-- of 150,000.00 in cash, in whole thousands (a week that leaves nothing
+-- beyond it deposits no cash), and every card slip it holds.
+CREATE TEMP TABLE DemoDepositos AS
+SELECT d.MovimientoId, d.Empresa, d.Agencia, d.FormaPago,
+       row_number() OVER (PARTITION BY d.Empresa, d.Agencia, d.FormaPago ORDER BY d.Fecha, d.MovimientoId) AS k,
+       CASE WHEN d.FormaPago = 'EFEC' THEN 150000 ELSE 0 END AS Fondo,
+       (SELECT coalesce(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END), 0)
+          FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
+         WHERE c.Empresa = d.Empresa AND c.Agencia = d.Agencia AND c.FormaPago = d.FormaPago AND t.CajaAgencia = 1
+           AND c.Tipo <> 'DEP' AND (c.Fecha < d.Fecha OR (c.Fecha = d.Fecha AND c.MovimientoId < d.MovimientoId))) AS Neto
+  FROM Agencias_CtaCte d WHERE d.Tipo = 'DEP';
+-- A deposit of x beyond the float: all of it in card slips, whole thousands in cash.
+CREATE TEMP TABLE DemoDepositados AS
+WITH RECURSIVE r (MovimientoId, Empresa, Agencia, FormaPago, k, Deposito, Acumulado) AS (
+    SELECT MovimientoId, Empresa, Agencia, FormaPago, k, Deposito, Deposito
+      FROM (SELECT *, CASE WHEN Neto - Fondo <= 0 THEN 0
+                           WHEN Fondo = 0 THEN round(Neto - Fondo, 2)
+                           ELSE CAST((Neto - Fondo) / 1000 AS INT) * 1000 END AS Deposito
+              FROM DemoDepositos WHERE k = 1)
+    UNION ALL
+    SELECT d.MovimientoId, d.Empresa, d.Agencia, d.FormaPago, d.k,
+           CASE WHEN d.Neto - r.Acumulado - d.Fondo <= 0 THEN 0
+                WHEN d.Fondo = 0 THEN round(d.Neto - r.Acumulado - d.Fondo, 2)
+                ELSE CAST((d.Neto - r.Acumulado - d.Fondo) / 1000 AS INT) * 1000 END,
+           r.Acumulado
+           + CASE WHEN d.Neto - r.Acumulado - d.Fondo <= 0 THEN 0
+                  WHEN d.Fondo = 0 THEN round(d.Neto - r.Acumulado - d.Fondo, 2)
+                  ELSE CAST((d.Neto - r.Acumulado - d.Fondo) / 1000 AS INT) * 1000 END
+      FROM r JOIN DemoDepositos d
+        ON d.Empresa = r.Empresa AND d.Agencia = r.Agencia AND d.FormaPago = r.FormaPago AND d.k = r.k + 1)
+SELECT MovimientoId, Deposito FROM r;
+UPDATE Agencias_CtaCte SET Importe = (SELECT Deposito FROM DemoDepositados x WHERE x.MovimientoId = Agencias_CtaCte.MovimientoId)
+ WHERE Tipo = 'DEP';
+DELETE FROM Agencias_CtaCte WHERE Tipo = 'DEP' AND Importe = 0;
+DROP TABLE DemoDepositados;
+DROP TABLE DemoDepositos;
 
--- Card takings on the other days.
-UPDATE Agencias_CtaCte SET FormaPago = CASE MovimientoId % 4 WHEN 1 THEN 'TARJ' WHEN 2 THEN 'DEBI' ELSE 'EFEC' END
- WHERE Tipo = 'REC' AND Empresa = 'ZOL' AND date(Fecha) < date(getdate());
-UPDATE Agencias_CtaCte SET FormaPago = CASE MovimientoId % 3 WHEN 1 THEN 'TARJ' ELSE 'EFEC' END
- WHERE Tipo = 'REC' AND Empresa = 'RPA';
-
--- One closing per agency, user and day, at nine in the evening, up to the day before yesterday.
+-- One closing per agency, user and day, at the end of the day, up to the day before yesterday.
 INSERT INTO Cajas_Cierres (Agencia, Usuario, Fecha)
-SELECT DISTINCT c.Agencia, upper(c.Usuario), datetime(date(c.Fecha), '+21 hours')
+SELECT DISTINCT c.Agencia, upper(c.Usuario), datetime(date(c.Fecha), '+23 hours', '+59 minutes')
   FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
  WHERE t.CajaAgencia = 1 AND date(c.Fecha) < date(getdate(), '-1 day')
  ORDER BY 3, 1, 2;

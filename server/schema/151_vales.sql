@@ -24,9 +24,11 @@ ALTER TABLE PersonalReintegros ADD COLUMN AjusteDe INT;
 ALTER TABLE ReintegrosOpciones ADD COLUMN CierraVueltaAjuste CHAR(1) NOT NULL DEFAULT '1';
 ALTER TABLE ReintegrosOpciones ADD COLUMN ImprimeRendicion CHAR(1) NOT NULL DEFAULT '1';
 
--- One payment out of an agency's cash: the cash movement "R+" of its vouchers.
+-- One payment out of an agency's cash: its number is that of the cash
+-- movement "R+" that took the money out, which the vouchers paid keep in
+-- PagoOrden.
 CREATE TABLE PersonalReintegrosPagos (
-    Orden                INTEGER      PRIMARY KEY,
+    Orden                INTEGER      PRIMARY KEY REFERENCES Agencias_CtaCte (MovimientoId),
     Empresa              CHAR(3)      NOT NULL,
     Agencia              CHAR(6)      NOT NULL,
     Fecha                DATETIME     NOT NULL,

@@ -13,6 +13,7 @@
 #include "frmComboSeleccionarDeGrilla.h"
 #include "frmGrillaAyuda.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Importe.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpCurrency.h"
@@ -93,6 +94,17 @@ void GrillaColorearFila(vaSpread* grilla, int fila, const QColor& color)
 }
 
 void GrillaOrdenar(vaSpread* grilla, int col, bool ascendente) { grilla->OrdenarFilas(col, ascendente); }
+
+void GrillaBlanquearCeros(vaSpread* grilla, int col)
+{
+    if (col < 1)
+        return;
+    for (int f = 1; f <= grilla->MaxRows(); ++f) {
+        const std::optional<Importe> monto = Importe::Leer(grilla->GetText(col, f));
+        if (monto && monto->EsCero())
+            grilla->SetText(col, f, QString());
+    }
+}
 
 void GrillaBuscarPorPrefijo(vaSpread* grilla, const QString& texto, int col)
 {

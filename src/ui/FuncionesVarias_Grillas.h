@@ -30,6 +30,10 @@ bool GrillaDatoAsignar(vaSpread* grilla, const QString& columna, int fila, const
 // The whole row, row header included, on that background with black text.
 void GrillaColorearFila(vaSpread* grilla, int fila, const QColor& color);
 void GrillaOrdenar(vaSpread* grilla, int col, bool ascendente);
+// Empties the cells of a money column whose amount is zero ("0.00" as the
+// server writes it, "0.0000" as a money column comes), a debit or credit that
+// is not there; a column that is not there (col below 1) is left alone.
+void GrillaBlanquearCeros(vaSpread* grilla, int col);
 // Activates column 2 of the first row whose cell in col begins with the text (any case).
 void GrillaBuscarPorPrefijo(vaSpread* grilla, const QString& texto, int col);
 // Copies a stop row into the target unless a target row has the same Orden;

@@ -4,11 +4,15 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -293,7 +297,22 @@ bool Tecla(const QKeySequence& tecla)
 bool Tab() { return Tecla(QKeySequence(Qt::Key_Tab)); }
 bool TabAtras() { return Tecla(QKeySequence(Qt::SHIFT | Qt::Key_Backtab)); }
 
-bool Pulsar(QAbstractButton* boton) { return Clic(boton); }
+bool Pulsar(QAbstractButton* boton)
+{
+    // A check box or a radio button is clicked on its box, as a user does:
+    // the middle of one laid out wider than its text may lie outside it.
+    const bool casilla = qobject_cast<QCheckBox*>(boton) != nullptr;
+    if (casilla || qobject_cast<QRadioButton*>(boton)) {
+        QStyleOptionButton opcion;
+        opcion.initFrom(boton);
+        opcion.text = boton->text();
+        const QRect caja = boton->style()->subElementRect(
+            casilla ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opcion, boton);
+        if (caja.isValid())
+            return Clic(boton, caja.center());
+    }
+    return Clic(boton);
+}
 
 bool PulsarConLetra(QAbstractButton* boton)
 {

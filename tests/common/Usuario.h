@@ -64,8 +64,8 @@ namespace Usuario {
 [[nodiscard]] bool Tab();
 [[nodiscard]] bool TabAtras();
 
-// The button pressed with the mouse (it must be in sight and enabled); its
-// window must be the active one.
+// The button pressed with the mouse (it must be in sight and enabled; a
+// check box or a radio button on its box); its window must be the active one.
 [[nodiscard]] bool Pulsar(QAbstractButton* boton);
 // The button pressed by its keyboard letter (the "&" of its caption) with Alt.
 [[nodiscard]] bool PulsarConLetra(QAbstractButton* boton);

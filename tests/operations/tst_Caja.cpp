@@ -7,16 +7,20 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include "Caja.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "operations/cash/frmCaja.h"
 #include "operations/cash/frmCajaMovimientos.h"
 #include "operations/cash/frmTraficoCaja.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Importe.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/PerfilIni.h"
@@ -125,6 +129,49 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error 1 - No hay movimientos de caja pendientes de cierre"));
     }
 
+    // The final closing refused: by the server for any reason, or because
+    // another session of the user closed the box meanwhile. The refusal is
+    // the only message after the question; nothing is closed and the window
+    // shows the box as it was.
+    void cierreRechazado_data()
+    {
+        QTest::addColumn<bool>("entretanto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "Error 2 - La caja de la agencia está bloqueada";
+        QTest::newRow("cerrada entretanto") << true << "Error 1 - No hay movimientos de caja pendientes de cierre";
+    }
+    void cierreRechazado()
+    {
+        QFETCH(bool, entretanto);
+        QFETCH(QString, mensaje);
+        Caja::Base b;
+        const QString abiertos = QStringLiteral(
+            "SELECT count(*) FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo "
+            "WHERE c.Agencia = 'RET001' AND c.Usuario = 'SUPERV' AND c.CierreCaja IS NULL AND t.CajaAgencia = 1");
+        frmCaja c;
+        tst_CajaInterno::AbrirCaja(c, b.app);
+        QVERIFY(Usuario::Mostrar(&c));
+        const QString caja = c.cboCaja->currentText();
+        const QString cierres = b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Cierres"));
+        const QString antes = b.Valor(abiertos);
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (entretanto)
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Cajas_Cierre_Generar5"), [&b] {
+                b.Sql(QStringLiteral("UPDATE Agencias_CtaCte SET CierreCaja = 999999 WHERE Agencia = 'RET001' AND Usuario = 'SUPERV' "
+                                     "AND CierreCaja IS NULL"));
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Cajas_Cierre_Generar5"), mensaje.mid(10), RechazoServidor::Forma::Respuesta, 2);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(c.cmdNuevo));
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿Está seguro que desea generar un nuevo Cierre de Caja?", mensaje}));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Cierres")), cierres);
+        if (rechazo)
+            QCOMPARE(b.Valor(abiertos), antes);
+        QCOMPARE(c.cboCaja->currentText(), caja);
+    }
+
     void cerrarPorElMarcoDescartaElPreliminar()
     {
         Caja::Base b;
@@ -152,23 +199,64 @@ private Q_SLOTS:
         QVERIFY(!d.isVisible());
     }
 
-    void fechasInvalidasVacianLasGrillas()
+    // The closings searched by days typed as a user types them, around a
+    // day forty days back holding two closings made in its first and last
+    // minute: each is the day's, the days beside it hold none, an inverted
+    // range is refused with both grids emptied, a range to today lists them
+    // with the demo's.
+    void busquedaPorDias_data()
     {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<bool>("invertido");
+        QTest::addColumn<int>("cantidad");  // -1: those the table holds (the demo's too)
+        QTest::newRow("el día") << 0 << 0 << false << 2;
+        QTest::newRow("el día anterior") << -1 << -1 << false << 0;
+        QTest::newRow("el día siguiente") << 1 << 1 << false << 0;
+        QTest::newRow("invertido por un día") << 0 << -1 << true << 0;
+        QTest::newRow("hasta hoy") << 0 << 40 << false << -1;
+    }
+    void busquedaPorDias()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(bool, invertido);
+        QFETCH(int, cantidad);
         Caja::Base b;
+        const QDate dia = RelojSistema::Hoy().addDays(-40);
+        const QString texto = dia.toString(Qt::ISODate);
+        b.Sql(QStringLiteral("INSERT INTO Cajas_Cierres (Agencia, Usuario, Fecha) VALUES ('RET001', 'SUPERV', '%1 00:00:30'), "
+                             "('RET001', 'SUPERV', '%1 23:59:30')").arg(texto));
+        const int esperadas = b.Valor(QStringLiteral("SELECT count(*) FROM Cajas_Cierres WHERE Agencia = 'RET001' AND Usuario = 'SUPERV' "
+                                                     "AND date(Fecha) BETWEEN '%1' AND '%2'")
+                                          .arg(dia.addDays(desde).toString(Qt::ISODate), dia.addDays(hasta).toString(Qt::ISODate)))
+                                  .toInt();
+        if (cantidad >= 0)
+            QCOMPARE(esperadas, cantidad);
+        else
+            QVERIFY(esperadas > 2);
         frmCaja c;
         tst_CajaInterno::AbrirCaja(c, b.app);
+        QVERIFY(Usuario::Mostrar(&c));
         QVERIFY(c.griCaja->MaxRows() > 0);
-        c.txtDesde->SetFecha(RelojSistema::Hoy());
-        c.txtHasta->SetFecha(RelojSistema::Hoy().addDays(-3));
-        QCOMPARE(c.griCaja->MaxRows(), 0);
-        QCOMPARE(c.griCajaEmpresa->MaxRows(), 0);
-        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El rango fechas Desde - Hasta  no es el correcto")));
-        c.txtHasta->SetFecha(RelojSistema::Hoy());
+        const auto escribir = [](fpDateTime* f, const QDate& d) {
+            return Usuario::EscribirSobre(f, d.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab();
+        };
+        QVERIFY(escribir(c.txtDesde, dia.addDays(desde)));
+        QVERIFY(escribir(c.txtHasta, dia.addDays(hasta)));
         QVERIFY(c.optFecha->isChecked());
-        // No closing was made today: the range of today alone finds none, a wider one does.
-        QCOMPARE(c.griCaja->MaxRows(), 0);
-        c.txtDesde->SetFecha(RelojSistema::Hoy().addDays(-5));
-        QVERIFY(c.griCaja->MaxRows() > 0);
+        QCOMPARE(Pruebas::TextosMostrados().contains(QStringLiteral("El rango fechas Desde - Hasta  no es el correcto")), invertido);
+        QCOMPARE(c.griCaja->MaxRows(), esperadas);
+        if (invertido || esperadas == 0) {
+            QCOMPARE(c.griCajaEmpresa->MaxRows(), 0);
+            return;
+        }
+        // The latest first: the last minute of the day before its first.
+        if (hasta == 0)
+            QCOMPARE(QStringList({c.griCaja->GetText(2, 1), c.griCaja->GetText(2, 2)}),
+                     QStringList({dia.toString(QStringLiteral("dd/MM/yyyy 23:59")), dia.toString(QStringLiteral("dd/MM/yyyy 00:00"))}));
+        else
+            QCOMPARE(c.griCaja->GetText(2, esperadas), dia.toString(QStringLiteral("dd/MM/yyyy 00:00")));
     }
 
     void reglasDeLasOpciones()
@@ -341,88 +429,219 @@ private Q_SLOTS:
         QCOMPARE(Grupos(h), grupos);
     }
 
-    void cuentaCorrienteConSaldo()
+    // Searched as a user searches: the days typed over the proposed ones, Buscar pressed.
+    static bool Buscar(frmTraficoCaja& h, const QDate& desde, const QDate& hasta)
+    {
+        return Usuario::EscribirSobre(h.fpFechaDesde, desde.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab()
+            && Usuario::EscribirSobre(h.fpFechaHasta, hasta.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab()
+            && Usuario::Pulsar(h.cmdAgenciaBuscar);
+    }
+    static QString Mostrado(const vaSpread* g, const char* columna, int fila)
+    {
+        QString nombre = QString::fromUtf8(columna);
+        const int col = FuncionesVarias::GrillaBuscarColumna(g, nombre);
+        return col < 1 ? QString() : g->model()->index(fila - 1, col - 1).data().toString();
+    }
+    // "Codigo Debe Haber Saldo" of each row as the grid shows it.
+    static QStringList Filas(const frmTraficoCaja& h)
+    {
+        QStringList filas;
+        for (int f = 1; f <= h.grdCaja->MaxRows(); ++f)
+            filas << QStringList{Mostrado(h.grdCaja, "Codigo", f), Mostrado(h.grdCaja, "Debe", f), Mostrado(h.grdCaja, "Haber", f),
+                                 Mostrado(h.grdCaja, "Saldo", f)}
+                         .join(u'|');
+        return filas;
+    }
+    // An agency of ZOL without movements, given four around a day: its balance
+    // goes below zero on the day.
+    static QString AgenciaConCuatroMovimientos(Caja::Base& b, const QDate& dia)
+    {
+        const QString agencia = b.Valor(QStringLiteral("SELECT min(a.Agencia) FROM Agencias a WHERE a.Empresa = 'ZOL' AND NOT EXISTS "
+                                                       "(SELECT 1 FROM Agencias_CtaCte c WHERE c.Agencia = a.Agencia)"));
+        const auto mov = [&](int dias, const char* hora, const char* tipo, const char* importe) {
+            b.Sql(QStringLiteral("INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, "
+                                 "FormaPago) VALUES ('ZOL', '%1', '%2 %3', '%4', '', %5, 'SUPERV', '%2 %3', 'EFEC')")
+                      .arg(agencia, dia.addDays(dias).toString(Qt::ISODate), QLatin1String(hora), QLatin1String(tipo), QLatin1String(importe)));
+        };
+        mov(1, "00:00:00", "REC", "5");
+        mov(0, "23:59:59", "GAS", "1235000");
+        mov(-1, "10:00:00", "REC", "1234567.89");
+        mov(0, "00:00:00", "GAS", "250.5");
+        return agencia;
+    }
+
+    // The balance label and the rows on both sides of a day: the day's
+    // first and last seconds are the day's, the running balance starts from
+    // the one before the first day and shows below zero as the receipt does.
+    void saldoYMovimientosEntreDosDias_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QStringList>("filas");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("un día") << 0 << 0 << "-$682.61"
+                                << QStringList{"GAS|$250.50||$1,234,317.39", "GAS|$1,235,000.00||-$682.61"} << "";
+        QTest::newRow("el día anterior") << -1 << -1 << "$1,234,567.89" << QStringList{"REC||$1,234,567.89|$1,234,567.89"} << "";
+        QTest::newRow("hasta hoy") << -1 << 1 << "-$677.61"
+                                   << QStringList{"REC||$1,234,567.89|$1,234,567.89", "GAS|$250.50||$1,234,317.39",
+                                                  "GAS|$1,235,000.00||-$682.61", "REC||$5.00|-$677.61"}
+                                   << "";
+        QTest::newRow("sin movimientos") << -5 << -3 << "$0.00" << QStringList{} << "No existen datos entre las fechas especificadas.";
+        QTest::newRow("invertido") << 0 << -1 << "" << QStringList{} << "La Fecha Desde,  Debe Ser Menor Que la Fecha *Hasta* ";
+    }
+    void saldoYMovimientosEntreDosDias()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, mensaje);
+        Caja::Base b;
+        const QDate dia = RelojSistema::Hoy().addDays(-1);
+        b.app.Agencia = AgenciaConCuatroMovimientos(b, dia);
+        frmTraficoCaja h;
+        QVERIFY(Usuario::Mostrar(&h));
+        QCOMPARE(h.txtAgenciaCodigo->text(), b.app.Agencia);
+        QCOMPARE(h.grdCaja->MaxRows(), 0);
+        QVERIFY(Buscar(h, dia.addDays(desde), dia.addDays(hasta)));
+        QTEST(h.lblSaldo->text(), "saldo");
+        QTEST(Filas(h), "filas");
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+    }
+
+    void unaBusquedaQueNoCorreNoDejaCifras()
     {
         Caja::Base b;
         frmTraficoCaja h;
-        h.show();
+        QVERIFY(Usuario::Mostrar(&h));
         QCOMPARE(h.txtAgenciaCodigo->text(), QStringLiteral("RET001"));
         QCOMPARE(h.txtAgenciaDescripcion->text(), QStringLiteral("Tráfico Retiro"));
-        QCOMPARE(h.grdCaja->MaxRows(), 0);
-        h.Consultar();
+        QVERIFY(Buscar(h, RelojSistema::Hoy().addDays(-3), RelojSistema::Hoy()));
         QVERIFY(h.grdCaja->MaxRows() > 10);
-        QString debe = QStringLiteral("Debe"), saldo = QStringLiteral("Saldo");
-        const int cDebe = FuncionesVarias::GrillaBuscarColumna(h.grdCaja, debe);
-        const int cSaldo = FuncionesVarias::GrillaBuscarColumna(h.grdCaja, saldo);
-        bool blanco = false;
-        for (int r = 1; r <= h.grdCaja->MaxRows(); ++r)
-            blanco = blanco || h.grdCaja->GetText(cDebe, r).isEmpty();
-        QVERIFY(blanco);
-        // The label shows the last running balance.
-        const QString ultimo = h.grdCaja->GetText(cSaldo, h.grdCaja->MaxRows());
-        QCOMPARE(h.lblSaldo->text(), (ultimo.startsWith(u'-') ? QStringLiteral("-$ ") + ultimo.mid(1) : QStringLiteral("$ ") + ultimo));
-
+        QCOMPARE(h.lblSaldo->text(), Mostrado(h.grdCaja, "Saldo", h.grdCaja->MaxRows()));
         // A search that cannot run leaves no figure of the last one.
         h.cmbEmpresa->SetText(QString());
-        h.Consultar();
+        QVERIFY(Usuario::Pulsar(h.cmdAgenciaBuscar));
         QCOMPARE(h.grdCaja->MaxRows(), 0);
         QCOMPARE(h.lblSaldo->text(), QString());
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe Seleccionar una empresa"));
-        // Another company with no movements at this agency.
-        h.cmbEmpresa->SetText(QStringLiteral("RPA"));
-        h.Empresa = QStringLiteral("RPA");
-        h.Consultar();
-        QCOMPARE(h.grdCaja->MaxRows(), 0);
-        QCOMPARE(h.lblSaldo->text(), QStringLiteral("$ 0.00"));
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No existen datos entre las fechas especificadas."));
     }
 
-    void fechasAlReves()
-    {
-        Caja::Base b;
-        frmTraficoCaja h;
-        h.show();
-        h.fpFechaDesde->SetFecha(RelojSistema::Hoy());
-        h.fpFechaHasta->SetFecha(RelojSistema::Hoy().addDays(-1));
-        h.Consultar();
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La Fecha Desde,  Debe Ser Menor Que la Fecha *Hasta* "));
-    }
-
+    // The side bar's links open their windows on the hub's company and
+    // agency; a double click on a voucher payment ("R+") lists the vouchers
+    // it paid, whose authorised amounts add up to it; on another row, nothing.
     void abreSusVentanas()
     {
         Caja::Base b;
         VentanaPendiente::Limpiar();
         frmTraficoCaja h;
-        h.show();
+        QVERIFY(Usuario::Mostrar(&h));
+        const auto enlace = [&h](const QString& texto) {
+            for (int g = 0; g < h.dxSideBar1->CantidadGrupos(); ++g) {
+                QListWidget* lista = h.dxSideBar1->ListaGrupo(g);
+                for (int i = 0; lista && i < lista->count(); ++i)
+                    if (lista->item(i)->text() == texto) {
+                        // A group out of sight opens by its title, as a user opens it.
+                        if (!lista->isVisible())
+                            for (QAbstractButton* titulo : h.dxSideBar1->findChildren<QAbstractButton*>())
+                                if (titulo->text() == h.dxSideBar1->TituloGrupo(g) && !Usuario::Pulsar(titulo))
+                                    return false;
+                        if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
+                            return false;
+                        return Usuario::Clic(lista->viewport(), lista->visualItemRect(lista->item(i)).center());
+                    }
+            }
+            return false;
+        };
         QString agencia;
-        Plataforma::GanchoModal::Guionar("frmCaja", [&](QWidget* w) { agencia = static_cast<frmCaja*>(w)->txtAgencia->text(); });
-        h.EjecutarClave(QStringLiteral("Cierre de Caja"));
+        Plataforma::GanchoModal::Guionar("frmCaja", [&](QWidget* w) {
+            agencia = static_cast<frmCaja*>(w)->txtAgencia->text();
+            w->close();
+        });
+        QVERIFY(enlace(QStringLiteral("Cierre de Caja")));
         QCOMPARE(agencia, QStringLiteral("RET001"));
-        h.EjecutarClave(QStringLiteral("Ingreso"));
-        h.EjecutarClave(QStringLiteral("dxOrganismosViales"));
-        const auto& aperturas = VentanaPendiente::Aperturas();
-        QVERIFY(aperturas.size() >= 2);
-        const auto organismos = aperturas.last();
+        QString ingreso;
+        Plataforma::GanchoModal::Guionar("frmAgenciasCtaCteAlta", [&](QWidget* w) {
+            ingreso = w->property("Empresa").toString() + u' ' + w->property("Agencia").toString();
+            w->close();
+        });
+        QVERIFY(enlace(QStringLiteral("Ingreso")));
+        QCOMPARE(ingreso, QStringLiteral("ZOL RET001"));
+        QVERIFY(enlace(QStringLiteral("Organismos Viales")));
+        const auto organismos = VentanaPendiente::Aperturas().last();
         QCOMPARE(organismos.Clase, QStringLiteral("frmEntidadesViales"));
         QCOMPARE(organismos.Propiedades.at(0).first, QStringLiteral("PermisoAlta"));
         QCOMPARE(organismos.Propiedades.at(0).second.toBool(), true);
-        h.EjecutarClave(QStringLiteral("Otra"));
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Otra"));
-        // Reimbursements of a movement open only on an exact "R+".
-        h.Consultar();
-        QString codigo = QStringLiteral("Codigo");
-        const int cCodigo = FuncionesVarias::GrillaBuscarColumna(h.grdCaja, codigo);
-        int fila = 0;
-        for (int r = 1; r <= h.grdCaja->MaxRows() && fila == 0; ++r)
-            if (h.grdCaja->GetText(cCodigo, r) == QLatin1String("R+"))
+
+        // The day of the demo's latest voucher payment at Retiro.
+        const QString orden = b.Valor(QStringLiteral("SELECT max(c.MovimientoId) FROM Agencias_CtaCte c WHERE c.Empresa = 'ZOL' AND "
+                                                     "c.Agencia = 'RET001' AND c.Tipo = 'R+'"));
+        const QDate dia = QDate::fromString(b.Valor(QStringLiteral("SELECT date(Fecha) FROM Agencias_CtaCte WHERE MovimientoId = ") + orden),
+                                            Qt::ISODate);
+        QVERIFY(Usuario::Mostrar(&h));
+        QVERIFY(Buscar(h, dia, dia));
+        int fila = 0, otra = 0;
+        for (int r = 1; r <= h.grdCaja->MaxRows(); ++r) {
+            if (Mostrado(h.grdCaja, "Orden", r).trimmed() == orden)
                 fila = r;
-        QVERIFY(fila > 0);
+            else if (Mostrado(h.grdCaja, "Codigo", r) != QLatin1String("R+"))
+                otra = r;
+        }
+        QVERIFY(fila > 0 && otra > 0);
         const qsizetype antes = VentanaPendiente::Aperturas().size();
-        emit h.grdCaja->DblClick(1, fila);
+        QVERIFY(Usuario::DobleClicCelda(h.grdCaja, 3, fila));
         QCOMPARE(VentanaPendiente::Aperturas().size(), antes + 1);
-        QCOMPARE(VentanaPendiente::Aperturas().last().Clase, QStringLiteral("frmReintegrosPorMovimiento"));
-        emit h.grdCaja->DblClick(1, fila == 1 ? 2 : 1);
+        const auto vales = VentanaPendiente::Aperturas().last();
+        QCOMPARE(vales.Clase, QStringLiteral("frmReintegrosPorMovimiento"));
+        QCOMPARE(vales.Propiedades.value(0).first, QStringLiteral("Orden"));
+        QCOMPARE(vales.Propiedades.value(0).second.toString(), orden);
+        // The movement is what its vouchers authorise.
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE PagoOrden = ") + orden).toInt() > 0);
+        QCOMPARE(Importe::LeerO(b.Valor(QStringLiteral("SELECT printf('%.2f', sum(TotalAutorizado)) FROM PersonalReintegros WHERE PagoOrden = ")
+                                        + orden))
+                     .Mostrado(),
+                 Mostrado(h.grdCaja, "Debe", fila));
+        QVERIFY(Usuario::DobleClicCelda(h.grdCaja, 3, otra));
         QCOMPARE(VentanaPendiente::Aperturas().size(), antes + 1);
+    }
+
+    // The demo's cash adds up as an office's: no box (agency, company and
+    // payment form) below zero after any movement, every paid voucher
+    // carried by the voucher payment that paid it, each payment the sum of
+    // its vouchers, no movement or payment dated after now.
+    void laCajaDeLaDemoCuadra()
+    {
+        Caja::Base b;
+        QCOMPARE(b.Valor(QStringLiteral(
+                     "SELECT count(*) FROM (SELECT sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) OVER (PARTITION BY "
+                     "c.Empresa, c.Agencia, c.FormaPago ORDER BY c.Fecha, c.MovimientoId) AS Caja FROM Agencias_CtaCte c JOIN "
+                     "Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE t.CajaAgencia = 1) WHERE Caja < 0")),
+                 QStringLiteral("0"));
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'DEP'")).toInt() > 0);
+        // The vouchers of a day are paid by the clerk whose takings are in the
+        // box that day: no open box of a user (yesterday's and today's) pays
+        // out more cash than it took in.
+        QCOMPARE(b.Valor(QStringLiteral(
+                     "SELECT count(*) FROM (SELECT sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) AS Caja FROM "
+                     "Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE "
+                     "t.CajaAgencia = 1 AND c.CierreCaja IS NULL AND c.FormaPago = 'EFEC' GROUP BY c.Empresa, c.Agencia, "
+                     "upper(c.Usuario)) WHERE Caja < 0")),
+                 QStringLiteral("0"));
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(DISTINCT upper(Usuario)) FROM Agencias_CtaCte WHERE Tipo = 'R+'")).toInt() > 1);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros r WHERE r.Estado = 'P' AND NOT EXISTS (SELECT 1 FROM "
+                                        "Agencias_CtaCte c WHERE c.MovimientoId = r.PagoOrden AND c.Tipo = 'R+' AND c.Empresa = r.Empresa "
+                                        "AND c.Agencia = r.PagadoAgencia)")),
+                 QStringLiteral("0"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte c WHERE c.Tipo = 'R+' AND round(c.Importe, 2) <> (SELECT "
+                                        "round(coalesce(sum(r.TotalAutorizado), 0), 2) FROM PersonalReintegros r WHERE r.PagoOrden = "
+                                        "c.MovimientoId)")),
+                 QStringLiteral("0"));
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'R+'")).toInt() > 0);
+        // Nothing of it is still to come.
+        const QString ahora = RelojSistema::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte WHERE Fecha > '%1') || '/' || (SELECT count(*) "
+                                        "FROM Personal_CtaCte WHERE Fecha > '%1') || '/' || (SELECT count(*) FROM PersonalReintegros "
+                                        "WHERE PagadoFecha > '%1')").arg(ahora)),
+                 QStringLiteral("0/0/0"));
     }
 };
 ZOLM_PRUEBA(PruebaTraficoCaja)

@@ -21,6 +21,8 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/Importe.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "operations/cash/ComprobantePEVM.h"
 #include "operations/cash/frmPEVMRendicionVentas.h"
 #include "operations/printing/SuperficieImpresion.h"
@@ -560,6 +562,189 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         QVERIFY(!ComprobantePEVM::Imprimir(b.app, QStringLiteral("NINGUNA"), 1, r.windowTitle(), &r));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Ha ocurrido un error al consultar las rendiciones a imprimir"}));
+    }
+
+    // The day of the demo's on-board closings.
+    static QDate DiaDeLosCierres(const Caja::Base& b)
+    {
+        return QDate::fromString(b.Valor(QStringLiteral("SELECT min(date(s.Fecha)) FROM PEVM_CierresCaja k JOIN Servicios s ON "
+                                                        "s.ServicioId = k.ServicioId")),
+                                 Qt::ISODate);
+    }
+    // Searched as a user searches: the departure days typed, Buscar pressed.
+    static bool BuscarEntre(frmPEVMRendicionVentas& r, const QDate& desde, const QDate& hasta)
+    {
+        return Usuario::EscribirSobre(r.fpFechaServicioDesde, desde.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab()
+            && Usuario::EscribirSobre(r.fpFechaServicioHasta, hasta.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab()
+            && Usuario::Pulsar(r.cmdBuscar);
+    }
+    static int Columna(const frmPEVMRendicionVentas& r, const char* nombre)
+    {
+        QString n = QString::fromUtf8(nombre);
+        return FuncionesVarias::GrillaBuscarColumna(r.grCierreCajas, n);
+    }
+    static QString Mostrado(const vaSpread* g, int col, int fila) { return g->model()->index(fila - 1, col - 1).data().toString(); }
+
+    // The search over days: one day, the days around it, an inverted range.
+    void busquedaPorDias_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el día") << 0 << 0 << 16 << "";
+        QTest::newRow("el día anterior") << -1 << -1 << 0 << "No se encontraron datos con los parámetros seleccionados.";
+        QTest::newRow("el día siguiente") << 1 << 1 << 0 << "No se encontraron datos con los parámetros seleccionados.";
+        QTest::newRow("hasta hoy") << 0 << 99 << 16 << "";
+        QTest::newRow("invertido") << 0 << -1 << 0 << "La Fecha Desde debe ser menor que la Fecha Hasta.";
+    }
+    void busquedaPorDias()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, mensaje);
+        Caja::Base b;
+        const QDate dia = DiaDeLosCierres(b);
+        QVERIFY(dia.isValid() && dia <= RelojSistema::Hoy());
+        frmPEVMRendicionVentas r;
+        QVERIFY(Usuario::Mostrar(&r));
+        QVERIFY(BuscarEntre(r, dia.addDays(desde), hasta == 99 ? RelojSistema::Hoy() : dia.addDays(hasta)));
+        QTEST(r.grCierreCajas->MaxRows(), "filas");
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+    }
+
+    // Two closings ticked as a user ticks them: the total shows with
+    // thousands separators as the grid and the receipt do; once settled,
+    // their balance enters the agency's cash as one movement.
+    void rendirEntraEnLaCaja()
+    {
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        QVERIFY(Usuario::Mostrar(&r));
+        QVERIFY(BuscarEntre(r, DiaDeLosCierres(b), DiaDeLosCierres(b)));
+        vaSpread* g = r.grCierreCajas;
+        const int sel = Columna(r, "Seleccionar"), saldo = Columna(r, "Saldo"), ingresos = Columna(r, "Ingresos");
+        const QList<int> filas = Filas(r, true);
+        for (int f : filas)
+            QVERIFY(Usuario::ClicCelda(g, sel, f));
+        QCOMPARE(r.lblCantCierres->text(), QStringLiteral("2"));
+        // Closings 501 and 502 of the demo: 21,426.00 - 1,285.25 + 23,620.50 - 1,370.50.
+        QCOMPARE(Mostrado(g, saldo, filas[0]), QStringLiteral("$20,140.75"));
+        QCOMPARE(Mostrado(g, ingresos, filas[1]), QStringLiteral("$23,620.50"));
+        QCOMPARE(r.lblTotalImporte->text(), QStringLiteral("$42,390.75"));
+        const int movimientos = b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte")).toInt();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) { static_cast<frmSeleccionarImpresora*>(w)->cmdAceptar_Click(); });
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
+        QVERIFY(!r.Conexion().isEmpty());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte")).toInt(), movimientos + 1);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Empresa || ' ' || Agencia || ' ' || Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) "
+                                        "|| ' ' || Comentario FROM Agencias_CtaCte ORDER BY MovimientoId DESC LIMIT 1")),
+                 QStringLiteral("ZOL RET001 PEVM EFEC 42390.75 Rendición PEVM ") + r.Conexion());
+    }
+
+    // Closings of both companies' services settled together at Retiro: each
+    // company's box takes the balance of the closings of its own services,
+    // as the grid shows them; the other company's movement type annulled
+    // refuses the whole settlement.
+    void rendirDeDosEmpresasEntraEnLaCajaDeCadaUna_data()
+    {
+        QTest::addColumn<bool>("anulado");
+        QTest::newRow("cada empresa su caja") << false;
+        QTest::newRow("la otra sin el movimiento") << true;
+    }
+    void rendirDeDosEmpresasEntraEnLaCajaDeCadaUna()
+    {
+        QFETCH(bool, anulado);
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        QVERIFY(Usuario::Mostrar(&r));
+        QVERIFY(BuscarEntre(r, DiaDeLosCierres(b), DiaDeLosCierres(b)));
+        vaSpread* g = r.grCierreCajas;
+        const int sel = Columna(r, "Seleccionar"), saldo = Columna(r, "Saldo"), servicio = Columna(r, "Servicio");
+        int zol = 0, rpa = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const QString s = g->GetText(servicio, f).trimmed();
+            if (!zol && s.startsWith(QLatin1String("ZOL ")))
+                zol = f;
+            if (!rpa && s.startsWith(QLatin1String("RPA ")))
+                rpa = f;
+        }
+        QVERIFY(zol > 0 && rpa > 0);
+        QVERIFY(Usuario::ClicCelda(g, sel, zol));
+        QVERIFY(Usuario::ClicCelda(g, sel, rpa));
+        const Importe deZol = Importe::LeerO(Mostrado(g, saldo, zol)), deRpa = Importe::LeerO(Mostrado(g, saldo, rpa));
+        QCOMPARE(r.lblTotalImporte->text(), (deZol + deRpa).Mostrado());
+        if (anulado)
+            b.Sql(QStringLiteral("UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'RPA' AND Codigo = 'PEVM'"));
+        const int movimientos = b.Valor(QStringLiteral("SELECT max(MovimientoId) FROM Agencias_CtaCte")).toInt();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) { static_cast<frmSeleccionarImpresora*>(w)->cmdAceptar_Click(); });
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
+        const QString entradas = QStringLiteral("SELECT coalesce(group_concat(x, ' | '), '') FROM (SELECT Empresa || ' ' || Agencia || ' ' "
+                                                "|| Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) AS x FROM Agencias_CtaCte "
+                                                "WHERE MovimientoId > %1 ORDER BY MovimientoId)").arg(movimientos);
+        if (anulado) {
+            QCOMPARE(Pruebas::TextosMostrados().last(),
+                     QStringLiteral("La empresa RPA no tiene el movimiento de caja PEVM de rendición de ventas a bordo"));
+            QCOMPARE(b.Valor(entradas), QString());
+            QVERIFY(r.Conexion().isEmpty());
+            return;
+        }
+        QVERIFY(!r.Conexion().isEmpty());
+        QCOMPARE(b.Valor(entradas), QStringLiteral("ZOL RET001 PEVM EFEC %1 | RPA RET001 PEVM EFEC %2")
+                                        .arg(deZol.Mostrado(2, false), deRpa.Mostrado(2, false)));
+    }
+
+    // A refused settlement: the server's own refusals (a closing settled by
+    // another user meanwhile, the movement type annulled) and one it gives
+    // for any reason. The only message after the question; the ticks stay,
+    // nothing is settled and no cash enters.
+    void rendicionRechazada_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << "" << "La caja de la agencia está cerrada";
+        QTest::newRow("rendido entretanto") << "UPDATE PEVM_CierresCaja SET Conexion = 'OTRA-000001' WHERE PEVMCierreCajaId = %1"
+                                            << "El cierre de caja %2 ya fue rendido";
+        QTest::newRow("sin el movimiento") << "UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'PEVM'"
+                                           << "La empresa ZOL no tiene el movimiento de caja PEVM de rendición de ventas a bordo";
+    }
+    void rendicionRechazada()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        Caja::Base b;
+        frmPEVMRendicionVentas r;
+        QVERIFY(Usuario::Mostrar(&r));
+        QVERIFY(BuscarEntre(r, DiaDeLosCierres(b), DiaDeLosCierres(b)));
+        vaSpread* g = r.grCierreCajas;
+        const QList<int> filas = Filas(r, true);
+        for (int f : filas)
+            QVERIFY(Usuario::ClicCelda(g, Columna(r, "Seleccionar"), f));
+        const QString id = g->GetText(Columna(r, "PEVMCierreCajaId"), filas[1]).trimmed();
+        const QString nro = g->GetText(Columna(r, "Nro. Cierre Caja"), filas[1]).trimmed();
+        mensaje.replace(QStringLiteral("%2"), nro);
+        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                                     "PEVM_Rendiciones)"));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("PEVM_Cierres_Caja_Rendir"), mensaje);
+        else
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("PEVM_Cierres_Caja_Rendir"),
+                                                    [&b, cambio, id] { b.Sql(QString(cambio).replace(QStringLiteral("%1"), id)); });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"¿Está seguro que quiere rendir los cierres de caja seleccionados?", mensaje}));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM PEVM_Rendiciones)")),
+                 antes);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion IS NOT NULL AND Conexion <> 'OTRA-000001'")),
+                 QStringLiteral("0"));
+        QCOMPARE(r.lblCantCierres->text(), QStringLiteral("2"));
+        QCOMPARE(r.grCierreCajas->MaxRows(), 16);
+        QVERIFY(r.Conexion().isEmpty());
     }
 
     void lasFilasTemporalesSonDeCadaConexion()

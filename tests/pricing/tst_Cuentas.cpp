@@ -1,12 +1,15 @@
 // The agencies' current accounts: the movement types (what a row of the
 // system or used allows, a new type, the right the server asks for) and the
-// entry of a movement (the checks, the exact amount, a refused entry that
+// entry of a movement typed as a user types it (the checks, the question
+// that names the amount, the exact amount at its time, a refused entry that
 // keeps what was typed).
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
@@ -18,6 +21,17 @@
 
 class PruebaCuentas : public QObject {
     Q_OBJECT
+
+    // The movement types of ZOL shown, with the row of COM entered by a click.
+    static bool EnLaFilaDeCOM(frmAgenciasMovimientos& v)
+    {
+        v.Empresa = QStringLiteral("ZOL");
+        if (!v.Cargar() || !Usuario::Mostrar(&v))
+            return false;
+        const int fila = FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM"));
+        return fila > 0 && Usuario::ClicCelda(v.Gr_MovAge, 2, fila);
+    }
+
 private Q_SLOTS:
     void losTiposDelSistemaOUsadosNoSeModifican()
     {
@@ -53,32 +67,83 @@ private Q_SLOTS:
         QCOMPARE(g->MaxRows(), activos + 1);
     }
 
+    // An annulment the server refuses (any reason, or the type deleted by
+    // another user after the list was read) says why and never reports
+    // success; the type stays as it was.
+    void unaAnulacionRechazadaSeMuestra_data()
+    {
+        QTest::addColumn<bool>("borrado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "El tipo de movimiento tiene movimientos abiertos en caja";
+        QTest::newRow("borrado entretanto") << true << "El tipo de movimiento COM no existe";
+    }
+    void unaAnulacionRechazadaSeMuestra()
+    {
+        QFETCH(bool, borrado);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        frmAgenciasMovimientos v;
+        QVERIFY(EnLaFilaDeCOM(v));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (borrado)
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Agencias_Movimientos_Baja"), [&p] {
+                p.Sql(QStringLiteral("DELETE FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'COM'"));
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Agencias_Movimientos_Baja"), mensaje);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 2);
+        QVERIFY(textos.first().contains(QStringLiteral("dar de baja")));
+        QCOMPARE(textos.last(), mensaje);
+        QCOMPARE(p.Valor(QStringLiteral("SELECT coalesce(max(Anulado), 'borrado') FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' "
+                                        "AND Codigo = 'COM'")),
+                 borrado ? QStringLiteral("borrado") : QStringLiteral("0"));
+        QCOMPARE(FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM")) > 0, !borrado);
+    }
+
+    // A new type typed into the editor as a user types it: the checks in
+    // order, then saved and listed; the same code again is refused with the
+    // code emptied for another; a user without the right is refused with
+    // what he typed kept.
     void unTipoNuevoSeGrabaYSinDerechoSeRechaza()
     {
         PreciosDePrueba p;
         frmAgenciasMovimientos v;
         v.Empresa = QStringLiteral("ZOL");
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         const int antes = v.Gr_MovAge->MaxRows();
-        const auto alta = [&v](const QString& codigo, bool* visible) {
-            Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasMovimientosABM"), [codigo, visible](QWidget* w) {
-                auto* e = static_cast<frmAgenciasMovimientosABM*>(w);
-                e->cmdAceptar->click();
-                e->txtMovCod->setText(codigo);
-                e->cmdAceptar->click();
-                e->txtMovDes->setText(QStringLiteral("Viáticos"));
-                e->chkCtaCte->setChecked(true);
-                e->chkMovTip->setChecked(true);
-                e->cmdAceptar->click();
-                *visible = e->isVisible();
-                if (*visible)
-                    e->cmdCancelar->click();
-            });
-            v.B_MovAgr->click();
+        struct Editor {
+            bool visible = true;
+            QString codigo, descripcion;
         };
-        bool visible = true;
-        alta(QStringLiteral("via"), &visible);
-        QVERIFY(!visible);
+        const auto alta = [&v](const QString& codigo) {
+            Editor r;
+            Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasMovimientosABM"), [codigo, &r](QWidget* w) {
+                auto* e = static_cast<frmAgenciasMovimientosABM*>(w);
+                QVERIFY(Usuario::Mostrar(e));
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QVERIFY(Usuario::Completar(e->txtMovCod, codigo));
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QVERIFY(Usuario::Completar(e->txtMovDes, QStringLiteral("Viáticos")));
+                QVERIFY(Usuario::Pulsar(e->chkCtaCte));
+                QVERIFY(Usuario::Pulsar(e->chkMovTip));
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                r.visible = e->isVisible();
+                r.codigo = e->txtMovCod->text();
+                r.descripcion = e->txtMovDes->text();
+                if (r.visible)
+                    QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+            });
+            if (!Usuario::Pulsar(v.B_MovAgr))
+                r.codigo = QStringLiteral("(sin abrir)");
+            return r;
+        };
+        Editor e = alta(QStringLiteral("via"));
+        QVERIFY(!e.visible);
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{QStringLiteral("Debe ingresar un código de movimiento"),
                               QStringLiteral("Debe ingresar la descripción del movimiento")}));
@@ -86,82 +151,103 @@ private Q_SLOTS:
                          "Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'VIA'"),
                  QStringLiteral("Viáticos1010SUPERV"));
         QCOMPARE(v.Gr_MovAge->MaxRows(), antes + 1);
-        // The same code again.
+        QVERIFY(FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("VIA")) > 0);
+        // The same code again: the code emptied for another, the rest kept.
         Pruebas::LimpiarGanchos();
-        alta(QStringLiteral("VIA"), &visible);
-        QVERIFY(visible);
+        e = alta(QStringLiteral("VIA"));
+        QVERIFY(e.visible);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error en Grabación, el código ya existe"));
+        QCOMPARE(e.codigo, QString());
+        QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
         // A user without the right.
         Pruebas::LimpiarGanchos();
         p.app.Usuario = QStringLiteral("NADIE");
-        alta(QStringLiteral("VI2"), &visible);
-        QVERIFY(visible);
+        e = alta(QStringLiteral("VI2"));
+        QVERIFY(e.visible);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
+        QCOMPARE(e.codigo, QStringLiteral("VI2"));
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'VI2'"),
                  QStringLiteral("0"));
     }
 
-    void unMovimientoSeIngresaConSuImporteExacto()
+    // A new description of a type refused by the server, or lost with the
+    // connection: the editor stays with what was typed (never closing as
+    // if saved), one message, the type as it was; saved again, the list
+    // shows it.
+    void unaModificacionRechazadaConservaLoEscrito_data()
     {
+        QTest::addColumn<bool>("sinRespuesta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "Error en Actualización";
+        QTest::newRow("sin respuesta") << true << "Se perdió la conexión con el servidor";
+    }
+    void unaModificacionRechazadaConservaLoEscrito()
+    {
+        QFETCH(bool, sinRespuesta);
+        QFETCH(QString, mensaje);
         PreciosDePrueba p;
-        frmAgenciasCtaCteAlta v;
-        v.Empresa = QStringLiteral("ZOL");
-        v.Agencia = QStringLiteral("COR001");
-        QVERIFY(v.Cargar());
-        QCOMPARE(v.Tx_AgeCod->text(), QStringLiteral("COR001"));
-        QCOMPARE(v.Tx_MovFec->Fecha(), RelojSistema::Hoy());
-        // Only the types in force: the annulled one is not offered.
-        QVERIFY(CuadroCombo::BuscarCodigo(v.Co_MovCod, QStringLiteral("GAS")) >= 0);
-        QCOMPARE(CuadroCombo::BuscarCodigo(v.Co_MovCod, QStringLiteral("ANT")), -1);
+        frmAgenciasMovimientos v;
+        QVERIFY(EnLaFilaDeCOM(v));
+        const QString tipo = QStringLiteral("SELECT Descripcion FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'COM'");
+        const QString antes = p.Valor(tipo);
+        const QString nueva = QStringLiteral("Comisiones de agencias");
+        bool guardado = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasMovimientosABM"), [&](QWidget* w) {
+            auto* e = static_cast<frmAgenciasMovimientosABM*>(w);
+            QVERIFY(Usuario::Mostrar(e));
+            QCOMPARE(e->txtMovCod->text().trimmed(), QStringLiteral("COM"));
+            QVERIFY(Usuario::EscribirSobre(e->txtMovDes, nueva) && Usuario::Tab());
+            {
+                RechazoServidor r(QStringLiteral("Agencias_Movimientos_Tipos_ABM"), sinRespuesta ? mensaje : QString(),
+                                  sinRespuesta ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno, 1);
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QCOMPARE(r.Rechazadas(), 1);
+            }
+            const QStringList textos = Pruebas::TomarTextosMostrados();
+            QVERIFY2(textos.size() == 1, qPrintable(textos.join(u'|')));
+            QVERIFY2(textos.first().contains(mensaje), qPrintable(textos.first()));
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->txtMovDes->text(), nueva);
+            QCOMPARE(p.Valor(tipo), antes);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            guardado = !e->isVisible();
+        });
+        QVERIFY(Usuario::Pulsar(v.B_MovMod));
+        QVERIFY(guardado);
+        QVERIFY(v.Exito);
+        QCOMPARE(p.Valor(tipo), nueva);
+        QCOMPARE(Celda(v.Gr_MovAge, QStringLiteral("Descripcion"), FilaCon(v.Gr_MovAge, QStringLiteral("Codigo"), QStringLiteral("COM")))
+                     .trimmed(),
+                 nueva);
+    }
 
-        // The checks, in order.
-        v.Tx_MovFec->SetFecha(RelojSistema::Hoy().addDays(1));
-        v.B_MovAlt->click();
-        v.Tx_MovFec->SetFecha(RelojSistema::Hoy().addDays(-2));
-        v.B_MovAlt->click();
-        v.Co_MovCod->setEditText(QStringLiteral("ZZZ Ninguno"));
-        v.B_MovAlt->click();
-        v.Co_MovCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.Co_MovCod, QStringLiteral("GAS")));
-        v.B_MovAlt->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 (QStringList{QStringLiteral("La fecha de movimiento tiene que ser menor o igual a la actual"),
-                              QStringLiteral("Ingrese Codigo de movimiento"), QStringLiteral("Ingrese Codigo de movimiento"),
-                              QStringLiteral("Ingrese Importe de movimiento")}));
-        Pruebas::LimpiarGanchos();
-
-        // Answering No sends nothing and empties the entry.
-        v.Tx_MovImp->SetDiezmilesimos(12345678);
-        v.Tx_Coment->setText(QStringLiteral("Librería"));
-        p.odbc.Textos.clear();
-        Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        v.B_MovAlt->click();
-        QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
-        QVERIFY(v.Co_MovCod->currentText().isEmpty());
-        QVERIFY(v.Tx_Coment->text().isEmpty());
-
-        // Yes enters it, the amount exact to the ten-thousandth.
-        const int movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte").toInt();
-        v.Co_MovCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.Co_MovCod, QStringLiteral("GAS")));
-        v.Tx_MovImp->SetDiezmilesimos(12345678);
-        v.Tx_Coment->setText(QStringLiteral("Librería"));
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.B_MovAlt->click();
-        const QList<LlamadaEnviada> l = p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta"));
-        QCOMPARE(l.size(), 1);
-        QCOMPARE(l[0].argumentos.size(), 7);
-        QCOMPARE(l[0].argumentos[0], QStringLiteral("ZOL"));
-        QCOMPARE(l[0].argumentos[1], QStringLiteral("COR001"));
-        QVERIFY(l[0].argumentos[3].startsWith(QStringLiteral("GAS")));
-        QCOMPARE(l[0].argumentos[4], QStringLiteral("Librería"));
-        QCOMPARE(l[0].argumentos[5], QStringLiteral("1234.5678"));
-        QCOMPARE(l[0].argumentos[6], QStringLiteral("SUPERV"));
-        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte").toInt(), movimientos + 1);
-        QCOMPARE(p.Valor("SELECT Agencia || ' ' || date(Fecha) || ' ' || Tipo || ' ' || Comentario || ' ' || printf('%.4f', "
-                         "Importe) || ' ' || Usuario FROM Agencias_CtaCte ORDER BY MovimientoId DESC LIMIT 1"),
-                 QStringLiteral("COR001 %1 GAS Librería 1234.5678 SUPERV")
-                     .arg(RelojSistema::Hoy().addDays(-2).toString(QStringLiteral("yyyy-MM-dd"))));
-        QVERIFY(v.Co_MovCod->currentText().isEmpty());
-        QVERIFY(v.Tx_MovImp->Monto().EsCero());
+    // The entry's window, shown, for agency COR001 of ZOL.
+    static std::unique_ptr<frmAgenciasCtaCteAlta> Ingreso()
+    {
+        auto v = std::make_unique<frmAgenciasCtaCteAlta>();
+        v->Empresa = QStringLiteral("ZOL");
+        v->EmpresaNombre = QStringLiteral("Zolm Bus");
+        v->Agencia = QStringLiteral("COR001");
+        if (!v->Cargar() || !Usuario::Mostrar(v.get()))
+            return nullptr;
+        return v;
+    }
+    static QString Tipo(const frmAgenciasCtaCteAlta& v, const QString& codigo)
+    {
+        return v.Co_MovCod->itemText(CuadroCombo::BuscarCodigo(v.Co_MovCod, codigo));
+    }
+    // The movement typed as a user types it: the date over the proposed one, the type, a comment and the amount.
+    static bool Escribir(frmAgenciasCtaCteAlta& v, const QDate& fecha, const QString& tipo, const QString& comentario,
+                         const QString& importe)
+    {
+        return Usuario::EscribirSobre(v.Tx_MovFec, fecha.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab()
+            && Usuario::Elegir(v.Co_MovCod, Tipo(v, tipo)) && Usuario::Tab() && Usuario::Completar(v.Tx_Coment, comentario)
+            && Usuario::EscribirSobre(v.Tx_MovImp, importe) && Usuario::Tab();
+    }
+    static QString Pregunta(const QDate& fecha, const QString& tipo, const QString& importe)
+    {
+        return QStringLiteral("Esta seguro de ingresar el movimiento ?\n\nMovimiento: %1\nFecha: %2\nImporte: %3")
+            .arg(tipo, fecha.toString(QStringLiteral("dd/MM/yyyy")), importe);
     }
 
     // The largest amount the field takes is stored and read back as typed;
@@ -219,27 +305,142 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte"), movimientos);
     }
 
-    void unMovimientoRechazadoConservaLoEscrito()
+    // The agency reads as one field, as tall as the date under it.
+    void laAgenciaEsUnCampo()
     {
         PreciosDePrueba p;
-        NEEDED1::UsuarioSesion = QStringLiteral("NADIE");
-        frmAgenciasCtaCteAlta v;
-        v.Empresa = QStringLiteral("ZOL");
-        v.Agencia = QStringLiteral("COR001");
-        QVERIFY(v.Cargar());
+        auto v = Ingreso();
+        QVERIFY(v);
+        QCOMPARE(v->Tx_AgeCod->text(), QStringLiteral("COR001"));
+        QCOMPARE(v->Tx_MovFec->Fecha(), RelojSistema::Hoy());
+        QVERIFY2(v->Tx_AgeCod->height() <= v->Tx_MovFec->height() + 2, qPrintable(QString::number(v->Tx_AgeCod->height())));
+        QVERIFY(v->Tx_AgeCod->geometry().bottom() < v->Tx_MovFec->geometry().top());
+    }
+
+    // The date and the amount on both sides of their limits, typed as a
+    // user types them: what is refused is refused before the question, what
+    // is taken is asked with the amount it will post and stored exact, at
+    // the time it was entered.
+    void unMovimientoEscritoSeIngresaExacto_data()
+    {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<QString>("rechazo");
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("mañana") << 1 << "100" << "La fecha de movimiento tiene que ser menor o igual a la actual" << "" << "";
+        QTest::newRow("hoy") << 0 << "1234.56" << "" << "$1,234.56" << "1234.5600";
+        QTest::newRow("ayer") << -1 << "0.01" << "" << "$0.01" << "0.0100";
+        QTest::newRow("hace un mes") << -31 << "250000" << "" << "$250,000.00" << "250000.0000";
+        QTest::newRow("cero") << 0 << "0" << "Ingrese Importe de movimiento" << "" << "";
+        QTest::newRow("vacío") << 0 << "" << "Ingrese Importe de movimiento" << "" << "";
+        QTest::newRow("negativo") << 0 << "-75.5" << "" << "-$75.50" << "-75.5000";
+        QTest::newRow("grande") << 0 << "999999999.99" << "" << "$999,999,999.99" << "999999999.9900";
+        QTest::newRow("el mayor") << 0 << "9999999999999.99" << "" << "$9,999,999,999,999.99" << "9999999999999.9900";
+    }
+    void unMovimientoEscritoSeIngresaExacto()
+    {
+        QFETCH(int, dias);
+        QFETCH(QString, escrito);
+        QFETCH(QString, rechazo);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, guardado);
+        PreciosDePrueba p;
+        auto v = Ingreso();
+        QVERIFY(v);
+        const QDate fecha = RelojSistema::Hoy().addDays(dias);
         const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");
-        v.Co_MovCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.Co_MovCod, QStringLiteral("DEP")));
-        v.Tx_MovImp->SetDiezmilesimos(5000000);
-        v.Tx_Coment->setText(QStringLiteral("Depósito"));
+        QVERIFY(Escribir(*v, fecha, QStringLiteral("GAS"), QStringLiteral("Librería"), escrito));
+        if (!rechazo.isEmpty()) {
+            QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{rechazo});
+            QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte"), movimientos);
+            return;
+        }
+        const QString pregunta = Pregunta(fecha, Tipo(*v, QStringLiteral("GAS")), mostrado);
+        // "No" sends nothing and leaves the entry as it was typed.
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{pregunta});
+        QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
+        QCOMPARE(v->Co_MovCod->currentText(), Tipo(*v, QStringLiteral("GAS")));
+        QCOMPARE(v->Tx_Coment->text(), QStringLiteral("Librería"));
+        QCOMPARE(v->Tx_MovImp->Monto().Mostrado(), mostrado);
+        QCOMPARE(v->Tx_MovFec->Fecha(), fecha);
+        // "Yes" posts it.
+        Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.B_MovAlt->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 (QStringList{QStringLiteral("Esta seguro de ingresar el movimiento ?"),
-                              QStringLiteral("No posee permisos para ingresar movimientos")}));
+        QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{pregunta});
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte").toInt(), movimientos.toInt() + 1);
+        QCOMPARE(p.Valor("SELECT Agencia || ' ' || date(Fecha) || ' ' || Tipo || ' ' || Comentario || ' ' || printf('%.4f', "
+                         "Importe) || ' ' || Usuario || ' ' || (time(Fecha) = time(AltaFecha)) FROM Agencias_CtaCte "
+                         "ORDER BY MovimientoId DESC LIMIT 1"),
+                 QStringLiteral("COR001 %1 GAS Librería %2 SUPERV 1").arg(fecha.toString(QStringLiteral("yyyy-MM-dd")), guardado));
+        // Ready for the next one.
+        QVERIFY(v->Co_MovCod->currentText().isEmpty());
+        QVERIFY(v->Tx_MovImp->Monto().EsCero());
+    }
+
+    void unTipoQueNoEsDeLaListaNoSeIngresa()
+    {
+        PreciosDePrueba p;
+        auto v = Ingreso();
+        QVERIFY(v);
+        // Only the types in force: the annulled one is not offered.
+        QVERIFY(CuadroCombo::BuscarCodigo(v->Co_MovCod, QStringLiteral("GAS")) >= 0);
+        QCOMPARE(CuadroCombo::BuscarCodigo(v->Co_MovCod, QStringLiteral("ANT")), -1);
+        QVERIFY(Usuario::EscribirSobre(v->Tx_MovImp, QStringLiteral("10")) && Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Ingrese Codigo de movimiento"});
+        QVERIFY(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).isEmpty());
+    }
+
+    // A refusal of the server is the only message after the question; the
+    // entry keeps what was typed and nothing is stored: the server's own
+    // reasons (no right, a type annulled by another user meanwhile) and one
+    // it gives for any other reason.
+    void unMovimientoRechazadoConservaLoEscrito_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin derecho") << "derecho" << "No posee permisos para ingresar movimientos";
+        QTest::newRow("tipo anulado entretanto") << "anulado" << "El código de movimiento no existe o está anulado";
+        QTest::newRow("rechazo del servidor") << "rechazo" << "La agencia no pertenece a la empresa";
+    }
+    void unMovimientoRechazadoConservaLoEscrito()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        if (forma == QLatin1String("derecho"))
+            NEEDED1::UsuarioSesion = QStringLiteral("NADIE");
+        auto v = Ingreso();
+        QVERIFY(v);
+        const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> antes;
+        if (forma == QLatin1String("rechazo"))
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Agencias_Movimientos_Alta"), QString(),
+                                                        RechazoServidor::Forma::Retorno, 4);
+        if (forma == QLatin1String("anulado"))
+            antes = std::make_unique<AntesDeLlamada>(QStringLiteral("Agencias_Movimientos_Alta"), [&p] {
+                p.Sql(QStringLiteral("UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'DEP'"));
+            });
+        const QDate ayer = RelojSistema::Hoy().addDays(-1);
+        QVERIFY(Escribir(*v, ayer, QStringLiteral("DEP"), QStringLiteral("Depósito"), QStringLiteral("500")));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{Pregunta(ayer, Tipo(*v, QStringLiteral("DEP")), "$500.00"), mensaje}));
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte"), movimientos);
-        QVERIFY(v.Co_MovCod->currentText().startsWith(QStringLiteral("DEP")));
-        QCOMPARE(v.Tx_Coment->text(), QStringLiteral("Depósito"));
-        QCOMPARE(v.Tx_MovImp->Monto(), Importe::DeUnidades(500));
+        QCOMPARE(v->Co_MovCod->currentText(), Tipo(*v, QStringLiteral("DEP")));
+        QCOMPARE(v->Tx_Coment->text(), QStringLiteral("Depósito"));
+        QCOMPARE(v->Tx_MovImp->Monto(), Importe::DeUnidades(500));
+        QCOMPARE(v->Tx_MovFec->Fecha(), ayer);
+        if (rechazo)
+            QCOMPARE(rechazo->Rechazadas(), 1);
+        if (antes)
+            QCOMPARE(antes->Veces(), 1);
         NEEDED1::UsuarioSesion = p.app.Usuario;
     }
 };

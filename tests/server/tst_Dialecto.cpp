@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 #include <sqlite3.h>
 
 #include "BaseDePrueba.h"

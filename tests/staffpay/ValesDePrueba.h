@@ -9,6 +9,8 @@
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "app/FuenteReporteAplicacion.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"
 #include "ui/ClsSeguridad.h"
@@ -51,6 +53,26 @@ struct ValesDePrueba : AplicacionEnServidor {
     {
         NEEDED1::Seguridad = nullptr;
         NEEDED1::EmpresaSesion = m_empresaSesion;
+    }
+
+    // The vouchers paid at the agency as the voucher list pays them; answers the payment's cash movement.
+    QString Pagar(const QString& empresa, const QList<int>& numeros, const QString& agencia = QStringLiteral("RET001"))
+    {
+        LoteLlamadas lote;
+        lote << Llamada(QStringLiteral("Personal_Reintegros_TmpDel"));
+        for (int n : numeros)
+            lote << Llamada(QStringLiteral("Personal_Reintegros_TmpIns")).Texto(empresa).Texto(QString::number(n));
+        lote << Llamada(QStringLiteral("Personal_Reintegros_Pagar3"))
+                    .Texto(empresa)
+                    .Texto(agencia)
+                    .Texto(app.Usuario)
+                    .Texto(QString())
+                    .Texto(QStringLiteral("1"))
+                    .Texto(QStringLiteral("0"))
+                    .Texto(QStringLiteral("0"))
+                    .Texto(QStringLiteral("0"));
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, lote);
+        return r.Aceptada() ? r.Valor("Orden") : QString();
     }
 
     QString Pdf() const { return QDir(salida.path()).filePath(QStringLiteral("reporte.pdf")); }

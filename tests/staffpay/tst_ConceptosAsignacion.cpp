@@ -15,6 +15,7 @@
 
 #include "ConceptosDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -292,6 +293,77 @@ private slots:
                  (QList<QPair<QString, QVariant>>{{QStringLiteral("Empresa"), QStringLiteral("ZOL")}, {QStringLiteral("TextoBuscar"), QStringLiteral("10")}}));
         auto cancelada = AbrirRapida(s, QStringLiteral("10"));
         QVERIFY(cancelada->txtLegajo->text().isEmpty());
+    }
+
+    // An off-line service has no route: it shows the outbound's origin and
+    // destination, a stop's short name when the text names a stop, else the
+    // text typed. The search runs over the service's one day.
+    void fueraDeLineaConOrigenYDestino_data()
+    {
+        QTest::addColumn<QString>("servicio");
+        QTest::addColumn<QString>("origen");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("paradas") << "F009" << "RET" << "TRH";
+        QTest::newRow("texto") << "F015" << "Retiro" << "Termas de Río Hondo";
+    }
+    void fueraDeLineaConOrigenYDestino()
+    {
+        QFETCH(QString, servicio);
+        Sesion s;
+        const QString donde = QStringLiteral(" FROM Servicios s JOIN ServiciosFueraLinea f ON f.ServicioId = s.ServicioId "
+                                             "WHERE s.Empresa = 'ZOL' AND s.Servicio = '%1' AND s.Chofer1 IS NOT NULL").arg(servicio);
+        const QString legajo = s.Valor(QStringLiteral("SELECT s.Chofer1") + donde);
+        QVERIFY2(!legajo.isEmpty(), qPrintable(servicio));
+        const QDate dia = QDate::fromString(s.Valor(QStringLiteral("SELECT date(s.Fecha)") + donde), Qt::ISODate);
+        auto w = AbrirRapida(s, legajo);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::EscribirSobre(w->txtFechaDesde, dia.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(w->txtFechaHasta, dia.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+        vaSpread* g = w->grdServicios;
+        int fila = 0;
+        for (int f = 1; f <= g->MaxRows() && !fila; ++f)
+            if (g->GetText(R::kColServicio, f).trimmed() == servicio)
+                fila = f;
+        QVERIFY2(fila > 0, qPrintable(servicio));
+        QTEST(g->GetText(R::kColOrigen, fila).trimmed(), "origen");
+        QTEST(g->GetText(R::kColDestino, fila).trimmed(), "destino");
+    }
+
+    // Leaving asks only when a service is ticked or a concept listed; "No" keeps the work.
+    void cancelarPreguntaSoloTrasUnCambio()
+    {
+        Sesion s;
+        const QString legajo = Conductor(s);
+        auto w = AbrirRapida(s, legajo);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QVERIFY(w->isHidden());
+
+        auto otra = AbrirRapida(s, legajo);
+        QVERIFY(Usuario::Mostrar(otra.get()));
+        VeinteDiasAlrededorDeHoy(otra.get());
+        QVERIFY(Usuario::Pulsar(otra->cmdBuscar));
+        QVERIFY(otra->grdServicios->MaxRows() > 0);
+        // Searched, nothing ticked: nothing to lose.
+        QVERIFY(Usuario::Pulsar(otra->cmdCancelar));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QVERIFY(otra->isHidden());
+
+        auto marcada = AbrirRapida(s, legajo);
+        QVERIFY(Usuario::Mostrar(marcada.get()));
+        VeinteDiasAlrededorDeHoy(marcada.get());
+        QVERIFY(Usuario::Pulsar(marcada->cmdBuscar));
+        QVERIFY(Usuario::ClicCelda(marcada->grdServicios, R::kColMarca, 1));
+        QCOMPARE(marcada->grdServicios->GetText(R::kColMarca, 1).trimmed(), QStringLiteral("1"));
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(marcada->cmdCancelar));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"Se perderán los cambios que no haya guardado.\n\n¿Está seguro de que desea salir de la Asignación "
+                             "Rápida de Conceptos?"});
+        QVERIFY(marcada->isVisible());
+        QCOMPARE(marcada->grdServicios->GetText(R::kColMarca, 1).trimmed(), QStringLiteral("1"));
     }
 
     void rangoDeTresMeses_data()

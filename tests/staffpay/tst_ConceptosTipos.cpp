@@ -8,6 +8,8 @@
 
 #include "ConceptosDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -59,6 +61,40 @@ private slots:
         QVERIFY(w.cboEmpresa->currentText().isEmpty());
         QCOMPARE(w.grd->MaxRows(), 8);
         QVERIFY(FilaDe(w.grd, 6, QStringLiteral("RPA Rápido Pampeano")) > 0);
+    }
+
+    // An annulment the server refuses says so once and leaves the type as
+    // it was; a call that fails shows the driver's message alone.
+    void unaAnulacionRechazadaLoDiceUnaVez_data()
+    {
+        QTest::addColumn<bool>("sinRespuesta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "Error al realizar la operación.";
+        QTest::newRow("sin respuesta") << true << "Se perdió la conexión con el servidor";
+    }
+    void unaAnulacionRechazadaLoDiceUnaVez()
+    {
+        QFETCH(bool, sinRespuesta);
+        QFETCH(QString, mensaje);
+        Sesion s;
+        frmConceptosTipos w;
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(w.grd->MaxRows() > 0);
+        QVERIFY(Usuario::ClicCelda(w.grd, 2, 1));
+        const QString descripcion = w.grd->GetText(2, 1).trimmed();
+        const QString estado = QStringLiteral("SELECT Anulado FROM Conceptos_Tipos WHERE Descripcion = '%1'").arg(descripcion);
+        QCOMPARE(s.Valor(estado), QStringLiteral("0"));
+        RechazoServidor r(QStringLiteral("Conceptos_Tipo_Anular"), sinRespuesta ? mensaje : QString(),
+                          sinRespuesta ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno, 1);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w.cmdAnular));
+        QCOMPARE(r.Rechazadas(), 1);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 2, qPrintable(textos.join(u'|')));
+        QVERIFY(textos.last().contains(mensaje));
+        QCOMPARE(s.Valor(estado), QStringLiteral("0"));
+        QCOMPARE(FilaDe(w.grd, 2, descripcion), 1);
     }
 
     void sinElDerechoNoSeEditaNiSeGraba()

@@ -10,6 +10,8 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpLongInteger.h"
@@ -174,14 +176,7 @@ private slots:
         c.fpOtrosDesc->setText(QStringLiteral("Taxi"));
         w->RecalcularTotales();
         QCOMPARE(c.fpTotalAutorizado->Monto(), Importe::DeUnidades(15000) + Importe::DeDiezmilesimos(2505000));
-        w->GuardiasPersonalId = QStringLiteral("77");
-        w->Legajo = QStringLiteral("1067");
-        QCOMPARE(w->ArmarSQLGrabacion().Sql(),
-                 QStringLiteral("{Call Personal_Guardias_Reintegros_Items_tmpDel} "
-                                "{Call Personal_Guardias_Reintegros_Items_TmpIns_V30 ('ZOL', '1', '77')} "
-                                "{Call Personal_Guardias_Reintegros_Alta ('ZOL', 'ZOL', '1067', '3', '2', '3000', '2', '9000', "
-                                "'2', '3000', '2', '9000', '0', '0', '0', '0', '0', '1', '0', '15250.5', '9000', 'Taxi', "
-                                "'250.5', '24250.5', 'SUPERV')}"));
+        // What a save stores of it: unValeEscritoSeGrabaComoSeMuestra.
     }
 
     void intervaloInvalidoSeRechaza_data()
@@ -227,6 +222,72 @@ private slots:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         w->GrabarReintegro();
         QCOMPARE(b.Valor("SELECT count(*) FROM PersonalGuardiasReintegrosItems WHERE GuardiasPersonalId = " + id), QStringLiteral("0"));
+    }
+
+    // A guard voucher as the clerk types it: a meal blocked with the mouse,
+    // another expense and its amount typed; a save the server refuses is the
+    // only message and keeps the editor as typed with nothing stored; saved
+    // again, the voucher holds the totals the editor showed.
+    void unValeEscritoSeGrabaComoSeMuestra_data()
+    {
+        QTest::addColumn<QString>("rechazo");
+        QTest::newRow("grabado") << "";
+        QTest::newRow("rechazado y vuelto a grabar") << "El conductor ya tiene un reintegro de la guardia";
+    }
+    void unValeEscritoSeGrabaComoSeMuestra()
+    {
+        QFETCH(QString, rechazo);
+        Base b;
+        auto w = Lista(b);
+        QVERIFY(w->Design());
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::ClicCelda(w->grdEmpleados, frmGuardiasReintegros::ColEmpleado, 1));
+        const QString id = w->grdEmpleados->GetText(frmGuardiasReintegros::ColId, 1);
+        const QString guardado = QStringLiteral("SELECT count(*) FROM PersonalGuardiasReintegrosItems WHERE GuardiasPersonalId = ") + id;
+        struct Mostrado {
+            Importe autorizado, noAutorizado, total;
+        } mostrado;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardiasReintegrosABM"), [&](QWidget* v) {
+            auto* e = static_cast<frmGuardiasReintegrosABM*>(v);
+            CamposVale& c = e->Campos;
+            QVERIFY(Usuario::Mostrar(e));
+            int comida = 0;
+            while (comida < CamposVale::Cama && (c.Cant[comida]->Valor() == 0 || c.Bloqueo[comida]->isChecked()))
+                ++comida;
+            QVERIFY(comida < CamposVale::Cama);
+            const Importe antes = c.fpTotalAutorizado->Monto();
+            QVERIFY(Usuario::Pulsar(c.Bloqueo[comida]));
+            QCOMPARE(c.fpTotalAutorizado->Monto(), antes - c.Imp[comida]->Monto());
+            QVERIFY(Usuario::Completar(c.fpOtrosDesc, QStringLiteral("Taxi")));
+            QVERIFY(Usuario::EscribirSobre(c.fpOtrosImp, QStringLiteral("250.50")) && Usuario::Tab());
+            QCOMPARE(c.fpTotalAutorizado->Monto(), antes - c.Imp[comida]->Monto() + Importe::DeDiezmilesimos(2505000));
+            mostrado = {c.fpTotalAutorizado->Monto(), c.fpTotalNoAutorizado->Monto(), c.fpTotal->Monto()};
+            QCOMPARE(mostrado.total, mostrado.autorizado + mostrado.noAutorizado);
+            if (!rechazo.isEmpty()) {
+                RechazoServidor r(QStringLiteral("Personal_Guardias_Reintegros_Alta"), rechazo);
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+                QCOMPARE(r.Rechazadas(), 1);
+                QCOMPARE(Pruebas::TomarTextosMostrados().mid(1), QStringList{rechazo});
+                QVERIFY(e->isVisible());
+                QVERIFY(c.Bloqueo[comida]->isChecked());
+                QCOMPARE(c.fpOtrosDesc->text(), QStringLiteral("Taxi"));
+                QCOMPARE(c.fpOtrosImp->Monto(), Importe::DeDiezmilesimos(2505000));
+                QCOMPARE(c.fpTotalAutorizado->Monto(), mostrado.autorizado);
+                QCOMPARE(b.Valor(guardado), QStringLiteral("0"));
+            }
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        });
+        QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se grabó el reintegro con éxito"));
+        QVERIFY(w->Reintegrado(1));
+        const QString numero = b.Valor("SELECT Numero FROM PersonalGuardiasReintegrosItems WHERE GuardiasPersonalId = " + id);
+        QVERIFY(!numero.isEmpty());
+        QCOMPARE(b.Valor("SELECT printf('%.2f %.2f %.2f %s %.2f', TotalAutorizado, TotalNoAutorizado, Total, OtrosDesc, OtrosImp) "
+                         "FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = " + numero),
+                 QStringLiteral("%1 %2 %3 Taxi 250.50")
+                     .arg(mostrado.autorizado.Mostrado(2, false), mostrado.noAutorizado.Mostrado(2, false), mostrado.total.Mostrado(2, false)));
     }
 
     void sinParametros()

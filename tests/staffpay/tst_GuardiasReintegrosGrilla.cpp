@@ -265,7 +265,19 @@ private slots:
                  qPrintable(lote));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         w->cmdPagar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("¿Está seguro de efectuar el pago de los reintegros seleccionados?")});
+        // One cash movement of what the two authorise, which both keep; the board says what was paid.
+        const QString autorizado = b.Valor("SELECT printf('%.2f', sum(TotalAutorizado)) FROM PersonalReintegros WHERE Empresa = 'ZOL'"
+                                           " AND Numero IN (" + impresos.mid(0, 2).join(',') + ")");
+        const QString movimiento = b.Valor("SELECT max(MovimientoId) FROM Agencias_CtaCte");
+        QCOMPARE(b.Valor("SELECT Empresa || ' ' || Agencia || ' ' || Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe)"
+                         " FROM Agencias_CtaCte WHERE MovimientoId = " + movimiento),
+                 QStringLiteral("ZOL RET001 R+ EFEC ") + autorizado);
+        QCOMPARE(b.Valor("SELECT count(*) FROM PersonalReintegros WHERE PagoOrden = " + movimiento), QStringLiteral("2"));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{QStringLiteral("¿Está seguro de efectuar el pago de los reintegros seleccionados?"),
+                              QStringLiteral("Se pagaron 2 reintegros por ") + Importe::LeerO(autorizado).Mostrado()
+                                  + QStringLiteral(" en la agencia RET001 - Tráfico Retiro (movimiento de caja ") + movimiento
+                                  + QStringLiteral(").")}));
         for (const QString& n : impresos.mid(0, 2)) {
             QCOMPARE(b.Estado(n), QStringLiteral("P"));
             QCOMPARE(b.Valor("SELECT PagadoAgencia || ' ' || PagadoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = "

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -182,6 +184,83 @@ private slots:
         QVERIFY(w->Exito);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Descripcion || Suma FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = 'DV'")),
                  QStringLiteral("Devolución de efectivo0"));
+    }
+
+    // A new type or a new description typed into the editor and refused by
+    // the server (any reason, or the code taken or the type deleted by
+    // another user meanwhile): the refusal is the only message, the editor
+    // stays with what was typed, nothing is stored; the new type saved
+    // again shows in the list with its sign.
+    void unaGrabacionRechazadaDejaElEditorConLoEscrito_data()
+    {
+        QTest::addColumn<bool>("alta");
+        QTest::addColumn<QString>("otroUsuario");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("alta rechazada") << true << "" << "No tiene permiso para dar de alta movimientos";
+        QTest::newRow("código tomado entretanto")
+            << true
+            << "INSERT INTO Personal_Movimientos (Empresa, Codigo, Descripcion, Suma, Sistema, Anulado, AltaUsuario, AltaFecha) "
+               "VALUES ('ZOL', 'BO', 'Bono', '1', '0', '0', 'DESPACH', getdate())"
+            << "Ya existe un movimiento con el código BO";
+        QTest::newRow("modificación rechazada") << false << "" << "No tiene permiso para modificar movimientos";
+        QTest::newRow("borrado entretanto") << false << "DELETE FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = 'DV'"
+                                            << "El movimiento no existe";
+    }
+    void unaGrabacionRechazadaDejaElEditorConLoEscrito()
+    {
+        QFETCH(bool, alta);
+        QFETCH(QString, otroUsuario);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const QString codigo = alta ? QStringLiteral("BO") : QStringLiteral("DV");
+        if (!alta)
+            QVERIFY(Usuario::ClicCelda(w->grdMovimientos, 2, Fila(*w, codigo)));
+        const QString tabla = QStringLiteral("SELECT group_concat(Codigo || ' ' || Descripcion || ' ' || Suma, ', ') FROM "
+                                             "Personal_Movimientos WHERE Empresa = 'ZOL' ORDER BY Codigo");
+        const QString descripcion = QStringLiteral("Bonificación por kilómetro");
+        bool reintentado = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPersonalMovimientosABMD"), [&](QWidget* v) {
+            auto* e = static_cast<frmPersonalMovimientosABMD*>(v);
+            QVERIFY(Usuario::Mostrar(e));
+            if (alta) {
+                QVERIFY(Usuario::Completar(e->txtCodigo, codigo));
+                QVERIFY(Usuario::Pulsar(e->chkSuma));
+            }
+            QVERIFY(Usuario::EscribirSobre(e->txtDescripcion, descripcion) && Usuario::Tab());
+            std::unique_ptr<RechazoServidor> rechazo;
+            std::unique_ptr<AntesDeLlamada> otro;
+            if (otroUsuario.isEmpty())
+                rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Movimientos2_ABMD"), mensaje);
+            else
+                otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Movimientos2_ABMD"), [&b, otroUsuario] { b.Sql(otroUsuario); });
+            const QString antes = b.Valor(tabla);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->txtCodigo->text(), codigo);
+            QCOMPARE(e->txtDescripcion->text(), descripcion);
+            QCOMPARE(e->chkSuma->isChecked(), false);
+            if (otroUsuario.isEmpty())
+                QCOMPARE(b.Valor(tabla), antes);
+            else
+                QVERIFY(!b.Valor(tabla).contains(descripcion));
+            if (!alta || !otroUsuario.isEmpty()) {
+                QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+                return;
+            }
+            rechazo.reset();
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            reintentado = !e->isVisible();
+        });
+        QVERIFY(Usuario::Pulsar(alta ? w->cmdAgregar : w->cmdModificar));
+        QCOMPARE(w->Exito, reintentado);
+        if (!reintentado)
+            return;
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Descripcion || ' ' || Suma FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = 'BO'")),
+                 descripcion + QStringLiteral(" 0"));
+        QVERIFY(Fila(*w, codigo) > 0);
     }
 };
 

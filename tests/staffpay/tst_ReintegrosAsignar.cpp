@@ -2,7 +2,7 @@
 // database: the load of a demo service's crew, the selection rules and
 // their copy to the other grids, the save's call text byte for byte, its
 // parts past 1500 characters, the difference row, a refusal of a later
-// person, and the vouchers saved.
+// person that leaves the window with the user's work, and the vouchers saved.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +11,8 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpLongInteger.h"
@@ -377,26 +379,85 @@ private slots:
                               .arg(s.id, s.legajos[0])), 1);
     }
 
-    void unaNegativaPosteriorDetieneLaGrabacion()
+    // Driver 2's voucher is refused after driver 1's was saved: the refusal,
+    // naming him, is the only message after the question; the window stays
+    // with what the user typed, driver 1 no longer ticked, the attendant not
+    // saved; once the cause is gone, Aceptar saves the others only.
+    void unRechazoDejaLaVentanaConLoEscrito_data()
     {
+        QTest::addColumn<bool>("entretanto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("otro usuario le dio un vale") << true << "El legajo %1 ya tiene un reintegro para el servicio";
+        QTest::newRow("rechazo del servidor") << false << "El servicio fue cancelado";
+    }
+    void unRechazoDejaLaVentanaConLoEscrito()
+    {
+        QFETCH(bool, entretanto);
+        QFETCH(QString, mensaje);
         Base b;
         const Servicio s = BuscarServicio(b);
-        // Driver 2 already holds a voucher of the service.
-        b.Sql(QStringLiteral("INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, AltaFecha)"
-                             " VALUES ('ZOL', 99999, %1, 'ZOL', %2, '2026-01-01')").arg(s.id, s.legajos[1]));
+        const QString legajo2 = s.legajos[1];
+        mensaje = mensaje.arg(legajo2);
         auto w = Abrir(s, true);
+        QVERIFY(Usuario::Mostrar(w.get()));
         for (auto& p : w->Paneles)
-            p.chkGenerar->setChecked(true);
+            QVERIFY(Usuario::Pulsar(p.chkGenerar));
+        auto& p1 = w->Paneles[1];
+        QVERIFY(!p1.lblInfo->text().trimmed().isEmpty());
+        QVERIFY(Usuario::EscribirSobre(p1.fpOtrosDesc, QStringLiteral("Peaje")) && Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(p1.fpOtrosImp, QStringLiteral("350.25")) && Usuario::Tab());
+        const Importe total1 = p1.fpTotal->Monto();
+        const auto delSegundo = [legajo2](const QStringList& a) { return a.value(2).trimmed() == legajo2; };
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (entretanto)
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Alta2"), [&b, &s, legajo2] {
+                b.Sql(QStringLiteral("INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, AltaFecha)"
+                                     " VALUES ('ZOL', 99999, %1, 'ZOL', %2, '2026-01-01')").arg(s.id, legajo2));
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Alta2"), mensaje);
+        if (otro)
+            otro->SoloLaVez(2);
+        if (rechazo)
+            rechazo->Cuando(delSegundo);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAceptar->click();
-        QVERIFY(Pruebas::TextosMostrados().last().contains(QStringLiteral("ya tiene un reintegro para el servicio")));
-        QVERIFY(!Pruebas::TextosMostrados().contains(QStringLiteral("Se grabaron los reintegros con éxito")));
-        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
-                              .arg(s.id, s.legajos[0])), 1);
-        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
-                              .arg(s.id, s.legajos[2])), 0);
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"¿Está seguro de asignar reintegros al personal seleccionado?",
+                              "No se grabó el reintegro de '" + w->Paneles[1].lblInfo->text() + "': " + mensaje}));
+        QVERIFY(w->isVisible());
+        const auto vales = [&b, &s](int k) {
+            return b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2 AND Numero <> 99999")
+                                .arg(s.id, s.legajos[k]));
+        };
+        QCOMPARE(vales(0), 1);
+        QCOMPARE(vales(1), 0);
+        QCOMPARE(vales(2), 0);
+        QVERIFY(!w->Paneles[0].chkGenerar->isChecked());
+        QVERIFY(!w->Paneles[0].chkGenerar->isEnabled());
+        QVERIFY(p1.chkGenerar->isChecked());
+        QVERIFY(w->Paneles[2].chkGenerar->isChecked());
+        QCOMPARE(p1.fpOtrosDesc->text(), QStringLiteral("Peaje"));
+        QCOMPARE(p1.fpOtrosImp->Monto(), Importe::DeDiezmilesimos(3502500));
+        QCOMPARE(p1.fpTotal->Monto(), total1);
         // A voucher was made: the opener reloads.
         QVERIFY(w->Exito);
+        // The cause gone, the others are saved and driver 1 is not issued again.
+        rechazo.reset();
+        otro.reset();
+        b.Sql(QStringLiteral("DELETE FROM PersonalReintegros WHERE Numero = 99999"));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se grabaron los reintegros con éxito"));
+        QCOMPARE(vales(0), 1);
+        QCOMPARE(vales(1), 1);
+        QCOMPARE(vales(2), 1);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%.4f', Total) || OtrosDesc FROM PersonalReintegros WHERE ServicioId = %1 AND Legajo = %2")
+                             .arg(s.id, legajo2)),
+                 total1.Mostrado(4, false) + QStringLiteral("Peaje"));
+        QVERIFY(w->isHidden());
     }
 
     void validaciones()

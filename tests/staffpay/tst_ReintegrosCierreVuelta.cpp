@@ -4,12 +4,15 @@
 // it saves, a close that loses a meal, a close changed after the
 // recalculation, and the close alone.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
@@ -220,6 +223,60 @@ private slots:
         QCOMPARE(w->grdServicios->GetText(w->Col.HoraCV, 1), QStringLiteral("11:15"));
         w->CerrarVuelta();
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-15 11:15:00"));
+    }
+
+    // A close or an adjustment refused: the server's own (a return before
+    // the departure, typed as a user types it) and one it gives for any
+    // reason. The only message; the window stays with the return typed and
+    // nothing is stored.
+    void cierreRechazado_data()
+    {
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<QString>("hora");
+        QTest::addColumn<bool>("ajuste");
+        QTest::addColumn<QString>("rechazo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("llegada antes de la salida") << "14/12/2026" << "06:59" << false << ""
+                                                    << "La llegada no puede ser anterior a la salida del viaje";
+        QTest::newRow("cierre rechazado") << "15/12/2026" << "08:30" << false << "Personal_Reintegros_CerrarVuelta"
+                                          << "La vuelta ya fue cerrada";
+        QTest::newRow("ajuste rechazado") << "16/12/2026" << "10:00" << true << "Personal_Reintegros_Ajuste_Alta"
+                                          << "La vuelta ya fue cerrada";
+    }
+    void cierreRechazado()
+    {
+        QFETCH(QString, fecha);
+        QFETCH(QString, hora);
+        QFETCH(bool, ajuste);
+        QFETCH(QString, rechazo);
+        QFETCH(QString, mensaje);
+        Base b;
+        auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::EscribirSobre(w->fpFechaCierre, fecha) && Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(w->txtHoraDesde, hora) && Usuario::Tab());
+        if (ajuste) {
+            QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
+            QVERIFY(!w->Campos.fpTotalAjuste->Monto().EsCero());
+        }
+        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegros) || '/' || (SELECT count(*) FROM "
+                                                     "PersonalReintegrosCierres) || '/' || (SELECT CerroVuelta FROM PersonalReintegros "
+                                                     "WHERE Numero = 9001)"));
+        Pruebas::LimpiarGanchos();
+        std::unique_ptr<RechazoServidor> r;
+        if (!rechazo.isEmpty())
+            r = std::make_unique<RechazoServidor>(rechazo, mensaje);
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->fpFechaCierre->text(), fecha);
+        QCOMPARE(w->txtHoraDesde->text(), hora);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegros) || '/' || (SELECT count(*) FROM "
+                                        "PersonalReintegrosCierres) || '/' || (SELECT CerroVuelta FROM PersonalReintegros "
+                                        "WHERE Numero = 9001)")),
+                 antes);
+        if (r)
+            QCOMPARE(r->Rechazadas(), 1);
     }
 
     void reintegroInexistente()

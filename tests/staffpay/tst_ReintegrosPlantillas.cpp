@@ -10,6 +10,8 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpCurrency.h"
@@ -197,6 +199,107 @@ private slots:
         e.cmdAceptar->click();
         QCOMPARE(b.Valor(QStringLiteral("SELECT CamaCant FROM Reintegros_Plantillas WHERE Empresa = 'ZOL' AND Codigo = 'NOC'")),
                  QStringLiteral("2"));
+    }
+
+    // A change typed into the editor and refused by the server (any reason,
+    // or the template deleted by another user meanwhile): the refusal is the
+    // only message, the editor stays with what was typed and the table keeps
+    // the template as it was; saved again, the list and the reopened editor
+    // show the new amounts.
+    void unaModificacionRechazadaDejaElEditorConLoEscrito_data()
+    {
+        QTest::addColumn<bool>("borrada");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << false << "La plantilla está en uso en un vale que se está grabando";
+        QTest::newRow("borrada entretanto") << true << "No existe la plantilla NOC";
+    }
+    void unaModificacionRechazadaDejaElEditorConLoEscrito()
+    {
+        QFETCH(bool, borrada);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString antes = QStringLiteral("SELECT printf('%d %.2f', CamaCant, MontoFijo) FROM Reintegros_Plantillas "
+                                             "WHERE Empresa = 'ZOL' AND Codigo = 'NOC'");
+        const QString original = b.Valor(antes);
+        QCOMPARE(original, QStringLiteral("1 800.00"));
+        frmReintegrosPlantillas lista;
+        lista.Empresa = QStringLiteral("ZOL");
+        lista.Cargar();
+        QVERIFY(Usuario::Mostrar(&lista));
+        int fila = 0;
+        for (int f = 1; f <= lista.grdPlantillas->MaxRows(); ++f)
+            if (lista.grdPlantillas->GetText(1, f).trimmed() == QLatin1String("NOC"))
+                fila = f;
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(lista.grdPlantillas, 2, fila));
+        bool cerrado = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosPlantillasABM"), [&](QWidget* v) {
+            auto* e = static_cast<frmReintegrosPlantillasABM*>(v);
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::EscribirSobre(e->Cant[4], QStringLiteral("2")) && Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(e->fpMontoFijo, QStringLiteral("850.5")) && Usuario::Tab());
+            QCOMPARE(e->fpTotal->Monto(), Importe::DeDiezmilesimos((1500 + 4500 + 16000) * 10000LL + 8505000));
+            Pruebas::LimpiarGanchos();
+            {
+                std::unique_ptr<RechazoServidor> rechazo;
+                std::unique_ptr<AntesDeLlamada> otro;
+                if (borrada)
+                    otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Plant_ABM"), [&b] {
+                        b.Sql(QStringLiteral("DELETE FROM Reintegros_Plantillas WHERE Empresa = 'ZOL' AND Codigo = 'NOC'"));
+                    });
+                else
+                    rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Plant_ABM"), mensaje);
+                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            }
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->Cant[4]->Valor(), 2);
+            QCOMPARE(e->fpMontoFijo->Monto(), Importe::DeDiezmilesimos(8505000));
+            QCOMPARE(b.Valor(antes), borrada ? QString() : original);
+            if (borrada) {
+                QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+                return;
+            }
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            cerrado = !e->isVisible();
+        });
+        QVERIFY(Usuario::Pulsar(lista.cmdModificar));
+        QCOMPARE(lista.Exito, !borrada);
+        if (borrada)
+            return;
+        QVERIFY(cerrado);
+        QCOMPARE(b.Valor(antes), QStringLiteral("2 850.50"));
+        // Reopened, the editor shows what was saved.
+        QVERIFY(Usuario::ClicCelda(lista.grdPlantillas, 2, fila));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosPlantillasABM"), [&](QWidget* v) {
+            auto* e = static_cast<frmReintegrosPlantillasABM*>(v);
+            QCOMPARE(e->Cant[4]->Valor(), 2);
+            QCOMPARE(e->fpMontoFijo->Monto(), Importe::DeDiezmilesimos(8505000));
+            QCOMPARE(e->fpTotal->Monto(), Importe::DeDiezmilesimos((1500 + 4500 + 16000) * 10000LL + 8505000));
+            v->close();
+        });
+        QVERIFY(Usuario::Pulsar(lista.cmdConsultar));
+    }
+
+    // Another user deleted the template after the list was read: the
+    // annulment's refusal is shown after the question, not taken for done.
+    void unaAnulacionDeUnaPlantillaBorradaSeRechaza()
+    {
+        Base b;
+        frmReintegrosPlantillas lista;
+        lista.Empresa = QStringLiteral("ZOL");
+        lista.Cargar();
+        QVERIFY(Usuario::Mostrar(&lista));
+        QVERIFY(Usuario::ClicCelda(lista.grdPlantillas, 2, 1));
+        const QString codigo = lista.grdPlantillas->GetText(1, 1).trimmed();
+        AntesDeLlamada otro(QStringLiteral("Personal_Reintegros_Plant_Baja"), [&b, codigo] {
+            b.Sql(QStringLiteral("DELETE FROM Reintegros_Plantillas WHERE Empresa = 'ZOL' AND Codigo = '%1'").arg(codigo));
+        });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(lista.cmdAnular));
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().value(1), QStringLiteral("No existe la plantilla ") + codigo);
+        QCOMPARE(lista.grdPlantillas->MaxRows(), 2);
     }
 };
 

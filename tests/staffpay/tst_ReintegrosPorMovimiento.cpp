@@ -1,9 +1,10 @@
-// The vouchers one cash movement paid out: its voucher with what is still
-// owed, the settlement opened on it with that amount, and a movement that
-// paid nothing, where the commands that need a row say so.
+// The vouchers one cash movement paid out: both of a payment, adding up to
+// it, the settlement opened on the one still owing with that amount, and a
+// movement that paid nothing, where the commands that need a row say so.
 #include <QPushButton>
 #include <QTest>
 
+#include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
@@ -14,21 +15,43 @@ class PruebaReintegrosPorMovimiento : public QObject {
     Q_OBJECT
 
 private slots:
+    // A payment of two vouchers at the counter: its cash movement lists both,
+    // their authorised amounts adding up to the movement; the one still
+    // owing opens its settlement with what it owes.
     void vouchersDelMovimiento()
     {
         ValesDePrueba b;
-        const QString orden = b.Valor(QStringLiteral("SELECT min(PagoOrden) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'P' "
-                                                     "AND ARendir > Rendido"));
-        const QString numero = b.Valor(QStringLiteral("SELECT Numero FROM PersonalReintegros WHERE PagoOrden = ") + orden);
+        const QStringList numeros = b.Valor(QStringLiteral("SELECT group_concat(Numero, ' ') FROM (SELECT Numero FROM PersonalReintegros "
+                                                           "WHERE Empresa = 'ZOL' AND Estado = 'I' ORDER BY Numero LIMIT 2)"))
+                                        .split(u' ');
+        QCOMPARE(numeros.size(), 2);
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET TotalAutorizado = 1500.25, ARendir = 0, Rendido = 0 WHERE Empresa = 'ZOL' "
+                             "AND Numero = ") + numeros[0]);
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET TotalAutorizado = 999.75, ARendir = 400, Rendido = 0 WHERE Empresa = 'ZOL' "
+                             "AND Numero = ") + numeros[1]);
+        const QString orden = b.Pagar(QStringLiteral("ZOL"), {numeros[0].toInt(), numeros[1].toInt()});
+        QVERIFY(!orden.isEmpty());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Tipo || ' ' || printf('%.2f', Importe) FROM Agencias_CtaCte WHERE MovimientoId = ") + orden),
+                 QStringLiteral("R+ 2500.00"));
         frmReintegrosPorMovimiento w;
         w.Orden = orden.toInt();
-        w.Cargar();
+        QVERIFY(w.Cargar());
+        QVERIFY(Usuario::Mostrar(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Reintegros del Movimiento: ") + orden);
         vaSpread* g = w.grdReintegros;
-        QCOMPARE(g->MaxRows(), 1);
-        QCOMPARE(GrillaVales::Texto(g, GrillaVales::Columna(g, "Numero"), 1).trimmed(), numero);
-        g->SetActiveCell(1, 1);
-        w.FijarRendir();
+        QCOMPARE(g->MaxRows(), 2);
+        QStringList listados;
+        Importe autorizado;
+        int debe = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            listados << GrillaVales::Texto(g, GrillaVales::Columna(g, "Numero"), f).trimmed();
+            autorizado += GrillaVales::Monto(g, GrillaVales::Columna(g, "Autorizado"), f);
+            if (listados.last() == numeros[1])
+                debe = f;
+        }
+        QCOMPARE(listados, numeros);
+        QCOMPARE(autorizado, Importe::DeUnidades(2500));
+        QVERIFY(Usuario::ClicCelda(g, 2, debe));
         QVERIFY(w.cmdRendir->isEnabled());
         QString reintegro, pendiente;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosMultiple"), [&](QWidget* v) {
@@ -36,10 +59,12 @@ private slots:
             pendiente = v->property("ImportePendiente").toString();
             v->close();
         });
-        w.cmdRendir->click();
-        QCOMPARE(reintegro, numero);
-        const Importe debe = Importe::LeerO(b.Valor(QStringLiteral("SELECT ARendir - Rendido FROM PersonalReintegros WHERE PagoOrden = ") + orden));
-        QCOMPARE(Importe::LeerO(pendiente), debe);
+        QVERIFY(Usuario::Pulsar(w.cmdRendir));
+        QCOMPARE(reintegro, numeros[1]);
+        QCOMPARE(Importe::LeerO(pendiente), Importe::DeUnidades(400));
+        // The one that owes nothing has nothing to settle.
+        QVERIFY(Usuario::ClicCelda(g, 2, debe == 1 ? 2 : 1));
+        QVERIFY(!w.cmdRendir->isEnabled());
     }
 
     void movimientoSinVouchers()

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 #include "app/ClsAplicacion.h"
@@ -196,6 +195,14 @@ frmTraficoCaja::frmTraficoCaja(QWidget* padre) : Ventana(padre, QStringLiteral("
     connect(grdCaja, &vaSpread::DblClick, this, [this](int, int fila) { AbrirReintegrosMovimiento(fila); });
 }
 
+frmTraficoCaja::~frmTraficoCaja()
+{
+    // The controls outlive this part of the window: the company box's leave,
+    // when the window goes with the focus in it, reaches nothing.
+    for (QObject* hijo : findChildren<QObject*>())
+        hijo->disconnect(this);
+}
+
 QPushButton* frmTraficoCaja::Permiso(const char* nombre) const
 {
     return findChild<QPushButton*>(QLatin1String(nombre));
@@ -293,9 +300,8 @@ void frmTraficoCaja::Consultar()
                                  .Texto(fpFechaDesde->text())
                                  .Texto(fpFechaHasta->text());
     if (app->ConsultarSQLMR(false, consulta, false) && app->cantidad() > 0) {
-        const Importe saldo = Importe::LeerO(app->Campo(1));
-        lblSaldo->setText((saldo.Diezmilesimos() < 0 ? QStringLiteral("-$ ") : QStringLiteral("$ "))
-                          + Importe::DeDiezmilesimos(std::abs(saldo.Diezmilesimos())).Mostrado(2, false));
+        // As the grid and the printed receipt show amounts: "-$248,686.75".
+        lblSaldo->setText(Importe::LeerO(app->Campo(1)).Mostrado());
     }
     if (!app->HayMasResultados())
         return;
@@ -315,10 +321,8 @@ void frmTraficoCaja::FormatearGrilla()
     const int cSaldo = FuncionesVarias::GrillaBuscarColumna(grdCaja, saldo);
     const int filas = grdCaja->MaxRows();
     grdCaja->SetReDraw(false);
-    for (int r = 1; r <= filas; ++r)
-        for (int c : {cDebe, cHaber})
-            if (c > 0 && grdCaja->GetText(c, r).trimmed() == QLatin1String("0.00"))
-                grdCaja->SetText(c, r, QString());
+    for (int c : {cDebe, cHaber})
+        FuncionesVarias::GrillaBlanquearCeros(grdCaja, c);
     for (int c : {cDebe, cHaber, cSaldo}) {
         if (c <= 0)
             continue;

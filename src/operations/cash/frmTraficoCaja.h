@@ -28,6 +28,7 @@ class frmTraficoCaja : public Ventana {
     Q_PROPERTY(QString AgenciaDescripcion MEMBER AgenciaDescripcion)
 public:
     explicit frmTraficoCaja(QWidget* padre = nullptr);
+    ~frmTraficoCaja() override;
 
     QString Empresa;
     QString EmpresaNombre;

@@ -71,7 +71,9 @@ frmAgenciasCtaCteAlta::frmAgenciasCtaCteAlta(QWidget* padre) : Ventana(padre, QS
                                   {"Importe:", Tx_MovImp, F::Estirar()}}),
                        F::Botones({}, {B_MovAlt, B_MovCan}),
                    }));
-    resize(560, 260);
+    // The agency reads as a field: as tall as the fields under it.
+    Tx_AgeCod->setFixedHeight(Tx_MovImp->sizeHint().height());
+    resize(560, sizeHint().height());
 
     ComboBusqueda::Unir(Co_MovCod, cmdMovimientoSeleccionar,
                         {.Titulo = QStringLiteral("Movimiento"),
@@ -127,12 +129,13 @@ void frmAgenciasCtaCteAlta::Ingresar()
     namespace I = frmAgenciasCtaCteAltaInterno;
     if (!Validar())
         return;
-    if (Plataforma::MsgBox(QStringLiteral("Esta seguro de ingresar el movimiento ?"), vb::vbQuestion | vb::vbYesNo,
-                           QStringLiteral("Atención"))
-        != vb::vbYes) {
-        Vaciar();
+    // The question names what will be posted; "No" leaves the entry as it was typed.
+    if (Plataforma::MsgBox(QStringLiteral("Esta seguro de ingresar el movimiento ?\n\nMovimiento: ") + Co_MovCod->currentText().trimmed()
+                               + QStringLiteral("\nFecha: ") + Tx_MovFec->text() + QStringLiteral("\nImporte: ")
+                               + Tx_MovImp->Monto().Mostrado(),
+                           vb::vbQuestion | vb::vbYesNo, QStringLiteral("Atención"))
+        != vb::vbYes)
         return;
-    }
     Llamada alta = Llamada::ConRetorno(m_cambioAgencia ? QStringLiteral("Agencias_Movimientos_Anteriores_Alta")
                                                        : QStringLiteral("Agencias_Movimientos_Alta"));
     alta.Texto(Empresa)

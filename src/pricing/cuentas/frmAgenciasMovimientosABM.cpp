@@ -1,5 +1,7 @@
 #include "frmAgenciasMovimientosABM.h"
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,26 +97,28 @@ void frmAgenciasMovimientosABM::Aceptar()
     }
     // The consult's column list is the save's.
     Consultar();
-    const int retorno =
-        Aplicacion()->GrabarDatos(QStringLiteral("Agencias_Movimientos_Tipos_ABM"), Opcion, this, true).value_or(-1);
-    if (retorno == 0) {
+    const std::optional<int> retorno =
+        Aplicacion()->GrabarDatos(QStringLiteral("Agencias_Movimientos_Tipos_ABM"), Opcion, this, true);
+    // No answer (-1: the call failed and the driver has said why): the
+    // editor stays as typed.
+    if (!retorno || *retorno < 0)
+        return;
+    if (*retorno == 0) {
         FijarExito(true);
         close();
         return;
     }
-    const bool alta = Opcion == QLatin1String("A");
-    if (retorno == 2) {
+    if (*retorno == 2) {
         Plataforma::MsgBox(QStringLiteral("No posee permisos para actualizar los tipos de movimiento"), vb::vbCritical,
                            windowTitle());
         return;
     }
-    Plataforma::MsgBox(alta ? QStringLiteral("Error en Grabación, el código ya existe") : QStringLiteral("Error en Actualización"),
-                       vb::vbCritical, windowTitle());
-    if (!alta) {
-        FijarExito(true);
-        close();
+    // A refused change stays open with what was typed, to save again or cancel.
+    if (Opcion != QLatin1String("A")) {
+        Plataforma::MsgBox(QStringLiteral("Error en Actualización"), vb::vbCritical, windowTitle());
         return;
     }
+    Plataforma::MsgBox(QStringLiteral("Error en Grabación, el código ya existe"), vb::vbCritical, windowTitle());
     txtMovCod->clear();
     txtMovCod->setFocus();
 }

@@ -431,22 +431,21 @@ void frmReintegrosCierreVuelta::CerrarVuelta()
         cmdReajustarReintegro->setFocus();
         return;
     }
-    if (Campos.fpTotalAjuste->Monto().EsCero())
-        GrabarCierreVuelta();
-    else
-        GrabarAjuste();
-    close();
+    if (Campos.fpTotalAjuste->Monto().EsCero() ? GrabarCierreVuelta() : GrabarAjuste())
+        close();
 }
 
-void frmReintegrosCierreVuelta::GrabarCierreVuelta()
+bool frmReintegrosCierreVuelta::GrabarCierreVuelta()
 {
     const Llamada cierre = Llamada(QStringLiteral("Personal_Reintegros_CerrarVuelta"))
                                .Texto(Empresa)
                                .Texto(Reintegro)
                                .Texto(Aplicacion()->Usuario)
                                .FechaHora(CierreTipeado());
-    if (RespuestaGrabacion::Grabar(*Aplicacion(), cierre).Informar(QStringLiteral("No se pudo cerrar la vuelta")))
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Se realizo el cierre de la vuelta con éxito"), 0);
+    if (!RespuestaGrabacion::Grabar(*Aplicacion(), cierre).Informar(QStringLiteral("No se pudo cerrar la vuelta")))
+        return false;
+    FuncionesVarias::MostrarMensaje(QStringLiteral("Se realizo el cierre de la vuelta con éxito"), 0);
+    return true;
 }
 
 LoteLlamadas frmReintegrosCierreVuelta::ArmarLoteAjuste() const
@@ -499,10 +498,12 @@ LoteLlamadas frmReintegrosCierreVuelta::ArmarLoteAjuste() const
     return lote;
 }
 
-void frmReintegrosCierreVuelta::GrabarAjuste()
+bool frmReintegrosCierreVuelta::GrabarAjuste()
 {
-    if (RespuestaGrabacion::Grabar(*Aplicacion(), ArmarLoteAjuste()).Informar(QStringLiteral("No se pudo generar el ajuste")))
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Se genero el Ajuste correspondiente con éxito"), 0);
+    if (!RespuestaGrabacion::Grabar(*Aplicacion(), ArmarLoteAjuste()).Informar(QStringLiteral("No se pudo generar el ajuste")))
+        return false;
+    FuncionesVarias::MostrarMensaje(QStringLiteral("Se genero el Ajuste correspondiente con éxito"), 0);
+    return true;
 }
 
 ZOLM_VENTANA(frmReintegrosCierreVuelta)

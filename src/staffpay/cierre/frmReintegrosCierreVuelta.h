@@ -88,8 +88,9 @@ public:
     bool ValidarAjuste();
     // "Cerrar Vuelta": the close alone when there is no adjustment, else the adjustment.
     void CerrarVuelta();
-    void GrabarCierreVuelta();
-    void GrabarAjuste();
+    // True when the server took it; a refusal keeps the window as the user left it.
+    bool GrabarCierreVuelta();
+    bool GrabarAjuste();
     LoteLlamadas ArmarLoteAjuste() const;
     // The close as typed; invalid when the two fields do not make one.
     QDateTime CierreTipeado() const;

@@ -277,6 +277,9 @@ void ListaConceptos::AnularActivar()
         == vb::vbYes) {
         ClsAplicacion& app = *Aplicacion();
         const int retorno = app.EjecutarSQL(Llamada::ConRetorno(m_textos.Anular).Texto(id).Texto(anulado).Texto(app.Usuario));
+        // -1: the call failed and the driver has said why.
+        if (retorno < 0)
+            return;
         if (retorno != 0) {
             Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
                                QStringLiteral("Atención!"), this);

@@ -473,6 +473,11 @@ void frmConceptosAsignacionRapida::VerConceptos(int fila)
 
 void frmConceptosAsignacionRapida::Salir()
 {
+    // Only ticked services or listed concepts are work that leaving would lose.
+    if (conceptos->grd->MaxRows() == 0 && !HayServiciosMarcados()) {
+        close();
+        return;
+    }
     if (Plataforma::MsgBox(QStringLiteral("Se perderán los cambios que no haya guardado.\n\n"
                                           "¿Está seguro de que desea salir de la Asignación Rápida de Conceptos?"),
                            vb::vbExclamation | vb::vbYesNo, QStringLiteral("Advertencia"), this)

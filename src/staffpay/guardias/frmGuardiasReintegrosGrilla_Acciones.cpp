@@ -11,6 +11,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
+#include "staffpay/vales/GrillaVales.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/NEEDED1.h"
@@ -291,7 +292,9 @@ void frmGuardiasReintegrosGrilla::PagarReintegros()
             return;
         origen = QStringLiteral("0");
     }
-    if (RespuestaGrabacion::Grabar(*Aplicacion(), ArmarLotePago(filas, origen, Rendicion))
-            .Informar(QStringLiteral("No se pudo pagar los reintegros")))
+    const RespuestaGrabacion pago = RespuestaGrabacion::Grabar(*Aplicacion(), ArmarLotePago(filas, origen, Rendicion));
+    if (pago.Informar(QStringLiteral("No se pudo pagar los reintegros"))) {
         BuscarReintegros();
+        FuncionesVarias::MostrarMensaje(GrillaVales::Pagado(pago), vb::vbInformation);
+    }
 }

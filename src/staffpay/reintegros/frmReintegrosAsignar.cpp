@@ -72,12 +72,10 @@ frmReintegrosAsignar::frmReintegrosAsignar(QWidget* padre) : Ventana(padre, QStr
 
     connect(optModoCalculoHorario, &QRadioButton::toggled, this, [this](bool si) { if (si) AplicarModoCalculo(); });
     connect(optModoCalculoServ, &QRadioButton::toggled, this, [this](bool si) { if (si) AplicarModoCalculo(); });
+    // A save not confirmed or refused keeps the window with the user's work.
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
-        if (ValidarReintegros())
-            GrabarReintegros();
-        else
-            return;
-        close();
+        if (ValidarReintegros() && GrabarReintegros())
+            close();
     });
     connect(cmdVolver, &QPushButton::clicked, this, [this] { Terminar(false); });
 }

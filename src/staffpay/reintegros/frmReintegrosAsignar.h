@@ -147,7 +147,10 @@ public:
     // The calls of person i, in parts of just over 1500 characters, the last ending with the voucher.
     QList<LoteLlamadas> ArmarLoteReintegros(int i) const;
     bool HayDiferencias(int i) const;
-    void GrabarReintegros();
+    // Saves the ticked persons in turn; true when every one was saved. A
+    // refusal names its person and leaves the window as the user left it,
+    // the persons saved before it no longer ticked.
+    bool GrabarReintegros();
 
     static constexpr qsizetype kLargoParte = 1500;
 

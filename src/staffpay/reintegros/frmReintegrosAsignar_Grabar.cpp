@@ -166,16 +166,17 @@ QList<LoteLlamadas> frmReintegrosAsignar::ArmarLoteReintegros(int i) const
     return partes;
 }
 
-void frmReintegrosAsignar::GrabarReintegros()
+bool frmReintegrosAsignar::GrabarReintegros()
 {
     if (Plataforma::MsgBox(QStringLiteral("¿Está seguro de asignar reintegros al personal seleccionado?"),
                            vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención"), this)
         != vb::vbYes)
-        return;
+        return false;
     ClsAplicacion& app = *Aplicacion();
     bool creado = false, completo = true;
     for (int i = 0; i < 3 && completo; ++i) {
-        if (!Paneles[i].chkGenerar->isChecked())
+        Panel& p = Paneles[i];
+        if (!p.chkGenerar->isChecked())
             continue;
         const QList<LoteLlamadas> partes = ArmarLoteReintegros(i);
         for (qsizetype n = 0; n < partes.size() && completo; ++n) {
@@ -183,19 +184,31 @@ void frmReintegrosAsignar::GrabarReintegros()
                 // A part without the voucher answers nothing; the driver's error is shown by the application.
                 app.ConsultarSQL(partes.at(n));
                 completo = Db::Exito(app.RetornoEjecucion());
-            } else {
-                completo = RespuestaGrabacion::Grabar(app, partes.at(n))
-                               .Informar(QStringLiteral("No se pudo grabar el reintegro de '") + NombreDe(i) + QLatin1Char('\''));
-                creado = creado || completo;
+                continue;
+            }
+            const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, partes.at(n));
+            completo = r.Aceptada();
+            if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada)
+                FuncionesVarias::MostrarMensaje(QStringLiteral("No se grabó el reintegro de '") + NombreDe(i)
+                                                    + QStringLiteral("': ") + r.Mensaje(),
+                                                0);
+            else if (!completo && app.UltimoErrorDriver().isEmpty())
+                FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo grabar el reintegro de '") + NombreDe(i) + QLatin1Char('\''), 0);
+            if (completo) {
+                // Saved: a second save would issue it again.
+                creado = true;
+                p.chkGenerar->setChecked(false);
+                p.chkGenerar->setEnabled(false);
             }
         }
     }
     if (completo)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Se grabaron los reintegros con éxito"), 0);
-    if (!creado)
-        return;
-    if (HayValesAnteriores)
-        Exito = true;
-    else if (Ventana* llamador = Llamador())
-        llamador->Fijar("Exito", true);
+    if (creado) {
+        if (HayValesAnteriores)
+            Exito = true;
+        else if (Ventana* llamador = Llamador())
+            llamador->Fijar("Exito", true);
+    }
+    return completo;
 }

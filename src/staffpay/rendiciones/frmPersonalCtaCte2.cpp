@@ -155,10 +155,8 @@ void frmPersonalCtaCte2::Formatear()
     const int debe = GrillaVales::Columna(g, "Debe"), haber = GrillaVales::Columna(g, "Haber"), saldo = GrillaVales::Columna(g, "Saldo");
     if (saldo > 0)
         g->SetColWidth(saldo, std::max(g->ColWidth(saldo), 15.0));
-    for (int f = 1; f <= g->MaxRows(); ++f)
-        for (int k : {debe, haber})
-            if (k > 0 && g->GetText(k, f).trimmed() == QLatin1String("0.00"))
-                g->SetText(k, f, QString());
+    for (int k : {debe, haber})
+        FuncionesVarias::GrillaBlanquearCeros(g, k);
     for (int k : {debe, haber, saldo})
         if (k > 0)
             g->Celdas(k, 0, k, g->MaxRows()).SetForeColor(QColor(0, 0, 255));

@@ -1,5 +1,6 @@
 #include "GrillaVales.h"
 
+#include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -40,6 +41,18 @@ Importe Suma(const vaSpread* grilla, int col)
 QString Pesos(const Importe& monto)
 {
     return monto.Mostrado(2, true);
+}
+
+QString Pagado(const RespuestaGrabacion& pago)
+{
+    const int cantidad = pago.Valor("Cantidad").trimmed().toInt();
+    const QString agencia = pago.Valor("Agencia").trimmed();
+    const QString nombre = pago.Valor("AgenciaNombre").trimmed();
+    return (cantidad == 1 ? QStringLiteral("Se pagó 1 reintegro por ")
+                          : QStringLiteral("Se pagaron %1 reintegros por ").arg(cantidad))
+           + Pesos(Importe::LeerO(pago.Valor("Importe"))) + QStringLiteral(" en la agencia ") + agencia
+           + (nombre.isEmpty() ? QString() : QStringLiteral(" - ") + nombre) + QStringLiteral(" (movimiento de caja ")
+           + pago.Valor("Orden").trimmed() + QStringLiteral(").");
 }
 
 Plataforma::ControlReporte* Reporte(QObject* objetoCrystal)

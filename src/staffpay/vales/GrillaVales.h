@@ -8,6 +8,7 @@
 #include "platform/Importe.h"
 
 class QObject;
+class RespuestaGrabacion;
 class vaSpread;
 namespace Plataforma { class ControlReporte; }
 
@@ -25,6 +26,9 @@ Importe Monto(const vaSpread* grilla, int col, int fila);
 Importe Suma(const vaSpread* grilla, int col);
 // "$###,###,###0.00".
 QString Pesos(const Importe& monto);
+// What a payment paid, from the answer of its batch: how many vouchers, the
+// total taken out of the cash, the agency and the cash movement.
+QString Pagado(const RespuestaGrabacion& pago);
 
 // The caller's report control, or the program's when it gave none.
 Plataforma::ControlReporte* Reporte(QObject* objetoCrystal);

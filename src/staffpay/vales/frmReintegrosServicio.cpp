@@ -276,7 +276,6 @@ void frmReintegrosServicio::BuscarReintegros()
     case Busqueda: BuscarLibre(); break;
     default: BuscarPorLegajo(); break;
     }
-    lblTotalPendienteRendicion->setText(GrillaVales::Pesos(GrillaVales::Suma(grdReintegros, c.ARendir)));
 }
 
 void frmReintegrosServicio::BuscarPorLegajo()
@@ -384,6 +383,8 @@ void frmReintegrosServicio::CargarGrilla(const Llamada& llamada)
     Aplicacion()->CargarSQL2(grdReintegros, llamada, false, true, false);
     FormatearGrilla();
     grdReintegros->SetReDraw(true);
+    // The total follows the rows of every load, the board's first one included.
+    lblTotalPendienteRendicion->setText(GrillaVales::Pesos(GrillaVales::Suma(grdReintegros, c.ARendir)));
     ActualizarSeleccion();
 }
 

@@ -321,8 +321,11 @@ void frmReintegrosServicio::Pagar()
                 .Texto(QString::number(Rendicion))
                 .Texto(QStringLiteral("0"))
                 .Texto(cmdPagarExtraordinario->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (RespuestaGrabacion::Grabar(app, lote).Informar(QStringLiteral("No se pudo pagar los reintegros")))
+    const RespuestaGrabacion pago = RespuestaGrabacion::Grabar(app, lote);
+    if (pago.Informar(QStringLiteral("No se pudo pagar los reintegros"))) {
         BuscarReintegros();
+        FuncionesVarias::MostrarMensaje(GrillaVales::Pagado(pago), vb::vbInformation);
+    }
     ActualizarSeleccion();
 }
 

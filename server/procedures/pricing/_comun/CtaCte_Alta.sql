@@ -1,5 +1,7 @@
 -- Enters a movement in the current account of agency @Agencia with company
--- @Empresa: date @Fecha ("mm/dd/yyyy", not later than today), an active type
+-- @Empresa: date @Fecha ("mm/dd/yyyy", not later than today; the movement
+-- keeps the time it was entered, so it sorts after that day's earlier
+-- movements and prints at its time on the cash-box closing), an active type
 -- of the company (@Tipo, a combo text: its code counts), @Comentario, amount
 -- @Importe (not 0; a type that does not add debits it) by user @Usuario, who
 -- needs the cash section's right to enter movements; @CambioAgencia is the
@@ -23,5 +25,5 @@ SELECT 2 AS "@return"
 SELECT 3 AS "@return" WHERE @Monto IS NULL OR @Monto = 0 OR abs(@Monto) >= 922337203685477;
 SELECT 4 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Agencias WHERE Agencia = @A AND Empresa = @E);
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, CambioAgenciaId)
-VALUES (@E, @A, @Dia, @T, trim(coalesce(@Comentario, '')), @Monto, upper(trim(@Usuario)), getdate(), @CambioAgencia);
+VALUES (@E, @A, @Dia || ' ' || time(getdate()), @T, trim(coalesce(@Comentario, '')), @Monto, upper(trim(@Usuario)), getdate(), @CambioAgencia);
 SELECT 0 AS "@return";

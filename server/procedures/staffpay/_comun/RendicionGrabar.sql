@@ -1,5 +1,7 @@
 -- Saves the settlement whose items the session holds under @Conexion
--- (RendicionTmp); sets @Cabecera to its id.
+-- (RendicionTmp); sets @Cabecera to its id. The current account takes the
+-- settlement at the time it is entered when it is dated today (at noon of
+-- an earlier day), never dated before the payment it settles.
 SELECT Empresa AS "@E", Numero AS "@N", Agencia AS "@Ag", EmpresaLegajo AS "@PE", Legajo AS "@PL", Fecha AS "@F",
        Usuario AS "@U"
   FROM RendicionTmp WHERE Conexion = @Conexion ORDER BY Orden LIMIT 1;
@@ -9,6 +11,9 @@ SELECT 1 AS "@refuse", 'No hay montos a rendir.' AS "@message" WHERE @Total <= 0
 SELECT 2 AS "@refuse", 'El reintegro ' || @N || ' no tiene importe pendiente de rendición' AS "@message" WHERE @Pendiente <= 0;
 SELECT 3 AS "@refuse", 'Los items no pertenecen a un mismo reintegro' AS "@message"
  WHERE EXISTS (SELECT 1 FROM RendicionTmp WHERE Conexion = @Conexion AND (Empresa <> @E OR Numero <> @N));
+SELECT 4 AS "@refuse", 'La fecha de la rendición no puede ser anterior al pago del reintegro ('
+                       || strftime('%d/%m/%Y', r.PagadoFecha) || ')' AS "@message"
+  FROM PersonalReintegros r WHERE r.Empresa = @E AND r.Numero = @N AND date(@F) < date(r.PagadoFecha);
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Egreso, Usuario, AltaFecha)
 VALUES (@E, @N, @Ag, @PE, @PL, @F, @Total, round(max(@Total - @Pendiente, 0), 4), @U, getdate());
 SELECT last_insert_rowid() AS "@Cabecera";
@@ -17,6 +22,7 @@ SELECT @Cabecera, row_number() OVER (ORDER BY Orden), Tipo, Comprobante, Importe
   FROM RendicionTmp WHERE Conexion = @Conexion;
 UPDATE PersonalReintegros SET Rendido = round(Rendido + min(@Total, @Pendiente), 4) WHERE Empresa = @E AND Numero = @N;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
-SELECT @E, @PE, @PL, @F, 'RE', 'Rendición del reintegro ' || @N, min(@Total, @Pendiente), @N, @U, getdate()
+SELECT @E, @PE, @PL, CASE WHEN date(@F) = date(getdate()) THEN getdate() ELSE date(@F) || ' 12:00:00' END,
+       'RE', 'Rendición del reintegro ' || @N, min(@Total, @Pendiente), @N, @U, getdate()
  WHERE EXISTS (SELECT 1 FROM Personal_Movimientos WHERE Empresa = @E AND Codigo = 'RE');
 DELETE FROM RendicionTmp WHERE Conexion = @Conexion;
