@@ -382,5 +382,5 @@ private Q_SLOTS:
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
     }
 };
-ZOLM_PRUEBA_EN_PARTES(PruebaVentanasEnPantalla, 4)
+ZOLM_PRUEBA_EN_PARTES(PruebaVentanasEnPantalla, 6)
 #include "tst_VentanasEnPantalla.moc"
