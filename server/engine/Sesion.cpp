@@ -476,7 +476,9 @@ private:
                     perfil.reales = true;
                     break;
                 case SQLITE_TEXT: {
-                    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                    // The bytes as stored (UTF-8): asked as text, SQLite would copy
+                    // each value to end it in a NUL the store does not need.
+                    const auto* texto = static_cast<const char*>(sqlite3_column_blob(st, c));
                     const int bytes = sqlite3_column_bytes(st, c);
                     r->AgregarBytes(Celda::Texto, texto, bytes);
                     perfil.textos = true;
