@@ -95,9 +95,10 @@ bool LoteDeLlamadas(const QString& archivo)
         std::fprintf(stderr, "batch failed: %d and %d result sets\n", enLote, sueltas);
         return false;
     }
-    std::printf("%d calls in one text:    %.1f ms, %.1f MB held by its results (target: under 100 MB)\n"
-                "the same as one text each: %.1f ms\n",
-                kLlamadas, msLote, double(memoria) / (1024 * 1024), msSueltas);
+    const double megas = double(memoria) / (1024 * 1024);
+    Medicion::Informar("20,000 calls in one text", msLote, "ms", true, "for reference");
+    Medicion::Informar("the same calls as one text each", msSueltas, "ms", true, "for reference");
+    Medicion::Informar("memory held by the results of the one text", megas, "MB", megas < 100, "under 100 MB");
     return true;
 }
 } // namespace
@@ -126,9 +127,9 @@ int main(int argc, char** argv)
     QString conexion;
     aplicacion.Connect(0, conexion);
 
-    // Best of five each, the two in turn, so that both meet the same machine.
+    // Best of nine each, the two in turn, so that both meet the same machine.
     double crudo = 1e300, cliente = 1e300;
-    for (int vez = 0; vez < 5; ++vez) {
+    for (int vez = 0; vez < 9; ++vez) {
         crudo = std::min(crudo, PasoCrudo(archivo));
         bool cargo = false;
         cliente = std::min(cliente, Medicion::MejorMs(1, [&] { cargo = aplicacion.ConsultarSQL(Llamada("Bench_Cien_Mil")); }));
@@ -140,8 +141,8 @@ int main(int argc, char** argv)
     }
     std::printf("\n");
     Medicion::Informar("raw SQLite step of 100,000 rows x 10", crudo, "ms", true, "reference");
-    Medicion::Informar("ConsultarSQL of the same rows", cliente, "ms", cliente <= 1.3 * crudo,
-                       "at most 1.3x the raw step");
+    Medicion::Informar("ConsultarSQL of the same rows", cliente, "ms", cliente <= 1.15 * crudo,
+                       "at most 1.15x the raw step");
     std::printf("\nratio: %.2fx\n", cliente / crudo);
     return 0;
 }
