@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Conexion.h"
 
 namespace {
 
@@ -45,14 +46,20 @@ QString PlantillaDePrueba()
     return plantilla;
 }
 
+// A connection with the engine's functions and collations, which the
+// tables' columns need; no session.
 struct ConexionDePrueba {
     sqlite3* db = nullptr;
     explicit ConexionDePrueba(const QString& archivo)
     {
-        sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(db, 5000);
+        db = Servidor::AbrirConexion(archivo, false, &pendiente, nullptr);
+        if (!db)
+            qFatal("The test database cannot be opened: %s", qPrintable(archivo));
+        // Fixtures write what they need, as a plain connection lets them.
+        sqlite3_exec(db, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
     }
     ~ConexionDePrueba() { sqlite3_close(db); }
+    Servidor::ErrorPendiente pendiente;
 };
 
 } // namespace
