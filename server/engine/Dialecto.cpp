@@ -1,6 +1,7 @@
 #include "Dialecto.h"
 
-#include <QByteArray>
+#include <QVarLengthArray>
+#include <charconv>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -44,6 +45,41 @@ unsigned PrimerCaracter(const char* t)
     return c;
 }
 
+// A conversion's "%" spec, rebuilt on the stack (a long one on the heap).
+class Especificacion {
+public:
+    Especificacion() { m_texto.append('%'); }
+    void Agregar(char c) { m_texto.append(c); }
+    void Agregar(sqlite3_int64 numero)
+    {
+        char cifras[24];
+        const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+        m_texto.append(cifras, fin - cifras);
+    }
+    // The spec ended by its conversion (and "ll" before it for an integer).
+    const char* Con(const char* conversion)
+    {
+        m_texto.resize(m_largo);
+        m_texto.append(conversion, qsizetype(std::strlen(conversion)) + 1);
+        return m_texto.constData();
+    }
+    void Cerrar() { m_largo = m_texto.size(); }
+
+private:
+    QVarLengthArray<char, 64> m_texto;
+    qsizetype m_largo = 0;
+};
+
+bool EsBandera(char c)
+{
+    switch (c) {
+    case '-': case '+': case ' ': case '#': case '!': case '0': case ',':
+        return true;
+    default:
+        return false;
+    }
+}
+
 // printf(formato, ...) and format(): SQLite's conversions, each written by
 // SQLite's own formatting, but a NULL argument makes the whole text NULL.
 void FuncionPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -73,66 +109,70 @@ void FuncionPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
         // "%" flags width [.precision] [l|ll] conversion, rebuilt with the
         // numbers a "*" reads from the arguments.
-        QByteArray spec("%");
-        while (*p && std::strchr("-+ #!0,", *p))
-            spec += *p++;
+        Especificacion spec;
+        while (EsBandera(*p))
+            spec.Agregar(*p++);
         if (*p == '*') {
             ++p;
             const sqlite3_int64 ancho = args.Entero();
             if (ancho < 0)
-                spec += '-';
-            spec += QByteArray::number(ancho < 0 ? -ancho : ancho);
+                spec.Agregar('-');
+            spec.Agregar(ancho < 0 ? -ancho : ancho);
         } else {
             while (*p >= '0' && *p <= '9')
-                spec += *p++;
+                spec.Agregar(*p++);
         }
         if (*p == '.') {
-            spec += *p++;
+            spec.Agregar(*p++);
             if (*p == '*') {
                 ++p;
                 const sqlite3_int64 precision = args.Entero();
-                spec += QByteArray::number(precision < 0 ? -precision : precision);
+                spec.Agregar(precision < 0 ? -precision : precision);
             } else {
                 while (*p >= '0' && *p <= '9')
-                    spec += *p++;
+                    spec.Agregar(*p++);
             }
         }
+        spec.Cerrar();
         while (*p == 'l')
             ++p;
-        const char conversion = *p;
-        if (!conversion || !std::strchr("diuxXopfeEgGszqQwc%n", conversion))
-            break;  // an unknown conversion ends the text, as in SQLite
-        ++p;
-        switch (conversion) {
+        const char conversion[] = {*p, 0};
+        const char entero[] = {'l', 'l', *p, 0};
+        switch (*p) {
         case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'p': {
             const sqlite3_int64 v = args.Entero();
-            sqlite3_str_appendf(s, (spec + "ll" + conversion).constData(), v);
+            sqlite3_str_appendf(s, spec.Con(entero), v);
             break;
         }
         case 'f': case 'e': case 'E': case 'g': case 'G': {
             const double v = args.Real();
-            sqlite3_str_appendf(s, (spec + conversion).constData(), v);
+            sqlite3_str_appendf(s, spec.Con(conversion), v);
             break;
         }
         case 's': case 'z': case 'q': case 'Q': case 'w': {
             const char* v = args.Texto();
-            sqlite3_str_appendf(s, (spec + (conversion == 'z' ? 's' : conversion)).constData(), v);
+            sqlite3_str_appendf(s, spec.Con(*p == 'z' ? "s" : conversion), v);
             break;
         }
         case 'c': {
             const unsigned v = PrimerCaracter(args.Texto());
             if (v)
-                sqlite3_str_appendf(s, (spec + conversion).constData(), v);
+                sqlite3_str_appendf(s, spec.Con(conversion), v);
             break;
         }
         case '%':
-            sqlite3_str_appendf(s, (spec + conversion).constData());
+            sqlite3_str_appendf(s, spec.Con(conversion));
             break;
-        default:  // 'n': nothing to write
+        case 'n':  // nothing to write
             break;
+        default:  // an unknown conversion ends the text, as in SQLite
+            p = "";
+            continue;
         }
+        ++p;
     }
     const int error = sqlite3_str_errcode(s);
+    const int largo = sqlite3_str_length(s);
     char* texto = sqlite3_str_finish(s);
     if (error != SQLITE_OK) {
         sqlite3_free(texto);
@@ -143,7 +183,7 @@ void FuncionPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     } else if (!texto) {
         sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
     } else {
-        sqlite3_result_text(ctx, texto, -1, sqlite3_free);
+        sqlite3_result_text(ctx, texto, largo, sqlite3_free);
     }
 }
 

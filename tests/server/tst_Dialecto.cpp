@@ -121,6 +121,7 @@ private Q_SLOTS:
         QTest::newRow("conversion desconocida") << "printf('a%yb', 1)" << "*";
         QTest::newRow("exponente") << "printf('%e %g %G', 12345.678, 0.0001, 1e20)" << "*";
         QTest::newRow("fecha") << "printf('%04d-%02d-01', 2024, 3)" << "*";
+        QTest::newRow("especificacion larga") << "printf('[%-0000000000000000000000000000000000000000000000000000000000000000000012.3f]', 2.5)" << "*";
     }
     void printfDeNulo() { ComparaExpresion(); }
 
