@@ -1,6 +1,7 @@
 // Loading 100,000 rows x 10 columns through ConsultarSQL from the embedded
-// server, beside stepping the same query with the raw SQLite C API; and one
-// text of 20,000 small calls, beside the same calls sent one text each.
+// server, beside stepping the same query with the raw SQLite C API (each value
+// read as its type); and one text of 20,000 small calls, beside the same calls
+// sent one text each.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -36,7 +37,11 @@ double PasoCrudo(const QString& archivo)
     long long suma = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int c = 0; c < 10; ++c)
-            suma += sqlite3_column_bytes(st, c), sqlite3_column_text(st, c);
+            switch (sqlite3_column_type(st, c)) {  // each value read as its type, as the server reads it
+            case SQLITE_INTEGER: suma += sqlite3_column_int64(st, c); break;
+            case SQLITE_FLOAT: suma += (long long)sqlite3_column_double(st, c); break;
+            default: suma += sqlite3_column_bytes(st, c) + (sqlite3_column_blob(st, c) != nullptr);
+            }
     sqlite3_finalize(st);
     const double ms = reloj.nsecsElapsed() / 1e6;
     sqlite3_close(db);

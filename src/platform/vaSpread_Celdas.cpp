@@ -208,7 +208,7 @@ int vaSpread::Llenado::AgregarFila()
 
 void vaSpread::Llenado::Texto(int col, QByteArrayView utf8)
 {
-    if (col < 0 || col > m_grilla->MaxCols() || m_fila < 1)
+    if (col < 0 || col > m_grilla->d->m_datos.Columnas() || m_fila < 1)
         return;
     m_grilla->d->m_datos.AnexarUtf8(col, m_fila, utf8);
     m_textos = true;
