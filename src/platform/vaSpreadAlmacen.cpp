@@ -99,17 +99,19 @@ void TextosColumna::PonerUtf8(int fila, QByteArrayView texto)
     CompactarSiSobra();
 }
 
-void TextosColumna::Compactar()
+void TextosColumna::Compactar(qsizetype sala)
 {
     QByteArray nuevo;
-    nuevo.reserve(m_usado - m_basura);
+    nuevo.reserve(std::max(m_usado - m_basura, sala));
     for (Ref& r : m_refs) {
         const auto desde = std::uint32_t(nuevo.size());
         nuevo.append(m_pool.constData() + r.desde, r.largo);
         r.desde = r.largo ? desde : 0;
     }
+    m_usado = nuevo.size();
+    if (sala > m_usado)
+        nuevo.resize(sala);
     m_pool = std::move(nuevo);
-    m_usado = m_pool.size();
     m_basura = 0;
 }
 
@@ -123,6 +125,8 @@ void TextosColumna::Truncar(int filas)
     m_refs.resize(std::size_t(filas));
     if (m_refs.empty())
         Limpiar();
+    else if (filas == 1 && m_basura > m_usado / 2)
+        Compactar(m_pool.size());   // a reload keeps the header, and the room for the rows to come
 }
 
 void TextosColumna::Insertar(int fila, int cantidad)

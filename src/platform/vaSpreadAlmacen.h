@@ -78,8 +78,9 @@ private:
     struct Ref { std::uint32_t desde = 0, largo = 0; };
     // Room for a text of `largo` bytes at the row (none for an empty one).
     char* Espacio(int fila, qsizetype largo);
-    // Drops the texts no row holds; when they are most of the pool, after a change.
-    void Compactar();
+    // Drops the texts no row holds (when they are most of the pool, after a
+    // change), keeping room for `sala` bytes.
+    void Compactar(qsizetype sala = 0);
     void CompactarSiSobra()
     {
         if (m_basura > 65536 && m_basura > m_usado / 2)

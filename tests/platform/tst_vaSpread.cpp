@@ -362,6 +362,38 @@ private Q_SLOTS:
         QCOMPARE(g.MaxRows(), 1002);
     }
 
+    // A reload empties the rows and keeps the headers: the next rows, longer
+    // or shorter, read back their own texts and none of the old ones.
+    void unaRecargaConservaLasCabeceras()
+    {
+        vaSpread g;
+        g.SetMaxCols(2);
+        g.SetText(1, 0, QStringLiteral("Número"));
+        g.SetText(2, 0, QStringLiteral("Observación"));
+        for (const int filas : {3000, 10, 4000}) {
+            g.SetMaxRows(0);
+            {
+                vaSpread::Llenado llenado(&g);
+                for (int i = 0; i < filas; ++i) {
+                    const int f = llenado.AgregarFila();
+                    llenado.Texto(1, QByteArray::number(f * filas));
+                    if (f % 2)
+                        llenado.Texto(2, QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas).toUtf8());
+                }
+            }
+            g.SetText(2, 2, QStringLiteral("cambiada"));
+            QCOMPARE(g.MaxRows(), filas);
+            QCOMPARE(g.GetText(1, 0), QStringLiteral("Número"));
+            QCOMPARE(g.GetText(2, 0), QStringLiteral("Observación"));
+            for (int f = 1; f <= filas; ++f) {
+                QCOMPARE(g.GetText(1, f), QString::number(f * filas));
+                const QString segunda = f == 2 ? QStringLiteral("cambiada")
+                    : f % 2 ? QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas) : QString();
+                QCOMPARE(g.GetText(2, f), segunda);
+            }
+        }
+    }
+
     // A new grid is 500 by 500, all shown and of the default height.
     void unaGrillaNuevaTiene500Por500()
     {
