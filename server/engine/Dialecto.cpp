@@ -48,7 +48,7 @@ unsigned PrimerCaracter(const char* t)
     return c;
 }
 
-// A conversion's "%" spec, rebuilt on the stack (a long one on the heap),
+// A conversion's "%" directive, rebuilt on the stack (a long one on the heap),
 // and what the common ones need to be written without SQLite's parsing.
 class Especificacion {
 public:
@@ -79,7 +79,7 @@ public:
     void Precision(char cifra) { m_texto.append(cifra); }
     void Precision(sqlite3_int64 precision) { Numero(precision < 0 ? -precision : precision); }
     void Cerrar() { m_largo = m_texto.size(); }
-    // The spec ended by its conversion (and "ll" before it for an integer).
+    // The directive ended by its conversion (and "ll" before it for an integer).
     const char* Con(const char* conversion)
     {
         m_texto.resize(m_largo);
@@ -137,7 +137,7 @@ public:
         for (qsizetype i = 0; i < veces; ++i)
             m_texto.append(c);
     }
-    // An integer with the width and the zeros of its spec: spaces before
+    // An integer with the width and the zeros of its directive: spaces before
     // the sign, zeros after it, as SQLite pads.
     void Entero(sqlite3_int64 v, const Especificacion& spec)
     {
