@@ -1,6 +1,7 @@
 // Loading 100,000 rows x 10 columns through ConsultarSQL from the embedded
-// server, beside stepping the same query with the raw SQLite C API; and one
-// text of 20,000 small calls, beside the same calls sent one text each.
+// server, beside stepping the same query with the raw SQLite C API (each value
+// read as its type); and one text of 20,000 small calls, beside the same calls
+// sent one text each.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -36,7 +37,11 @@ double PasoCrudo(const QString& archivo)
     long long suma = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int c = 0; c < 10; ++c)
-            suma += sqlite3_column_bytes(st, c), sqlite3_column_text(st, c);
+            switch (sqlite3_column_type(st, c)) {  // each value read as its type, as the server reads it
+            case SQLITE_INTEGER: suma += sqlite3_column_int64(st, c); break;
+            case SQLITE_FLOAT: suma += (long long)sqlite3_column_double(st, c); break;
+            default: suma += sqlite3_column_bytes(st, c) + (sqlite3_column_blob(st, c) != nullptr);
+            }
     sqlite3_finalize(st);
     const double ms = reloj.nsecsElapsed() / 1e6;
     sqlite3_close(db);
@@ -97,9 +102,10 @@ bool LoteDeLlamadas(const QString& archivo)
         std::fprintf(stderr, "batch failed: %d and %d result sets\n", enLote, sueltas);
         return false;
     }
-    std::printf("%d calls in one text:    %.1f ms, %.1f MB held by its results (target: under 100 MB)\n"
-                "the same as one text each: %.1f ms\n",
-                kLlamadas, msLote, double(memoria) / (1024 * 1024), msSueltas);
+    const double megas = double(memoria) / (1024 * 1024);
+    Medicion::Informar("20,000 calls in one text", msLote, "ms", true, "for reference");
+    Medicion::Informar("the same calls as one text each", msSueltas, "ms", true, "for reference");
+    Medicion::Informar("memory held by the results of the one text", megas, "MB", megas < 100, "under 100 MB");
     return true;
 }
 } // namespace
@@ -128,9 +134,9 @@ int main(int argc, char** argv)
     QString conexion;
     aplicacion.Connect(0, conexion);
 
-    // Best of five each, the two in turn, so that both meet the same machine.
+    // Best of nine each, the two in turn, so that both meet the same machine.
     double crudo = 1e300, cliente = 1e300;
-    for (int vez = 0; vez < 5; ++vez) {
+    for (int vez = 0; vez < 9; ++vez) {
         crudo = std::min(crudo, PasoCrudo(archivo));
         bool cargo = false;
         cliente = std::min(cliente, Medicion::MejorMs(1, [&] { cargo = aplicacion.ConsultarSQL(Llamada("Bench_Cien_Mil")); }));
@@ -142,8 +148,8 @@ int main(int argc, char** argv)
     }
     std::printf("\n");
     Medicion::Informar("raw SQLite step of 100,000 rows x 10", crudo, "ms", true, "reference");
-    Medicion::Informar("ConsultarSQL of the same rows", cliente, "ms", cliente <= 1.3 * crudo,
-                       "at most 1.3x the raw step");
+    Medicion::Informar("ConsultarSQL of the same rows", cliente, "ms", cliente <= 1.15 * crudo,
+                       "at most 1.15x the raw step");
     std::printf("\nratio: %.2fx\n", cliente / crudo);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Loading 100,000 rows x 20 columns from the embedded server: the grid
-// loader against the buffer load alone and against a plain QTableWidget;
-// memory of the loaded grid against the raw text of its cells; repaint time
-// while scrolling. Prints the figures and whether each target is met.
+// loader against the buffer load alone and against a plain QTableWidget,
+// measured in turn (the best of several rounds); memory of the loaded grid
+// against the raw text of its cells; repaint time while scrolling. Prints the
+// figures and whether each target is met.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +27,7 @@ using Medicion::Informar;
 using Medicion::MejorMs;
 
 constexpr int kFilasBench = 100000;
+constexpr int kVeces = 7;   // rounds of the three loads
 
 std::size_t HeapUsado() { return mallinfo2().uordblks; }
 
@@ -75,48 +77,61 @@ int main(int argc, char** argv)
     const int columnas = datos.Columnas();
     std::printf("%d rows x %d columns, %.1f MB of cell text\n", datos.Filas(), columnas, bruto / 1e6);
 
-    const double buffer = MejorMs(5, [&] { app.ConsultarSQL(sql); });
-    app.LimpiarVectorDatos();
-
-    const std::size_t antes = HeapUsado();
+    // The three loads in turn, the best of each, so all meet the same machine.
+    // Each goes as a window's reload: the buffer and the grid let go of their
+    // last rows, the table is made and dropped.
     auto grilla = std::make_unique<vaSpread>();
-    const double carga = MejorMs(5, [&] { app.CargarSQL(grilla.get(), sql, false, true); });
+    double buffer = 1e300, carga = 1e300, tabla = 1e300;
+    for (int vez = 0; vez < kVeces; ++vez) {
+        buffer = std::min(buffer, MejorMs(1, [&] { app.ConsultarSQL(sql); }));
+        carga = std::min(carga, MejorMs(1, [&] { app.CargarSQL(grilla.get(), sql, false, true); }));
+        tabla = std::min(tabla, MejorMs(1, [&] {
+            app.ConsultarSQL(sql);
+            const MatrizTexto filas = app.VectorDatos();
+            QTableWidget t;
+            t.setColumnCount(filas.Columnas());
+            t.setRowCount(filas.Filas());
+            for (int f = 1; f <= filas.Filas(); ++f)
+                for (int c = 1; c <= filas.Columnas(); ++c)
+                    t.setItem(f - 1, c - 1, new QTableWidgetItem(filas.Valor(c, f)));
+        }));
+    }
+
+    // Memory of one load into a new grid.
+    app.LimpiarVectorDatos();
+    grilla.reset();
+    malloc_trim(0);
+    const std::size_t antes = HeapUsado();
+    grilla = std::make_unique<vaSpread>();
+    app.CargarSQL(grilla.get(), sql, false, true);
     app.LimpiarVectorDatos();   // the statement lets go of the server's rows
     malloc_trim(0);
     const std::size_t memoria = HeapUsado() - antes;
-
-    const double tabla = MejorMs(5, [&] {
-        app.ConsultarSQL(sql);
-        const MatrizTexto filas = app.VectorDatos();
-        QTableWidget t;
-        t.setColumnCount(filas.Columnas());
-        t.setRowCount(filas.Filas());
-        for (int f = 1; f <= filas.Filas(); ++f)
-            for (int c = 1; c <= filas.Columnas(); ++c)
-                t.setItem(f - 1, c - 1, new QTableWidgetItem(filas.Valor(c, f)));
-    });
 
     const double desplazarGrilla = DesplazarMs(grilla.get());
 
     // The fill alone, from rows already in memory: grid cells against table items.
     app.ConsultarSQL(sql);
     const MatrizTexto enMemoria = app.VectorDatos();
-    const double llenarGrilla = MejorMs(5, [&] {
-        vaSpread g;
-        g.SetReDraw(false);
-        g.SetMaxCols(enMemoria.Columnas());
-        g.SetMaxRows(enMemoria.Filas());
-        for (int f = 1; f <= enMemoria.Filas(); ++f)
-            for (int c = 1; c <= enMemoria.Columnas(); ++c)
-                g.SetText(c, f, enMemoria.Vista(c, f).toString());
-        g.SetReDraw(true);
-    });
-    const double llenarTabla = MejorMs(5, [&] {
-        QTableWidget t(enMemoria.Filas(), enMemoria.Columnas());
-        for (int f = 1; f <= enMemoria.Filas(); ++f)
-            for (int c = 1; c <= enMemoria.Columnas(); ++c)
-                t.setItem(f - 1, c - 1, new QTableWidgetItem(enMemoria.Vista(c, f).toString()));
-    });
+    double llenarGrilla = 1e300, llenarTabla = 1e300;
+    for (int vez = 0; vez < kVeces; ++vez) {
+        llenarGrilla = std::min(llenarGrilla, MejorMs(1, [&] {
+            vaSpread g;
+            g.SetReDraw(false);
+            g.SetMaxCols(enMemoria.Columnas());
+            g.SetMaxRows(enMemoria.Filas());
+            for (int f = 1; f <= enMemoria.Filas(); ++f)
+                for (int c = 1; c <= enMemoria.Columnas(); ++c)
+                    g.SetText(c, f, enMemoria.Vista(c, f).toString());
+            g.SetReDraw(true);
+        }));
+        llenarTabla = std::min(llenarTabla, MejorMs(1, [&] {
+            QTableWidget t(enMemoria.Filas(), enMemoria.Columnas());
+            for (int f = 1; f <= enMemoria.Filas(); ++f)
+                for (int c = 1; c <= enMemoria.Columnas(); ++c)
+                    t.setItem(f - 1, c - 1, new QTableWidgetItem(enMemoria.Vista(c, f).toString()));
+        }));
+    }
     app.ConsultarSQL(sql);
     const MatrizTexto filas = app.VectorDatos();
     QTableWidget tablaVisible(filas.Filas(), filas.Columnas());
@@ -131,8 +146,8 @@ int main(int argc, char** argv)
 
     std::printf("\n");
     Informar("ConsultarSQL (buffer load)", buffer, "ms", true, "reference");
-    Informar("CargarSQL into the grid", carga, "ms", carga <= 1.5 * buffer, "at most 1.5x the buffer load");
-    Informar("ConsultarSQL + QTableWidget items", tabla, "ms", 2 * carga <= tabla, "grid at least 2x faster");
+    Informar("CargarSQL into the grid", carga, "ms", carga <= 1.2 * buffer, "at most 1.2x the buffer load");
+    Informar("ConsultarSQL + QTableWidget items", tabla, "ms", 2.5 * carga <= tabla, "grid at least 2.5x faster");
     Informar("grid cells from rows in memory", llenarGrilla, "ms", 2 * llenarGrilla <= llenarTabla,
              "at least 2x faster than table items");
     Informar("QTableWidget items from rows in memory", llenarTabla, "ms", true, "reference");

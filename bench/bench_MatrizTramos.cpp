@@ -3,7 +3,7 @@
 // the call to the first page painted, against the server call alone (the
 // same result sets read, nothing drawn); then typing a value into a cell
 // and committing it, painted. Prints the figures and whether each target is
-// met: the search at most 1.5 times the call, a cell edit under 16 ms.
+// met: the search at most 1.3 times the call, a cell edit under 16 ms.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +32,7 @@ namespace {
 using Medicion::MejorMs;
 
 constexpr int kParadas = 40;
+constexpr int kVeces = 15;   // rounds of the call and the search
 
 // A journey of 40 stops 25 km apart, and one "Cama" service on it next week.
 QString Fixture(const QDate& dia)
@@ -104,8 +105,9 @@ int main(int argc, char** argv)
     v.SSIndexTab1->setCurrentIndex(1);
     QApplication::processEvents();
 
-    // The call alone: every result set read into the buffer, nothing drawn.
-    const double llamada = MejorMs(10, [&] {
+    // The call alone (every result set read into the buffer, nothing drawn)
+    // and the search, in turn, the best of each: so both meet the same machine.
+    const auto soloLlamada = [&] {
         app.ConsultarSQLMR(false, Llamada(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2"))
                                       .Texto(v.Empresa).Texto(QStringLiteral("B040")).Texto(QString()).Texto(QString())
                                       .Texto(QString()).Texto(QString()).Texto(QStringLiteral("00:00"))
@@ -116,15 +118,19 @@ int main(int argc, char** argv)
                              false);
         while (app.HayMasResultados())
             app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
-    });
-    const double busqueda = MejorMs(10, [&] {
-        v.BuscarServicios();
-        v.grdTramos->viewport()->repaint();
-    });
+    };
+    double llamada = 1e300, busqueda = 1e300;
+    for (int vez = 0; vez < kVeces; ++vez) {
+        llamada = std::min(llamada, MejorMs(1, soloLlamada));
+        busqueda = std::min(busqueda, MejorMs(1, [&] {
+            v.BuscarServicios();
+            v.grdTramos->viewport()->repaint();
+        }));
+    }
     std::printf("%d stops, %d pages, %d grid rows on page 1\n", kParadas, v.CantidadPaginas(), v.grdTramos->Rows());
     std::printf("server call alone: %.2f ms\n", llamada);
-    Medicion::Informar("search: call, matrix loaded, page 1 painted", busqueda, "ms", busqueda <= 1.5 * llamada,
-                       "at most 1.5x the call");
+    Medicion::Informar("search: call, matrix loaded, page 1 painted", busqueda, "ms", busqueda <= 1.3 * llamada,
+                       "at most 1.3x the call");
     const double ratio = busqueda / llamada;
     std::printf("%-58s %10.2f x\n", "ratio to the call", ratio);
 

@@ -155,9 +155,9 @@ int main(int argc, char** argv)
     GrillaDatos* grilla = tablero.dxDBGrid1;
     QTreeView* vista = grilla->Vista();
     // The server calls and the same search from the board to its painted
-    // grid: the best of five of each, in turn, so that both meet the same machine.
+    // grid: the best of seven of each, in turn, so that both meet the same machine.
     double servidor = 1e300, busqueda = 1e300;
-    for (int vez = 0; vez < 5; ++vez) {
+    for (int vez = 0; vez < 7; ++vez) {
         servidor = std::min(servidor, MejorMs(1, llamadasServidor));
         app.LimpiarVectorDatos();
         busqueda = std::min(busqueda, MejorMs(1, [&] {
@@ -207,7 +207,7 @@ int main(int argc, char** argv)
 
     std::printf("\n");
     Informar("the two server calls alone (search and read)", servidor, "ms", true, "reference");
-    Informar("search to painted grid", busqueda, "ms", busqueda <= 1.2 * servidor, "at most 1.2x the server calls");
+    Informar("search to painted grid", busqueda, "ms", busqueda <= 1.1 * servidor, "at most 1.1x the server calls");
     Informar("grouping by a column", agrupar, "ms", agrupar < 150, "under 150 ms");
     Informar("grouping by two columns", agruparDos, "ms", agruparDos < 150, "under 150 ms");
     Informar("sorting by a column", ordenar, "ms", ordenar < 150, "under 150 ms");

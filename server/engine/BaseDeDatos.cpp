@@ -104,6 +104,7 @@ QByteArray HuellaDeArchivo(const QString& archivo)
 {
     sqlite3* db = nullptr;
     QByteArray huella;
+    ConfigurarSqlite();
     if (sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
         const QByteArray sql = QByteArray("SELECT Huella FROM ") + kTablaHuella;

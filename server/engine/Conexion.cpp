@@ -62,9 +62,16 @@ void FuncionCodigo(sqlite3_context* ctx, int, sqlite3_value** args)
 
 } // namespace
 
+void ConfigurarSqlite()
+{
+    static const int rc = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(rc);
+}
+
 sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error,
                        AhoraTexto* ahora)
 {
+    ConfigurarSqlite();
     sqlite3* db = nullptr;
     // Each connection serves one thread: SQLite's per-call locking is not needed.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crear ? SQLITE_OPEN_CREATE : 0);

@@ -24,6 +24,11 @@ struct AhoraTexto {
     QByteArray iso;  // 'YYYY-MM-DD HH:MM:SS'; empty until read
 };
 
+// SQLite set up for the server, before its first use in the process: no
+// memory statistics, which take a global lock on every allocation. Once
+// SQLite runs, it does nothing.
+void ConfigurarSqlite();
+
 // Opens (or, with `crear`, creates) a database file. Null and *error on
 // failure. Without `ahora`, getdate() reads the clock at every use.
 sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendiente, QString* error,

@@ -1,7 +1,11 @@
 #include "Dialecto.h"
 
-#include <QByteArray>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <sqlite3.h>
 
 namespace Servidor {
@@ -44,8 +48,135 @@ unsigned PrimerCaracter(const char* t)
     return c;
 }
 
-// printf(formato, ...) and format(): SQLite's conversions, each written by
-// SQLite's own formatting, but a NULL argument makes the whole text NULL.
+// A conversion's "%" directive, rebuilt on the stack (a long one on the heap),
+// and what the common ones need to be written without SQLite's parsing.
+class Especificacion {
+public:
+    Especificacion() { m_texto.append('%'); }
+    void Bandera(char c)
+    {
+        m_texto.append(c);
+        m_cero = m_cero || c == '0';
+        m_otras = m_otras || c != '0';
+    }
+    void Ancho(char cifra)
+    {
+        m_texto.append(cifra);
+        m_ancho = std::min<sqlite3_int64>(m_ancho * 10 + (cifra - '0'), kAnchoSimple + 1);
+    }
+    void Ancho(sqlite3_int64 ancho)   // read by a "*"
+    {
+        if (ancho < 0)
+            Bandera('-');
+        Numero(ancho < 0 ? -ancho : ancho);
+        m_ancho = std::min<sqlite3_int64>(ancho < 0 ? kAnchoSimple + 1 : ancho, kAnchoSimple + 1);
+    }
+    void Punto()
+    {
+        m_texto.append('.');
+        m_precision = true;
+    }
+    void Precision(char cifra) { m_texto.append(cifra); }
+    void Precision(sqlite3_int64 precision) { Numero(precision < 0 ? -precision : precision); }
+    void Cerrar() { m_largo = m_texto.size(); }
+    // The directive ended by its conversion (and "ll" before it for an integer).
+    const char* Con(const char* conversion)
+    {
+        m_texto.resize(m_largo);
+        m_texto.append(conversion, qsizetype(std::strlen(conversion)) + 1);
+        return m_texto.constData();
+    }
+    // Only "0" among the flags, a short width, no precision: an integer
+    // written here as SQLite writes it.
+    bool EnteroSimple() const { return !m_otras && !m_precision && m_ancho <= kAnchoSimple; }
+    // No flag, width or precision: a text as it is.
+    bool TextoSimple() const { return m_largo == 1; }
+    bool Ceros() const { return m_cero; }
+    int AnchoSimple() const { return int(m_ancho); }
+
+private:
+    static constexpr sqlite3_int64 kAnchoSimple = 64;
+    void Numero(sqlite3_int64 numero)
+    {
+        char cifras[24];
+        const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+        m_texto.append(cifras, fin - cifras);
+    }
+    QVarLengthArray<char, 64> m_texto;
+    qsizetype m_largo = 0;
+    sqlite3_int64 m_ancho = 0;
+    bool m_cero = false, m_otras = false, m_precision = false;
+};
+
+bool EsBandera(char c)
+{
+    switch (c) {
+    case '-': case '+': case ' ': case '#': case '!': case '0': case ',':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text printf writes: on the stack while short; what SQLite's own
+// formatting writes goes through one string of its, copied in.
+class Salida {
+public:
+    explicit Salida(sqlite3* db) : m_db(db) {}
+    ~Salida()
+    {
+        if (m_sqlite)
+            sqlite3_free(sqlite3_str_finish(m_sqlite));
+    }
+    Salida(const Salida&) = delete;
+    Salida& operator=(const Salida&) = delete;
+
+    void Agregar(const char* datos, qsizetype largo) { m_texto.append(datos, largo); }
+    void Agregar(char c, qsizetype veces)
+    {
+        for (qsizetype i = 0; i < veces; ++i)
+            m_texto.append(c);
+    }
+    // An integer with the width and the zeros of its directive: spaces before
+    // the sign, zeros after it, as SQLite pads.
+    void Entero(sqlite3_int64 v, const Especificacion& spec)
+    {
+        char cifras[24];
+        const std::uint64_t magnitud = v < 0 ? 0 - std::uint64_t(v) : std::uint64_t(v);
+        const qsizetype largo = std::to_chars(cifras, cifras + sizeof cifras, magnitud).ptr - cifras;
+        const qsizetype relleno = std::max<qsizetype>(0, spec.AnchoSimple() - largo - (v < 0 ? 1 : 0));
+        if (!spec.Ceros())
+            Agregar(' ', relleno);
+        if (v < 0)
+            m_texto.append('-');
+        if (spec.Ceros())
+            Agregar('0', relleno);
+        Agregar(cifras, largo);
+    }
+    template <typename... Valores> void Sqlite(const char* spec, Valores... valores)
+    {
+        if (!m_sqlite)
+            m_sqlite = sqlite3_str_new(m_db);
+        sqlite3_str_reset(m_sqlite);
+        sqlite3_str_appendf(m_sqlite, spec, valores...);
+        if (sqlite3_str_errcode(m_sqlite) != SQLITE_OK)
+            m_error = sqlite3_str_errcode(m_sqlite);
+        else if (const char* texto = sqlite3_str_value(m_sqlite))
+            Agregar(texto, sqlite3_str_length(m_sqlite));
+    }
+    int Error() const { return m_error; }
+    const char* Datos() const { return m_texto.constData(); }
+    int Largo() const { return int(std::min<qsizetype>(m_texto.size(), std::numeric_limits<int>::max())); }
+
+private:
+    sqlite3* m_db;
+    sqlite3_str* m_sqlite = nullptr;
+    int m_error = SQLITE_OK;
+    QVarLengthArray<char, 256> m_texto;
+};
+
+// printf(formato, ...) and format(): SQLite's conversions, written as SQLite
+// writes them, but a NULL argument makes the whole text NULL.
 void FuncionPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (argc < 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -58,93 +189,99 @@ void FuncionPrintf(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
     Argumentos args{argv, argc};
-    sqlite3_str* s = sqlite3_str_new(sqlite3_context_db_handle(ctx));
-    while (*p && !args.nulo) {
+    Salida s(sqlite3_context_db_handle(ctx));
+    while (*p && !args.nulo && s.Error() == SQLITE_OK) {
         const char* marca = std::strchr(p, '%');
         if (!marca) {
-            sqlite3_str_appendall(s, p);
+            s.Agregar(p, qsizetype(std::strlen(p)));
             break;
         }
-        sqlite3_str_append(s, p, int(marca - p));
+        s.Agregar(p, marca - p);
         p = marca + 1;
         if (!*p) {
-            sqlite3_str_append(s, "%", 1);
+            s.Agregar("%", 1);
             break;
         }
         // "%" flags width [.precision] [l|ll] conversion, rebuilt with the
         // numbers a "*" reads from the arguments.
-        QByteArray spec("%");
-        while (*p && std::strchr("-+ #!0,", *p))
-            spec += *p++;
+        Especificacion spec;
+        while (EsBandera(*p))
+            spec.Bandera(*p++);
         if (*p == '*') {
             ++p;
-            const sqlite3_int64 ancho = args.Entero();
-            if (ancho < 0)
-                spec += '-';
-            spec += QByteArray::number(ancho < 0 ? -ancho : ancho);
+            spec.Ancho(args.Entero());
         } else {
             while (*p >= '0' && *p <= '9')
-                spec += *p++;
+                spec.Ancho(*p++);
         }
         if (*p == '.') {
-            spec += *p++;
+            ++p;
+            spec.Punto();
             if (*p == '*') {
                 ++p;
-                const sqlite3_int64 precision = args.Entero();
-                spec += QByteArray::number(precision < 0 ? -precision : precision);
+                spec.Precision(args.Entero());
             } else {
                 while (*p >= '0' && *p <= '9')
-                    spec += *p++;
+                    spec.Precision(*p++);
             }
         }
+        spec.Cerrar();
         while (*p == 'l')
             ++p;
-        const char conversion = *p;
-        if (!conversion || !std::strchr("diuxXopfeEgGszqQwc%n", conversion))
-            break;  // an unknown conversion ends the text, as in SQLite
-        ++p;
-        switch (conversion) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'p': {
+        const char conversion[] = {*p, 0};
+        const char entero[] = {'l', 'l', *p, 0};
+        switch (*p) {
+        case 'd': case 'i':
+            if (spec.EnteroSimple()) {
+                s.Entero(args.Entero(), spec);
+                break;
+            }
+            [[fallthrough]];
+        case 'u': case 'x': case 'X': case 'o': case 'p': {
             const sqlite3_int64 v = args.Entero();
-            sqlite3_str_appendf(s, (spec + "ll" + conversion).constData(), v);
+            s.Sqlite(spec.Con(entero), v);
             break;
         }
         case 'f': case 'e': case 'E': case 'g': case 'G': {
             const double v = args.Real();
-            sqlite3_str_appendf(s, (spec + conversion).constData(), v);
+            s.Sqlite(spec.Con(conversion), v);
             break;
         }
-        case 's': case 'z': case 'q': case 'Q': case 'w': {
+        case 's': case 'z':
+            if (spec.TextoSimple()) {
+                const char* v = args.Texto();
+                s.Agregar(v, qsizetype(std::strlen(v)));
+                break;
+            }
+            [[fallthrough]];
+        case 'q': case 'Q': case 'w': {
             const char* v = args.Texto();
-            sqlite3_str_appendf(s, (spec + (conversion == 'z' ? 's' : conversion)).constData(), v);
+            s.Sqlite(spec.Con(*p == 'z' ? "s" : conversion), v);
             break;
         }
         case 'c': {
             const unsigned v = PrimerCaracter(args.Texto());
             if (v)
-                sqlite3_str_appendf(s, (spec + conversion).constData(), v);
+                s.Sqlite(spec.Con(conversion), v);
             break;
         }
         case '%':
-            sqlite3_str_appendf(s, (spec + conversion).constData());
+            s.Sqlite(spec.Con(conversion));
             break;
-        default:  // 'n': nothing to write
+        case 'n':  // nothing to write
             break;
+        default:  // an unknown conversion ends the text, as in SQLite
+            p = "";
+            continue;
         }
+        ++p;
     }
-    const int error = sqlite3_str_errcode(s);
-    char* texto = sqlite3_str_finish(s);
-    if (error != SQLITE_OK) {
-        sqlite3_free(texto);
-        sqlite3_result_error_code(ctx, error);
-    } else if (args.nulo) {
-        sqlite3_free(texto);
+    if (s.Error() != SQLITE_OK)
+        sqlite3_result_error_code(ctx, s.Error());
+    else if (args.nulo)
         sqlite3_result_null(ctx);
-    } else if (!texto) {
-        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-    } else {
-        sqlite3_result_text(ctx, texto, -1, sqlite3_free);
-    }
+    else
+        sqlite3_result_text(ctx, s.Datos(), s.Largo(), SQLITE_TRANSIENT);
 }
 
 } // namespace

@@ -464,21 +464,26 @@ private:
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             for (int c = 0; c < n; ++c) {
                 PerfilColumna& perfil = perfiles[size_t(c)];
-                switch (sqlite3_column_type(st, c)) {
+                // The cell's value taken once, then read for its type and contents
+                // (the connection serves this thread alone).
+                sqlite3_value* valor = sqlite3_column_value(st, c);
+                switch (sqlite3_value_type(valor)) {
                 case SQLITE_INTEGER: {
-                    const qint64 v = sqlite3_column_int64(st, c);
+                    const qint64 v = sqlite3_value_int64(valor);
                     r->AgregarEntero(v);
                     perfil.enteros = true;
                     perfil.fueraDeInt32 = perfil.fueraDeInt32 || v != qint32(v);
                     break;
                 }
                 case SQLITE_FLOAT:
-                    r->AgregarReal(sqlite3_column_double(st, c));
+                    r->AgregarReal(sqlite3_value_double(valor));
                     perfil.reales = true;
                     break;
                 case SQLITE_TEXT: {
-                    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                    const int bytes = sqlite3_column_bytes(st, c);
+                    // The bytes as stored (UTF-8): asked as text, SQLite would copy
+                    // each value to end it in a NUL the store does not need.
+                    const auto* texto = static_cast<const char*>(sqlite3_value_blob(valor));
+                    const int bytes = sqlite3_value_bytes(valor);
                     r->AgregarBytes(Celda::Texto, texto, bytes);
                     perfil.textos = true;
                     if (medir[size_t(c)] && bytes > perfil.masLargo)
@@ -486,8 +491,9 @@ private:
                     break;
                 }
                 case SQLITE_BLOB: {
-                    const int bytes = sqlite3_column_bytes(st, c);
-                    r->AgregarBytes(Celda::Binario, static_cast<const char*>(sqlite3_column_blob(st, c)), bytes);
+                    const auto* datos = static_cast<const char*>(sqlite3_value_blob(valor));
+                    const int bytes = sqlite3_value_bytes(valor);
+                    r->AgregarBytes(Celda::Binario, datos, bytes);
                     perfil.binarios = true;
                     perfil.masLargo = std::max<qint64>(perfil.masLargo, bytes);
                     break;

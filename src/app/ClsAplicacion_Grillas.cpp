@@ -4,26 +4,40 @@
 
 #include "ClsAplicacion.h"
 #include "ClsAplicacion_Interno.h"
+#include "platform/Cp1252.h"
 #include "platform/vaSpread.h"
 
 namespace ClsAplicacion_GrillasInterno {
 
-const QString kFechaVacia = QStringLiteral("01/01/1900");
+constexpr QByteArrayView kFechaVacia = "01/01/1900";
 
 // A header taken from a name after its prefix: at most 40 characters.
 QString CabeceraTrasPrefijo(const QString& nombre, int desde) { return nombre.mid(desde, 40); }
 
 bool EsPrefijo(const QString& nombre, const char* prefijo) { return nombre.startsWith(QLatin1String(prefijo)); }
 
-// A value written into a grid cell: check boxes from "S"/"N", the date of no
-// date as a blank.
-QStringView ValorDeCelda(QStringView valor, bool casilla, bool soloFechaExacta)
+// Windows-1252 text without the blanks around it, as QString::trimmed
+// drops them (the no-break space among them).
+QByteArrayView Recortado(QByteArrayView valor)
+{
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; };
+    while (!valor.isEmpty() && blanco(valor.front()))
+        valor = valor.sliced(1);
+    while (!valor.isEmpty() && blanco(valor.back()))
+        valor.chop(1);
+    return valor;
+}
+
+// A value written into a grid cell, from the driver's characters: check
+// boxes from "S"/"N", the date of no date as a blank.
+QByteArrayView ValorDeCelda(QByteArrayView valor, bool casilla, bool soloFechaExacta)
 {
     if (casilla)
-        return valor == u"S" ? QStringView(u"1") : valor == u"N" ? QStringView(u"0") : valor.trimmed();
-    const QStringView limpio = valor.trimmed();
-    if (soloFechaExacta ? limpio == kFechaVacia : limpio.startsWith(kFechaVacia))
-        return u" ";
+        return valor == "S" ? QByteArrayView("1") : valor == "N" ? QByteArrayView("0") : Recortado(valor);
+    const QByteArrayView limpio = Recortado(valor);
+    if (limpio.size() >= kFechaVacia.size() && limpio.front() == '0'
+        && (soloFechaExacta ? limpio == kFechaVacia : limpio.startsWith(kFechaVacia)))
+        return " ";
     return valor;
 }
 
@@ -150,14 +164,23 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
     for (int k = 1; k <= n && k <= g->MaxCols(); ++k)
         casillas[k] = g->TipoDeColumna(k) == TipoCelda::Casilla;
     g->SetMaxRows(0);
-    int filas = 0;
-    while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
-        g->SetMaxRows(++filas);
-        if (q.ProgresoActivo)
-            q.ProgresoActivo->setValue(filas);
-        for (int k = 1; k <= n; ++k) {
-            const ColumnaConsulta& c = columnas[k - 1];
-            g->SetText(k, filas, ValorDeCelda(LeerDatoColumna(k, c.tipo, c.largo), casillas.value(k), mr).toString());
+    {
+        vaSpread::Llenado llenado(g);
+        QByteArray utf8;
+        while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
+            const int filas = llenado.AgregarFila();
+            if (q.ProgresoActivo)
+                q.ProgresoActivo->setValue(filas);
+            for (int k = 1; k <= n; ++k) {
+                const ColumnaConsulta& c = columnas[k - 1];
+                const QByteArrayView valor = ValorDeCelda(LeerCaracteres(k, c.tipo, c.largo), casillas.value(k), mr);
+                if (Plataforma::EsAscii(valor.data(), valor.size())) {
+                    llenado.Texto(k, valor);
+                } else {
+                    Plataforma::Cp1252AUtf8(valor.data(), valor.size(), utf8);
+                    llenado.Texto(k, utf8);
+                }
+            }
         }
     }
     if (!DefColWidth)

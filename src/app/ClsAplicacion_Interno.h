@@ -66,7 +66,21 @@ struct ClsAplicacion::Interno {
     ColumnaConsulta DescribirColumna(int columna, int largoNombre);
     // Newer driver type codes (wide text, typed dates, GUID, SQL Server's time
     // and date-time-offset) as their ODBC 2 kind.
-    static short TipoSQLClasico(short tipoSQL);
+    static short TipoSQLClasico(short tipoSQL)
+    {
+        switch (tipoSQL) {
+        case Db::SqlTipo::WCHAR: return Db::SqlTipo::CHAR;
+        case Db::SqlTipo::WVARCHAR:
+        case Db::SqlTipo::GUID: return Db::SqlTipo::VARCHAR;
+        case Db::SqlTipo::WLONGVARCHAR: return Db::SqlTipo::LONGVARCHAR;
+        case Db::SqlTipo::TYPE_DATE: return Db::SqlTipo::DATE;
+        case Db::SqlTipo::TYPE_TIME:
+        case Db::SqlTipo::SS_TIME2: return Db::SqlTipo::TIME;
+        case Db::SqlTipo::TYPE_TIMESTAMP:
+        case Db::SqlTipo::SS_TIMESTAMPOFFSET: return Db::SqlTipo::TIMESTAMP;
+        default: return tipoSQL;
+        }
+    }
     // Loads the result set the statement stands on; true when it had rows.
     bool CargarResultado(int columnas, int largoNombres);
     // One column of the fetched row as text, by the conversion rules of its SQL type.
@@ -74,17 +88,20 @@ struct ClsAplicacion::Interno {
     // The same, written over `valor`: valid until the next read.
     QStringView LeerDatoColumna(int columna, short tipoSQL, Db::Len largo);
     QString valor;  // the value last read, its storage reused
-    QStringView LeerTexto(int columna, Db::Len largo);
+    // The same as the driver's characters (Windows-1252), null for NULL:
+    // valid until the next read.
+    QByteArrayView LeerCaracteres(int columna, short tipoSQL, Db::Len largo);
+    QByteArrayView LeerTexto(int columna, Db::Len largo);
     // In pieces until the end (after `leido`, what a first read gave).
-    QStringView LeerTextoLargo(int columna, QByteArray leido = {});
+    QByteArrayView LeerTextoLargo(int columna, QByteArray leido = {});
+    QByteArray textoLargo;  // the long text last read
     // A number formatted as text; NULL reads "0", a failed read empty.
     template <typename Numero, typename Formato>
-    QStringView LeerNumero(int columna, short tipoC, Formato formato);
-    QStringView LeerFecha(int columna);
-    QStringView LeerFechaHora(int columna);
-    QStringView LeerHora(int columna);
-    // Latin-1 characters written over `valor`.
-    QStringView Valor(const char* texto, qsizetype largo);
+    QByteArrayView LeerNumero(int columna, short tipoC, Formato formato);
+    QByteArrayView LeerFecha(int columna);
+    QByteArrayView LeerFechaHora(int columna);
+    QByteArrayView LeerHora(int columna);
+    char numeroLeido[40] = {};  // the number or date last read
     enum class Lectura { Valor, Nulo, Fallo };
     // Reads a fixed-size value into valor.
     Lectura LeerFijo(int columna, short tipoC, void* valor, Db::Len largo);

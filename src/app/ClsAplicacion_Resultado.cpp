@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -21,13 +22,22 @@ constexpr qsizetype kTopeTextoLargo = 9'999'999;
 constexpr qsizetype kTrozoTextoLargo = 64 * 1024;
 constexpr char kCaracterCAN = 24;
 
-// The bytes before the first NUL or CAN.
+// The bytes before the first NUL or CAN, eight at a time.
 qsizetype LargoLeido(const char* bytes, qsizetype largo)
 {
-    if (const void* nul = std::memchr(bytes, '\0', size_t(largo)))
-        largo = static_cast<const char*>(nul) - bytes;
-    if (const void* can = std::memchr(bytes, kCaracterCAN, size_t(largo)))
-        largo = static_cast<const char*>(can) - bytes;
+    constexpr std::uint64_t kUnos = 0x0101010101010101u, kAltos = 0x8080808080808080u;
+    constexpr std::uint64_t kCan = kUnos * std::uint8_t(kCaracterCAN);
+    const auto hayCero = [](std::uint64_t x) { return (x - kUnos) & ~x & kAltos; };
+    qsizetype i = 0;
+    for (; i + 8 <= largo; i += 8) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, bytes + i, sizeof ocho);
+        if (hayCero(ocho) | hayCero(ocho ^ kCan))
+            break;
+    }
+    for (; i < largo; ++i)
+        if (bytes[i] == '\0' || bytes[i] == kCaracterCAN)
+            return i;
     return largo;
 }
 
@@ -133,22 +143,6 @@ int ClsAplicacion::Interno::ContarColumnas()
     return columnas;
 }
 
-short ClsAplicacion::Interno::TipoSQLClasico(short tipoSQL)
-{
-    switch (tipoSQL) {
-    case Db::SqlTipo::WCHAR: return Db::SqlTipo::CHAR;
-    case Db::SqlTipo::WVARCHAR:
-    case Db::SqlTipo::GUID: return Db::SqlTipo::VARCHAR;
-    case Db::SqlTipo::WLONGVARCHAR: return Db::SqlTipo::LONGVARCHAR;
-    case Db::SqlTipo::TYPE_DATE: return Db::SqlTipo::DATE;
-    case Db::SqlTipo::TYPE_TIME:
-    case Db::SqlTipo::SS_TIME2: return Db::SqlTipo::TIME;
-    case Db::SqlTipo::TYPE_TIMESTAMP:
-    case Db::SqlTipo::SS_TIMESTAMPOFFSET: return Db::SqlTipo::TIMESTAMP;
-    default: return tipoSQL;
-    }
-}
-
 ColumnaConsulta ClsAplicacion::Interno::DescribirColumna(int columna, int largoNombre)
 {
     QByteArray nombre(largoNombre + 1, '\0');
@@ -181,10 +175,10 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
             const ColumnaConsulta& col = descritas.at(c - 1);
-            QStringView leido = LeerDatoColumna(c, col.tipo, col.largo);
-            if (esCheck.at(c - 1) && (leido == u"S" || leido == u"N"))
-                leido = leido == u"S" ? u"1" : u"0";
-            datos.FijarValor(c, filas, leido);
+            QByteArrayView leido = LeerCaracteres(c, col.tipo, col.largo);
+            if (esCheck.at(c - 1) && (leido == "S" || leido == "N"))
+                leido = leido == "S" ? "1" : "0";
+            datos.FijarValorCp1252(c, filas, leido);
         }
     }
     resultado.SetFilaActual(filas > 0 ? 1 : 0);
@@ -199,6 +193,15 @@ QString ClsAplicacion::Interno::ObtenerDatoColumna(int columna, short tipoSQL, D
 }
 
 QStringView ClsAplicacion::Interno::LeerDatoColumna(int columna, short tipoSQL, Db::Len largo)
+{
+    const QByteArrayView leido = LeerCaracteres(columna, tipoSQL, largo);
+    if (leido.isNull())
+        return {};
+    Plataforma::DeCp1252(leido.data(), leido.size(), valor);
+    return valor;
+}
+
+QByteArrayView ClsAplicacion::Interno::LeerCaracteres(int columna, short tipoSQL, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     switch (TipoSQLClasico(tipoSQL)) {
@@ -232,14 +235,7 @@ QStringView ClsAplicacion::Interno::LeerDatoColumna(int columna, short tipoSQL, 
     }
 }
 
-QStringView ClsAplicacion::Interno::Valor(const char* texto, qsizetype largo)
-{
-    valor.resize(largo);
-    std::copy(texto, texto + largo, reinterpret_cast<char16_t*>(valor.data()));
-    return valor;
-}
-
-QStringView ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
+QByteArrayView ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     // A length the driver does not know (or beyond the long-text cap) reads as long text.
@@ -262,11 +258,10 @@ QStringView ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
     const qsizetype leidos = (indicador == Db::SQL_NO_TOTAL || indicador >= tamanio)
         ? tamanio - 1
         : qsizetype(indicador);
-    Plataforma::DeCp1252(lectura.constData(), LargoLeido(lectura.constData(), leidos), valor);
-    return valor;
+    return QByteArrayView(lectura.constData(), LargoLeido(lectura.constData(), leidos));
 }
 
-QStringView ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray leido)
+QByteArrayView ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray leido)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     if (lectura.size() < kTrozoTextoLargo)
@@ -290,8 +285,8 @@ QStringView ClsAplicacion::Interno::LeerTextoLargo(int columna, QByteArray leido
             break;
         }
     }
-    Plataforma::DeCp1252(leido.constData(), LargoLeido(leido.constData(), leido.size()), valor);
-    return valor;
+    textoLargo = std::move(leido);
+    return QByteArrayView(textoLargo.constData(), LargoLeido(textoLargo.constData(), textoLargo.size()));
 }
 
 ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, short tipoC, void* destino, Db::Len largo)
@@ -306,48 +301,42 @@ ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, sh
 }
 
 template <typename Numero, typename Formato>
-QStringView ClsAplicacion::Interno::LeerNumero(int columna, short tipoC, Formato formato)
+QByteArrayView ClsAplicacion::Interno::LeerNumero(int columna, short tipoC, Formato formato)
 {
     Numero numero = 0;
     switch (LeerFijo(columna, tipoC, &numero, sizeof numero)) {
-    case Lectura::Valor: {
-        char texto[32];
-        return Valor(texto, formato(numero, texto));
-    }
-    case Lectura::Nulo: return u"0";
+    case Lectura::Valor: return QByteArrayView(numeroLeido, formato(numero, numeroLeido));
+    case Lectura::Nulo: return "0";
     case Lectura::Fallo: break;
     }
     return {};
 }
 
-QStringView ClsAplicacion::Interno::LeerFecha(int columna)
+QByteArrayView ClsAplicacion::Interno::LeerFecha(int columna)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     Db::FechaOdbc f{};
     if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
         return {};
-    char texto[40];
-    return Valor(texto, TresNumeros(texto, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
+    return QByteArrayView(numeroLeido, TresNumeros(numeroLeido, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
 }
 
-QStringView ClsAplicacion::Interno::LeerFechaHora(int columna)
+QByteArrayView ClsAplicacion::Interno::LeerFechaHora(int columna)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     Db::FechaHoraOdbc f{};
     if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
         return {};
-    char texto[40];
-    return Valor(texto, TresNumeros(texto, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
+    return QByteArrayView(numeroLeido, TresNumeros(numeroLeido, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
 }
 
-QStringView ClsAplicacion::Interno::LeerHora(int columna)
+QByteArrayView ClsAplicacion::Interno::LeerHora(int columna)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     Db::HoraOdbc h{};
     if (LeerFijo(columna, Db::CTipo::TIME, &h, sizeof h) != Lectura::Valor)
         return {};
-    char texto[40];
-    return Valor(texto, TresNumeros(texto, {h.hour, h.minute, h.second}, {1, 1, 1}, ':'));
+    return QByteArrayView(numeroLeido, TresNumeros(numeroLeido, {h.hour, h.minute, h.second}, {1, 1, 1}, ':'));
 }
 
 // ---- buffer

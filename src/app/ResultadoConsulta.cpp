@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Cp1252.h"
+
 namespace ResultadoConsultaInterno {
 // The number a text starts with, after leading blanks (0 when none).
 double NumeroInicial(const QString& texto)
@@ -25,38 +27,88 @@ double NumeroInicial(const QString& texto)
 
 // ---- MatrizTexto
 
+MatrizTexto::Datos& MatrizTexto::Desprender()
+{
+    if (!m_d) {
+        m_d = std::make_shared<Datos>();
+    } else if (m_d.use_count() > 1) {
+        // The characters stay shared; new ones go to a piece of this copy's own.
+        auto propios = std::make_shared<Datos>();
+        const Datos& antes = *m_d;
+        for (size_t b = 0; b < antes.bloques.size(); ++b) {
+            const qsizetype n = b == 0 ? antes.capacidadPrimero : kCeldasPorBloque;
+            propios->bloques.emplace_back(std::make_unique_for_overwrite<Celda[]>(size_t(n)));
+            std::copy_n(antes.bloques[b].get(), n, propios->bloques.back().get());
+        }
+        propios->capacidadPrimero = antes.capacidadPrimero;
+        propios->piezas = antes.piezas;
+        propios->tamanoPieza = antes.tamanoPieza;
+        propios->caracteres = antes.caracteres;
+        m_d = std::move(propios);
+    }
+    return *m_d;
+}
+
 void MatrizTexto::AgregarFila()
 {
-    for (int c = 0; c < m_columnas; ++c, ++m_cantidad) {
-        if ((m_cantidad & (kCeldasPorBloque - 1)) == 0)
-            m_bloques.emplaceBack().reserve(kCeldasPorBloque);
-        m_bloques.last().emplaceBack();
+    Datos& d = Propios();
+    const qsizetype hasta = m_cantidad + m_columnas;
+    // The first block grows by doubling; later ones are made whole.
+    if (hasta > d.capacidadPrimero && d.capacidadPrimero < kCeldasPorBloque) {
+        const qsizetype nueva = std::min(kCeldasPorBloque, std::max<qsizetype>({64, 2 * d.capacidadPrimero, hasta}));
+        auto bloque = std::make_unique<Celda[]>(size_t(nueva));
+        if (!d.bloques.empty())
+            std::copy_n(d.bloques[0].get(), m_cantidad, bloque.get());
+        else
+            d.bloques.emplace_back();
+        d.bloques[0] = std::move(bloque);
+        d.capacidadPrimero = nueva;
     }
+    while (qsizetype(d.bloques.size()) << kBitsBloque < hasta)
+        d.bloques.emplace_back(std::make_unique<Celda[]>(size_t(kCeldasPorBloque)));
+    m_cantidad = hasta;
+}
+
+char16_t* MatrizTexto::EspacioNuevo(Datos& d, qsizetype largo)
+{
+    d.caracteres += largo;
+    // A long value gets a piece of its own; the current one goes on being filled.
+    if (largo > kCaracteresPorPieza / 4) {
+        d.piezas.emplace_back(new char16_t[size_t(largo)]);
+        return d.piezas.back().get();
+    }
+    d.tamanoPieza = std::max(largo, std::min(kCaracteresPorPieza, std::max<qsizetype>(256, 2 * d.tamanoPieza)));
+    d.piezas.emplace_back(new char16_t[size_t(d.tamanoPieza)]);
+    char16_t* p = d.piezas.back().get();
+    d.libre = p + largo;
+    d.restante = d.tamanoPieza - largo;
+    return p;
 }
 
 void MatrizTexto::FijarValor(int columna, int fila, QStringView valor)
 {
-    const qsizetype i = Indice(columna, fila);
-    Celda& c = m_bloques[i >> kBitsBloque][i & (kCeldasPorBloque - 1)];
-    c.largo = valor.size();
-    if (valor.isEmpty())
+    Datos& d = Propios();
+    Celda& c = CeldaPropia(d, columna, fila);
+    if (valor.isEmpty()) {
+        c = Celda();
         return;
-    // A value goes whole into the last piece, or a new one (of its own when long).
-    if (m_piezas.isEmpty() || m_piezas.last().size() + valor.size() > m_piezas.last().capacity()) {
-        m_piezas.emplaceBack().reserve(std::max(kCaracteresPorPieza, valor.size()));
     }
-    QString& pieza = m_piezas.last();
-    c.pieza = qint32(m_piezas.size() - 1);
-    c.inicio = qint32(pieza.size());
-    pieza.append(valor);
+    char16_t* destino = Espacio(d, valor.size());
+    std::copy_n(valor.utf16(), valor.size(), destino);
+    c = {destino, valor.size()};
 }
 
-qsizetype MatrizTexto::Caracteres() const
+void MatrizTexto::FijarValorCp1252(int columna, int fila, QByteArrayView valor)
 {
-    qsizetype n = 0;
-    for (const QString& pieza : m_piezas)
-        n += pieza.size();
-    return n;
+    Datos& d = Propios();
+    Celda& c = CeldaPropia(d, columna, fila);
+    if (valor.isEmpty()) {
+        c = Celda();
+        return;
+    }
+    char16_t* destino = Espacio(d, valor.size());
+    Plataforma::DeCp1252(valor.data(), valor.size(), destino);
+    c = {destino, valor.size()};
 }
 
 // ---- ResultadoConsulta

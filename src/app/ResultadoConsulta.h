@@ -3,16 +3,20 @@
 // the last result set loaded, as text, with one current row (0 = none).
 // Columns and rows are counted from 1.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 #include "db/Odbc.h"
 
 // Text values, columns 1..Columnas() by rows 1..Filas(). Cells are kept in
-// blocks of a fixed count and the characters of the values in pieces of a
-// fixed size, each cell pointing into one: a result of 100,000 rows costs a
-// few hundred allocations, and growing never moves what is already held.
+// blocks of a fixed count (the first one grows with the data, so a small
+// result holds little), each pointing at its characters in pieces that never
+// move: a result of 100,000 rows costs a few hundred allocations. Copies
+// share the characters and the cells until one of them is written.
 class MatrizTexto {
 public:
     MatrizTexto() = default;
@@ -24,36 +28,65 @@ public:
     QStringView Vista(int columna, int fila) const
     {
         const Celda& c = En(Indice(columna, fila));
-        return c.largo == 0 ? QStringView(u"") : QStringView(m_piezas.at(c.pieza)).mid(c.inicio, c.largo);
+        return QStringView(c.datos, c.largo);
     }
     // A rewritten value is appended; the old characters stay unused.
     void FijarValor(int columna, int fila, QStringView valor);
+    // The same from the driver's characters (Windows-1252).
+    void FijarValorCp1252(int columna, int fila, QByteArrayView valor);
     // Appends one row of empty values.
     void AgregarFila();
     // Characters held, rewritten values' old ones included.
-    qsizetype Caracteres() const;
+    qsizetype Caracteres() const { return m_d ? m_d->caracteres : 0; }
 
 private:
     struct Celda {
-        qint32 pieza = 0;
-        qint32 inicio = 0;
+        const char16_t* datos = u"";
         qsizetype largo = 0;
     };
     static constexpr int kBitsBloque = 13;
     static constexpr qsizetype kCeldasPorBloque = qsizetype(1) << kBitsBloque;
     static constexpr qsizetype kCaracteresPorPieza = 64 * 1024;
+    struct Datos {
+        std::vector<std::unique_ptr<Celda[]>> bloques;
+        qsizetype capacidadPrimero = 0;   // cells the first block holds
+        std::vector<std::shared_ptr<char16_t[]>> piezas;
+        char16_t* libre = nullptr;        // where the last piece is filled
+        qsizetype restante = 0;
+        qsizetype tamanoPieza = 0;        // of the last regular piece
+        qsizetype caracteres = 0;
+    };
 
     qsizetype Indice(int columna, int fila) const
     {
         Q_ASSERT(columna >= 1 && columna <= m_columnas && fila >= 1 && fila <= Filas());
         return qsizetype(fila - 1) * m_columnas + (columna - 1);
     }
-    const Celda& En(qsizetype i) const { return m_bloques.at(i >> kBitsBloque).at(i & (kCeldasPorBloque - 1)); }
+    const Celda& En(qsizetype i) const { return m_d->bloques[size_t(i >> kBitsBloque)][i & (kCeldasPorBloque - 1)]; }
+    // The data this copy may write: its own, once copied from what others share.
+    Datos& Propios() { return m_d && m_d.use_count() == 1 ? *m_d : Desprender(); }
+    Datos& Desprender();
+    // Room for a value's characters, and its cell.
+    static char16_t* Espacio(Datos& d, qsizetype largo)
+    {
+        if (largo > d.restante)
+            return EspacioNuevo(d, largo);
+        char16_t* p = d.libre;
+        d.libre += largo;
+        d.restante -= largo;
+        d.caracteres += largo;
+        return p;
+    }
+    static char16_t* EspacioNuevo(Datos& d, qsizetype largo);
+    Celda& CeldaPropia(Datos& d, int columna, int fila)
+    {
+        const qsizetype i = Indice(columna, fila);
+        return d.bloques[size_t(i >> kBitsBloque)][i & (kCeldasPorBloque - 1)];
+    }
 
     int m_columnas = 0;
     qsizetype m_cantidad = 0;
-    QList<QList<Celda>> m_bloques;
-    QList<QString> m_piezas;
+    std::shared_ptr<Datos> m_d;
 };
 
 struct ColumnaConsulta {

@@ -20,21 +20,7 @@ namespace OdbcLocal_ConversionesInterno {
 using Servidor::Celda;
 using Servidor::Columna;
 
-bool EsAscii(const char* p, qsizetype n)
-{
-    // Eight bytes at a time, then the rest.
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t ocho;
-        std::memcpy(&ocho, p + i, sizeof ocho);
-        if (ocho & 0x8080808080808080u)
-            return false;
-    }
-    for (; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return false;
-    return true;
-}
+using Plataforma::EsAscii;
 
 bool EsTipoFecha(short tipoSql)
 {
@@ -180,7 +166,10 @@ QByteArrayView TextoDeCelda(Local::Sentencia* s, const Celda& celda, const Colum
     const bool ascii = EsAscii(bytes, largo);
     if (ascii && largo >= columna.relleno)
         return QByteArrayView(bytes, largo);
-    conversion = ascii ? QByteArray(bytes, largo) : Plataforma::ACp1252(QString::fromUtf8(bytes, largo));
+    if (ascii)
+        conversion = QByteArray(bytes, largo);
+    else
+        Plataforma::Utf8ACp1252(bytes, largo, conversion);
     if (conversion.size() < columna.relleno)
         conversion.append(QByteArray(columna.relleno - conversion.size(), ' '));
     return conversion;
@@ -262,9 +251,12 @@ bool Local::CopiarTexto(const QByteArray& texto, char* destino, Len maximo)
 
 QByteArray Local::Cp1252DeUtf8(const char* p, qsizetype n)
 {
-    if (OdbcLocal_ConversionesInterno::EsAscii(p, n))
-        return QByteArray(p, n);
-    return Plataforma::ACp1252(QString::fromUtf8(p, n));
+    QByteArray texto;
+    if (Plataforma::EsAscii(p, n))
+        texto = QByteArray(p, n);
+    else
+        Plataforma::Utf8ACp1252(p, n, texto);
+    return texto;
 }
 
 short Local::EntregarValor(Sentencia* s, const Servidor::Celda& celda, const Servidor::Columna& col, short cType,

@@ -55,20 +55,16 @@ SQLCHAR* Bytes(char* p) { return reinterpret_cast<SQLCHAR*>(p); }
 SQLCHAR* Bytes(const char* p) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(p)); }
 SQLLEN* Largo(Len* p) { return reinterpret_cast<SQLLEN*>(p); }
 
-bool EsAscii(const char* p, qsizetype n)
-{
-    for (qsizetype i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80)
-            return false;
-    return true;
-}
+using Plataforma::EsAscii;
 
 // Windows-1252 bytes as the driver's text, and back.
 QByteArray AlDriver(const char* p, qsizetype n)
 {
     if (!kUtf8 || EsAscii(p, n))
         return QByteArray(p, n);
-    return Plataforma::DeCp1252(p, n).toUtf8();
+    QByteArray utf8;
+    Plataforma::Cp1252AUtf8(p, n, utf8);
+    return utf8;
 }
 
 QByteArray DelDriver(const char* p, qsizetype n)

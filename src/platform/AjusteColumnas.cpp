@@ -1,5 +1,6 @@
 #include "AjusteColumnas.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -114,19 +115,39 @@ double MedidorTexto::Ancho(QStringView texto) const
 
 double MedidorTexto::AnchoUtf8(const char* utf8, int largo) const
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    const auto* const fin = p + std::max(largo, 0);
+    // Advances are whole 64ths of a pixel: sums are exact in any order.
     double ancho = 0;
-    for (int i = 0; i < largo;) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            ancho += m_avance[b];
-            ++i;
+    for (;;) {
+        double ascii = 0;
+        while (p < fin && *p < 0x80)
+            ascii += m_avance[*p++];
+        ancho += ascii;
+        if (p == fin)
+            return ancho;
+        // Latin-1 letters are two bytes; any other sequence is asked of the font.
+        if ((p[0] == 0xC2 || p[0] == 0xC3) && fin - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            ancho += m_avance[((p[0] & 0x1F) << 6) | (p[1] & 0x3F)];
+            p += 2;
             continue;
         }
-        const int n = std::min(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2, largo - i);
-        ancho += Ancho(QString::fromUtf8(utf8 + i, n));
-        i += n;
+        const int n = int(std::min<qsizetype>(p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : 2, fin - p));
+        ancho += Ancho(QString::fromUtf8(reinterpret_cast<const char*>(p), n));
+        p += n;
     }
-    return ancho;
+}
+
+std::shared_ptr<const MedidorTexto> MedidorTexto::De(const QFont& fuente)
+{
+    // A table costs 256 questions to the font: kept for the few fonts the grids use.
+    static QHash<QString, std::shared_ptr<const MedidorTexto>> medidores;
+    const QString clave = fuente.key();
+    if (auto it = medidores.constFind(clave); it != medidores.constEnd())
+        return *it;
+    if (medidores.size() >= 64)
+        medidores.clear();
+    return medidores[clave] = std::make_shared<const MedidorTexto>(fuente);
 }
 
 double AnchoCabecera(const QHeaderView* cabecera, const QString& texto, const QFont& fuente)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringView>
 #include <functional>
+#include <memory>
 
 class QHeaderView;
 
@@ -40,6 +41,8 @@ QList<double> AnchosEnLinea(const QList<MedidaColumna>& columnas, double espacio
 class MedidorTexto {
 public:
     explicit MedidorTexto(const QFont& fuente);
+    // The measurer of a font, made once for the few fonts in use.
+    static std::shared_ptr<const MedidorTexto> De(const QFont& fuente);
     double Ancho(QStringView texto) const;
     double AnchoUtf8(const char* utf8, int largo) const;
     // No character of the font is wider: a text of n characters needs at most n times this.

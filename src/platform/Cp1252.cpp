@@ -1,6 +1,8 @@
 #include "Cp1252.h"
 
 #include <QHash>
+#include <cstdint>
+#include <cstring>
 
 namespace Plataforma {
 
@@ -58,11 +60,10 @@ QString PrimerCaracterFueraDeCp1252(QStringView texto)
     return {};
 }
 
-void DeCp1252(const char* bytes, qsizetype largo, QString& destino)
+void DeCp1252(const char* bytes, qsizetype largo, char16_t* destino)
 {
     using namespace Cp1252Interno;
-    destino.resize(largo);
-    char16_t* __restrict out = reinterpret_cast<char16_t*>(destino.data());
+    char16_t* __restrict out = destino;
     const auto* __restrict in = reinterpret_cast<const unsigned char*>(bytes);
     // Every byte as itself first (a loop the compiler widens many at a
     // time), then, past ASCII, those of 0x80..0x9F, which stand for others.
@@ -76,6 +77,98 @@ void DeCp1252(const char* bytes, qsizetype largo, QString& destino)
     for (qsizetype i = 0; i < largo; ++i)
         if (in[i] >= 0x80 && in[i] <= 0x9F)
             out[i] = kAltos[in[i] - 0x80];
+}
+
+void DeCp1252(const char* bytes, qsizetype largo, QString& destino)
+{
+    destino.resize(largo);
+    DeCp1252(bytes, largo, reinterpret_cast<char16_t*>(destino.data()));
+}
+
+void Cp1252AUtf8(const char* bytes, qsizetype largo, QByteArray& destino)
+{
+    using namespace Cp1252Interno;
+    destino.resize(3 * largo);
+    char* out = destino.data();
+    for (qsizetype i = 0; i < largo; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            *out++ = char(b);
+            continue;
+        }
+        const char16_t u = b <= 0x9F ? kAltos[b - 0x80] : b;
+        if (u < 0x800) {
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    destino.resize(out - destino.constData());
+}
+
+void Utf8ACp1252(const char* bytes, qsizetype largo, QByteArray& destino)
+{
+    using namespace Cp1252Interno;
+    // A byte-order mark ahead is dropped by Qt's reading: left to it.
+    if (largo >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
+        destino = ACp1252(QString::fromUtf8(bytes, largo));
+        return;
+    }
+    destino.resize(largo);
+    char* out = destino.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    const auto* const fin = p + largo;
+    const auto continuacion = [&](qsizetype n) {
+        if (fin - p <= n)
+            return false;
+        for (qsizetype i = 1; i <= n; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+        return true;
+    };
+    while (p < fin) {
+        const unsigned char b = *p;
+        char32_t u;
+        if (b < 0x80) {
+            *out++ = char(b);
+            ++p;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF && continuacion(1)) {
+            u = char32_t((b & 0x1F) << 6 | (p[1] & 0x3F));
+            p += 2;
+        } else if (b >= 0xE0 && b <= 0xEF && continuacion(2)) {
+            u = char32_t((b & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            p += 3;
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) {
+                // An overlong or surrogate form: as Qt reads it.
+                destino = ACp1252(QString::fromUtf8(bytes, largo));
+                return;
+            }
+        } else if (b >= 0xF0 && b <= 0xF4 && continuacion(3)) {
+            u = char32_t((b & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
+            p += 4;
+            if (u < 0x10000 || u > 0x10FFFF) {
+                destino = ACp1252(QString::fromUtf8(bytes, largo));
+                return;
+            }
+            *out++ = '?';   // both halves of the pair, as in UTF-16
+            *out++ = '?';
+            continue;
+        } else {
+            destino = ACp1252(QString::fromUtf8(bytes, largo));
+            return;
+        }
+        if ((u >= 0xA0 && u <= 0xFF)) {
+            *out++ = char(u);
+        } else {
+            auto it = Inversa().constFind(char16_t(u));
+            *out++ = it != Inversa().constEnd() ? *it : '?';
+        }
+    }
+    destino.resize(out - destino.constData());
 }
 
 QString DeCp1252(const char* bytes, qsizetype largo)

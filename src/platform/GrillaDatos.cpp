@@ -650,7 +650,7 @@ double GrillaDatos::AnchoContenido(int columna) const
     } else if (medido < 0) {
         QFont fuente = m_vista->font();
         fuente.setBold(c.Negrita);
-        const Plataforma::MedidorTexto medidor(fuente);
+        const auto medidor = Plataforma::MedidorTexto::De(fuente);
         const int alto = m_vista->fontMetrics().height() + 4;
         int dibujo = 0;
         for (const QPixmap& imagen : c.Imagenes)
@@ -659,9 +659,9 @@ double GrillaDatos::AnchoContenido(int columna) const
         double maximo = 0;
         for (int f = 0; f < filas; ++f) {
             const QStringView texto = m_modelo->TextoMostrado(f, columna);
-            if (texto.size() * medidor.MaximoAvance() + dibujo <= maximo)
+            if (texto.size() * medidor->MaximoAvance() + dibujo <= maximo)
                 continue;   // too short to be wider
-            double ancho = medidor.Ancho(texto);
+            double ancho = medidor->Ancho(texto);
             if (c.Tipo == TipoColumnaDatos::Icono)
                 if (const IconoColumnaDatos* icono = m_modelo->Icono(columna, m_modelo->Valor(f, columna));
                     icono && icono->Imagen >= 0 && icono->Imagen < c.Imagenes.size())

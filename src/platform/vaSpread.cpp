@@ -55,10 +55,17 @@ vaSpread::vaSpread(QWidget* padre) : QTableView(padre), d(std::make_unique<Priva
     auto* receptor = Plataforma::ReceptorArrastre::De(this);
     connect(receptor, &Plataforma::ReceptorArrastre::DragDrop, this, &vaSpread::DragDrop);
     connect(receptor, &Plataforma::ReceptorArrastre::DragOver, this, &vaSpread::DragOver);
-    SetMaxCols(500);
-    SetMaxRows(500);
+    // The 500 x 500 of a new grid, added to the views at the rows' and
+    // columns' sizes: none is resized after (a model reset would make the
+    // headers measure their texts twice).
+    verticalHeader()->setDefaultSectionSize(d->AltoPorDefecto());
+    horizontalHeader()->setDefaultSectionSize(PixelesDeAncho(d->m_anchoDefecto));
+    d->m_datos.SetColumnas(500);
+    d->m_datos.SetFilas(500);
+    d->m_modelo->CambiarColumnas(500);
+    d->m_modelo->CambiarFilas(500);
     d->AplicarModo();
-    d->AplicarGeometria();
+    d->AplicarGeometria(true);
 }
 
 vaSpread::~vaSpread() = default;
@@ -135,7 +142,7 @@ void vaSpread::Privado::Publicar()
         m_pendienteGeometria = true;
     }
     if (m_pendienteGeometria)
-        AplicarGeometria();
+        AplicarGeometria(m_pendienteEstructura);
     if (m_pendienteDatos) {
         m_modelo->TodoCambio();
         q->viewport()->update();

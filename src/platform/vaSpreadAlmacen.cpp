@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -33,26 +34,6 @@ void Estilo::Quitar(Campo c)
 
 // ---- TextosColumna
 
-QString TextosColumna::Texto(int fila) const
-{
-    if (fila < 0 || std::size_t(fila) >= m_refs.size())
-        return QString();
-    const Ref& r = m_refs[fila];
-    return QString::fromUtf8(m_pool.constData() + r.desde, r.largo);
-}
-
-bool TextosColumna::Vacio(int fila) const { return Largo(fila) == 0; }
-
-int TextosColumna::Largo(int fila) const
-{
-    return fila >= 0 && std::size_t(fila) < m_refs.size() ? int(m_refs[fila].largo) : 0;
-}
-
-const char* TextosColumna::Datos(int fila) const
-{
-    return Largo(fila) ? m_pool.constData() + m_refs[fila].desde : "";
-}
-
 namespace {
 namespace vaSpreadAlmacenInterno {
 qsizetype LargoUtf8(QStringView texto)
@@ -67,47 +48,69 @@ qsizetype LargoUtf8(QStringView texto)
 } // namespace vaSpreadAlmacenInterno
 } // namespace
 
-void TextosColumna::Poner(int fila, QStringView texto)
+char* TextosColumna::Espacio(int fila, qsizetype largo)
 {
-    using namespace vaSpreadAlmacenInterno;
-    if (std::size_t(fila) >= m_refs.size()) {
-        if (texto.isEmpty())
-            return;
+    if (std::size_t(fila) == m_refs.size()) {
+        if (largo == 0)
+            return nullptr;
+        m_refs.emplace_back();
+    } else if (std::size_t(fila) > m_refs.size()) {
+        if (largo == 0)
+            return nullptr;
         m_refs.resize(std::size_t(fila) + 1);
     }
     Cambio();
     Ref& r = m_refs[fila];
-    const qsizetype largo = LargoUtf8(texto);
     if (qsizetype(r.largo) >= largo) {
         m_basura += r.largo - largo;   // fits where the old text was
     } else {
         m_basura += r.largo;
-        const qsizetype desde = m_pool.size();
-        if (m_pool.capacity() < desde + largo)
-            m_pool.reserve(std::max<qsizetype>(2 * m_pool.capacity(), desde + largo + 256));
-        m_pool.resize(desde + largo);
-        r.desde = std::uint32_t(desde);
+        // The pool is as large as its room; the texts fill it up to m_usado.
+        if (m_pool.size() < m_usado + largo)
+            m_pool.resize(std::max<qsizetype>(2 * m_pool.size(), m_usado + largo + 256));
+        r.desde = std::uint32_t(m_usado);
+        m_usado += largo;
     }
     r.largo = std::uint32_t(largo);
     if (largo == 0) {
         r.desde = 0;
-        return;
+        return nullptr;
     }
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    utf8.appendToBuffer(m_pool.data() + r.desde, texto);
-    if (m_basura > 65536 && m_basura > m_pool.size() / 2)
-        Compactar();
+    return m_pool.data() + r.desde;
 }
 
-void TextosColumna::Compactar()
+void TextosColumna::Poner(int fila, QStringView texto)
+{
+    using namespace vaSpreadAlmacenInterno;
+    const qsizetype largo = LargoUtf8(texto);
+    if (char* destino = Espacio(fila, largo)) {
+        if (largo == texto.size())
+            std::transform(texto.utf16(), texto.utf16() + largo, destino, [](char16_t u) { return char(u); });
+        else
+            QStringEncoder(QStringEncoder::Utf8).appendToBuffer(destino, texto);
+    }
+    CompactarSiSobra();
+}
+
+void TextosColumna::PonerUtf8(int fila, QByteArrayView texto)
+{
+    if (char* destino = Espacio(fila, texto.size()))
+        std::memcpy(destino, texto.data(), std::size_t(texto.size()));
+    CompactarSiSobra();
+}
+
+void TextosColumna::Compactar(qsizetype sala)
 {
     QByteArray nuevo;
-    nuevo.reserve(m_pool.size() - m_basura);
+    nuevo.reserve(std::max(m_usado - m_basura, sala));
     for (Ref& r : m_refs) {
         const auto desde = std::uint32_t(nuevo.size());
         nuevo.append(m_pool.constData() + r.desde, r.largo);
         r.desde = r.largo ? desde : 0;
     }
+    m_usado = nuevo.size();
+    if (sala > m_usado)
+        nuevo.resize(sala);
     m_pool = std::move(nuevo);
     m_basura = 0;
 }
@@ -122,6 +125,8 @@ void TextosColumna::Truncar(int filas)
     m_refs.resize(std::size_t(filas));
     if (m_refs.empty())
         Limpiar();
+    else if (filas == 1 && m_basura > m_usado / 2)
+        Compactar(m_pool.size());   // a reload keeps the header, and the room for the rows to come
 }
 
 void TextosColumna::Insertar(int fila, int cantidad)
@@ -156,8 +161,9 @@ void TextosColumna::Permutar(const std::vector<int>& orden, int desde)
 
 void TextosColumna::Ajustar()
 {
-    if (m_basura > m_pool.size() / 4)
+    if (m_basura > m_usado / 4)
         Compactar();
+    m_pool.resize(m_usado);
     m_pool.squeeze();
     m_refs.shrink_to_fit();
 }
@@ -165,6 +171,7 @@ void TextosColumna::Ajustar()
 void TextosColumna::Limpiar()
 {
     m_pool = QByteArray();
+    m_usado = 0;
     m_refs.clear();
     m_basura = 0;
     Cambio();

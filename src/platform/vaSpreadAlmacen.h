@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -41,11 +42,27 @@ private:
 // The texts of one column, rows 0..n.
 class TextosColumna {
 public:
-    QString Texto(int fila) const;
-    bool Vacio(int fila) const;
-    int Largo(int fila) const;   // in UTF-8 bytes
-    const char* Datos(int fila) const;
+    QString Texto(int fila) const { return QString::fromUtf8(Datos(fila), Largo(fila)); }
+    bool Vacio(int fila) const { return Largo(fila) == 0; }
+    int Largo(int fila) const   // in UTF-8 bytes
+    {
+        return fila >= 0 && std::size_t(fila) < m_refs.size() ? int(m_refs[std::size_t(fila)].largo) : 0;
+    }
+    const char* Datos(int fila) const { return Largo(fila) ? m_pool.constData() + m_refs[std::size_t(fila)].desde : ""; }
     void Poner(int fila, QStringView texto);
+    void PonerUtf8(int fila, QByteArrayView texto);
+    // The same for a row past the last with a text (a loader's next row).
+    void Anexar(int fila, QByteArrayView texto)
+    {
+        if (texto.isEmpty())
+            return;
+        if (std::size_t(fila) != m_refs.size() || m_usado + texto.size() > m_pool.size())
+            return PonerUtf8(fila, texto);
+        Cambio();
+        m_refs.push_back({std::uint32_t(m_usado), std::uint32_t(texto.size())});
+        std::memcpy(m_pool.data() + m_usado, texto.data(), std::size_t(texto.size()));
+        m_usado += texto.size();
+    }
     void Truncar(int filas);
     void Insertar(int fila, int cantidad);
     void Borrar(int fila, int cantidad);
@@ -59,11 +76,21 @@ public:
 
 private:
     struct Ref { std::uint32_t desde = 0, largo = 0; };
-    void Compactar();
+    // Room for a text of `largo` bytes at the row (none for an empty one).
+    char* Espacio(int fila, qsizetype largo);
+    // Drops the texts no row holds (when they are most of the pool, after a
+    // change), keeping room for `sala` bytes.
+    void Compactar(qsizetype sala = 0);
+    void CompactarSiSobra()
+    {
+        if (m_basura > 65536 && m_basura > m_usado / 2)
+            Compactar();
+    }
     void Cambio() { m_version = ++s_versiones; }
     static inline std::uint64_t s_versiones = 0;
     std::uint64_t m_version = 0;
     QByteArray m_pool;
+    qsizetype m_usado = 0;   // bytes of the pool in use, the texts no row holds among them
     std::vector<Ref> m_refs;
     qsizetype m_basura = 0;
 };
@@ -112,6 +139,10 @@ public:
     QString Texto(int col, int fila) const { return m_columnas[col].textos.Texto(fila); }
     const TextosColumna& Textos(int col) const { return m_columnas[col].textos; }
     void SetTexto(int col, int fila, QStringView texto) { m_columnas[col].textos.Poner(fila, texto); }
+    void SetTextoUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.PonerUtf8(fila, texto); }
+    void AnexarUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.Anexar(fila, texto); }
+    // One data row more, without settings or texts.
+    void AgregarFila() { m_filas.emplace_back(); }
 
     // Levels: col -1 all columns, fila -1 all data rows (and rows to come).
     void Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::uint64_t valor);

@@ -103,7 +103,9 @@ struct vaSpread::Privado {
     void CambioEstructura();
     void Publicar();
     // ---- geometry (vaSpread_Geometria.cpp)
-    void AplicarGeometria();
+    // reiniciada: the views' rows were all just made (by a reset of the model,
+    // or a new grid's), none hidden or resized yet.
+    void AplicarGeometria(bool reiniciada = false);
     void AplicarAnchoColumna(int col);
     // Widths in pixels of columns 1..MaxCols as shown (0 hidden): the set
     // width at least, the header's (when it is shown), and the texts' where
@@ -125,6 +127,7 @@ struct vaSpread::Privado {
     double ContenidoPixeles(int col) const;
     void AplicarFila(int fila);
     int AltoFilaPixeles(int fila) const;
+    int AltoPorDefecto() const;   // of a row of no height of its own, in pixels
     // ---- modes, selection and scrolling (vaSpread_Seleccion.cpp)
     void AplicarModo();
     void NotificarTopLeft();

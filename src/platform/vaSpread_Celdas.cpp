@@ -183,6 +183,37 @@ void vaSpread::SetText(int col, int fila, const QString& texto)
     d->CambioDatos();
 }
 
+vaSpread::Llenado::Llenado(vaSpread* grilla) : m_grilla(grilla), m_antes(grilla->MaxRows()), m_fila(m_antes) {}
+
+vaSpread::Llenado::~Llenado()
+{
+    Privado& d = *m_grilla->d;
+    if (m_fila == m_antes && !m_textos)
+        return;
+    if (!d.m_redibujar || d.m_pendienteEstructura) {
+        d.CambioEstructura();
+        return;
+    }
+    d.m_modelo->CambiarFilas(m_fila);
+    for (int f = m_antes + 1; f <= m_fila; ++f)
+        d.AplicarFila(f);
+    d.CambioDatos();
+}
+
+int vaSpread::Llenado::AgregarFila()
+{
+    m_grilla->d->m_datos.AgregarFila();
+    return ++m_fila;
+}
+
+void vaSpread::Llenado::Texto(int col, QByteArrayView utf8)
+{
+    if (col < 0 || col > m_grilla->d->m_datos.Columnas() || m_fila < 1)
+        return;
+    m_grilla->d->m_datos.AnexarUtf8(col, m_fila, utf8);
+    m_textos = true;
+}
+
 void vaSpread::ClearRange(int col, int fila, int col2, int fila2) { Celdas(col, fila, col2, fila2).Clear(); }
 
 EstiloCelda vaSpread::Efectivo(int col, int fila) const

@@ -8,7 +8,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "AjusteColumnas.h"
 #include "vaSpreadPrivado.h"
@@ -17,6 +20,43 @@ namespace {
 namespace vaSpread_GeometriaInterno {
 
 constexpr int kMargenCelda = 4;   // pixels of padding inside a column
+
+// A decimal cell's text as the grid shows it (QString::number with its
+// decimals) for a plain number of up to 15 whole digits, written into
+// `mostrado` (64 bytes); -1 for any other text, which TextoMostrado shows.
+int DecimalMostrado(QByteArrayView texto, int decimales, char* mostrado)
+{
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!texto.isEmpty() && blanco(texto.front()))
+        texto = texto.sliced(1);
+    while (!texto.isEmpty() && blanco(texto.back()))
+        texto.chop(1);
+    // -digits[.digits]: read the same by toDouble and from_chars.
+    qsizetype i = !texto.isEmpty() && texto.front() == '-' ? 1 : 0;
+    const qsizetype enteros = i;
+    while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9')
+        ++i;
+    if (i == enteros || i - enteros > 15 || decimales < 0 || decimales > 15)
+        return -1;
+    if (i < texto.size() && texto[i] == '.') {
+        const qsizetype punto = ++i;
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9')
+            ++i;
+        if (i == punto)
+            return -1;
+    }
+    double v = 0;
+    if (i != texto.size() || std::from_chars(texto.data(), texto.data() + i, v).ptr != texto.data() + i || v == 0)
+        return -1;   // a zero keeps its sign as Qt writes it
+    // Exactly halfway between two shown values Qt rounds away from zero,
+    // to_chars to even: v * 10^decimales is then an odd number of halves.
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int exponente = int((bits >> 52) & 0x7FF);
+    const std::uint64_t mantisa = (bits & ((std::uint64_t(1) << 52) - 1)) | (exponente ? std::uint64_t(1) << 52 : 0);
+    if (std::countr_zero(mantisa) + (exponente ? exponente - 1075 : -1074) + decimales + 1 == 0)
+        return -1;
+    return int(std::to_chars(mostrado, mostrado + 64, v, std::chars_format::fixed, decimales).ptr - mostrado);
+}
 
 } // namespace vaSpread_GeometriaInterno
 } // namespace
@@ -72,30 +112,50 @@ double vaSpread::MaxTextColWidth(int col) const
 double vaSpread::Privado::AnchoDatos(int col) const
 {
     using Medidor = Plataforma::MedidorTexto;
+    using vaSpread_GeometriaInterno::DecimalMostrado;
     const auto& textos = m_datos.Textos(col);
-    QHash<QString, std::shared_ptr<Medidor>> medidores;
+    // The measurer of the font last asked for, and those of the others used.
+    QHash<QString, std::shared_ptr<const Medidor>> medidores;
+    QFont ultima;
+    const Medidor* deUltima = nullptr;
     auto medidor = [&](const QFont& f) {
-        auto& m = medidores[f.key()];
-        if (!m)
-            m = std::make_shared<Medidor>(f);
-        return m.get();
+        if (!deUltima || !(f == ultima)) {
+            auto& m = medidores[f.key()];
+            if (!m)
+                m = Medidor::De(f);
+            ultima = f;
+            deUltima = m.get();
+        }
+        return deUltima;
     };
     double maximo = 0;
     const int filas = q->MaxRows();
-    Medidor* deColumna = medidor(filas > 0 ? q->Efectivo(col, 1).fuente : q->font());
-    const auto numerica = [](const EstiloCelda& e) { return e.tipo == TipoCelda::Decimal || e.tipo == TipoCelda::Moneda; };
     const EstiloCelda deFila1 = filas > 0 ? q->Efectivo(col, 1) : EstiloCelda();
+    const Medidor* deColumna = medidor(filas > 0 ? deFila1.fuente : q->font());
+    const auto numerica = [](const EstiloCelda& e) { return e.tipo == TipoCelda::Decimal || e.tipo == TipoCelda::Moneda; };
+    // Numbers are measured as shown, with their decimals and sign.
+    const auto numero = [&](int f, const EstiloCelda& estilo, const Medidor* m) {
+        char mostrado[64];
+        const int n = estilo.tipo == TipoCelda::Decimal
+            ? DecimalMostrado(QByteArrayView(textos.Datos(f), textos.Largo(f)), estilo.decimales, mostrado)
+            : -1;
+        return n >= 0 ? m->AnchoUtf8(mostrado, n) : m->Ancho(q->TextoMostrado(col, f, estilo));
+    };
+    const bool numericas = numerica(deFila1);
+    // No text is wider than its bytes times the widest character.
+    const double tope = deColumna->MaximoAvance();
     for (int f = 1; f <= filas; ++f) {
-        if (textos.Vacio(f))
+        const int largo = textos.Largo(f);
+        if (largo == 0)
             continue;
-        const bool propia = m_datos.FilaEn(f).meta != nullptr;
-        const EstiloCelda estilo = propia ? q->Efectivo(col, f) : deFila1;
-        Medidor* m = propia ? medidor(estilo.fuente) : deColumna;
-        if (numerica(estilo)) {
-            // Numbers are measured as shown, with their decimals and sign.
-            maximo = std::max(maximo, m->Ancho(q->TextoMostrado(col, f, estilo)));
-        } else {
-            maximo = std::max(maximo, m->AnchoUtf8(textos.Datos(f), textos.Largo(f)));
+        if (m_datos.FilaEn(f).meta) {
+            const EstiloCelda estilo = q->Efectivo(col, f);
+            const Medidor* m = medidor(estilo.fuente);
+            maximo = std::max(maximo, numerica(estilo) ? numero(f, estilo, m) : m->AnchoUtf8(textos.Datos(f), largo));
+        } else if (numericas) {
+            maximo = std::max(maximo, numero(f, deFila1, deColumna));
+        } else if (largo * tope > maximo) {
+            maximo = std::max(maximo, deColumna->AnchoUtf8(textos.Datos(f), largo));
         }
     }
     return maximo;
@@ -252,16 +312,30 @@ void vaSpread::Privado::AplicarFila(int fila)
         q->setRowHeight(fila - 1, alto);
 }
 
-void vaSpread::Privado::AplicarGeometria()
+int vaSpread::Privado::AltoPorDefecto() const { return int(std::lround(QFontMetricsF(q->font()).height() + 4)); }
+
+void vaSpread::Privado::AplicarGeometria(bool reiniciada)
 {
     m_aplicando = true;
     {
     Spread::SilencioCabeceras silencio(q);
-    q->verticalHeader()->setDefaultSectionSize(int(std::lround((QFontMetricsF(q->font()).height() + 4))));
+    QHeaderView* filas = q->verticalHeader();
+    // Set only when it changes: setting it drops the header's measured size.
+    if (const int alto = AltoPorDefecto(); filas->defaultSectionSize() != alto)
+        filas->setDefaultSectionSize(alto);
     for (int c = 0; c <= std::min(q->MaxCols(), m_modelo->columnCount()); ++c)
         AplicarAnchoColumna(c);
-    for (int f = 0; f <= std::min(q->MaxRows(), m_modelo->rowCount()); ++f)
-        AplicarFila(f);
+    // Rows a reset left shown, all of one height: those of the default height
+    // and shown need nothing.
+    const int hasta = std::min(q->MaxRows(), m_modelo->rowCount());
+    const bool uniformes = reiniciada && !filas->sectionsHidden()
+        && (hasta == 0 || filas->sectionSize(0) == filas->defaultSectionSize());
+    AplicarFila(0);
+    for (int f = 1; f <= hasta; ++f) {
+        const Spread::Fila& fila = m_datos.FilaEn(f);
+        if (!uniformes || fila.meta || fila.oculta)
+            AplicarFila(f);
+    }
     }
     m_aplicando = false;
     m_pendienteGeometria = false;

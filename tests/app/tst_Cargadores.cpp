@@ -57,6 +57,9 @@ private Q_SLOTS:
         fila("float", "Precio", FLOAT, 2.5, "Precio", TipoCelda::Decimal, false, "2.5");
         fila("binario", "Foto", BINARY, QByteArray("ab"), "Foto", TipoCelda::TextoFijo, false, "6162");
         fila("texto", "Nota", VARCHAR, "hola ", "Nota", TipoCelda::Edicion, false, "hola ");
+        fila("texto con acentos y euro", "Nota", VARCHAR, " Ñandú € 5\u00A0", "Nota", TipoCelda::Edicion, false,
+             " Ñandú € 5\u00A0");
+        fila("CB_ entre espacios duros", "CB_Activo", VARCHAR, "\u00A0X\t", "Activo", TipoCelda::Casilla, false, "X");
         fila("prefijo en minúsculas no cuenta", "cb_Activo", VARCHAR, "S", "cb_Activo", TipoCelda::Edicion,
              false, "S");
     }
@@ -102,6 +105,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cargarSQLMR");
         QTest::newRow("la fecha") << "01/01/1900" << " " << " ";
         QTest::newRow("con blancos") << " 01/01/1900 " << " " << " ";
+        QTest::newRow("entre espacio duro y tabulador") << "\u00A001/01/1900\t\r\n" << " " << " ";
+        QTest::newRow("tras puntos suspensivos") << "\u202601/01/1900" << "\u202601/01/1900" << "\u202601/01/1900";
+        QTest::newRow("incompleta") << "01/01/190" << "01/01/190" << "01/01/190";
+        QTest::newRow("vacia") << "" << "" << "";
         QTest::newRow("seguida de una hora") << "01/01/1900 10:00" << " " << "01/01/1900 10:00";
         QTest::newRow("dentro de un texto") << "Desde 01/01/1900" << "Desde 01/01/1900" << "Desde 01/01/1900";
         QTest::newRow("otra fecha") << "02/01/1900" << "02/01/1900" << "02/01/1900";

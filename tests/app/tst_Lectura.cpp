@@ -447,19 +447,45 @@ private Q_SLOTS:
         }
         m.FijarValor(1, 5, u"reescrito");
         m.FijarValor(3, 9, u"");
-        const MatrizTexto original = m;
+        MatrizTexto original = m;
         m.FijarValor(2, kFilas, u"solo en la copia");
         m.AgregarFila();
         QCOMPARE(m.Filas(), kFilas + 1);
         QCOMPARE(original.Filas(), kFilas);
         QCOMPARE(m.Vista(2, kFilas + 1), QStringView(u""));
         QCOMPARE(m.Valor(2, kFilas), QString("solo en la copia"));
+        // Writing into the original after the copy leaves the copy alone.
+        const MatrizTexto segunda = original;
+        original.FijarValor(1, 1, u"solo en el original");
+        QCOMPARE(segunda.Valor(1, 1), valor(1, 1));
+        QCOMPARE(m.Valor(1, 1), valor(1, 1));
+        QCOMPARE(original.Valor(1, 1), QString("solo en el original"));
+        original.FijarValor(1, 1, valor(1, 1));
         for (int f = 1; f <= kFilas; ++f)
             for (int c = 1; c <= 3; ++c) {
                 const QString esperado = f == 5 && c == 1 ? QString("reescrito") : f == 9 && c == 3 ? QString() : valor(f, c);
-                if (original.Vista(c, f) != esperado)
+                if (original.Vista(c, f) != esperado || segunda.Vista(c, f) != esperado)
                     QFAIL(qPrintable(QStringLiteral("row %1 column %2").arg(f).arg(c)));
             }
+    }
+
+    // The driver's Windows-1252 bytes are kept as the characters they stand for.
+    void laMatrizGuardaLosBytesDelDriver()
+    {
+        MatrizTexto m(2);
+        m.AgregarFila();
+        m.FijarValorCp1252(1, 1, QByteArrayView("Ca\xF1\xE9 \x80 5"));
+        m.FijarValorCp1252(2, 1, QByteArrayView(""));
+        QCOMPARE(m.Valor(1, 1), QStringLiteral("Cañé € 5"));
+        QCOMPARE(m.Valor(2, 1), QString());
+        // A value longer than the first piece, and one of a piece of its own.
+        m.FijarValorCp1252(1, 1, QByteArray(5'000, 'y'));
+        QCOMPARE(m.Valor(1, 1), QString(5'000, u'y'));
+        m.FijarValorCp1252(1, 1, QByteArrayView("Ca\xF1\xE9 \x80 5"));
+        const QByteArray largo(100'000, 'x');
+        m.FijarValorCp1252(2, 1, largo);
+        QCOMPARE(m.Valor(2, 1), QString(100'000, u'x'));
+        QCOMPARE(m.Valor(1, 1), QStringLiteral("Cañé € 5"));
     }
 
     // After a load without rows, or a failed call, there is no current row;

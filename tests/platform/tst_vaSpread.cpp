@@ -249,6 +249,165 @@ private Q_SLOTS:
         QVERIFY(qAbs(g.MaxTextColWidth(1) - g.AnchoTexto(QStringLiteral("90.000"), g.font())) < 0.5);
     }
 
+    // A decimal column is as wide as its texts shown: the same width as a
+    // text column holding them as shown.
+    void anchoDecimalComoSeMuestra_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("decimales");
+        const auto fila = [](const char* texto, int decimales) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 con %2").arg(QString::fromUtf8(texto)).arg(decimales)))
+                << QString::fromUtf8(texto) << decimales;
+        };
+        fila("90", 3);
+        fila("3.456", 2);
+        fila("2.675", 2);
+        fila("0.125", 2);
+        fila("0.375", 2);
+        fila("2.5", 0);
+        fila("9.5", 0);
+        fila("-7.25", 1);
+        fila("-0.004", 2);
+        fila("-9.995", 2);
+        fila("0", 2);
+        fila("-0", 2);
+        fila("0.000", 1);
+        fila("+3", 2);
+        fila("1e5", 2);
+        fila(" 42.5 ", 2);
+        fila("\t17\n", 1);
+        fila("\u00A05", 2);
+        fila("123456789012345.5", 0);
+        fila("999999999999999.99", 1);
+        fila("1234567890123456", 2);
+        fila("abc", 2);
+        fila(".5", 2);
+        fila("5.", 2);
+        fila("1.5.2", 2);
+        fila("-", 2);
+        fila("12", 15);
+        fila("0.1", 16);
+    }
+    void anchoDecimalComoSeMuestra()
+    {
+        QFETCH(QString, texto);
+        QFETCH(int, decimales);
+        vaSpread g;
+        g.SetMaxCols(2);
+        g.SetMaxRows(3);
+        g.SetText(1, 0, QStringLiteral(" "));   // headers narrower than any text
+        g.SetText(2, 0, QStringLiteral(" "));
+        g.Celdas(1, -1, 1, -1).SetCellType(TipoCelda::Decimal);
+        g.Celdas(1, -1, 1, -1).SetTypeFloatDecimalPlaces(decimales);
+        g.SetText(1, 2, texto);
+        const QString mostrado = g.TextoMostrado(1, 2, g.Efectivo(1, 2));
+        g.SetText(2, 2, mostrado);
+        QCOMPARE(g.MaxTextColWidth(1), g.MaxTextColWidth(2));
+        // The same in a row of its own style.
+        g.Celda(1, 3).SetFontBold(true);
+        g.Celda(2, 3).SetFontBold(true);
+        g.SetText(1, 3, texto);
+        g.SetText(2, 3, mostrado);
+        QCOMPARE(g.MaxTextColWidth(1), g.MaxTextColWidth(2));
+    }
+
+    // A loader's rows are the same as rows added and texts set one by one.
+    void elLlenadoAgregaFilasComoSetText_data()
+    {
+        QTest::addColumn<bool>("redibujar");
+        QTest::newRow("redibujando") << true;
+        QTest::newRow("sin redibujar") << false;
+    }
+    void elLlenadoAgregaFilasComoSetText()
+    {
+        QFETCH(bool, redibujar);
+        vaSpread g;
+        g.show();
+        g.SetMaxCols(3);
+        g.SetMaxRows(2);
+        g.SetText(1, 1, QStringLiteral("antes"));
+        g.SetRowHeight(2, 30);
+        const int alto2 = g.rowHeight(1);
+        QVERIFY(alto2 != g.verticalHeader()->defaultSectionSize());
+        g.SetReDraw(redibujar);
+        {
+            vaSpread::Llenado llenado(&g);
+            for (int i = 0; i < 1000; ++i) {
+                const int f = llenado.AgregarFila();
+                QCOMPARE(f, 3 + i);
+                llenado.Texto(1, QByteArray::number(f));
+                if (i % 3 == 0)
+                    llenado.Texto(2, QStringLiteral("Ñandú €%1").arg(i).toUtf8());
+                llenado.Texto(4, "fuera");
+                QCOMPARE(g.MaxRows(), f);
+            }
+        }
+        g.SetReDraw(true);
+        QCOMPARE(g.MaxRows(), 1002);
+        QCOMPARE(g.model()->rowCount(), 1002);
+        QCOMPARE(g.GetText(1, 1), QStringLiteral("antes"));
+        QCOMPARE(g.GetText(1, 2), QString());
+        QCOMPARE(g.rowHeight(1), alto2);
+        for (int i = 0; i < 1000; ++i) {
+            const int f = 3 + i;
+            QCOMPARE(g.GetText(1, f), QString::number(f));
+            QCOMPARE(g.GetText(2, f), i % 3 == 0 ? QStringLiteral("Ñandú €%1").arg(i) : QString());
+            QCOMPARE(g.GetText(3, f), QString());
+            QCOMPARE(g.model()->data(g.model()->index(f - 1, 0)).toString(), QString::number(f));
+        }
+        QCOMPARE(g.rowHeight(1001), g.verticalHeader()->defaultSectionSize());
+        QVERIFY(qAbs(g.MaxTextColWidth(2) - g.AnchoTexto(QStringLiteral("Ñandú €999"), g.font())) < 0.5);
+        // Nothing added: nothing changes.
+        { vaSpread::Llenado vacio(&g); }
+        QCOMPARE(g.MaxRows(), 1002);
+    }
+
+    // A reload empties the rows and keeps the headers: the next rows, longer
+    // or shorter, read back their own texts and none of the old ones.
+    void unaRecargaConservaLasCabeceras()
+    {
+        vaSpread g;
+        g.SetMaxCols(2);
+        g.SetText(1, 0, QStringLiteral("Número"));
+        g.SetText(2, 0, QStringLiteral("Observación"));
+        for (const int filas : {3000, 10, 4000}) {
+            g.SetMaxRows(0);
+            {
+                vaSpread::Llenado llenado(&g);
+                for (int i = 0; i < filas; ++i) {
+                    const int f = llenado.AgregarFila();
+                    llenado.Texto(1, QByteArray::number(f * filas));
+                    if (f % 2)
+                        llenado.Texto(2, QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas).toUtf8());
+                }
+            }
+            g.SetText(2, 2, QStringLiteral("cambiada"));
+            QCOMPARE(g.MaxRows(), filas);
+            QCOMPARE(g.GetText(1, 0), QStringLiteral("Número"));
+            QCOMPARE(g.GetText(2, 0), QStringLiteral("Observación"));
+            for (int f = 1; f <= filas; ++f) {
+                QCOMPARE(g.GetText(1, f), QString::number(f * filas));
+                const QString segunda = f == 2 ? QStringLiteral("cambiada")
+                    : f % 2 ? QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas) : QString();
+                QCOMPARE(g.GetText(2, f), segunda);
+            }
+        }
+    }
+
+    // A new grid is 500 by 500, all shown and of the default height.
+    void unaGrillaNuevaTiene500Por500()
+    {
+        vaSpread g;
+        g.show();
+        QCOMPARE(g.MaxCols(), 500);
+        QCOMPARE(g.MaxRows(), 500);
+        QCOMPARE(g.model()->rowCount(), 500);
+        QCOMPARE(g.model()->columnCount(), 500);
+        QCOMPARE(g.rowHeight(499), g.verticalHeader()->defaultSectionSize());
+        QVERIFY(!g.isRowHidden(0));
+        QCOMPARE(g.columnWidth(0), g.PixelesDeAncho(g.ColWidth(1)));
+    }
+
     // The width a window gives is a column's least: never narrower than its
     // header, wider up to its texts where the pane has room, the room shared
     // when it is short; a width the user dragged stays as he left it.

@@ -125,6 +125,44 @@ private Q_SLOTS:
         QCOMPARE(ValoresTramo::DeTexto(mostrado), v);
     }
 
+    // Every cell inside a page can be written, those written keep their place
+    // while others are, and the rest read empty.
+    void cadaCeldaSeEscribeYQuedaEnSuLugar()
+    {
+        namespace I = tst_MatrizTramosInterno;
+        MatrizTramos m;
+        m.Cargar(402, 6, {I::Fila(2, 3, "101", "117"), I::Fila(402, 6, "101", "125")}, I::Opciones());
+        QCOMPARE(m.CantidadPaginas(), 1);
+        QVERIFY(m.Celda(0, 0, 1).Valor.isNull());
+        QCOMPARE(m.CeldaEditable(m.Filas(), 0, 1), nullptr);
+        QCOMPARE(m.CeldaEditable(0, m.Columnas(), 1), nullptr);
+        QCOMPARE(m.CeldaEditable(0, 0, 2), nullptr);
+        CeldaTramo* const bloque = m.CeldaEditable(2, 3, 1);
+        QCOMPARE(bloque->Tipo, MatrizTramos::kPromocion);
+        QList<CeldaTramo*> escritas;
+        for (int f = 0; f < m.Filas(); ++f)
+            for (int c = 0; c < m.Columnas(); ++c) {
+                CeldaTramo* celda = m.CeldaEditable(f, c, 1);
+                if (celda->Tipo.isEmpty())
+                    celda->Valor = QStringLiteral("%1,%2").arg(f).arg(c);
+                escritas << celda;
+            }
+        QCOMPARE(m.CeldaEditable(2, 3, 1), bloque);
+        for (int f = 0, i = 0; f < m.Filas(); ++f)
+            for (int c = 0; c < m.Columnas(); ++c, ++i) {
+                QCOMPARE(m.CeldaEditable(f, c, 1), escritas.at(i));
+                QCOMPARE(&m.Celda(f, c, 1), escritas.at(i));
+            }
+        QCOMPARE(m.Celda(0, 0, 1).Valor, QStringLiteral("0,0"));
+        QCOMPARE(m.Celda(405, 8, 1).Valor, QStringLiteral("405,8"));
+        QCOMPARE(m.Celda(405, 6, 1).Valor, QStringLiteral("1500.00"));
+        // A new load starts empty.
+        m.Cargar(402, 6, {I::Fila(6, 3, "101", "117")}, I::Opciones());
+        QVERIFY(m.Celda(0, 0, 1).Valor.isNull());
+        QVERIFY(!m.HayTramo(2, 3, 1));
+        QVERIFY(m.HayTramo(6, 3, 1));
+    }
+
     void lasFilasDelServidorFormanPaginasTituladas()
     {
         namespace I = tst_MatrizTramosInterno;

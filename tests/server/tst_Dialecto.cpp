@@ -130,6 +130,10 @@ private Q_SLOTS:
         QTest::newRow("conversion desconocida") << "printf('a%yb', 1)" << "*";
         QTest::newRow("exponente") << "printf('%e %g %G', 12345.678, 0.0001, 1e20)" << "*";
         QTest::newRow("fecha") << "printf('%04d-%02d-01', 2024, 3)" << "*";
+        QTest::newRow("enteros con relleno") << "printf('[%03d|%5d|%05i|%0d|%3d|%d|%02d]', -7, -42, 42, 9, 12345, -9223372036854775807 - 1, 2.9)" << "*";
+        QTest::newRow("textos tal cual") << "printf('%s-%z|%s|%s', 'Córdoba', 12, 3.5, '')" << "*";
+        QTest::newRow("ancho grande") << "printf('%070d|%80s|', 5, 'x')" << "*";
+        QTest::newRow("especificacion larga") << "printf('[%-0000000000000000000000000000000000000000000000000000000000000000000012.3f]', 2.5)" << "*";
     }
     void printfDeNulo() { ComparaExpresion(); }
 

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,12 +172,9 @@ bool GrillaMatrizTramos::EsCeldaValor(int fila, int col) const
 
 // ---- sizes
 
-int GrillaMatrizTramos::AltoLinea(int fila) const
-{
-    if (fila < 2)
-        return qMax(Px(300), fontMetrics().height() + 4);
-    return m_ver[(fila - 2) % 4] ? qMax(Px(300), fontMetrics().height() + 4) : 0;
-}
+int GrillaMatrizTramos::AltoLinea(int fila) const { return LineaVisible(fila) ? AltoTexto() : 0; }
+
+int GrillaMatrizTramos::AltoTexto() const { return qMax(Px(300), fontMetrics().height() + 4); }
 
 int GrillaMatrizTramos::AnchoDatos(int col) const
 {
@@ -197,8 +195,9 @@ void GrillaMatrizTramos::Medir()
     namespace I = GrillaMatrizTramosInterno;
     m_alto.assign(size_t(m_filas), 0);
     m_ancho.assign(size_t(m_cols), 0);
+    const int alto = AltoTexto();
     for (int f = 0; f < m_filas; ++f)
-        m_alto[size_t(f)] = AltoLinea(f);
+        m_alto[size_t(f)] = LineaVisible(f) ? alto : 0;
     if (m_cols > 0) {
         QFont negrita = font();
         negrita.setBold(true);
@@ -206,9 +205,16 @@ void GrillaMatrizTramos::Medir()
         const QFontMetrics fmNegrita(negrita);
         int parada[2] = {qMax(Px(2000), fmNegrita.horizontalAdvance(QStringLiteral("Parada \"A\"")) + 10), 0};
         parada[1] = parada[0];
+        // A stop heads many stretches: each text is measured once.
+        QHash<QString, int> medidas;
         for (int r = 2; r + 3 < m_filas; r += 4)
-            for (int k = 0; k < 2; ++k)
-                parada[k] = qMax(parada[k], fm.horizontalAdvance(AspectoCelda(r, k).texto) + 10);
+            for (int k = 0; k < 2; ++k) {
+                const QString texto = AspectoCelda(r, k).texto;
+                auto it = medidas.constFind(texto);
+                if (it == medidas.constEnd())
+                    it = medidas.insert(texto, fm.horizontalAdvance(texto));
+                parada[k] = qMax(parada[k], *it + 10);
+            }
         const int tope = Px(5200);
         m_ancho[0] = qMin(parada[0], tope);
         if (m_cols > 1)
@@ -216,8 +222,12 @@ void GrillaMatrizTramos::Medir()
         if (m_cols > 2)
             m_ancho[2] = fmNegrita.horizontalAdvance(I::kRotulos[2]) + 12;
     }
+    // The three columns of a combination are as wide in every block.
+    const int porColumna[3] = {AnchoDatos(3), AnchoDatos(4), AnchoDatos(5)};
     for (int c = 3; c < m_cols; ++c)
-        m_ancho[size_t(c)] = size_t((c - 3) / 3) < m_bloqueUsado.size() && m_bloqueUsado[size_t((c - 3) / 3)] ? AnchoDatos(c) : 0;
+        m_ancho[size_t(c)] = size_t((c - 3) / 3) < m_bloqueUsado.size() && m_bloqueUsado[size_t((c - 3) / 3)]
+                                 ? porColumna[(c - 3) % 3]
+                                 : 0;
     Acumular();
 }
 

@@ -185,6 +185,9 @@ private:
     int AltoFijo() const { return m_y.size() > 2 ? m_y[2] : 0; }
     int AnchoFijo() const { return m_x.size() > 3 ? m_x[3] : 0; }
     int AltoLinea(int fila) const;
+    // The headers' lines and those of the views shown.
+    bool LineaVisible(int fila) const { return fila < 2 || m_ver[(fila - 2) % 4]; }
+    int AltoTexto() const;
     int AnchoDatos(int col) const;
 
     MatrizTramos* m_matriz = nullptr;

@@ -193,7 +193,12 @@ Importe ValoresTramo::Numero(QStringView texto)
 
 Importe ValoresTramo::DeTexto(const QString& texto) { return Importe::LeerO(texto); }
 
-QString ValoresTramo::Guardado(Importe valor) { return valor.Mostrado(2, false); }
+QString ValoresTramo::Guardado(Importe valor)
+{
+    // Most values of a matrix are none: that text is written once.
+    static const QString cero = Importe().Mostrado(2, false);
+    return valor == Importe() ? cero : valor.Mostrado(2, false);
+}
 
 QString ValoresTramo::Mostrado(Importe valor) { return valor.Mostrado(2, true).remove(QLatin1Char('$')); }
 
@@ -294,14 +299,24 @@ const CeldaTramo& MatrizTramos::Celda(int fila, int col, int pagina) const
     static const CeldaTramo vacia;
     if (!Dentro(fila, col, pagina))
         return vacia;
-    return m_paginas[size_t(pagina - 1)][size_t(Indice(fila, col))];
+    const Pagina& p = m_paginas[size_t(pagina - 1)];
+    const int lugar = p.lugar[size_t(Indice(fila, col))];
+    return lugar < 0 ? vacia : p.trozos[size_t(lugar >> Pagina::kBitsTrozo)][lugar & ((1 << Pagina::kBitsTrozo) - 1)];
 }
 
 CeldaTramo* MatrizTramos::CeldaEditable(int fila, int col, int pagina)
 {
     if (!Dentro(fila, col, pagina))
         return nullptr;
-    return &m_paginas[size_t(pagina - 1)][size_t(Indice(fila, col))];
+    Pagina& p = m_paginas[size_t(pagina - 1)];
+    int& lugar = p.lugar[size_t(Indice(fila, col))];
+    constexpr int kPorTrozo = 1 << Pagina::kBitsTrozo;
+    if (lugar < 0) {
+        if (p.usadas % kPorTrozo == 0)
+            p.trozos.push_back(std::make_unique<CeldaTramo[]>(kPorTrozo));
+        lugar = p.usadas++;
+    }
+    return &p.trozos[size_t(lugar >> Pagina::kBitsTrozo)][lugar & (kPorTrozo - 1)];
 }
 
 void MatrizTramos::FijarValor(int fila, int col, int pagina, const QString& valor)

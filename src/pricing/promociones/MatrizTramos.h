@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -201,7 +202,15 @@ public:
     QList<Clave> TramosMarcados() const;
 
 private:
-    using Pagina = std::vector<CeldaTramo>;
+    // A page holds only the cells written: the blocks' nine, not the whole
+    // rectangle. Cells never move once made.
+    struct Pagina {
+        static constexpr int kBitsTrozo = 8;
+        explicit Pagina(size_t celdas) : lugar(celdas, -1) {}
+        std::vector<int> lugar;   // of each cell in the pieces; -1 for one never written
+        std::vector<std::unique_ptr<CeldaTramo[]>> trozos;
+        int usadas = 0;
+    };
     int Indice(int fila, int col) const { return fila * Columnas() + col; }
     bool Dentro(int fila, int col, int pagina) const
     {
