@@ -1,9 +1,13 @@
 -- PEVM_Cierres_Caja_Rendir(@Empresa, @Agencia, @Usuario, @Sesion)
 -- Settles the closings this connection listed: one settlement keyed by
--- Conexion, received by the user at the agency. Refused with 1 when none is
+-- Conexion, received by the user at the agency. Refused with 4 when the user
+-- does not hold the cash section's right to settle them, 1 when none is
 -- listed, 2 when one does not exist and 3 when one was settled meanwhile.
 @include operations/_comun/PEVMCierresTmp.sql;
-SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A";
+SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A",
+       'Caja' AS "@SubSistemaDerecho", 'PEVM Rendicion' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT 4 AS "@refuse", 'No tiene permiso para rendir cierres de caja' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 1 AS "@refuse", 'No hay cierres de caja seleccionados para rendir' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PEVMCierresTmp WHERE Sesion = @S);
 SELECT 2 AS "@refuse", 'El cierre de caja ' || t.CierreCajaId || ' no existe' AS "@message"
