@@ -64,7 +64,7 @@ void GrillaTramos::Conectar()
         return;
     m_conectada = true;
     vaSpread* g = m_grilla;
-    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, g, [this](int seccion, int, int) {
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, &m_contexto, [this](int seccion, int, int) {
         vaSpread* grilla = m_grilla;
         if (!grilla || m_igualando || seccion < 0 || grilla->MaxCols() < 1)
             return;
@@ -76,7 +76,7 @@ void GrillaTramos::Conectar()
         grilla->SetReDraw(true);
         m_igualando = false;
     });
-    QObject::connect(g, &vaSpread::RowHeightChange, g, [this](int fila, int) {
+    QObject::connect(g, &vaSpread::RowHeightChange, &m_contexto, [this](int fila, int) {
         vaSpread* grilla = m_grilla;
         if (!grilla || fila < 1 || grilla->MaxRows() < 1)
             return;

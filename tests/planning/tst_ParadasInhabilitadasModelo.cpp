@@ -175,6 +175,21 @@ private Q_SLOTS:
         QCOMPARE(g.ColWidth(3), g.ColWidth(2));
     }
 
+    // The stops' grid outliving its helper keeps no connection to it: a size
+    // changed afterwards reaches nothing.
+    void laGrillaSinSuAyudanteNoLoLlama()
+    {
+        vaSpread g;
+        {
+            GrillaTramos t(&g);
+            t.Armar({{"101", "Retiro"}, {"137", "Rosario"}});
+        }
+        const double ancho = g.ColWidth(2);
+        g.horizontalHeader()->resizeSection(0, g.horizontalHeader()->sectionSize(0) + 40);
+        QCOMPARE(g.ColWidth(2), ancho);
+        QVERIFY(!QObject::disconnect(&g, &vaSpread::RowHeightChange, nullptr, nullptr));
+    }
+
     // Closing a stretch with the chosen group and time, reopening a cell, closing it again with another group.
     void inhabilitarYHabilitar()
     {
