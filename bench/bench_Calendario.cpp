@@ -21,6 +21,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Dialecto.h"
 #include "ui/NEEDED1.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     }
     sqlite3* base = nullptr;
     const bool escrito = sqlite3_open(archivo.toUtf8().constData(), &base) == SQLITE_OK
+        && Servidor::RegistrarDialecto(base) == SQLITE_OK  // the collations the columns are declared with
         && sqlite3_exec(base, filas.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(base);
     if (!escrito) {

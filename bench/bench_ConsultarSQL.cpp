@@ -13,6 +13,7 @@
 #include "db/OdbcLocal.h"
 #include "platform/Memoria.h"
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Dialecto.h"
 #include "server/engine/Procedimientos.h"
 
 namespace {
@@ -27,6 +28,7 @@ double PasoCrudo(const QString& archivo)
 {
     sqlite3* db = nullptr;
     sqlite3_open(archivo.toUtf8().constData(), &db);
+    Servidor::RegistrarDialecto(db);  // the collations the columns are declared with
     QElapsedTimer reloj;
     reloj.start();
     sqlite3_stmt* st = nullptr;

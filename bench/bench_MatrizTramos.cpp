@@ -22,6 +22,7 @@
 #include "pricing/promociones/GrillaMatrizTramos.h"
 #include "pricing/promociones/frmServiciosPromociones2.h"
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Dialecto.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     const QDate dia = QDate::currentDate().addDays(7);
     sqlite3* base = nullptr;
     const bool escrito = sqlite3_open(archivo.toUtf8().constData(), &base) == SQLITE_OK
+        && Servidor::RegistrarDialecto(base) == SQLITE_OK  // the collations the columns are declared with
         && sqlite3_exec(base, Fixture(dia).toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(base);
     if (!escrito) {

@@ -21,6 +21,7 @@
 #include "ui/tablero/TableroPasajeros.h"
 #include "seats/traspaso/frmServiciosRevolear2.h"
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Dialecto.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -43,6 +44,7 @@ QString PrepararBase(const QString& archivo, TableroPasajeros::ClaveServicio cla
 {
     sqlite3* db = nullptr;
     sqlite3_open(archivo.toUtf8().constData(), &db);
+    Servidor::RegistrarDialecto(db);  // the collations the columns are declared with
     const QString sql = QStringLiteral(
         "INSERT INTO Paradas (Parada, Descripcion, Abreviatura, Localidad, Provincia)"
         " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"

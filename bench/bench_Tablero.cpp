@@ -24,6 +24,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Dialecto.h"
 #include "services/tablero/frmServiciosEnVenta.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Grillas.h"
@@ -45,6 +46,7 @@ QString AgrandarDemo(const QString& archivo)
 {
     sqlite3* db = nullptr;
     sqlite3_open(archivo.toUtf8().constData(), &db);
+    Servidor::RegistrarDialecto(db);  // the collations the columns are declared with
     const QString dia = RelojSistema::Hoy().addDays(kDiaBench).toString("yyyy-MM-dd");
     const QString sql = QStringLiteral(
         "CREATE TEMP TABLE Molde AS SELECT ROW_NUMBER() OVER (ORDER BY ServicioId) - 1 AS k, * FROM Servicios "

@@ -55,9 +55,9 @@ SELECT Numero, Empresa, 'RET001', datetime(AltaFecha, '+30 minutes'), 'SUPERV', 
   FROM PersonalReintegros WHERE Estado = 'P' AND Tipo <> 'GU';
 UPDATE PersonalReintegros
    SET PagadoFecha = datetime(AltaFecha, '+30 minutes'), PagadoUsuario = 'SUPERV', PagadoAgencia = 'RET001', PagoOrden = Numero,
-       CerroVuelta = CASE WHEN Empresa = 'ZOL' THEN '1' ELSE '0' END,
-       CierreFecha = CASE WHEN Empresa = 'ZOL' THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
-       CierreUsuario = CASE WHEN Empresa = 'ZOL' THEN 'SUPERV' ELSE '' END
+       CerroVuelta = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN '1' ELSE '0' END,
+       CierreFecha = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN min(datetime(AltaFecha, '+2 days'), datetime('now')) END,
+       CierreUsuario = CASE WHEN Empresa = 'ZOL' AND Numero % 2 = 0 THEN 'SUPERV' ELSE '' END
  WHERE Estado = 'P' AND Tipo <> 'GU';
 UPDATE PersonalReintegros SET AnuladoFecha = datetime(AltaFecha, '+1 hour'), AnuladoUsuario = 'SUPERV' WHERE Estado = 'A' AND Tipo <> 'GU';
 

@@ -16,6 +16,7 @@
 
 #include "Auditoria.h"
 #include "Conexion.h"
+#include "Dialecto.h"
 #include "SesionesServidor.h"
 
 namespace Servidor {
@@ -68,7 +69,7 @@ QString LlenarBase(sqlite3* db)
                 return error;
             disparadores = true;
         }
-        error = Ejecutar(db, script.texto);
+        error = Ejecutar(db, DeclararColaciones(script.texto));
         if (!error.isEmpty())
             return script.nombre + QStringLiteral(": ") + error;
     }
@@ -128,6 +129,9 @@ QByteArray HuellaScripts()
         hash.addData(QByteArrayView("\0", 1));
     }
     hash.addData(TextoTablasAuditadas());
+    // The columns' collations are part of the tables the scripts make.
+    hash.addData(QByteArrayView(kColacion));
+    hash.addData(QByteArrayView(kColacionFechas));
     hash.addData(QByteArrayView(kTablaSesiones));
     return hash.result();
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <sqlite3.h>
 
+#include "Dialecto.h"
 #include "Fechas.h"
 
 namespace Servidor {
@@ -82,6 +83,8 @@ sqlite3* AbrirConexion(const QString& archivo, bool crear, ErrorPendiente* pendi
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "codigo", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, FuncionCodigo,
                                      nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = RegistrarDialecto(db);
     if (rc != SQLITE_OK) {
         if (error)
             *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

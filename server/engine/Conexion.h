@@ -1,6 +1,7 @@
 #pragma once
 // Opening a SQLite connection of the server: pragmas, the SQL functions every
-// connection has (fecha, getdate), and SQLite errors as driver diagnostics.
+// connection has (fecha, getdate, codigo, and those of Dialecto.h), and SQLite
+// errors as driver diagnostics.
 
 #include <QString>
 #include <optional>

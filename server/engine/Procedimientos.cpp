@@ -254,6 +254,19 @@ const Procedimiento* BuscarProcedimiento(const QString& nombre)
     return it == catalogo.constEnd() ? nullptr : &*it;
 }
 
+std::optional<Procedimiento> SustituirProcedimiento(Procedimiento procedimiento)
+{
+    auto& catalogo = CatalogoProcedimientos::Global().porNombre;
+    const QString clave = procedimiento.cabecera.nombre.toCaseFolded();
+    std::optional<Procedimiento> anterior;
+    if (const auto it = catalogo.find(clave); it != catalogo.end())
+        anterior = std::move(*it);
+    catalogo.insert(clave, std::move(procedimiento));
+    return anterior;
+}
+
+void QuitarProcedimiento(const QString& nombre) { CatalogoProcedimientos::Global().porNombre.remove(nombre.toCaseFolded()); }
+
 QStringList ErroresDeProcedimientos()
 {
     const auto& catalogo = CatalogoProcedimientos::Global();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Llamadas.h"
@@ -31,6 +32,12 @@ void RegistrarProcedimiento(const QString& cabecera, FuncionProcedimiento funcio
 
 // The procedure of that name, null when there is none.
 const Procedimiento* BuscarProcedimiento(const QString& nombre);
+
+// Puts `procedimiento` in the place of the one of its name and answers the
+// one it replaced (none when the name was new); QuitarProcedimiento takes a
+// name out. Tests stand in for a procedure so, then put the original back.
+std::optional<Procedimiento> SustituirProcedimiento(Procedimiento procedimiento);
+void QuitarProcedimiento(const QString& nombre);
 
 // "Name: error" for every script or C++ header that could not be read, and
 // "path: error" for every shared statement file that serves no procedure.

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "Dialecto.h"
+
 namespace Servidor {
 
 void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo)
@@ -47,6 +49,14 @@ qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* desti
         return 1;
     case 2:  // NUMERIC, DECIMAL: the scale's digits
     case 3:
+        if (celda.tipo == Celda::Real) {
+            // The decimal the number stands for, not its binary expansion.
+            const QByteArray texto = DecimalRedondeado(real, columna.escala);
+            if (texto.size() <= kLargoNumero) {
+                std::memcpy(destino, texto.constData(), size_t(texto.size()));
+                return texto.size();
+            }
+        }
         if (celda.tipo == Celda::Entero && columna.escala == 0)
             r = std::to_chars(destino, limite, celda.entero);
         else

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "Conexion.h"
+#include "Dialecto.h"
 #include "Llamadas.h"
 #include "Procedimientos.h"
 #include "SesionesServidor.h"
@@ -160,7 +161,7 @@ public:
         if (it != preparadas.end())
             return *it->second;
         auto p = std::make_unique<SentenciaPreparada>();
-        const QByteArray utf8 = sql.toUtf8();
+        const QByteArray utf8 = DeclararColaciones(sql.toUtf8());
         const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &p->st,
                                           nullptr);
         if (rc != SQLITE_OK)
@@ -548,6 +549,16 @@ std::optional<Diagnostico> Sesion::Abrir(const QString& archivo)
 
 void FijarAvisoContrato(AvisoContrato aviso) { g_avisoContrato = aviso; }
 
+namespace {
+AvisoTexto& AvisoDeTexto()
+{
+    static AvisoTexto aviso;
+    return aviso;
+}
+} // namespace
+
+void FijarAvisoTexto(AvisoTexto aviso) { AvisoDeTexto() = std::move(aviso); }
+
 void FijarLimites(const Limites& limites)
 {
     g_esperaEscrituraMs = limites.esperaEscrituraMs;
@@ -666,6 +677,13 @@ Respuesta Sesion::Ejecutar(const QString& texto)
     if (analisis.error) {
         Agregar(respuesta, Evento::Error, *analisis.error);
         return respuesta;
+    }
+    if (const AvisoTexto& aviso = AvisoDeTexto()) {
+        QStringList procedimientos;
+        for (const Orden& orden : analisis.ordenes)
+            if (const auto* llamada = std::get_if<Llamada>(&orden))
+                procedimientos << llamada->procedimiento;
+        aviso(procedimientos);
     }
     const Limites limites = LimitesVigentes();
     sqlite3_busy_timeout(motor->db, limites.esperaEscrituraMs);

@@ -4,6 +4,8 @@
 // of call texts. Not thread-safe: one thread per session.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +31,12 @@ Limites LimitesVigentes();
 // even where the client swallows the error. Null: no one is told.
 using AvisoContrato = void (*)(const QString& texto);
 void FijarAvisoContrato(AvisoContrato aviso);
+
+// Called (process-wide, from the session's thread) with the procedures a
+// text calls, in order, before the text's transaction begins. Tests use it
+// to act as another user just before a call. Empty: no one is told.
+using AvisoTexto = std::function<void(const QStringList& procedimientos)>;
+void FijarAvisoTexto(AvisoTexto aviso);
 
 class Sesion {
 public:

@@ -24,9 +24,13 @@ bool fpCurrency::Interpretar(const QString& limpio)
     return true;
 }
 
+// The server keeps an amount exactly up to 15 significant digits: the whole
+// part may take what the shown decimals leave (9,999,999,999,999.99).
 bool fpCurrency::Admite(const QString& limpio) const
 {
-    return CampoNumerico::Admite(limpio) && limpio.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-')).size() <= 14;
+    constexpr int kCifrasExactas = 15;
+    return CampoNumerico::Admite(limpio)
+        && limpio.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('-')).size() <= kCifrasExactas - Decimales();
 }
 
 QString fpCurrency::TextoMostrado() const { return Formatos::ImporteMostrado(m_diezmilesimos, Decimales()); }

@@ -203,6 +203,28 @@ private Q_SLOTS:
         QCOMPARE(Administracion::Mensajes(), QStringList{"No hay datos para la consulta solicitada"});
     }
 
+    // Newest first by the date itself, across a month and a year, where the
+    // day-first text the grid shows would sort otherwise.
+    void losHistoricosMasNuevosPrimero()
+    {
+        Administracion::Cliente c;
+        c.Sql("DELETE FROM ParametrosGeneralesTraficoHist WHERE Categoria = 'FPAG' AND Parametro = 'TARJ';"
+              "INSERT INTO ParametrosGeneralesTraficoHist (Empresa, Categoria, Parametro, ValorReal, ValorInt, ValorChar, Fecha,"
+              " Usuario) VALUES ('ZOL', 'FPAG', 'TARJ', 1, 3, 'A', '2025-11-13 09:00:00', 'SUPERV'),"
+              " ('ZOL', 'FPAG', 'TARJ', 2, 3, 'B', '2026-12-18 09:00:00', 'SUPERV'),"
+              " ('ZOL', 'FPAG', 'TARJ', 3, 3, 'C', '2026-08-20 09:00:00', 'SUPERV'),"
+              " ('ZOL', 'FPAG', 'TARJ', 4, 3, 'D', '2026-12-18 08:59:00', 'SUPERV')");
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(v.Cargar());
+        Ir(v, Fila(v, "FPAG", "TARJ"));
+        QTest::mouseClick(v.cmdVerHistoricos, Qt::LeftButton);
+        const vaSpread* h = v.grdHistoricos;
+        QStringList fechas;
+        for (int f = 1; f <= h->MaxRows(); ++f)
+            fechas << Celda(h, "Fecha", f);
+        QCOMPARE(fechas, (QStringList{"18/12/2026 09:00", "18/12/2026 08:59", "20/08/2026 09:00", "13/11/2025 09:00"}));
+    }
+
     void elAvisoPorTipoDeServicioUnaVez()
     {
         Administracion::Cliente c;

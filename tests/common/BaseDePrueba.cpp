@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "server/engine/BaseDeDatos.h"
+#include "server/engine/Conexion.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ QString PlantillaDePrueba()
     return plantilla;
 }
 
-sqlite3* Abrir(const QString& archivo)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    return db;
-}
-
-struct ConexionDePrueba {
-    sqlite3* db = nullptr;
-    explicit ConexionDePrueba(const QString& archivo) : db(Abrir(archivo)) {}
-    ~ConexionDePrueba() { sqlite3_close(db); }
-};
-
 QString Ejecutar(sqlite3* db, const QString& sql)
 {
     char* mensaje = nullptr;
@@ -84,6 +71,22 @@ QString Consultar(sqlite3* db, const QString& sql)
 
 } // namespace
 
+// A connection with the engine's functions and collations, which the
+// tables' columns need; no session.
+struct ConexionDePrueba {
+    sqlite3* db = nullptr;
+    explicit ConexionDePrueba(const QString& archivo)
+    {
+        db = Servidor::AbrirConexion(archivo, false, &pendiente, nullptr);
+        if (!db)
+            qFatal("The test database cannot be opened: %s", qPrintable(archivo));
+        // Fixtures write what they need, as a plain connection lets them.
+        sqlite3_exec(db, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    }
+    ~ConexionDePrueba() { sqlite3_close(db); }
+    Servidor::ErrorPendiente pendiente;
+};
+
 ServidorPrueba::ServidorPrueba()
 {
     archivo = carpeta.filePath(QStringLiteral("prueba.db"));
@@ -93,13 +96,13 @@ ServidorPrueba::ServidorPrueba()
     odbc.FijarArchivo(archivo);
 }
 
-ServidorPrueba::~ServidorPrueba() { sqlite3_close(m_conexion); }
+ServidorPrueba::~ServidorPrueba() = default;
 
 sqlite3* ServidorPrueba::Conexion() const
 {
     if (!m_conexion)
-        m_conexion = Abrir(archivo);
-    return m_conexion;
+        m_conexion = std::make_unique<ConexionDePrueba>(archivo);
+    return m_conexion->db;
 }
 
 QString ServidorPrueba::EjecutarSql(const QString& sql) const { return Ejecutar(Conexion(), sql); }

@@ -7,10 +7,12 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "db/OdbcLocal.h"
 
 struct sqlite3;
+struct ConexionDePrueba;
 
 class ServidorPrueba {
 public:
@@ -43,5 +45,5 @@ private:
     QTemporaryDir carpeta;
     QString archivo;
     Db::OdbcLocal odbc;
-    mutable sqlite3* m_conexion = nullptr;
+    mutable std::unique_ptr<ConexionDePrueba> m_conexion;
 };

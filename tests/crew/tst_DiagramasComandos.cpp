@@ -471,14 +471,25 @@ private slots:
         QTest::addColumn<QStringList>("textos");   // desde, hasta
         QTest::addColumn<QString>("orden");
         QTest::addColumn<QStringList>("esperados");
+        QTest::addColumn<QStringList>("personas");   // in the report, in this order; none: the first from 1100 and "G"
+        QTest::addColumn<QStringList>("ausentes");
         QTest::newRow("todos, por apellido") << "Option1" << QStringList{"9", "9"} << "optOrdenApellido"
-                                             << QStringList{"NULL", "NULL", "NULL", "NULL", "A"};
+                                             << QStringList{"NULL", "NULL", "NULL", "NULL", "A"} << QStringList() << QStringList();
         QTest::newRow("legajos, por legajo") << "optBusquedaLegajo" << QStringList{"1100", ""} << "optOrdenLegajo"
-                                             << QStringList{"1100", "", "NULL", "NULL", "L"};
+                                             << QStringList{"1100", "", "NULL", "NULL", "L"} << QStringList() << QStringList();
         QTest::newRow("un legajo largo se corta") << "optBusquedaLegajo" << QStringList{"123456789", "1"} << "optOrdenPareja"
-                                                  << QStringList{"1234567", "1", "NULL", "NULL", "P"};
+                                                  << QStringList{"1234567", "1", "NULL", "NULL", "P"} << QStringList()
+                                                  << QStringList();
         QTest::newRow("apellidos") << "optBusquedaApellido" << QStringList{"G", QString(35, u'Z')} << "optOrdenApellido"
-                                   << QStringList{"NULL", "NULL", "G", QString(30, u'Z'), "A"};
+                                   << QStringList{"NULL", "NULL", "G", QString(30, u'Z'), "A"} << QStringList() << QStringList();
+        // Typed in capitals, with accents and "Ñ", as production's collation reads it.
+        QTest::newRow("en mayúsculas con eñe") << "optBusquedaApellido" << QStringList{"NÚÑEZ", "NÚÑEZ"} << "optOrdenApellido"
+                                               << QStringList{"NULL", "NULL", "NÚÑEZ", "NÚÑEZ", "A"}
+                                               << QStringList{"Núñez, Claudio"} << QStringList{"Muñoz", "Ortiz"};
+        // Accented letters sort as their plain letters: "Díaz" before "Domínguez".
+        QTest::newRow("acentos en orden") << "optBusquedaApellido" << QStringList{"D", "DO"} << "optOrdenApellido"
+                                          << QStringList{"NULL", "NULL", "D", "DO", "A"}
+                                          << QStringList{"Díaz, ", "Domínguez, "} << QStringList{"Fernández"};
     }
     void elReporteDePersonalTomaSuRango()
     {
@@ -486,6 +497,8 @@ private slots:
         QFETCH(QStringList, textos);
         QFETCH(QString, orden);
         QFETCH(QStringList, esperados);
+        QFETCH(QStringList, personas);
+        QFETCH(QStringList, ausentes);
         Sesion s;
         QTemporaryDir carpeta;
         frmGrillaPersonal d;
@@ -517,7 +530,17 @@ private slots:
         QCOMPARE(parametros, QStringList({"ZOL", s.Hoy().toString("dd/MM/yyyy"), s.Hoy().addDays(1).toString("dd/MM/yyyy")}) + esperados);
         QCOMPARE(r->Formulas[2], QStringLiteral("Empresa = 'ZOL Zolm D''Bus'"));
         QCOMPARE(r->Formulas[0], "FechaDesde = '" + s.Hoy().toString("dd/MM/yyyy") + "'");
-        if (opcion != QLatin1String("optBusquedaLegajo") || textos[0] == QLatin1String("1100")) {
+        if (!personas.isEmpty()) {
+            const QString texto = TextoDelReporte(carpeta);
+            qsizetype desde = 0;
+            for (const QString& p : personas) {
+                const qsizetype i = texto.indexOf(p, desde);
+                QVERIFY2(i >= 0, qPrintable(p + QStringLiteral(" after ") + QString::number(desde) + u'\n' + texto.left(600)));
+                desde = i;
+            }
+            for (const QString& a : ausentes)
+                QVERIFY2(!texto.contains(a), qPrintable(a));
+        } else if (opcion != QLatin1String("optBusquedaLegajo") || textos[0] == QLatin1String("1100")) {
             const QString texto = TextoDelReporte(carpeta);
             const QString apellido = s.Valor("SELECT Apellido FROM Personal WHERE Empresa = 'ZOL' AND Activo = 'S' AND "
                                              "Funcion = 'Conductor' AND Legajo >= 1100 AND upper(Apellido) >= 'G' ORDER BY Legajo LIMIT 1");

@@ -137,6 +137,18 @@ private Q_SLOTS:
         QCOMPARE(campo->Value(), QString("0"));
     }
 
+    void monedaHastaLoQueElServidorGuardaExacto()
+    {
+        auto* campo = new fpCurrency;
+        VentanaCampo v(campo);
+        campo->selectAll();
+        QTest::keyClicks(campo, "99999999999999.99"); // a 14th whole digit is refused
+        QCOMPARE(campo->Value(), QString("9999999999999.99"));
+        v.SalirDelCampo();
+        QCOMPARE(campo->text(), QString("$9,999,999,999,999.99"));
+        QCOMPARE(campo->Diezmilesimos(), Q_INT64_C(99999999999999900));
+    }
+
     void enteroYDecimal()
     {
         auto* entero = new fpLongInteger;

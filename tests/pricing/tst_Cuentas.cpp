@@ -164,6 +164,61 @@ private Q_SLOTS:
         QVERIFY(v.Tx_MovImp->Monto().EsCero());
     }
 
+    // The largest amount the field takes is stored and read back as typed;
+    // one past what the server holds exactly is refused, not rounded.
+    void elMayorImporteSeGuardaYSeLeeExacto()
+    {
+        PreciosDePrueba p;
+        p.Sql(QStringLiteral("DELETE FROM Agencias_CtaCte WHERE Empresa = 'ZOL' AND Agencia = 'COR001'"));
+        frmAgenciasCtaCteAlta v;
+        v.Empresa = QStringLiteral("ZOL");
+        v.Agencia = QStringLiteral("COR001");
+        QVERIFY(v.Cargar());
+        v.show();
+        const auto ingresar = [&](const QString& codigo) {
+            v.Co_MovCod->setCurrentIndex(CuadroCombo::BuscarCodigo(v.Co_MovCod, codigo));
+            v.Tx_Coment->setText(QStringLiteral("Máximo"));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v.B_MovAlt->click();
+        };
+        v.Tx_MovImp->setFocus();
+        v.Tx_MovImp->selectAll();
+        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("99999999999999.99"));
+        QCOMPARE(v.Tx_MovImp->Value(), QStringLiteral("9999999999999.99"));
+        ingresar(QStringLiteral("GAS"));
+        QCOMPARE(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).last().argumentos[5], QStringLiteral("9999999999999.99"));
+        QCOMPARE(p.Valor("SELECT Importe FROM Agencias_CtaCte WHERE Agencia = 'COR001' ORDER BY MovimientoId DESC LIMIT 1"),
+                 QStringLiteral("9999999999999.99"));
+        // Read as the client reads the account: the debit and the balance.
+        const QString hoy = RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy"));
+        const auto cuenta = [&] {
+            const Llamada consulta =
+                Llamada(QStringLiteral("Agencias_Cta_Grilla_Trafico")).Texto("ZOL").Texto("COR001").Texto(hoy).Texto(hoy);
+            if (!p.app.ConsultarSQLMR(false, consulta, false))
+                return QStringList{QStringLiteral("sin saldo")};
+            QStringList leido{p.app.Campo(QStringLiteral("Saldo"))};
+            if (!p.app.HayMasResultados() || !p.app.ConsultarSQLMR(true, Sentencia::Pendiente(), false))
+                return leido << QStringLiteral("sin movimientos");
+            for (int f = 0; f < p.app.cantidad(); ++f, p.app.MoveNext())
+                leido << p.app.Campo(QStringLiteral("Debe")) + u'/' + p.app.Campo(QStringLiteral("Haber")) + u'/'
+                             + p.app.Campo(QStringLiteral("Saldo"));
+            return leido;
+        };
+        QCOMPARE(cuenta(), QStringList({"-9999999999999.99", "9999999999999.99/0.00/-9999999999999.99"}));
+        // A credit of one cent less leaves exactly one cent.
+        v.Tx_MovImp->SetDiezmilesimos(Q_INT64_C(99999999999999800));
+        ingresar(QStringLiteral("AJU"));
+        QCOMPARE(cuenta(), QStringList({"-0.01", "9999999999999.99/0.00/-9999999999999.99",
+                                        "0.00/9999999999999.98/-0.01"}));
+        // More digits than the server keeps exactly: refused, nothing stored.
+        const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");
+        Pruebas::LimpiarGanchos();
+        v.Tx_MovImp->SetDiezmilesimos(Q_INT64_C(999999999999999900));
+        ingresar(QStringLiteral("GAS"));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El importe del movimiento no es válido"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_CtaCte"), movimientos);
+    }
+
     void unMovimientoRechazadoConservaLoEscrito()
     {
         PreciosDePrueba p;

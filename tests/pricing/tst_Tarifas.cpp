@@ -236,6 +236,31 @@ private Q_SLOTS:
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 
+    // A whole minimum is an amount, not an integer: its round trip is 180 %
+    // of it rounded to the peso (15,057 gives 27,102.60, so 27,103).
+    void unMinimoEnteroNoSeDivideComoEntero()
+    {
+        namespace I = tst_TarifasInterno;
+        PreciosDePrueba p;
+        const I::ServicioDemo s = I::PrimerServicio(p);
+        const QString quality = p.Valor(QStringLiteral("SELECT Calidad FROM Servicios WHERE Servicio = '%1' AND Empresa = 'ZOL'")
+                                            .arg(s.servicio));
+        p.Sql(QStringLiteral("UPDATE Tarifas SET ValorKm = 0, Minimo = 15057, PorcentajeIdaVuelta = 180 WHERE Empresa = 'ZOL' "
+                             "AND Calidad = '%1' AND FormaPago = '' AND Entidad = '' AND Agencia = ''").arg(quality));
+        clsTarifas t;
+        t.Empresa = QStringLiteral("ZOL");
+        t.Servicio = s.servicio;
+        t.Fecha = QDateTime::fromString(s.salida, QStringLiteral("dd/MM/yyyy HH:mm")).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        t.Agencia = QStringLiteral("MDP001");
+        t.Origen = s.origen;
+        t.Destino = s.destino;
+        t.CargarTarifas();
+        const clsTarifa* porDefecto = t.Item(t.BuscarCodigoDefault(quality));
+        QVERIFY(porDefecto);
+        QCOMPARE(porDefecto->TarifaIda, Importe::DeUnidades(15057));
+        QCOMPARE(porDefecto->TarifaIda + porDefecto->TarifaVuelta, Importe::DeUnidades(27103));
+    }
+
     void laVentanaBuscaConLosCodigosDeSusCombos()
     {
         namespace I = tst_TarifasInterno;

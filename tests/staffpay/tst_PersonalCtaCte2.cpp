@@ -95,6 +95,12 @@ private slots:
         QVERIFY(w->Exito);
         QCOMPARE(w->grdPersonalCta->MaxRows(), filas + 1);
         QCOMPARE((Importe::LeerO(UltimoSaldo(*w)) - antes).Texto(), diferencia);
+        // A movement entered by hand belongs to no voucher; those of a voucher name it.
+        const vaSpread* g = w->grdPersonalCta;
+        const int reintegro = GrillaVales::Columna(g, "Reintegro");
+        QCOMPARE(g->GetText(reintegro, g->MaxRows()), QString());
+        QCOMPARE(g->GetText(reintegro, 1), b.Valor(QStringLiteral("SELECT coalesce(Reintegro, '') FROM Personal_CtaCte WHERE Empresa = 'ZOL'"
+                                                                  " AND Legajo = %1 ORDER BY Fecha, Id LIMIT 1").arg(legajo)));
     }
 
     // An amount of 0 is refused and the dialog stays; a cancel searches nothing.

@@ -61,6 +61,18 @@ private slots:
         QCOMPARE(w->grdServicios->MaxRows(), 1);
     }
 
+    // A concept's unit value is its amount over its quantity, in cents: a
+    // whole amount is not divided as an integer.
+    void valorUnitarioConCentavos()
+    {
+        ValesDePrueba b;
+        const QString n = b.Valor(QStringLiteral("SELECT max(Numero) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' AND Tipo <> 'GU'"));
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET DesayunoCant = 3, DesayunoImp = 1000 WHERE Empresa = 'ZOL' AND Numero = ") + n);
+        auto w = Abrir(b, n);
+        QCOMPARE(w->Conceptos[0].Cantidad->Valor(), 3);
+        QCOMPARE(w->Conceptos[0].Unitario->Monto(), Importe::LeerO(QStringLiteral("333.33")));
+    }
+
     // The values first proposed: the tab shows with a row; a differing value
     // is highlighted and a differing tick framed.
     void diferencias()

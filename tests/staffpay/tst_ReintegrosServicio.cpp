@@ -264,6 +264,44 @@ private slots:
                  QStringLiteral("ASUPERV"));
     }
 
+    // A paid voucher that adjusts none shows "Ajuste De" empty and reaches
+    // the trip closing; an adjustment voucher is refused.
+    void cierreDeVuelta_data()
+    {
+        QTest::addColumn<bool>("ajuste");
+        QTest::newRow("vale pagado") << false;
+        QTest::newRow("ajuste de otro vale") << true;
+    }
+    void cierreDeVuelta()
+    {
+        QFETCH(bool, ajuste);
+        ValesDePrueba b;
+        const QString n = Numero(b, QStringLiteral("Empresa = 'ZOL' AND Estado = 'P' AND CerroVuelta = '0' AND AjusteDe IS NULL"));
+        QVERIFY(!n.isEmpty());
+        if (ajuste)
+            b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AjusteDe = Numero - 1 WHERE Empresa = 'ZOL' AND Numero = ") + n);
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        w->show();
+        w->chkMostrarPagados->setChecked(true);
+        w->fpReintegroDesde->SetValor(n.toInt());
+        w->fpReintegroHasta->SetValor(n.toInt());
+        QTest::mouseClick(w->cmdBuscar, Qt::LeftButton);
+        QCOMPARE(w->grdReintegros->MaxRows(), 1);
+        const QString ajusteDe = w->grdReintegros->GetText(GrillaVales_Columna(*w, "Ajuste De"), 1);
+        QCOMPARE(ajusteDe.isEmpty(), !ajuste);
+        Seleccionar(*w, {1}, 1);
+        QVERIFY(w->cmdCierreVuelta->isVisible() && w->cmdCierreVuelta->isEnabled());
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosCierreVuelta"), [](QWidget* v) { v->close(); });
+        QTest::mouseClick(w->cmdCierreVuelta, Qt::LeftButton);
+        if (ajuste) {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No puede realizar Cierre de Vuelta de un Ajuste."});
+            QVERIFY(!Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmReintegrosCierreVuelta")));
+        } else {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{});
+            QVERIFY(Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmReintegrosCierreVuelta")));
+        }
+    }
+
 private:
     static int GrillaVales_Columna(const frmReintegrosServicio& w, const char* h)
     {

@@ -10,4 +10,4 @@ SELECT CASE WHEN @G = 'S' THEN s.Sistema ELSE s.Usuario || ' - ' || s.Nombre END
        strftime('%d/%m/%Y %H:%M', s.Inicio) AS Inicio
   FROM ZolmSesionesUsuarios s LEFT JOIN Agencias a ON a.Agencia = s.Agencia
  WHERE s.Empresa = @E AND s.Activa = 'S'
- ORDER BY Grupo, Detalle;
+ ORDER BY Grupo COLLATE ES_CI_AS, Detalle COLLATE ES_CI_AS;

@@ -3,6 +3,6 @@
 SELECT strftime('%d/%m/%Y %H:%M', Fecha) AS Fecha, Usuario,
        printf('%.2f', coalesce(ValorReal, 0)) AS VReal, printf('%d', coalesce(ValorInt, 0)) AS VInt,
        coalesce(ValorChar, '') AS VChar, coalesce(strftime('%d/%m/%Y', ValorDate), '') AS VDate
-  FROM ParametrosGeneralesTraficoHist
+  FROM ParametrosGeneralesTraficoHist h
  WHERE Empresa = codigo(@Empresa) AND Categoria = trim(coalesce(@Categoria, '')) AND Parametro = trim(coalesce(@Codigo, ''))
- ORDER BY Fecha DESC, HistoricoId DESC;
+ ORDER BY h.Fecha DESC, h.HistoricoId DESC;

@@ -23,4 +23,4 @@ SELECT ServicioID, ServEmpresa, ServCodigo, ServFecha, ServOrigen, IntEmpresa, I
          WHERE v.Cabecera = @CabeceraFiltro AND (@EmpresaFiltro = '' OR v.Empresa = @EmpresaFiltro)
            AND v.Fecha BETWEEN @DesdeFiltro AND @HastaFiltro) a
  WHERE CAST(coalesce(@MostrarConfirmados, 0) AS INT) = 1 OR Conf = 0
- ORDER BY Fecha = '', Fecha, ServFecha, ServEmpresa, ServCodigo;
+ ORDER BY FechaArea IS NULL, FechaArea, a.Fecha, ServEmpresa, ServCodigo;

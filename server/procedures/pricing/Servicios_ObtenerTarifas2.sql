@@ -43,11 +43,11 @@ Valores AS (
            e.Entidad = '' AND @Promocion > 0 AS EnPromocion
       FROM Elegidas e WHERE e.n = 1 AND @Km > 0)
 SELECT v.Calidad AS "Calidad::char(2)", v.FormaPago AS "FormaPago::varchar(4)", v.Entidad AS "Entidad::varchar(5)",
-       CASE WHEN v.EnPromocion THEN round(v.Ida * (100 - @Promocion) / 100) ELSE v.Ida END AS "ValorIda::money",
-       CASE WHEN v.EnPromocion THEN round(round(v.Ida * v.PorcentajeIdaVuelta / 100) * (100 - @Promocion) / 100)
-            ELSE round(v.Ida * v.PorcentajeIdaVuelta / 100) END AS "ValorIdaVuelta::money",
-       round(v.Ida * v.PorcentajeVueltaAbierta / 100) AS "ValorVueltaAbierta::money",
-       round(v.Ida * v.PorcentajeAbierto / 100) AS "ValorAbierto::money",
+       CASE WHEN v.EnPromocion THEN round(v.Ida * (100 - @Promocion) / 100.0) ELSE v.Ida END AS "ValorIda::money",
+       CASE WHEN v.EnPromocion THEN round(round(v.Ida * v.PorcentajeIdaVuelta / 100.0) * (100 - @Promocion) / 100.0)
+            ELSE round(v.Ida * v.PorcentajeIdaVuelta / 100.0) END AS "ValorIdaVuelta::money",
+       round(v.Ida * v.PorcentajeVueltaAbierta / 100.0) AS "ValorVueltaAbierta::money",
+       round(v.Ida * v.PorcentajeAbierto / 100.0) AS "ValorAbierto::money",
        v.TarifaDefault AS "TarifaDefault::int",
        v.EnPromocion AS "ValorIdaP::int", v.EnPromocion AS "ValorIdaVueltaP::int",
        0 AS "ValorVueltaAbiertaP::int", 0 AS "ValorAbiertoP::int",

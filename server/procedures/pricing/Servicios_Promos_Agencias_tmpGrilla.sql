@@ -9,4 +9,4 @@ SELECT t.Agencia AS "Agencia::char(6)", coalesce(a.Nombre, '') AS "Nombre::varch
   LEFT JOIN Paradas p ON p.Parada = a.Parada
  WHERE t.Empresa = codigo(@Empresa) AND t.Origen = trim(coalesce(@Origen, '')) AND t.Destino = trim(coalesce(@Destino, ''))
    AND t.Calidad = trim(coalesce(@Calidad, '')) AND t.FPago = trim(coalesce(@FPago, ''))
- ORDER BY coalesce(a.Nombre, t.Agencia);
+ ORDER BY coalesce(a.Nombre, t.Agencia) COLLATE ES_CI_AS;

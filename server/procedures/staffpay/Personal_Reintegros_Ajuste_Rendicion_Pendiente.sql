@@ -15,8 +15,8 @@ SELECT 4 AS "@refuse", 'El importe a descontar supera el autorizado del reintegr
  WHERE EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND TotalAutorizado < @Monto);
 INSERT INTO PersonalReintegrosCompensaciones (Empresa, Numero, NumeroCompensado, Monto, Agencia, Usuario, Fecha)
 VALUES (@E, @N, @NP, @Monto, codigo(@Agencia), upper(@Usuario), getdate());
-UPDATE PersonalReintegros SET Rendido = Rendido + @Monto WHERE Empresa = @E AND Numero = @NP;
-UPDATE PersonalReintegros SET TotalAutorizado = TotalAutorizado - @Monto, ValorCompensacion = ValorCompensacion + @Monto
+UPDATE PersonalReintegros SET Rendido = round(Rendido + @Monto, 4) WHERE Empresa = @E AND Numero = @NP;
+UPDATE PersonalReintegros SET TotalAutorizado = round(TotalAutorizado - @Monto, 4), ValorCompensacion = round(ValorCompensacion + @Monto, 4)
  WHERE Empresa = @E AND Numero = @N;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
 SELECT @E, codigo(@EmpresaLegajo), CAST(@Legajo AS INT), getdate(), 'RC', 'Descontado del reintegro ' || @N, @Monto, @NP,

@@ -45,7 +45,7 @@ SELECT 8 AS "@refuse", 'El legajo ' || @PL || ' ya tiene un reintegro para el se
                   ORDER BY Item DESC LIMIT 1), '0') <> '1';
 SELECT coalesce((SELECT max(Numero) FROM PersonalReintegros WHERE Empresa = @E), 0) + 1 AS "@Numero";
 -- The compensation settles the oldest pending vouchers first.
-UPDATE PersonalReintegros AS r SET Rendido = r.Rendido + x.Aplicar
+UPDATE PersonalReintegros AS r SET Rendido = round(r.Rendido + x.Aplicar, 4)
   FROM (SELECT Empresa, Numero,
                min(ARendir - Rendido, max(0, @Comp - coalesce(sum(ARendir - Rendido) OVER (ORDER BY Numero
                                                 ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0))) AS Aplicar

@@ -32,7 +32,7 @@ UPDATE PersonalReintegros
    SET Estado = 'P', PagadoFecha = getdate(), PagadoUsuario = upper(@Usuario), PagadoAgencia = @Ag, PagoOrden = @Orden
  WHERE EXISTS (SELECT 1 FROM ValesTmp t WHERE t.Empresa = PersonalReintegros.Empresa AND t.Numero = PersonalReintegros.Numero);
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
-SELECT r.Empresa, r.EmpresaLegajo, r.Legajo, getdate(), 'RP', 'Reintegro ' || r.Numero || ' a rendir', r.ARendir - r.Rendido,
+SELECT r.Empresa, r.EmpresaLegajo, r.Legajo, getdate(), 'RP', 'Reintegro ' || r.Numero || ' a rendir', round(r.ARendir - r.Rendido, 4),
        r.Numero, upper(@Usuario), getdate()
   FROM PersonalReintegros r
  WHERE r.PagoOrden = @Orden AND r.ARendir - r.Rendido > 0

@@ -8,6 +8,6 @@ SELECT upper(trim(coalesce(@TipoValor, 'KR'))) AS "@V", upper(trim(coalesce(@Tip
 SELECT Persona || ' ' || Nombre AS Persona, Servicio, strftime('%d/%m/%Y %H:%M', Salida) AS Salida,
        CASE @V WHEN 'KP' THEN KmsPactados WHEN 'HR' THEN HorasReales WHEN 'HP' THEN HorasPactadas ELSE KmsReales END AS Valor,
        Conceptos
-  FROM Servicios_Info_HrsKms_Tmp
+  FROM Servicios_Info_HrsKms_Tmp t
  WHERE @TS = 'A' OR (@TS = 'C' AND PorTramos = 0) OR (@TS = 'I' AND PorTramos = 1)
- ORDER BY Nombre, Persona, Salida;
+ ORDER BY Nombre, Persona, t.Salida;

@@ -26,8 +26,8 @@ WITH Gente AS (
      WHERE p.Activo = 'S' AND p.Funcion IN ('Conductor', 'Auxiliar')
        AND (@CodigoEmpresa = '' OR p.Empresa = @CodigoEmpresa)
        AND (@LegDesde IS NULL OR p.Legajo >= @LegDesde) AND (@LegHasta IS NULL OR p.Legajo <= @LegHasta)
-       AND (@ApeDesde IS NULL OR upper(p.Apellido) >= @ApeDesde)
-       AND (@ApeHasta IS NULL OR substr(upper(p.Apellido), 1, length(@ApeHasta)) <= @ApeHasta)
+       AND (@ApeDesde IS NULL OR p.Apellido >= @ApeDesde)
+       AND (@ApeHasta IS NULL OR substr(p.Apellido, 1, length(@ApeHasta)) COLLATE ES_CI_AS <= @ApeHasta)
 ), Filas AS (
     SELECT g.*, 0 AS Tipo, NULL AS Desde, '' AS Cadena, 999 AS Col1, 999 AS Col2, 0 AS Fuera FROM Gente g
     UNION ALL
@@ -48,7 +48,8 @@ SELECT CAST(Legajo AS TEXT) AS "Personal::varchar(10)", Nombre AS "Nombre::varch
   FROM (SELECT f.*, count(*) OVER (PARTITION BY f.Legajo) AS Cuantas FROM Filas f)
  WHERE Tipo = 1 OR Cuantas = 1
  ORDER BY CASE WHEN @OrdenListado = 'L' THEN Legajo END,
-          CASE WHEN @OrdenListado NOT IN ('L', 'P') THEN Apellido END, CASE WHEN @OrdenListado NOT IN ('L', 'P') THEN Nombres END,
+          CASE WHEN @OrdenListado NOT IN ('L', 'P') THEN Apellido END COLLATE ES_CI_AS,
+          CASE WHEN @OrdenListado NOT IN ('L', 'P') THEN Nombres END COLLATE ES_CI_AS,
           CASE WHEN Pareja > 0 THEN 0 ELSE 1 END, Pareja, Mitad, Orden, Apellido, Nombres, Legajo, Tipo, Desde;
 SELECT CAST(ed.Legajo AS TEXT) AS "Legajo::varchar(10)", e.Color AS "Color::int", strftime('%d/%m/%Y', ed.Fecha) AS "Fecha::varchar(10)",
        e.Descripcion AS "Descripcion::varchar(30)"
@@ -59,6 +60,6 @@ SELECT CAST(ed.Legajo AS TEXT) AS "Legajo::varchar(10)", e.Color AS "Color::int"
    AND p.Activo = 'S' AND p.Funcion IN ('Conductor', 'Auxiliar')
    AND (@CodigoEmpresa = '' OR p.Empresa = @CodigoEmpresa)
    AND (@LegDesde IS NULL OR p.Legajo >= @LegDesde) AND (@LegHasta IS NULL OR p.Legajo <= @LegHasta)
-   AND (@ApeDesde IS NULL OR upper(p.Apellido) >= @ApeDesde)
-   AND (@ApeHasta IS NULL OR substr(upper(p.Apellido), 1, length(@ApeHasta)) <= @ApeHasta)
+   AND (@ApeDesde IS NULL OR p.Apellido >= @ApeDesde)
+   AND (@ApeHasta IS NULL OR substr(p.Apellido, 1, length(@ApeHasta)) COLLATE ES_CI_AS <= @ApeHasta)
  ORDER BY ed.Legajo, ed.Fecha;

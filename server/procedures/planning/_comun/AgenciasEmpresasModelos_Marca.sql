@@ -3,7 +3,7 @@
 -- sells for a company when it is the company's or has the company's row in
 -- Agencias_Empresas. Fills the session's temporary table MarcasModelo
 -- (Agencia, Nombre, Comision, SobreTasa) anew. Sets nothing.
-CREATE TEMP TABLE IF NOT EXISTS MarcasModelo (Agencia TEXT PRIMARY KEY, Nombre TEXT, Comision INT, SobreTasa REAL);
+CREATE TEMP TABLE IF NOT EXISTS MarcasModelo (Agencia TEXT PRIMARY KEY, Nombre TEXT, Comision INT, SobreTasa MONEY);
 DELETE FROM MarcasModelo;
 INSERT INTO MarcasModelo (Agencia, Nombre, Comision, SobreTasa)
 SELECT a.Agencia, a.Nombre, coalesce(aem.Comision, ae.Comision, 1), coalesce(ae.SobreTasa, 0)

@@ -15,7 +15,7 @@ SELECT CASE WHEN trim(coalesce(@Fecha, '')) GLOB '[01][0-9]/[0-3][0-9]/[12][0-9]
        END AS "@Dia";
 SELECT CASE WHEN @TextoImporte GLOB '*[0-9]*' AND NOT @TextoImporte GLOB '*[^0-9.+-]*'
              AND @TextoImporte NOT GLOB '*.*.*' AND @TextoImporte NOT GLOB '?*[+-]*'
-            THEN round(CAST(@TextoImporte AS NUMERIC), 4) END AS "@Monto";
+            THEN dinero(@TextoImporte) END AS "@Monto";
 SELECT 5 AS "@return" WHERE NOT @TieneDerecho;
 SELECT 1 AS "@return" WHERE @Dia IS NULL OR @Dia > date(getdate());
 SELECT 2 AS "@return"

@@ -2,6 +2,6 @@
 -- promoted stretches of the template being saved.
 CREATE TEMP TABLE IF NOT EXISTS PromosTramosTmp (
     Empresa TEXT, Origen TEXT, Destino TEXT, Calidad TEXT, FPago TEXT,
-    PromoValor REAL, PromoTipo TEXT, IdaVueltaValor REAL, IdaVueltaTipo TEXT, IdaVueltaSent TEXT,
-    AbiertoValor REAL, AbiertoTipo TEXT, RedondeoTipo INT, RedondeoCantidad REAL,
+    PromoValor MONEY, PromoTipo TEXT, IdaVueltaValor MONEY, IdaVueltaTipo TEXT, IdaVueltaSent TEXT,
+    AbiertoValor MONEY, AbiertoTipo TEXT, RedondeoTipo INT, RedondeoCantidad MONEY,
     PRIMARY KEY (Empresa, Origen, Destino, Calidad, FPago));

@@ -19,12 +19,12 @@ SELECT 'El reintegro ' || @N || ' no tiene importe pendiente de rendición' AS "
 SELECT 'Los items no pertenecen a un mismo reintegro' AS "@raiserror"
  WHERE EXISTS (SELECT 1 FROM RendicionTmp WHERE Conexion = @Conexion AND (Empresa <> @E OR Numero <> @N));
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Egreso, Usuario, AltaFecha)
-VALUES (@E, @N, @Ag, @PE, @PL, @F, @Total, max(@Total - @Pendiente, 0), @U, getdate());
+VALUES (@E, @N, @Ag, @PE, @PL, @F, @Total, round(max(@Total - @Pendiente, 0), 4), @U, getdate());
 SELECT last_insert_rowid() AS "@Cabecera";
 INSERT INTO PersonalRendicionesItems (CabeceraId, Item, Tipo, Comprobante, Importe, Comentario)
 SELECT @Cabecera, row_number() OVER (ORDER BY Orden), Tipo, Comprobante, Importe, Comentario
   FROM RendicionTmp WHERE Conexion = @Conexion;
-UPDATE PersonalReintegros SET Rendido = Rendido + min(@Total, @Pendiente) WHERE Empresa = @E AND Numero = @N;
+UPDATE PersonalReintegros SET Rendido = round(Rendido + min(@Total, @Pendiente), 4) WHERE Empresa = @E AND Numero = @N;
 INSERT INTO Personal_CtaCte (Empresa, EmpresaLegajo, Legajo, Fecha, Movimiento, Comentario, Importe, Reintegro, Usuario, AltaFecha)
 SELECT @E, @PE, @PL, @F, 'RE', 'Rendición del reintegro ' || @N, min(@Total, @Pendiente), @N, @U, getdate()
  WHERE EXISTS (SELECT 1 FROM Personal_Movimientos WHERE Empresa = @E AND Codigo = 'RE');
