@@ -50,6 +50,20 @@ class PruebaRendicionDeReintegrosMultiple : public QObject {
         w.RecalcularTotal();
     }
 
+    // Another bus of the company put on the first service, as the user does;
+    // answers the bus.
+    static QString OtroInterno(ValesDePrueba& b, R& w)
+    {
+        const QString otro = b.Valor(QStringLiteral("SELECT Interno FROM Internos WHERE Estado <> 'Baja' AND Interno >= 1000 GROUP BY Interno "
+                                                    "HAVING count(*) = 1 AND min(Empresa) = 'ZOL' ORDER BY Interno DESC LIMIT 1"));
+        w.fpInterno->setText(otro);
+        w.BuscarInterno();
+        w.grdServicios->SetFilaSeleccionada(1, true);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w.Aplicar();
+        return otro;
+    }
+
 private slots:
     void abreConUnItemEnEfectivo()
     {
@@ -147,14 +161,8 @@ private slots:
         ValesDePrueba b;
         const QString n = Pagado(b);
         auto w = Abrir(b, n);
-        const QString otro = b.Valor(QStringLiteral("SELECT Interno FROM Internos WHERE Estado <> 'Baja' AND Interno >= 1000 GROUP BY Interno "
-                                                    "HAVING count(*) = 1 AND min(Empresa) = 'ZOL' ORDER BY Interno DESC LIMIT 1"));
-        w->fpInterno->setText(otro);
-        w->BuscarInterno();
+        const QString otro = OtroInterno(b, *w);
         QVERIFY(!w->lblInterno->text().isEmpty());
-        w->grdServicios->SetFilaSeleccionada(1, true);
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->Aplicar();
         const int cambio = GrillaVales::Columna(w->grdServicios, "CambioInt");
         QCOMPARE(w->grdServicios->GetText(cambio, 1), QStringLiteral("1"));
         // Refused at the items: the bus is not sent.
@@ -175,13 +183,7 @@ private slots:
         ValesDePrueba b;
         const QString n = Pagado(b);
         auto w = Abrir(b, n);
-        const QString otro = b.Valor(QStringLiteral("SELECT Interno FROM Internos WHERE Estado <> 'Baja' AND Interno >= 1000 GROUP BY Interno "
-                                                    "HAVING count(*) = 1 AND min(Empresa) = 'ZOL' ORDER BY Interno DESC LIMIT 1"));
-        w->fpInterno->setText(otro);
-        w->BuscarInterno();
-        w->grdServicios->SetFilaSeleccionada(1, true);
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->Aplicar();
+        const QString otro = OtroInterno(b, *w);
         Item(*w, 1, QStringLiteral("COMP"), QStringLiteral("PE Peajes"), QStringLiteral("1000"));
         const QString servicio = w->grdServicios->GetText(GrillaVales::Columna(w->grdServicios, "ServicioId"), 1);
         const QString interno = QStringLiteral("SELECT EmpresaInterno || '-' || Interno FROM Servicios WHERE ServicioId = ") + servicio;
