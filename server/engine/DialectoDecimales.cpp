@@ -42,7 +42,14 @@ Cifras DeReal(double x)
     for (; p < r.ptr && *p != 'e'; ++p)
         if (*p != '.')
             c.d[c.n++] = *p;
-    const int exponente = p < r.ptr ? std::atoi(p + 1) : 0;
+    // The exponent ends where to_chars stopped: the text has no NUL after it.
+    int exponente = 0;
+    if (p < r.ptr) {
+        const char* e = p + 1;
+        if (e < r.ptr && *e == '+')
+            ++e;
+        std::from_chars(e, r.ptr, exponente);
+    }
     while (c.n > 1 && c.d[c.n - 1] == '0')
         --c.n;
     c.punto = exponente + 1;
