@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
@@ -167,7 +169,7 @@ private Q_SLOTS:
         QTest::newRow("sin inicio") << 0 << "Debe seleccionar una fecha de inicio para la vigencia de la promoción" << "fpFechaDesde";
         QTest::newRow("sin fin") << 1 << "Debe seleccionar una fecha de finalización para la vigencia de la promoción"
                                  << "fpFechaHasta";
-        QTest::newRow("fin antes del inicio") << 2 << "La fecha de finalización de la promoción debe se rmayor o igual que la de inicio"
+        QTest::newRow("fin antes del inicio") << 2 << "La fecha de finalización de la promoción debe ser mayor o igual que la de inicio"
                                               << "fpFechaHasta";
         QTest::newRow("horas al revés") << 3 << "La fecha de finalización de la promoción" << "fpHoraHasta";
         QTest::newRow("sin linea ni origen") << 4 << "Debe seleccionar al menos la linea o el origen" << "cmbLineas";
@@ -248,7 +250,7 @@ private Q_SLOTS:
         I::Buscar(v);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         const int servicios = p.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND Linea = 'L010' "
-                                                     "AND Calidad = 'SC' AND Estado <> 'SE' AND Fecha >= '%1' AND Fecha <= '%2 23:59:00'")
+                                                     "AND Calidad = 'SC' AND Estado IN ('AC', 'IN') AND Fecha >= '%1' AND Fecha <= '%2 23:59:00'")
                                           .arg(hoy.addDays(1).toString(Qt::ISODate), hoy.addDays(7).toString(Qt::ISODate)))
                                   .toInt();
         QVERIFY(servicios > 0);
@@ -368,7 +370,7 @@ private Q_SLOTS:
                                        + QString(35, u' ') + QStringLiteral("¿ Continúa ?"));
             QCOMPARE(mostrados[1], QStringLiteral("Esta promoción reemplazará toda promoción anterior\nen cualquier tramo para "
                                                   "los servicios seleccionados\n¿ Confirma esta promoción ?"));
-            QCOMPARE(mostrados[2], QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+            QCOMPARE(mostrados[2], QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
             const QList<LlamadaEnviada> lote = p.Llamadas();
             QCOMPARE(lote.size(), 4);
             QCOMPARE(lote[0].procedimiento, QStringLiteral("Servicios_Promos_Plant_Tramos_tmpBaja"));
@@ -441,6 +443,78 @@ private Q_SLOTS:
         QCOMPARE(p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2")).value(0).argumentos.value(20), QStringLiteral("1"));
     }
 
+    // Empty positioning runs (VL) and off-line runs (FL) are never promoted,
+    // as the board refuses to promote them: the search leaves them out, and a
+    // service made one after the search is not saved with the template.
+    void losVaciosYFueraDeLineaNoSePromocionan()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        const QString rango = QStringLiteral("s.Empresa = 'ZOL' AND s.Linea = 'L010' AND s.Calidad = 'SC' "
+                                             "AND date(s.Fecha) BETWEEN '%1' AND '%2'")
+                                  .arg(hoy.addDays(1).toString(Qt::ISODate), hoy.addDays(7).toString(Qt::ISODate));
+        // An active service of the range made an off-line run, beside the demo's empty run V102.
+        p.Sql("UPDATE Servicios SET Estado = 'FL' WHERE ServicioId = (SELECT min(ServicioId) FROM Servicios s WHERE "
+              + rango + " AND s.Estado = 'AC')");
+        QVERIFY(p.Valor("SELECT count(*) FROM Servicios s WHERE " + rango + " AND s.Estado = 'VL'").toInt() > 0);
+        const int promocionables =
+            p.Valor("SELECT count(*) FROM Servicios s WHERE " + rango + " AND s.Estado IN ('AC', 'IN')").toInt();
+        QVERIFY(promocionables > 1);
+
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        QVERIFY(Usuario::Mostrar(&v));
+        v.SSIndexTab1->setCurrentIndex(0);
+        QVERIFY(Usuario::EscribirSobre(v.cmbLineas, QStringLiteral("L010")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(v.cmbCalidades, QStringLiteral("SC")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaDesde, hoy.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, hoy.addDays(7).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Tab());
+        for (QCheckBox* dia : v.chkDias)
+            if (!dia->isChecked())
+                QVERIFY(Usuario::Clic(dia));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        vaSpread* g = v.grdServiciosAfectados;
+        QCOMPARE(g->MaxRows(), promocionables);
+        QStringList ids;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const QString servicio = FuncionesVarias::GrillaDatoLeer(g, QStringLiteral("Servicio"), f).value_or(QString());
+            QVERIFY2(servicio != "V102", qPrintable(servicio));
+        }
+
+        // Another user turns a found service into an empty run before the save reaches the server.
+        const QString id = p.Valor("SELECT min(ServicioId) FROM Servicios s WHERE " + rango + " AND s.Estado = 'AC'");
+        AntesDeLlamada otro(QStringLiteral("Servicios_Promos_Plant_InsUpd"),
+                            [&] { p.Sql("UPDATE Servicios SET Estado = 'VL' WHERE ServicioId = " + id); });
+        QVERIFY(Usuario::EscribirSobre(v.txtNombre, QStringLiteral("Semana sin vacíos")));
+        QVERIFY(Usuario::Tab());
+        v.cmbEstados->setCurrentIndex(0);
+        v.Matriz.Aplicar(MatrizTramos::Linea::Promocion, Importe::DeUnidades(-5), QStringLiteral("%"), QString(), false);
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
+        QVERIFY(!mostrados.isEmpty());
+        QCOMPARE(mostrados.last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
+        QCOMPARE(otro.Veces(), 1);
+        const QString guardados = "FROM PromocionesPlantillasServicios ps JOIN Servicios s ON s.ServicioId = ps.ServicioId "
+                                  "WHERE ps.Empresa = 'ZOL' AND ps.Numero = 3";
+        QCOMPARE(p.Valor("SELECT count(*) " + guardados).toInt(), promocionables - 1);
+        QCOMPARE(p.Valor("SELECT count(*) " + guardados + " AND s.Estado IN ('VL', 'FL', 'SE')"), QString("0"));
+
+        // Opened again to search its own services, the template finds none of them either.
+        frmServiciosPromociones2 m;
+        I::Abrir(m, 1, QStringLiteral("3"));
+        QVERIFY(Usuario::Mostrar(&m));
+        m.SSIndexTab1->setCurrentIndex(0);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(m.cmdBuscar));
+        QCOMPARE(m.grdServiciosAfectados->MaxRows(), promocionables - 1);
+    }
+
     void inactivaSoloConfirmaYUnLoteFallidoDejaEditar()
     {
         namespace I = tst_PromocionesInterno;
@@ -468,7 +542,7 @@ private Q_SLOTS:
         v.cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{QStringLiteral("Esta promoción no va a estar afectada a ningun servicio\n¿ Confirma esta promoción ?"),
-                              QStringLiteral("La promoción fué grabada pero está desafectada a los servicios")}));
+                              QStringLiteral("La promoción fue grabada pero está desafectada a los servicios")}));
         QCOMPARE(p.Valor("SELECT Estado FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"), QStringLiteral("D"));
         QVERIFY(p.Valor("SELECT count(*) FROM PromocionesPlantillasTramos WHERE Empresa = 'ZOL' AND Numero = 3").toInt() > 10);
     }
@@ -535,7 +609,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         v.cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
-                 QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+                 QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
         QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasAgencias WHERE Empresa = 'ZOL' AND Numero = 1 AND Origen = '101' "
                          "AND Destino = '137'")
                      .toInt(),
@@ -598,7 +672,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         v.cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
-                 QStringLiteral("La promoción fué grabada pero está desafectada a los servicios"));
+                 QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"));
         QCOMPARE(p.Valor("SELECT Nombre || '|' || Comentario FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
                  QStringLiteral("Promo d'Invierno'); --|O'Higgins"));
     }
