@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -42,7 +41,8 @@ Cifras DeReal(double x)
     for (; p < r.ptr && *p != 'e'; ++p)
         if (*p != '.')
             c.d[c.n++] = *p;
-    // The exponent ends where to_chars stopped: the text has no NUL after it.
+    // The exponent read within what to_chars wrote: the buffer holds no
+    // terminating zero, and atoi would read on into what a call before left.
     int exponente = 0;
     if (p < r.ptr) {
         const char* e = p + 1;
