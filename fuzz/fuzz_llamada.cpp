@@ -6,9 +6,9 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <vector>
 
+#include "DatosFuzz.h"
 #include "app/Llamada.h"
 #include "server/engine/Llamadas.h"
 
@@ -21,26 +21,26 @@ namespace {
 }
 
 // A name the builder takes: letters, digits and "_", an optional "dbo." prefix.
-QString Nombre(FuzzedDataProvider& d, bool* conDueno)
+QString Nombre(DatosFuzz& d, bool* conDueno)
 {
     static const char kPrimeras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
     static const char kSiguientes[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789";
-    QString nombre{QLatin1Char(kPrimeras[d.ConsumeIntegralInRange<size_t>(0, sizeof kPrimeras - 2)])};
-    for (int i = d.ConsumeIntegralInRange(0, 24); i > 0; --i)
-        nombre += QLatin1Char(kSiguientes[d.ConsumeIntegralInRange<size_t>(0, sizeof kSiguientes - 2)]);
-    *conDueno = d.ConsumeBool();
+    QString nombre{QLatin1Char(kPrimeras[d.EnteroEntre<size_t>(0, sizeof kPrimeras - 2)])};
+    for (int i = d.EnteroEntre(0, 24); i > 0; --i)
+        nombre += QLatin1Char(kSiguientes[d.EnteroEntre<size_t>(0, sizeof kSiguientes - 2)]);
+    *conDueno = d.Booleano();
     return nombre;
 }
 
 // Any UTF-16 text, lone surrogates and control characters included.
-QString Texto(FuzzedDataProvider& d)
+QString Texto(DatosFuzz& d)
 {
     QString texto;
-    for (int i = d.ConsumeIntegralInRange(0, 40); i > 0; --i) {
+    for (int i = d.EnteroEntre(0, 40); i > 0; --i) {
         // Quotes, blanks and braces often: they are what a parser could trip on.
         static const char16_t kFrecuentes[] = u"'' {}(),;\"[]-";
-        texto += d.ConsumeBool() ? QChar(kFrecuentes[d.ConsumeIntegralInRange<size_t>(0, 12)])
-                                 : QChar(d.ConsumeIntegral<char16_t>());
+        texto += d.Booleano() ? QChar(kFrecuentes[d.EnteroEntre<size_t>(0, 12)])
+                                 : QChar(d.Entero<char16_t>());
     }
     return texto;
 }
@@ -71,14 +71,14 @@ Servidor::Valor DeNumero(const QString& literal)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
 {
-    FuzzedDataProvider d(datos, largo);
+    DatosFuzz d(datos, largo);
     bool conDueno = false;
     const QString nombre = Nombre(d, &conDueno);
-    const bool conRetorno = d.ConsumeBool();
+    const bool conRetorno = d.Booleano();
     Llamada llamada(conDueno ? QStringLiteral("dbo.") + nombre : nombre, conRetorno);
     std::vector<Servidor::Valor> esperados;
-    for (int n = d.ConsumeIntegralInRange(0, 10); n > 0; --n) {
-        switch (d.ConsumeIntegralInRange(0, 5)) {
+    for (int n = d.EnteroEntre(0, 10); n > 0; --n) {
+        switch (d.EnteroEntre(0, 5)) {
         case 0: {
             const QString t = Texto(d);
             llamada.Texto(t);
@@ -86,31 +86,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
             break;
         }
         case 1: {
-            const qint64 v = d.ConsumeIntegral<qint64>();
+            const qint64 v = d.Entero<qint64>();
             llamada.Entero(v);
             esperados.push_back(Servidor::Valor::DeEntero(v));
             break;
         }
         case 2: {
             // Any bit pattern; the builder refuses the non-finite ones.
-            const double v = std::bit_cast<double>(d.ConsumeIntegral<quint64>());
-            const int decimales = d.ConsumeIntegralInRange(0, 12);
+            const double v = std::bit_cast<double>(d.Entero<quint64>());
+            const int decimales = d.EnteroEntre(0, 12);
             llamada.Numero(v, decimales);
             esperados.push_back(DeNumero(QString::number(v, 'f', decimales)));
             break;
         }
         case 3: {
-            const QDate f = d.ConsumeBool() ? QDate() : QDate::fromJulianDay(d.ConsumeIntegralInRange<qint64>(-1e9, 1e9));
+            const QDate f = d.Booleano() ? QDate() : QDate::fromJulianDay(d.EnteroEntre<qint64>(-1000000000, 1000000000));
             llamada.Fecha(f);
             esperados.push_back(Servidor::Valor::DeTexto(f.isNull() ? QStringLiteral("01/01/1900")
                                                                    : f.toString(QStringLiteral("MM/dd/yyyy"))));
             break;
         }
         case 4: {
-            const QDateTime f = d.ConsumeBool()
+            const QDateTime f = d.Booleano()
                                   ? QDateTime()
-                                  : QDateTime(QDate::fromJulianDay(d.ConsumeIntegralInRange<qint64>(-1e9, 1e9)),
-                                              QTime::fromMSecsSinceStartOfDay(d.ConsumeIntegralInRange(0, 86399999)));
+                                  : QDateTime(QDate::fromJulianDay(d.EnteroEntre<qint64>(-1000000000, 1000000000)),
+                                              QTime::fromMSecsSinceStartOfDay(d.EnteroEntre(0, 86399999)));
             llamada.FechaHora(f);
             esperados.push_back(Servidor::Valor::DeTexto(
                 f.isNull() ? QStringLiteral("01/01/1900 00:00") : f.toString(QStringLiteral("MM/dd/yyyy HH:mm"))));

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -201,10 +202,16 @@ double Real(const Suma& s)
     return r;
 }
 
-// SQLite hands the state zeroed the first time: a sum of nothing.
+// SQLite hands the state zeroed the first time: a sum of nothing. Its block
+// is aligned for 8 bytes, the sum's 128 bits want 16: the state starts at the
+// first such address inside, the same at every call on the block.
 Suma* Estado(sqlite3_context* ctx, bool crear)
 {
-    return static_cast<Suma*>(sqlite3_aggregate_context(ctx, crear ? int(sizeof(Suma)) : 0));
+    void* bloque = sqlite3_aggregate_context(ctx, crear ? int(sizeof(Suma) + alignof(Suma)) : 0);
+    if (!bloque)
+        return nullptr;
+    const auto alineada = (reinterpret_cast<std::uintptr_t>(bloque) + alignof(Suma) - 1) & ~std::uintptr_t(alignof(Suma) - 1);
+    return reinterpret_cast<Suma*>(alineada);
 }
 
 void PasoSuma(sqlite3_context* ctx, int, sqlite3_value** args)

@@ -21,12 +21,17 @@ const char* const kTablaSesiones =
 namespace {
 namespace SesionesServidorInterno {
 
-// The codes of the connections open in this program.
-QMutex g_mutex;
-QSet<QByteArray>& Abiertas()
+// The codes of the connections open in this program. Made once and never
+// destroyed: a session held by a static object ends after every other static
+// of the program has gone, and still takes its code out.
+struct Registro {
+    QMutex mutex;
+    QSet<QByteArray> abiertas;
+};
+Registro& Abiertas()
 {
-    static QSet<QByteArray> abiertas;
-    return abiertas;
+    static Registro* const registro = new Registro;
+    return *registro;
 }
 
 struct Dueno {
@@ -78,15 +83,17 @@ CodigoSesion::CodigoSesion()
     : m_codigo(QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0'))
 {
     using namespace SesionesServidorInterno;
-    const QMutexLocker bloqueo(&g_mutex);
-    Abiertas().insert(m_codigo);
+    Registro& r = Abiertas();
+    const QMutexLocker bloqueo(&r.mutex);
+    r.abiertas.insert(m_codigo);
 }
 
 CodigoSesion::~CodigoSesion()
 {
     using namespace SesionesServidorInterno;
-    const QMutexLocker bloqueo(&g_mutex);
-    Abiertas().remove(m_codigo);
+    Registro& r = Abiertas();
+    const QMutexLocker bloqueo(&r.mutex);
+    r.abiertas.remove(m_codigo);
 }
 
 QByteArray DuenoDeEsteProceso()
@@ -112,8 +119,9 @@ bool SesionViva(QByteArrayView codigo, QByteArrayView dueno)
     if (!numero)
         return true;
     if (pid == propio.pid && partes.at(3) == propio.inicio) {
-        const QMutexLocker bloqueo(&g_mutex);
-        return Abiertas().contains(codigo.toByteArray());
+        Registro& r = Abiertas();
+        const QMutexLocker bloqueo(&r.mutex);
+        return r.abiertas.contains(codigo.toByteArray());
     }
     return ProcesoVivo(pid, partes.at(3));
 }

@@ -1,16 +1,22 @@
 #include "PerfilIni.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <vector>
 
 #include "ArchivoTexto.h"
 #include "Cp1252.h"
+#include "Mensajes.h"
 #include "SistemaOperativo.h"
 
 namespace {
 namespace PerfilIniInterno {
+
+constexpr qint64 kMaximoIni = 1024 * 1024;
 
 // The section name of a header line, or a null string when the line is not one.
 QString SeccionDeLinea(const QString& linea)
@@ -22,13 +28,6 @@ QString SeccionDeLinea(const QString& linea)
     return (fin < 0 ? t.mid(1) : t.mid(1, fin - 1)).trimmed();
 }
 
-// A key line's name, or a null string when the line holds no "=".
-QString ClaveDeLinea(const QString& linea)
-{
-    const qsizetype igual = linea.indexOf(QLatin1Char('='));
-    return igual < 0 ? QString() : linea.left(igual).trimmed();
-}
-
 QString ValorDeLinea(const QString& linea)
 {
     QString valor = linea.mid(linea.indexOf(QLatin1Char('=')) + 1).trimmed();
@@ -38,20 +37,38 @@ QString ValorDeLinea(const QString& linea)
     return valor;
 }
 
-// A file's lines with where each section and key stands. Names are found
-// without regard to case; the first section of a name counts, and in it the
-// first line of a key.
+// A file's text with where each line and section stands: the text once,
+// two numbers per line and one entry per section, so what a file costs in
+// memory follows its size. Names are found without regard to case; the
+// first section of a name counts, and in it the first line of a key.
 struct Perfil {
     Plataforma::HuellaArchivo huella;
-    QStringList lineas;
+    QString texto;
+    struct Linea {
+        qsizetype inicio = 0, largo = 0;
+    };
+    std::vector<Linea> lineas;
     struct Seccion {
         qsizetype cabecera = -1;
         qsizetype fin = -1;  // first line after the section
-        QHash<QString, qsizetype> claves;
     };
     QHash<QString, Seccion> secciones;
 
-    static QString Nombre(const QString& n) { return n.trimmed().toCaseFolded(); }
+    static QString Nombre(QStringView n) { return n.trimmed().toString().toCaseFolded(); }
+
+    QStringView Texto(qsizetype i) const { return QStringView(texto).mid(lineas[size_t(i)].inicio, lineas[size_t(i)].largo); }
+    QStringList Lineas() const
+    {
+        QStringList todas;
+        todas.reserve(qsizetype(lineas.size()));
+        for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i)
+            todas << Texto(i).toString();
+        return todas;
+    }
+
+    // The first line of every key of every section, under the section's and the key's names.
+    QHash<QString, qsizetype> claves;
+    static QString Llave(const QString& seccion, QStringView clave) { return seccion + QChar(0) + Nombre(clave); }
 
     const Seccion* Buscar(const QString& seccion) const
     {
@@ -59,34 +76,51 @@ struct Perfil {
         return s == secciones.cend() ? nullptr : &*s;
     }
     // The line of the key in the section, -1 when there is none.
-    qsizetype LineaDe(const Seccion* s, const QString& clave) const
+    qsizetype LineaDe(const QString& seccion, const QString& clave) const
     {
-        return s ? s->claves.value(Nombre(clave), -1) : -1;
+        return claves.value(Llave(Nombre(seccion), clave), -1);
     }
 
+    // The lines of the text (CR LF or LF endings, a last empty line not
+    // counted) and the sections among them.
     void Indexar()
     {
+        lineas.clear();
         secciones.clear();
+        claves.clear();
+        for (qsizetype inicio = 0; inicio < texto.size();) {
+            qsizetype fin = texto.indexOf(QLatin1Char('\n'), inicio);
+            const qsizetype siguiente = fin < 0 ? texto.size() : fin + 1;
+            if (fin < 0)
+                fin = texto.size();
+            if (fin > inicio && texto[fin - 1] == QLatin1Char('\r'))
+                --fin;
+            lineas.push_back({inicio, fin - inicio});
+            inicio = siguiente;
+        }
         Seccion* actual = nullptr;
-        for (qsizetype i = 0; i < lineas.size(); ++i) {
-            const QString nombre = SeccionDeLinea(lineas[i]);
-            if (!nombre.isNull()) {
-                if (actual)
-                    actual->fin = i;
-                const QString clave = Nombre(nombre);
-                actual = secciones.contains(clave) ? nullptr : &secciones[clave];
-                if (actual)
-                    actual->cabecera = i;
+        QString seccion;
+        for (qsizetype i = 0; i < qsizetype(lineas.size()); ++i) {
+            const QStringView linea = Texto(i);
+            const QString nombre = SeccionDeLinea(linea.toString());
+            if (nombre.isNull()) {
+                const qsizetype igual = linea.indexOf(QLatin1Char('='));
+                if (actual && igual >= 0) {
+                    const QString llave = Llave(seccion, linea.left(igual));
+                    if (!claves.contains(llave))
+                        claves.insert(llave, i);
+                }
                 continue;
             }
-            if (!actual)
-                continue;
-            const QString clave = ClaveDeLinea(lineas[i]);
-            if (!clave.isNull() && !actual->claves.contains(Nombre(clave)))
-                actual->claves.insert(Nombre(clave), i);
+            if (actual)
+                actual->fin = i;
+            seccion = Nombre(nombre);
+            actual = secciones.contains(seccion) ? nullptr : &secciones[seccion];
+            if (actual)
+                actual->cabecera = i;
         }
         if (actual)
-            actual->fin = lineas.size();
+            actual->fin = qsizetype(lineas.size());
     }
 };
 
@@ -94,21 +128,32 @@ struct Perfil {
 // file UTF-8 and is no part of its first line.
 qint64 g_lecturas = 0;
 
-QStringList LeerArchivo(const QString& ruta)
+QString LeerArchivo(const QString& ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         return {};
     ++g_lecturas;
-    const QByteArray bytes = archivo.readAll();
-    const QString texto = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : Plataforma::DeCp1252(bytes);
-    QStringList lineas = texto.split(QLatin1Char('\n'));
-    if (!lineas.isEmpty() && lineas.last().isEmpty())
-        lineas.removeLast();
-    for (QString& linea : lineas)
-        if (linea.endsWith(QLatin1Char('\r')))
-            linea.chop(1);
-    return lineas;
+    const QByteArray bytes = archivo.read(kMaximoIni);
+    return bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : Plataforma::DeCp1252(bytes);
+}
+
+// An installation file is small: one past the bound is not read (its keys
+// give their defaults, nothing is written into it), and the user is told
+// once for each version of it.
+bool Excesivo(const QString& ruta, const Plataforma::HuellaArchivo& huella)
+{
+    if (huella.tamano <= kMaximoIni)
+        return false;
+    static QSet<QString> avisados;
+    const QString version = ruta + QLatin1Char('|') + QString::number(huella.modificado) + QLatin1Char('|')
+                          + QString::number(huella.tamano);
+    if (!avisados.contains(version)) {
+        avisados.insert(version);
+        Plataforma::MostrarMensaje(QStringLiteral("El archivo de configuración ") + QDir::toNativeSeparators(ruta)
+                                   + QStringLiteral(" mide más de 1 MB: no se lee ni se escribe. Revise el archivo."));
+    }
+    return true;
 }
 
 // The file as it stands now: read again only when it changed since it was last read.
@@ -121,8 +166,8 @@ const Perfil& PerfilDe(const QString& ruta)
         return p;
     p = Perfil{};
     p.huella = huella;
-    if (huella.existe) {
-        p.lineas = LeerArchivo(ruta);
+    if (huella.existe && !Excesivo(ruta, huella)) {
+        p.texto = LeerArchivo(ruta);
         // A file changed while it was read is read again next time.
         if (!(Plataforma::HuellaDeArchivo(ruta) == huella))
             p.huella = Plataforma::HuellaArchivo{};
@@ -143,10 +188,10 @@ QString LeerPerfil(const QString& seccion, const QString& clave, const QString& 
     if (tamano <= 0)
         return {};
     const Perfil& perfil = PerfilDe(archivo);
-    const qsizetype linea = perfil.LineaDe(perfil.Buscar(seccion), clave);
+    const qsizetype linea = perfil.LineaDe(seccion, clave);
     QString valor;
     if (linea >= 0) {
-        valor = ValorDeLinea(perfil.lineas[linea]);
+        valor = ValorDeLinea(perfil.Texto(linea).toString());
     } else {
         valor = porDefecto;
         while (valor.endsWith(QLatin1Char(' ')))
@@ -164,9 +209,11 @@ bool EscribirPerfil(const QString& seccion, const QString& clave, const QString&
     const QString linea = c + QLatin1Char('=') + SinSaltosDeLinea(valor);
 
     const Perfil& perfil = PerfilDe(archivo);
-    QStringList lineas = perfil.lineas;
+    if (perfil.huella.tamano > kMaximoIni)
+        return false;
+    QStringList lineas = perfil.Lineas();
     const Perfil::Seccion* sec = perfil.Buscar(s);
-    if (const qsizetype existente = perfil.LineaDe(sec, c); existente >= 0) {
+    if (const qsizetype existente = perfil.LineaDe(s, c); existente >= 0) {
         lineas[existente] = linea;
     } else if (sec) {
         qsizetype despues = sec->fin;

@@ -63,15 +63,19 @@ QString CalcularDigitoVerificador(const QString& texto)
     return QString::number(suma % 10);
 }
 
-QString FormatearFechaMRZ(const QDate& fecha) { return fecha.toString(QStringLiteral("yyMMdd")); }
+QString FormatearFechaMRZ(const QDate& fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("yyMMdd")) : QString(6, u'<');
+}
 
 QString ArmarMRZ(const QString& tipoDocumento, const QString& numeroDocumento, const QString& paisResidencia,
                  const QString& apellidos, const QString& nombres, const QString& sexo, const QDate& nacimiento,
                  const QDate& vencimiento, const QString& nacionalidad, const QDateTime& impresion)
 {
     namespace I = FuncionesVarias_MRZInterno;
-    const QString emisor = I::Rellenar(paisResidencia.trimmed().isEmpty() ? nacionalidad : paisResidencia, 3);
-    const QString pais = I::Rellenar(nacionalidad, 3);
+    // Every field takes the characters of the table only, as the names do.
+    const QString emisor = I::Rellenar(ConvertirTextoMRZ(paisResidencia.trimmed().isEmpty() ? nacionalidad : paisResidencia), 3);
+    const QString pais = I::Rellenar(ConvertirTextoMRZ(nacionalidad), 3);
     const QString numero = ArmarNumeroDocumentoMRZ(numeroDocumento);
     const QString nac = FormatearFechaMRZ(nacimiento);
     const QString vto = FormatearFechaMRZ(vencimiento);
@@ -80,7 +84,8 @@ QString ArmarMRZ(const QString& tipoDocumento, const QString& numeroDocumento, c
     const QString linea1 = I::Rellenar(ObtenerTipoDocumentoMRZ(tipoDocumento) + emisor + numero + CalcularDigitoVerificador(numero)
                                            + QStringLiteral("<<") + momento.toString(QStringLiteral("yyyyMMddHHmm")),
                                        30);
-    QString linea2 = I::Rellenar(nac + CalcularDigitoVerificador(nac) + sexo.left(1) + vto + CalcularDigitoVerificador(vto) + pais, 29);
+    const QString sexoMRZ = I::Rellenar(ConvertirTextoMRZ(sexo.left(1)).left(1), 1);
+    QString linea2 = I::Rellenar(nac + CalcularDigitoVerificador(nac) + sexoMRZ + vto + CalcularDigitoVerificador(vto) + pais, 29);
     linea2 += CalcularDigitoVerificador(linea1.mid(5, 25) + linea2.left(7) + linea2.mid(8, 7));
     return linea1 + u'\r' + linea2 + u'\r' + linea3;
 }

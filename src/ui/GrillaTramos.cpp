@@ -65,13 +65,13 @@ void GrillaTramos::Conectar()
         return;
     m_conectada = true;
     vaSpread* g = m_grilla;
-    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, g, [this](int seccion, int, int) {
+    QObject::connect(g->horizontalHeader(), &QHeaderView::sectionResized, &m_contexto, [this](int seccion, int, int) {
         vaSpread* grilla = m_grilla;
         if (!grilla || m_igualando || seccion < 0 || grilla->MaxCols() < 1)
             return;
         IgualarAnchos(grilla->ColWidth(seccion + 1));
     });
-    QObject::connect(g, &vaSpread::RowHeightChange, g, [this](int fila, int) {
+    QObject::connect(g, &vaSpread::RowHeightChange, &m_contexto, [this](int fila, int) {
         vaSpread* grilla = m_grilla;
         if (!grilla || fila < 1 || grilla->MaxRows() < 1)
             return;

@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -86,4 +87,5 @@ private:
     QPointer<vaSpread> m_grilla;
     bool m_conectada = false;
     bool m_igualando = false;   // sizes being set, not changed by the user
+    QObject m_contexto;         // owns the grid's connections: they go with this
 };

@@ -59,6 +59,10 @@ Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::
 Ventana::~Ventana()
 {
     // A default instance deleted by other means is forgotten by its QPointer.
+    // The window's own part is gone already: what its controls signal while
+    // Qt takes them down (a field losing the focus) reaches none of its slots.
+    for (QObject* hijo : findChildren<QObject*>())
+        QObject::disconnect(hijo, nullptr, this, nullptr);
 }
 
 bool Ventana::Cargar()

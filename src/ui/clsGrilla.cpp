@@ -16,17 +16,17 @@ void clsGrilla::Conectar(vaSpread* grilla, QLabel* label, std::function<void()> 
 
 void clsGrilla::ConectarEventos(vaSpread* grilla, std::function<void()> despues)
 {
-    QObject::connect(grilla, &vaSpread::Click, grilla, [this](int col, int fila) {
+    QObject::connect(grilla, &vaSpread::Click, &m_contexto, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_columnaBusqueda = col;
             SetearColumnaBusqueda();
         }
     });
-    QObject::connect(grilla, &vaSpread::DblClick, grilla, [this](int col, int fila) {
+    QObject::connect(grilla, &vaSpread::DblClick, &m_contexto, [this](int col, int fila) {
         if (fila == 0 && col > 0)
             OrdenarFilasGrilla(col);
     });
-    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [this, despues = std::move(despues)](int* codigo) {
+    QObject::connect(grilla, &vaSpread::KeyPress, &m_contexto, [this, despues = std::move(despues)](int* codigo) {
         if (*codigo == 13)
             return;
         ProcesarBusqueda(*codigo);

@@ -5,6 +5,7 @@
 // search column (its header in bold); a double click sorts by it, descending
 // first, then alternating.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -55,4 +56,5 @@ private:
     bool m_todasVisibles = false;
     bool m_ordenAscendente = false;
     int m_columnaArrastre = 0, m_columnaDestino = 0;
+    QObject m_contexto;   // owns the grid's connections: they go with this
 };

@@ -46,6 +46,31 @@ QString PlantillaDePrueba()
     return plantilla;
 }
 
+QString Ejecutar(sqlite3* db, const QString& sql)
+{
+    char* mensaje = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mensaje) == SQLITE_OK)
+        return {};
+    const QString error = QString::fromUtf8(mensaje ? mensaje : sqlite3_errmsg(db));
+    sqlite3_free(mensaje);
+    return error;
+}
+
+QString Consultar(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    QString valor;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        valor = sqlite3_column_type(st, 0) == SQLITE_NULL
+                  ? QStringLiteral("NULL")
+                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return valor;
+}
+
+} // namespace
+
 // A connection with the engine's functions and collations, which the
 // tables' columns need; no session.
 struct ConexionDePrueba {
@@ -62,8 +87,6 @@ struct ConexionDePrueba {
     Servidor::ErrorPendiente pendiente;
 };
 
-} // namespace
-
 ServidorPrueba::ServidorPrueba()
 {
     archivo = carpeta.filePath(QStringLiteral("prueba.db"));
@@ -73,38 +96,37 @@ ServidorPrueba::ServidorPrueba()
     odbc.FijarArchivo(archivo);
 }
 
+ServidorPrueba::~ServidorPrueba() = default;
+
+sqlite3* ServidorPrueba::Conexion() const
+{
+    if (!m_conexion)
+        m_conexion = std::make_unique<ConexionDePrueba>(archivo);
+    return m_conexion->db;
+}
+
+QString ServidorPrueba::EjecutarSql(const QString& sql) const { return Ejecutar(Conexion(), sql); }
+
+QString ServidorPrueba::ConsultarSql(const QString& sql) const { return Consultar(Conexion(), sql); }
+
 QString ServidorPrueba::EjecutarSqlEn(const QString& archivo, const QString& sql)
 {
-    ConexionDePrueba c(archivo);
-    char* mensaje = nullptr;
-    if (sqlite3_exec(c.db, sql.toUtf8().constData(), nullptr, nullptr, &mensaje) == SQLITE_OK)
-        return {};
-    const QString error = QString::fromUtf8(mensaje ? mensaje : sqlite3_errmsg(c.db));
-    sqlite3_free(mensaje);
-    return error;
+    const ConexionDePrueba c(archivo);
+    return Ejecutar(c.db, sql);
 }
 
 QString ServidorPrueba::ConsultarSqlEn(const QString& archivo, const QString& sql)
 {
-    ConexionDePrueba c(archivo);
-    sqlite3_stmt* st = nullptr;
-    QString valor;
-    if (sqlite3_prepare_v2(c.db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
-        && sqlite3_step(st) == SQLITE_ROW) {
-        valor = sqlite3_column_type(st, 0) == SQLITE_NULL
-                  ? QStringLiteral("NULL")
-                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    }
-    sqlite3_finalize(st);
-    return valor;
+    const ConexionDePrueba c(archivo);
+    return Consultar(c.db, sql);
 }
 
 QMap<QString, QByteArray> ServidorPrueba::Huellas() const
 {
-    ConexionDePrueba c(archivo);
+    sqlite3* const db = Conexion();
     QStringList tablas;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(c.db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
                            &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW)
             tablas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -113,7 +135,7 @@ QMap<QString, QByteArray> ServidorPrueba::Huellas() const
     for (const QString& tabla : tablas) {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         const QByteArray sql = "SELECT * FROM \"" + tabla.toUtf8() + "\"";
-        if (sqlite3_prepare_v2(c.db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
             while (sqlite3_step(st) == SQLITE_ROW) {
                 for (int col = 0; col < sqlite3_column_count(st); ++col) {
                     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, col));

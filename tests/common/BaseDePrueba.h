@@ -7,31 +7,43 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "db/OdbcLocal.h"
+
+struct sqlite3;
+struct ConexionDePrueba;
 
 class ServidorPrueba {
 public:
     ServidorPrueba();
+    ~ServidorPrueba();
+    ServidorPrueba(const ServidorPrueba&) = delete;
+    ServidorPrueba& operator=(const ServidorPrueba&) = delete;
 
     // The seam to hand to the client; DriverConnect opens this test's database.
     Db::OdbcLocal& Odbc() { return odbc; }
     QString Archivo() const { return archivo; }
 
     // Runs SQL straight on the database file, for fixtures. Empty or the error.
-    QString EjecutarSql(const QString& sql) const { return EjecutarSqlEn(archivo, sql); }
+    // The test's own connection serves every call: the schema is read once.
+    QString EjecutarSql(const QString& sql) const;
     // First column of the first row as text ("NULL" for a null, empty without rows).
-    QString ConsultarSql(const QString& sql) const { return ConsultarSqlEn(archivo, sql); }
+    QString ConsultarSql(const QString& sql) const;
 
     // A digest of every table's rows, by table: what changed between two
     // calls shows which tables were written.
     QMap<QString, QByteArray> Huellas() const;
 
+    // The same on another file, on a connection of their own.
     static QString EjecutarSqlEn(const QString& archivo, const QString& sql);
     static QString ConsultarSqlEn(const QString& archivo, const QString& sql);
 
 private:
+    sqlite3* Conexion() const;
+
     QTemporaryDir carpeta;
     QString archivo;
     Db::OdbcLocal odbc;
+    mutable std::unique_ptr<ConexionDePrueba> m_conexion;
 };

@@ -766,7 +766,7 @@ private Q_SLOTS:
         const RespuestaGrabacion mia = RespuestaGrabacion::Grabar(b.app, lote);
         QCOMPARE(mia.Codigo(), 1);
         const RespuestaGrabacion suya = RespuestaGrabacion::Grabar(
-            otra, Llamada(QStringLiteral("PEVM_Cierres_Caja_Rendir")).Texto("ZOL").Texto("RET001").Texto("DESPACH").Texto("0"));
+            otra, Llamada(QStringLiteral("PEVM_Cierres_Caja_Rendir")).Texto("ZOL").Texto("RET001").Texto("SUPERV").Texto("0"));
         QVERIFY(suya.Aceptada());
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion = '%1'").arg(suya.Valor("Conexion"))).toInt(), 1);
         otra.Disconnect();

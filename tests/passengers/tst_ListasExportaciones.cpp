@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,6 +60,53 @@ QString ServicioSinPasajeros(const Cliente& c)
                                   "(SELECT 1 FROM BoletosPasajeros b WHERE b.ServicioId = s.ServicioId) LIMIT 1"));
 }
 
+// The records a reader that knows quotes (as common CSV readers do) finds:
+// a field that begins with a double quote runs to the next lone one, line
+// ends included; each record is its fields.
+QList<QStringList> LeerConComillas(const QByteArray& bytes)
+{
+    const QString texto = QString::fromLatin1(bytes);
+    QList<QStringList> registros;
+    QStringList campos;
+    QString campo;
+    bool entreComillas = false, alInicio = true;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (entreComillas) {
+            if (c == u'"' && i + 1 < texto.size() && texto[i + 1] == u'"')
+                campo += texto[++i];
+            else if (c == u'"')
+                entreComillas = false;
+            else
+                campo += c;
+        } else if (c == u'"' && alInicio) {
+            entreComillas = true;
+        } else if (c == u';') {
+            campos << std::exchange(campo, QString());
+            alInicio = true;
+            continue;
+        } else if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n') {
+            campos << std::exchange(campo, QString());
+            registros << std::exchange(campos, QStringList());
+            ++i;
+            alInicio = true;
+            continue;
+        } else {
+            campo += c;
+        }
+        alInicio = false;
+    }
+    return registros;
+}
+
+// The known service's first passenger with a quote that would open a field,
+// a tab, a bell and another quote further on.
+void PasajeroConComillas(Cliente& c)
+{
+    c.Sql(QStringLiteral("UPDATE BoletosPasajeros SET Nombre = '\"Pepe' || char(9) || 'José', "
+                         "Domicilio = 'Güemes' || char(7) || ' 12', Email = 'a\"b@correo.com' WHERE Boleto = 7001"));
+}
+
 int FilaDeCodigo(const vaSpread* g, const QString& columna, const QString& codigo)
 {
     for (int f = 1; f <= g->MaxRows(); ++f)
@@ -92,11 +140,14 @@ private Q_SLOTS:
         w.grdServicios->SetText(5, 1, "Llevar listado; revisar");
         w.txtCarpetaSalida->setText(carpeta.Ruta());
         w.Exportar();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Se escribió 1 archivo con 2 pasajeros."}));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).icono, vb::vbInformation);
         QCOMPARE(Archivos(carpeta), QStringList({"001_9901_050320240805.csv"}));
         QCOMPARE(Pruebas::LeerArchivo(carpeta.Ruta() + "001_9901_050320240805.csv"), kArchivoCNRT);
         QCOMPARE(w.BarServicios->value(), 0);
         QCOMPARE(w.BarPasajeros->value(), 0);
+        QCOMPARE(w.lblCantidadServicios->text(), QString("1 de 1"));
+        QCOMPARE(w.lblCantidadPasajeros->text(), QString("2"));
 
         // A second export replaces the file; a blank plate takes the default one.
         c.Sql("UPDATE Internos SET Patente = '   ' WHERE Interno = 9901 AND Empresa = 'ZOL'");
@@ -120,6 +171,8 @@ private Q_SLOTS:
                                        << "1000_1_311220242359.csv";
         QTest::newRow("sin carpetas") << 2 << "../a\\b/c" << QDateTime(QDate(2024, 1, 1), QTime(0, 0))
                                       << "002_.abc_010120240000.csv";
+        QTest::newRow("sin saltos de línea") << 3 << "12\r\n34\t" << QDateTime(QDate(2024, 1, 1), QTime(0, 0))
+                                             << "003_1234_010120240000.csv";
     }
     void elNombreLlevaFilaServicioYSalida()
     {
@@ -180,10 +233,81 @@ private Q_SLOTS:
         w.Exportar();
         const QStringList textos = Pruebas::TextosMostrados();
         QCOMPARE(textos.size(), 1);
-        QVERIFY2(textos[0].startsWith("No se pudo exportar el servicio 9901 al archivo 001_9901_050320240805.csv: "),
+        QVERIFY2(textos[0].startsWith("Se escribieron 0 archivos con 0 pasajeros.\n\nNo se exportaron:\n"
+                                      "El servicio 9901 del 05/03/2024 08:05 (001_9901_050320240805.csv): No existe la carpeta "),
                  qPrintable(textos[0]));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).icono, vb::vbExclamation);
         QCOMPARE(w.BarServicios->value(), 0);
         QCOMPARE(Archivos(carpeta), QStringList());
+        QCOMPARE(w.lblCantidadServicios->text(), QString("0 de 1"));
+    }
+
+    // A quote, a tab, a bell or a NUL in a value, a line break in the remark:
+    // a reader that knows quotes reads each passenger as one record of its
+    // eight fields, as many as were written.
+    void losValoresNoSeLeenComoOtrosCampos()
+    {
+        Cliente c;
+        const QString id = c.ServicioConocido();
+        PasajeroConComillas(c);
+        Carpeta carpeta;
+        frmListadoPasajerosCNRT w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Conexion = c.Busqueda({id}).toLongLong();
+        QVERIFY(w.Cargar());
+        w.grdServicios->SetText(1, 1, "1");
+        w.grdServicios->SetText(5, 1, QStringLiteral("\"Ver") + QChar(0) + QStringLiteral("lo\tya") + QChar(7));
+        w.txtCarpetaSalida->setText(carpeta.Ruta());
+        w.Exportar();
+        const QByteArray bytes = Pruebas::LeerArchivo(carpeta.Ruta() + "001_9901_050320240805.csv");
+        QVERIFY(!bytes.contains('\0') && !bytes.contains('\t') && !bytes.contains('\x07') && !bytes.contains('"'));
+        QVERIFY(bytes.contains(";'Verlo ya\r\n"));
+        QVERIFY(bytes.contains(";'Pepe Jos\xe9;"));
+        const QList<QStringList> registros = LeerConComillas(bytes);
+        QCOMPARE(registros.size(), int(bytes.count("\r\n")));
+        QCOMPARE(registros.value(3).size(), 10);
+        QCOMPARE(registros.value(6).size(), 8);
+        QCOMPARE(registros.value(7).size(), 8);
+        QCOMPARE(registros.last(), QStringList{"pasajeros_fin"});
+    }
+
+    // A value the file's code page lacks (a remark typed with an emoji, a
+    // default plate of a UTF-8 INI) refuses that service's file, named with
+    // the character; the other services are written.
+    void unValorFueraDelCodigoDePagina()
+    {
+        Cliente c;
+        const QString id = c.ServicioConocido();
+        const QString otro = ServicioConPasajeros(c);
+        Carpeta carpeta, programa;
+        Plataforma::FijarCarpetaPrograma(programa.dir.path());
+        frmListadoPasajerosCNRT w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Conexion = c.Busqueda({id, otro}).toLongLong();
+        QVERIFY(w.Cargar());
+        w.chkExportaTodos->click();
+        const int fila = FilaDeCodigo(w.grdServicios, "Codigo", "9901");
+        w.grdServicios->SetText(5, fila, QStringLiteral("Listo 😀"));
+        w.txtCarpetaSalida->setText(carpeta.Ruta());
+        w.Exportar();
+        QCOMPARE(Archivos(carpeta).size(), 1);
+        QVERIFY(!Archivos(carpeta).value(0).contains("_9901_"));
+        QVERIFY(Pruebas::TextosMostrados().value(0).startsWith("Se escribió 1 archivo con "));
+        QCOMPARE(w.lblCantidadServicios->text(), QString("1 de 2"));
+        QVERIFY2(Pruebas::TextosMostrados().value(0).endsWith(
+                     QStringLiteral("El servicio 9901 del 05/03/2024 08:05 (%1_9901_050320240805.csv): en los datos del viaje, "
+                                    "el carácter \"😀\" de \"Listo 😀\" no se puede escribir en el archivo (Windows-1252)")
+                         .arg(fila, 3, 10, QLatin1Char('0'))),
+                 qPrintable(Pruebas::TextosMostrados().value(0)));
+
+        Pruebas::LimpiarGanchos();
+        w.grdServicios->SetText(5, fila, QString());
+        c.Sql("UPDATE Internos SET Patente = '' WHERE Interno = 9901 AND Empresa = 'ZOL'");
+        Pruebas::EscribirArchivo(programa.dir.filePath("Vardel32.ini"), "\xEF\xBB\xBF[ListasPaxCNRT]\r\nDominioPorDefecto=\xC5\x81\xC5\x81" "000\r\n");
+        w.Exportar();
+        QVERIFY2(Pruebas::TextosMostrados().value(0).endsWith(QString::fromUtf8("el carácter \"Ł\" de \"ŁŁ000\" no se puede escribir en el archivo (Windows-1252)")),
+                 qPrintable(Pruebas::TextosMostrados().value(0)));
+        Plataforma::FijarCarpetaPrograma(QString());
     }
 };
 
@@ -216,7 +340,10 @@ private Q_SLOTS:
         QCOMPARE(w.grdServicios->Efectivo(colResultado, 1).fondo, QColor(185, 255, 185));
         const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
         QCOMPARE(mostrados.size(), 1);
-        QCOMPARE(mostrados[0].texto, QString("Exportación exitosa para todos los servicios seleccionados."));
+        QCOMPARE(mostrados[0].texto, QString("Exportación exitosa para todos los servicios seleccionados.\n\n"
+                                             "Se escribió 1 archivo con 2 pasajeros."));
+        QCOMPARE(w.lblCantidadServicios->text(), QString("1 de 1"));
+        QCOMPARE(w.lblCantidadPasajeros->text(), QString("2"));
         QCOMPARE(mostrados[0].titulo, QString("Exportar Listas de Pasajeros PBA"));
     }
 
@@ -229,6 +356,7 @@ private Q_SLOTS:
         QTest::newRow("empresa numerica") << "7" << "1234" << "2024-03-15 22:30" << "007-1234-150320242230.csv";
         QTest::newRow("empresa de letras") << "ZOL" << "0101" << "2024-11-02 06:00" << "ZOL-0101-021120240600.csv";
         QTest::newRow("sin separadores") << "../Z" << "a/b" << "2024-11-02 06:00" << ".Z-ab-021120240600.csv";
+        QTest::newRow("sin saltos de línea") << "Z\nO" << "01\r01" << "2024-11-02 06:00" << "ZO-0101-021120240600.csv";
     }
     void elNombreDelArchivo()
     {
@@ -271,13 +399,16 @@ private Q_SLOTS:
         QCOMPARE(w.grdServicios->Efectivo(colResultado, filaVacio).fondo, QColor(244, 247, 170));
         QCOMPARE(w.grdServicios->GetText(colRes, filaOtro).trimmed(), QString());
         QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList({"Exportación exitosa para algunos de los servicios seleccionados (ver columna Resultado)."}));
+                 QStringList({"Exportación exitosa para algunos de los servicios seleccionados (ver columna Resultado).\n\n"
+                              "Se escribió 1 archivo con 2 pasajeros."}));
+        QCOMPARE(w.lblCantidadServicios->text(), QString("1 de 3"));
 
         Pruebas::LimpiarGanchos();
         for (int f = 1; f <= 3; ++f)
             w.grdServicios->SetFilaSeleccionada(f, f == filaVacio);
         w.Exportar();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"El servicio seleccionado no posee boletos vendidos."}));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList({"El servicio seleccionado no posee boletos vendidos.\n\n"
+                                                          "Se escribieron 0 archivos con 0 pasajeros."}));
     }
 
     void lasValidacionesYLaCarpetaRecordada()
@@ -311,6 +442,28 @@ private Q_SLOTS:
         QVERIFY(otra.Design());
         QCOMPARE(otra.txtCarpetaDestino->text(), carpeta.Ruta());
         Plataforma::FijarCarpetaPrograma(Pruebas::CarpetaDelPrograma());
+    }
+
+    // The same file read by a reader that knows quotes: one record per ticket, twelve fields each.
+    void losValoresNoSeLeenComoOtrosCampos()
+    {
+        Cliente c;
+        const QString id = c.ServicioConocido();
+        PasajeroConComillas(c);
+        Carpeta carpeta;
+        frmListasPasajerosPBA_Exportar w;
+        w.Conexion = c.Busqueda({id});
+        QVERIFY(w.Design());
+        w.grdServicios->SetFilaSeleccionada(1, true);
+        w.txtCarpetaDestino->setText(carpeta.Ruta());
+        w.Exportar();
+        const QByteArray bytes = Pruebas::LeerArchivo(carpeta.Ruta() + "ZOL-9901-050320240805.csv");
+        QVERIFY(!bytes.contains('"') && !bytes.contains('\t') && !bytes.contains('\x07'));
+        QVERIFY(bytes.startsWith("7001;12;Pe\xf1""a;'Pepe Jos\xe9;a'b@correo.com;;G\xfc""emes 12;"));
+        const QList<QStringList> registros = LeerConComillas(bytes);
+        QCOMPARE(registros.size(), 2);
+        for (const QStringList& r : registros)
+            QCOMPARE(r.size(), 12);
     }
 
     void losCamposNoCorrenNiPartenLaLinea()

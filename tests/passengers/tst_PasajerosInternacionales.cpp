@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -182,6 +183,39 @@ private slots:
         QCOMPARE(l[0].left(14), linea1);
         QCOMPARE(l[1].mid(15, 3), QStringLiteral("UY<"));
         QCOMPARE(l[2], linea3);
+    }
+
+    // The sex and the country codes take the table's characters only, as the
+    // names do, and a date that is none fills its field: nothing moves.
+    void camposDeLaLinea2_data()
+    {
+        QTest::addColumn<QString>("sexo");
+        QTest::addColumn<QString>("nacionalidad");
+        QTest::addColumn<QDate>("nacimiento");
+        QTest::addColumn<QString>("linea2");
+        QTest::newRow("como llegan") << "F" << "AR" << QDate(1987, 3, 14) << "8703145F1406045AR<";
+        QTest::newRow("minúsculas") << "f" << "ar" << QDate(1987, 3, 14) << "8703145F1406045AR<";
+        QTest::newRow("acento y retorno") << "é" << "A\r" << QDate(1987, 3, 14) << "8703145<1406045A<<";
+        QTest::newRow("eñe en el sexo") << "ñ" << "ARG" << QDate(1987, 3, 14) << "8703145N1406045ARG";
+        QTest::newRow("sin fecha") << "M" << "UY" << QDate() << "<<<<<<0M1406045UY<";
+    }
+    void camposDeLaLinea2()
+    {
+        QFETCH(QString, sexo);
+        QFETCH(QString, nacionalidad);
+        QFETCH(QDate, nacimiento);
+        QFETCH(QString, linea2);
+        const QStringList l = FuncionesVarias::ArmarMRZ(QStringLiteral("P"), QStringLiteral("12345678N"), QString(), QStringLiteral("GARCIA"),
+                                                        QStringLiteral("ELENA"), sexo, nacimiento, QDate(2014, 6, 4), nacionalidad,
+                                                        QDateTime(QDate(2026, 12, 18), QTime(8, 30)))
+                                  .split(u'\r');
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[1].size(), 30);
+        QCOMPARE(l[1].left(18), linea2);
+        QCOMPARE(l[0].mid(2, 3), linea2.mid(15, 3));
+        const QRegularExpression legibles(QStringLiteral("^[0-9A-Z<]{30}$"));
+        for (const QString& linea : l)
+            QVERIFY2(legibles.match(linea).hasMatch(), qPrintable(linea));
     }
 
     void digitosVerificadores_data()
@@ -908,6 +942,27 @@ private slots:
         Pruebas::LimpiarGanchos();
         l->EmitirBoardingPass();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No ha seleccionado ningún boleto para imprimir ")});
+    }
+
+    // A birth date the lines cannot carry is refused before any pass is built.
+    void boardingPassConFechaIlegible_data()
+    {
+        QTest::addColumn<QString>("fecha");
+        QTest::newRow("día que no existe") << "31/02/1990";
+        QTest::newRow("cifras sin barras") << "18121990";
+    }
+    void boardingPassConFechaIlegible()
+    {
+        QFETCH(QString, fecha);
+        ClientePasajeros c;
+        auto l = Abrir(ServicioConDatos(c));
+        const QList<int> filas = MarcarCompletos(*l, 1);
+        l->grdPasajeros->SetText(Lista::cNacimiento, filas[0], fecha);
+        l->EmitirBoardingPass();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"La fecha de nacimiento debe ser una fecha válida (dd/mm/aaaa) para todos los boletos seleccionados"});
+        QVERIFY(l->Agencia.Boletos().isEmpty());
+        QVERIFY(!QFile::exists(DatosAgencia::ArchivoSalida));
     }
 
     void tarjetaPorRutina_data()

@@ -176,6 +176,21 @@ private Q_SLOTS:
         QCOMPARE(g.ColWidth(3), g.ColWidth(2));
     }
 
+    // The stops' grid outliving its helper keeps no connection to it: a size
+    // changed afterwards reaches nothing.
+    void laGrillaSinSuAyudanteNoLoLlama()
+    {
+        vaSpread g;
+        {
+            GrillaTramos t(&g);
+            t.Armar({{"101", "Retiro"}, {"137", "Rosario"}});
+        }
+        const double ancho = g.ColWidth(2);
+        g.horizontalHeader()->resizeSection(0, g.horizontalHeader()->sectionSize(0) + 40);
+        QCOMPARE(g.ColWidth(2), ancho);
+        QVERIFY(!QObject::disconnect(&g, &vaSpread::RowHeightChange, nullptr, nullptr));
+    }
+
     // On screen every stop column keeps five characters, so the last stops of a
     // nine-stop journey are in sight beside the row headers; a stop's name is in
     // its header's tip.

@@ -119,6 +119,41 @@ private Q_SLOTS:
         QCOMPARE(LecturasDePerfil() - antes, qint64(1));
     }
 
+    // An installation file is small: one past 1 MB is neither read nor
+    // rewritten, and the user is told once which file it is; one of 1 MB
+    // is read.
+    void unArchivoDeMasDeUnMegaNoSeLee_data()
+    {
+        QTest::addColumn<int>("tamano");
+        QTest::addColumn<bool>("leido");
+        QTest::newRow("1 MB") << 1024 * 1024 << true;
+        QTest::newRow("1 MB y un byte") << 1024 * 1024 + 1 << false;
+    }
+    void unArchivoDeMasDeUnMegaNoSeLee()
+    {
+        QFETCH(int, tamano);
+        QFETCH(bool, leido);
+        const QString ini = Ruta("Vardel32.ini");
+        QByteArray texto = "[FuenteODBC]\r\nNombre=ZOLM\r\n";
+        for (int i = 0; texto.size() < tamano; ++i)
+            texto += "[S" + QByteArray::number(i) + "]\r\n";
+        texto.truncate(tamano - 2);
+        texto += "\r\n";
+        QCOMPARE(texto.size(), tamano);
+        Pruebas::EscribirArchivo(ini, texto);
+        QCOMPARE(LeerPerfil("FuenteODBC", "Nombre", "def", 100, ini), leido ? QString("ZOLM") : QString("def"));
+        QCOMPARE(LeerPerfil("FuenteODBC", "Nombre", "def", 100, ini), leido ? QString("ZOLM") : QString("def"));
+        QCOMPARE(EscribirPerfil("FuenteODBC", "Base", "Gestion", ini), leido);
+        if (leido) {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+            return;
+        }
+        QCOMPARE(Pruebas::LeerArchivo(ini), texto);
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{"El archivo de configuración " + QDir::toNativeSeparators(ini)
+                             + " mide más de 1 MB: no se lee ni se escribe. Revise el archivo."});
+    }
+
     void escribirReemplazaAgregaYCrea()
     {
         const QByteArray antes = Pruebas::LeerArchivo(m_ini);

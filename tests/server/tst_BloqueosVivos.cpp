@@ -5,6 +5,8 @@
 #include "Pruebas.h"
 
 #include <QFile>
+#include <QProcess>
+#include <memory>
 
 #include "BaseDePrueba.h"
 #include "server/engine/Sesion.h"
@@ -49,9 +51,23 @@ int AyudanteBloquear(const QStringList& argumentos)
     return 0;
 }
 
+// A program that ends with a session still open in a static object made
+// before the program's first session: the session closes after every other
+// static has gone. Under the sanitizers a session that touched what was
+// destroyed before it ends the program with an error.
+int AyudanteSesionAlSalir(const QStringList& argumentos)
+{
+    static std::unique_ptr<Servidor::Sesion> abierta;
+    abierta = std::make_unique<Servidor::Sesion>();
+    if (abierta->Abrir(argumentos.value(0)))
+        return 3;
+    return Retorno(abierta->Ejecutar(argumentos.value(1))) == 0 ? 0 : 4;
+}
+
 } // namespace tst_BloqueosVivosInterno
 
 ZOLM_AYUDANTE(bloquear_servicio, tst_BloqueosVivosInterno::AyudanteBloquear)
+ZOLM_AYUDANTE(sesion_al_salir, tst_BloqueosVivosInterno::AyudanteSesionAlSalir)
 
 class PruebaBloqueosVivos : public QObject {
     Q_OBJECT
@@ -97,6 +113,19 @@ private Q_SLOTS:
         QCOMPARE(servidor.ConsultarSql("SELECT group_concat(Usuario) FROM ServiciosBloqueos WHERE Usuario IN ('OTRO', 'SUPERV')"), QString("SUPERV"));
         // The ended session is forgotten with its lock.
         QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM ServidorSesiones"), QString("1"));
+    }
+
+    // A program that ends with a session open (with a lock) ends cleanly, and
+    // the session is marked ended.
+    void elProgramaTerminaConUnaSesionAbierta()
+    {
+        ServidorPrueba servidor;
+        const QStringList servicio = Servicio(servidor);
+        auto otro = Pruebas::IniciarAyudante("sesion_al_salir", {servidor.Archivo(), tst_BloqueosVivosInterno::TextoBloqueo(servicio, "OTRO")});
+        QVERIFY(otro->waitForFinished(tst_BloqueosVivosInterno::kEsperaAyudanteMs));
+        QCOMPARE(otro->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(otro->exitCode(), 0);
+        QCOMPARE(servidor.ConsultarSql("SELECT count(*) FROM ServidorSesiones WHERE Fin IS NOT NULL"), QString("1"));
     }
 
     // In one program: a connection that closed holds nothing, an open one keeps its lock.

@@ -1,12 +1,17 @@
 // The settlement of a paid voucher with receipts: the item checks (a zero
 // amount, a zero total, a second cash item), two receipt items saved under
-// one header, the outflow question for an excess, and the bus put on a
-// service.
+// one header, the outflow question for an excess, the bus put on a service,
+// and a settlement another user made meanwhile, which leaves nothing of this
+// one behind.
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "ValesDePrueba.h"
+#include "app/ClsAplicacion.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
@@ -43,6 +48,20 @@ class PruebaRendicionDeReintegrosMultiple : public QObject {
         g->SetText(R::ColImporte, fila, importe);
         g->SetText(R::ColComentario, fila, QStringLiteral("Ticket ") + QString::number(fila));
         w.RecalcularTotal();
+    }
+
+    // Another bus of the company put on the first service, as the user does;
+    // answers the bus.
+    static QString OtroInterno(ValesDePrueba& b, R& w)
+    {
+        const QString otro = b.Valor(QStringLiteral("SELECT Interno FROM Internos WHERE Estado <> 'Baja' AND Interno >= 1000 GROUP BY Interno "
+                                                    "HAVING count(*) = 1 AND min(Empresa) = 'ZOL' ORDER BY Interno DESC LIMIT 1"));
+        w.fpInterno->setText(otro);
+        w.BuscarInterno();
+        w.grdServicios->SetFilaSeleccionada(1, true);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        w.Aplicar();
+        return otro;
     }
 
 private slots:
@@ -142,14 +161,8 @@ private slots:
         ValesDePrueba b;
         const QString n = Pagado(b);
         auto w = Abrir(b, n);
-        const QString otro = b.Valor(QStringLiteral("SELECT Interno FROM Internos WHERE Estado <> 'Baja' AND Interno >= 1000 GROUP BY Interno "
-                                                    "HAVING count(*) = 1 AND min(Empresa) = 'ZOL' ORDER BY Interno DESC LIMIT 1"));
-        w->fpInterno->setText(otro);
-        w->BuscarInterno();
+        const QString otro = OtroInterno(b, *w);
         QVERIFY(!w->lblInterno->text().isEmpty());
-        w->grdServicios->SetFilaSeleccionada(1, true);
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->Aplicar();
         const int cambio = GrillaVales::Columna(w->grdServicios, "CambioInt");
         QCOMPARE(w->grdServicios->GetText(cambio, 1), QStringLiteral("1"));
         // Refused at the items: the bus is not sent.
@@ -160,6 +173,49 @@ private slots:
         Item(*w, 1, QStringLiteral("EFEC"), QString(), QStringLiteral("200"));
         w->cmdAceptar->click();
         QCOMPARE(b.Valor(QStringLiteral("SELECT Interno FROM Servicios WHERE ServicioId = ") + servicio), otro);
+    }
+
+    // Another user settles the whole voucher from another program while the
+    // window is open: the save is refused with the server's reason, and the
+    // bus, the items and the header of this settlement are none of them kept.
+    void otroUsuarioRindioAntes()
+    {
+        ValesDePrueba b;
+        const QString n = Pagado(b);
+        auto w = Abrir(b, n);
+        const QString otro = OtroInterno(b, *w);
+        Item(*w, 1, QStringLiteral("COMP"), QStringLiteral("PE Peajes"), QStringLiteral("1000"));
+        const QString servicio = w->grdServicios->GetText(GrillaVales::Columna(w->grdServicios, "ServicioId"), 1);
+        const QString interno = QStringLiteral("SELECT EmpresaInterno || '-' || Interno FROM Servicios WHERE ServicioId = ") + servicio;
+        const QString antes = b.Valor(interno);
+        QVERIFY(antes != QStringLiteral("ZOL-") + otro);
+
+        ClsAplicacion otraConexion{b.servidor.Odbc()};
+        QString texto;
+        otraConexion.Connect(0, texto);
+        const QStringList legajo = b.Valor(QStringLiteral("SELECT EmpresaLegajo || '|' || Legajo FROM PersonalReintegros "
+                                                          "WHERE Empresa = 'ZOL' AND Numero = ") + n).split(u'|');
+        QVERIFY(RespuestaGrabacion::Grabar(otraConexion, Llamada(QStringLiteral("Rendicion_Reintegro2"))
+                                                             .Texto("ZOL").Texto("RET001").Entero(n.toLongLong())
+                                                             .Texto(legajo.value(0)).Texto(legajo.value(1))
+                                                             .Fecha(RelojSistema::Hoy()).Texto("Todo").Texto("3000")
+                                                             .Texto("DESPACH").Texto("EFEC Efectivo"))
+                    .Aceptada());
+        otraConexion.Disconnect();
+        const QString cuenta = QStringLiteral("SELECT (SELECT count(*) FROM PersonalRendiciones) || '/' || "
+                                              "(SELECT count(*) FROM PersonalRendicionesItems) || '/' || (SELECT count(*) FROM Personal_CtaCte)");
+        const QString guardado = b.Valor(cuenta);
+
+        Pruebas::LimpiarGanchos();
+        w->cmdAceptar->click();
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 QStringList{QStringLiteral("El reintegro %1 no tiene importe pendiente de rendición").arg(n)});
+        QCOMPARE(w->CabeceraId, QStringLiteral("0"));
+        QCOMPARE(b.Valor(interno), antes);
+        QCOMPARE(b.Valor(cuenta), guardado);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Rendido FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n),
+                 QStringLiteral("3000"));
+        QVERIFY(!QFile::exists(b.Pdf()));
     }
 };
 

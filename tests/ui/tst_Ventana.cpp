@@ -1,11 +1,13 @@
 // The window base, the default instance and the named-window registry with
 // its stand-ins.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "Pruebas.h"
+#include "platform/CuadroCombo.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -43,6 +45,29 @@ protected:
         ++Cargas;
         return !Rehusar;
     }
+};
+
+// A window whose combo's leave reaches one of its own slots, as the windows
+// connect them; it notes whether the slot ran once the window was going.
+class frmPruebaSalida : public Ventana {
+    Q_OBJECT
+public:
+    explicit frmPruebaSalida(QWidget* padre = nullptr) : Ventana(padre, QStringLiteral("Salida"), QStringLiteral("Pruebas"))
+    {
+        cboUno = Control<CuadroCombo>("cboUno");
+        txtDos = Control<QLineEdit>("txtDos");
+        connect(cboUno, &CuadroCombo::LostFocus, this, &frmPruebaSalida::UnoAbandonado);
+    }
+    ~frmPruebaSalida() override { Yendose = true; }
+
+    static inline bool Yendose = false;
+    static inline int Salidas = 0;
+    static inline int SalidasTardias = 0;
+    CuadroCombo* cboUno;
+    QLineEdit* txtDos;
+
+private:
+    void UnoAbandonado() { ++(Yendose ? SalidasTardias : Salidas); }
 };
 
 class PruebaVentana : public QObject {
@@ -195,6 +220,28 @@ private Q_SLOTS:
         QCOMPARE(aperturas[0].Propiedades[0].first, QString("Empresa"));
         QCOMPARE(aperturas[0].Propiedades[1].second.toInt(), 7);
         QVERIFY(aperturas[0].Design && aperturas[0].Mostrada);
+    }
+
+    // A combo left for another field is heard; a window deleted on the
+    // screen with the focus on its combo (the focus leaves as Qt hides it,
+    // its own part gone already) calls none of its slots.
+    void laSalidaDeUnComboSeOyeSoloConLaVentanaViva()
+    {
+        frmPruebaSalida::Yendose = false;
+        frmPruebaSalida::Salidas = frmPruebaSalida::SalidasTardias = 0;
+        auto* v = new frmPruebaSalida;
+        v->show();
+        QApplication::setActiveWindow(v);
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        v->cboUno->setFocus(Qt::TabFocusReason);
+        QVERIFY(v->cboUno->hasFocus());
+        v->txtDos->setFocus(Qt::TabFocusReason);
+        QCOMPARE(frmPruebaSalida::Salidas, 1);
+        v->cboUno->setFocus(Qt::TabFocusReason);
+        QVERIFY(v->cboUno->hasFocus());
+        delete v;
+        QCOMPARE(frmPruebaSalida::SalidasTardias, 0);
+        QCOMPARE(frmPruebaSalida::Salidas, 1);
     }
 
     void unaPendienteEscribeSusResultadosYLosDelLlamador()

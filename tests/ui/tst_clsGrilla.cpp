@@ -175,6 +175,20 @@ private Q_SLOTS:
         QCOMPARE(g.grilla.GetText(1, 1), QStringLiteral("Córdoba"));   // nothing moved
         g.grilla.Drag(0);
     }
+
+    // A search that goes before its grid (a window's member, the grid one
+    // of its controls) leaves no connection behind on the grid.
+    void laBusquedaQueSeVaNoQuedaConectada()
+    {
+        vaSpread grilla;
+        {
+            clsGrilla busqueda;
+            busqueda.Conectar(&grilla, nullptr);
+        }
+        QVERIFY(!QObject::disconnect(&grilla, &vaSpread::Click, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(&grilla, &vaSpread::DblClick, nullptr, nullptr));
+        QVERIFY(!QObject::disconnect(&grilla, &vaSpread::KeyPress, nullptr, nullptr));
+    }
 };
 ZOLM_PRUEBA(PruebaClsGrilla)
 #include "tst_clsGrilla.moc"

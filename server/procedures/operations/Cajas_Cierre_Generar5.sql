@@ -1,10 +1,14 @@
 -- Cajas_Cierre_Generar5(@Agencia, @Usuario, @Tipo)
 -- Closes the cash box of an agency and user: "P" makes (or makes again) the
 -- preliminary closing of the open movements, "C" the final closing, which
--- takes them and ends the preliminary. Refused with 1 while no movement is
--- open, with 2 for another kind.
+-- takes them and ends the preliminary. Refused with 3 when the user does not
+-- hold the cash section's right to close, with 1 while no movement is open,
+-- with 2 for another kind.
 SELECT upper(trim(coalesce(@Agencia, ''))) AS "@Ag", upper(trim(coalesce(@Usuario, ''))) AS "@Us",
-       upper(trim(coalesce(@Tipo, ''))) AS "@T", -1 AS "@Num";
+       upper(trim(coalesce(@Tipo, ''))) AS "@T", -1 AS "@Num",
+       'Caja' AS "@SubSistemaDerecho", 'Cierre de Caja' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT 3 AS "@refuse", 'No tiene permiso para generar el cierre de caja' AS "@message" WHERE NOT @TieneDerecho;
 @include operations/_comun/Cajas_MovimientosAbiertos.sql;
 SELECT 2 AS "@refuse", 'Tipo de cierre desconocido' AS "@message" WHERE @T NOT IN ('P', 'C');
 SELECT 1 AS "@refuse", 'No hay movimientos de caja pendientes de cierre' AS "@message"

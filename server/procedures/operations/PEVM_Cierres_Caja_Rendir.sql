@@ -3,11 +3,15 @@
 -- Conexion, received by the user at the agency, whose cash enters the box of
 -- the agency as one movement "PEVM" (cash) of the settled balance for each
 -- company whose services the closings sold on (a closing of the other
--- company's services is that company's money). Refused with 1 when none is
--- listed, 2 when one does not exist, 3 when one was settled meanwhile and 4
+-- company's services is that company's money). Refused with 4 when the user
+-- does not hold the cash section's right to settle them, 1 when none is
+-- listed, 2 when one does not exist, 3 when one was settled meanwhile and 5
 -- when one of those companies lacks the movement.
 @include operations/_comun/PEVMCierresTmp.sql;
-SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A";
+SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A",
+       'Caja' AS "@SubSistemaDerecho", 'PEVM Rendicion' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT 4 AS "@refuse", 'No tiene permiso para rendir cierres de caja' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 1 AS "@refuse", 'No hay cierres de caja seleccionados para rendir' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PEVMCierresTmp WHERE Sesion = @S);
 SELECT 2 AS "@refuse", 'El cierre de caja ' || t.CierreCajaId || ' no existe' AS "@message"
@@ -20,7 +24,7 @@ SELECT 3 AS "@refuse", 'El cierre de caja ' || k.CierreCajaNro || ' ya fue rendi
   FROM PEVMCierresTmp t JOIN PEVM_CierresCaja k ON CAST(k.PEVMCierreCajaId AS TEXT) = t.PEVMCierreCajaId
  WHERE t.Sesion = @S AND k.Conexion IS NOT NULL
  LIMIT 1;
-SELECT 4 AS "@refuse", 'La empresa ' || e.Empresa || ' no tiene el movimiento de caja PEVM de rendición de ventas a bordo'
+SELECT 5 AS "@refuse", 'La empresa ' || e.Empresa || ' no tiene el movimiento de caja PEVM de rendición de ventas a bordo'
        AS "@message"
   FROM (SELECT DISTINCT coalesce(sv.Empresa, codigo(@Empresa)) AS Empresa
           FROM PEVMCierresTmp t JOIN PEVM_CierresCaja k ON CAST(k.PEVMCierreCajaId AS TEXT) = t.PEVMCierreCajaId

@@ -1,8 +1,12 @@
 -- Personal_CtaCte2_Alta(@Empresa, @EmpresaLegajo, @Legajo, @Fecha, @Movimiento, @Comentario, @Importe, @Usuario)
--- Posts a movement by hand to a person's current account.
+-- Posts a movement by hand to a person's current account, for a user who
+-- holds the account window's right to enter movements.
 SELECT codigo(@Empresa) AS "@E", codigo(@Movimiento) AS "@M",
        CAST(replace(replace(trim(coalesce(@Importe, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto",
-       fecha(@Fecha) AS "@F";
+       fecha(@Fecha) AS "@F", 'Personal Cta Cte' AS "@SubSistemaDerecho", 'Actualizar' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT 6 AS "@refuse", 'No tiene permiso para ingresar movimientos en la cuenta corriente' AS "@message"
+ WHERE NOT @TieneDerecho;
 SELECT 1 AS "@refuse", 'Debe ingresar un movimiento válido' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Personal_Movimientos WHERE Empresa = @E AND Codigo = @M AND Anulado = '0' AND Sistema = '0');
 SELECT 2 AS "@refuse", 'Debe ingresar un importe válido' AS "@message" WHERE coalesce(@Monto, 0) <= 0;

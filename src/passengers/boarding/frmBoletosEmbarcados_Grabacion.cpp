@@ -180,6 +180,8 @@ bool frmBoletosEmbarcados::LeerRespuestaGrabar(ClsAplicacion& app)
             Plataforma::MostrarModal(diferencias);
             update();
         }
+        // Read or shown, it is done with: no hidden copy stays behind.
+        diferencias->Descargar();
     }
     return true;
 }

@@ -65,6 +65,9 @@ QStringList Campos(const QByteArray& contenido)
     return campos;
 }
 
+// A birth date as the grid shows it; invalid when it cannot be read.
+QDate FechaNacimiento(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
 } // namespace frmServiciosPasajerosInt_ImpresionInterno
 } // namespace
 
@@ -143,7 +146,7 @@ PasajeroBoardingPass frmServiciosPasajerosInt::ArmarBoardingPass(int fila)
     p.Fijar(QStringLiteral("CodigoPaisDestino"), g("CodPaisDestino").toUpper());
     p.Fijar(QStringLiteral("CodigoICAO"),
             FuncionesVarias::ArmarMRZ(g("Tipo Doc.").left(1), g("Nro. Doc") + u'N', residenciaInt, g("ApellidoPasajero"),
-                                      g("NombrePasajero"), g("Sexo"), QDate::fromString(g("Fecha Nac.").trimmed(), QStringLiteral("dd/MM/yyyy")),
+                                      g("NombrePasajero"), g("Sexo"), I::FechaNacimiento(g("Fecha Nac.")),
                                       QDate(2014, 6, 4), nacionalidad));
     p.Fijar(QStringLiteral("Boleto"), g("Boleto").toUpper());
     return p;
@@ -151,6 +154,7 @@ PasajeroBoardingPass frmServiciosPasajerosInt::ArmarBoardingPass(int fila)
 
 bool frmServiciosPasajerosInt::ValidarDatosBoardingPass()
 {
+    namespace I = frmServiciosPasajerosInt_ImpresionInterno;
     for (int f = 1; f <= grdPasajeros->MaxRows(); ++f) {
         if (Celda(cImprime, f) != QLatin1String("1"))
             continue;
@@ -165,6 +169,8 @@ bool frmServiciosPasajerosInt::ValidarDatosBoardingPass()
             {g("NombrePasajero").isEmpty(), "Debe especificar el nombre para todos los boletos seleccionados"},
             {g("Sexo").isEmpty(), "Debe especificar el sexo para todos los boletos seleccionados"},
             {g("Fecha Nac.").isEmpty(), "Debe especificar la fecha de nacimiento para todos los boletos seleccionados"},
+            {!I::FechaNacimiento(g("Fecha Nac.")).isValid(),
+             "La fecha de nacimiento debe ser una fecha válida (dd/mm/aaaa) para todos los boletos seleccionados"},
         };
         for (const auto& [falla, mensaje] : pruebas)
             if (falla) {

@@ -15,13 +15,20 @@ namespace ArchivosListas {
 
 QString Campo(const QString& valor)
 {
-    QString campo = valor;
-    campo.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar& c : campo) {
+    QString campo;
+    campo.reserve(valor.size());
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const QChar c = valor[i];
         if (c == u';')
-            c = u',';
-        else if (c == u'\r' || c == u'\n')
-            c = u' ';
+            campo += u',';
+        else if (c == u'"')
+            campo += u'\'';
+        else if (c == u'\r' && i + 1 < valor.size() && valor[i + 1] == u'\n')
+            continue;
+        else if (c == u'\r' || c == u'\n' || c == u'\t')
+            campo += u' ';
+        else if (c.category() != QChar::Other_Control)
+            campo += c;
     }
     return campo;
 }
@@ -35,10 +42,27 @@ QString Linea(const QStringList& campos)
     return limpios.join(u';');
 }
 
+QString FueraDelArchivo(const QStringList& campos)
+{
+    for (const QString& c : campos)
+        if (const QString fuera = Plataforma::PrimerCaracterFueraDeCp1252(c); !fuera.isEmpty())
+            return QStringLiteral("el carácter \"") + fuera + QStringLiteral("\" de \"") + c
+                 + QStringLiteral("\" no se puede escribir en el archivo (Windows-1252)");
+    return {};
+}
+
+QString Pasajero(const QString& apellido, const QString& nombre, const QString& documento)
+{
+    return QStringLiteral("el pasajero ") + Campo(apellido) + QStringLiteral(", ") + Campo(nombre) + QStringLiteral(" (")
+         + Campo(documento) + u')';
+}
+
 QString ParteDeNombre(const QString& valor)
 {
-    QString parte = valor;
-    parte.remove(u'/').remove(u'\\').remove(u':').remove(QChar(0));
+    QString parte;
+    for (const QChar c : valor)
+        if (c != u'/' && c != u'\\' && c != u':' && c.category() != QChar::Other_Control)
+            parte += c;
     while (parte.contains(QStringLiteral("..")))
         parte.replace(QStringLiteral(".."), QStringLiteral("."));
     return parte;
@@ -65,6 +89,11 @@ bool Escribir(const QString& ruta, const QStringList& lineas, QString* causa, bo
     QString texto;
     for (const QString& l : lineas)
         texto += l + QStringLiteral("\r\n");
+    if (const QString fuera = FueraDelArchivo(lineas); !fuera.isEmpty()) {
+        if (causa)
+            *causa = fuera;
+        return false;
+    }
     QSaveFile archivo(ruta);
     const QFileInfo info(ruta);
     if (!info.dir().exists()) {
@@ -81,6 +110,15 @@ bool Escribir(const QString& ruta, const QStringList& lineas, QString* causa, bo
         return false;
     }
     return true;
+}
+
+QString Resumen::Texto() const
+{
+    QString texto = (archivos == 1 ? QStringLiteral("Se escribió 1 archivo") : QStringLiteral("Se escribieron %1 archivos").arg(archivos))
+                  + (pasajeros == 1 ? QStringLiteral(" con 1 pasajero.") : QStringLiteral(" con %1 pasajeros.").arg(pasajeros));
+    if (!fallidos.isEmpty())
+        texto += QStringLiteral("\n\nNo se exportaron:\n") + fallidos.join(u'\n');
+    return texto;
 }
 
 QString ElegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicio)

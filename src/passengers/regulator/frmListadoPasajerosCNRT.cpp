@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "ArchivosListas.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/ArchivoIni.h"
 #include "ui/Formulario.h"
@@ -76,6 +78,8 @@ frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
         barra->setValue(0);
         barra->setTextVisible(false);
     }
+    lblCantidadServicios = Control<QLabel>("lblCantidadServicios");
+    lblCantidadPasajeros = Control<QLabel>("lblCantidadPasajeros");
     cmdExportar = Control<QPushButton>("cmdExportar", QStringLiteral("&Exportar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
 
@@ -92,7 +96,7 @@ frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
         F::Control(grdServicios).Estira(1),
         F::Fila({chkExportaTodos, F::Estirar()}),
         F::Fila({"Carpeta destino", F::Control(txtCarpetaSalida).Estira(1), cmdRuta}),
-        F::Campos({{"Servicios", BarServicios}, {"Pasajeros", BarPasajeros}}),
+        F::Campos({{"Servicios", BarServicios, lblCantidadServicios}, {"Pasajeros", BarPasajeros, lblCantidadPasajeros}}),
         F::Botones({}, {cmdExportar, cmdVolver}),
     }));
     resize(FuncionesVarias::TwipsAPixeles(11000, this, Qt::Horizontal),
@@ -176,16 +180,32 @@ void frmListadoPasajerosCNRT::Exportar()
         return;
     }
     BarServicios->setMaximum(std::max(1, grdServicios->MaxRows()));
+    int marcados = 0;
+    for (int r = 1; r <= grdServicios->MaxRows(); ++r)
+        marcados += grdServicios->GetText(frmListadoPasajerosCNRTInterno::Exporta, r) == u"1";
+    ArchivosListas::Resumen resumen;
+    MostrarCantidades(resumen, marcados);
     for (int r = 1; r <= grdServicios->MaxRows(); ++r) {
-        if (grdServicios->GetText(frmListadoPasajerosCNRTInterno::Exporta, r) == u"1" && !ExportarFila(r))
-            return;
+        if (grdServicios->GetText(frmListadoPasajerosCNRTInterno::Exporta, r) != u"1")
+            continue;
+        const bool sigue = ExportarFila(r, resumen);
+        MostrarCantidades(resumen, marcados);
+        if (!sigue)
+            break;
         BarServicios->setValue(r);
     }
     BarServicios->setValue(0);
     BarPasajeros->setValue(0);
+    Plataforma::MsgBox(resumen.Texto(), resumen.fallidos.isEmpty() ? vb::vbInformation : vb::vbExclamation, windowTitle(), this);
 }
 
-bool frmListadoPasajerosCNRT::ExportarFila(int r)
+void frmListadoPasajerosCNRT::MostrarCantidades(const ArchivosListas::Resumen& resumen, int marcados)
+{
+    lblCantidadServicios->setText(QStringLiteral("%1 de %2").arg(resumen.archivos).arg(marcados));
+    lblCantidadPasajeros->setText(QString::number(resumen.pasajeros));
+}
+
+bool frmListadoPasajerosCNRT::ExportarFila(int r, ArchivosListas::Resumen& resumen)
 {
     namespace I = frmListadoPasajerosCNRTInterno;
     ClsAplicacion& app = *NEEDED1::Aplicacion;
@@ -197,36 +217,42 @@ bool frmListadoPasajerosCNRT::ExportarFila(int r)
                                 .Texto(Empresa.left(3))
                                 .Texto(codigo)
                                 .Texto(dia.toString(QStringLiteral("MM/dd/yyyy")) + u' ' + hora);
+    const QString servicio = QStringLiteral("El servicio ") + codigo + QStringLiteral(" del ")
+                           + salida.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     if (!app.ConsultarSQLMR(false, llamada, false)) {
         app.ConsultarSQL(Sentencia::Pendiente());
+        resumen.fallidos << servicio + QStringLiteral(": no se encontraron los datos del viaje");
         return true;
     }
     const QString nombre = NombreArchivo(r, codigo, salida);
     const QString ruta = ArchivosListas::ConSeparador(txtCarpetaSalida->text().trimmed()) + nombre;
-    const auto fallo = [&](const QString& causa) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo exportar el servicio ") + codigo +
-                                        QStringLiteral(" al archivo ") + nombre + QStringLiteral(": ") + causa);
-        return false;
+    // A failure of this service only lets the next ones follow; one of the
+    // folder or the answer ends the export.
+    const auto fallo = [&](const QString& causa, bool sigue) {
+        resumen.fallidos << servicio + QStringLiteral(" (") + nombre + QStringLiteral("): ") + causa;
+        return sigue;
     };
 
     QString dominio = app.Campo(QStringLiteral("dominio"));
     if (dominio.trimmed().isEmpty())
         dominio = I::DominioPorDefecto();
-    QStringList lineas = {
-        QStringLiteral("clase_modalidad"),
-        ArchivosListas::Campo(app.Campo(QStringLiteral("claseModalidad"))),
-        I::kCabeceraViaje,
-        ArchivosListas::Linea({I::FechaArchivo(app.Campo(QStringLiteral("fechainicio"))),
+    const QString clase = app.Campo(QStringLiteral("claseModalidad"));
+    const QStringList viaje = {I::FechaArchivo(app.Campo(QStringLiteral("fechainicio"))),
                                I::FechaArchivo(app.Campo(QStringLiteral("fechafin"))),
                                app.Campo(QStringLiteral("origen")), app.Campo(QStringLiteral("provinciaorigen")),
                                app.Campo(QStringLiteral("destino")), app.Campo(QStringLiteral("provinciadestino")),
                                dominio, app.Campo(QStringLiteral("categoria")), app.Campo(QStringLiteral("idoperador")),
-                               grdServicios->GetText(I::Observaciones, r)}),
-        QStringLiteral("pasajeros_ini"),
-        I::kCabeceraPasajeros,
+                               grdServicios->GetText(I::Observaciones, r)};
+    // What the file's code page cannot hold refuses this service's file, once its answer is read.
+    QString fuera = ArchivosListas::FueraDelArchivo(QStringList(viaje) << clase);
+    if (!fuera.isEmpty())
+        fuera = QStringLiteral("en los datos del viaje, ") + fuera;
+    QStringList lineas = {
+        QStringLiteral("clase_modalidad"), ArchivosListas::Campo(clase), I::kCabeceraViaje, ArchivosListas::Linea(viaje),
+        QStringLiteral("pasajeros_ini"),   I::kCabeceraPasajeros,
     };
     if (!app.HayMasResultados(false))
-        return fallo(QStringLiteral("la respuesta del servidor no trae los pasajeros del servicio"));
+        return fallo(QStringLiteral("la respuesta del servidor no trae los pasajeros del servicio"), false);
     app.ConsultarSQLMR(true, Sentencia::Pendiente(), false);
     const int pasajeros = app.cantidad();
     if (pasajeros > 0)
@@ -234,17 +260,23 @@ bool frmListadoPasajerosCNRT::ExportarFila(int r)
     app.MoveFirst();
     for (int i = 1; i <= pasajeros; ++i, app.MoveNext()) {
         const auto recortado = [&app](const char* columna) { return app.Campo(QLatin1String(columna)).trimmed(); };
-        lineas << ArchivosListas::Linea({recortado("pasajeros_tipoDocumento"), recortado("pasajeros_descripcionDocumento"),
-                                         recortado("pasajeros_numeroDocumento"), recortado("pasajeros_nombre"),
-                                         recortado("pasajeros_apellido"), recortado("pasajeros_sexo"),
-                                         app.Campo(QStringLiteral("pasajeros_menor")),
-                                         recortado("pasajeros_nacionalidad")});
+        const QStringList campos = {recortado("pasajeros_tipoDocumento"), recortado("pasajeros_descripcionDocumento"),
+                                    recortado("pasajeros_numeroDocumento"), recortado("pasajeros_nombre"),
+                                    recortado("pasajeros_apellido"), recortado("pasajeros_sexo"),
+                                    app.Campo(QStringLiteral("pasajeros_menor")), recortado("pasajeros_nacionalidad")};
+        if (const QString caracter = ArchivosListas::FueraDelArchivo(campos); !caracter.isEmpty() && fuera.isEmpty())
+            fuera = ArchivosListas::Pasajero(campos[4], campos[3], campos[2]) + QStringLiteral(": ") + caracter;
+        lineas << ArchivosListas::Linea(campos);
         BarPasajeros->setValue(i);
     }
+    if (!fuera.isEmpty())
+        return fallo(fuera, true);
     lineas << QStringLiteral("pasajeros_fin");
     QString causa;
     if (!ArchivosListas::Escribir(ruta, lineas, &causa))
-        return fallo(causa);
+        return fallo(causa, false);
+    ++resumen.archivos;
+    resumen.pasajeros += pasajeros;
     return true;
 }
 

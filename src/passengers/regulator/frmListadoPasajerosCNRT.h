@@ -10,7 +10,10 @@
 
 #include "ui/Ventana.h"
 
+#include "ArchivosListas.h"
+
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -32,6 +35,9 @@ public:
     QPushButton* cmdRuta;
     QProgressBar* BarServicios;
     QProgressBar* BarPasajeros;
+    // What the last export wrote: files of the services ticked, passengers.
+    QLabel* lblCantidadServicios;
+    QLabel* lblCantidadPasajeros;
     QPushButton* cmdExportar;
     QPushButton* cmdVolver;
 
@@ -47,6 +53,8 @@ private:
     void FormatearGrilla();
     void chkExportaTodos_Click();
     void cmdRuta_Click();
-    // One ticked row's file; false when the export must stop there.
-    bool ExportarFila(int fila);
+    // One ticked row's file, counted in the summary; false when the export
+    // must stop there.
+    bool ExportarFila(int fila, ArchivosListas::Resumen& resumen);
+    void MostrarCantidades(const ArchivosListas::Resumen& resumen, int marcados);
 };

@@ -77,6 +77,8 @@ frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
         barra->setValue(0);
         barra->setTextVisible(false);
     }
+    lblCantidadServicios = Control<QLabel>("lblCantidadServicios");
+    lblCantidadPasajeros = Control<QLabel>("lblCantidadPasajeros");
     cmdExportar = Control<QPushButton>("cmdExportar", QStringLiteral("&Exportar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
 
@@ -89,7 +91,7 @@ frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
         })).Estira(1),
         F::Marco(fraExportar, F::Columna({
             F::Fila({"&Destino", F::Control(txtCarpetaDestino).Estira(1), cmdRuta}),
-            F::Campos({{"Servicios", BarServicios}, {"Pasajeros", BarPasajeros}}),
+            F::Campos({{"Servicios", BarServicios, lblCantidadServicios}, {"Pasajeros", BarPasajeros, lblCantidadPasajeros}}),
         })),
         F::Botones({}, {cmdExportar, cmdVolver}),
     }));
@@ -276,6 +278,8 @@ void frmListasPasajerosPBA_Exportar::Exportar()
     BarPasajeros->setValue(0);
     BarServicios->setMaximum(n);
     int j = 0;
+    ArchivosListas::Resumen resumen;
+    MostrarCantidades(resumen, n);
     for (int r = 1; r <= grdServicios->MaxRows(); ++r) {
         if (!grdServicios->FilaSeleccionada(r) || grdServicios->RowHidden(r))
             continue;
@@ -287,19 +291,32 @@ void frmListasPasajerosPBA_Exportar::Exportar()
             Poner(Res, r, QStringLiteral("X"));
             continue;
         }
-        ++j;
         const int filas = app.cantidad();
         BarPasajeros->setMaximum(std::max(1, filas));
         QStringList lineas;
+        QString fuera;
         app.MoveFirst();
         for (int i = 1; i <= filas; ++i, app.MoveNext()) {
             QStringList campos;
             for (const char* columna : {"Boleto", "Butaca", "Apellido", "Nombre", "Email", "Telefono", "Domicilio",
                                         "TipoDocumento", "NumDocumento", "Sexo", "Nacionalidad", "Menor"})
                 campos << app.Campo(QLatin1String(columna)).trimmed();
+            if (const QString caracter = ArchivosListas::FueraDelArchivo(campos); !caracter.isEmpty() && fuera.isEmpty())
+                fuera = ArchivosListas::Pasajero(campos[2], campos[3], campos[8]) + QStringLiteral(": ") + caracter;
             lineas << ArchivosListas::Linea(campos);
             BarPasajeros->setValue(i);
         }
+        // A value the file's code page cannot hold refuses this service's file; the others follow.
+        if (!fuera.isEmpty()) {
+            const QString motivo = QStringLiteral("No se exportó: ") + fuera;
+            Poner(Resultado, r, motivo);
+            Poner(Res, r, QStringLiteral("F"));
+            resumen.fallidos << QStringLiteral("El servicio ") + codigo.trimmed() + QStringLiteral(" (") + nombre
+                                    + QStringLiteral("): ") + fuera;
+            BarPasajeros->setValue(0);
+            continue;
+        }
+        ++j;
         QString causa;
         bool sinPermiso = false;
         if (!ArchivosListas::Escribir(carpeta + nombre, lineas, &causa, &sinPermiso)) {
@@ -313,14 +330,24 @@ void frmListasPasajerosPBA_Exportar::Exportar()
         }
         Poner(Resultado, r, nombre);
         Poner(Res, r, QStringLiteral("E"));
+        ++resumen.archivos;
+        resumen.pasajeros += filas;
+        MostrarCantidades(resumen, n);
         BarPasajeros->setValue(0);
     }
     BarServicios->setValue(0);
     BarPasajeros->setValue(0);
-    MostrarResultados(j, n);
+    MostrarCantidades(resumen, n);
+    MostrarResultados(j, n, resumen);
 }
 
-void frmListasPasajerosPBA_Exportar::MostrarResultados(int j, int n)
+void frmListasPasajerosPBA_Exportar::MostrarCantidades(const ArchivosListas::Resumen& resumen, int n)
+{
+    lblCantidadServicios->setText(QStringLiteral("%1 de %2").arg(resumen.archivos).arg(n));
+    lblCantidadPasajeros->setText(QString::number(resumen.pasajeros));
+}
+
+void frmListasPasajerosPBA_Exportar::MostrarResultados(int j, int n, const ArchivosListas::Resumen& resumen)
 {
     vaSpread* g = grdServicios;
     const int col = m_col[Resultado];
@@ -348,7 +375,8 @@ void frmListasPasajerosPBA_Exportar::MostrarResultados(int j, int n)
             "Exportación exitosa para algunos de los servicios seleccionados (ver columna Resultado).");
     else
         mensaje = QStringLiteral("Exportación exitosa para todos los servicios seleccionados.");
-    Plataforma::MsgBox(mensaje, vb::vbInformation, windowTitle(), this);
+    Plataforma::MsgBox(mensaje + QStringLiteral("\n\n") + resumen.Texto(),
+                       resumen.fallidos.isEmpty() ? vb::vbInformation : vb::vbExclamation, windowTitle(), this);
 }
 
 ZOLM_VENTANA(frmListasPasajerosPBA_Exportar)

@@ -10,6 +10,8 @@
 #include "ui/Ventana.h"
 #include "ui/clsGrilla.h"
 
+#include "ArchivosListas.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,9 @@ public:
     QPushButton* cmdRuta;
     QProgressBar* BarServicios;
     QProgressBar* BarPasajeros;
+    // What the last export wrote: files of the services selected, passengers.
+    QLabel* lblCantidadServicios;
+    QLabel* lblCantidadPasajeros;
     QPushButton* cmdExportar;
     QPushButton* cmdVolver;
 
@@ -60,7 +65,8 @@ private:
     bool CarpetaValida(bool vaciaEsError);
     QString Texto(Columna c, int fila) const;
     void Poner(Columna c, int fila, const QString& texto);
-    void MostrarResultados(int exportados, int seleccionados);
+    void MostrarResultados(int exportados, int seleccionados, const ArchivosListas::Resumen& resumen);
+    void MostrarCantidades(const ArchivosListas::Resumen& resumen, int seleccionados);
 
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;

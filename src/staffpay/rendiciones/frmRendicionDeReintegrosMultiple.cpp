@@ -9,6 +9,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
+#include "db/Odbc.h"
 #include "platform/ControlReporte.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -424,28 +425,27 @@ void frmRendicionDeReintegrosMultiple::Aplicar()
     s->SetText(c.EmpresaCha, fila, m_chasis);
 }
 
-bool frmRendicionDeReintegrosMultiple::InsertarItem(int fila)
+Llamada frmRendicionDeReintegrosMultiple::Item(int fila) const
 {
     const vaSpread* g = grdRendiciones;
-    ClsAplicacion& app = *Aplicacion();
+    const ClsAplicacion& app = *NEEDED1::Aplicacion;
     const bool comprobante = g->GetText(ColTipo, fila).trimmed() == QLatin1String("COMP");
     QString comentario = g->GetText(ColComentario, fila);
     while (comentario.endsWith(u' '))
         comentario.chop(1);
-    const Llamada insertar = Llamada(QStringLiteral("Personal_Rendicion_Tmp_Insert"))
-                                 .Texto(Empresa)
-                                 .Texto(app.Agencia)
-                                 .Entero(Reintegro.trimmed().toLongLong())
-                                 .Texto(m_empresaLegajo)
-                                 .Texto(m_legajo)
-                                 .Texto(fpFecha->Fecha().toString(QStringLiteral("MM/dd/yyyy")))
-                                 .Texto(comentario)
-                                 .Texto(GrillaVales::Monto(g, ColImporte, fila).Texto())
-                                 .Texto(app.Usuario)
-                                 .Texto(comprobante ? QStringLiteral("COMP") : QStringLiteral("EFEC"))
-                                 .Texto(comprobante ? g->GetText(ColComprobante, fila).left(2) : QString())
-                                 .Texto(Conexion);
-    return RespuestaGrabacion::Grabar(app, insertar).Informar(QStringLiteral("No se pudo grabar el item de la rendición"));
+    return Llamada(QStringLiteral("Personal_Rendicion_Tmp_Insert"))
+        .Texto(Empresa)
+        .Texto(app.Agencia)
+        .Entero(Reintegro.trimmed().toLongLong())
+        .Texto(m_empresaLegajo)
+        .Texto(m_legajo)
+        .Texto(fpFecha->Fecha().toString(QStringLiteral("MM/dd/yyyy")))
+        .Texto(comentario)
+        .Texto(GrillaVales::Monto(g, ColImporte, fila).Texto())
+        .Texto(app.Usuario)
+        .Texto(comprobante ? QStringLiteral("COMP") : QStringLiteral("EFEC"))
+        .Texto(comprobante ? g->GetText(ColComprobante, fila).left(2) : QString())
+        .Texto(Conexion);
 }
 
 void frmRendicionDeReintegrosMultiple::Aceptar()
@@ -472,31 +472,32 @@ void frmRendicionDeReintegrosMultiple::Aceptar()
                               vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("Atención"))
                != vb::vbYes)
         return;
-    LoteLlamadas unidades;
+    // The buses of the services, the items and the header go as one batch,
+    // all or nothing: a refused settlement leaves the buses as they were.
+    LoteLlamadas lote;
     for (int f = 1; f <= s->MaxRows(); ++f)
         if (GrillaVales::Texto(s, c.CambioInt, f).trimmed() != QLatin1String("0"))
-            unidades << Llamada(QStringLiteral("Rendicion_Reintegros_Asignacion_Unidad"))
-                            .Texto(m_reintegroId)
-                            .Texto(GrillaVales::Texto(s, c.ServicioId, f))
-                            .Texto(GrillaVales::Texto(s, c.EmpresaInt, f))
-                            .Texto(GrillaVales::Texto(s, c.EmpresaCha, f));
-    if (!unidades.Vacio() && app.EjecutarSQL(unidades) < 0)
-        return;
-    app.EjecutarSQL(Llamada(QStringLiteral("Personal_Rendicion_Tmp_Delete")).Texto(Conexion));
+            lote << Llamada(QStringLiteral("Rendicion_Reintegros_Asignacion_Unidad"))
+                        .Texto(m_reintegroId)
+                        .Texto(GrillaVales::Texto(s, c.ServicioId, f))
+                        .Texto(GrillaVales::Texto(s, c.EmpresaInt, f))
+                        .Texto(GrillaVales::Texto(s, c.EmpresaCha, f));
+    lote << Llamada(QStringLiteral("Personal_Rendicion_Tmp_Delete")).Texto(Conexion);
     const vaSpread* g = grdRendiciones;
-    for (int f = 1; f <= g->MaxRows(); ++f)
-        if (g->GetText(ColTipo, f).trimmed() == QLatin1String("EFEC") && !InsertarItem(f))
-            return;
-    for (int f = 1; f <= g->MaxRows(); ++f)
-        if (g->GetText(ColTipo, f).trimmed() == QLatin1String("COMP") && !InsertarItem(f))
-            return;
-    bool leida = app.ConsultarSQLMR(false, Llamada(QStringLiteral("Personal_Rendicion_Cabecera_Alta")).Texto(Conexion), false);
-    RespuestaGrabacion r = RespuestaGrabacion::Leer(app, leida);
+    for (const char* tipo : {"EFEC", "COMP"})
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (g->GetText(ColTipo, f).trimmed() == QLatin1String(tipo))
+                lote << Item(f);
+    lote << Llamada(QStringLiteral("Personal_Rendicion_Cabecera_Alta")).Texto(Conexion);
+    // Each item answers a row and the header the last one: the first
+    // refusal is the batch's answer; a failed text was shown already.
+    RespuestaGrabacion r = RespuestaGrabacion::Leer(app, app.ConsultarSQLMR(false, lote, false));
     while (app.HayMasResultados()) {
-        leida = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
-        r = RespuestaGrabacion::Leer(app, leida);
+        const RespuestaGrabacion siguiente = RespuestaGrabacion::Leer(app, app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
+        if (r.Aceptada())
+            r = siguiente;
     }
-    if (!r.Informar(QStringLiteral("No se pudo grabar la rendición"))) {
+    if (app.RetornoEjecucion() == Db::SQL_ERROR || !r.Informar(QStringLiteral("No se pudo grabar la rendición"))) {
         CabeceraId = QStringLiteral("0");
         return;
     }

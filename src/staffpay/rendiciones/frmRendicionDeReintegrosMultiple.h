@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "app/Llamada.h"
 #include "platform/Importe.h"
 #include "ui/Ventana.h"
 
@@ -78,7 +79,8 @@ private:
     bool ValidarItems();
     bool DosEfectivo() const;
     Importe SumaEfectivo() const;
-    bool InsertarItem(int fila);
+    // The call that keeps one item row on the server until the header takes it.
+    Llamada Item(int fila) const;
     void ImprimirRendicion();
     void EnterEnItems();
     void SalirCelda(int col, int fila, bool* cancelar);

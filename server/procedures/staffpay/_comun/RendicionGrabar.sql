@@ -1,18 +1,27 @@
 -- Saves the settlement whose items the session holds under @Conexion
--- (RendicionTmp); sets @Cabecera to its id. The current account takes the
--- settlement at the time it is entered when it is dated today (at noon of
--- an earlier day), never dated before the payment it settles.
+-- (RendicionTmp), for a user (the items') who holds the right to settle
+-- vouchers, of the vouchers' windows or of the cash section; sets @Cabecera
+-- to its id. The current account takes the settlement at the time it is
+-- entered when it is dated today (at noon of an earlier day), never dated
+-- before the payment it settles. Its checks fail the whole text (a raised
+-- error): the settlement with receipts sends it last in the batch that also
+-- puts the services' buses and the items, which a refusal must undo.
 SELECT Empresa AS "@E", Numero AS "@N", Agencia AS "@Ag", EmpresaLegajo AS "@PE", Legajo AS "@PL", Fecha AS "@F",
        Usuario AS "@U"
   FROM RendicionTmp WHERE Conexion = @Conexion ORDER BY Orden LIMIT 1;
 SELECT coalesce(sum(Importe), 0) AS "@Total" FROM RendicionTmp WHERE Conexion = @Conexion;
 SELECT coalesce((SELECT ARendir - Rendido FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N), 0) AS "@Pendiente";
-SELECT 1 AS "@refuse", 'No hay montos a rendir.' AS "@message" WHERE @Total <= 0;
-SELECT 2 AS "@refuse", 'El reintegro ' || @N || ' no tiene importe pendiente de rendición' AS "@message" WHERE @Pendiente <= 0;
-SELECT 3 AS "@refuse", 'Los items no pertenecen a un mismo reintegro' AS "@message"
+SELECT @U AS "@Usuario", 'Reintegros' AS "@SubSistemaDerecho", 'Rendir' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT @TieneDerecho AS "@PuedeRendir", 'Caja' AS "@SubSistemaDerecho", 'A Rendir' AS "@AccionDerecho";
+@include pricing/_comun/Usuario_Derecho.sql;
+SELECT 'No tiene permiso para rendir reintegros' AS "@raiserror" WHERE NOT (@PuedeRendir OR @TieneDerecho);
+SELECT 'No hay montos a rendir.' AS "@raiserror" WHERE @Total <= 0;
+SELECT 'El reintegro ' || @N || ' no tiene importe pendiente de rendición' AS "@raiserror" WHERE @Pendiente <= 0;
+SELECT 'Los items no pertenecen a un mismo reintegro' AS "@raiserror"
  WHERE EXISTS (SELECT 1 FROM RendicionTmp WHERE Conexion = @Conexion AND (Empresa <> @E OR Numero <> @N));
-SELECT 4 AS "@refuse", 'La fecha de la rendición no puede ser anterior al pago del reintegro ('
-                       || strftime('%d/%m/%Y', r.PagadoFecha) || ')' AS "@message"
+SELECT 'La fecha de la rendición no puede ser anterior al pago del reintegro ('
+       || strftime('%d/%m/%Y', r.PagadoFecha) || ')' AS "@raiserror"
   FROM PersonalReintegros r WHERE r.Empresa = @E AND r.Numero = @N AND date(@F) < date(r.PagadoFecha);
 INSERT INTO PersonalRendiciones (Empresa, Numero, Agencia, EmpresaLegajo, Legajo, Fecha, Monto, Egreso, Usuario, AltaFecha)
 VALUES (@E, @N, @Ag, @PE, @PL, @F, @Total, round(max(@Total - @Pendiente, 0), 4), @U, getdate());

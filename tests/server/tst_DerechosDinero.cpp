@@ -1,0 +1,178 @@
+// Every procedure that moves money checks the right of the user it acts
+// for, as the windows that call it do: the cash-box closing, the on-board
+// sales settlement, the voucher settlements, the staff and agency current
+// accounts and the voucher payment. The clerk without the right is refused
+// and nothing is written; given the right, the same call goes through.
+#include "Pruebas.h"
+
+#include <functional>
+
+#include "BaseDePrueba.h"
+#include "platform/RelojSistema.h"
+#include "server/engine/Sesion.h"
+
+namespace tst_DerechosDineroInterno {
+
+// A right as the windows name it: subsystem and action.
+struct Derecho {
+    QString subsistema, accion;
+};
+
+// The clerk's rights in a subsystem, taken away or given.
+void QuitarDerechos(const ServidorPrueba& s, const QString& subsistema)
+{
+    QCOMPARE(s.EjecutarSql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1003 AND Modulo = 2 AND SubSistema = "
+                                          "(SELECT SubSistema FROM Seguridad_SubSistemas WHERE Modulo = 2 AND Descripcion = '%1')")
+                               .arg(subsistema)),
+             QString());
+}
+void DarDerecho(const ServidorPrueba& s, const Derecho& d)
+{
+    QCOMPARE(s.EjecutarSql(QStringLiteral("INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion) "
+                                          "SELECT 'ZOL', 1003, s.Modulo, s.SubSistema, a.Accion FROM Seguridad_SubSistemas s, "
+                                          "Seguridad_Acciones a WHERE s.Modulo = 2 AND s.Descripcion = '%1' AND a.Descripcion = '%2'")
+                               .arg(d.subsistema, d.accion)),
+             QString());
+}
+
+// What the clerk sends: the window's call or batch.
+using Texto = std::function<QString(const ServidorPrueba&)>;
+
+QString Unico(const ServidorPrueba& s, const char* sql)
+{
+    const QString valor = s.ConsultarSql(QString::fromUtf8(sql));
+    if (valor.isEmpty())
+        qFatal("the demo data has no row for: %s", sql);
+    return valor;
+}
+
+// A paid voucher with an amount still to settle: company|number|employer|file.
+QStringList VoucherPendiente(const ServidorPrueba& s)
+{
+    return Unico(s, "SELECT Empresa || '|' || Numero || '|' || EmpresaLegajo || '|' || Legajo FROM PersonalReintegros "
+                    "WHERE Estado = 'P' AND ARendir - Rendido > 0 ORDER BY Numero LIMIT 1")
+        .split(u'|');
+}
+
+QString Hoy() { return RelojSistema::Hoy().toString(QStringLiteral("MM/dd/yyyy")); }
+
+QString Cierre(const QString& tipo)
+{
+    return QStringLiteral("{Call Cajas_Cierre_Generar5 ('RET001', 'DESPACH', '%1')}").arg(tipo);
+}
+
+QString RendicionPEVM(const ServidorPrueba& s)
+{
+    const QStringList cierre = Unico(s, "SELECT CierreCajaId || '|' || PEVMCierreCajaId FROM PEVM_CierresCaja WHERE Conexion IS NULL "
+                                        "ORDER BY PEVMCierreCajaId LIMIT 1")
+                                   .split(u'|');
+    return QStringLiteral("{Call PEVM_Cierres_Caja_TmpDel ('k')} {Call PEVM_Cierres_Caja_TmpIns ('%1', '%2', 'k')} "
+                          "{Call PEVM_Cierres_Caja_Rendir ('ZOL', 'RET001', 'DESPACH', 'k')}")
+        .arg(cierre.value(0), cierre.value(1));
+}
+
+QString RendicionConComprobantes(const ServidorPrueba& s)
+{
+    const QStringList v = VoucherPendiente(s);
+    return QStringLiteral("{Call Personal_Rendicion_Tmp_Delete ('k')} "
+                          "{Call Personal_Rendicion_Tmp_Insert ('%1', 'RET001', %2, '%3', '%4', '%5', 'Peaje', '100', 'DESPACH', "
+                          "'COMP', 'CO', 'k')} {Call Personal_Rendicion_Cabecera_Alta ('k')}")
+        .arg(v[0], v[1], v[2], v[3], Hoy());
+}
+
+QString RendicionDeUnItem(const ServidorPrueba& s)
+{
+    const QStringList v = VoucherPendiente(s);
+    return QStringLiteral("{Call Rendicion_Reintegro2 ('%1', 'RET001', %2, '%3', '%4', '%5', 'Peaje', '100', 'DESPACH', "
+                          "'COMP Comprobante de Gastos')}")
+        .arg(v[0], v[1], v[2], v[3], Hoy());
+}
+
+QString MovimientoPersonal(const ServidorPrueba& s)
+{
+    const QStringList v = VoucherPendiente(s);
+    return QStringLiteral("{Call Personal_CtaCte2_Alta ('%1', '%2', '%3', '%4', 'AN', 'Anticipo', '100', 'DESPACH')}")
+        .arg(v[0], v[2], v[3], Hoy());
+}
+
+QString MovimientoAgencia(const ServidorPrueba&)
+{
+    return QStringLiteral("{?=Call Agencias_Movimientos_Alta ('ZOL', 'RET001', '%1', 'DEP', 'Dep', '100', 'DESPACH')}").arg(Hoy());
+}
+
+QString PagoDeVales(const ServidorPrueba& s)
+{
+    const QString numero = Unico(s, "SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
+                                    "AND ImpresoFecha IS NOT NULL ORDER BY Numero LIMIT 1");
+    return QStringLiteral("{Call Personal_Reintegros_TmpDel} {Call Personal_Reintegros_TmpIns ('ZOL', '%1')} "
+                          "{Call Personal_Reintegros_Pagar3 ('ZOL', 'RET001', 'DESPACH', '0', '1', '0', '0', '0')}")
+        .arg(numero);
+}
+
+} // namespace tst_DerechosDineroInterno
+
+Q_DECLARE_METATYPE(tst_DerechosDineroInterno::Texto)
+Q_DECLARE_METATYPE(tst_DerechosDineroInterno::Derecho)
+
+class PruebaDerechosDinero : public QObject {
+    Q_OBJECT
+    using Derecho = tst_DerechosDineroInterno::Derecho;
+
+private Q_SLOTS:
+    void sinElDerechoNoSeMueveDinero_data()
+    {
+        namespace I = tst_DerechosDineroInterno;
+        QTest::addColumn<I::Texto>("texto");
+        QTest::addColumn<Derecho>("derecho");
+        QTest::addColumn<QString>("escrito");
+        const QString cierres = QStringLiteral("SELECT (SELECT count(*) FROM Cajas_Cierres) || '/' || (SELECT count(*) FROM Cajas_Preliminares)");
+        const QString rendiciones = QStringLiteral(
+            "SELECT (SELECT count(*) FROM PersonalRendiciones) || '/' || (SELECT count(*) FROM Personal_CtaCte) || '/' || "
+            "(SELECT sum(Rendido) FROM PersonalReintegros)");
+        QTest::newRow("cierre de caja") << I::Texto([](const ServidorPrueba&) { return I::Cierre("C"); })
+                                        << Derecho{"Caja", "Cierre de Caja"} << cierres;
+        QTest::newRow("preliminar de caja") << I::Texto([](const ServidorPrueba&) { return I::Cierre("P"); })
+                                            << Derecho{"Caja", "Cierre de Caja"} << cierres;
+        QTest::newRow("rendición de ventas a bordo")
+            << I::Texto(I::RendicionPEVM) << Derecho{"Caja", "PEVM Rendicion"}
+            << QStringLiteral("SELECT (SELECT count(*) FROM PEVM_Rendiciones) || '/' || "
+                              "(SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion IS NOT NULL)");
+        QTest::newRow("rendición con comprobantes, derecho de los vales")
+            << I::Texto(I::RendicionConComprobantes) << Derecho{"Reintegros", "Rendir"} << rendiciones;
+        QTest::newRow("rendición con comprobantes, derecho de la caja")
+            << I::Texto(I::RendicionConComprobantes) << Derecho{"Caja", "A Rendir"} << rendiciones;
+        QTest::newRow("rendición de un ítem") << I::Texto(I::RendicionDeUnItem) << Derecho{"Reintegros", "Rendir"} << rendiciones;
+        QTest::newRow("movimiento de la cuenta del personal")
+            << I::Texto(I::MovimientoPersonal) << Derecho{"Personal Cta Cte", "Actualizar"}
+            << QStringLiteral("SELECT count(*) FROM Personal_CtaCte");
+        QTest::newRow("movimiento de la cuenta de la agencia")
+            << I::Texto(I::MovimientoAgencia) << Derecho{"Caja", "Ingreso Movimiento"}
+            << QStringLiteral("SELECT count(*) FROM Agencias_CtaCte");
+        QTest::newRow("pago de vales") << I::Texto(I::PagoDeVales) << Derecho{"Reintegros", "Pagar"}
+                                       << QStringLiteral("SELECT count(*) FROM PersonalReintegrosPagos");
+    }
+    void sinElDerechoNoSeMueveDinero()
+    {
+        namespace I = tst_DerechosDineroInterno;
+        QFETCH(I::Texto, texto);
+        QFETCH(Derecho, derecho);
+        QFETCH(QString, escrito);
+        ServidorPrueba servidor;
+        // The clerk holds no right of the cash section nor of the vouchers' windows here.
+        for (const QString& subsistema : {QStringLiteral("Caja"), QStringLiteral("Reintegros"), QStringLiteral("Personal Cta Cte")})
+            I::QuitarDerechos(servidor, subsistema);
+        const QString sql = texto(servidor);
+        Servidor::Sesion sesion;
+        QVERIFY(!sesion.Abrir(servidor.Archivo()));
+        const QString antes = servidor.ConsultarSql(escrito);
+        sesion.Ejecutar(sql);
+        QCOMPARE(servidor.ConsultarSql(escrito), antes);
+
+        I::DarDerecho(servidor, derecho);
+        sesion.Ejecutar(sql);
+        QVERIFY2(servidor.ConsultarSql(escrito) != antes, qPrintable(sql));
+    }
+};
+
+ZOLM_PRUEBA(PruebaDerechosDinero)
+#include "tst_DerechosDinero.moc"
