@@ -5,16 +5,19 @@
 // refresh on the fifth tick and its zoom limits, and the suggested-times
 // editor's band states and header failures. One departure is walked from
 // open checks to "Lista" on the viewer.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "operations/departure/frmControlesSalida.h"
 #include "operations/departure/frmControlesSalidaAlcGrilla.h"
@@ -116,6 +119,25 @@ class PruebaControlesSalida : public QObject {
         return id;
     }
 
+
+    // The keyboard letters of a shown window: each letter and the controls it
+    // reaches (buttons, check boxes and the labels of fields).
+    static QMap<QString, QStringList> Letras(QWidget* ventana)
+    {
+        QMap<QString, QStringList> letras;
+        const auto anotar = [&](const QString& texto, const QWidget* w) {
+            const QKeySequence letra = QKeySequence::mnemonic(texto);
+            if (!letra.isEmpty() && w->isVisible())
+                letras[letra.toString()] << texto;
+        };
+        for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
+            anotar(b->text(), b);
+        for (QLabel* l : ventana->findChildren<QLabel*>())
+            if (l->buddy())
+                anotar(l->text(), l);
+        return letras;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -205,6 +227,77 @@ private slots:
         QVERIFY(fila > 0);
         QCOMPARE(t.grd->GetText(8, fila), QString());
         QCOMPARE(t.grd->GetText(24, fila), QStringLiteral("0"));
+    }
+
+
+    // Each control of a departure window has a letter of its own: two on one
+    // letter make Alt only move between them.
+    void cadaControlConSuLetra_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        for (const char* v : {"frmControlesSalida", "frmControlesSalidaPorArea", "frmControlesSalidaAlcGrilla",
+                              "frmControlesSalidaVisualizacion", "frmControlesSalida_Editar",
+                              "frmControlesSalidaTiempoSugerido", "frmControlesSalidaTiempoSugeridoABM"})
+            QTest::newRow(v) << QString::fromLatin1(v);
+    }
+
+    void cadaControlConSuLetra()
+    {
+        QFETCH(QString, ventana);
+        Base b;
+        std::unique_ptr<Ventana> w;
+        if (ventana == QLatin1String("frmControlesSalida"))
+            w = std::make_unique<frmControlesSalida>();
+        else if (ventana == QLatin1String("frmControlesSalidaPorArea")) {
+            auto* l = new frmControlesSalidaPorArea;
+            l->Area = QStringLiteral("PO");
+            l->cmdImprimir->setVisible(true);
+            l->cmdCargarDatosAlcoholemia->setVisible(true);
+            w.reset(l);
+        } else if (ventana == QLatin1String("frmControlesSalidaAlcGrilla"))
+            w = std::make_unique<frmControlesSalidaAlcGrilla>();
+        else if (ventana == QLatin1String("frmControlesSalidaVisualizacion"))
+            w = std::make_unique<frmControlesSalidaVisualizacion>();
+        else if (ventana == QLatin1String("frmControlesSalida_Editar"))
+            w = std::make_unique<frmControlesSalida_Editar>();
+        else if (ventana == QLatin1String("frmControlesSalidaTiempoSugerido"))
+            w = std::make_unique<frmControlesSalidaTiempoSugerido>();
+        else {
+            auto* e = new frmControlesSalidaTiempoSugeridoABM;
+            e->TipoOperacion = 1;
+            e->Id = 1;
+            w.reset(e);
+        }
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const QMap<QString, QStringList> letras = Letras(w.get());
+        QVERIFY(!letras.isEmpty());
+        for (auto it = letras.cbegin(); it != letras.cend(); ++it)
+            QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "))));
+    }
+
+    // On the gatehouse list Alt+H goes to the to-date and the alcohol-test
+    // list has a letter of its own.
+    void altHastaYDatosAlcoholemia()
+    {
+        Base b;
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("PO");
+        l.cmdImprimir->setVisible(true);
+        l.cmdCargarDatosAlcoholemia->setVisible(true);
+        QVERIFY(Usuario::Mostrar(&l));
+        QVERIFY(Usuario::Clic(l.txtFechaDesde));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Alt+H"))));
+        QCOMPARE(Usuario::Foco(), l.txtFechaHasta);
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Alt+R"))));
+        QCOMPARE(Usuario::Foco(), l.cboCabTrafico);
+        bool abierta = false;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla", [&](QWidget* w) {
+            abierta = true;
+            static_cast<QDialog*>(w)->close();
+        });
+        QVERIFY(Usuario::PulsarConLetra(l.cmdCargarDatosAlcoholemia));
+        QVERIFY(abierta);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }
 
     void busquedaRechazada_data()

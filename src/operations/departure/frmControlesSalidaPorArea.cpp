@@ -47,7 +47,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
     cmdConfirmar = Control<QPushButton>("cmdConfirmar", QStringLiteral("&Confirmar"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&F. Alcoholemia"));
     cmdImprimir->setToolTip(QStringLiteral("Formulario de Acoholemia"));
-    cmdCargarDatosAlcoholemia = Control<QPushButton>("cmdCargarDatosAlcoholemia", QStringLiteral("Datos Alco&holem."));
+    cmdCargarDatosAlcoholemia = Control<QPushButton>("cmdCargarDatosAlcoholemia", QStringLiteral("Datos &Alcoholem."));
     cmdCargarDatosAlcoholemia->setToolTip(QStringLiteral("Cargar Datos de Alcoholemia"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Volver"));
     cmdImprimir->hide();
@@ -77,7 +77,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
              F::Campos({{QStringLiteral("&Desde"), txtFechaDesde, txtHoraDesde, cmdIgual, QStringLiteral("&Empresa"),
                          cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas},
                         {QStringLiteral("&Hasta"), txtFechaHasta, txtHoraHasta, F::Espacio(1),
-                         QStringLiteral("&Cabecera Tráfico"), cboCabTrafico, cmdSeleccionarCabeceraTrafico, cmdBuscar},
+                         QStringLiteral("Cabece&ra Tráfico"), cboCabTrafico, cmdSeleccionarCabeceraTrafico, cmdBuscar},
                         {F::Control(chkMostrarConfirmados).Ocupa(3)}})
                  .EstiraColumna(1, 0)
                  .EstiraColumna(5, 1)
