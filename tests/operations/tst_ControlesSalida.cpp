@@ -17,8 +17,10 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "app/FuenteReporteAplicacion.h"
+#include "operations/departure/ControlesSalidaComun.h"
 #include "operations/departure/frmControlesSalida.h"
 #include "operations/departure/frmControlesSalidaAlcGrilla.h"
 #include "operations/departure/frmControlesSalidaAlcGrilla_Editar.h"
@@ -136,6 +138,73 @@ class PruebaControlesSalida : public QObject {
             if (l->buddy())
                 anotar(l->text(), l);
         return letras;
+    }
+
+    // The gatehouse list as the board opens it, on today and tomorrow, searched
+    // with its button; the row of the departure is clicked.
+    static bool AbrirPorteria(frmControlesSalidaPorArea& l, const QString& servicioId)
+    {
+        l.Area = QStringLiteral("PO");
+        l.BackColorGrilla = ControlesSalidaComun::kColorPorteria;
+        l.cmdImprimir->setVisible(true);
+        l.cmdCargarDatosAlcoholemia->setVisible(true);
+        if (!Usuario::Mostrar(&l))
+            return false;
+        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date());
+        l.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(1));
+        l.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        if (!Usuario::Pulsar(l.cmdBuscar))
+            return false;
+        const int fila = Fila(l.grd, 1, servicioId);
+        return fila > 0 && Usuario::ClicCelda(l.grd, 3, fila);
+    }
+
+    // The clerk: the gatehouse right, not the special one.
+    static void ComoDespachante(Base& b)
+    {
+        b.app.Legajo = QStringLiteral("1003");
+        b.app.Usuario = QStringLiteral("DESPACH");
+    }
+
+    // The departure's checks and alcohol test as a row of a table sets them:
+    // the workshop and cleaning confirmed or not (supplies always), the form
+    // absent, printed or controlled with two results, the company's maximum.
+    static void FijarSalida(Base& b, const QString& id, bool taller, bool limpieza, const QString& formulario,
+                            const QString& resultado1, const QString& resultado2, const QString& maximo)
+    {
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = 1, UsuarioConfirmacion = 'SUPERV' "
+                             "WHERE ServicioId = %1 AND (Area = 'SU' OR (Area = 'TA' AND %2) OR (Area = 'LI' AND %3))")
+                  .arg(id, taller ? QStringLiteral("1") : QStringLiteral("0"), limpieza ? QStringLiteral("1") : QStringLiteral("0")));
+        if (formulario == QLatin1String("ninguno"))
+            b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id);
+        else if (formulario == QLatin1String("controlado"))
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Controlado = 1, Resultado1 = %2, "
+                                 "Resultado2 = CASE WHEN Conductor2 IS NULL THEN NULL ELSE %3 END WHERE ServicioId = %1")
+                      .arg(id, resultado1, resultado2));
+        b.Sql(QStringLiteral("UPDATE ParametrosGeneralesTrafico SET ValorReal = %1 WHERE Categoria = 'CONT' AND Parametro = 'ALCO'")
+                  .arg(maximo));
+    }
+
+    // The wall board's gatehouse text of a departure.
+    static QString EnElVisor(const QString& id)
+    {
+        frmControlesSalidaVisualizacion v;
+        if (!v.Cargar())
+            return QStringLiteral("(sin visor)");
+        v.txtFechaDesde->SetFecha(v.DiaHoraActual.date());
+        v.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        v.txtFechaHasta->SetFecha(v.DiaHoraActual.date().addDays(1));
+        v.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        v.cmdBuscar_Click();
+        const int fila = Fila(v.grd, 1, id);
+        return fila > 0 ? v.grd->GetText(8, fila) : QStringLiteral("(no está)");
+    }
+
+    static QString Porteria(Base& b, const QString& id)
+    {
+        return b.Valor(QStringLiteral("SELECT Confirmado || '|' || UsuarioConfirmacion || '|' || Excepcion FROM "
+                                      "Servicios_ControlesdeSalida WHERE Area = 'PO' AND ServicioId = ") + id);
     }
 
 private slots:
@@ -506,6 +575,152 @@ private slots:
         const int salida = Fila(v.grd, 1, id);
         QVERIFY(salida > 0);
         QVERIFY2(v.grd->GetText(8, salida).endsWith(QLatin1String("Lista")), qPrintable(v.grd->GetText(8, salida)));
+    }
+
+
+    // The gatehouse dispatches a departure only when its checks are confirmed
+    // and its drivers' alcohol test is recorded within the company's maximum
+    // (the parameter CONT/ALCO); the wall board holds to the same limit.
+    void porteriaDespachaSoloLoListo_data()
+    {
+        QTest::addColumn<bool>("taller");
+        QTest::addColumn<bool>("limpieza");
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("maximo");
+        QTest::addColumn<QString>("falta");
+        QTest::newRow("taller abierto") << false << true << "controlado" << "0" << "0" << "Taller";
+        QTest::newRow("limpieza y sin formulario") << true << false << "ninguno" << "" << "0" << "Limpieza, Alcoholemia";
+        QTest::newRow("formulario sin resultados") << true << true << "impreso" << "" << "0" << "Alcoholemia";
+        QTest::newRow("0.35 con máximo 0") << true << true << "controlado" << "0.35" << "0" << "Alcoholemia positiva";
+        QTest::newRow("0.01 con máximo 0") << true << true << "controlado" << "0.01" << "0" << "Alcoholemia positiva";
+        QTest::newRow("0.31 con máximo 0.30") << true << true << "controlado" << "0.31" << "0.3" << "Alcoholemia positiva";
+        QTest::newRow("0.30 con máximo 0.30") << true << true << "controlado" << "0.30" << "0.3" << "";
+        QTest::newRow("lista") << true << true << "controlado" << "0" << "0" << "";
+    }
+
+    void porteriaDespachaSoloLoListo()
+    {
+        QFETCH(bool, taller);
+        QFETCH(bool, limpieza);
+        QFETCH(QString, formulario);
+        QFETCH(QString, resultado);
+        QFETCH(QString, maximo);
+        QFETCH(QString, falta);
+        Base b;
+        ComoDespachante(b);
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        FijarSalida(b, id, taller, limpieza, formulario, resultado, resultado, maximo);
+        QCOMPARE(EnElVisor(id).section(' ', 1), falta.isEmpty() ? QStringLiteral("Lista") : QStringLiteral("Falta: ") + falta);
+
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        QVERIFY(!l.PermisoEspecial);
+        Pruebas::LimpiarGanchos();
+        if (falta.isEmpty())
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        if (falta.isEmpty()) {
+            QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La salida se confirmó con éxito."));
+            QCOMPARE(Porteria(b, id), QStringLiteral("1|DESPACH|"));
+            QVERIFY(EnElVisor(id).contains(QLatin1String("Despachada")));
+        } else {
+            // Refused with what is missing, before any call; the list as it was.
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No se puede despachar la salida: falta ") + falta + '.'});
+            QCOMPARE(Porteria(b, id), QStringLiteral("0||"));
+            QCOMPARE(l.grd->GetText(1, l.grd->ActiveRow()), id);
+        }
+    }
+
+    // The special right dispatches what is not ready once the user says so,
+    // and the check records what was passed over.
+    void porteriaConPermisoEspecial()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        FijarSalida(b, id, false, true, QStringLiteral("controlado"), QStringLiteral("0.35"), QStringLiteral("0"), QStringLiteral("0"));
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        QVERIFY(l.PermisoEspecial);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QVERIFY2(Pruebas::TextosMostrados().join(' ').contains(QLatin1String("falta Taller, Alcoholemia positiva")),
+                 qPrintable(Pruebas::TextosMostrados().join('\n')));
+        QCOMPARE(Porteria(b, id), QStringLiteral("0||"));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, Fila(l.grd, 1, id)));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(Pruebas::TextosMostrados().last(),
+                 QStringLiteral("La salida se confirmó con éxito.\r\nSe registró la excepción: falta Taller, Alcoholemia positiva."));
+        QCOMPARE(Porteria(b, id), QStringLiteral("1|SUPERV|Taller, Alcoholemia positiva"));
+    }
+
+    // The list showed the departure ready; meanwhile another user recorded a
+    // positive result. The server's refusal is the only message, nothing is
+    // stored and the list stays as it was.
+    void porteriaRechazadaPorElServidor()
+    {
+        Base b;
+        ComoDespachante(b);
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        FijarSalida(b, id, true, true, QStringLiteral("controlado"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        const int filas = l.grd->MaxRows();
+        const int fila = l.grd->ActiveRow();
+        AntesDeLlamada otro(QStringLiteral("ControlesSalida_Confirmar"), [&] {
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Resultado1 = 0.4 WHERE Anulado = 0 AND ServicioId = ") + id);
+        });
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1),
+                 QStringList{QStringLiteral("No se puede despachar la salida: falta Alcoholemia positiva.")});
+        QCOMPARE(Porteria(b, id), QStringLiteral("0||"));
+        QCOMPARE(l.grd->MaxRows(), filas);
+        QCOMPARE(l.grd->ActiveRow(), fila);
+    }
+
+    // Any refusal of the confirmation is its only message and stores nothing.
+    void confirmacionRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("respuesta") << int(RechazoServidor::Forma::Respuesta) << "Otro usuario confirmó el control";
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "Se perdió la conexión";
+        QTest::newRow("solo el código") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+    }
+
+    void confirmacionRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("TA");
+        QVERIFY(Usuario::Mostrar(&l));
+        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date());
+        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(1));
+        l.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        l.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        QVERIFY(Usuario::Pulsar(l.cmdBuscar));
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, Fila(l.grd, 1, id)));
+        RechazoServidor r(QStringLiteral("ControlesSalida_Confirmar"), mensaje, RechazoServidor::Forma(forma), 5);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Confirmado FROM Servicios_ControlesdeSalida WHERE Area = 'TA' AND ServicioId = ") + id),
+                 QStringLiteral("0"));
+        QCOMPARE(l.grd->GetText(1, l.grd->ActiveRow()), id);
     }
 
     void formularioAlcoholemia_data()
