@@ -249,7 +249,9 @@ void frmControlesSalidaPorArea::cmdConfirmar_Click()
                         : QStringLiteral("La salida no está lista: falta %1.\r\n¿Desea despacharla igualmente? La excepción "
                                          "quedará registrada a su nombre.")
                               .arg(falta);
-    if (Plataforma::MsgBox(pregunta, vb::vbYesNo | (falta.isEmpty() ? vb::vbQuestion : vb::vbExclamation),
+    // Passing over what is missing is not the default answer.
+    if (Plataforma::MsgBox(pregunta,
+                           vb::vbYesNo | (falta.isEmpty() ? vb::vbQuestion : vb::vbExclamation | vb::vbDefaultButton2),
                            QStringLiteral("Atención"))
         == vb::vbYes) {
         ClsAplicacion* app = Aplicacion();
