@@ -13,6 +13,10 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "SesionTripulacion.h"
 #include "crew/guardias/ConductoresGuardia.h"
 #include "crew/guardias/EditorConductores.h"
@@ -669,6 +673,88 @@ private Q_SLOTS:
         QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
         // A refused date-time is never handed back.
         QCOMPARE(p.Fecha, mensaje.isEmpty() ? fecha + ' ' + hora : QString());
+    }
+
+
+    // An attendance is never dated after the program's clock, even inside
+    // the shift; the moment now, to the minute, is taken.
+    void laAsistenciaDiferidaNoVaAlFuturo_data()
+    {
+        QTest::addColumn<int>("minutos");   // from now, truncated to the minute
+        QTest::addColumn<QString>("mensaje");
+        const QString futuro = QStringLiteral("La fecha indicada es posterior a la fecha y hora actual");
+        QTest::newRow("hace una hora") << -60 << "";
+        QTest::newRow("ahora") << 0 << "";
+        QTest::newRow("un minuto después") << 1 << futuro;
+        QTest::newRow("al fin de la guardia") << 180 << futuro;
+        QTest::newRow("pasado el fin") << 181 << "La fecha indicada es mayor a la fecha de finalización de la guardia";
+    }
+    void laAsistenciaDiferidaNoVaAlFuturo()
+    {
+        QFETCH(int, minutos);
+        QFETCH(QString, mensaje);
+        Base b;
+        QDateTime ahora = RelojSistema::Ahora();
+        ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
+        frmAsistenciaGuardiasDiferidasHora p;
+        p.Desde = ahora.addSecs(-3 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        p.Hasta = ahora.addSecs(3 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        QVERIFY(Usuario::Mostrar(&p));
+        const QDateTime elegida = ahora.addSecs(60 * minutos);
+        p.txtFecha->SetFecha(elegida.date());
+        QVERIFY(Usuario::EscribirSobre(p.txtHora, elegida.toString(QStringLiteral("HHmm"))));
+        QVERIFY(Usuario::Tab());
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(p.cmdAceptar));
+        QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        QCOMPARE(p.Fecha, mensaje.isEmpty() ? elegida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString());
+        QCOMPARE(p.isVisible(), !mensaje.isEmpty());
+    }
+
+    // The server refuses on its own what another user did meanwhile (the
+    // driver registered at the gate) and what the clock says: each refused
+    // driver is named with the server's reason in the one message, his row
+    // stays dated and the others are stored.
+    void laAsistenciaDiferidaRechazadaPorElServidor()
+    {
+        Base b;
+        const QStringList legajos = LegajosLibres(b, 2);
+        const QStringList ids = GuardiaAhora(b, 9310, legajos, false);
+        frmAsistenciaGuardiasDiferidas v;
+        v.GuardiaId = 9310;
+        v.Empresa = QStringLiteral("ZOL Zolm Bus");
+        v.Desde = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Desde) FROM Guardias WHERE GuardiaId = 9310");
+        v.Hasta = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Hasta) FROM Guardias WHERE GuardiaId = 9310");
+        QVERIFY(Usuario::Mostrar(&v));
+        QCOMPARE(v.grdEmpleados->MaxRows(), 2);
+        QVERIFY(Usuario::ClicCelda(v.grdEmpleados, 2, 1));
+        v.grdEmpleados->SetFilaSeleccionada(2, true);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidasHora"), [](QWidget* w) {
+            QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(w)->cmdAceptar));
+        });
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
+        QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
+        AntesDeLlamada enLaPuerta(QStringLiteral("Guardias_AsistenciaDiferida_Ins"), [&] {
+            b.Sql("UPDATE GuardiasPersonal SET Presencia = Desde WHERE Id = " + ids.at(1));
+        });
+        enLaPuerta.SoloLaVez(2);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(Textos(), QStringList{QStringLiteral("No se pudo registrar la asistencia de:\n") + legajos.at(1) + ' ' +
+                                       v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColEmpleado, 2).trimmed() +
+                                       QStringLiteral(": La asistencia no puede registrarse")});
+        QVERIFY(v.isVisible());
+        QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
+        QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Id = " + ids.at(0) + " AND Presencia IS NOT NULL"), 1);
+
+        // A future moment sent straight to the server is refused by it too.
+        const QString futuro = RelojSistema::Ahora().addSecs(3600).toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+        b.Sql("UPDATE GuardiasPersonal SET Presencia = NULL WHERE Id = " + ids.at(1));
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
+            b.app, Llamada::ConRetorno(QStringLiteral("Guardias_AsistenciaDiferida_Ins")).Texto(ids.at(1)).Texto(futuro).Texto(QStringLiteral("SUPERV")));
+        QCOMPARE(r.Mensaje(), QStringLiteral("La fecha de asistencia es posterior a la fecha y hora actual"));
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Id = " + ids.at(1) + " AND Presencia IS NOT NULL"), 0);
     }
 
     void laAsistenciaDiferidaReintentaLosRechazados()
