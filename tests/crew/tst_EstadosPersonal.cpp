@@ -14,6 +14,7 @@
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
+#include "Usuario.h"
 #include "SesionTripulacion.h"
 #include "crew/estados/EstadoPersonal.h"
 #include "crew/estados/frmDiagramaFrancos.h"
@@ -890,6 +891,8 @@ private Q_SLOTS:
             QVERIFY(fila > 0);
             bool cancelar = false;
             Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            // Their days of other states are replaced once the user agrees.
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             a->cmdAceptar->click();
         });
         d->cmdPlantillasEstados->click();
@@ -915,6 +918,95 @@ private Q_SLOTS:
                          n += QDate(hoy.year(), hoy.month(), dia).dayOfWeek() >= 6;
                      return n;
                  }());
+    }
+
+    // A template applied over the whole staff, most of it ticked out of
+    // sight: before anything changes the dialog says how many people and
+    // how many days of another state it replaces and asks, No by default;
+    // No changes nothing and leaves the dialog open, Yes applies it. Days
+    // already in the template's state and default days are not counted,
+    // and a person with nothing to lose is not asked about.
+    void aplicarUnaPlantillaSobreOtrosEstadosPregunta()
+    {
+        Base c;
+        const QDate hoy = QDate::currentDate();
+        auto d = Calendario(hoy.month(), hoy.year());
+        vaSpread* g = d->grdFrancos;
+        const int primera = frmDiagramaFrancos::kFilaPersonal;
+        QVERIFY(g->MaxRows() - primera + 1 > 30);
+        const auto plantilla = [&](int dia) {
+            return QDate(hoy.year(), hoy.month(), dia).dayOfWeek() >= 6 ? QStringLiteral("FR") : QString();
+        };
+        const auto foto = [&] {
+            QStringList celdas;
+            for (int f = primera; f <= g->MaxRows(); ++f)
+                for (int dia = 1; dia <= hoy.daysInMonth(); ++dia)
+                    celdas << CeldaDia::Estado(g, Columna(*d, dia), f);
+            return celdas;
+        };
+        int dias = 0;
+        for (int f = primera; f <= g->MaxRows(); ++f)
+            for (int dia = 1; dia <= hoy.daysInMonth(); ++dia) {
+                const QString antes = CeldaDia::Estado(g, Columna(*d, dia), f);
+                dias += !antes.isEmpty() && antes != plantilla(dia);
+            }
+        QVERIFY(dias > 0);
+        const QStringList antes = foto();
+        const int personas = g->MaxRows() - primera + 1;
+        // The user picks every name, first to last.
+        g->SetSelection(frmDiagramaFrancos::kColNombre, primera, frmDiagramaFrancos::kColNombre, g->MaxRows());
+        int vistas = 0;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasEstadosAplicar"), [&](QWidget* w) {
+            auto* a = qobject_cast<frmPlantillasEstadosAplicar*>(w);
+            QVERIFY(a);
+            ++vistas;
+            int fila = 0;
+            for (int n = 1; n <= a->grdPlantillas->MaxRows(); ++n)
+                if (a->grdPlantillas->GetText(2, n).trimmed() == QLatin1String("FDS1"))
+                    fila = n;
+            QVERIFY(fila > 0);
+            bool cancelar = false;
+            Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            const QStringList textos = Pruebas::TextosMostrados();
+            QCOMPARE(textos.size(), 1);
+            QVERIFY2(textos.first().contains(QStringLiteral("La plantilla se aplicará a %1 personas y reemplazará %2 días")
+                                                 .arg(personas)
+                                                 .arg(dias)),
+                     qPrintable(textos.first()));
+            QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().respuesta, int(vb::vbNo));
+            QVERIFY(a->isVisible());
+            QCOMPARE(foto(), antes);
+            QVERIFY(!d->EnEdicion());
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        });
+        d->cmdPlantillasEstados->click();
+        QCOMPARE(vistas, 1);
+        for (int f = primera; f <= g->MaxRows(); ++f)
+            for (int dia = 1; dia <= hoy.daysInMonth(); ++dia)
+                QCOMPARE(CeldaDia::Estado(g, Columna(*d, dia), f), plantilla(dia));
+        QVERIFY(d->EnEdicion());
+
+        // Applied once more, nothing of another state is left: no question.
+        g->SetSelection(frmDiagramaFrancos::kColNombre, primera, frmDiagramaFrancos::kColNombre, g->MaxRows());
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasEstadosAplicar"), [&](QWidget* w) {
+            auto* a = qobject_cast<frmPlantillasEstadosAplicar*>(w);
+            int fila = 0;
+            for (int n = 1; n <= a->grdPlantillas->MaxRows(); ++n)
+                if (a->grdPlantillas->GetText(2, n).trimmed() == QLatin1String("FDS1"))
+                    fila = n;
+            bool cancelar = false;
+            Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+            QVERIFY(!a->isVisible());
+        });
+        d->cmdPlantillasEstados->click();
     }
 };
 ZOLM_PRUEBA(PruebaEstadosPersonal)
