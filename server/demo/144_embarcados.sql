@@ -12,7 +12,7 @@ UPDATE Servicios SET Embarque = 'A'
  WHERE Estado = 'AC' AND Llegada <= getdate() AND Fecha >= datetime(getdate(), 'start of day', '-1 days');
 
 INSERT INTO EmpresasEmisorasExternas (Codigo, Descripcion) VALUES
-    ('AND', 'Andesmar'), ('CHV', 'Chevallier'), ('FLB', 'Flecha Bus'), ('VIA', 'Vía Bariloche');
+    ('AGB', 'Transportes Aguaribay'), ('CRD', 'Viajes Cardón'), ('NDU', 'Expreso Ñandú'), ('TAL', 'Micros del Tala');
 
 -- Zolm checks an open ticket's quality and the service's end stops; Rápido
 -- Pampeano its exact direction.
@@ -193,7 +193,7 @@ INSERT INTO BoletosEmbarcados (ServicioId, Empresa, Boleto, Agencia, Origen, Des
 SELECT l.Primero, 'ZOL', 47000001, '',
        (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1),
        (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden DESC LIMIT 1),
-       0, 0, datetime(s.Fecha, '+1 minutes'), s.Fecha, 0, 0, 0, 0, 1, '', 'FLB', 0, 0, datetime(getdate(), '-3 hours'), 'SUPERV'
+       0, 0, datetime(s.Fecha, '+1 minutes'), s.Fecha, 0, 0, 0, 0, 1, '', 'NDU', 0, 0, datetime(getdate(), '-3 hours'), 'SUPERV'
   FROM DemoLista l JOIN Servicios s ON s.ServicioId = l.Primero;
 
 INSERT INTO AbonosItems (Empresa, Abono, Cupon, ServicioId, Butaca, Calidad, Origen, Destino, FechaPartida, Agencia,

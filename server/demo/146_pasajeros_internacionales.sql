@@ -1,7 +1,9 @@
 -- International passenger lists: tickets of the first two Mendoza - Santiago
--- de Chile trips still to run, with passengers of several nationalities, the
--- documents of some of them already completed, one passenger added by hand
--- and one pre-boarded; the manifest header of the first trip with its crew;
+-- de Chile trips still to run, with passengers of several nationalities
+-- (the tickets the rest of the demo sold for them too); the first trip's
+-- list stored whole (every ticket's passenger with the
+-- documents, one passenger added by hand, one pre-boarded) with its manifest
+-- header and crew, the second one's still as the sale left it;
 -- the companies' rules for the passengers' data; the agencies' countries
 -- and currencies; and the manifest's report model.
 CREATE TEMP TABLE DemoViajesInt AS
@@ -9,17 +11,16 @@ SELECT ServicioId, row_number() OVER (ORDER BY Fecha) AS k FROM Servicios
  WHERE Empresa = 'ZOL' AND Servicio = '5001' AND Estado = 'AC' AND Fecha >= date(getdate())
  ORDER BY Fecha LIMIT 2;
 CREATE TEMP TABLE DemoPasajerosInt (n INTEGER PRIMARY KEY, Apellido TEXT, Nombre TEXT, TipoDoc TEXT, NroDoc TEXT, Nacionalidad TEXT,
-                                    Sexo TEXT, Nacimiento TEXT, Residencia TEXT, Ocupacion TEXT, Telefono TEXT, EstadoCivil TEXT,
-                                    Completo INT);
+                                    Sexo TEXT, Nacimiento TEXT, Residencia TEXT, Ocupacion TEXT, Telefono TEXT, EstadoCivil TEXT);
 INSERT INTO DemoPasajerosInt VALUES
-    (1, 'GARCÍA', 'ELENA MARÍA', 'DNI', '27456123', 'ARG', 'F', '1987-03-14', 'ARG', 'Docente', '2615551234', 'C', 1),
-    (2, 'MUÑOZ', 'JOSÉ IGNACIO', 'CI', '12345678', 'CHI', 'M', '1979-11-02', 'CHI', 'Comerciante', '56912345678', 'S', 1),
-    (3, 'SOUZA', 'PEDRO HENRIQUE', 'PAS', 'FX123456', 'BRA', 'M', '1990-07-27', 'BRA', 'Profesional independiente', '5541999887766', 'C', 1),
-    (4, 'RODRÍGUEZ', 'LUCÍA', 'CI', '43218765', 'URU', 'F', '1995-05-09', 'ARG', 'Estudiante', '2614449876', 'S', 1),
-    (5, 'O''BRIEN', 'PATRICIO', 'DNI', '30111222', 'ARG', 'M', '1982-01-30', 'ARG', 'Médico', '', 'C', 0),
-    (6, 'BENÍTEZ', 'ANA', 'CI', '4567890', 'PAR', 'F', '1975-09-18', 'PAR', 'Jubilado', '', 'V', 0),
-    (7, 'PÉREZ', 'TOMÁS', 'DNI', '40123987', 'ARG', 'M', '1998-12-05', 'ARG', 'Empleado', '', 'S', 0),
-    (8, 'SILVA', 'CAMILA', 'CI', '19876543', 'CHI', 'F', '1993-04-21', 'CHI', 'Empleado', '', 'S', 0);
+    (1, 'GARCÍA', 'ELENA MARÍA', 'DNI', '27456123', 'ARG', 'F', '1987-03-14', 'ARG', 'Docente', '2615551234', 'C'),
+    (2, 'MUÑOZ', 'JOSÉ IGNACIO', 'CI', '12345678', 'CHI', 'M', '1979-11-02', 'CHI', 'Comerciante', '56912345678', 'S'),
+    (3, 'SOUZA', 'PEDRO HENRIQUE', 'PAS', 'FX123456', 'BRA', 'M', '1990-07-27', 'BRA', 'Profesional independiente', '5541999887766', 'C'),
+    (4, 'RODRÍGUEZ', 'LUCÍA', 'CI', '43218765', 'URU', 'F', '1995-05-09', 'ARG', 'Estudiante', '2614449876', 'S'),
+    (5, 'O''BRIEN', 'PATRICIO', 'DNI', '30111222', 'ARG', 'M', '1982-01-30', 'ARG', 'Médico', '', 'C'),
+    (6, 'BENÍTEZ', 'ANA', 'CI', '4567890', 'PAR', 'F', '1975-09-18', 'PAR', 'Jubilado', '', 'V'),
+    (7, 'PÉREZ', 'TOMÁS', 'DNI', '40123987', 'ARG', 'M', '1998-12-05', 'ARG', 'Empleado', '', 'S'),
+    (8, 'SILVA', 'CAMILA', 'CI', '19876543', 'CHI', 'F', '1993-04-21', 'CHI', 'Empleado', '', 'S');
 
 -- The tickets, from the first stop to the last of the trip.
 INSERT INTO Boletos (Empresa, Boleto, BoletoInt, Agencia, ServicioId, Origen, Destino, Butaca, Calidad, Importe, FechaVenta, Usuario)
@@ -34,22 +35,63 @@ SELECT 'ZOL', 9460000 + v.k * 100 + p.n, v.ServicioId, p.n * 2 + 1, p.Apellido, 
        (SELECT Descripcion FROM Paises WHERE Pais = p.Nacionalidad)
   FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p;
 
--- The documents completed so far, on the first trip, and one passenger
--- added by hand (a child travelling with seat 3's passenger).
+-- The other tickets sold for the two trips carry their passengers too, a
+-- name of its own each in seat order.
+CREATE TEMP TABLE DemoOtrosInt (n INTEGER PRIMARY KEY, Apellido TEXT, Nombre TEXT, TipoDoc TEXT, Nacionalidad TEXT, Sexo TEXT);
+INSERT INTO DemoOtrosInt VALUES
+    (0, 'ACOSTA', 'MIRTA BEATRIZ', 'DNI', 'ARG', 'F'), (1, 'CARRASCO', 'FELIPE ANDRÉS', 'CI', 'CHI', 'M'),
+    (2, 'VILLALBA', 'NORMA', 'DNI', 'ARG', 'F'), (3, 'ESPINOZA', 'RODRIGO', 'CI', 'CHI', 'M'),
+    (4, 'QUIROGA', 'MARCELA', 'DNI', 'ARG', 'F'), (5, 'ALMEIDA', 'BRUNO', 'PAS', 'BRA', 'M'),
+    (6, 'FERREIRA', 'INÉS', 'CI', 'URU', 'F'), (7, 'TAPIA', 'GONZALO', 'CI', 'CHI', 'M'),
+    (8, 'LEDESMA', 'ROSA', 'DNI', 'ARG', 'F'), (9, 'CONTRERAS', 'MATÍAS', 'CI', 'CHI', 'M'),
+    (10, 'OLIVEIRA', 'LARISSA', 'PAS', 'BRA', 'F'), (11, 'GAUNA', 'HÉCTOR', 'DNI', 'ARG', 'M'),
+    (12, 'SOSA', 'VALENTINA', 'CI', 'URU', 'F'), (13, 'VERGARA', 'CRISTIÁN', 'CI', 'CHI', 'M'),
+    (14, 'MALDONADO', 'GRACIELA', 'DNI', 'ARG', 'F'), (15, 'RIQUELME', 'NICOLÁS', 'DNI', 'ARG', 'M'),
+    (16, 'FUENTES', 'CAROLINA', 'CI', 'CHI', 'F'), (17, 'BARBOSA', 'THIAGO', 'PAS', 'BRA', 'M'),
+    (18, 'AQUINO', 'LIDIA', 'CI', 'PAR', 'F'), (19, 'MOLINA', 'ESTEBAN', 'DNI', 'ARG', 'M'),
+    (20, 'PIZARRO', 'DANIELA', 'CI', 'CHI', 'F'), (21, 'CASTRO', 'JULIO', 'CI', 'URU', 'M'),
+    (22, 'GIMÉNEZ', 'ELSA', 'DNI', 'ARG', 'F'), (23, 'ARAYA', 'PABLO', 'CI', 'CHI', 'M');
+CREATE TEMP TABLE DemoOtrosBoletosInt AS
+SELECT b.Empresa, b.Boleto, b.ServicioId, b.Butaca, v.k,
+       (row_number() OVER (PARTITION BY b.ServicioId ORDER BY b.Butaca, b.Boleto) - 1) % 24 AS n
+  FROM Boletos b JOIN DemoViajesInt v ON v.ServicioId = b.ServicioId
+ WHERE b.Boleto NOT BETWEEN 9460000 AND 9469999
+   AND NOT EXISTS (SELECT 1 FROM BoletosPasajeros x WHERE x.Empresa = b.Empresa AND x.Boleto = b.Boleto);
+INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, TipoDocumento, NumDocumento, Sexo, Nacionalidad)
+SELECT t.Empresa, t.Boleto, t.ServicioId, t.Butaca, o.Apellido, o.Nombre,
+       CASE o.TipoDoc WHEN 'PAS' THEN 'PA' WHEN 'CI' THEN 'CI' ELSE 'DN' END, CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Sexo,
+       (SELECT Descripcion FROM Paises WHERE Pais = o.Nacionalidad)
+  FROM DemoOtrosBoletosInt t JOIN DemoOtrosInt o ON o.n = t.n;
+
+-- The first trip's stored list, and one passenger added by hand (a child
+-- travelling with seat 3's passenger).
 INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad, Prebase)
 SELECT v.ServicioId, CAST(9460000 + v.k * 100 + p.n AS TEXT), p.n * 2 + 1, p.Apellido || ', ' || p.Nombre, p.TipoDoc, p.NroDoc,
        p.Nacionalidad, CASE WHEN p.n = 2 THEN '1' ELSE '0' END
-  FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p WHERE v.k = 1 AND p.Completo = 1;
+  FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p WHERE v.k = 1;
 INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, Telefono, EstadoCivil,
                                         Modificacion, Usuario)
 SELECT i.Identidad, p.n, p.Nacimiento || ' 00:00:00', p.Ocupacion, p.Sexo, p.Residencia, p.Telefono, p.EstadoCivil, getdate(), 'SUPERV'
   FROM ServiciosPasajerosInt i JOIN DemoViajesInt v ON v.ServicioId = i.ServicioId AND v.k = 1
   JOIN DemoPasajerosInt p ON CAST(9460000 + v.k * 100 + p.n AS TEXT) = i.Boleto;
 INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
+SELECT t.ServicioId, CAST(t.Boleto AS TEXT), t.Butaca, o.Apellido || ', ' || o.Nombre, o.TipoDoc,
+       CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Nacionalidad
+  FROM DemoOtrosBoletosInt t JOIN DemoOtrosInt o ON o.n = t.n JOIN Boletos b ON b.Empresa = t.Empresa AND b.Boleto = t.Boleto
+ WHERE t.k = 1 AND b.Anulado = 0 AND b.Devuelto = 0;
+INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, EstadoCivil,
+                                        Modificacion, Usuario)
+SELECT i.Identidad, 9 + row_number() OVER (ORDER BY i.Butaca, i.Boleto),
+       date('1950-01-01', '+' || (CAST(i.Boleto AS INT) * 7919 % 20000) || ' days') || ' 00:00:00', 'Empleado', o.Sexo,
+       o.Nacionalidad, 'S', getdate(), 'SUPERV'
+  FROM ServiciosPasajerosInt i JOIN DemoOtrosBoletosInt t ON t.ServicioId = i.ServicioId AND CAST(t.Boleto AS TEXT) = i.Boleto
+  JOIN DemoOtrosInt o ON o.n = t.n
+ WHERE t.k = 1;
+INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
 SELECT ServicioId, 'DEMO', 0, 'SOUZA, MARIANA', 'PAS', 'FX654321', 'BRA' FROM DemoViajesInt WHERE k = 1;
 UPDATE ServiciosPasajerosInt SET Boleto = 'M' || Identidad WHERE Boleto = 'DEMO';
 INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, EstadoCivil, Usuario)
-SELECT Identidad, 5, '2016-08-11 00:00:00', 'Estudiante', 'F', 'BRA', 'S', 'SUPERV' FROM ServiciosPasajerosInt WHERE Nombre = 'SOUZA, MARIANA';
+SELECT Identidad, 9, '2016-08-11 00:00:00', 'Estudiante', 'F', 'BRA', 'S', 'SUPERV' FROM ServiciosPasajerosInt WHERE Nombre = 'SOUZA, MARIANA';
 
 -- The manifest header of the first trip.
 INSERT INTO ServiciosPasajerosIntCabecera (ServicioId, Dominio, Interno, Nacion, ConFecha, SalidaDe, EntradaA, Por, ConsignadoA,
@@ -88,4 +130,6 @@ INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpreso
     ('RPA', 3, 0, 0, '1', 'ManifiestoInternacional.rpt', 'Manifiesto internacional');
 
 DROP TABLE DemoPasajerosInt;
+DROP TABLE DemoOtrosBoletosInt;
+DROP TABLE DemoOtrosInt;
 DROP TABLE DemoViajesInt;

@@ -28,6 +28,8 @@ RespuestaGrabacion RespuestaGrabacion::Leer(const ClsAplicacion& app, bool ejecu
 {
     using namespace RespuestaGrabacionInterno;
     RespuestaGrabacion r;
+    // A failure the driver raised was shown by the application object already.
+    r.m_falloMostrado = !app.UltimoErrorDriver().isEmpty();
     if (!ejecutada || app.cantidad() == 0)
         return r;
     r.m_nombres = app.VectorNombres();
@@ -58,7 +60,7 @@ bool RespuestaGrabacion::Informar(const QString& sinRespuesta) const
 {
     if (m_estado == Estado::Rechazada)
         Plataforma::MostrarMensaje(m_mensaje);
-    else if (m_estado == Estado::SinRespuesta && !sinRespuesta.isEmpty())
+    else if (m_estado == Estado::SinRespuesta && !sinRespuesta.isEmpty() && !m_falloMostrado)
         Plataforma::MostrarMensaje(sinRespuesta);
     return Aceptada();
 }

@@ -58,13 +58,15 @@ public:
     QString Valor(const ColumnaRespuesta& columna) const;
 
     // When refused, shows the server's message (or sinRespuesta when there
-    // was no answer and it is given) in the standard box. Answers Aceptada().
+    // was no answer and it is given, unless the driver's failure was shown
+    // already: one message per refusal) in the standard box. Answers Aceptada().
     bool Informar(const QString& sinRespuesta = QString()) const;
 
 private:
     Estado m_estado = Estado::SinRespuesta;
     int m_codigo = 0;
     QString m_mensaje;
+    bool m_falloMostrado = false;
     QStringList m_nombres;
     QStringList m_valores;
 };

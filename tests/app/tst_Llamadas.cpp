@@ -178,6 +178,11 @@ private Q_SLOTS:
         QVERIFY(RespuestaGrabacion::Grabar(c.app, Sentencia::Literal("Select 0 AS Error, 'x' AS Mensaje")).Informar("Sin respuesta"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"No se pudo", "Sin respuesta"}));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
+        // A driver error is shown once, by the call: the text of a missing answer does not follow it.
+        Pruebas::LimpiarGanchos();
+        QVERIFY(!RespuestaGrabacion::Grabar(c.app, Sentencia::Literal("{Call Prueba_Error ('falla')}")).Informar("Sin respuesta"));
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QVERIFY2(Pruebas::TextosMostrados().first().contains("falla"), qPrintable(Pruebas::TextosMostrados().first()));
     }
 
     void lasOtrasColumnasDeLaRespuesta()

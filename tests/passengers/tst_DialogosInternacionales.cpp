@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/international/frmOcupaciones.h"
 #include "passengers/international/frmPaises.h"
 #include "passengers/international/frmPasajerosIntBusqueda.h"
@@ -170,25 +173,56 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }
 
+    // A pre-boarding the server refuses: the label says it failed, its reason is the only message, the mark is not stored and
+    // the reader waits for the next ticket.
+    void rechazoDelServidor_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazado") << "rechazo" << "El servicio está cerrado";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("le quitaron el permiso") << "permiso" << "No posee permisos para preembarcar pasajeros";
+        QTest::newRow("otro usuario lo quitó de la lista") << "quitado" << "El pasajero %1 no existe";
+    }
     void rechazoDelServidor()
     {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
         ClientePasajeros c;
         const QString id = c.Valor(QStringLiteral("SELECT ServicioId FROM ServiciosPasajerosInt WHERE Prebase = '0' ORDER BY Boleto LIMIT 1"));
         const QString boleto = c.Valor(QStringLiteral("SELECT min(Boleto) FROM ServiciosPasajerosInt WHERE Prebase = '0' AND ServicioId = ") + id);
-        c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN "
-                             "(SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
+        const QString identidad = c.Valor(QStringLiteral("SELECT Identidad FROM ServiciosPasajerosInt WHERE ServicioId = %1 AND Boleto = '%2'")
+                                              .arg(id, boleto));
+        mensaje.replace(QStringLiteral("%1"), identidad);
         frmServiciosEmbarcarLectorBarra d;
         d.Empresa = QStringLiteral("ZOL");
         d.Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
         d.Fecha = c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
         QVERIFY(d.Cargar());
-        for (QChar ch : boleto)
-            d.LeerBoleto(ch.unicode());
-        d.LeerBoleto(13);
+        QVERIFY(Usuario::Mostrar(&d));
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        const QString alta = QStringLiteral("Servicios_PasajerosInt_Preemb_Ins");
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(alta, mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(alta, mensaje, RechazoServidor::Forma::Error);
+        else if (causa == QLatin1String("permiso"))
+            otro.emplace(alta, [&] {
+                c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN "
+                                     "(SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
+            });
+        else
+            otro.emplace(alta, [&] { c.Sql(QStringLiteral("DELETE FROM ServiciosPasajerosInt WHERE Identidad = ") + identidad); });
+        QTest::keyClicks(d.cmdCancelar, boleto);
+        QTest::keyClick(d.cmdCancelar, Qt::Key_Return);
         QCOMPARE(d.lblMensaje->text(), QStringLiteral("Error al preembarcar boleto ") + boleto);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No posee permisos para preembarcar pasajeros")});
-        QCOMPARE(c.Valor(QStringLiteral("SELECT Prebase FROM ServiciosPasajerosInt WHERE ServicioId = %1 AND Boleto = '%2'").arg(id, boleto)),
-                 QStringLiteral("0"));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(d.isVisible());
+        QVERIFY(d.txtBoleto->text().isEmpty());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT coalesce(max(Prebase), '-') FROM ServiciosPasajerosInt WHERE ServicioId = %1 AND Boleto = '%2'")
+                             .arg(id, boleto)),
+                 causa == QLatin1String("quitado") ? QStringLiteral("-") : QStringLiteral("0"));
     }
 };
 ZOLM_PRUEBA(PruebaLectorBarra)

@@ -9,9 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
 
 #include "AplicacionGuionada.h"
 #include "EmbarquesDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/boarding/frmBoletosEmbarcadosDif2.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
@@ -38,6 +43,45 @@ QString Item(const frmBoletosEmbarcados::Lista& lista, const QString& codigo)
         if (item.section(u' ', 0, 0) == codigo)
             return item;
     return QString();
+}
+
+// The inspector types a ticket number at the door and presses Enter.
+bool Embarcar(frmBoletosEmbarcados& v, const QString& numero)
+{
+    return Usuario::EscribirSobre(v.fpBoleto, numero) && Usuario::Tecla(QKeySequence(Qt::Key_Return));
+}
+
+// An amount cell read as a number with two decimals.
+QString ImporteDe(const QString& texto)
+{
+    return QString::number(QString(texto).remove(',').toDouble(), 'f', 2);
+}
+
+// The amounts the differences dialog lists, "ticket difference" each, when a save opens it.
+QStringList* GuionarDiferencias()
+{
+    static QStringList diferencias;
+    diferencias.clear();
+    Plataforma::GanchoModal::Guionar("frmBoletosEmbarcadosDif2", [](QWidget* w) {
+        auto* d = static_cast<frmBoletosEmbarcadosDif2*>(w);
+        for (int fila = 1; fila <= d->grdDiferencias->MaxRows(); ++fila)
+            diferencias << d->grdDiferencias->GetText(1, fila).trimmed() + " " +
+                               d->grdDiferencias->GetText(6, fila).trimmed();
+        QVERIFY(Usuario::Pulsar(d->cmdVolver));
+    });
+    return &diferencias;
+}
+
+// The ticket of the demo list issued to be paid on board, at 13,976.00 (or at importe).
+QString BoletoAPagarABordo(SesionEmbarque& s, const SesionEmbarque::Servicio& servicio, const QString& importe = "13976")
+{
+    const QString boleto =
+        s.Valor("SELECT min(b.Boleto) FROM Boletos b WHERE b.ServicioId = " + servicio.Id +
+                " AND b.Vendido = 0 AND b.Anulado = 0 AND b.Devuelto = 0 AND NOT EXISTS (SELECT 1 FROM "
+                "BoletosEmbarcados e WHERE e.Empresa = b.Empresa AND e.Boleto = b.Boleto)");
+    if (!boleto.isEmpty())
+        s.Sql("UPDATE Boletos SET Importe = " + importe + " WHERE Empresa = 'ZOL' AND Boleto = " + boleto);
+    return boleto;
 }
 
 // A cell changed by the operator: its text, then the grid's change event.
@@ -112,16 +156,18 @@ private Q_SLOTS:
         const int filas = g->MaxRows();
         const int embarcados = v->lblCantBoletos->text().toInt();
 
-        // A number of the list is marked boarded, without a word; typed again, it stays so.
+        // A number of the list is marked boarded, without a word; typed again, the door says so and counts it once.
         Teclear(*v, deLaLista);
         int fila = FilaDeBoleto(*v, deLaLista);
         QVERIFY(v->FilaEmbarcada(fila));
         QCOMPARE(g->MaxRows(), filas);
         QCOMPARE(v->lblCantBoletos->text().toInt(), embarcados + 1);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
         Teclear(*v, deLaLista);
         QCOMPARE(g->MaxRows(), filas);
         QCOMPARE(v->lblCantBoletos->text().toInt(), embarcados + 1);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El boleto " + deLaLista + " ya fue embarcado"});
+        Pruebas::LimpiarGanchos();
         QVERIFY(v->HayCambios);
 
         // A ticket sold for a later service asks whether to release its seat there.
@@ -216,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{"Debe Completar el Campo EmpresaEmisoraExt para el Boleto 48999992"});
         QCOMPARE(FilaDeBoleto(*v, "48999992"), sinVenta);
-        v->Poner(sinVenta, C::EmpresaEmisoraExt, Item(v->Emisoras, "FLB"));
+        v->Poner(sinVenta, C::EmpresaEmisoraExt, Item(v->Emisoras, "NDU"));
 
         // The save: the sale on boarding, the seat released elsewhere, the boarded list, and the board's message.
         const int aGrabar = v->lblCantBoletos->text().toInt();
@@ -230,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT ButacaLiberada FROM Boletos WHERE Empresa = 'ZOL' AND Boleto = " + otroServicio), "1");
         QCOMPARE(s.Valor("SELECT EmpresaEmisoraExt || Inexistente FROM BoletosEmbarcados WHERE ServicioId = " + id +
                          " AND Boleto = 48999992"),
-                 "FLB1");
+                 "NDU1");
         QCOMPARE(s.Valor("SELECT UsuarioAlta FROM ServiciosEmbarcados WHERE ServicioId = " + id), "SUPERV");
         // The list comes back from the server: the ticket sold on board in its own colour.
         QVERIFY(!v->HayCambios);
@@ -278,6 +324,235 @@ private Q_SLOTS:
         QVERIFY(!recargado.isEmpty());
         QVERIFY2(diferencias.contains(recargado + " 500"), qPrintable(diferencias.join('\n')));
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
+    }
+
+    // A ticket issued to be paid on board, typed at the door: sold at the amount it was issued with, or at the
+    // amount the inspector types when it has none; never for nothing. What was charged beyond it is a difference.
+    void unBoletoAPagarABordoSeVendeConSuImporte_data()
+    {
+        QTest::addColumn<QString>("emitido");
+        QTest::addColumn<QString>("cobrado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("vendido");
+        QTest::addColumn<QString>("embarcado");
+        QTest::addColumn<QString>("diferencia");
+        QTest::newRow("con su importe") << "13976" << "" << "" << "13976.00" << "13976.00" << "";
+        QTest::newRow("cobrado de más") << "13976" << "14476" << "" << "13976.00" << "14476.00" << "500";
+        QTest::newRow("sin importe, cobrado 0.01") << "0" << "0.01" << "" << "0.01" << "0.01" << "";
+        QTest::newRow("sin importe ni cobro") << "0" << "" << "Debe Completar el Campo Importe para el Boleto %1" << ""
+                                               << "" << "";
+        QTest::newRow("sin importe, cobrado 0") << "0" << "0" << "Debe Completar el Campo Importe para el Boleto %1"
+                                                << "" << "" << "";
+    }
+    void unBoletoAPagarABordoSeVendeConSuImporte()
+    {
+        QFETCH(QString, emitido);
+        QFETCH(QString, cobrado);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, vendido);
+        QFETCH(QString, embarcado);
+        QFETCH(QString, diferencia);
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        RelojSistema::AjustarA(s.Salida(servicio).addSecs(3600));
+        const QString boleto = BoletoAPagarABordo(s, servicio, emitido);
+        QVERIFY(!boleto.isEmpty());
+        const QString embarcadosAntes = s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id);
+        auto v = s.Abrir(servicio);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        const int fila = FilaDeBoleto(*v, boleto);
+        QCOMPARE(v->ObtenerEstadoFila(fila), EstadoFilaEmbarcado::AVender);
+
+        // Marked boarded at the door, the row keeps the amount the ticket was issued with.
+        QVERIFY(Embarcar(*v, boleto));
+        QVERIFY(v->FilaEmbarcada(fila));
+        QCOMPARE(ImporteDe(v->Texto(fila, C::Importe)), emitido == "0" ? "0.00" : "13976.00");
+        if (!cobrado.isEmpty())
+            QVERIFY(Usuario::EscribirEnCelda(v->grdEmbarcados, v->Col(C::Importe), fila, cobrado));
+        Pruebas::LimpiarGanchos();
+        QStringList* diferencias = GuionarDiferencias();
+        QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+        const QString ventaDelBoleto = "SELECT printf('%.2f', Importe) || ' ' || Vendido || VentaABordo FROM Boletos "
+                                       "WHERE Empresa = 'ZOL' AND Boleto = " + boleto;
+        const QString delEmbarcado = "SELECT printf('%.2f', Importe) FROM BoletosEmbarcados WHERE ServicioId = " +
+                                     servicio.Id + " AND Boleto = " + boleto;
+        if (!mensaje.isEmpty()) {
+            // Refused before anything is sent: the row waits for its amount.
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QString(mensaje).replace("%1", boleto)});
+            QCOMPARE(s.Valor(ventaDelBoleto), QString("0.00 00"));
+            QCOMPARE(s.Valor(delEmbarcado), QString());
+            QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id), embarcadosAntes);
+            QVERIFY(v->FilaEmbarcada(FilaDeBoleto(*v, boleto)));
+            QVERIFY(v->HayCambios);
+            return;
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
+        QCOMPARE(s.Valor(ventaDelBoleto), vendido + " 11");
+        QCOMPARE(s.Valor(delEmbarcado), embarcado);
+        // The differences dialog follows the success: the ticket is there only when it was charged otherwise.
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
+        const QStringList delBoleto = diferencias->filter(QRegularExpression("^" + boleto + " "));
+        QCOMPARE(delBoleto, diferencia.isEmpty() ? QStringList() : QStringList{boleto + " " + diferencia});
+        // Reopened, the ticket is a sale on board at what was charged.
+        auto otra = s.Abrir(servicio);
+        const int reabierta = FilaDeBoleto(*otra, boleto);
+        QCOMPARE(otra->ObtenerEstadoFila(reabierta), EstadoFilaEmbarcado::VendidoABordo);
+        QCOMPARE(ImporteDe(otra->Texto(reabierta, C::Importe)), embarcado);
+    }
+
+    // A save the server refuses keeps the list as the inspector left it, says why once, and saves on a second
+    // "Guardar" once the cause is gone; nothing of the refused save is stored.
+    void unaGrabacionRechazadaDejaLaListaComoEstaba_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<bool>("conVenta");  // a ticket to be paid on board among the marks
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el servicio se cerró entretanto")
+            << "cerrado" << true << "El Servicio esta Cerrado para la carga de Embarcados";
+        QTest::newRow("la lista rechazada") << "respuesta" << false << "No se pudo grabar la lista de embarcados";
+        QTest::newRow("un error del servidor") << "error" << true << "Se perdió la conexión con el servidor";
+        QTest::newRow("vendido entretanto en otra terminal")
+            << "vendido" << true << "No se grabaron los embarcados: el boleto %1 ya está vendido";
+    }
+    void unaGrabacionRechazadaDejaLaListaComoEstaba()
+    {
+        QFETCH(QString, causa);
+        QFETCH(bool, conVenta);
+        QFETCH(QString, mensaje);
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        const QString id = servicio.Id;
+        RelojSistema::AjustarA(s.Salida(servicio).addSecs(3600));
+        const QString aVender = BoletoAPagarABordo(s, servicio);
+        const QStringList deLaLista =
+            s.Valor("SELECT group_concat(Boleto, ' ') FROM (SELECT b.Boleto FROM Boletos b WHERE b.ServicioId = " + id +
+                    " AND b.Vendido = 1 AND b.Anulado = 0 AND b.Devuelto = 0 AND NOT EXISTS (SELECT 1 FROM "
+                    "BoletosEmbarcados e WHERE e.ServicioId = " + id + " AND e.EsAbono = 0 AND e.Boleto = b.Boleto) "
+                    "ORDER BY b.Boleto LIMIT 3)")
+                .split(' ');
+        QCOMPARE(deLaLista.size(), 3);
+        // The inspector's three marks: tickets of the list, or two and one to be sold on board.
+        const QStringList marcas = conVenta ? deLaLista.mid(0, 2) + QStringList{aVender} : deLaLista;
+        const QString embarcadosAntes = s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id);
+        const QString vendidoAntes = "SELECT Vendido || VentaABordo FROM Boletos WHERE Empresa = 'ZOL' AND Boleto = ";
+        auto v = s.Abrir(servicio);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        const int contados = v->lblCantBoletos->text().toInt();
+        for (const QString& numero : marcas)
+            QVERIFY(Embarcar(*v, numero));
+        QCOMPARE(v->lblCantBoletos->text().toInt(), contados + 3);
+        mensaje.replace("%1", aVender);
+
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> antes;
+        if (causa == "cerrado")
+            antes.emplace("Boletos_Embarcados_Alta7",
+                          [&] { s.Sql("UPDATE Servicios SET Embarque = 'C' WHERE ServicioId = " + id); });
+        else if (causa == "respuesta")
+            rechazo.emplace("Boletos_Embarcados_Alta7", mensaje);
+        else if (causa == "error")
+            rechazo.emplace("Boletos_Embarcados_Alta7", mensaje, RechazoServidor::Forma::Error);
+        else
+            antes.emplace("Boletos_Embarcados_Venta_Alta2", [&] {
+                s.Sql("UPDATE Boletos SET Vendido = 1 WHERE Empresa = 'ZOL' AND Boleto = " + aVender);
+            });
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados().join('|'), mensaje);
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList());
+        // The grid as the inspector left it: his three marks, the sale still to be made.
+        QCOMPARE(v->lblCantBoletos->text().toInt(), contados + 3);
+        for (const QString& numero : marcas)
+            QVERIFY2(v->FilaEmbarcada(FilaDeBoleto(*v, numero)), qPrintable(numero));
+        QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, aVender)), EstadoFilaEmbarcado::AVender);
+        QCOMPARE(v->FilaEmbarcada(FilaDeBoleto(*v, aVender)), conVenta);
+        QVERIFY(v->HayCambios);
+        // Nothing of the save is stored: not the list, not the sale.
+        QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id), embarcadosAntes);
+        QCOMPARE(s.Valor(vendidoAntes + aVender), causa == "vendido" ? QString("10") : QString("00"));
+        if (causa == "vendido") {
+            // Sold elsewhere, the ticket is refused again until its row goes.
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados().join('|'), mensaje);
+            return;
+        }
+
+        // The cause gone, the same list saves on the second press.
+        rechazo.reset();
+        antes.reset();
+        s.Sql("UPDATE Servicios SET Embarque = 'A' WHERE ServicioId = " + id);
+        Pruebas::LimpiarGanchos();
+        GuionarDiferencias();
+        QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
+        QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id),
+                 QString::number(embarcadosAntes.toInt() + 3));
+        QCOMPARE(s.Valor(vendidoAntes + aVender), conVenta ? QString("11") : QString("00"));
+        QVERIFY(!v->HayCambios);
+        QCOMPARE(v->lblCantBoletos->text().toInt(), contados + 3);
+    }
+
+    // A number boarded already, typed again at the door, is told so and counted once; a pass coupon too.
+    void loEmbarcadoTipeadoOtraVezSeAvisa()
+    {
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        auto v = s.Abrir(servicio);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        const int contados = v->lblCantBoletos->text().toInt();
+        const QString embarcado = s.Valor("SELECT min(Boleto) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id +
+                                          " AND EsAbono = 0 AND Inexistente = 0");
+        QVERIFY(v->FilaEmbarcada(FilaDeBoleto(*v, embarcado)));
+        QVERIFY(Embarcar(*v, embarcado));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El boleto " + embarcado + " ya fue embarcado"});
+        QCOMPARE(Usuario::Foco(), v->fpBoleto);
+        QVERIFY(Usuario::EscribirSobre(v->fpNumeroAbono, "50001"));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        QCOMPARE(Usuario::Foco(), v->fpNumeroAbonoCupon);
+        QVERIFY(Usuario::EscribirSobre(v->fpNumeroAbonoCupon, "4"));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El abono 50001 Cupon 4 ya fue embarcado"});
+        QCOMPARE(v->lblCantBoletos->text().toInt(), contados);
+        QVERIFY(!v->HayCambios);
+    }
+
+    // "Ver Empresas Emisoras Externas" adds the issuer column without cutting the names of the others: the grid
+    // scrolls sideways instead; unticked, the columns are as they were.
+    void lasColumnasSeLeenConLasEmisorasExternas()
+    {
+        SesionEmbarque s;
+        auto v = s.Abrir(s.ConLista());
+        v->resize(1366, 740);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        vaSpread* g = v->grdEmbarcados;
+        QList<int> antes;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            antes << g->columnWidth(c - 1);
+        QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
+        QVERIFY(v->chkVerTransportista->isChecked());
+        Usuario::Asentar();
+        // Every text whole, a list's arrow beside it.
+        for (C c : {C::Boleto, C::Empresa, C::EmpresaEmisoraExt, C::Agencia, C::Origen, C::Destino, C::Butaca,
+                    C::Calidad, C::FechaVenta, C::FechaServicio}) {
+            const int k = v->Col(c);
+            QVERIFY(g->columnWidth(k - 1) > 0);
+            for (int fila = 1; fila <= g->MaxRows(); ++fila) {
+                const QString texto = g->GetText(k, fila).trimmed();
+                const int flecha = g->Efectivo(k, fila).tipo == TipoCelda::Combo ? 14 : 0;
+                const int ancho = int(std::ceil(QFontMetricsF(g->Efectivo(k, fila).fuente).horizontalAdvance(texto)));
+                QVERIFY2(ancho + flecha < g->columnWidth(k - 1),
+                         qPrintable(QString("%1 (%2 px) en %3 px").arg(texto).arg(ancho).arg(g->columnWidth(k - 1))));
+            }
+        }
+        QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
+        QVERIFY(!v->chkVerTransportista->isChecked());
+        Usuario::Asentar();
+        QCOMPARE(g->columnWidth(v->Col(C::EmpresaEmisoraExt) - 1), 0);
+        QList<int> despues;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            despues << g->columnWidth(c - 1);
+        QCOMPARE(despues, antes);
     }
 
     void sinEmbarcadosSeOfreceBorrarLaListaDelServicio()

@@ -59,7 +59,7 @@ struct VentanaGuionada {
     {
         return Fila({{C::Boleto, "48000001"}, {C::Empresa, "ZOL Zolm"}, {C::Agencia, "RET001 Retiro"},
                      {C::Origen, "101 Retiro"}, {C::Destino, "171 Mar del Plata"}, {C::Butaca, "5"},
-                     {C::Calidad, "CA Cama"}, {C::FechaVenta, "16/12/2026 21:05"},
+                     {C::Calidad, "CA Cama"}, {C::Importe, "15000.00"}, {C::FechaVenta, "16/12/2026 21:05"},
                      {C::FechaServicio, "16/12/2026 22:30"}, {C::Embarcado, "1"}, {C::HD_Ingresar, "1"},
                      {C::Remota, "2"}, {C::Inexistente, "0"}, {C::Vendido, "0"}, {C::EsAbono, "0"}});
     }
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(Calls(ejecutados[1]), QStringList({
             "{Call Boletos_Embarcados_Venta_Tmp_Baja",
             "Call Boletos_Embarcados_Venta_Tmp_Alta2 ('ZOL', '1001', '12/16/2026 22:30', '48000001', '5', "
-            "'101 Retiro', '171 Mar del Plata', '0', 'RET001 Retiro', 'RET001', '12/16/2026 21:05', "
+            "'101 Retiro', '171 Mar del Plata', '15000', 'RET001 Retiro', 'RET001', '12/16/2026 21:05', "
             "'CA Cama', 'ZOL Zolm', '')",
             "Call Boletos_Embarcados_Venta_Alta2 ('ZOL', 'RET001', 'SUPERV')",
             "Call Abonos_Items_Tmp_Baja ('ZOL')",
@@ -144,7 +144,7 @@ private Q_SLOTS:
             "'150 Dolores', '12/16/2026 23:10', '171 Mar del Plata', 'SUPERV', '0')",
             "Call Boletos_Embarcados_Tmp_Limpiar",
             "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '48000001', "
-            "'RET001 Retiro', '101 Retiro', '171 Mar del Plata', '0', '5', '12/16/2026 21:05', 'SUPERV', "
+            "'RET001 Retiro', '101 Retiro', '171 Mar del Plata', '15000', '5', '12/16/2026 21:05', 'SUPERV', "
             "'12/16/2026 22:30', '', '', '0', '1', '0', '', 'CA Cama', 'ZOL Zolm', '', '', '', '', '0', '')",
             "Call Boletos_Embarcados_Tmp_Alta6 ('ZOL', '1001', '12/16/2026 22:30', '', 'RET001 Retiro', "
             "'101 Retiro', '150 Dolores', '18500', '7', '11/17/2026 00:00', 'SUPERV', '12/16/2026 22:30', '', "
@@ -177,10 +177,14 @@ private Q_SLOTS:
         QVERIFY(w.g.odbc.Ejecutados()[0].startsWith("{Call Boletos_Embarcados_Venta_Tmp_Baja} "
                                                     "{Call Abonos_Items_Tmp_Baja ('ZOL')} "
                                                     "{Call Boletos_Embarcados_Tmp_Limpiar} "));
-        // The final procedure's fault stops the reading with its message; the list is reloaded all the same.
+        // The final procedure's refusal stops the reading with its message only; the list is not reloaded:
+        // the row stays as the operator left it, still to be saved.
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El Servicio esta Cerrado para la carga de Embarcados"});
         QCOMPARE(w.v.txtAltaUsuario->text(), "");
-        QCOMPARE(w.g.odbc.Ejecutados().size(), 2);
+        QCOMPARE(w.g.odbc.Ejecutados().size(), 1);
+        QCOMPARE(w.v.grdEmbarcados->MaxRows(), 1);
+        QCOMPARE(w.v.Texto(1, C::Boleto), "40000010");
+        QCOMPARE(w.v.Texto(1, C::Embarcado), "1");
     }
 
     void unaFilaIncompletaNoDejaEnviarNada_data()
@@ -192,6 +196,8 @@ private Q_SLOTS:
         QTest::newRow("a vender sin agencia") << "venta agencia=" << "Debe Completar el Campo Agencia para el Boleto 48000001";
         QTest::newRow("a vender sin fecha de venta")
             << "venta venta=" << "Debe Completar el Campo Fecha Venta para el Boleto 48000001";
+        QTest::newRow("a vender sin importe") << "venta importe=" << "Debe Completar el Campo Importe para el Boleto 48000001";
+        QTest::newRow("a vender en cero") << "venta importe=0.00" << "Debe Completar el Campo Importe para el Boleto 48000001";
         QTest::newRow("sin venta y sin emisora")
             << "inexistente" << "Debe Completar el Campo EmpresaEmisoraExt para el Boleto 48999991";
     }
@@ -209,6 +215,8 @@ private Q_SLOTS:
                 v.Poner(f, C::Agencia, "");
             if (fila.contains("venta="))
                 v.Poner(f, C::FechaVenta, "");
+            if (fila.contains("importe="))
+                v.Poner(f, C::Importe, fila.section("importe=", 1));
         } else if (fila.startsWith("abono")) {
             f = w.Abono("50001", "0", "101 Retiro", "150 Dolores");
             v.Poner(f, C::Butaca, "0");
@@ -223,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(w.g.odbc.Ejecutados(), QStringList());
         // With its issuing company the number without sale passes.
         if (fila == "inexistente") {
-            v.Poner(f, C::EmpresaEmisoraExt, "FLB Flecha Bus");
+            v.Poner(f, C::EmpresaEmisoraExt, "NDU Expreso Ñandú");
             int fi = 0, col = 0;
             QVERIFY(v.ValidarFilas(fi, col));
         }

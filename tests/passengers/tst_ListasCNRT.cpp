@@ -11,9 +11,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <optional>
 
 #include "ListasDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/regulator/frmListasCNRT.h"
 #include "passengers/regulator/frmListasEstadosCNRT.h"
 #include "passengers/regulator/frmListasPasajerosCNRT.h"
@@ -208,6 +211,48 @@ private Q_SLOTS:
         w->cmdReenviarLista_Click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(c.Valor("SELECT count(*) FROM CNRT_ListasEstados WHERE ServicioId = 990001"), estados);
+    }
+
+    // An update the server refuses: its message alone, the list's state as it was, the row and its commands where the
+    // user left them.
+    void actualizarRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "El regulador no acepta actualizaciones en este momento";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("sin respuesta") << "retorno" << "El servidor no respondió a la operación";
+        QTest::newRow("otro usuario ya la pidió") << "pedida"
+                                                  << "La lista de pasajeros no puede actualizarse en su estado actual (P)";
+    }
+    void actualizarRechazadoPorElServidor()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        Cliente c;
+        ConLista(c, "A");
+        auto w = AbrirListas();
+        QVERIFY(w);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const QString estados = c.Valor("SELECT count(*) FROM CNRT_ListasEstados WHERE ServicioId = 990001");
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        const QString actualizar = QStringLiteral("CNRT_Lista_Actualizar");
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(actualizar, mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(actualizar, mensaje, RechazoServidor::Forma::Error);
+        else if (causa == QLatin1String("retorno"))
+            rechazo.emplace(actualizar, mensaje, RechazoServidor::Forma::Retorno);
+        else
+            otro.emplace(actualizar, [&] { c.Sql("UPDATE Servicios SET CNRTListaEstado = 'P' WHERE ServicioId = 990001"); });
+        QVERIFY(Usuario::Pulsar(w->cmdActualizarLista));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(c.Valor("SELECT CNRTListaEstado FROM Servicios WHERE ServicioId = 990001"),
+                 causa == QLatin1String("pedida") ? QString("P") : QString("A"));
+        QCOMPARE(c.Valor("SELECT count(*) FROM CNRT_ListasEstados WHERE ServicioId = 990001"), estados);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Dato("EstadoCodigo"), QString("A"));
     }
 
     void losDialogosRecibenLaLista()

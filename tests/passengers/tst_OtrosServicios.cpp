@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/especiales/frmOtrosServicios.h"
 #include "passengers/especiales/frmOtrosServiciosABM.h"
 #include "platform/ControlReporte.h"
@@ -160,6 +163,44 @@ private slots:
         QVERIFY(!ed.lista.Exito);
         QCOMPARE(c.Valor("SELECT count(*) FROM OtrosServicios"), antes);
         QCOMPARE(ed.e->txtComentarios->toPlainText(), QStringLiteral("Contingente del club"));
+    }
+
+    // The server refuses "Aceptar" (its refusals are errors): its message is the only one, the editor keeps what was typed
+    // and nothing is stored.
+    void unRechazoDelServidorEsElUnicoMensaje_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario borró el viaje") << "borrado" << "No existe el servicio 1";
+    }
+    void unRechazoDelServidorEsElUnicoMensaje()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const bool modificar = causa == QLatin1String("borrado");
+        tst_OtrosServiciosInterno::Editor ed(modificar ? 1 : 0, modificar ? QStringLiteral("1") : QString());
+        QVERIFY(Usuario::Mostrar(ed.e));
+        if (!modificar)
+            tst_OtrosServiciosInterno::Completar(*ed.e);
+        QVERIFY(Usuario::EscribirSobre(ed.e->txtComentarios, QStringLiteral("Egresados del colegio")));
+        const int antes = c.Valor("SELECT count(*) FROM OtrosServicios").toInt();
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        if (modificar)
+            otro.emplace(QStringLiteral("tr_Vac_Alt2"),
+                         [&] { c.Sql("DELETE FROM OtrosServicios WHERE Empresa = 'ZOL' AND Orden = 1"); });
+        else
+            rechazo.emplace(QStringLiteral("tr_Vac_Alt2"), mensaje, RechazoServidor::Forma::Error);
+        QVERIFY(Usuario::Pulsar(ed.e->cmdAceptar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+        QVERIFY(ed.e->isVisible());
+        QVERIFY(!ed.lista.Exito);
+        QCOMPARE(ed.e->txtComentarios->toPlainText(), QStringLiteral("Egresados del colegio"));
+        // Only the other user's deletion reached the table.
+        QCOMPARE(c.Valor("SELECT count(*) FROM OtrosServicios").toInt(), antes - (modificar ? 1 : 0));
+        QCOMPARE(c.Valor("SELECT count(*) FROM OtrosServicios WHERE Observaciones = 'Egresados del colegio'"), QStringLiteral("0"));
     }
 
     void modificarSinTocarGuardaLoLeido()

@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/international/TarjetaMigratoria.h"
 #include "passengers/international/frmServiciosPasajerosIntConfig.h"
 #include "passengers/offline/frmServiciosFueraLineaPasajeros.h"
@@ -144,21 +147,64 @@ private slots:
                  QStringLiteral("0"));
     }
 
-    // A list the server refuses leaves the stored one whole.
-    void listaRechazadaNoToca()
+    // A list the server refuses: its message alone, the grid as the user left it, the stored list whole; once the
+    // refusal is gone the same Aceptar stores what he typed.
+    void unaListaRechazadaQuedaComoLaDejoElUsuario_data()
     {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "El servicio está cerrado";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("le quitaron el permiso") << "permiso" << "No posee permisos para modificar pasajeros de servicios fuera de línea";
+        QTest::newRow("ya no es fuera de línea") << "estado" << "El servicio %1 no es un servicio fuera de línea";
+    }
+    void unaListaRechazadaQuedaComoLaDejoElUsuario()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
         ClientePasajeros c;
         const Viaje v = ViajeConPasajeros(c);
-        const QString huella = c.Valor(QStringLiteral("SELECT group_concat(Butaca || Nombre) FROM ServiciosFueraLineaPasajeros "
-                                                      "WHERE ServicioId = ") + v.id);
+        mensaje.replace(QStringLiteral("%1"), v.servicio);
+        const QString lista = QStringLiteral("SELECT group_concat(Butaca || Nombre, '|') FROM ServiciosFueraLineaPasajeros "
+                                             "WHERE ServicioId = ") + v.id;
+        const QString antes = c.Valor(lista);
+        const int butaca = c.Valor(QStringLiteral("SELECT min(Butaca) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id).toInt();
         auto l = AbrirLista(v);
-        l->grdPasajeros->SetText(l->Col("Nombre"), 1, QStringLiteral("Cambiado"));
-        c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
-        QVERIFY(!l->GrabarListado());
-        QVERIFY(!Pruebas::TextosMostrados().isEmpty());
-        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Butaca || Nombre) FROM ServiciosFueraLineaPasajeros "
-                                        "WHERE ServicioId = ") + v.id),
-                 huella);
+        QVERIFY(Usuario::Mostrar(l.get()));
+        const int f = FilaDeButaca(*l, butaca);
+        QVERIFY(f > 0);
+        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, l->Col("Nombre"), f, QStringLiteral("PAZ, ELENA")));
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        const QString abm = QStringLiteral("Servicios_FueraLinea_Pasajeros_ABM");
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(abm, mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(abm, mensaje, RechazoServidor::Forma::Error);
+        else if (causa == QLatin1String("permiso"))
+            otro.emplace(abm, [&] {
+                c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM "
+                                     "Usuarios WHERE Usuario = 'SUPERV')"));
+            });
+        else
+            otro.emplace(abm, [&] { c.Sql(QStringLiteral("UPDATE Servicios SET Estado = 'A' WHERE ServicioId = ") + v.id); });
+        QPushButton* aceptar = l->cmdAceptar->isVisible() ? l->cmdAceptar : l->cmdTraficoAcepta;
+        QVERIFY(Usuario::Pulsar(aceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->grdPasajeros->GetText(l->Col("Nombre"), f).trimmed(), QStringLiteral("PAZ, ELENA"));
+        QCOMPARE(c.Valor(lista), antes);
+        if (!rechazo)
+            return;
+        rechazo.reset();
+        Pruebas::TomarTextosMostrados();
+        QVERIFY(Usuario::Pulsar(aceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(!l->isVisible());
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Nombre FROM ServiciosFueraLineaPasajeros WHERE ServicioId = %1 AND Butaca = %2")
+                             .arg(v.id)
+                             .arg(butaca)),
+                 QStringLiteral("PAZ, ELENA"));
     }
 };
 ZOLM_PRUEBA(PruebaPasajerosFueraLinea)
@@ -185,22 +231,56 @@ private slots:
         QCOMPARE(c.Valor(QStringLiteral("SELECT Conductor1 FROM ServiciosFueraLineaCabecera WHERE ServicioId = ") + v.id), conductor);
     }
 
+    // A header the server refuses: its message alone, the window open with what the user typed, the stored header as it was.
+    void encabezadoRechazadoQuedaAbierto_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazado") << "rechazo" << "El servicio está cerrado";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("le quitaron el permiso") << "permiso" << "No posee permisos para modificar pasajeros de servicios fuera de línea";
+        QTest::newRow("otro usuario cambió la salida") << "salida" << "El servicio %1 no existe";
+    }
     void encabezadoRechazadoQuedaAbierto()
     {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
         ClientePasajeros c;
         const Viaje v = ViajeConPasajeros(c, true);
+        mensaje.replace(QStringLiteral("%1"), v.servicio);
         frmServiciosFueraLineaPasajerosCab h;
         h.Empresa = QStringLiteral("ZOL");
         h.Servicio = v.servicio;
         h.Fecha = v.fecha;
+        h.AplicacionExistente = 2;
+        h.PermisoPasajeroInt = true;
         QVERIFY(h.Cargar());
-        h.show();
-        h.txtConsignadoA->setText(QStringLiteral("Nuevo destinatario"));
-        c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"));
-        h.cmdAceptar->isVisible() ? h.cmdAceptar->click() : h.cmdTraficoAceptar->click();
+        QVERIFY(Usuario::Mostrar(&h));
+        QVERIFY(Usuario::EscribirSobre(h.txtConsignadoA, QStringLiteral("Nuevo destinatario")));
+        const QString cabecera = QStringLiteral("SELECT ConsignadoA || '|' || Conductor1 FROM ServiciosFueraLineaCabecera WHERE ServicioId = ")
+                                 + v.id;
+        const QString antes = c.Valor(cabecera);
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        const QString alta = QStringLiteral("Servicios_FueraLinea_Pasajeros_Cabecera_Alta");
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(alta, mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(alta, mensaje, RechazoServidor::Forma::Error);
+        else if (causa == QLatin1String("permiso"))
+            otro.emplace(alta, [&] {
+                c.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM "
+                                     "Usuarios WHERE Usuario = 'SUPERV')"));
+            });
+        else
+            otro.emplace(alta, [&] {
+                c.Sql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+1 hour') WHERE ServicioId = ") + v.id);
+            });
+        QVERIFY(Usuario::Pulsar(h.cmdAceptar->isVisible() ? h.cmdAceptar : h.cmdTraficoAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(h.isVisible());
         QCOMPARE(h.txtConsignadoA->text(), QStringLiteral("Nuevo destinatario"));
-        QVERIFY(!Pruebas::TextosMostrados().isEmpty());
+        QCOMPARE(c.Valor(cabecera), antes);
     }
 
     void tarjetasDeLaTripulacion()

@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/international/frmOcupaciones.h"
 #include "passengers/international/frmPaises.h"
 #include "passengers/international/frmServiciosPasajeroIntCab.h"
@@ -47,6 +50,22 @@ ServicioInt ServicioConDatos(const ClientePasajeros& c)
     return s;
 }
 
+ServicioInt DeId(const ClientePasajeros& c, const QString& id)
+{
+    return {id, c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id),
+            c.Valor(QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id)};
+}
+
+// The demo's second international trip: its tickets as the sale left them, nothing of its list stored.
+ServicioInt ServicioSinLista(const ClientePasajeros& c)
+{
+    return DeId(c, c.Valor(QStringLiteral(
+                       "SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '5001' "
+                       "AND EXISTS (SELECT 1 FROM Boletos b WHERE b.ServicioId = s.ServicioId AND b.Boleto BETWEEN 9460000 "
+                       "AND 9469999) AND NOT EXISTS (SELECT 1 FROM ServiciosPasajerosInt p WHERE p.ServicioId = s.ServicioId) "
+                       "ORDER BY s.Fecha LIMIT 1")));
+}
+
 std::unique_ptr<Lista> Abrir(const ServicioInt& s, int host = 2)
 {
     auto l = std::make_unique<Lista>();
@@ -77,6 +96,12 @@ void Escribir(Lista& l, int col, int fila, const QString& texto)
 }
 
 int FilaSinBoleto(const Lista& l) { return FilaDeBoleto(l, QString()); }
+
+// Another user's change on the server.
+void Sql(const ClientePasajeros& c, const QString& sql)
+{
+    QCOMPARE(c.servidor.EjecutarSql(sql), QString());
+}
 
 // Answers the card options window: the first model of `pais1` and, when one
 // is named, of `pais2` as the second card.
@@ -212,9 +237,9 @@ private slots:
     void banderasDeLaEmpresa()
     {
         ClientePasajeros c;
-        c.Sql(QStringLiteral("UPDATE PasajerosParametros SET Obligatorio = 'x' WHERE Empresa = 'ZOL' AND Campo = 'Teléfono'"));
-        c.Sql(QStringLiteral("UPDATE PasajerosParametros SET Obligatorio = '0', Mayusculas = '1' WHERE Empresa = 'ZOL' AND Campo = 'Nombres'"));
-        c.Sql(QStringLiteral("UPDATE PasajerosParametros SET Campo = 'Telefono' WHERE Empresa = 'RPA' AND Campo = 'Teléfono'"));
+        Sql(c, QStringLiteral("UPDATE PasajerosParametros SET Obligatorio = 'x' WHERE Empresa = 'ZOL' AND Campo = 'Teléfono'"));
+        Sql(c, QStringLiteral("UPDATE PasajerosParametros SET Obligatorio = '0', Mayusculas = '1' WHERE Empresa = 'ZOL' AND Campo = 'Nombres'"));
+        Sql(c, QStringLiteral("UPDATE PasajerosParametros SET Campo = 'Telefono' WHERE Empresa = 'RPA' AND Campo = 'Teléfono'"));
         clsPasajerosParametros zol(&c.app);
         zol.CargarParametros2(QStringLiteral("ZOL"), QStringLiteral("I"), QStringLiteral("V"));
         QCOMPARE(zol.Telefono, 1);
@@ -321,7 +346,7 @@ private slots:
     void grabaLosDatosYLaFilaManual()
     {
         ClientePasajeros c;
-        const ServicioInt s = ServicioConDatos(c);
+        const ServicioInt s = ServicioSinLista(c);
         auto l = Abrir(s);
         // A ticket without stored data gets its documents.
         const QString boleto = c.Valor(QStringLiteral("SELECT CAST(b.Boleto AS TEXT) FROM Boletos b WHERE b.ServicioId = ") + s.id
@@ -605,6 +630,165 @@ private slots:
         QVERIFY2((control.StoredProcParam[0] == QStringLiteral("ZOL")) == imprime, qPrintable(mostrados.join(u'|')));
     }
 
+    // The list as the sale left it, one birth date typed and "Aceptar" pressed: every passenger it shows is
+    // stored, and the manifest prints them all under the header the header window proposes.
+    void laListaAceptadaEsElManifiesto()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioSinLista(c);
+        QVERIFY(!s.id.isEmpty());
+        const QString guardados = QStringLiteral("SELECT count(*) FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id;
+        QCOMPARE(c.Valor(guardados), QStringLiteral("0"));
+        auto l = Abrir(s, 1);
+        QVERIFY(Usuario::Mostrar(l.get()));
+        const int filas = l->grdPasajeros->MaxRows();
+        QVERIFY(filas >= 8);
+        const QString boleto = c.Valor(QStringLiteral("SELECT min(Boleto) FROM Boletos WHERE ServicioId = ") + s.id);
+        const int f = FilaDeBoleto(*l, boleto);
+        QVERIFY(f > 0);
+        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, Lista::cNacimiento, f, QStringLiteral("14/03/1987")));
+        QVERIFY(Usuario::Pulsar(l->cmdTraficoAcepta));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QVERIFY(!l->isVisible());
+        QCOMPARE(c.Valor(guardados), QString::number(filas));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y', d.FechaNacimiento) FROM ServiciosPasajerosInt p JOIN "
+                                        "ServiciosPasajerosIntDatos d ON d.Identidad = p.Identidad WHERE p.ServicioId = ")
+                         + s.id + QStringLiteral(" AND p.Boleto = '") + boleto + u'\''),
+                 QStringLiteral("14/03/1987"));
+
+        // What the header window proposes for the trip, nothing of it stored.
+        auto h = std::make_unique<frmServiciosPasajeroIntCab>();
+        h->Empresa = QStringLiteral("ZOL");
+        h->Servicio = s.servicio;
+        h->Fecha = s.fecha;
+        h->AplicacionExistente = 1;
+        h->PermisoPasajeroInt = true;
+        h->Cargar();
+        const auto o = [](const QString& texto) { return texto.trimmed().isEmpty() ? QStringLiteral("-") : texto.trimmed(); };
+        const QStringList cabecera{
+            QStringLiteral("dominio ") + o(h->fpDominio->text()) + QStringLiteral(", interno ") + o(h->fpInterno->text()),
+            QStringLiteral("Salida de ") + o(h->fpSalidaDe->text()) + QStringLiteral(", entrada a ") + o(h->fpEntradaA->text()),
+            QStringLiteral("Conductores: ") + o(h->fpNombre[0]->text()),
+        };
+        QVERIFY(h->fpSalidaDe->text().trimmed() != QString() && h->fpEntradaA->text().trimmed() != QString());
+
+        // The manifest from the reopened list, to a PDF.
+        auto m = Abrir(s, 1);
+        QVERIFY(Usuario::Mostrar(m.get()));
+        FuenteReporteAplicacion fuente(c.app);
+        Plataforma::ControlReporte control;
+        control.SetFuenteDatos(&fuente);
+        m->ObjetoCrystal = &control;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("*"), [](QWidget*) {});
+        QVERIFY(Usuario::Pulsar(m->cmdTraficoImprimir));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QTemporaryDir carpeta;
+        control.Destination = Plataforma::ControlReporte::crptToFile;
+        control.PrintFileName = carpeta.filePath(QStringLiteral("manifiesto.pdf"));
+        QCOMPARE(control.Ejecutar(), 0);
+        const QString texto = Pruebas::TextoDePdf(control.PrintFileName);
+        QVERIFY2(!texto.contains(QStringLiteral("no tiene pasajeros grabados")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Pasajeros: ") + QString::number(filas)), qPrintable(texto));
+        for (const QString& nombre :
+             c.Valor(QStringLiteral("SELECT group_concat(Nombre, '|') FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id)
+                 .split(u'|'))
+            QVERIFY2(texto.contains(nombre), qPrintable(nombre + QStringLiteral(" no está en:\n") + texto));
+        for (const QString& linea : cabecera)
+            QVERIFY2(texto.contains(linea), qPrintable(linea + QStringLiteral(" no está en:\n") + texto));
+        // No sentence of the header reads empty.
+        for (const QString& vacio : {QStringLiteral("  "), QStringLiteral(" ,"), QStringLiteral(" ."), QStringLiteral("a ."),
+                                     QStringLiteral(": ,")})
+            for (const QString& linea : texto.split(u'\n'))
+                if (linea.startsWith(QStringLiteral("Unidad")) || linea.startsWith(QStringLiteral("Salida de")) ||
+                    linea.startsWith(QStringLiteral("Conductores")))
+                    QVERIFY2(!linea.trimmed().contains(vacio), qPrintable(linea));
+    }
+
+    // A ticket whose sale left no passenger's name is left out of the list and named; the rest is stored,
+    // and the list stays open to complete it.
+    void unBoletoSinNombreQuedaFueraYSeNombra()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioSinLista(c);
+        const QString boleto = c.Valor(QStringLiteral("SELECT max(Boleto) FROM Boletos WHERE ServicioId = ") + s.id
+                                       + QStringLiteral(" AND Boleto BETWEEN 9460000 AND 9469999"));
+        const QString butaca = c.Valor(QStringLiteral("SELECT Butaca FROM Boletos WHERE Empresa = 'ZOL' AND Boleto = ") + boleto);
+        Sql(c, QStringLiteral("UPDATE BoletosPasajeros SET Apellido = '', Nombre = '' WHERE Empresa = 'ZOL' AND Boleto = ") + boleto);
+        const QString guardados = QStringLiteral("SELECT count(*) FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id;
+        auto l = Abrir(s, 1);
+        QVERIFY(Usuario::Mostrar(l.get()));
+        const int filas = l->grdPasajeros->MaxRows();
+        QVERIFY(Usuario::Pulsar(l->cmdTraficoAcepta));
+        QCOMPARE(Pruebas::TomarTextosMostrados(),
+                 QStringList{QStringLiteral("No se grabaron de la lista: el boleto ") + boleto + QStringLiteral(" (butaca ") + butaca
+                             + QStringLiteral(") no tiene el apellido y nombre del pasajero.")});
+        QVERIFY(l->isVisible());
+        QCOMPARE(c.Valor(guardados), QString::number(filas - 1));
+        QCOMPARE(l->grdPasajeros->MaxRows(), filas);
+        // Completed by the user, it is stored too and the list closes.
+        const int f = FilaDeBoleto(*l, boleto);
+        QVERIFY(f > 0);
+        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, Lista::cNombre, f, QStringLiteral("tapia, gonzalo")));
+        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, Lista::cNacimiento, f, QStringLiteral("02/11/1979")));
+        QVERIFY(Usuario::Pulsar(l->cmdTraficoAcepta));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QVERIFY(!l->isVisible());
+        QCOMPARE(c.Valor(guardados), QString::number(filas));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Nombre FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id
+                         + QStringLiteral(" AND Boleto = '") + boleto + u'\''),
+                 QStringLiteral("TAPIA, GONZALO"));
+    }
+
+    // A list the server refuses: its message alone, the window open with what the user typed, nothing stored.
+    void unaListaRechazadaQuedaComoLaDejoElUsuario_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "La lista de pasajeros está bloqueada por otro usuario";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("el pasajero quitado entretanto") << "quitado" << "El pasajero %1 no es de este servicio";
+    }
+    void unaListaRechazadaQuedaComoLaDejoElUsuario()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        const QString boleto = c.Valor(QStringLiteral("SELECT min(Boleto) FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id
+                                       + QStringLiteral(" AND Boleto NOT LIKE 'M%'"));
+        const QString identidad = c.Valor(QStringLiteral("SELECT Identidad FROM ServiciosPasajerosInt WHERE ServicioId = ") + s.id
+                                          + QStringLiteral(" AND Boleto = '") + boleto + u'\'');
+        const QString lista = QStringLiteral("SELECT group_concat(p.Identidad || p.Nombre || coalesce(d.Telefono, ''), '|') FROM "
+                                             "ServiciosPasajerosInt p LEFT JOIN ServiciosPasajerosIntDatos d ON d.Identidad = "
+                                             "p.Identidad WHERE p.ServicioId = ") + s.id;
+        auto l = Abrir(s, 1);
+        QVERIFY(Usuario::Mostrar(l.get()));
+        const int f = FilaDeBoleto(*l, boleto);
+        QVERIFY(f > 0);
+        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, Lista::cTelefono, f, QStringLiteral("2615559090")));
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> antes;
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(QStringLiteral("Servicios_PasajerosInt_Alta6"), mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(QStringLiteral("Servicios_PasajerosInt_Alta6"), mensaje, RechazoServidor::Forma::Error);
+        else
+            antes.emplace(QStringLiteral("Servicios_PasajerosInt_Alta6"), [&] {
+                Sql(c, QStringLiteral("DELETE FROM ServiciosPasajerosInt WHERE Identidad = ") + identidad);
+            });
+        mensaje.replace(QStringLiteral("%1"), identidad);
+        const QString antesDeGrabar = c.Valor(lista);
+        QVERIFY(Usuario::Pulsar(l->cmdTraficoAcepta));
+        QCOMPARE(Pruebas::TextosMostrados().join(u'|'), mensaje);
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->grdPasajeros->GetText(Lista::cTelefono, f), QStringLiteral("2615559090"));
+        QCOMPARE(l->EstadoFila(f), 1);
+        if (causa != QLatin1String("quitado"))
+            QCOMPARE(c.Valor(lista), antesDeGrabar);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosPasajerosIntDatos WHERE Telefono = '2615559090'")),
+                 QStringLiteral("0"));
+    }
+
     void manifiestoAlArchivo_data()
     {
         QTest::addColumn<int>("host");
@@ -877,18 +1061,44 @@ private slots:
                                 "AR Argentina||RÍOS, MARTÍN"));
     }
 
+    // A header the server refuses: its message alone, the window open with what the user typed, the stored header as it was.
+    void grabacionRechazadaDejaLaVentana_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "El servicio está cerrado";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario cambió la salida") << "salida" << "No existe el servicio";
+    }
     void grabacionRechazadaDejaLaVentana()
     {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
         ClientePasajeros c;
-        ServicioInt s = ServicioConDatos(c);
+        const ServicioInt s = ServicioConDatos(c);
         auto h = Abrir(s);
-        h->Servicio = QStringLiteral("9999");
-        h->fpPor->setText(QStringLiteral("Paso Pehuenche"));
-        h->show();
-        h->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No existe el servicio")});
+        QVERIFY(Usuario::Mostrar(h.get()));
+        QVERIFY(Usuario::EscribirSobre(h->fpPor, QStringLiteral("Paso Pehuenche")));
+        QVERIFY(Usuario::EscribirSobre(h->txtConsignadoA, QStringLiteral("Agencia Andina")));
+        const QString cabecera = QStringLiteral("SELECT coalesce(max(Por || '|' || ConsignadoA || '|' || Modificacion), '-') FROM "
+                                                "ServiciosPasajerosIntCabecera WHERE ServicioId = ") + s.id;
+        const QString antes = c.Valor(cabecera);
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"), mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"), mensaje, RechazoServidor::Forma::Error);
+        else
+            otro.emplace(QStringLiteral("Servicios_PasajerosInt_Cabecera_Alta5"), [&] {
+                Sql(c, QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+1 hour') WHERE ServicioId = ") + s.id);
+            });
+        QVERIFY(Usuario::Pulsar(h->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(h->isVisible());
         QCOMPARE(h->fpPor->text(), QStringLiteral("Paso Pehuenche"));
+        QCOMPARE(h->txtConsignadoA->text(), QStringLiteral("Agencia Andina"));
+        QCOMPARE(c.Valor(cabecera), antes);
     }
 
     void permisoYHost()

@@ -3,11 +3,20 @@
 // priced items' batch, a modification that moves the departure, and the
 // copy of a service to several days.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <optional>
+#include <type_traits>
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/offline/frmServiciosFueraLinea.h"
 #include "passengers/offline/frmServiciosFueraLinea2.h"
 #include "platform/CuadroCombo.h"
@@ -64,6 +73,34 @@ void Vaciar(CuadroCombo* c)
 {
     c->setCurrentIndex(-1);
     c->setEditText(QString());
+}
+
+// A demo off-line service of the new format (or of the old one) some days ahead, with a return leg.
+QString ServicioGuardado(const ClientePasajeros& c, bool formatoNuevo)
+{
+    return c.Valor(QStringLiteral(
+                       "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLinea f USING (ServicioId) LEFT JOIN "
+                       "ServiciosFueraLineaFormatos x USING (ServicioId) WHERE s.Estado = 'FL' AND s.Empresa = 'ZOL' AND "
+                       "coalesce(x.FormatoNuevo, '0') = '%1' AND trim(f.VueltaOrigen) <> '' AND "
+                       "date(s.Fecha) > date('now', '+2 days') ORDER BY s.Fecha LIMIT 1")
+                       .arg(formatoNuevo ? 1 : 0));
+}
+
+// The editor of a stored service, opened to modify it as the services window opens it, and shown.
+template <class Editor>
+std::unique_ptr<Editor> AbrirGuardado(const ClientePasajeros& c, const QString& id)
+{
+    auto e = std::make_unique<Editor>();
+    e->Empresa = QStringLiteral("ZOL");
+    e->Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+    e->Fecha = c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
+    e->ServicioFueraLinea = true;
+    if constexpr (std::is_same_v<Editor, frmServiciosFueraLinea2>)
+        e->TipoOperacion = QStringLiteral("M");
+    e->PermisoModificarClase = true;
+    if (!e->Cargar())
+        return nullptr;
+    return e;
 }
 
 int ServiciosFL(const ClientePasajeros& c)
@@ -221,6 +258,54 @@ private slots:
         QCOMPARE(ServiciosFL(c), antes);
     }
 
+    // A new service the server refuses: the question, then its message alone; the editor keeps what was typed and no
+    // service nor item is stored.
+    void crearRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazado") << "rechazo" << "El cupo de servicios del día está completo";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("le quitaron el permiso") << "permiso" << "No posee permisos para crear servicios fuera de línea";
+    }
+    void crearRechazadoPorElServidor()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const int antes = ServiciosFL(c);
+        const QString items = c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaItems"));
+        auto e = NuevoEditor();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        Completar(*e);
+        QVERIFY(Usuario::EscribirSobre(e->fpDistanciaIda, QStringLiteral("450")));
+        QVERIFY(Usuario::Tab());
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        const QString alta = QStringLiteral("Servicios_FueraLinea_Alta6");
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(alta, mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(alta, mensaje, RechazoServidor::Forma::Error);
+        else
+            otro.emplace(alta, [&] {
+                QCOMPARE(c.servidor.EjecutarSql(QStringLiteral(
+                             "DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo IN (SELECT Legajo FROM Usuarios "
+                             "WHERE Usuario = 'SUPERV')")),
+                         QString());
+            });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(mostrados.size(), 2);  // the question, and the refusal
+        QCOMPARE(mostrados.last(), mensaje);
+        QVERIFY(e->isVisible());
+        QVERIFY(!e->Exito);
+        QCOMPARE(e->fpDistanciaIda->Valor(), 450.0);
+        QCOMPARE(ServiciosFL(c), antes);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaItems")), items);
+    }
+
     // The clearing call goes first, always; amounts go without thousands.
     void loteDeItems()
     {
@@ -272,6 +357,145 @@ private slots:
         QCOMPARE(c.Valor(QStringLiteral("SELECT Contratante FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
                  QStringLiteral("Club O'Higgins"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
+    // A stored service's legs load with the distance it keeps (its total, run out and back), and the total is
+    // always the sum of the legs: a leg typed over changes the total by what it changed.
+    void lasDistanciasDeUnServicioGuardado_data()
+    {
+        QTest::addColumn<bool>("formatoNuevo");
+        QTest::addColumn<QString>("tramo");
+        QTest::addColumn<bool>("simple");  // "Modo Alta Simple" left ticked: the return follows the outbound
+        QTest::addColumn<QString>("total");
+        QTest::newRow("la ida") << true << "ida" << false << "1350";
+        QTest::newRow("la ida, la vuelta la sigue") << true << "ida" << true << "1300";
+        QTest::newRow("la vuelta") << true << "vuelta" << true << "1350";
+        QTest::newRow("formato viejo, la ida") << false << "ida" << false << "1350";
+    }
+    void lasDistanciasDeUnServicioGuardado()
+    {
+        QFETCH(bool, formatoNuevo);
+        QFETCH(QString, tramo);
+        QFETCH(bool, simple);
+        QFETCH(QString, total);
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, formatoNuevo);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("UPDATE ServiciosFueraLinea SET Distancia = 1400 WHERE ServicioId = ") + id),
+                 QString());
+        std::unique_ptr<EditorFueraLinea> e;
+        if (formatoNuevo)
+            e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        else
+            e = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QCOMPARE(e->fpDistanciaIda->Valor(), 700.0);
+        QCOMPARE(e->fpDistanciaVuelta->Valor(), 700.0);
+        QCOMPARE(e->lblDistanciaTotal->text(), QStringLiteral("1400"));
+        // 650 typed over one leg: the total is the legs' sum, stored so.
+        if (e->chkModoAltaSimple->isChecked() != simple)
+            QVERIFY(Usuario::Clic(e->chkModoAltaSimple, QPoint(8, e->chkModoAltaSimple->height() / 2)));
+        QCOMPARE(e->chkModoAltaSimple->isChecked(), simple);
+        QVERIFY(Usuario::EscribirSobre(tramo == QLatin1String("ida") ? e->fpDistanciaIda : e->fpDistanciaVuelta,
+                                       QStringLiteral("650")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(e->lblDistanciaTotal->text(), total);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se ha modificado el servicio "));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT CAST(Distancia AS INT) FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
+                 total);
+        // Reopened, the legs carry the stored total.
+        std::unique_ptr<EditorFueraLinea> otra;
+        if (formatoNuevo)
+            otra = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        else
+            otra = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(otra);
+        QCOMPARE(QString::number(otra->fpDistanciaIda->Valor() + otra->fpDistanciaVuelta->Valor()), total);
+        QCOMPARE(otra->lblDistanciaTotal->text(), total);
+    }
+
+    // The observations box takes its whole frame, under the frame's title, at the editor's own size.
+    void lasObservacionesLlenanSuMarco_data()
+    {
+        QTest::addColumn<bool>("formatoNuevo");
+        QTest::newRow("formato nuevo") << true;
+        QTest::newRow("formato viejo") << false;
+    }
+    void lasObservacionesLlenanSuMarco()
+    {
+        QFETCH(bool, formatoNuevo);
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, formatoNuevo);
+        QVERIFY(!id.isEmpty());
+        std::unique_ptr<EditorFueraLinea> e;
+        if (formatoNuevo)
+            e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        else
+            e = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const QRect marco = e->SSFrame3->contentsRect();
+        const QRect cuadro = e->txtObservaciones->geometry();
+        const int titulo = e->SSFrame3->fontMetrics().height();
+        QVERIFY2(cuadro.top() - marco.top() <= titulo + 16,
+                 qPrintable(QStringLiteral("arriba del cuadro quedan %1 px").arg(cuadro.top() - marco.top())));
+        QVERIFY2(marco.bottom() - cuadro.bottom() <= 16,
+                 qPrintable(QStringLiteral("debajo del cuadro quedan %1 px").arg(marco.bottom() - cuadro.bottom())));
+        QVERIFY(marco.width() - cuadro.width() <= 32);
+    }
+
+    // A modification the server refuses: its message alone, the editor open with what the user typed, nothing stored.
+    void unaModificacionRechazadaDejaElEditor_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "El servicio está bloqueado por otro usuario";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("ya no es fuera de línea") << "estado" << "El servicio %1 no es un servicio fuera de línea";
+    }
+    void unaModificacionRechazadaDejaElEditor()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, true);
+        auto e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const QString guardado = QStringLiteral("SELECT Contratante || '|' || CAST(Distancia AS INT) FROM ServiciosFueraLinea "
+                                                "WHERE ServicioId = ") + id;
+        const QString antes = c.Valor(guardado);
+        QVERIFY(Usuario::EscribirSobre(e->fpDistanciaIda, QStringLiteral("650")));
+        QVERIFY(Usuario::Tab());
+        const QString total = e->lblDistanciaTotal->text();
+        e->SSTab1->setCurrentIndex(1);
+        QVERIFY(Usuario::EscribirSobre(e->txtContratante, QStringLiteral("Club Atlético Ñandú")));
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        if (causa == QLatin1String("rechazo"))
+            rechazo.emplace(QStringLiteral("Servicios_FueraLinea_Alta6"), mensaje);
+        else if (causa == QLatin1String("error"))
+            rechazo.emplace(QStringLiteral("Servicios_FueraLinea_Alta6"), mensaje, RechazoServidor::Forma::Error);
+        else
+            otro.emplace(QStringLiteral("Servicios_FueraLinea_Alta6"), [&] {
+                QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("UPDATE Servicios SET Estado = 'AC' WHERE ServicioId = ") + id),
+                         QString());
+            });
+        mensaje.replace(QStringLiteral("%1"), e->Servicio.trimmed());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(mostrados.size(), 2);  // the question, and the refusal
+        QCOMPARE(mostrados.last(), mensaje);
+        QVERIFY(e->isVisible());
+        QVERIFY(!e->Exito);
+        QCOMPARE(e->txtContratante->text(), QStringLiteral("Club Atlético Ñandú"));
+        QCOMPARE(e->fpDistanciaIda->Valor(), 650.0);
+        QCOMPARE(e->lblDistanciaTotal->text(), total);
+        QCOMPARE(c.Valor(guardado), antes);
     }
 
     // The old format: free-text places and the old save.

@@ -12,6 +12,8 @@
 #include "ClientePasajeros.h"
 #include "EmbarquesDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "passengers/especiales/FiltrosContratos.h"
 #include "passengers/especiales/frmViajesEspecialesContratoGenerar.h"
@@ -354,6 +356,37 @@ private slots:
         QCOMPARE(c.Valor("SELECT Estado FROM ViajesEspecialesContratos WHERE Numero = 102"), QStringLiteral("Z"));
     }
 
+    // Whatever way the server refuses the generation, its message is the only one after the question, the dialog stays to
+    // try again and nothing is generated.
+    void generarRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("con su respuesta") << int(RechazoServidor::Forma::Respuesta) << "El contrato está siendo modificado";
+        QTest::newRow("un error del servidor") << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+        QTest::newRow("sin respuesta") << int(RechazoServidor::Forma::Retorno) << "No se pudieron generar los Servicios del Contrato";
+    }
+    void generarRechazadoPorElServidor()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        auto g = Dialogo(c, 103, "A");
+        QVERIFY(Usuario::Mostrar(g.get()));
+        const QString antes = c.Valor("SELECT count(*) FROM Servicios");
+        RechazoServidor r(QStringLiteral("Viajes_Especiales_Contrato_Servicios_Generar"), mensaje, RechazoServidor::Forma(forma));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(g->cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TomarTextosMostrados(),
+                 (QStringList{QStringLiteral("¿ Está seguro que desea generar los Servicios del Contrato Nro: 103?"), mensaje}));
+        QVERIFY(g->isVisible());
+        QVERIFY(!g->Exito);
+        QVERIFY(!g->cmdAceptar->isHidden());
+        QCOMPARE(c.Valor("SELECT count(*) FROM Servicios"), antes);
+        QCOMPARE(c.Valor("SELECT Estado FROM ViajesEspecialesContratos WHERE Numero = 103"), QStringLiteral("F"));
+    }
+
     void unContratoSinServiciosNoLlama()
     {
         ClientePasajeros c;
@@ -515,6 +548,37 @@ private slots:
         QVERIFY(!h->Grabar(true));
         QCOMPARE(Pruebas::TomarTextosMostrados(),
                  QStringList{"No posee permisos para registrar eventos de los viajes especiales"});
+    }
+
+    // Whatever way the server refuses "Guardar", its message is the only one, the typed observation stays on the grid and
+    // nothing of it is stored.
+    void guardarRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("con su respuesta") << int(RechazoServidor::Forma::Respuesta) << "La planilla del día está cerrada";
+        QTest::newRow("un error del servidor") << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+        QTest::newRow("sin respuesta") << int(RechazoServidor::Forma::Retorno) << "No se pudieron guardar los eventos";
+    }
+    void guardarRechazadoPorElServidor()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        auto h = Hoja(c);
+        QVERIFY(Usuario::Mostrar(h.get()));
+        const int f = Fila(*h, "5");
+        QVERIFY(f > 0);
+        QVERIFY(Usuario::EscribirEnCelda(h->grServicios, h->Columna(QStringLiteral("Obs.")), f, QStringLiteral("Corte en la ruta 7")));
+        const QString antes = c.Valor("SELECT Observaciones FROM ViajesEspecialesContratosServiciosEventos WHERE ContratoServicioId = 5");
+        RechazoServidor r(QStringLiteral("Viajes_Especiales_Contrato_Servicios_Eventos_InsUpd"), mensaje,
+                          RechazoServidor::Forma(forma));
+        QVERIFY(Usuario::Pulsar(h->cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->grServicios->GetText(h->Columna(QStringLiteral("Obs.")), f), QStringLiteral("Corte en la ruta 7"));
+        QCOMPARE(c.Valor("SELECT Observaciones FROM ViajesEspecialesContratosServiciosEventos WHERE ContratoServicioId = 5"), antes);
     }
 
     void sinFilasNoGuardaNiImprime()

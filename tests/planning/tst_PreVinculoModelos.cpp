@@ -254,7 +254,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("falla");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("una fila falla") << "fila" << "Ha ocurrido un error durante la grabación de la Pre-Vinculación.";
+        // The driver's error is the one message: the window's text for a missing answer does not follow it.
+        QTest::newRow("una fila falla") << "fila" << "la fila no entra";
         QTest::newRow("el servidor la rechaza") << "rechazo" << "El Modelo existe en una Pre-Vinculación. Imposible utilizar.";
     }
     void unFalloDetieneLaGrabacion()

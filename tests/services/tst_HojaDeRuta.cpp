@@ -36,7 +36,12 @@ struct SesionHojaDeRuta : AplicacionEnServidor {
             "'Buenos Aires'), (992, 'Rosario', 'Rosario', 'Santa Fe'), (993, 'Terminal Córdoba', 'Córdoba', 'Córdoba');"
             "INSERT INTO Recorridos VALUES (990, 'Retiro - Córdoba');"
             "INSERT INTO RecorridosParadas VALUES (990, 1, 991), (990, 2, 992), (990, 3, 993);"
-            "INSERT INTO Servicios (Empresa, Servicio, Fecha, Recorrido) VALUES ('ZOL', '1020', '2024-09-05 22:30:00', 990);"
+            "INSERT INTO RecorridosHorarios VALUES (990, 1, 0, 0, 0), (990, 2, 235, 245, 310), (990, 3, 545, 545, 710);"
+            "INSERT INTO Internos (Empresa, Interno, Chasis, Patente) VALUES ('ZOL', 4321, 'CH-4321', 'AB123CD');"
+            "INSERT INTO Personal (Legajo, Empresa, Apellido, Nombres) VALUES (9901, 'ZOL', 'Quiroga', 'Ramón'), "
+            "(9902, 'ZOL', 'Benítez', 'Hugo');"
+            "INSERT INTO Servicios (Empresa, Servicio, Fecha, Recorrido, EmpresaInterno, Interno, Chofer1, Chofer2) "
+            "VALUES ('ZOL', '1020', '2024-09-05 22:30:00', 990, 'ZOL', 4321, 9901, 9902);"
             "INSERT INTO ReportesModelos (Empresa, ReporteID, TipoImpresoraID, ModeloID, Reporte) VALUES "
             "('ZOL', 1, 7, '07', 'HojaRutaCero.rpt'), ('ZOL', 1, 8, 'qr', 'HojaRuta_qr.rpt');");
     }
@@ -115,14 +120,27 @@ private Q_SLOTS:
         QCOMPARE(QDate(c.PrintYear, c.PrintMonth, c.PrintDay), RelojSistema::Hoy());
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
 
-        // The same sheet in a PDF shows the service's stops.
+        // The same sheet in a PDF shows the service's bus, its crew and each stop with its times and kilometres.
         s.control.Destination = ControlReporte::crptToFile;
         s.control.PrintFileName = m_programa.filePath("hoja.pdf");
         QCOMPARE(s.control.Ejecutar(), 0);
         const QString texto = Pruebas::TextoDePdf(s.control.PrintFileName);
         for (const QString esperado : {"Hoja de Ruta", "Empresa: Zolm O'Higgins", "Servicio 1020 - Salida 05/09/2024 22:30",
-                                        "Retiro", "Rosario", "Terminal Córdoba", "Santa Fe"})
+                                        "Retiro", "Rosario", "Terminal Córdoba", "Santa Fe",
+                                        "Unidad: interno 4321, dominio AB123CD",
+                                        "Conductor 1: Quiroga, Ramón (legajo 9901)",
+                                        "Conductor 2: Benítez, Hugo (legajo 9902)", "Auxiliar: -",
+                                        "Firma del conductor"})
             QVERIFY2(texto.contains(esperado), qPrintable(esperado + " no está en:\n" + texto));
+        const QStringList lineas = texto.split('\n');
+        const auto linea = [&](const QString& parada) {
+            for (const QString& l : lineas)
+                if (l.contains(parada))
+                    return l.simplified();
+            return QString();
+        };
+        QVERIFY2(linea("Rosario").endsWith("06/09 02:25 06/09 02:35 310"), qPrintable(texto));
+        QVERIFY2(linea("Terminal Córdoba").endsWith("06/09 07:35 06/09 07:35 710"), qPrintable(texto));
     }
 
     void unModeloQRVaAlProgramaDeReportes()

@@ -6,7 +6,7 @@
 -- from the amount accounted for ("Boleto ", Abono, Cupon, Embarcado,
 -- Rendido, Diferencia). A fault undoes the whole save (the sale on
 -- boarding and the pass coupons sent with it too), and so does a batch of
--- the same save that was refused.
+-- the same save that was refused, the fault naming the batch's reason.
 @include passengers/_comun/BoletosEmbarcadosTmp.sql;
 @include passengers/_comun/EmbarcadosLotesTmp.sql;
 @include passengers/_comun/Embarcados_Servicio.sql;
@@ -15,8 +15,10 @@ SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@rais
 SELECT 'El Servicio esta Cerrado para la carga de Embarcados' AS "@raiserror"
  WHERE upper(@EmbarqueServicio) = 'C';
 SELECT 'No se grabaron los embarcados: ' ||
-       CASE WHEN EXISTS (SELECT 1 FROM EmbarcadosLotesTmp WHERE Lote = 'V') THEN 'la venta a bordo fue rechazada'
-            ELSE 'los cupones de abonos fueron rechazados' END AS "@raiserror"
+       coalesce((SELECT lower(substr(trim(Texto), 1, 1)) || substr(trim(Texto), 2) FROM EmbarcadosLotesTmp
+                   WHERE trim(coalesce(Texto, '')) <> '' ORDER BY Lote DESC LIMIT 1),
+                CASE WHEN EXISTS (SELECT 1 FROM EmbarcadosLotesTmp WHERE Lote = 'V') THEN 'la venta a bordo fue rechazada'
+                     ELSE 'los cupones de abonos fueron rechazados' END) AS "@raiserror"
  WHERE EXISTS (SELECT 1 FROM EmbarcadosLotesTmp);
 SELECT 'Falta el número de boleto o de abono y cupón de una fila' AS "@raiserror"
  WHERE EXISTS (SELECT 1 FROM BoletosEmbarcadosTmp

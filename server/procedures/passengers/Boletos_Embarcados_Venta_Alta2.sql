@@ -1,7 +1,9 @@
 -- Boletos_Embarcados_Venta_Alta2(@Empresa, @AgenciaTerminal, @Usuario)
 -- Sells the session's batch of tickets on boarding: a ticket issued to be
--- paid on boarding becomes sold, a number the sales data lacks becomes a sold
--- ticket, each with its seat held over its stretch. Answers one row, Error
+-- paid on boarding becomes sold at the amount it was issued with (the
+-- boarded list keeps what was charged, and the differences show any gap), a
+-- number the sales data lacks becomes a sold ticket at the amount charged;
+-- each with its seat held over its stretch. No ticket is sold for nothing. Answers one row, Error
 -- (0 done) and MensajeError; the first fault found refuses the whole batch
 -- (nothing is written), and the boarded list of the same save is then not
 -- applied either.
@@ -48,8 +50,12 @@ SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
             OR EXISTS (SELECT 1 FROM EmbarcadosVentaTmp o
                         WHERE o.Renglon < v.Renglon AND o.ServicioId = v.ServicioId AND o.Butaca = v.Butaca
                           AND o.OrdenOrigen < v.OrdenDestino AND v.OrdenOrigen < o.OrdenDestino))
+    UNION ALL
+    SELECT 9, 'El boleto ' || v.Boleto || ' no tiene importe para venderse a bordo'
+      FROM EmbarcadosVentaTmp v LEFT JOIN Boletos b ON b.Empresa = v.Empresa AND b.Boleto = v.Boleto
+     WHERE coalesce(nullif(b.Importe, 0), v.Importe, 0) <= 0
 ) ORDER BY Codigo LIMIT 1;
-INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote) SELECT 'V' WHERE @Falla IS NOT NULL;
+INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote, Texto) SELECT 'V', @Texto WHERE @Falla IS NOT NULL;
 -- The writes, only when nothing refused the batch.
 -- The seats, over their stretch, unless the ticket's own seat holds them already.
 INSERT INTO ServiciosButacasTramos (ServicioId, Butaca, OrdenDesde, OrdenHasta, Estado)
@@ -61,7 +67,7 @@ SELECT v.ServicioId, v.Butaca, v.OrdenOrigen, v.OrdenDestino, 'V' FROM Embarcado
 UPDATE Boletos
    SET (Vendido, VentaABordo, ServicioId, Origen, Destino, Butaca, Calidad, Importe, FechaVenta, Agencia,
         AgenciaTerminal, EmpresaEmisoraExt, Usuario) =
-       (SELECT 1, 1, v.ServicioId, v.Origen, v.Destino, v.Butaca, v.Calidad, v.Importe,
+       (SELECT 1, 1, v.ServicioId, v.Origen, v.Destino, v.Butaca, v.Calidad, coalesce(nullif(Boletos.Importe, 0), v.Importe),
                coalesce(v.FechaVenta, getdate()), coalesce(nullif(v.Agencia, ''), Boletos.Agencia), v.AgenciaTerminal,
                v.EmisoraExt, trim(coalesce(@Usuario, ''))
           FROM EmbarcadosVentaTmp v WHERE v.Empresa = Boletos.Empresa AND v.Boleto = Boletos.Boleto)

@@ -43,7 +43,7 @@ SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
      WHERE EXISTS (SELECT 1 FROM AbonosItemsTmp o WHERE o.Renglon < i.Renglon AND o.Empresa = i.Empresa
                                                   AND o.Abono = i.Abono AND o.Cupon = i.Cupon)
 ) ORDER BY Codigo LIMIT 1;
-INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote) SELECT 'A' WHERE @Falla IS NOT NULL;
+INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote, Texto) SELECT 'A', @Texto WHERE @Falla IS NOT NULL;
 INSERT OR REPLACE INTO AbonosItems (Empresa, Abono, Cupon, ServicioId, Butaca, Calidad, Origen, Destino, FechaPartida,
                                     Agencia, AgenciaTerminal, Usuario, Fecha)
 SELECT i.Empresa, i.Abono, i.Cupon, @ServicioId, i.Butaca, coalesce(nullif(i.Calidad, ''), a.Calidad), a.Origen,

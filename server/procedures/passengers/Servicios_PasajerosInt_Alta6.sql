@@ -1,8 +1,13 @@
 -- Servicios_PasajerosInt_Alta6(@Empresa, @Servicio, @Fecha, @Vacio, @Lote)
 -- Stores the session's passenger rows for the service: a modified row
--- updates its passenger (by identity, else by ticket) or adds it; a removed
--- passenger added by hand is deleted with its pre-boarding; every stored
--- passenger keeps its order number. Birth dates come as dd/mm/yyyy.
+-- updates its passenger (by identity, else by ticket) or adds it, and so
+-- does a ticket's row as the list showed it from the sale while nothing of
+-- it is stored yet, so every passenger the list shows is in the manifest; a
+-- removed passenger added by hand is deleted with its pre-boarding; every
+-- stored passenger keeps its order number. Birth dates come as dd/mm/yyyy.
+-- Done, the answer's Mensaje names the tickets' rows left out (without the
+-- passenger's name, or with a birth date that is no date) and why; '' when
+-- none.
 @include passengers/_comun/PasajerosIntTmp.sql;
 @include passengers/_comun/FueraLinea_Clave.sql;
 SELECT (SELECT Usuario FROM PasajerosIntTmp LIMIT 1) AS "@Usuario";
@@ -22,6 +27,24 @@ SELECT 4 AS "@refuse", 'El pasajero ' || t.Identidad || ' no es de este servicio
  WHERE CAST(t.Identidad AS INTEGER) > 0 AND t.Estado IN ('1', '2')
    AND NOT EXISTS (SELECT 1 FROM ServiciosPasajerosInt p WHERE p.Identidad = CAST(t.Identidad AS INTEGER) AND p.ServicioId = @ServicioId)
  LIMIT 1;
+-- A ticket's row as the list showed it from the sale, nothing of it stored
+-- yet (S), is stored as shown; one without the passenger's name or with a
+-- birth date that is no date is left out and named in the answer.
+UPDATE PasajerosIntTmp SET Estado = 'S'
+ WHERE Estado = '0' AND CAST(Identidad AS INTEGER) <= 0 AND CAST(Boleto AS INTEGER) > 0;
+UPDATE PasajerosIntTmp SET Estado = 'X'
+ WHERE Estado = 'S'
+   AND (trim(coalesce(Nombre, '')) = ''
+        OR FechaNacimiento <> ''
+           AND (FechaNacimiento NOT GLOB '[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]'
+                OR date(substr(FechaNacimiento, 7, 4) || '-' || substr(FechaNacimiento, 4, 2) || '-' || substr(FechaNacimiento, 1, 2))
+                   IS NOT substr(FechaNacimiento, 7, 4) || '-' || substr(FechaNacimiento, 4, 2) || '-' || substr(FechaNacimiento, 1, 2)));
+SELECT (SELECT group_concat(Motivo, '; ') FROM (
+            SELECT 'el boleto ' || Boleto || ' (butaca ' || Butaca || ') '
+                   || CASE WHEN trim(coalesce(Nombre, '')) = '' THEN 'no tiene el apellido y nombre del pasajero'
+                           ELSE 'tiene la fecha de nacimiento ' || FechaNacimiento || ', que no es válida' END AS Motivo
+              FROM PasajerosIntTmp WHERE Estado = 'X' ORDER BY CAST(Butaca AS INTEGER), Fila)) AS "@SinGrabar";
+UPDATE PasajerosIntTmp SET Estado = '1' WHERE Estado = 'S';
 -- Removed passengers added by hand, and removed repeats of a ticket.
 DELETE FROM ServiciosPasajerosIntDatos
  WHERE Identidad IN (SELECT CAST(Identidad AS INTEGER) FROM PasajerosIntTmp WHERE Estado = '2' AND CAST(Identidad AS INTEGER) > 0);
@@ -68,4 +91,4 @@ UPDATE ServiciosPasajerosIntDatos
                  WHERE CAST(t.Identidad AS INTEGER) = ServiciosPasajerosIntDatos.Identidad AND t.Estado = '0')
  WHERE Identidad IN (SELECT CAST(Identidad AS INTEGER) FROM PasajerosIntTmp WHERE Estado = '0' AND CAST(Identidad AS INTEGER) > 0);
 DELETE FROM PasajerosIntTmp;
-SELECT 0 AS Error, '' AS Mensaje;
+SELECT 0 AS Error, coalesce('No se grabaron de la lista: ' || @SinGrabar || '.', '') AS Mensaje;

@@ -15,7 +15,7 @@ Filas AS (
            v.FechaVenta, v.Usuario, p.Identidad,
            coalesce(p.Nombre, nullif(trim(coalesce(bp.Apellido, '') || ', ' || coalesce(bp.Nombre, ''), ','), '')) AS Nombre,
            coalesce(p.TipoDoc, '') AS TipoDoc, coalesce(p.NroDoc, bp.NumDocumento, '') AS NroDoc,
-           coalesce(p.Nacionalidad, '') AS Nacionalidad, coalesce(p.Prebase, '0') AS Prebase,
+           coalesce(p.Nacionalidad, (SELECT pa.Pais FROM Paises pa WHERE pa.Descripcion = bp.Nacionalidad), '') AS Nacionalidad, coalesce(p.Prebase, '0') AS Prebase,
            coalesce(nullif(d.Sexo, ''), bp.Sexo, '') AS Sexo, coalesce(nullif(d.Telefono, ''), bp.Telefono, '') AS Telefono,
            d.Orden, d.FechaNacimiento, d.Ocupacion, d.PaisResidencia, d.EstadoCivil, d.TipoDoc2, d.NroDoc2
       FROM Vendidos v

@@ -223,7 +223,8 @@ void frmBoletosEmbarcados::DisenarGrilla()
         const bool fecha = c == int(C::FechaVenta) || c == int(C::FechaServicio);
         const double texto =
             g->AnchoTexto(fecha ? QStringLiteral("00/00/0000 00:00") : encabezado, g->font()) + 1;
-        g->SetColWidth(c + 1, ancho > 0 ? std::max(ancho, texto) : 0);
+        m_anchoDiseno[c] = ancho > 0 ? std::max(ancho, texto) : 0;
+        g->SetColWidth(c + 1, m_anchoDiseno[c]);
         if (ancho == 0)
             g->SetColHidden(c + 1, true);
     }
@@ -378,8 +379,7 @@ void frmBoletosEmbarcados::CargarEmbarcados(bool desdeServidor)
     ClsAplicacion& app = *Aplicacion();
     vaSpread* g = grdEmbarcados;
     BuscarColumnas();
-    g->SetColWidth(Col(C::EmpresaEmisoraExt), 0);
-    chkVerTransportista->setChecked(false);
+    MostrarEmisoraExterna(false);
     {
         CursorEspera espera;
         const bool antes = Cargando;

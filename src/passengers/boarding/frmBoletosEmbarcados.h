@@ -175,6 +175,10 @@ public:
     void MostrarDatoFaltante(int fila, int columna) const;
     void QuitarEmbarcado();
     void Imprimir();
+    // A row the save's batches take: to be sold on board (or a pass coupon to record), neither sold there already nor a duplicate.
+    bool EntraEnLotes(int fila) const;
+    // A ticket row the sale-on-boarding batch sells.
+    bool SeVendeABordo(int fila) const;
     void ArmarLoteVentas();
     void ArmarLoteAbonos();
     QString ObtenerFechaPartidaTramo(const QString& empresa, const QString& servicio, const QDateTime& fecha,
@@ -233,9 +237,11 @@ private:
     void AgregarFechaCelda(Llamada& llamada, int fila, C columna) const;
     void AgregarImporteCelda(Llamada& llamada, int fila) const;
     // The answer of the save, set by set; the differences set is left pending.
-    void LeerRespuestaGrabar(ClsAplicacion& app);
+    // True when the server took the list.
+    bool LeerRespuestaGrabar(ClsAplicacion& app);
 
     int m_col[int(C::Cantidad)] = {};
+    double m_anchoDiseno[int(C::Cantidad)] = {};  // each column's designed width, in characters
     bool m_listaPendiente = false;  // the design call's list set is still to be read
     clsGrilla m_grilla;
 };

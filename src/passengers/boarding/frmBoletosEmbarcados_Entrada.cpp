@@ -38,6 +38,11 @@ void frmBoletosEmbarcados::BuscarBoletoIngresado()
     for (int fila = 1; fila <= grdEmbarcados->MaxRows(); ++fila) {
         if (Recortado(fila, C::Boleto) == numero && Recortado(fila, C::Empresa) == empresa) {
             grdEmbarcados->SetActiveCell(Col(C::Boleto), fila);
+            if (FilaEmbarcada(fila)) {
+                FuncionesVarias::MostrarMensaje(QStringLiteral("El boleto ") + numero + QStringLiteral(" ya fue embarcado"));
+                SeleccionarBoleto();
+                return;
+            }
             MarcaManual = true;
             MarcarEmbarcado();
             SeleccionarBoleto();
@@ -71,6 +76,12 @@ void frmBoletosEmbarcados::BuscarAbonoIngresado()
         if (Recortado(fila, C::Abono) == abono && Recortado(fila, C::Cupon) == cupon &&
             Recortado(fila, C::Empresa) == empresa) {
             grdEmbarcados->SetActiveCell(Col(C::Abono), fila);
+            if (FilaEmbarcada(fila)) {
+                FuncionesVarias::MostrarMensaje(QStringLiteral("El abono ") + abono + QStringLiteral(" Cupon ") + cupon +
+                                                QStringLiteral(" ya fue embarcado"));
+                SeleccionarAbono();
+                return;
+            }
             MarcaManual = true;
             MarcarEmbarcado();
             SeleccionarAbono();

@@ -232,8 +232,21 @@ void frmBoletosEmbarcados::BloquearEmbarcados()
 void frmBoletosEmbarcados::MostrarEmisoraExterna(bool mostrar)
 {
     vaSpread* g = grdEmbarcados;
-    const int col = Col(C::EmpresaEmisoraExt);
-    g->SetColWidth(col, mostrar ? std::max(15.0, g->AnchoTexto(g->GetText(col, 0), g->font()) + 1) : 0);
+    // With the issuer column every column keeps the room its texts need (and the grid
+    // scrolls sideways) instead of being cut down to share the pane; without it the
+    // columns are back at their designed widths.
+    for (int i = 0; i < int(C::Cantidad); ++i) {
+        const C c = C(i);
+        const int k = Col(c);
+        const bool emisora = c == C::EmpresaEmisoraExt;
+        const double diseno = emisora ? std::max(15.0, g->AnchoTexto(g->GetText(k, 0), g->font()) + 1) : m_anchoDiseno[i];
+        if (diseno <= 0 || (g->ColHidden(k) && !emisora))
+            continue;
+        // The texts, and a list's arrow beside them.
+        const bool lista = g->MaxRows() > 0 && g->Efectivo(k, 1).tipo == TipoCelda::Combo;
+        const double textos = g->AnchoDePixeles(g->PixelesDeAncho(g->MaxTextColWidth(k)) + (lista ? 20 : 2));
+        g->SetColWidth(k, mostrar ? std::max(diseno, textos) : (emisora ? 0 : diseno));
+    }
     const QSignalBlocker bloqueo(chkVerTransportista);
     chkVerTransportista->setChecked(mostrar);
 }

@@ -11,6 +11,7 @@
 #include "Embarque.h"
 #include "frmBoletosEmbarcadosDif2.h"
 #include "app/ClsAplicacion.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/Importe.h"
 #include "platform/Modal.h"
@@ -58,6 +59,8 @@ void frmBoletosEmbarcados::Grabar()
 {
     ClsAplicacion& app = *Aplicacion();
     vaSpread* g = grdEmbarcados;
+    // Only what the server took is reloaded: a refused save leaves the list as the operator left it.
+    bool recargar = false;
     {
         // The pointer waits while the request is built and sent, not over the boxes of its answer.
         std::optional<CursorEspera> espera(std::in_place);
@@ -116,55 +119,69 @@ void frmBoletosEmbarcados::Grabar()
             lote << fin;
             app.ConsultarSQLMR(false, lote, false);
             espera.reset();
-            LeerRespuestaGrabar(app);
+            recargar = LeerRespuestaGrabar(app);
         } else {
             // Nothing boarded: nothing of the batch goes; the whole list of the service may go instead.
             espera.reset();
             if (Preguntar(QStringLiteral("¿Va a borrar todos los embarcados del servicio, desea continuar ?"))) {
                 Llamada borrar(QStringLiteral("Boletos_Embarcados_Del"));
                 borrar.Texto(Empresa).Texto(Servicio).FechaHora(Salida());
-                app.ConsultarSQL(borrar);
+                recargar = RespuestaGrabacion::Grabar(app, borrar).Informar();
+            } else {
+                recargar = true;
             }
         }
     }
     HayVentasABordo = HayItemsAbono = false;
-    CargarEmbarcados(true);
+    if (recargar)
+        CargarEmbarcados(true);
     cmdAceptar->setCursor(Qt::ArrowCursor);
 }
 
-void frmBoletosEmbarcados::LeerRespuestaGrabar(ClsAplicacion& app)
+bool frmBoletosEmbarcados::LeerRespuestaGrabar(ClsAplicacion& app)
 {
     app.MoveFirst();
     const auto siguiente = [&app] { return Embarque::SiguienteConjunto(app); };
-    // The set answers a fault: its message is shown.
-    const auto falla = [&app](const char* campoMensaje) {
-        if (app.cantidad() < 1 || app.Campo(QStringLiteral("Error")).trimmed().toInt() == 0)
-            return false;
-        FuncionesVarias::MostrarMensaje(app.Campo(QLatin1String(campoMensaje)));
-        return true;
+    // The set answers done; a refusal shows its message. A text the server
+    // failed leaves no answer: the application object has said why.
+    const auto hecho = [&app](const char* campoMensaje) {
+        return RespuestaGrabacion::Leer(app, app.cantidad() > 0, {.Mensaje = campoMensaje}).Informar();
     };
-    if (HayVentasABordo && (falla("MensajeError") || !siguiente()))
-        return;
-    if (HayItemsAbono && (falla("MensajeError") || !siguiente()))
-        return;
-    if (falla("Mensaje") || !siguiente())
-        return;
+    // A batch refused makes the final procedure fail the whole save with the
+    // batch's reason, the one message the operator reads; were it to go on,
+    // the batch's own message is shown.
+    const auto lote = [&app, &siguiente]() {
+        const RespuestaGrabacion r = RespuestaGrabacion::Leer(app, app.cantidad() > 0, {.Mensaje = "MensajeError"});
+        if (!siguiente())
+            return false;
+        return r.Informar();
+    };
+    if (HayVentasABordo && !lote())
+        return false;
+    if (HayItemsAbono && !lote())
+        return false;
+    if (!hecho("Mensaje"))
+        return false;
+    if (!siguiente())
+        return true;
     if (app.cantidad() > 0) {
         txtAltaUsuario->setText(app.Campo(QStringLiteral("Usuario Alta")).trimmed());
         txtAltaFecha->setText(app.Campo(QStringLiteral("Fecha Alta")).trimmed());
     }
     // The differences stay pending: the dialog reads them itself.
     if (!app.HayMasResultados())
-        return;
-    if (Programa == 0) {
+        return true;
+    if (Programa == 1)
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Se han grabado con éxito"));
+    // The board's caller is told of the amounts that differ as well, after the success.
+    if (Programa == 0 || Programa == 1) {
         auto* diferencias = Ventana::Instancia<frmBoletosEmbarcadosDif2>();
         if (diferencias->HayDiferencias()) {
             Plataforma::MostrarModal(diferencias);
             update();
         }
-    } else if (Programa == 1) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Se han grabado con éxito"));
     }
+    return true;
 }
 
 bool frmBoletosEmbarcados::ValidarFilas(int& fila, int& columna) const
@@ -202,6 +219,12 @@ bool frmBoletosEmbarcados::ValidarFilas(int& fila, int& columna) const
         if (Recortado(f, C::FechaVenta).isEmpty() && exigida) {
             fila = f;
             columna = Col(C::FechaVenta);
+            return false;
+        }
+        // A ticket is never sold on board for nothing.
+        if (SeVendeABordo(f) && Importe::LeerO(Recortado(f, C::Importe)) <= Importe()) {
+            fila = f;
+            columna = Col(C::Importe);
             return false;
         }
     }
@@ -264,15 +287,22 @@ void frmBoletosEmbarcados::Imprimir()
     Embarque::MostrarReporte(reporte);
 }
 
-void frmBoletosEmbarcados::ArmarLoteVentas()
+bool frmBoletosEmbarcados::EntraEnLotes(int fila) const
 {
     namespace I = frmBoletosEmbarcados_GrabacionInterno;
+    return !I::FueraDeLotes(ObtenerEstadoFila(fila)) && Recortado(fila, C::HD_Ingresar) == u"1";
+}
+
+bool frmBoletosEmbarcados::SeVendeABordo(int fila) const { return EntraEnLotes(fila) && !FilaEsAbono(fila); }
+
+void frmBoletosEmbarcados::ArmarLoteVentas()
+{
     ClsAplicacion& app = *Aplicacion();
     LoteVentas.clear();
     LoteVentas << Llamada(QStringLiteral("Boletos_Embarcados_Venta_Tmp_Baja"));
     bool alguna = false;
     for (int fila = 1; fila <= grdEmbarcados->MaxRows(); ++fila) {
-        if (I::FueraDeLotes(ObtenerEstadoFila(fila)) || Recortado(fila, C::HD_Ingresar) != u"1" || FilaEsAbono(fila))
+        if (!SeVendeABordo(fila))
             continue;
         Llamada venta(QStringLiteral("Boletos_Embarcados_Venta_Tmp_Alta2"));
         venta.Texto(Empresa).Texto(Servicio);
@@ -301,13 +331,12 @@ void frmBoletosEmbarcados::ArmarLoteVentas()
 
 void frmBoletosEmbarcados::ArmarLoteAbonos()
 {
-    namespace I = frmBoletosEmbarcados_GrabacionInterno;
     ClsAplicacion& app = *Aplicacion();
     LoteAbonos.clear();
     LoteAbonos << Llamada(QStringLiteral("Abonos_Items_Tmp_Baja")).Texto(Empresa);
     int ultima = 0;
     for (int fila = 1; fila <= grdEmbarcados->MaxRows(); ++fila) {
-        if (I::FueraDeLotes(ObtenerEstadoFila(fila)) || Recortado(fila, C::HD_Ingresar) != u"1" || !FilaEsAbono(fila))
+        if (!EntraEnLotes(fila) || !FilaEsAbono(fila))
             continue;
         HayItemsAbono = true;
         Llamada item(QStringLiteral("Abonos_Items_Tmp_Alta3"));

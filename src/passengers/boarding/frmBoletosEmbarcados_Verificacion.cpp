@@ -11,6 +11,7 @@
 #include "Embarque.h"
 #include "app/ClsAplicacion.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Importe.h"
 #include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
@@ -293,7 +294,9 @@ void frmBoletosEmbarcados::MarcarEmbarcado()
             Poner(fila, C::FechaServicio, salida);
             if (!FilaEsAbono(fila)) {
                 Poner(fila, C::FechaVenta, ahora);
-                Poner(fila, C::Importe, QStringLiteral("0.00"));
+                // Sold at the amount it was issued with; a ticket without one waits for the operator's.
+                if (Importe::LeerO(Recortado(fila, C::Importe)).EsCero())
+                    Poner(fila, C::Importe, QStringLiteral("0.00"));
             }
             Poner(fila, C::HD_Ingresar, QStringLiteral("1"));
             Poner(fila, C::Inexistente, QStringLiteral("0"));

@@ -6,6 +6,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
@@ -161,12 +162,9 @@ void frmViajesEspecialesContratoGenerar::Generar()
                                 .Texto(Empresa)
                                 .Texto(app.Agencia)
                                 .Texto(app.Usuario);
-    if (!app.ConsultarSQLMR(true, generar, false))
-        return;   // no answer row: the application object has said why
-    if (app.Campo(QStringLiteral("Error")).trimmed() != QLatin1String("0")) {
-        FuncionesVarias::MostrarMensaje(app.Campo(QStringLiteral("Mensaje")));
+    // A refusal, or no answer at all, is said once; the dialog stays to try again.
+    if (!RespuestaGrabacion::Grabar(app, generar).Informar(QStringLiteral("No se pudieron generar los Servicios del Contrato")))
         return;
-    }
     FuncionesVarias::MostrarMensaje(QStringLiteral("Se generaron los Servicios del Contrato correctamente."),
                                     vb::vbInformation);
     Exito = true;

@@ -408,13 +408,9 @@ bool frmViajesEspecialesContratoServiciosEventos::Grabar(bool silencioso)
                     .Texto(eliminado.isEmpty() ? QStringLiteral("0") : eliminado);
     }
     lote << Llamada(QStringLiteral("Viajes_Especiales_Contrato_Servicios_Eventos_InsUpd")).Texto(app.Usuario);
-    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, lote);
-    if (!r.Aceptada()) {
-        // The edits stay on the grid so the user can mend them.
-        if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada)
-            FuncionesVarias::MostrarMensaje(r.Mensaje());
+    // A refused save says why once; the edits stay on the grid so the user can mend them.
+    if (!RespuestaGrabacion::Grabar(app, lote).Informar(QStringLiteral("No se pudieron guardar los eventos")))
         return false;
-    }
     if (!silencioso)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Los Eventos se guardaron correctamente."), vb::vbInformation);
     Consultar();

@@ -115,7 +115,8 @@ frmServiciosPasajerosInt::frmServiciosPasajerosInt(QWidget* padre)
 
     for (QPushButton* b : {cmdTraficoAcepta, cmdAceptar})
         connect(b, &QPushButton::clicked, this, [this] {
-            if (GrabarPasajeros())
+            // The list stays open while rows of it could not be stored.
+            if (GrabarPasajeros() && !m_filasSinGrabar)
                 close();
         });
     for (QPushButton* b : {cmdTraficoCancelar, cmdCancelar})
@@ -432,27 +433,35 @@ bool frmServiciosPasajerosInt::GrabarPasajeros()
     alta.Texto(Empresa).Texto(Servicio);
     I::ConSalida(alta, Fecha).Texto(QString()).Texto(I::kConexion);
     pasajeros << alta;
-    if (!RespuestaGrabacion::Grabar(*app, pasajeros).Informar(QStringLiteral("No se pudo grabar la lista de pasajeros")))
+    const RespuestaGrabacion lista = RespuestaGrabacion::Grabar(*app, pasajeros);
+    if (!lista.Informar(QStringLiteral("No se pudo grabar la lista de pasajeros")))
         return false;
+    // Stored, but for the rows the server names: they are told once the rest is done.
+    const QString sinGrabar = lista.Mensaje().trimmed();
+    m_filasSinGrabar = !sinGrabar.isEmpty();
 
     // The passengers are stored: a failure from here on says so.
     LoteLlamadas preembarque;
     preembarque << Llamada(QStringLiteral("Servicios_PasajerosInt_Preemb_Tmp_Del")).Texto(I::kConexion);
     QString falla;
+    bool preembarcados = false;
     if (!ArmarPreembarque(preembarque)) {
         falla = preembarque.Falla();
     } else {
         preembarque << Llamada(QStringLiteral("Servicios_PasajerosInt_Preemb_Ins")).Texto(I::kConexion);
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*app, preembarque);
-        if (r.Aceptada())
-            return true;
+        preembarcados = r.Aceptada();
         falla = r.Mensaje();
     }
-    FuncionesVarias::MostrarMensaje(QStringLiteral("Se grabaron los datos de los pasajeros, pero no el preembarque")
-                                    + (falla.trimmed().isEmpty() ? QString() : QStringLiteral(": ") + falla.trimmed()));
+    if (!preembarcados)
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Se grabaron los datos de los pasajeros, pero no el preembarque")
+                                        + (falla.trimmed().isEmpty() ? QString() : QStringLiteral(": ") + falla.trimmed()));
+    if (m_filasSinGrabar)
+        FuncionesVarias::MostrarMensaje(sinGrabar);
     // The grid shows again what the server holds, so a new save does not add the new passengers twice.
-    Recargar();
-    return false;
+    if (!preembarcados || m_filasSinGrabar)
+        Recargar();
+    return preembarcados;
 }
 
 ZOLM_VENTANA(frmServiciosPasajerosInt)

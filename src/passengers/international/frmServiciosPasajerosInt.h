@@ -111,6 +111,8 @@ public:
     // Load and save.
     void AjustarVentana();
     void CargarListaPasajeros();
+    // True when the list and its pre-boarding were stored; rows the server
+    // left out are named to the user and the list is reloaded.
     bool GrabarPasajeros();
     std::optional<Llamada> ArmarFilaPasajero(int fila);
     void chkSelTodo_Click(int indice);
@@ -188,5 +190,6 @@ protected:
 private:
     clsGrilla m_grilla;
     bool m_cargando = false;
+    bool m_filasSinGrabar = false;  // the last save left rows of the list out, named to the user
     bool LeerSiguiente();
 };

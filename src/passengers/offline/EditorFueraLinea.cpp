@@ -116,7 +116,7 @@ EditorFueraLinea::EditorFueraLinea(QWidget* padre, bool formatoNuevo)
         b->setFixedWidth(28);
     SSFrame3 = Control<QGroupBox>("SSFrame3", QStringLiteral("Obervaciones"));
     txtObservaciones = Control<QPlainTextEdit>("txtObservaciones");
-    txtObservaciones->setMaximumHeight(70);
+    txtObservaciones->setMinimumHeight(txtObservaciones->fontMetrics().lineSpacing() * 3 + 12);
     chkModoAltaSimple = Control<QCheckBox>("chkModoAltaSimple", QStringLiteral("Modo Alta Simple"));
     txtContratante = Control<QLineEdit>("txtContratante");
     txtContratante2 = Control<QLineEdit>("txtContratante2");
@@ -186,10 +186,8 @@ EditorFueraLinea::EditorFueraLinea(QWidget* padre, bool formatoNuevo)
             [this] { fpFechaVueltaDestino->SetFecha(fpFechaVueltaOrigen->Fecha()); });
     for (fpDoubleSingle* d : {fpDistanciaIda, fpDistanciaVuelta})
         connect(d, &QLineEdit::textChanged, this, [this] {
-            if (!m_cargando) {
-                m_distanciaTocada = true;
+            if (!m_cargando)
                 CalcularDistanciaTotal();
-            }
         });
     // The simple mode copies the outbound arrival and distance into the return.
     connect(fpFechaIdaDestino, &QLineEdit::textChanged, this, [this] {
@@ -343,7 +341,13 @@ void EditorFueraLinea::CargarServicio()
         fpHoraVueltaOrigen->SetValue(c("HoraVueltaOrigen").trimmed());
         fpFechaVueltaDestino->SetValue(c("FechaVueltaDestino").trimmed());
         fpHoraVueltaDestino->SetValue(c("HoraVueltaDestina").trimmed());
-        lblDistanciaTotal->setText(QString::number(c("Distancia").trimmed().toDouble(), 'g', 12));
+        // Only the trip's total is stored: a trip with a return runs its road back, so each leg
+        // carries half of it, and the total stays the sum of what the legs show.
+        const double distancia = c("Distancia").trimmed().toDouble();
+        const bool conVuelta = VueltaObligatoria() && !c("VueltaOrigen").trimmed().isEmpty();
+        fpDistanciaIda->SetValor(conVuelta ? distancia / 2 : distancia);
+        fpDistanciaVuelta->SetValor(conVuelta ? distancia / 2 : 0);
+        CalcularDistanciaTotal();
         txtObservaciones->setPlainText(c("Observaciones").trimmed());
         txtServiciosenDestino->setText(c("ServiciosenDestino").trimmed());
         txtRutasaTomarIDA->setText(c("RutasaTomarIda").trimmed());

@@ -148,5 +148,4 @@ protected:
 
     bool m_formatoNuevo;
     bool m_cargando = false;
-    bool m_distanciaTocada = false;
 };

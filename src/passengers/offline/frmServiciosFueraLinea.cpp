@@ -94,9 +94,6 @@ void frmServiciosFueraLinea::CargarExtra()
     ClsAplicacion* app = Aplicacion();
     for (auto [casilla, columna] : Comodidades())
         casilla->setChecked(app->Campo(QLatin1String(columna)).trimmed() == QLatin1String("1"));
-    // The legs start at 0; the total shows the stored distance.
-    fpDistanciaIda->SetValor(0);
-    fpDistanciaVuelta->SetValor(0);
 }
 
 void frmServiciosFueraLinea::ParametrosReporte(Plataforma::ControlReporte* reporte, const QString& conListado)
