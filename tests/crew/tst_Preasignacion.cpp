@@ -16,6 +16,7 @@
 #include "DiagramasDePrueba.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
+#include "Usuario.h"
 #include "crew/frmChoferesAsignar2.h"
 #include "crew/preasignacion/frmChoferesAsignar.h"
 #include "crew/preasignacion/frmChoferesPreasignar.h"
@@ -481,6 +482,36 @@ private Q_SLOTS:
         QCOMPARE(v->grdRecorrido->GetText(v->ColRol2, 3) == "ZOL" + legajo, !rechazados.contains(1));
     }
 
+    // On the candidates' selected row the day states keep their colours
+    // (the selection frames them); the rest of the row shows the selection.
+    void laFilaElegidaDejaVerLosEstados()
+    {
+        Cliente c;
+        auto v = Abrir(c, Servicio(c, "1003", 14));
+        QVERIFY(v);
+        vaSpread* g = v->grdConductores;
+        const int primera = v->Candidatos.PrimeraColumnaDia();
+        int fila = 0, col = 0;
+        for (int f = 1; f <= std::min(g->MaxRows(), 12) && !fila; ++f)
+            for (int k = primera; k <= std::min(g->MaxCols(), primera + 10); ++k)
+                if (!g->GetText(k, f).trimmed().isEmpty()) {
+                    fila = f;
+                    col = k;
+                    break;
+                }
+        QVERIFY(fila > 0);
+        const QColor estado = g->Efectivo(col, fila).fondo;
+        v->resize(1366, 768);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(Usuario::ClicCelda(g, Columna(g, "Nombre"), fila));
+        QCOMPARE(g->ActiveRow(), fila);
+        const QImage imagen = g->grab().toImage();
+        const QRect dia = g->RectanguloCelda(col, fila), nombre = g->RectanguloCelda(Columna(g, "Nombre"), fila);
+        QCOMPARE(QColor(imagen.pixel(dia.center())), estado);
+        QCOMPARE(QColor(imagen.pixel(nombre.right() - 3, nombre.center().y())), g->palette().color(QPalette::Highlight));
+    }
+
     // A booking that would replace other people's open bookings of the
     // role on the picked days lists them first and asks, No by default (No
     // sends nothing). The rule is the server's: a booking of the role whose
@@ -526,7 +557,7 @@ private Q_SLOTS:
         QVERIFY2(textos.first().startsWith("La preasignación reemplazará estas preasignaciones pendientes:"),
                  qPrintable(textos.first()));
         QVERIFY2(textos.first().contains(lineaB) && textos.first().contains(lineaD), qPrintable(textos.first()));
-        QVERIFY2(textos.first().contains(", de OTRO"), qPrintable(textos.first()));
+        QVERIFY2(textos.first().contains("(reservó OTRO)"), qPrintable(textos.first()));
         for (const QString& fuera : {cc, e, a})
             QVERIFY2(!textos.first().contains(": " + fuera + " - "), qPrintable(fuera + ": " + textos.first()));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().respuesta, int(vb::vbNo));
