@@ -497,6 +497,95 @@ private slots:
                  QStringLiteral("4"));
     }
 
+    // A refused suggested time (the second of three areas sent) stores none
+    // of them: the editor stays open with what was typed, the server's
+    // message the only one; pressed again once the server takes it, all are
+    // stored and the editor closes.
+    void horasSugeridasRechazadas()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        const QString horas = QStringLiteral("SELECT group_concat(Area || ' ' || FechaSugerida, ';') FROM (SELECT * FROM "
+                                             "Servicios_ControlesdeSalida WHERE ServicioId = ") + id + QStringLiteral(" ORDER BY Area)");
+        const QString antes = b.Valor(horas);
+        const auto control = [&](const char* area) {
+            return b.Valor(QStringLiteral("SELECT ControlId FROM Servicios_ControlesdeSalida WHERE Area = '%1' AND ServicioId = %2")
+                               .arg(QLatin1String(area), id));
+        };
+        frmControlesSalida_Editar e;
+        e.ServicioID = id;
+        e.Fecha = b.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM ControlesSalida_Salidas WHERE ServicioId = ") + id);
+        e.CabeceraTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        e.TallerID = control("TA");
+        e.SuministrosID = control("SU");
+        e.LimpiezaID = control("LI");
+        e.PorteriaID = control("PO");
+        e.confirmadoSuministros = true;
+        QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::EscribirSobre(e.fpHoraTaller, QStringLiteral("0307")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(e.fpHoraLimpieza, QStringLiteral("0308")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(e.fpHoraTaller->Value(), QStringLiteral("03:07"));
+        {
+            RechazoServidor r(QStringLiteral("ControlesSalida_Grabar"), QStringLiteral("Otro usuario cambió el control"),
+                              RechazoServidor::Forma::Error);
+            r.DesdeLaLlamada(2);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e.B_Grabar));
+            QCOMPARE(r.Llamadas(), 2);
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario cambió el control")});
+            QVERIFY(e.isVisible());
+            QCOMPARE(e.fpHoraTaller->Value(), QStringLiteral("03:07"));
+            QCOMPARE(e.fpHoraLimpieza->Value(), QStringLiteral("03:08"));
+            QCOMPARE(b.Valor(horas), antes);
+        }
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e.B_Grabar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Los datos de grabaron exitosamente")});
+        QTRY_VERIFY(!e.isVisible());
+        const QString despues = b.Valor(horas);
+        QVERIFY2(despues.contains(QLatin1String("TA ")) && despues.contains(QLatin1String("03:07:00"))
+                     && despues.contains(QLatin1String("03:08:00")),
+                 qPrintable(despues));
+    }
+
+    // The drivers' results refused by the server stay typed in the editor
+    // to try again; nothing is recorded.
+    void resultadosAlcoholemiaRechazados()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaAlcGrilla_Editar e;
+        e.FormularioID = formulario;
+        e.Conductor1Id = b.Valor(QStringLiteral("SELECT Chofer1 FROM Servicios WHERE ServicioId = ") + id);
+        e.Conductor2Id = QStringLiteral("0");
+        QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::EscribirSobre(e.fpResultado1, QStringLiteral("0.12")));
+        QVERIFY(Usuario::Tab());
+        RechazoServidor r(QStringLiteral("ControlesSalida_Alcoholemia_Grabar"),
+                          QStringLiteral("El formulario de alcoholemia no existe o fue anulado."), RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoModal::Guionar("InputBox", [&](QWidget* caja) {
+            static_cast<QInputDialog*>(caja)->setTextValue(formulario);
+            static_cast<QInputDialog*>(caja)->accept();
+        });
+        QVERIFY(Usuario::Pulsar(e.B_Agregar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El formulario de alcoholemia no existe o fue anulado.")});
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.fpResultado1->Valor(), 0.12);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado || '|' || coalesce(Resultado1, '') FROM "
+                                        "Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ") + formulario),
+                 QStringLiteral("0|"));
+    }
+
     // A departure's road to "Lista": workshop and cleaning confirmed in their
     // lists, the driver's result recorded against the form's number.
     void salidaQuedaLista()
