@@ -280,6 +280,28 @@ private Q_SLOTS:
         QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Vacaciones"));
     }
 
+    // A state the server refuses to change: its message alone, the editor
+    // open with what was typed, the state as it was.
+    void elEditorDeEstadosRechazado()
+    {
+        Base c;
+        frmPersonalEstadosABM v;
+        v.TipoOperacion = 1;
+        v.Codigo = QStringLiteral("VA");
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::EscribirSobre(v.txtDescripcion, QStringLiteral("Vacaciones anuales")));
+        QVERIFY(Usuario::Tab());
+        RechazoServidor r(QStringLiteral("Personal_Estados2_ABM2"), QStringLiteral("Otro usuario modificó el estado"));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario modificó el estado")});
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Vacaciones anuales"));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Descripcion FROM PersonalEstados WHERE Estado = 'VA'")), QStringLiteral("Vacaciones"));
+    }
+
     // ---- the month calendar
 
     void unFebreroBisiesto()

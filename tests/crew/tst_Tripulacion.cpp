@@ -17,6 +17,8 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "SesionTripulacion.h"
 #include "crew/Personal.h"
 #include "crew/frmChoferesAsignar2.h"
@@ -885,6 +887,36 @@ private Q_SLOTS:
                                         "Empresa = 'ZOL'")),
                  antes);
         QVERIFY(Textos().value(0).contains(QStringLiteral("Legajo inválido")));
+    }
+
+    // The pairs refused by the server when applied: its message alone, the
+    // window open with the pairs as the user left them, the stored ones kept.
+    void lasParejasRechazadasPorElServidor()
+    {
+        Cliente c;
+        const QString parejas = QStringLiteral("SELECT group_concat(Pareja || ':' || Mitad || ':' || Legajo, ' ') FROM "
+                                               "(SELECT * FROM PersonalParejas WHERE Empresa = 'ZOL' ORDER BY Pareja, Mitad)");
+        const QString antes = c.Valor(parejas);
+        frmChoferesParejas d;
+        d.Empresa = c.Valor(QStringLiteral("SELECT Empresa || ' ' || Nombre FROM Empresas WHERE Empresa = 'ZOL'"));
+        d.Cargar();
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(d.grdParejas->MaxRows() > 0 && d.grdConductores->MaxRows() > 0);
+        // The second half of the first pair replaced by the first driver free.
+        const QString nuevo = d.grdConductores->GetText(1, 1).trimmed();
+        QVERIFY(Usuario::ClicCelda(d.grdParejas, 6, 1));
+        QVERIFY(Usuario::ClicCelda(d.grdConductores, 2, 1));
+        QVERIFY(Usuario::Pulsar(d.cmbConductor));
+        QCOMPARE(d.grdParejas->GetText(6, 1).trimmed(), nuevo);
+        RechazoServidor r(QStringLiteral("Personal_Parejas_Alta"), QStringLiteral("Otro usuario cambió las parejas"),
+                          RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(d.cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario cambió las parejas")});
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.grdParejas->GetText(6, 1).trimmed(), nuevo);
+        QCOMPARE(c.Valor(parejas), antes);
     }
 
     // Off-line without a stored trip: the choice goes back to the caller only.

@@ -972,6 +972,22 @@ private slots:
             QVERIFY(e.fmeBotones->isVisible());
         }
         s_respuestaCabecera.clear();
+        // A band refused stores none of them (the removal before it is undone):
+        // the window stays with the bands as marked, the server's message alone.
+        {
+            RechazoServidor r(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Upd"),
+                              QStringLiteral("Otro usuario cambió la banda"), RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Mostrar(&e));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario cambió la banda")});
+            QVERIFY(e.isVisible());
+            QVERIFY(e.fmeBotones->isVisible());
+            QCOMPARE(b.Valor(bandas), QStringLiteral("00:00-05:59=15 06:00-17:59=30 18:00-23:59=20"));
+            QCOMPARE(e.grd->GetText(5, 1) + e.grd->GetText(5, 2) + e.grd->GetText(5, 4), QStringLiteral("DUI"));
+        }
+        s_bandas = 0;
         // The hidden removed band with its invalid hour is not checked.
         Pruebas::LimpiarGanchos();
         e.Grabar();
