@@ -808,6 +808,44 @@ private Q_SLOTS:
         QVERIFY(!d->GrillaActiva(d->grdRecorrido));
     }
 
+    // A driver double-clicked whose booking the server refuses: its message
+    // alone, nothing stored, the window open with the stages still chosen,
+    // so the same double click books him once the server takes it.
+    void laAsignacionRechazadaPorElServidor()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
+        QVERIFY(!chofer.isEmpty());
+        auto d = Abrir(c, id, false);
+        d->resize(1366, 740);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        const int fila = Fila(d->grdConductores, QStringLiteral("Legajo"), chofer);
+        QVERIFY(fila > 0);
+        const QString tomados = QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id;
+        {
+            RechazoServidor r(QStringLiteral("Servicios_Personal_Asignar"), QStringLiteral("El conductor tiene licencia"));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, fila));
+            QTRY_COMPARE(r.Rechazadas(), 1);
+            // After the questions the user answered, the refusal is the one message.
+            QCOMPARE(Textos().last(), QStringLiteral("El conductor tiene licencia"));
+            QCOMPARE(Textos().count(QStringLiteral("El conductor tiene licencia")), 1);
+            QCOMPARE(c.Valor(tomados), QStringLiteral("0"));
+            QCOMPARE(c.Valor(QStringLiteral("SELECT coalesce(Chofer1, '') FROM Servicios WHERE ServicioId = ") + id), QString());
+            QVERIFY(!d->Exito);
+            QVERIFY(d->isVisible());
+            QVERIFY(d->GrillaActiva(d->grdRecorrido));
+            QCOMPARE(d->grdConductores->GetText(1, d->grdConductores->ActiveRow()).trimmed(),
+                     d->grdConductores->GetText(1, fila).trimmed());
+        }
+        // Taken by the server, the same double click books him.
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, Fila(d->grdConductores, QStringLiteral("Legajo"), chofer)));
+        QTRY_VERIFY2(d->Exito, qPrintable(Textos().join(" / ")));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Chofer1 FROM Servicios WHERE ServicioId = ") + id), chofer);
+    }
+
     // A fixed pair goes into driver 1 and driver 2 of the chosen stages; an
     // overlap shows the pair panel first and the second press forces it.
     void unaParejaEnLosTramos()
