@@ -519,6 +519,47 @@ private Q_SLOTS:
                  libres.at(0) + ":2");
     }
 
+    // A new shift the server refuses: one message (the driver's own, or the
+    // answer's by its code), the editor open with what was typed and its
+    // drivers, nothing stored.
+    void laGuardiaRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión";
+        QTest::newRow("código 1") << int(RechazoServidor::Forma::Respuesta) << 1 << "Error al Grabar los Datos.";
+        QTest::newRow("código 2") << int(RechazoServidor::Forma::Respuesta) << 2 << "Ya existe una guardia con ese Código.";
+        QTest::newRow("otro código") << int(RechazoServidor::Forma::Respuesta) << 5 << "La oficina no admite guardias";
+    }
+    void laGuardiaRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString legajo = LegajosLibres(b, 1).value(0);
+        QVERIFY(!legajo.isEmpty());
+        auto e = NuevaGuardia();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Escribir(e->txtDescripcion, QStringLiteral("Rechazada")));
+        ElegirLegajo(legajo);
+        QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
+        RechazoServidor r(QStringLiteral("Guardias_ABM"), codigo == 5 || forma == int(RechazoServidor::Forma::Error)
+                                                              ? mensaje : QStringLiteral("texto del servidor"),
+                          RechazoServidor::Forma(forma), codigo);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Textos(), QStringList{mensaje});
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->txtDescripcion->text(), QStringLiteral("Rechazada"));
+        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
+        QVERIFY(e->fmeBotones->isVisible());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias WHERE Descripcion = 'Rechazada'")), QStringLiteral("0"));
+    }
+
     // The history lists the creation and the change of the shift; the
     // printout previews its drivers in order, and run into a file names them.
     void elHistorialYLaImpresion()
