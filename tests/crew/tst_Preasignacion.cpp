@@ -1026,6 +1026,18 @@ private Q_SLOTS:
         QCOMPARE(padre->Leer("Exito").toBool(), false);
         QVERIFY(!d.Exito);
         QVERIFY(d.isVisible());
+        // A failure the driver shows is the one message.
+        {
+            RechazoServidor rechazo(QStringLiteral("Tr_Ser_Asi_Cho"), QStringLiteral("Se perdió la conexión"),
+                                    RechazoServidor::Forma::Error);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(!d.Aceptar());
+            QCOMPARE(rechazo.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados().mid(Pruebas::TextosMostrados().indexOf("Se perdió la conexión")),
+                     QStringList{"Se perdió la conexión"});
+            QVERIFY(d.isVisible());
+            QCOMPARE(c.Valor("SELECT coalesce(Chofer1, '') FROM Servicios WHERE ServicioId = " + id), QString());
+        }
         // The same person on another service at that time.
         c.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados, Chofer1, EmpresaChofer1) "
               "SELECT 'ZOL', 'T930', datetime(Fecha, '-1 hour'), 'AC', datetime(Fecha, '+3 hours'), 100, " + legajo +
@@ -1053,12 +1065,15 @@ private Q_SLOTS:
     void elDialogoDeParejas_data()
     {
         QTest::addColumn<bool>("rechaza");
-        QTest::newRow("asignada") << false;
-        QTest::newRow("rechazada") << true;
+        QTest::addColumn<QString>("motivo");  // the refusal's last message
+        QTest::newRow("asignada") << false << "";
+        QTest::newRow("rechazada") << true << "Error durante la asignación\r\nNo se pudo";
+        QTest::newRow("error del servidor") << true << "Se perdió la conexión";
     }
     void elDialogoDeParejas()
     {
         QFETCH(bool, rechaza);
+        QFETCH(QString, motivo);
         Cliente c;
         const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
         const QString id = Servicio(c, "1003", 17);
@@ -1074,17 +1089,21 @@ private Q_SLOTS:
         const QString segundo = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 4 AND Mitad = 2");
         d.Busqueda.OrdenarFilasGrilla(Columna(d.grdConductores, "Nombre"));
         Elegir(d.grdConductores, segundo);
-        std::unique_ptr<Sustituto> rechazo;
+        std::unique_ptr<RechazoServidor> rechazo;
         if (rechaza)
-            rechazo = std::make_unique<Sustituto>(
-                QStringLiteral("Servicios_Personal_AsigPar(@EmpresaServicio, @Servicio, @Fecha, @Legajo1, @Emp1, @Legajo2, @Emp2)"),
-                [](Servidor::Contexto& ctx) { ctx.Ejecutar(QStringLiteral("SELECT 5 AS Error, 'No se pudo' AS Mensaje")); });
+            rechazo = std::make_unique<RechazoServidor>(
+                QStringLiteral("Servicios_Personal_AsigPar"), motivo.startsWith("Error") ? QStringLiteral("No se pudo") : motivo,
+                motivo.startsWith("Error") ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 5);
         Pruebas::LimpiarGanchos();
         QCOMPARE(d.Aceptar(), !rechaza);
         const QStringList textos = Pruebas::TextosMostrados();
         QVERIFY2(textos.filter("Pareja: \r\n" + primero + " - ").size() == 1, qPrintable(textos.join('|')));
         QCOMPARE(padre->Leer("Exito").toBool(), !rechaza);
-        QCOMPARE(textos.last() == "Error durante la asignación\r\nNo se pudo", rechaza);
+        // The refusal is one message, after the confirmation.
+        if (rechaza) {
+            QCOMPARE(textos.last(), motivo);
+            QCOMPARE(textos.filter(QStringLiteral("Error durante")).size(), motivo.startsWith("Error") ? 1 : 0);
+        }
         QCOMPARE(c.Valor("SELECT Chofer1 || ' ' || Chofer2 FROM Servicios WHERE ServicioId = " + id),
                  rechaza ? QString("NULL") : primero + " " + segundo);
         QCOMPARE(d.isVisible(), rechaza);
