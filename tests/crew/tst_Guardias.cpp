@@ -393,6 +393,52 @@ private Q_SLOTS:
         QVERIFY(Textos().last().startsWith(QStringLiteral("Se generó una guardia.\n\n")));
     }
 
+    // The end typed at or before the start ends the next day: equal hours
+    // make a 24-hour shift; a later end, the same day.
+    void laGeneracionCruzaLaMedianoche_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<int>("diaSiguiente");
+        QTest::newRow("24 horas") << "08:00" << "08:00" << 1;
+        QTest::newRow("un minuto después") << "08:00" << "08:01" << 0;
+        QTest::newRow("un minuto antes") << "08:00" << "07:59" << 1;
+        QTest::newRow("de medianoche al último minuto") << "00:00" << "23:59" << 0;
+        QTest::newRow("del último minuto a medianoche") << "23:59" << "00:00" << 1;
+    }
+    void laGeneracionCruzaLaMedianoche()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(int, diaSiguiente);
+        Base b;
+        const QDate dia = RelojSistema::Hoy().addDays(2);
+        frmGenerarGuardias g;
+        g.PlantillaID = 1;
+        g.Empresa = QStringLiteral("ZOL Zolm Bus");
+        g.OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        g.Codigo = QStringLiteral("1");
+        g.Descripcion = QStringLiteral("Guardia de prueba");
+        g.HoraDesde = QStringLiteral("20:00");
+        g.HoraHasta = QStringLiteral("08:00");
+        g.Cargar();
+        QVERIFY(Usuario::Mostrar(&g));
+        QVERIFY(Usuario::EscribirSobre(g.txtHoraDesde, QString(desde).remove(':')));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(g.txtHoraHasta, QString(hasta).remove(':')));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(g.txtHoraHasta->Value(), hasta);
+        // The day picked in the calendar (its own tests click it).
+        QVERIFY(g.ssCalendario->AgregarSeleccion(dia));
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QCOMPARE(b.Valor("SELECT Desde || '|' || Hasta FROM Guardias WHERE PlantillaId = 1 AND date(Desde) = '"
+                         + dia.toString(Qt::ISODate) + "'"),
+                 dia.toString(Qt::ISODate) + " " + desde + ":00|" + dia.addDays(diaSiguiente).toString(Qt::ISODate) + " "
+                     + hasta + ":00");
+    }
+
     // ---- the shift editor
 
     static std::unique_ptr<frmGuardiasABM> NuevaGuardia()
