@@ -220,6 +220,45 @@ private Q_SLOTS:
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se Activó con Exito."));
     }
 
+    // An annulment the server refuses: one message (the driver's own, or the
+    // list's for a refusing return value), the shift still active and listed.
+    void laAnulacionRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "La guardia tiene asistencias";
+        QTest::newRow("retorno") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+    }
+    void laAnulacionRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString hoy = RelojSistema::Hoy().toString(Qt::ISODate);
+        b.Sql(QStringLiteral("UPDATE Guardias SET Desde = '%1 01:00:00', Hasta = '%1 09:00:00' "
+                             "WHERE AgenciaTrafico = 'RET001' AND Codigo = 'GM'")
+                  .arg(hoy));
+        frmGuardias v;
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        int fila = 0;
+        for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
+            if (v.griGuardias->GetText(frmGuardias::ColOfiTrafico, f).trimmed() == QLatin1String("RET001")
+                && v.griGuardias->GetText(frmGuardias::ColCodigo, f).trimmed() == QLatin1String("GM"))
+                fila = f;
+        QVERIFY(fila > 0);
+        const QString id = v.griGuardias->GetText(frmGuardias::ColId, fila).trimmed();
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, fila));
+        RechazoServidor r(QStringLiteral("Guardias_Anular"), mensaje, RechazoServidor::Forma(forma), 1);
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Textos().mid(1), QStringList{mensaje});
+        QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 0);
+        QCOMPARE(v.griGuardias->GetText(frmGuardias::ColId, v.griGuardias->ActiveRow()).trimmed(), id);
+    }
+
     void elTableroRevisaLasFechas_data()
     {
         QTest::addColumn<QString>("desde");
