@@ -823,9 +823,10 @@ private Q_SLOTS:
                  0);
     }
 
-    // A new template: a header answered without an id writes no item; the
-    // first failed item stops the save and keeps the window open; once the
-    // header exists a further save modifies it.
+    // A new template: a header refused or answered without an id writes no
+    // item; the first failed item stops the save and keeps the window open,
+    // a driver's failure its one message; once the header exists a further
+    // save modifies it.
     void unaPlantillaNueva()
     {
         Base c;
@@ -843,6 +844,16 @@ private Q_SLOTS:
         QVERIFY(!v.Grabar());
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Ese código de plantilla ya existe")));
         v.txtCodigo->setText(QStringLiteral("NUEV"));
+        // A header the driver fails: its error alone, nothing written.
+        {
+            RechazoServidor r(QStringLiteral("Personal_Estados2_Plantillas_ABM"), QStringLiteral("Se perdió la conexión"),
+                              RechazoServidor::Forma::Error);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(!v.Grabar());
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Se perdió la conexión")});
+            QCOMPARE(s_itemsIns, 0);
+            QCOMPARE(v.TipoOperacion, 0);
+        }
         s_cabeceraSinId = true;
         QVERIFY(!v.Grabar());
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Error al Grabar los Datos.")));
@@ -850,12 +861,14 @@ private Q_SLOTS:
         QCOMPARE(v.TipoOperacion, 0);
         s_cabeceraSinId = false;
         s_fechaQueFalla = QDate(anio, 5, 4).toString(Qt::ISODate);
+        Pruebas::LimpiarGanchos();
         QVERIFY(!v.Grabar());
+        // The item the driver failed: its error alone.
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Falla de prueba")});
         QVERIFY(v.isVisible());
         QCOMPARE(s_itemsIns, 1);
         QCOMPARE(v.TipoOperacion, 1);
         QVERIFY(v.PlantillaID > 0);
-        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("No se grabaron todos los días de la plantilla.")));
         s_fechaQueFalla.clear();
         QVERIFY(v.Grabar());
         QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosPlantillas WHERE Codigo = 'NUEV'")), 1);

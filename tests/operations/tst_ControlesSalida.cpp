@@ -1016,6 +1016,37 @@ private slots:
         QVERIFY(e.isVisible());
     }
 
+    // An annulment the server refuses: one message after the question (the
+    // driver's own, or the list's for a refusing return value), the record
+    // still active.
+    void anulacionDeTiemposRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "La cabecera tiene salidas abiertas";
+        QTest::newRow("retorno") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+    }
+    void anulacionDeTiemposRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        frmControlesSalidaTiempoSugerido l;
+        QVERIFY(l.Cargar());
+        QVERIFY(Usuario::Mostrar(&l));
+        const int fila = Fila(l.grd, 3, QStringLiteral("RET001"));
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, fila));
+        RechazoServidor r(QStringLiteral("Agencias_CabecerasTrafico_Anular"), mensaje, RechazoServidor::Forma(forma), 1);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdAnular));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Anulado FROM Agencias_CabecerasTrafico WHERE Agencia = 'RET001'")),
+                 QStringLiteral("0"));
+    }
+
     void listaDeTiemposSugeridos()
     {
         Base b;
