@@ -737,6 +737,20 @@ private Q_SLOTS:
         v.griPlantillas->SetActiveCell(1, anulada);
         v.ActualizarBotonAnular(anulada);
         QCOMPARE(v.cmdAnular->text().remove('&'), QStringLiteral("Activar"));
+        // Refused by the server (the driver's error, or a refusing return
+        // value): one message after the question, the template as it was.
+        for (const auto& [forma, mensaje] : {std::pair {RechazoServidor::Forma::Error, QStringLiteral("Se perdió la conexión")},
+                                             std::pair {RechazoServidor::Forma::Retorno,
+                                                        QStringLiteral("Error al realizar la operación.")}}) {
+            RechazoServidor r(QStringLiteral("Personal_Estados2_Plantillas_Anular"), mensaje, forma, 1);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v.cmdAnular->click();
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+            QCOMPARE(c.Valor(QStringLiteral("SELECT Anulado FROM PersonalEstadosPlantillas WHERE PlantillaId = 14")),
+                     QStringLiteral("1"));
+        }
         Plataforma::GanchoMensajes::Responder(6);
         v.cmdAnular->click();
         QCOMPARE(c.Valor(QStringLiteral("SELECT Anulado FROM PersonalEstadosPlantillas WHERE PlantillaId = 14")),

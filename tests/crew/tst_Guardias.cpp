@@ -752,6 +752,15 @@ private Q_SLOTS:
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(!v.lblLegajo->text().isEmpty());
         s_idQueFalla.clear();
+        // Failed by the driver: its error is the one message.
+        {
+            RechazoServidor r(QStringLiteral("Guardias_Personal_Asistencia_Ins"), QStringLiteral("Se perdió la conexión"),
+                              RechazoServidor::Forma::Error);
+            Plataforma::GanchoMensajes::Limpiar();
+            QVERIFY(!v.Aceptar());
+            QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
+            QCOMPARE(v.grdGuardias->MaxRows(), 1);
+        }
         QVERIFY(v.Aceptar());
         QCOMPARE(Textos().last(), QStringLiteral("La asistencia se registró con éxito."));
         QVERIFY(v.lblLegajo->text().isEmpty());
@@ -960,6 +969,15 @@ private Q_SLOTS:
         QCOMPARE(v.grdGuardias->GetText(frmCierreGuardias::ColId, 1), segundo);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 1);
         s_idQueFalla.clear();
+        // Failed by the driver: its error is the one message, the shift stays listed.
+        {
+            RechazoServidor r(QStringLiteral("Guardias_Personal_Cierre_Ins"), QStringLiteral("Se perdió la conexión"),
+                              RechazoServidor::Forma::Error);
+            Plataforma::GanchoMensajes::Limpiar();
+            QVERIFY(!v.Aceptar());
+            QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
+            QCOMPARE(v.grdGuardias->MaxRows(), 2);
+        }
         QVERIFY(v.Aceptar());
         QCOMPARE(Textos().last(), QStringLiteral("Los cierres de guardia se registraron con éxito."));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 3);
