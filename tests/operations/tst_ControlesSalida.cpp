@@ -377,6 +377,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("cuatro días") << 4 << "00:00" << false << "El rango de fechas no puede ser mayor a 3 días.";
         QTest::newRow("hasta antes") << 0 << "08:00" << false << "Fecha Desde no puede ser mayor a Fecha Hasta.";
+        QTest::newRow("hasta un minuto antes") << 0 << "17:59" << false << "Fecha Desde no puede ser mayor a Fecha Hasta.";
+        QTest::newRow("hasta igual a desde") << 0 << "18:00" << false << "";
         QTest::newRow("sin cabecera") << 1 << "08:00" << true << "Debe seleccionar una cabecera de tráfico.";
         QTest::newRow("tres días") << 3 << "23:59" << false << "";
     }
