@@ -860,8 +860,8 @@ bool frmChoferesAsignar2::VerificarGuardiasAbiertas(const DatosPersonal& persona
         guardias.Cargar();
         guardias.Label->setText(QStringLiteral("El empleado '") + persona.Legajo + QStringLiteral(" - ") +
                                 persona.Nombre +
-                                QStringLiteral("' está vinculado a las siguientes guardias que serán cerrardas. ¿Desea "
-                                               "continuar con la asignación?'"));
+                                QStringLiteral("' está vinculado a las siguientes guardias que serán cerradas. ¿Desea "
+                                               "continuar con la asignación?"));
         guardias.FormatearGrilla();
         guardias.CargarDatosIniciales();
         lista.clear();

@@ -233,7 +233,7 @@ bool frmMicrosAsignar::ConfirmarAsignacion(const QString& interno)
         else if (conVinculado)
             servicios = QStringLiteral("al servicio ") + vinculado;
     }
-    return frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("Ud. a seleccionado el Interno Nº: ") + interno +
+    return frmMicrosAsignar_AsignarInterno::Preguntar(QStringLiteral("Ud. ha seleccionado el Interno Nº: ") + interno +
                                                           QStringLiteral(". ¿Confirma la Asignación ") + servicios +
                                                           QLatin1Char('?'),
                                                       vb::vbCritical, QStringLiteral("Atención")) == vb::vbYes;

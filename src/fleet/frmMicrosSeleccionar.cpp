@@ -332,8 +332,9 @@ void frmMicrosSeleccionar::SeleccionarUnidad()
     servicios->FechaHasta = FechaHasta;
     servicios->CargarDatos();
 
-    // Hidden without leaving its own modal show: the pair comes back here.
-    QWidget::setVisible(false);
+    // Hidden while the services window is shown: its own show goes on when
+    // it shows again, and ends when it closes (hidden as it is).
+    Plataforma::OcultarSinTerminar(this);
     servicios->CerrarPar = false;
     Plataforma::MostrarModal(servicios);
     if (servicios->CerrarPar) {

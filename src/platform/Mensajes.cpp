@@ -1,9 +1,12 @@
 #include "Mensajes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "Modal.h"
 
 namespace Plataforma {
 
@@ -46,6 +49,62 @@ QString TextoBoton(int respuesta)
     }
     return QString();
 }
+
+// Lower case, without accents, blanks as one: how the patterns below read a text.
+QString Plano(const QString& texto)
+{
+    QString plano;
+    const QString descompuesto = texto.normalized(QString::NormalizationForm_D).toLower();
+    plano.reserve(descompuesto.size());
+    for (const QChar c : descompuesto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            plano += c;
+    return plano.simplified();
+}
+
+// Whether a box with an OK button alone tells that something was done: "con
+// éxito", "correctamente", "Se ha creado ...", "Los cambios fueron
+// realizados ..."; never one that says what was not done.
+bool InformaLoHecho(const QString& texto)
+{
+    static const QString participio = QStringLiteral(
+        "(cread|grabad|modificad|copiad|realizad|generad|registrad|guardad|actualizad|anulad|activad|asignad|"
+        "eliminad|confirmad|enviad|procesad|cerrad|vinculad|desvinculad|exportad|aplicad|insertad|agregad)[oa]s?");
+    static const QString preterito = QStringLiteral(
+        "(grab|cre|gener|registr|guard|realiz|asign|anul|activ|copi|modific|actualiz|confirm|elimin|envi|cerr|"
+        "vincul|desvincul|export|aplic|insert|agreg)(o|aron)");
+    static const QList<QRegularExpression> hecho{
+        QRegularExpression(QStringLiteral("exito|correctamente|satisfactoriamente")),
+        QRegularExpression(QStringLiteral("\\bse (ha|han) ") + participio + QStringLiteral("\\b")),
+        QRegularExpression(QStringLiteral("\\b(ha|han) sido ") + participio + QStringLiteral("\\b")),
+        QRegularExpression(QStringLiteral("\\b(fue|fueron) ") + participio + QStringLiteral("\\b")),
+        QRegularExpression(QStringLiteral("(^|[.!] )se ") + preterito + QStringLiteral("\\b")),
+        QRegularExpression(participio + QStringLiteral(" con (el |la )?(codigo|numero|nro)\\b")),
+        QRegularExpression(QStringLiteral("^(servicio|modificacion|anulacion|activacion|grabacion|asignacion|operacion) ")
+                           + participio + QStringLiteral("\\b")),
+    };
+    static const QRegularExpression noHecho(QStringLiteral(
+        "(^|[^a-z])no |error|fall|incorrect|invalid|rechaz|imposible|\\bdebe|\\bingrese|\\bverifique|"
+        "\\bya (existe|fue|esta|tiene)"));
+    const QString plano = Plano(texto);
+    if (plano.contains(noHecho))
+        return false;
+    return std::any_of(hecho.begin(), hecho.end(), [&](const QRegularExpression& e) { return plano.contains(e); });
+}
+
+// The icon follows what the box says: one that asks (its buttons answer a
+// question) shows the question mark, one that tells of work done the
+// information icon; any other keeps the icon its caller gave, the error
+// icon of the standard box.
+int IconoPorSentido(const QString& texto, int estilo)
+{
+    const int botones = estilo & 7;
+    if (botones == vb::vbYesNo || botones == vb::vbYesNoCancel || botones == vb::vbOKCancel)
+        return vb::vbQuestion;
+    if (botones == vb::vbOKOnly && InformaLoHecho(texto))
+        return vb::vbInformation;
+    return estilo & 0x70;
+}
 } // namespace MensajesInterno
 } // namespace
 
@@ -64,7 +123,7 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
     m.texto = texto;
     m.titulo = titulo.isEmpty() ? g_titulo : titulo;
     m.botones = estilo & 7;
-    m.icono = estilo & 0x70;
+    m.icono = IconoPorSentido(texto, estilo);
 
     if (g_ganchoActivo) {
         m.respuesta = g_respuestas.isEmpty() ? BotonPorDefecto(estilo) : g_respuestas.dequeue();
@@ -72,7 +131,8 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         return m.respuesta;
     }
 
-    QMessageBox caja(padre ? padre : QApplication::activeWindow());
+    // Over the window it answers, or the one that window stands over while hidden.
+    QMessageBox caja(Abridor(padre));
     caja.setWindowTitle(m.titulo);
     caja.setText(texto);
     switch (m.icono) {
@@ -94,7 +154,7 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         caja.setEscapeButton(botones.value(respuestas.indexOf(vb::vbCancel)));
     else if (respuestas.size() == 1)
         caja.setEscapeButton(botones.first());
-    caja.exec();
+    EsperarModal(&caja);
     const int pulsado = botones.indexOf(static_cast<QPushButton*>(caja.clickedButton()));
     m.respuesta = pulsado >= 0 ? respuestas.at(pulsado) : respuestas.last();
     return m.respuesta;

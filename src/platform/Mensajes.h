@@ -22,7 +22,10 @@ namespace Plataforma {
 QString TituloAplicacion();
 void SetTituloAplicacion(const QString& titulo);
 
-// Shows a box and answers the button pressed (vbOK, vbYes, ...).
+// Shows a box and answers the button pressed (vbOK, vbYes, ...). The icon
+// follows what the box says: a question (Yes/No, Yes/No/Cancel, OK/Cancel)
+// shows the question mark, a notice of work done ("Se grabó ... con éxito")
+// the information icon; any other box the icon its style gives.
 int MsgBox(const QString& texto, int estilo = vb::vbOKOnly, const QString& titulo = QString(),
            QWidget* padre = nullptr);
 
@@ -34,7 +37,7 @@ struct MensajeMostrado {
     QString texto;
     QString titulo;   // as shown (the application title when none was given)
     int botones = 0;  // estilo & 7
-    int icono = 0;    // estilo & 0x70
+    int icono = 0;    // the icon shown (vbCritical, vbQuestion, ...; 0 for none)
     int respuesta = 0;
 };
 

@@ -200,7 +200,9 @@ CalendarioFp* fpDateTime::AbrirCalendario()
 
 void fpDateTime::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
+    // Alt+F4 is the window's, not the calendar's.
+    const bool f4 = e->key() == Qt::Key_F4 && !(e->modifiers() & Qt::AltModifier);
+    if (f4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) {
         AbrirCalendario();
         return;
     }

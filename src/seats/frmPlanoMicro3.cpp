@@ -26,6 +26,7 @@
 #include "ui/clsDistribucion.h"
 #include "platform/Arrastre.h"
 #include "platform/Mensajes.h"
+#include "platform/Modal.h"
 #include "platform/TeclasVb.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
@@ -741,7 +742,11 @@ void frmPlanoMicro3::cmdColor_Click()
 {
     const std::optional<QColor> elegido =
         ElegirColor ? ElegirColor(m_colorMuestra, this) : [this]() -> std::optional<QColor> {
-            const QColor c = QColorDialog::getColor(m_colorMuestra, this, QStringLiteral("Elegir Color"));
+            QColorDialog dialogo(m_colorMuestra, this);
+            dialogo.setWindowTitle(QStringLiteral("Elegir Color"));
+            if (Plataforma::MostrarModal(&dialogo) != QDialog::Accepted)
+                return std::nullopt;
+            const QColor c = dialogo.selectedColor();
             return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
         }();
     if (!elegido)

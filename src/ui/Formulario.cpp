@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Formulario {
 
@@ -20,20 +21,71 @@ struct Armado {
         return etiqueta;
     }
 
-    // A label whose caption has "&" and no buddy yet waits for the next control.
+    // A caption: a label with a text of its own and no frame. A label that
+    // is empty when the form is laid out, or framed, shows a value: a field.
+    static bool EsRotulo(const QWidget* w)
+    {
+        const auto* etiqueta = qobject_cast<const QLabel*>(w);
+        return etiqueta && !etiqueta->text().isEmpty() && etiqueta->frameShape() == QFrame::NoFrame;
+    }
+
+    // Whether the user can give the field the focus (itself or a control inside it).
+    static bool TomaElFoco(const QWidget* control)
+    {
+        if (qobject_cast<const QLabel*>(control))
+            return false;
+        if (control->focusPolicy() != Qt::NoFocus)
+            return true;
+        const QList<QWidget*> interiores = control->findChildren<QWidget*>();
+        return std::any_of(interiores.begin(), interiores.end(),
+                           [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus && !w->isWindow(); });
+    }
+
+    // A caption whose field cannot take the focus has no access key: its
+    // text is shown without the "&" ("&&" stays one "&").
+    static void SinTeclaDeAcceso(QLabel* etiqueta)
+    {
+        const QString texto = etiqueta->text();
+        QString limpio;
+        limpio.reserve(texto.size());
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (texto[i] == u'&' && ++i == texto.size())
+                break;
+            limpio += texto[i];
+        }
+        etiqueta->setText(limpio);
+    }
+
+    // Ends a caption still waiting for its field: none came.
+    static void SinCampo(QLabel*& pendiente)
+    {
+        if (pendiente)
+            SinTeclaDeAcceso(pendiente);
+        pendiente = nullptr;
+    }
+
+    // A caption whose text has "&" and no buddy yet waits for the next
+    // control of its row, its field; another caption without "&" between
+    // them does not end the wait.
     static void Acompanar(QLabel*& pendiente, QWidget* control)
     {
         if (!control)
             return;
-        if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
-            if (etiqueta->text().contains(u'&') && !etiqueta->buddy())
+        if (EsRotulo(control)) {
+            auto* etiqueta = static_cast<QLabel*>(control);
+            if (etiqueta->text().contains(u'&') && !etiqueta->buddy()) {
+                SinCampo(pendiente);
                 pendiente = etiqueta;
+            }
             return;
         }
-        if (pendiente && control) {
+        if (!pendiente)
+            return;
+        if (TomaElFoco(control))
             pendiente->setBuddy(control);
-            pendiente = nullptr;
-        }
+        else
+            SinTeclaDeAcceso(pendiente);
+        pendiente = nullptr;
     }
 
     // The first control of a row or column (what a label before it names).
@@ -41,7 +93,7 @@ struct Armado {
     {
         for (int i = 0; i < capa->count(); ++i) {
             QLayoutItem* item = capa->itemAt(i);
-            if (QWidget* w = item->widget(); w && !qobject_cast<QLabel*>(w))
+            if (QWidget* w = item->widget(); w && !EsRotulo(w))
                 return w;
             if (QLayout* interior = item->layout())
                 if (QWidget* w = PrimerControl(interior))
@@ -91,6 +143,7 @@ struct Armado {
         QLabel* pendiente = nullptr;
         for (const Elemento& e : elementos)
             EnCaja(caja, e, pendiente);
+        SinCampo(pendiente);
         return Elemento(caja);
     }
 
@@ -136,6 +189,7 @@ struct Armado {
                         cubiertas.insert({f + df, c + dc});
                 c += e.m_columnas;
             }
+            SinCampo(pendiente);
             ++f;
         }
         if (!estiraDicha && grilla->columnCount() > 1) {
@@ -301,6 +355,7 @@ void Poner(QWidget* destino, const Elemento& contenido)
     caja->setContentsMargins(0, 0, 0, 0);
     QLabel* pendiente = nullptr;
     Armado::EnCaja(caja, contenido, pendiente);
+    Armado::SinCampo(pendiente);
 }
 
 } // namespace Formulario

@@ -15,7 +15,9 @@
 //   }));
 //
 // A text is a label; when it holds "&" it is the buddy label of the next
-// control of its row, as is a named label whose caption holds "&".
+// control of its row, as is a named label whose caption holds "&". A label
+// whose field cannot take the focus (a label that shows a value), or that
+// no field follows, shows its text without the "&".
 
 #include <QList>
 #include <QString>

@@ -11,6 +11,7 @@
 #include "ClsSeguridad.h"
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
+#include "platform/Modal.h"
 
 namespace {
 namespace VentanaInterno {
@@ -129,11 +130,12 @@ void Ventana::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+// Shown as every modal window is: over its opener, never left minimized while it blocks.
 int Ventana::exec()
 {
     if (!Cargar())
         return QDialog::Rejected;
-    return QDialog::exec();
+    return Plataforma::MostrarModal(this);
 }
 
 Ventana& Ventana::Fijar(const char* nombre, const QVariant& valor)

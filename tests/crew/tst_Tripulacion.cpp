@@ -750,6 +750,8 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmChoferesAsignar2Guardias"), [&](QWidget* w) {
             dialogo = true;
             QCOMPARE(w->findChild<vaSpread*>(QStringLiteral("grdEmpleados"))->MaxRows(), guardias);
+            QVERIFY(w->findChild<QLabel*>(QStringLiteral("Label"))->text().endsWith(
+                QStringLiteral("' está vinculado a las siguientes guardias que serán cerradas. ¿Desea continuar con la asignación?")));
             w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
         });
         Plataforma::GanchoMensajes::Limpiar();

@@ -2,13 +2,25 @@
 // the running program on the demo database: it opens inside the screen's
 // work area with every button it shows inside it, and closing it by the
 // window manager's close box, or by Escape where it has "Volver" or
-// "Cancelar", writes nothing to the server.
+// "Cancelar", writes nothing to the server; no label shows a literal "&".
+// Shown modally over the main window as the program shows it, every way a
+// user ends it (its close box, Escape and its cancel button, Alt+F4, and
+// minimized and restored first) ends its show and gives the main window back
+// the user's clicks and keys; a window or a print preview it opens over
+// itself does the same for it.
+#include <QApplication>
+#include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QWindow>
 
+#include "ModalReal.h"
 #include "Pruebas.h"
 #include "SesionPrograma.h"
+#include "Usuario.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
@@ -29,6 +41,76 @@ bool GuardaEscape(const QString& clase)
     static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4",
                                         "frmMicrosSeleccionarServicios"};
     return propias.contains(clase);
+}
+
+// The labels that show an "&" as it stands: their text has one and no
+// buddy turns it into an access key. Rich text writes its own.
+QStringList ConAmpersand(const QWidget* ventana)
+{
+    QStringList etiquetas;
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        const bool rica = l->textFormat() == Qt::RichText
+                       || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (!rica && !l->buddy() && l->text().contains(u'&'))
+            etiquetas << l->objectName() + QStringLiteral(" \"") + l->text() + u'"';
+    }
+    return etiquetas;
+}
+
+// The ways a user ends a window.
+enum class Forma { CajaDeCierre, Escape, AltF4, SuBoton, MinimizadaYRestaurada };
+
+// Minimized, and its opener (taken down with it) restored from the task bar:
+// the window comes back on top with the focus while its opener takes nothing.
+QString MinimizarYRestaurar(QWidget* ventana, QWidget* abridor)
+{
+    if (!Usuario::Minimizar(ventana))
+        return QStringLiteral("it could not be minimized");
+    if (!QTest::qWaitFor([&] { return abridor->isMinimized(); }))
+        return QStringLiteral("minimized, it left the window it blocks in sight");
+    abridor->showNormal();
+    if (!QTest::qWaitFor([&] { return !ventana->isMinimized() && QApplication::activeWindow() == ventana; }))
+        return QStringLiteral("its opener restored, it stayed down");
+    if (ModalReal::TomaClicYTecla(abridor).isEmpty())
+        return QStringLiteral("its opener took the user's input while it was shown");
+    return {};
+}
+
+// A plain window and a print preview opened over the window, each closed by
+// its close box and after being minimized and restored: then the window
+// takes a click and a key.
+QString SusModalesLaDevuelven(QWidget* ventana)
+{
+    for (int cual = 0; cual < 4; ++cual) {
+        QPrinter impresora;
+        std::unique_ptr<QDialog> hijo;
+        if (cual < 2)
+            hijo = std::make_unique<QDialog>();
+        else
+            hijo = std::make_unique<QPrintPreviewDialog>(&impresora);
+        hijo->resize(300, 200);
+        QString falla, paso;
+        const bool minimizar = cual % 2 == 1;
+        const bool volvio = ModalReal::Mostrar(hijo.get(), [&] {
+            if (hijo->windowHandle()->transientParent() != ventana->windowHandle())
+                paso = QStringLiteral("it does not stand over the window");
+            else if (minimizar)
+                paso = MinimizarYRestaurar(hijo.get(), ventana);
+            if (!Usuario::CajaDeCierre(hijo.get()))
+                paso = QStringLiteral("its close box is out of reach");
+        }, &falla);
+        const QString que = cual < 2 ? QStringLiteral("a window over it: ") : QStringLiteral("a print preview over it: ");
+        if (!paso.isEmpty())
+            return que + paso;
+        if (!volvio)
+            return que + falla;
+        if (const QString perdido = ModalReal::TomaClicYTecla(ventana); !perdido.isEmpty())
+            return que + perdido;
+        // A window that closes on any click (the announcements) took it.
+        if (!ventana->isVisible())
+            break;
+    }
+    return {};
 }
 
 QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
@@ -109,6 +191,83 @@ private Q_SLOTS:
             QVERIFY2(v->rect().contains(donde), qPrintable(b->objectName() + " " + b->text()));
         }
         v->close();
+    }
+
+    // Every label of the window, shown now or on another page, reads
+    // without a stray "&".
+    void ningunaEtiquetaMuestraUnAmpersand_data() { Clases(); }
+    void ningunaEtiquetaMuestraUnAmpersand()
+    {
+        QFETCH(QString, clase);
+        std::unique_ptr<Ventana> v = Abrir(clase);
+        QVERIFY(v);
+        if (!v->isVisible())
+            QSKIP("Its load refuses to open without its caller's data");
+        QCOMPARE(tst_VentanasEnPantallaInterno::ConAmpersand(v.get()).join(QStringLiteral(", ")), QString());
+        v->close();
+    }
+
+    void cerrarlaDeCadaFormaDevuelveLaVentanaPrincipal_data() { Clases(); }
+    void cerrarlaDeCadaFormaDevuelveLaVentanaPrincipal()
+    {
+        QFETCH(QString, clase);
+        using tst_VentanasEnPantallaInterno::Forma;
+        for (const Forma forma : {Forma::CajaDeCierre, Forma::Escape, Forma::AltF4, Forma::SuBoton,
+                                  Forma::MinimizadaYRestaurada}) {
+            std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData());
+            QVERIFY(v);
+            tst_VentanasEnPantallaInterno::ComoLoAbreSuLlamador(v.get());
+            v->Design();
+            if (!v->Cargar())
+                QSKIP("Its load refuses to open without its caller's data");
+            QVERIFY(Usuario::Mostrar(m_menu));
+            QString paso, falla;
+            const bool volvio = ModalReal::Mostrar(v.get(), [&] {
+                if (!v->isVisible())
+                    return;
+                if (v->windowHandle()->transientParent() != m_menu->windowHandle()) {
+                    paso = QStringLiteral("it does not stand over the main window");
+                    v->hide();
+                    return;
+                }
+                if (!Usuario::Mostrar(v.get())) {
+                    paso = QStringLiteral("it does not take the focus");
+                    v->hide();
+                    return;
+                }
+                if (forma == Forma::CajaDeCierre)
+                    paso = tst_VentanasEnPantallaInterno::SusModalesLaDevuelven(v.get());
+                QPushButton* cancelar = v->BotonCancelar();
+                switch (forma) {
+                case Forma::Escape:
+                    if (cancelar && !tst_VentanasEnPantallaInterno::GuardaEscape(clase))
+                        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+                    break;
+                case Forma::SuBoton:
+                    if (cancelar)
+                        QVERIFY(Usuario::Pulsar(cancelar));
+                    break;
+                case Forma::AltF4:
+                    QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Alt+F4"))));
+                    break;
+                case Forma::MinimizadaYRestaurada:
+                    if (paso.isEmpty())
+                        paso = tst_VentanasEnPantallaInterno::MinimizarYRestaurar(v.get(), m_menu);
+                    break;
+                case Forma::CajaDeCierre:
+                    break;
+                }
+                // A window whose Alt+F4 or Escape does nothing still ends by its close box.
+                if (v->isVisible())
+                    QVERIFY(Usuario::CajaDeCierre(v.get()));
+            }, &falla);
+            const QString como = QStringLiteral("way %1: ").arg(int(forma));
+            QVERIFY2(paso.isEmpty(), qPrintable(como + paso));
+            QVERIFY2(volvio, qPrintable(como + falla));
+            QVERIFY2(!m_menu->isMinimized(), qPrintable(como + "the main window stays minimized"));
+            const QString perdido = ModalReal::TomaClicYTecla(m_menu);
+            QVERIFY2(perdido.isEmpty(), qPrintable(como + perdido));
+        }
     }
 
     void cerrarloPorElMarcoNoGrabaNada_data() { Clases(); }

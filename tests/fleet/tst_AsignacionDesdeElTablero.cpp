@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(candidatas > 0);
         QVERIFY(!interno.isEmpty());
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QVERIFY(Pruebas::TextosMostrados().first().startsWith("Ud. a seleccionado el Interno Nº: " + interno +
+        QVERIFY(Pruebas::TextosMostrados().first().startsWith("Ud. ha seleccionado el Interno Nº: " + interno +
                                                               ". ¿Confirma la Asignación a los servicios "));
         QVERIFY(!dialogo->isVisible());
         QCOMPARE(tablero->Leer("Exito"), QVariant(true));

@@ -7,10 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 
 #include "Flota.h"
+#include "ModalReal.h"
 #include "app/Llamada.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "fleet/frmMicrosSeleccionar.h"
 #include "fleet/frmMicrosSeleccionarServicios.h"
 #include "platform/CuadroCombo.h"
@@ -413,6 +416,53 @@ private Q_SLOTS:
         QCOMPARE(segundaVisible, !desdeLaPrimera);
         QVERIFY(!par.w.isVisible());
         QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
+    }
+
+    // Closing the second window (its close box or "Cerrar") ends the first
+    // window's show too, with the real loops the program runs: no show is left
+    // running under the board, however many times the pair is opened.
+    void cerrarLaSegundaTerminaLaPrimera_data()
+    {
+        QTest::addColumn<bool>("porLaCaja");
+        QTest::newRow("caja de cierre") << true;
+        QTest::newRow("Cerrar") << false;
+    }
+    void cerrarLaSegundaTerminaLaPrimera()
+    {
+        QFETCH(bool, porLaCaja);
+        Flota::Cliente c;
+        const int nivel = QThread::currentThread()->loopLevel();
+        for (int vez = 0; vez < 2; ++vez) {
+            Par par;
+            QVERIFY(!par.ElegirUnidadLibre(c).isEmpty());
+            int nivelSegunda = 0;
+            QString falla;
+            const bool volvio = ModalReal::Mostrar(&par.w, [&] {
+                QVERIFY(Usuario::Mostrar(&par.w));
+                // Played from inside the second window's own loop.
+                const auto segundaAbierta = [] {
+                    return Ventana::HayInstancia<frmMicrosSeleccionarServicios>() && Servicios()->isVisible();
+                };
+                ModalReal::CuandoEste(&par.w, segundaAbierta, [&] {
+                    frmMicrosSeleccionarServicios* s = Servicios();
+                    nivelSegunda = QThread::currentThread()->loopLevel();
+                    QVERIFY(s->isVisible() && !par.w.isVisible());
+                    QVERIFY(Usuario::Mostrar(s));
+                    if (porLaCaja)
+                        QVERIFY(Usuario::CajaDeCierre(s));
+                    else
+                        QVERIFY(Usuario::Pulsar(s->cmdCancelar));
+                });
+                Plataforma::GanchoModal::Activar(false);
+                QVERIFY(Usuario::Pulsar(par.w.cmdSiguiente));
+                Plataforma::GanchoModal::Activar(true);
+            }, &falla);
+            QVERIFY2(volvio, qPrintable(falla));
+            QCOMPARE(nivelSegunda, nivel + 2);
+            QCOMPARE(QThread::currentThread()->loopLevel(), nivel);
+            QVERIFY(!par.w.isVisible());
+            QVERIFY(!Ventana::HayInstancia<frmMicrosSeleccionarServicios>());
+        }
     }
 
     // Marks of two buses made in two visits are saved in one run, each row

@@ -119,7 +119,7 @@ QString FilaCandidata(const Flota::Unidad& u, const QString& distintasCabeceras)
         .arg(u.Empresa, u.Calidad, distintasCabeceras);
 }
 
-const QString kConfirma = QStringLiteral("Ud. a seleccionado el Interno Nº: ");
+const QString kConfirma = QStringLiteral("Ud. ha seleccionado el Interno Nº: ");
 const QString kOtraClase = QStringLiteral("La unidad seleccionada es de distinta calidad a la del servicio ");
 const QString kTaquilla = QStringLiteral("¿Desea obtener las calidades de la nueva taquilla?");
 const QString kPlano = QStringLiteral("¿Desea obtener las distribución de calidades de la nueva taquilla?");
@@ -580,7 +580,7 @@ private Q_SLOTS:
         QCOMPARE(Flota::Cajas(),
                  QStringList{kConfirma + e.u.Interno + ". ¿Confirma la Asignación " +
                              QString(servicios).replace("%1", tramo(e.s)).replace("%2", tramo(e.p)) + "?|Atención"});
-        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbCritical);
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbQuestion);
         QCOMPARE(e.Asignados(), QString());
     }
 

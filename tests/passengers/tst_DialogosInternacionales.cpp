@@ -296,9 +296,9 @@ private slots:
         QTest::addColumn<QString>("documento");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("nombre corto") << "Ga" << "" << QStringLiteral("Son necesarios por lo menos 3 caracteres para buscar por nombre");
-        QTest::newRow("documento corto") << "" << "30" << QStringLiteral("Son necsarios por lo menos 3 dígitos del Número de Documento");
+        QTest::newRow("documento corto") << "" << "30" << QStringLiteral("Son necesarios por lo menos 3 dígitos del Número de Documento");
         QTest::newRow("nombre bien, documento corto")
-            << "Gar" << "30" << QStringLiteral("Son necsarios por lo menos 3 dígitos del Número de Documento");
+            << "Gar" << "30" << QStringLiteral("Son necesarios por lo menos 3 dígitos del Número de Documento");
         QTest::newRow("ambos vacíos") << "" << ""
                                       << QStringLiteral("Debe ingresar 3 caracteres del nombre y/o documento para realizar la búsqueda");
         QTest::newRow("sin coincidencias") << "Zzzyx" << "" << QStringLiteral("No se encontraron datos");

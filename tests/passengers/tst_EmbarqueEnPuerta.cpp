@@ -174,7 +174,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         Teclear(*v, otroServicio);
         QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El boleto está ingresado para un fecha diferente al seleccionado\n\n"
+                 QStringList{"El boleto está ingresado para una fecha diferente al seleccionado\n\n"
                              "Desea liberar la butaca original, cuando se guarden los datos ?"});
         fila = FilaDeBoleto(*v, otroServicio);
         QCOMPARE(fila, filas + 1);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         Cambiar(*v, vender, C::Agencia, "ret001");
-        QCOMPARE(CajasMostradas(), QStringList{" El boleto será vendido, Desea continuar ? |Embarcados|64"});
+        QCOMPARE(CajasMostradas(), QStringList{" El boleto será vendido, Desea continuar ? |Embarcados|32"});
         QCOMPARE(v->Texto(vender, C::Agencia), retiro);
         QCOMPARE(v->ObtenerEstadoFila(vender), EstadoFilaEmbarcado::AVender);
         const QString primera = s.Valor("SELECT rp.Parada FROM RecorridosParadas rp JOIN Servicios x ON "
@@ -567,7 +567,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         v->Grabar();
         QCOMPARE(CajasMostradas(),
-                 QStringList{"¿Va a borrar todos los embarcados del servicio, desea continuar ?|Atención|16"});
+                 QStringList{"¿Va a borrar todos los embarcados del servicio, desea continuar ?|Atención|32"});
         QVERIFY(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id).toInt() > 0);
         QVERIFY(v->lblCantBoletos->text().toInt() > 0);
         // Yes deletes every boarded record of the service.

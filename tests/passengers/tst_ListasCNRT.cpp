@@ -288,7 +288,7 @@ private Q_SLOTS:
             QCOMPARE(d->txtClase->text(), QString("Público - Larga Distancia"));
             QCOMPARE(d->grdListaEstados->MaxRows(), 2);
             // The first state was sent and has no reply yet.
-            QCOMPARE(d->lblXML->text(), QString("No hay respuesta diponible para la seleccion actual"));
+            QCOMPARE(d->lblXML->text(), QString("No hay respuesta disponible para la seleccion actual"));
             d->grdListaEstados->SetActiveCell(1, 2);
             d->MostrarRespuestaEstado();
             QVERIFY(d->lblXML->text().isEmpty());

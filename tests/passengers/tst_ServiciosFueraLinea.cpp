@@ -191,6 +191,15 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
     }
 
+    // The observations frame is titled as the user reads it.
+    void elMarcoDeObservaciones()
+    {
+        ClientePasajeros c;
+        auto e = NuevoEditor();
+        QCOMPARE(e->SSFrame3->title(), QStringLiteral("Observaciones"));
+        QVERIFY(e->SSFrame3->isAncestorOf(e->txtObservaciones));
+    }
+
     // Without the right to set the class its combo is disabled and empty.
     void claseSinPermiso()
     {

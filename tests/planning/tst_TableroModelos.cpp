@@ -329,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(cajas.value(0).texto, QString("¿ Desea habilitar el modelo 2009 de la empresa ZOL ?"));
         QCOMPARE(cajas.value(0).titulo, QString("Desanulación de Modelo"));
         QCOMPARE(cajas.value(0).botones, int(vb::vbYesNo));
-        QCOMPARE(cajas.value(0).icono, 0);
+        QCOMPARE(cajas.value(0).icono, int(vb::vbQuestion));
         const bool si = respuesta == vb::vbYes;
         QCOMPARE(p.Valor("SELECT Anulado FROM Modelos WHERE Modelo = '2009'"), si ? QString("0") : QString("1"));
         QCOMPARE(t.Busquedas(p), antes + (si ? 1 : 0));

@@ -4,6 +4,8 @@
 // retry, the count written to the model editor, leaving with changes; the
 // delivery-place picker and the items of a meal type.
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "PlanificacionDePrueba.h"
@@ -530,7 +532,7 @@ private Q_SLOTS:
                      QString("Se perderán los cambios que no haya guardado.\r\n\r\n¿Está seguro de que desea salir?"));
             QCOMPARE(cajas[0].titulo, QString("Advertencia"));
             QCOMPARE(cajas[0].botones, int(vb::vbYesNo));
-            QCOMPARE(cajas[0].icono, int(vb::vbExclamation));
+            QCOMPARE(cajas[0].icono, int(vb::vbQuestion));
         }
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosViandas WHERE Modelo = '2001'"), QString("3"));
     }

@@ -167,7 +167,7 @@ private Q_SLOTS:
         QTest::newRow("sin inicio") << 0 << "Debe seleccionar una fecha de inicio para la vigencia de la promoción" << "fpFechaDesde";
         QTest::newRow("sin fin") << 1 << "Debe seleccionar una fecha de finalización para la vigencia de la promoción"
                                  << "fpFechaHasta";
-        QTest::newRow("fin antes del inicio") << 2 << "La fecha de finalización de la promoción debe se rmayor o igual que la de inicio"
+        QTest::newRow("fin antes del inicio") << 2 << "La fecha de finalización de la promoción debe ser mayor o igual que la de inicio"
                                               << "fpFechaHasta";
         QTest::newRow("horas al revés") << 3 << "La fecha de finalización de la promoción" << "fpHoraHasta";
         QTest::newRow("sin linea ni origen") << 4 << "Debe seleccionar al menos la linea o el origen" << "cmbLineas";
@@ -368,7 +368,7 @@ private Q_SLOTS:
                                        + QString(35, u' ') + QStringLiteral("¿ Continúa ?"));
             QCOMPARE(mostrados[1], QStringLiteral("Esta promoción reemplazará toda promoción anterior\nen cualquier tramo para "
                                                   "los servicios seleccionados\n¿ Confirma esta promoción ?"));
-            QCOMPARE(mostrados[2], QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+            QCOMPARE(mostrados[2], QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
             const QList<LlamadaEnviada> lote = p.Llamadas();
             QCOMPARE(lote.size(), 4);
             QCOMPARE(lote[0].procedimiento, QStringLiteral("Servicios_Promos_Plant_Tramos_tmpBaja"));
@@ -468,7 +468,7 @@ private Q_SLOTS:
         v.cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{QStringLiteral("Esta promoción no va a estar afectada a ningun servicio\n¿ Confirma esta promoción ?"),
-                              QStringLiteral("La promoción fué grabada pero está desafectada a los servicios")}));
+                              QStringLiteral("La promoción fue grabada pero está desafectada a los servicios")}));
         QCOMPARE(p.Valor("SELECT Estado FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"), QStringLiteral("D"));
         QVERIFY(p.Valor("SELECT count(*) FROM PromocionesPlantillasTramos WHERE Empresa = 'ZOL' AND Numero = 3").toInt() > 10);
     }
@@ -535,7 +535,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         v.cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
-                 QStringLiteral("La Promoción fué grabada y Aplicada a los servicios"));
+                 QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
         QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasAgencias WHERE Empresa = 'ZOL' AND Numero = 1 AND Origen = '101' "
                          "AND Destino = '137'")
                      .toInt(),
@@ -598,7 +598,7 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         v.cmdAceptar->click();
         QCOMPARE(Pruebas::TextosMostrados().value(Pruebas::TextosMostrados().size() - 1),
-                 QStringLiteral("La promoción fué grabada pero está desafectada a los servicios"));
+                 QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"));
         QCOMPARE(p.Valor("SELECT Nombre || '|' || Comentario FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
                  QStringLiteral("Promo d'Invierno'); --|O'Higgins"));
     }

@@ -335,7 +335,7 @@ private Q_SLOTS:
         w.cmdAplicarTodo->click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Desea aplicar la calidad: 'Semicama' a todas las butacas? "});
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().botones, vb::vbYesNo);
-        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbCritical);
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, vb::vbQuestion);
         QCOMPARE(Celdas(w, w.sprPlanoAlta), alta);
         QCOMPARE(Celdas(w, w.sprPlanoBaja), baja);
         QVERIFY(!w.CalidadesModificadas);

@@ -180,7 +180,7 @@ private Q_SLOTS:
             const auto& caja = Plataforma::GanchoMensajes::Mostrados().first();
             QCOMPARE(caja.titulo, QString("Búsqueda de Servicios en Venta"));
             QCOMPARE(caja.botones, int(vb::vbYesNo));
-            QCOMPARE(caja.icono, 0);
+            QCOMPARE(caja.icono, int(vb::vbQuestion));
         } else if (!mensajes.isEmpty()) {
             QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
         }

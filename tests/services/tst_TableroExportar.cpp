@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "TableroDePrueba.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(mostrados[0].texto, "Fin de la exportación. ¿Desea abrir el archivo?");
         QCOMPARE(mostrados[0].titulo, "Exportación");
         QCOMPARE(mostrados[0].botones, vb::vbYesNo);
-        QCOMPARE(mostrados[0].icono, vb::vbInformation);
+        QCOMPARE(mostrados[0].icono, vb::vbQuestion);
 
         // Cancelling the dialog says nothing.
         Pruebas::LimpiarGanchos();
@@ -102,6 +103,39 @@ private Q_SLOTS:
         t->ExportarGrillaExcel();
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{"Se ha producido un error al intentar exportar la grilla.\nIntente nuevamente"});
+    }
+
+    // The dialog opens in the user's documents folder (the home folder when
+    // there is none), never the program's working folder; then in the folder
+    // the user saved to last.
+    void abreEnDocumentosYLuegoEnLaUltimaCarpeta()
+    {
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        Buscar(*t);
+        Pruebas::LimpiarGanchos();
+        const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString esperada = QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+        QVERIFY(QFileInfo(esperada).canonicalFilePath() != QFileInfo(QDir::currentPath()).canonicalFilePath());
+        QString abierta;
+        const auto verCarpeta = [&abierta] {
+            Plataforma::GanchoModal::Guionar("dlgExportarGrilla", [&abierta](QWidget* w) {
+                abierta = static_cast<QFileDialog*>(w)->directory().absolutePath();
+                static_cast<QDialog*>(w)->reject();
+            });
+        };
+        verCarpeta();
+        t->ExportarGrillaExcel();
+        QCOMPARE(abierta, QDir(esperada).absolutePath());
+
+        QTemporaryDir carpeta;
+        GuionarDialogo(carpeta.filePath("servicios"));
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        t->ExportarGrillaExcel();
+        QVERIFY(QFileInfo::exists(carpeta.filePath("servicios.xlsx")));
+        verCarpeta();
+        t->ExportarGrillaExcel();
+        QCOMPARE(abierta, QDir(carpeta.path()).absolutePath());
     }
 
     void preguntaAntesDeReemplazar()

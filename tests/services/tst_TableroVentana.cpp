@@ -199,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(!Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(Pruebas::TextosMostrados().first(), QString("¿Desea volver a la configuración original?"));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().botones, int(vb::vbYesNo));
-        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, int(vb::vbCritical));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().icono, int(vb::vbQuestion));
         QCOMPARE(QFile::exists(archivo), !si);
         QCOMPARE(t->ConfiguracionOriginal, si);
         QCOMPARE(t->mnuPopConfiguracionPorDefecto->isVisible(), !si);

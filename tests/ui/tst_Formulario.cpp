@@ -1,6 +1,7 @@
 // The frame of a window: the declarative form layout, the lookup combo, the
 // catalogue list, and the base's Escape and screen rules.
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -156,6 +157,68 @@ private Q_SLOTS:
         QCOMPARE(divisor->count(), 2);
         QCOMPARE(divisor->widget(0), izquierda);
         QVERIFY(divisor->widget(1)->findChild<QLabel*>());
+    }
+
+    // A caption's access key goes to the field after it in its row; a caption
+    // whose field cannot take the focus (a label that shows a value, a bare
+    // frame), that another caption follows or that ends its row shows its
+    // text without the "&".
+    void laTeclaDeAccesoVaAlCampoQueTomaElFoco_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("conCompanero");
+        QTest::newRow("campo de texto") << 0 << "Códi&go" << true;
+        QTest::newRow("etiqueta vacía que muestra un valor") << 1 << "Código" << false;
+        QTest::newRow("etiqueta enmarcada") << 2 << "Empresa" << false;
+        QTest::newRow("otra etiqueta la sigue") << 3 << "Desde" << false;
+        QTest::newRow("fin de la fila") << 4 << "Ofi. de Tráfico" << false;
+        QTest::newRow("un texto sin & en medio") << 5 << "&Importe" << true;
+        QTest::newRow("&& es un & escrito") << 6 << "Ida & Vuelta" << false;
+        QTest::newRow("un marco sin controles") << 7 << "Marco" << false;
+        QTest::newRow("un marco con un campo") << 8 << "&Grupo" << true;
+    }
+    void laTeclaDeAccesoVaAlCampoQueTomaElFoco()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, texto);
+        QFETCH(bool, conCompanero);
+        namespace F = Formulario;
+        QWidget ventana;
+        auto* etiqueta = new QLabel(&ventana);
+        auto* campo = new QLineEdit(&ventana);
+        auto* valor = new QLabel(&ventana);
+        auto* marco = new QFrame(&ventana);
+        auto* hasta = new QLabel(QStringLiteral("&Hasta"), &ventana);
+        QWidget* companero = campo;
+        QList<F::Elemento> fila{etiqueta};
+        switch (caso) {
+        case 0: etiqueta->setText(QStringLiteral("Códi&go")); fila << campo; break;
+        case 1: etiqueta->setText(QStringLiteral("Códi&go")); fila << valor << QStringLiteral("&Empresa") << campo; break;
+        case 2:
+            etiqueta->setText(QStringLiteral("&Empresa"));
+            valor->setText(QStringLiteral("ZOL"));
+            valor->setFrameShape(QFrame::StyledPanel);
+            fila << valor << campo;
+            break;
+        case 3: etiqueta->setText(QStringLiteral("&Desde")); fila << hasta << campo; break;
+        case 4: etiqueta->setText(QStringLiteral("&Ofi. de Tráfico")); break;
+        case 5: etiqueta->setText(QStringLiteral("&Importe")); fila << QStringLiteral("$") << campo; break;
+        case 6: etiqueta->setText(QStringLiteral("Ida && &Vuelta")); fila << valor; break;
+        case 7: etiqueta->setText(QStringLiteral("&Marco")); fila << marco << campo; break;
+        case 8:
+            etiqueta->setText(QStringLiteral("&Grupo"));
+            F::Poner(marco, F::Fila({campo}));
+            fila << marco;
+            companero = marco;
+            break;
+        }
+        F::Poner(&ventana, F::Campos(QList<QList<F::Elemento>>{fila}));
+        QCOMPARE(etiqueta->text(), texto);
+        QCOMPARE(etiqueta->buddy(), conCompanero ? companero : nullptr);
+        // The caption after one left without its field takes that field.
+        if (caso == 3)
+            QCOMPARE(hasta->buddy(), campo);
     }
 
     void unaColumnaDichaQuitaLaDeOficio()

@@ -98,7 +98,7 @@ void frmBoletosEmbarcados::CargarBoleto(int fila)
                 LiberarButaca = true;
             else if (!BoletoEsSeguro && I::Posterior(campo("FechaServicio")))
                 LiberarButaca = Preguntar(
-                    QStringLiteral("El boleto está ingresado para un fecha diferente al seleccionado\n\n"
+                    QStringLiteral("El boleto está ingresado para una fecha diferente al seleccionado\n\n"
                                    "Desea liberar la butaca original, cuando se guarden los datos ?"));
         }
         FilaAceptada = PuedeAgregarFila = true;

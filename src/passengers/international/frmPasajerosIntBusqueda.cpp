@@ -46,7 +46,7 @@ void frmPasajerosIntBusqueda::Buscar()
         return;
     }
     if (documento.size() == 1 || documento.size() == 2) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Son necsarios por lo menos 3 dígitos del Número de Documento"));
+        FuncionesVarias::MostrarMensaje(QStringLiteral("Son necesarios por lo menos 3 dígitos del Número de Documento"));
         txtDocumento->setFocus();
         return;
     }

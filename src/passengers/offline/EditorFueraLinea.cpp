@@ -114,7 +114,7 @@ EditorFueraLinea::EditorFueraLinea(QWidget* padre, bool formatoNuevo)
     cmdIgualVuelta->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
     for (QPushButton* b : {cmdIgual, cmdIgualVuelta})
         b->setFixedWidth(28);
-    SSFrame3 = Control<QGroupBox>("SSFrame3", QStringLiteral("Obervaciones"));
+    SSFrame3 = Control<QGroupBox>("SSFrame3", QStringLiteral("Observaciones"));
     txtObservaciones = Control<QPlainTextEdit>("txtObservaciones");
     txtObservaciones->setMinimumHeight(txtObservaciones->fontMetrics().lineSpacing() * 3 + 12);
     chkModoAltaSimple = Control<QCheckBox>("chkModoAltaSimple", QStringLiteral("Modo Alta Simple"));

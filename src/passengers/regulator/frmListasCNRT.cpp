@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
+#include "platform/DialogoGuardar.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -53,34 +53,6 @@ bool Permitida(int accion, const QString& estado)
 {
     const auto acciones = EstadoListaCNRT::AccionesDe(estado);
     return accion == 0 ? acciones.actualizar : accion == 1 ? acciones.rectificar : acciones.reenviar;
-}
-
-// The save dialog for the PDF: the path chosen, asking before an existing
-// file is replaced; empty when cancelled.
-QString PedirDestinoPdf(QWidget* padre, const QString& propuesto)
-{
-    for (;;) {
-        QFileDialog dialogo(padre);
-        dialogo.setObjectName(QStringLiteral("DialogPdf"));
-        dialogo.setWindowTitle(QStringLiteral("Guardar Lista PDF"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setFileMode(QFileDialog::AnyFile);
-        dialogo.setNameFilter(QStringLiteral("*.pdf"));
-        dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-        dialogo.selectFile(propuesto);
-        if (Plataforma::MostrarModal(&dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return {};
-        const QString archivo = dialogo.selectedFiles().constFirst();
-        if (archivo.isEmpty())
-            return {};
-        if (!QFileInfo::exists(archivo))
-            return archivo;
-        if (Plataforma::MsgBox(QStringLiteral("El archivo ") + QFileInfo(archivo).fileName() +
-                                   QStringLiteral(" ya existe. ¿Desea reemplazarlo?"),
-                               vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
-                               QStringLiteral("Guardar Lista PDF"), padre) == vb::vbYes)
-            return archivo;
-    }
 }
 
 } // namespace frmListasCNRTInterno
@@ -417,7 +389,9 @@ void frmListasCNRT::mnuGuardar_Click()
 {
     if (ArchivoPdf.isEmpty() || !QFileInfo::exists(ArchivoPdf))
         return;
-    const QString destino = frmListasCNRTInterno::PedirDestinoPdf(this, QFileInfo(ArchivoPdf).fileName());
+    const QString destino = Plataforma::PedirArchivoGuardar(
+        this, {.nombre = QStringLiteral("DialogPdf"), .titulo = QStringLiteral("Guardar Lista PDF"),
+               .filtro = QStringLiteral("*.pdf"), .propuesto = QFileInfo(ArchivoPdf).fileName()});
     if (destino.isEmpty())
         return;
     if (QFileInfo(destino).absoluteFilePath() == QFileInfo(ArchivoPdf).absoluteFilePath())

@@ -351,7 +351,7 @@ void frmListasEstadosCNRT::MostrarRespuestaEstado()
         xml = app.Campo(QStringLiteral("XMLResponse"));
     rtb1->setPlainText(xml);
     if (xml.trimmed().isEmpty()) {
-        lblXML->setText(QStringLiteral("No hay respuesta diponible para la seleccion actual"));
+        lblXML->setText(QStringLiteral("No hay respuesta disponible para la seleccion actual"));
         tvwMensajes->clear();
         return;
     }

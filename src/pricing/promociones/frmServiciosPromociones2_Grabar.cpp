@@ -147,8 +147,8 @@ void frmServiciosPromociones2::GrabarPromocion()
     if (!respuesta.Informar(QStringLiteral("La promoción no fue grabada: el servidor no dio respuesta")))
         return;
     FuncionesVarias::MostrarMensaje(estado == QLatin1String("A")
-                                        ? QStringLiteral("La Promoción fué grabada y Aplicada a los servicios")
-                                        : QStringLiteral("La promoción fué grabada pero está desafectada a los servicios"),
+                                        ? QStringLiteral("La Promoción fue grabada y Aplicada a los servicios")
+                                        : QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"),
                                     vb::vbInformation);
     HacerSoloLectura();
 }

@@ -73,7 +73,7 @@ void frmServiciosPromociones2::BuscarServicios()
         return rechazar(QStringLiteral("Debe seleccionar una fecha de finalización para la vigencia de la promoción"),
                         fpFechaHasta);
     if (fpFechaDesde->Fecha() > fpFechaHasta->Fecha())
-        return rechazar(QStringLiteral("La fecha de finalización de la promoción debe se rmayor o igual que la de inicio"),
+        return rechazar(QStringLiteral("La fecha de finalización de la promoción debe ser mayor o igual que la de inicio"),
                         fpFechaHasta);
     if (fpHoraDesde->Hora() > fpHoraHasta->Hora())
         return rechazar(QStringLiteral("La fecha de finalización de la promoción"), fpHoraHasta);

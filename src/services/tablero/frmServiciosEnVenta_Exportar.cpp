@@ -4,49 +4,17 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 
+#include "platform/DialogoGuardar.h"
 #include "platform/GrillaDatos.h"
 #include "platform/Mensajes.h"
-#include "platform/Modal.h"
 #include "ui/FuncionesVarias.h"
 
 namespace {
 namespace frmServiciosEnVenta_ExportarInterno {
 
 const QString kTituloExportacion = QStringLiteral("Exportación");
-
-// The save dialog: the name as the user typed it, with ".xlsx" when it has
-// no extension; empty when cancelled. A name that exists is replaced only
-// when the user says so; otherwise the dialog comes back.
-QString PedirArchivo(QWidget* padre)
-{
-    for (;;) {
-        QFileDialog dialogo(padre);
-        dialogo.setObjectName(QStringLiteral("dlgExportarGrilla"));
-        dialogo.setWindowTitle(QStringLiteral("Exportar Grilla"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        dialogo.setFileMode(QFileDialog::AnyFile);
-        dialogo.setNameFilter(QStringLiteral("Archivo Excel (*.xlsx)"));
-        dialogo.setDefaultSuffix(QStringLiteral("xlsx"));
-        dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-        if (Plataforma::MostrarModal(&dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-            return {};
-        const QString archivo = dialogo.selectedFiles().constFirst();
-        if (archivo.isEmpty())
-            return {};
-        if (!QFileInfo::exists(archivo))
-            return archivo;
-        const int respuesta = Plataforma::MsgBox(QStringLiteral("El archivo ") + QFileInfo(archivo).fileName() +
-                                                     QStringLiteral(" ya existe. ¿Desea reemplazarlo?"),
-                                                 vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
-                                                 kTituloExportacion, padre);
-        if (respuesta == vb::vbYes)
-            return archivo;
-    }
-}
 
 } // namespace frmServiciosEnVenta_ExportarInterno
 } // namespace
@@ -67,7 +35,11 @@ void frmServiciosEnVenta::ExportarGrillaExcel()
     namespace I = frmServiciosEnVenta_ExportarInterno;
     if (!ValidarFilaSeleccionada(true))
         return;
-    const QString archivo = I::PedirArchivo(this);
+    // The name as the user typed it, with ".xlsx" when it has no extension.
+    const QString archivo = Plataforma::PedirArchivoGuardar(
+        this, {.nombre = QStringLiteral("dlgExportarGrilla"), .titulo = QStringLiteral("Exportar Grilla"),
+               .filtro = QStringLiteral("Archivo Excel (*.xlsx)"), .sufijo = QStringLiteral("xlsx"),
+               .tituloReemplazo = I::kTituloExportacion});
     if (archivo.isEmpty())
         return;
     if (!dxDBGrid1->ExportarPlanilla(archivo, nullptr, QStringLiteral("Servicios en Venta"))) {

@@ -43,14 +43,6 @@ frmGuardiasReintegros::frmGuardiasReintegros(QWidget* padre) : Ventana(padre, QS
     F::Poner(fmeDatosPlantilla, F::Campos({{"Empresa", txtEmpresa, "Ofi. de Tráfico", txtOfiTrafico},
                                            {"Codi&go", txtCodigo, F::Control(txtDescripcion).Ocupa(2)},
                                            {"&Desde", txtDesde, "&Hasta", txtHasta}}).EstiraColumna(3, 1).Margenes(6));
-    // The grid of fields names its controls apart: the access keys go to the fields they label.
-    for (QLabel* etiqueta : fmeDatosPlantilla->findChildren<QLabel*>()) {
-        const QString texto = etiqueta->text();
-        etiqueta->setBuddy(texto == QLatin1String("Codi&go") ? txtCodigo
-                           : texto == QLatin1String("&Desde") ? txtDesde
-                           : texto == QLatin1String("&Hasta") ? txtHasta
-                                                               : etiqueta->buddy());
-    }
     F::Poner(fmeConductores, F::Columna({F::Control(grdEmpleados).Estira(1), F::Fila({imgReint, F::Estirar(), cmdAplicar})}).Margenes(6));
     F::Poner(fmeBotones, F::Botones({}, {cmdVolver}));
     F::Poner(this, F::Columna({fmeDatosPlantilla, F::Control(fmeConductores).Estira(1), fmeBotones}).Margenes(6).Espaciado(4));
