@@ -1,6 +1,7 @@
 -- Departure controls: each head office's lead times and gatehouse bands
--- (one annulled), the rights of the supervisor (all) and of the clerk
--- (workshop and cleaning), and the checks of the departures from yesterday
+-- (one annulled), the rights of the supervisor (all, the special right to
+-- dispatch a departure that is not ready among them) and of the clerk
+-- (workshop, cleaning and the gatehouse, without that right), and the checks of the departures from yesterday
 -- to three days ahead: past departures checked and tested, the next twelve
 -- hours partly confirmed with printed alcohol-test forms waiting for their
 -- results, later ones still open; one departure in eleven has no checks.
@@ -25,7 +26,7 @@ SELECT 'ZOL', 1001, p.Permiso
         UNION ALL SELECT 'Editar' UNION ALL SELECT 'Imprimir' UNION ALL SELECT 'Alcoholemia' UNION ALL SELECT 'CargarDatos'
         UNION ALL SELECT 'EspecialEditar') p;
 INSERT INTO ControlesSalida_Permisos (Empresa, Legajo, Permiso) VALUES
-    ('ZOL', 1003, 'TA'), ('ZOL', 1003, 'LI'), ('ZOL', 1003, 'Buscar');
+    ('ZOL', 1003, 'TA'), ('ZOL', 1003, 'LI'), ('ZOL', 1003, 'PO'), ('ZOL', 1003, 'Buscar');
 
 CREATE TEMP TABLE DemoControlesSalidas AS
 SELECT v.ServicioId, v.Fecha, v.Cabecera, v.Conductores,

@@ -13,6 +13,8 @@ CREATE TABLE Servicios_ControlesdeSalida (
     Confirmado     BIT          NOT NULL DEFAULT 0,
     FechaConfirmacion DATETIME,
     UsuarioConfirmacion VARCHAR(20) NOT NULL DEFAULT '',
+    -- What a gatehouse confirmation by the special right passed over.
+    Excepcion      VARCHAR(200) NOT NULL DEFAULT '',
     AltaUsuario    VARCHAR(20)  NOT NULL DEFAULT '',
     AltaFecha      DATETIME,
     UNIQUE (ServicioId, Area),
@@ -60,7 +62,8 @@ CREATE TABLE Agencias_CabecerasdeTrafico_HorariosPorteria (
 -- The rights of the departure-control windows: TA, SU, LI, PO confirm that
 -- area; Buscar searches and prints; Editar edits suggested times; Imprimir
 -- prints the alcohol-test form; Alcoholemia opens the alcohol-test list;
--- CargarDatos records results; EspecialEditar corrects controlled forms.
+-- CargarDatos records results; EspecialEditar corrects controlled forms
+-- and dispatches at the gatehouse a departure that is not ready.
 CREATE TABLE ControlesSalida_Permisos (
     Empresa        CHAR(3)      NOT NULL,
     Legajo         INT          NOT NULL,

@@ -69,6 +69,8 @@ public:
     // was no answer and it is given, unless the driver's failure was shown
     // already: one message per refusal) in the standard box. Answers Aceptada().
     bool Informar(const QString& sinRespuesta = QString()) const;
+    // Whether the call failed in the driver, which showed its error already.
+    bool FalloMostrado() const { return m_falloMostrado; }
 
 private:
     Estado m_estado = Estado::SinRespuesta;

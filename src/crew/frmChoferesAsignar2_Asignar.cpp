@@ -440,7 +440,16 @@ bool frmChoferesAsignar2::GrabarAsignacion(const LoteLlamadas& lote, vaSpread* g
     bool hecho = true;
     if (!FueraLinea) {
         hecho = frmChoferesAsignar2_AsignarInterno::Enviar(lote);
+        const bool activa = GrillaActiva(grilla);
+        const int col = grilla->SelBlockCol(), fila = grilla->SelBlockRow();
+        const int col2 = grilla->SelBlockCol2(), fila2 = grilla->SelBlockRow2();
         CargarTramos(grilla);
+        // Refused, the stages stay chosen as the user left them, to try again.
+        if (!hecho && activa) {
+            ActivarGrilla(grilla);
+            if (fila > 0)
+                grilla->SetSelection(col, fila, col2, fila2);
+        }
     } else if (!CodigoServicio.trimmed().isEmpty()) {
         // A trip not stored yet only hands the choice back to its caller.
         hecho = frmChoferesAsignar2_AsignarInterno::Enviar(lote);

@@ -278,6 +278,11 @@ public:
     int SelBlockCol2() const;
     int SelBlockRow2() const;
     void SetSelection(int col, int fila, int col2, int fila2);
+    // Whether a selected cell whose colour is its content (its text written
+    // in its back colour) keeps that colour, the selection drawn as a frame
+    // around it; off, the selection's colour covers it.
+    bool ColoresAlSeleccionar() const;
+    void SetColoresAlSeleccionar(bool conservar);
 
     // ---- active cell, scrolling, hit testing
     int ActiveCol() const;

@@ -153,6 +153,7 @@ struct vaSpread::Privado {
     bool m_publicacionProgramada = false;
     bool m_aplicando = false;
     ModoOperacion m_modo = ModoOperacion::Normal;
+    bool m_coloresAlSeleccionar = false;
     int m_opcionesBloque = OpcionBloque::Columnas | OpcionBloque::Filas | OpcionBloque::Bloques |
                            OpcionBloque::Todo;
     double m_anchoDefecto = 8.0;

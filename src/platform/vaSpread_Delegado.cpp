@@ -112,9 +112,11 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
     const QStyle* estilo = estiloDe ? estiloDe->style() : QApplication::style();
     QColor fondo = e.fondo.isValid() ? e.fondo : paleta.color(QPalette::Base);
     QColor tinta = e.tinta.isValid() ? e.tinta : paleta.color(QPalette::Text);
-    if (seleccionada) {
-        // A text written in its cell's back colour is meant unseen: selected, it stays so.
-        const bool oculto = e.fondo.isValid() && e.tinta.isValid() && e.tinta == e.fondo;
+    // A text written in its cell's back colour is meant unseen: selected, it stays so.
+    const bool oculto = e.fondo.isValid() && e.tinta.isValid() && e.tinta == e.fondo;
+    // Where that colour is the content, the selection only frames it.
+    const bool marco = seleccionada && oculto && grilla.ColoresAlSeleccionar();
+    if (seleccionada && !marco) {
         fondo = paleta.color(QPalette::Highlight);
         tinta = oculto ? fondo : paleta.color(QPalette::HighlightedText);
     }
@@ -168,6 +170,11 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
             p->drawText(interior, AlineacionQt(e) | Qt::TextSingleLine, Recortado(*p, texto, interior.width()));
     }
     PintarBordes(p, rect.adjusted(0, 0, -1, -1), e);
+    if (marco) {
+        p->setPen(QPen(paleta.color(QPalette::Highlight), 2));
+        p->drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
+        p->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
 }
 
 void DelegadoSpread::paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const

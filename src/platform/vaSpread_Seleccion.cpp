@@ -34,6 +34,14 @@ int InicioSeccion(const QHeaderView* h, int seccion)
 
 ModoOperacion vaSpread::OperationMode() const { return d->m_modo; }
 
+bool vaSpread::ColoresAlSeleccionar() const { return d->m_coloresAlSeleccionar; }
+
+void vaSpread::SetColoresAlSeleccionar(bool conservar)
+{
+    d->m_coloresAlSeleccionar = conservar;
+    viewport()->update();
+}
+
 void vaSpread::SetOperationMode(ModoOperacion modo)
 {
     d->m_modo = modo;

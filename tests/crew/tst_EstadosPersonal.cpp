@@ -13,6 +13,8 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "SesionTripulacion.h"
 #include "crew/estados/EstadoPersonal.h"
 #include "crew/estados/frmDiagramaFrancos.h"
@@ -279,6 +281,28 @@ private Q_SLOTS:
         QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Vacaciones"));
     }
 
+    // A state the server refuses to change: its message alone, the editor
+    // open with what was typed, the state as it was.
+    void elEditorDeEstadosRechazado()
+    {
+        Base c;
+        frmPersonalEstadosABM v;
+        v.TipoOperacion = 1;
+        v.Codigo = QStringLiteral("VA");
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::EscribirSobre(v.txtDescripcion, QStringLiteral("Vacaciones anuales")));
+        QVERIFY(Usuario::Tab());
+        RechazoServidor r(QStringLiteral("Personal_Estados2_ABM2"), QStringLiteral("Otro usuario modificó el estado"));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario modificó el estado")});
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Vacaciones anuales"));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Descripcion FROM PersonalEstados WHERE Estado = 'VA'")), QStringLiteral("Vacaciones"));
+    }
+
     // ---- the month calendar
 
     void unFebreroBisiesto()
@@ -498,7 +522,12 @@ private Q_SLOTS:
         // Once the failure is gone the same month saves whole.
         s_legajoQueFalla.clear();
         s_altas = 0;
+        // A whole month of days off meets the services the drivers work: asked, the user agrees.
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(d->GrabarDiagrama());
+        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        QVERIFY(Pruebas::TextosMostrados().first().contains(QStringLiteral("servicios asignados")));
         QCOMPARE(s_altas, filas * dias);
         QCOMPARE(s_aplicaciones, 1);
         QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosDias WHERE Estado = 'FR' AND Fecha >= '%1' "
@@ -506,6 +535,184 @@ private Q_SLOTS:
                                          "PersonalCalendario WHERE Empresa = 'ZOL')")
                               .arg(QDate(hoy.year(), hoy.month(), 1).toString(Qt::ISODate))),
                  filas * dias);
+    }
+
+    // A driver of ZOL alone with one service of this month, moved to the
+    // hours asked, with no state stored this month: answers "ServicioId|Legajo".
+    static QString ConductorConUnServicio(SesionTripulacion& c, const QDateTime& sale, const QDateTime& llega,
+                                          const QString& estadoServicio = QStringLiteral("AC"))
+    {
+        const QString par = c.Valor(QStringLiteral(
+            "SELECT s.ServicioId || '|' || s.Chofer1 FROM Servicios s JOIN PersonalCalendario pc ON pc.Legajo = s.Chofer1 "
+            "AND pc.Empresa = 'ZOL' WHERE s.Estado <> 'SE' AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t "
+            "WHERE t.ServicioId = s.ServicioId) AND s.Fecha >= date(getdate(), 'start of month') AND s.Fecha < "
+            "date(getdate(), 'start of month', '+1 month') ORDER BY s.Fecha LIMIT 1"));
+        const QString id = par.section('|', 0, 0), legajo = par.section('|', 1, 1);
+        if (id.isEmpty() || legajo.isEmpty())
+            return {};
+        c.Sql(QStringLiteral("UPDATE Servicios SET Chofer1 = NULL WHERE Chofer1 = %1 AND ServicioId <> %2").arg(legajo, id));
+        c.Sql(QStringLiteral("UPDATE Servicios SET Chofer2 = NULL WHERE Chofer2 = %1").arg(legajo));
+        c.Sql(QStringLiteral("UPDATE Servicios SET Azafata = NULL WHERE Azafata = %1").arg(legajo));
+        c.Sql(QStringLiteral("DELETE FROM ServiciosTramosPersonal WHERE Legajo = %1").arg(legajo));
+        c.Sql(QStringLiteral("DELETE FROM PersonalEstadosDias WHERE Legajo = %1").arg(legajo));
+        const QString formato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        c.Sql(QStringLiteral("UPDATE Servicios SET Fecha = '%1', Llegada = '%2', Estado = '%3' WHERE ServicioId = %4")
+                  .arg(sale.toString(formato), llega.toString(formato), estadoServicio, id));
+        return par;
+    }
+
+    // A state painted on a day a driver works a service is saved only once
+    // the calendar has named the service and the user agreed; the day is
+    // the staff diagram's (a service reaches it when it leaves before the
+    // day ends and arrives at or after its first minute). Answered No,
+    // nothing is stored and the month stays painted and editing.
+    void unEstadoSobreUnServicioAsignado()
+    {
+        const QDate hoy = QDate::currentDate();
+        const QDate dia(hoy.year(), hoy.month(), 15);
+        const auto h = [&](int dias, int hora, int minuto) { return QDateTime(dia.addDays(dias), QTime(hora, minuto)); };
+        struct Caso {
+            const char* nombre;
+            QDateTime sale, llega;
+            const char* estadoServicio;  // of the service
+            const char* grabado;         // the day's state stored before ("" none)
+            const char* pintado;         // the state painted on the day
+            bool pregunta;
+        };
+        const Caso casos[] = {
+            {"sale y llega en el día", h(0, 8, 0), h(0, 14, 0), "AC", "", "FR", true},
+            {"llega a la medianoche del día", h(-1, 18, 0), h(0, 0, 0), "AC", "", "FR", true},
+            {"llega un minuto antes del día", h(-1, 18, 0), h(-1, 23, 59), "AC", "", "FR", false},
+            {"sale en su último minuto", h(0, 23, 59), h(1, 6, 0), "AC", "", "VA", true},
+            {"sale a la medianoche siguiente", h(1, 0, 0), h(1, 6, 0), "AC", "", "VA", false},
+            {"cruza el día entero", h(-1, 20, 0), h(1, 4, 0), "AC", "", "EN", true},
+            {"sale y llega a la misma hora", h(0, 10, 0), h(0, 10, 0), "AC", "", "FR", true},
+            {"un servicio suspendido", h(0, 8, 0), h(0, 14, 0), "SE", "", "FR", false},
+            {"el estado por defecto", h(0, 8, 0), h(0, 14, 0), "AC", "", "TR", false},
+            {"el mismo estado ya grabado", h(0, 8, 0), h(0, 14, 0), "AC", "FR", "FR", false},
+            {"otro estado sobre el grabado", h(0, 8, 0), h(0, 14, 0), "AC", "VA", "FR", true},
+        };
+        for (const Caso& caso : casos) {
+            Base c;
+            const QString par = ConductorConUnServicio(c, caso.sale, caso.llega, QString::fromLatin1(caso.estadoServicio));
+            QVERIFY2(!par.isEmpty(), caso.nombre);
+            const QString legajo = par.section('|', 1, 1);
+            const QString servicio = c.Valor(QStringLiteral("SELECT Empresa || ' ' || Servicio FROM Servicios WHERE "
+                                                            "ServicioId = %1").arg(par.section('|', 0, 0)));
+            if (*caso.grabado)
+                c.Sql(QStringLiteral("INSERT INTO PersonalEstadosDias (Legajo, Fecha, Estado) VALUES (%1, '%2', '%3')")
+                          .arg(legajo, dia.toString(Qt::ISODate), QString::fromLatin1(caso.grabado)));
+            auto d = Calendario(dia.month(), dia.year());
+            const int fila = FilaLegajo(*d, legajo), col = Columna(*d, dia.day());
+            QVERIFY2(fila > 0, caso.nombre);
+            Pintar(*d, col, fila, col, fila, QString::fromLatin1(caso.pintado));
+            Pruebas::LimpiarGanchos();
+            const bool grabado = d->GrabarDiagrama();
+            const QStringList textos = Pruebas::TextosMostrados();
+            const QString almacenado = c.Valor(QStringLiteral("SELECT coalesce(max(Estado), '') FROM PersonalEstadosDias "
+                                                              "WHERE Legajo = %1 AND Fecha = '%2'")
+                                                   .arg(legajo, dia.toString(Qt::ISODate)));
+            if (caso.pregunta) {
+                QVERIFY2(textos.size() == 1, qPrintable(QString::fromLatin1(caso.nombre) + ": " + textos.join(" | ")));
+                QVERIFY2(textos.first().contains(QStringLiteral("servicio %1 del %2")
+                                                     .arg(servicio, caso.sale.toString(QStringLiteral("dd/MM/yyyy HH:mm")))),
+                         qPrintable(textos.first()));
+                QVERIFY2(textos.first().contains(QStringLiteral("%1 el %2").arg(
+                             c.Valor(QStringLiteral("SELECT Descripcion FROM PersonalEstados WHERE Estado = '%1'")
+                                         .arg(QString::fromLatin1(caso.pintado))),
+                             dia.toString(QStringLiteral("dd/MM/yyyy")))),
+                         qPrintable(textos.first()));
+                QVERIFY2(!grabado, caso.nombre);
+                QCOMPARE(s_aplicaciones, 0);
+                QCOMPARE(almacenado, QString::fromLatin1(caso.grabado));
+                QVERIFY(d->cmdAceptar->isEnabled());
+                QCOMPARE(CeldaDia::Estado(d->grdFrancos, col, fila),
+                         caso.pintado == QByteArray("TR") ? QString() : QString::fromLatin1(caso.pintado));
+                // Asked again and answered Yes, the month is saved.
+                Pruebas::LimpiarGanchos();
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY2(d->GrabarDiagrama(), caso.nombre);
+                QCOMPARE(s_aplicaciones, 1);
+                QCOMPARE(c.Valor(QStringLiteral("SELECT Estado FROM PersonalEstadosDias WHERE Legajo = %1 AND Fecha = '%2'")
+                                     .arg(legajo, dia.toString(Qt::ISODate))),
+                         QString::fromLatin1(caso.pintado));
+            } else {
+                QVERIFY2(textos.isEmpty(), qPrintable(QString::fromLatin1(caso.nombre) + ": " + textos.join(" | ")));
+                QVERIFY2(grabado, caso.nombre);
+                QCOMPARE(almacenado, caso.pintado == QByteArray("TR") ? QString() : QString::fromLatin1(caso.pintado));
+            }
+            Contadores();
+        }
+    }
+
+    // The month refused by the server: its message is the only one, the
+    // month stays painted and editing, nothing of it is stored; another
+    // user who annuls a painted state meanwhile is refused by the
+    // procedure's own check the same way.
+    void elMesRechazadoPorElServidor()
+    {
+        const QDate hoy = QDate::currentDate();
+        const QString desde = QDate(hoy.year(), hoy.month(), 1).toString(Qt::ISODate);
+        for (const bool propio : {false, true}) {
+            Base c;
+            // 1073 works no service, so no question comes before the call.
+            for (const char* rol : {"Chofer1", "Chofer2", "Azafata"})
+                c.Sql(QStringLiteral("UPDATE Servicios SET %1 = NULL WHERE %1 = 1073").arg(QLatin1String(rol)));
+            c.Sql(QStringLiteral("DELETE FROM ServiciosTramosPersonal WHERE Legajo = 1073"));
+            const QString mes = QStringLiteral("SELECT count(*) || '/' || coalesce(group_concat(Legajo || Fecha || Estado), '') "
+                                               "FROM PersonalEstadosDias WHERE Fecha >= '%1' AND Fecha < date('%1', '+1 month')")
+                                    .arg(desde);
+            const QString antes = c.Valor(mes);
+            auto d = Calendario(hoy.month(), hoy.year());
+            const int f = FilaLegajo(*d, QStringLiteral("1073"));
+            QVERIFY(f > 0);
+            Pintar(*d, Columna(*d, 1), f, Columna(*d, 3), f, QStringLiteral("CA"));
+            d->grdFrancos->SetText(frmDiagramaFrancos::kColFrancos, f, QStringLiteral("4"));
+            const QString francosAntes = c.Valor(QStringLiteral("SELECT count(*) || '/' || coalesce(group_concat(Legajo || "
+                                                                "Francos), '') FROM PersonalFrancosCompensatorios"));
+            Pruebas::LimpiarGanchos();
+            QString esperado;
+            {
+                std::unique_ptr<RechazoServidor> rechazo;
+                std::unique_ptr<AntesDeLlamada> otro;
+                if (propio) {
+                    // Another user closes 1073's file meanwhile.
+                    otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Francos_Alta2"), [&c] {
+                        QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("UPDATE Personal SET Activo = 'N' WHERE Legajo = 1073")),
+                                 QString());
+                    });
+                    esperado = QStringLiteral("El legajo 1073 no es personal de la empresa ZOL");
+                } else {
+                    rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Francos_Alta2"),
+                                                                QStringLiteral("El mes ya fue liquidado"));
+                    esperado = QStringLiteral("El mes ya fue liquidado");
+                }
+                QVERIFY(!d->GrabarDiagrama());
+                QCOMPARE(propio ? otro->Veces() : rechazo->Rechazadas(), 1);
+            }
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{esperado});
+            QCOMPARE(c.Valor(mes), antes);
+            QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) || '/' || coalesce(group_concat(Legajo || Francos), '') FROM "
+                                            "PersonalFrancosCompensatorios")),
+                     francosAntes);
+            QVERIFY(d->cmdAceptar->isEnabled());
+            for (int dia = 1; dia <= 3; ++dia)
+                QCOMPARE(CeldaDia::Estado(d->grdFrancos, Columna(*d, dia), f), QStringLiteral("CA"));
+            QCOMPARE(d->grdFrancos->GetText(frmDiagramaFrancos::kColFrancos, f), QStringLiteral("4"));
+            // Once the cause is gone the same month saves, and reads back so.
+            if (propio)
+                c.Sql(QStringLiteral("UPDATE Personal SET Activo = 'S' WHERE Legajo = 1073"));
+            Pruebas::LimpiarGanchos();
+            QVERIFY2(d->GrabarDiagrama(), qPrintable(Pruebas::TextosMostrados().join(" | ")));
+            QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Estado) FROM (SELECT Estado FROM PersonalEstadosDias WHERE "
+                                            "Legajo = 1073 AND Fecha >= '%1' AND Fecha < date('%1', '+3 days') ORDER BY Fecha)")
+                                 .arg(desde)),
+                     QStringLiteral("CA,CA,CA"));
+            auto otra = Calendario(hoy.month(), hoy.year());
+            const int f2 = FilaLegajo(*otra, QStringLiteral("1073"));
+            QCOMPARE(CeldaDia::Estado(otra->grdFrancos, Columna(*otra, 2), f2), QStringLiteral("CA"));
+            QCOMPARE(otra->grdFrancos->GetText(frmDiagramaFrancos::kColFrancos, f2), QStringLiteral("4"));
+        }
     }
 
     // ---- templates
@@ -531,6 +738,20 @@ private Q_SLOTS:
         v.griPlantillas->SetActiveCell(1, anulada);
         v.ActualizarBotonAnular(anulada);
         QCOMPARE(v.cmdAnular->text().remove('&'), QStringLiteral("Activar"));
+        // Refused by the server (the driver's error, or a refusing return
+        // value): one message after the question, the template as it was.
+        for (const auto& [forma, mensaje] : {std::pair {RechazoServidor::Forma::Error, QStringLiteral("Se perdió la conexión")},
+                                             std::pair {RechazoServidor::Forma::Retorno,
+                                                        QStringLiteral("Error al realizar la operación.")}}) {
+            RechazoServidor r(QStringLiteral("Personal_Estados2_Plantillas_Anular"), mensaje, forma, 1);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v.cmdAnular->click();
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+            QCOMPARE(c.Valor(QStringLiteral("SELECT Anulado FROM PersonalEstadosPlantillas WHERE PlantillaId = 14")),
+                     QStringLiteral("1"));
+        }
         Plataforma::GanchoMensajes::Responder(6);
         v.cmdAnular->click();
         QCOMPARE(c.Valor(QStringLiteral("SELECT Anulado FROM PersonalEstadosPlantillas WHERE PlantillaId = 14")),
@@ -617,9 +838,10 @@ private Q_SLOTS:
                  0);
     }
 
-    // A new template: a header answered without an id writes no item; the
-    // first failed item stops the save and keeps the window open; once the
-    // header exists a further save modifies it.
+    // A new template: a header refused or answered without an id writes no
+    // item; the first failed item stops the save and keeps the window open,
+    // a driver's failure its one message; once the header exists a further
+    // save modifies it.
     void unaPlantillaNueva()
     {
         Base c;
@@ -637,6 +859,16 @@ private Q_SLOTS:
         QVERIFY(!v.Grabar());
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Ese código de plantilla ya existe")));
         v.txtCodigo->setText(QStringLiteral("NUEV"));
+        // A header the driver fails: its error alone, nothing written.
+        {
+            RechazoServidor r(QStringLiteral("Personal_Estados2_Plantillas_ABM"), QStringLiteral("Se perdió la conexión"),
+                              RechazoServidor::Forma::Error);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(!v.Grabar());
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Se perdió la conexión")});
+            QCOMPARE(s_itemsIns, 0);
+            QCOMPARE(v.TipoOperacion, 0);
+        }
         s_cabeceraSinId = true;
         QVERIFY(!v.Grabar());
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("Error al Grabar los Datos.")));
@@ -644,12 +876,14 @@ private Q_SLOTS:
         QCOMPARE(v.TipoOperacion, 0);
         s_cabeceraSinId = false;
         s_fechaQueFalla = QDate(anio, 5, 4).toString(Qt::ISODate);
+        Pruebas::LimpiarGanchos();
         QVERIFY(!v.Grabar());
+        // The item the driver failed: its error alone.
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Falla de prueba")});
         QVERIFY(v.isVisible());
         QCOMPARE(s_itemsIns, 1);
         QCOMPARE(v.TipoOperacion, 1);
         QVERIFY(v.PlantillaID > 0);
-        QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("No se grabaron todos los días de la plantilla.")));
         s_fechaQueFalla.clear();
         QVERIFY(v.Grabar());
         QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosPlantillas WHERE Codigo = 'NUEV'")), 1);
@@ -707,6 +941,8 @@ private Q_SLOTS:
             QVERIFY(fila > 0);
             bool cancelar = false;
             Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            // Their days of other states are replaced once the user agrees.
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
             a->cmdAceptar->click();
         });
         d->cmdPlantillasEstados->click();
@@ -719,6 +955,8 @@ private Q_SLOTS:
         }
         QCOMPARE(CeldaDia::Estado(g, frmDiagramaFrancos::kColDiaUno, 4), fueraAntes);
         QVERIFY(d->cmdAceptar->isEnabled());
+        // Weekend days off may meet services of those drivers: the user agrees.
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(d->GrabarDiagrama());
         const QString legajo = g->GetText(frmDiagramaFrancos::kColLegajo, 5).trimmed();
         QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstadosDias WHERE Legajo = %1 AND Fecha >= '%2' "
@@ -730,6 +968,95 @@ private Q_SLOTS:
                          n += QDate(hoy.year(), hoy.month(), dia).dayOfWeek() >= 6;
                      return n;
                  }());
+    }
+
+    // A template applied over the whole staff, most of it ticked out of
+    // sight: before anything changes the dialog says how many people and
+    // how many days of another state it replaces and asks, No by default;
+    // No changes nothing and leaves the dialog open, Yes applies it. Days
+    // already in the template's state and default days are not counted,
+    // and a person with nothing to lose is not asked about.
+    void aplicarUnaPlantillaSobreOtrosEstadosPregunta()
+    {
+        Base c;
+        const QDate hoy = QDate::currentDate();
+        auto d = Calendario(hoy.month(), hoy.year());
+        vaSpread* g = d->grdFrancos;
+        const int primera = frmDiagramaFrancos::kFilaPersonal;
+        QVERIFY(g->MaxRows() - primera + 1 > 30);
+        const auto plantilla = [&](int dia) {
+            return QDate(hoy.year(), hoy.month(), dia).dayOfWeek() >= 6 ? QStringLiteral("FR") : QString();
+        };
+        const auto foto = [&] {
+            QStringList celdas;
+            for (int f = primera; f <= g->MaxRows(); ++f)
+                for (int dia = 1; dia <= hoy.daysInMonth(); ++dia)
+                    celdas << CeldaDia::Estado(g, Columna(*d, dia), f);
+            return celdas;
+        };
+        int dias = 0;
+        for (int f = primera; f <= g->MaxRows(); ++f)
+            for (int dia = 1; dia <= hoy.daysInMonth(); ++dia) {
+                const QString antes = CeldaDia::Estado(g, Columna(*d, dia), f);
+                dias += !antes.isEmpty() && antes != plantilla(dia);
+            }
+        QVERIFY(dias > 0);
+        const QStringList antes = foto();
+        const int personas = g->MaxRows() - primera + 1;
+        // The user picks every name, first to last.
+        g->SetSelection(frmDiagramaFrancos::kColNombre, primera, frmDiagramaFrancos::kColNombre, g->MaxRows());
+        int vistas = 0;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasEstadosAplicar"), [&](QWidget* w) {
+            auto* a = qobject_cast<frmPlantillasEstadosAplicar*>(w);
+            QVERIFY(a);
+            ++vistas;
+            int fila = 0;
+            for (int n = 1; n <= a->grdPlantillas->MaxRows(); ++n)
+                if (a->grdPlantillas->GetText(2, n).trimmed() == QLatin1String("FDS1"))
+                    fila = n;
+            QVERIFY(fila > 0);
+            bool cancelar = false;
+            Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            const QStringList textos = Pruebas::TextosMostrados();
+            QCOMPARE(textos.size(), 1);
+            QVERIFY2(textos.first().contains(QStringLiteral("La plantilla se aplicará a %1 personas y reemplazará %2 días")
+                                                 .arg(personas)
+                                                 .arg(dias)),
+                     qPrintable(textos.first()));
+            QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().respuesta, int(vb::vbNo));
+            QVERIFY(a->isVisible());
+            QCOMPARE(foto(), antes);
+            QVERIFY(!d->EnEdicion());
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados().size(), 1);
+        });
+        d->cmdPlantillasEstados->click();
+        QCOMPARE(vistas, 1);
+        for (int f = primera; f <= g->MaxRows(); ++f)
+            for (int dia = 1; dia <= hoy.daysInMonth(); ++dia)
+                QCOMPARE(CeldaDia::Estado(g, Columna(*d, dia), f), plantilla(dia));
+        QVERIFY(d->EnEdicion());
+
+        // Applied once more, nothing of another state is left: no question.
+        g->SetSelection(frmDiagramaFrancos::kColNombre, primera, frmDiagramaFrancos::kColNombre, g->MaxRows());
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasEstadosAplicar"), [&](QWidget* w) {
+            auto* a = qobject_cast<frmPlantillasEstadosAplicar*>(w);
+            int fila = 0;
+            for (int n = 1; n <= a->grdPlantillas->MaxRows(); ++n)
+                if (a->grdPlantillas->GetText(2, n).trimmed() == QLatin1String("FDS1"))
+                    fila = n;
+            bool cancelar = false;
+            Q_EMIT a->grdPlantillas->LeaveCell(2, 1, 2, fila, &cancelar);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+            QVERIFY(!a->isVisible());
+        });
+        d->cmdPlantillasEstados->click();
     }
 };
 ZOLM_PRUEBA(PruebaEstadosPersonal)

@@ -13,6 +13,10 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "SesionTripulacion.h"
 #include "crew/guardias/ConductoresGuardia.h"
 #include "crew/guardias/EditorConductores.h"
@@ -216,6 +220,45 @@ private Q_SLOTS:
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se Activó con Exito."));
     }
 
+    // An annulment the server refuses: one message (the driver's own, or the
+    // list's for a refusing return value), the shift still active and listed.
+    void laAnulacionRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "La guardia tiene asistencias";
+        QTest::newRow("retorno") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+    }
+    void laAnulacionRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString hoy = RelojSistema::Hoy().toString(Qt::ISODate);
+        b.Sql(QStringLiteral("UPDATE Guardias SET Desde = '%1 01:00:00', Hasta = '%1 09:00:00' "
+                             "WHERE AgenciaTrafico = 'RET001' AND Codigo = 'GM'")
+                  .arg(hoy));
+        frmGuardias v;
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        int fila = 0;
+        for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
+            if (v.griGuardias->GetText(frmGuardias::ColOfiTrafico, f).trimmed() == QLatin1String("RET001")
+                && v.griGuardias->GetText(frmGuardias::ColCodigo, f).trimmed() == QLatin1String("GM"))
+                fila = f;
+        QVERIFY(fila > 0);
+        const QString id = v.griGuardias->GetText(frmGuardias::ColId, fila).trimmed();
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, fila));
+        RechazoServidor r(QStringLiteral("Guardias_Anular"), mensaje, RechazoServidor::Forma(forma), 1);
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Textos().mid(1), QStringList{mensaje});
+        QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 0);
+        QCOMPARE(v.griGuardias->GetText(frmGuardias::ColId, v.griGuardias->ActiveRow()).trimmed(), id);
+    }
+
     void elTableroRevisaLasFechas_data()
     {
         QTest::addColumn<QString>("desde");
@@ -389,6 +432,52 @@ private Q_SLOTS:
         QVERIFY(Textos().last().startsWith(QStringLiteral("Se generó una guardia.\n\n")));
     }
 
+    // The end typed at or before the start ends the next day: equal hours
+    // make a 24-hour shift; a later end, the same day.
+    void laGeneracionCruzaLaMedianoche_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<int>("diaSiguiente");
+        QTest::newRow("24 horas") << "08:00" << "08:00" << 1;
+        QTest::newRow("un minuto después") << "08:00" << "08:01" << 0;
+        QTest::newRow("un minuto antes") << "08:00" << "07:59" << 1;
+        QTest::newRow("de medianoche al último minuto") << "00:00" << "23:59" << 0;
+        QTest::newRow("del último minuto a medianoche") << "23:59" << "00:00" << 1;
+    }
+    void laGeneracionCruzaLaMedianoche()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(int, diaSiguiente);
+        Base b;
+        const QDate dia = RelojSistema::Hoy().addDays(2);
+        frmGenerarGuardias g;
+        g.PlantillaID = 1;
+        g.Empresa = QStringLiteral("ZOL Zolm Bus");
+        g.OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        g.Codigo = QStringLiteral("1");
+        g.Descripcion = QStringLiteral("Guardia de prueba");
+        g.HoraDesde = QStringLiteral("20:00");
+        g.HoraHasta = QStringLiteral("08:00");
+        g.Cargar();
+        QVERIFY(Usuario::Mostrar(&g));
+        QVERIFY(Usuario::EscribirSobre(g.txtHoraDesde, QString(desde).remove(':')));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(g.txtHoraHasta, QString(hasta).remove(':')));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(g.txtHoraHasta->Value(), hasta);
+        // The day picked in the calendar (its own tests click it).
+        QVERIFY(g.ssCalendario->AgregarSeleccion(dia));
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QCOMPARE(b.Valor("SELECT Desde || '|' || Hasta FROM Guardias WHERE PlantillaId = 1 AND date(Desde) = '"
+                         + dia.toString(Qt::ISODate) + "'"),
+                 dia.toString(Qt::ISODate) + " " + desde + ":00|" + dia.addDays(diaSiguiente).toString(Qt::ISODate) + " "
+                     + hasta + ":00");
+    }
+
     // ---- the shift editor
 
     static std::unique_ptr<frmGuardiasABM> NuevaGuardia()
@@ -515,6 +604,47 @@ private Q_SLOTS:
                  libres.at(0) + ":2");
     }
 
+    // A new shift the server refuses: one message (the driver's own, or the
+    // answer's by its code), the editor open with what was typed and its
+    // drivers, nothing stored.
+    void laGuardiaRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión";
+        QTest::newRow("código 1") << int(RechazoServidor::Forma::Respuesta) << 1 << "Error al Grabar los Datos.";
+        QTest::newRow("código 2") << int(RechazoServidor::Forma::Respuesta) << 2 << "Ya existe una guardia con ese Código.";
+        QTest::newRow("otro código") << int(RechazoServidor::Forma::Respuesta) << 5 << "La oficina no admite guardias";
+    }
+    void laGuardiaRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString legajo = LegajosLibres(b, 1).value(0);
+        QVERIFY(!legajo.isEmpty());
+        auto e = NuevaGuardia();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Escribir(e->txtDescripcion, QStringLiteral("Rechazada")));
+        ElegirLegajo(legajo);
+        QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
+        RechazoServidor r(QStringLiteral("Guardias_ABM"), codigo == 5 || forma == int(RechazoServidor::Forma::Error)
+                                                              ? mensaje : QStringLiteral("texto del servidor"),
+                          RechazoServidor::Forma(forma), codigo);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Textos(), QStringList{mensaje});
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->txtDescripcion->text(), QStringLiteral("Rechazada"));
+        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
+        QVERIFY(e->fmeBotones->isVisible());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias WHERE Descripcion = 'Rechazada'")), QStringLiteral("0"));
+    }
+
     // The history lists the creation and the change of the shift; the
     // printout previews its drivers in order, and run into a file names them.
     void elHistorialYLaImpresion()
@@ -622,6 +752,15 @@ private Q_SLOTS:
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(!v.lblLegajo->text().isEmpty());
         s_idQueFalla.clear();
+        // Failed by the driver: its error is the one message.
+        {
+            RechazoServidor r(QStringLiteral("Guardias_Personal_Asistencia_Ins"), QStringLiteral("Se perdió la conexión"),
+                              RechazoServidor::Forma::Error);
+            Plataforma::GanchoMensajes::Limpiar();
+            QVERIFY(!v.Aceptar());
+            QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
+            QCOMPARE(v.grdGuardias->MaxRows(), 1);
+        }
         QVERIFY(v.Aceptar());
         QCOMPARE(Textos().last(), QStringLiteral("La asistencia se registró con éxito."));
         QVERIFY(v.lblLegajo->text().isEmpty());
@@ -669,6 +808,88 @@ private Q_SLOTS:
         QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
         // A refused date-time is never handed back.
         QCOMPARE(p.Fecha, mensaje.isEmpty() ? fecha + ' ' + hora : QString());
+    }
+
+
+    // An attendance is never dated after the program's clock, even inside
+    // the shift; the moment now, to the minute, is taken.
+    void laAsistenciaDiferidaNoVaAlFuturo_data()
+    {
+        QTest::addColumn<int>("minutos");   // from now, truncated to the minute
+        QTest::addColumn<QString>("mensaje");
+        const QString futuro = QStringLiteral("La fecha indicada es posterior a la fecha y hora actual");
+        QTest::newRow("hace una hora") << -60 << "";
+        QTest::newRow("ahora") << 0 << "";
+        QTest::newRow("un minuto después") << 1 << futuro;
+        QTest::newRow("al fin de la guardia") << 180 << futuro;
+        QTest::newRow("pasado el fin") << 181 << "La fecha indicada es mayor a la fecha de finalización de la guardia";
+    }
+    void laAsistenciaDiferidaNoVaAlFuturo()
+    {
+        QFETCH(int, minutos);
+        QFETCH(QString, mensaje);
+        Base b;
+        QDateTime ahora = RelojSistema::Ahora();
+        ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
+        frmAsistenciaGuardiasDiferidasHora p;
+        p.Desde = ahora.addSecs(-3 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        p.Hasta = ahora.addSecs(3 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        QVERIFY(Usuario::Mostrar(&p));
+        const QDateTime elegida = ahora.addSecs(60 * minutos);
+        p.txtFecha->SetFecha(elegida.date());
+        QVERIFY(Usuario::EscribirSobre(p.txtHora, elegida.toString(QStringLiteral("HHmm"))));
+        QVERIFY(Usuario::Tab());
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(p.cmdAceptar));
+        QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
+        QCOMPARE(p.Fecha, mensaje.isEmpty() ? elegida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString());
+        QCOMPARE(p.isVisible(), !mensaje.isEmpty());
+    }
+
+    // The server refuses on its own what another user did meanwhile (the
+    // driver registered at the gate) and what the clock says: each refused
+    // driver is named with the server's reason in the one message, his row
+    // stays dated and the others are stored.
+    void laAsistenciaDiferidaRechazadaPorElServidor()
+    {
+        Base b;
+        const QStringList legajos = LegajosLibres(b, 2);
+        const QStringList ids = GuardiaAhora(b, 9310, legajos, false);
+        frmAsistenciaGuardiasDiferidas v;
+        v.GuardiaId = 9310;
+        v.Empresa = QStringLiteral("ZOL Zolm Bus");
+        v.Desde = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Desde) FROM Guardias WHERE GuardiaId = 9310");
+        v.Hasta = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Hasta) FROM Guardias WHERE GuardiaId = 9310");
+        QVERIFY(Usuario::Mostrar(&v));
+        QCOMPARE(v.grdEmpleados->MaxRows(), 2);
+        QVERIFY(Usuario::ClicCelda(v.grdEmpleados, 2, 1));
+        v.grdEmpleados->SetFilaSeleccionada(2, true);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidasHora"), [](QWidget* w) {
+            QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(w)->cmdAceptar));
+        });
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
+        QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
+        AntesDeLlamada enLaPuerta(QStringLiteral("Guardias_AsistenciaDiferida_Ins"), [&] {
+            b.Sql("UPDATE GuardiasPersonal SET Presencia = Desde WHERE Id = " + ids.at(1));
+        });
+        enLaPuerta.SoloLaVez(2);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(Textos(), QStringList{QStringLiteral("No se pudo registrar la asistencia de:\n") + legajos.at(1) + ' ' +
+                                       v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColEmpleado, 2).trimmed() +
+                                       QStringLiteral(": La asistencia no puede registrarse")});
+        QVERIFY(v.isVisible());
+        QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
+        QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Id = " + ids.at(0) + " AND Presencia IS NOT NULL"), 1);
+
+        // A future moment sent straight to the server is refused by it too.
+        const QString futuro = RelojSistema::Ahora().addSecs(3600).toString(QStringLiteral("MM/dd/yyyy HH:mm"));
+        b.Sql("UPDATE GuardiasPersonal SET Presencia = NULL WHERE Id = " + ids.at(1));
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
+            b.app, Llamada::ConRetorno(QStringLiteral("Guardias_AsistenciaDiferida_Ins")).Texto(ids.at(1)).Texto(futuro).Texto(QStringLiteral("SUPERV")));
+        QCOMPARE(r.Mensaje(), QStringLiteral("La fecha de asistencia es posterior a la fecha y hora actual"));
+        QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Id = " + ids.at(1) + " AND Presencia IS NOT NULL"), 0);
     }
 
     void laAsistenciaDiferidaReintentaLosRechazados()
@@ -748,6 +969,15 @@ private Q_SLOTS:
         QCOMPARE(v.grdGuardias->GetText(frmCierreGuardias::ColId, 1), segundo);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 1);
         s_idQueFalla.clear();
+        // Failed by the driver: its error is the one message, the shift stays listed.
+        {
+            RechazoServidor r(QStringLiteral("Guardias_Personal_Cierre_Ins"), QStringLiteral("Se perdió la conexión"),
+                              RechazoServidor::Forma::Error);
+            Plataforma::GanchoMensajes::Limpiar();
+            QVERIFY(!v.Aceptar());
+            QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
+            QCOMPARE(v.grdGuardias->MaxRows(), 2);
+        }
         QVERIFY(v.Aceptar());
         QCOMPARE(Textos().last(), QStringLiteral("Los cierres de guardia se registraron con éxito."));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 3);

@@ -15,6 +15,8 @@
 
 #include "DiagramasDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "crew/frmChoferesAsignar2.h"
 #include "crew/preasignacion/frmChoferesAsignar.h"
 #include "crew/preasignacion/frmChoferesPreasignar.h"
@@ -480,6 +482,216 @@ private Q_SLOTS:
         QCOMPARE(v->grdRecorrido->GetText(v->ColRol2, 3) == "ZOL" + legajo, !rechazados.contains(1));
     }
 
+    // On the candidates' selected row the day states keep their colours
+    // (the selection frames them); the rest of the row shows the selection.
+    void laFilaElegidaDejaVerLosEstados()
+    {
+        Cliente c;
+        auto v = Abrir(c, Servicio(c, "1003", 14));
+        QVERIFY(v);
+        vaSpread* g = v->grdConductores;
+        const int primera = v->Candidatos.PrimeraColumnaDia();
+        int fila = 0, col = 0;
+        for (int f = 1; f <= std::min(g->MaxRows(), 12) && !fila; ++f)
+            for (int k = primera; k <= std::min(g->MaxCols(), primera + 10); ++k)
+                if (!g->GetText(k, f).trimmed().isEmpty()) {
+                    fila = f;
+                    col = k;
+                    break;
+                }
+        QVERIFY(fila > 0);
+        const QColor estado = g->Efectivo(col, fila).fondo;
+        v->resize(1366, 768);
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+        QVERIFY(Usuario::ClicCelda(g, Columna(g, "Nombre"), fila));
+        QCOMPARE(g->ActiveRow(), fila);
+        const QImage imagen = g->grab().toImage();
+        const QRect dia = g->RectanguloCelda(col, fila), nombre = g->RectanguloCelda(Columna(g, "Nombre"), fila);
+        QCOMPARE(QColor(imagen.pixel(dia.center())), estado);
+        QCOMPARE(QColor(imagen.pixel(nombre.right() - 3, nombre.center().y())), g->palette().color(QPalette::Highlight));
+    }
+
+    // A booking that would replace other people's open bookings of the
+    // role on the picked days lists them first and asks, No by default (No
+    // sends nothing). The rule is the server's: a booking of the role whose
+    // stages meet the new ones, the edge stage included, or one on the
+    // whole trip; not one of stages beside them, not another role, and the
+    // person's own is replaced without being listed. After the commit one
+    // box lists the days refused and the bookings replaced.
+    void unaReservaQueReemplazaOtras()
+    {
+        Cliente c;
+        const QString a = Libre(c), b = Libre(c, "Conductor", 1), cc = Libre(c, "Conductor", 2),
+                      d = Libre(c, "Conductor", 3), e = Libre(c, "Conductor", 4);
+        QVERIFY(!e.isEmpty());
+        const QString id14 = Servicio(c, "1003", 14), id15 = Servicio(c, "1003", 15);
+        QVERIFY(!id14.isEmpty() && !id15.isEmpty());
+        c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C1', 'ZOL', %3, 1, 2, 'OTRO', datetime('now')), "
+                             "(%1, 'C1', 'ZOL', %4, 5, 6, 'OTRO', datetime('now')), "
+                             "(%2, 'C1', 'ZOL', %5, NULL, NULL, 'OTRO', datetime('now')), "
+                             "(%2, 'C2', 'ZOL', %6, 2, 4, 'OTRO', datetime('now')), "
+                             "(%2, 'C1', 'ZOL', %7, 3, 3, 'SUPERV', datetime('now'))")
+                  .arg(id14, id15, b, cc, d, e, a));
+        const auto nombre = [&](const QString& legajo) {
+            return c.Valor(QStringLiteral("SELECT Apellido || ', ' || Nombres FROM Personal WHERE Legajo = ") + legajo);
+        };
+        const QString lineaB = Salida(c, id14) + " Conductor 1: " + b + " - " + nombre(b);
+        const QString lineaD = Salida(c, id15) + " Conductor 1: " + d + " - " + nombre(d);
+        // Day 16 is refused by the server.
+        RechazoServidor rechazo(QStringLiteral("Servicios_Personal_PreAsignar"), QStringLiteral("El servicio no corre ese día"));
+        rechazo.Cuando([&](const QStringList& args) { return args.value(9).startsWith(Dia(c, 16).toString("MM/dd/yyyy")); });
+        auto v = Abrir(c, id14);
+        QVERIFY(v);
+        v->TramosSoltados(v->ColRol1, 2, v->ColRol1, 4);
+        QCOMPARE(v->TipoAsignacion, int(frmChoferesPreasignar::Conductor1));
+        Elegir(v->grdConductores, a);
+        Picar(*v, {Dia(c, 14), Dia(c, 15), Dia(c, 16)});
+        const QStringList antes14 = Preasignados(c, id14), antes15 = Preasignados(c, id15);
+
+        Pruebas::LimpiarGanchos();
+        v->PreAsignar();
+        QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 1);
+        QVERIFY2(textos.first().startsWith("La preasignación reemplazará estas preasignaciones pendientes:"),
+                 qPrintable(textos.first()));
+        QVERIFY2(textos.first().contains(lineaB) && textos.first().contains(lineaD), qPrintable(textos.first()));
+        QVERIFY2(textos.first().contains("(reservó OTRO)"), qPrintable(textos.first()));
+        for (const QString& fuera : {cc, e, a})
+            QVERIFY2(!textos.first().contains(": " + fuera + " - "), qPrintable(fuera + ": " + textos.first()));
+        QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().respuesta, int(vb::vbNo));
+        QCOMPARE(rechazo.Llamadas(), 0);
+        QCOMPARE(Preasignados(c, id14), antes14);
+        QCOMPARE(Preasignados(c, id15), antes15);
+        QVERIFY(!v->Exito);
+
+        // Yes to the list and to the confirmation.
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        v->TramosSoltados(v->ColRol1, 2, v->ColRol1, 4);
+        Elegir(v->grdConductores, a);
+        v->PreAsignar();
+        textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 3);
+        const QString aviso = textos.last();
+        QVERIFY2(aviso.startsWith("No se realizó la preasignación de estos días:\r\n" + Dia(c, 16).toString("dd/MM/yyyy") +
+                                  ": El servicio no corre ese día\r\n\r\nSe reemplazaron estas preasignaciones pendientes:\r\n"),
+                 qPrintable(aviso));
+        QVERIFY2(aviso.contains(lineaB) && aviso.contains(lineaD) && !aviso.contains(": " + cc + " - "), qPrintable(aviso));
+        QVERIFY(v->Exito);
+        QCOMPARE(Preasignados(c, id14), QStringList({"C1 " + b + " 1-2 02", "C1 " + cc + " 5-6 00", "C1 " + a + " 2-4 00"}));
+        QCOMPARE(Preasignados(c, id15), QStringList({"C1 " + d + " - 02", "C2 " + e + " 2-4 00", "C1 " + a + " 3-3 02",
+                                                     "C1 " + a + " 2-4 00"}));
+        QCOMPARE(c.Valor("SELECT ModificacionMensaje || '/' || ModificacionUsuario FROM ServiciosPersonalPreasignado "
+                         "WHERE Legajo = " + b),
+                 QString("Reemplazada por una nueva preasignación/SUPERV"));
+    }
+
+    // A fixed pair asks about what it replaces in either role.
+    void unaParejaQueReemplaza()
+    {
+        Cliente c;
+        const QString x = Libre(c);
+        const QString id = Servicio(c, "1003", 15);
+        c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C2', 'ZOL', %2, 8, 8, 'OTRO', datetime('now'))")
+                  .arg(id, x));
+        c.Sql("DELETE FROM PersonalEstadosDias WHERE Legajo IN (SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' "
+              "AND Pareja = 3)");
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        v->CambiarTipoAsignacion(frmChoferesPreasignar::Pareja);
+        const QString primero = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 3 AND Mitad = 1");
+        Elegir(v->grdConductores, primero);
+        Picar(*v, {Dia(c, 15)});
+        Pruebas::LimpiarGanchos();
+        v->PreAsignar();
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1, qPrintable(textos.join(" | ")));
+        QVERIFY2(textos.first().contains(Salida(c, id) + " Conductor 2: " + x + " - "), qPrintable(textos.first()));
+        QCOMPARE(Preasignados(c, id), QStringList({"C2 " + x + " 8-8 00"}));
+    }
+
+    // Another user books someone else in the role after the window looked
+    // and before it sends: the booking still replaces it, and the box
+    // after it says so. A booking the server refuses outright is its one
+    // message besides the confirmation, and books nothing; a driver's
+    // error stops the days after it, which are named.
+    void otraReservaEntreLaConsultaYElEnvio()
+    {
+        Cliente c;
+        const QString a = Libre(c), b = Libre(c, "Conductor", 1);
+        const QString id14 = Servicio(c, "1003", 14);
+        auto v = Abrir(c, id14);
+        QVERIFY(v);
+        v->TramosSoltados(v->ColRol1, 1, v->ColRol1, 8);
+        Elegir(v->grdConductores, a);
+        Picar(*v, {Dia(c, 14)});
+        AntesDeLlamada otro(QStringLiteral("Servicios_Personal_PreAsignar"), [&] {
+            QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, "
+                                                           "Empresa, Legajo, OrdenDesde, OrdenHasta, AltaUsuario, AltaFecha) "
+                                                           "VALUES (%1, 'C1', 'ZOL', %2, 4, 4, 'OTRO', datetime('now'))")
+                                                .arg(id14, b)),
+                     QString());
+        });
+        otro.SoloLaVez(1);
+        Pruebas::LimpiarGanchos();
+        v->PreAsignar();
+        QCOMPARE(otro.Veces(), 1);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 2);
+        QVERIFY2(textos.first().startsWith("Por favor, confirme su selección"), qPrintable(textos.first()));
+        QVERIFY2(textos.last().startsWith("Se reemplazaron estas preasignaciones pendientes:\r\n" + Salida(c, id14) +
+                                          " Conductor 1: " + b + " - "),
+                 qPrintable(textos.last()));
+        QCOMPARE(Preasignados(c, id14), QStringList({"C1 " + b + " 4-4 02", "C1 " + a + " 1-8 00"}));
+    }
+
+    void unaReservaRechazadaPorElServidor()
+    {
+        for (const RechazoServidor::Forma forma : {RechazoServidor::Forma::Respuesta, RechazoServidor::Forma::Error}) {
+            Cliente c;
+            const QString a = Libre(c);
+            const QString id14 = Servicio(c, "1003", 14), id15 = Servicio(c, "1003", 15);
+            auto v = Abrir(c, id14);
+            QVERIFY(v);
+            v->TramosSoltados(v->ColRol2, 2, v->ColRol2, 3);
+            Elegir(v->grdConductores, a);
+            Picar(*v, {Dia(c, 14), Dia(c, 15)});
+            const QStringList antes14 = Preasignados(c, id14), antes15 = Preasignados(c, id15);
+            RechazoServidor rechazo(QStringLiteral("Servicios_Personal_PreAsignar"),
+                                    QStringLiteral("La preasignación está cerrada"), forma);
+            Pruebas::LimpiarGanchos();
+            v->PreAsignar();
+            const QStringList textos = Pruebas::TextosMostrados();
+            QVERIFY2(textos.size() >= 2 && textos.first().startsWith("Por favor, confirme su selección"),
+                     qPrintable(textos.join(" | ")));
+            if (forma == RechazoServidor::Forma::Respuesta) {
+                QCOMPARE(rechazo.Rechazadas(), 2);
+                QCOMPARE(textos.size(), 2);
+                QCOMPARE(textos.last(), "No se realizó la preasignación de estos días:\r\n" +
+                                            Dia(c, 14).toString("dd/MM/yyyy") + ": La preasignación está cerrada\r\n" +
+                                            Dia(c, 15).toString("dd/MM/yyyy") + ": La preasignación está cerrada");
+            } else {
+                // The driver's own box, then the day it left unsent.
+                QCOMPARE(rechazo.Rechazadas(), 1);
+                QCOMPARE(textos.size(), 3);
+                QVERIFY2(textos.at(1).contains("La preasignación está cerrada"), qPrintable(textos.at(1)));
+                QCOMPARE(textos.last(), "No se enviaron estos días:\r\n" + Dia(c, 15).toString("dd/MM/yyyy"));
+            }
+            QCOMPARE(Preasignados(c, id14), antes14);
+            QCOMPARE(Preasignados(c, id15), antes15);
+            QVERIFY(!v->Exito);
+            // What the user chose stays: the person, the stages and the days.
+            QCOMPARE(v->grdConductores->GetText(Columna(v->grdConductores, "Legajo"), v->grdConductores->ActiveRow()).trimmed(), a);
+            QCOMPARE(v->OrdenDesde, 2);
+            QCOMPARE(v->OrdenHasta, 3);
+            QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 2);
+        }
+    }
+
     // The partner is the other row with the pair's number wherever it stands
     // after a sort; the one the server listed first drives as driver 1.
     void laParejaTrasOrdenar()
@@ -814,6 +1026,18 @@ private Q_SLOTS:
         QCOMPARE(padre->Leer("Exito").toBool(), false);
         QVERIFY(!d.Exito);
         QVERIFY(d.isVisible());
+        // A failure the driver shows is the one message.
+        {
+            RechazoServidor rechazo(QStringLiteral("Tr_Ser_Asi_Cho"), QStringLiteral("Se perdió la conexión"),
+                                    RechazoServidor::Forma::Error);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(!d.Aceptar());
+            QCOMPARE(rechazo.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados().mid(Pruebas::TextosMostrados().indexOf("Se perdió la conexión")),
+                     QStringList{"Se perdió la conexión"});
+            QVERIFY(d.isVisible());
+            QCOMPARE(c.Valor("SELECT coalesce(Chofer1, '') FROM Servicios WHERE ServicioId = " + id), QString());
+        }
         // The same person on another service at that time.
         c.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados, Chofer1, EmpresaChofer1) "
               "SELECT 'ZOL', 'T930', datetime(Fecha, '-1 hour'), 'AC', datetime(Fecha, '+3 hours'), 100, " + legajo +
@@ -841,12 +1065,15 @@ private Q_SLOTS:
     void elDialogoDeParejas_data()
     {
         QTest::addColumn<bool>("rechaza");
-        QTest::newRow("asignada") << false;
-        QTest::newRow("rechazada") << true;
+        QTest::addColumn<QString>("motivo");  // the refusal's last message
+        QTest::newRow("asignada") << false << "";
+        QTest::newRow("rechazada") << true << "Error durante la asignación\r\nNo se pudo";
+        QTest::newRow("error del servidor") << true << "Se perdió la conexión";
     }
     void elDialogoDeParejas()
     {
         QFETCH(bool, rechaza);
+        QFETCH(QString, motivo);
         Cliente c;
         const std::unique_ptr<Ventana> padre = RegistroVentanas::Crear("frmServiciosEnVenta");
         const QString id = Servicio(c, "1003", 17);
@@ -862,17 +1089,21 @@ private Q_SLOTS:
         const QString segundo = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 4 AND Mitad = 2");
         d.Busqueda.OrdenarFilasGrilla(Columna(d.grdConductores, "Nombre"));
         Elegir(d.grdConductores, segundo);
-        std::unique_ptr<Sustituto> rechazo;
+        std::unique_ptr<RechazoServidor> rechazo;
         if (rechaza)
-            rechazo = std::make_unique<Sustituto>(
-                QStringLiteral("Servicios_Personal_AsigPar(@EmpresaServicio, @Servicio, @Fecha, @Legajo1, @Emp1, @Legajo2, @Emp2)"),
-                [](Servidor::Contexto& ctx) { ctx.Ejecutar(QStringLiteral("SELECT 5 AS Error, 'No se pudo' AS Mensaje")); });
+            rechazo = std::make_unique<RechazoServidor>(
+                QStringLiteral("Servicios_Personal_AsigPar"), motivo.startsWith("Error") ? QStringLiteral("No se pudo") : motivo,
+                motivo.startsWith("Error") ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 5);
         Pruebas::LimpiarGanchos();
         QCOMPARE(d.Aceptar(), !rechaza);
         const QStringList textos = Pruebas::TextosMostrados();
         QVERIFY2(textos.filter("Pareja: \r\n" + primero + " - ").size() == 1, qPrintable(textos.join('|')));
         QCOMPARE(padre->Leer("Exito").toBool(), !rechaza);
-        QCOMPARE(textos.last() == "Error durante la asignación\r\nNo se pudo", rechaza);
+        // The refusal is one message, after the confirmation.
+        if (rechaza) {
+            QCOMPARE(textos.last(), motivo);
+            QCOMPARE(textos.filter(QStringLiteral("Error durante")).size(), motivo.startsWith("Error") ? 1 : 0);
+        }
         QCOMPARE(c.Valor("SELECT Chofer1 || ' ' || Chofer2 FROM Servicios WHERE ServicioId = " + id),
                  rechaza ? QString("NULL") : primero + " " + segundo);
         QCOMPARE(d.isVisible(), rechaza);

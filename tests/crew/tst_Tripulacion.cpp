@@ -17,6 +17,8 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/ControlReporte.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "SesionTripulacion.h"
 #include "crew/Personal.h"
 #include "crew/frmChoferesAsignar2.h"
@@ -815,6 +817,44 @@ private Q_SLOTS:
         QVERIFY(!d->GrillaActiva(d->grdRecorrido));
     }
 
+    // A driver double-clicked whose booking the server refuses: its message
+    // alone, nothing stored, the window open with the stages still chosen,
+    // so the same double click books him once the server takes it.
+    void laAsignacionRechazadaPorElServidor()
+    {
+        Cliente c;
+        const QString id = c.Valor(kIda);
+        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
+        QVERIFY(!chofer.isEmpty());
+        auto d = Abrir(c, id, false);
+        d->resize(1366, 740);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        const int fila = Fila(d->grdConductores, QStringLiteral("Legajo"), chofer);
+        QVERIFY(fila > 0);
+        const QString tomados = QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id;
+        {
+            RechazoServidor r(QStringLiteral("Servicios_Personal_Asignar"), QStringLiteral("El conductor tiene licencia"));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, fila));
+            QTRY_COMPARE(r.Rechazadas(), 1);
+            // After the questions the user answered, the refusal is the one message.
+            QCOMPARE(Textos().last(), QStringLiteral("El conductor tiene licencia"));
+            QCOMPARE(Textos().count(QStringLiteral("El conductor tiene licencia")), 1);
+            QCOMPARE(c.Valor(tomados), QStringLiteral("0"));
+            QCOMPARE(c.Valor(QStringLiteral("SELECT coalesce(Chofer1, '') FROM Servicios WHERE ServicioId = ") + id), QString());
+            QVERIFY(!d->Exito);
+            QVERIFY(d->isVisible());
+            QVERIFY(d->GrillaActiva(d->grdRecorrido));
+            QCOMPARE(d->grdConductores->GetText(1, d->grdConductores->ActiveRow()).trimmed(),
+                     d->grdConductores->GetText(1, fila).trimmed());
+        }
+        // Taken by the server, the same double click books him.
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, Fila(d->grdConductores, QStringLiteral("Legajo"), chofer)));
+        QTRY_VERIFY2(d->Exito, qPrintable(Textos().join(" / ")));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Chofer1 FROM Servicios WHERE ServicioId = ") + id), chofer);
+    }
+
     // A fixed pair goes into driver 1 and driver 2 of the chosen stages; an
     // overlap shows the pair panel first and the second press forces it.
     void unaParejaEnLosTramos()
@@ -894,6 +934,36 @@ private Q_SLOTS:
                                         "Empresa = 'ZOL'")),
                  antes);
         QVERIFY(Textos().value(0).contains(QStringLiteral("Legajo inválido")));
+    }
+
+    // The pairs refused by the server when applied: its message alone, the
+    // window open with the pairs as the user left them, the stored ones kept.
+    void lasParejasRechazadasPorElServidor()
+    {
+        Cliente c;
+        const QString parejas = QStringLiteral("SELECT group_concat(Pareja || ':' || Mitad || ':' || Legajo, ' ') FROM "
+                                               "(SELECT * FROM PersonalParejas WHERE Empresa = 'ZOL' ORDER BY Pareja, Mitad)");
+        const QString antes = c.Valor(parejas);
+        frmChoferesParejas d;
+        d.Empresa = c.Valor(QStringLiteral("SELECT Empresa || ' ' || Nombre FROM Empresas WHERE Empresa = 'ZOL'"));
+        d.Cargar();
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(d.grdParejas->MaxRows() > 0 && d.grdConductores->MaxRows() > 0);
+        // The second half of the first pair replaced by the first driver free.
+        const QString nuevo = d.grdConductores->GetText(1, 1).trimmed();
+        QVERIFY(Usuario::ClicCelda(d.grdParejas, 6, 1));
+        QVERIFY(Usuario::ClicCelda(d.grdConductores, 2, 1));
+        QVERIFY(Usuario::Pulsar(d.cmbConductor));
+        QCOMPARE(d.grdParejas->GetText(6, 1).trimmed(), nuevo);
+        RechazoServidor r(QStringLiteral("Personal_Parejas_Alta"), QStringLiteral("Otro usuario cambió las parejas"),
+                          RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(d.cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario cambió las parejas")});
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.grdParejas->GetText(6, 1).trimmed(), nuevo);
+        QCOMPARE(c.Valor(parejas), antes);
     }
 
     // Off-line without a stored trip: the choice goes back to the caller only.

@@ -5,17 +5,22 @@
 // refresh on the fifth tick and its zoom limits, and the suggested-times
 // editor's band states and header failures. One departure is walked from
 // open checks to "Lista" on the viewer.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "app/FuenteReporteAplicacion.h"
+#include "operations/departure/ControlesSalidaComun.h"
 #include "operations/departure/frmControlesSalida.h"
 #include "operations/departure/frmControlesSalidaAlcGrilla.h"
 #include "operations/departure/frmControlesSalidaAlcGrilla_Editar.h"
@@ -116,6 +121,92 @@ class PruebaControlesSalida : public QObject {
         return id;
     }
 
+
+    // The keyboard letters of a shown window: each letter and the controls it
+    // reaches (buttons, check boxes and the labels of fields).
+    static QMap<QString, QStringList> Letras(QWidget* ventana)
+    {
+        QMap<QString, QStringList> letras;
+        const auto anotar = [&](const QString& texto, const QWidget* w) {
+            const QKeySequence letra = QKeySequence::mnemonic(texto);
+            if (!letra.isEmpty() && w->isVisible())
+                letras[letra.toString()] << texto;
+        };
+        for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
+            anotar(b->text(), b);
+        for (QLabel* l : ventana->findChildren<QLabel*>())
+            if (l->buddy())
+                anotar(l->text(), l);
+        return letras;
+    }
+
+    // The gatehouse list as the board opens it, on today and tomorrow, searched
+    // with its button; the row of the departure is clicked.
+    static bool AbrirPorteria(frmControlesSalidaPorArea& l, const QString& servicioId)
+    {
+        l.Area = QStringLiteral("PO");
+        l.BackColorGrilla = ControlesSalidaComun::kColorPorteria;
+        l.cmdImprimir->setVisible(true);
+        l.cmdCargarDatosAlcoholemia->setVisible(true);
+        if (!Usuario::Mostrar(&l))
+            return false;
+        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date());
+        l.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(1));
+        l.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        if (!Usuario::Pulsar(l.cmdBuscar))
+            return false;
+        const int fila = Fila(l.grd, 1, servicioId);
+        return fila > 0 && Usuario::ClicCelda(l.grd, 3, fila);
+    }
+
+    // The clerk: the gatehouse right, not the special one.
+    static void ComoDespachante(Base& b)
+    {
+        b.app.Legajo = QStringLiteral("1003");
+        b.app.Usuario = QStringLiteral("DESPACH");
+    }
+
+    // The departure's checks and alcohol test as a row of a table sets them:
+    // the workshop and cleaning confirmed or not (supplies always), the form
+    // absent, printed or controlled with two results, the company's maximum.
+    static void FijarSalida(Base& b, const QString& id, bool taller, bool limpieza, const QString& formulario,
+                            const QString& resultado1, const QString& resultado2, const QString& maximo)
+    {
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = 1, UsuarioConfirmacion = 'SUPERV' "
+                             "WHERE ServicioId = %1 AND (Area = 'SU' OR (Area = 'TA' AND %2) OR (Area = 'LI' AND %3))")
+                  .arg(id, taller ? QStringLiteral("1") : QStringLiteral("0"), limpieza ? QStringLiteral("1") : QStringLiteral("0")));
+        if (formulario == QLatin1String("ninguno"))
+            b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id);
+        else if (formulario == QLatin1String("controlado"))
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Controlado = 1, Resultado1 = %2, "
+                                 "Resultado2 = CASE WHEN Conductor2 IS NULL THEN NULL ELSE %3 END WHERE ServicioId = %1")
+                      .arg(id, resultado1, resultado2));
+        b.Sql(QStringLiteral("UPDATE ParametrosGeneralesTrafico SET ValorReal = %1 WHERE Categoria = 'CONT' AND Parametro = 'ALCO'")
+                  .arg(maximo));
+    }
+
+    // The wall board's gatehouse text of a departure.
+    static QString EnElVisor(const QString& id)
+    {
+        frmControlesSalidaVisualizacion v;
+        if (!v.Cargar())
+            return QStringLiteral("(sin visor)");
+        v.txtFechaDesde->SetFecha(v.DiaHoraActual.date());
+        v.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        v.txtFechaHasta->SetFecha(v.DiaHoraActual.date().addDays(1));
+        v.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        v.cmdBuscar_Click();
+        const int fila = Fila(v.grd, 1, id);
+        return fila > 0 ? v.grd->GetText(8, fila) : QStringLiteral("(no está)");
+    }
+
+    static QString Porteria(Base& b, const QString& id)
+    {
+        return b.Valor(QStringLiteral("SELECT Confirmado || '|' || UsuarioConfirmacion || '|' || Excepcion FROM "
+                                      "Servicios_ControlesdeSalida WHERE Area = 'PO' AND ServicioId = ") + id);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -207,6 +298,77 @@ private slots:
         QCOMPARE(t.grd->GetText(24, fila), QStringLiteral("0"));
     }
 
+
+    // Each control of a departure window has a letter of its own: two on one
+    // letter make Alt only move between them.
+    void cadaControlConSuLetra_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        for (const char* v : {"frmControlesSalida", "frmControlesSalidaPorArea", "frmControlesSalidaAlcGrilla",
+                              "frmControlesSalidaVisualizacion", "frmControlesSalida_Editar",
+                              "frmControlesSalidaTiempoSugerido", "frmControlesSalidaTiempoSugeridoABM"})
+            QTest::newRow(v) << QString::fromLatin1(v);
+    }
+
+    void cadaControlConSuLetra()
+    {
+        QFETCH(QString, ventana);
+        Base b;
+        std::unique_ptr<Ventana> w;
+        if (ventana == QLatin1String("frmControlesSalida"))
+            w = std::make_unique<frmControlesSalida>();
+        else if (ventana == QLatin1String("frmControlesSalidaPorArea")) {
+            auto* l = new frmControlesSalidaPorArea;
+            l->Area = QStringLiteral("PO");
+            l->cmdImprimir->setVisible(true);
+            l->cmdCargarDatosAlcoholemia->setVisible(true);
+            w.reset(l);
+        } else if (ventana == QLatin1String("frmControlesSalidaAlcGrilla"))
+            w = std::make_unique<frmControlesSalidaAlcGrilla>();
+        else if (ventana == QLatin1String("frmControlesSalidaVisualizacion"))
+            w = std::make_unique<frmControlesSalidaVisualizacion>();
+        else if (ventana == QLatin1String("frmControlesSalida_Editar"))
+            w = std::make_unique<frmControlesSalida_Editar>();
+        else if (ventana == QLatin1String("frmControlesSalidaTiempoSugerido"))
+            w = std::make_unique<frmControlesSalidaTiempoSugerido>();
+        else {
+            auto* e = new frmControlesSalidaTiempoSugeridoABM;
+            e->TipoOperacion = 1;
+            e->Id = 1;
+            w.reset(e);
+        }
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const QMap<QString, QStringList> letras = Letras(w.get());
+        QVERIFY(!letras.isEmpty());
+        for (auto it = letras.cbegin(); it != letras.cend(); ++it)
+            QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "))));
+    }
+
+    // On the gatehouse list Alt+H goes to the to-date and the alcohol-test
+    // list has a letter of its own.
+    void altHastaYDatosAlcoholemia()
+    {
+        Base b;
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("PO");
+        l.cmdImprimir->setVisible(true);
+        l.cmdCargarDatosAlcoholemia->setVisible(true);
+        QVERIFY(Usuario::Mostrar(&l));
+        QVERIFY(Usuario::Clic(l.txtFechaDesde));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Alt+H"))));
+        QCOMPARE(Usuario::Foco(), l.txtFechaHasta);
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Alt+R"))));
+        QCOMPARE(Usuario::Foco(), l.cboCabTrafico);
+        bool abierta = false;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla", [&](QWidget* w) {
+            abierta = true;
+            static_cast<QDialog*>(w)->close();
+        });
+        QVERIFY(Usuario::PulsarConLetra(l.cmdCargarDatosAlcoholemia));
+        QVERIFY(abierta);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
     void busquedaRechazada_data()
     {
         QTest::addColumn<int>("dias");
@@ -215,6 +377,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("cuatro días") << 4 << "00:00" << false << "El rango de fechas no puede ser mayor a 3 días.";
         QTest::newRow("hasta antes") << 0 << "08:00" << false << "Fecha Desde no puede ser mayor a Fecha Hasta.";
+        QTest::newRow("hasta un minuto antes") << 0 << "17:59" << false << "Fecha Desde no puede ser mayor a Fecha Hasta.";
+        QTest::newRow("hasta igual a desde") << 0 << "18:00" << false << "";
         QTest::newRow("sin cabecera") << 1 << "08:00" << true << "Debe seleccionar una cabecera de tráfico.";
         QTest::newRow("tres días") << 3 << "23:59" << false << "";
     }
@@ -335,6 +499,95 @@ private slots:
                  QStringLiteral("4"));
     }
 
+    // A refused suggested time (the second of three areas sent) stores none
+    // of them: the editor stays open with what was typed, the server's
+    // message the only one; pressed again once the server takes it, all are
+    // stored and the editor closes.
+    void horasSugeridasRechazadas()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        const QString horas = QStringLiteral("SELECT group_concat(Area || ' ' || FechaSugerida, ';') FROM (SELECT * FROM "
+                                             "Servicios_ControlesdeSalida WHERE ServicioId = ") + id + QStringLiteral(" ORDER BY Area)");
+        const QString antes = b.Valor(horas);
+        const auto control = [&](const char* area) {
+            return b.Valor(QStringLiteral("SELECT ControlId FROM Servicios_ControlesdeSalida WHERE Area = '%1' AND ServicioId = %2")
+                               .arg(QLatin1String(area), id));
+        };
+        frmControlesSalida_Editar e;
+        e.ServicioID = id;
+        e.Fecha = b.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM ControlesSalida_Salidas WHERE ServicioId = ") + id);
+        e.CabeceraTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        e.TallerID = control("TA");
+        e.SuministrosID = control("SU");
+        e.LimpiezaID = control("LI");
+        e.PorteriaID = control("PO");
+        e.confirmadoSuministros = true;
+        QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::EscribirSobre(e.fpHoraTaller, QStringLiteral("0307")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(e.fpHoraLimpieza, QStringLiteral("0308")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(e.fpHoraTaller->Value(), QStringLiteral("03:07"));
+        {
+            RechazoServidor r(QStringLiteral("ControlesSalida_Grabar"), QStringLiteral("Otro usuario cambió el control"),
+                              RechazoServidor::Forma::Error);
+            r.DesdeLaLlamada(2);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e.B_Grabar));
+            QCOMPARE(r.Llamadas(), 2);
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario cambió el control")});
+            QVERIFY(e.isVisible());
+            QCOMPARE(e.fpHoraTaller->Value(), QStringLiteral("03:07"));
+            QCOMPARE(e.fpHoraLimpieza->Value(), QStringLiteral("03:08"));
+            QCOMPARE(b.Valor(horas), antes);
+        }
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e.B_Grabar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Los datos de grabaron exitosamente")});
+        QTRY_VERIFY(!e.isVisible());
+        const QString despues = b.Valor(horas);
+        QVERIFY2(despues.contains(QLatin1String("TA ")) && despues.contains(QLatin1String("03:07:00"))
+                     && despues.contains(QLatin1String("03:08:00")),
+                 qPrintable(despues));
+    }
+
+    // The drivers' results refused by the server stay typed in the editor
+    // to try again; nothing is recorded.
+    void resultadosAlcoholemiaRechazados()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaAlcGrilla_Editar e;
+        e.FormularioID = formulario;
+        e.Conductor1Id = b.Valor(QStringLiteral("SELECT Chofer1 FROM Servicios WHERE ServicioId = ") + id);
+        e.Conductor2Id = QStringLiteral("0");
+        QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::EscribirSobre(e.fpResultado1, QStringLiteral("0.12")));
+        QVERIFY(Usuario::Tab());
+        RechazoServidor r(QStringLiteral("ControlesSalida_Alcoholemia_Grabar"),
+                          QStringLiteral("El formulario de alcoholemia no existe o fue anulado."), RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoModal::Guionar("InputBox", [&](QWidget* caja) {
+            static_cast<QInputDialog*>(caja)->setTextValue(formulario);
+            static_cast<QInputDialog*>(caja)->accept();
+        });
+        QVERIFY(Usuario::Pulsar(e.B_Agregar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El formulario de alcoholemia no existe o fue anulado.")});
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.fpResultado1->Valor(), 0.12);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado || '|' || coalesce(Resultado1, '') FROM "
+                                        "Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ") + formulario),
+                 QStringLiteral("0|"));
+    }
+
     // A departure's road to "Lista": workshop and cleaning confirmed in their
     // lists, the driver's result recorded against the form's number.
     void salidaQuedaLista()
@@ -413,6 +666,152 @@ private slots:
         const int salida = Fila(v.grd, 1, id);
         QVERIFY(salida > 0);
         QVERIFY2(v.grd->GetText(8, salida).endsWith(QLatin1String("Lista")), qPrintable(v.grd->GetText(8, salida)));
+    }
+
+
+    // The gatehouse dispatches a departure only when its checks are confirmed
+    // and its drivers' alcohol test is recorded within the company's maximum
+    // (the parameter CONT/ALCO); the wall board holds to the same limit.
+    void porteriaDespachaSoloLoListo_data()
+    {
+        QTest::addColumn<bool>("taller");
+        QTest::addColumn<bool>("limpieza");
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("maximo");
+        QTest::addColumn<QString>("falta");
+        QTest::newRow("taller abierto") << false << true << "controlado" << "0" << "0" << "Taller";
+        QTest::newRow("limpieza y sin formulario") << true << false << "ninguno" << "" << "0" << "Limpieza, Alcoholemia";
+        QTest::newRow("formulario sin resultados") << true << true << "impreso" << "" << "0" << "Alcoholemia";
+        QTest::newRow("0.35 con máximo 0") << true << true << "controlado" << "0.35" << "0" << "Alcoholemia positiva";
+        QTest::newRow("0.01 con máximo 0") << true << true << "controlado" << "0.01" << "0" << "Alcoholemia positiva";
+        QTest::newRow("0.31 con máximo 0.30") << true << true << "controlado" << "0.31" << "0.3" << "Alcoholemia positiva";
+        QTest::newRow("0.30 con máximo 0.30") << true << true << "controlado" << "0.30" << "0.3" << "";
+        QTest::newRow("lista") << true << true << "controlado" << "0" << "0" << "";
+    }
+
+    void porteriaDespachaSoloLoListo()
+    {
+        QFETCH(bool, taller);
+        QFETCH(bool, limpieza);
+        QFETCH(QString, formulario);
+        QFETCH(QString, resultado);
+        QFETCH(QString, maximo);
+        QFETCH(QString, falta);
+        Base b;
+        ComoDespachante(b);
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        FijarSalida(b, id, taller, limpieza, formulario, resultado, resultado, maximo);
+        QCOMPARE(EnElVisor(id).section(' ', 1), falta.isEmpty() ? QStringLiteral("Lista") : QStringLiteral("Falta: ") + falta);
+
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        QVERIFY(!l.PermisoEspecial);
+        Pruebas::LimpiarGanchos();
+        if (falta.isEmpty())
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        if (falta.isEmpty()) {
+            QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La salida se confirmó con éxito."));
+            QCOMPARE(Porteria(b, id), QStringLiteral("1|DESPACH|"));
+            QVERIFY(EnElVisor(id).contains(QLatin1String("Despachada")));
+        } else {
+            // Refused with what is missing, before any call; the list as it was.
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No se puede despachar la salida: falta ") + falta + '.'});
+            QCOMPARE(Porteria(b, id), QStringLiteral("0||"));
+            QCOMPARE(l.grd->GetText(1, l.grd->ActiveRow()), id);
+        }
+    }
+
+    // The special right dispatches what is not ready once the user says so,
+    // and the check records what was passed over.
+    void porteriaConPermisoEspecial()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        FijarSalida(b, id, false, true, QStringLiteral("controlado"), QStringLiteral("0.35"), QStringLiteral("0"), QStringLiteral("0"));
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        QVERIFY(l.PermisoEspecial);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QVERIFY2(Pruebas::TextosMostrados().join(' ').contains(QLatin1String("falta Taller, Alcoholemia positiva")),
+                 qPrintable(Pruebas::TextosMostrados().join('\n')));
+        QCOMPARE(Porteria(b, id), QStringLiteral("0||"));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, Fila(l.grd, 1, id)));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(Pruebas::TextosMostrados().last(),
+                 QStringLiteral("La salida se confirmó con éxito.\r\nSe registró la excepción: falta Taller, Alcoholemia positiva."));
+        QCOMPARE(Porteria(b, id), QStringLiteral("1|SUPERV|Taller, Alcoholemia positiva"));
+    }
+
+    // The list showed the departure ready; meanwhile another user recorded a
+    // positive result. The server's refusal is the only message, nothing is
+    // stored and the list stays as it was.
+    void porteriaRechazadaPorElServidor()
+    {
+        Base b;
+        ComoDespachante(b);
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        FijarSalida(b, id, true, true, QStringLiteral("controlado"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        const int filas = l.grd->MaxRows();
+        const int fila = l.grd->ActiveRow();
+        AntesDeLlamada otro(QStringLiteral("ControlesSalida_Confirmar"), [&] {
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Resultado1 = 0.4 WHERE Anulado = 0 AND ServicioId = ") + id);
+        });
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1),
+                 QStringList{QStringLiteral("No se puede despachar la salida: falta Alcoholemia positiva.")});
+        QCOMPARE(Porteria(b, id), QStringLiteral("0||"));
+        QCOMPARE(l.grd->MaxRows(), filas);
+        QCOMPARE(l.grd->ActiveRow(), fila);
+    }
+
+    // Any refusal of the confirmation is its only message and stores nothing.
+    void confirmacionRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("respuesta") << int(RechazoServidor::Forma::Respuesta) << "Otro usuario confirmó el control";
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "Se perdió la conexión";
+        QTest::newRow("solo el código") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+    }
+
+    void confirmacionRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY(!id.isEmpty());
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("TA");
+        QVERIFY(Usuario::Mostrar(&l));
+        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date());
+        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(1));
+        l.txtHoraDesde->SetValue(QStringLiteral("00:00"));
+        l.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        QVERIFY(Usuario::Pulsar(l.cmdBuscar));
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, Fila(l.grd, 1, id)));
+        RechazoServidor r(QStringLiteral("ControlesSalida_Confirmar"), mensaje, RechazoServidor::Forma(forma), 5);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Confirmado FROM Servicios_ControlesdeSalida WHERE Area = 'TA' AND ServicioId = ") + id),
+                 QStringLiteral("0"));
+        QCOMPARE(l.grd->GetText(1, l.grd->ActiveRow()), id);
     }
 
     void formularioAlcoholemia_data()
@@ -575,6 +974,22 @@ private slots:
             QVERIFY(e.fmeBotones->isVisible());
         }
         s_respuestaCabecera.clear();
+        // A band refused stores none of them (the removal before it is undone):
+        // the window stays with the bands as marked, the server's message alone.
+        {
+            RechazoServidor r(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Upd"),
+                              QStringLiteral("Otro usuario cambió la banda"), RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Mostrar(&e));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Otro usuario cambió la banda")});
+            QVERIFY(e.isVisible());
+            QVERIFY(e.fmeBotones->isVisible());
+            QCOMPARE(b.Valor(bandas), QStringLiteral("00:00-05:59=15 06:00-17:59=30 18:00-23:59=20"));
+            QCOMPARE(e.grd->GetText(5, 1) + e.grd->GetText(5, 2) + e.grd->GetText(5, 4), QStringLiteral("DUI"));
+        }
+        s_bandas = 0;
         // The hidden removed band with its invalid hour is not checked.
         Pruebas::LimpiarGanchos();
         e.Grabar();
@@ -601,6 +1016,37 @@ private slots:
         QCOMPARE(e.grd->ActiveCol(), 3);
         QCOMPARE(e.grd->ActiveRow(), 4);
         QVERIFY(e.isVisible());
+    }
+
+    // An annulment the server refuses: one message after the question (the
+    // driver's own, or the list's for a refusing return value), the record
+    // still active.
+    void anulacionDeTiemposRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "La cabecera tiene salidas abiertas";
+        QTest::newRow("retorno") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+    }
+    void anulacionDeTiemposRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        frmControlesSalidaTiempoSugerido l;
+        QVERIFY(l.Cargar());
+        QVERIFY(Usuario::Mostrar(&l));
+        const int fila = Fila(l.grd, 3, QStringLiteral("RET001"));
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, fila));
+        RechazoServidor r(QStringLiteral("Agencias_CabecerasTrafico_Anular"), mensaje, RechazoServidor::Forma(forma), 1);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdAnular));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Anulado FROM Agencias_CabecerasTrafico WHERE Agencia = 'RET001'")),
+                 QStringLiteral("0"));
     }
 
     void listaDeTiemposSugeridos()

@@ -967,6 +967,32 @@ private Q_SLOTS:
         QCOMPARE(QColor(imagen.pixel(g.RectanguloCelda(2, 2).center())), QColor(250, 0, 0));
     }
 
+    // A cell whose colour is its content (its text in its back colour):
+    // selected, the selection's colour covers it unless the grid keeps
+    // colours, when it keeps its own and the selection frames it; a plain
+    // cell takes the selection's colour either way.
+    void laSeleccionConservaLosColoresSiSeLePide()
+    {
+        for (const bool conservar : {false, true}) {
+            vaSpread g;
+            LlenarGrillaSpread(g, 3, 3);
+            const QColor estado(200, 200, 255);
+            g.Celda(2, 2).SetBackColor(estado).SetForeColor(estado);
+            g.SetColoresAlSeleccionar(conservar);
+            g.resize(300, 200);
+            g.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&g));
+            g.SetSelection(1, 2, 3, 2);
+            const QImage imagen = g.grab().toImage();
+            const QColor resalte = g.palette().color(QPalette::Highlight);
+            const QRect dia = g.RectanguloCelda(2, 2), otra = g.RectanguloCelda(1, 2);
+            QCOMPARE(QColor(imagen.pixel(dia.center())), conservar ? estado : resalte);
+            QCOMPARE(QColor(imagen.pixel(otra.center() + QPoint(0, otra.height() / 2 - 3))), resalte);
+            if (conservar)
+                QCOMPARE(QColor(imagen.pixel(dia.center().x(), dia.top() + 1)), resalte);
+        }
+    }
+
     void imprimeCabeceraPieYFilasVisibles()
     {
         QTemporaryDir dir;

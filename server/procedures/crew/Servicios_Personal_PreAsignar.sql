@@ -2,8 +2,11 @@
 -- Pre-assigns one person (company: a code or a combo text) in a role (C1,
 -- C2, AZ) on stages OrdenDesde to OrdenHasta of the service of the same
 -- company and code that leaves on the picked day (DiaDesde to DiaHasta).
--- Fecha is the departure the window was opened for. Answers Error and Mensaje.
+-- Fecha is the departure the window was opened for. Answers Error, Mensaje and
+-- Reemplazadas: the open pre-assignments of other people it replaced, one
+-- line each (see Preasignar_Reemplazos_Lista.sql).
 SELECT 0 AS "@FueraLinea", CAST(nullif(trim(coalesce(@OrdenDesde, '')), '') AS INT) AS "@Desde",
        CAST(nullif(trim(coalesce(@OrdenHasta, '')), '') AS INT) AS "@Hasta";
 @include crew/_comun/Preasignar_Persona.sql;
-SELECT 0 AS Error, '' AS Mensaje;
+@include crew/_comun/Preasignar_Reemplazos_Lista.sql;
+SELECT 0 AS Error, '' AS Mensaje, @Reemplazadas AS "Reemplazadas::varchar(4000)";

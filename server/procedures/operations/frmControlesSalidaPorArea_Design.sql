@@ -1,7 +1,8 @@
 -- frmControlesSalidaPorArea_Design(@Empresa, @Legajo, @Agencia)
 -- The area list's companies and head offices, then its switches: printing
 -- the alcohol-test form, the alcohol-test list, whether the agency is a
--- head office, and the server's date and time.
+-- head office, the server's date and time, and the special right that
+-- dispatches a departure that is not ready.
 @include operations/_comun/ControlesSalida_Derechos.sql;
 @include operations/_comun/ControlesSalida_Combos.sql;
 SELECT 'cboCabTrafico' AS NombreControl;
@@ -11,3 +12,4 @@ SELECT coalesce(@PermImprimir, 0) AS PermiteImpresion;
 SELECT coalesce(@PermAlcoholemia, 0) AS ConsultaAlcoholemia;
 SELECT @EsCabecera AS EsCabeceraDeTrafico;
 SELECT @Ahora AS DiaHoraActual;
+SELECT coalesce(@PermEspecial, 0) AS PermisoEspecial;

@@ -12,6 +12,7 @@
 #include "frmDiagramaFrancos.h"
 #include "frmPlantillasEstadosAplicar.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
@@ -64,6 +65,33 @@ private:
     bool m_fallo = false;
 };
 
+// One assigned service a new state meets, as the question lists it.
+QString ServicioCoincidente(const ClsAplicacion& app)
+{
+    return QStringLiteral("%1 %2: %3 el %4, servicio %5 del %6")
+        .arg(app.Campo(QStringLiteral("Legajo")).trimmed(), app.Campo(QStringLiteral("Nombre")).trimmed(),
+             app.Campo(QStringLiteral("Descripcion")).trimmed(), app.Campo(QStringLiteral("Fecha")).trimmed(),
+             app.Campo(QStringLiteral("Servicio")).trimmed(), app.Campo(QStringLiteral("Salida")).trimmed());
+}
+
+// Lists the services the new states meet (the first ones, and how many
+// more) and asks whether to save all the same; No is the default answer.
+bool PreguntarServicios(const QStringList& servicios)
+{
+    constexpr int kListados = 12;
+    QString texto = servicios.size() == 1 ? QStringLiteral("El nuevo estado coincide con un servicio asignado:")
+                                          : QStringLiteral("Los nuevos estados coinciden con %1 servicios asignados:")
+                                                .arg(servicios.size());
+    for (int n = 0; n < servicios.size() && n < kListados; ++n)
+        texto += QStringLiteral("\r\n") + servicios.at(n);
+    if (servicios.size() > kListados)
+        texto += QStringLiteral("\r\n... y %1 más.").arg(servicios.size() - kListados);
+    texto += QStringLiteral("\r\n\r\n¿Desea grabar los estados del mes igualmente? Los servicios no se desasignan.");
+    return Plataforma::MsgBox(texto, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                              QStringLiteral("Atención"))
+        == vb::vbYes;
+}
+
 } // namespace frmDiagramaFrancos_GrabarInterno
 } // namespace
 
@@ -115,18 +143,27 @@ bool frmDiagramaFrancos::GrabarDiagrama()
                                  5);
     }
     bool grabado = false;
+    // The last part ends asking which assigned services the new states
+    // meet; the month is applied on its own once the user agrees.
+    QStringList servicios;
     if (sigue) {
-        lote.Ultima() << Llamada(QStringLiteral("Personal_Francos_Alta2"))
-                             .Texto(Empresa)
-                             .Texto(mes)
-                             .Texto(anio)
-                             .Texto(app.Usuario);
-        QApplication::restoreOverrideCursor();
-        grabado = RespuestaGrabacion::Grabar(app, lote.Ultima()).Informar(kNoGrabado);
-    } else {
-        QApplication::restoreOverrideCursor();
+        lote.Ultima() << Llamada(QStringLiteral("Personal_Francos_Tmp_Servicios")).Texto(Empresa).Texto(mes).Texto(anio);
+        const bool conFilas = app.ConsultarSQL(lote.Ultima());
+        sigue = app.RetornoEjecucion() != Db::SQL_ERROR;
+        for (int n = conFilas && sigue ? app.cantidad() : 0; n > 0; --n, app.MoveNext())
+            servicios << ServicioCoincidente(app);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!sigue) {
         // The driver's message is shown already; the month stays on screen to be saved again.
         FuncionesVarias::MostrarMensaje(kNoGrabado);
+    } else if (servicios.isEmpty() || PreguntarServicios(servicios)) {
+        grabado = RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Personal_Francos_Alta2"))
+                                                      .Texto(Empresa)
+                                                      .Texto(mes)
+                                                      .Texto(anio)
+                                                      .Texto(app.Usuario))
+                      .Informar(kNoGrabado);
     }
     if (grabado) {
         for (int fila = kFilaPersonal; fila <= g->MaxRows(); ++fila)

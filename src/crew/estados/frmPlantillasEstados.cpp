@@ -279,8 +279,10 @@ void frmPlantillasEstados::Anular()
                                                           .Texto(codigo)
                                                           .Texto(anulado));
         if (retorno != 0) {
-            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
-                               QStringLiteral("Atención!"), this);
+            // A failure the driver showed already is not followed by a second message.
+            if (retorno != -1)
+                Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
+                                   QStringLiteral("Atención!"), this);
             return;
         }
         FuncionesVarias::MostrarMensaje(anulado != QLatin1String("0") ? QStringLiteral("La plantilla se Activó con Exito.")

@@ -487,8 +487,11 @@ bool frmPlantillasEstadosABM::Grabar()
     }
     if (id <= 0) {
         TerminarGrabacion();
-        FuncionesVarias::MostrarMensaje(respuesta.Codigo() == 2 ? QStringLiteral("Ya existe una Plantilla de estados con ese Código.")
-                                                                 : QStringLiteral("Error al Grabar los Datos."));
+        // A failure the driver showed already is not followed by a second message.
+        if (!respuesta.FalloMostrado())
+            FuncionesVarias::MostrarMensaje(respuesta.Codigo() == 2
+                                                ? QStringLiteral("Ya existe una Plantilla de estados con ese Código.")
+                                                : QStringLiteral("Error al Grabar los Datos."));
         return false;
     }
     PlantillaID = id;
@@ -513,9 +516,11 @@ bool frmPlantillasEstadosABM::Grabar()
                                      : Llamada::ConRetorno(QStringLiteral("Personal_Estados2_Plantillas_Items_Del"))
                                            .Texto(QString::number(PlantillaID))
                                            .Texto(TextoDia(dia));
-            if (app.EjecutarSQL(item) != 0) {
+            const int retorno = app.EjecutarSQL(item);
+            if (retorno != 0) {
                 TerminarGrabacion();
-                FuncionesVarias::MostrarMensaje(QStringLiteral("No se grabaron todos los días de la plantilla."));
+                if (retorno != -1)
+                    FuncionesVarias::MostrarMensaje(QStringLiteral("No se grabaron todos los días de la plantilla."));
                 return false;
             }
             SSYear->SetDatoDia(dia, actual);

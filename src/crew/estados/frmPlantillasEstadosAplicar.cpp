@@ -12,6 +12,7 @@
 #include "EstadoPersonal.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/EstiloNegrita.h"
@@ -309,9 +310,57 @@ bool frmPlantillasEstadosAplicar::ValidarSeleccion()
     return true;
 }
 
+bool frmPlantillasEstadosAplicar::ConfirmarReemplazos()
+{
+    const vaSpread* calendario = FormLlamador->GrillaFrancos();
+    int personas = 0, dias = 0;
+    QStringList detalle;
+    for (int n = 1; n <= grdPersonal->MaxRows(); ++n) {
+        if (grdPersonal->GetText(1, n).trimmed().toDouble() == 0)
+            continue;
+        ++personas;
+        const int fila = n + DesplazamientoFilas;
+        int suyos = 0;
+        for (int c = PrimeraColumnaDia; c <= UltimaColumnaDia; ++c) {
+            const int col = colDiaUno + c - PrimeraColumnaDia;
+            if (fila > calendario->MaxRows() || col > calendario->MaxCols())
+                continue;
+            const QString antes = CeldaDia::Estado(calendario, col, fila);
+            if (!antes.isEmpty() && antes != grdPlantillas->GetText(c, m_filaActiva).trimmed().toUpper())
+                ++suyos;
+        }
+        if (suyos == 0)
+            continue;
+        dias += suyos;
+        detalle << QStringLiteral("%1 %2: %3 %4")
+                       .arg(grdPersonal->GetText(3, n).trimmed(), grdPersonal->GetText(4, n).trimmed())
+                       .arg(suyos)
+                       .arg(suyos == 1 ? QStringLiteral("día") : QStringLiteral("días"));
+    }
+    if (dias == 0)
+        return true;
+    constexpr int kListadas = 10;
+    QString texto = QStringLiteral("La plantilla se aplicará a %1 %2 y reemplazará %3 %4 que tienen un estado "
+                                   "distinto del estado por defecto (francos, vacaciones, enfermedad...):")
+                        .arg(personas)
+                        .arg(personas == 1 ? QStringLiteral("persona") : QStringLiteral("personas"))
+                        .arg(dias)
+                        .arg(dias == 1 ? QStringLiteral("día") : QStringLiteral("días"));
+    for (int n = 0; n < detalle.size() && n < kListadas; ++n)
+        texto += QStringLiteral("\r\n") + detalle.at(n);
+    if (detalle.size() > kListadas)
+        texto += QStringLiteral("\r\n... y %1 más.").arg(detalle.size() - kListadas);
+    texto += QStringLiteral("\r\n\r\n¿Desea aplicarla igualmente?");
+    return Plataforma::MsgBox(texto, vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("Atención"))
+        == vb::vbYes;
+}
+
 void frmPlantillasEstadosAplicar::AplicarPlantilla()
 {
     if (!ValidarSeleccion() || !FormLlamador)
+        return;
+    // The states the ticked staff already have are not wiped without a word.
+    if (!ConfirmarReemplazos())
         return;
     vaSpread* calendario = FormLlamador->GrillaFrancos();
     SSFrameBotones->hide();

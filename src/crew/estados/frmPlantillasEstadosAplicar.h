@@ -61,6 +61,8 @@ public:
     // Fills the staff list from the calendar's grid: those columns, from that row.
     void CargarGrillaPersonal(int colEmpresa, int colLegajo, int colNombre, int primeraFila);
     bool ValidarSeleccion();
+    // Lists the days of other states the template would replace and asks; true when there are none or on Yes.
+    bool ConfirmarReemplazos();
     void AplicarPlantilla();
 
 protected:

@@ -111,7 +111,10 @@ QString EditorGuardia::CodigoNuevo(ClsAplicacion& app, const QString& empresa, c
 
 void EditorGuardia::AvisarRechazo(const RespuestaGrabacion& r, const QString& yaExiste)
 {
-    if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta || r.Codigo() == 1)
+    // A failure the driver showed already is not followed by a second message.
+    if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
+        r.Informar(QStringLiteral("Error al Grabar los Datos."));
+    else if (r.Codigo() == 1)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos."));
     else if (r.Codigo() == 2)
         FuncionesVarias::MostrarMensaje(yaExiste);

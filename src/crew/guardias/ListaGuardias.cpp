@@ -87,8 +87,10 @@ bool ListaGuardias::Anular(QWidget* ventana, ClsAplicacion& app, const QString& 
         return true;
     const int retorno = app.EjecutarSQL(Llamada::ConRetorno(procedimiento).Texto(id).Texto(anulado).Texto(app.Usuario));
     if (retorno != 0) {
-        Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation, QStringLiteral("Atención!"),
-                           ventana);
+        // A failure the driver showed already is not followed by a second message.
+        if (retorno != -1)
+            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
+                               QStringLiteral("Atención!"), ventana);
         return false;
     }
     Plataforma::MsgBox(QStringLiteral("La ") + nombre

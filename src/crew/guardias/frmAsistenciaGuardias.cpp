@@ -226,7 +226,9 @@ bool frmAsistenciaGuardias::Aceptar()
     }
     // A call that failed, with an answer or without one, keeps the driver and his list.
     if (!r.Aceptada()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos."));
+        // A failure the driver showed already is not followed by a second message.
+        if (!r.FalloMostrado())
+            FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar los Datos."));
         return false;
     }
     Plataforma::MsgBox(QStringLiteral("La asistencia se registró con éxito."), vb::vbInformation, QString(), this);

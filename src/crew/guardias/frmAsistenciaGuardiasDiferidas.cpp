@@ -173,7 +173,9 @@ bool frmAsistenciaGuardiasDiferidas::Aceptar()
                     m_estados[fila - 1] = Estado::Presente;
                     PintarFila(fila, Estado::Presente);
                 } else {
-                    rechazos << g->GetText(ColLegajo, fila) + QLatin1Char(' ') + g->GetText(ColEmpleado, fila);
+                    const QString motivo = r.Mensaje().trimmed();
+                    rechazos << g->GetText(ColLegajo, fila) + QLatin1Char(' ') + g->GetText(ColEmpleado, fila).trimmed() +
+                                    (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo);
                 }
             }
             prg->setValue(fila);

@@ -324,7 +324,9 @@ bool frmCierreGuardias::Aceptar()
                                                                          .Texto(QStringLiteral("(NINGUNO)")));
         if (!r.Aceptada()) {
             espera.reset();
-            FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("Error al Grabar los Datos.")
+            // A failure the driver showed already is not followed by a second message.
+            if (!r.FalloMostrado())
+                FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("Error al Grabar los Datos.")
                                                                   : QStringLiteral("Error al Grabar los Datos.\n") + r.Mensaje());
             return false;
         }

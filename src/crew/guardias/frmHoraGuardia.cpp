@@ -5,6 +5,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
@@ -72,6 +73,11 @@ bool frmHoraGuardia::Aceptar()
         FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha indicada es mayor a la fecha de finalización de la guardia"));
         return false;
     }
+    if (m_noFuturo && elegida > RelojSistema::Ahora()) {
+        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha indicada es posterior a la fecha y hora actual"));
+        txtHora->setFocus();
+        return false;
+    }
     // The answer is handed back only once it passed its checks.
     Fecha = elegida.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     close();
@@ -83,6 +89,7 @@ frmAsistenciaGuardiasDiferidasHora::frmAsistenciaGuardiasDiferidasHora(QWidget* 
                      QStringLiteral("La fecha indicada excede la cantidad de horas de anticipación con la que los "
                                     "conductores pueden presentarse a la guardia"))
 {
+    m_noFuturo = true;
 }
 
 frmCierreGuardiasHora::frmCierreGuardiasHora(QWidget* padre)

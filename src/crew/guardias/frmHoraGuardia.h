@@ -2,7 +2,8 @@
 // The date-and-time prompts of the deferred attendance ("Asistencia") and
 // of the closing ("Cierre"): a date and a time checked against a lower
 // bound (Desde less MaximoHsAnticipadas hours) and the shift's end (Hasta),
-// both inclusive. "Aceptar" hands the text back in Fecha only when both
+// both inclusive; the attendance's prompt also refuses a moment after the
+// program's clock. "Aceptar" hands the text back in Fecha only when the
 // checks pass; "Cancelar", the close box and Escape hand back nothing.
 
 #include <QDateTime>
@@ -41,6 +42,9 @@ protected:
     bool Form_Load() override;
     // The date-time the prompt opens on.
     virtual QDateTime Propuesta() { return FechaHoraDe(Desde); }
+
+    // A moment later than now is refused.
+    bool m_noFuturo = false;
 
 private:
     QString m_antesDeDesde;

@@ -41,6 +41,9 @@ QPixmap Licencia(const QColor& tinta, bool vencida)
 ListaCandidatos::ListaCandidatos(vaSpread* grilla)
     : m_grilla(grilla)
 {
+    // The day states stay readable on the selected row.
+    if (m_grilla)
+        m_grilla->SetColoresAlSeleccionar(true);
     m_vacio = QPixmap(24, 16);
     m_vacio.fill(Qt::transparent);
     m_vigente = ListaCandidatosInterno::Licencia(QColor(30, 110, 40), false);

@@ -137,9 +137,12 @@ bool frmChoferesAsignar::Asignar(const ListaCandidatos::Candidato& elegido)
               .Fecha(QDate::fromString(LblFecSal->text(), QStringLiteral("dd/MM/yyyy")))
         : Llamada::ConRetorno(QStringLiteral("Tr_Ser_Asi_Cho")).Texto(EmpresaServicio).Texto(CodigoServicio).FechaHora(Salida());
     asignacion.Texto(elegido.Legajo).Texto(cmbEmpresa->currentText()).Texto(QLatin1String(asientos[ChoferAzafata]));
-    if (Aplicacion()->EjecutarSQL(asignacion) == 0)
+    const int retorno = Aplicacion()->EjecutarSQL(asignacion);
+    if (retorno == 0)
         return true;
-    Plataforma::MsgBox(QStringLiteral("Error durante la asignación"), vb::vbCritical, QStringLiteral("Atención"), this);
+    // A failure the driver showed already is not followed by a second message.
+    if (retorno != -1)
+        Plataforma::MsgBox(QStringLiteral("Error durante la asignación"), vb::vbCritical, QStringLiteral("Atención"), this);
     return false;
 }
 
@@ -177,7 +180,8 @@ bool frmChoferesAsignar::AceptarPareja()
                                                                         .Texto(par.Segundo.Empresa));
     if (!respuesta.Aceptada()) {
         const QString motivo = respuesta.Mensaje().trimmed();
-        Plataforma::MsgBox(QStringLiteral("Error durante la asignación") +
+        if (!respuesta.FalloMostrado())
+            Plataforma::MsgBox(QStringLiteral("Error durante la asignación") +
                                (motivo.isEmpty() ? QString() : QStringLiteral("\r\n") + motivo),
                            vb::vbCritical, QStringLiteral("Atención"), this);
         Responder(false);

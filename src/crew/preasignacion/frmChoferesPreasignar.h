@@ -174,6 +174,14 @@ private:
     QList<QDate> DiasElegidos() const;
     bool EnviarDias(const std::function<Llamada(const QDate&)>& llamada);
     bool HayDiasElegidos();
+    // A person the booking puts in a role (an empty file number: nobody).
+    struct Reserva {
+        QString Rol, Empresa, Legajo;
+    };
+    // Lists the open pre-assignments of other people the booking of those
+    // roles on the picked days would replace and asks, No by default; true
+    // when there are none or on Yes. False too when the server could not say.
+    bool ConfirmarReemplazos(const QList<Reserva>& reservas);
     void LimpiarBusqueda();
 
     ComboEmpresaCandidatos* m_empresa = nullptr;

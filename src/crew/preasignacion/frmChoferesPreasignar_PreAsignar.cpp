@@ -10,6 +10,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
+#include "db/Odbc.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/fpDateTime.h"
@@ -27,6 +28,26 @@ bool Continuar(QWidget* ventana, const QString& texto)
 }
 
 QDateTime Hora(const QDate& dia, int hora, int minuto) { return QDateTime(dia, QTime(hora, minuto)); }
+
+// The lines of a server's list, one pre-assignment each.
+QStringList Lineas(const QString& texto)
+{
+    QStringList lineas;
+    for (const QString& linea : texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!linea.trimmed().isEmpty())
+            lineas << linea.trimmed();
+    return lineas;
+}
+
+// A list as a box shows it: the first lines, and how many more.
+QString Listado(const QStringList& lineas)
+{
+    constexpr int kListadas = 15;
+    QStringList vistas = lineas.mid(0, kListadas);
+    if (lineas.size() > kListadas)
+        vistas << QStringLiteral("... y %1 más.").arg(lineas.size() - kListadas);
+    return vistas.join(kCrLf);
+}
 
 } // namespace frmChoferesPreasignar_PreAsignarInterno
 } // namespace
@@ -57,15 +78,61 @@ bool frmChoferesPreasignar::HayDiasElegidos()
     return false;
 }
 
+bool frmChoferesPreasignar::ConfirmarReemplazos(const QList<Reserva>& reservas)
+{
+    using namespace frmChoferesPreasignar_PreAsignarInterno;
+    ClsAplicacion& app = *Aplicacion();
+    QStringList reemplazos;
+    for (const QDate& dia : DiasElegidos())
+        for (const Reserva& r : reservas) {
+            if (r.Legajo.trimmed().isEmpty())
+                continue;
+            const Llamada llamada = Llamada(QStringLiteral("Servicios_Personal_PreAsignar_Reemplazos"))
+                                        .Texto(EmpresaServicio)
+                                        .Texto(CodigoServicio)
+                                        .Texto(r.Empresa)
+                                        .Texto(r.Legajo)
+                                        .Texto(r.Rol)
+                                        .Texto(QString::number(OrdenDesde))
+                                        .Texto(QString::number(OrdenHasta))
+                                        .Texto(FueraLinea ? QStringLiteral("1") : QStringLiteral("0"))
+                                        .FechaHora(Hora(dia, 0, 0))
+                                        .FechaHora(Hora(dia, 23, 59));
+            const bool conFila = app.ConsultarSQL(llamada);
+            // The driver's message is shown already; nothing is booked unseen.
+            if (app.RetornoEjecucion() == Db::SQL_ERROR)
+                return false;
+            if (conFila && app.cantidad() > 0)
+                reemplazos << Lineas(app.Campo(QStringLiteral("Reemplazadas")));
+        }
+    if (reemplazos.isEmpty())
+        return true;
+    return Plataforma::MsgBox(QStringLiteral("La preasignación reemplazará estas preasignaciones pendientes:") + kCrLf +
+                                  Listado(reemplazos) + kCrLf + kCrLf + QStringLiteral("¿Desea reemplazarlas?"),
+                              vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2, QStringLiteral("Atención"), this)
+        == vb::vbYes;
+}
+
 bool frmChoferesPreasignar::EnviarDias(const std::function<Llamada(const QDate&)>& llamada)
 {
+    using namespace frmChoferesPreasignar_PreAsignarInterno;
     ClsAplicacion& app = *Aplicacion();
-    QStringList rechazados;
-    bool alguno = false;
+    QStringList rechazados, reemplazadas, sinEnviar;
+    bool alguno = false, detenido = false;
     for (const QDate& dia : DiasElegidos()) {
+        if (detenido) {
+            sinEnviar << dia.toString(QStringLiteral("dd/MM/yyyy"));
+            continue;
+        }
         const RespuestaGrabacion respuesta = RespuestaGrabacion::Grabar(app, llamada(dia));
+        // A driver's error is shown already and stops the booking: the days after it are not sent.
+        if (app.RetornoEjecucion() == Db::SQL_ERROR) {
+            detenido = true;
+            continue;
+        }
         if (respuesta.Aceptada()) {
             alguno = true;
+            reemplazadas << Lineas(respuesta.Valor(QStringLiteral("Reemplazadas")));
             continue;
         }
         rechazados << dia.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(": ") +
@@ -74,10 +141,18 @@ bool frmChoferesPreasignar::EnviarDias(const std::function<Llamada(const QDate&)
     }
     if (alguno)
         Exito = true;
+    // One word after the booking: the days refused and the bookings replaced.
+    QStringList partes;
     if (!rechazados.isEmpty())
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se realizó la preasignación de estos días:") +
-                                        frmChoferesPreasignar_PreAsignarInterno::kCrLf +
-                                        rechazados.join(frmChoferesPreasignar_PreAsignarInterno::kCrLf));
+        partes << QStringLiteral("No se realizó la preasignación de estos días:") + kCrLf + rechazados.join(kCrLf);
+    if (!sinEnviar.isEmpty())
+        partes << QStringLiteral("No se enviaron estos días:") + kCrLf + sinEnviar.join(kCrLf);
+    if (!reemplazadas.isEmpty())
+        partes << QStringLiteral("Se reemplazaron estas preasignaciones pendientes:") + kCrLf + Listado(reemplazadas);
+    if (!rechazados.isEmpty() || !sinEnviar.isEmpty())
+        FuncionesVarias::MostrarMensaje(partes.join(kCrLf + kCrLf));
+    else if (!partes.isEmpty())
+        Plataforma::MsgBox(partes.join(kCrLf + kCrLf), vb::vbInformation, QStringLiteral("Atención"), this);
     return alguno;
 }
 
@@ -103,12 +178,14 @@ bool frmChoferesPreasignar::PreAsignarPersona()
     const QString quien = auxiliar ? QStringLiteral("La azafata ") : QStringLiteral("El conductor ");
     if (Candidatos.TieneEstadoNoDefecto(c.Fila) && !Continuar(this, ListaCandidatos::AvisoEstado(quien, c, false)))
         return false;
+    const QString rol = TipoAsignacion == Conductor2 ? QStringLiteral("C2") : auxiliar ? QStringLiteral("AZ") : QStringLiteral("C1");
+    if (!ConfirmarReemplazos({{rol, c.Empresa, c.Legajo}}))
+        return false;
     if (!Continuar(this, ListaCandidatos::Confirmacion(FechaSalida, servicio) +
                              (auxiliar ? QStringLiteral("Azafata: ") : QStringLiteral("Conductor: ")) + c.Legajo +
                              QStringLiteral(" - ") + c.Nombre))
         return false;
 
-    const QString rol = TipoAsignacion == Conductor2 ? QStringLiteral("C2") : auxiliar ? QStringLiteral("AZ") : QStringLiteral("C1");
     const QString usuario = Aplicacion()->Usuario;
     if (!FueraLinea) {
         EnviarDias([&](const QDate& dia) {
@@ -183,6 +260,9 @@ bool frmChoferesPreasignar::PreAsignarPareja()
         if (!c->Vacio() && Candidatos.TieneEstadoNoDefecto(c->Fila) &&
             !Continuar(this, ListaCandidatos::AvisoEstado(QStringLiteral("El conductor "), *c, true)))
             return false;
+    if (!ConfirmarReemplazos({{QStringLiteral("C1"), primero.Empresa, primero.Legajo},
+                              {QStringLiteral("C2"), segundo.Empresa, segundo.Legajo}}))
+        return false;
     if (!Continuar(this, ListaCandidatos::Confirmacion(FechaSalida, CodigoServicio) + ListaCandidatos::LineasPareja(par) +
                              QLatin1Char('\r') + QStringLiteral("Desde: ") + txtDesde->text() + QLatin1Char('\r') +
                              QStringLiteral("Hasta: ") + txtHasta->text()))

@@ -52,7 +52,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : Ventana(padre, QStringL
     cmdIgual->setFixedWidth(26);
     cboEmpresa = Control<CuadroCombo>("cboEmpresa");
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
-    chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
+    chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("T&odas"));
     cboCabTrafico = Control<CuadroCombo>("cboCabTrafico");
     cmdSeleccionarCabeceraTrafico = Control<QPushButton>("cmdSeleccionarCabeceraTrafico");
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));

@@ -99,7 +99,9 @@ void frmControlesSalidaAlcGrilla_Editar::B_Agregar_Click()
                                .Texto(fpResultado1->Value())
                                .Texto(fpResultado2->Value())
                                .Texto(app->Usuario);
-    app->EjecutarSQL(grabar);
+    // Refused, the results typed stay to try again.
+    if (app->EjecutarSQL(grabar) == -1)
+        return;
     close();
 }
 

@@ -10,6 +10,8 @@
 #include "FiltrosControlesSalida.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
+#include "db/Odbc.h"
 #include "frmControlesSalidaAlcGrilla.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
@@ -31,9 +33,12 @@ namespace frmControlesSalidaPorAreaInterno {
 
 const char* const kCampos[frmControlesSalidaPorArea::kColumnas] = {
     "ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro", "Fecha",
-    "Conf", "FechaConf", "Usuario", "ID", "TieneConductores", "T", "L", "S"};
+    "Conf", "FechaConf", "Usuario", "ID", "TieneConductores", "T", "L", "S", "Falta"};
 
 const QString kSoloCabeceras = QStringLiteral("Esta funcionalidad sólo está disponible en las cabeceras de tráfico.");
+
+// What the server answers when it refuses a departure that is not ready.
+QString NoLista(const QString& falta) { return QStringLiteral("No se puede despachar la salida: falta %1.").arg(falta); }
 
 } // namespace frmControlesSalidaPorAreaInterno
 } // namespace
@@ -47,7 +52,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
     cmdConfirmar = Control<QPushButton>("cmdConfirmar", QStringLiteral("&Confirmar"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&F. Alcoholemia"));
     cmdImprimir->setToolTip(QStringLiteral("Formulario de Acoholemia"));
-    cmdCargarDatosAlcoholemia = Control<QPushButton>("cmdCargarDatosAlcoholemia", QStringLiteral("Datos Alco&holem."));
+    cmdCargarDatosAlcoholemia = Control<QPushButton>("cmdCargarDatosAlcoholemia", QStringLiteral("Datos &Alcoholem."));
     cmdCargarDatosAlcoholemia->setToolTip(QStringLiteral("Cargar Datos de Alcoholemia"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Volver"));
     cmdImprimir->hide();
@@ -77,7 +82,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
              F::Campos({{QStringLiteral("&Desde"), txtFechaDesde, txtHoraDesde, cmdIgual, QStringLiteral("&Empresa"),
                          cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas},
                         {QStringLiteral("&Hasta"), txtFechaHasta, txtHoraHasta, F::Espacio(1),
-                         QStringLiteral("&Cabecera Tráfico"), cboCabTrafico, cmdSeleccionarCabeceraTrafico, cmdBuscar},
+                         QStringLiteral("Cabece&ra Tráfico"), cboCabTrafico, cmdSeleccionarCabeceraTrafico, cmdBuscar},
                         {F::Control(chkMostrarConfirmados).Ocupa(3)}})
                  .EstiraColumna(1, 0)
                  .EstiraColumna(5, 1)
@@ -129,7 +134,7 @@ bool frmControlesSalidaPorArea::Design()
         *app, this,
         QStringLiteral("frmControlesSalidaPorArea_Design"),
         {QStringLiteral("PermiteImpresion"), QStringLiteral("ConsultaAlcoholemia"), QStringLiteral("EsCabeceraDeTrafico"),
-         QStringLiteral("DiaHoraActual")});
+         QStringLiteral("DiaHoraActual"), QStringLiteral("PermisoEspecial")});
     if (v.size() > 0)
         cmdImprimir->setEnabled(C::Encendido(v.at(0)));
     if (v.size() > 1)
@@ -138,6 +143,8 @@ bool frmControlesSalidaPorArea::Design()
         EsCabeceraDeTrafico = C::Encendido(v.at(2));
     if (v.size() > 3)
         DiaHoraActual = C::LeerFechaHora(v.at(3));
+    if (v.size() > 4)
+        PermisoEspecial = C::Encendido(v.at(4));
     return true;
 }
 
@@ -160,7 +167,8 @@ void frmControlesSalidaPorArea::FormatearGrilla()
                        {"", 0},
                        {"T", 2},
                        {"L", 2},
-                       {"S", 2}});
+                       {"S", 2},
+                       {"", 0}});
     const bool porteria = Area == QLatin1String("PO");
     for (int col : {kColT, kColL, kColS})
         grd->SetColHidden(col, !porteria);
@@ -196,7 +204,7 @@ void frmControlesSalidaPorArea::CargarGrilla()
         for (int fila = 1; fila <= filas; ++fila) {
             for (int col = 1; col <= kColumnas; ++col) {
                 const QString valor = app->Campo(QString::fromLatin1(I::kCampos[col - 1]));
-                if (col >= kColT)
+                if (col >= kColT && col <= kColS)
                     grd->Celda(col, fila).SetBackColor(ColorDeWindows(valor));
                 else
                     grd->SetText(col, fila, col == 6 ? valor.trimmed() : valor);
@@ -229,17 +237,45 @@ void frmControlesSalidaPorArea::cmdConfirmar_Click()
         FuncionesVarias::MostrarMensaje(QStringLiteral("El servicio no tiene horario sugerido."));
         return;
     }
-    if (Plataforma::MsgBox(QStringLiteral("¿Esta seguro que desea Confirmar el horario del servicio seleccionado?"),
-                           vb::vbYesNo | vb::vbQuestion, QStringLiteral("Atención"))
+    // The gatehouse dispatches a departure that lacks nothing; the special
+    // right passes over what it lacks once the user says so.
+    const QString falta = Area == QLatin1String("PO") ? grd->GetText(kColFalta, fila).trimmed() : QString();
+    if (!falta.isEmpty() && !PermisoEspecial) {
+        FuncionesVarias::MostrarMensaje(frmControlesSalidaPorAreaInterno::NoLista(falta));
+        return;
+    }
+    const QString pregunta =
+        falta.isEmpty() ? QStringLiteral("¿Esta seguro que desea Confirmar el horario del servicio seleccionado?")
+                        : QStringLiteral("La salida no está lista: falta %1.\r\n¿Desea despacharla igualmente? La excepción "
+                                         "quedará registrada a su nombre.")
+                              .arg(falta);
+    // Passing over what is missing is not the default answer.
+    if (Plataforma::MsgBox(pregunta,
+                           vb::vbYesNo | (falta.isEmpty() ? vb::vbQuestion : vb::vbExclamation | vb::vbDefaultButton2),
+                           QStringLiteral("Atención"))
         == vb::vbYes) {
         ClsAplicacion* app = Aplicacion();
         const Llamada confirmar = Llamada::ConRetorno(QStringLiteral("ControlesSalida_Confirmar")).Texto(registro).Texto(app->Usuario);
-        if (app->EjecutarSQL(confirmar) != 0) {
-            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
-                               QStringLiteral("Atención!"));
+        const bool conFila = app->ConsultarSQL(confirmar);
+        // A driver's error is shown already; a refusal says why when the server does.
+        if (app->RetornoEjecucion() == Db::SQL_ERROR)
+            return;
+        const RespuestaGrabacion respuesta = RespuestaGrabacion::Leer(*app, conFila);
+        const bool confirmada = app->RetornoRecibido() ? app->SQLParamOut().trimmed() == QLatin1String("0")
+                                                       : respuesta.Aceptada();
+        if (!confirmada) {
+            const QString motivo = respuesta.Mensaje().trimmed();
+            if (motivo.isEmpty())
+                Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
+                                   QStringLiteral("Atención!"));
+            else
+                FuncionesVarias::MostrarMensaje(motivo);
             return;
         }
-        Plataforma::MsgBox(QStringLiteral("La salida se confirmó con éxito."), vb::vbInformation);
+        const QString nota = respuesta.Mensaje().trimmed();
+        Plataforma::MsgBox(QStringLiteral("La salida se confirmó con éxito.") +
+                               (nota.isEmpty() ? QString() : QStringLiteral("\r\n") + nota),
+                           vb::vbInformation);
     }
     CargarGrilla();
 }

@@ -173,9 +173,12 @@ void frmControlesSalidaTiempoSugerido::cmdAnular_Click()
                                    .Texto(id)
                                    .Texto(anulado)
                                    .Texto(app->Usuario);
-        if (app->EjecutarSQL(anular) != 0) {
-            Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
-                               QStringLiteral("Atención!"));
+        const int retorno = app->EjecutarSQL(anular);
+        if (retorno != 0) {
+            // A failure the driver showed already is not followed by a second message.
+            if (retorno != -1)
+                Plataforma::MsgBox(QStringLiteral("Error al realizar la operación."), vb::vbInformation,
+                                   QStringLiteral("Atención!"));
             return;
         }
         Plataforma::MsgBox(activar ? QStringLiteral("El registro se Activó con Exito.")

@@ -301,26 +301,36 @@ void frmControlesSalidaTiempoSugeridoABM::Grabar()
     if (TipoOperacion == 0)
         Id = qint16(app->Campo(QStringLiteral("id")).trimmed().toInt());
     const QString revision = app->Campo(QStringLiteral("Audit_Revision"));
+    // The bands go in one batch: refused, none is stored, and the window
+    // goes on as the modification of the stored header with the bands as
+    // the user left them, to send again.
+    LoteLlamadas lote;
+    const QString id = QString::number(Id);
     for (int fila = 1; fila <= grd->MaxRows(); ++fila) {
         const QString banda = grd->GetText(kColId, fila);
         const QString desde = grd->GetText(kColDesde, fila);
         const QString hasta = grd->GetText(kColHasta, fila);
         const QString minutos = grd->GetText(kColMinutos, fila);
         const QString estado = grd->GetText(kColEstado, fila);
-        const QString id = QString::number(Id);
         if (estado == QLatin1String("I"))
-            app->EjecutarSQL(Llamada(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Ins"))
-                                 .Texto(id).Texto(desde).Texto(hasta).Texto(minutos).Texto(revision));
+            lote << Llamada(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Ins"))
+                        .Texto(id).Texto(desde).Texto(hasta).Texto(minutos).Texto(revision);
         else if (estado == QLatin1String("U"))
-            app->EjecutarSQL(Llamada(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Upd"))
-                                 .Texto(banda).Texto(id).Texto(desde).Texto(hasta).Texto(minutos).Texto(revision));
+            lote << Llamada(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Upd"))
+                        .Texto(banda).Texto(id).Texto(desde).Texto(hasta).Texto(minutos).Texto(revision);
         else if (estado == QLatin1String("D"))
-            app->EjecutarSQL(Llamada(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Del"))
-                                 .Texto(banda).Texto(id).Texto(revision));
-        prg->setValue(fila);
+            lote << Llamada(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Del"))
+                        .Texto(banda).Texto(id).Texto(revision);
     }
+    const bool alta = TipoOperacion == 0;
+    if (!lote.Vacio() && app->EjecutarSQL(lote) == -1) {
+        TipoOperacion = 1;
+        RestaurarBotones();
+        return;
+    }
+    prg->setValue(grd->MaxRows());
     RestaurarBotones();
-    if (TipoOperacion == 0)
+    if (alta)
         Plataforma::MsgBox(QStringLiteral("Se grabaron los datos con éxito"), vb::vbInformation);
     close();
 }

@@ -135,25 +135,26 @@ bool frmControlesSalida_Editar::SeEnvia(const Area& a) const
 void frmControlesSalida_Editar::B_Grabar_Click()
 {
     ClsAplicacion* app = Aplicacion();
-    int enviadas = 0;
-    bool fallo = false;
+    // The changed areas go in one batch: a refused one stores none, and the
+    // form stays as the user left it to try again or cancel.
+    LoteLlamadas lote;
     for (const Area& a : Areas()) {
         if (!SeEnvia(a))
             continue;
         const QDateTime sugerida(a.campoFecha->Fecha(), a.campoHora->Hora().isValid() ? a.campoHora->Hora() : QTime(0, 0));
-        const Llamada grabar = Llamada(QStringLiteral("ControlesSalida_Grabar"))
-                                   .Texto(*a.id)
-                                   .FechaHora(sugerida)
-                                   .Texto(CabeceraTrafico)
-                                   .Texto(QString::fromLatin1(a.codigo))
-                                   .Texto(ServicioID)
-                                   .Texto(app->Usuario);
-        ++enviadas;
-        if (app->EjecutarSQL(grabar) == -1)
-            fallo = true;
+        lote << Llamada(QStringLiteral("ControlesSalida_Grabar"))
+                    .Texto(*a.id)
+                    .FechaHora(sugerida)
+                    .Texto(CabeceraTrafico)
+                    .Texto(QString::fromLatin1(a.codigo))
+                    .Texto(ServicioID)
+                    .Texto(app->Usuario);
     }
-    if (enviadas > 0 && !fallo)
+    if (!lote.Vacio()) {
+        if (app->EjecutarSQL(lote) == -1)
+            return;
         Plataforma::MsgBox(QStringLiteral("Los datos de grabaron exitosamente"), vb::vbInformation);
+    }
     close();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The suggested times of one departure for the four checking areas: a
 // confirmed area is shown read-only; Aceptar writes every unconfirmed area
-// whose date or time changed.
+// whose date or time changed, all in one batch, and closes once stored.
 
 #include "ui/Ventana.h"
 

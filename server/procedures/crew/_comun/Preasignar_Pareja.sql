@@ -9,6 +9,7 @@ SELECT 8 AS "@refuse", 'No hay ninguna pareja seleccionada' AS "@message" WHERE 
 SELECT 9 AS "@refuse", 'Los dos conductores de la pareja son la misma persona' AS "@message"
  WHERE @Leg1 = @Leg2 AND @Emp1 = @Emp2;
 @include crew/_comun/Preasignar_Servicio.sql;
+@include crew/_comun/PreasignacionesReemplazadasTmp.sql;
 SELECT 'C1' AS "@Rol", @Leg1 AS "@Leg", @Emp1 AS "@Emp";
 @include crew/_comun/Preasignar_Validar.sql;
 SELECT 'C2' AS "@Rol", @Leg2 AS "@Leg", @Emp2 AS "@Emp";

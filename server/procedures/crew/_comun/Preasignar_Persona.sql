@@ -7,5 +7,6 @@ SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp", CAST(nullif(
 SELECT 7 AS "@refuse", 'Rol de preasignación inválido: ' || @Rol AS "@message" WHERE @Rol NOT IN ('C1', 'C2', 'AZ');
 SELECT 8 AS "@refuse", 'No hay ninguna persona seleccionada' AS "@message" WHERE @Leg IS NULL;
 @include crew/_comun/Preasignar_Servicio.sql;
+@include crew/_comun/PreasignacionesReemplazadasTmp.sql;
 @include crew/_comun/Preasignar_Validar.sql;
 @include crew/_comun/Preasignar_Grabar.sql;

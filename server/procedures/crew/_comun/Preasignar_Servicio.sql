@@ -3,11 +3,7 @@
 -- leaves between @DiaDesde and @DiaHasta, as @Dia (the regular one before a
 -- reinforcement). Refuses a day without one, one that has left, and, unless
 -- @FueraLinea, stages @Desde to @Hasta that are no stages of it.
-SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS", trim(coalesce(@Servicio, '')) AS "@Cod",
-       fecha(@DiaDesde) AS "@DiaIni", fecha(@DiaHasta) AS "@DiaFin";
-SELECT coalesce((SELECT ServicioId FROM Servicios
-                  WHERE Empresa = @EmpS AND Servicio = @Cod AND Estado <> 'SE' AND Fecha BETWEEN @DiaIni AND @DiaFin
-                  ORDER BY Refuerzo, Fecha LIMIT 1), 0) AS "@Dia";
+@include crew/_comun/Preasignar_Dia.sql;
 SELECT 1 AS "@refuse", 'No hay servicio ' || @Cod || ' el ' || strftime('%d/%m/%Y', @DiaIni) AS "@message"
  WHERE @Dia = 0;
 SELECT 2 AS "@refuse", 'El servicio ' || @Cod || ' del ' || strftime('%d/%m/%Y %H:%M', Fecha) || ' ya salió' AS "@message"
