@@ -823,7 +823,7 @@ private Q_SLOTS:
     void laAsignacionRechazadaPorElServidor()
     {
         Cliente c;
-        const QString id = c.Valor(kIda);
+        const QString id = c.Valor(ConsultaIda());
         const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
         QVERIFY(!chofer.isEmpty());
         auto d = Abrir(c, id, false);
