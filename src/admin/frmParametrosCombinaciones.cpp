@@ -139,7 +139,9 @@ void frmParametrosCombinaciones::Quitar()
 
 void frmParametrosCombinaciones::Volver()
 {
-    Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Combinaciones_Parametros_Upd")).Texto(fpMinutosEspera->Value()));
+    // A refused store (the error already shown) keeps the window with the minutes typed.
+    if (Aplicacion()->EjecutarSQL(Llamada(QStringLiteral("Servicios_Combinaciones_Parametros_Upd")).Texto(fpMinutosEspera->Value())) < 0)
+        return;
     close();
 }
 

@@ -1,6 +1,8 @@
 #include "RespuestaGrabacion.h"
 
 #include "ClsAplicacion.h"
+#include "Llamada.h"
+#include "db/Odbc.h"
 #include "platform/Mensajes.h"
 
 namespace RespuestaGrabacionInterno {
@@ -48,6 +50,35 @@ RespuestaGrabacion RespuestaGrabacion::Leer(const ClsAplicacion& app, bool ejecu
         r.m_mensaje = r.Valor(forma.Mensaje);
     r.m_estado = codigo == 0 ? Estado::Aceptada : Estado::Rechazada;
     return r;
+}
+
+QList<RespuestaGrabacion> RespuestaGrabacion::GrabarLote(ClsAplicacion& app, const LoteLlamadas& lote,
+                                                        const FormaRespuesta& forma)
+{
+    QList<RespuestaGrabacion> respuestas;
+    if (lote.Vacio())
+        return respuestas;
+    bool hayFilas = app.ConsultarSQLMR(false, lote, false);
+    if (app.RetornoEjecucion() == Db::SQL_ERROR)
+        return respuestas;
+    for (;;) {
+        respuestas << Leer(app, hayFilas, forma);
+        if (!app.HayMasResultados())
+            break;
+        hayFilas = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
+    }
+    // A later call that failed undid the whole batch.
+    if (app.RetornoEjecucion() == Db::SQL_ERROR)
+        respuestas.clear();
+    return respuestas;
+}
+
+const RespuestaGrabacion* RespuestaGrabacion::PrimeraRechazada(const QList<RespuestaGrabacion>& respuestas)
+{
+    for (const RespuestaGrabacion& r : respuestas)
+        if (!r.Aceptada())
+            return &r;
+    return nullptr;
 }
 
 QString RespuestaGrabacion::Valor(const ColumnaRespuesta& columna) const

@@ -10,10 +10,12 @@
 //   if (!r.Informar(QStringLiteral("No se pudo grabar")))
 //       return;
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class ClsAplicacion;
+class LoteLlamadas;
 class Sentencia;
 
 // A column of the answer row: by name (any case) or by position from 1.
@@ -47,6 +49,12 @@ public:
     // Reads the current row of the buffer after the caller ran the text;
     // ejecutada is whether the call itself went through.
     static RespuestaGrabacion Leer(const ClsAplicacion& app, bool ejecutada, const FormaRespuesta& forma = {});
+    // Runs a batch whose calls each answer a row and reads the answer of
+    // every result set, in order. Empty when the batch itself failed (the
+    // driver's error is shown already, and the batch undone).
+    static QList<RespuestaGrabacion> GrabarLote(ClsAplicacion& app, const LoteLlamadas& lote, const FormaRespuesta& forma = {});
+    // The first refused answer of a batch; null when every one was accepted.
+    static const RespuestaGrabacion* PrimeraRechazada(const QList<RespuestaGrabacion>& respuestas);
 
     Estado EstadoRespuesta() const { return m_estado; }
     bool Aceptada() const { return m_estado == Estado::Aceptada; }

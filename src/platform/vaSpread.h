@@ -216,6 +216,9 @@ public:
     // ---- columns and rows; widths in characters of the grid's font
     double ColWidth(int col) const;
     void SetColWidth(int col, double ancho);    // col -1: every column
+    // A width kept as given, as a user's own: not widened to the header's
+    // text (which is then cut) nor to the cells'.
+    void FijarAnchoColumna(int col, double ancho);
     double RowHeight(int fila) const;           // in points
     void SetRowHeight(int fila, double alto);   // fila -1: every data row
     bool ColHidden(int col) const;
@@ -259,6 +262,8 @@ public:
     int ActiveCol() const;
     int ActiveRow() const;
     void SetActiveCell(int col, int fila);
+    // Scrolls the cell into sight; the active cell and the selection stay.
+    void MostrarCelda(int col, int fila);
     int TopRow() const;
     void SetTopRow(int fila);
     int LeftCol() const;

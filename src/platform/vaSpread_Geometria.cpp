@@ -125,6 +125,15 @@ void vaSpread::SetColWidth(int col, double ancho)
     d->CambioGeometria();
 }
 
+void vaSpread::FijarAnchoColumna(int col, double ancho)
+{
+    if (col < 1 || col > MaxCols())
+        return;
+    d->m_datos.Col(col).ancho = std::max(ancho, 0.0);
+    d->m_datos.Col(col).anchoUsuario = true;
+    d->CambioGeometria(col, -1);
+}
+
 int vaSpread::Privado::AltoFilaPixeles(int fila) const
 {
     const double puntos = q->RowHeight(fila);

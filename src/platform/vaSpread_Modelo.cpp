@@ -2,6 +2,7 @@
 // from the grid's store.
 #include "vaSpread.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "vaSpreadPrivado.h"
@@ -43,6 +44,12 @@ QVariant ModeloSpread::headerData(int seccion, Qt::Orientation orientacion, int 
         return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::TextAlignmentRole:
+        // A heading wider than its column shows its beginning, not its middle.
+        if (orientacion == Qt::Horizontal && !m_grilla->isColumnHidden(seccion) &&
+            QFontMetrics(m_grilla->Efectivo(col, 0).fuente)
+                    .horizontalAdvance(m_grilla->TextoMostrado(col, 0, EstiloCelda())) + 6 >
+                m_grilla->columnWidth(seccion))
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         return int(Qt::AlignCenter);
     }
     return QVariant();

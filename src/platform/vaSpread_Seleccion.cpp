@@ -167,6 +167,19 @@ void vaSpread::SetActiveCell(int col, int fila)
         scrollTo(i);
 }
 
+void vaSpread::MostrarCelda(int col, int fila)
+{
+    d->Publicar();
+    if (col < 1 || fila < 1 || col > d->m_modelo->columnCount() || fila > d->m_modelo->rowCount())
+        return;
+    if (isRowHidden(fila - 1) || isColumnHidden(col - 1))
+        return;
+    // A column just shown counts in the scroll range only once the geometry is updated.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    scrollTo(d->m_modelo->index(fila - 1, col - 1));
+}
+
 int vaSpread::TopRow() const
 {
     int y = 0;

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "app/ClsAplicacion.h"
-#include "app/Llamada.h"
-#include "db/Odbc.h"
 #include "platform/ControlReporte.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
@@ -14,35 +11,6 @@
 #include "ui/clsGrilla.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
-
-QList<RespuestaGrabacion> ComunPrecios::GrabarLote(ClsAplicacion& app, const LoteLlamadas& lote,
-                                                   const FormaRespuesta& forma)
-{
-    QList<RespuestaGrabacion> respuestas;
-    if (lote.Vacio())
-        return respuestas;
-    bool hayFilas = app.ConsultarSQLMR(false, lote, false);
-    if (app.RetornoEjecucion() == Db::SQL_ERROR)
-        return respuestas;
-    for (;;) {
-        respuestas << RespuestaGrabacion::Leer(app, hayFilas, forma);
-        if (!app.HayMasResultados())
-            break;
-        hayFilas = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
-    }
-    // A later call that failed undid the whole batch.
-    if (app.RetornoEjecucion() == Db::SQL_ERROR)
-        respuestas.clear();
-    return respuestas;
-}
-
-const RespuestaGrabacion* ComunPrecios::PrimeraRechazada(const QList<RespuestaGrabacion>& respuestas)
-{
-    for (const RespuestaGrabacion& r : respuestas)
-        if (!r.Aceptada())
-            return &r;
-    return nullptr;
-}
 
 QColor ComunPrecios::ColorDeNumero(const QString& numero)
 {

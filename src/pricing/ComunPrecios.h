@@ -1,18 +1,13 @@
 #pragma once
-// What the fares and agencies windows share: the answers of a batch whose
-// calls each answer a row, colour numbers, departures as the calls carry
-// them, the report control handed in by a caller and the leaving question.
+// What the fares and agencies windows share: colour numbers, departures as
+// the calls carry them, the report control handed in by a caller and the
+// leaving question.
 
 #include <QColor>
-#include <QList>
 #include <QString>
-
-#include "app/RespuestaGrabacion.h"
 
 #include <functional>
 
-class ClsAplicacion;
-class LoteLlamadas;
 class clsGrilla;
 class vaSpread;
 class QObject;
@@ -21,12 +16,6 @@ class ControlReporte;
 }
 
 namespace ComunPrecios {
-
-// Runs the batch and reads the answer row of every result set, in order.
-// Empty when the batch itself failed (the driver's error is shown already).
-QList<RespuestaGrabacion> GrabarLote(ClsAplicacion& app, const LoteLlamadas& lote, const FormaRespuesta& forma = {});
-// The first refused answer; null when every one was accepted.
-const RespuestaGrabacion* PrimeraRechazada(const QList<RespuestaGrabacion>& respuestas);
 
 // A colour number (red + 256 green + 65536 blue) as a colour; black for a
 // text that is not one.

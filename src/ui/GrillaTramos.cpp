@@ -1,6 +1,7 @@
 #include "GrillaTramos.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
@@ -40,7 +41,7 @@ void GrillaTramos::Armar(const QList<Parada>& paradas)
     for (int k = 1; k <= n; ++k) {
         g->SetText(k, 0, I::Cabecera(paradas[k - 1]));
         g->SetText(0, k, I::Cabecera(paradas[k - 1]));
-        g->SetColWidth(k, I::kAnchoParada);
+        g->FijarAnchoColumna(k, I::kAnchoParada);   // the header's stop is in its tip
     }
     // The row headers show their whole stop where the pane has room.
     g->SetColWidth(0, std::max(I::kAnchoCabecera, g->MaxTextColWidth(0) + 1));
@@ -68,13 +69,7 @@ void GrillaTramos::Conectar()
         vaSpread* grilla = m_grilla;
         if (!grilla || m_igualando || seccion < 0 || grilla->MaxCols() < 1)
             return;
-        const double ancho = grilla->ColWidth(seccion + 1);
-        m_igualando = true;
-        grilla->SetReDraw(false);
-        for (int col = 1; col <= grilla->MaxCols(); ++col)
-            grilla->SetColWidth(col, ancho);
-        grilla->SetReDraw(true);
-        m_igualando = false;
+        IgualarAnchos(grilla->ColWidth(seccion + 1));
     });
     QObject::connect(g, &vaSpread::RowHeightChange, g, [this](int fila, int) {
         vaSpread* grilla = m_grilla;
@@ -86,6 +81,17 @@ void GrillaTramos::Conectar()
             grilla->SetRowHeight(f, alto);
         grilla->SetReDraw(true);
     });
+}
+
+void GrillaTramos::IgualarAnchos(double ancho)
+{
+    vaSpread* g = m_grilla;
+    m_igualando = true;
+    g->SetReDraw(false);
+    for (int col = 1; col <= g->MaxCols(); ++col)
+        g->FijarAnchoColumna(col, ancho);
+    g->SetReDraw(true);
+    m_igualando = false;
 }
 
 int GrillaTramos::CantidadParadas() const { return m_grilla ? m_grilla->MaxRows() : 0; }
@@ -104,6 +110,11 @@ void GrillaTramos::Cerrar(int col, int fila, const QString& texto, const QColor&
     if (!EsTramo(col, fila))
         return;
     m_grilla->Celda(col, fila).SetFontBold(false).SetForeColor(Qt::black).SetBackColor(color).SetText(texto);
+    // A closed text longer than the stop columns widens them all alike.
+    const double necesita =
+        m_grilla->AnchoDePixeles(m_grilla->fontMetrics().horizontalAdvance(texto) + 8);
+    if (necesita > m_grilla->ColWidth(col))
+        IgualarAnchos(necesita);
 }
 
 void GrillaTramos::Abrir(int col, int fila)

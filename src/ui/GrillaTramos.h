@@ -80,6 +80,8 @@ public:
 
 private:
     void Conectar();
+    // Every stop column at one width, in characters.
+    void IgualarAnchos(double ancho);
 
     QPointer<vaSpread> m_grilla;
     bool m_conectada = false;

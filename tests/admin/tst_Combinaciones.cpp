@@ -7,6 +7,8 @@
 
 #include "Administracion.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "admin/frmParametrosCombinaciones.h"
 #include "platform/Modal.h"
 #include "platform/fpLongInteger.h"
@@ -83,6 +85,32 @@ private Q_SLOTS:
             otra.close();
         });
         Plataforma::MostrarModal(&otra);
+        QCOMPARE(c.Valor("SELECT MinutosMaximosEspera FROM ServiciosCombinacionesParametros"), QString("45"));
+    }
+
+    // The user types the minutes and leaves by Volver; the server refuses:
+    // its message alone, the window stays with the minutes typed, nothing
+    // stored; Volver again stores them once the server takes them.
+    void unosMinutosRechazadosQuedanEnLaVentana()
+    {
+        Administracion::Cliente c;
+        frmParametrosCombinaciones v;
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::EscribirSobre(v.fpMinutosEspera, "45"));
+        QVERIFY(Usuario::Tab());
+        {
+            RechazoServidor r("Servicios_Combinaciones_Parametros_Upd", "No tiene permiso para modificar los parámetros de combinaciones",
+                              RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(v.cmdVolver));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Administracion::Mensajes(), QStringList{"No tiene permiso para modificar los parámetros de combinaciones"});
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.fpMinutosEspera->Valor(), 45);
+        QCOMPARE(c.Valor("SELECT MinutosMaximosEspera FROM ServiciosCombinacionesParametros"), QString("90"));
+        QVERIFY(Usuario::Pulsar(v.cmdVolver));
+        QTRY_VERIFY(!v.isVisible());
         QCOMPARE(c.Valor("SELECT MinutosMaximosEspera FROM ServiciosCombinacionesParametros"), QString("45"));
     }
 

@@ -1,12 +1,18 @@
 // The planners' road to the dispatchers' board: a season simulated for a
 // demo model from the planning board and put on sale, then found on the
-// services-on-sale board, exactly those services.
+// services-on-sale board, exactly those services; and a new model put on
+// sale through the simulation beside the models already on sale.
 #include "Pruebas.h"
 
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include "../services/TableroDePrueba.h"
+#include "Usuario.h"
 #include "planning/board/frmPlanificacion.h"
+#include "planning/model_editor/frmModelosABM4.h"
+#include "platform/fpDoubleSingle.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -61,6 +67,101 @@ private Q_SLOTS:
             encontrados << tablero->dxDBGrid1->Valor(f, "Fecha").value_or(QString());
         }
         QCOMPARE(encontrados, simulados);
+    }
+
+    // A planner creates a model, activates it and puts it on sale from today
+    // while every other active model of the company is on sale already: the
+    // simulation holds the days not on sale yet, so nothing comes up repeated,
+    // and the new model's services are created beside the others untouched.
+    void unModeloNuevoSePoneALaVentaJuntoALosDemas()
+    {
+        SesionTablero s;
+        const QDate hoy = RelojSistema::Hoy(), hasta = hoy.addDays(6);
+        // The two pre-linked models of RPA are active but not on sale: they are simulated too.
+        const QString enVenta = "SELECT count(*) FROM Servicios WHERE Empresa = 'RPA' AND Servicio NOT IN ('6009', '8003', '8005')";
+        const QString antes = s.Valor(enVenta);
+        QVERIFY(s.Valor("SELECT count(*) FROM Servicios s JOIN Modelos m ON m.Empresa = s.Empresa AND m.Modelo = s.Servicio "
+                        "WHERE s.Empresa = 'RPA' AND m.Estado = 'AC' AND date(s.Fecha) = date('" + hoy.toString(Qt::ISODate) + "')")
+                    .toInt() > 5);
+
+        frmPlanificacion tablero;
+        QVERIFY(Usuario::Mostrar(&tablero));
+        QVERIFY(Usuario::EscribirSobre(tablero.cmbEmpresa, "RPA"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(tablero.B_Buscar));
+        Plataforma::GanchoModal::Guionar("frmModelosABM4", [&](QWidget* w) {
+            auto* e = qobject_cast<frmModelosABM4*>(w);
+            QVERIFY(Usuario::Mostrar(e));
+            for (const auto& [campo, texto] : QList<std::pair<QWidget*, const char*>>{
+                     {e->txtCodigo, "6009"}, {e->fpHora, "10:30"}, {e->cmbRecorrido, "111"}, {e->cmbPlanoMicro, "01"},
+                     {e->cmbCalidad, "CO"}, {e->cmbServicioTipo, "N"}, {e->cmbEmpresaTransportista, "RPA"}}) {
+                QVERIFY(Usuario::EscribirSobre(campo, QLatin1String(texto)));
+                QVERIFY(Usuario::Tab());
+            }
+            e->tabModelos->setCurrentIndex(1);
+            QVERIFY(Usuario::EscribirSobre(e->HorasPactadas, "10"));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(e->KmsPactados, "650"));
+            QVERIFY(Usuario::Tab());
+            for (int dia = 1; dia <= 7; ++dia)
+                QVERIFY(Usuario::Clic(e->Calendario.chkDias[dia]));
+            QVERIFY(Usuario::Pulsar(e->cmdAlta));
+        });
+        QVERIFY(Usuario::Pulsar(tablero.B_CreMod));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        QCOMPARE(s.Valor("SELECT Estado FROM Modelos WHERE Empresa = 'RPA' AND Modelo = '6009'"), QString("IN"));
+
+        // Activated for the simulation by a double click on its row.
+        int fila = 0;
+        for (int f = 1; f <= tablero.GR_PlaSer->MaxRows() && !fila; ++f)
+            if (FuncionesVarias::GrillaDatoLeer(tablero.GR_PlaSer, "Codigo", f).value_or(QString()) == "6009")
+                fila = f;
+        QVERIFY(fila > 0);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::DobleClicCelda(tablero.GR_PlaSer, 3, fila));
+        QCOMPARE(s.Valor("SELECT Estado FROM Modelos WHERE Empresa = 'RPA' AND Modelo = '6009'"), QString("AC"));
+        Pruebas::LimpiarGanchos();
+
+        QStringList nuevos, repetidos;
+        bool exito = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosSimulacion", [&](QWidget* w) {
+            auto* sim = qobject_cast<frmServiciosSimulacion*>(w);
+            QVERIFY(Usuario::Mostrar(sim));
+            QCOMPARE(sim->C_FecIni->Fecha(), hoy);
+            QVERIFY(Usuario::EscribirSobre(sim->C_FecFin, hasta.toString("dd/MM/yyyy")));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(sim->Command3D1));
+            for (int f = 1; f <= sim->GR_SimSer->MaxRows(); ++f) {
+                auto celda = [&](const char* columna) {
+                    return FuncionesVarias::GrillaDatoLeer(sim->GR_SimSer, QLatin1String(columna), f).value_or(QString());
+                };
+                if (celda("Repetido").trimmed() != "0")
+                    repetidos << celda("Servicio") + " " + celda("Fecha");
+                if (celda("Servicio") == "6009")
+                    nuevos << celda("Fecha");
+            }
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(sim->Command3D3));
+            exito = sim->Exito;
+        });
+        QVERIFY(Usuario::Pulsar(tablero.B_PonVta));
+        QCOMPARE(repetidos, QStringList());
+        // The days its saved calendar marks (the holidays of the week left unmarked).
+        QStringList dias;
+        for (QDate d = hoy; d <= hasta; d = d.addDays(1))
+            if (s.Valor(QStringLiteral("SELECT substr(Mes%1, %2, 1) FROM ModelosPeriodos WHERE Empresa = 'RPA' AND Modelo = '6009' "
+                                       "AND Anio = %3").arg(d.month(), 2, 10, QChar('0')).arg(d.day()).arg(d.year()))
+                == "1")
+                dias << d.toString("dd/MM/yyyy");
+        QVERIFY(dias.size() >= 5);
+        QCOMPARE(nuevos, dias);
+        QVERIFY(exito);
+        QCOMPARE(Pruebas::TextosMostrados().value(1), QString("Servicio creado"));
+        QCOMPARE(s.Valor("SELECT group_concat(strftime('%d/%m/%Y', Fecha), ',') FROM (SELECT Fecha FROM Servicios "
+                         "WHERE Empresa = 'RPA' AND Servicio = '6009' AND Estado = 'AC' ORDER BY Fecha)"),
+                 dias.join(','));
+        // The models on sale before keep their services, none added.
+        QCOMPARE(s.Valor(enVenta), antes);
     }
 };
 

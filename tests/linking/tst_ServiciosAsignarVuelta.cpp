@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Usuario.h"
 #include "VinculosDePrueba.h"
 #include "linking/vinculo/frmServiciosAsignarVuelta.h"
 #include "platform/Mensajes.h"
@@ -110,6 +111,34 @@ private Q_SLOTS:
         otra->cmdAceptar->click();
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No se realizaron modificaciones"});
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
+    }
+
+    // On screen the outbound's first and last stop are read whole, with the
+    // demo's longest stop names.
+    void laIdaSeLeeEntera()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v);
+        frmServiciosAsignarVuelta w;
+        w.Fijar("Empresa", "ZOL");
+        w.Servicio = ida.servicio;
+        w.Fecha = ida.fecha;
+        w.FechaLlegada = ida.llegada;
+        w.Recorrido = ida.recorrido;
+        w.Origen = ida.origen;
+        w.Destino = ida.destino;
+        w.RecorridoAgregarParada(QStringLiteral("Retiro - Terminal de Ómnibus"), "", "10:00");
+        w.RecorridoAgregarParada(QStringLiteral("Terminal Cañada de Gómez"), "16:30", "");
+        QVERIFY(w.Cargar());
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(w.width() <= 1366 && w.height() <= 768);
+        for (QLineEdit* caja : {w.txtOrigen, w.txtDestino}) {
+            const int necesita = caja->fontMetrics().horizontalAdvance(caja->text());
+            const QMargins m = caja->textMargins();
+            QVERIFY2(necesita <= caja->contentsRect().width() - m.left() - m.right() - 4,
+                     qPrintable(caja->text() + QStringLiteral(": ") + QString::number(caja->width())));
+        }
     }
 
     // Every answer of the pairing: 0 to 4 close the window with changes and

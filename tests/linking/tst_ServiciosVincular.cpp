@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "PasajerosServicio.h"
+#include "RechazoServidor.h"
 #include "VinculosDePrueba.h"
 #include "linking/previnculo/frmServiciosVincularSel.h"
 #include "linking/vinculo/frmServiciosVincular.h"
@@ -193,16 +194,16 @@ private Q_SLOTS:
 
         // The pre-link refused after the moves were stored: the second try
         // sends only the pre-link.
-        x.v.odbc.Reescribir = [](const QString& t) {
-            return t.contains("Servicios_Vinculacion_Alta") ? QStringLiteral("{Call Prueba_Rechazo (NULL, NULL)}") : t;
-        };
+        auto rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Servicios_Vinculacion_Alta"),
+                                                         QStringLiteral("El servicio 2 ya está vinculado"));
         x.v.Limpiar();
         x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Falta la parada"});
+        QCOMPARE(rechazo->Rechazadas(), 1);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El servicio 2 ya está vinculado"});
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3").size(), 1);
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3")[0].argumentos.last(), QString("1"));
         QCOMPARE(x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601"), QString("10"));
-        x.v.odbc.Reescribir = nullptr;
+        rechazo.reset();
         x.v.Limpiar();
         x.w->show();
         x.w->cmdAceptar->click();

@@ -6,6 +6,7 @@
 
 #include "CalendarioDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 
 using Estado = CalendarioModelo::EstadoDia;
 
@@ -77,6 +78,36 @@ private Q_SLOTS:
         QCOMPARE(p.FondoDe(QDate(2026, 2, 1)), titulo);
         for (QDate d(2025, 11, 20); d <= QDate(2026, 2, 10); d = d.addDays(1))
             QCOMPARE(p.cal.ColorMes(d), p.FondoDe(d));
+    }
+
+    // Beside each week a month begins in (and the first week) the month's name
+    // and year are read, whole; an extension names its new months too.
+    void losMesesSeNombran()
+    {
+        CalendarioDePrueba p;
+        p.Nuevo(QDate(2026, 12, 16), QDate(2027, 2, 10), QDate(2026, 12, 16), QDate(2027, 2, 10));
+        QVERIFY(Usuario::Mostrar(&p.ventana));
+        vaSpread* g = p.c.grdCalendario;
+        QVERIFY(g->verticalHeader()->isVisible());
+        QMap<int, QString> rotulos;
+        for (int fila = 1; fila <= g->MaxRows(); ++fila)
+            if (!g->GetText(0, fila).trimmed().isEmpty())
+                rotulos[fila] = g->GetText(0, fila);
+        const auto filaDe = [&](QDate d) {
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                for (int c = 1; c <= 7; ++c)
+                    if (p.cal.FechaDeCelda(c, f) == d)
+                        return f;
+            return 0;
+        };
+        QCOMPARE(rotulos, (QMap<int, QString>{{1, "Diciembre 2026"},
+                                              {filaDe(QDate(2027, 1, 1)), "Enero 2027"},
+                                              {filaDe(QDate(2027, 2, 1)), "Febrero 2027"}}));
+        const QFontMetrics m(g->verticalHeader()->font());
+        QVERIFY(m.horizontalAdvance(QStringLiteral("Diciembre 2026")) < g->verticalHeader()->width());
+        p.cal.ExtenderCalendario(QDate(2027, 3, 5));
+        QCOMPARE(g->GetText(0, filaDe(QDate(2027, 3, 1))), QString("Marzo 2027"));
+        QCOMPARE(g->GetText(0, filaDe(QDate(2027, 2, 1))), QString("Febrero 2027"));
     }
 
     void extender_data()

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include "PlanificacionDePrueba.h"
+#include "Usuario.h"
 #include "planning/model_options/frmModelosInhabilitarParadas.h"
 #include "platform/fpLongInteger.h"
 #include "ui/ColorWindows.h"
@@ -173,6 +174,31 @@ private Q_SLOTS:
         g.horizontalHeader()->resizeSection(1, 120);
         QCOMPARE(g.ColWidth(1), g.ColWidth(4));
         QCOMPARE(g.ColWidth(3), g.ColWidth(2));
+    }
+
+    // On screen every stop column keeps five characters, so the last stops of a
+    // nine-stop journey are in sight beside the row headers; a stop's name is in
+    // its header's tip.
+    void lasColumnasDeParadasEntranEnLaVentana()
+    {
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(w->width() <= 1366 && w->height() <= 768);
+        vaSpread* g = w->grdParadas;
+        QCOMPARE(g->MaxCols(), 9);
+        // Five characters, or all alike as wide as the longest closed text ("5 (48h)").
+        const double ancho = g->ColWidth(1);
+        QVERIFY(ancho >= 5.0 && ancho < 10.0);
+        for (int col = 2; col <= 9; ++col)
+            QCOMPARE(g->ColWidth(col), ancho);
+        const int col137 = Posicion(*w, "137");
+        QVERIFY(g->fontMetrics().horizontalAdvance(g->GetText(col137, 1)) < g->columnWidth(col137 - 1));
+        // A cut heading shows its stop's code, at its beginning.
+        QCOMPARE(g->model()->headerData(8, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QVERIFY(g->viewport()->geometry().contains(g->RectanguloCelda(9, 1)));
+        QVERIFY(Usuario::ClicCelda(g, 9, 1));
+        QCOMPARE(w->Tramos().Ayuda(9, 1), QString("101 - Retiro - Terminal de Ómnibus ---> 125 - Terminal Córdoba"));
     }
 
     // Closing a stretch with the chosen group and time, reopening a cell, closing it again with another group.

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/model_options/frmModelosPVAutomatica.h"
 #include "planning/model_options/frmModelosPVAutomaticaHistorico.h"
 #include "platform/RelojSistema.h"
@@ -295,22 +297,81 @@ private Q_SLOTS:
                  QString("1"));
     }
 
-    // The outbound's refusal is told and the return is not sent: nothing closes as saved.
+    // A pair is checked and saved whole: the outbound's refusal stores the return neither.
     void laNegativaDeLaIdaDetieneLaGrabacion()
     {
         PlanificacionDePrueba p;
         p.Sql("UPDATE Modelos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Modelo = '1001'");
         auto w = AbrirPar();
-        p.odbc.Textos.clear();
-        Activar(w.get());
-        w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
+        const auto antes = p.servidor.Huellas();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(),
                  QStringList{"No se puede habilitar la puesta a la venta automática de un modelo anulado"});
-        QCOMPARE(p.Llamadas("Modelos_PVAutomatica_Actualizar2").size(), 1);
+        QCOMPARE(p.servidor.Huellas(), antes);
         QVERIFY(w->isVisible());
-        w->cmdCancelar->click();
+        QVERIFY(Usuario::Pulsar(w->cmdCancelar));
         QVERIFY(w->Cancelar());
         QVERIFY(w->isHidden());
+    }
+
+    // When the server refuses the return, the outbound keeps what was stored
+    // (the pair's periods still match) and the window what the user typed,
+    // to be saved again once the return can be.
+    void unaVueltaRechazadaNoGrabaLaIda_data()
+    {
+        QTest::addColumn<bool>("otroUsuario");
+        QTest::newRow("el servidor rechaza la vuelta") << false;
+        QTest::newRow("otro usuario anula la vuelta mientras tanto") << true;
+    }
+    void unaVueltaRechazadaNoGrabaLaIda()
+    {
+        QFETCH(bool, otroUsuario);
+        PlanificacionDePrueba p;
+        auto w = AbrirPar("07:30", "08:00");
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const QList<std::pair<fpDateTime*, const char*>> tipeo = {{w->fpFechaProcesoDesde, "01/05/2027"},
+                                                                  {w->fpFechaServicioDesde, "10/05/2027"},
+                                                                  {w->fpFechaServicioHasta, "20/05/2027"},
+                                                                  {w->fpFechaServicioDesdeVuelta, "12/05/2027"}};
+        for (const auto& [campo, fecha] : tipeo) {
+            QVERIFY(Usuario::EscribirSobre(campo, QLatin1String(fecha)));
+            QVERIFY(Usuario::Tab());
+        }
+        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), QString("22/05/2027"));
+        const auto antes = p.servidor.Huellas();
+        const QString anulada = QStringLiteral("UPDATE Modelos SET Anulado = %1 WHERE Empresa = 'ZOL' AND Modelo = '1002'");
+        const QString mensaje = otroUsuario ? "No se puede habilitar la puesta a la venta automática de un modelo anulado"
+                                            : "El modelo de vuelta no se puede grabar";
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        if (otroUsuario)
+            otro.emplace("Modelos_PVAutomatica_Actualizar2", [&] { p.Sql(anulada.arg(1)); });
+        else
+            rechazo.emplace("Modelos_PVAutomatica_Actualizar2", mensaje, RechazoServidor::Forma::Error)
+                .Cuando([](const QStringList& a) { return a.value(1) == "1002"; });
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+        const auto despues = p.servidor.Huellas();
+        for (const char* tabla : {"ModelosPVAutomatica", "ModelosPVAutomaticaHistorico"})
+            QCOMPARE(despues.value(tabla), antes.value(tabla));
+        QVERIFY(w->isVisible());
+        for (const auto& [campo, fecha] : tipeo)
+            QCOMPARE(campo->text(), QLatin1String(fecha));
+
+        otro.reset();
+        rechazo.reset();
+        p.Sql(anulada.arg(0));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        QVERIFY(w->isHidden());
+        QVERIFY(!w->Cancelar());
+        auto guardada = [&](const char* modelo) {
+            return p.Valor(QStringLiteral("SELECT date(FechaServicioDesde) || ' ' || date(FechaServicioHasta) "
+                                          "FROM ModelosPVAutomatica WHERE Modelo = '%1'").arg(QLatin1String(modelo)));
+        };
+        QCOMPARE(guardada("1001"), QString("2027-05-10 2027-05-20"));
+        QCOMPARE(guardada("1002"), QString("2027-05-12 2027-05-22"));
     }
 
     // "&Buscar" paints each model's days by how they were made; the outbound's go to the first calendar.

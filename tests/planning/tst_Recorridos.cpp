@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "CatalogosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/routes/frmRecorridos.h"
 #include "planning/routes/frmRecorridosABM.h"
 #include "planning/routes/frmRecorridosAnular.h"
@@ -381,6 +383,60 @@ private Q_SLOTS:
     }
 
     // A planner makes a route, a journey on it, and a model on that journey.
+    // The user types a new journey (its code, the stops ticked, the minutes
+    // of each section); the server refuses it: its message alone, the editor
+    // keeps what was typed, nothing stored; the same Aceptar stores it once
+    // the server takes it.
+    void unRecorridoRechazadoQuedaComoLoEscribioElUsuario()
+    {
+        CatalogosDePrueba p;
+        LoteLlamadas lote;
+        lote << Llamada("Rutas_Items_Tmp_Limpia");
+        const QStringList paradas{"101", "102", "104"};
+        for (int i = 0; i < 3; ++i)
+            lote << Llamada("Rutas_Items_Tmp_Alta")
+                        .Texto("ZOL")
+                        .Texto("N2")
+                        .Texto(QString::number(i + 1))
+                        .Texto(paradas[i])
+                        .Numero(i * 25.5, 3);
+        lote << Llamada("Rutas_Alta").Texto("ZOL").Texto("N2").Numero(76.5, 3).Texto("Nueva").Texto("1");
+        QVERIFY(RespuestaGrabacion::Grabar(p.app, lote).Aceptada());
+        LlamadorPrueba llamador;
+        auto e = EditorNuevo(&llamador, "N2");
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Escribir(e->txtCodigoRecorrido, "962"));   // empty: Ctrl+A there opens the journey help
+        QVERIFY(Usuario::Tab());
+        vaSpread* g = e->grdRecorridos;
+        for (int f = 1; f <= 3; ++f)
+            QVERIFY(Usuario::ClicCelda(g, C::ColPunto, f));
+        QVERIFY(Usuario::EscribirEnCelda(g, C::ColTiempo, 2, "40", QKeySequence(QStringLiteral("Tab"))));
+        QVERIFY(Usuario::EscribirEnCelda(g, C::ColTiempo, 3, "50", QKeySequence(QStringLiteral("Tab"))));
+        const auto tipeado = [&] {
+            return QStringList{e->txtCodigoRecorrido->text(), g->GetText(C::ColPunto, 1), g->GetText(C::ColPunto, 3),
+                               g->GetText(C::ColTiempo, 2), g->GetText(C::ColTiempo, 3)};
+        };
+        const QStringList antes = tipeado();
+        QCOMPARE(antes, (QStringList{"962", "1", "1", "40", "50"}));
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r("Recorridos_Alta3", "Ya existe un recorrido con ese código");
+            QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Ya existe un recorrido con ese código"});
+        QVERIFY(e->isVisible());
+        QCOMPARE(tipeado(), antes);
+        QVERIFY(!llamador.property("Exito").toBool());
+        QCOMPARE(p.Valor("SELECT count(*) FROM Recorridos WHERE Recorrido = 962"), QString("0"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM RecorridosParadas WHERE Recorrido = 962"), QString("0"));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QVERIFY(llamador.property("Exito").toBool());
+        QCOMPARE(p.Valor("SELECT count(*) FROM Recorridos WHERE Recorrido = 962"), QString("1"));
+    }
+
     void unaRutaYUnRecorridoNuevosEnUnModeloNuevo()
     {
         CatalogosDePrueba p;

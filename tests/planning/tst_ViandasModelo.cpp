@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "PlanificacionDePrueba.h"
+#include "Usuario.h"
 #include "planning/model_options/frmAsignacionViandas.h"
 #include "planning/model_options/frmAsignacionViandas_Consulta.h"
 #include "planning/model_options/frmLugaresDeEntrega.h"
@@ -284,6 +285,39 @@ private Q_SLOTS:
         QCOMPARE(r->GetText(V::REntidad, FilaRel(*w, "101", "118", "CAM")), QString::number(w->ModeloId));
         QCOMPARE(w->grdTramos->Efectivo(6, 2).fondo, ColorDeWindows(16752840));
         QVERIFY(w->HayCambios());
+    }
+
+    // The user selects two sections of a class with the mouse and assigns a
+    // meal: the cells then show the meal's colour, not the selection's; a
+    // removal shows them white.
+    void asignadasSeVenConElColorDeLaVianda()
+    {
+        PlanificacionDePrueba p;
+        auto w = AbrirModelo(p);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        vaSpread* t = w->grdTramos;
+        const int cam = ColCalidad(*w, "CAM");
+        QVERIFY(cam > 0);
+        QVERIFY(Usuario::ClicCelda(w->grdViandas, V::VCodigo, FilaVianda(*w, "CELIACO")));
+        QVERIFY(Usuario::ClicCelda(t, cam, 1));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Shift+Down"))));
+        QCOMPARE(t->SelBlockRow2(), 2);
+        ElegirLugar("CHV002");
+        QVERIFY(Usuario::Pulsar(w->cmdAsignar));
+        const QColor celiaco = ColorDeWindows(16752840);
+        auto pintado = [&](int fila) {
+            const QRect r = t->RectanguloCelda(cam, fila);
+            return t->grab(r).toImage().pixelColor(r.width() / 2, r.height() / 2);
+        };
+        for (int fila : {1, 2}) {
+            QCOMPARE(t->Efectivo(cam, fila).fondo, celiaco);
+            QCOMPARE(pintado(fila), celiaco);
+        }
+        QVERIFY(Usuario::ClicCelda(w->grdRel, V::ROrigen, 1));
+        QVERIFY(Usuario::ClicCelda(t, cam, 1));
+        QVERIFY(Usuario::Pulsar(w->cmdQuitarAsignacion));
+        QCOMPARE(pintado(1), QColor(255, 255, 255));
+        QCOMPARE(pintado(2), celiaco);
     }
 
     // What stops an assignment before it changes the grids.

@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "pricing/ComunPrecios.h"
 #include "platform/fpDateTime.h"
@@ -313,12 +315,13 @@ private Q_SLOTS:
         QVERIFY(p.Valor("SELECT count(*) FROM ServiciosDescuentos WHERE Tipo = 'JUB' AND ServicioId = " + idDe(1)) == "1");
         QVERIFY(p.Valor("SELECT count(*) FROM ServiciosDescuentos WHERE Tipo = 'JUB' AND ServicioId = " + idDe(4)) == "0");
         QCOMPARE(p.Valor("SELECT group_concat(Tipo) FROM ServiciosDescuentos WHERE ServicioId = " + id3), antes3);
-        // Each answer in its row, coloured by its code; the unsent row says nothing.
+        // Each answer in its row, coloured by its code; the unsent row says why.
         const int men = v.Columna("Mensajes");
         QVERIFY(!g->ColHidden(men));
         QCOMPARE(g->GetText(men, 1), QStringLiteral("Descuento asignado"));
         QCOMPARE(g->Efectivo(men, 1).fondo, QColor(185, 255, 185));
-        QCOMPARE(g->GetText(men, 3), QString());
+        QCOMPARE(g->GetText(men, 3), QStringLiteral("Lleva otro descuento"));
+        QCOMPARE(g->Efectivo(men, 3).fondo, QColor(244, 247, 170));
         QVERIFY(Pruebas::TextosMostrados().contains(
             "Finalizó el proceso de modificación. Los resultados para cada servicio se detalla en la grilla"));
     }
@@ -407,6 +410,73 @@ private Q_SLOTS:
         v.cmdPromocionAgencias_Click();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Seleccione una promoción"});
         QVERIFY(p.Llamadas(QStringLiteral("Tarifarios4_Especiales_Agencias_Grilla")).isEmpty());
+    }
+
+    // The user saves a promotion on the board's services: every answer is in
+    // sight when the closing message comes, a service that carries another
+    // promotion is not sent and its row says so, and a service the server
+    // refuses shows the refusal while the others are stored.
+    void lasRespuestasDeLaGrabacionQuedanALaVistaConSuMotivo()
+    {
+        namespace I = tst_DescuentosInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones v(&p.llamador);
+        v.PermisoPromocionesModificar = true;
+        const QString clave = I::Busqueda(p, 4);
+        const QStringList ids = p.Valor(QStringLiteral("SELECT group_concat(ServicioId) FROM (SELECT t.ServicioId FROM "
+                                                       "ServiciosGrillaTmp t JOIN Servicios s ON s.ServicioId = t.ServicioId "
+                                                       "WHERE t.Conexion = %1 ORDER BY s.Fecha, s.Servicio)")
+                                            .arg(clave))
+                                    .split(',');
+        QCOMPARE(ids.size(), 4);
+        p.Sql(QStringLiteral("DELETE FROM ServiciosTarifariosEspeciales WHERE ServicioId IN (%1)").arg(ids.join(',')));
+        p.Sql(QStringLiteral("INSERT INTO ServiciosTarifariosEspeciales (ServicioId, TarifarioId, Usuario, Fecha) "
+                             "VALUES (%1, 101, 'SUPERV', getdate())")
+                  .arg(ids[1]));
+        v.Empresa = QStringLiteral("ZOL Zolm Bus");
+        v.Conexion = clave;
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        // A window narrower than the grid's columns.
+        v.resize(v.minimumSizeHint().width(), 600);
+        QVERIFY(Usuario::EscribirSobre(v.cboItems, QStringLiteral("103")));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        vaSpread* g = v.grdServicios;
+        QTRY_COMPARE(g->MaxRows(), 4);
+        const int promo = v.Columna("Promoción"), men = v.Columna("Mensajes");
+        QVERIFY(Celda(g, "Promoción", 2).startsWith(QStringLiteral("101 - ")));
+        // Row 1 takes the promotion; rows 3 and 4 stay without one.
+        QVERIFY(Usuario::ClicCelda(g, 1, 1));
+        QVERIFY(Usuario::Pulsar(v.cmdAsignar));
+        QVERIFY(g->GetText(promo, 1).startsWith(QStringLiteral("103 - ")));
+        // The server refuses the fourth service.
+        const QString codigo4 = Celda(g, "Código", 4), fecha4 = Celda(g, "FechaSP", 4);
+        RechazoServidor r(QStringLiteral("Servicios_Promocion_Asignar"), QStringLiteral("El servicio ya partió"),
+                          RechazoServidor::Forma::Respuesta, 99);
+        r.Cuando([&](const QStringList& a) { return a.value(1) == codigo4 && a.value(2) == fecha4; });
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdGuardar));
+        QTRY_VERIFY(Pruebas::TextosMostrados().contains(
+            "Finalizó el proceso de modificación. Los resultados para cada servicio se detalla en la grilla"));
+        QVERIFY(!g->ColHidden(men));
+        // The answers lie in sight, not beyond the grid's right edge.
+        QVERIFY(g->viewport()->geometry().contains(g->RectanguloCelda(men, 1)));
+        QCOMPARE(r.Llamadas(), 3);
+        QCOMPARE(g->GetText(men, 2), QStringLiteral("Lleva otra promoción"));
+        QCOMPARE(g->Efectivo(men, 2).fondo, QColor(244, 247, 170));
+        QCOMPARE(g->GetText(men, 4), QStringLiteral("El servicio ya partió"));
+        QCOMPARE(g->Efectivo(men, 4).fondo, QColor(242, 174, 189));
+        QVERIFY(!g->GetText(men, 1).isEmpty());
+        QCOMPARE(g->Efectivo(men, 1).fondo, QColor(185, 255, 185));
+        // Stored: row 1 carries 103, row 2 keeps 101, the others carry none.
+        auto promocion = [&](int i) {
+            return p.Valor("SELECT coalesce(max(TarifarioId), '') FROM ServiciosTarifariosEspeciales WHERE ServicioId = " + ids[i]);
+        };
+        QCOMPARE(promocion(0), QStringLiteral("103"));
+        QCOMPARE(promocion(1), QStringLiteral("101"));
+        QCOMPARE(promocion(2), QString());
+        QCOMPARE(promocion(3), QString());
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "pricing/agencias/frmAgenciasGrupos.h"
@@ -155,6 +157,54 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Grupos_Items WHERE Empresa = 'ZOL' AND Grupo = 2").toInt(),
                  antes.size() - 1);
         QCOMPARE(p.Valor("SELECT Color FROM AgenciasGrupos WHERE Empresa = 'ZOL' AND Grupo = 2"), QStringLiteral("10551295"));
+    }
+
+    // The user renames a group and takes a member out; the server refuses the
+    // save: its message alone, the editor stays with what was typed, the
+    // group and its members as stored.
+    void unGrupoRechazadoQuedaComoLoDejoElUsuario()
+    {
+        namespace I = tst_GruposInterno;
+        PreciosDePrueba p;
+        frmAgenciasGrupos v;
+        v.Empresa = QStringLiteral("ZOL");
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::ClicCelda(v.grdAgenciasGrupos, 1, FilaCon(v.grdAgenciasGrupos, "Codigo", "2")));
+        const QString miembros = "SELECT group_concat(Agencia) FROM (SELECT Agencia FROM Agencias_Grupos_Items "
+                                 "WHERE Empresa = 'ZOL' AND Grupo = 2 ORDER BY Agencia)";
+        const QString antes = p.Valor(miembros);
+        QString descripcion;
+        QStringList marcadas, quedan;
+        bool visible = false;
+        int rechazadas = 0;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasGruposABM"), [&](QWidget* w) {
+            auto* e = static_cast<frmAgenciasGruposABM*>(w);
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::EscribirSobre(e->fpDescripcion, QStringLiteral("Turismo y viajes")));
+            QVERIFY(Usuario::Tab());
+            marcadas = I::Marcadas(e->grdAgencias);
+            QVERIFY(Usuario::ClicCelda(e->grdAgencias, 1, FilaCon(e->grdAgencias, "Codigo", marcadas.first())));
+            quedan = I::Marcadas(e->grdAgencias);
+            Pruebas::LimpiarGanchos();
+            RechazoServidor r(QStringLiteral("Agencias_Grupos_Alta"), QStringLiteral("El grupo tiene tramos inhabilitados"));
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            rechazadas = r.Rechazadas();
+            visible = e->isVisible();
+            descripcion = e->fpDescripcion->text();
+            QCOMPARE(I::Marcadas(e->grdAgencias), quedan);
+            e->close();
+        });
+        v.cmdModificar->click();   // the list's own button opens the editor modally
+        QCOMPARE(rechazadas, 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El grupo tiene tramos inhabilitados"});
+        QVERIFY(visible);
+        QCOMPARE(descripcion, QStringLiteral("Turismo y viajes"));
+        QCOMPARE(quedan.size(), marcadas.size() - 1);
+        QVERIFY(!v.Exito);
+        QCOMPARE(p.Valor("SELECT Descripcion FROM AgenciasGrupos WHERE Empresa = 'ZOL' AND Grupo = 2"),
+                 QStringLiteral("Agencias de turismo"));
+        QCOMPARE(p.Valor(miembros), antes);
     }
 };
 

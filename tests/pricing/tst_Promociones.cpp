@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
@@ -248,7 +250,7 @@ private Q_SLOTS:
         I::Buscar(v);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         const int servicios = p.Valor(QStringLiteral("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND Linea = 'L010' "
-                                                     "AND Calidad = 'SC' AND Estado <> 'SE' AND Fecha >= '%1' AND Fecha <= '%2 23:59:00'")
+                                                     "AND Calidad = 'SC' AND Estado IN ('AC', 'IN') AND Fecha >= '%1' AND Fecha <= '%2 23:59:00'")
                                           .arg(hoy.addDays(1).toString(Qt::ISODate), hoy.addDays(7).toString(Qt::ISODate)))
                                   .toInt();
         QVERIFY(servicios > 0);
@@ -439,6 +441,78 @@ private Q_SLOTS:
         I::Buscar(v);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2")).value(0).argumentos.value(20), QStringLiteral("1"));
+    }
+
+    // Empty positioning runs (VL) and off-line runs (FL) are never promoted,
+    // as the board refuses to promote them: the search leaves them out, and a
+    // service made one after the search is not saved with the template.
+    void losVaciosYFueraDeLineaNoSePromocionan()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        const QString rango = QStringLiteral("s.Empresa = 'ZOL' AND s.Linea = 'L010' AND s.Calidad = 'SC' "
+                                             "AND date(s.Fecha) BETWEEN '%1' AND '%2'")
+                                  .arg(hoy.addDays(1).toString(Qt::ISODate), hoy.addDays(7).toString(Qt::ISODate));
+        // An active service of the range made an off-line run, beside the demo's empty run V102.
+        p.Sql("UPDATE Servicios SET Estado = 'FL' WHERE ServicioId = (SELECT min(ServicioId) FROM Servicios s WHERE "
+              + rango + " AND s.Estado = 'AC')");
+        QVERIFY(p.Valor("SELECT count(*) FROM Servicios s WHERE " + rango + " AND s.Estado = 'VL'").toInt() > 0);
+        const int promocionables =
+            p.Valor("SELECT count(*) FROM Servicios s WHERE " + rango + " AND s.Estado IN ('AC', 'IN')").toInt();
+        QVERIFY(promocionables > 1);
+
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        QVERIFY(Usuario::Mostrar(&v));
+        v.SSIndexTab1->setCurrentIndex(0);
+        QVERIFY(Usuario::EscribirSobre(v.cmbLineas, QStringLiteral("L010")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(v.cmbCalidades, QStringLiteral("SC")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaDesde, hoy.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, hoy.addDays(7).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Tab());
+        for (QCheckBox* dia : v.chkDias)
+            if (!dia->isChecked())
+                QVERIFY(Usuario::Clic(dia));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        vaSpread* g = v.grdServiciosAfectados;
+        QCOMPARE(g->MaxRows(), promocionables);
+        QStringList ids;
+        for (int f = 1; f <= g->MaxRows(); ++f) {
+            const QString servicio = FuncionesVarias::GrillaDatoLeer(g, QStringLiteral("Servicio"), f).value_or(QString());
+            QVERIFY2(servicio != "V102", qPrintable(servicio));
+        }
+
+        // Another user turns a found service into an empty run before the save reaches the server.
+        const QString id = p.Valor("SELECT min(ServicioId) FROM Servicios s WHERE " + rango + " AND s.Estado = 'AC'");
+        AntesDeLlamada otro(QStringLiteral("Servicios_Promos_Plant_InsUpd"),
+                            [&] { p.Sql("UPDATE Servicios SET Estado = 'VL' WHERE ServicioId = " + id); });
+        QVERIFY(Usuario::EscribirSobre(v.txtNombre, QStringLiteral("Semana sin vacíos")));
+        QVERIFY(Usuario::Tab());
+        v.cmbEstados->setCurrentIndex(0);
+        v.Matriz.Aplicar(MatrizTramos::Linea::Promocion, Importe::DeUnidades(-5), QStringLiteral("%"), QString(), false);
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
+        QVERIFY(!mostrados.isEmpty());
+        QCOMPARE(mostrados.last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
+        QCOMPARE(otro.Veces(), 1);
+        const QString guardados = "FROM PromocionesPlantillasServicios ps JOIN Servicios s ON s.ServicioId = ps.ServicioId "
+                                  "WHERE ps.Empresa = 'ZOL' AND ps.Numero = 3";
+        QCOMPARE(p.Valor("SELECT count(*) " + guardados).toInt(), promocionables - 1);
+        QCOMPARE(p.Valor("SELECT count(*) " + guardados + " AND s.Estado IN ('VL', 'FL', 'SE')"), QString("0"));
+
+        // Opened again to search its own services, the template finds none of them either.
+        frmServiciosPromociones2 m;
+        I::Abrir(m, 1, QStringLiteral("3"));
+        QVERIFY(Usuario::Mostrar(&m));
+        m.SSIndexTab1->setCurrentIndex(0);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(m.cmdBuscar));
+        QCOMPARE(m.grdServiciosAfectados->MaxRows(), promocionables - 1);
     }
 
     void inactivaSoloConfirmaYUnLoteFallidoDejaEditar()

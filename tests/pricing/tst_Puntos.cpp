@@ -7,6 +7,7 @@
 #include "PreciosDePrueba.h"
 #include "platform/fpLongInteger.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "pricing/ComunPrecios.h"
 #include "pricing/puntos/frmPuntosAdicionalesHistorico.h"
 #include "pricing/puntos/frmServiciosPuntosAdicionales.h"
@@ -176,9 +177,9 @@ private Q_SLOTS:
                         .Texto(I::SalidaMesPrimero(g, 1))
                         .Texto(QString::fromLatin1(puntos))
                         .Texto("SUPERV");
-        const QList<RespuestaGrabacion> respuestas = ComunPrecios::GrabarLote(p.app, lote);
+        const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(p.app, lote);
         QCOMPARE(respuestas.size(), 2);
-        QVERIFY(!ComunPrecios::PrimeraRechazada(respuestas));
+        QVERIFY(!RespuestaGrabacion::PrimeraRechazada(respuestas));
         QString fecha, hora, codigo;
         int filasHistorial = 0;
         QString primera;

@@ -4,29 +4,31 @@
 -- automatically or not, and keeps the settings in the model's history.
 -- Enabling is refused for an annulled or pre-linked model, for one without
 -- its return when the company does not allow it, and without a valid range.
+-- A pair's two models go in one batch, so a refusal is raised: it undoes
+-- the other model's settings too.
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@M",
        CASE WHEN trim(coalesce(@PuestaAutomatica, '')) IN ('', '0') THEN 0 ELSE 1 END AS "@Habilitar",
        fecha(@FechaProcesoDesde) AS "@Proceso", fecha(@FechaServicioDesde) AS "@Desde",
        fecha(@FechaServicioHasta) AS "@Hasta", fecha(@FechaControlProceso) AS "@Control";
-SELECT 1 AS "@refuse", 'No existe el modelo ' || @M AS "@message"
+SELECT 'No existe el modelo ' || @M AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM Modelos WHERE Empresa = @E AND Modelo = @M);
-SELECT 2 AS "@refuse", 'No se puede habilitar la puesta a la venta automática de un modelo anulado' AS "@message"
+SELECT 'No se puede habilitar la puesta a la venta automática de un modelo anulado' AS "@raiserror"
  WHERE @Habilitar = 1 AND EXISTS (SELECT 1 FROM Modelos WHERE Empresa = @E AND Modelo = @M AND Anulado = 1);
-SELECT 3 AS "@refuse", 'Los modelos Pre-Vinculados no se pueden habilitar para la puesta a la venta automática' AS "@message"
+SELECT 'Los modelos Pre-Vinculados no se pueden habilitar para la puesta a la venta automática' AS "@raiserror"
  WHERE @Habilitar = 1
    AND EXISTS (SELECT 1 FROM ModelosPreVinculaciones WHERE Empresa = @E AND @M IN (Modelo1, Modelo2));
-SELECT 4 AS "@refuse", 'La empresa ''' || @E
-       || ''' no permite la configuración de Puestas Automáticas de Modelos sin viculación Ida/Vuelta' AS "@message"
+SELECT 'La empresa ''' || @E
+       || ''' no permite la configuración de Puestas Automáticas de Modelos sin viculación Ida/Vuelta' AS "@raiserror"
  WHERE @Habilitar = 1
    AND EXISTS (SELECT 1 FROM PlanificacionOpciones WHERE Empresa = @E AND PermiteIdaSinVuelta = 0)
    AND EXISTS (SELECT 1 FROM Modelos WHERE Empresa = @E AND Modelo = @M AND trim(coalesce(Vuelta, '')) = '');
-SELECT 5 AS "@refuse", 'Debe ingresar una fecha válida para el incio del proceso' AS "@message"
+SELECT 'Debe ingresar una fecha válida para el incio del proceso' AS "@raiserror"
  WHERE @Habilitar = 1 AND @Proceso IS NULL;
-SELECT 6 AS "@refuse", 'Debe ingresar una fecha válida para el inicio de la fecha del servicio' AS "@message"
+SELECT 'Debe ingresar una fecha válida para el inicio de la fecha del servicio' AS "@raiserror"
  WHERE @Habilitar = 1 AND @Desde IS NULL;
-SELECT 7 AS "@refuse", 'Debe ingresar una fecha válida para el fin de la fecha del servicio' AS "@message"
+SELECT 'Debe ingresar una fecha válida para el fin de la fecha del servicio' AS "@raiserror"
  WHERE @Habilitar = 1 AND @Hasta IS NULL;
-SELECT 8 AS "@refuse", 'La fecha de inicio para servicios debe ser menor o igual que la fecha hasta' AS "@message"
+SELECT 'La fecha de inicio para servicios debe ser menor o igual que la fecha hasta' AS "@raiserror"
  WHERE @Habilitar = 1 AND @Desde > @Hasta;
 INSERT INTO ModelosPVAutomatica (Empresa, Modelo, PuestaAutomatica, FechaProcesoDesde, FechaServicioDesde,
                                  FechaServicioHasta, FechaControlProceso, AltaUsuario, AltaFecha)

@@ -2,6 +2,7 @@
 -- Stores a promotion template (@Operacion 'A' a new one, numbered after the
 -- company's last; 'M' template @Numero, its version raised) with the
 -- session's promoted stretches, the services of the session's last search
+-- (but those deleted, or become empty positioning or off-line runs since)
 -- and the agencies chosen for its stretches. An active template ("A") must
 -- not overlap another active one, and takes the promotions of the earlier
 -- format off its services. Answers Error, Mensaje and the template's Numero.
@@ -28,7 +29,8 @@ SELECT 9 AS "@refuse", 'Debe seleccionar un estado válido' AS "@message" WHERE 
 SELECT 10 AS "@refuse", 'No promocionó ningun tramo' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PromosTramosTmp WHERE Empresa = @EmpresaPromo);
 SELECT 11 AS "@refuse", 'Debe seleccionar el/los servicios a los cuales será aplicada la promoción' AS "@message"
- WHERE NOT EXISTS (SELECT 1 FROM PromosServiciosTmp);
+ WHERE NOT EXISTS (SELECT 1 FROM PromosServiciosTmp t JOIN Servicios s ON s.ServicioId = t.ServicioId
+                    WHERE s.Empresa = @EmpresaPromo AND s.Estado NOT IN ('SE', 'VL', 'FL'));
 @include pricing/_comun/Promos_Coincidentes.sql;
 SELECT 12 AS "@refuse", 'La promoción coincide con la promoción ' || c.Numero || ' (' || p.Nombre || ')' AS "@message"
   FROM PromosCoincidentesTmp c JOIN PromocionesPlantillas p ON p.Empresa = @EmpresaPromo AND p.Numero = c.Numero
@@ -66,7 +68,8 @@ SELECT @EmpresaPromo, @Guardado, Origen, Destino, Calidad, FPago, PromoValor, Pr
   FROM PromosTramosTmp WHERE Empresa = @EmpresaPromo;
 INSERT INTO PromocionesPlantillasServicios (Empresa, Numero, ServicioId)
 SELECT @EmpresaPromo, @Guardado, t.ServicioId
-  FROM PromosServiciosTmp t JOIN Servicios s ON s.ServicioId = t.ServicioId AND s.Empresa = @EmpresaPromo;
+  FROM PromosServiciosTmp t JOIN Servicios s ON s.ServicioId = t.ServicioId
+ WHERE s.Empresa = @EmpresaPromo AND s.Estado NOT IN ('SE', 'VL', 'FL');
 INSERT INTO PromocionesPlantillasAgencias (Empresa, Numero, Origen, Destino, Calidad, FPago, Agencia)
 SELECT DISTINCT @EmpresaPromo, @Guardado, a.Origen, a.Destino, a.Calidad, a.FPago, a.Agencia
   FROM PromosAgenciasTramosTmp a

@@ -1,8 +1,10 @@
 -- frmServiciosPromociones2_Serv_Buscar2(@Empresa, @Linea, @Calidad, @Origen, @Destino, @PasaPor, @HoraDesde, @HoraHasta, @FechaDesde, @FechaHasta, @Domingo, @Lunes, @Martes, @Miercoles, @Jueves, @Viernes, @Sabado, @SoloTramo, @Opcion, @Numero, @BuscarNuevos)
 -- The services search of the template editor. The services are those of the
 -- company that the criteria choose (@BuscarNuevos '1') or, with '0', those
--- template @Numero covers. First result set: the other active templates
--- that overlap (empty when none); when there are no services it ends there;
+-- template @Numero covers; deleted services, empty positioning runs (VL)
+-- and off-line runs (FL) are never promoted. First result set: the other
+-- active templates that overlap (empty when none); when there are no
+-- services it ends there;
 -- else the services and the stretch matrix (dimension row, stretches).
 -- @Opcion is unused here.
 @include pricing/_comun/Promos_Criterios.sql;
@@ -10,13 +12,14 @@
 SELECT codigo(@Linea) AS "@LineaPromo", codigo(@Calidad) AS "@CalidadPromo";
 DELETE FROM PromosServiciosTmp;
 INSERT INTO PromosServiciosTmp (ServicioId)
-SELECT ServicioId FROM PromocionesPlantillasServicios
- WHERE trim(coalesce(@BuscarNuevos, '')) = '0' AND Empresa = @EmpresaPromo AND Numero = @NumeroPromo;
+SELECT p.ServicioId FROM PromocionesPlantillasServicios p JOIN Servicios s ON s.ServicioId = p.ServicioId
+ WHERE trim(coalesce(@BuscarNuevos, '')) = '0' AND p.Empresa = @EmpresaPromo AND p.Numero = @NumeroPromo
+   AND s.Estado NOT IN ('SE', 'VL', 'FL');
 INSERT INTO PromosServiciosTmp (ServicioId)
 SELECT s.ServicioId
   FROM Servicios s
  WHERE trim(coalesce(@BuscarNuevos, '')) <> '0'
-   AND s.Empresa = @EmpresaPromo AND s.Estado <> 'SE' AND s.Recorrido IS NOT NULL
+   AND s.Empresa = @EmpresaPromo AND s.Estado NOT IN ('SE', 'VL', 'FL') AND s.Recorrido IS NOT NULL
    AND s.Fecha >= @Desde AND s.Fecha <= @Hasta
    AND strftime('%H:%M', s.Fecha) BETWEEN @HDesde AND @HHasta
    AND substr(@Dias, CAST(strftime('%w', s.Fecha) AS INT) + 1, 1) = '1'

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -30,6 +32,15 @@ QLineEdit* SoloLectura(QLineEdit* caja)
 {
     caja->setReadOnly(true);
     return caja;
+}
+
+// A box wide enough for the stop it shows (up to a third of a small screen).
+void AnchoParaLeer(QLineEdit* caja)
+{
+    const int marco = 2 * caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja);
+    const QMargins m = caja->textMargins();
+    const int ancho = caja->fontMetrics().horizontalAdvance(caja->text()) + marco + m.left() + m.right() + 12;
+    caja->setMinimumWidth(std::min(ancho, 450));
 }
 
 void AnchoAlTexto(vaSpread* g, int col)
@@ -167,6 +178,8 @@ bool frmServiciosAsignarVuelta::Form_Load()
         txtOrigen->setText(sinBlancosAlFinal(Origen) + QStringLiteral(" - ") + m_paradas.first().Nombre);
         txtDestino->setText(sinBlancosAlFinal(Destino) + QStringLiteral(" - ") + m_paradas.last().Nombre);
     }
+    for (QLineEdit* caja : {txtOrigen, txtDestino})
+        frmServiciosAsignarVueltaInterno::AnchoParaLeer(caja);
     CargarGrillaServiciosVuelta();
     cmdQuitarAsignacion->setEnabled(conVuelta);
     return true;

@@ -179,8 +179,9 @@ ControlesCalendario ControlesCalendario::Crear(QWidget* v)
         g->SetColWidth(col, 4.5);
         g->SetColWidth(col + CalendarioModeloInterno::kColumnaFecha, 10);
     }
-    g->SetDisplayRowHeaders(false);
     g->Celdas(-1, -1, -1, -1).SetLock(true).SetTypeHAlign(AlineacionH::Centro);
+    // The row headers name the months: room for the longest.
+    g->SetColWidth(0, g->AnchoDePixeles(g->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Septiembre 0000")) + 12));
     g->SetSelectBlockOptions(OpcionBloque::Bloques);
     g->setMouseTracking(true);
     g->viewport()->setMouseTracking(true);
@@ -354,6 +355,23 @@ void CalendarioModelo::NegritaDomingos()
         c.grdCalendario->Celdas(1, 1, 1, c.grdCalendario->MaxRows()).SetFontBold(true);
 }
 
+void CalendarioModelo::RotularMeses()
+{
+    vaSpread* g = c.grdCalendario;
+    for (int fila = 1; fila <= g->MaxRows(); ++fila) {
+        // A month beginning in the week names it; the first week names the first day's month.
+        QDate mes;
+        for (int col = 1; col <= 7; ++col) {
+            const QDate f = FechaDeCelda(col, fila);
+            if (f.isValid() && (f.day() == 1 || (fila == 1 && !mes.isValid())))
+                mes = f;
+        }
+        // A blank, not the row's number, beside the other weeks.
+        g->SetText(0, fila, mes.isValid() ? NombresMes[mes.month() - 1] + QLatin1Char(' ') + QString::number(mes.year())
+                                          : QStringLiteral(" "));
+    }
+}
+
 // The first day is the active cell, not a selected one: its state stays in sight.
 void CalendarioModelo::PrimerDiaActivo()
 {
@@ -411,6 +429,7 @@ void CalendarioModelo::ArmarCalendario(QDate primera, QDate ultima)
         PonerDia(int(posicion % 7) + 1, int(posicion / 7) + 1, dia, ColoresMes[indice]);
     }
     NegritaDomingos();
+    RotularMeses();
     PrimerDiaActivo();
     VaciarDescripciones();
 }
@@ -430,6 +449,7 @@ void CalendarioModelo::ExtenderCalendario(const QDate& nuevaUltima)
         PonerDia(int(posicion % 7) + 1, int(posicion / 7) + 1, dia, ColorMes(dia));
     }
     NegritaDomingos();
+    RotularMeses();
     PrimerDiaActivo();
     VaciarDescripciones();
     CargarFeriados();

@@ -196,6 +196,8 @@ private:
     void MarcarCelda(int col, int fila);
     void DesmarcarCelda(int col, int fila);
     void NegritaDomingos();
+    // The month's name and year beside the week its first day falls in (and the first week).
+    void RotularMeses();
     void VaciarDescripciones();
     void PrimerDiaActivo();
     QDate UltimaFechaMostrada() const;

@@ -266,7 +266,8 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     Cal = std::make_unique<CalendarioModelo>(Calendario);
     // The calendar is as wide as its week.
     vaSpread* g = Calendario.grdCalendario;
-    const int semana = 7 * g->PixelesDeAncho(4.5) + g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 4;
+    const int semana = 7 * g->PixelesDeAncho(4.5) + g->PixelesDeAncho(g->ColWidth(0)) +
+                       g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth() + 4;
     g->setFixedWidth(semana);
     Calendario.lblFecha->setFixedWidth(semana);
     F::Marco(fraPactado, F::Campos({{"Horas", HorasPactadas}, {"Kms", KmsPactados}}));

@@ -108,6 +108,8 @@ void frmAsignacionViandas::Asignar()
             grdTramos->SetText(col, fila, codigo + QLatin1Char(' ') + descripcion);
             grdTramos->Celda(col, fila).SetBackColor(color).SetForeColor(color);
         }
+    // The cells show their meal, not the selection over it.
+    grdTramos->clearSelection();
 }
 
 void frmAsignacionViandas::QuitarAsignacion()
@@ -142,6 +144,7 @@ void frmAsignacionViandas::QuitarAsignacion()
             if (visible > 0)
                 r->SetActiveCell(RLugar, visible);
         }
+    grdTramos->clearSelection();
 }
 
 void frmAsignacionViandas::VerItems(int col, int fila)

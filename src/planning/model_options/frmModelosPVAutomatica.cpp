@@ -349,18 +349,20 @@ void frmModelosPVAutomatica::Aceptar()
         l.Texto(app->Usuario);
         return l;
     };
-    const Llamada ida = llamada(Servicio, FechaDe(fpFechaProcesoDesde->text()), FechaDe(fpFechaServicioDesde->text()),
-                                FechaDe(fpFechaServicioHasta->text()), FechaDe(lblUltimoProceso->text()));
-    // Each model's answer counts: a refusal of the first is not hidden by the second's success.
-    if (!RespuestaGrabacion::Grabar(*app, ida).Informar())
+    // A pair's two models go in one batch: a refusal of either leaves both as they were.
+    LoteLlamadas lote;
+    lote << llamada(Servicio, FechaDe(fpFechaProcesoDesde->text()), FechaDe(fpFechaServicioDesde->text()),
+                    FechaDe(fpFechaServicioHasta->text()), FechaDe(lblUltimoProceso->text()));
+    if (EsIdaVuelta)
+        lote << llamada(ServicioVinculado, FechaDe(fpFechaProcesoDesdeVuelta->text()),
+                        FechaDe(fpFechaServicioDesdeVuelta->text()), FechaDe(fpFechaServicioHastaVuelta->text()),
+                        FechaDe(lblUltimoProcesoVinculado->text()));
+    const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(*app, lote);
+    if (respuestas.size() < lote.Cantidad())
         return;
-    if (EsIdaVuelta) {
-        const Llamada vuelta =
-            llamada(ServicioVinculado, FechaDe(fpFechaProcesoDesdeVuelta->text()),
-                    FechaDe(fpFechaServicioDesdeVuelta->text()), FechaDe(fpFechaServicioHastaVuelta->text()),
-                    FechaDe(lblUltimoProcesoVinculado->text()));
-        if (!RespuestaGrabacion::Grabar(*app, vuelta).Informar())
-            return;
+    if (const RespuestaGrabacion* rechazada = RespuestaGrabacion::PrimeraRechazada(respuestas)) {
+        rechazada->Informar(QStringLiteral("No se pudo grabar la puesta a la venta automática"));
+        return;
     }
     m_cancelar = false;
     hide();

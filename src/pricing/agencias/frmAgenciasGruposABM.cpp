@@ -7,6 +7,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Modal.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
@@ -215,7 +216,7 @@ void frmAgenciasGruposABM::Aceptar()
                 .Texto(fpDescripcion->text())
                 .Texto(QString::number(m_color))
                 .Texto(TipoOperacion == 0 ? QStringLiteral("A") : QStringLiteral("M"));
-    const QList<RespuestaGrabacion> respuestas = ComunPrecios::GrabarLote(*Aplicacion(), lote);
+    const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(*Aplicacion(), lote);
     if (respuestas.isEmpty() || !respuestas.first().Informar(QStringLiteral("No se pudo grabar el grupo"))) {
         FijarExito(false);
         return;

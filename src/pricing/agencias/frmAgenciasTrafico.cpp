@@ -9,6 +9,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/vaSpread.h"
 #include "pricing/ComunPrecios.h"
 #include "ui/Formulario.h"
@@ -144,7 +145,7 @@ bool frmAgenciasTrafico::Grabar()
         lote << Llamada(QStringLiteral("Modelos_Agencias_Trafico_Insert"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QList<RespuestaGrabacion> respuestas =
-        ComunPrecios::GrabarLote(app, lote, FormaRespuesta{.Codigo = "Error", .Mensaje = "Texto"});
+        RespuestaGrabacion::GrabarLote(app, lote, FormaRespuesta{.Codigo = "Error", .Mensaje = "Texto"});
     QApplication::restoreOverrideCursor();
     if (respuestas.isEmpty())
         return false;

@@ -6,6 +6,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "frmServiciosComisionAgenciasHist.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
@@ -123,7 +124,7 @@ bool frmServiciosComisionAgencias::Grabar()
                     .Texto(app.Usuario);
     lote << Llamada(QStringLiteral("Agencias_Empresas_Servicios_Ins")).Texto(empresa).Texto(Servicio).Texto(Salida()).Texto(app.Usuario);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<RespuestaGrabacion> respuestas = ComunPrecios::GrabarLote(app, lote);
+    const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(app, lote);
     QApplication::restoreOverrideCursor();
     // The batch answers one row, the applying call's.
     Exito = respuestas.size() == 1 && respuestas.first().Aceptada();

@@ -291,11 +291,13 @@ void VentanaServiciosBuscados::cmdGuardar_Click()
     CursorEspera espera;
     for (int fila = 1; fila <= g->MaxRows(); ++fila) {
         const std::optional<QString> marca = Marca(g->GetText(colItem, fila), item);
-        if (!marca)
-            continue;
         QString mensaje;
         QString codigo;
-        if (!app.ConsultarSQLMR(true, LlamadaAsignar(fila, *marca), false)) {
+        if (!marca) {
+            // Not sent: the row says why, as a row left unchanged.
+            mensaje = m_forma.OtroItem;
+            codigo = QStringLiteral("0");
+        } else if (!app.ConsultarSQLMR(true, LlamadaAsignar(fila, *marca), false)) {
             mensaje = QStringLiteral("Error al modificar el servicio: ") + app.SQLParamOut();
             codigo = QStringLiteral("99");
         } else {
@@ -312,6 +314,8 @@ void VentanaServiciosBuscados::cmdGuardar_Click()
         g->Celdas(mensajes, 1, mensajes, g->MaxRows())
             .SetCellBorder(LadoBorde::Derecho | LadoBorde::Inferior, QColor(0, 0, 0), EstiloBorde::Solido);
     g->SetColHidden(mensajes, false);
+    // The answers come into sight, beside the row the user is on.
+    g->MostrarCelda(mensajes, std::max(g->ActiveRow(), 1));
     Plataforma::MsgBox(QStringLiteral("Finalizó el proceso de modificación. Los resultados para cada servicio se detalla en la grilla"),
                        vb::vbInformation, windowTitle(), this);
 }

@@ -42,6 +42,7 @@ public:
         double AnchoItem;
         double AnchoMensajes;
         bool FallaOtrosCodigos;    // an unknown answer code takes the failure colour
+        QString OtroItem;          // why a row holding another item is not sent: "Lleva otra promoción"
     };
 
     // The flag a row is sent with: "1" when its cell holds exactly the item,

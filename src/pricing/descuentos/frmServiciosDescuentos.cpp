@@ -19,7 +19,8 @@ frmServiciosDescuentos::frmServiciosDescuentos(QWidget* padre)
                                        .Cambios = QStringLiteral("Si se realizaron cambios en la asignación de descuentos, no serán aplicados en los servicios."),
                                        .AnchoItem = 25,
                                        .AnchoMensajes = 23,
-                                       .FallaOtrosCodigos = true})
+                                       .FallaOtrosCodigos = true,
+                                       .OtroItem = QStringLiteral("Lleva otro descuento")})
 {
 }
 

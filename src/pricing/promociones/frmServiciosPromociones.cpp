@@ -28,7 +28,8 @@ frmServiciosPromociones::frmServiciosPromociones(QWidget* padre)
                                        .Cambios = QStringLiteral("Si se realizaron cambios en la asignación de promociones, no serán aplicados en los servicios."),
                                        .AnchoItem = 28,
                                        .AnchoMensajes = 24,
-                                       .FallaOtrosCodigos = false})
+                                       .FallaOtrosCodigos = false,
+                                       .OtroItem = QStringLiteral("Lleva otra promoción")})
 {
     cmdPromocionAgencias = Control<QPushButton>("cmdPromocionAgencias", QStringLiteral("Agencia&s"));
     cmdPromocionAgencias->setToolTip(QStringLiteral("Asignar a Agencias"));

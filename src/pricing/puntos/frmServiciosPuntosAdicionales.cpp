@@ -6,6 +6,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "frmPuntosAdicionalesHistorico.h"
 #include "platform/Modal.h"
 #include "platform/fpLongInteger.h"
@@ -173,7 +174,7 @@ void frmServiciosPuntosAdicionales::Grabar()
                     .Texto(app.Usuario);
     if (!lote.Vacio()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QList<RespuestaGrabacion> respuestas = ComunPrecios::GrabarLote(app, lote);
+        const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(app, lote);
         QApplication::restoreOverrideCursor();
         // A save the server did not take keeps the window open, the board told of no change.
         if (respuestas.size() != lote.Cantidad()) {
@@ -182,7 +183,7 @@ void frmServiciosPuntosAdicionales::Grabar()
                 FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudieron grabar los puntos adicionales"));
             return;
         }
-        if (const RespuestaGrabacion* rechazada = ComunPrecios::PrimeraRechazada(respuestas)) {
+        if (const RespuestaGrabacion* rechazada = RespuestaGrabacion::PrimeraRechazada(respuestas)) {
             FijarExito(false);
             rechazada->Informar(QStringLiteral("No se pudieron grabar los puntos adicionales"));
             return;

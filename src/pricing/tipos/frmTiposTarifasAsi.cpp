@@ -6,6 +6,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "pricing/ComunPrecios.h"
@@ -151,7 +152,7 @@ bool frmTiposTarifasAsi::GrabarCambios()
                     .Texto(app.Usuario);
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QList<RespuestaGrabacion> respuestas = ComunPrecios::GrabarLote(app, lote);
+    const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(app, lote);
     QApplication::restoreOverrideCursor();
     if (respuestas.isEmpty())
         return false;
