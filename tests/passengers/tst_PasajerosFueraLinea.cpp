@@ -283,6 +283,30 @@ private slots:
         QCOMPARE(c.Valor(cabecera), antes);
     }
 
+    // The traffic host (1) gets the traffic pair alone, without the crew's
+    // cards; the other host (2) the window's own pair and the cards.
+    void botonesSegunAnfitrion_data()
+    {
+        QTest::addColumn<int>("anfitrion");
+        QTest::newRow("tráfico") << 1;
+        QTest::newRow("otro programa") << 2;
+    }
+    void botonesSegunAnfitrion()
+    {
+        QFETCH(int, anfitrion);
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c, true);
+        frmServiciosFueraLineaPasajerosCab h;
+        h.Empresa = QStringLiteral("ZOL");
+        h.Servicio = v.servicio;
+        h.Fecha = v.fecha;
+        h.AplicacionExistente = anfitrion;
+        QVERIFY(h.Cargar());
+        QCOMPARE(h.fraBotones->isHidden(), anfitrion == 2);
+        QCOMPARE(h.panFondo->isHidden(), anfitrion == 1);
+        QCOMPARE(h.cmdImprimirVisas->isHidden(), anfitrion == 1);
+    }
+
     void tarjetasDeLaTripulacion()
     {
         ClientePasajeros c;

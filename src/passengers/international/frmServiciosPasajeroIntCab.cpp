@@ -17,7 +17,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
@@ -67,11 +66,7 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
             connect(combo, &QComboBox::editTextChanged, this, [combo] { FuncionesVarias::ComboValidarCodigo(combo); });
         }
     }
-    cmdImprimirVisas = Control<QPushButton>("cmdImprimirVisas", QStringLiteral("Impr. &Tarjetas E/S"));
-    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdTraficoAceptar = Control<QPushButton>("cmdTraficoAceptar", QStringLiteral("&Aceptar"));
-    cmdTraficoCancelar = Control<QPushButton>("cmdTraficoCancelar", QStringLiteral("&Cancelar"));
+    CrearComandos(true);
     Opciones.Enter = TeclaEnter::PasaAlSiguiente;
 
     namespace F = Formulario;
@@ -88,32 +83,13 @@ frmServiciosPasajeroIntCab::frmServiciosPasajeroIntCab(QWidget* padre)
     for (fpText* n : fpNombre)
         n->setMinimumWidth(200);
     resize(1250, 520);
-
-    connect(fpChasisNro, &QLineEdit::editingFinished, this, &CabeceraPasajeros::CargarDatosChasis);
-    for (QPushButton* b : {cmdAceptar, cmdTraficoAceptar})
-        connect(b, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::Aceptar);
-    for (QPushButton* b : {cmdVolver, cmdTraficoCancelar})
-        connect(b, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosPasajeroIntCab::ImprimirTarjetasES);
 }
 
 bool frmServiciosPasajeroIntCab::Form_Load()
 {
-    FuncionesVarias::CentrarFormulario(this);
-    if (AplicacionExistente == 1)
-        panFondo->hide();
-    else if (AplicacionExistente == 2)
-        fraBotones->hide();
-    for (fpText* t : {fpDominio, fpInterno, fpNacion, fpSalidaDe, fpEntradaA, fpPor, fpChasisNro, fpMotorNro, fpNombre[0], fpNombre[1],
-                      fpNombre[2], fpNombre[3]})
-        NEEDED1::ConfigurarTexto(t, false);
-    for (fpDateTime* f : {fpConFecha, fpNacimiento[0], fpNacimiento[1], fpNacimiento[2], fpNacimiento[3]})
-        FuncionesVarias::ConfigurarFecha(f);
-    if (AplicacionExistente == 1)
-        cmdImprimirVisas->hide();
-    lblEmpresa->setText(Empresa);
-    lblServicio->setText(Servicio);
-    lblFecha->setText(FechaMostrada());
+    PrepararApertura({fpDominio, fpInterno, fpNacion, fpSalidaDe, fpEntradaA, fpPor, fpChasisNro, fpMotorNro, fpNombre[0], fpNombre[1],
+                      fpNombre[2], fpNombre[3]},
+                     {fpConFecha, fpNacimiento[0], fpNacimiento[1], fpNacimiento[2], fpNacimiento[3]});
     CargarListas();
     CargarCabecera();
     CargarPaisesCabecera();
@@ -140,23 +116,8 @@ void frmServiciosPasajeroIntCab::CargarListas()
 
 void frmServiciosPasajeroIntCab::CargarCabecera()
 {
-    ClsAplicacion* app = Aplicacion();
-    if (!app->HayMasResultados() || !app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) || app->cantidad() < 1)
-        return;
-    const auto c = [app](const QString& nombre) { return app->Campo(nombre); };
-    fpDominio->setText(c(QStringLiteral("Dominio")));
-    fpInterno->setText(c(QStringLiteral("Interno")));
-    fpNacion->setText(c(QStringLiteral("Nacion")));
-    fpConFecha->SetValue(c(QStringLiteral("ConFecha")).trimmed());
-    fpSalidaDe->setText(c(QStringLiteral("SalidaDe")));
-    fpEntradaA->setText(c(QStringLiteral("EntradaA")));
-    fpPor->setText(c(QStringLiteral("Por")));
-    txtConsignadoA->setText(c(QStringLiteral("ConsignadoA")));
-    fpHoraCabecera->SetValue(c(QStringLiteral("HoraCabecera")).trimmed());
-    fpChasisNro->setText(c(QStringLiteral("ChasisNro")));
-    fpMotorNro->setText(c(QStringLiteral("MotorNro")));
-    for (int i = 0; i < 4; ++i)
-        Tripulacion::Cargar(Tripulante(i), i, c, false);
+    if (LeerCabecera())
+        MostrarManifiesto(false);
 }
 
 void frmServiciosPasajeroIntCab::HabilitarControles(bool habilitado)
@@ -197,13 +158,6 @@ bool frmServiciosPasajeroIntCab::GrabarCabecera()
     return RespuestaGrabacion::Grabar(*Aplicacion(), alta).Informar(QStringLiteral("No se pudo grabar el encabezado"));
 }
 
-void frmServiciosPasajeroIntCab::Aceptar()
-{
-    // A refused save keeps the window and what was typed.
-    if (GrabarCabecera())
-        close();
-}
-
 CamposTripulante frmServiciosPasajeroIntCab::Tripulante(int miembro) const
 {
     return {fpNombre[miembro], cmbTipoDoc[miembro],        fpDoc[miembro], fpNacimiento[miembro],
@@ -242,14 +196,6 @@ int frmServiciosPasajeroIntCab::ValidarTripulante(int miembro)
             return -1;
         }
     return 1;
-}
-
-QString frmServiciosPasajeroIntCab::ObtenerCodigoPaisInt(const QString& codigo)
-{
-    ClsAplicacion* app = Aplicacion();
-    if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_CodigoPaisInt")).Texto(codigo)))
-        return app->Campo(QStringLiteral("CodigoPaisInt")).trimmed();
-    return QString();
 }
 
 int frmServiciosPasajeroIntCab::ImprimirTarjetasTripulacion(TarjetaMigratoria& tarjetas, const QString& formato, bool esUltima)

@@ -7,12 +7,7 @@
 #include "passengers/international/Tripulacion.h"
 #include "passengers/international/CabeceraPasajeros.h"
 
-class CuadroCombo;
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class fpDateTime;
 class fpText;
 
@@ -24,34 +19,12 @@ public:
 
     QGroupBox* fraCabecera;
     QGroupBox* fraDatos;
-    QFrame* fraBotones;
-    QFrame* panFondo;
-    QLabel* lblEmpresa;
-    QLabel* lblServicio;
-    QLabel* lblFecha;
-    fpText* fpNacion;
-    fpDateTime* fpConFecha;
-    fpDateTime* fpHoraCabecera;
-    fpText* fpSalidaDe;
-    fpText* fpEntradaA;
-    fpText* fpPor;
-    QLineEdit* txtConsignadoA;
     // Per crew member: drivers 1 to 3, then the auxiliary (index 3).
     fpText* fpNombre[4];
     fpDateTime* fpNacimiento[4];
-    CuadroCombo* cmbTipoDoc[4];
-    fpText* fpDoc[4];
-    CuadroCombo* cmbSexo[4];
-    CuadroCombo* cmbNacionalidad[4];
-    CuadroCombo* cmbPaisResidencia[4];
-    QPushButton* cmdImprimirVisas;
-    QPushButton* cmdVolver;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdTraficoAceptar;
-    QPushButton* cmdTraficoCancelar;
 
     // The one store call; true when the server took it.
-    bool GrabarCabecera();
+    bool GrabarCabecera() override;
 
     // Crew checks: 1 complete, 0 empty, -1 an item missing (told, its field focused).
     bool HayDatosTripulacion() const;
@@ -60,10 +33,9 @@ public:
     int ValidarConductor2() { return ValidarTripulante(1); }
     int ValidarConductor3() { return ValidarTripulante(2); }
     int ValidarAuxiliar() { return ValidarTripulante(3); }
-    QString ObtenerCodigoPaisInt(const QString& codigo);
 
     // The crew's entry/exit cards.
-    void ImprimirTarjetasES();
+    void ImprimirTarjetasES() override;
     // One country's crew cards; the number of cards printed.
     int ImprimirTarjetasTripulacion(class TarjetaMigratoria& tarjetas, const QString& formato, bool esUltima);
 
@@ -74,10 +46,9 @@ private:
     void CargarListas();
     void CargarCabecera();
     void HabilitarControles(bool habilitado);
-    void Aceptar();
     QString Item(int miembro, int item) const;
     QWidget* CampoItem(int miembro, int item) const;
-    CamposTripulante Tripulante(int miembro) const;
+    CamposTripulante Tripulante(int miembro) const override;
     Tripulacion::Miembros Miembros() const;
     static QString TextoFecha(const fpDateTime* campo);
     int m_estado[4] = {0, 0, 0, 0};

@@ -256,6 +256,37 @@ QString EditorFueraLinea::EnLlamada(const fpDateTime* fecha, const fpDateTime* h
     return valor.isValid() ? valor.toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString();
 }
 
+void EditorFueraLinea::AgregarRegistro(Llamada& alta) const
+{
+    const auto codigo = [](const CuadroCombo* c) { return FuncionesVarias::ComboObtenerCodigo(c); };
+    alta.Texto(lblDistanciaTotal->text())
+        .Texto(codigo(cmbPlanoMicro))
+        .Texto(codigo(cmbLinea))
+        .Texto(codigo(cmbCalidades))
+        .Texto(txtObservaciones->toPlainText())
+        .Texto(Aplicacion()->Usuario)
+        .Texto(txtServiciosenDestino->text())
+        .Texto(txtRutasaTomarIDA->text())
+        .Texto(txtRutasaTomarVuelta->text())
+        .Texto(txtGastosConductores->text())
+        .Texto(txtPeajes->text())
+        .Texto(txtContratante->text())
+        .Texto(txtContratante2->text());
+}
+
+void EditorFueraLinea::AgregarServicio(Llamada& alta, const QString& operacion, qint64 copias) const
+{
+    alta.Texto(Servicio)
+        .Texto(operacion)
+        .Entero(copias)
+        .Texto(NuevaFecha)
+        .Texto(cboCabTrafico->currentText())
+        .Numero(fpValorKM->Valor(), 2)
+        .Entero(chkServicioEspecial->isChecked() ? 1 : 0)
+        .Texto(FuncionesVarias::ComboObtenerCodigo(cmbServicioClase))
+        .Texto(txtCodigoAutorizacion->text());
+}
+
 QString EditorFueraLinea::SalidaDeCajas() const { return EnLlamada(fpFechaOrigen, fpHoraOrigen); }
 
 bool EditorFueraLinea::Form_Load()

@@ -139,6 +139,10 @@ protected:
     // The departure in the boxes, "mm/dd/yyyy hh:nn"; empty when incomplete.
     QString SalidaDeCajas() const;
     static QString EnLlamada(const fpDateTime* fecha, const fpDateTime* hora);
+    // What both save calls send alike, in their order: the record from the
+    // total distance to the second contractor, and from the service code on.
+    void AgregarRegistro(Llamada& alta) const;
+    void AgregarServicio(Llamada& alta, const QString& operacion, qint64 copias) const;
     // Fecha as the queries take it.
     QDateTime SalidaClave() const;
     bool Falla(const QString& texto, QWidget* foco);

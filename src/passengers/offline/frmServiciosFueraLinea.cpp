@@ -105,8 +105,6 @@ void frmServiciosFueraLinea::ParametrosReporte(Plataforma::ControlReporte* repor
 
 LoteLlamadas frmServiciosFueraLinea::LoteGrabacion(const QString& salidaClave, const QString& operacion)
 {
-    ClsAplicacion* app = Aplicacion();
-    const auto codigo = [](const CuadroCombo* c) { return FuncionesVarias::ComboObtenerCodigo(c); };
     const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
     Llamada alta(QStringLiteral("Servicios_FueraLinea_Alta5"));
     alta.Texto(Empresa)
@@ -117,33 +115,13 @@ LoteLlamadas frmServiciosFueraLinea::LoteGrabacion(const QString& salidaClave, c
         .Texto(txtVueltaDestino->text())
         .Texto(EnLlamada(fpFechaIdaDestino, fpHoraIdaDestino))
         .Texto(EnLlamada(fpFechaVueltaOrigen, fpHoraVueltaOrigen))
-        .Texto(EnLlamada(fpFechaVueltaDestino, fpHoraVueltaDestino))
-        .Texto(lblDistanciaTotal->text())
-        .Texto(codigo(cmbPlanoMicro))
-        .Texto(codigo(cmbLinea))
-        .Texto(codigo(cmbCalidades))
-        .Texto(txtObservaciones->toPlainText())
-        .Texto(app->Usuario)
-        .Texto(txtServiciosenDestino->text())
-        .Texto(txtRutasaTomarIDA->text())
-        .Texto(txtRutasaTomarVuelta->text())
-        .Texto(txtGastosConductores->text())
-        .Texto(txtPeajes->text())
-        .Texto(txtContratante->text())
-        .Texto(txtContratante2->text());
+        .Texto(EnLlamada(fpFechaVueltaDestino, fpHoraVueltaDestino));
+    AgregarRegistro(alta);
     for (auto [casilla, columna] : Comodidades()) {
         Q_UNUSED(columna);
         alta.Texto(marca(casilla));
     }
-    alta.Texto(Servicio)
-        .Texto(operacion)
-        .Entero(1)
-        .Texto(NuevaFecha)
-        .Texto(cboCabTrafico->currentText())
-        .Numero(fpValorKM->Valor(), 2)
-        .Entero(chkServicioEspecial->isChecked() ? 1 : 0)
-        .Texto(codigo(cmbServicioClase))
-        .Texto(txtCodigoAutorizacion->text());
+    AgregarServicio(alta, operacion, 1);
     LoteLlamadas lote;
     lote << alta;
     return lote;

@@ -212,43 +212,22 @@ void frmServiciosFueraLinea2::ParametrosReporte(Plataforma::ControlReporte* repo
 
 LoteLlamadas frmServiciosFueraLinea2::LoteGrabacion(const QString& salidaClave, const QString& operacion)
 {
-    ClsAplicacion* app = Aplicacion();
-    const auto codigo = [](const CuadroCombo* c) { return FuncionesVarias::ComboObtenerCodigo(c); };
     const bool sinVuelta = VueltaNOObligatoria;
     const QString llegadaIda = EnLlamada(fpFechaIdaDestino, fpHoraIdaDestino);
     LoteLlamadas lote = ArmarLoteItems(salidaClave);
-    lote << Llamada(QStringLiteral("Servicios_FueraLinea_Alta6"))
-                .Texto(Empresa)
-                .Texto(salidaClave)
-                .Texto(cmbOrigenIda->currentText())
-                .Texto(cmbDestinoIda->currentText())
-                .Texto(sinVuelta ? QString() : cmbOrigenVta->currentText())
-                .Texto(sinVuelta ? QString() : cmbDestinoVta->currentText())
-                .Texto(llegadaIda)
-                .Texto(sinVuelta ? QString() : EnLlamada(fpFechaVueltaOrigen, fpHoraVueltaOrigen))
-                .Texto(sinVuelta ? llegadaIda : EnLlamada(fpFechaVueltaDestino, fpHoraVueltaDestino))
-                .Texto(lblDistanciaTotal->text())
-                .Texto(codigo(cmbPlanoMicro))
-                .Texto(codigo(cmbLinea))
-                .Texto(codigo(cmbCalidades))
-                .Texto(txtObservaciones->toPlainText())
-                .Texto(app->Usuario)
-                .Texto(txtServiciosenDestino->text())
-                .Texto(txtRutasaTomarIDA->text())
-                .Texto(txtRutasaTomarVuelta->text())
-                .Texto(txtGastosConductores->text())
-                .Texto(txtPeajes->text())
-                .Texto(txtContratante->text())
-                .Texto(txtContratante2->text())
-                .Texto(Servicio)
-                .Texto(operacion)
-                .Entero(operacion == QLatin1String("A") ? fpCantCopias->Valor() : 1)
-                .Texto(NuevaFecha)
-                .Texto(cboCabTrafico->currentText())
-                .Numero(fpValorKM->Valor(), 2)
-                .Entero(chkServicioEspecial->isChecked() ? 1 : 0)
-                .Texto(codigo(cmbServicioClase))
-                .Texto(txtCodigoAutorizacion->text());
+    Llamada alta(QStringLiteral("Servicios_FueraLinea_Alta6"));
+    alta.Texto(Empresa)
+        .Texto(salidaClave)
+        .Texto(cmbOrigenIda->currentText())
+        .Texto(cmbDestinoIda->currentText())
+        .Texto(sinVuelta ? QString() : cmbOrigenVta->currentText())
+        .Texto(sinVuelta ? QString() : cmbDestinoVta->currentText())
+        .Texto(llegadaIda)
+        .Texto(sinVuelta ? QString() : EnLlamada(fpFechaVueltaOrigen, fpHoraVueltaOrigen))
+        .Texto(sinVuelta ? llegadaIda : EnLlamada(fpFechaVueltaDestino, fpHoraVueltaDestino));
+    AgregarRegistro(alta);
+    AgregarServicio(alta, operacion, operacion == QLatin1String("A") ? fpCantCopias->Valor() : 1);
+    lote << alta;
     return lote;
 }
 

@@ -19,7 +19,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* padre)
@@ -96,11 +95,7 @@ frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* 
     lblEmpresa = Control<QLabel>("lblEmpresa");
     lblServicio = Control<QLabel>("lblServicio");
     lblFecha = Control<QLabel>("lblFecha");
-    cmdImprimirVisas = Control<QPushButton>("cmdImprimirVisas", QStringLiteral("Impr. &Tarjetas E/S"));
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
-    cmdTraficoAceptar = Control<QPushButton>("cmdTraficoAceptar", QStringLiteral("&Aceptar"));
-    cmdTraficoCancelar = Control<QPushButton>("cmdTraficoCancelar", QStringLiteral("&Cancelar"));
+    CrearComandos(false);
     Opciones.Enter = TeclaEnter::PasaAlSiguiente;
 
     namespace F = Formulario;
@@ -120,30 +115,13 @@ frmServiciosFueraLineaPasajerosCab::frmServiciosFueraLineaPasajerosCab(QWidget* 
     F::Poner(fraBotones, F::Botones({}, {cmdTraficoAceptar, cmdTraficoCancelar}).Margenes(0));
     F::Poner(this, F::Columna({Frame2, fraCabecera, fraBotones}));
     resize(1240, 600);
-
-    connect(fpChasisNro, &QLineEdit::editingFinished, this, &CabeceraPasajeros::CargarDatosChasis);
-    connect(cmdTraficoAceptar, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::Aceptar);
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::Aceptar);
-    connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdImprimirVisas, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES);
 }
 
 bool frmServiciosFueraLineaPasajerosCab::Form_Load()
 {
-    FuncionesVarias::CentrarFormulario(this);
-    if (AplicacionExistente == 1)
-        panFondo->hide();
-    else if (AplicacionExistente == 2)
-        fraBotones->hide();
-    for (fpText* t : {fpDominio, fpInterno, fpNacion, fpEntradaA, fpSalidaDe, fpPor, fpChasisNro, fpMotorNro, fpConductor[0],
-                      fpConductor[1], fpConductor[2], fpAuxiliar})
-        NEEDED1::ConfigurarTexto(t, false);
-    for (fpDateTime* f : {fpConFecha, fpNacConductor[0], fpNacConductor[1], fpNacConductor[2], fpNacAuxiliar})
-        FuncionesVarias::ConfigurarFecha(f);
-    lblEmpresa->setText(Empresa);
-    lblServicio->setText(Servicio);
-    lblFecha->setText(FechaMostrada());
+    PrepararApertura({fpDominio, fpInterno, fpNacion, fpEntradaA, fpSalidaDe, fpPor, fpChasisNro, fpMotorNro, fpConductor[0],
+                      fpConductor[1], fpConductor[2], fpAuxiliar},
+                     {fpConFecha, fpNacConductor[0], fpNacConductor[1], fpNacConductor[2], fpNacAuxiliar});
     CargarListas();
     CargarCabecera();
     CargarContextoImpresion();
@@ -171,31 +149,16 @@ void frmServiciosFueraLineaPasajerosCab::CargarListas()
 
 void frmServiciosFueraLineaPasajerosCab::CargarCabecera()
 {
+    if (!LeerCabecera())
+        return;
     ClsAplicacion* app = Aplicacion();
-    if (!app->HayMasResultados())
-        return;
-    if (!app->ConsultarSQLMR(false, Sentencia::Pendiente(), false) || app->cantidad() < 1)
-        return;
     const auto c = [app](const char* nombre) { return app->Campo(QLatin1String(nombre)); };
     cmbServiciosTLegal->setEditText(c("ServicioLegal").trimmed());
     cmbModalidadPrestacion->setEditText(c("ModalidadPrestacion").trimmed());
     cmbKUVCliente->setEditText(c("Cliente").trimmed());
     chkCNRTListaPaxAutom->setChecked(c("CNRTListaPaxAutom").trimmed().toInt() == 1);
     fpContenidoTuristico->setText(c("ContenidoTuristico"));
-    fpDominio->setText(c("Dominio"));
-    fpInterno->setText(c("Interno"));
-    fpNacion->setText(c("Nacion"));
-    fpConFecha->SetValue(c("ConFecha").trimmed());
-    fpSalidaDe->setText(c("SalidaDe"));
-    fpEntradaA->setText(c("EntradaA"));
-    fpPor->setText(c("Por"));
-    txtConsignadoA->setText(c("ConsignadoA"));
-    fpHoraCabecera->SetValue(c("HoraCabecera").trimmed());
-    fpChasisNro->setText(c("ChasisNro"));
-    fpMotorNro->setText(c("MotorNro"));
-    const auto campo = [app](const QString& nombre) { return app->Campo(nombre); };
-    for (int i = 0; i < 4; ++i)
-        Tripulacion::Cargar(Tripulante(i), i, campo, true);
+    MostrarManifiesto(true);
 }
 
 void frmServiciosFueraLineaPasajerosCab::CargarContextoImpresion()
@@ -254,13 +217,6 @@ bool frmServiciosFueraLineaPasajerosCab::GrabarCabecera()
     return RespuestaGrabacion::Grabar(*app, alta).Informar(QStringLiteral("No se pudo grabar el encabezado"));
 }
 
-void frmServiciosFueraLineaPasajerosCab::Aceptar()
-{
-    // A refused save keeps the window and what was typed.
-    if (GrabarCabecera())
-        close();
-}
-
 CamposTripulante frmServiciosFueraLineaPasajerosCab::Tripulante(int miembro) const
 {
     return {miembro < 3 ? fpConductor[miembro] : fpAuxiliar,
@@ -316,12 +272,7 @@ void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
         }
         return falta ? -1 : completos;
     };
-    ClsAplicacion* app = Aplicacion();
-    const auto codigoInt = [app](const QString& codigo) {
-        if (app->ConsultarSQL(Llamada(QStringLiteral("Servicios_PasajerosInt_CodigoPaisInt")).Texto(codigo)))
-            return app->Campo(QStringLiteral("CodigoPaisInt")).trimmed();
-        return QString();
-    };
+    const auto codigoInt = [this](const QString& codigo) { return ObtenerCodigoPaisInt(codigo); };
     const auto registro = [&](int m) {
         // The type's description, after its code.
         const QString tipo = cmbTipoDoc[m]->currentText().trimmed();

@@ -26,25 +26,10 @@ public:
 
     QGroupBox* Frame2;
     QGroupBox* fraCabecera;
-    QFrame* fraBotones;
-    QFrame* panFondo;
-    fpText* fpNacion;
-    fpDateTime* fpConFecha;
-    fpText* fpSalidaDe;
-    fpText* fpEntradaA;
-    fpText* fpPor;
-    QLineEdit* txtConsignadoA;
     fpText* fpConductor[3];
     fpText* fpAuxiliar;
     fpDateTime* fpNacConductor[3];
     fpDateTime* fpNacAuxiliar;
-    fpDateTime* fpHoraCabecera;
-    // Per crew member, drivers 1 to 3 and the auxiliary (index 3).
-    CuadroCombo* cmbTipoDoc[4];
-    CuadroCombo* cmbSexo[4];
-    fpText* fpDoc[4];
-    CuadroCombo* cmbNacionalidad[4];
-    CuadroCombo* cmbPaisResidencia[4];
     CuadroCombo* cmbServiciosTLegal;
     CuadroCombo* cmbModalidadPrestacion;
     CuadroCombo* cmbKUVCliente;
@@ -53,24 +38,16 @@ public:
     QPushButton* cmdSeleccionCliente;
     QCheckBox* chkCNRTListaPaxAutom;
     QLineEdit* fpContenidoTuristico;
-    QLabel* lblEmpresa;
-    QLabel* lblServicio;
-    QLabel* lblFecha;
-    QPushButton* cmdImprimirVisas;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdVolver;
-    QPushButton* cmdTraficoAceptar;
-    QPushButton* cmdTraficoCancelar;
 
     // Stores the header; true when the server took it.
-    bool GrabarCabecera();
+    bool GrabarCabecera() override;
     // The name, document type, number, birth date and sex of a crew member.
     QWidget* CampoTripulante(int miembro, int campo) const;
     QString TextoTripulante(int miembro, int campo) const;
     QString FechaTripulante(int miembro) const;
-    CamposTripulante Tripulante(int miembro) const;
+    CamposTripulante Tripulante(int miembro) const override;
     // The entry/exit cards of the crew.
-    void ImprimirTarjetasES();
+    void ImprimirTarjetasES() override;
 
 protected:
     bool Form_Load() override;
@@ -80,5 +57,4 @@ private:
     void CargarCabecera();
     void CargarContextoImpresion();
     void HabilitarCampos(bool habilitado);
-    void Aceptar();
 };

@@ -15,9 +15,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
-#include "db/Odbc.h"
 #include "platform/CuadroCombo.h"
-#include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
@@ -52,37 +50,16 @@ QDateTime LeerSalida(const QString& texto)
 } // namespace
 
 frmServiciosInhabilitarPNuevo::frmServiciosInhabilitarPNuevo(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Inhabilitar Paradas"))
+    : InhabilitacionParadas(padre)
 {
     Opciones.Centrar = false;
     SSSplitter1 = Control<QSplitter>("SSSplitter1");
     SSSplitter1->setOrientation(Qt::Vertical);
     fraContenedor = Control<QWidget>("fraContenedor");
     SSFrame2 = Control<QGroupBox>("SSFrame2", QStringLiteral("Servicios"));
-    lblServicio = Control<QLabel>("lblServicio");
-    lblFecha = Control<QLabel>("lblFecha");
-    for (QLabel* dato : {lblServicio, lblFecha}) {
-        QFont negrita = dato->font();
-        negrita.setBold(true);
-        dato->setFont(negrita);
-    }
-    fpFechaDesde = Control<fpDateTime>("fpFechaDesde");
-    fpFechaHasta = Control<fpDateTime>("fpFechaHasta");
     for (fpDateTime* fecha : {fpFechaDesde, fpFechaHasta})
         fecha->setMaximumWidth(100);
-    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
-    cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
-    cmdIgual->setMaximumWidth(28);
-
     fraLiberar = Control<QGroupBox>("fraLiberar", QStringLiteral("Duración"));
-    fpHorasAntes = Control<fpLongInteger>("fpHorasAntes");
-    fpHorasAntes->SetMiles(false);
-    fpHorasAntes->SetRango(-72, 72);
-    fpHorasAntes->setMaximumWidth(50);
-    cmbTipoTiempo = Control<CuadroCombo>("cmbTipoTiempo");
-    cmbTipoTiempo->setEditable(false);
-    for (const char* tipo : {"Dias", "Horas", "Minutos"})
-        cmbTipoTiempo->AddItem(QLatin1String(tipo));
 
     SSFrame1 = Control<QGroupBox>("SSFrame1", QStringLiteral("Grupo de agencias"));
     cmbAgenciasGrupos = Control<CuadroCombo>("cmbAgenciasGrupos");
@@ -138,7 +115,6 @@ frmServiciosInhabilitarPNuevo::frmServiciosInhabilitarPNuevo(QWidget* padre)
     F::Poner(this, F::Columna({F::Divisor(SSSplitter1, {fraContenedor, grdParadas}).Estira(1)}));
     SSSplitter1->setStretchFactor(1, 1);
 
-    connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
     connect(cmbAgenciasGrupos, &QComboBox::currentIndexChanged, this, &frmServiciosInhabilitarPNuevo::MostrarGrupoSeleccionado);
     connect(cmdMarcar, &QPushButton::clicked, this, [this] { MarcarSeleccion(true); });
     connect(cmdDesmarcar, &QPushButton::clicked, this, [this] { MarcarSeleccion(false); });
@@ -182,8 +158,6 @@ bool frmServiciosInhabilitarPNuevo::Form_Load()
         const QMargins marco = Marco();
         setGeometry(area.marginsRemoved(marco));
     }
-    FuncionesVarias::ConfigurarFecha(fpFechaDesde);
-    FuncionesVarias::ConfigurarFecha(fpFechaHasta);
     m_salida = frmServiciosInhabilitarPNuevoInterno::LeerSalida(Fecha);
 
     ClsAplicacion& app = *Aplicacion();
@@ -199,12 +173,8 @@ bool frmServiciosInhabilitarPNuevo::Form_Load()
     CargarInhabilitaciones();
     QApplication::restoreOverrideCursor();
 
-    fpFechaDesde->SetFecha(m_salida.date());
-    fpFechaHasta->SetFecha(m_salida.date());
-    lblServicio->setText(Servicio);
+    IniciarCampos(m_salida);
     lblFecha->setText(Fecha);
-    cmbTipoTiempo->SetListIndex(1);
-    fpHorasAntes->SetValor(0);
     return true;
 }
 
@@ -436,18 +406,6 @@ bool frmServiciosInhabilitarPNuevo::Cerrada(int col, int fila) const
     return fondo.isValid() && fondo.rgb() != frmServiciosInhabilitarPNuevoInterno::kAbierta.rgb();
 }
 
-bool frmServiciosInhabilitarPNuevo::ValidarFechas()
-{
-    for (fpDateTime* fecha : {fpFechaDesde, fpFechaHasta}) {
-        if (fecha->text().trimmed().isEmpty() || fecha->Vacio()) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Debe ingresar una fecha válida"));
-            fecha->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
 void frmServiciosInhabilitarPNuevo::GrabarInhabilitaciones()
 {
     const int n = int(m_paradas.size());
@@ -455,19 +413,9 @@ void frmServiciosInhabilitarPNuevo::GrabarInhabilitaciones()
         FuncionesVarias::MostrarMensaje(QStringLiteral("El servicio no tiene paradas para inhabilitar"));
         return;
     }
+    if (!ConfirmarRango())
+        return;
     const QDate desde = fpFechaDesde->Fecha(), hasta = fpFechaHasta->Fecha();
-    if (hasta < desde) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha desde debe ser menor o igual que la fecha hasta"));
-        return;
-    }
-    const qint64 dias = desde.daysTo(hasta) + 1;
-    const QString textoDias = dias == 1 ? QStringLiteral("1 día") : QString::number(dias) + QStringLiteral(" días");
-    if (Plataforma::MsgBox(QStringLiteral("Confirma la actualizacion de paradas inhabilitadas para el servicio ") + Servicio +
-                               QStringLiteral(" entre el ") + fpFechaDesde->text() + QStringLiteral(" y el ") +
-                               fpFechaHasta->text() + QStringLiteral(" (") + textoDias + QLatin1Char(')'),
-                           vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención"))
-        == vb::vbNo)
-        return;
 
     ClsAplicacion& app = *Aplicacion();
     const QString usuario = app.Usuario.trimmed();
@@ -518,18 +466,10 @@ void frmServiciosInhabilitarPNuevo::GrabarInhabilitaciones()
                 .Texto(QString())
                 .Texto(QStringLiteral("0"))
                 .Texto(usuario);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RespuestaGrabacion respuesta = RespuestaGrabacion::Grabar(app, lote);
-    QApplication::restoreOverrideCursor();
+    const RespuestaGrabacion respuesta = EnviarGrabacion(lote);
     prbGrabar->hide();
-    // No answer row is a failure too; a failed call has shown its error already.
-    if (!respuesta.Informar(app.RetornoEjecucion() == Db::SQL_ERROR
-                                ? QString()
-                                : QStringLiteral("No se pudo realizar la actualización de paradas inhabilitadas")))
+    if (!InformarGrabacion(respuesta))
         return;
-    FuncionesVarias::MostrarMensaje(QStringLiteral("Se han realizado las modificaciones con éxito"));
-    if (Ventana* tablero = Llamador())
-        tablero->Fijar("Exito", true);
     close();
 }
 

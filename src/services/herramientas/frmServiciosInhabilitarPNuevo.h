@@ -14,7 +14,7 @@
 #include <QList>
 #include <QString>
 
-#include "ui/Ventana.h"
+#include "InhabilitacionParadas.h"
 
 class CuadroCombo;
 class QCheckBox;
@@ -24,21 +24,12 @@ class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QWidget;
-class fpDateTime;
-class fpLongInteger;
 class vaSpread;
 
-class frmServiciosInhabilitarPNuevo : public Ventana {
+class frmServiciosInhabilitarPNuevo : public InhabilitacionParadas {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
-    Q_PROPERTY(QString Fecha MEMBER Fecha)
 public:
     explicit frmServiciosInhabilitarPNuevo(QWidget* padre = nullptr);
-
-    QString Empresa;
-    QString Servicio;
-    QString Fecha;  // the departure, "dd/mm/yyyy hh:nn"
 
     // A closed cell's text: the group code and a blank (none for every
     // agency, code "0"), then "(", the quantity, the unit's letter and ")":
@@ -58,14 +49,7 @@ public:
     QSplitter* SSSplitter1;
     QWidget* fraContenedor;
     QGroupBox* SSFrame2;
-    QLabel* lblServicio;
-    QLabel* lblFecha;
-    fpDateTime* fpFechaDesde;
-    fpDateTime* fpFechaHasta;
-    QPushButton* cmdIgual;
     QGroupBox* fraLiberar;
-    fpLongInteger* fpHorasAntes;
-    CuadroCombo* cmbTipoTiempo;
     QGroupBox* SSFrame1;
     CuadroCombo* cmbAgenciasGrupos;
     QLabel* lblGrupoReferencia;
@@ -110,7 +94,6 @@ private:
     void MarcarFila(int fila, bool marcar);
     void MarcarTramosIntermedios(int fila, int fila2, bool marcar);
     bool Cerrada(int col, int fila) const;
-    bool ValidarFechas();
     void GrabarInhabilitaciones();
     void MostrarHistorial();
     void EditarGruposAgencias();

@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "app/ClsAplicacion.h"
-#include "app/Llamada.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
+#include "InhabilitacionParadas.h"
 
 frmServiciosInhabilitarPNuevoHistorial::frmServiciosInhabilitarPNuevoHistorial(QWidget* padre)
     : Ventana(padre, QStringLiteral("Histórico de paradas"))
@@ -46,12 +46,7 @@ void frmServiciosInhabilitarPNuevoHistorial::CargarHistorial()
     const QString formato = QStringLiteral("dd/MM/yyyy");
     const QDate desde = QDate::fromString(FechaDesde.trimmed(), formato);
     const QDate hasta = QDate::fromString(FechaHasta.trimmed(), formato);
-    const Llamada historial = Llamada(QStringLiteral("Servicios_Paradas_Inhab_Hist2"))
-                                  .Texto(Empresa)
-                                  .Texto(Servicio)
-                                  .FechaHora(QDateTime(desde, QTime(0, 0)))
-                                  .FechaHora(QDateTime(hasta, QTime(23, 59)));
-    Aplicacion()->CargarSQL(grdHistorico, historial, false, true);
+    InhabilitacionParadas::CargarHistorial(*Aplicacion(), grdHistorico, Empresa, Servicio, desde, hasta);
 }
 
 ZOLM_VENTANA(frmServiciosInhabilitarPNuevoHistorial)

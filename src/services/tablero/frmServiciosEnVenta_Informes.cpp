@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <optional>
 
 #include "ComandoTablero.h"
 #include "frmServiciosEnVenta.h"
@@ -60,6 +61,65 @@ QString Mayusculas(const QString& texto) { return texto.trimmed().toUpper(); }
 // A date and time of the grid ("dd/mm/yyyy hh:nn") as a call takes it.
 QDateTime FechaGrilla(const QString& texto) { return ServicioSeleccionado::LeerFechaHora(texto.trimmed()); }
 
+// The focused row's service for its route sheet or driver report: refused,
+// with the reason told, when off-line or deleted.
+std::optional<ServicioSeleccionado> ServicioDeHojaDeRuta(frmServiciosEnVenta* tablero)
+{
+    if (!tablero->ValidarFilaSeleccionada(true))
+        return std::nullopt;
+    ServicioSeleccionado s = tablero->LeerServicioSeleccionado();
+    if (s.EstadoVenta() == EstadoServicio::FueraDeLinea) {
+        FuncionesVarias::MostrarMensaje(kFueraDeLineaHojaRuta);
+        return std::nullopt;
+    }
+    if (s.EstadoVenta() == EstadoServicio::Eliminado) {
+        FuncionesVarias::MostrarMensaje(kEliminados);
+        return std::nullopt;
+    }
+    return s;
+}
+
+// The main window's report control with its slots cleared, when the board
+// holds a search to report on; null otherwise.
+Plataforma::ControlReporte* ReporteDeBusqueda(frmServiciosEnVenta* tablero)
+{
+    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrincipal();
+    if (!reporte)
+        return nullptr;
+    NEEDED1::LimpiarReporte(reporte);
+    return tablero->ValidarFilaSeleccionada(false) ? reporte : nullptr;
+}
+
+// Runs the report, tells an error of the engine, and clears the slots.
+void EjecutarReporte(Plataforma::ControlReporte* reporte)
+{
+    if (reporte->Ejecutar() != Plataforma::ControlReporte::SinError)
+        FuncionesVarias::MostrarErrorInesperado(reporte->LastErrorNumber, reporte->LastErrorString);
+    NEEDED1::LimpiarReporte(reporte);
+}
+
+// A report dialog given the board's company and the main window's report control.
+std::function<void(Ventana&)> EmpresaYReporte(const frmServiciosEnVenta* tablero)
+{
+    return [tablero](Ventana& v) {
+        v.Fijar("Empresa", tablero->cmbEmpresa->currentText())
+            .Fijar("ObjetoCrystal", Control(FuncionesVarias::ControlReportePrincipal()));
+    };
+}
+
+// A dialog on the focused row's service, its departure month first.
+void FijarServicioDeFila(const frmServiciosEnVenta* tablero, Ventana& v, const QDateTime& salida)
+{
+    v.Fijar("Empresa", tablero->ValorColumnaFila(QStringLiteral("HD_Empresa")))
+        .Fijar("Servicio", tablero->ValorColumnaFila(QStringLiteral("Codigo")))
+        .Fijar("Fecha", salida.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+}
+
+QDateTime SalidaDeFila(const frmServiciosEnVenta* tablero)
+{
+    return FechaGrilla(tablero->ValorColumnaFila(QStringLiteral("HD_FechaServicio")));
+}
+
 } // namespace frmServiciosEnVenta_InformesInterno
 } // namespace
 
@@ -68,11 +128,8 @@ QDateTime FechaGrilla(const QString& texto) { return ServicioSeleccionado::LeerF
 void frmServiciosEnVenta::ImprimirReporteServicios(bool vertical)
 {
     namespace I = frmServiciosEnVenta_InformesInterno;
-    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrincipal();
+    Plataforma::ControlReporte* reporte = I::ReporteDeBusqueda(this);
     if (!reporte)
-        return;
-    NEEDED1::LimpiarReporte(reporte);
-    if (!ValidarFilaSeleccionada(false))
         return;
     // "Inactivos" only for a search of the inactive services: a search by
     // code or by another switch lists every state.
@@ -99,19 +156,14 @@ void frmServiciosEnVenta::ImprimirReporteServicios(bool vertical)
     reporte->ReportFileName = FuncionesVarias::ArchivoReporte(archivo);
     Plataforma::ControlReporte* referencia = reporte;
     FuncionesVarias::ReporteAsignarBaseDatos(referencia, false, QString());
-    if (reporte->Ejecutar() != Plataforma::ControlReporte::SinError)
-        FuncionesVarias::MostrarErrorInesperado(reporte->LastErrorNumber, reporte->LastErrorString);
-    NEEDED1::LimpiarReporte(reporte);
+    I::EjecutarReporte(reporte);
 }
 
 void frmServiciosEnVenta::ImprimirReportePlataformas()
 {
     namespace I = frmServiciosEnVenta_InformesInterno;
-    Plataforma::ControlReporte* reporte = FuncionesVarias::ControlReportePrincipal();
+    Plataforma::ControlReporte* reporte = I::ReporteDeBusqueda(this);
     if (!reporte)
-        return;
-    NEEDED1::LimpiarReporte(reporte);
-    if (!ValidarFilaSeleccionada(false))
         return;
     const auto oTodas = [](const QString& texto, const QString& todas) { return texto.isEmpty() ? todas : texto; };
     const QString empresa = oTodas(cmbEmpresa->currentText(), QStringLiteral("(Todas)"));
@@ -133,10 +185,8 @@ void frmServiciosEnVenta::ImprimirReportePlataformas()
     reporte->Formulas[5] = I::Formula(QStringLiteral("fServicio = "), servicio);
     reporte->Destination = Plataforma::ControlReporte::crptToWindow;
     reporte->WindowState = 2;
-    if (reporte->Ejecutar() != Plataforma::ControlReporte::SinError)
-        FuncionesVarias::MostrarErrorInesperado(reporte->LastErrorNumber, reporte->LastErrorString);
+    I::EjecutarReporte(reporte);
     reporte->ReportFileName.clear();
-    NEEDED1::LimpiarReporte(reporte);
 }
 
 // ---- route sheet and driver report
@@ -144,17 +194,9 @@ void frmServiciosEnVenta::ImprimirReportePlataformas()
 void frmServiciosEnVenta::ImprimirHojaRutaServicio()
 {
     namespace I = frmServiciosEnVenta_InformesInterno;
-    if (!ValidarFilaSeleccionada(true))
+    const std::optional<ServicioSeleccionado> s = I::ServicioDeHojaDeRuta(this);
+    if (!s)
         return;
-    const ServicioSeleccionado s = LeerServicioSeleccionado();
-    if (s.EstadoVenta() == EstadoServicio::FueraDeLinea) {
-        FuncionesVarias::MostrarMensaje(I::kFueraDeLineaHojaRuta);
-        return;
-    }
-    if (s.EstadoVenta() == EstadoServicio::Eliminado) {
-        FuncionesVarias::MostrarMensaje(I::kEliminados);
-        return;
-    }
     const bool vacioLinea = ValorColumnaFila(QStringLiteral("HD_Est")).trimmed().toUpper() == QLatin1String("VL");
     const QString empresa = ValorColumnaFila(QStringLiteral("HD_Empresa"));
     const QString codigo = ValorColumnaFila(QStringLiteral("Codigo"));
@@ -186,24 +228,16 @@ bool frmServiciosEnVenta::OfrecerInformeRG551(const QString& empresa)
 void frmServiciosEnVenta::ImprimirInformeRG551()
 {
     namespace I = frmServiciosEnVenta_InformesInterno;
-    if (!ValidarFilaSeleccionada(true))
+    const std::optional<ServicioSeleccionado> s = I::ServicioDeHojaDeRuta(this);
+    if (!s)
         return;
-    const ServicioSeleccionado s = LeerServicioSeleccionado();
-    if (s.EstadoVenta() == EstadoServicio::FueraDeLinea) {
-        FuncionesVarias::MostrarMensaje(I::kFueraDeLineaHojaRuta);
-        return;
-    }
-    if (s.EstadoVenta() == EstadoServicio::Eliminado) {
-        FuncionesVarias::MostrarMensaje(I::kEliminados);
-        return;
-    }
     ClsAplicacion& app = *Aplicacion();
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpDel"))
          << Llamada(QStringLiteral("Informe_Conductores_Resolucion551_TmpIns_TRF"))
-                .Texto(s.Empresa)
-                .Texto(s.Codigo)
-                .FechaHora(s.FechaHora);
+                .Texto(s->Empresa)
+                .Texto(s->Codigo)
+                .FechaHora(s->FechaHora);
     if (!app.ConsultarSQL(lote))
         return;
     if (app.Campo(QStringLiteral("Totales")).trimmed().toInt() == 0) {
@@ -231,14 +265,8 @@ void frmServiciosEnVenta::InformeLibres()
         .EmpresaValida()
         .AceptaFilaDeGrupo()
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return ComandoTablero::AbrirDialogo(
-                this, "frmServiciosDemanda",
-                [this](Ventana& v) {
-                    v.Fijar("Empresa", cmbEmpresa->currentText())
-                        .Fijar("ObjetoCrystal",
-                               frmServiciosEnVenta_InformesInterno::Control(FuncionesVarias::ControlReportePrincipal()));
-                },
-                {}, false);
+            return ComandoTablero::AbrirDialogo(this, "frmServiciosDemanda",
+                                                frmServiciosEnVenta_InformesInterno::EmpresaYReporte(this), {}, false);
         });
 }
 
@@ -286,13 +314,7 @@ void frmServiciosEnVenta::InformeOcupacionParadas()
         .Ejecutar([this](const ServicioSeleccionado&) {
             return ComandoTablero::AbrirDialogo(
                 this, "frmServiciosParadasOcupacion",
-                [this](Ventana& v) {
-                    v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                        .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
-                                            .toString(QStringLiteral("MM/dd/yyyy HH:mm")));
-                },
-                {}, false);
+                [this](Ventana& v) { I::FijarServicioDeFila(this, v, I::SalidaDeFila(this)); }, {}, false);
         });
 }
 
@@ -303,14 +325,8 @@ void frmServiciosEnVenta::InformeAuditoriaCambios()
         .EmpresaValida()
         .SinFila()
         .Ejecutar([this](const ServicioSeleccionado&) {
-            return ComandoTablero::AbrirDialogo(
-                this, "frmServiciosInformesControl",
-                [this](Ventana& v) {
-                    v.Fijar("Empresa", cmbEmpresa->currentText())
-                        .Fijar("ObjetoCrystal",
-                               frmServiciosEnVenta_InformesInterno::Control(FuncionesVarias::ControlReportePrincipal()));
-                },
-                {}, false);
+            return ComandoTablero::AbrirDialogo(this, "frmServiciosInformesControl",
+                                                frmServiciosEnVenta_InformesInterno::EmpresaYReporte(this), {}, false);
         });
 }
 
@@ -326,7 +342,7 @@ void frmServiciosEnVenta::ListaPasajerosInternacionales()
         .Rechazar(I::Columna(this, "Est.", QStringLiteral("SE")), I::kEliminados)
         .Rechazar(
             [this, &salida](const ServicioSeleccionado&) {
-                salida = I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")));
+                salida = I::SalidaDeFila(this);
                 return !FuncionesVarias::EsServicioInternacional(ValorColumnaFila(QStringLiteral("HD_Empresa")),
                                                                  ValorColumnaFila(QStringLiteral("Codigo")), salida);
             },
@@ -339,10 +355,8 @@ void frmServiciosEnVenta::ListaPasajerosInternacionales()
                         .Fijar("PermisoPasajerosInt", Derechos->Tiene(QStringLiteral("cmdPasajerosInternacionales")))
                         .Fijar("PermisoAgregarPasajeroInt",
                                Derechos->Tiene(QStringLiteral("cmdPermisoAgregarPasajerosInt")))
-                        .Fijar("ObjetoCrystal", I::Control(FuncionesVarias::ControlReportePrincipal()))
-                        .Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                        .Fijar("Fecha", salida.toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+                        .Fijar("ObjetoCrystal", I::Control(FuncionesVarias::ControlReportePrincipal()));
+                    I::FijarServicioDeFila(this, v, salida);
                 },
                 {}, false);
         });
@@ -509,11 +523,8 @@ void frmServiciosEnVenta::ProcesarEmbarcados()
             return ComandoTablero::AbrirDialogo(
                 this, "frmBoletosEmbarcados",
                 [this](Ventana& v) {
-                    v.Fijar("Empresa", ValorColumnaFila(QStringLiteral("HD_Empresa")))
-                        .Fijar("Servicio", ValorColumnaFila(QStringLiteral("Codigo")))
-                        .Fijar("Fecha", I::FechaGrilla(ValorColumnaFila(QStringLiteral("HD_FechaServicio")))
-                                            .toString(QStringLiteral("MM/dd/yyyy HH:mm")))
-                        .Fijar("Programa", 1)
+                    I::FijarServicioDeFila(this, v, I::SalidaDeFila(this));
+                    v.Fijar("Programa", 1)
                         .Fijar("oCrystalReport", I::Control(FuncionesVarias::ControlReportePrincipal()));
                 },
                 {}, false);

@@ -1,7 +1,12 @@
 #include "EdicionComentario.h"
 
+#include <QPushButton>
+
 #include "platform/Mensajes.h"
+#include "platform/vaSpread.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/FuncionesVarias_Grillas.h"
+#include "ui/ImagenesPlanificacion.h"
 
 namespace EdicionComentario {
 
@@ -23,6 +28,27 @@ void AvisarLargoMaximo(int largo)
 {
     FuncionesVarias::MostrarMensaje(QStringLiteral("El texto no puede tener más de ") + QString::number(largo)
                                     + QStringLiteral(" caracteres"));
+}
+
+int Columna(const vaSpread* lista, const QString& nombre)
+{
+    QString titulo = nombre;
+    return FuncionesVarias::GrillaBuscarColumna(lista, titulo);
+}
+
+QString Dato(const vaSpread* lista, const QString& columna, int fila)
+{
+    if (fila < 1 || fila > lista->MaxRows())
+        return QString();
+    return FuncionesVarias::GrillaDatoLeer(lista, columna, fila).value_or(QString());
+}
+
+void PrepararCopia(QPushButton* boton, vaSpread* lista)
+{
+    boton->setIcon(ImagenesPlanificacion::Copiar());
+    boton->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
+    boton->setFixedWidth(30);
+    QObject::connect(boton, &QPushButton::clicked, boton, [lista] { FuncionesVarias::GrillaCopiarAlPortapapeles(lista, false); });
 }
 
 } // namespace EdicionComentario

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "CuadroTexto.h"
+#include "EdicionComentario.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "frmBoletoComentarioAlta.h"
@@ -15,7 +16,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/ImagenesPlanificacion.h"
 #include "ui/ListaCatalogo.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
@@ -38,9 +38,7 @@ frmBoletoComentario::frmBoletoComentario(QWidget* padre) : Ventana(padre, QStrin
     cmdAlta = Control<QPushButton>("cmdAlta", QStringLiteral("&Alta"));
     cmdBaja = Control<QPushButton>("cmdBaja", QStringLiteral("&Dar de Baja"));
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
-    cmdCopiarAlPortapapeles->setIcon(ImagenesPlanificacion::Copiar());
-    cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
-    cmdCopiarAlPortapapeles->setFixedWidth(30);
+    EdicionComentario::PrepararCopia(cmdCopiarAlPortapapeles, griComentarios);
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
     Lista = new ListaCatalogo(this, {.Grilla = griComentarios,
                                      .Busqueda = lblBusqueda,
@@ -69,8 +67,6 @@ frmBoletoComentario::frmBoletoComentario(QWidget* padre) : Ventana(padre, QStrin
         else
             CargarComentarios();
     });
-    connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
-            [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(griComentarios, false); });
 }
 
 frmBoletoComentario::~frmBoletoComentario() = default;

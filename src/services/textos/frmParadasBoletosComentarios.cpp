@@ -1,6 +1,5 @@
 #include "frmParadasBoletosComentarios.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -14,7 +13,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/ImagenesPlanificacion.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -25,18 +23,11 @@ namespace frmParadasBoletosComentariosInterno {
 const QString kCodigo = QStringLiteral("Codigo");
 const QString kComentario = QStringLiteral("Comentario");
 
-int Columna(const vaSpread* grilla, const char* nombre)
-{
-    QString titulo = QLatin1String(nombre);
-    return FuncionesVarias::GrillaBuscarColumna(grilla, titulo);
-}
-
 } // namespace frmParadasBoletosComentariosInterno
 } // namespace
 
 frmParadasBoletosComentarios::frmParadasBoletosComentarios(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Comentarios en el Boleto segun el Embarque")),
-      m_buscador(std::make_unique<clsGrilla>())
+    : EdicionPorFila(padre, QStringLiteral("Comentarios en el Boleto segun el Embarque"))
 {
     griParadas = Control<vaSpread>("griParadas");
     griParadas->SetMaxRows(0);
@@ -53,15 +44,7 @@ frmParadasBoletosComentarios::frmParadasBoletosComentarios(QWidget* padre)
     tmrCaracteres = new QTimer(this);
     tmrCaracteres->setObjectName(QStringLiteral("tmrCaracteres"));
     tmrCaracteres->setInterval(850);
-    cmdGrabar = Control<QPushButton>("cmdGrabar", QStringLiteral("&Grabar"));
-    cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
-    cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
-    cmdCopiarAlPortapapeles->setIcon(ImagenesPlanificacion::Copiar());
-    cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
-    cmdCopiarAlPortapapeles->setFixedWidth(30);
-    Label7 = Control<QLabel>("Label7", QStringLiteral("Búsqueda:"));
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    EstiloNegrita::Fijar(lblBusqueda);
+    CrearComandos();
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Control(griParadas).Estira(1), F::Fila({Label7, F::Control(lblBusqueda).Estira(1)}),
@@ -70,6 +53,7 @@ frmParadasBoletosComentarios::frmParadasBoletosComentarios(QWidget* padre)
                                F::Botones({cmdCopiarAlPortapapeles}, {cmdGrabar, cmdSalir})}));
     resize(1000, 600);
 
+    Conectar(griParadas);
     connect(griParadas, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0)
             ElegirColumna(col);
@@ -83,27 +67,17 @@ frmParadasBoletosComentarios::frmParadasBoletosComentarios(QWidget* padre)
             CargarComentario(fila);
     });
     connect(griParadas, &vaSpread::KeyPress, this, [this](int* codigo) { m_buscador->ProcesarBusqueda(*codigo); });
-    connect(griParadas, &vaSpread::LeaveCell, this,
-            [this](int, int fila, int, int nuevaFila, bool* cancelar) { FilaDejada(fila, nuevaFila, cancelar); });
     connect(txtComentario, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_mostrando)
-            m_modificado = true;
+        Cambiado();
         ActualizarContador();
     });
     connect(tmrCaracteres, &QTimer::timeout, this, &frmParadasBoletosComentarios::tmrCaracteres_Timer);
-    connect(cmdGrabar, &QPushButton::clicked, this, [this] { GrabarComentario(false); });
-    connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
-            [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(griParadas, false); });
 }
 
-frmParadasBoletosComentarios::~frmParadasBoletosComentarios() = default;
 
 bool frmParadasBoletosComentarios::Form_Load()
 {
-    m_buscador->SetGrilla(griParadas);
-    m_buscador->SetLabelBusqueda(lblBusqueda);
-    m_buscador->SetColumnaBusqueda(2);
+    EdicionPorFila::Form_Load();
     m_parpadeo = 0;
     tmrCaracteres->start();
     return true;
@@ -125,16 +99,16 @@ bool frmParadasBoletosComentarios::Design()
 void frmParadasBoletosComentarios::CargarGrillaParadas()
 {
     namespace I = frmParadasBoletosComentariosInterno;
-    m_mostrando = true;
-    Aplicacion()->CargarSQL(griParadas, Llamada(QStringLiteral("Paradas_Comentarios_Grilla")).Texto(Empresa), false, true);
-    m_mostrando = false;
+    SinMarcar([this] {
+        Aplicacion()->CargarSQL(griParadas, Llamada(QStringLiteral("Paradas_Comentarios_Grilla")).Texto(Empresa), false, true);
+    });
     const std::pair<const char*, double> anchos[] = {{"Codigo", 6}, {"Descripcion", 28}, {"Direccion", 33}, {"Comentario", 24}};
     for (const auto& [nombre, ancho] : anchos) {
-        const int col = I::Columna(griParadas, nombre);
+        const int col = EdicionComentario::Columna(griParadas, QLatin1String(nombre));
         if (col > 0)
             griParadas->SetColWidth(col, std::max(ancho, griParadas->MaxTextColWidth(col)));
     }
-    if (const int col = I::Columna(griParadas, "Codigo"); col > 0)
+    if (const int col = EdicionComentario::Columna(griParadas, I::kCodigo); col > 0)
         griParadas->Celdas(col, -1, col, -1).SetTypeHAlign(AlineacionH::Centro);
 }
 
@@ -161,10 +135,10 @@ void frmParadasBoletosComentarios::CargarComentario(int fila)
     // A click on the row being edited keeps the edit.
     if (fila == m_filaActual && m_modificado)
         return;
-    m_mostrando = true;
-    txtComentario->SetTexto(FuncionesVarias::GrillaDatoLeer(griParadas, frmParadasBoletosComentariosInterno::kComentario, fila)
-                                .value_or(QString()));
-    m_mostrando = false;
+    SinMarcar([this, fila] {
+        txtComentario->SetTexto(
+            FuncionesVarias::GrillaDatoLeer(griParadas, frmParadasBoletosComentariosInterno::kComentario, fila).value_or(QString()));
+    });
     m_filaActual = fila;
     m_modificado = false;
     ActualizarContador();
@@ -176,9 +150,7 @@ void frmParadasBoletosComentarios::ElegirColumna(int col)
         return;
     m_buscador->SetColumnaBusqueda(col);
     m_buscador->SetearColumnaBusqueda();
-    m_mostrando = true;
-    txtComentario->SetTexto(QString());
-    m_mostrando = false;
+    SinMarcar([this] { txtComentario->SetTexto(QString()); });
     m_modificado = false;
     ActualizarContador();
 }
@@ -186,14 +158,11 @@ void frmParadasBoletosComentarios::ElegirColumna(int col)
 void frmParadasBoletosComentarios::Ordenar(int col)
 {
     namespace I = frmParadasBoletosComentariosInterno;
-    if (!GrabarComentario(true))
-        return;
     const QString codigo = FuncionesVarias::GrillaDatoLeer(griParadas, I::kCodigo, m_filaActual).value_or(QString());
-    m_mostrando = true;
-    m_buscador->OrdenarFilasGrilla(col);
-    m_mostrando = false;
+    if (!OrdenarLista(col))
+        return;
     // The stop in the box keeps its comment there, wherever its row went.
-    const int colCodigo = I::Columna(griParadas, "Codigo");
+    const int colCodigo = EdicionComentario::Columna(griParadas, I::kCodigo);
     for (int f = 1; colCodigo > 0 && f <= griParadas->MaxRows() && !codigo.isEmpty(); ++f)
         if (griParadas->GetText(colCodigo, f) == codigo) {
             m_filaActual = f;
@@ -201,29 +170,11 @@ void frmParadasBoletosComentarios::Ordenar(int col)
         }
 }
 
-void frmParadasBoletosComentarios::FilaDejada(int fila, int nuevaFila, bool* cancelar)
-{
-    if (m_mostrando || nuevaFila < 1 || nuevaFila == fila || nuevaFila > griParadas->MaxRows())
-        return;
-    if (m_modificado && !GrabarComentario(true)) {
-        *cancelar = true;
-        return;
-    }
-    m_modificado = false;
-    CargarComentario(nuevaFila);
-}
-
-bool frmParadasBoletosComentarios::GrabarComentario(bool preguntar)
+bool frmParadasBoletosComentarios::GrabarFila(int fila)
 {
     namespace I = frmParadasBoletosComentariosInterno;
-    if (!m_modificado)
-        return true;
-    if (preguntar && !EdicionComentario::PreguntarGuardar(this))
-        return true;
-    if (m_filaActual < 1 || m_filaActual > griParadas->MaxRows())
-        return true;
     const QString comentario = EdicionComentario::SinSeparadorFinal(txtComentario->Texto(), QStringLiteral(" /"));
-    const QString parada = FuncionesVarias::GrillaDatoLeer(griParadas, I::kCodigo, m_filaActual).value_or(QString()).trimmed();
+    const QString parada = FuncionesVarias::GrillaDatoLeer(griParadas, I::kCodigo, fila).value_or(QString()).trimmed();
     const Llamada alta = Llamada(QStringLiteral("Paradas_Comentarios_Bol_Alta"))
                              .Texto(Empresa)
                              .Texto(parada)
@@ -231,24 +182,13 @@ bool frmParadasBoletosComentarios::GrabarComentario(bool preguntar)
                              .Texto(Aplicacion()->Usuario);
     if (Aplicacion()->EjecutarSQL(alta) < 0)
         return false;
-    FuncionesVarias::GrillaDatoAsignar(griParadas, I::kComentario, m_filaActual, comentario);
-    m_mostrando = true;
-    txtComentario->SetTexto(QString());
-    m_mostrando = false;
-    m_modificado = false;
+    FuncionesVarias::GrillaDatoAsignar(griParadas, I::kComentario, fila, comentario);
+    SinMarcar([this] { txtComentario->SetTexto(QString()); });
     ActualizarContador();
     return true;
 }
 
-void frmParadasBoletosComentarios::closeEvent(QCloseEvent* e)
-{
-    if (!GrabarComentario(true)) {
-        e->ignore();
-        return;
-    }
-    tmrCaracteres->stop();
-    Ventana::closeEvent(e);
-}
+void frmParadasBoletosComentarios::AlCerrar() { tmrCaracteres->stop(); }
 
 ZOLM_VENTANA(frmParadasBoletosComentarios)
 

@@ -4,21 +4,18 @@
 // the comment of the stop chosen (250 characters, of which only the first
 // 40 are printed unless the company's SERV_SCMA parameter is on).
 
-#include "ui/Ventana.h"
+#include "EdicionPorFila.h"
 
 class CuadroTexto;
 class QLabel;
-class QPushButton;
 class QTimer;
-class clsGrilla;
 class vaSpread;
 
-class frmParadasBoletosComentarios : public Ventana {
+class frmParadasBoletosComentarios : public EdicionPorFila {
     Q_OBJECT
     Q_PROPERTY(QString Empresa MEMBER Empresa)
 public:
     explicit frmParadasBoletosComentarios(QWidget* padre = nullptr);
-    ~frmParadasBoletosComentarios() override;
 
     static constexpr int LargoComentario = 250;
 
@@ -30,37 +27,25 @@ public:
     QLabel* lblCaracteres;
     QLabel* lblMensajeCaracteres;
     QTimer* tmrCaracteres;
-    QPushButton* cmdGrabar;
-    QPushButton* cmdSalir;
-    QPushButton* cmdCopiarAlPortapapeles;
-    QLabel* Label7;
-    QLabel* lblBusqueda;
 
     bool Design() override;
     void CargarGrillaParadas();
     void ActualizarContador();
-    // False when the save failed: the edit and its mark stay.
-    bool GrabarComentario(bool preguntar);
-    bool Modificado() const { return m_modificado; }
-    int FilaActual() const { return m_filaActual; }
     int SwitchSCMA() const { return m_scma; }
     int ContadorParpadeo() const { return m_parpadeo; }
     void tmrCaracteres_Timer();
 
 protected:
     bool Form_Load() override;
-    void closeEvent(QCloseEvent* e) override;
+    bool GrabarFila(int fila) override;
+    void MostrarFila(int fila) override { CargarComentario(fila); }
+    void AlCerrar() override;
 
 private:
     void CargarComentario(int fila);
     void ElegirColumna(int col);
     void Ordenar(int col);
-    void FilaDejada(int fila, int nuevaFila, bool* cancelar);
 
-    std::unique_ptr<clsGrilla> m_buscador;
-    bool m_modificado = false;
-    bool m_mostrando = false;
-    int m_filaActual = 0;
     int m_scma = 0;
     int m_parpadeo = 0;
 };

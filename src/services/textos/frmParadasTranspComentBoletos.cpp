@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "EdicionComentario.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "platform/CuadroCombo.h"
@@ -21,7 +22,6 @@
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/ImagenesPlanificacion.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -31,16 +31,9 @@ namespace frmParadasTranspComentBoletosInterno {
 
 const QString kPregunta = QStringLiteral("¿Confirma modificación de comentarios para la empresa seleccionada?");
 
-int Columna(const vaSpread* grilla, const char* nombre)
-{
-    QString titulo = QLatin1String(nombre);
-    return FuncionesVarias::GrillaBuscarColumna(grilla, titulo);
-}
+int Columna(const vaSpread* grilla, const char* nombre) { return EdicionComentario::Columna(grilla, QLatin1String(nombre)); }
 
-QString Dato(const vaSpread* grilla, const char* nombre, int fila)
-{
-    return FuncionesVarias::GrillaDatoLeer(grilla, QLatin1String(nombre), fila).value_or(QString());
-}
+QString Dato(const vaSpread* grilla, const char* nombre, int fila) { return EdicionComentario::Dato(grilla, QLatin1String(nombre), fila); }
 
 bool Preguntar(QWidget* ventana, const QString& titulo)
 {
@@ -91,9 +84,7 @@ frmParadasTranspComentBoletos::frmParadasTranspComentBoletos(QWidget* padre)
     cmdAlta = Control<QPushButton>("cmdAlta", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
-    cmdCopiarAlPortapapeles->setIcon(ImagenesPlanificacion::Copiar());
-    cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
-    cmdCopiarAlPortapapeles->setFixedWidth(30);
+    EdicionComentario::PrepararCopia(cmdCopiarAlPortapapeles, griParadas);
 
     ComboBusqueda::Unir(cmbEmpresaTransportista, cmdSeleccionarEmpresa,
                         {.Titulo = QStringLiteral("Empresa"),
@@ -148,8 +139,6 @@ frmParadasTranspComentBoletos::frmParadasTranspComentBoletos(QWidget* padre)
     });
     connect(cmdAlta, &QPushButton::clicked, this, &frmParadasTranspComentBoletos::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
-            [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(griParadas, false); });
 }
 
 frmParadasTranspComentBoletos::~frmParadasTranspComentBoletos() = default;

@@ -1,6 +1,5 @@
 #include "frmServiciosComBoletos.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -12,11 +11,9 @@
 #include "platform/TeclasVb.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "ui/EstiloNegrita.h"
 #include "ui/Formulario.h"
 #include "ui/FuncionesVarias.h"
 #include "ui/FuncionesVarias_Grillas.h"
-#include "ui/ImagenesPlanificacion.h"
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
@@ -29,19 +26,11 @@ const QString kAnuncio = QStringLiteral("Se Anuncia a");
 const QString kLeyendaOrigen = QStringLiteral("LeyendaOrigen");
 const QString kLeyendaDestino = QStringLiteral("LeyendaDestino");
 
-QString Dato(const vaSpread* grilla, const QString& columna, int fila)
-{
-    if (fila < 1 || fila > grilla->MaxRows())
-        return QString();
-    return FuncionesVarias::GrillaDatoLeer(grilla, columna, fila).value_or(QString());
-}
-
 } // namespace frmServiciosComBoletosInterno
 } // namespace
 
 frmServiciosComBoletos::frmServiciosComBoletos(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Comentarios de Boletos del tipo \"Se Anuncia a\"")),
-      m_buscador(std::make_unique<clsGrilla>())
+    : EdicionPorFila(padre, QStringLiteral("Comentarios de Boletos del tipo \"Se Anuncia a\""))
 {
     griServicios = Control<vaSpread>("griServicios");
     griServicios->SetMaxRows(0);
@@ -69,15 +58,7 @@ frmServiciosComBoletos::frmServiciosComBoletos(QWidget* padre)
         NEEDED1::ConfigurarTexto(leyenda, false);
         leyenda->setMaxLength(LargoLeyenda);
     }
-    cmdGrabar = Control<QPushButton>("cmdGrabar", QStringLiteral("&Grabar"));
-    cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
-    cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles");
-    cmdCopiarAlPortapapeles->setIcon(ImagenesPlanificacion::Copiar());
-    cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
-    cmdCopiarAlPortapapeles->setFixedWidth(30);
-    Label7 = Control<QLabel>("Label7", QStringLiteral("Búsqueda:"));
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    EstiloNegrita::Fijar(lblBusqueda);
+    CrearComandos();
 
     namespace F = Formulario;
     const F::Elemento servicios =
@@ -89,6 +70,7 @@ frmServiciosComBoletos::frmServiciosComBoletos(QWidget* padre)
                                F::Botones({cmdCopiarAlPortapapeles}, {cmdGrabar, cmdSalir})}));
     resize(1180, 600);
 
+    Conectar(griServicios);
     connect(griServicios, &vaSpread::Click, this, [this](int col, int fila) {
         if (fila == 0 && col > 0) {
             m_buscador->SetColumnaBusqueda(col);
@@ -100,31 +82,13 @@ frmServiciosComBoletos::frmServiciosComBoletos(QWidget* padre)
             Ordenar(col);
     });
     connect(griServicios, &vaSpread::KeyPress, this, &frmServiciosComBoletos::Buscar);
-    connect(griServicios, &vaSpread::LeaveCell, this,
-            [this](int, int fila, int, int nuevaFila, bool* cancelar) { FilaDejada(fila, nuevaFila, cancelar); });
     connect(griServiciosParadas, &vaSpread::DblClick, this, [this](int, int fila) { AgregarParada(fila); });
-    const auto marcar = [this] {
-        if (!m_mostrando)
-            m_modificado = true;
-    };
+    const auto marcar = [this] { Cambiado(); };
     connect(txtComentario, &QPlainTextEdit::textChanged, this, marcar);
     connect(fpServicioLeyendaOrigen, &QLineEdit::textChanged, this, marcar);
     connect(fpServicioLeyendaDestino, &QLineEdit::textChanged, this, marcar);
-    connect(cmdGrabar, &QPushButton::clicked, this, [this] { GrabarComentario(false); });
-    connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
-            [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(griServicios, false); });
 }
 
-frmServiciosComBoletos::~frmServiciosComBoletos() = default;
-
-bool frmServiciosComBoletos::Form_Load()
-{
-    m_buscador->SetGrilla(griServicios);
-    m_buscador->SetLabelBusqueda(lblBusqueda);
-    m_buscador->SetColumnaBusqueda(2);
-    return true;
-}
 
 bool frmServiciosComBoletos::Design()
 {
@@ -136,14 +100,14 @@ bool frmServiciosComBoletos::Design()
                  && !app.Campo(QStringLiteral("Mensaje")).trimmed().isEmpty();
     for (QWidget* w : std::initializer_list<QWidget*>{Label3_0, fpServicioLeyendaOrigen, Label3_1, fpServicioLeyendaDestino})
         w->setVisible(m_leyendas);
-    m_mostrando = true;
-    app.CargarSQL(griServicios,
-                  Llamada(QStringLiteral("Servicios_EnVenta_Cod_Grilla")).Texto(Empresa).Texto(FechaDesde).Texto(FechaHasta),
-                  false, true);
-    // The first row is the one shown: leaving it is leaving a row.
-    if (griServicios->MaxRows() > 0)
-        griServicios->SetActiveCell(1, 1);
-    m_mostrando = false;
+    SinMarcar([this, &app] {
+        app.CargarSQL(griServicios,
+                      Llamada(QStringLiteral("Servicios_EnVenta_Cod_Grilla")).Texto(Empresa).Texto(FechaDesde).Texto(FechaHasta),
+                      false, true);
+        // The first row is the one shown: leaving it is leaving a row.
+        if (griServicios->MaxRows() > 0)
+            griServicios->SetActiveCell(1, 1);
+    });
     CargarDatosServicio(1);
     if (griServicios->MaxCols() >= 8)
         griServicios->SetColWidth(8, std::max(47.0, griServicios->MaxTextColWidth(8)));
@@ -165,16 +129,16 @@ void frmServiciosComBoletos::CargarDatosServicio(int fila)
 {
     namespace I = frmServiciosComBoletosInterno;
     const bool hay = fila >= 1 && fila <= griServicios->MaxRows();
-    const QString camino = hay ? I::Dato(griServicios, QStringLiteral("Camino"), fila).trimmed() : QString();
+    const QString camino = hay ? EdicionComentario::Dato(griServicios, QStringLiteral("Camino"), fila).trimmed() : QString();
     m_mostrando = true;
     Aplicacion()->CargarSQL(griServiciosParadas,
                             Llamada(QStringLiteral("Caminos_Hora_Grilla")).Texto(Empresa).Texto(camino).Texto(QStringLiteral("00:00")),
                             true, true);
     griServiciosParadas->SetText(3, 0, QStringLiteral("Codigo"));
     if (hay) {
-        MostrarTexto(txtComentario, I::Dato(griServicios, I::kAnuncio, fila).trimmed());
-        MostrarTexto(fpServicioLeyendaOrigen, I::Dato(griServicios, I::kLeyendaOrigen, fila).trimmed());
-        MostrarTexto(fpServicioLeyendaDestino, I::Dato(griServicios, I::kLeyendaDestino, fila).trimmed());
+        MostrarTexto(txtComentario, EdicionComentario::Dato(griServicios, I::kAnuncio, fila).trimmed());
+        MostrarTexto(fpServicioLeyendaOrigen, EdicionComentario::Dato(griServicios, I::kLeyendaOrigen, fila).trimmed());
+        MostrarTexto(fpServicioLeyendaDestino, EdicionComentario::Dato(griServicios, I::kLeyendaDestino, fila).trimmed());
         m_filaActual = fila;
     }
     m_mostrando = false;
@@ -191,17 +155,11 @@ void frmServiciosComBoletos::AgregarParada(int fila)
         EdicionComentario::AvisarLargoMaximo(LargoMensaje);
 }
 
-bool frmServiciosComBoletos::GrabarComentario(bool preguntar)
+bool frmServiciosComBoletos::GrabarFila(int fila)
 {
     namespace I = frmServiciosComBoletosInterno;
-    if (!m_modificado)
-        return true;
-    if (preguntar && !EdicionComentario::PreguntarGuardar(this))
-        return true;
-    if (m_filaActual < 1 || m_filaActual > griServicios->MaxRows())
-        return true;
     const QString mensaje = EdicionComentario::SinSeparadorFinal(txtComentario->Texto(), I::kSeparador);
-    const QString codigo = I::Dato(griServicios, QStringLiteral("Codigo"), m_filaActual).trimmed();
+    const QString codigo = EdicionComentario::Dato(griServicios, QStringLiteral("Codigo"), fila).trimmed();
     const QString usuario = Aplicacion()->Usuario;
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Servicios_Comentarios_Bol_Alta")).Texto(Empresa).Texto(codigo).Texto(mensaje).Texto(usuario);
@@ -212,28 +170,13 @@ bool frmServiciosComBoletos::GrabarComentario(bool preguntar)
                     .Texto(fpServicioLeyendaOrigen->text())
                     .Texto(fpServicioLeyendaDestino->text())
                     .Texto(usuario);
-    // A save the server did not take keeps the edit to be saved again.
     if (Aplicacion()->EjecutarSQL(lote) < 0)
         return false;
-    FuncionesVarias::GrillaDatoAsignar(griServicios, I::kAnuncio, m_filaActual, mensaje);
-    FuncionesVarias::GrillaDatoAsignar(griServicios, I::kLeyendaOrigen, m_filaActual, fpServicioLeyendaOrigen->text());
-    FuncionesVarias::GrillaDatoAsignar(griServicios, I::kLeyendaDestino, m_filaActual, fpServicioLeyendaDestino->text());
-    m_mostrando = true;
-    MostrarTexto(txtComentario, mensaje);
-    m_mostrando = false;
-    m_modificado = false;
+    FuncionesVarias::GrillaDatoAsignar(griServicios, I::kAnuncio, fila, mensaje);
+    FuncionesVarias::GrillaDatoAsignar(griServicios, I::kLeyendaOrigen, fila, fpServicioLeyendaOrigen->text());
+    FuncionesVarias::GrillaDatoAsignar(griServicios, I::kLeyendaDestino, fila, fpServicioLeyendaDestino->text());
+    SinMarcar([this, &mensaje] { MostrarTexto(txtComentario, mensaje); });
     return true;
-}
-
-void frmServiciosComBoletos::FilaDejada(int fila, int nuevaFila, bool* cancelar)
-{
-    if (m_mostrando || nuevaFila < 1 || nuevaFila == fila || nuevaFila > griServicios->MaxRows())
-        return;
-    if (!GrabarComentario(true)) {
-        *cancelar = true;
-        return;
-    }
-    CargarDatosServicio(nuevaFila);
 }
 
 void frmServiciosComBoletos::Buscar(int* codigo)
@@ -252,29 +195,15 @@ void frmServiciosComBoletos::Buscar(int* codigo)
         return;
     }
     const int primera = m_buscador->PrimeraFilaVisible();
-    m_mostrando = true;
-    griServicios->SetActiveCell(1, primera);
-    m_mostrando = false;
+    SinMarcar([this, primera] { griServicios->SetActiveCell(1, primera); });
     CargarDatosServicio(primera);
 }
 
 void frmServiciosComBoletos::Ordenar(int col)
 {
-    if (!GrabarComentario(true))
+    if (!OrdenarLista(col))
         return;
-    m_mostrando = true;
-    m_buscador->OrdenarFilasGrilla(col);
-    m_mostrando = false;
     CargarDatosServicio(griServicios->ActiveRow());
-}
-
-void frmServiciosComBoletos::closeEvent(QCloseEvent* e)
-{
-    if (!GrabarComentario(true)) {
-        e->ignore();
-        return;
-    }
-    Ventana::closeEvent(e);
 }
 
 ZOLM_VENTANA(frmServiciosComBoletos)

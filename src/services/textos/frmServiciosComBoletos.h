@@ -5,23 +5,20 @@
 // typed, and saved per code when the row is left, on "&Grabar" or on
 // closing.
 
-#include "ui/Ventana.h"
+#include "EdicionPorFila.h"
 
 class CuadroTexto;
 class QLabel;
-class QPushButton;
-class clsGrilla;
 class fpText;
 class vaSpread;
 
-class frmServiciosComBoletos : public Ventana {
+class frmServiciosComBoletos : public EdicionPorFila {
     Q_OBJECT
     Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(QString FechaDesde MEMBER FechaDesde)
     Q_PROPERTY(QString FechaHasta MEMBER FechaHasta)
 public:
     explicit frmServiciosComBoletos(QWidget* padre = nullptr);
-    ~frmServiciosComBoletos() override;
 
     static constexpr int LargoMensaje = 100;
     static constexpr int LargoLeyenda = 20;
@@ -40,35 +37,20 @@ public:
     fpText* fpServicioLeyendaOrigen;
     QLabel* Label3_1;
     fpText* fpServicioLeyendaDestino;
-    QPushButton* cmdGrabar;
-    QPushButton* cmdSalir;
-    QPushButton* cmdCopiarAlPortapapeles;
-    QLabel* Label7;
-    QLabel* lblBusqueda;
 
     bool Design() override;
     void CargarDatosServicio(int fila);
-    // False when the save failed: the edit and its mark stay.
-    bool GrabarComentario(bool preguntar);
-    bool Modificado() const { return m_modificado; }
-    // The row whose texts are shown; saves write to its code.
-    int FilaActual() const { return m_filaActual; }
 
 protected:
-    bool Form_Load() override;
-    void closeEvent(QCloseEvent* e) override;
+    bool GrabarFila(int fila) override;
+    void MostrarFila(int fila) override { CargarDatosServicio(fila); }
 
 private:
     bool LeyendasVisibles() const;
     void AgregarParada(int fila);
     void Buscar(int* codigo);
     void Ordenar(int col);
-    void FilaDejada(int fila, int nuevaFila, bool* cancelar);
     void MostrarTexto(QWidget* campo, const QString& texto);
 
-    std::unique_ptr<clsGrilla> m_buscador;
-    bool m_modificado = false;
     bool m_leyendas = false;
-    bool m_mostrando = false;
-    int m_filaActual = 0;
 };

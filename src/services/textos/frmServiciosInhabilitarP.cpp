@@ -8,9 +8,7 @@
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
-#include "db/Odbc.h"
 #include "platform/CuadroCombo.h"
-#include "platform/Mensajes.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
@@ -46,29 +44,9 @@ bool MismoColor(const QColor& a, const QColor& b) { return a.isValid() && a.rgb(
 } // namespace frmServiciosInhabilitarPInterno
 } // namespace
 
-frmServiciosInhabilitarP::frmServiciosInhabilitarP(QWidget* padre) : Ventana(padre, QStringLiteral("Inhabilitar Paradas"))
+frmServiciosInhabilitarP::frmServiciosInhabilitarP(QWidget* padre) : InhabilitacionParadas(padre)
 {
     namespace I = frmServiciosInhabilitarPInterno;
-    lblServicio = Control<QLabel>("lblServicio");
-    lblFecha = Control<QLabel>("lblFecha");
-    for (QLabel* dato : {lblServicio, lblFecha}) {
-        QFont negrita = dato->font();
-        negrita.setBold(true);
-        dato->setFont(negrita);
-    }
-    fpFechaDesde = Control<fpDateTime>("fpFechaDesde");
-    fpFechaHasta = Control<fpDateTime>("fpFechaHasta");
-    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
-    cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
-    cmdIgual->setMaximumWidth(28);
-    fpHorasAntes = Control<fpLongInteger>("fpHorasAntes");
-    fpHorasAntes->SetMiles(false);
-    fpHorasAntes->SetRango(-72, 72);
-    fpHorasAntes->setMaximumWidth(50);
-    cmbTipoTiempo = Control<CuadroCombo>("cmbTipoTiempo");
-    cmbTipoTiempo->setEditable(false);
-    for (const char* tipo : {"Dias", "Horas", "Minutos"})
-        cmbTipoTiempo->AddItem(QLatin1String(tipo));
     cmbSeleccion = Control<CuadroCombo>("cmbSeleccion");
     cmbSeleccion->setEditable(false);
     cmbSeleccion->AddItem(QStringLiteral("los nuevos tramos"));
@@ -134,7 +112,6 @@ frmServiciosInhabilitarP::frmServiciosInhabilitarP(QWidget* padre) : Ventana(pad
                    }));
     resize(1000, 640);
 
-    connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
     connect(cmdAgregar, &QPushButton::clicked, this, &frmServiciosInhabilitarP::AgregarTramo);
     connect(cmdAgregarCombinaciones, &QPushButton::clicked, this, &frmServiciosInhabilitarP::AgregarCombinaciones);
     connect(cmdQuitar, &QPushButton::clicked, this, &frmServiciosInhabilitarP::QuitarTramo);
@@ -150,15 +127,9 @@ bool frmServiciosInhabilitarP::Form_Load()
 {
     VaciarGrillas();
     m_salida = frmServiciosInhabilitarPInterno::LeerSalida(Fecha);
-    lblServicio->setText(Servicio);
+    IniciarCampos(m_salida);
     lblFecha->setText(m_salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    FuncionesVarias::ConfigurarFecha(fpFechaDesde);
-    FuncionesVarias::ConfigurarFecha(fpFechaHasta);
-    fpFechaDesde->SetFecha(m_salida.date());
-    fpFechaHasta->SetFecha(m_salida.date());
-    cmbTipoTiempo->SetListIndex(1);
     cmbSeleccion->SetListIndex(1);
-    fpHorasAntes->SetValor(0);
     CargarPantalla();
     return true;
 }
@@ -393,29 +364,12 @@ void frmServiciosInhabilitarP::QuitarCombinaciones()
             QuitarFila(f);
 }
 
-bool frmServiciosInhabilitarP::ValidarFechas()
-{
-    for (fpDateTime* fecha : {fpFechaDesde, fpFechaHasta}) {
-        if (fecha->text().trimmed().isEmpty() || fecha->Vacio()) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Debe ingresar una fecha válida"));
-            fecha->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
 void frmServiciosInhabilitarP::BuscarHistorico()
 {
     if (!ValidarFechas())
         return;
-    const Llamada historia = Llamada(QStringLiteral("Servicios_Paradas_Inhab_Hist2"))
-                                 .Texto(Empresa)
-                                 .Texto(Servicio)
-                                 .FechaHora(QDateTime(fpFechaDesde->Fecha(), QTime(0, 0)))
-                                 .FechaHora(QDateTime(fpFechaHasta->Fecha(), QTime(23, 59)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Aplicacion()->CargarSQL(grdHistorico, historia, false, true);
+    CargarHistorial(*Aplicacion(), grdHistorico, Empresa, Servicio, fpFechaDesde->Fecha(), fpFechaHasta->Fecha());
     QApplication::restoreOverrideCursor();
 }
 
@@ -427,21 +381,9 @@ void frmServiciosInhabilitarP::GrabarTramos()
         FuncionesVarias::MostrarMensaje(QStringLiteral("No hay paradas para inhabilitar"));
         return;
     }
-    if (!ValidarFechas())
+    if (!ValidarFechas() || !ConfirmarRango())
         return;
     const QDate desde = fpFechaDesde->Fecha(), hasta = fpFechaHasta->Fecha();
-    if (hasta < desde) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("La fecha desde debe ser menor o igual que la fecha hasta"));
-        return;
-    }
-    const qint64 dias = desde.daysTo(hasta) + 1;
-    const QString textoDias = dias == 1 ? QStringLiteral("1 día") : QString::number(dias) + QStringLiteral(" días");
-    if (Plataforma::MsgBox(QStringLiteral("Confirma la actualizacion de paradas inhabilitadas para el servicio ") + Servicio +
-                               QStringLiteral(" entre el ") + fpFechaDesde->text() + QStringLiteral(" y el ") +
-                               fpFechaHasta->text() + QStringLiteral(" (") + textoDias + QLatin1Char(')'),
-                           vb::vbYesNo | vb::vbCritical, QStringLiteral("Atención"))
-        == vb::vbNo)
-        return;
 
     ClsAplicacion& app = *Aplicacion();
     const QString usuario = app.Usuario.trimmed();
@@ -473,16 +415,8 @@ void frmServiciosInhabilitarP::GrabarTramos()
                 .Texto(cmbSeleccion->ListIndex() == 0 ? QStringLiteral("N") : QStringLiteral("T"))
                 .Texto(QStringLiteral("0"))
                 .Texto(usuario);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const RespuestaGrabacion respuesta = RespuestaGrabacion::Grabar(app, lote);
-    QApplication::restoreOverrideCursor();
-    if (!respuesta.Informar(app.RetornoEjecucion() == Db::SQL_ERROR
-                                ? QString()
-                                : QStringLiteral("No se pudo realizar la actualización de paradas inhabilitadas")))
+    if (!InformarGrabacion(EnviarGrabacion(lote)))
         return;
-    FuncionesVarias::MostrarMensaje(QStringLiteral("Se han realizado las modificaciones con éxito"));
-    if (Ventana* tablero = Llamador())
-        tablero->Fijar("Exito", true);
     VaciarGrillas();
     CargarPantalla();
 }

@@ -11,39 +11,21 @@
 //   Plataforma::MostrarModal(v.get());
 
 #include <QDateTime>
-#include <QString>
 
-#include "ui/Ventana.h"
+#include "services/herramientas/InhabilitacionParadas.h"
 
 class CuadroCombo;
-class QLabel;
 class QPushButton;
-class fpDateTime;
-class fpLongInteger;
 class vaSpread;
 
-class frmServiciosInhabilitarP : public Ventana {
+class frmServiciosInhabilitarP : public InhabilitacionParadas {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
-    Q_PROPERTY(QString Fecha MEMBER Fecha)
 public:
     explicit frmServiciosInhabilitarP(QWidget* padre = nullptr);
-
-    QString Empresa;
-    QString Servicio;
-    QString Fecha;  // the departure, "dd/mm/yyyy hh:nn"
 
     // Columns of the pairs list.
     enum ColumnaTramo { kOrigen = 1, kDestino, kOrdenOrigen, kCodOrigen, kCodDestino };
 
-    QLabel* lblServicio;
-    QLabel* lblFecha;
-    fpDateTime* fpFechaDesde;
-    fpDateTime* fpFechaHasta;
-    QPushButton* cmdIgual;
-    fpLongInteger* fpHorasAntes;
-    CuadroCombo* cmbTipoTiempo;
     CuadroCombo* cmbSeleccion;
     vaSpread* grdRecorrido;
     vaSpread* grdInhabilitados;
@@ -78,7 +60,6 @@ private:
     void QuitarFila(int fila);
     void QuitarTramo();
     void QuitarCombinaciones();
-    bool ValidarFechas();
     void BuscarHistorico();
     void GrabarTramos();
 
