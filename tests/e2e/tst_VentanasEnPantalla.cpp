@@ -117,13 +117,6 @@ QString SusModalesLaDevuelven(QWidget* ventana)
     return {};
 }
 
-// Windows known to ask "Se perderán los cambios..." on their cancel button
-// with nothing changed, while their own mend is pending.
-bool PreguntaSinCambios(const QString& clase)
-{
-    return clase == QLatin1String("frmConceptosAsignacionRapida");
-}
-
 // The "Se perderán los cambios..." questions shown since the last take.
 QStringList PreguntasDePerder()
 {
@@ -374,8 +367,6 @@ private Q_SLOTS:
             QTest::keyClick(foco, Qt::Key_Escape);
             QCoreApplication::processEvents();
             QVERIFY2(!v->isVisible(), qPrintable(foco->objectName()));
-            if (tst_VentanasEnPantallaInterno::PreguntaSinCambios(clase))
-                QEXPECT_FAIL("", "asks with nothing changed", Continue);
             QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
