@@ -102,11 +102,13 @@ QString MovimientoAgencia(const ServidorPrueba&)
 
 QString PagoDeVales(const ServidorPrueba& s)
 {
-    const QString numero = Unico(s, "SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
-                                    "AND ImpresoFecha IS NOT NULL ORDER BY Numero LIMIT 1");
+    // The voucher and its authorised total, as the payment list reads them.
+    const QStringList vale = Unico(s, "SELECT Numero || '|' || printf('%.2f', TotalAutorizado) FROM PersonalReintegros "
+                                      "WHERE Empresa = 'ZOL' AND Estado = 'I' AND ImpresoFecha IS NOT NULL ORDER BY Numero LIMIT 1")
+                                 .split(QLatin1Char('|'));
     return QStringLiteral("{Call Personal_Reintegros_TmpDel} {Call Personal_Reintegros_TmpIns ('ZOL', '%1')} "
-                          "{Call Personal_Reintegros_Pagar3 ('ZOL', 'RET001', 'DESPACH', '0', '1', '0', '0', '0')}")
-        .arg(numero);
+                          "{Call Personal_Reintegros_Pagar3 ('ZOL', 'RET001', 'DESPACH', '%2', '1', '0', '0', '0')}")
+        .arg(vale.value(0), vale.value(1));
 }
 
 } // namespace tst_DerechosDineroInterno
