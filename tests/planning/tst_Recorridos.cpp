@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "CatalogosDePrueba.h"
+#include <optional>
+
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "planning/routes/frmRecorridos.h"
@@ -300,6 +302,45 @@ private Q_SLOTS:
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
             p.app, Llamada("Recorridos_InActivar").Texto("ZOL").Texto("117").Texto(" ").Texto("0"), {"Error", "Msg"});
         QCOMPARE(r.Codigo(), 3);
+    }
+
+    // The user types why journey 117 goes inactive and presses Aceptar;
+    // another planner inactivated it meanwhile, or the server fails: its
+    // message alone, the dialog open with the comment typed, the journey as
+    // the other planner left it.
+    void unaInactivacionRechazadaConservaElComentario_data()
+    {
+        QTest::addColumn<bool>("otroPlanificador");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("otro planificador la inactivó") << true << "Error: El recorrido 117 ya está inactivo";
+        QTest::newRow("un error del servidor") << false << "Se interrumpió la conexión con el servidor";
+    }
+    void unaInactivacionRechazadaConservaElComentario()
+    {
+        QFETCH(bool, otroPlanificador);
+        QFETCH(QString, mensaje);
+        CatalogosDePrueba p;
+        frmRecorridosAnular d;
+        d.Empresa = "ZOL Zolm Bus";
+        d.Codigo = "117";
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(Usuario::Escribir(d.txtComentario, "Obras en la ruta 2"));
+        Pruebas::LimpiarGanchos();
+        {
+            AntesDeLlamada otro("Recorridos_InActivar", [&] {
+                p.Sql("UPDATE RecorridosDatos SET Inactivo = 1, InactivoComentario = 'Desvío' WHERE Recorrido = 117");
+            });
+            std::optional<RechazoServidor> falla;
+            if (!otroPlanificador)
+                falla.emplace("Recorridos_InActivar", mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(d.cmdAceptar));
+            QCOMPARE(otro.Veces(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.GetExito());
+        QCOMPARE(d.txtComentario->text(), QString("Obras en la ruta 2"));
+        QCOMPARE(p.Valor("SELECT Inactivo || InactivoComentario FROM RecorridosDatos WHERE Recorrido = 117"), QString("1Desvío"));
     }
 
     void laBusquedaPasaLosPuntosEnSuLugar()
