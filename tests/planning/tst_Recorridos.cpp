@@ -343,6 +343,72 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT Inactivo || InactivoComentario FROM RecorridosDatos WHERE Recorrido = 117"), QString("1Desvío"));
     }
 
+    // From the list the user deletes a free journey (962, on its own route)
+    // or activates inactive 117: a click on its row, the button, Yes; the
+    // server refuses (a model took 962 meanwhile; another planner activated
+    // 117): the question and the refusal, the journey as it stands.
+    void borrarYActivarRechazados_data()
+    {
+        QTest::addColumn<bool>("activar");
+        QTest::addColumn<QStringList>("mostrados");
+        QTest::newRow("eliminar") << false << QStringList{"¿Está seguro de eliminar al recorrido seleccionado?",
+                                                          "Un modelo usa el recorrido"};
+        QTest::newRow("activar") << true << QStringList{"¿Desea Activar el recorrido: 117?",
+                                                        "Error: El recorrido 117 ya está activo"};
+    }
+    void borrarYActivarRechazados()
+    {
+        QFETCH(bool, activar);
+        QFETCH(QStringList, mostrados);
+        CatalogosDePrueba p;
+        const QString codigo = activar ? "117" : "962";
+        if (activar) {
+            p.Sql("UPDATE RecorridosDatos SET Inactivo = 1, InactivoComentario = 'Obras' WHERE Recorrido = 117");
+        } else {
+            LoteLlamadas lote;
+            lote << Llamada("Rutas_Items_Tmp_Limpia");
+            const QStringList paradas{"101", "102"};
+            for (int i = 0; i < 2; ++i)
+                lote << Llamada("Rutas_Items_Tmp_Alta").Texto("ZOL").Texto("N3").Texto(QString::number(i + 1)).Texto(paradas[i]).Numero(i * 30.0, 3);
+            lote << Llamada("Rutas_Alta").Texto("ZOL").Texto("N3").Numero(30, 3).Texto("Nueva").Texto("1")
+                 << Llamada("Recorridos_Items_Tmp_Limpia")
+                 << Llamada("Recorridos_Items_Tmp_Alta2").Texto("1").Texto("101").Texto("0").Numero(0, 3).Texto("0")
+                 << Llamada("Recorridos_Items_Tmp_Alta2").Texto("2").Texto("102").Texto("40").Numero(30, 3).Texto("0")
+                 << Llamada("Recorridos_Alta3").Texto("ZOL").Texto("962").Texto("N3").Numero(30, 3).Texto("").Texto("0");
+            QVERIFY(RespuestaGrabacion::Grabar(p.app, lote).Aceptada());
+        }
+        frmRecorridos lista;
+        lista.Empresa = "ZOL Zolm Bus";
+        QVERIFY(Usuario::Mostrar(&lista));
+        QVERIFY(Usuario::Escribir(lista.Co_PtoEmb, "101"));
+        QVERIFY(Usuario::Tab());
+        if (activar)
+            QVERIFY(Usuario::Clic(lista.chkInActivo));
+        QVERIFY(Usuario::Pulsar(lista.B_Buscar));
+        const int fila = FilaDe(lista.Gr_CodReRuK, codigo);
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(lista.Gr_CodReRuK, 1, fila));
+        const QString guardado = "SELECT count(*) || '|' || coalesce(max(d.Inactivo), '') FROM Recorridos r LEFT JOIN RecorridosDatos d "
+                                 "USING (Recorrido) WHERE r.Recorrido = " + codigo;
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            AntesDeLlamada otro("Recorridos_InActivar", [&] {
+                p.Sql("UPDATE RecorridosDatos SET Inactivo = 0, InactivoComentario = '' WHERE Recorrido = 117");
+            });
+            std::optional<RechazoServidor> modelo;
+            if (!activar)
+                modelo.emplace("Recorridos_Eliminar", "Un modelo usa el recorrido", RechazoServidor::Forma::Respuesta, 3);
+            QVERIFY(Usuario::Pulsar(activar ? lista.cmdActivar : lista.cmdEliminar));
+            QCOMPARE(otro.Veces(), activar ? 1 : 0);
+            if (modelo)
+                QCOMPARE(modelo->Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), mostrados);
+        QCOMPARE(p.Valor(guardado), QString("1|0"));
+        QVERIFY(lista.isVisible());
+    }
+
     void laBusquedaPasaLosPuntosEnSuLugar()
     {
         CatalogosDePrueba p;
