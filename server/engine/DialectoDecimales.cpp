@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -41,7 +40,15 @@ Cifras DeReal(double x)
     for (; p < r.ptr && *p != 'e'; ++p)
         if (*p != '.')
             c.d[c.n++] = *p;
-    const int exponente = p < r.ptr ? std::atoi(p + 1) : 0;
+    // The exponent read within what to_chars wrote: the buffer holds no
+    // terminating zero, and atoi would read on into what a call before left.
+    int exponente = 0;
+    if (p < r.ptr) {
+        const char* e = p + 1;
+        if (e < r.ptr && *e == '+')
+            ++e;
+        std::from_chars(e, r.ptr, exponente);
+    }
     while (c.n > 1 && c.d[c.n - 1] == '0')
         --c.n;
     c.punto = exponente + 1;

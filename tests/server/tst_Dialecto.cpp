@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 #include <sqlite3.h>
 
 #include "BaseDePrueba.h"
@@ -63,6 +64,14 @@ class PruebaDialecto : public QObject {
         if (cliente.Ejecutar("{Call Prueba_Dialecto ('" + Comillas(sql) + "')}") != Db::SQL_SUCCESS)
             return {QStringLiteral("error: ") + cliente.Diagnosticos().join(u' ')};
         return cliente.Filas().value(0);
+    }
+
+    // Leaves the stack a called function will use full of digits.
+    [[gnu::noinline]] static void EnsuciarPila()
+    {
+        volatile char relleno[16384];
+        for (auto& c : relleno)
+            c = '7';
     }
 
     // A data row's "expresion" answers "esperado" as the client reads it ("*": as SQLite itself does).
@@ -298,6 +307,18 @@ private Q_SLOTS:
         enviado("punto solo", "'.5'", "0.5");
     }
     void importes() { ComparaExpresion(); }
+
+    // An amount is read from what it writes alone: the stack under it full
+    // of digits (as a longer amount read before leaves it) does not run into
+    // its exponent (250.5 was read as 0.25).
+    void unImporteNoLeeLoQueDejoOtro()
+    {
+        for (const auto& [valor, texto] : {std::pair{250.5, "250.50"}, std::pair{-2.5, "-2.50"}, std::pair{1234567.89, "1234567.89"},
+                                           std::pair{0.05, "0.05"}}) {
+            EnsuciarPila();
+            QCOMPARE(Servidor::DecimalRedondeado(valor, 2), QByteArray(texto));
+        }
+    }
 
     // What the engine cannot make answer as production, scripts/check-sql
     // refuses in a procedure script (and lets the right form pass).
