@@ -443,7 +443,10 @@ void frmParametrosGeneralesTrafico::Aceptar()
                                                  .Fecha(fecha.isValid() ? fecha : QDate(1900, 1, 1))
                                                  .Texto(Dato("ValorChar", fila)));
         // A refused row, or a call that failed, stops the save: a partial list is never applied.
-        if (retorno == 0 || retorno == -1) {
+        // A failed call was already told by the driver's message.
+        if (retorno == -1)
+            return;
+        if (retorno == 0) {
             FuncionesVarias::MostrarMensaje(QStringLiteral("Error durante el alta de parametros"));
             return;
         }

@@ -6,6 +6,8 @@
 
 #include "Administracion.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "admin/frmAlarmas.h"
 #include "admin/frmAlarmasDetalle.h"
 #include "platform/ControlReporte.h"
@@ -60,6 +62,93 @@ private Q_SLOTS:
         QCOMPARE(v.windowTitle(), QString("Alarmas - Empresa ZOL Zolm Bus"));
         // Neither the search nor the printout marks again.
         QVERIFY(c.Valor(sinVer).toInt() > 0);
+    }
+
+    // The server refuses the marking when the window opens: its message
+    // alone, the list loads all the same and nothing is marked seen.
+    void unaMarcaRechazadaNoImpideLaLista_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("tabla");
+        QTest::newRow("personal") << 1 << "Personal_Alarmas_Marcar_Vistas" << "PersonalAlarmas";
+        QTest::newRow("unidades") << 2 << "Unidades_Alarmas_Marcar_Vistas" << "UnidadesAlarmas";
+        QTest::newRow("agencias") << 0 << "Agencias_Alarmas_Marcar_Vistas3" << "AgenciasAlarmas";
+    }
+    void unaMarcaRechazadaNoImpideLaLista()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, tabla);
+        Administracion::Cliente c;
+        const QString sinVer = "SELECT count(*) FROM " + tabla + " WHERE Empresa = 'ZOL' AND Vista = 0";
+        const QString antes = c.Valor(sinVer);
+        frmAlarmas v;
+        Preparar(v, tipo);
+        {
+            RechazoServidor r(procedimiento, "Se interrumpió la conexión con el servidor", RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Mostrar(&v));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Administracion::Mensajes(), QStringList{"Se interrumpió la conexión con el servidor"});
+        QVERIFY(v.isVisible());
+        QVERIFY(v.grdAlarmas->MaxRows() > 0);
+        QCOMPARE(c.Valor(sinVer), antes);
+    }
+
+    // The days typed decide: the range starts at 00:01 of its first day and
+    // ends at 23:59 of its last; one day by the equals button; an inverted
+    // range finds nothing. Alarms raised on both sides of each edge.
+    void losBordesDelRango_data()
+    {
+        QTest::addColumn<int>("desde");   // days after the first day of the fixture
+        QTest::addColumn<int>("hasta");   // -1: the equals button
+        QTest::addColumn<QStringList>("halladas");
+        QTest::newRow("tres días") << 0 << 2 << QStringList{"D 00:01", "D 23:59", "D+1 00:00", "D+2 23:59"};
+        QTest::newRow("un día, por el botón igual") << 0 << -1 << QStringList{"D 00:01", "D 23:59"};
+        QTest::newRow("un día que sólo tiene su medianoche") << 1 << 1 << QStringList{};
+        QTest::newRow("hasta antes que desde") << 2 << 0 << QStringList{};
+    }
+    void losBordesDelRango()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QStringList, halladas);
+        Administracion::Cliente c;
+        const QDate d = RelojSistema::Hoy().addYears(-3);
+        const QList<QPair<QString, QString>> altas{
+            {"D-1 23:59", d.addDays(-1).toString("yyyy-MM-dd") + " 23:59:00"},
+            {"D 00:00", d.toString("yyyy-MM-dd") + " 00:00:00"},
+            {"D 00:01", d.toString("yyyy-MM-dd") + " 00:01:00"},
+            {"D 23:59", d.toString("yyyy-MM-dd") + " 23:59:00"},
+            {"D+1 00:00", d.addDays(1).toString("yyyy-MM-dd") + " 00:00:00"},
+            {"D+2 23:59", d.addDays(2).toString("yyyy-MM-dd") + " 23:59:00"},
+            {"D+3 00:00", d.addDays(3).toString("yyyy-MM-dd") + " 00:00:00"},
+        };
+        for (int i = 0; i < altas.size(); ++i)
+            c.Sql(QStringLiteral("INSERT INTO PersonalAlarmas (Empresa, Legajo, Tipo, Vencimiento, Descripcion, Alta, Usuario) "
+                                 "VALUES ('ZOL', 1001, 'RN', '%1', '%2', '%3', 'SUPERV')")
+                      .arg(d.addDays(100 + i).toString("yyyy-MM-dd"), altas[i].first, altas[i].second));
+        frmAlarmas v;
+        Preparar(v, 1);
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaDesde, d.addDays(desde).toString("dd/MM/yyyy")));
+        QVERIFY(Usuario::Tab());
+        if (hasta < 0) {
+            QVERIFY(Usuario::Pulsar(v.cmdIgual));
+        } else {
+            QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, d.addDays(hasta).toString("dd/MM/yyyy")));
+            QVERIFY(Usuario::Tab());
+        }
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QStringList vistas;
+        for (int f = 1; f <= v.grdAlarmas->MaxRows(); ++f)
+            vistas << Celda(v.grdAlarmas, "Alarma", f);
+        vistas.sort();
+        QCOMPARE(vistas, halladas);
+        QCOMPARE(Administracion::Mensajes(),
+                 halladas.isEmpty() ? QStringList{"No hay alarmas para búsqueda solicitada"} : QStringList());
     }
 
     void laBusquedaPorRangoYEstado_data()

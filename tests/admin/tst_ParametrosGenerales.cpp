@@ -9,11 +9,14 @@
 
 #include "Administracion.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "admin/frmParametrosGeneralesTrafico.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpLongInteger.h"
+#include "platform/RelojSistema.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "ui/ParametrosGenerales.h"
@@ -39,6 +42,15 @@ class PruebaParametrosGenerales : public QObject {
         const int antes = g->ActiveRow();
         g->SetActiveCell(1, fila);
         Q_EMIT g->LeaveCell(1, antes, 1, fila, &cancelar);
+    }
+    // The user clicks the parameter's name in the grid.
+    static bool ClicEn(frmParametrosGeneralesTrafico& v, const QString& categoria, const QString& codigo)
+    {
+        vaSpread* g = v.grdParametrosGeneralesTrafico;
+        for (int col = 1; col <= g->MaxCols(); ++col)
+            if (g->GetText(col, 0) == "Nombre")
+                return Usuario::ClicCelda(g, col, Fila(v, categoria, codigo));
+        return false;
     }
     // The names of the fields in the frame's four places, top to bottom ("" for a free one).
     static QStringList Lugares(frmParametrosGeneralesTrafico& v)
@@ -176,6 +188,101 @@ private Q_SLOTS:
         Plataforma::MostrarModal(&v);
         QCOMPARE(Administracion::Mensajes(), QStringList{"Error durante el alta de parametros"});
         QCOMPARE(c.servidor.Huellas(), huellas);
+    }
+
+    // The user types the card's surcharge and name and the open tickets'
+    // validity, then Aceptar; the server refuses a row or the whole list:
+    // its message alone, the window open as the user left it, nothing stored
+    // (the rows sent before the refusal are not applied); the next Aceptar
+    // stores what was typed.
+    void unaGrabacionRechazadaConservaLoTipeado_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mostrado");
+        using F = RechazoServidor::Forma;
+        const QString otro = "Otro usuario modificó los parámetros de la empresa";
+        QTest::newRow("la lista, con su respuesta") << "Parametros_Generales_Trafico_Ins2" << int(F::Respuesta) << 3 << otro;
+        QTest::newRow("la lista, por un error") << "Parametros_Generales_Trafico_Ins2" << int(F::Error) << 1 << otro;
+        QTest::newRow("una fila") << "Parametros_Generales_Trafico_Tmp_Ins" << int(F::Retorno) << 0
+                                  << "Error durante el alta de parametros";
+        QTest::newRow("una fila, por un error") << "Parametros_Generales_Trafico_Tmp_Ins" << int(F::Error) << 1 << otro;
+    }
+    void unaGrabacionRechazadaConservaLoTipeado()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
+        QFETCH(QString, mostrado);
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(ClicEn(v, "FPAG", "TARJ"));
+        QVERIFY(Usuario::EscribirSobre(v.fpValorReal, "5.50"));
+        QVERIFY(Usuario::EscribirSobre(v.txtValorChar, "MASTER"));
+        QVERIFY(Usuario::Tab());
+        const QString desde = RelojSistema::Hoy().addDays(10).toString("dd/MM/yyyy");
+        QVERIFY(ClicEn(v, "ABIE", "VIGE"));
+        QVERIFY(Usuario::EscribirSobre(v.fpValorDate, desde));
+        QVERIFY(Usuario::Tab());
+        const auto huellas = c.servidor.Huellas();
+        const int historia = c.Valor("SELECT count(*) FROM ParametrosGeneralesTraficoHist").toInt();
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r(procedimiento, mostrado, RechazoServidor::Forma(forma), codigo);
+            // A row refused past the first ones: those already sent wait in the session's list.
+            if (procedimiento.endsWith("_Tmp_Ins"))
+                r.DesdeLaLlamada(4);
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(r.Llamadas(), procedimiento.endsWith("_Tmp_Ins") ? 4 : 1);
+        }
+        QCOMPARE(Administracion::Mensajes(), QStringList{mostrado});
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.fpValorDate->Fecha().toString("dd/MM/yyyy"), desde);
+        QVERIFY(ClicEn(v, "FPAG", "TARJ"));
+        QCOMPARE(v.fpValorReal->Valor(), 5.5);
+        QCOMPARE(v.txtValorChar->text(), QString("MASTER"));
+        QCOMPARE(c.servidor.Huellas(), huellas);
+        QCOMPARE(c.Valor("SELECT count(*) FROM ParametrosGeneralesTraficoHist").toInt(), historia);
+
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(Administracion::Mensajes(), QStringList());
+        QTRY_VERIFY(!v.isVisible());
+        const QString base = "SELECT %1 FROM ParametrosGeneralesTrafico WHERE Empresa = 'ZOL' AND Categoria = '%2' AND Parametro = '%3'";
+        QCOMPARE(c.Valor(base.arg("ValorReal || ValorTexto", "FPAG", "TARJ")), QString("5.5MASTER"));
+        QCOMPARE(c.Valor(base.arg("date(ValorDate)", "ABIE", "VIGE")), RelojSistema::Hoy().addDays(10).toString("yyyy-MM-dd"));
+        QCOMPARE(c.Valor("SELECT count(*) FROM ParametrosGeneralesTraficoHist").toInt(), historia + 2);
+    }
+
+    // The validity date typed as the user types it: the first day of the
+    // field's range is no date (stored empty), the next one is; the last day
+    // the field takes is stored as typed.
+    void laFechaDeVigenciaEnSusBordes_data()
+    {
+        QTest::addColumn<QString>("tipeada");
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("01/01/1900: ninguna") << "01/01/1900" << "NULL";
+        QTest::newRow("02/01/1900") << "02/01/1900" << "1900-01-02";
+        QTest::newRow("31/12/2049, la última") << "31/12/2049" << "2049-12-31";
+    }
+    void laFechaDeVigenciaEnSusBordes()
+    {
+        QFETCH(QString, tipeada);
+        Administracion::Cliente c;
+        frmParametrosGeneralesTrafico v;
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(ClicEn(v, "ABIE", "VIGE"));
+        QVERIFY(Usuario::EscribirSobre(v.fpValorDate, tipeada));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(Administracion::Mensajes(), QStringList());
+        QTRY_VERIFY(!v.isVisible());
+        QTEST(c.Valor("SELECT coalesce(date(ValorDate), 'NULL') FROM ParametrosGeneralesTrafico WHERE Empresa = 'ZOL' "
+                      "AND Categoria = 'ABIE' AND Parametro = 'VIGE'"),
+              "guardada");
     }
 
     void losHistoricosDelParametro()

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "VinculosDePrueba.h"
 
 namespace {
@@ -347,6 +349,64 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Los servicios ya se encuentran vinculados"});
         QVERIFY(!d->GetExito());
         QCOMPARE(d->Tablero.Lista(0, I::E::Seleccionada), antes);
+    }
+
+    // The user presses the mode's button with the mouse (and Yes): the
+    // modification, the execution (refused by its link call, or by a
+    // driver error in one of its passenger rows) and the removal; the
+    // server refuses: its message alone after the question, the dialog open
+    // with both maps as they were, nothing stored.
+    void unaOperacionRechazadaQuedaComoEstaba_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("pregunta");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("modificar") << "M" << "Servicios_Vinculacion_Modifica" << int(F::Respuesta) << "";
+        QTest::newRow("modificar, por un error") << "M" << "Servicios_Vinculacion_Modifica" << int(F::Error) << "";
+        QTest::newRow("vincular") << "V" << "Servicios_Vinculacion_Vincular" << int(F::Respuesta)
+                                  << "¿ Desea vincular los Servicios de la Empresa ZOL ?";
+        QTest::newRow("vincular, un error en una fila") << "V" << "Servicios_Revoleo_Tmp_Ins2" << int(F::Error)
+                                                        << "¿ Desea vincular los Servicios de la Empresa ZOL ?";
+        QTest::newRow("desvincular") << "B" << "Servicios_Vinculacion_Desvincular" << int(F::Respuesta)
+                                     << "¿ Desea desvincular los Servicios de la Empresa ZOL ?";
+    }
+    void unaOperacionRechazadaQuedaComoEstaba()
+    {
+        namespace I = tst_PreVinculoServiciosInterno;
+        QFETCH(QString, operacion);
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(QString, pregunta);
+        VinculosDePrueba v;
+        const ParVinculado p = v.Par("ZOL", "P");
+        auto d = v.Abrir(p, operacion);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        const auto mapas = [&] {
+            QStringList r;
+            for (int lado : {0, 1})
+                for (I::E e : {I::E::Seleccionada, I::E::Asignada})
+                    r << d->Tablero.Lista(lado, e);
+            return r;
+        };
+        const QStringList antes = mapas();
+        const auto huellas = v.servidor.Huellas();
+        const QString mensaje = "Otro usuario cambió la vinculación de los servicios";
+        Pruebas::LimpiarGanchos();
+        if (!pregunta.isEmpty())
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma));
+            QPushButton* boton = operacion == "M" ? d->cmdAceptar : operacion == "V" ? d->cmdVincular : d->cmdDesvincular;
+            QVERIFY(Usuario::Pulsar(boton));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), (pregunta.isEmpty() ? QStringList{mensaje} : QStringList{pregunta, mensaje}));
+        QVERIFY(d->isVisible());
+        QVERIFY(!d->GetExito());
+        QCOMPARE(mapas(), antes);
+        QCOMPARE(v.servidor.Huellas(), huellas);
     }
 
     // The execution: the passengers of both services as move rows and the

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "VinculosDePrueba.h"
 #include "linking/vinculo/frmServiciosAsignarVuelta.h"
@@ -155,7 +156,7 @@ private Q_SLOTS:
         QTest::newRow("3") << 3 << "Error al actualizar la historia del servicio." << true;
         QTest::newRow("4") << 4 << "Error modificando el servicio de Vuelta." << true;
         QTest::newRow("7") << 7 << "Se produjo un error al vincular los servicios." << false;
-        QTest::newRow("-1") << -1 << "Se produjo un error al vincular los servicios." << false;
+        QTest::newRow("-1: sólo el mensaje del controlador") << -1 << "caida" << false;
     }
     void codigosDeVinculacion()
     {
@@ -244,6 +245,55 @@ private Q_SLOTS:
         QCOMPARE(w->isVisible(), codigo != 0);
         QCOMPARE(w->TuvoModificaciones, codigo == 0);
         QCOMPARE(v.Valor(QString("SELECT coalesce(VueltaId, 0) FROM Servicios WHERE ServicioId = %1").arg(ida.id)) == "0", codigo == 0);
+    }
+
+    // The user pairs 5101 with the first candidate (a click on it, Aceptar,
+    // Yes) or removes 1001's return; the server fails the call: its message
+    // alone after the questions, the window open as the user left it,
+    // nothing changed on the server and nothing told to the board.
+    void unaVinculacionQueElServidorRechaza_data()
+    {
+        QTest::addColumn<QString>("servicio");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::newRow("vincular") << "5101" << "Servicios_IdaVuelta_Vincular";
+        QTest::newRow("desvincular") << "1001" << "Servicios_IdaVuelta_Desvincular";
+    }
+    void unaVinculacionQueElServidorRechaza()
+    {
+        namespace I = tst_ServiciosAsignarVueltaInterno;
+        QFETCH(QString, servicio);
+        QFETCH(QString, procedimiento);
+        VinculosDePrueba v;
+        const I::Ida ida = I::LaIda(v, servicio);
+        auto w = I::Abrir(v, ida);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        (void)Pruebas::TomarTextosMostrados();
+        const bool vincular = servicio == "5101";
+        QStringList preguntas;
+        if (vincular) {
+            QVERIFY(Usuario::ClicCelda(w->grdServicios, 1, 1));
+            preguntas << "Desea vincular el Servicio " + ida.servicio + " al Servicio "
+                             + I::Celda(w->grdServicios, "Servicio", 1).trimmed() + " ?";
+        } else {
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdQuitarAsignacion));
+            preguntas << "Desea desasignar el Servicio " + ida.vuelta + " como vuelta de " + ida.servicio + "?"
+                      << "Desea desvincular el servicio " + ida.vuelta + " como vuelta de " + ida.servicio + "?";
+        }
+        const QString enCurso = QString("SELECT coalesce(VueltaId, 0) FROM Servicios WHERE ServicioId = %1").arg(ida.id);
+        const QString antes = v.Valor(enCurso);
+        const QString mensaje = "El servicio fue modificado por otro usuario";
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), preguntas + QStringList{mensaje});
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->TuvoModificaciones);
+        QCOMPARE(w->HayDesasignacion(), !vincular);
+        QCOMPARE(v.Valor(enCurso), antes);
     }
 
     // A candidate the search hides cannot be paired; Enter saves the one shown.

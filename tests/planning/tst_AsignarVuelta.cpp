@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/model_pairing/frmModelosAsignarVuelta.h"
 
 namespace {
@@ -169,12 +171,69 @@ private Q_SLOTS:
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
             d.cmdAceptar->click();
             QVERIFY(d.isVisible());
-            QCOMPARE(Pruebas::TextosMostrados().last(), QString("No se vincularon los servicios."));
+            QCOMPARE(Pruebas::TextosMostrados().last(),
+                     QString("No es posible asignar un modelo Vuelta: el modelo 5106 esta Pre-Vinculado"));
             QVERIFY(!Pruebas::TextosMostrados().contains("Se vincularon los servicios correctamente."));
             d.hide();
         });
         QVERIFY(e->fpVueltaCodigo->text().isEmpty());
         QCOMPARE(p.Valor("SELECT coalesce(Vuelta, '') FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5107'"), QString());
+    }
+
+    // The user pairs 5107 with 5106 (a click on the candidate, Aceptar and
+    // Yes) or removes 1007's return; the server fails the call: its message
+    // alone after the questions, the dialog open as the user left it, the
+    // editor and the models as they were.
+    void unaVinculacionQueElServidorRechaza_data()
+    {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QStringList>("preguntas");
+        const QString aviso = " ? \r\n\r\nAdvertencia: Si hay puesta a la venta automatica se inactivará.";
+        QTest::newRow("vincular") << "5107" << "Modelos_IdaVuelta_Vincular"
+                                  << QStringList{"¿ Desea vincular el modelo 5107 al modelo 5106" + aviso};
+        QTest::newRow("desvincular") << "1007" << "Modelos_IdaVuelta_Desvincular"
+                                     << QStringList{"Desea desasignar el modelo 1008 como vuelta de 1007?",
+                                                    "Desea desvincular el servicio 1008 como vuelta de 1007?"};
+    }
+    void unaVinculacionQueElServidorRechaza()
+    {
+        namespace I = tst_AsignarVueltaInterno;
+        QFETCH(QString, modelo);
+        QFETCH(QString, procedimiento);
+        QFETCH(QStringList, preguntas);
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", modelo);
+        const QString vueltaAntes = e->fpVueltaCodigo->text();
+        const QString guardadas = "SELECT group_concat(Modelo || ':' || coalesce(Vuelta, '') || Ida, ',') FROM "
+                                  "(SELECT * FROM Modelos WHERE Empresa = 'ZOL' AND Modelo IN ('1007', '1008', '5106', '5107') "
+                                  "ORDER BY Modelo)";
+        const QString antes = p.Valor(guardadas);
+        const QString mensaje = "El modelo fue modificado por otro usuario";
+        I::AsignarVuelta(*e, [&](frmModelosAsignarVuelta& d) {
+            QVERIFY(Usuario::Mostrar(&d));
+            Pruebas::LimpiarGanchos();
+            if (modelo == "5107") {
+                QVERIFY(Usuario::ClicCelda(d.grdModelos, 1, I::FilaCandidato(d.grdModelos, "5106")));
+            } else {
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(d.cmdQuitarAsignacion));
+            }
+            const QString elegido = d.txtModeloVueltaCodigo->text();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            {
+                RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma::Error);
+                QVERIFY(Usuario::Pulsar(d.cmdAceptar));
+                QCOMPARE(r.Rechazadas(), 1);
+            }
+            QCOMPARE(Pruebas::TextosMostrados(), preguntas + QStringList{mensaje});
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.txtModeloVueltaCodigo->text(), elegido);
+            QCOMPARE(d.HayDesasignacion(), modelo == "1007");
+            d.hide();
+        });
+        QCOMPARE(e->fpVueltaCodigo->text(), vueltaAntes);
+        QCOMPARE(p.Valor(guardadas), antes);
     }
 
     // Opened as the planning board opens it, a saved pairing writes nothing

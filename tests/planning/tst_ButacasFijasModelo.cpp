@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "app/RespuestaGrabacion.h"
 #include "planning/model_options/FilaStockAgencia.h"
 #include "planning/model_options/frmModelosButacasFijas2.h"
@@ -417,6 +419,65 @@ private Q_SLOTS:
         QCOMPARE(p.Llamadas("Agencias_Stock_Tmp_Alta4").size(), 5);
         QCOMPARE(p.Llamadas("Agencias_Stock_Alta2").size(), 1);
         QVERIFY(w->isHidden());
+    }
+
+    // The user picks an agency, the whole-service type and two seats on the
+    // map with the mouse, holds them and presses Aceptar; the server refuses
+    // the batch (its answer row, a driver error in the applying call or in a
+    // row call): its message alone, the dialog as the user left it, the
+    // model's fixed seats as they were; the next Aceptar stores them.
+    void unaGrabacionRechazadaPorElServidor_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("con su respuesta") << "Agencias_Stock_Alta2" << int(F::Respuesta);
+        QTest::newRow("un error al aplicar") << "Agencias_Stock_Alta2" << int(F::Error);
+        QTest::newRow("un error en una fila") << "Agencias_Stock_Tmp_Alta4" << int(F::Error);
+    }
+    void unaGrabacionRechazadaPorElServidor()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const int agencia = w->cmbAgencias->findText("MDP002", Qt::MatchStartsWith);
+        QVERIFY(agencia >= 0);
+        QVERIFY(Usuario::Elegir(w->cmbAgencias, w->cmbAgencias->itemText(agencia)));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Clic(w->optParadaSeleccion[2]));
+        for (const char* b : {"5", "6"}) {
+            const Lugar l = Ubicar(*w, b);
+            QVERIFY2(l.grilla, b);
+            QVERIFY(Usuario::ClicCelda(l.grilla, l.col, l.fila));
+        }
+        QCOMPARE(w->ButacasSeleccionadas(), (QStringList{"5", "6"}));
+        QVERIFY(Usuario::Pulsar(w->cmdAsignar));
+        const QStringList arbol = Arbol(*w);
+        QVERIFY(Nodo(*w, "B_5A_MDP002") && Nodo(*w, "B_6A_MDP002"));
+        const QString guardadas = "SELECT group_concat(Butaca || Agencia || Tipo, ',') FROM (SELECT * FROM ModelosButacasFijas "
+                                  "WHERE Empresa = 'ZOL' AND Modelo = '1001' ORDER BY CAST(Butaca AS INT))";
+        const QString antes = p.Valor(guardadas);
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r(procedimiento, "Otro planificador cambió las butacas del modelo", RechazoServidor::Forma(forma));
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Otro planificador cambió las butacas del modelo"});
+        QVERIFY(w->isVisible());
+        QCOMPARE(Arbol(*w), arbol);
+        QCOMPARE(Fondo(*w, "5"), kVerde);
+        QCOMPARE(Fondo(*w, "6"), kVerde);
+        QCOMPARE(p.Valor(guardadas), antes);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QTRY_VERIFY(w->isHidden());
+        QCOMPARE(p.Valor("SELECT group_concat(b, ',') FROM (SELECT Butaca || Agencia || Tipo AS b FROM ModelosButacasFijas "
+                         "WHERE Modelo = '1001' AND Butaca IN ('5', '6') ORDER BY Butaca)"),
+                 QString("5MDP002T,6MDP002T"));
     }
 
     // The pre-link's rows carry the eighth value; a quote travels as typed.

@@ -2,6 +2,9 @@
 // the class chooser and the three planning reports printed to PDF.
 
 #include <QColorDialog>
+#include <QPushButton>
+#include <functional>
+#include <optional>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +12,8 @@
 #include <QTreeWidget>
 
 #include "CatalogosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "ui/RegistroVentanas.h"
 #include "app/FuenteReporteAplicacion.h"
 #include "planning/routes/CatalogosPlanificacion.h"
@@ -244,6 +249,126 @@ private Q_SLOTS:
         QVERIFY(c.e->isVisible());
         QVERIFY(!c.lista.Exito);
         QCOMPARE(p.Valor("SELECT count(*) FROM CalidadesServicios WHERE Calidad = 'NV'"), QString("0"));
+    }
+
+    // The user types a new quality, a new characteristic or changes a
+    // template's description and presses Aceptar; the server refuses (its
+    // answer row, or a driver error that undoes the template's whole batch):
+    // its message alone, the editor as typed, nothing stored.
+    void unaAltaRechazadaQuedaComoLaEscribioElUsuario_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<int>("forma");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("calidad, con su respuesta") << "calidad" << int(F::Respuesta);
+        QTest::newRow("calidad, por un error") << "calidad" << int(F::Error);
+        QTest::newRow("característica") << "caracteristica" << int(F::Respuesta);
+        QTest::newRow("plantilla, por un error") << "plantilla" << int(F::Error);
+    }
+    void unaAltaRechazadaQuedaComoLaEscribioElUsuario()
+    {
+        QFETCH(QString, editor);
+        QFETCH(int, forma);
+        CatalogosDePrueba p;
+        std::optional<EditorCalidad> calidad;
+        LlamadorPrueba llamador;
+        std::unique_ptr<Ventana> otro;
+        Ventana* w = nullptr;
+        QPushButton* aceptar = nullptr;
+        QString procedimiento;
+        std::function<QStringList()> tipeado;
+        if (editor == "calidad") {
+            calidad.emplace("A");
+            w = calidad->e.get();
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Escribir(calidad->e->txtCodigo, "PR"));
+            QVERIFY(Usuario::Escribir(calidad->e->txtDescripcion, "Premium"));
+            QVERIFY(Usuario::Clic(calidad->e->chkBar));
+            aceptar = calidad->e->B_CalAlt;
+            procedimiento = "Calidades_Alta";
+            tipeado = [&] {
+                return QStringList{calidad->e->txtCodigo->text(), calidad->e->txtDescripcion->text(),
+                                   calidad->e->chkBar->isChecked() ? "bar" : ""};
+            };
+        } else if (editor == "caracteristica") {
+            auto* e = new frmInfoCaracteristicaABM(&llamador);
+            otro.reset(e);
+            e->TipoOperacion = 0;
+            w = e;
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Escribir(e->fpDescripcion, "Snacks"));
+            QVERIFY(Usuario::Escribir(e->fpComentario, "Dulces y salados"));
+            aceptar = e->cmdAceptar;
+            procedimiento = "Servicios_Info_Caract_Alta";
+            tipeado = [e] { return QStringList{e->fpDescripcion->text(), e->fpComentario->toPlainText()}; };
+        } else {
+            auto* e = new frmInfoPlantillasABM(&llamador);
+            otro.reset(e);
+            e->Empresa = "ZOL";
+            e->Codigo = "WI";
+            e->TipoOperacion = 1;
+            w = e;
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::EscribirSobre(e->fpDescripcion, "WiFi y enchufes"));
+            aceptar = e->cmdAceptar;
+            procedimiento = "Servicios_Info_Plantillas_Alta";
+            tipeado = [e] { return QStringList{e->fpDescripcion->text()}; };
+        }
+        const QStringList antes = tipeado();
+        const auto huellas = p.servidor.Huellas();
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r(procedimiento, "Otro planificador grabó el mismo código", RechazoServidor::Forma(forma));
+            QVERIFY(Usuario::Pulsar(aceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Otro planificador grabó el mismo código"});
+        QVERIFY(w->isVisible());
+        QCOMPARE(tipeado(), antes);
+        QCOMPARE(p.servidor.Huellas(), huellas);
+        QVERIFY(!(calidad ? calidad->lista.Exito : llamador.property("Exito").toBool()));
+    }
+
+    // The user cancels a characteristic or a template from its list; the
+    // server refuses: the question and its message, the row as it stands.
+    void unaAnulacionRechazadaSeDice_data()
+    {
+        QTest::addColumn<bool>("plantilla");
+        QTest::newRow("característica") << false;
+        QTest::newRow("plantilla") << true;
+    }
+    void unaAnulacionRechazadaSeDice()
+    {
+        QFETCH(bool, plantilla);
+        CatalogosDePrueba p;
+        frmInfoCaracteristica caracteristicas;
+        frmInfoPlantillas plantillas;
+        Ventana* w = plantilla ? static_cast<Ventana*>(&plantillas) : &caracteristicas;
+        vaSpread* g = plantilla ? plantillas.grdPlantilla : caracteristicas.grdCaracteristica;
+        QVERIFY(Usuario::Mostrar(w));
+        if (plantilla)
+            QVERIFY(Usuario::Pulsar(plantillas.cmdBuscar));
+        const int fila = FilaDe(g, plantilla ? "WI" : "2");
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(g, 2, fila));
+        QPushButton* anular = plantilla ? plantillas.cmdAnular : caracteristicas.cmdAnular;
+        QCOMPARE(anular->text(), QString("An&ular"));
+        const QString que = plantilla ? "plantilla" : "Caracteristica";
+        const QString guardada = plantilla ? "SELECT count(*) FROM Servicios_InfoPlantillasDatos WHERE Empresa = 'ZOL' AND "
+                                             "Codigo = 'WI' AND Anulado = 1"
+                                           : "SELECT count(*) FROM Servicios_InfoCaracteristicas WHERE Codigo = 2 AND Anulado = 1";
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            RechazoServidor r(plantilla ? "Servicios_Info_Plantillas_Baja" : "Servicios_Info_Caract_Baja",
+                              "Otro planificador la está usando");
+            QVERIFY(Usuario::Pulsar(anular));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"¿Está seguro de anular a la " + que + " seleccionada?", "Otro planificador la está usando"}));
+        QCOMPARE(p.Valor(guardada), QString("0"));
+        QVERIFY(FilaDe(g, plantilla ? "WI" : "2") > 0);
     }
 
     void cadaVentanaReemplazaSuSuplente()

@@ -7,6 +7,8 @@
 #include <QScreen>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/model_pairing/frmModelosPreVincular.h"
 #include "planning/model_pairing/frmModelosPreVincularSel.h"
 #include "ui/GrillaCandidatos.h"
@@ -337,6 +339,57 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPreVinculaciones WHERE ModelosPreVinculacionId = " + id), QString("0"));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosButacasFijas WHERE Empresa = 'ZOL' AND Origen = 'V' AND Modelo IN ('4007', '4009')"),
                  QString("0"));
+    }
+
+    // The stored pre-link of 4007 and 4009: the user presses Aceptar or
+    // Anular (and Yes) with the mouse; the server refuses (its answer row,
+    // or a driver error in a row of the batch): its message alone after the
+    // question, the dialog open with both divisions as they were, nothing
+    // stored or removed.
+    void unaPreVinculacionRechazadaQuedaComoEstaba_data()
+    {
+        QTest::addColumn<bool>("anular");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("grabar, con su respuesta") << false << "Modelos_PreVincular_Agencias_Stock_ABM" << int(F::Respuesta);
+        QTest::newRow("grabar, un error en una fila") << false << "Agencias_Stock_Tmp_Alta4" << int(F::Error);
+        QTest::newRow("anular, con su respuesta") << true << "Modelos_PreVincular_Agencias_Stock_ABM" << int(F::Respuesta);
+        QTest::newRow("anular, por un error") << true << "Modelos_PreVincular_Agencias_Stock_ABM" << int(F::Error);
+    }
+    void unaPreVinculacionRechazadaQuedaComoEstaba()
+    {
+        namespace I = tst_PreVinculoModelosInterno;
+        QFETCH(bool, anular);
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        PlanificacionDePrueba p;
+        auto d = I::Abrir(p, "4007");
+        QVERIFY(Usuario::Mostrar(d.get()));
+        const auto division = [&] {
+            QStringList r;
+            for (int lado : {0, 1})
+                for (I::E e : {I::E::Stock, I::E::Seleccionada, I::E::Asignada})
+                    r << I::Butacas(*d, lado, e).join(',');
+            return r;
+        };
+        const QStringList antes = division();
+        const auto huellas = p.servidor.Huellas();
+        const QString mensaje = "Otro planificador cambió la Pre-Vinculación";
+        Pruebas::LimpiarGanchos();
+        if (anular)
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma));
+            QVERIFY(Usuario::Pulsar(anular ? d->cmdAnular : d->cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (anular ? QStringList{"¿ Desea anular la Pre-Vinculación de los modelos de la Empresa ZOL ?", mensaje}
+                         : QStringList{mensaje}));
+        QVERIFY(d->isVisible());
+        QCOMPARE(division(), antes);
+        QCOMPARE(p.servidor.Huellas(), huellas);
     }
 
     // With both maps drawn the dialog, frame included, fits the work area

@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "CatalogosDePrueba.h"
+#include <optional>
+
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "planning/routes/frmRecorridos.h"
@@ -300,6 +302,111 @@ private Q_SLOTS:
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(
             p.app, Llamada("Recorridos_InActivar").Texto("ZOL").Texto("117").Texto(" ").Texto("0"), {"Error", "Msg"});
         QCOMPARE(r.Codigo(), 3);
+    }
+
+    // The user types why journey 117 goes inactive and presses Aceptar;
+    // another planner inactivated it meanwhile, or the server fails: its
+    // message alone, the dialog open with the comment typed, the journey as
+    // the other planner left it.
+    void unaInactivacionRechazadaConservaElComentario_data()
+    {
+        QTest::addColumn<bool>("otroPlanificador");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("otro planificador la inactivó") << true << "Error: El recorrido 117 ya está inactivo";
+        QTest::newRow("un error del servidor") << false << "Se interrumpió la conexión con el servidor";
+    }
+    void unaInactivacionRechazadaConservaElComentario()
+    {
+        QFETCH(bool, otroPlanificador);
+        QFETCH(QString, mensaje);
+        CatalogosDePrueba p;
+        frmRecorridosAnular d;
+        d.Empresa = "ZOL Zolm Bus";
+        d.Codigo = "117";
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(Usuario::Escribir(d.txtComentario, "Obras en la ruta 2"));
+        Pruebas::LimpiarGanchos();
+        {
+            AntesDeLlamada otro("Recorridos_InActivar", [&] {
+                p.Sql("UPDATE RecorridosDatos SET Inactivo = 1, InactivoComentario = 'Desvío' WHERE Recorrido = 117");
+            });
+            std::optional<RechazoServidor> falla;
+            if (!otroPlanificador)
+                falla.emplace("Recorridos_InActivar", mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(d.cmdAceptar));
+            QCOMPARE(otro.Veces(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.GetExito());
+        QCOMPARE(d.txtComentario->text(), QString("Obras en la ruta 2"));
+        QCOMPARE(p.Valor("SELECT Inactivo || InactivoComentario FROM RecorridosDatos WHERE Recorrido = 117"), QString("1Desvío"));
+    }
+
+    // From the list the user deletes a free journey (962, on its own route)
+    // or activates inactive 117: a click on its row, the button, Yes; the
+    // server refuses (a model took 962 meanwhile; another planner activated
+    // 117): the question and the refusal, the journey as it stands.
+    void borrarYActivarRechazados_data()
+    {
+        QTest::addColumn<bool>("activar");
+        QTest::addColumn<QStringList>("mostrados");
+        QTest::newRow("eliminar") << false << QStringList{"¿Está seguro de eliminar al recorrido seleccionado?",
+                                                          "Un modelo usa el recorrido"};
+        QTest::newRow("activar") << true << QStringList{"¿Desea Activar el recorrido: 117?",
+                                                        "Error: El recorrido 117 ya está activo"};
+    }
+    void borrarYActivarRechazados()
+    {
+        QFETCH(bool, activar);
+        QFETCH(QStringList, mostrados);
+        CatalogosDePrueba p;
+        const QString codigo = activar ? "117" : "962";
+        if (activar) {
+            p.Sql("UPDATE RecorridosDatos SET Inactivo = 1, InactivoComentario = 'Obras' WHERE Recorrido = 117");
+        } else {
+            LoteLlamadas lote;
+            lote << Llamada("Rutas_Items_Tmp_Limpia");
+            const QStringList paradas{"101", "102"};
+            for (int i = 0; i < 2; ++i)
+                lote << Llamada("Rutas_Items_Tmp_Alta").Texto("ZOL").Texto("N3").Texto(QString::number(i + 1)).Texto(paradas[i]).Numero(i * 30.0, 3);
+            lote << Llamada("Rutas_Alta").Texto("ZOL").Texto("N3").Numero(30, 3).Texto("Nueva").Texto("1")
+                 << Llamada("Recorridos_Items_Tmp_Limpia")
+                 << Llamada("Recorridos_Items_Tmp_Alta2").Texto("1").Texto("101").Texto("0").Numero(0, 3).Texto("0")
+                 << Llamada("Recorridos_Items_Tmp_Alta2").Texto("2").Texto("102").Texto("40").Numero(30, 3).Texto("0")
+                 << Llamada("Recorridos_Alta3").Texto("ZOL").Texto("962").Texto("N3").Numero(30, 3).Texto("").Texto("0");
+            QVERIFY(RespuestaGrabacion::Grabar(p.app, lote).Aceptada());
+        }
+        frmRecorridos lista;
+        lista.Empresa = "ZOL Zolm Bus";
+        QVERIFY(Usuario::Mostrar(&lista));
+        QVERIFY(Usuario::Escribir(lista.Co_PtoEmb, "101"));
+        QVERIFY(Usuario::Tab());
+        if (activar)
+            QVERIFY(Usuario::Clic(lista.chkInActivo));
+        QVERIFY(Usuario::Pulsar(lista.B_Buscar));
+        const int fila = FilaDe(lista.Gr_CodReRuK, codigo);
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(lista.Gr_CodReRuK, 1, fila));
+        const QString guardado = "SELECT count(*) || '|' || coalesce(max(d.Inactivo), '') FROM Recorridos r LEFT JOIN RecorridosDatos d "
+                                 "USING (Recorrido) WHERE r.Recorrido = " + codigo;
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            AntesDeLlamada otro("Recorridos_InActivar", [&] {
+                p.Sql("UPDATE RecorridosDatos SET Inactivo = 0, InactivoComentario = '' WHERE Recorrido = 117");
+            });
+            std::optional<RechazoServidor> modelo;
+            if (!activar)
+                modelo.emplace("Recorridos_Eliminar", "Un modelo usa el recorrido", RechazoServidor::Forma::Respuesta, 3);
+            QVERIFY(Usuario::Pulsar(activar ? lista.cmdActivar : lista.cmdEliminar));
+            QCOMPARE(otro.Veces(), activar ? 1 : 0);
+            if (modelo)
+                QCOMPARE(modelo->Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), mostrados);
+        QCOMPARE(p.Valor(guardado), QString("1|0"));
+        QVERIFY(lista.isVisible());
     }
 
     void laBusquedaPasaLosPuntosEnSuLugar()

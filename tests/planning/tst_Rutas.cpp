@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "CatalogosDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/routes/frmRutas.h"
 #include "planning/routes/frmRutasABM.h"
 #include "platform/fpText.h"
@@ -270,6 +272,97 @@ private Q_SLOTS:
         const RespuestaGrabacion r = RespuestaGrabacion::Grabar(p.app, lote);
         QVERIFY(r.EstadoRespuesta() != RespuestaGrabacion::Estado::SinRespuesta);
         QCOMPARE(r.Codigo(), codigo);
+    }
+
+    // The user types a new route (its code, its comment, three stops clicked
+    // in the list and put in, two distances) or changes a distance of route
+    // 40, then Agregar; the server refuses: its message alone, the editor as
+    // the user left it, nothing stored; the next Agregar stores it.
+    void unaRutaRechazadaQuedaComoLaEscribioElUsuario_data()
+    {
+        QTest::addColumn<bool>("nueva");
+        QTest::addColumn<int>("forma");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("nueva, con su respuesta") << true << int(F::Respuesta);
+        QTest::newRow("nueva, por un error") << true << int(F::Error);
+        QTest::newRow("modificada, con su respuesta") << false << int(F::Respuesta);
+    }
+    void unaRutaRechazadaQuedaComoLaEscribioElUsuario()
+    {
+        QFETCH(bool, nueva);
+        QFETCH(int, forma);
+        CatalogosDePrueba p;
+        auto e = nueva ? Editor(QString(), 0) : Editor();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        vaSpread* g = e->grdRutas;
+        if (nueva) {
+            QVERIFY(Usuario::Escribir(e->txtRuta, "R7"));
+            QVERIFY(Usuario::Escribir(e->txtComentarios, "Retiro - Pilar"));
+            for (const char* c : {"101", "102", "103"})
+                QVERIFY(Usuario::ClicCelda(e->grdLocalidadesDisponibles, 2, FilaQueEmpieza(e->grdLocalidadesDisponibles, 2, c)));
+            QVERIFY(Usuario::Pulsar(e->cmdAgregarParadasAbajo));
+            QVERIFY(Usuario::EscribirEnCelda(g, 3, 2, "12.5"));
+            QVERIFY(Usuario::EscribirEnCelda(g, 3, 3, "30.25"));
+        } else {
+            QVERIFY(Usuario::EscribirEnCelda(g, 3, 3, "77"));
+        }
+        const auto tipeado = [&] {
+            return QStringList{e->txtRuta->text(), e->txtComentarios->text(), Codigos(g).join(','), Columna(g, 3).join(','),
+                               e->lblDistancia->text()};
+        };
+        const QStringList antes = tipeado();
+        if (nueva)
+            QCOMPARE(antes.mid(2), (QStringList{"101,102,103", "0.000,12.5,30.25", "42.750"}));
+        const QString ruta = nueva ? "R7" : "40";
+        const QString guardada = "SELECT count(*) || '|' || coalesce(group_concat(Parada || ':' || Distancia, ','), '') FROM "
+                                 "(SELECT * FROM RutasItems WHERE Empresa = 'ZOL' AND Ruta = '" + ruta + "' ORDER BY Orden)";
+        const QString cabecera = "SELECT count(*) || '|' || coalesce(max(Distancia), '') FROM RutasEmpresas WHERE Empresa = 'ZOL' "
+                                 "AND Ruta = '" + ruta + "'";
+        const QString itemsAntes = p.Valor(guardada), cabeceraAntes = p.Valor(cabecera);
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r("Rutas_Alta", "Otro planificador inactivó la parada 102", RechazoServidor::Forma(forma));
+            QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Otro planificador inactivó la parada 102"});
+        QVERIFY(e->isVisible());
+        QCOMPARE(tipeado(), antes);
+        QCOMPARE(p.Valor(guardada), itemsAntes);
+        QCOMPARE(p.Valor(cabecera), cabeceraAntes);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QTRY_VERIFY(!e->isVisible());
+        if (nueva)
+            QCOMPARE(p.Valor(guardada), QString("3|101:0,102:12.5,103:30.25"));
+        else
+            QCOMPARE(p.Valor("SELECT Distancia FROM RutasItems WHERE Empresa = 'ZOL' AND Ruta = '40' AND Orden = 3"), QString("77"));
+    }
+
+    // The user deletes a free route from the list; another planner makes a
+    // journey on it meanwhile, and the server refuses: its message alone, the
+    // route stays, listed.
+    void unBorradoQueElServidorRechaza()
+    {
+        CatalogosDePrueba p;
+        frmRutas lista;
+        lista.Empresa = "ZOL";
+        QVERIFY(Usuario::Mostrar(&lista));
+        const int fila = FilaQueEmpieza(lista.GR_MaeRut, 1, "40");
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(lista.GR_MaeRut, 1, fila));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        {
+            RechazoServidor r("Rutas_Eliminar", "La ruta fue utilizada en un recorrido");
+            QVERIFY(Usuario::Pulsar(lista.cmdEliminar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{"¿Está seguro de borrar la ruta seleccionada?", "La ruta fue utilizada en un recorrido"}));
+        QCOMPARE(p.Valor("SELECT count(*) FROM RutasEmpresas WHERE Empresa = 'ZOL' AND Ruta = '40'"), QString("1"));
+        QVERIFY(FilaQueEmpieza(lista.GR_MaeRut, 1, "40") > 0);
     }
 
     void unaParadaInactivaDeLaRutaConservaSuTexto()

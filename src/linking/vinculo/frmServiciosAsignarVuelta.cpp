@@ -360,8 +360,11 @@ void frmServiciosAsignarVuelta::Vincular(int fila)
         Plataforma::MsgBox(QStringLiteral("Error al actualizar la historia del servicio."), vb::vbCritical, kAtencion, this);
         break;
     case 4: Plataforma::MsgBox(QStringLiteral("Error modificando el servicio de Vuelta."), vb::vbCritical, kAtencion, this); break;
+    case -1:
+        // A failed call stored nothing and the driver's message said why: the window stays.
+        return;
     default:
-        // A failed call or an unknown answer stored nothing known: the window stays.
+        // An unknown answer stored nothing known: the window stays.
         Plataforma::MsgBox(QStringLiteral("Se produjo un error al vincular los servicios."), vb::vbCritical, kAtencion, this);
         return;
     }
@@ -398,6 +401,7 @@ void frmServiciosAsignarVuelta::Desvincularlos()
     case 3:
         Plataforma::MsgBox(QStringLiteral("Error al actualizar la historia del servicio."), vb::vbCritical, kAtencion, this);
         break;
+    case -1: break;   // the driver's message said why
     default:
         Plataforma::MsgBox(QStringLiteral("Se produjo un error al desvincular los servicios."), vb::vbCritical, kAtencion, this);
         break;

@@ -298,12 +298,10 @@ void frmModelosAsignarVuelta::Guardar()
             pregunta += QStringLiteral("\rSe eliminara la vinculacion actual al servicio ") + ModeloVueltaCodigo;
         if (Plataforma::MsgBox(pregunta, vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
             return;
-        // A refused pairing changed nothing: the dialog stays for another choice.
+        // A refused pairing changed nothing: the driver's message said why, and the dialog stays for another choice.
         if (app.EjecutarSQL(Llamada(QStringLiteral("Modelos_IdaVuelta_Vincular")).Texto(m_empresa).Texto(Modelo).Texto(vuelta).Texto(app.Usuario))
-            == -1) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("No se vincularon los servicios."));
+            == -1)
             return;
-        }
         Plataforma::MsgBox(QStringLiteral("Se vincularon los servicios correctamente."), vb::vbInformation);
         ModeloVueltaCodigo = vuelta;
         ModeloVueltaHora = hora;
@@ -319,10 +317,8 @@ void frmModelosAsignarVuelta::Guardar()
                             .Texto(m_empresa.trimmed())
                             .Texto(txtCodigo->text().trimmed())
                             .Texto(app.Usuario))
-        == -1) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se desvincularon los servicios."));
+        == -1)
         return;
-    }
     Plataforma::MsgBox(QStringLiteral("Se desvincularon los servicios correctamente."), vb::vbInformation);
     ModeloVueltaCodigo.clear();
     ModeloVueltaHora.clear();

@@ -8,6 +8,7 @@
 #include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "frmInfoCaracteristicaABM.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -112,10 +113,12 @@ void frmInfoCaracteristica::AnularCaracteristica(bool anular)
     }
     if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("Caracteristica")))
         return;
-    Aplicacion()->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
-                                          .Texto(Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()))
-                                          .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
-                                          .Texto(Aplicacion()->Usuario));
+    // A refusal (another planner changed it meanwhile) is shown; the list then shows the row as it stands.
+    RespuestaGrabacion::Grabar(*Aplicacion(), Llamada(QStringLiteral("Servicios_Info_Caract_Baja"))
+                                                  .Texto(Dato(QStringLiteral("Codigo"), grdCaracteristica->ActiveRow()))
+                                                  .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
+                                                  .Texto(Aplicacion()->Usuario))
+        .Informar(QStringLiteral("No se pudo cambiar la característica"));
     CargarGrillaCaracteristicas();
 }
 

@@ -7,6 +7,7 @@
 #include "CatalogosPlanificacion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "frmInfoCaracteristica.h"
 #include "frmInfoPlantillasABM.h"
 #include "platform/CuadroCombo.h"
@@ -164,11 +165,13 @@ void frmInfoPlantillas::AnularPlantilla(bool anular)
     if (!CatalogosPlanificacion::ConfirmarAnular(anular, QStringLiteral("plantilla")))
         return;
     const int fila = grdPlantilla->ActiveRow();
-    Aplicacion()->ConsultarSQL(Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))
-                                          .Texto(Dato(QStringLiteral("Empresa"), fila))
-                                          .Texto(Dato(QStringLiteral("Codigo"), fila))
-                                          .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
-                                          .Texto(Aplicacion()->Usuario));
+    // A refusal (another planner changed it meanwhile) is shown; the list then shows the row as it stands.
+    RespuestaGrabacion::Grabar(*Aplicacion(), Llamada(QStringLiteral("Servicios_Info_Plantillas_Baja"))
+                                                  .Texto(Dato(QStringLiteral("Empresa"), fila))
+                                                  .Texto(Dato(QStringLiteral("Codigo"), fila))
+                                                  .Texto(anular ? QStringLiteral("1") : QStringLiteral("0"))
+                                                  .Texto(Aplicacion()->Usuario))
+        .Informar(QStringLiteral("No se pudo cambiar la plantilla"));
     CargarGrillaPlantillas();
 }
 
