@@ -42,6 +42,29 @@ struct Medidas {
     int LineasPorPagina() const { return std::max(1, int((alto - altoEncabezado - altoPie) / altoLinea)); }
 };
 
+// A text wider than the room it has, broken between words into lines that
+// fit; one word longer than the room keeps a line of its own (and is cut
+// when drawn). A text that fits is kept as written.
+QStringList Partir(const QString& texto, const QFontMetricsF& fm, double ancho)
+{
+    if (fm.horizontalAdvance(texto) <= ancho)
+        return {texto};
+    QStringList lineas;
+    QString actual;
+    for (const QString& palabra : texto.split(u' ', Qt::SkipEmptyParts)) {
+        const QString junto = actual.isEmpty() ? palabra : actual + u' ' + palabra;
+        if (!actual.isEmpty() && fm.horizontalAdvance(junto) > ancho) {
+            lineas << actual;
+            actual = palabra;
+        } else {
+            actual = junto;
+        }
+    }
+    if (!actual.isEmpty() || lineas.isEmpty())
+        lineas << actual;
+    return lineas;
+}
+
 double LeerNumero(const QString& valor, bool* ok)
 {
     return QLocale::c().toDouble(valor.trimmed(), ok);
@@ -253,20 +276,37 @@ bool ImpresionReporte::Imprimir(QPagedPaintDevice* dispositivo) const
     const Medidas medidas(m_def, dispositivo);
     const int porPagina = medidas.LineasPorPagina();
 
+    // A group header or a text line too wide for the page goes on over as
+    // many lines as it needs instead of being cut.
+    QList<Linea> lineas;
+    for (const Linea& l : m_lineas) {
+        if (l.tipo != Linea::Tipo::Grupo && l.tipo != Linea::Tipo::Texto) {
+            lineas << l;
+            continue;
+        }
+        const QFontMetricsF fm(l.tipo == Linea::Tipo::Grupo ? medidas.negrita : medidas.letra, dispositivo);
+        const double ancho = medidas.ancho - 4 * medidas.mm * l.nivel - 2 * medidas.mm;
+        for (const QString& parte : Partir(l.texto, fm, ancho)) {
+            Linea continua = l;
+            continua.texto = parte;
+            lineas << continua;
+        }
+    }
+
     // A group header or a totals label never ends a page: it moves to the next
     // with what it heads.
     QList<QList<Linea>> paginas;
     QList<Linea> pagina;
-    for (int i = 0; i < m_lineas.size(); ++i) {
-        const Linea& l = m_lineas[i];
+    for (int i = 0; i < lineas.size(); ++i) {
+        const Linea& l = lineas[i];
         const bool encabeza = l.tipo == Linea::Tipo::Grupo || (l.tipo == Linea::Tipo::Total && l.celdas.isEmpty());
-        const bool huerfano = pagina.size() == porPagina - 1 && encabeza && i + 1 < m_lineas.size() &&
+        const bool huerfano = pagina.size() == porPagina - 1 && encabeza && i + 1 < lineas.size() &&
                               !pagina.isEmpty();
         if (pagina.size() == porPagina || huerfano) {
             paginas << pagina;
             pagina.clear();
         }
-        pagina << m_lineas[i];
+        pagina << l;
     }
     paginas << pagina;
 

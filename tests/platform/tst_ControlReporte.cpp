@@ -289,6 +289,40 @@ private Q_SLOTS:
         QCOMPARE(texto.contains(QChar(0x2026)), !entero);
     }
 
+    // A group header or a closing text wider than the page goes on over the
+    // next line, whole; one that fits stays on its line as written.
+    void unEncabezadoDeGrupoLargoSigueEnLaLineaSiguiente_data()
+    {
+        QTest::addColumn<QString>("recorrido");
+        QTest::newRow("cabe") << "RET - COR";
+        QTest::newRow("no cabe") << QString("Retiro - Rosario - Córdoba - ").repeated(6) + "Jujuy";
+    }
+    void unEncabezadoDeGrupoLargoSigueEnLaLineaSiguiente()
+    {
+        QFETCH(QString, recorrido);
+        DefinicionReporte d;
+        QVERIFY(DefinicionReporte::Leer(R"json({
+          "titulo": "Control", "procedimiento": "P",
+          "columnas": [ { "campo": "Nombre", "titulo": "Apellido y Nombres", "ancho": 16 } ],
+          "grupos": [ { "campo": "Id", "titulo": "Formulario {Id} - {Recorrido} - Unidad {Unidad}" } ],
+          "pie": ["Firma del responsable: ____________"] })json", &d, nullptr));
+        TablaReporte t;
+        t.columnas = {"Id", "Recorrido", "Unidad", "Nombre"};
+        t.filas << QStringList{"82", recorrido, "1015", "Herrera, Raúl"};
+        const ImpresionReporte impresion(d, t, {}, QDate());
+        const QString archivo = m_carpeta.filePath("grupo.pdf");
+        {
+            QPdfWriter pdf(archivo);
+            pdf.setPageLayout(impresion.Diseno());
+            QVERIFY(impresion.Imprimir(&pdf));
+        }
+        const QString texto = Pruebas::TextoDePdf(archivo).simplified();
+        const QString titulo = QStringLiteral("Formulario 82 - %1 - Unidad 1015").arg(recorrido).simplified();
+        QVERIFY2(texto.contains(titulo), qPrintable(titulo + " no está en: " + texto));
+        QVERIFY2(texto.contains("Firma del responsable: ____________"), qPrintable(texto));
+        QVERIFY(!texto.contains(QChar(0x2026)));
+    }
+
     void laVentanaMuestraLaVistaPreviaMaximizada()
     {
         ControlReporte c;
