@@ -453,6 +453,10 @@ private Q_SLOTS:
         Base c;
         const QDate hoy = RelojSistema::Hoy();
         const int mes = hoy.month(), anio = hoy.year();
+        // Neither driver works a service this month: a state over one asks first.
+        for (const char* rol : {"Chofer1", "Chofer2", "Azafata"})
+            c.Sql(QStringLiteral("UPDATE Servicios SET %1 = NULL WHERE %1 IN (1073, 1075)").arg(QLatin1String(rol)));
+        c.Sql(QStringLiteral("DELETE FROM ServiciosTramosPersonal WHERE Legajo IN (1073, 1075)"));
         auto d = Calendario(mes, anio);
         const int f1 = FilaLegajo(*d, QStringLiteral("1073")), f2 = FilaLegajo(*d, QStringLiteral("1075"));
         QVERIFY(f1 > 0 && f2 > 0);
@@ -568,7 +572,7 @@ private Q_SLOTS:
     // nothing is stored and the month stays painted and editing.
     void unEstadoSobreUnServicioAsignado()
     {
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         const QDate dia(hoy.year(), hoy.month(), 15);
         const auto h = [&](int dias, int hora, int minuto) { return QDateTime(dia.addDays(dias), QTime(hora, minuto)); };
         struct Caso {
@@ -651,7 +655,7 @@ private Q_SLOTS:
     // procedure's own check the same way.
     void elMesRechazadoPorElServidor()
     {
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         const QString desde = QDate(hoy.year(), hoy.month(), 1).toString(Qt::ISODate);
         for (const bool propio : {false, true}) {
             Base c;
@@ -979,7 +983,7 @@ private Q_SLOTS:
     void aplicarUnaPlantillaSobreOtrosEstadosPregunta()
     {
         Base c;
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = RelojSistema::Hoy();
         auto d = Calendario(hoy.month(), hoy.year());
         vaSpread* g = d->grdFrancos;
         const int primera = frmDiagramaFrancos::kFilaPersonal;
