@@ -167,13 +167,13 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
     {
         vaSpread::Llenado llenado(g);
         QByteArray utf8;
-        while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
+        LectorFilas lector(*this, columnas);
+        while (lector.Siguiente()) {
             const int filas = llenado.AgregarFila();
             if (q.ProgresoActivo)
                 q.ProgresoActivo->setValue(filas);
             for (int k = 1; k <= n; ++k) {
-                const ColumnaConsulta& c = columnas[k - 1];
-                const QByteArrayView valor = ValorDeCelda(LeerCaracteres(k, c.tipo, c.largo), casillas.value(k), mr);
+                const QByteArrayView valor = ValorDeCelda(lector.Caracteres(k), casillas.value(k), mr);
                 if (Plataforma::EsAscii(valor.data(), valor.size())) {
                     llenado.Texto(k, valor);
                 } else {
