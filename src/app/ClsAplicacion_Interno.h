@@ -61,7 +61,7 @@ struct ClsAplicacion::Interno {
     // when aceptaAviso). Otherwise the driver's messages are shown (without
     // deadlocks unless completo) and a batch is rolled back.
     bool Correr(const QString& sql, bool aceptaAviso, bool completo);
-    bool Consultar(const QString& sql, int largoNombres);
+    bool Consultar(const QString& sql, int largoNombres, DestinoFilas* destino = nullptr);
     // Column count of the result the statement stands on.
     int ContarColumnas();
     // Name (cut to largoNombre), ODBC 2 type and length of a result column.
@@ -83,8 +83,9 @@ struct ClsAplicacion::Interno {
         default: return tipoSQL;
         }
     }
-    // Loads the result set the statement stands on; true when it had rows.
-    bool CargarResultado(int columnas, int largoNombres);
+    // Loads the result set the statement stands on (its rows to `destino`
+    // when given); true when it had rows.
+    bool CargarResultado(int columnas, int largoNombres, DestinoFilas* destino = nullptr);
     // One column of the fetched row as text, by the conversion rules of its SQL type.
     QString ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo);
     // The same, written over `valor`: valid until the next read.

@@ -189,7 +189,7 @@ ColumnaConsulta ClsAplicacion::Interno::DescribirColumna(int columna, int largoN
     return c;
 }
 
-bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
+bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres, DestinoFilas* destino)
 {
     QVector<ColumnaConsulta> descritas;
     QVector<bool> esCheck;
@@ -199,20 +199,26 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
         esCheck << (descritas.last().nombre.left(3).toUpper() == QLatin1String("CHK"));
     }
     resultado.Reiniciar(descritas);
+    if (destino)
+        destino->Columnas(resultado.Nombres());
     MatrizTexto& datos = resultado.Datos();
     int filas = 0;
     LectorFilas lector(*this, descritas);
     while (lector.Siguiente()) {
-        datos.AgregarFila();
+        if (!destino)
+            datos.AgregarFila();
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
             QByteArrayView leido = lector.Caracteres(c);
             if (esCheck.at(c - 1) && (leido == "S" || leido == "N"))
                 leido = leido == "S" ? "1" : "0";
-            datos.FijarValorCp1252(c, filas, leido);
+            if (destino)
+                destino->Valor(leido);
+            else
+                datos.FijarValorCp1252(c, filas, leido);
         }
     }
-    resultado.SetFilaActual(filas > 0 ? 1 : 0);
+    resultado.SetFilaActual(filas > 0 && !destino ? 1 : 0);
     return filas > 0;
 }
 
