@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "RechazoServidor.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/CuadroCombo.h"
@@ -30,33 +32,6 @@ class PruebaReintegrosServicio : public QObject {
         w->Agencia = agencia;
         w->Cargar();
         return w;
-    }
-
-    // A grid of the list's headers, one row per voucher "Impreso Pagado CerroVuelta Autorizado ARendir".
-    static void Llenar(frmReintegrosServicio& w, const QStringList& vales)
-    {
-        vaSpread* g = w.grdReintegros;
-        const QStringList cabeceras = {"Empresa", "Numero", "Personal", "Emp Legajo", "Legajo", "Autorizado", "A Rendir",
-                                       "Impreso", "Anul", "Pagado", "CerroVuelta", "Ajuste De"};
-        g->SetMaxCols(int(cabeceras.size()));
-        g->SetMaxRows(int(vales.size()));
-        for (int k = 0; k < cabeceras.size(); ++k)
-            g->SetText(k + 1, 0, cabeceras[k]);
-        for (int f = 1; f <= vales.size(); ++f) {
-            const QStringList v = vales[f - 1].split(u' ');
-            const QStringList fila = {"ZOL", QString::number(f), "Pérez, Juan", "ZOL", "1039", v[3], v[4], v[0], "0", v[1], v[2], ""};
-            for (int k = 0; k < fila.size(); ++k)
-                g->SetText(k + 1, f, fila[k]);
-        }
-        w.FormatearGrilla();
-    }
-
-    static void Seleccionar(frmReintegrosServicio& w, const QList<int>& filas, int activa)
-    {
-        w.grdReintegros->SetActiveCell(2, activa);
-        for (int f = 1; f <= w.grdReintegros->MaxRows(); ++f)
-            w.grdReintegros->SetFilaSeleccionada(f, filas.contains(f));
-        w.ActualizarSeleccion();
     }
 
     static QString Numero(const ValesDePrueba& b, const QString& donde)
@@ -85,8 +60,8 @@ class PruebaReintegrosServicio : public QObject {
     // The list searched as a user searches it: the numbers typed, paid ones shown.
     static bool Buscar(frmReintegrosServicio& w, int desde, int hasta, bool pagados)
     {
-        return Usuario::Mostrar(&w) && Usuario::EscribirSobre(w.fpReintegroDesde, QString::number(desde)) && Usuario::Tab()
-            && Usuario::EscribirSobre(w.fpReintegroHasta, QString::number(hasta)) && Usuario::Tab()
+        return Usuario::Mostrar(&w) && Usuario::Completar(w.fpReintegroDesde, QString::number(desde))
+            && Usuario::Completar(w.fpReintegroHasta, QString::number(hasta))
             && (!pagados || Usuario::Pulsar(w.chkMostrarPagados)) && Usuario::Pulsar(w.cmdBuscar);
     }
 
@@ -181,11 +156,12 @@ private slots:
         b.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND SubSistema = "
                              "(SELECT SubSistema FROM Seguridad_SubSistemas WHERE Descripcion = 'Reintegros')"));
         b.seguridad.CargarColleccionesPermisos();
+        const int n = Fijar(b, {"I 1 100.00 0 0", "P 1 80.00 10.00 0"});
         auto sin = Lista(frmReintegrosServicio::Busqueda);
-        Llenar(*sin, {"1 0 0 100.00 0", "1 1 0 80.00 10.00"});
-        Seleccionar(*sin, {1}, 1);
+        QVERIFY(Buscar(*sin, n, n + 1, true));
+        QVERIFY(Elegir(*sin, 1, 1, 1));
         QVERIFY(!sin->cmdPagar->isEnabled());
-        Seleccionar(*sin, {2}, 2);
+        QVERIFY(Elegir(*sin, 2, 2, 2));
         QVERIFY(!sin->cmdRendir->isEnabled());
         QVERIFY(!sin->cmdPagarExtraordinario->isEnabled());
     }
@@ -208,11 +184,10 @@ private slots:
         QFETCH(QString, mensaje);
         ValesDePrueba b;
         auto w = Lista(frmReintegrosServicio::Busqueda);
+        QVERIFY(Usuario::Mostrar(w.get()));
         // Only the service date "from": a half range is not used.
-        w->fpFechaServicioDesde->SetFecha(RelojSistema::Hoy());
-        w->fpReintegroDesde->SetValor(desde);
-        w->fpReintegroHasta->SetValor(hasta);
-        w->cmdBuscar->click();
+        QVERIFY(Usuario::Completar(w->fpFechaServicioDesde, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Buscar(*w, desde, hasta, false));
         QCOMPARE(Pruebas::TextosMostrados().value(0), mensaje);
         if (mensaje.isEmpty()) {
             const int sinPagados = b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado IN ('E', 'I')"));
@@ -227,20 +202,22 @@ private slots:
     void impresionConRechazoPosterior()
     {
         ValesDePrueba b;
-        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E'"));
-        const QString c = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Numero > ") + a);
+        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Tipo <> 'GU' AND EXISTS (SELECT 1 FROM PersonalReintegros x "
+                                                   "WHERE x.Empresa = 'RPA' AND x.Numero = PersonalReintegros.Numero + 1 AND x.Estado = 'E' "
+                                                   "AND x.Tipo <> 'GU')"));
+        QVERIFY2(!a.isEmpty(), "the demo has no two consecutive issued vouchers of RPA");
+        const QString c = QString::number(a.toInt() + 1);
         auto w = Lista(frmReintegrosServicio::Busqueda);
         w->ServicioEmpresa = QStringLiteral("RPA");
         w->ObjetoCrystal = &b.reporte;
-        w->fpReintegroDesde->SetValor(a.toInt());
-        w->fpReintegroHasta->SetValor(c.toInt());
-        w->cmdBuscar->click();
-        QVERIFY(w->grdReintegros->MaxRows() >= 2);
+        QVERIFY(Buscar(*w, a.toInt(), a.toInt() + 1, false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 2);
+        QCOMPARE(w->grdReintegros->GetText(GrillaVales_Columna(*w, "Numero"), 2).trimmed(), c);
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'RPA' AND Numero = ") + c);
         const int filas = w->grdReintegros->MaxRows();
-        Seleccionar(*w, {1, filas}, 1);
+        QVERIFY(Elegir(*w, 1, 2, 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdImprimir->click();
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El reintegro ") + c + QStringLiteral(" se encuentra anulado"));
         QVERIFY(!QFile::exists(b.Pdf()));
         QCOMPARE(w->grdReintegros->MaxRows(), filas);
@@ -250,17 +227,19 @@ private slots:
     void impresionDeDosVales()
     {
         ValesDePrueba b;
-        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E'"));
-        const QString c = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Numero > ") + a);
+        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Tipo <> 'GU' AND EXISTS (SELECT 1 FROM PersonalReintegros x "
+                                                   "WHERE x.Empresa = 'RPA' AND x.Numero = PersonalReintegros.Numero + 1 AND x.Estado = 'E' "
+                                                   "AND x.Tipo <> 'GU')"));
+        QVERIFY2(!a.isEmpty(), "the demo has no two consecutive issued vouchers of RPA");
+        const QString c = QString::number(a.toInt() + 1);
         auto w = Lista(frmReintegrosServicio::Busqueda);
         w->ServicioEmpresa = QStringLiteral("RPA");
         w->ObjetoCrystal = &b.reporte;
-        w->fpReintegroDesde->SetValor(a.toInt());
-        w->fpReintegroHasta->SetValor(c.toInt());
-        w->cmdBuscar->click();
-        Seleccionar(*w, {1, w->grdReintegros->MaxRows()}, 1);
+        QVERIFY(Buscar(*w, a.toInt(), a.toInt() + 1, false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 2);
+        QVERIFY(Elegir(*w, 1, 2, 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdImprimir->click();
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro que quiere imprimir los reintegros seleccionados?"});
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE Empresa = 'RPA' AND Numero IN (%1, %2)"
                                          " AND ImpresoFecha IS NOT NULL AND ImpresoUsuario = 'SUPERV' AND Estado = 'I'").arg(a, c)),
@@ -380,15 +359,127 @@ private slots:
             QCOMPARE(otro->Veces(), 1);
     }
 
+    // The vouchers of one person of two companies, listed by "Ver x Legajo"
+    // from the board and both selected: the payment is refused before
+    // anything is asked or paid.
     void pagoDeDosEmpresas()
     {
         ValesDePrueba b;
+        const int n = Fijar(b, {"I 1 100.00 0 0"});
+        const QString rpa = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Tipo <> 'GU'"));
+        QVERIFY2(!rpa.isEmpty(), "the demo has no issued voucher of RPA");
+        const QString dia = Pruebas::HoySql(-20);
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 10:00:00' WHERE Empresa = 'ZOL' AND Numero = %2").arg(dia).arg(n));
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'I', ImpresoFecha = AltaFecha, AltaFecha = %1 || ' 11:00:00', "
+                             "(EmpresaLegajo, Legajo) = (SELECT EmpresaLegajo, Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND "
+                             "Numero = %2) WHERE Empresa = 'RPA' AND Numero = %3").arg(dia).arg(n).arg(rpa));
+        const QString fecha = RelojSistema::Hoy().addDays(-20).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                                     "PersonalReintegros WHERE Estado = 'P')"));
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        Llenar(*w, {"1 0 0 100.00 0", "1 0 0 50.00 0"});
-        w->grdReintegros->SetText(1, 2, QStringLiteral("RPA"));
-        Seleccionar(*w, {1, 2}, 1);
-        w->Pagar();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Seleccionó servicios que pertenecen a distintas empresas"});
+        QVERIFY(Buscar(*w, n, n, false));
+        QVERIFY(Elegir(*w, 1, 1, 1));
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosServicio"), [&](QWidget* v) {
+            auto* l = static_cast<frmReintegrosServicio*>(v);
+            QCOMPARE(l->TipoConsulta, int(frmReintegrosServicio::PorLegajo));
+            QVERIFY(Usuario::Mostrar(l));
+            QVERIFY(Usuario::Completar(l->fpFechaDesde, fecha) && Usuario::Completar(l->fpFechaHasta, fecha));
+            QVERIFY(Usuario::Pulsar(l->cmdBuscar));
+            QCOMPARE(l->grdReintegros->MaxRows(), 2);
+            QVERIFY(Elegir(*l, 1, 2, 1));
+            QVERIFY(l->cmdPagar->isEnabled());
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(l->cmdPagar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Seleccionó servicios que pertenecen a distintas empresas"});
+            visto = true;
+        });
+        QVERIFY(Usuario::Pulsar(w->cmdConsultaLegajo));
+        QVERIFY(visto);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                        "PersonalReintegros WHERE Estado = 'P')")),
+                 antes);
+    }
+
+    // The payment's own checks the lists make first: nothing selected, no
+    // paying agency, two companies, a voucher that is none. Nothing is paid.
+    void elServidorRechazaElPago_data()
+    {
+        QTest::addColumn<QStringList>("vales");  // "Empresa Numero"; "n" the ZOL voucher of the test
+        QTest::addColumn<QString>("agencia");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("ninguno") << QStringList{} << "RET001" << "No hay reintegros seleccionados";
+        QTest::newRow("sin agencia") << QStringList{"ZOL n"} << "" << "Falta la agencia que paga";
+        QTest::newRow("dos empresas") << QStringList{"ZOL n", "RPA r"} << "RET001" << "Seleccionó servicios que pertenecen a distintas empresas";
+        QTest::newRow("uno que no existe") << QStringList{"ZOL n", "ZOL 999999"} << "RET001" << "El reintegro 999999 no existe";
+    }
+    void elServidorRechazaElPago()
+    {
+        QFETCH(QStringList, vales);
+        QFETCH(QString, agencia);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const int n = Fijar(b, {"I 1 100.00 0 0"});
+        const QString rpa = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'I' AND Tipo <> 'GU'"));
+        QVERIFY2(!rpa.isEmpty(), "the demo has no printed voucher of RPA");
+        LoteLlamadas lote;
+        lote << Llamada(QStringLiteral("Personal_Reintegros_TmpDel"));
+        for (const QString& v : vales)
+            lote << Llamada(QStringLiteral("Personal_Reintegros_TmpIns"))
+                        .Texto(v.section(u' ', 0, 0))
+                        .Texto(v.section(u' ', 1).replace(QStringLiteral("n"), QString::number(n)).replace(QStringLiteral("r"), rpa));
+        lote << Llamada(QStringLiteral("Personal_Reintegros_Pagar3"))
+                    .Texto("ZOL").Texto(agencia).Texto("SUPERV").Texto("100").Texto("1").Texto("0").Texto("0").Texto("0");
+        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                                     "PersonalReintegros WHERE Estado = 'P')"));
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(b.app, lote);
+        QVERIFY(!r.Aceptada());
+        QCOMPARE(r.Mensaje(), mensaje);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                        "PersonalReintegros WHERE Estado = 'P')")),
+                 antes);
+    }
+
+    // The issue-date range of the search on both sides of its ends: two
+    // vouchers issued three days ago at 00:00 and today at 23:59.
+    void rangoDeFechas_data()
+    {
+        QTest::addColumn<int>("desde");  // days from today
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("hallados");  // of the two, "12" both, "" none
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el día del primero") << -3 << -3 << "1" << "";
+        QTest::newRow("el día anterior") << -4 << -4 << "" << "";
+        QTest::newRow("el día siguiente") << -2 << -2 << "" << "";
+        QTest::newRow("hasta hoy") << -3 << 0 << "12" << "";
+        QTest::newRow("hoy") << 0 << 0 << "2" << "";
+        QTest::newRow("hasta ayer") << -3 << -1 << "1" << "";
+        QTest::newRow("invertido") << 0 << -3 << "" << "La fecha de reintegro desde debe ser menor o igual que la fecha hasta";
+    }
+    void rangoDeFechas()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, hallados);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const int n = Fijar(b, {"E 0 100.00 0 0", "E 0 50.00 0 0"});
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 00:00:00' WHERE Empresa = 'ZOL' AND Numero = %2")
+                  .arg(Pruebas::HoySql(-3)).arg(n));
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 23:59:00' WHERE Empresa = 'ZOL' AND Numero = %2")
+                  .arg(Pruebas::HoySql()).arg(n + 1));
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        const QDate hoy = RelojSistema::Hoy();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Completar(w->fpFechaDesde, hoy.addDays(desde).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(w->fpFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QStringList numeros;
+        for (int f = 1; f <= w->grdReintegros->MaxRows(); ++f)
+            numeros << w->grdReintegros->GetText(GrillaVales_Columna(*w, "Numero"), f).trimmed();
+        QCOMPARE(numeros.contains(QString::number(n)), hallados.contains(u'1'));
+        QCOMPARE(numeros.contains(QString::number(n + 1)), hallados.contains(u'2'));
     }
 
     void anulacion_data()
@@ -406,14 +497,12 @@ private slots:
         ValesDePrueba b;
         const QString n = Numero(b, QStringLiteral("Empresa = 'ZOL' AND Estado = '") + estado + u'\'');
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        w->chkMostrarAnulados->setChecked(true);
-        w->chkMostrarPagados->setChecked(true);
-        w->fpReintegroDesde->SetValor(n.toInt());
-        w->fpReintegroHasta->SetValor(n.toInt());
-        w->cmdBuscar->click();
-        Seleccionar(*w, {1}, 1);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->chkMostrarAnulados));
+        QVERIFY(Buscar(*w, n.toInt(), n.toInt(), true));
+        QVERIFY(Elegir(*w, 1, 1, 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         if (!mensaje.isEmpty()) {
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
             return;
@@ -440,18 +529,14 @@ private slots:
         if (ajuste)
             b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AjusteDe = Numero - 1 WHERE Empresa = 'ZOL' AND Numero = ") + n);
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        w->show();
-        w->chkMostrarPagados->setChecked(true);
-        w->fpReintegroDesde->SetValor(n.toInt());
-        w->fpReintegroHasta->SetValor(n.toInt());
-        QTest::mouseClick(w->cmdBuscar, Qt::LeftButton);
+        QVERIFY(Buscar(*w, n.toInt(), n.toInt(), true));
         QCOMPARE(w->grdReintegros->MaxRows(), 1);
         const QString ajusteDe = w->grdReintegros->GetText(GrillaVales_Columna(*w, "Ajuste De"), 1);
         QCOMPARE(ajusteDe.isEmpty(), !ajuste);
-        Seleccionar(*w, {1}, 1);
+        QVERIFY(Elegir(*w, 1, 1, 1));
         QVERIFY(w->cmdCierreVuelta->isVisible() && w->cmdCierreVuelta->isEnabled());
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosCierreVuelta"), [](QWidget* v) { v->close(); });
-        QTest::mouseClick(w->cmdCierreVuelta, Qt::LeftButton);
+        QVERIFY(Usuario::Pulsar(w->cmdCierreVuelta));
         if (ajuste) {
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No puede realizar Cierre de Vuelta de un Ajuste."});
             QVERIFY(!Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmReintegrosCierreVuelta")));
@@ -491,7 +576,9 @@ private slots:
         if (cambio.isEmpty())
             rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Anular"), mensaje);
         else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Anular"), [&b, cambio, n] { b.Sql(cambio.arg(n)); });
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Anular"), [&b, cambio, n] {
+                b.Sql(QString(cambio).replace(QStringLiteral("%1"), QString::number(n)));
+            });
         const QString antes = b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdAnular));
