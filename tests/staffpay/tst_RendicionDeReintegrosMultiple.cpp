@@ -5,8 +5,6 @@
 // the bus put on a service, and every refusal of the server (its own,
 // reached through another user's change meanwhile, or any other), which
 // leaves the window as typed and nothing of this settlement behind.
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -46,42 +44,6 @@ class PruebaRendicionDeReintegrosMultiple : public QObject {
         w->Cargar();
         return w;
     }
-    // A combo cell's item chosen as a user does: a click on the cell's
-    // arrow opens its list, the arrows reach the item, Enter takes it.
-    static bool ElegirEnCelda(vaSpread* g, int col, int fila, const QString& item)
-    {
-        if (!Usuario::ClicCelda(g, col, fila))
-            return false;
-        const QRect celda = g->RectanguloCelda(col, fila);
-        const QPoint flecha = g->viewport()->mapFrom(g, QPoint(celda.right() - 4, celda.center().y()));
-        if (!Usuario::Clic(g->viewport(), flecha))
-            return false;
-        const QModelIndex lugar = g->model()->index(fila - 1, col - 1);
-        QComboBox* combo = nullptr;
-        if (!QTest::qWaitFor([&] {
-                combo = qobject_cast<QComboBox*>(g->indexWidget(lugar));
-                return combo && combo->view()->isVisible();
-            })) {
-            qWarning("the cell %d, %d opened no list", col, fila);
-            return false;
-        }
-        const int indice = combo->findText(item);
-        if (indice < 0) {
-            qWarning("the list of the cell %d, %d has no '%s'", col, fila, qPrintable(item));
-            return false;
-        }
-        QAbstractItemView* lista = combo->view();
-        for (int vueltas = 0; lista->isVisible() && lista->currentIndex().row() != indice && vueltas <= combo->count(); ++vueltas)
-            if (!Usuario::Tecla(QKeySequence(lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up)))
-                return false;
-        if (!Usuario::Tecla(QKeySequence(Qt::Key_Return)))
-            return false;
-        if (g->GetText(col, fila) != item) {
-            qWarning("the cell %d, %d shows '%s' where '%s' was chosen", col, fila, qPrintable(g->GetText(col, fila)), qPrintable(item));
-            return false;
-        }
-        return true;
-    }
     // An item as the user enters it: a row added with the button when the
     // grid has none free, its kind and receipt chosen, its amount and
     // comment typed, each cell left by Tab.
@@ -94,9 +56,9 @@ class PruebaRendicionDeReintegrosMultiple : public QObject {
             qWarning("row %d was not added (the grid has %d)", fila, g->MaxRows());
             return false;
         }
-        if (g->GetText(R::ColTipo, fila) != tipo && !ElegirEnCelda(g, R::ColTipo, fila, tipo))
+        if (g->GetText(R::ColTipo, fila) != tipo && !Usuario::ElegirEnCelda(g, R::ColTipo, fila, tipo))
             return false;
-        if (!comprobante.isEmpty() && !ElegirEnCelda(g, R::ColComprobante, fila, comprobante))
+        if (!comprobante.isEmpty() && !Usuario::ElegirEnCelda(g, R::ColComprobante, fila, comprobante))
             return false;
         return Usuario::EscribirEnCelda(g, R::ColImporte, fila, importe, QKeySequence(Qt::Key_Tab))
             && Usuario::EscribirEnCelda(g, R::ColComentario, fila, QStringLiteral("Ticket ") + QString::number(fila),
@@ -253,7 +215,7 @@ private slots:
         QVERIFY(Item(*w, 1, QStringLiteral("EFEC"), QString(), QStringLiteral("100")));
         QVERIFY(Item(*w, 2, QStringLiteral("COMP"), QStringLiteral("PE Peajes"), QStringLiteral("100")));
         Pruebas::LimpiarGanchos();
-        QVERIFY(ElegirEnCelda(w->grdRendiciones, R::ColTipo, 2, QStringLiteral("EFEC")));
+        QVERIFY(Usuario::ElegirEnCelda(w->grdRendiciones, R::ColTipo, 2, QStringLiteral("EFEC")));
         QVERIFY(Usuario::Tab());
         QCOMPARE(w->grdRendiciones->GetText(R::ColTipo, 2), QString());
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Ya seleccionó un Item en Efectivo."});
@@ -290,8 +252,8 @@ private slots:
         QVERIFY(Usuario::Mostrar(w.get()));
         vaSpread* g = w->grdRendiciones;
         if (tipo == QLatin1String("COMP")) {
-            QVERIFY(ElegirEnCelda(g, R::ColTipo, 1, tipo));
-            QVERIFY(ElegirEnCelda(g, R::ColComprobante, 1, QStringLiteral("PE Peajes")));
+            QVERIFY(Usuario::ElegirEnCelda(g, R::ColTipo, 1, tipo));
+            QVERIFY(Usuario::ElegirEnCelda(g, R::ColComprobante, 1, QStringLiteral("PE Peajes")));
         }
         QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, 1, tecleado, QKeySequence(Qt::Key_Tab)));
         const bool tomado = !guardado.isEmpty() || !mensaje.isEmpty();
