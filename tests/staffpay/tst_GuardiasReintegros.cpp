@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
+#include "CasosDeVales.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "app/RespuestaGrabacion.h"
@@ -345,15 +346,7 @@ private slots:
             QVERIFY(Usuario::Escribir(f, tecleado));
             QVERIFY(Usuario::Tab());
             if (guardado.isEmpty()) {
-                // Refused on leaving: a message, and the field keeps the focus, so
-                // "Aceptar" asks nothing and saves nothing.
-                QVERIFY(!Pruebas::TomarTextosMostrados().isEmpty());
-                QVERIFY(f->hasFocus());
-                Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                QVERIFY(Usuario::Pulsar(e->cmdAceptar));
-                QVERIFY(f->hasFocus());
-                QVERIFY(e->isVisible());
-                Pruebas::LimpiarGanchos();
+                QVERIFY(CasosDeVales::NoTomado(f, e->cmdAceptar));
                 QVERIFY(Usuario::Escribir(f, antes.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")) && Usuario::Tab());
                 QVERIFY(Usuario::Pulsar(e->cmdVolver));
                 return;

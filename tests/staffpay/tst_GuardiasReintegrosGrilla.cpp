@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
+#include "CasosDeVales.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -172,17 +173,7 @@ private slots:
     // three days ago at 00:00 and today at 23:59, searched with dates typed.
     void rangoDeFechas_data()
     {
-        QTest::addColumn<int>("desde");  // days from today
-        QTest::addColumn<int>("hasta");
-        QTest::addColumn<QString>("hallados");  // of the two, "12" both, "" none
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("el día del primero") << -3 << -3 << "1" << "";
-        QTest::newRow("el día anterior") << -4 << -4 << "" << "";
-        QTest::newRow("el día siguiente") << -2 << -2 << "" << "";
-        QTest::newRow("hasta hoy") << -3 << 0 << "12" << "";
-        QTest::newRow("hoy") << 0 << 0 << "2" << "";
-        QTest::newRow("hasta ayer") << -3 << -1 << "1" << "";
-        QTest::newRow("invertido") << 0 << -3 << "" << "La fecha de reintegro desde debe ser menor o igual que la fecha hasta";
+        CasosDeVales::FilasDeFechas(QStringLiteral("La fecha de reintegro desde debe ser menor o igual que la fecha hasta"));
     }
     void rangoDeFechas()
     {
@@ -193,20 +184,13 @@ private slots:
         Base b;
         const int n = b.Fijar(QStringLiteral("EE"));
         QVERIFY(n > 0);
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 00:00:00' WHERE Empresa = 'ZOL' AND Numero = %2")
-                  .arg(Pruebas::HoySql(-3)).arg(n));
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 23:59:00' WHERE Empresa = 'ZOL' AND Numero = %2")
-                  .arg(Pruebas::HoySql()).arg(n + 1));
+        CasosDeVales::EmitirEnLosExtremos(b, n);
         auto w = Abrir();
-        const QDate hoy = RelojSistema::Hoy();
         QVERIFY(Usuario::Mostrar(w.get()));
-        QVERIFY(Usuario::Completar(w->fpFechaDesde, hoy.addDays(desde).toString(QStringLiteral("dd/MM/yyyy"))));
-        QVERIFY(Usuario::Completar(w->fpFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(CasosDeVales::TeclearRango(w->fpFechaDesde, w->fpFechaHasta, desde, hasta));
         QVERIFY(Usuario::Pulsar(w->cmdBuscar));
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
-        const QStringList numeros = Numeros(*w);
-        QCOMPARE(numeros.contains(QString::number(n)), hallados.contains(u'1'));
-        QCOMPARE(numeros.contains(QString::number(n + 1)), hallados.contains(u'2'));
+        QVERIFY2(CasosDeVales::Hallados(Numeros(*w), n, hallados), qPrintable(Numeros(*w).join(u',')));
     }
 
     // The guard-shift date range around the day a voucher's shift began:
@@ -396,24 +380,7 @@ private slots:
     // reached through a change another user commits meanwhile, and one for
     // any reason. The only message after the question; nothing is paid and
     // the board stays as it was read.
-    void pagoRechazado_data()
-    {
-        QTest::addColumn<QString>("cambio");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("rechazo del servidor") << "" << "La caja de la agencia está cerrada";
-        QTest::newRow("ya pagado") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %2"
-                                   << "Seleccionó reintegros ya pagados";
-        QTest::newRow("anulado") << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                 << "El reintegro %1 no fue impreso";
-        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Accion IN (SELECT Accion FROM Seguridad_Acciones "
-                                        "WHERE Descripcion = 'Pagar') AND Legajo = (SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"
-                                     << "No tiene permiso para pagar reintegros";
-        QTest::newRow("sin el movimiento de caja") << "UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'R+'"
-                                                   << "La empresa ZOL no tiene el movimiento de caja R+ de pago de reintegros";
-        QTest::newRow("importe cambiado") << "UPDATE PersonalReintegros SET TotalAutorizado = TotalAutorizado + 1, Total = Total + 1 "
-                                             "WHERE Empresa = 'ZOL' AND Numero = %2"
-                                          << "Los importes de los reintegros cambiaron desde que se leyeron; vuelva a buscarlos antes de pagar";
-    }
+    void pagoRechazado_data() { CasosDeVales::FilasDePagoRechazado(); }
     void pagoRechazado()
     {
         QFETCH(QString, cambio);
@@ -428,24 +395,16 @@ private slots:
         QVERIFY(Buscar(*w, n, n + 1));
         QVERIFY(Elegir(*w, 1, 2, 1));
         const QString total = w->lblTotal->text();
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Pagar3"), mensaje);
-        else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Pagar3"), [&b, &numeros, cambio] { b.Sql(numeros(cambio)); });
+        const CasosDeVales::Rechazo rechazo(b, QStringLiteral("Personal_Reintegros_Pagar3"), cambio, mensaje, QString::number(n), QString::number(n + 1));
         const QString antes = Pagos(b);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdPagar));
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{"¿Está seguro de efectuar el pago de los reintegros seleccionados?", numeros(mensaje)}));
-        if (otro) {
-            QCOMPARE(otro->Veces(), 1);
-            // The other user's change is taken back: the payment left nothing.
+        QVERIFY(rechazo.Alcanzado());
+        // The other user's change is taken back: the payment left nothing.
+        if (rechazo.otroUsuario)
             b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'I' WHERE Empresa = 'ZOL' AND Numero IN (%1, %2)").arg(n).arg(n + 1));
-        }
-        if (rechazo)
-            QCOMPARE(rechazo->Rechazadas(), 1);
         QCOMPARE(Pagos(b), antes);
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE PagoOrden IS NOT NULL AND Empresa = 'ZOL' AND "
                                         "Numero IN (%1, %2)").arg(n).arg(n + 1)),
@@ -506,19 +465,7 @@ private slots:
     // The annulment refused by the server after the board was read: paid or
     // annulled by another user meanwhile, the right withdrawn, or any
     // reason. The only message after the question; the voucher stays as it was.
-    void anulacionRechazada_data()
-    {
-        QTest::addColumn<QString>("cambio");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("pagado entretanto") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                           << "El reintegro ya fue cobrado";
-        QTest::newRow("anulado entretanto") << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                            << "El reintegro ya se encuentra anulado";
-        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Accion IN (SELECT Accion FROM Seguridad_Acciones "
-                                        "WHERE Descripcion = 'Anular') AND Legajo = (SELECT Legajo FROM Usuarios WHERE Usuario = 'SUPERV')"
-                                     << "No tiene permiso para anular reintegros";
-        QTest::newRow("rechazo del servidor") << "" << "El reintegro está en una rendición abierta";
-    }
+    void anulacionRechazada_data() { CasosDeVales::FilasDeAnulacionRechazada(); }
     void anulacionRechazada()
     {
         QFETCH(QString, cambio);
@@ -529,20 +476,14 @@ private slots:
         auto w = Abrir();
         QVERIFY(Buscar(*w, n, n));
         QVERIFY(Elegir(*w, 1, 1, 1));
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Anular"), mensaje);
-        else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Anular"), [&b, cambio, n] {
-                b.Sql(QString(cambio).replace(QStringLiteral("%1"), QString::number(n)));
-            });
+        const CasosDeVales::Rechazo rechazo(b, QStringLiteral("Personal_Reintegros_Anular"), cambio, mensaje, QString::number(n));
         const QString antes = b.Valor(QStringLiteral("SELECT Estado FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿Está seguro que quiere anular al reintegro seleccionado?", mensaje}));
         QCOMPARE(b.Valor(QStringLiteral("SELECT AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), QString());
-        if (rechazo)
+        QVERIFY(rechazo.Alcanzado());
+        if (rechazo.servidor)
             QCOMPARE(b.Estado(n), antes);
         // The board is not searched again: it shows the voucher as read.
         QCOMPARE(Numeros(*w), QStringList{QString::number(n)});

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ConceptosDePrueba.h"
+#include "CasosDeVales.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -203,14 +204,8 @@ private slots:
             QVERIFY(Usuario::Elegir(a->cmbParadaDestino, destino) && Usuario::Tab());
             QVERIFY(Usuario::Completar(a->fpHorasPactadas, horas));
             if (mensaje == QLatin1String("-")) {
-                // One past the largest: refused on leaving, the field keeps the focus and nothing is sent.
-                QVERIFY(!Pruebas::TomarTextosMostrados().isEmpty());
-                QVERIFY(a->fpHorasPactadas->hasFocus());
-                Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                QVERIFY(Usuario::Pulsar(a->cmdAceptar));
-                QVERIFY(a->isVisible());
+                QVERIFY(CasosDeVales::NoTomado(a->fpHorasPactadas, a->cmdAceptar));
                 visto = true;
-                Pruebas::LimpiarGanchos();
                 QVERIFY(Usuario::EscribirSobre(a->fpHorasPactadas, QStringLiteral("0")) && Usuario::Tab());
                 QVERIFY(Usuario::Pulsar(a->cmdCancelar));
                 return;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "AplicacionEnServidor.h"
+#include "CasosDeVales.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -399,13 +400,7 @@ private slots:
         QVERIFY(Usuario::Escribir(f, tecleado));
         QVERIFY(Usuario::Tab());
         if (guardado.isEmpty()) {
-            // Refused on leaving: a message, and the field keeps the focus, so "Aceptar" saves nothing.
-            QVERIFY(!Pruebas::TomarTextosMostrados().isEmpty());
-            QVERIFY(f->hasFocus());
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
-            QVERIFY(f->hasFocus());
-            QVERIFY(w->isVisible());
+            QVERIFY(CasosDeVales::NoTomado(f, w->cmdAceptar));
             QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE ServicioId = ") + s.id), QStringLiteral("0"));
             return;
         }
@@ -490,10 +485,7 @@ private slots:
                                           "FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %2").arg(s.id, anterior));
         };
         if (mensaje == QLatin1String("-")) {
-            QVERIFY(!Pruebas::TomarTextosMostrados().isEmpty());
-            QVERIFY(p.fpValorCompensacion->hasFocus());
-            Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            QVERIFY(CasosDeVales::NoTomado(p.fpValorCompensacion, w->cmdAceptar));
             QCOMPARE(guardado(), QStringLiteral("0/0.00"));
             return;
         }

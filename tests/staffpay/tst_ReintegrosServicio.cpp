@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "CasosDeVales.h"
 #include "RechazoServidor.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -297,31 +298,7 @@ private slots:
     // Each refusal of the payment, the server's own reached through a change
     // another user commits meanwhile: it is the only message after the
     // question, nothing is paid and the list stays as it was read.
-    void pagoRechazado_data()
-    {
-        QTest::addColumn<QString>("cambio");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("rechazo del servidor") << "" << "No se pudo registrar el pago";
-        QTest::newRow("ya pagado") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                   << "Seleccionó reintegros ya pagados";
-        QTest::newRow("anulado y vuelto a emitir") << "UPDATE PersonalReintegros SET Estado = 'E', ImpresoFecha = NULL WHERE "
-                                                      "Empresa = 'ZOL' AND Numero = %2"
-                                                   << "El reintegro %2 no fue impreso";
-        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM "
-                                        "Seguridad_Acciones WHERE Descripcion = 'Pagar')"
-                                     << "No tiene permiso para pagar reintegros";
-        QTest::newRow("sin el pago extraordinario")
-            << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM Seguridad_Acciones WHERE "
-               "Descripcion = 'Pago Extraordinario de Reintegros')"
-            << "No tiene permiso para el pago extraordinario de reintegros";
-        QTest::newRow("sin el movimiento de caja") << "UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND "
-                                                      "Codigo = 'R+'"
-                                                   << "La empresa ZOL no tiene el movimiento de caja R+ de pago de reintegros";
-        QTest::newRow("importe cambiado") << "UPDATE PersonalReintegros SET TotalAutorizado = 160.50, Total = 160.50 WHERE Empresa = "
-                                             "'ZOL' AND Numero = %2"
-                                          << "Los importes de los reintegros cambiaron desde que se leyeron; vuelva a buscarlos antes "
-                                             "de pagar";
-    }
+    void pagoRechazado_data() { CasosDeVales::FilasDePagoRechazado(); }
     void pagoRechazado()
     {
         QFETCH(QString, cambio);
@@ -334,12 +311,7 @@ private slots:
         auto w = Lista(frmReintegrosServicio::Busqueda);
         QVERIFY(Buscar(*w, n, n + 1, false));
         QVERIFY(Elegir(*w, 1, 2, 1));
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Pagar3"), mensaje);
-        else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Pagar3"), [&b, &numeros, cambio] { b.Sql(numeros(cambio)); });
+        const CasosDeVales::Rechazo rechazo(b, QStringLiteral("Personal_Reintegros_Pagar3"), cambio, mensaje, QString::number(n), QString::number(n + 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdPagar));
         QCOMPARE(Pruebas::TextosMostrados(),
@@ -353,10 +325,7 @@ private slots:
         QCOMPARE(w->grdReintegros->MaxRows(), 2);
         QCOMPARE(w->grdReintegros->FilasSeleccionadas(), (QList<int>{1, 2}));
         QCOMPARE(w->lblTotal->text(), QStringLiteral("$150.50"));
-        if (rechazo)
-            QCOMPARE(rechazo->Rechazadas(), 1);
-        if (otro)
-            QCOMPARE(otro->Veces(), 1);
+        QVERIFY(rechazo.Alcanzado());
     }
 
     // The vouchers of one person of two companies, listed by "Ver x Legajo"
@@ -444,17 +413,7 @@ private slots:
     // vouchers issued three days ago at 00:00 and today at 23:59.
     void rangoDeFechas_data()
     {
-        QTest::addColumn<int>("desde");  // days from today
-        QTest::addColumn<int>("hasta");
-        QTest::addColumn<QString>("hallados");  // of the two, "12" both, "" none
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("el día del primero") << -3 << -3 << "1" << "";
-        QTest::newRow("el día anterior") << -4 << -4 << "" << "";
-        QTest::newRow("el día siguiente") << -2 << -2 << "" << "";
-        QTest::newRow("hasta hoy") << -3 << 0 << "12" << "";
-        QTest::newRow("hoy") << 0 << 0 << "2" << "";
-        QTest::newRow("hasta ayer") << -3 << -1 << "1" << "";
-        QTest::newRow("invertido") << 0 << -3 << "" << "La fecha de reintegro desde debe ser menor o igual que la fecha hasta";
+        CasosDeVales::FilasDeFechas(QStringLiteral("La fecha de reintegro desde debe ser menor o igual que la fecha hasta"));
     }
     void rangoDeFechas()
     {
@@ -464,22 +423,16 @@ private slots:
         QFETCH(QString, mensaje);
         ValesDePrueba b;
         const int n = Fijar(b, {"E 0 100.00 0 0", "E 0 50.00 0 0"});
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 00:00:00' WHERE Empresa = 'ZOL' AND Numero = %2")
-                  .arg(Pruebas::HoySql(-3)).arg(n));
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 23:59:00' WHERE Empresa = 'ZOL' AND Numero = %2")
-                  .arg(Pruebas::HoySql()).arg(n + 1));
+        CasosDeVales::EmitirEnLosExtremos(b, n);
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        const QDate hoy = RelojSistema::Hoy();
         QVERIFY(Usuario::Mostrar(w.get()));
-        QVERIFY(Usuario::Completar(w->fpFechaDesde, hoy.addDays(desde).toString(QStringLiteral("dd/MM/yyyy"))));
-        QVERIFY(Usuario::Completar(w->fpFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(CasosDeVales::TeclearRango(w->fpFechaDesde, w->fpFechaHasta, desde, hasta));
         QVERIFY(Usuario::Pulsar(w->cmdBuscar));
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         QStringList numeros;
         for (int f = 1; f <= w->grdReintegros->MaxRows(); ++f)
             numeros << w->grdReintegros->GetText(GrillaVales_Columna(*w, "Numero"), f).trimmed();
-        QCOMPARE(numeros.contains(QString::number(n)), hallados.contains(u'1'));
-        QCOMPARE(numeros.contains(QString::number(n + 1)), hallados.contains(u'2'));
+        QVERIFY2(CasosDeVales::Hallados(numeros, n, hallados), qPrintable(numeros.join(u',')));
     }
 
     void anulacion_data()
@@ -549,19 +502,7 @@ private slots:
     // The annulment refused by the server after the list was read: paid or
     // annulled by another user meanwhile, the right withdrawn, or any
     // reason. The only message after the question; the voucher stays as it was.
-    void anulacionRechazada_data()
-    {
-        QTest::addColumn<QString>("cambio");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("pagado entretanto") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                           << "El reintegro ya fue cobrado";
-        QTest::newRow("anulado entretanto") << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                            << "El reintegro ya se encuentra anulado";
-        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM "
-                                        "Seguridad_Acciones WHERE Descripcion = 'Anular')"
-                                     << "No tiene permiso para anular reintegros";
-        QTest::newRow("rechazo del servidor") << "" << "El reintegro está en una rendición abierta";
-    }
+    void anulacionRechazada_data() { CasosDeVales::FilasDeAnulacionRechazada(); }
     void anulacionRechazada()
     {
         QFETCH(QString, cambio);
@@ -571,20 +512,14 @@ private slots:
         auto w = Lista(frmReintegrosServicio::Busqueda);
         QVERIFY(Buscar(*w, n, n, false));
         QVERIFY(Elegir(*w, 1, 1, 1));
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Anular"), mensaje);
-        else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Anular"), [&b, cambio, n] {
-                b.Sql(QString(cambio).replace(QStringLiteral("%1"), QString::number(n)));
-            });
+        const CasosDeVales::Rechazo rechazo(b, QStringLiteral("Personal_Reintegros_Anular"), cambio, mensaje, QString::number(n));
         const QString antes = b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿Está seguro que quiere anular al reintegro seleccionado?", mensaje}));
         QCOMPARE(b.Valor(QStringLiteral("SELECT AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), QString());
-        if (rechazo)
+        QVERIFY(rechazo.Alcanzado());
+        if (rechazo.servidor)
             QCOMPARE(b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), antes);
         QCOMPARE(w->grdReintegros->MaxRows(), 1);
     }
