@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
@@ -38,7 +39,6 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "server/engine/Procedimientos.h"
 #include "ui/CalendarioMeses.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -63,9 +63,10 @@ class PruebaGuardias : public QObject {
     {
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmSeleccionaPersonal"), [legajo](QWidget* w) {
             auto* p = qobject_cast<frmSeleccionaPersonal*>(w);
-            p->txtLegajo->setText(legajo);
-            p->Buscar();
-            p->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Escribir(p->txtLegajo, legajo));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+            QVERIFY(Usuario::Pulsar(p->cmdAceptar));
         });
     }
 
@@ -81,43 +82,15 @@ class PruebaGuardias : public QObject {
             .split(QLatin1Char(','));
     }
 
-    // Procedures that fail for one value of an argument.
-    static inline QString s_fechaQueFalla, s_legajoQueFalla, s_idQueFalla;
-    static void Envolver(const QString& cabecera, const char* argumento, const QString* valor)
+    // A refusal of the procedure for the calls whose argument (0 the first) starts with the value.
+    static std::unique_ptr<RechazoServidor> RechazarCuando(const QString& procedimiento, int argumento, const QString& valor)
     {
-        const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(cabecera.section('(', 0, 0));
-        QVERIFY(script);
-        const std::vector<QString> sentencias = script->sentencias;
-        const QByteArray nombre(argumento);
-        Servidor::RegistrarProcedimiento(cabecera, [sentencias, nombre, valor](Servidor::Contexto& c) {
-            if (!valor->isEmpty() && c.Variable(nombre).ATexto().startsWith(*valor)) {
-                c.Ejecutar(QStringLiteral("SELECT 1 AS \"Error::int\", 'Rechazo de prueba' AS \"Mensaje::varchar(100)\""));
-                return;
-            }
-            for (const QString& s : sentencias)
-                if (!c.Ejecutar(s))
-                    return;
-        });
+        auto r = std::make_unique<RechazoServidor>(procedimiento, QStringLiteral("Rechazo de prueba"));
+        r->Cuando([argumento, valor](const QStringList& a) { return a.value(argumento).trimmed().startsWith(valor); });
+        return r;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Envolver(QStringLiteral("Guardias_INSERT_FROM_Guardias_Plantillas(@PlantillaId, @Descripcion, @Desde, @Hasta, @Usuario)"),
-                 "@Desde", &s_fechaQueFalla);
-        Envolver(QStringLiteral("Guardias_Plantillas_Personal_Ins(@PlantillaId, @Empresa, @Legajo, @Orden, @Audit_Revision)"),
-                 "@Legajo", &s_legajoQueFalla);
-        Envolver(QStringLiteral("Guardias_Personal_Asistencia_Ins(@Id, @Usuario)"), "@Id", &s_idQueFalla);
-        Envolver(QStringLiteral("Guardias_AsistenciaDiferida_Ins(@Id, @Fecha, @Usuario)"), "@Id", &s_idQueFalla);
-        Envolver(QStringLiteral("Guardias_Personal_Cierre_Ins(@Id, @FechaSalida, @Usuario, @Nota)"), "@Id", &s_idQueFalla);
-    }
-    void init()
-    {
-        s_fechaQueFalla.clear();
-        s_legajoQueFalla.clear();
-        s_idQueFalla.clear();
-    }
-
     // ---- the driver list's marks
 
     void lasMarcasDeLaLista_data()
@@ -220,17 +193,22 @@ private Q_SLOTS:
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se Activó con Exito."));
     }
 
-    // An annulment the server refuses: one message (the driver's own, or the
-    // list's for a refusing return value), the shift still active and listed.
+    // An annulment the server refuses, of a shift or of a template: one
+    // message (the driver's own, or the list's for a refusing return value),
+    // the row still active and the one chosen.
     void laAnulacionRechazada_data()
     {
+        QTest::addColumn<bool>("plantilla");
         QTest::addColumn<int>("forma");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "La guardia tiene asistencias";
-        QTest::newRow("retorno") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+        QTest::newRow("guardia, error del servidor") << false << int(RechazoServidor::Forma::Error) << "La guardia tiene asistencias";
+        QTest::newRow("guardia, retorno") << false << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+        QTest::newRow("plantilla, error del servidor") << true << int(RechazoServidor::Forma::Error) << "La plantilla tiene guardias";
+        QTest::newRow("plantilla, retorno") << true << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
     }
     void laAnulacionRechazada()
     {
+        QFETCH(bool, plantilla);
         QFETCH(int, forma);
         QFETCH(QString, mensaje);
         Base b;
@@ -238,25 +216,44 @@ private Q_SLOTS:
         b.Sql(QStringLiteral("UPDATE Guardias SET Desde = '%1 01:00:00', Hasta = '%1 09:00:00' "
                              "WHERE AgenciaTrafico = 'RET001' AND Codigo = 'GM'")
                   .arg(hoy));
-        frmGuardias v;
-        v.Cargar();
-        QVERIFY(Usuario::Mostrar(&v));
+        std::unique_ptr<QWidget> ventana;
+        vaSpread* g = nullptr;
+        QPushButton* anular = nullptr;
+        int colOficina = 0, colCodigo = 0, colId = 0;
+        QString codigo, tabla;
+        if (plantilla) {
+            auto* v = new frmPlantillasGuardias;
+            ventana.reset(v);
+            v->Cargar();
+            g = v->griPlantillas, anular = v->cmdAnular;
+            colOficina = frmPlantillasGuardias::ColOfiTrafico, colCodigo = frmPlantillasGuardias::ColCodigo,
+            colId = frmPlantillasGuardias::ColId;
+            codigo = QStringLiteral("1"), tabla = QStringLiteral("Guardias_Plantillas WHERE PlantillaId = ");
+        } else {
+            auto* v = new frmGuardias;
+            ventana.reset(v);
+            v->Cargar();
+            g = v->griGuardias, anular = v->cmdAnular;
+            colOficina = frmGuardias::ColOfiTrafico, colCodigo = frmGuardias::ColCodigo, colId = frmGuardias::ColId;
+            codigo = QStringLiteral("GM"), tabla = QStringLiteral("Guardias WHERE GuardiaId = ");
+        }
+        QVERIFY(Usuario::Mostrar(ventana.get()));
         int fila = 0;
-        for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
-            if (v.griGuardias->GetText(frmGuardias::ColOfiTrafico, f).trimmed() == QLatin1String("RET001")
-                && v.griGuardias->GetText(frmGuardias::ColCodigo, f).trimmed() == QLatin1String("GM"))
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (g->GetText(colOficina, f).trimmed() == QLatin1String("RET001") && g->GetText(colCodigo, f).trimmed() == codigo)
                 fila = f;
-        QVERIFY(fila > 0);
-        const QString id = v.griGuardias->GetText(frmGuardias::ColId, fila).trimmed();
-        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, fila));
-        RechazoServidor r(QStringLiteral("Guardias_Anular"), mensaje, RechazoServidor::Forma(forma), 1);
+        QVERIFY2(fila > 0, "the demo lacks an active row of Retiro on the board");
+        const QString id = g->GetText(colId, fila).trimmed();
+        QVERIFY(Usuario::ClicCelda(g, colCodigo, fila));
+        RechazoServidor r(plantilla ? QStringLiteral("Guardias_Plantillas_Anular") : QStringLiteral("Guardias_Anular"), mensaje,
+                          RechazoServidor::Forma(forma), 1);
         Plataforma::GanchoMensajes::Limpiar();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(Usuario::Pulsar(v.cmdAnular));
+        QVERIFY(Usuario::Pulsar(anular));
         QCOMPARE(r.Rechazadas(), 1);
         QCOMPARE(Textos().mid(1), QStringList{mensaje});
-        QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 0);
-        QCOMPARE(v.griGuardias->GetText(frmGuardias::ColId, v.griGuardias->ActiveRow()).trimmed(), id);
+        QCOMPARE(b.Cuenta("SELECT Anulado FROM " + tabla + id), 0);
+        QCOMPARE(g->GetText(colId, g->ActiveRow()).trimmed(), id);
     }
 
     void elTableroRevisaLasFechas_data()
@@ -332,14 +329,14 @@ private Q_SLOTS:
         QCOMPARE(e.Conductores->Lista.Visibles(), 3);
         // The second driver is refused: the header stands, the window stays
         // open as a modification and sends only him again.
-        s_legajoQueFalla = libres.at(1);
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_Plantillas_Personal_Ins"), 2, libres.at(1));
         QVERIFY(!e.Grabar());
         QVERIFY(Textos().last().contains(libres.at(1)));
         QCOMPARE(e.TipoOperacion, 1);
         const QString id = QString::number(e.PlantillaID);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas WHERE PlantillaId = " + id), 1);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE PlantillaId = " + id), 2);
-        s_legajoQueFalla.clear();
+        rechazo.reset();
         QVERIFY(e.Grabar());
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Noche de prueba'"), 1);
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM (SELECT * FROM Guardias_Plantillas_Personal "
@@ -397,7 +394,8 @@ private Q_SLOTS:
                   .arg(hoy.addDays(3).toString(Qt::ISODate)));
         for (int i = 1; i <= 5; ++i)
             QVERIFY(g.ssCalendario->AgregarSeleccion(hoy.addDays(i)));
-        s_fechaQueFalla = hoy.addDays(4).toString(QStringLiteral("MM/dd/yyyy"));
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_INSERT_FROM_Guardias_Plantillas"), 2,
+                                      hoy.addDays(4).toString(QStringLiteral("MM/dd/yyyy")));
         // The driver at the top goes last.
         g.grdEmpleados->SetActiveCell(1, 1);
         g.cmdAbajo->click();
@@ -425,7 +423,7 @@ private Q_SLOTS:
                           "WHERE g.PlantillaId = 1 AND gp.Orden = 3 AND gp.Legajo = " + ultimo),
                  3);
         // Again on the same days: the created ones are passed over.
-        s_fechaQueFalla.clear();
+        rechazo.reset();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(g.GenerarGuardiasDesdePlantilla());
         QCOMPARE(g.FechasSalteadas.size(), 4);
@@ -476,6 +474,251 @@ private Q_SLOTS:
                          + dia.toString(Qt::ISODate) + "'"),
                  dia.toString(Qt::ISODate) + " " + desde + ":00|" + dia.addDays(diaSiguiente).toString(Qt::ISODate) + " "
                      + hasta + ":00");
+    }
+
+    // A generation the server refuses on one day, for the shift or for one
+    // of its drivers: the report names the day, that day has no active shift
+    // (none short of drivers), the other day is whole, and the window stays
+    // open with the description typed and the days picked, so pressing
+    // "Aceptar" again generates the refused day alone.
+    void laGeneracionRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::newRow("la guardia") << "Guardias_INSERT_FROM_Guardias_Plantillas" << int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("la guardia, error") << "Guardias_INSERT_FROM_Guardias_Plantillas" << int(RechazoServidor::Forma::Error);
+        QTest::newRow("un conductor") << "Guardias_Personal_Ins" << int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("un conductor, error") << "Guardias_Personal_Ins" << int(RechazoServidor::Forma::Error);
+    }
+    void laGeneracionRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        Base b;
+        const QDate hoy = RelojSistema::Hoy();
+        const QList<QDate> dias = {hoy.addDays(2), hoy.addDays(3)};
+        frmGenerarGuardias g;
+        g.PlantillaID = 1;
+        g.Empresa = QStringLiteral("ZOL Zolm Bus");
+        g.OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        g.Codigo = QStringLiteral("1");
+        g.Descripcion = QStringLiteral("Guardia mañana Retiro");
+        g.HoraDesde = QStringLiteral("06:00");
+        g.HoraHasta = QStringLiteral("14:00");
+        g.Cargar();
+        const int conductores = g.grdEmpleados->MaxRows();
+        QVERIFY(conductores >= 2);
+        QVERIFY(Usuario::Mostrar(&g));
+        QVERIFY(Usuario::EscribirSobre(g.txtDescripcion, QStringLiteral("Mañana de prueba")));
+        QVERIFY(Usuario::Tab());
+        // The days picked in the calendar (its own tests click them).
+        for (const QDate& dia : dias)
+            QVERIFY(g.ssCalendario->AgregarSeleccion(dia));
+        const QString activas = QStringLiteral("SELECT count(*) FROM Guardias WHERE PlantillaId = 1 AND Anulado = 0 AND date(Desde) = '%1'");
+        const QString suyos = QStringLiteral("SELECT count(*) FROM GuardiasPersonal gp JOIN Guardias g ON g.GuardiaId = gp.GuardiaId "
+                                             "WHERE g.PlantillaId = 1 AND g.Anulado = 0 AND date(g.Desde) = '%1'");
+        const QString segundo = dias.at(1).toString(QStringLiteral("dd/MM/yyyy"));
+        {
+            RechazoServidor r(procedimiento, QStringLiteral("El conductor está de licencia"), RechazoServidor::Forma(forma));
+            if (procedimiento == QLatin1String("Guardias_INSERT_FROM_Guardias_Plantillas"))
+                r.Cuando([&](const QStringList& a) { return a.value(2).startsWith(dias.at(1).toString(QStringLiteral("MM/dd/yyyy"))); });
+            else   // the second driver of the second day
+                r.DesdeLaLlamada(conductores + 1).Cuando([legajo = g.grdEmpleados->GetText(2, 2).trimmed()](const QStringList& a) {
+                    return a.value(2).trimmed() == legajo;
+                });
+            Plataforma::GanchoMensajes::Limpiar();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QStringList textos = Textos();
+            QVERIFY2(!textos.isEmpty(), "nothing was said");
+            const QString informe = textos.takeLast();
+            QVERIFY2(informe.startsWith(QStringLiteral("Se generó una guardia.\n\n")), qPrintable(informe));
+            QVERIFY2(informe.endsWith(QStringLiteral("por un error al grabar:\n\n") + segundo + '\n'), qPrintable(informe));
+            // Before it the question, and the driver's own box when the call failed.
+            QCOMPARE(textos.first(), QStringLiteral("Se van a generar 2 guardias.\n¿Desea continuar?"));
+            QCOMPARE(textos.mid(1), forma == int(RechazoServidor::Forma::Error) ? QStringList{QStringLiteral("El conductor está de licencia")}
+                                                                               : QStringList{});
+            QCOMPARE(b.Cuenta(activas.arg(dias.at(0).toString(Qt::ISODate))), 1);
+            QCOMPARE(b.Cuenta(suyos.arg(dias.at(0).toString(Qt::ISODate))), conductores);
+            QCOMPARE(b.Cuenta(activas.arg(dias.at(1).toString(Qt::ISODate))), 0);
+            QVERIFY(g.isVisible());
+            QCOMPARE(g.txtDescripcion->text(), QStringLiteral("Mañana de prueba"));
+            QCOMPARE(g.ssCalendario->Seleccionados().size(), 2);
+        }
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QCOMPARE(g.FechasFallidas, QStringList{});
+        QCOMPARE(g.FechasSalteadas, QStringList{dias.at(0).toString(QStringLiteral("dd/MM/yyyy"))});
+        QCOMPARE(b.Cuenta(activas.arg(dias.at(1).toString(Qt::ISODate))), 1);
+        QCOMPARE(b.Cuenta(suyos.arg(dias.at(1).toString(Qt::ISODate))), conductores);
+        QCOMPARE(b.Valor("SELECT Descripcion FROM Guardias WHERE PlantillaId = 1 AND Anulado = 0 AND date(Desde) = '"
+                         + dias.at(1).toString(Qt::ISODate) + "'"),
+                 QStringLiteral("Mañana de prueba"));
+    }
+
+    // A shift or a template opened to change its drivers (one taken off, one
+    // put on) whose driver the server refuses: the header stands, the
+    // message names the refused driver, the table holds what was accepted
+    // and not what was refused, and the window stays open with the list as
+    // the user left it, so "Aceptar" sends the refused driver again.
+    void losConductoresRechazados_data()
+    {
+        QTest::addColumn<bool>("plantilla");
+        QTest::addColumn<bool>("alta");   // the driver put on is refused, else the one taken off
+        QTest::newRow("guardia, el que entra") << false << true;
+        QTest::newRow("guardia, el que sale") << false << false;
+        QTest::newRow("plantilla, el que entra") << true << true;
+        QTest::newRow("plantilla, el que sale") << true << false;
+    }
+    void losConductoresRechazados()
+    {
+        QFETCH(bool, plantilla);
+        QFETCH(bool, alta);
+        Base b;
+        const QStringList libres = LegajosLibres(b, 3);
+        QCOMPARE(libres.size(), 3);
+        const QString id = plantilla ? QStringLiteral("9600") : QStringLiteral("9500");
+        const QString tabla = plantilla ? QStringLiteral("Guardias_Plantillas_Personal") : QStringLiteral("GuardiasPersonal");
+        const QString clave = plantilla ? QStringLiteral("PlantillaId") : QStringLiteral("GuardiaId");
+        const QDate dia = RelojSistema::Hoy().addDays(2);
+        if (plantilla)
+            b.Sql("INSERT INTO Guardias_Plantillas (PlantillaId, Empresa, AgenciaTrafico, Codigo, Descripcion, HoraDesde, HoraHasta, "
+                  "AltaFecha) VALUES (9600, 'ZOL', 'RET001', 'T96', 'Tarde de prueba', '14:00', '22:00', datetime('now'))");
+        else
+            b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
+                                 "VALUES (9500, 'ZOL', 'RET001', 'T95', 'Tarde de prueba', '%1 14:00:00', '%1 22:00:00')")
+                      .arg(dia.toString(Qt::ISODate)));
+        for (int i = 0; i < 2; ++i)
+            b.Sql(plantilla ? QStringLiteral("INSERT INTO Guardias_Plantillas_Personal (PlantillaId, Legajo, Orden) VALUES (9600, %1, %2)")
+                                  .arg(libres.at(i)).arg(i + 1)
+                            : QStringLiteral("INSERT INTO GuardiasPersonal (GuardiaId, Legajo, Desde, Hasta, Orden) VALUES "
+                                             "(9500, %1, '%2 14:00:00', '%2 22:00:00', %3)")
+                                  .arg(libres.at(i), dia.toString(Qt::ISODate)).arg(i + 1));
+        std::unique_ptr<QWidget> ventana;
+        vaSpread* grilla = nullptr;
+        QPushButton *agregar = nullptr, *eliminar = nullptr, *aceptar = nullptr;
+        if (plantilla) {
+            auto* e = new frmPlantillasGuardiasABM;
+            ventana.reset(e);
+            e->TipoOperacion = 1;
+            e->PlantillaID = 9600;
+            e->Empresa = QStringLiteral("ZOL");
+            e->OficinaDeTrafico = QStringLiteral("RET001");
+            e->Codigo = QStringLiteral("T96");
+            e->Descripcion = QStringLiteral("Tarde de prueba");
+            e->HoraDesde = QStringLiteral("14:00");
+            e->HoraHasta = QStringLiteral("22:00");
+            e->PermiteCambiarOfiTrafico = true;
+            e->Cargar();
+            grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, eliminar = e->cmdEliminar, aceptar = e->cmdAceptar;
+        } else {
+            auto* e = new frmGuardiasABM;
+            ventana.reset(e);
+            e->TipoOperacion = 1;
+            e->GuardiaId = 9500;
+            e->Empresa = QStringLiteral("ZOL Zolm Bus");
+            e->OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+            e->Codigo = QStringLiteral("T95");
+            e->Descripcion = QStringLiteral("Tarde de prueba");
+            e->FechaDesde = e->FechaHasta = dia.toString(QStringLiteral("dd/MM/yyyy"));
+            e->HoraDesde = QStringLiteral("14:00");
+            e->HoraHasta = QStringLiteral("22:00");
+            e->PermiteCambiarOfiTrafico = true;
+            e->Cargar();
+            grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, eliminar = e->cmdEliminar, aceptar = e->cmdAceptar;
+        }
+        QCOMPARE(grilla->MaxRows(), 2);
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        // The second taken off, a third put on.
+        QVERIFY(Usuario::ClicCelda(grilla, 2, 2));
+        QCOMPARE(grilla->GetText(2, 2).trimmed(), libres.at(1));
+        QVERIFY(Usuario::Pulsar(eliminar));
+        ElegirLegajo(libres.at(2));
+        QVERIFY(Usuario::Pulsar(agregar));
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        const QString conductores = "SELECT group_concat(Legajo) FROM (SELECT Legajo FROM " + tabla + " WHERE " + clave + " = " + id
+                                  + " ORDER BY Legajo)";
+        const QString refusado = alta ? libres.at(2) : libres.at(1);
+        {
+            RechazoServidor r(plantilla ? (alta ? "Guardias_Plantillas_Personal_Ins" : "Guardias_Plantillas_Personal_Del")
+                                        : (alta ? "Guardias_Personal_Ins" : "Guardias_Personal_Del"),
+                              QStringLiteral("El conductor está de licencia"));
+            Plataforma::GanchoMensajes::Limpiar();
+            QVERIFY(Usuario::Pulsar(aceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Textos().size(), 1);
+            QVERIFY2(Textos().first().startsWith(plantilla ? QStringLiteral("La plantilla se grabó, pero no se pudieron grabar estos conductores:\n")
+                                                           : QStringLiteral("La guardia se grabó, pero no se pudieron grabar estos conductores:\n")),
+                     qPrintable(Textos().first()));
+            QVERIFY2(Textos().first().contains(refusado + ' ') && Textos().first().endsWith(QStringLiteral(": El conductor está de licencia")),
+                     qPrintable(Textos().first()));
+            QCOMPARE(b.Valor(conductores), alta ? libres.at(0) : libres.at(0) + ',' + libres.at(1) + ',' + libres.at(2));
+            QVERIFY(ventana->isVisible());
+            QStringList enLaLista;
+            for (int f = 1; f <= grilla->MaxRows(); ++f)
+                if (!grilla->RowHidden(f))
+                    enLaLista << grilla->GetText(2, f).trimmed();
+            QCOMPARE(enLaLista, (QStringList{libres.at(0), libres.at(2)}));
+        }
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(aceptar));
+        QVERIFY2(Textos().isEmpty(), qPrintable(Textos().join('|')));
+        QCOMPARE(b.Valor(conductores), libres.at(0) + ',' + libres.at(2));
+        QVERIFY(!ventana->isVisible());
+    }
+
+    // A new template the server refuses: one message (the driver's own, or
+    // the answer's by its code), the editor open with what was typed and its
+    // drivers, nothing stored.
+    void laPlantillaRechazada_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión";
+        QTest::newRow("código 2") << int(RechazoServidor::Forma::Respuesta) << 2 << "Ya existe una Plantilla con ese Código.";
+        QTest::newRow("otro código") << int(RechazoServidor::Forma::Respuesta) << 5 << "La oficina no admite plantillas";
+    }
+    void laPlantillaRechazada()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString legajo = LegajosLibres(b, 1).value(0);
+        QVERIFY(!legajo.isEmpty());
+        frmPlantillasGuardiasABM e;
+        e.TipoOperacion = 0;
+        e.Empresa = QStringLiteral("ZOL Zolm Bus");
+        e.OficinaDeTrafico = QStringLiteral("RET001");
+        e.PermiteCambiarOfiTrafico = true;
+        e.Cargar();
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::Escribir(e.txtDescripcion, QStringLiteral("Rechazada")));
+        QVERIFY(Usuario::EscribirSobre(e.txtHoraDesde, QStringLiteral("2130")));
+        QVERIFY(Usuario::Tab());
+        ElegirLegajo(legajo);
+        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+        QVERIFY(Usuario::Mostrar(&e));
+        const QString hasta = e.txtHoraHasta->Value();
+        RechazoServidor r(QStringLiteral("Guardias_Plantillas_ABM"), codigo == 2 ? QStringLiteral("texto del servidor") : mensaje,
+                          RechazoServidor::Forma(forma), codigo);
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Textos(), QStringList{mensaje});
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.txtDescripcion->text(), QStringLiteral("Rechazada"));
+        QCOMPARE(e.txtHoraDesde->Value(), QStringLiteral("21:30"));
+        QCOMPARE(e.txtHoraHasta->Value(), hasta);
+        QCOMPARE(e.grdEmpleados->MaxRows(), 1);
+        QVERIFY(e.fmeBotones->isVisible());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Rechazada'")), QStringLiteral("0"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE Legajo = ") + legajo), QStringLiteral("0"));
     }
 
     // ---- the shift editor
@@ -745,13 +988,13 @@ private Q_SLOTS:
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(v.txtLegajo->text().isEmpty());
         // Refused: no success text, the driver and his list stay.
-        s_idQueFalla = ids.at(0);
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Asistencia_Ins"), 0, ids.at(0));
         Plataforma::GanchoMensajes::Limpiar();
         QVERIFY(!v.Aceptar());
         QCOMPARE(Textos(), QStringList{"Error al Grabar los Datos."});
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(!v.lblLegajo->text().isEmpty());
-        s_idQueFalla.clear();
+        rechazo.reset();
         // Failed by the driver: its error is the one message.
         {
             RechazoServidor r(QStringLiteral("Guardias_Personal_Asistencia_Ins"), QStringLiteral("Se perdió la conexión"),
@@ -924,13 +1167,13 @@ private Q_SLOTS:
         QVERIFY(v.HuboCambios);
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
         QCOMPARE(v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColAsistencia, 2), desde);
-        s_idQueFalla = ids.at(1);
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_AsistenciaDiferida_Ins"), 0, ids.at(1));
         QVERIFY(!v.Aceptar());
         QVERIFY(Textos().last().contains(legajos.at(1)));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 2);
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
         QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
-        s_idQueFalla.clear();
+        rechazo.reset();
         QVERIFY(v.Aceptar());
         QCOMPARE(Textos().last(), QStringLiteral("Las asistencias se registraron correctamente"));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 3);
@@ -962,13 +1205,13 @@ private Q_SLOTS:
         QVERIFY(v.CambiosPendientes);
         // The second is refused: the first is closed and leaves the list.
         const QString segundo = v.grdGuardias->GetText(frmCierreGuardias::ColId, 2);
-        s_idQueFalla = segundo;
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Cierre_Ins"), 0, segundo.trimmed());
         QVERIFY(!v.Aceptar());
         QVERIFY(Textos().last().startsWith(QStringLiteral("Error al Grabar los Datos.")));
         QCOMPARE(v.grdGuardias->MaxRows(), 2);
         QCOMPARE(v.grdGuardias->GetText(frmCierreGuardias::ColId, 1), segundo);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 1);
-        s_idQueFalla.clear();
+        rechazo.reset();
         // Failed by the driver: its error is the one message, the shift stays listed.
         {
             RechazoServidor r(QStringLiteral("Guardias_Personal_Cierre_Ins"), QStringLiteral("Se perdió la conexión"),
