@@ -12,6 +12,7 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "crew/diagramas/DiagramaAsignacion.h"
 #include "crew/diagramas/GrillaDiagrama.h"
 #include "platform/fpDateTime.h"
@@ -127,6 +128,22 @@ inline bool Elegir(GrillaDiagrama& g, const QString& clave)
             if (g.Texto(c, f) == clave) {
                 g.SetActiveCell(c, f);
                 return true;
+            }
+    return false;
+}
+
+// The first cell of a key's bar clicked as the user clicks it, scrolled into
+// sight first; false when no cell holds the key or it cannot be reached.
+inline bool ClicBarra(GrillaDiagrama& g, const QString& clave)
+{
+    for (int f = 1; f <= g.MaxRows(); ++f)
+        for (int c = g.Rotulos() + 1; c <= g.MaxCols(); ++c)
+            if (g.Texto(c, f) == clave) {
+                if (!g.viewport()->rect().contains(g.RectanguloCelda(c, f).center()))
+                    g.SetTopRow(f);
+                const QRect celda = g.RectanguloCelda(c, f);
+                return g.viewport()->rect().contains(celda.center()) && Usuario::Clic(g.viewport(), celda.center())
+                    && g.ActiveRow() == f;
             }
     return false;
 }
