@@ -82,6 +82,15 @@ class PruebaGuardias : public QObject {
             .split(QLatin1Char(','));
     }
 
+    // A date ("dd/MM/yyyy") or an hour ("HH:mm") typed over the field and left
+    // by Tab; an empty text clears it.
+    static bool Teclear(QWidget* campo, const QString& texto)
+    {
+        if (texto.isEmpty())
+            return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence(Qt::Key_Delete)) && Usuario::Tab();
+        return Usuario::EscribirSobre(campo, QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char(':'))) && Usuario::Tab();
+    }
+
     // A refusal of the procedure for the calls whose argument (0 the first) starts with the value.
     static std::unique_ptr<RechazoServidor> RechazarCuando(const QString& procedimiento, int argumento, const QString& valor)
     {
@@ -284,19 +293,67 @@ private Q_SLOTS:
         Base b;
         frmGuardias v;
         v.Cargar();
-        v.show();
-        QVERIFY(v.txtFechaDesde->SetValue(desde));
-        QVERIFY(v.txtHoraDesde->SetValue(horaDesde));
-        QVERIFY(v.txtFechaHasta->SetValue(hasta));
-        QVERIFY(v.txtHoraHasta->SetValue(horaHasta));
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Teclear(v.txtFechaDesde, desde));
+        QVERIFY(Teclear(v.txtHoraDesde, horaDesde));
+        QVERIFY(Teclear(v.txtFechaHasta, hasta));
+        QVERIFY(Teclear(v.txtHoraHasta, horaHasta));
         Plataforma::GanchoMensajes::Limpiar();
-        v.BuscarGuardias();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         if (mensaje.isEmpty()) {
             QVERIFY2(Textos().isEmpty(), qPrintable(Textos().join("/")));
             return;
         }
         QCOMPARE(Textos(), QStringList{mensaje});
         QCOMPARE(v.focusWidget() ? v.focusWidget()->objectName() : QString(), foco);
+    }
+
+    // A shift of today from 10:00 to 18:00 is listed when its period meets
+    // the range typed, its ends included: the range may end when it starts,
+    // start when it ends, be a single minute, or end today.
+    void elTableroListaLoQueTocaElRango_data()
+    {
+        QTest::addColumn<int>("diaDesde");   // from today
+        QTest::addColumn<QString>("horaDesde");
+        QTest::addColumn<int>("diaHasta");
+        QTest::addColumn<QString>("horaHasta");
+        QTest::addColumn<bool>("listada");
+        QTest::newRow("empieza al terminar el rango") << 0 << "00:00" << 0 << "10:00" << true;
+        QTest::newRow("empieza un minuto después") << 0 << "00:00" << 0 << "09:59" << false;
+        QTest::newRow("termina al empezar el rango") << 0 << "18:00" << 0 << "23:59" << true;
+        QTest::newRow("terminó un minuto antes") << 0 << "18:01" << 0 << "23:59" << false;
+        QTest::newRow("un solo minuto, dentro") << 0 << "12:00" << 0 << "12:00" << true;
+        QTest::newRow("hasta hoy") << -10 << "00:00" << 0 << "23:59" << true;
+        QTest::newRow("hasta ayer") << -10 << "00:00" << -1 << "23:59" << false;
+        QTest::newRow("desde mañana") << 1 << "00:00" << 5 << "23:59" << false;
+    }
+    void elTableroListaLoQueTocaElRango()
+    {
+        QFETCH(int, diaDesde);
+        QFETCH(QString, horaDesde);
+        QFETCH(int, diaHasta);
+        QFETCH(QString, horaHasta);
+        QFETCH(bool, listada);
+        Base b;
+        const QDate hoy = RelojSistema::Hoy();
+        b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
+                             "VALUES (9800, 'ZOL', 'RET001', 'T98', 'Del rango', '%1 10:00:00', '%1 18:00:00')")
+                  .arg(hoy.toString(Qt::ISODate)));
+        frmGuardias v;
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        const QString formato = QStringLiteral("dd/MM/yyyy");
+        QVERIFY(Teclear(v.txtFechaDesde, hoy.addDays(diaDesde).toString(formato)));
+        QVERIFY(Teclear(v.txtHoraDesde, horaDesde));
+        QVERIFY(Teclear(v.txtFechaHasta, hoy.addDays(diaHasta).toString(formato)));
+        QVERIFY(Teclear(v.txtHoraHasta, horaHasta));
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY2(Textos().isEmpty() || !listada, qPrintable(Textos().join('|')));
+        int filas = 0;
+        for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
+            filas += v.griGuardias->GetText(frmGuardias::ColId, f).trimmed() == QLatin1String("9800");
+        QCOMPARE(filas, listada ? 1 : 0);
     }
 
     // ---- the template editor
@@ -312,32 +369,37 @@ private Q_SLOTS:
         e.OficinaDeTrafico = QStringLiteral("RET001");
         e.PermiteCambiarOfiTrafico = true;
         e.Cargar();
+        QVERIFY(Usuario::Mostrar(&e));
         QCOMPARE(e.txtCodigo->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(e.HorasGuardia, 8);
         QCOMPARE(e.txtHoraHasta->Value(), QStringLiteral("08:00"));
-        QVERIFY(e.txtHoraDesde->SetValue(QStringLiteral("22:00")));
+        QVERIFY(Usuario::EscribirSobre(e.txtHoraDesde, QStringLiteral("2200")));
         QCOMPARE(e.txtHoraHasta->Value(), QStringLiteral("06:00"));
         QCOMPARE(e.txtHoraHasta->property("FinPropuesto").toBool(), true);
-        e.txtDescripcion->setText(QStringLiteral("Noche de prueba"));
+        QVERIFY(Usuario::Escribir(e.txtDescripcion, QStringLiteral("Noche de prueba")));
         for (const QString& l : libres) {
             ElegirLegajo(l);
-            e.cmdAgregar->click();
+            QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+            QVERIFY(Usuario::Mostrar(&e));
         }
         ElegirLegajo(libres.at(0));
-        e.cmdAgregar->click();
+        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+        QVERIFY(Usuario::Mostrar(&e));
         QCOMPARE(Textos().last(), QStringLiteral("El conductor ya se encuentra asignado a la plantilla."));
         QCOMPARE(e.Conductores->Lista.Visibles(), 3);
         // The second driver is refused: the header stands, the window stays
         // open as a modification and sends only him again.
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_Plantillas_Personal_Ins"), 2, libres.at(1));
-        QVERIFY(!e.Grabar());
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+        QVERIFY(e.isVisible());
         QVERIFY(Textos().last().contains(libres.at(1)));
         QCOMPARE(e.TipoOperacion, 1);
         const QString id = QString::number(e.PlantillaID);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas WHERE PlantillaId = " + id), 1);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE PlantillaId = " + id), 2);
         rechazo.reset();
-        QVERIFY(e.Grabar());
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+        QVERIFY(!e.isVisible());
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Noche de prueba'"), 1);
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM (SELECT * FROM Guardias_Plantillas_Personal "
                          "WHERE PlantillaId = " + id + " ORDER BY Orden)"),
@@ -357,15 +419,17 @@ private Q_SLOTS:
         m.HoraHasta = QStringLiteral("06:00");
         m.PermiteCambiarOfiTrafico = true;
         m.Cargar();
+        QVERIFY(Usuario::Mostrar(&m));
         QCOMPARE(m.txtHoraHasta->Value(), QStringLiteral("06:00"));
         QCOMPARE(m.grdEmpleados->MaxRows(), 3);
         QVERIFY(!m.HuboCambios);
-        m.grdEmpleados->SetActiveCell(1, 1);
-        m.cmdAbajo->click();
+        QVERIFY(Usuario::ClicCelda(m.grdEmpleados, 2, 1));
+        QVERIFY(Usuario::Pulsar(m.cmdAbajo));
         QCOMPARE(m.grdEmpleados->ActiveRow(), 2);
-        m.cmdEliminar->click();
+        QVERIFY(Usuario::Pulsar(m.cmdEliminar));
         QVERIFY(m.grdEmpleados->RowHidden(2));
-        QVERIFY(m.Grabar());
+        QVERIFY(Usuario::Pulsar(m.cmdAceptar));
+        QVERIFY(!m.isVisible());
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM (SELECT * FROM Guardias_Plantillas_Personal "
                          "WHERE PlantillaId = " + id + " ORDER BY Orden)"),
                  libres.at(1) + ":1," + libres.at(2) + ":3");
@@ -386,24 +450,27 @@ private Q_SLOTS:
         g.HoraDesde = QStringLiteral("20:00");
         g.HoraHasta = QStringLiteral("08:00");
         g.Cargar();
+        QVERIFY(Usuario::Mostrar(&g));
         QCOMPARE(g.grdEmpleados->MaxRows(), 3);
         QVERIFY(!g.ssCalendario->DiaHabilitado(hoy.addDays(-1)) || hoy.day() == 1);
         // One day already holds the template's code, one is refused.
         b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
                              "VALUES (9001, 'ZOL', 'RET001', '1', 'Ya estaba', '%1 06:00:00', '%1 14:00:00')")
                   .arg(hoy.addDays(3).toString(Qt::ISODate)));
+        // The days picked in the calendar (its own tests click them).
         for (int i = 1; i <= 5; ++i)
             QVERIFY(g.ssCalendario->AgregarSeleccion(hoy.addDays(i)));
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_INSERT_FROM_Guardias_Plantillas"), 2,
                                       hoy.addDays(4).toString(QStringLiteral("MM/dd/yyyy")));
         // The driver at the top goes last.
-        g.grdEmpleados->SetActiveCell(1, 1);
-        g.cmdAbajo->click();
-        g.cmdAbajo->click();
+        QVERIFY(Usuario::ClicCelda(g.grdEmpleados, 2, 1));
+        QVERIFY(Usuario::Pulsar(g.cmdAbajo));
+        QVERIFY(Usuario::Pulsar(g.cmdAbajo));
         const QString ultimo = g.grdEmpleados->GetText(2, 3);
         Plataforma::GanchoMensajes::Limpiar();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(!g.GenerarGuardiasDesdePlantilla());
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QVERIFY(g.isVisible());
         QCOMPARE(Textos().first(), QStringLiteral("Se van a generar 5 guardias.\n¿Desea continuar?"));
         const QString informe = Textos().last();
         QVERIFY2(informe.startsWith(QStringLiteral("Se generaron 3 guardias.\n")), qPrintable(informe));
@@ -425,7 +492,8 @@ private Q_SLOTS:
         // Again on the same days: the created ones are passed over.
         rechazo.reset();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(g.GenerarGuardiasDesdePlantilla());
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QVERIFY(!g.isVisible());
         QCOMPARE(g.FechasSalteadas.size(), 4);
         QVERIFY(Textos().last().startsWith(QStringLiteral("Se generó una guardia.\n\n")));
     }
@@ -742,7 +810,8 @@ private Q_SLOTS:
         QTest::newRow("empresa") << 1 << "Debe ingresar una Empresa para la Guardia" << "cboEmpresa";
         QTest::newRow("oficina") << 2 << "Debe ingresar una Oficina de Tráfico para la Guardia" << "cboOfiTrafico";
         QTest::newRow("descripcion") << 3 << "Debe ingresar una descripción para la Guardia" << "txtDescripcion";
-        QTest::newRow("desde") << 4 << "Fecha Desde no es una fecha válida" << "txtFechaDesde";
+        // An emptied start goes back to today when it is left: the shift is valid.
+        QTest::newRow("desde vaciada") << 4 << "" << "";
         QTest::newRow("hasta") << 5 << "Fecha Hasta no es una fecha válida" << "txtFechaHasta";
         QTest::newRow("igual") << 6 << "Fecha y Hora Hasta debe ser mayor a Fecha y Hora Desde" << "txtHoraHasta";
         QTest::newRow("antes, otro dia") << 7 << "Fecha y Hora Hasta debe ser mayor a Fecha y Hora Desde" << "txtFechaHasta";
@@ -756,30 +825,37 @@ private Q_SLOTS:
         QFETCH(QString, foco);
         Base b;
         auto e = NuevaGuardia();
-        e->show();
+        QVERIFY(Usuario::Mostrar(e.get()));
         QVERIFY(e->cboOfiTrafico->currentText().startsWith(QStringLiteral("RET001")));
-        e->txtDescripcion->setText(paso == 3 ? QStringLiteral("   ") : QStringLiteral("Guardia de prueba"));
+        QVERIFY(Usuario::Escribir(e->txtDescripcion, paso == 3 ? QStringLiteral("   ") : QStringLiteral("Guardia de prueba")));
         if (paso != 8) {
             const QString legajo = LegajosLibres(b, 1).value(0);
             ElegirLegajo(legajo);
-            e->cmdAgregar->click();
+            QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+            QVERIFY(Usuario::Mostrar(e.get()));
         }
         switch (paso) {
-        case 1: e->cboEmpresa->setEditText(QString()); break;
-        case 2: e->cboOfiTrafico->setEditText(QString()); break;
-        case 4: e->txtFechaDesde->SetFecha(QDate()); break;
-        case 5: e->txtFechaHasta->SetFecha(QDate()); break;
+        case 1: QVERIFY(Teclear(e->cboEmpresa, QString())); break;
+        case 2: QVERIFY(Teclear(e->cboOfiTrafico, QString())); break;
+        case 4: QVERIFY(Teclear(e->txtFechaDesde, QString())); break;
+        case 5: QVERIFY(Teclear(e->txtFechaHasta, QString())); break;
         case 6:
-            e->txtFechaHasta->SetValue(e->txtFechaDesde->text());
-            e->txtHoraHasta->SetValue(e->txtHoraDesde->text());
+            QVERIFY(Teclear(e->txtFechaHasta, e->txtFechaDesde->text()));
+            QVERIFY(Teclear(e->txtHoraHasta, e->txtHoraDesde->text()));
             break;
-        case 7: e->txtFechaHasta->SetFecha(e->txtFechaDesde->Fecha().addDays(-1)); break;
+        case 7:
+            QVERIFY(Teclear(e->txtFechaHasta, e->txtFechaDesde->Fecha().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+            break;
         }
         Plataforma::GanchoMensajes::Limpiar();
-        QCOMPARE(e->ValidarGuardia(), mensaje.isEmpty());
-        QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
-        if (!foco.isEmpty())
-            QCOMPARE(e->focusWidget() ? e->focusWidget()->objectName() : QString(), foco);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QCOMPARE(Textos().filter(QStringLiteral("Se creó la guardia")).isEmpty(), !mensaje.isEmpty());
+        QCOMPARE(e->isVisible(), !mensaje.isEmpty());
+        if (mensaje.isEmpty())
+            return;
+        QCOMPARE(Textos(), QStringList{mensaje});
+        QCOMPARE(e->focusWidget() ? e->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(b.Valor("SELECT count(*) FROM Guardias WHERE Descripcion = 'Guardia de prueba'"), QStringLiteral("0"));
     }
 
     void laGuardiaSeCreaYSeModifica()
@@ -792,18 +868,22 @@ private Q_SLOTS:
         QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("08:00"));
         QCOMPARE(e->txtFechaHasta->Fecha(), hoy);
         QVERIFY(!e->cmdHistorial->isEnabled());
-        QVERIFY(e->txtHoraDesde->SetValue(QStringLiteral("20:00")));
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::EscribirSobre(e->txtHoraDesde, QStringLiteral("2000")));
         QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("04:00"));
         QCOMPARE(e->txtFechaHasta->Fecha(), hoy.addDays(1));
         QVERIFY(e->txtFechaHasta->property("FinPropuesto").toBool());
         QVERIFY(e->txtHoraHasta->property("FinPropuesto").toBool());
-        e->txtDescripcion->setText(QStringLiteral("Noche Retiro"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Escribir(e->txtDescripcion, QStringLiteral("Noche Retiro")));
         for (const QString& l : libres) {
             ElegirLegajo(l);
-            e->cmdAgregar->click();
+            QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+            QVERIFY(Usuario::Mostrar(e.get()));
         }
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(e->GrabarGuardia());
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(!e->isVisible());
         const QString id = QString::number(e->GuardiaId);
         const QString codigo = b.Valor("SELECT Codigo FROM Guardias WHERE GuardiaId = " + id);
         QCOMPARE(Textos(), QStringList{"Se creó la guardia con el código '" + codigo + "'"});
@@ -829,20 +909,22 @@ private Q_SLOTS:
         m.HoraHasta = QStringLiteral("04:00");
         m.PermiteCambiarOfiTrafico = true;
         m.Cargar();
+        QVERIFY(Usuario::Mostrar(&m));
         QCOMPARE(m.txtHoraHasta->Value(), QStringLiteral("04:00"));
         QVERIFY(!m.txtFechaHasta->isEnabled() && !m.txtHoraHasta->isEnabled() && !m.cmdIgual->isEnabled());
         QVERIFY(!m.txtFechaDesde->isEnabled() && !m.cboEmpresa->isEnabled());
         QVERIFY(m.cmdHistorial->isEnabled());
         QCOMPARE(m.grdEmpleados->Efectivo(1, 1).fondo, QColor(255, 192, 192));
-        m.grdEmpleados->SetActiveCell(1, 1);
+        QVERIFY(Usuario::ClicCelda(m.grdEmpleados, frmGuardiasABM::ColLegajo, 1));
         Plataforma::GanchoMensajes::Limpiar();
-        m.cmdEliminar->click();
+        QVERIFY(Usuario::Pulsar(m.cmdEliminar));
         QCOMPARE(Textos(), QStringList{"No se pueden eliminar conductores con presencia registrada."});
-        m.grdEmpleados->SetActiveCell(1, 2);
-        m.cmdArriba->click();
+        QVERIFY(Usuario::ClicCelda(m.grdEmpleados, frmGuardiasABM::ColLegajo, 2));
+        QVERIFY(Usuario::Pulsar(m.cmdArriba));
         QCOMPARE(m.grdEmpleados->ActiveRow(), 1);
-        m.cmdEliminar->click();
-        QVERIFY(m.GrabarGuardia());
+        QVERIFY(Usuario::Pulsar(m.cmdEliminar));
+        QVERIFY(Usuario::Pulsar(m.cmdAceptar));
+        QVERIFY(!m.isVisible());
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM GuardiasPersonal WHERE GuardiaId = " + id),
                  libres.at(0) + ":2");
     }
@@ -980,17 +1062,18 @@ private Q_SLOTS:
         const QStringList ids = GuardiaAhora(b, 9200, {legajo}, false);
         frmAsistenciaGuardias v;
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         QVERIFY(v.cboEmpresaLegajo->currentText().startsWith(QStringLiteral("ZOL")));
         QVERIFY(v.lblOfiTraf->text().startsWith(QStringLiteral("RET001")));
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QVERIFY(v.lblLegajo->text().startsWith(legajo + ' '));
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(v.txtLegajo->text().isEmpty());
         // Refused: no success text, the driver and his list stay.
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Asistencia_Ins"), 0, ids.at(0));
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(!v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos(), QStringList{"Error al Grabar los Datos."});
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(!v.lblLegajo->text().isEmpty());
@@ -1000,19 +1083,19 @@ private Q_SLOTS:
             RechazoServidor r(QStringLiteral("Guardias_Personal_Asistencia_Ins"), QStringLiteral("Se perdió la conexión"),
                               RechazoServidor::Forma::Error);
             Plataforma::GanchoMensajes::Limpiar();
-            QVERIFY(!v.Aceptar());
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
             QCOMPARE(v.grdGuardias->MaxRows(), 1);
         }
-        QVERIFY(v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos().last(), QStringLiteral("La asistencia se registró con éxito."));
         QVERIFY(v.lblLegajo->text().isEmpty());
         // Taken to the minute, as the closing's prompt proposes and checks it.
         QCOMPARE(b.Valor("SELECT Presencia = strftime('%Y-%m-%d %H:%M:00', Presencia) FROM GuardiasPersonal WHERE Id = " + ids.at(0)),
                  QStringLiteral("1"));
         // Again: he is present already.
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QVERIFY(!v.lblEstaPresente->isHidden());
         QVERIFY(!v.cmdAceptar->isEnabled());
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
@@ -1042,12 +1125,14 @@ private Q_SLOTS:
         p.Hasta = QStringLiteral("10/05/2024 20:00");
         p.MaximoHsAnticipadas = 2;
         p.Cargar();
+        QVERIFY(Usuario::Mostrar(&p));
         QCOMPARE(p.txtFecha->Value(), QStringLiteral("10/05/2024"));
         QCOMPARE(p.txtHora->Value(), QStringLiteral("08:00"));
-        p.txtFecha->SetValue(fecha);
-        p.txtHora->SetValue(hora);
+        QVERIFY(Teclear(p.txtFecha, fecha));
+        QVERIFY(Teclear(p.txtHora, hora));
         Plataforma::GanchoMensajes::Limpiar();
-        QCOMPARE(p.Aceptar(), mensaje.isEmpty());
+        QVERIFY(Usuario::Pulsar(p.cmdAceptar));
+        QCOMPARE(p.isVisible(), !mensaje.isEmpty());
         QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
         // A refused date-time is never handed back.
         QCOMPARE(p.Fecha, mensaje.isEmpty() ? fecha + ' ' + hora : QString());
@@ -1079,7 +1164,7 @@ private Q_SLOTS:
         p.Hasta = ahora.addSecs(3 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         QVERIFY(Usuario::Mostrar(&p));
         const QDateTime elegida = ahora.addSecs(60 * minutos);
-        p.txtFecha->SetFecha(elegida.date());
+        QVERIFY(Teclear(p.txtFecha, elegida.date().toString(QStringLiteral("dd/MM/yyyy"))));
         QVERIFY(Usuario::EscribirSobre(p.txtHora, elegida.toString(QStringLiteral("HHmm"))));
         QVERIFY(Usuario::Tab());
         Plataforma::GanchoMensajes::Limpiar();
@@ -1148,33 +1233,35 @@ private Q_SLOTS:
         v.Desde = desde;
         v.Hasta = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Hasta) FROM Guardias WHERE GuardiaId = 9300");
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         QCOMPARE(v.MaximoHsAnticipadas, 2);
         QCOMPARE(v.grdEmpleados->MaxRows(), 3);
         QVERIFY(v.EstadoFila(3) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
-        // The present driver among the chosen refuses the whole application.
+        // The present driver among the chosen refuses the whole application
+        // (the rows picked with Ctrl held: the helper clicks without keys).
         for (int f : {1, 3})
             v.grdEmpleados->SetFilaSeleccionada(f, true);
         Plataforma::GanchoMensajes::Limpiar();
-        v.CargarAsistencia();
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
         QCOMPARE(Textos(), QStringList{"Uno de los conductores seleccionados ya registra asistencia."});
         v.grdEmpleados->SetFilaSeleccionada(3, false);
         for (int f : {1, 2})
             v.grdEmpleados->SetFilaSeleccionada(f, true);
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidasHora"), [](QWidget* w) {
-            qobject_cast<frmHoraGuardia*>(w)->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(w)->cmdAceptar));
         });
-        v.CargarAsistencia();
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
         QVERIFY(v.HuboCambios);
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
         QCOMPARE(v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColAsistencia, 2), desde);
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_AsistenciaDiferida_Ins"), 0, ids.at(1));
-        QVERIFY(!v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QVERIFY(Textos().last().contains(legajos.at(1)));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 2);
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
         QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
         rechazo.reset();
-        QVERIFY(v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos().last(), QStringLiteral("Las asistencias se registraron correctamente"));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 3);
     }
@@ -1188,25 +1275,26 @@ private Q_SLOTS:
             ids << GuardiaAhora(b, g, {legajo}, true);
         frmCierreGuardias v;
         v.Cargar();
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(v.grdGuardias->MaxRows(), 3);
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(!v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos(), QStringList{"No indicó ningún cierre de guardia."});
         for (int fila = 1; fila <= 3; ++fila) {
             Plataforma::GanchoModal::Guionar(QStringLiteral("frmCierreGuardiasHora"), [](QWidget* w) {
                 auto* p = qobject_cast<frmHoraGuardia*>(w);
                 QVERIFY(!p->txtFecha->Vacio());
-                p->cmdAceptar->click();
+                QVERIFY(Usuario::Pulsar(p->cmdAceptar));
             });
-            v.Cerrar(fila);
+            QVERIFY(Usuario::ClicCelda(v.grdGuardias, frmCierreGuardias::ColCerrar, fila));
         }
         QVERIFY(v.CambiosPendientes);
         // The second is refused: the first is closed and leaves the list.
         const QString segundo = v.grdGuardias->GetText(frmCierreGuardias::ColId, 2);
         auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Cierre_Ins"), 0, segundo.trimmed());
-        QVERIFY(!v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QVERIFY(Textos().last().startsWith(QStringLiteral("Error al Grabar los Datos.")));
         QCOMPARE(v.grdGuardias->MaxRows(), 2);
         QCOMPARE(v.grdGuardias->GetText(frmCierreGuardias::ColId, 1), segundo);
@@ -1217,17 +1305,18 @@ private Q_SLOTS:
             RechazoServidor r(QStringLiteral("Guardias_Personal_Cierre_Ins"), QStringLiteral("Se perdió la conexión"),
                               RechazoServidor::Forma::Error);
             Plataforma::GanchoMensajes::Limpiar();
-            QVERIFY(!v.Aceptar());
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
             QCOMPARE(v.grdGuardias->MaxRows(), 2);
         }
-        QVERIFY(v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos().last(), QStringLiteral("Los cierres de guardia se registraron con éxito."));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 3);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha < Presencia"), 0);
         // With every shift closed he has nothing left to close.
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(Textos().last(),
                  QStringLiteral("El conductor no está presente en ninguna guardia, o todas sus guardias ya han sido cerradas"));
         QVERIFY(!v.cmdAceptar->isEnabled());
