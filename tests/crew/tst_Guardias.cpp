@@ -170,6 +170,7 @@ private Q_SLOTS:
                   .arg(hoy));
         frmGuardias v;
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         QVERIFY(v.chkTodasAgencias->isChecked() == v.cboOfiTrafico->currentText().isEmpty());
         QCOMPARE(v.txtFechaDesde->Fecha(), QDate(RelojSistema::Hoy().year(), RelojSistema::Hoy().month(), 1));
         QCOMPARE(v.txtHoraHasta->Hora(), QTime(23, 59));
@@ -181,23 +182,24 @@ private Q_SLOTS:
         QVERIFY(fila > 0);
         QCOMPARE(v.griGuardias->GetText(frmGuardias::ColEmpresaDesc, fila), QStringLiteral("ZOL Zolm Bus"));
         const QString id = v.griGuardias->GetText(frmGuardias::ColId, fila).trimmed();
-        v.griGuardias->SetActiveCell(1, fila);
-        v.ActualizarBotonAnular(0);
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, fila));
         QCOMPARE(v.cmdAnular->text(), QStringLiteral("Anula&r"));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
         QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 1);
         QVERIFY(Textos().contains(QStringLiteral("La guardia se Anuló con Exito.")));
         // A voided shift is refused for modifying, and reactivated.
+        int anulada = 0;
         for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
             if (v.griGuardias->GetText(frmGuardias::ColId, f).trimmed() == id)
-                v.griGuardias->SetActiveCell(1, f);
-        v.ActualizarBotonAnular(0);
+                anulada = f;
+        QVERIFY(anulada > 0);
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, anulada));
         QCOMPARE(v.cmdAnular->text(), QStringLiteral("Activa&r"));
-        v.cmdModificar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdModificar));
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se encuentra Anulada."));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
         QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 0);
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se Activó con Exito."));
     }
