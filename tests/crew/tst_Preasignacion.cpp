@@ -848,6 +848,109 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
     }
 
+    // A picked day books the trip of the code that leaves in it, from its
+    // first minute to its last: a departure at 23:59 belongs to its day and
+    // one at 00:00 to the next, clicked on the shown calendar (off-line
+    // trips, booked whole).
+    void elDiaElegidoVaDeCeroAVeintitresCincuentaYNueve_data()
+    {
+        QTest::addColumn<int>("elegido");   // 0 the day of the 23:59 departure, 1 the next
+        QTest::newRow("el día de las 23:59") << 0;
+        QTest::newRow("el día siguiente, a las 00:00") << 1;
+    }
+    void elDiaElegidoVaDeCeroAVeintitresCincuentaYNueve()
+    {
+        QFETCH(int, elegido);
+        Cliente c;
+        c.Sql("UPDATE PersonalAsignacionOpciones SET MaxDiasPreasignado = 5 WHERE Empresa = 'ZOL'");
+        const QDate dia = Dia(c, 20);
+        c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados) VALUES "
+                             "('ZOL', 'T950', '%1 23:59:00', 'FL', '%2 08:00:00', 500), "
+                             "('ZOL', 'T950', '%2 00:00:00', 'FL', '%2 09:00:00', 500)")
+                  .arg(dia.toString(Qt::ISODate), dia.addDays(1).toString(Qt::ISODate)));
+        const QString tarde = c.Valor("SELECT ServicioId FROM Servicios WHERE Servicio = 'T950' AND Fecha = '" + dia.toString(Qt::ISODate)
+                                      + " 23:59:00'");
+        const QString temprano = c.Valor("SELECT ServicioId FROM Servicios WHERE Servicio = 'T950' AND Fecha = '"
+                                         + dia.addDays(1).toString(Qt::ISODate) + " 00:00:00'");
+        const QString a = Libre(c);
+        QVERIFY(!a.isEmpty());
+        auto v = Abrir(c, tarde);
+        QVERIFY(v);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY(Usuario::Pulsar(v->cmdTipoAsigC1));
+        vaSpread* g = v->grdConductores;
+        const int fila = Fila(g, "Legajo", a);
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(g, Columna(g, "Nombre"), fila));
+        const QDate picado = dia.addDays(elegido);
+        QVERIFY2(v->ssCalendario->DiaHabilitado(picado), qPrintable(picado.toString()));
+        QVERIFY(Usuario::Clic(v->ssCalendario, v->ssCalendario->RectanguloDia(picado).center()));
+        QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 1);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdAsignar));
+        QVERIFY2(v->Exito, qPrintable(Pruebas::TextosMostrados().join(" | ")));
+        QCOMPARE(Preasignados(c, tarde).filter("C1 " + a + " ").size(), elegido == 0 ? 1 : 0);
+        QCOMPARE(Preasignados(c, temprano).filter("C1 " + a + " ").size(), elegido == 1 ? 1 : 0);
+    }
+
+    // The administration lists the pre-assignments of the departures in the
+    // range typed, a day's first and last minute included: from = to, a
+    // range ending today, the days before and after, an inverted range.
+    void elRangoDeLaAdministracion_data()
+    {
+        QTest::addColumn<int>("desde");   // from today
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("listadas");   // of the departures at today 00:00, today 23:59, tomorrow 00:00
+        QTest::newRow("hoy") << 0 << 0 << "hoy 00:00,hoy 23:59";
+        QTest::newRow("hasta hoy") << -3 << 0 << "hoy 00:00,hoy 23:59";
+        QTest::newRow("hasta ayer") << -3 << -1 << "";
+        QTest::newRow("mañana") << 1 << 1 << "mañana 00:00";
+        QTest::newRow("al revés") << 1 << 0 << "";
+    }
+    void elRangoDeLaAdministracion()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, listadas);
+        Cliente c;
+        const QDate hoy = c.Hoy();
+        const QString a = Libre(c);
+        QVERIFY(!a.isEmpty());
+        const QList<std::pair<QString, QString>> salidas = {{"hoy 00:00", hoy.toString(Qt::ISODate) + " 00:00:00"},
+                                                            {"hoy 23:59", hoy.toString(Qt::ISODate) + " 23:59:00"},
+                                                            {"mañana 00:00", hoy.addDays(1).toString(Qt::ISODate) + " 00:00:00"}};
+        for (const auto& [nombre, fecha] : salidas) {
+            c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados) VALUES "
+                                 "('ZOL', 'T960', '%1', 'AC', datetime('%1', '+6 hours'), 500)")
+                      .arg(fecha));
+            c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, AltaUsuario, AltaFecha) "
+                                 "SELECT ServicioId, 'C1', 'ZOL', %1, 'OTRO', datetime('now') FROM Servicios WHERE Servicio = 'T960' "
+                                 "AND Fecha = '%2'")
+                      .arg(a, fecha));
+        }
+        auto w = std::make_unique<frmServiciosPersonalPreasignado>();
+        w->Empresa = QStringLiteral("ZOL Zolm Bus");
+        w->PorAgenciaTrafico = false;
+        w->AgenciaTraficoCodigo = QStringLiteral("RET001 Retiro");
+        QVERIFY(w->Cargar());
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::EscribirSobre(w->dtFechaDesde, hoy.addDays(desde).toString("ddMMyyyy")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(w->dtFechaHasta, hoy.addDays(hasta).toString("ddMMyyyy")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Escribir(w->txtServicioCodigo, "T960"));
+        QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+        using A = frmServiciosPersonalPreasignado;
+        const vaSpread* g = w->grServiciosPersonalPreasignado;
+        QStringList vistas;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            for (const auto& [nombre, fecha] : salidas)
+                if (g->GetText(w->Col[A::Legajo], f) == a
+                    && g->GetText(w->Col[A::Fecha], f).startsWith(QDateTime::fromString(fecha, "yyyy-MM-dd HH:mm:ss").toString("dd/MM/yyyy HH:mm")))
+                    vistas << nombre;
+        QCOMPARE(vistas.join(','), listadas);
+    }
+
     // The partner is the other row with the pair's number wherever it stands
     // after a sort; the one the server listed first drives as driver 1.
     void laParejaTrasOrdenar()
