@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -141,6 +142,12 @@ inline bool ClicBarra(GrillaDiagrama& g, const QString& clave)
             if (g.Texto(c, f) == clave) {
                 if (!g.viewport()->rect().contains(g.RectanguloCelda(c, f).center()))
                     g.SetTopRow(f);
+                // Scrolled sideways as the user drags the bar, until the cell's middle is in sight.
+                QScrollBar* barra = g.horizontalScrollBar();
+                const int x = g.RectanguloCelda(c, f).center().x();
+                if (x < 0 || x >= g.viewport()->width())
+                    barra->setValue(barra->value() + x - g.viewport()->width() / 2);
+                Usuario::Asentar();
                 const QRect celda = g.RectanguloCelda(c, f);
                 return g.viewport()->rect().contains(celda.center()) && Usuario::Clic(g.viewport(), celda.center())
                     && g.ActiveRow() == f;

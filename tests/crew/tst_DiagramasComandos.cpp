@@ -218,10 +218,11 @@ private slots:
         const QDate dia = QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy");
         d.chkFueraLinea->setChecked(true);
         Abrir(d, dia, dia);
-        QVERIFY(Elegir(*d.Grilla, clave));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
         QCOMPARE(d.lblFueraDeLinea->text(), QStringLiteral("1"));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d.cmdAsignarInterno->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
         QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), 1);
         QCOMPARE(b.llamadas, QStringList());
     }
@@ -232,10 +233,11 @@ private slots:
         Dialogos dialogos;
         frmGrillaServicios d;
         AbrirServicios(d, s.Hoy().addDays(4));
-        QVERIFY(Elegir(*d.Grilla, Clave(s, "3001", 4)));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, Clave(s, "3001", 4)));
         QCOMPARE(d.lblEstado->text(), QStringLiteral("IN"));
-        d.cmdAsignarInterno->click();
-        d.cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarPersonal));
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{"El Servicio se encuentra Inactivo", "El servicio se encuentra Inactivo"}));
         QCOMPARE(VentanaPendiente::Aperturas().size(), 0);
@@ -269,6 +271,7 @@ private slots:
         if (auto* servicios = qobject_cast<frmGrillaServicios*>(d.get()))
             servicios->chkTodos->setChecked(true);
         Abrir(*d, dia, dia);
+        QVERIFY(Usuario::Mostrar(d.get()));
         QVERIFY(ElegirPorPrefijo(*d->Grilla, clave));
         const auto campo = [&s, &clave](const QString& c) {
             return s.Valor("SELECT " + c + " FROM Servicios s WHERE s.Empresa || s.Servicio || strftime('%d/%m/%Y %H:%M', s.Fecha) = '" +
@@ -287,7 +290,7 @@ private slots:
         // The bus dialog, after the question a bus already there asks.
         if (!d->lblInterno->text().isEmpty())
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d->cmdAsignarInterno->click();
+        QVERIFY(Usuario::Pulsar(d->cmdAsignarInterno));
         QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), 1);
         const auto micros = Dialogos::Recibidas("frmMicrosAsignar");
         QCOMPARE(Nombres(micros), (QStringList{"Set_ServicioFecha", "Calidad", "EmpresaDistribucionAnterior", "EmpresaServicio",
@@ -310,7 +313,7 @@ private slots:
         QCOMPARE(m("CodigoDistribucion").toString(), campo("s.Distribucion"));
 
         // The crew dialog.
-        d->cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d->cmdAsignarPersonal));
         QCOMPARE(Dialogos::Mostradas("frmChoferesAsignar2"), 1);
         const auto c = [](const QString& p) { return Dialogos::Recibida("frmChoferesAsignar2", p); };
         QCOMPARE(c("Empresa").toString(), QStringLiteral("ZOL"));
@@ -340,7 +343,8 @@ private slots:
         const QString clave = Clave(s, "4005", 4);
         frmGrillaServicios d;
         AbrirServicios(d, s.Hoy().addDays(4));
-        QVERIFY(Elegir(*d.Grilla, clave));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
         const QStringList donde = Donde(*d.Grilla, clave).split(u' ');
         const int fila = donde[0].toInt(), primera = donde[1].toInt(), ultima = donde[2].toInt();
         const QColor parcial = frmGrillaServicios::ColorAsignacion(frmGrillaServicios::Asignacion::Parcial);
@@ -353,7 +357,7 @@ private slots:
                      QString());
         });
         VentanaPendiente::Responder(QStringLiteral("frmMicrosAsignar"), {{"Exito", exito}});
-        d.cmdAsignarInterno->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
         const QColor completa = frmGrillaServicios::ColorAsignacion(frmGrillaServicios::Asignacion::Completa);
         QCOMPARE(d.lblInterno->text(), exito ? QStringLiteral("1001") : QString());
         for (int c = primera; c <= ultima; ++c) {
@@ -379,13 +383,14 @@ private slots:
         QVERIFY(!libre.isEmpty());
         frmGrillaPersonal d;
         Abrir(d, s.Hoy(), s.Hoy().addDays(6));
+        QVERIFY(Usuario::Mostrar(&d));
         d.resize(1200, 600);
         d.show();
         const QString barraAntes = clave + QStringLiteral("%1").arg(antes, -7);
         const QString barraDespues = clave + QStringLiteral("%1").arg(libre, -7);
         QVERIFY(!Donde(*d.Grilla, barraAntes).isEmpty());
         QVERIFY(Donde(*d.Grilla, barraDespues).isEmpty());
-        QVERIFY(Elegir(*d.Grilla, barraAntes));
+        QVERIFY(ClicBarra(*d.Grilla, barraAntes));
         d.Grilla->SetTopRow(12);
         const int arriba = d.Grilla->TopRow();
         QVERIFY(arriba > 1);
@@ -397,7 +402,7 @@ private slots:
                      QString());
         });
         VentanaPendiente::Responder(QStringLiteral("frmChoferesAsignar2"), {{"Exito", true}});
-        d.cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarPersonal));
         QVERIFY(Donde(*d.Grilla, barraAntes).isEmpty());
         QVERIFY(!Donde(*d.Grilla, barraDespues).isEmpty());
         QCOMPARE(d.Grilla->TopRow(), arriba);
@@ -411,6 +416,7 @@ private slots:
         Dialogos dialogos;
         frmGrillaPersonal d;
         Abrir(d, s.Hoy(), s.Hoy());
+        QVERIFY(Usuario::Mostrar(&d));
         const QString legajo = s.Valor("SELECT Legajo FROM Personal p WHERE Empresa = 'ZOL' AND Activo = 'S' AND Funcion = 'Auxiliar' "
                                        "AND NOT EXISTS (SELECT 1 FROM PersonalEstadosDias e WHERE e.Legajo = p.Legajo AND "
                                        "date(e.Fecha) = " + Pruebas::HoySql() + ") ORDER BY Legajo LIMIT 1");
@@ -428,7 +434,7 @@ private slots:
                                             ", " + Pruebas::HoySql() + ", 'EN')"),
                      QString());
         });
-        d.cmdEstados->click();
+        QVERIFY(Usuario::Pulsar(d.cmdEstados));
         QCOMPARE(Dialogos::Recibida("frmDiagramaFrancos", "Empresa").toString(), QStringLiteral("ZOL Zolm Bus"));
         QVERIFY(filaEstado() > 0);
         QCOMPARE(d.Grilla->Texto(10, filaEstado()), QStringLiteral("Enfermo"));
@@ -449,12 +455,13 @@ private slots:
         QVERIFY(dia.isValid());
         frmGrillaServicios d;
         AbrirServicios(d, dia, QStringLiteral("(Todas)"));
-        QVERIFY(Elegir(*d.Grilla, clave));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
         QCOMPARE(d.lblServicio->text(), clave.mid(3, 4));
         if (!d.lblInterno->text().isEmpty())
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d.cmdAsignarInterno->click();
-        d.cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarPersonal));
         QCOMPARE(b.llamadas.size(), 2);
         for (const QString& l : b.llamadas)
             QVERIFY2(l.section(u'|', 1, 1) == QLatin1String("RPA"), qPrintable(l));
