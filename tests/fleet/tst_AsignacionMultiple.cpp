@@ -120,9 +120,13 @@ private Q_SLOTS:
         frmMicrosSeleccionarServicios* s = Servicios();
         s->Empresa = kEmpresa;
         s->CargarDatos();
-        s->fpFechaDesde->SetValue(desde);
-        s->fpFechaHasta->SetValue(hasta);
-        s->cmdBuscar->click();
+        QVERIFY(Usuario::Mostrar(s));
+        QVERIFY(Usuario::EscribirSobre(s->fpFechaDesde, QString(desde).remove('/')));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(s->fpFechaHasta, QString(hasta).remove('/')));
+        QVERIFY(Usuario::Tab());
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(s->cmdBuscar));
         QCOMPARE(Flota::Cajas(), caja.isEmpty() ? QStringList() : QStringList{caja});
         QCOMPARE(Flota::Llamadas("Servicios_Asignacion_Multiple_Grilla").size(), caja.isEmpty() ? 1 : 0);
     }

@@ -296,7 +296,8 @@ private Q_SLOTS:
         QFETCH(bool, busca);
         Flota::Cliente c;
         Registro r;
-        r.Elegir("1011");
+        QVERIFY(Usuario::Mostrar(&r.w));
+        QVERIFY(Usuario::ClicCelda(r.w.Gr_MaeMic, 1, Flota::FilaDe(r.w.Gr_MaeMic, QStringLiteral("Int"), QStringLiteral("1011"))));
         r.w.Exito = true; // as a save of an earlier opening left it
         // Another user's change shows only when the register searches again.
         c.Sql("UPDATE Internos SET Patente = 'ZZ999ZZ' WHERE Empresa = 'ZOL' AND Interno = 1002");
@@ -304,26 +305,25 @@ private Q_SLOTS:
         bool abiertoTrasNo = false;
         Plataforma::GanchoModal::Guionar("frmMicrosEstados", [&](QWidget* v) {
             auto* d = static_cast<frmMicrosEstados*>(v);
+            QVERIFY(Usuario::Mostrar(d));
             recibido << d->Empresa << d->NumeroChasis << d->EstadoActual << d->NroInterno << d->Observaciones
                      << d->lblContador->text() << d->LblEstAct->text() << d->lblNroInterno->text() << d->windowTitle();
-            const int taller = Flota::FilaDe(d->Gr_EstMic, "Estado", "LA");
-            d->Gr_EstMic->SetActiveCell(1, taller);
-            Q_EMIT d->Gr_EstMic->Click(1, taller);
+            QVERIFY(Usuario::ClicCelda(d->Gr_EstMic, 1, Flota::FilaDe(d->Gr_EstMic, "Estado", "LA")));
             if (cierre == "aceptar") {
-                d->cmdAceptar->click();
+                QVERIFY(Usuario::Pulsar(d->cmdAceptar));
             } else if (cierre == "cancelar-si") {
                 Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                d->cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(d->cmdCancelar));
             } else if (cierre == "cancelar-no") {
                 Plataforma::GanchoMensajes::Responder(vb::vbNo);
-                d->cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(d->cmdCancelar));
                 abiertoTrasNo = d->isVisible();
-                d->close();
+                QVERIFY(Usuario::CajaDeCierre(d));
             } else {
-                d->close();
+                QVERIFY(Usuario::CajaDeCierre(d));
             }
         });
-        r.w.B_EstMic->click();
+        QVERIFY(Usuario::Pulsar(r.w.B_EstMic));
         const QString observacion = "Reparación del aire acondicionado";
         QCOMPARE(recibido, QStringList({"ZOL", "9BZM0039687", "TA", "1011", observacion,
                                         QString::number(255 - observacion.size()), "TA", "1011",
@@ -509,19 +509,21 @@ private Q_SLOTS:
         QFETCH(QString, exito);
         Flota::Cliente c;
         Registro r;
-        r.Elegir("1011");
+        QVERIFY(Usuario::Mostrar(&r.w));
+        QVERIFY(Usuario::ClicCelda(r.w.Gr_MaeMic, 1, Flota::FilaDe(r.w.Gr_MaeMic, QStringLiteral("Int"), QStringLiteral("1011"))));
         const QString antes = r.Celda("Cabecera", "1011");
         QString tituloVisto, actualVisto;
         int items = 0;
         Plataforma::GanchoModal::Guionar(dialogo, [&](QWidget* v) {
             auto* d = static_cast<DialogoDatoMicro*>(v);
+            QVERIFY(Usuario::Mostrar(d));
             tituloVisto = d->windowTitle();
             actualVisto = d->lblActual->text();
             items = d->cboLista->count();
-            d->cboLista->setEditText(elegido);
-            d->cmdAceptar->click();
+            QVERIFY(Usuario::EscribirSobre(d->cboLista, elegido));
+            QVERIFY(Usuario::Pulsar(d->cmdAceptar));
         });
-        (dialogo == "frmAsignarCabecera" ? r.w.cmdAsignarCabecera : r.w.cmdAsignarLinea)->click();
+        QVERIFY(Usuario::Pulsar(dialogo == "frmAsignarCabecera" ? r.w.cmdAsignarCabecera : r.w.cmdAsignarLinea));
         QCOMPARE(tituloVisto, titulo);
         QCOMPARE(actualVisto, actual);
         QVERIFY(items > 3);
