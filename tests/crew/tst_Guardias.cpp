@@ -741,56 +741,6 @@ private Q_SLOTS:
         QVERIFY(!ventana->isVisible());
     }
 
-    // A new template the server refuses: one message (the driver's own, or
-    // the answer's by its code), the editor open with what was typed and its
-    // drivers, nothing stored.
-    void laPlantillaRechazada_data()
-    {
-        QTest::addColumn<int>("forma");
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión";
-        QTest::newRow("código 2") << int(RechazoServidor::Forma::Respuesta) << 2 << "Ya existe una Plantilla con ese Código.";
-        QTest::newRow("otro código") << int(RechazoServidor::Forma::Respuesta) << 5 << "La oficina no admite plantillas";
-    }
-    void laPlantillaRechazada()
-    {
-        QFETCH(int, forma);
-        QFETCH(int, codigo);
-        QFETCH(QString, mensaje);
-        Base b;
-        const QString legajo = LegajosLibres(b, 1).value(0);
-        QVERIFY(!legajo.isEmpty());
-        frmPlantillasGuardiasABM e;
-        e.TipoOperacion = 0;
-        e.Empresa = QStringLiteral("ZOL Zolm Bus");
-        e.OficinaDeTrafico = QStringLiteral("RET001");
-        e.PermiteCambiarOfiTrafico = true;
-        e.Cargar();
-        QVERIFY(Usuario::Mostrar(&e));
-        QVERIFY(Usuario::Escribir(e.txtDescripcion, QStringLiteral("Rechazada")));
-        QVERIFY(Usuario::EscribirSobre(e.txtHoraDesde, QStringLiteral("2130")));
-        QVERIFY(Usuario::Tab());
-        ElegirLegajo(legajo);
-        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
-        QVERIFY(Usuario::Mostrar(&e));
-        const QString hasta = e.txtHoraHasta->Value();
-        RechazoServidor r(QStringLiteral("Guardias_Plantillas_ABM"), codigo == 2 ? QStringLiteral("texto del servidor") : mensaje,
-                          RechazoServidor::Forma(forma), codigo);
-        Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
-        QCOMPARE(r.Rechazadas(), 1);
-        QCOMPARE(Textos(), QStringList{mensaje});
-        QVERIFY(e.isVisible());
-        QCOMPARE(e.txtDescripcion->text(), QStringLiteral("Rechazada"));
-        QCOMPARE(e.txtHoraDesde->Value(), QStringLiteral("21:30"));
-        QCOMPARE(e.txtHoraHasta->Value(), hasta);
-        QCOMPARE(e.grdEmpleados->MaxRows(), 1);
-        QVERIFY(e.fmeBotones->isVisible());
-        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Rechazada'")), QStringLiteral("0"));
-        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE Legajo = ") + legajo), QStringLiteral("0"));
-    }
-
     // ---- the shift editor
 
     static std::unique_ptr<frmGuardiasABM> NuevaGuardia()
@@ -931,45 +881,80 @@ private Q_SLOTS:
                  libres.at(0) + ":2");
     }
 
-    // A new shift the server refuses: one message (the driver's own, or the
-    // answer's by its code), the editor open with what was typed and its
-    // drivers, nothing stored.
+    // A new shift or template the server refuses: one message (the
+    // driver's own, or the answer's by its code), the editor open with what
+    // was typed (the start hour too) and its drivers, nothing stored.
     void laGuardiaRechazada_data()
     {
+        QTest::addColumn<bool>("plantilla");
         QTest::addColumn<int>("forma");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión";
-        QTest::newRow("código 1") << int(RechazoServidor::Forma::Respuesta) << 1 << "Error al Grabar los Datos.";
-        QTest::newRow("código 2") << int(RechazoServidor::Forma::Respuesta) << 2 << "Ya existe una guardia con ese Código.";
-        QTest::newRow("otro código") << int(RechazoServidor::Forma::Respuesta) << 5 << "La oficina no admite guardias";
+        const int error = int(RechazoServidor::Forma::Error), respuesta = int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("guardia, error del servidor") << false << error << 1 << "Se perdió la conexión";
+        QTest::newRow("guardia, código 1") << false << respuesta << 1 << "Error al Grabar los Datos.";
+        QTest::newRow("guardia, código 2") << false << respuesta << 2 << "Ya existe una guardia con ese Código.";
+        QTest::newRow("guardia, otro código") << false << respuesta << 5 << "La oficina no admite guardias";
+        QTest::newRow("plantilla, error del servidor") << true << error << 1 << "Se perdió la conexión";
+        QTest::newRow("plantilla, código 2") << true << respuesta << 2 << "Ya existe una Plantilla con ese Código.";
+        QTest::newRow("plantilla, otro código") << true << respuesta << 5 << "La oficina no admite plantillas";
     }
     void laGuardiaRechazada()
     {
+        QFETCH(bool, plantilla);
         QFETCH(int, forma);
         QFETCH(int, codigo);
         QFETCH(QString, mensaje);
         Base b;
         const QString legajo = LegajosLibres(b, 1).value(0);
         QVERIFY(!legajo.isEmpty());
-        auto e = NuevaGuardia();
-        QVERIFY(Usuario::Mostrar(e.get()));
-        QVERIFY(Usuario::Escribir(e->txtDescripcion, QStringLiteral("Rechazada")));
+        std::unique_ptr<Ventana> ventana;
+        fpText* descripcion = nullptr;
+        fpDateTime* horaDesde = nullptr;
+        vaSpread* grilla = nullptr;
+        QPushButton *agregar = nullptr, *aceptar = nullptr;
+        QWidget* botones = nullptr;
+        if (plantilla) {
+            auto* e = new frmPlantillasGuardiasABM;
+            ventana.reset(e);
+            e->TipoOperacion = 0;
+            e->Empresa = QStringLiteral("ZOL Zolm Bus");
+            e->OficinaDeTrafico = QStringLiteral("RET001");
+            e->PermiteCambiarOfiTrafico = true;
+            e->Cargar();
+            descripcion = e->txtDescripcion, horaDesde = e->txtHoraDesde, grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, aceptar = e->cmdAceptar, botones = e->fmeBotones;
+        } else {
+            auto e = NuevaGuardia();
+            descripcion = e->txtDescripcion, horaDesde = e->txtHoraDesde, grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, aceptar = e->cmdAceptar, botones = e->fmeBotones;
+            ventana = std::move(e);
+        }
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        QVERIFY(Usuario::Escribir(descripcion, QStringLiteral("Rechazada")));
+        QVERIFY(Teclear(horaDesde, QStringLiteral("21:30")));
         ElegirLegajo(legajo);
-        QVERIFY(Usuario::Pulsar(e->cmdAgregar));
-        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
-        RechazoServidor r(QStringLiteral("Guardias_ABM"), codigo == 5 || forma == int(RechazoServidor::Forma::Error)
-                                                              ? mensaje : QStringLiteral("texto del servidor"),
+        QVERIFY(Usuario::Pulsar(agregar));
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        QCOMPARE(grilla->MaxRows(), 1);
+        RechazoServidor r(plantilla ? QStringLiteral("Guardias_Plantillas_ABM") : QStringLiteral("Guardias_ABM"),
+                          codigo == 5 || forma == int(RechazoServidor::Forma::Error) ? mensaje : QStringLiteral("texto del servidor"),
                           RechazoServidor::Forma(forma), codigo);
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(Usuario::Pulsar(aceptar));
         QCOMPARE(r.Rechazadas(), 1);
         QCOMPARE(Textos(), QStringList{mensaje});
-        QVERIFY(e->isVisible());
-        QCOMPARE(e->txtDescripcion->text(), QStringLiteral("Rechazada"));
-        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
-        QVERIFY(e->fmeBotones->isVisible());
-        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias WHERE Descripcion = 'Rechazada'")), QStringLiteral("0"));
+        QVERIFY(ventana->isVisible());
+        QCOMPARE(descripcion->text(), QStringLiteral("Rechazada"));
+        QCOMPARE(horaDesde->Value(), QStringLiteral("21:30"));
+        QCOMPARE(grilla->MaxRows(), 1);
+        QVERIFY(botones->isVisible());
+        QCOMPARE(b.Valor(plantilla ? QStringLiteral("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Rechazada'")
+                                   : QStringLiteral("SELECT count(*) FROM Guardias WHERE Descripcion = 'Rechazada'")),
+                 QStringLiteral("0"));
+        QCOMPARE(b.Valor(plantilla ? QStringLiteral("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE Legajo = ") + legajo
+                                   : QStringLiteral("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = ") + legajo),
+                 QStringLiteral("0"));
     }
 
     // The history lists the creation and the change of the shift; the
