@@ -85,14 +85,11 @@ std::unique_ptr<frmChoferesAsignar2> Abrir(const Cliente& c, const QString& id, 
             c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + vuelta);
         d->FechaSalidaVinculado = Salida(c, vuelta);
     }
-    d->AgenciaTrafico = QString();
+    // A head the list does not hold: the dialog opens on the candidates of every head.
+    d->AgenciaTrafico = QStringLiteral("*");
     d->Cargar();
-    // Candidates of every traffic head.
-    d->chkCabeceraTraficoTodas->click();
     if (!d->chkCabeceraTraficoTodas->isChecked())
-        d->chkCabeceraTraficoTodas->click();
-    d->TipoAsignacionCargada = -1;
-    d->CargarGrillaConductores();
+        QTest::qFail("the dialog did not open on every head", __FILE__, __LINE__);
     return d;
 }
 
@@ -246,12 +243,11 @@ std::unique_ptr<frmChoferesAsignar2> AbrirFueraDeLinea(const Cliente& c, const Q
     d->FechaSalida = Salida(c, id);
     d->FueraLinea = true;
     d->LlevaAzafata = d->DosConductores = true;
+    // A head the list does not hold: the dialog opens on the candidates of every head.
+    d->AgenciaTrafico = QStringLiteral("*");
     d->Cargar();
-    // Candidates of every traffic head.
     if (!d->chkCabeceraTraficoTodas->isChecked())
-        d->chkCabeceraTraficoTodas->click();
-    d->TipoAsignacionCargada = -1;
-    d->CargarGrillaConductores();
+        QTest::qFail("the dialog did not open on every head", __FILE__, __LINE__);
     return d;
 }
 
