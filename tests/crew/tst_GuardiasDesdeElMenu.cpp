@@ -358,7 +358,7 @@ private Q_SLOTS:
                 QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
                 QCOMPARE(c->grdGuardias->MaxRows(), 1);
                 Plataforma::GanchoModal::Guionar(QStringLiteral("frmCierreGuardiasHora"), [](QWidget* h) {
-                    qobject_cast<frmHoraGuardia*>(h)->cmdAceptar->click();
+                    QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(h)->cmdAceptar));
                 });
                 QVERIFY(Usuario::ClicCelda(c->grdGuardias, frmCierreGuardias::ColCerrar, 1));
                 QVERIFY(Usuario::Mostrar(c));
