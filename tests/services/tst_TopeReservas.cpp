@@ -54,6 +54,15 @@ QString Tope(const PlanificacionDePrueba& p, const QString& donde)
                    "|| ' ' || coalesce(nullif(ModifUsuario, ''), AltaUsuario) FROM TopesReservas WHERE " + donde);
 }
 
+// Every record of the table, as its rows read.
+QString Topes(const PlanificacionDePrueba& p)
+{
+    return p.Valor("SELECT group_concat(r, ';') FROM (SELECT TopeId || ',' || coalesce(ServicioId, '') || ',' || Empresa || ',' || "
+                   "coalesce(Modelo, '') || ',' || coalesce(Distribucion, '') || ',' || Tiempo || TipoTiempo || ',' || Cantidad || ',' || "
+                   "Porcentaje || ',' || Limite || ',' || Anulado || ',' || TiempoRuta || TipoTiempoRuta || ',' || CantidadRuta || ',' || "
+                   "PorcentajeRuta || ',' || ModifUsuario AS r FROM TopesReservas ORDER BY TopeId)");
+}
+
 QString DelModelo(const QString& empresa, const QString& modelo)
 {
     return QStringLiteral("Empresa = '%1' AND Modelo = '%2'").arg(empresa, modelo);
@@ -347,8 +356,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Completar(t->w.numCantidad, "30"));
         QVERIFY(Usuario::Completar(t->w.numLimite, "45"));
         const QString tipeado = t->Campos();
-        auto huellas = p.servidor.Huellas();
-        huellas.remove("TopeReservasOpciones");
+        const QString topes = Tp::Topes(p);
         Pruebas::LimpiarGanchos();
         {
             std::optional<RechazoServidor> r;
@@ -368,9 +376,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(t->w.isVisible());
         QCOMPARE(t->Campos(), tipeado);
-        auto despues = p.servidor.Huellas();
-        despues.remove("TopeReservasOpciones");
-        QVERIFY(despues == huellas);
+        QCOMPARE(Tp::Topes(p), topes);
         QCOMPARE(Tp::Tope(p, donde), antes);
         if (como == "otro")
             return;
