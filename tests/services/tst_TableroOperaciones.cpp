@@ -6,6 +6,8 @@
 #include "Pruebas.h"
 
 #include "OperacionesDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/Modal.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/VentanaPendiente.h"
@@ -575,6 +577,67 @@ private Q_SLOTS:
         t->EliminarServicioFueraLinea();
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios WHERE ServicioId = " + fuera), QString("SE"));
+    }
+
+    // The user runs a command of the side bar on a row and confirms it; the
+    // server refuses (its answer or a driver error): the question and its
+    // message alone, the row's service as it was.
+    void lasOperacionesRechazadasLoDicen_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("servicio");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("pregunta");
+        using F = RechazoServidor::Forma;
+        const QString vacio = "Estado = 'VL'", fuera = "Estado = 'FL'", conUnidad = "Estado = 'AC' AND Interno IS NOT NULL",
+                      enVenta = "Estado = 'AC' AND coalesce(Prioritario, 0) = 0";
+        const QString eliminarVacio = "¿Está seguro de eliminar al servicio vacío de línea seleccionado?";
+        const QString eliminarFuera = "¿Está seguro de eliminar al servicio fuera de línea seleccionado?";
+        const QString desasignar = "¿Está seguro de desasignar la unidad asignada al servicio seleccionado?\r\n\r\n"
+                                   "NOTA: El servicio quedará con la distribución de asientos de la unidad a desasignar";
+        const QString priorizar = "¿Está seguro de priorizar para la venta el servicio @?";
+        for (const auto& [forma, como] : {std::pair{F::Respuesta, "su respuesta"}, {F::Error, "un error del servidor"}}) {
+            QTest::newRow(qPrintable(QString("eliminar el vacío, ") + como))
+                << "dxItemServicioVacioLineaEliminar" << "Servicios_VaciosL_Eliminar" << vacio << "Estado" << int(forma) << eliminarVacio;
+            QTest::newRow(qPrintable(QString("eliminar el fuera de línea, ") + como))
+                << "dxFueraLineaEliminar" << "Servicios_FueraLinea_Eliminar2" << fuera << "Estado" << int(forma) << eliminarFuera;
+            QTest::newRow(qPrintable(QString("desasignar la unidad, ") + como))
+                << "dxItemDesasignarUnidad" << "Servicios_Micros_Desasignar" << conUnidad << "Interno || '/' || Distribucion"
+                << int(forma) << desasignar;
+            QTest::newRow(qPrintable(QString("priorizar, ") + como))
+                << "dxIPriorizarServiciosVenta" << "Servicios_Prioridad_Modificar" << enVenta << "coalesce(Prioritario, 0)"
+                << int(forma) << priorizar;
+        }
+    }
+    void lasOperacionesRechazadasLoDicen()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, servicio);
+        QFETCH(QString, campo);
+        QFETCH(int, forma);
+        QFETCH(QString, pregunta);
+        SesionOperaciones s;
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND " + servicio
+                                   + " AND coalesce(VinculadoId, 0) = 0 AND VueltaId IS NULL AND Fecha >= " + Pruebas::AhoraSql(1)
+                                   + " ORDER BY Fecha LIMIT 1");
+        QVERIFY2(!id.isEmpty(), qPrintable("la demo no tiene un servicio de ZOL con " + servicio));
+        s.Sql("UPDATE Servicios SET Reintegros = '' WHERE ServicioId = " + id);
+        pregunta.replace("@", s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id));
+        const QString antes = s.Valor("SELECT " + campo + " FROM Servicios WHERE ServicioId = " + id);
+        auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
+        BuscarYEnfocar(s, *t, id);
+        const QString mensaje = "Otro usuario cambió el servicio";
+        RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma), 4);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(ClicEnlaceTablero(*t, item));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{pregunta, mensaje}));
+        QCOMPARE(s.Valor("SELECT " + campo + " FROM Servicios WHERE ServicioId = " + id), antes);
     }
 
     void elVacioDeIdaParteDelOrigenConfiguradoODelFinDelServicio_data()
