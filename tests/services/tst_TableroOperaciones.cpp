@@ -368,6 +368,48 @@ private Q_SLOTS:
         QCOMPARE(s.BloqueosRetenidos(), QString(fixture.contains("ServiciosBloqueos") ? "1" : "0"));
     }
 
+    // The server refuses the occasional service's lock (its return code, a
+    // driver error, or its own check once another session locked the
+    // service meanwhile): one message, no dialog, no lock of this session.
+    void elBloqueoRechazadoDelEventual_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        const QString bloqueado = "El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde";
+        QTest::newRow("su código") << "codigo" << bloqueado;
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otra sesión lo bloqueó") << "otro" << bloqueado;
+    }
+    void elBloqueoRechazadoDelEventual()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
+        SesionOperaciones s;
+        const QString id = ServicioLimpio(s);
+        auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
+        BuscarYEnfocar(s, *t, id);
+        std::optional<RechazoServidor> r;
+        std::optional<AntesDeLlamada> otro;
+        if (como == "otro")
+            otro.emplace("Servicios_Bloquear2", [&] {
+                QCOMPARE(s.servidor.EjecutarSql("INSERT INTO ServiciosBloqueos VALUES (" + id + ", 'ASI', 'DESPACH', 'OTRA', "
+                                                + Pruebas::AhoraSql() + ")"),
+                         QString());
+            });
+        else
+            r.emplace("Servicios_Bloquear2", mensaje, como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno,
+                      1);
+        Pruebas::LimpiarGanchos();
+        VentanaPendiente::Limpiar();
+        QVERIFY(ClicEnlaceTablero(*t, "dxItemServicioEventual"));
+        QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
+        QCOMPARE(s.BloqueosRetenidos(), QString(como == "otro" ? "1" : "0"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Usuario = 'SUPERV'"), QString("0"));
+    }
+
     void laReubicacionLiberaYBuscaSiempre()
     {
         SesionOperaciones s;
