@@ -196,3 +196,15 @@ inline bool ClicEnlaceTablero(frmServiciosEnVenta& t, const QString& item)
     qWarning("el tablero no tiene el enlace %s", qPrintable(item));
     return false;
 }
+
+// Rows desde to hasta of a grid chosen as a user does: a click on the first
+// (in column col), Shift+Down to the last.
+[[nodiscard]] inline bool ElegirFilas(vaSpread* g, int col, int desde, int hasta)
+{
+    if (!Usuario::ClicCelda(g, col, desde))
+        return false;
+    for (int f = desde; f < hasta; ++f)
+        if (!Usuario::Tecla(QKeySequence("Shift+Down")))
+            return false;
+    return true;
+}

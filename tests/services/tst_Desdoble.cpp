@@ -61,17 +61,11 @@ QStringList Columna(const vaSpread* g, const char* columna)
     return r;
 }
 
-// Rows desde to hasta of a stop list chosen as a user does: a click on the
-// first, Shift+Down to the last.
+// Rows desde to hasta of a stop list chosen as a user does.
 [[nodiscard]] bool ElegirParadas(vaSpread* g, int desde, int hasta)
 {
     QString codigo = "Codigo";
-    if (!Usuario::ClicCelda(g, FuncionesVarias::GrillaBuscarColumna(g, codigo), desde))
-        return false;
-    for (int f = desde; f < hasta; ++f)
-        if (!Usuario::Tecla(QKeySequence("Shift+Down")))
-            return false;
-    return true;
+    return ElegirFilas(g, FuncionesVarias::GrillaBuscarColumna(g, codigo), desde, hasta);
 }
 
 // Stops 6 to 9 moved to the new list and stop 5 copied there, by the mouse
