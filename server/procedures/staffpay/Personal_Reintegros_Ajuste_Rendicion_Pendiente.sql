@@ -3,7 +3,7 @@
 -- being printed: the earlier one counts it as accounted for, the new one
 -- pays that much less, and the person's current account takes it back.
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", CAST(@NumeroPendiente AS INT) AS "@NP",
-       CAST(replace(replace(trim(coalesce(@ADescontar, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto";
+       dinero(replace(replace(@ADescontar, '$', ''), ',', '')) AS "@Monto";
 SELECT 1 AS "@refuse", 'El importe a descontar debe ser mayor a cero' AS "@message" WHERE coalesce(@Monto, 0) <= 0;
 SELECT 2 AS "@refuse", 'El reintegro ' || @N || ' no existe o ya fue cobrado' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado IN ('E', 'I'));
