@@ -32,6 +32,7 @@
 #include "Usuario.h"
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 // The board's tests read what the board hands to the windows it opens, so
 // the windows of other areas that are built answer there as their stand-ins,
@@ -207,4 +208,18 @@ inline bool ClicEnlaceTablero(frmServiciosEnVenta& t, const QString& item)
         if (!Usuario::Tecla(QKeySequence("Shift+Down")))
             return false;
     return true;
+}
+
+// A date typed over the field's (a null date empties it), and the field left by Tab.
+[[nodiscard]] inline bool TeclearFecha(fpDateTime* campo, const QDate& dia)
+{
+    if (!dia.isValid())
+        return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence::Delete) && Usuario::Tab();
+    return Usuario::EscribirSobre(campo, dia.toString("dd/MM/yyyy")) && Usuario::Tab();
+}
+
+// A text typed over a text box's: clicked, all of it selected, typed.
+[[nodiscard]] inline bool TeclearTexto(QPlainTextEdit* caja, const QString& texto)
+{
+    return Usuario::Clic(caja) && Usuario::Tecla(QKeySequence::SelectAll) && Usuario::Teclear(texto);
 }

@@ -63,12 +63,6 @@ QString Paradas(frmServiciosComBoletos& v, const QList<int>& filas)
     return compuesto;
 }
 
-// A text typed over a ticket text box's.
-[[nodiscard]] bool TeclearTexto(CuadroTexto* caja, const QString& texto)
-{
-    return Usuario::Clic(caja) && Usuario::Tecla(QKeySequence::SelectAll) && Usuario::Teclear(texto);
-}
-
 // The code's announcement and legends, as the table keeps them.
 QString Anuncio(const SesionTablero& s, const QString& empresa, const QString& codigo)
 {
@@ -348,7 +342,7 @@ private Q_SLOTS:
         const QString codigo = An::Codigo(*v, 1);
         const QString antes = An::Anuncio(s, "ZOL", codigo);
         QVERIFY(Usuario::ClicCelda(v->griServicios, 1, 1));
-        QVERIFY(An::TeclearTexto(v->txtComentario, "Retiro / Liniers"));
+        QVERIFY(TeclearTexto(v->txtComentario, "Retiro / Liniers"));
         QVERIFY(Usuario::EscribirSobre(v->fpServicioLeyendaOrigen, "Desde Retiro") && Usuario::Tab());
         const QString mensaje = "Se perdió la conexión con el servidor";
         RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma::Error);
@@ -395,7 +389,7 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("frmServiciosComentariosBoletos", [&](QWidget* w) {
             auto* d = static_cast<frmServiciosComentariosBoletos*>(w);
             QVERIFY(Usuario::Mostrar(d));
-            QVERIFY(An::TeclearTexto(d->txtComentario, "Retiro / Liniers"));
+            QVERIFY(TeclearTexto(d->txtComentario, "Retiro / Liniers"));
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
             QVERIFY(Usuario::Pulsar(d->cmdAceptarSimple));
             abierto = d->isVisible();

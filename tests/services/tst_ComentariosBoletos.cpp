@@ -95,17 +95,6 @@ QString ComentarioTransp(const SesionTablero& s, const QString& transp, const QS
                    "' AND Parada = " + parada);
 }
 
-// A text typed over a ticket text box's.
-[[nodiscard]] bool TeclearTexto(CuadroTexto* caja, const QString& texto)
-{
-    return Usuario::Clic(caja) && Usuario::Tecla(QKeySequence::SelectAll) && Usuario::Teclear(texto);
-}
-
-[[nodiscard]] bool TeclearFecha(fpDateTime* campo, const QDate& dia)
-{
-    return Usuario::EscribirSobre(campo, dia.toString("dd/MM/yyyy")) && Usuario::Tab();
-}
-
 } // namespace ComentariosPrueba
 } // namespace
 
@@ -265,9 +254,9 @@ private Q_SLOTS:
             QVERIFY(Usuario::Mostrar(a));
             QCOMPARE(a->txtDesde->Fecha(), hoy);
             QCOMPARE(a->txtHasta->Fecha(), hoy);
-            QVERIFY(Cm::TeclearFecha(a->txtDesde, hoy.addDays(desde)));
-            QVERIFY(Cm::TeclearFecha(a->txtHasta, hoy.addDays(hasta)));
-            QVERIFY(Cm::TeclearTexto(a->txtComentario, texto));
+            QVERIFY(TeclearFecha(a->txtDesde, hoy.addDays(desde)));
+            QVERIFY(TeclearFecha(a->txtHasta, hoy.addDays(hasta)));
+            QVERIFY(TeclearTexto(a->txtComentario, texto));
             QVERIFY(Usuario::Pulsar(a->cmdAceptar));
             abierta = a->isVisible();
             escrito = a->txtComentario->Texto();
@@ -321,7 +310,7 @@ private Q_SLOTS:
             const QString parada = Cm::Dato(v->griParadas, "Codigo", 1).trimmed();
             const QString antes = Cm::ComentarioParada(s, "ZOL", parada);
             QVERIFY(Usuario::ClicCelda(v->griParadas, 2, 1));
-            QVERIFY(Cm::TeclearTexto(v->txtComentario, texto));
+            QVERIFY(TeclearTexto(v->txtComentario, texto));
             RechazoServidor r("Paradas_Comentarios_Bol_Alta", mensaje, RechazoServidor::Forma::Error);
             Pruebas::LimpiarGanchos();
             QVERIFY(Usuario::Pulsar(v->cmdGrabar));
@@ -367,8 +356,8 @@ private Q_SLOTS:
             Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
                 auto* a = static_cast<frmBoletoComentarioAlta*>(w);
                 QVERIFY(Usuario::Mostrar(a));
-                QVERIFY(Cm::TeclearFecha(a->txtDesde, dia) && Cm::TeclearFecha(a->txtHasta, dia));
-                QVERIFY(Cm::TeclearTexto(a->txtComentario, texto));
+                QVERIFY(TeclearFecha(a->txtDesde, dia) && TeclearFecha(a->txtHasta, dia));
+                QVERIFY(TeclearTexto(a->txtComentario, texto));
                 Pruebas::LimpiarGanchos();
                 QVERIFY(Usuario::Pulsar(a->cmdAceptar));
                 mostrados = Pruebas::TextosMostrados();

@@ -95,13 +95,6 @@ QString ConMensaje(SesionTablero& s, const QString& empresa, const QString& codi
                    + codigo + "' AND c.Comentario = '" + texto + "' ORDER BY v.Fecha)");
 }
 
-[[nodiscard]] bool TeclearFecha(fpDateTime* campo, const QDate& dia)
-{
-    if (!dia.isValid())
-        return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence::Delete) && Usuario::Tab();
-    return Usuario::EscribirSobre(campo, dia.toString("dd/MM/yyyy")) && Usuario::Tab();
-}
-
 } // namespace HojaRutaPrueba
 } // namespace
 
@@ -329,8 +322,8 @@ private Q_SLOTS:
             QVERIFY(Usuario::Mostrar(alta));
             QCOMPARE(alta->fpFechaDesde->Fecha(), dia);
             QVERIFY(Usuario::Completar(alta->txtComentario, texto));
-            QVERIFY(Hr::TeclearFecha(alta->fpFechaDesde, desde == -99 ? QDate() : dia.addDays(desde)));
-            QVERIFY(Hr::TeclearFecha(alta->fpFechaHasta, hasta == -99 ? QDate() : dia.addDays(hasta)));
+            QVERIFY(TeclearFecha(alta->fpFechaDesde, desde == -99 ? QDate() : dia.addDays(desde)));
+            QVERIFY(TeclearFecha(alta->fpFechaHasta, hasta == -99 ? QDate() : dia.addDays(hasta)));
             Pruebas::LimpiarGanchos();
             QVERIFY(Usuario::Pulsar(alta->cmdAceptar));
             mostrados = Pruebas::TextosMostrados();
@@ -420,7 +413,7 @@ private Q_SLOTS:
             QVERIFY(Usuario::Completar(alta->txtComentario, "Cargar gasoil en Dolores"));
             if (!alta->chkIncluir->isChecked())
                 QVERIFY(Usuario::Pulsar(alta->chkIncluir));
-            QVERIFY(Hr::TeclearFecha(alta->fpFechaHasta, alta->fpFechaDesde->Fecha().addDays(2)));
+            QVERIFY(TeclearFecha(alta->fpFechaHasta, alta->fpFechaDesde->Fecha().addDays(2)));
             QVERIFY(Usuario::Pulsar(alta->cmdAceptar));
         });
         Plataforma::GanchoModal::Guionar("frmServiciosComentariosAlta", [](QWidget* d) {

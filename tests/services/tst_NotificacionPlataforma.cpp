@@ -49,12 +49,6 @@ std::unique_ptr<frmServiciosPlataformaNotificacion> Abrir(const QString& servici
 {
     return Usuario::Clic(campo) && Usuario::Tecla(QKeySequence::SelectAll) && Usuario::Tecla(QKeySequence::Delete);
 }
-[[nodiscard]] bool Fecha(fpDateTime* campo, const QDate& dia)
-{
-    if (!dia.isValid())
-        return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence::Delete) && Usuario::Tab();
-    return Usuario::EscribirSobre(campo, dia.toString("dd/MM/yyyy")) && Usuario::Tab();
-}
 
 QString Pedido(const SesionTablero& s, const QString& id)
 {
@@ -98,7 +92,7 @@ private Q_SLOTS:
             QVERIFY(v);
             QVERIFY(Usuario::Completar(v->txtSolicitante, "Jefe de andenes Ruiz"));
             QVERIFY(Usuario::Completar(v->txtNroOrden, "OP-77"));
-            QVERIFY(Np::Fecha(v->txtFechaPedido, pedido));
+            QVERIFY(TeclearFecha(v->txtFechaPedido, pedido));
             QVERIFY(Usuario::Pulsar(v->cmdTraficoAcepta));
         }
         QCOMPARE(Np::Pedido(s, sv[0]), "Jefe de andenes Ruiz|OP-77|" + pedido.toString(Qt::ISODate) + "|0|RET001");
@@ -122,10 +116,10 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(v->cmdTraficoAcepta));
         QCOMPARE(Pruebas::TextosMostrados().last(), "Debe ingresar el numero de orden");
         QVERIFY(Usuario::Teclear("OP-78"));
-        QVERIFY(Np::Fecha(v->txtFechaPedido, QDate()));
+        QVERIFY(TeclearFecha(v->txtFechaPedido, QDate()));
         QVERIFY(Usuario::Pulsar(v->cmdTraficoAcepta));
         QCOMPARE(Pruebas::TextosMostrados().last(), "Debe ingresar la fecha de pedido");
-        QVERIFY(Np::Fecha(v->txtFechaPedido, QDate(2025, 3, 5)));
+        QVERIFY(TeclearFecha(v->txtFechaPedido, QDate(2025, 3, 5)));
         QCOMPARE(v->FechaPedidoEnviada(), "3/5/2025");
         QVERIFY(Usuario::Pulsar(v->cmdTraficoAcepta));
         QVERIFY(!v->isVisible());
