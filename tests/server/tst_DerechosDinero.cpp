@@ -1,7 +1,8 @@
 // Every procedure that moves money checks the right of the user it acts
 // for, as the windows that call it do: the cash-box closing, the on-board
 // sales settlement, the voucher settlements, the staff and agency current
-// accounts and the voucher payment. The clerk without the right is refused
+// accounts, the voucher payment and the deduction of an earlier pending
+// settlement from a voucher being printed. The clerk without the right is refused
 // and nothing is written; given the right, the same call goes through.
 #include "Pruebas.h"
 
@@ -111,6 +112,19 @@ QString PagoDeVales(const ServidorPrueba& s)
         .arg(vale.value(0), vale.value(1));
 }
 
+QString DescuentoDePendiente(const ServidorPrueba& s)
+{
+    // A voucher not yet paid and an earlier one of the same person with an amount still to settle.
+    const QStringList v = Unico(s, "SELECT n.Empresa || '|' || n.Numero || '|' || n.EmpresaLegajo || '|' || n.Legajo || '|' || p.Numero "
+                                   "FROM PersonalReintegros n JOIN PersonalReintegros p ON p.Empresa = n.Empresa "
+                                   "AND p.EmpresaLegajo = n.EmpresaLegajo AND p.Legajo = n.Legajo "
+                                   "WHERE n.Estado IN ('E', 'I') AND n.TotalAutorizado >= 1 AND p.Estado = 'P' "
+                                   "AND p.ARendir - p.Rendido >= 1 ORDER BY n.Numero, p.Numero LIMIT 1")
+                              .split(u'|');
+    return QStringLiteral("{Call Personal_Reintegros_Ajuste_Rendicion_Pendiente ('%1', '%2', 'RET001', '%3', '%4', 'DESPACH', '%5', '1')}")
+        .arg(v.value(0), v.value(1), v.value(2), v.value(3), v.value(4));
+}
+
 } // namespace tst_DerechosDineroInterno
 
 Q_DECLARE_METATYPE(tst_DerechosDineroInterno::Texto)
@@ -150,6 +164,10 @@ private Q_SLOTS:
         QTest::newRow("movimiento de la cuenta de la agencia")
             << I::Texto(I::MovimientoAgencia) << Derecho{"Caja", "Ingreso Movimiento"}
             << QStringLiteral("SELECT count(*) FROM Agencias_CtaCte");
+        QTest::newRow("descuento de un pendiente al imprimir")
+            << I::Texto(I::DescuentoDePendiente) << Derecho{"Reintegros", "Imprimir"}
+            << QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegrosCompensaciones) || '/' || (SELECT count(*) FROM Personal_CtaCte) "
+                              "|| '/' || (SELECT sum(Rendido) FROM PersonalReintegros) || '/' || (SELECT sum(TotalAutorizado) FROM PersonalReintegros)");
         QTest::newRow("pago de vales") << I::Texto(I::PagoDeVales) << Derecho{"Reintegros", "Pagar"}
                                        << QStringLiteral("SELECT count(*) FROM PersonalReintegrosPagos");
     }

@@ -1,9 +1,11 @@
 // The deduction of a person's earlier pending settlements from a voucher
 // being printed: the proposed distribution, marking and unmarking rows, the
-// rule on the authorised amount, and what the deductions record.
+// rule on the authorised amount, and what the deductions record, all or none.
 #include <QPushButton>
 #include <QTest>
 
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/vaSpread.h"
 #include "staffpay/rendiciones/frmReintegrosVerificaARendir.h"
@@ -111,18 +113,55 @@ private slots:
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosCompensaciones WHERE Numero = ") + c.nuevo), 2);
     }
 
-    // A refused deduction stops the print: the earlier ones stay, Exito is false.
-    void rechazoDetieneLaImpresion()
+    // The marked deductions are recorded all or none: one refused (another
+    // user settled part of the earlier voucher meanwhile, or the server
+    // refuses it) shows its reason alone, records nothing, and leaves the
+    // window open as the user left it; Cancelar then stops the print.
+    void unRechazoNoRegistraNinguno_data()
     {
+        QTest::addColumn<bool>("otroUsuario");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("otro usuario rindió antes") << true << "El reintegro %1 no tiene ese importe pendiente de rendición";
+        QTest::newRow("el servidor rehúsa el segundo") << false << "No se pudo descontar el reintegro %1";
+    }
+    void unRechazoNoRegistraNinguno()
+    {
+        QFETCH(bool, otroUsuario);
+        QFETCH(QString, mensaje);
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        const QString segundo = c.anteriores[1];
+        mensaje = mensaje.arg(segundo);
+        const QString procedimiento = QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente");
+        AntesDeLlamada otro(procedimiento, [&] {
+            if (otroUsuario)
+                b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = ") + segundo);
+        });
+        RechazoServidor rechazo(procedimiento, mensaje, RechazoServidor::Forma::Error);
+        rechazo.Cuando([&](const QStringList& argumentos) { return !otroUsuario && argumentos.value(6) == segundo; });
+        const QString registrado =
+            QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegrosCompensaciones) || '/' || (SELECT count(*) FROM Personal_CtaCte) "
+                           "|| '/' || (SELECT TotalAutorizado FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1) || '/' || "
+                           "(SELECT Rendido FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %2)")
+                .arg(c.nuevo, c.anteriores[0]);
+        const QString antes = b.Valor(registrado);
         auto w = Abrir(c);
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = ") + c.anteriores[1]);
-        w->Seleccionar();
+        QCOMPARE(Descuentos(*w), (QStringList{"1:60", "1:40"}));
+        QVERIFY(Usuario::Mostrar(w.get()));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdSeleccionar));
+        QTRY_COMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(rechazo.Llamadas(), 2);
+        QCOMPARE(b.Valor(registrado), antes);
+        QVERIFY(w->isVisible());
         QVERIFY(!w->Exito);
-        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QVERIFY(Pruebas::TextosMostrados().first().startsWith(QStringLiteral("Error: 3 - ")));
-        QCOMPARE(b.Valor(QStringLiteral("SELECT Rendido FROM PersonalReintegros WHERE Numero = ") + c.anteriores[0]), QStringLiteral("60"));
+        QCOMPARE(Descuentos(*w), (QStringList{"1:60", "1:40"}));
+        QVERIFY(w->grdReintegros->isEnabled());
+        QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(!w->Exito);
+        QCOMPARE(b.Valor(registrado), antes);
     }
 
     void cancelarDetiene()
