@@ -3,7 +3,8 @@
 // sales settlement, the voucher settlements, the staff and agency current
 // accounts, the voucher payment, the deduction of an earlier pending
 // settlement from a voucher being printed, and the issue and readjustment
-// of a trip voucher, the sale on boarding and the boarded list. The clerk without the right is refused
+// of a trip voucher, the guard-shift voucher, the sale on boarding and the
+// boarded list. The clerk without the right is refused
 // and nothing is written; given the right, the same call goes through.
 #include "Pruebas.h"
 
@@ -15,7 +16,8 @@
 
 namespace tst_DerechosDineroInterno {
 
-// A right as the windows name it: subsystem and action.
+// A right as the windows name it: subsystem and action; or a switch of
+// the guard-shift windows (subsystem "Guardias", the switch's column).
 struct Derecho {
     QString subsistema, accion;
 };
@@ -30,6 +32,11 @@ void QuitarDerechos(const ServidorPrueba& s, const QString& subsistema)
 }
 void DarDerecho(const ServidorPrueba& s, const Derecho& d)
 {
+    if (d.subsistema == QLatin1String("Guardias")) {
+        QCOMPARE(s.EjecutarSql(QStringLiteral("UPDATE Guardias_Permisos SET %1 = 1 WHERE Empresa = 'ZOL' AND Legajo = 1003").arg(d.accion)),
+                 QString());
+        return;
+    }
     QCOMPARE(s.EjecutarSql(QStringLiteral("INSERT OR IGNORE INTO Seguridad_PermisosPersonal (Empresa, Legajo, Modulo, SubSistema, Accion) "
                                           "SELECT 'ZOL', 1003, s.Modulo, s.SubSistema, a.Accion FROM Seguridad_SubSistemas s, "
                                           "Seguridad_Acciones a WHERE s.Modulo = 2 AND s.Descripcion = '%1' AND a.Descripcion = '%2'")
@@ -217,6 +224,25 @@ QString ListaDeEmbarcados(const ServidorPrueba& s)
         .arg(Argumentos(fila), Argumentos({v.value(0), v.value(1), v.value(2), QStringLiteral("DESPACH")}));
 }
 
+QString ValeDeGuardia(const ServidorPrueba& s)
+{
+    // A closed guard-shift entry of a driver with no voucher for it: a breakfast.
+    const QStringList v = Unico(s, "SELECT gp.Id || '|' || p.Empresa || '|' || p.Legajo FROM GuardiasPersonal gp "
+                                   "JOIN Personal p ON p.Legajo = gp.Legajo WHERE gp.CierreFecha IS NOT NULL AND NOT EXISTS "
+                                   "(SELECT 1 FROM PersonalGuardiasReintegrosItems i WHERE i.GuardiasPersonalId = gp.Id) "
+                                   "ORDER BY gp.Id LIMIT 1")
+                              .split(u'|');
+    QStringList alta{QStringLiteral("ZOL"), v.value(1), v.value(2), QString(), QStringLiteral("1"), QStringLiteral("100")};
+    for (int k = 0; k < 13; ++k)
+        alta << QStringLiteral("0");
+    alta << QStringLiteral("100") << QStringLiteral("0") << QString() << QStringLiteral("0") << QStringLiteral("100")
+         << QStringLiteral("DESPACH");
+    return QStringLiteral("{Call Personal_Guardias_Reintegros_Items_tmpDel} "
+                          "{Call Personal_Guardias_Reintegros_Items_TmpIns_V30 ('ZOL', '1', '%1')} "
+                          "{Call Personal_Guardias_Reintegros_Alta (%2)}")
+        .arg(v.value(0), Argumentos(alta));
+}
+
 } // namespace tst_DerechosDineroInterno
 
 Q_DECLARE_METATYPE(tst_DerechosDineroInterno::Texto)
@@ -265,6 +291,8 @@ private Q_SLOTS:
         QTest::newRow("reajuste de un vale")
             << I::Texto(I::AjusteDeVale) << Derecho{"Reintegros", "Cerrar Vuelta"}
             << QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegros) || '/' || (SELECT count(*) FROM PersonalReintegrosAjustes)");
+        QTest::newRow("vale de guardia") << I::Texto(I::ValeDeGuardia) << Derecho{"Guardias", "AsignaReintegros"}
+                                         << QStringLiteral("SELECT count(*) FROM PersonalReintegros");
         QTest::newRow("venta a bordo") << I::Texto(I::VentaABordo) << Derecho{"Servicios en Venta", "Embarcados"}
                                        << QStringLiteral("SELECT count(*) FROM Boletos");
         QTest::newRow("lista de embarcados") << I::Texto(I::ListaDeEmbarcados) << Derecho{"Servicios en Venta", "Embarcados"}
@@ -279,10 +307,11 @@ private Q_SLOTS:
         QFETCH(Derecho, derecho);
         QFETCH(QString, escrito);
         ServidorPrueba servidor;
-        // The clerk holds no right of the cash section, of the vouchers' windows nor of the board here.
+        // The clerk holds no right of the cash section, of the vouchers' windows, of the board nor of the guard shifts here.
         for (const QString& subsistema : {QStringLiteral("Caja"), QStringLiteral("Reintegros"), QStringLiteral("Personal Cta Cte"),
                                           QStringLiteral("Servicios en Venta")})
             I::QuitarDerechos(servidor, subsistema);
+        QCOMPARE(servidor.EjecutarSql(QStringLiteral("UPDATE Guardias_Permisos SET AsignaReintegros = 0 WHERE Legajo = 1003")), QString());
         const QString sql = texto(servidor);
         Servidor::Sesion sesion;
         QVERIFY(!sesion.Abrir(servidor.Archivo()));
