@@ -5,7 +5,7 @@
 -- The deductions of one voucher go in one batch: a refused one fails the
 -- whole batch (a raised error). Only a user who may print vouchers deducts.
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", CAST(@NumeroPendiente AS INT) AS "@NP",
-       CAST(replace(replace(trim(coalesce(@ADescontar, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto", 'Imprimir' AS "@Derecho";
+       dinero(replace(replace(@ADescontar, '$', ''), ',', '')) AS "@Monto", 'Imprimir' AS "@Derecho";
 @include staffpay/_comun/DerechoReintegros.sql;
 SELECT 'No tiene permiso para imprimir reintegros' AS "@raiserror" WHERE @Permitido = 0;
 SELECT 'El importe a descontar debe ser mayor a cero' AS "@raiserror" WHERE coalesce(@Monto, 0) <= 0;
