@@ -210,9 +210,8 @@ SELECT e.Empresa, t.Codigo, t.Descripcion, t.CtaCte, t.Caja, t.Saldo, t.Extra, t
 -- the afternoon by debit card (by credit card where the company takes no
 -- debit) and of the evening in cash, a head office's three times a town's;
 -- every fifth day the cleaning and stationery paid in cash, and every
--- seventh the bank deposit of what the box holds beyond its float and of the
--- week's card slips, which 157_caja.sql works out once the vouchers'
--- payments are in.
+-- seventh the bank deposit of what the clerk's box holds, in cash and in card
+-- slips, which 157_caja.sql works out once the vouchers' payments are in.
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
 SELECT a.Empresa, a.Agencia, datetime(getdate(), 'start of day', '-' || d.n || ' days', m.Hora), m.Tipo, m.Comentario,
        round(CASE m.Tipo

@@ -605,9 +605,9 @@ private Q_SLOTS:
     }
 
     // The demo's cash adds up as an office's: no box (agency, company and
-    // payment form) below zero after any movement, every paid voucher
-    // carried by the voucher payment that paid it, each payment the sum of
-    // its vouchers, no movement or payment dated after now.
+    // payment form, and each user's in it) below zero after any movement,
+    // every paid voucher carried by the voucher payment that paid it, each
+    // payment the sum of its vouchers, no movement or payment dated after now.
     void laCajaDeLaDemoCuadra()
     {
         Caja::Base b;
@@ -618,14 +618,17 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'DEP'")).toInt() > 0);
         // The vouchers of a day are paid by the clerk whose takings are in the
-        // box that day: no open box of a user (yesterday's and today's) pays
-        // out more cash than it took in.
-        QCOMPARE(b.Valor(QStringLiteral(
-                     "SELECT count(*) FROM (SELECT sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) AS Caja FROM "
-                     "Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE "
-                     "t.CajaAgencia = 1 AND c.CierreCaja IS NULL AND c.FormaPago = 'EFEC' GROUP BY c.Empresa, c.Agencia, "
-                     "upper(c.Usuario)) WHERE Caja < 0")),
-                 QStringLiteral("0"));
+        // box that day: no box of a user, open (yesterday's and today's) or
+        // closed, holds less than nothing of a payment form at any moment,
+        // so no closing sums negative; the deposits take what the box holds.
+        const QString cajasDeUsuario = QStringLiteral(
+            "SELECT c.CierreCaja, c.FormaPago, round(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) OVER (PARTITION BY "
+            "c.Empresa, c.Agencia, upper(c.Usuario), coalesce(c.CierreCaja, 0), c.FormaPago ORDER BY c.Fecha), 2) AS Caja FROM "
+            "Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE t.CajaAgencia = 1");
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) || ' ' || coalesce(min(Caja), '') FROM (%1) WHERE Caja < 0").arg(cajasDeUsuario)),
+                 QStringLiteral("0 "));
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM (%1) WHERE CierreCaja IS NULL AND FormaPago = 'EFEC'").arg(cajasDeUsuario)).toInt() > 0);
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'DEP' AND FormaPago = 'EFEC' AND CierreCaja IS NOT NULL")).toInt() > 0);
         QVERIFY(b.Valor(QStringLiteral("SELECT count(DISTINCT upper(Usuario)) FROM Agencias_CtaCte WHERE Tipo = 'R+'")).toInt() > 1);
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros r WHERE r.Estado = 'P' AND NOT EXISTS (SELECT 1 FROM "
                                         "Agencias_CtaCte c WHERE c.MovimientoId = r.PagoOrden AND c.Tipo = 'R+' AND c.Empresa = r.Empresa "
