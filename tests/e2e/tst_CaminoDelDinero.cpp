@@ -8,15 +8,18 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "Pruebas.h"
 #include "Usuario.h"
+#include "../operations/VentanasDeCaja.h"
 #include "../staffpay/ValesDePrueba.h"
 #include "operations/cash/frmCaja.h"
 #include "operations/cash/frmCajaMovimientos.h"
 #include "operations/cash/frmTraficoCaja.h"
 #include "platform/CuadroCombo.h"
+#include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -32,6 +35,7 @@
 #include "staffpay/vales/GrillaVales.h"
 #include "staffpay/vales/frmReintegrosServicio.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
 
 namespace {
 namespace tst_CaminoDelDineroInterno {
@@ -71,36 +75,6 @@ std::unique_ptr<frmReintegrosServicio> Lista(ValesDePrueba& b, const QString& nu
         || w->grdReintegros->MaxRows() != 1 || !Usuario::ClicCelda(w->grdReintegros, 2, 1))
         return nullptr;
     return w;
-}
-
-// The open cash box of the user at Retiro as the preliminary closing shows
-// it: the voucher payments' line and the cash total.
-struct Caja {
-    Importe pagos, efectivo;
-    bool leida = false;
-};
-Caja CajaAbierta(ValesDePrueba& b)
-{
-    frmCaja c;
-    c.Fijar("apl", QVariant::fromValue<QObject*>(&b.app)).Fijar("Agencia", QStringLiteral("RET001")).Fijar("AgenciaDes", QStringLiteral("RET001"));
-    Caja caja;
-    if (!c.Design() || !Usuario::Mostrar(&c) || !Usuario::Pulsar(c.cmdPreliminar))
-        return caja;
-    const vaSpread* g = c.griCajaEmpresa;
-    QString forma;
-    for (int f = 1; f <= g->MaxRows(); ++f) {
-        if (!Mostrado(g, "Forma", f).trimmed().isEmpty())
-            forma = Mostrado(g, "Forma", f).trimmed();
-        if (!forma.startsWith(QLatin1String("EFEC")))
-            continue;
-        if (!Mostrado(g, "Total", f).trimmed().isEmpty())
-            caja.efectivo = Importe::LeerO(Mostrado(g, "Total", f));
-        if (Mostrado(g, "Tipo", f).trimmed().startsWith(QLatin1String("R+")))
-            caja.pagos = Importe::LeerO(Mostrado(g, "Importe", f));
-    }
-    caja.leida = g->MaxRows() > 0;
-    c.close();
-    return caja;
 }
 
 } // namespace tst_CaminoDelDineroInterno
@@ -159,8 +133,8 @@ private Q_SLOTS:
         QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%.2f', ARendir) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n),
                  QStringLiteral("1500.25"));
         QVERIFY(autorizado >= Importe::DeDiezmilesimos(15002500));
-        const I::Caja antes = I::CajaAbierta(b);
-        QVERIFY(antes.leida);
+        const VentanasDeCaja::Totales antes = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(antes.leidos);
 
         // Printed and paid at the counter.
         Pruebas::LimpiarGanchos();
@@ -210,10 +184,10 @@ private Q_SLOTS:
             QCOMPARE(I::Mostrado(m.grdMovimientos, "Forma Pago", pago).trimmed(), QStringLiteral("EFEC"));
             QCOMPARE(Importe::LeerO(I::Mostrado(m.grdMovimientos, "Importe", pago)), -autorizado);
         }
-        const I::Caja despues = I::CajaAbierta(b);
-        QVERIFY(despues.leida);
-        QCOMPARE(despues.pagos - antes.pagos, -autorizado);
-        QCOMPARE(despues.efectivo - antes.efectivo, -autorizado);
+        const VentanasDeCaja::Totales despues = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(despues.leidos);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")) - antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")), -autorizado);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")) - antes.Forma(QStringLiteral("EFEC")), -autorizado);
 
         // Settled in part with a receipt, from the list.
         Pruebas::LimpiarGanchos();
@@ -290,6 +264,103 @@ private Q_SLOTS:
             for (int f = pago; f <= rendicion; ++f)
                 QVERIFY(saldo(f) >= saldo(pago) - Importe::DeDiezmilesimos(10002500));
         }
+    }
+
+    // A movement typed in "Ingreso" of the hub as the clerk types it (a click
+    // into the empty amount, then the digits) is asked with the amount it
+    // posts and stored exact at the time it was entered; the hub shows it
+    // after the day's other movements, the preliminary closing counts it and
+    // prints it at that time, after the day's earlier movements in cash.
+    void unMovimientoTecleadoLlegaAlCierre()
+    {
+        namespace I = tst_CaminoDelDineroInterno;
+        ValesDePrueba b;
+        FuncionesVarias::FijarControlReportePrincipal(&b.reporte);
+        const auto sinReporte = qScopeGuard([] { FuncionesVarias::FijarControlReportePrincipal(nullptr); });
+        frmTraficoCaja h;
+        QVERIFY(Usuario::Mostrar(&h));
+        const VentanasDeCaja::Totales antes = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(antes.leidos);
+        const QString comentario = QStringLiteral("Librería del mostrador");
+        const QString desde = RelojSistema::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QStringList textos;
+        QString tipo;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasCtaCteAlta"), [&](QWidget* w) {
+            auto* v = static_cast<frmAgenciasCtaCteAlta*>(w);
+            QVERIFY(Usuario::Mostrar(v));
+            tipo = v->Co_MovCod->itemText(CuadroCombo::BuscarCodigo(v->Co_MovCod, QStringLiteral("GAS")));
+            QVERIFY(Usuario::Elegir(v->Co_MovCod, tipo) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(v->Tx_Coment, comentario));
+            QVERIFY(Usuario::Escribir(v->Tx_MovImp, QStringLiteral("1234.56")) && Usuario::Tab());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+            textos = Pruebas::TomarTextosMostrados();
+            v->close();
+        });
+        QVERIFY(VentanasDeCaja::Enlace(h, QStringLiteral("Ingreso")));
+        const QString hasta = RelojSistema::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString id = b.Valor(QStringLiteral("SELECT max(MovimientoId) FROM Agencias_CtaCte"));
+        const auto campo = [&](const char* c) {
+            return b.Valor(QStringLiteral("SELECT %1 FROM Agencias_CtaCte WHERE MovimientoId = %2").arg(QLatin1String(c), id));
+        };
+        QCOMPARE(campo("Agencia || ' ' || Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) || ' ' || Usuario || ' ' || Comentario"),
+                 QStringLiteral("RET001 GAS EFEC 1234.56 SUPERV ") + comentario);
+        const QDate dia = QDate::fromString(campo("date(Fecha)"), Qt::ISODate);
+        QCOMPARE(textos, QStringList{QStringLiteral("Esta seguro de ingresar el movimiento ?\n\nMovimiento: %1\nFecha: %2\nImporte: $1,234.56")
+                                         .arg(tipo, dia.toString(QStringLiteral("dd/MM/yyyy")))});
+        // Entered now: at the time of the entry, not at the day's midnight.
+        const QString entrada = campo("AltaFecha");
+        QVERIFY2(entrada >= desde && entrada <= hasta, qPrintable(entrada));
+        QCOMPARE(campo("time(Fecha)"), campo("time(AltaFecha)"));
+
+        QVERIFY(Usuario::Mostrar(&h));
+        QVERIFY(I::Fechas(h.fpFechaDesde, h.fpFechaHasta, dia, dia));
+        QVERIFY(Usuario::Pulsar(h.cmdAgenciaBuscar));
+        QCOMPARE(I::FilaCon(h.grdCaja, "Orden", id), h.grdCaja->MaxRows());
+        QCOMPARE(I::Mostrado(h.grdCaja, "Codigo", h.grdCaja->MaxRows()), QStringLiteral("GAS"));
+        QCOMPARE(I::Mostrado(h.grdCaja, "Debe", h.grdCaja->MaxRows()), QStringLiteral("$1,234.56"));
+
+        // The preliminary closing from the hub, and its printout.
+        VentanasDeCaja::Totales despues;
+        QString pdf;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmCaja"), [&](QWidget* w) {
+            auto* c = static_cast<frmCaja*>(w);
+            QVERIFY(Usuario::Mostrar(c));
+            QVERIFY(Usuario::Pulsar(c->cmdPreliminar));
+            despues = VentanasDeCaja::Leer(*c);
+            // The report shown on screen, printed to a file to read it.
+            Plataforma::GanchoModal::Guionar(QStringLiteral("QPrintPreviewDialog"), [&](QWidget*) {
+                b.reporte.Destination = Plataforma::ControlReporte::crptToFile;
+                QCOMPARE(b.reporte.Ejecutar(), 0);
+                pdf = Pruebas::TextoDePdf(b.reporte.PrintFileName);
+            });
+            QVERIFY(Usuario::Pulsar(c->cmdImprimir));
+            c->close();
+        });
+        QVERIFY(VentanasDeCaja::Enlace(h, QStringLiteral("Cierre de Caja")));
+        QVERIFY(despues.leidos);
+        const Importe importe = Importe::DeDiezmilesimos(12345600);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")), antes.Forma(QStringLiteral("EFEC")) - importe);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("GAS")), antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("GAS")) - importe);
+        // Printed at its time, after the box's movement in cash just before it.
+        const QStringList lineas = pdf.split(u'\n');
+        const auto linea = [&](const QString& fecha, const QString& texto) {
+            for (int i = 0; i < lineas.size(); ++i)
+                if (lineas[i].contains(fecha) && lineas[i].contains(texto))
+                    return i;
+            return -1;
+        };
+        const QString previo = b.Valor(QStringLiteral(
+            "SELECT strftime('%d/%m/%Y %H:%M', c.Fecha) || '|' || c.Comentario FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t "
+            "ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE c.Agencia = 'RET001' AND c.Empresa = 'ZOL' AND upper(c.Usuario) = 'SUPERV' "
+            "AND c.FormaPago = 'EFEC' AND c.CierreCaja IS NULL AND t.CajaAgencia = 1 AND c.MovimientoId <> %1 "
+            "ORDER BY c.Fecha DESC, c.MovimientoId DESC LIMIT 1").arg(id));
+        QVERIFY2(previo.contains(u'|'), "the demo has no open cash movement of the supervisor at Retiro");
+        const int propia = linea(campo("strftime('%d/%m/%Y %H:%M', Fecha)"), comentario);
+        QVERIFY2(propia >= 0, qPrintable(pdf));
+        QVERIFY(lineas[propia].contains(QStringLiteral("1,234.56")));
+        const int anterior = linea(previo.section(u'|', 0, 0), previo.section(u'|', 1));
+        QVERIFY2(anterior >= 0 && anterior < propia, qPrintable(previo + u'\n' + pdf));
     }
 
     // A demo voucher printed and not paid is paid in the list and reaches the trip closing.

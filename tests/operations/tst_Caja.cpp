@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Caja.h"
+#include "VentanasDeCaja.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -535,23 +536,7 @@ private Q_SLOTS:
         VentanaPendiente::Limpiar();
         frmTraficoCaja h;
         QVERIFY(Usuario::Mostrar(&h));
-        const auto enlace = [&h](const QString& texto) {
-            for (int g = 0; g < h.dxSideBar1->CantidadGrupos(); ++g) {
-                QListWidget* lista = h.dxSideBar1->ListaGrupo(g);
-                for (int i = 0; lista && i < lista->count(); ++i)
-                    if (lista->item(i)->text() == texto) {
-                        // A group out of sight opens by its title, as a user opens it.
-                        if (!lista->isVisible())
-                            for (QAbstractButton* titulo : h.dxSideBar1->findChildren<QAbstractButton*>())
-                                if (titulo->text() == h.dxSideBar1->TituloGrupo(g) && !Usuario::Pulsar(titulo))
-                                    return false;
-                        if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
-                            return false;
-                        return Usuario::Clic(lista->viewport(), lista->visualItemRect(lista->item(i)).center());
-                    }
-            }
-            return false;
-        };
+        const auto enlace = [&h](const QString& texto) { return VentanasDeCaja::Enlace(h, texto); };
         QString agencia;
         Plataforma::GanchoModal::Guionar("frmCaja", [&](QWidget* w) {
             agencia = static_cast<frmCaja*>(w)->txtAgencia->text();
