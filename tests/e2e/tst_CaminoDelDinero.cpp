@@ -1,10 +1,12 @@
 // One voucher's money from the crew assignment to the trip closing on the
 // demo database, as the office works it: assigned to driver 1 of a service,
 // printed and paid at the Retiro counter from the voucher list, counted by
-// the cash hub, the cash movements and the cash-box closing, settled with a
-// receipt and its trip closed; the driver's current account shows each step
-// with a balance that never dips between the payment and its settlement.
-// A demo voucher already paid reaches the trip closing from the list too.
+// the cash hub, the cash movements and the cash-box closing, preliminary and
+// final, settled with two receipts and its trip closed; the driver's current
+// account shows each step with a balance that never dips between the payment
+// and its settlement. A movement typed in the hub's entry reaches the
+// closing and its printout at its time. A demo voucher already paid reaches
+// the trip closing from the list too.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -69,8 +71,8 @@ std::unique_ptr<frmReintegrosServicio> Lista(ValesDePrueba& b, const QString& nu
     w->ServicioEmpresa = QStringLiteral("ZOL");
     w->Agencia = QStringLiteral("RET001");
     w->ObjetoCrystal = &b.reporte;
-    if (!w->Cargar() || !Usuario::Mostrar(w.get()) || !Usuario::EscribirSobre(w->fpReintegroDesde, numero) || !Usuario::Tab()
-        || !Usuario::EscribirSobre(w->fpReintegroHasta, numero) || !Usuario::Tab()
+    if (!w->Cargar() || !Usuario::Mostrar(w.get()) || !Usuario::Escribir(w->fpReintegroDesde, numero) || !Usuario::Tab()
+        || !Usuario::Escribir(w->fpReintegroHasta, numero) || !Usuario::Tab()
         || (pagados && !Usuario::Pulsar(w->chkMostrarPagados)) || !Usuario::Pulsar(w->cmdBuscar)
         || w->grdReintegros->MaxRows() != 1 || !Usuario::ClicCelda(w->grdReintegros, 2, 1))
         return nullptr;
@@ -119,8 +121,8 @@ private Q_SLOTS:
             QVERIFY(Usuario::Mostrar(&a));
             auto& p = a.Paneles[0];
             QVERIFY(Usuario::Pulsar(p.chkGenerar));
-            QVERIFY(Usuario::EscribirSobre(p.fpOtrosDesc, QStringLiteral("Peajes")) && Usuario::Tab());
-            QVERIFY(Usuario::EscribirSobre(p.fpOtrosImp, QStringLiteral("1500.25")) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(p.fpOtrosDesc, QStringLiteral("Peajes")));
+            QVERIFY(Usuario::Escribir(p.fpOtrosImp, QStringLiteral("1500.25")) && Usuario::Tab());
             if (!p.chkOtrosARendir->isChecked())
                 QVERIFY(Usuario::Pulsar(p.chkOtrosARendir));
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -189,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")) - antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")), -autorizado);
         QCOMPARE(despues.Forma(QStringLiteral("EFEC")) - antes.Forma(QStringLiteral("EFEC")), -autorizado);
 
-        // Settled in part with a receipt, from the list.
+        // Settled in part with two receipts typed into the items, from the list.
         Pruebas::LimpiarGanchos();
         {
             auto w = I::Lista(b, n, true);
@@ -197,15 +199,27 @@ private Q_SLOTS:
             QVERIFY(w->cmdRendir->isEnabled());
             bool rendido = false;
             Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosMultiple"), [&](QWidget* v) {
-                auto* r = static_cast<frmRendicionDeReintegrosMultiple*>(v);
+                using R = frmRendicionDeReintegrosMultiple;
+                auto* r = static_cast<R*>(v);
                 vaSpread* g = r->grdRendiciones;
+                QVERIFY(Usuario::Mostrar(r));
                 QCOMPARE(r->fpARendir->Monto(), Importe::DeDiezmilesimos(15002500));
-                g->SetText(frmRendicionDeReintegrosMultiple::ColTipo, 1, QStringLiteral("COMP"));
-                r->ReglaFila(1);
-                g->SetText(frmRendicionDeReintegrosMultiple::ColComprobante, 1, g->GetText(frmRendicionDeReintegrosMultiple::ColComprobante, 1).isEmpty()
-                                                                                      ? QStringLiteral("PE Peajes")
-                                                                                      : g->GetText(frmRendicionDeReintegrosMultiple::ColComprobante, 1));
-                QVERIFY(Usuario::EscribirEnCelda(g, frmRendicionDeReintegrosMultiple::ColImporte, 1, QStringLiteral("1000.25")));
+                const struct {
+                    const char* comprobante;
+                    const char* importe;
+                    const char* numero;
+                } recibos[] = {{"PE", "600.25", "Ticket 0003-00045120"}, {"CO", "400", "Factura 0002-00000871"}};
+                for (int f = 1; f <= 2; ++f) {
+                    const auto& c = recibos[f - 1];
+                    if (f > 1)
+                        QVERIFY(Usuario::Pulsar(r->cmdAgregarItem));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColTipo, f, QStringLiteral("COMP"), QKeySequence(Qt::Key_Tab)));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColComprobante, f, QLatin1String(c.comprobante)));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, f, QLatin1String(c.importe), QKeySequence(Qt::Key_Tab)));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColComentario, f, QLatin1String(c.numero), QKeySequence(Qt::Key_Tab)));
+                    QCOMPARE(g->GetText(R::ColTipo, f), QStringLiteral("COMP"));
+                    QVERIFY2(g->GetText(R::ColComprobante, f).startsWith(QLatin1String(c.comprobante) + u' '), qPrintable(g->GetText(R::ColComprobante, f)));
+                }
                 QCOMPARE(r->fpTotal->Monto(), Importe::DeDiezmilesimos(10002500));
                 QVERIFY(Usuario::Pulsar(r->cmdAceptar));
                 rendido = !r->CabeceraId.isEmpty();
@@ -215,6 +229,10 @@ private Q_SLOTS:
             QVERIFY(Usuario::Pulsar(w->cmdRendir));
             QVERIFY2(rendido, qPrintable(Pruebas::TextosMostrados().join(u'\n')));
         }
+        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(x, ' | ') FROM (SELECT i.Tipo || ' ' || i.Comprobante || ' ' || printf('%.2f', i.Importe) "
+                                        "|| ' ' || i.Comentario AS x FROM PersonalRendiciones r JOIN PersonalRendicionesItems i ON i.CabeceraId = "
+                                        "r.CabeceraId WHERE r.Empresa = 'ZOL' AND r.Numero = %1 ORDER BY i.Item)").arg(n)),
+                 QStringLiteral("COMP PE 600.25 Ticket 0003-00045120 | COMP CO 400.00 Factura 0002-00000871"));
         QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%.2f', Rendido) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n),
                  QStringLiteral("1000.25"));
 
@@ -263,6 +281,30 @@ private Q_SLOTS:
             QCOMPARE(saldo(g->MaxRows()), saldoAntes + Importe::DeDiezmilesimos(15002500) - Importe::DeDiezmilesimos(10002500));
             for (int f = pago; f <= rendicion; ++f)
                 QVERIFY(saldo(f) >= saldo(pago) - Importe::DeDiezmilesimos(10002500));
+        }
+
+        // The clerk's box closed: the final closing takes the payment with the
+        // box's other open movements, as the preliminary counted them.
+        {
+            frmCaja c;
+            c.Fijar("apl", QVariant::fromValue<QObject*>(&b.app)).Fijar("Agencia", QStringLiteral("RET001")).Fijar("AgenciaDes", QStringLiteral("RET001"));
+            QVERIFY(c.Design());
+            QVERIFY(Usuario::Mostrar(&c));
+            QVERIFY(Usuario::Pulsar(c.cmdPreliminar));
+            QCOMPARE(VentanasDeCaja::Leer(c).formas, despues.formas);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(c.cmdNuevo));
+            const QString cierre = b.Valor(QStringLiteral("SELECT CierreCaja FROM Agencias_CtaCte WHERE MovimientoId = ") + orden);
+            QVERIFY2(cierre.toInt() > 0, qPrintable(cierre));
+            QCOMPARE(c.griCaja->GetText(1, 1), cierre);
+            const VentanasDeCaja::Totales cerrada = VentanasDeCaja::Leer(c);
+            QCOMPARE(cerrada.formas, despues.formas);
+            QCOMPARE(cerrada.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")), despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")));
+            QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa "
+                                            "AND t.Codigo = c.Tipo WHERE c.Agencia = 'RET001' AND upper(c.Usuario) = 'SUPERV' AND "
+                                            "t.CajaAgencia = 1 AND c.CierreCaja IS NULL")),
+                     QStringLiteral("0"));
+            c.close();
         }
     }
 
