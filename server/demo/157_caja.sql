@@ -1,5 +1,5 @@
 -- The traffic offices' cash: today's takings of the demo workstation's
--- agency, the weekly deposits, the daily closings of the users up to the day
+-- agency, the evening deposits, the daily closings of the users up to the day
 -- before yesterday (so yesterday's and today's movements are still open for
 -- a closing), the company data the receipts print, the cash section's
 -- rights of the supervisor, and the on-board sales staff of Retiro with
@@ -52,10 +52,10 @@ INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe,
 SELECT Empresa, Agencia, Fecha, 'REC', 'Recaudación de ventanilla', Falta, Usuario, Fecha, 'EFEC' FROM DemoFaltas ORDER BY Fecha;
 DROP TABLE DemoFaltas;
 
--- Each weekly deposit takes to the bank what the box of the clerk who makes
--- it holds: its cash in whole thousands, less what the clerk still pays
--- that day, and every card slip. Each clerk's daily closing so keeps what
--- it took in; the float stays in the office.
+-- Each evening's deposit takes to the bank what the box of the clerk who
+-- makes it holds: its cash in whole thousands, less what the clerk still
+-- pays that day and the float the box received, and every card slip. Each
+-- clerk's daily closing so keeps what it took in, and the office its float.
 CREATE TEMP TABLE DemoDepositos AS
 WITH m AS (
     SELECT c.MovimientoId, c.Tipo, c.Empresa, c.Agencia, upper(c.Usuario) AS U, c.FormaPago, c.Fecha,
@@ -64,7 +64,11 @@ WITH m AS (
       FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
      WHERE t.CajaAgencia = 1)
 SELECT d.MovimientoId,
-       (SELECT max(min(x.Caja), 0) FROM m x
+       (SELECT max(min(x.Caja) - (SELECT coalesce(sum(f.Importe), 0) FROM Agencias_CtaCte f
+                                   WHERE f.Tipo = 'EXT' AND f.Empresa = d.Empresa AND f.Agencia = d.Agencia
+                                     AND upper(f.Usuario) = d.U AND f.FormaPago = d.FormaPago
+                                     AND date(f.Fecha) = date(d.Fecha)), 0)
+          FROM m x
          WHERE x.Empresa = d.Empresa AND x.Agencia = d.Agencia AND x.U = d.U AND x.FormaPago = d.FormaPago
            AND date(x.Fecha) = date(d.Fecha) AND x.Fecha >= d.Fecha) AS Caja,
        d.FormaPago
