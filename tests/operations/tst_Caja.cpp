@@ -109,8 +109,25 @@ private Q_SLOTS:
             if (!f.isEmpty())
                 formas << f.left(4);
         QCOMPARE(formas, QStringList({"DEBI", "EFEC", "TARJ"}));
+        // The amounts read as money, as the other cash windows show it.
+        for (const char* columna : {"Importe", "Total"})
+            for (int r = 1; r <= c.griCajaEmpresa->MaxRows(); ++r) {
+                const QString texto = VentanasDeCaja::Celda(c.griCajaEmpresa, columna, r);
+                if (!texto.isEmpty())
+                    QCOMPARE(texto, Importe::LeerO(texto).Mostrado());
+            }
+        QCOMPARE(VentanasDeCaja::Celda(c.griCaja, "Total", 1), Importe::LeerO(VentanasDeCaja::Celda(c.griCaja, "Total", 1)).Mostrado());
         QCOMPARE(c.FormulasReporte(QStringLiteral("-1"), QString()).at(4),
                  QStringLiteral("Titulo = 'Preliminar de Caja de Venta Comun '"));
+        // Found again by the day, the preliminary still prints as one; a final closing as a closing.
+        QVERIFY(Usuario::Mostrar(&c));
+        QVERIFY(Usuario::Pulsar(c.optFecha));
+        QVERIFY(c.cboCaja->currentText().trimmed().isEmpty());
+        QCOMPARE(c.griCaja->GetText(1, 1), QStringLiteral("-1"));
+        QCOMPARE(c.FormulasReporte(c.griCaja->GetText(1, 1), QString()).at(4),
+                 QStringLiteral("Titulo = 'Preliminar de Caja de Venta Comun '"));
+        const QString anterior = b.Valor(QStringLiteral("SELECT max(Numero) FROM Cajas_Cierres WHERE Agencia = 'RET001' AND Usuario = 'SUPERV'"));
+        QCOMPARE(c.FormulasReporte(anterior, QString()).at(4), QStringLiteral("Titulo = 'Cierre de Caja de Venta Comun '"));
 
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         c.cmdNuevo_Click();
