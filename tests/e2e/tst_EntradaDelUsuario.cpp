@@ -1,7 +1,8 @@
 // The input as a user gives it, in the running program on the demo database:
 // a click right after a combo is left is never lost; the check boxes the
 // board hands to its services diagram arrive ticked as they were, and stay
-// two-state.
+// two-state; an amount typed after a click is taken up to its bound, refused
+// past it, and saved and shown again as typed.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +21,15 @@
 #include "fleet/frmMicrosAsignar.h"
 #include "operations/cash/frmCaja.h"
 #include "platform/CampoNumerico.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Formatos.h"
 #include "platform/Importe.h"
 #include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
 #include "pricing/promociones/frmServiciosPromociones2.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDoubleSingle.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
 #include "staffpay/reintegros/frmReintegrosAsignar.h"
 #include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
 #include "staffpay/vales/frmReintegrosServicio.h"

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Usuario.h"
+#include "app/ClsAplicacion.h"
 #include "operations/cash/frmCaja.h"
 #include "operations/cash/frmTraficoCaja.h"
 #include "platform/Importe.h"
