@@ -54,8 +54,8 @@ DROP TABLE DemoFaltas;
 
 -- Each evening's deposit takes to the bank what the box of the clerk who
 -- makes it holds: its cash in whole thousands, less what the clerk still
--- pays that day and the float the box received, and every card slip. Each
--- clerk's daily closing so keeps what it took in, and the office its float.
+-- pays that day and the float the box received, and every card slip. No
+-- clerk's daily closing so sums below zero, and the office keeps its float.
 CREATE TEMP TABLE DemoDepositos AS
 WITH m AS (
     SELECT c.MovimientoId, c.Tipo, c.Empresa, c.Agencia, upper(c.Usuario) AS U, c.FormaPago, c.Fecha,
