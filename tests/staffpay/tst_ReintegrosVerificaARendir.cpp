@@ -1,9 +1,12 @@
 // The deduction of a person's earlier pending settlements from a voucher
-// being printed: the proposed distribution, marking and unmarking rows, the
-// rule on the authorised amount, and what the deductions record.
+// being printed, on the shown window: the proposed distribution, rows marked
+// and unmarked with the mouse, the rule on the authorised amount, what the
+// deductions record, and every refusal of a deduction.
 #include <QPushButton>
 #include <QTest>
 
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/vaSpread.h"
 #include "staffpay/rendiciones/frmReintegrosVerificaARendir.h"
@@ -50,6 +53,11 @@ class PruebaReintegrosVerificaARendir : public QObject {
         w->Cargar();
         return w;
     }
+    // A row marked or unmarked as the user does: a click on it.
+    static bool Alternar(frmReintegrosVerificaARendir& w, int fila)
+    {
+        return Usuario::Mostrar(&w) && Usuario::ClicCelda(w.grdReintegros, GrillaVales::Columna(w.grdReintegros, "A Descontar"), fila);
+    }
     static QStringList Descuentos(const frmReintegrosVerificaARendir& w)
     {
         const int col = GrillaVales::Columna(w.grdReintegros, "A Descontar"), marca = GrillaVales::Columna(w.grdReintegros, " ");
@@ -90,19 +98,20 @@ private slots:
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
         auto w = Abrir(c);
-        w->AlternarFila(1);
+        QVERIFY(Alternar(*w, 1));
         QCOMPARE(Descuentos(*w), (QStringList{"0:0", "1:40"}));
         QCOMPARE(w->Restante().Texto(), QStringLiteral("60"));
-        w->Seleccionar();
+        QVERIFY(Usuario::Pulsar(w->cmdSeleccionar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe cancelar el Total Autorizado."});
         QVERIFY(!w->Exito);
-        w->AlternarFila(1);
+        QVERIFY(Alternar(*w, 1));
         QCOMPARE(Descuentos(*w), (QStringList{"1:60", "1:40"}));
-        w->AlternarFila(2);
-        w->AlternarFila(2);
+        QVERIFY(Alternar(*w, 2));
+        QVERIFY(Alternar(*w, 2));
         QCOMPARE(Descuentos(*w), (QStringList{"1:60", "1:40"}));
-        w->Seleccionar();
+        QVERIFY(Usuario::Pulsar(w->cmdSeleccionar));
         QVERIFY(w->Exito);
+        QVERIFY(w->isHidden());
         QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(Rendido, '/') FROM (SELECT Rendido FROM PersonalReintegros WHERE Numero IN (%1) ORDER BY Numero)")
                              .arg(c.anteriores.join(u','))),
                  QStringLiteral("60/40"));
@@ -111,18 +120,55 @@ private slots:
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosCompensaciones WHERE Numero = ") + c.nuevo), 2);
     }
 
-    // A refused deduction stops the print: the earlier ones stay, Exito is false.
+    // A deduction refused by the server stops the print: the server's own
+    // checks reached through another user's change just before (part of an
+    // earlier voucher settled, the new voucher paid meanwhile) and a refusal
+    // for any reason. The only message; Exito is false; what was recorded
+    // before the refused one stays and nothing after it is recorded.
+    void rechazoDetieneLaImpresion_data()
+    {
+        QTest::addColumn<int>("vez");  // the deduction refused
+        QTest::addColumn<QString>("cambio");  // %1 the earlier voucher refused, %2 the new one; empty: refused with code 4
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("rendidos");
+        QTest::newRow("otro usuario rindió parte del segundo") << 2 << "UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = %1"
+                                                               << "Error: 3 - El reintegro %1 no tiene ese importe pendiente de rendición"
+                                                               << "60/65";
+        QTest::newRow("el nuevo ya cobrado") << 1 << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %2"
+                                             << "Error: 2 - El reintegro %2 no existe o ya fue cobrado" << "0/0";
+        QTest::newRow("rechazo del servidor") << 1 << "" << "Error: 4 - El importe supera lo autorizado" << "0/0";
+    }
     void rechazoDetieneLaImpresion()
     {
+        QFETCH(int, vez);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, rendidos);
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        const auto numeros = [&c, vez](QString t) {
+            return t.replace(QStringLiteral("%1"), c.anteriores.value(vez - 1)).replace(QStringLiteral("%2"), c.nuevo);
+        };
         auto w = Abrir(c);
-        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = ") + c.anteriores[1]);
-        w->Seleccionar();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente"),
+                                                        QStringLiteral("El importe supera lo autorizado"), RechazoServidor::Forma::Respuesta, 4);
+        else {
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente"),
+                                                    [&b, &numeros, cambio] { b.Sql(numeros(cambio)); });
+            otro->SoloLaVez(vez);
+        }
+        QVERIFY(Usuario::Pulsar(w->cmdSeleccionar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{numeros(mensaje)});
         QVERIFY(!w->Exito);
-        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QVERIFY(Pruebas::TextosMostrados().first().startsWith(QStringLiteral("Error: 3 - ")));
-        QCOMPARE(b.Valor(QStringLiteral("SELECT Rendido FROM PersonalReintegros WHERE Numero = ") + c.anteriores[0]), QStringLiteral("60"));
+        QVERIFY(w->isHidden());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(Rendido, '/') FROM (SELECT Rendido FROM PersonalReintegros WHERE Numero IN (%1) ORDER BY Numero)")
+                             .arg(c.anteriores.join(u','))),
+                 rendidos);
+        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosCompensaciones WHERE Numero = ") + c.nuevo), vez - 1);
     }
 
     void cancelarDetiene()
@@ -130,7 +176,8 @@ private slots:
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("30")});
         auto w = Abrir(c);
-        w->cmdCancelar->click();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdCancelar));
         QVERIFY(!w->Exito);
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosCompensaciones")), 0);
     }
