@@ -517,7 +517,7 @@ private Q_SLOTS:
     void losPanelesDelPlano()
     {
         AplicacionEnServidor a;
-        Usuario(a);
+        FijarUsuario(a);
         // The demo's ids follow the day it was made: the first service on sale
         // with the wide single-deck map.
         const int servicio = a.servidor
