@@ -72,6 +72,21 @@ void CancelarEditor(QWidget* e)
     QVERIFY(Usuario::Pulsar(Editor(e)->cmdCancelar));
 }
 
+// How a row of a refusal table has the server refuse the procedure: 0 by
+// its answer, 1 by an error, 2 by its own check once another planner's
+// change (the SQL given) is committed just before the call; 3 not at all.
+struct Rechazo {
+    std::optional<RechazoServidor> servidor;
+    std::optional<AntesDeLlamada> otro;
+    Rechazo(PlanificacionDePrueba& p, const QString& procedimiento, int caso, const QString& mensaje, const QString& cambio)
+    {
+        if (caso < 2)
+            servidor.emplace(procedimiento, mensaje, caso == 0 ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 9);
+        else if (caso == 2)
+            otro.emplace(procedimiento, [&p, cambio] { p.Sql(cambio); });
+    }
+};
+
 frmModelosAnular* Anulacion(QWidget* d) { return qobject_cast<frmModelosAnular*>(d); }
 
 QString Estado(PlanificacionDePrueba& p, const QString& codigo)
@@ -375,12 +390,7 @@ private Q_SLOTS:
         Tablero t;
         QVERIFY(t.Abrir());
         QVERIFY(t.Elegir(codigo));
-        std::optional<RechazoServidor> rechazo;
-        std::optional<AntesDeLlamada> otro;
-        if (caso < 2)
-            rechazo.emplace("Modelos_Anular", mensaje, caso == 0 ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 9);
-        else if (caso == 2)
-            otro.emplace("Modelos_Anular", [&] { p.Sql("UPDATE Modelos SET Estado = 'AC' WHERE Modelo = '" + codigo + "'"); });
+        Rechazo rechazo(p, "Modelos_Anular", caso, mensaje, "UPDATE Modelos SET Estado = 'AC' WHERE Modelo = '" + codigo + "'");
         QStringList mostrados;
         QString comentario;
         bool abierto = false;
@@ -401,8 +411,8 @@ private Q_SLOTS:
         QCOMPARE(Estado(p, codigo), estado);
         QCOMPARE(t.Busquedas(p), antes);
         QVERIFY(FilaDe(t.w.GR_PlaSer, codigo) > 0);
-        if (rechazo)
-            QCOMPARE(rechazo->Argumentos().value(0), (QStringList{"ZOL", codigo, "Sin demanda", "A", "SUPERV"}));
+        if (rechazo.servidor)
+            QCOMPARE(rechazo.servidor->Argumentos().value(0), (QStringList{"ZOL", codigo, "Sin demanda", "A", "SUPERV"}));
     }
 
     void habilitarUnModeloAnulado_data()
@@ -454,20 +464,13 @@ private Q_SLOTS:
         Tablero t;
         QVERIFY(t.Abrir(true));
         QVERIFY(t.Elegir("2009"));
-        std::optional<RechazoServidor> rechazo;
-        std::optional<AntesDeLlamada> otro;
-        if (caso < 2)
-            rechazo.emplace("Modelos_Anular", mensaje, caso == 0 ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 9);
-        else
-            otro.emplace("Modelos_Anular", [&] {
-                p.Sql("UPDATE Modelos SET Anulado = 0 WHERE Empresa = 'ZOL' AND Modelo = '2009'");
-            });
+        Rechazo rechazo(p, "Modelos_Anular", caso, mensaje, "UPDATE Modelos SET Anulado = 0 WHERE Empresa = 'ZOL' AND Modelo = '2009'");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         const int antes = t.Busquedas(p);
         QVERIFY(t.Pulsar(t.w.cmdAnular));
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿ Desea habilitar el modelo 2009 de la empresa ZOL ?", mensaje}));
-        if (rechazo)
-            QCOMPARE(rechazo->Argumentos().value(0), (QStringList{"ZOL", "2009", " ", "D", "SUPERV"}));
+        if (rechazo.servidor)
+            QCOMPARE(rechazo.servidor->Argumentos().value(0), (QStringList{"ZOL", "2009", " ", "D", "SUPERV"}));
         QCOMPARE(p.Valor("SELECT Anulado || '|' || BajaComentario FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '2009'"),
                  anulado + "|" + comentario);
         QCOMPARE(t.Busquedas(p), antes);
@@ -623,18 +626,12 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         Tablero t;
         QVERIFY(t.Abrir());
-        std::optional<RechazoServidor> rechazo;
-        std::optional<AntesDeLlamada> otro;
-        if (caso < 2)
-            rechazo.emplace("Modelos_Estado_Cambiar", mensaje,
-                            caso == 0 ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 6);
-        else
-            otro.emplace("Modelos_Estado_Cambiar", [&] { p.Sql("UPDATE Modelos SET Anulado = 1 WHERE Modelo = '" + codigo + "'"); });
+        Rechazo rechazo(p, "Modelos_Estado_Cambiar", caso, mensaje, "UPDATE Modelos SET Anulado = 1 WHERE Modelo = '" + codigo + "'");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(t.DobleClic(codigo));
         QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
-        if (rechazo)
-            QCOMPARE(rechazo->Argumentos().value(0), (QStringList{"ZOL", codigo, estado == "AC" ? "IN" : "AC"}));
+        if (rechazo.servidor)
+            QCOMPARE(rechazo.servidor->Argumentos().value(0), (QStringList{"ZOL", codigo, estado == "AC" ? "IN" : "AC"}));
         QCOMPARE(p.Valor("SELECT Estado FROM Modelos WHERE Modelo = '" + codigo + "'"), estado);
         const int fila = FilaDe(t.w.GR_PlaSer, codigo);
         QCOMPARE(Celda(t.w.GR_PlaSer, "Est", fila).trimmed(), estado);
