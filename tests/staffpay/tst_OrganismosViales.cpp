@@ -375,7 +375,7 @@ private slots:
         NuevaFila(*w, QStringLiteral("AUSOL"), QStringLiteral("AU-77"), vence);
         NuevaFila(*w, QStringLiteral("PEAJ2"), QStringLiteral("PO-1"), vence);
         b.Sql(QString("INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha)"
-                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', '2030-01-01 00:00:00', 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
+                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', datetime(" + Pruebas::HoySql(1000) + "), 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
                   .arg(bus.chasis));
 
         QVERIFY(!w->Grabar());
@@ -412,11 +412,14 @@ private slots:
         QVERIFY(w.fpInterno->text().isEmpty());
         QCOMPARE(w.grdTarjetas->MaxRows(), 0);
         QCOMPARE(w.ChasisEmpresa, QStringLiteral("ZOL"));
-        NuevaFila(w, QStringLiteral("CNRT"), QStringLiteral("CN-5"), QStringLiteral("01/03/2031"));
+        const QDate vence = RelojSistema::Hoy().addYears(4);
+        NuevaFila(w, QStringLiteral("CNRT"), QStringLiteral("CN-5"), vence.toString(QStringLiteral("dd/MM/yyyy")));
         w.cmdAceptar->click();
         QCOMPARE(w.grdTarjetas->MaxRows(), 0);
         QVERIFY(w.lblInterno->text().isEmpty());
-        QCOMPARE(Tarjetas(b, bus, QStringLiteral("CNRT"), QStringLiteral("u.Anulado = '0' AND date(u.Vencimiento) = '2031-03-01'")), 1);
+        QCOMPARE(Tarjetas(b, bus, QStringLiteral("CNRT"),
+                          "u.Anulado = '0' AND date(u.Vencimiento) = '" + vence.toString(Qt::ISODate) + "'"),
+                 1);
         // The next row still carries the last bus.
         w.cmdAgregarItem->click();
         QCOMPARE(Celda(w.grdTarjetas, "Interno", 1), bus.interno);
