@@ -23,6 +23,8 @@ class PruebaReintegrosVerificaARendir : public QObject {
         Caso c;
         c.legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' GROUP BY Legajo "
                                           "HAVING count(*) >= %1 ORDER BY Legajo LIMIT 1").arg(pendientes.size() + 1));
+        if (c.legajo.isEmpty())
+            return c;
         const QStringList numeros =
             b.Valor(QStringLiteral("SELECT group_concat(Numero) FROM (SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' "
                                    "AND Legajo = %1 ORDER BY Numero)").arg(c.legajo))
@@ -76,6 +78,7 @@ private slots:
         QFETCH(QStringList, pendientes);
         ValesDePrueba b;
         const Caso c = Preparar(b, autorizado, pendientes);
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QCOMPARE(w->grdReintegros->MaxRows(), int(pendientes.size()));
         QTEST(Descuentos(*w), "descuentos");
@@ -89,6 +92,7 @@ private slots:
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         w->AlternarFila(1);
         QCOMPARE(Descuentos(*w), (QStringList{"0:0", "1:40"}));
@@ -116,6 +120,7 @@ private slots:
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = ") + c.anteriores[1]);
         w->Seleccionar();
@@ -129,6 +134,7 @@ private slots:
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("30")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         w->cmdCancelar->click();
         QVERIFY(!w->Exito);
