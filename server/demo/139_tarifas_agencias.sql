@@ -24,8 +24,8 @@ INSERT INTO Tarifarios_Tipos (Empresa, Codigo, Descripcion, Anulado, Sistema, Us
 
 INSERT INTO TarifasEntidades (Empresa, Entidad, Descripcion) VALUES
     ('ZOL', 'PAMI', 'Jubilados PAMI'), ('ZOL', 'UNLP', 'Universidad Nacional de La Plata'),
-    ('ZOL', 'YPF', 'YPF S.A. (corporativo)'),
-    ('RPA', 'PAMI', 'Jubilados PAMI'), ('RPA', 'COOP', 'Cooperativa Obrera');
+    ('ZOL', 'PAS', 'Petrolera Austral S.A. (corporativo)'),
+    ('RPA', 'PAMI', 'Jubilados PAMI'), ('RPA', 'COOP', 'Cooperativa La Amistad');
 
 -- The general rate of each quality is its default; cash pays a little less,
 -- a credit card pays the round trip without discount.
@@ -54,7 +54,7 @@ SELECT Empresa, Calidad, 'EFEC', 'UNLP', '', round(ValorKm * 0.8, 4), Minimo, 17
 UNION ALL
 -- The corporate agreement: the round trip costs less than a one-way ticket
 -- (each leg is then charged half of it).
-SELECT Empresa, Calidad, '', 'YPF', '', ValorKm, Minimo, 80, 90, 0, 0, MinimaKm
+SELECT Empresa, Calidad, '', 'PAS', '', ValorKm, Minimo, 80, 90, 0, 0, MinimaKm
   FROM DemoTarifasBase WHERE Empresa = 'ZOL' AND Calidad IN ('CA', 'EJ')
 UNION ALL
 SELECT Empresa, Calidad, '', 'COOP', '', round(ValorKm * 0.85, 4), Minimo, 180, 190, 0, 0, MinimaKm

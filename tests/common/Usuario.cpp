@@ -376,4 +376,45 @@ bool EscribirEnCelda(vaSpread* grilla, int col, int fila, const QString& texto, 
     return Teclear(texto) && Tecla(fin);
 }
 
+bool ElegirEnCelda(vaSpread* grilla, int col, int fila, const QString& item)
+{
+    QPoint centro;
+    if (!CentroDeCelda(grilla, col, fila, &centro))
+        return false;
+    const QModelIndex lugar = grilla->model()->index(fila - 1, col - 1);
+    const auto editor = [&] { return qobject_cast<QComboBox*>(grilla->indexWidget(lugar)); };
+    // The list of an editor already open is opened on it; a closed cell's by its arrow.
+    if (QComboBox* abierto = editor()) {
+        if (!Clic(abierto))
+            return false;
+    } else {
+        const QRect celda = grilla->RectanguloCelda(col, fila);
+        if (!Clic(grilla->viewport(), grilla->viewport()->mapFrom(grilla, QPoint(celda.right() - 4, celda.center().y()))))
+            return false;
+    }
+    QComboBox* combo = nullptr;
+    if (!QTest::qWaitFor([&] {
+            combo = editor();
+            return combo && combo->view()->isVisible();
+        }))
+        return Falla(QStringLiteral("la celda %1, %2 de %3 no abrió una lista").arg(col).arg(fila).arg(Nombre(grilla)));
+    const int indice = combo->findText(item, Qt::MatchExactly);
+    if (indice < 0) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return Falla(QStringLiteral("la lista de la celda %1, %2 no tiene '%3' (tiene: %4)")
+                         .arg(col).arg(fila).arg(item, items.join(QStringLiteral(" | "))));
+    }
+    QAbstractItemView* lista = combo->view();
+    for (int vueltas = 0; lista->isVisible() && lista->currentIndex().row() != indice && vueltas <= combo->count(); ++vueltas)
+        if (!Tecla(QKeySequence(lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up)))
+            return false;
+    if (!Tecla(QKeySequence(Qt::Key_Return)))
+        return false;
+    if (grilla->GetText(col, fila) != item)
+        return Falla(QStringLiteral("la celda %1, %2 muestra '%3' en lugar de '%4'").arg(col).arg(fila).arg(grilla->GetText(col, fila), item));
+    return true;
+}
+
 } // namespace Usuario

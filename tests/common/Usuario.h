@@ -85,6 +85,9 @@ namespace Usuario {
 [[nodiscard]] bool DobleClicCelda(vaSpread* grilla, int col, int fila);
 [[nodiscard]] bool EscribirEnCelda(vaSpread* grilla, int col, int fila, const QString& texto,
                                    const QKeySequence& fin = QKeySequence(QStringLiteral("Return")));
+// A combo cell's item chosen: a click on the cell's arrow opens its list,
+// the arrows reach the item and Enter takes it (the cell is left current).
+[[nodiscard]] bool ElegirEnCelda(vaSpread* grilla, int col, int fila, const QString& item);
 
 // Lets the posted events, deferred deletes and zero-time timers run.
 void Asentar();

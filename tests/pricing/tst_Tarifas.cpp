@@ -135,7 +135,7 @@ private Q_SLOTS:
         // The entity's own, the payment form's general one, the first default in server order.
         QCOMPARE(t.ObtenerTarifa("SC", "", "PAMI", clsTarifas::Ida, false, false), Importe::DeUnidades(50));
         QCOMPARE(t.ObtenerTarifa("SC", "EFEC", "PAMI", clsTarifas::Ida, false, false), Importe::DeUnidades(95));
-        QCOMPARE(t.ObtenerTarifa("SC", "CHEQ", "YPF", clsTarifas::Vuelta, false, false), Importe::DeUnidades(80));
+        QCOMPARE(t.ObtenerTarifa("SC", "CHEQ", "PAS", clsTarifas::Vuelta, false, false), Importe::DeUnidades(80));
         QCOMPARE(t.BuscarCodigoDefault("SC "), clsTarifas::ArmarCodigo("SC", "", ""));
         QCOMPARE(t.ObtenerTarifaDefault("SC", clsTarifas::Vuelta), Importe::DeUnidades(80));
         QCOMPARE(t.ObtenerTarifaDefault("SC", 7), Importe());
