@@ -99,7 +99,7 @@ private Q_SLOTS:
             " AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = Servicios.ServicioId"
             "                  AND t.Legajo NOT IN (Chofer1, Chofer2, Azafata))"
             " ORDER BY Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with its whole crew and a voucher template");
         const auto campo = [&](const char* c) { return b.Valor(QStringLiteral("SELECT %1 FROM Servicios WHERE ServicioId = %2").arg(QLatin1String(c), id)); };
         const QString legajo = campo("Chofer1");
         const Importe saldoAntes = Importe::LeerO(b.Valor(QStringLiteral(
@@ -412,7 +412,7 @@ private Q_SLOTS:
         ValesDePrueba b;
         const QString n = b.Valor(QStringLiteral("SELECT min(Numero) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
                                                  "AND Tipo <> 'GU' AND AjusteDe IS NULL AND ServicioId IS NOT NULL"));
-        QVERIFY(!n.isEmpty());
+        QVERIFY2(!n.isEmpty(), "The demo has no printed ZOL trip voucher");
         auto w = I::Lista(b, n, true);
         QVERIFY(w);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);

@@ -138,7 +138,7 @@ private Q_SLOTS:
         const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Promocion <> '' "
                                    "AND Recorrido IS NOT NULL AND Fecha >= datetime(" + Pruebas::HoySql(1) + ") "
                                    "ORDER BY Fecha, Servicio LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with a promotion from tomorrow");
         const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
         const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
         auto t = s.Tablero();

@@ -421,7 +421,7 @@ private slots:
             "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id <> 0 AND TA_Conf = 0 "
             "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime(" + Pruebas::HoySql() + ") "
             "AND datetime(" + Pruebas::HoySql(2) + ") ORDER BY Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no RET001 departure in the next two days with those confirmations");
         const QString antes = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
                                                      "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
                                       + id + QStringLiteral(" ORDER BY Area)"));
@@ -839,7 +839,7 @@ private slots:
             "AND ") + (yaImpreso ? QStringLiteral("") : QStringLiteral("NOT "))
             + QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = v.ServicioId "
                              "AND f.Anulado = 0) ORDER BY v.Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no RET001 departure in the next two days with drivers and that alcohol test");
         const QString formas = QStringLiteral("SELECT count(*) FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id;
         const QString antes = b.Valor(formas);
         frmControlesSalidaPorArea l;

@@ -347,7 +347,7 @@ private slots:
         const QString id = c.Valor(QString(
             "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
             "AND s.Empresa = 'ZOL' AND f.FormatoNuevo = '1' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " ORDER BY s.Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service off line in the new format after two days");
         auto e = std::make_unique<frmServiciosFueraLinea2>();
         e->Empresa = QStringLiteral("ZOL");
         e->Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
@@ -519,7 +519,7 @@ private slots:
             "SELECT s.ServicioId FROM Servicios s LEFT JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
             "AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " "
             "ORDER BY s.Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service off line in the old format after two days");
         auto e = std::make_unique<frmServiciosFueraLinea>();
         e->Empresa = QStringLiteral("ZOL");
         e->Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);

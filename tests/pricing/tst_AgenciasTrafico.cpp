@@ -121,7 +121,7 @@ private Q_SLOTS:
         PreciosDePrueba p;
         const QString modelo = p.Valor("SELECT Modelo FROM Modelos_Agencias_Trafico WHERE Empresa = 'ZOL' AND "
                                        "Agencia = 'RET001' ORDER BY Modelo LIMIT 1");
-        QVERIFY(!modelo.isEmpty());
+        QVERIFY2(!modelo.isEmpty(), "The demo has no ZOL model of traffic office RET001");
         auto* v = new frmAgenciasTrafico(&p.llamador);
         v->Tipo = QStringLiteral("M");
         v->Empresa = QStringLiteral("ZOL");

@@ -158,7 +158,7 @@ private Q_SLOTS:
         const QString modelo = p.Valor(QStringLiteral(
             "SELECT h.Modelo FROM Agencias_Empresas_Hist h WHERE h.Empresa = 'ZOL' AND h.Modelo IS NOT NULL AND EXISTS "
             "(SELECT 1 FROM Agencias_Empresas_HistDet d WHERE d.Id = h.Id) ORDER BY h.Id LIMIT 1"));
-        QVERIFY(!modelo.isEmpty());
+        QVERIFY2(!modelo.isEmpty(), "The demo has no ZOL commission change with its details");
         const QString detalles = p.Valor(QStringLiteral(
             "SELECT count(*) FROM Agencias_Empresas_HistDet WHERE Id = (SELECT max(Id) FROM Agencias_Empresas_Hist WHERE "
             "Empresa = 'ZOL' AND Modelo = '%1')").arg(modelo));
