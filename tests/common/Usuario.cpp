@@ -165,6 +165,34 @@ bool CentroDeCelda(vaSpread* grilla, int col, int fila, QPoint* centro)
     return true;
 }
 
+// The item's index in the combo; -1, said why, when it lacks it.
+int IndiceDe(const QComboBox* combo, const QString& item)
+{
+    const int indice = combo->findText(item, Qt::MatchExactly);
+    if (indice < 0) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        Falla(QStringLiteral("%1 no tiene '%2' (tiene: %3)").arg(Nombre(combo), item, items.join(QStringLiteral(" | "))));
+    }
+    return indice;
+}
+
+// The combo's list opened by a click on its arrow, the item reached with
+// the arrows and taken with Enter.
+bool ElegirDeLaLista(QComboBox* combo, int indice)
+{
+    if (!Clic(combo, QPoint(combo->width() - 6, combo->height() / 2)))
+        return false;
+    QAbstractItemView* lista = combo->view();
+    if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
+        return Falla(Nombre(combo) + QStringLiteral(" no abrió su lista con el clic"));
+    for (int vueltas = 0; lista->isVisible() && lista->currentIndex().row() != indice && vueltas <= combo->count(); ++vueltas)
+        if (!Tecla(QKeySequence(lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up)))
+            return false;
+    return Tecla(QKeySequence(Qt::Key_Return));
+}
+
 } // namespace
 
 void Asentar()
@@ -328,28 +356,27 @@ bool Elegir(QComboBox* combo, const QString& item)
 {
     if (const QString por = Inalcanzable(combo); !por.isEmpty())
         return Falla(por);
-    const int indice = combo->findText(item, Qt::MatchExactly);
-    if (indice < 0) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return Falla(QStringLiteral("%1 no tiene '%2' (tiene: %3)").arg(Nombre(combo), item, items.join(QStringLiteral(" | "))));
-    }
+    const int indice = IndiceDe(combo, item);
+    if (indice < 0)
+        return false;
     if (combo->isEditable()) {
         if (!EscribirSobre(combo->lineEdit(), item))
             return false;
-    } else {
-        if (!Clic(combo))
-            return false;
-        QAbstractItemView* lista = combo->view();
-        if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
-            return Falla(Nombre(combo) + QStringLiteral(" no abrió su lista con el clic"));
-        for (int vueltas = 0; lista->isVisible() && lista->currentIndex().row() != indice && vueltas <= combo->count(); ++vueltas)
-            if (!Tecla(QKeySequence(lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up)))
-                return false;
-        if (!Tecla(QKeySequence(Qt::Key_Return)))
-            return false;
+    } else if (!ElegirDeLaLista(combo, indice)) {
+        return false;
     }
+    if (combo->currentText() != item)
+        return Falla(QStringLiteral("%1 muestra '%2' en lugar de '%3'").arg(Nombre(combo), combo->currentText(), item));
+    return true;
+}
+
+bool ElegirDeLista(QComboBox* combo, const QString& item)
+{
+    if (const QString por = Inalcanzable(combo); !por.isEmpty())
+        return Falla(por);
+    const int indice = IndiceDe(combo, item);
+    if (indice < 0 || !ElegirDeLaLista(combo, indice))
+        return false;
     if (combo->currentText() != item)
         return Falla(QStringLiteral("%1 muestra '%2' en lugar de '%3'").arg(Nombre(combo), combo->currentText(), item));
     return true;

@@ -75,6 +75,10 @@ namespace Usuario {
 // with the mouse and the item reached with the arrows and Enter. The combo
 // is left where the choice put the focus (call Tab() to leave it).
 [[nodiscard]] bool Elegir(QComboBox* combo, const QString& item);
+// The item chosen from the combo's list, editable or not: the list opened
+// by a click on the combo's arrow, the item reached with the arrows and
+// Enter (the combo says the item was activated, as it says for a user).
+[[nodiscard]] bool ElegirDeLista(QComboBox* combo, const QString& item);
 
 // Grid cells (columns and rows from 1, as the grid counts them): scrolled
 // into sight as a user scrolls, then clicked or double-clicked in their
