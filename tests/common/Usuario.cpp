@@ -54,10 +54,10 @@ QString Inalcanzable(const QWidget* w)
 ulong g_marca = 1000;
 
 std::unique_ptr<QMouseEvent> Evento(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::MouseButton boton,
-                                    Qt::MouseButtons botones)
+                                    Qt::MouseButtons botones, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     auto e = std::make_unique<QMouseEvent>(tipo, QPointF(donde), QPointF(destino->mapToGlobal(donde)), boton, botones,
-                                           Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                                           teclas, QPointingDevice::primaryPointingDevice());
     e->setTimestamp(g_marca += 10);
     return e;
 }
@@ -66,10 +66,11 @@ std::unique_ptr<QMouseEvent> Evento(QWidget* destino, QEvent::Type tipo, QPoint 
 // delivers a click: the press goes through the application as a spontaneous
 // event (the focus follows it), and whatever the press's handlers pump
 // reaches the release before the press is done.
-void PresionarYSoltar(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::MouseButton boton)
+void PresionarYSoltar(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::MouseButton boton,
+                      Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
-    QCoreApplication::postEvent(destino, Evento(destino, QEvent::MouseButtonRelease, donde, boton, Qt::NoButton).release());
-    const std::unique_ptr<QMouseEvent> presion = Evento(destino, tipo, donde, boton, boton);
+    QCoreApplication::postEvent(destino, Evento(destino, QEvent::MouseButtonRelease, donde, boton, Qt::NoButton, teclas).release());
+    const std::unique_ptr<QMouseEvent> presion = Evento(destino, tipo, donde, boton, boton, teclas);
     QSpontaneKeyEvent::setSpontaneous(presion.get());
     qApp->notify(destino, presion.get());
     Asentar();
@@ -92,14 +93,14 @@ QWidget* Destino(QWidget* control, QPoint* donde)
     return control;
 }
 
-bool Raton(QWidget* control, QPoint donde, Qt::MouseButton boton, bool doble)
+bool Raton(QWidget* control, QPoint donde, Qt::MouseButton boton, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     if (const QString por = Inalcanzable(control); !por.isEmpty())
         return Falla(por);
     if (donde.isNull())
         donde = control->rect().center();
     QPointer<QWidget> destino = Destino(control, &donde);
-    PresionarYSoltar(destino, QEvent::MouseButtonPress, donde, boton);
+    PresionarYSoltar(destino, QEvent::MouseButtonPress, donde, boton, teclas);
     if (doble && destino)
         PresionarYSoltar(destino, QEvent::MouseButtonDblClick, donde, boton);
     return true;
@@ -382,10 +383,10 @@ bool ElegirDeLista(QComboBox* combo, const QString& item)
     return true;
 }
 
-bool ClicCelda(vaSpread* grilla, int col, int fila)
+bool ClicCelda(vaSpread* grilla, int col, int fila, Qt::KeyboardModifiers teclas)
 {
     QPoint centro;
-    return CentroDeCelda(grilla, col, fila, &centro) && Clic(grilla->viewport(), centro);
+    return CentroDeCelda(grilla, col, fila, &centro) && Raton(grilla->viewport(), centro, Qt::LeftButton, false, teclas);
 }
 
 bool DobleClicCelda(vaSpread* grilla, int col, int fila)

@@ -82,10 +82,11 @@ namespace Usuario {
 
 // Grid cells (columns and rows from 1, as the grid counts them): scrolled
 // into sight as a user scrolls, then clicked or double-clicked in their
-// middle. EscribirEnCelda clicks the cell, types the text (which opens the
+// middle (ClicCelda with the keys held, Ctrl or Shift, that add the row to
+// a selection). EscribirEnCelda clicks the cell, types the text (which opens the
 // cell's editor) and ends the edit with `fin` (Enter by default; "Tab"
 // moves to the next cell).
-[[nodiscard]] bool ClicCelda(vaSpread* grilla, int col, int fila);
+[[nodiscard]] bool ClicCelda(vaSpread* grilla, int col, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier);
 [[nodiscard]] bool DobleClicCelda(vaSpread* grilla, int col, int fila);
 [[nodiscard]] bool EscribirEnCelda(vaSpread* grilla, int col, int fila, const QString& texto,
                                    const QKeySequence& fin = QKeySequence(QStringLiteral("Return")));
