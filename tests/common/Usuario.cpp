@@ -251,7 +251,7 @@ bool Restaurar(QWidget* ventana)
     return Mostrar(ventana);
 }
 
-bool Clic(QWidget* control, QPoint donde) { return Raton(control, donde, Qt::LeftButton, false); }
+bool Clic(QWidget* control, QPoint donde, Qt::KeyboardModifiers teclas) { return Raton(control, donde, Qt::LeftButton, false, teclas); }
 bool DobleClic(QWidget* control, QPoint donde) { return Raton(control, donde, Qt::LeftButton, true); }
 bool ClicDerecho(QWidget* control, QPoint donde) { return Raton(control, donde, Qt::RightButton, false); }
 

@@ -39,9 +39,9 @@ namespace Usuario {
 [[nodiscard]] bool Restaurar(QWidget* ventana);
 
 // The left button pressed and released on the widget, at `donde` (in the
-// widget's coordinates; its middle by default). The focus follows the click
-// as the widget's focus policy says.
-[[nodiscard]] bool Clic(QWidget* control, QPoint donde = {});
+// widget's coordinates; its middle by default), with the keys given held
+// (Ctrl, Shift). The focus follows the click as the widget's focus policy says.
+[[nodiscard]] bool Clic(QWidget* control, QPoint donde = {}, Qt::KeyboardModifiers teclas = Qt::NoModifier);
 [[nodiscard]] bool DobleClic(QWidget* control, QPoint donde = {});
 [[nodiscard]] bool ClicDerecho(QWidget* control, QPoint donde = {});
 
