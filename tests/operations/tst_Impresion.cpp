@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "Caja.h"
+#include "VentanasDeCaja.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Importe.h"
@@ -632,6 +633,9 @@ private Q_SLOTS:
         QCOMPARE(Mostrado(g, saldo, filas[0]), QStringLiteral("$20,140.75"));
         QCOMPARE(Mostrado(g, ingresos, filas[1]), QStringLiteral("$23,620.50"));
         QCOMPARE(r.lblTotalImporte->text(), QStringLiteral("$42,390.75"));
+        const VentanasDeCaja::Totales antes = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(antes.leidos);
+        QVERIFY(Usuario::Mostrar(&r));
         const int movimientos = b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte")).toInt();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         AceptarImpresora();
@@ -641,6 +645,11 @@ private Q_SLOTS:
         QCOMPARE(b.Valor(QStringLiteral("SELECT Empresa || ' ' || Agencia || ' ' || Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) "
                                         "|| ' ' || Comentario FROM Agencias_CtaCte ORDER BY MovimientoId DESC LIMIT 1")),
                  QStringLiteral("ZOL RET001 PEVM EFEC 42390.75 Rendición PEVM ") + r.Conexion());
+        // The user's cash-box closing counts the cash received.
+        const VentanasDeCaja::Totales despues = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        const Importe rendido = Importe::DeDiezmilesimos(423907500);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")), antes.Forma(QStringLiteral("EFEC")) + rendido);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("PEVM")), antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("PEVM")) + rendido);
     }
 
     // Closings of both companies' services settled together at Retiro: each
