@@ -1,12 +1,12 @@
 -- Demo boarding: the tickets the sales module sold on the seats of the
 -- services from three days ago to two weeks ahead, one per sold seat
 -- stretch (remote, local and ticket-machine sales, void and returned
--- tickets, insurance tickets, some to be paid on boarding), open tickets, passes with coupons used, the issuing
--- companies outside the system, each company's checks of open tickets, a
--- boarding-list configuration, and the boarded lists of two services of
--- yesterday, the first with boardings in every state. Boarding stays open on the
--- services of yesterday and today that have arrived.
--- Deterministic: every value comes from a row's number.
+-- tickets, insurance tickets, some to be paid on boarding), open tickets,
+-- passes with coupons used, the issuing companies outside the system, each
+-- company's checks of open tickets, a boarding-list configuration, and the
+-- boarded lists of two services of yesterday, the first with boardings in
+-- every state. Boarding stays open on the services of yesterday and today
+-- that have arrived. Deterministic: every value comes from a row's number.
 
 UPDATE Servicios SET Embarque = 'A'
  WHERE Estado = 'AC' AND Llegada <= getdate() AND Fecha >= datetime(getdate(), 'start of day', '-1 days');
