@@ -50,15 +50,18 @@ QStringList Archivos(const Carpeta& c) { return QDir(c.dir.path()).entryList(QDi
 // A demo service of the days that have passengers: its id.
 QString ServicioConPasajeros(const Cliente& c, int n = 0)
 {
-    return c.Valor(QStringLiteral("SELECT ServicioId FROM BoletosPasajeros WHERE Empresa = 'ZOL' AND EsAbono = 0 "
-                                  "GROUP BY ServicioId ORDER BY ServicioId LIMIT 1 OFFSET %1")
+    return c.Valor(QStringLiteral("SELECT b.ServicioId FROM BoletosPasajeros p JOIN Boletos b ON b.Empresa = p.Empresa "
+                                  "AND b.Boleto = p.Boleto WHERE p.Empresa = 'ZOL' AND p.EsAbono = 0 AND b.ServicioId IS NOT NULL "
+                                  "AND b.Anulado = 0 AND b.Devuelto = 0 "
+                                  "GROUP BY b.ServicioId ORDER BY b.ServicioId LIMIT 1 OFFSET %1")
                        .arg(n));
 }
 
 QString ServicioSinPasajeros(const Cliente& c)
 {
     return c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios s WHERE Empresa = 'ZOL' AND NOT EXISTS "
-                                  "(SELECT 1 FROM BoletosPasajeros b WHERE b.ServicioId = s.ServicioId) LIMIT 1"));
+                                  "(SELECT 1 FROM Boletos b JOIN BoletosPasajeros p ON p.Empresa = b.Empresa AND p.Boleto = b.Boleto "
+                                  "WHERE b.ServicioId = s.ServicioId) LIMIT 1"));
 }
 
 // The records a reader that knows quotes (as common CSV readers do) finds:
