@@ -62,7 +62,7 @@ FROM DemoLocalidades;
 WITH RECURSIVE Extra(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM Extra WHERE n < 3)
 INSERT INTO Paradas (Parada, Descripcion, Abreviatura, Localidad, Provincia, Pais, Activa)
 SELECT 300 + (l.Orden - 1) * 3 + e.n,
-       l.Localidad || CASE e.n WHEN 1 THEN ' - Acceso' WHEN 2 THEN ' - Centro' ELSE ' - Parador YPF' END,
+       l.Localidad || CASE e.n WHEN 1 THEN ' - Acceso' WHEN 2 THEN ' - Centro' ELSE ' - Parador de la Ruta' END,
        l.Abreviatura || e.n, l.Localidad, l.Provincia, 'Argentina',
        CASE WHEN (l.Orden + e.n) % 17 = 0 THEN 'N' ELSE 'S' END
 FROM DemoLocalidades l, Extra e
@@ -158,8 +158,8 @@ SELECT f.Empresa, f.Base + f.n,
        CASE f.n % 9 WHEN 0 THEN 800 WHEN 4 THEN 500 ELSE 0 END,
        80000 + (f.n * 7919 + f.Base) % 700000,
        CASE WHEN f.n % 31 = 0 THEN NULL ELSE datetime(date(getdate()), ((f.n * 37 + f.Base) % 720 - 15) || ' days') END,
-       CASE f.n % 4 WHEN 0 THEN 'La Segunda' WHEN 1 THEN 'Sancor Seguros' WHEN 2 THEN 'Federación Patronal'
-                    ELSE 'Rivadavia Seguros' END,
+       CASE f.n % 4 WHEN 0 THEN 'Aseguradora del Plata' WHEN 1 THEN 'Seguros Ombú' WHEN 2 THEN 'Mutual Pampeana'
+                    ELSE 'Previsora del Litoral' END,
        CASE WHEN f.n % 37 = 0 THEN NULL ELSE datetime(date(getdate()), ((f.n * 53 + f.Base / 10) % 730 - 10) || ' days') END,
        printf('TT-%s-%05d', f.Empresa, f.n * 173 % 100000),
        datetime(date(getdate()), ((f.n * 61 + f.Base) % 1000 - 20) || ' days')

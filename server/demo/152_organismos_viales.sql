@@ -5,8 +5,8 @@
 INSERT INTO OrganismosViales (Codigo, Descripcion, TipoAsignacion, AltaUsuario, AltaFecha, Anulado, BajaUsuario, BajaFecha) VALUES
     ('CNRT', 'Comisión Nacional de Regulación del Transporte', 'U', 'SUPERV', datetime(date(getdate()), '-400 days', '+9 hours'), '0', '', NULL),
     ('VIALBA', 'Vialidad de la Provincia de Buenos Aires', 'U', 'SUPERV', datetime(date(getdate()), '-390 days', '+9 hours'), '0', '', NULL),
-    ('AUSOL', 'Autopistas del Sol', 'U', 'SUPERV', datetime(date(getdate()), '-380 days', '+9 hours'), '0', '', NULL),
-    ('CAMINO', 'Caminos del Río Uruguay', 'S', 'SUPERV', datetime(date(getdate()), '-370 days', '+9 hours'), '0', '', NULL),
+    ('AUSOL', 'Autovía del Sol Poniente', 'U', 'SUPERV', datetime(date(getdate()), '-380 days', '+9 hours'), '0', '', NULL),
+    ('CAMINO', 'Caminos del Litoral', 'S', 'SUPERV', datetime(date(getdate()), '-370 days', '+9 hours'), '0', '', NULL),
     ('PEAJRN', 'Peajes Ruta Nacional 9', 'S', 'SUPERV', datetime(date(getdate()), '-360 days', '+9 hours'), '0', '', NULL),
     ('VIEJO', 'Concesión vial finalizada', 'U', 'SUPERV', datetime(date(getdate()), '-900 days', '+9 hours'), '1', 'SUPERV',
      datetime(date(getdate()), '-200 days', '+10 hours'));

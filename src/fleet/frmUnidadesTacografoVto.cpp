@@ -139,7 +139,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
             valida = FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
         }
         if (valida)
-            CargarPersonal();
+            CargarPersonalSiCambio();
     });
     connect(cmbEmpresa, &CuadroCombo::LostFocus, this, [this] {
         bool valida = false;
@@ -150,7 +150,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
                 cmbEmpresa->setEditText(QString());
         }
         if (valida)
-            CargarPersonal();
+            CargarPersonalSiCambio();
     });
     connect(cmbPersonal, &QComboBox::editTextChanged, this, [this] {
         const QSignalBlocker bloqueo(cmbPersonal);
@@ -176,7 +176,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
                              .ElegirEnSilencio = true});
     connect(ComboBusqueda::De(cmbEmpresa), &ComboBusqueda::Elegido, this, [this](const QString& elegido) {
         if (!elegido.isEmpty())
-            CargarPersonal();
+            CargarPersonalSiCambio();
     });
 
     Unidades::ConectarBusqueda(grdUnidades, &m_busqueda);
@@ -219,6 +219,14 @@ void frmUnidadesTacografoVto::CargarPersonal()
     }
     const QSignalBlocker bloqueo(cmbEmpresa);
     FuncionesVarias::ComboValidarCodigo(cmbEmpresa);
+    m_empresaPersonal = cmbEmpresa->currentText();
+}
+
+void frmUnidadesTacografoVto::CargarPersonalSiCambio()
+{
+    // Leaving the combo as it was keeps the person chosen.
+    if (cmbEmpresa->currentText() != m_empresaPersonal)
+        CargarPersonal();
 }
 
 QString frmUnidadesTacografoVto::Texto(Columna c, int fila) const

@@ -64,9 +64,12 @@ private:
     // The search limit as the calls carry it; empty when the date is missing (told and cleared).
     QString Limite();
     void CargarPersonal();
+    // The staff list again only when the company left in the combo is another one.
+    void CargarPersonalSiCambio();
 
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;
     QString m_empresaLegajo, m_legajo, m_apellido;
     bool m_cerrando = false;
+    QString m_empresaPersonal;   // the company whose staff the list holds
 };

@@ -6,12 +6,14 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "crew/diagramas/DiagramaAsignacion.h"
 #include "crew/diagramas/GrillaDiagrama.h"
 #include "platform/fpDateTime.h"
@@ -127,6 +129,28 @@ inline bool Elegir(GrillaDiagrama& g, const QString& clave)
             if (g.Texto(c, f) == clave) {
                 g.SetActiveCell(c, f);
                 return true;
+            }
+    return false;
+}
+
+// The first cell of a key's bar clicked as the user clicks it, scrolled into
+// sight first; false when no cell holds the key or it cannot be reached.
+inline bool ClicBarra(GrillaDiagrama& g, const QString& clave)
+{
+    for (int f = 1; f <= g.MaxRows(); ++f)
+        for (int c = g.Rotulos() + 1; c <= g.MaxCols(); ++c)
+            if (g.Texto(c, f) == clave) {
+                if (!g.viewport()->rect().contains(g.RectanguloCelda(c, f).center()))
+                    g.SetTopRow(f);
+                // Scrolled sideways as the user drags the bar, until the cell's middle is in sight.
+                QScrollBar* barra = g.horizontalScrollBar();
+                const int x = g.RectanguloCelda(c, f).center().x();
+                if (x < 0 || x >= g.viewport()->width())
+                    barra->setValue(barra->value() + x - g.viewport()->width() / 2);
+                Usuario::Asentar();
+                const QRect celda = g.RectanguloCelda(c, f);
+                return g.viewport()->rect().contains(celda.center()) && Usuario::Clic(g.viewport(), celda.center())
+                    && g.ActiveRow() == f;
             }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "ui/CalendarioMeses.h"
 
 class PruebaCalendarioMeses : public QObject {
@@ -67,6 +68,37 @@ private Q_SLOTS:
         c.LimpiarDias();
         QVERIFY(c.DiasConEstilo().isEmpty());
         QVERIFY(c.DiaHabilitado(QDate(2027, 3, 3)));
+    }
+
+    // A click on a month's first or last day picks that day, in months of
+    // every length and across the year's end; the range's last day can be
+    // clicked and the day after it shows no cell.
+    void unClicEligeElDiaBajoElPuntero_data()
+    {
+        QTest::addColumn<QDate>("fecha");
+        QTest::newRow("31 de enero") << QDate(2027, 1, 31);
+        QTest::newRow("1 de febrero") << QDate(2027, 2, 1);
+        QTest::newRow("28 de febrero") << QDate(2027, 2, 28);
+        QTest::newRow("29 de febrero bisiesto") << QDate(2028, 2, 29);
+        QTest::newRow("1 de marzo bisiesto") << QDate(2028, 3, 1);
+        QTest::newRow("30 de abril") << QDate(2027, 4, 30);
+        QTest::newRow("31 de diciembre") << QDate(2027, 12, 31);
+        QTest::newRow("el último día del rango") << QDate(2079, 6, 6);
+    }
+    void unClicEligeElDiaBajoElPuntero()
+    {
+        QFETCH(QDate, fecha);
+        CalendarioAnual c;
+        c.SetRango(QDate(1990, 1, 1), QDate(2079, 6, 6));
+        c.resize(c.sizeHint().expandedTo(QSize(900, 600)));
+        c.MostrarFecha(fecha);
+        QVERIFY(Usuario::Mostrar(&c));
+        const QRect r = c.RectanguloDia(fecha);
+        QVERIFY2(!r.isEmpty(), qPrintable(fecha.toString(Qt::ISODate)));
+        QVERIFY(Usuario::Clic(&c, r.center()));
+        QCOMPARE(c.Seleccionados(), QList<QDate>({fecha}));
+        if (fecha == QDate(2079, 6, 6))
+            QVERIFY(c.RectanguloDia(fecha.addDays(1)).isEmpty());
     }
 
     // A click picks one day, Ctrl+click adds, Shift+click picks the run from

@@ -14,6 +14,9 @@
 #include <QTest>
 
 #include "DiagramasDePrueba.h"
+#include "RechazoServidor.h"
+#include "app/Llamada.h"
+#include "server/engine/Sesion.h"
 #include "crew/diagramas/frmGrillaPersonal.h"
 #include "crew/diagramas/frmGrillaPersonalReporte.h"
 #include "crew/diagramas/frmGrillaServicios.h"
@@ -105,63 +108,102 @@ void AbrirServicios(frmGrillaServicios& d, const QDate& dia, const QString& empr
 class PruebaDiagramasComandos : public QObject {
     Q_OBJECT
 private slots:
+    // The lock around the bus dialog, pressed in the shown diagram: the
+    // server's own refusals (a seat being sold, another user's lock) and the
+    // answers it may give otherwise; a refusal is the one message, opens no
+    // dialog and leaves no lock of this user behind, the pair's included.
     void elBloqueoRodeaAlDialogoDeUnidades_data()
     {
         QTest::addColumn<QString>("servicio");
-        QTest::addColumn<QString>("propio");
-        QTest::addColumn<QString>("par");
+        QTest::addColumn<QString>("rechazado");   // "", "propio", "par"
+        QTest::addColumn<QString>("como");        // "venta", "otro usuario" (the server's own), or a refusal's form
+        QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<QString>("bloqueos");   // B own, B pair, D own, D pair: what ran
         const QString error = "Error al bloquear el servicio";
-        QTest::newRow("concedido") << "4005" << "0" << "" << "" << "B D";
-        QTest::newRow("no se pudo") << "4005" << "1" << "" << error << "B";
-        QTest::newRow("en venta") << "4005" << "2" << "" << "El servicio tiene alguna butaca en proceso de venta" << "B";
-        QTest::newRow("menos uno") << "4005" << "-1" << "" << error << "B";
-        QTest::newRow("otro numero") << "4005" << "5" << "" << error << "B";
-        QTest::newRow("sin valor") << "4005" << "conjunto" << "" << error << "B";
-        QTest::newRow("la llamada falla") << "4005" << "error" << "" << error << "B";
-        QTest::newRow("ida y vuelta") << "1001" << "0" << "0" << "" << "B Bp D Dp";
-        QTest::newRow("el vinculado no") << "1001" << "0" << "1" << "Error al bloquear el servicio vinculado" << "B Bp D";
+        const QString retorno = "retorno";
+        QTest::newRow("concedido") << "4005" << "" << "" << 0 << "" << "B D";
+        QTest::newRow("otro usuario lo tiene") << "4005" << "propio" << "otro usuario" << 0 << error << "B";
+        QTest::newRow("en venta") << "4005" << "propio" << "venta" << 0 << "El servicio tiene alguna butaca en proceso de venta" << "B";
+        QTest::newRow("menos uno") << "4005" << "propio" << retorno << -1 << error << "B";
+        QTest::newRow("otro numero") << "4005" << "propio" << retorno << 5 << error << "B";
+        QTest::newRow("sin valor") << "4005" << "propio" << "respuesta" << 0 << error << "B";
+        QTest::newRow("la llamada falla") << "4005" << "propio" << "error" << 0 << error << "B";
+        QTest::newRow("ida y vuelta") << "1001" << "" << "" << 0 << "" << "B Bp D Dp";
+        QTest::newRow("el vinculado no") << "1001" << "par" << "otro usuario" << 0 << "Error al bloquear el servicio vinculado" << "B Bp D";
         QTest::newRow("el vinculado en venta")
-            << "1001" << "0" << "2" << "El servicio vinculado tiene alguna butaca en proceso de venta" << "B Bp D";
+            << "1001" << "par" << "venta" << 0 << "El servicio vinculado tiene alguna butaca en proceso de venta" << "B Bp D";
+        QTest::newRow("el vinculado falla") << "1001" << "par" << "error" << 0 << "Error al bloquear el servicio vinculado" << "B Bp D";
     }
     void elBloqueoRodeaAlDialogoDeUnidades()
     {
         QFETCH(QString, servicio);
-        QFETCH(QString, propio);
-        QFETCH(QString, par);
+        QFETCH(QString, rechazado);
+        QFETCH(QString, como);
+        QFETCH(int, codigo);
         QFETCH(QString, mensaje);
         QFETCH(QString, bloqueos);
         Sesion s;
         Dialogos dialogos;
-        Bloqueos b;
         const QString clave = Clave(s, servicio, 4);
         const QString vinculado = s.Valor("SELECT v.Servicio || '|' || strftime('%d/%m/%Y %H:%M', v.Fecha) FROM Servicios s JOIN "
                                           "Servicios v ON v.ServicioId = s.VueltaId WHERE s.Empresa || s.Servicio || "
                                           "strftime('%d/%m/%Y %H:%M', s.Fecha) = '" + clave + "'");
         QVERIFY2(!clave.isEmpty(), qPrintable("The demo has no ZOL service " + servicio + " four days ahead"));
-        QVERIFY2(par.isEmpty() || !vinculado.isEmpty(),
+        QVERIFY2(!bloqueos.contains('p') || !vinculado.isEmpty(),
                  qPrintable("The demo's ZOL service " + servicio + " four days ahead has no return"));
-        b.respuestas[servicio] = propio;
-        if (!par.isEmpty())
-            b.respuestas[vinculado.section(u'|', 0, 0)] = par;
+        const QString propioId = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa || Servicio || strftime('%d/%m/%Y %H:%M', Fecha) = '"
+                                         + clave + "'");
+        const QString parId = s.Valor("SELECT VueltaId FROM Servicios WHERE ServicioId = " + propioId);
+        // Both legs active, no seat in sale and no lock: what the server grants.
+        s.Sql("DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosBloqueos; UPDATE Servicios SET Estado = 'AC' WHERE ServicioId IN ("
+              + propioId + ", " + (parId.isEmpty() ? propioId : parId) + ")");
+        const QString refusadoId = rechazado == "par" ? parId : propioId;
+        const QString refusado = rechazado == "par" ? vinculado.section(u'|', 0, 0) : servicio;
+        // The server's own refusals: a seat in sale, or another user's lock.
+        if (como == "venta")
+            s.Sql("INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde) VALUES (" + refusadoId + ", 1, "
+                  + Pruebas::AhoraSql() + ")");
+        Servidor::Sesion otra;
+        if (como == "otro usuario") {
+            QVERIFY(!otra.Abrir(s.servidor.Archivo()));
+            otra.Ejecutar(Llamada::ConRetorno("Servicios_Bloquear_Asignacion2").Texto("ZOL").Texto(refusado)
+                              .Texto(s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + refusadoId))
+                              .Texto("ASI").Texto("OTRO").Sql());
+            QCOMPARE(s.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + refusadoId), QString("OTRO"));
+        }
+        const bool fingido = como == "retorno" || como == "respuesta" || como == "error";
+        RechazoServidor bloqueo(QStringLiteral("Servicios_Bloquear_Asignacion2"), QStringLiteral("Falla de prueba"),
+                                como == "error" ? RechazoServidor::Forma::Error
+                                : como == "respuesta" ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Retorno,
+                                codigo);
+        bloqueo.Cuando([&](const QStringList& a) { return fingido && a.value(1).trimmed() == refusado; });
+        RechazoServidor desbloqueo(QStringLiteral("Servicios_DesBloquear2"), QString(), RechazoServidor::Forma::Retorno, 0);
+        desbloqueo.Cuando([](const QStringList&) { return false; });
         frmGrillaServicios d;
         AbrirServicios(d, s.Hoy().addDays(4));
-        QVERIFY(Elegir(*d.Grilla, clave));
-        d.cmdAsignarInterno->click();
+        d.resize(1366, 740);
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
         // A failed call shows the server's message first.
         QStringList mostrados = Pruebas::TextosMostrados();
-        if (propio == QLatin1String("error")) {
+        if (como == "error")
             QVERIFY(!mostrados.isEmpty() && mostrados.takeFirst().contains(QStringLiteral("Falla de prueba")));
-        }
         QCOMPARE(mostrados, mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
         QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), mensaje.isEmpty() ? 1 : 0);
         const QString propia = "ZOL|" + servicio + "|" + ParaBloqueo(clave.mid(7)) + "|ASI|SUPERV";
         const QString delPar = "ZOL|" + vinculado.section(u'|', 0, 0) + "|" + ParaBloqueo(vinculado.section(u'|', 1)) + "|ASI|SUPERV";
-        QStringList esperadas;
+        QStringList esperados, bloqueados, liberados;
         for (const QString& paso : bloqueos.split(u' '))
-            esperadas << paso.left(1) + "|" + (paso.endsWith(u'p') ? delPar : propia);
-        QCOMPARE(b.llamadas, esperadas);
+            esperados << paso.left(1) + "|" + (paso.endsWith(u'p') ? delPar : propia);
+        for (const QStringList& a : bloqueo.Argumentos())
+            bloqueados << "B|" + a.join(u'|');
+        for (const QStringList& a : desbloqueo.Argumentos())
+            liberados << "D|" + a.join(u'|');
+        QCOMPARE(bloqueados + liberados, esperados);
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Usuario = 'SUPERV'"), QString("0"));
     }
 
     void unViajeFueraDeLineaNoSeBloquea()
@@ -171,15 +213,16 @@ private slots:
         Bloqueos b;
         const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios WHERE Estado = 'FL' AND Empresa = 'ZOL' AND "
                                       "date(Fecha) >= " + Pruebas::HoySql() + " ORDER BY Fecha LIMIT 1");
-        QVERIFY(!clave.isEmpty());
+        QVERIFY2(!clave.isEmpty(), "The demo has no ZOL service off line from today");
         frmGrillaServicios d;
         const QDate dia = QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy");
         d.chkFueraLinea->setChecked(true);
         Abrir(d, dia, dia);
-        QVERIFY(Elegir(*d.Grilla, clave));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
         QCOMPARE(d.lblFueraDeLinea->text(), QStringLiteral("1"));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d.cmdAsignarInterno->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
         QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), 1);
         QCOMPARE(b.llamadas, QStringList());
     }
@@ -190,10 +233,11 @@ private slots:
         Dialogos dialogos;
         frmGrillaServicios d;
         AbrirServicios(d, s.Hoy().addDays(4));
-        QVERIFY(Elegir(*d.Grilla, Clave(s, "3001", 4)));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, Clave(s, "3001", 4)));
         QCOMPARE(d.lblEstado->text(), QStringLiteral("IN"));
-        d.cmdAsignarInterno->click();
-        d.cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarPersonal));
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{"El Servicio se encuentra Inactivo", "El servicio se encuentra Inactivo"}));
         QCOMPARE(VentanaPendiente::Aperturas().size(), 0);
@@ -227,6 +271,7 @@ private slots:
         if (auto* servicios = qobject_cast<frmGrillaServicios*>(d.get()))
             servicios->chkTodos->setChecked(true);
         Abrir(*d, dia, dia);
+        QVERIFY(Usuario::Mostrar(d.get()));
         QVERIFY(ElegirPorPrefijo(*d->Grilla, clave));
         const auto campo = [&s, &clave](const QString& c) {
             return s.Valor("SELECT " + c + " FROM Servicios s WHERE s.Empresa || s.Servicio || strftime('%d/%m/%Y %H:%M', s.Fecha) = '" +
@@ -245,7 +290,7 @@ private slots:
         // The bus dialog, after the question a bus already there asks.
         if (!d->lblInterno->text().isEmpty())
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d->cmdAsignarInterno->click();
+        QVERIFY(Usuario::Pulsar(d->cmdAsignarInterno));
         QCOMPARE(Dialogos::Mostradas("frmMicrosAsignar"), 1);
         const auto micros = Dialogos::Recibidas("frmMicrosAsignar");
         QCOMPARE(Nombres(micros), (QStringList{"Set_ServicioFecha", "Calidad", "EmpresaDistribucionAnterior", "EmpresaServicio",
@@ -268,7 +313,7 @@ private slots:
         QCOMPARE(m("CodigoDistribucion").toString(), campo("s.Distribucion"));
 
         // The crew dialog.
-        d->cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d->cmdAsignarPersonal));
         QCOMPARE(Dialogos::Mostradas("frmChoferesAsignar2"), 1);
         const auto c = [](const QString& p) { return Dialogos::Recibida("frmChoferesAsignar2", p); };
         QCOMPARE(c("Empresa").toString(), QStringLiteral("ZOL"));
@@ -298,7 +343,8 @@ private slots:
         const QString clave = Clave(s, "4005", 4);
         frmGrillaServicios d;
         AbrirServicios(d, s.Hoy().addDays(4));
-        QVERIFY(Elegir(*d.Grilla, clave));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
         const QStringList donde = Donde(*d.Grilla, clave).split(u' ');
         const int fila = donde[0].toInt(), primera = donde[1].toInt(), ultima = donde[2].toInt();
         const QColor parcial = frmGrillaServicios::ColorAsignacion(frmGrillaServicios::Asignacion::Parcial);
@@ -311,7 +357,7 @@ private slots:
                      QString());
         });
         VentanaPendiente::Responder(QStringLiteral("frmMicrosAsignar"), {{"Exito", exito}});
-        d.cmdAsignarInterno->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
         const QColor completa = frmGrillaServicios::ColorAsignacion(frmGrillaServicios::Asignacion::Completa);
         QCOMPARE(d.lblInterno->text(), exito ? QStringLiteral("1001") : QString());
         for (int c = primera; c <= ultima; ++c) {
@@ -334,16 +380,17 @@ private slots:
                                       "AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.Legajo = p.Legajo AND "
                                       "date(ps.Llegada) >= " + Pruebas::HoySql() + " AND date(ps.Fecha) <= " + Pruebas::HoySql(6)
                                       + ") ORDER BY Legajo LIMIT 1");
-        QVERIFY(!libre.isEmpty());
+        QVERIFY2(!libre.isEmpty(), "The demo has no ZOL driver free this week");
         frmGrillaPersonal d;
         Abrir(d, s.Hoy(), s.Hoy().addDays(6));
+        QVERIFY(Usuario::Mostrar(&d));
         d.resize(1200, 600);
         d.show();
         const QString barraAntes = clave + QStringLiteral("%1").arg(antes, -7);
         const QString barraDespues = clave + QStringLiteral("%1").arg(libre, -7);
         QVERIFY(!Donde(*d.Grilla, barraAntes).isEmpty());
         QVERIFY(Donde(*d.Grilla, barraDespues).isEmpty());
-        QVERIFY(Elegir(*d.Grilla, barraAntes));
+        QVERIFY(ClicBarra(*d.Grilla, barraAntes));
         d.Grilla->SetTopRow(12);
         const int arriba = d.Grilla->TopRow();
         QVERIFY(arriba > 1);
@@ -355,7 +402,7 @@ private slots:
                      QString());
         });
         VentanaPendiente::Responder(QStringLiteral("frmChoferesAsignar2"), {{"Exito", true}});
-        d.cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarPersonal));
         QVERIFY(Donde(*d.Grilla, barraAntes).isEmpty());
         QVERIFY(!Donde(*d.Grilla, barraDespues).isEmpty());
         QCOMPARE(d.Grilla->TopRow(), arriba);
@@ -369,6 +416,7 @@ private slots:
         Dialogos dialogos;
         frmGrillaPersonal d;
         Abrir(d, s.Hoy(), s.Hoy());
+        QVERIFY(Usuario::Mostrar(&d));
         const QString legajo = s.Valor("SELECT Legajo FROM Personal p WHERE Empresa = 'ZOL' AND Activo = 'S' AND Funcion = 'Auxiliar' "
                                        "AND NOT EXISTS (SELECT 1 FROM PersonalEstadosDias e WHERE e.Legajo = p.Legajo AND "
                                        "date(e.Fecha) = " + Pruebas::HoySql() + ") ORDER BY Legajo LIMIT 1");
@@ -386,7 +434,7 @@ private slots:
                                             ", " + Pruebas::HoySql() + ", 'EN')"),
                      QString());
         });
-        d.cmdEstados->click();
+        QVERIFY(Usuario::Pulsar(d.cmdEstados));
         QCOMPARE(Dialogos::Recibida("frmDiagramaFrancos", "Empresa").toString(), QStringLiteral("ZOL Zolm Bus"));
         QVERIFY(filaEstado() > 0);
         QCOMPARE(d.Grilla->Texto(10, filaEstado()), QStringLiteral("Enfermo"));
@@ -407,12 +455,13 @@ private slots:
         QVERIFY(dia.isValid());
         frmGrillaServicios d;
         AbrirServicios(d, dia, QStringLiteral("(Todas)"));
-        QVERIFY(Elegir(*d.Grilla, clave));
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(ClicBarra(*d.Grilla, clave));
         QCOMPARE(d.lblServicio->text(), clave.mid(3, 4));
         if (!d.lblInterno->text().isEmpty())
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d.cmdAsignarInterno->click();
-        d.cmdAsignarPersonal->click();
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarInterno));
+        QVERIFY(Usuario::Pulsar(d.cmdAsignarPersonal));
         QCOMPARE(b.llamadas.size(), 2);
         for (const QString& l : b.llamadas)
             QVERIFY2(l.section(u'|', 1, 1) == QLatin1String("RPA"), qPrintable(l));

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "DiagramasDePrueba.h"
+#include "Usuario.h"
 #include "crew/diagramas/frmGrillaPersonal.h"
 #include "crew/diagramas/frmGrillaServicios.h"
 #include "crew/diagramas/frmGrillaUnidades.h"
@@ -217,7 +218,7 @@ private slots:
         QFETCH(QDate, hasta);
         QFETCH(QString, falla);
         QCOMPARE(DiagramaAsignacion::RevisarRango(desde, hasta), falla);
-        // The bus diagram searches only what passes, and says why not.
+        // The bus diagram, the range typed in it, searches only what passes, and says why not.
         Sesion s;
         int llamadas = 0;
         Sustituto grilla(QStringLiteral("Unidades_Diagrama_Grilla2(@Empresa, @FechaDesde, @FechaHasta)"),
@@ -227,8 +228,13 @@ private slots:
                          });
         frmGrillaUnidades d;
         d.Cargar();
-        Rango(d, desde, hasta);
-        d.Buscar();
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(Usuario::EscribirSobre(d.Te_fec_desde, desde.toString(QStringLiteral("ddMMyyyy"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(d.TE_fec_hasta, hasta.toString(QStringLiteral("ddMMyyyy"))));
+        QVERIFY(Usuario::Tab());
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(d.B_Buscar));
         QCOMPARE(llamadas, falla.isEmpty() ? 1 : 0);
         QCOMPARE(Pruebas::TextosMostrados(), falla.isEmpty() ? QStringList() : QStringList{falla});
         if (falla.isEmpty())

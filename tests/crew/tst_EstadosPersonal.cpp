@@ -212,36 +212,38 @@ private Q_SLOTS:
         frmPersonalEstadosABM v;
         v.TipoOperacion = 0;
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
             auto* d = qobject_cast<QColorDialog*>(w);
             d->setCurrentColor(QColor(10, 20, 30));
             d->accept();
         });
-        v.cmdSeleccionarColor->click();
+        QVERIFY(Usuario::Pulsar(v.cmdSeleccionarColor));
         QCOMPARE(v.ColorElegido, EstadosPersonal::NumeroDeColor(QColor(10, 20, 30)));
         Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
             auto* d = qobject_cast<QColorDialog*>(w);
             d->setCurrentColor(QColor(200, 0, 0));
             d->reject();
         });
-        v.cmdSeleccionarColor->click();
+        QVERIFY(Usuario::Pulsar(v.cmdSeleccionarColor));
         QCOMPARE(v.ColorElegido, EstadosPersonal::NumeroDeColor(QColor(10, 20, 30)));
         Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
             auto* d = qobject_cast<QColorDialog*>(w);
             d->setCurrentColor(QColor(255, 255, 255));
             d->accept();
         });
-        v.cmdSeleccionarColor->click();
+        QVERIFY(Usuario::Pulsar(v.cmdSeleccionarColor));
         QCOMPARE(v.ColorElegido, EstadosPersonal::NumeroDeColor(QColor(10, 20, 30)));
         QVERIFY(Pruebas::TextosMostrados().join('\n').contains(QStringLiteral("El color blanco está designado")));
 
-        v.txtCodigo->setText(QStringLiteral("X"));
-        v.txtDescripcion->setText(QStringLiteral("Guardia pasiva"));
-        v.cmdAceptar->click();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::EscribirSobre(v.txtCodigo, QStringLiteral("X")));
+        QVERIFY(Usuario::EscribirSobre(v.txtDescripcion, QStringLiteral("Guardia pasiva")));
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El código debe tener 2 caracteres")));
         QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstados WHERE Estado LIKE 'X%'")), 0);
-        v.txtCodigo->setText(QStringLiteral(" gp "));
-        v.cmdAceptar->click();
+        QVERIFY(Usuario::EscribirSobre(v.txtCodigo, QStringLiteral(" gp ")));
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(c.Valor(QStringLiteral("SELECT Estado || '|' || Descripcion || '|' || Color FROM PersonalEstados "
                                         "WHERE Estado = 'GP'")),
                  QStringLiteral("GP|Guardia pasiva|%1").arg(EstadosPersonal::NumeroDeColor(QColor(10, 20, 30))));
@@ -256,19 +258,20 @@ private Q_SLOTS:
             v.TipoOperacion = 1;
             v.Codigo = QStringLiteral("TR");
             v.Cargar();
+            QVERIFY(Usuario::Mostrar(&v));
             QCOMPARE(v.txtDescripcion->text(), QStringLiteral("Trabajo"));
             QVERIFY(!v.txtCodigo->isEnabled());
             QVERIFY(v.chkPorDefecto->isChecked());
             QVERIFY(!v.cmdSeleccionarColor->isEnabled());
-            v.chkPorDefecto->click();
+            QVERIFY(Usuario::Pulsar(v.chkPorDefecto));
             QCOMPARE(v.ColorElegido, 0);
             Plataforma::GanchoModal::Guionar(QStringLiteral("CommonDialog1"), [](QWidget* w) {
                 auto* d = qobject_cast<QColorDialog*>(w);
                 d->setCurrentColor(QColor(1, 2, 3));
                 d->accept();
             });
-            v.cmdSeleccionarColor->click();
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdSeleccionarColor));
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             QCOMPARE(c.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalEstados WHERE PorDefecto = 1 AND Estado = 'TR'")), 1);
             QVERIFY(Pruebas::TextosMostrados().join('\n').contains(QStringLiteral("Debe haber al menos un estado no anulado")));
         }
@@ -491,6 +494,55 @@ private Q_SLOTS:
                  QStringLiteral("VA"));
         QCOMPARE(otra->grdFrancos->GetText(frmDiagramaFrancos::kColFrancos, FilaLegajo(*otra, QStringLiteral("1075"))),
                  QStringLiteral("2"));
+    }
+
+    // A month's first and last days painted in the shown calendar (the month
+    // chosen and the year typed) are saved on those dates: nothing on the
+    // day before the month or after it, whether it has 31, 30, 29 or 28 days.
+    void losExtremosDelMes_data()
+    {
+        QTest::addColumn<int>("dias");   // the length of the first month ahead that has it
+        QTest::newRow("31 días") << 31;
+        QTest::newRow("30 días") << 30;
+        QTest::newRow("febrero") << 0;
+    }
+    void losExtremosDelMes()
+    {
+        QFETCH(int, dias);
+        Base c;
+        QDate mes = RelojSistema::Hoy().addMonths(2);
+        mes = QDate(mes.year(), mes.month(), 1);
+        while (dias ? mes.daysInMonth() != dias : mes.month() != 2)
+            mes = mes.addMonths(1);
+        for (const char* rol : {"Chofer1", "Chofer2", "Azafata"})
+            c.Sql(QStringLiteral("UPDATE Servicios SET %1 = NULL WHERE %1 = 1073").arg(QLatin1String(rol)));
+        c.Sql(QStringLiteral("DELETE FROM ServiciosTramosPersonal WHERE Legajo = 1073; DELETE FROM PersonalEstadosDias WHERE Legajo = 1073"));
+        frmDiagramaFrancos d;
+        d.Empresa = QStringLiteral("ZOL Zolm Bus");
+        d.Cargar();
+        QVERIFY(Usuario::Mostrar(&d));
+        const int indice = CuadroCombo::BuscarCodigo(d.cmbMeses, QString::number(mes.month()));
+        QVERIFY(indice >= 0);
+        QVERIFY(Usuario::Elegir(d.cmbMeses, d.cmbMeses->itemText(indice)));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(d.fpAnio, QString::number(mes.year())));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(d.cmdBuscar));
+        QCOMPARE(d.FechaDeColumna(d.grdFrancos->MaxCols()), QDate(mes.year(), mes.month(), mes.daysInMonth()));
+        const int fila = FilaLegajo(d, QStringLiteral("1073"));
+        QVERIFY(fila > 0);
+        for (int dia : {1, mes.daysInMonth()}) {
+            QVERIFY(Usuario::ClicCelda(d.grdFrancos, Columna(d, dia), fila));
+            QVERIFY(Usuario::ClicCelda(d.grdEstados, 1, FilaEstado(d.grdEstados, QStringLiteral("VA"))));
+            QVERIFY(Usuario::Pulsar(d.cmdAplicar));
+        }
+        QVERIFY(Usuario::Pulsar(d.cmdAceptar));
+        QVERIFY2(!d.cmdAceptar->isEnabled(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT group_concat(Fecha || Estado, ',') FROM (SELECT substr(Fecha, 1, 10) AS Fecha, "
+                                        "Estado FROM PersonalEstadosDias WHERE Legajo = 1073 AND Fecha >= '%1' AND Fecha < "
+                                        "'%2' ORDER BY Fecha)")
+                             .arg(mes.addDays(-1).toString(Qt::ISODate), mes.addMonths(1).addDays(1).toString(Qt::ISODate))),
+                 mes.toString(Qt::ISODate) + "VA," + QDate(mes.year(), mes.month(), mes.daysInMonth()).toString(Qt::ISODate) + "VA");
     }
 
     // A whole company's month goes in several parts; when a middle part fails,

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
@@ -38,7 +39,6 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "server/engine/Procedimientos.h"
 #include "ui/CalendarioMeses.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Reportes.h"
@@ -63,9 +63,10 @@ class PruebaGuardias : public QObject {
     {
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmSeleccionaPersonal"), [legajo](QWidget* w) {
             auto* p = qobject_cast<frmSeleccionaPersonal*>(w);
-            p->txtLegajo->setText(legajo);
-            p->Buscar();
-            p->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Escribir(p->txtLegajo, legajo));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+            QVERIFY(Usuario::Pulsar(p->cmdAceptar));
         });
     }
 
@@ -81,43 +82,24 @@ class PruebaGuardias : public QObject {
             .split(QLatin1Char(','));
     }
 
-    // Procedures that fail for one value of an argument.
-    static inline QString s_fechaQueFalla, s_legajoQueFalla, s_idQueFalla;
-    static void Envolver(const QString& cabecera, const char* argumento, const QString* valor)
+    // A date ("dd/MM/yyyy") or an hour ("HH:mm") typed over the field and left
+    // by Tab; an empty text clears it.
+    static bool Teclear(QWidget* campo, const QString& texto)
     {
-        const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(cabecera.section('(', 0, 0));
-        QVERIFY(script);
-        const std::vector<QString> sentencias = script->sentencias;
-        const QByteArray nombre(argumento);
-        Servidor::RegistrarProcedimiento(cabecera, [sentencias, nombre, valor](Servidor::Contexto& c) {
-            if (!valor->isEmpty() && c.Variable(nombre).ATexto().startsWith(*valor)) {
-                c.Ejecutar(QStringLiteral("SELECT 1 AS \"Error::int\", 'Rechazo de prueba' AS \"Mensaje::varchar(100)\""));
-                return;
-            }
-            for (const QString& s : sentencias)
-                if (!c.Ejecutar(s))
-                    return;
-        });
+        if (texto.isEmpty())
+            return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence(Qt::Key_Delete)) && Usuario::Tab();
+        return Usuario::EscribirSobre(campo, QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char(':'))) && Usuario::Tab();
+    }
+
+    // A refusal of the procedure for the calls whose argument (0 the first) starts with the value.
+    static std::unique_ptr<RechazoServidor> RechazarCuando(const QString& procedimiento, int argumento, const QString& valor)
+    {
+        auto r = std::make_unique<RechazoServidor>(procedimiento, QStringLiteral("Rechazo de prueba"));
+        r->Cuando([argumento, valor](const QStringList& a) { return a.value(argumento).trimmed().startsWith(valor); });
+        return r;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Envolver(QStringLiteral("Guardias_INSERT_FROM_Guardias_Plantillas(@PlantillaId, @Descripcion, @Desde, @Hasta, @Usuario)"),
-                 "@Desde", &s_fechaQueFalla);
-        Envolver(QStringLiteral("Guardias_Plantillas_Personal_Ins(@PlantillaId, @Empresa, @Legajo, @Orden, @Audit_Revision)"),
-                 "@Legajo", &s_legajoQueFalla);
-        Envolver(QStringLiteral("Guardias_Personal_Asistencia_Ins(@Id, @Usuario)"), "@Id", &s_idQueFalla);
-        Envolver(QStringLiteral("Guardias_AsistenciaDiferida_Ins(@Id, @Fecha, @Usuario)"), "@Id", &s_idQueFalla);
-        Envolver(QStringLiteral("Guardias_Personal_Cierre_Ins(@Id, @FechaSalida, @Usuario, @Nota)"), "@Id", &s_idQueFalla);
-    }
-    void init()
-    {
-        s_fechaQueFalla.clear();
-        s_legajoQueFalla.clear();
-        s_idQueFalla.clear();
-    }
-
     // ---- the driver list's marks
 
     void lasMarcasDeLaLista_data()
@@ -188,6 +170,7 @@ private Q_SLOTS:
                   .arg(hoy));
         frmGuardias v;
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         QVERIFY(v.chkTodasAgencias->isChecked() == v.cboOfiTrafico->currentText().isEmpty());
         QCOMPARE(v.txtFechaDesde->Fecha(), QDate(RelojSistema::Hoy().year(), RelojSistema::Hoy().month(), 1));
         QCOMPARE(v.txtHoraHasta->Hora(), QTime(23, 59));
@@ -199,38 +182,44 @@ private Q_SLOTS:
         QVERIFY(fila > 0);
         QCOMPARE(v.griGuardias->GetText(frmGuardias::ColEmpresaDesc, fila), QStringLiteral("ZOL Zolm Bus"));
         const QString id = v.griGuardias->GetText(frmGuardias::ColId, fila).trimmed();
-        v.griGuardias->SetActiveCell(1, fila);
-        v.ActualizarBotonAnular(0);
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, fila));
         QCOMPARE(v.cmdAnular->text(), QStringLiteral("Anula&r"));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
         QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 1);
         QVERIFY(Textos().contains(QStringLiteral("La guardia se Anuló con Exito.")));
         // A voided shift is refused for modifying, and reactivated.
+        int anulada = 0;
         for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
             if (v.griGuardias->GetText(frmGuardias::ColId, f).trimmed() == id)
-                v.griGuardias->SetActiveCell(1, f);
-        v.ActualizarBotonAnular(0);
+                anulada = f;
+        QVERIFY(anulada > 0);
+        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, anulada));
         QCOMPARE(v.cmdAnular->text(), QStringLiteral("Activa&r"));
-        v.cmdModificar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdModificar));
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se encuentra Anulada."));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(v.cmdAnular));
         QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 0);
         QCOMPARE(Textos().last(), QStringLiteral("La guardia se Activó con Exito."));
     }
 
-    // An annulment the server refuses: one message (the driver's own, or the
-    // list's for a refusing return value), the shift still active and listed.
+    // An annulment the server refuses, of a shift or of a template: one
+    // message (the driver's own, or the list's for a refusing return value),
+    // the row still active and the one chosen.
     void laAnulacionRechazada_data()
     {
+        QTest::addColumn<bool>("plantilla");
         QTest::addColumn<int>("forma");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << "La guardia tiene asistencias";
-        QTest::newRow("retorno") << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+        QTest::newRow("guardia, error del servidor") << false << int(RechazoServidor::Forma::Error) << "La guardia tiene asistencias";
+        QTest::newRow("guardia, retorno") << false << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
+        QTest::newRow("plantilla, error del servidor") << true << int(RechazoServidor::Forma::Error) << "La plantilla tiene guardias";
+        QTest::newRow("plantilla, retorno") << true << int(RechazoServidor::Forma::Retorno) << "Error al realizar la operación.";
     }
     void laAnulacionRechazada()
     {
+        QFETCH(bool, plantilla);
         QFETCH(int, forma);
         QFETCH(QString, mensaje);
         Base b;
@@ -238,25 +227,44 @@ private Q_SLOTS:
         b.Sql(QStringLiteral("UPDATE Guardias SET Desde = '%1 01:00:00', Hasta = '%1 09:00:00' "
                              "WHERE AgenciaTrafico = 'RET001' AND Codigo = 'GM'")
                   .arg(hoy));
-        frmGuardias v;
-        v.Cargar();
-        QVERIFY(Usuario::Mostrar(&v));
+        std::unique_ptr<QWidget> ventana;
+        vaSpread* g = nullptr;
+        QPushButton* anular = nullptr;
+        int colOficina = 0, colCodigo = 0, colId = 0;
+        QString codigo, tabla;
+        if (plantilla) {
+            auto* v = new frmPlantillasGuardias;
+            ventana.reset(v);
+            v->Cargar();
+            g = v->griPlantillas, anular = v->cmdAnular;
+            colOficina = frmPlantillasGuardias::ColOfiTrafico, colCodigo = frmPlantillasGuardias::ColCodigo,
+            colId = frmPlantillasGuardias::ColId;
+            codigo = QStringLiteral("1"), tabla = QStringLiteral("Guardias_Plantillas WHERE PlantillaId = ");
+        } else {
+            auto* v = new frmGuardias;
+            ventana.reset(v);
+            v->Cargar();
+            g = v->griGuardias, anular = v->cmdAnular;
+            colOficina = frmGuardias::ColOfiTrafico, colCodigo = frmGuardias::ColCodigo, colId = frmGuardias::ColId;
+            codigo = QStringLiteral("GM"), tabla = QStringLiteral("Guardias WHERE GuardiaId = ");
+        }
+        QVERIFY(Usuario::Mostrar(ventana.get()));
         int fila = 0;
-        for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
-            if (v.griGuardias->GetText(frmGuardias::ColOfiTrafico, f).trimmed() == QLatin1String("RET001")
-                && v.griGuardias->GetText(frmGuardias::ColCodigo, f).trimmed() == QLatin1String("GM"))
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (g->GetText(colOficina, f).trimmed() == QLatin1String("RET001") && g->GetText(colCodigo, f).trimmed() == codigo)
                 fila = f;
-        QVERIFY(fila > 0);
-        const QString id = v.griGuardias->GetText(frmGuardias::ColId, fila).trimmed();
-        QVERIFY(Usuario::ClicCelda(v.griGuardias, frmGuardias::ColCodigo, fila));
-        RechazoServidor r(QStringLiteral("Guardias_Anular"), mensaje, RechazoServidor::Forma(forma), 1);
+        QVERIFY2(fila > 0, "the demo lacks an active row of Retiro on the board");
+        const QString id = g->GetText(colId, fila).trimmed();
+        QVERIFY(Usuario::ClicCelda(g, colCodigo, fila));
+        RechazoServidor r(plantilla ? QStringLiteral("Guardias_Plantillas_Anular") : QStringLiteral("Guardias_Anular"), mensaje,
+                          RechazoServidor::Forma(forma), 1);
         Plataforma::GanchoMensajes::Limpiar();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(Usuario::Pulsar(v.cmdAnular));
+        QVERIFY(Usuario::Pulsar(anular));
         QCOMPARE(r.Rechazadas(), 1);
         QCOMPARE(Textos().mid(1), QStringList{mensaje});
-        QCOMPARE(b.Cuenta("SELECT Anulado FROM Guardias WHERE GuardiaId = " + id), 0);
-        QCOMPARE(v.griGuardias->GetText(frmGuardias::ColId, v.griGuardias->ActiveRow()).trimmed(), id);
+        QCOMPARE(b.Cuenta("SELECT Anulado FROM " + tabla + id), 0);
+        QCOMPARE(g->GetText(colId, g->ActiveRow()).trimmed(), id);
     }
 
     void elTableroRevisaLasFechas_data()
@@ -287,19 +295,67 @@ private Q_SLOTS:
         Base b;
         frmGuardias v;
         v.Cargar();
-        v.show();
-        QVERIFY(v.txtFechaDesde->SetValue(desde));
-        QVERIFY(v.txtHoraDesde->SetValue(horaDesde));
-        QVERIFY(v.txtFechaHasta->SetValue(hasta));
-        QVERIFY(v.txtHoraHasta->SetValue(horaHasta));
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Teclear(v.txtFechaDesde, desde));
+        QVERIFY(Teclear(v.txtHoraDesde, horaDesde));
+        QVERIFY(Teclear(v.txtFechaHasta, hasta));
+        QVERIFY(Teclear(v.txtHoraHasta, horaHasta));
         Plataforma::GanchoMensajes::Limpiar();
-        v.BuscarGuardias();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         if (mensaje.isEmpty()) {
             QVERIFY2(Textos().isEmpty(), qPrintable(Textos().join("/")));
             return;
         }
         QCOMPARE(Textos(), QStringList{mensaje});
         QCOMPARE(v.focusWidget() ? v.focusWidget()->objectName() : QString(), foco);
+    }
+
+    // A shift of today from 10:00 to 18:00 is listed when its period meets
+    // the range typed, its ends included: the range may end when it starts,
+    // start when it ends, be a single minute, or end today.
+    void elTableroListaLoQueTocaElRango_data()
+    {
+        QTest::addColumn<int>("diaDesde");   // from today
+        QTest::addColumn<QString>("horaDesde");
+        QTest::addColumn<int>("diaHasta");
+        QTest::addColumn<QString>("horaHasta");
+        QTest::addColumn<bool>("listada");
+        QTest::newRow("empieza al terminar el rango") << 0 << "00:00" << 0 << "10:00" << true;
+        QTest::newRow("empieza un minuto después") << 0 << "00:00" << 0 << "09:59" << false;
+        QTest::newRow("termina al empezar el rango") << 0 << "18:00" << 0 << "23:59" << true;
+        QTest::newRow("terminó un minuto antes") << 0 << "18:01" << 0 << "23:59" << false;
+        QTest::newRow("un solo minuto, dentro") << 0 << "12:00" << 0 << "12:00" << true;
+        QTest::newRow("hasta hoy") << -10 << "00:00" << 0 << "23:59" << true;
+        QTest::newRow("hasta ayer") << -10 << "00:00" << -1 << "23:59" << false;
+        QTest::newRow("desde mañana") << 1 << "00:00" << 5 << "23:59" << false;
+    }
+    void elTableroListaLoQueTocaElRango()
+    {
+        QFETCH(int, diaDesde);
+        QFETCH(QString, horaDesde);
+        QFETCH(int, diaHasta);
+        QFETCH(QString, horaHasta);
+        QFETCH(bool, listada);
+        Base b;
+        const QDate hoy = RelojSistema::Hoy();
+        b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
+                             "VALUES (9800, 'ZOL', 'RET001', 'T98', 'Del rango', '%1 10:00:00', '%1 18:00:00')")
+                  .arg(hoy.toString(Qt::ISODate)));
+        frmGuardias v;
+        v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
+        const QString formato = QStringLiteral("dd/MM/yyyy");
+        QVERIFY(Teclear(v.txtFechaDesde, hoy.addDays(diaDesde).toString(formato)));
+        QVERIFY(Teclear(v.txtHoraDesde, horaDesde));
+        QVERIFY(Teclear(v.txtFechaHasta, hoy.addDays(diaHasta).toString(formato)));
+        QVERIFY(Teclear(v.txtHoraHasta, horaHasta));
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY2(Textos().isEmpty() || !listada, qPrintable(Textos().join('|')));
+        int filas = 0;
+        for (int f = 1; f <= v.griGuardias->MaxRows(); ++f)
+            filas += v.griGuardias->GetText(frmGuardias::ColId, f).trimmed() == QLatin1String("9800");
+        QCOMPARE(filas, listada ? 1 : 0);
     }
 
     // ---- the template editor
@@ -315,32 +371,37 @@ private Q_SLOTS:
         e.OficinaDeTrafico = QStringLiteral("RET001");
         e.PermiteCambiarOfiTrafico = true;
         e.Cargar();
+        QVERIFY(Usuario::Mostrar(&e));
         QCOMPARE(e.txtCodigo->text(), QStringLiteral("(Nuevo)"));
         QCOMPARE(e.HorasGuardia, 8);
         QCOMPARE(e.txtHoraHasta->Value(), QStringLiteral("08:00"));
-        QVERIFY(e.txtHoraDesde->SetValue(QStringLiteral("22:00")));
+        QVERIFY(Usuario::EscribirSobre(e.txtHoraDesde, QStringLiteral("2200")));
         QCOMPARE(e.txtHoraHasta->Value(), QStringLiteral("06:00"));
         QCOMPARE(e.txtHoraHasta->property("FinPropuesto").toBool(), true);
-        e.txtDescripcion->setText(QStringLiteral("Noche de prueba"));
+        QVERIFY(Usuario::Escribir(e.txtDescripcion, QStringLiteral("Noche de prueba")));
         for (const QString& l : libres) {
             ElegirLegajo(l);
-            e.cmdAgregar->click();
+            QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+            QVERIFY(Usuario::Mostrar(&e));
         }
         ElegirLegajo(libres.at(0));
-        e.cmdAgregar->click();
+        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+        QVERIFY(Usuario::Mostrar(&e));
         QCOMPARE(Textos().last(), QStringLiteral("El conductor ya se encuentra asignado a la plantilla."));
         QCOMPARE(e.Conductores->Lista.Visibles(), 3);
         // The second driver is refused: the header stands, the window stays
         // open as a modification and sends only him again.
-        s_legajoQueFalla = libres.at(1);
-        QVERIFY(!e.Grabar());
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_Plantillas_Personal_Ins"), 2, libres.at(1));
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+        QVERIFY(e.isVisible());
         QVERIFY(Textos().last().contains(libres.at(1)));
         QCOMPARE(e.TipoOperacion, 1);
         const QString id = QString::number(e.PlantillaID);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas WHERE PlantillaId = " + id), 1);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE PlantillaId = " + id), 2);
-        s_legajoQueFalla.clear();
-        QVERIFY(e.Grabar());
+        rechazo.reset();
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+        QVERIFY(!e.isVisible());
         QCOMPARE(b.Cuenta("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Noche de prueba'"), 1);
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM (SELECT * FROM Guardias_Plantillas_Personal "
                          "WHERE PlantillaId = " + id + " ORDER BY Orden)"),
@@ -360,15 +421,17 @@ private Q_SLOTS:
         m.HoraHasta = QStringLiteral("06:00");
         m.PermiteCambiarOfiTrafico = true;
         m.Cargar();
+        QVERIFY(Usuario::Mostrar(&m));
         QCOMPARE(m.txtHoraHasta->Value(), QStringLiteral("06:00"));
         QCOMPARE(m.grdEmpleados->MaxRows(), 3);
         QVERIFY(!m.HuboCambios);
-        m.grdEmpleados->SetActiveCell(1, 1);
-        m.cmdAbajo->click();
+        QVERIFY(Usuario::ClicCelda(m.grdEmpleados, 2, 1));
+        QVERIFY(Usuario::Pulsar(m.cmdAbajo));
         QCOMPARE(m.grdEmpleados->ActiveRow(), 2);
-        m.cmdEliminar->click();
+        QVERIFY(Usuario::Pulsar(m.cmdEliminar));
         QVERIFY(m.grdEmpleados->RowHidden(2));
-        QVERIFY(m.Grabar());
+        QVERIFY(Usuario::Pulsar(m.cmdAceptar));
+        QVERIFY(!m.isVisible());
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM (SELECT * FROM Guardias_Plantillas_Personal "
                          "WHERE PlantillaId = " + id + " ORDER BY Orden)"),
                  libres.at(1) + ":1," + libres.at(2) + ":3");
@@ -389,23 +452,27 @@ private Q_SLOTS:
         g.HoraDesde = QStringLiteral("20:00");
         g.HoraHasta = QStringLiteral("08:00");
         g.Cargar();
+        QVERIFY(Usuario::Mostrar(&g));
         QCOMPARE(g.grdEmpleados->MaxRows(), 3);
         QVERIFY(!g.ssCalendario->DiaHabilitado(hoy.addDays(-1)) || hoy.day() == 1);
         // One day already holds the template's code, one is refused.
         b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
                              "VALUES (9001, 'ZOL', 'RET001', '1', 'Ya estaba', '%1 06:00:00', '%1 14:00:00')")
                   .arg(hoy.addDays(3).toString(Qt::ISODate)));
+        // The days picked in the calendar (its own tests click them).
         for (int i = 1; i <= 5; ++i)
             QVERIFY(g.ssCalendario->AgregarSeleccion(hoy.addDays(i)));
-        s_fechaQueFalla = hoy.addDays(4).toString(QStringLiteral("MM/dd/yyyy"));
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_INSERT_FROM_Guardias_Plantillas"), 2,
+                                      hoy.addDays(4).toString(QStringLiteral("MM/dd/yyyy")));
         // The driver at the top goes last.
-        g.grdEmpleados->SetActiveCell(1, 1);
-        g.cmdAbajo->click();
-        g.cmdAbajo->click();
+        QVERIFY(Usuario::ClicCelda(g.grdEmpleados, 2, 1));
+        QVERIFY(Usuario::Pulsar(g.cmdAbajo));
+        QVERIFY(Usuario::Pulsar(g.cmdAbajo));
         const QString ultimo = g.grdEmpleados->GetText(2, 3);
         Plataforma::GanchoMensajes::Limpiar();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(!g.GenerarGuardiasDesdePlantilla());
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QVERIFY(g.isVisible());
         QCOMPARE(Textos().first(), QStringLiteral("Se van a generar 5 guardias.\n¿Desea continuar?"));
         const QString informe = Textos().last();
         QVERIFY2(informe.startsWith(QStringLiteral("Se generaron 3 guardias.\n")), qPrintable(informe));
@@ -425,9 +492,10 @@ private Q_SLOTS:
                           "WHERE g.PlantillaId = 1 AND gp.Orden = 3 AND gp.Legajo = " + ultimo),
                  3);
         // Again on the same days: the created ones are passed over.
-        s_fechaQueFalla.clear();
+        rechazo.reset();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(g.GenerarGuardiasDesdePlantilla());
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QVERIFY(!g.isVisible());
         QCOMPARE(g.FechasSalteadas.size(), 4);
         QVERIFY(Textos().last().startsWith(QStringLiteral("Se generó una guardia.\n\n")));
     }
@@ -478,6 +546,201 @@ private Q_SLOTS:
                      + hasta + ":00");
     }
 
+    // A generation the server refuses on one day, for the shift or for one
+    // of its drivers: the report names the day, that day has no active shift
+    // (none short of drivers), the other day is whole, and the window stays
+    // open with the description typed and the days picked, so pressing
+    // "Aceptar" again generates the refused day alone.
+    void laGeneracionRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::newRow("la guardia") << "Guardias_INSERT_FROM_Guardias_Plantillas" << int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("la guardia, error") << "Guardias_INSERT_FROM_Guardias_Plantillas" << int(RechazoServidor::Forma::Error);
+        QTest::newRow("un conductor") << "Guardias_Personal_Ins" << int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("un conductor, error") << "Guardias_Personal_Ins" << int(RechazoServidor::Forma::Error);
+    }
+    void laGeneracionRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        Base b;
+        const QDate hoy = RelojSistema::Hoy();
+        const QList<QDate> dias = {hoy.addDays(2), hoy.addDays(3)};
+        frmGenerarGuardias g;
+        g.PlantillaID = 1;
+        g.Empresa = QStringLiteral("ZOL Zolm Bus");
+        g.OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+        g.Codigo = QStringLiteral("1");
+        g.Descripcion = QStringLiteral("Guardia mañana Retiro");
+        g.HoraDesde = QStringLiteral("06:00");
+        g.HoraHasta = QStringLiteral("14:00");
+        g.Cargar();
+        const int conductores = g.grdEmpleados->MaxRows();
+        QVERIFY(conductores >= 2);
+        QVERIFY(Usuario::Mostrar(&g));
+        QVERIFY(Usuario::EscribirSobre(g.txtDescripcion, QStringLiteral("Mañana de prueba")));
+        QVERIFY(Usuario::Tab());
+        // The days picked in the calendar (its own tests click them).
+        for (const QDate& dia : dias)
+            QVERIFY(g.ssCalendario->AgregarSeleccion(dia));
+        const QString activas = QStringLiteral("SELECT count(*) FROM Guardias WHERE PlantillaId = 1 AND Anulado = 0 AND date(Desde) = '%1'");
+        const QString suyos = QStringLiteral("SELECT count(*) FROM GuardiasPersonal gp JOIN Guardias g ON g.GuardiaId = gp.GuardiaId "
+                                             "WHERE g.PlantillaId = 1 AND g.Anulado = 0 AND date(g.Desde) = '%1'");
+        const QString segundo = dias.at(1).toString(QStringLiteral("dd/MM/yyyy"));
+        {
+            RechazoServidor r(procedimiento, QStringLiteral("El conductor está de licencia"), RechazoServidor::Forma(forma));
+            if (procedimiento == QLatin1String("Guardias_INSERT_FROM_Guardias_Plantillas"))
+                r.Cuando([&](const QStringList& a) { return a.value(2).startsWith(dias.at(1).toString(QStringLiteral("MM/dd/yyyy"))); });
+            else   // the second driver of the second day
+                r.DesdeLaLlamada(conductores + 1).Cuando([legajo = g.grdEmpleados->GetText(2, 2).trimmed()](const QStringList& a) {
+                    return a.value(2).trimmed() == legajo;
+                });
+            Plataforma::GanchoMensajes::Limpiar();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QStringList textos = Textos();
+            QVERIFY2(!textos.isEmpty(), "nothing was said");
+            const QString informe = textos.takeLast();
+            QVERIFY2(informe.startsWith(QStringLiteral("Se generó una guardia.\n\n")), qPrintable(informe));
+            QVERIFY2(informe.endsWith(QStringLiteral("por un error al grabar:\n\n") + segundo + '\n'), qPrintable(informe));
+            // Before it the question, and the driver's own box when the call failed.
+            QCOMPARE(textos.first(), QStringLiteral("Se van a generar 2 guardias.\n¿Desea continuar?"));
+            QCOMPARE(textos.mid(1), forma == int(RechazoServidor::Forma::Error) ? QStringList{QStringLiteral("El conductor está de licencia")}
+                                                                               : QStringList{});
+            QCOMPARE(b.Cuenta(activas.arg(dias.at(0).toString(Qt::ISODate))), 1);
+            QCOMPARE(b.Cuenta(suyos.arg(dias.at(0).toString(Qt::ISODate))), conductores);
+            QCOMPARE(b.Cuenta(activas.arg(dias.at(1).toString(Qt::ISODate))), 0);
+            QVERIFY(g.isVisible());
+            QCOMPARE(g.txtDescripcion->text(), QStringLiteral("Mañana de prueba"));
+            QCOMPARE(g.ssCalendario->Seleccionados().size(), 2);
+        }
+        Plataforma::GanchoMensajes::Limpiar();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(g.cmdAceptar));
+        QCOMPARE(g.FechasFallidas, QStringList{});
+        QCOMPARE(g.FechasSalteadas, QStringList{dias.at(0).toString(QStringLiteral("dd/MM/yyyy"))});
+        QCOMPARE(b.Cuenta(activas.arg(dias.at(1).toString(Qt::ISODate))), 1);
+        QCOMPARE(b.Cuenta(suyos.arg(dias.at(1).toString(Qt::ISODate))), conductores);
+        QCOMPARE(b.Valor("SELECT Descripcion FROM Guardias WHERE PlantillaId = 1 AND Anulado = 0 AND date(Desde) = '"
+                         + dias.at(1).toString(Qt::ISODate) + "'"),
+                 QStringLiteral("Mañana de prueba"));
+    }
+
+    // A shift or a template opened to change its drivers (one taken off, one
+    // put on) whose driver the server refuses: the header stands, the
+    // message names the refused driver, the table holds what was accepted
+    // and not what was refused, and the window stays open with the list as
+    // the user left it, so "Aceptar" sends the refused driver again.
+    void losConductoresRechazados_data()
+    {
+        QTest::addColumn<bool>("plantilla");
+        QTest::addColumn<bool>("alta");   // the driver put on is refused, else the one taken off
+        QTest::newRow("guardia, el que entra") << false << true;
+        QTest::newRow("guardia, el que sale") << false << false;
+        QTest::newRow("plantilla, el que entra") << true << true;
+        QTest::newRow("plantilla, el que sale") << true << false;
+    }
+    void losConductoresRechazados()
+    {
+        QFETCH(bool, plantilla);
+        QFETCH(bool, alta);
+        Base b;
+        const QStringList libres = LegajosLibres(b, 3);
+        QCOMPARE(libres.size(), 3);
+        const QString id = plantilla ? QStringLiteral("9600") : QStringLiteral("9500");
+        const QString tabla = plantilla ? QStringLiteral("Guardias_Plantillas_Personal") : QStringLiteral("GuardiasPersonal");
+        const QString clave = plantilla ? QStringLiteral("PlantillaId") : QStringLiteral("GuardiaId");
+        const QDate dia = RelojSistema::Hoy().addDays(2);
+        if (plantilla)
+            b.Sql("INSERT INTO Guardias_Plantillas (PlantillaId, Empresa, AgenciaTrafico, Codigo, Descripcion, HoraDesde, HoraHasta, "
+                  "AltaFecha) VALUES (9600, 'ZOL', 'RET001', 'T96', 'Tarde de prueba', '14:00', '22:00', datetime('now'))");
+        else
+            b.Sql(QStringLiteral("INSERT INTO Guardias (GuardiaId, Empresa, AgenciaTrafico, Codigo, Descripcion, Desde, Hasta) "
+                                 "VALUES (9500, 'ZOL', 'RET001', 'T95', 'Tarde de prueba', '%1 14:00:00', '%1 22:00:00')")
+                      .arg(dia.toString(Qt::ISODate)));
+        for (int i = 0; i < 2; ++i)
+            b.Sql(plantilla ? QStringLiteral("INSERT INTO Guardias_Plantillas_Personal (PlantillaId, Legajo, Orden) VALUES (9600, %1, %2)")
+                                  .arg(libres.at(i)).arg(i + 1)
+                            : QStringLiteral("INSERT INTO GuardiasPersonal (GuardiaId, Legajo, Desde, Hasta, Orden) VALUES "
+                                             "(9500, %1, '%2 14:00:00', '%2 22:00:00', %3)")
+                                  .arg(libres.at(i), dia.toString(Qt::ISODate)).arg(i + 1));
+        std::unique_ptr<QWidget> ventana;
+        vaSpread* grilla = nullptr;
+        QPushButton *agregar = nullptr, *eliminar = nullptr, *aceptar = nullptr;
+        if (plantilla) {
+            auto* e = new frmPlantillasGuardiasABM;
+            ventana.reset(e);
+            e->TipoOperacion = 1;
+            e->PlantillaID = 9600;
+            e->Empresa = QStringLiteral("ZOL");
+            e->OficinaDeTrafico = QStringLiteral("RET001");
+            e->Codigo = QStringLiteral("T96");
+            e->Descripcion = QStringLiteral("Tarde de prueba");
+            e->HoraDesde = QStringLiteral("14:00");
+            e->HoraHasta = QStringLiteral("22:00");
+            e->PermiteCambiarOfiTrafico = true;
+            e->Cargar();
+            grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, eliminar = e->cmdEliminar, aceptar = e->cmdAceptar;
+        } else {
+            auto* e = new frmGuardiasABM;
+            ventana.reset(e);
+            e->TipoOperacion = 1;
+            e->GuardiaId = 9500;
+            e->Empresa = QStringLiteral("ZOL Zolm Bus");
+            e->OficinaDeTrafico = QStringLiteral("RET001 Tráfico Retiro");
+            e->Codigo = QStringLiteral("T95");
+            e->Descripcion = QStringLiteral("Tarde de prueba");
+            e->FechaDesde = e->FechaHasta = dia.toString(QStringLiteral("dd/MM/yyyy"));
+            e->HoraDesde = QStringLiteral("14:00");
+            e->HoraHasta = QStringLiteral("22:00");
+            e->PermiteCambiarOfiTrafico = true;
+            e->Cargar();
+            grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, eliminar = e->cmdEliminar, aceptar = e->cmdAceptar;
+        }
+        QCOMPARE(grilla->MaxRows(), 2);
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        // The second taken off, a third put on.
+        QVERIFY(Usuario::ClicCelda(grilla, 2, 2));
+        QCOMPARE(grilla->GetText(2, 2).trimmed(), libres.at(1));
+        QVERIFY(Usuario::Pulsar(eliminar));
+        ElegirLegajo(libres.at(2));
+        QVERIFY(Usuario::Pulsar(agregar));
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        const QString conductores = "SELECT group_concat(Legajo) FROM (SELECT Legajo FROM " + tabla + " WHERE " + clave + " = " + id
+                                  + " ORDER BY Legajo)";
+        const QString refusado = alta ? libres.at(2) : libres.at(1);
+        {
+            RechazoServidor r(plantilla ? (alta ? "Guardias_Plantillas_Personal_Ins" : "Guardias_Plantillas_Personal_Del")
+                                        : (alta ? "Guardias_Personal_Ins" : "Guardias_Personal_Del"),
+                              QStringLiteral("El conductor está de licencia"));
+            Plataforma::GanchoMensajes::Limpiar();
+            QVERIFY(Usuario::Pulsar(aceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Textos().size(), 1);
+            QVERIFY2(Textos().first().startsWith(plantilla ? QStringLiteral("La plantilla se grabó, pero no se pudieron grabar estos conductores:\n")
+                                                           : QStringLiteral("La guardia se grabó, pero no se pudieron grabar estos conductores:\n")),
+                     qPrintable(Textos().first()));
+            QVERIFY2(Textos().first().contains(refusado + ' ') && Textos().first().endsWith(QStringLiteral(": El conductor está de licencia")),
+                     qPrintable(Textos().first()));
+            QCOMPARE(b.Valor(conductores), alta ? libres.at(0) : libres.at(0) + ',' + libres.at(1) + ',' + libres.at(2));
+            QVERIFY(ventana->isVisible());
+            QStringList enLaLista;
+            for (int f = 1; f <= grilla->MaxRows(); ++f)
+                if (!grilla->RowHidden(f))
+                    enLaLista << grilla->GetText(2, f).trimmed();
+            QCOMPARE(enLaLista, (QStringList{libres.at(0), libres.at(2)}));
+        }
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(aceptar));
+        QVERIFY2(Textos().isEmpty(), qPrintable(Textos().join('|')));
+        QCOMPARE(b.Valor(conductores), libres.at(0) + ',' + libres.at(2));
+        QVERIFY(!ventana->isVisible());
+    }
+
     // ---- the shift editor
 
     static std::unique_ptr<frmGuardiasABM> NuevaGuardia()
@@ -499,7 +762,8 @@ private Q_SLOTS:
         QTest::newRow("empresa") << 1 << "Debe ingresar una Empresa para la Guardia" << "cboEmpresa";
         QTest::newRow("oficina") << 2 << "Debe ingresar una Oficina de Tráfico para la Guardia" << "cboOfiTrafico";
         QTest::newRow("descripcion") << 3 << "Debe ingresar una descripción para la Guardia" << "txtDescripcion";
-        QTest::newRow("desde") << 4 << "Fecha Desde no es una fecha válida" << "txtFechaDesde";
+        // An emptied start goes back to today when it is left: the shift is valid.
+        QTest::newRow("desde vaciada") << 4 << "" << "";
         QTest::newRow("hasta") << 5 << "Fecha Hasta no es una fecha válida" << "txtFechaHasta";
         QTest::newRow("igual") << 6 << "Fecha y Hora Hasta debe ser mayor a Fecha y Hora Desde" << "txtHoraHasta";
         QTest::newRow("antes, otro dia") << 7 << "Fecha y Hora Hasta debe ser mayor a Fecha y Hora Desde" << "txtFechaHasta";
@@ -513,30 +777,37 @@ private Q_SLOTS:
         QFETCH(QString, foco);
         Base b;
         auto e = NuevaGuardia();
-        e->show();
+        QVERIFY(Usuario::Mostrar(e.get()));
         QVERIFY(e->cboOfiTrafico->currentText().startsWith(QStringLiteral("RET001")));
-        e->txtDescripcion->setText(paso == 3 ? QStringLiteral("   ") : QStringLiteral("Guardia de prueba"));
+        QVERIFY(Usuario::Escribir(e->txtDescripcion, paso == 3 ? QStringLiteral("   ") : QStringLiteral("Guardia de prueba")));
         if (paso != 8) {
             const QString legajo = LegajosLibres(b, 1).value(0);
             ElegirLegajo(legajo);
-            e->cmdAgregar->click();
+            QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+            QVERIFY(Usuario::Mostrar(e.get()));
         }
         switch (paso) {
-        case 1: e->cboEmpresa->setEditText(QString()); break;
-        case 2: e->cboOfiTrafico->setEditText(QString()); break;
-        case 4: e->txtFechaDesde->SetFecha(QDate()); break;
-        case 5: e->txtFechaHasta->SetFecha(QDate()); break;
+        case 1: QVERIFY(Teclear(e->cboEmpresa, QString())); break;
+        case 2: QVERIFY(Teclear(e->cboOfiTrafico, QString())); break;
+        case 4: QVERIFY(Teclear(e->txtFechaDesde, QString())); break;
+        case 5: QVERIFY(Teclear(e->txtFechaHasta, QString())); break;
         case 6:
-            e->txtFechaHasta->SetValue(e->txtFechaDesde->text());
-            e->txtHoraHasta->SetValue(e->txtHoraDesde->text());
+            QVERIFY(Teclear(e->txtFechaHasta, e->txtFechaDesde->text()));
+            QVERIFY(Teclear(e->txtHoraHasta, e->txtHoraDesde->text()));
             break;
-        case 7: e->txtFechaHasta->SetFecha(e->txtFechaDesde->Fecha().addDays(-1)); break;
+        case 7:
+            QVERIFY(Teclear(e->txtFechaHasta, e->txtFechaDesde->Fecha().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+            break;
         }
         Plataforma::GanchoMensajes::Limpiar();
-        QCOMPARE(e->ValidarGuardia(), mensaje.isEmpty());
-        QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
-        if (!foco.isEmpty())
-            QCOMPARE(e->focusWidget() ? e->focusWidget()->objectName() : QString(), foco);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QCOMPARE(Textos().filter(QStringLiteral("Se creó la guardia")).isEmpty(), !mensaje.isEmpty());
+        QCOMPARE(e->isVisible(), !mensaje.isEmpty());
+        if (mensaje.isEmpty())
+            return;
+        QCOMPARE(Textos(), QStringList{mensaje});
+        QCOMPARE(e->focusWidget() ? e->focusWidget()->objectName() : QString(), foco);
+        QCOMPARE(b.Valor("SELECT count(*) FROM Guardias WHERE Descripcion = 'Guardia de prueba'"), QStringLiteral("0"));
     }
 
     void laGuardiaSeCreaYSeModifica()
@@ -544,23 +815,28 @@ private Q_SLOTS:
         Base b;
         const QDate hoy = RelojSistema::Hoy();
         const QStringList libres = LegajosLibres(b, 2);
+        QCOMPARE(libres.size(), 2);
         auto e = NuevaGuardia();
         QCOMPARE(e->txtFechaDesde->Fecha(), hoy);
         QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("08:00"));
         QCOMPARE(e->txtFechaHasta->Fecha(), hoy);
         QVERIFY(!e->cmdHistorial->isEnabled());
-        QVERIFY(e->txtHoraDesde->SetValue(QStringLiteral("20:00")));
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::EscribirSobre(e->txtHoraDesde, QStringLiteral("2000")));
         QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("04:00"));
         QCOMPARE(e->txtFechaHasta->Fecha(), hoy.addDays(1));
         QVERIFY(e->txtFechaHasta->property("FinPropuesto").toBool());
         QVERIFY(e->txtHoraHasta->property("FinPropuesto").toBool());
-        e->txtDescripcion->setText(QStringLiteral("Noche Retiro"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Escribir(e->txtDescripcion, QStringLiteral("Noche Retiro")));
         for (const QString& l : libres) {
             ElegirLegajo(l);
-            e->cmdAgregar->click();
+            QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+            QVERIFY(Usuario::Mostrar(e.get()));
         }
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(e->GrabarGuardia());
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(!e->isVisible());
         const QString id = QString::number(e->GuardiaId);
         const QString codigo = b.Valor("SELECT Codigo FROM Guardias WHERE GuardiaId = " + id);
         QCOMPARE(Textos(), QStringList{"Se creó la guardia con el código '" + codigo + "'"});
@@ -586,63 +862,100 @@ private Q_SLOTS:
         m.HoraHasta = QStringLiteral("04:00");
         m.PermiteCambiarOfiTrafico = true;
         m.Cargar();
+        QVERIFY(Usuario::Mostrar(&m));
         QCOMPARE(m.txtHoraHasta->Value(), QStringLiteral("04:00"));
         QVERIFY(!m.txtFechaHasta->isEnabled() && !m.txtHoraHasta->isEnabled() && !m.cmdIgual->isEnabled());
         QVERIFY(!m.txtFechaDesde->isEnabled() && !m.cboEmpresa->isEnabled());
         QVERIFY(m.cmdHistorial->isEnabled());
         QCOMPARE(m.grdEmpleados->Efectivo(1, 1).fondo, QColor(255, 192, 192));
-        m.grdEmpleados->SetActiveCell(1, 1);
+        QVERIFY(Usuario::ClicCelda(m.grdEmpleados, frmGuardiasABM::ColLegajo, 1));
         Plataforma::GanchoMensajes::Limpiar();
-        m.cmdEliminar->click();
+        QVERIFY(Usuario::Pulsar(m.cmdEliminar));
         QCOMPARE(Textos(), QStringList{"No se pueden eliminar conductores con presencia registrada."});
-        m.grdEmpleados->SetActiveCell(1, 2);
-        m.cmdArriba->click();
+        QVERIFY(Usuario::ClicCelda(m.grdEmpleados, frmGuardiasABM::ColLegajo, 2));
+        QVERIFY(Usuario::Pulsar(m.cmdArriba));
         QCOMPARE(m.grdEmpleados->ActiveRow(), 1);
-        m.cmdEliminar->click();
-        QVERIFY(m.GrabarGuardia());
+        QVERIFY(Usuario::Pulsar(m.cmdEliminar));
+        QVERIFY(Usuario::Pulsar(m.cmdAceptar));
+        QVERIFY(!m.isVisible());
         QCOMPARE(b.Valor("SELECT group_concat(Legajo || ':' || Orden) FROM GuardiasPersonal WHERE GuardiaId = " + id),
                  libres.at(0) + ":2");
     }
 
-    // A new shift the server refuses: one message (the driver's own, or the
-    // answer's by its code), the editor open with what was typed and its
-    // drivers, nothing stored.
+    // A new shift or template the server refuses: one message (the
+    // driver's own, or the answer's by its code), the editor open with what
+    // was typed (the start hour too) and its drivers, nothing stored.
     void laGuardiaRechazada_data()
     {
+        QTest::addColumn<bool>("plantilla");
         QTest::addColumn<int>("forma");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("error del servidor") << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión";
-        QTest::newRow("código 1") << int(RechazoServidor::Forma::Respuesta) << 1 << "Error al Grabar los Datos.";
-        QTest::newRow("código 2") << int(RechazoServidor::Forma::Respuesta) << 2 << "Ya existe una guardia con ese Código.";
-        QTest::newRow("otro código") << int(RechazoServidor::Forma::Respuesta) << 5 << "La oficina no admite guardias";
+        const int error = int(RechazoServidor::Forma::Error), respuesta = int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("guardia, error del servidor") << false << error << 1 << "Se perdió la conexión";
+        QTest::newRow("guardia, código 1") << false << respuesta << 1 << "Error al Grabar los Datos.";
+        QTest::newRow("guardia, código 2") << false << respuesta << 2 << "Ya existe una guardia con ese Código.";
+        QTest::newRow("guardia, otro código") << false << respuesta << 5 << "La oficina no admite guardias";
+        QTest::newRow("plantilla, error del servidor") << true << error << 1 << "Se perdió la conexión";
+        QTest::newRow("plantilla, código 2") << true << respuesta << 2 << "Ya existe una Plantilla con ese Código.";
+        QTest::newRow("plantilla, otro código") << true << respuesta << 5 << "La oficina no admite plantillas";
     }
     void laGuardiaRechazada()
     {
+        QFETCH(bool, plantilla);
         QFETCH(int, forma);
         QFETCH(int, codigo);
         QFETCH(QString, mensaje);
         Base b;
         const QString legajo = LegajosLibres(b, 1).value(0);
-        QVERIFY(!legajo.isEmpty());
-        auto e = NuevaGuardia();
-        QVERIFY(Usuario::Mostrar(e.get()));
-        QVERIFY(Usuario::Escribir(e->txtDescripcion, QStringLiteral("Rechazada")));
+        QVERIFY2(!legajo.isEmpty(), "The demo has no free RET001 driver");
+        std::unique_ptr<Ventana> ventana;
+        fpText* descripcion = nullptr;
+        fpDateTime* horaDesde = nullptr;
+        vaSpread* grilla = nullptr;
+        QPushButton *agregar = nullptr, *aceptar = nullptr;
+        QWidget* botones = nullptr;
+        if (plantilla) {
+            auto* e = new frmPlantillasGuardiasABM;
+            ventana.reset(e);
+            e->TipoOperacion = 0;
+            e->Empresa = QStringLiteral("ZOL Zolm Bus");
+            e->OficinaDeTrafico = QStringLiteral("RET001");
+            e->PermiteCambiarOfiTrafico = true;
+            e->Cargar();
+            descripcion = e->txtDescripcion, horaDesde = e->txtHoraDesde, grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, aceptar = e->cmdAceptar, botones = e->fmeBotones;
+        } else {
+            auto e = NuevaGuardia();
+            descripcion = e->txtDescripcion, horaDesde = e->txtHoraDesde, grilla = e->grdEmpleados;
+            agregar = e->cmdAgregar, aceptar = e->cmdAceptar, botones = e->fmeBotones;
+            ventana = std::move(e);
+        }
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        QVERIFY(Usuario::Escribir(descripcion, QStringLiteral("Rechazada")));
+        QVERIFY(Teclear(horaDesde, QStringLiteral("21:30")));
         ElegirLegajo(legajo);
-        QVERIFY(Usuario::Pulsar(e->cmdAgregar));
-        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
-        RechazoServidor r(QStringLiteral("Guardias_ABM"), codigo == 5 || forma == int(RechazoServidor::Forma::Error)
-                                                              ? mensaje : QStringLiteral("texto del servidor"),
+        QVERIFY(Usuario::Pulsar(agregar));
+        QVERIFY(Usuario::Mostrar(ventana.get()));
+        QCOMPARE(grilla->MaxRows(), 1);
+        RechazoServidor r(plantilla ? QStringLiteral("Guardias_Plantillas_ABM") : QStringLiteral("Guardias_ABM"),
+                          codigo == 5 || forma == int(RechazoServidor::Forma::Error) ? mensaje : QStringLiteral("texto del servidor"),
                           RechazoServidor::Forma(forma), codigo);
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(Usuario::Pulsar(aceptar));
         QCOMPARE(r.Rechazadas(), 1);
         QCOMPARE(Textos(), QStringList{mensaje});
-        QVERIFY(e->isVisible());
-        QCOMPARE(e->txtDescripcion->text(), QStringLiteral("Rechazada"));
-        QCOMPARE(e->grdEmpleados->MaxRows(), 1);
-        QVERIFY(e->fmeBotones->isVisible());
-        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Guardias WHERE Descripcion = 'Rechazada'")), QStringLiteral("0"));
+        QVERIFY(ventana->isVisible());
+        QCOMPARE(descripcion->text(), QStringLiteral("Rechazada"));
+        QCOMPARE(horaDesde->Value(), QStringLiteral("21:30"));
+        QCOMPARE(grilla->MaxRows(), 1);
+        QVERIFY(botones->isVisible());
+        QCOMPARE(b.Valor(plantilla ? QStringLiteral("SELECT count(*) FROM Guardias_Plantillas WHERE Descripcion = 'Rechazada'")
+                                   : QStringLiteral("SELECT count(*) FROM Guardias WHERE Descripcion = 'Rechazada'")),
+                 QStringLiteral("0"));
+        QCOMPARE(b.Valor(plantilla ? QStringLiteral("SELECT count(*) FROM Guardias_Plantillas_Personal WHERE Legajo = ") + legajo
+                                   : QStringLiteral("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = ") + legajo),
+                 QStringLiteral("0"));
     }
 
     // The history lists the creation and the change of the shift; the
@@ -737,39 +1050,40 @@ private Q_SLOTS:
         const QStringList ids = GuardiaAhora(b, 9200, {legajo}, false);
         frmAsistenciaGuardias v;
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         QVERIFY(v.cboEmpresaLegajo->currentText().startsWith(QStringLiteral("ZOL")));
         QVERIFY(v.lblOfiTraf->text().startsWith(QStringLiteral("RET001")));
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QVERIFY(v.lblLegajo->text().startsWith(legajo + ' '));
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(v.txtLegajo->text().isEmpty());
         // Refused: no success text, the driver and his list stay.
-        s_idQueFalla = ids.at(0);
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Asistencia_Ins"), 0, ids.at(0));
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(!v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos(), QStringList{"Error al Grabar los Datos."});
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
         QVERIFY(!v.lblLegajo->text().isEmpty());
-        s_idQueFalla.clear();
+        rechazo.reset();
         // Failed by the driver: its error is the one message.
         {
             RechazoServidor r(QStringLiteral("Guardias_Personal_Asistencia_Ins"), QStringLiteral("Se perdió la conexión"),
                               RechazoServidor::Forma::Error);
             Plataforma::GanchoMensajes::Limpiar();
-            QVERIFY(!v.Aceptar());
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
             QCOMPARE(v.grdGuardias->MaxRows(), 1);
         }
-        QVERIFY(v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos().last(), QStringLiteral("La asistencia se registró con éxito."));
         QVERIFY(v.lblLegajo->text().isEmpty());
         // Taken to the minute, as the closing's prompt proposes and checks it.
         QCOMPARE(b.Valor("SELECT Presencia = strftime('%Y-%m-%d %H:%M:00', Presencia) FROM GuardiasPersonal WHERE Id = " + ids.at(0)),
                  QStringLiteral("1"));
         // Again: he is present already.
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QVERIFY(!v.lblEstaPresente->isHidden());
         QVERIFY(!v.cmdAceptar->isEnabled());
         QCOMPARE(v.grdGuardias->MaxRows(), 1);
@@ -799,12 +1113,14 @@ private Q_SLOTS:
         p.Hasta = QStringLiteral("10/05/2024 20:00");
         p.MaximoHsAnticipadas = 2;
         p.Cargar();
+        QVERIFY(Usuario::Mostrar(&p));
         QCOMPARE(p.txtFecha->Value(), QStringLiteral("10/05/2024"));
         QCOMPARE(p.txtHora->Value(), QStringLiteral("08:00"));
-        p.txtFecha->SetValue(fecha);
-        p.txtHora->SetValue(hora);
+        QVERIFY(Teclear(p.txtFecha, fecha));
+        QVERIFY(Teclear(p.txtHora, hora));
         Plataforma::GanchoMensajes::Limpiar();
-        QCOMPARE(p.Aceptar(), mensaje.isEmpty());
+        QVERIFY(Usuario::Pulsar(p.cmdAceptar));
+        QCOMPARE(p.isVisible(), !mensaje.isEmpty());
         QCOMPARE(Textos(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
         // A refused date-time is never handed back.
         QCOMPARE(p.Fecha, mensaje.isEmpty() ? fecha + ' ' + hora : QString());
@@ -836,7 +1152,7 @@ private Q_SLOTS:
         p.Hasta = ahora.addSecs(3 * 3600).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         QVERIFY(Usuario::Mostrar(&p));
         const QDateTime elegida = ahora.addSecs(60 * minutos);
-        p.txtFecha->SetFecha(elegida.date());
+        QVERIFY(Teclear(p.txtFecha, elegida.date().toString(QStringLiteral("dd/MM/yyyy"))));
         QVERIFY(Usuario::EscribirSobre(p.txtHora, elegida.toString(QStringLiteral("HHmm"))));
         QVERIFY(Usuario::Tab());
         Plataforma::GanchoMensajes::Limpiar();
@@ -905,33 +1221,35 @@ private Q_SLOTS:
         v.Desde = desde;
         v.Hasta = b.Valor("SELECT strftime('%d/%m/%Y %H:%M', Hasta) FROM Guardias WHERE GuardiaId = 9300");
         v.Cargar();
+        QVERIFY(Usuario::Mostrar(&v));
         QCOMPARE(v.MaximoHsAnticipadas, 2);
         QCOMPARE(v.grdEmpleados->MaxRows(), 3);
         QVERIFY(v.EstadoFila(3) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
-        // The present driver among the chosen refuses the whole application.
+        // The present driver among the chosen refuses the whole application
+        // (the rows picked with Ctrl held: the helper clicks without keys).
         for (int f : {1, 3})
             v.grdEmpleados->SetFilaSeleccionada(f, true);
         Plataforma::GanchoMensajes::Limpiar();
-        v.CargarAsistencia();
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
         QCOMPARE(Textos(), QStringList{"Uno de los conductores seleccionados ya registra asistencia."});
         v.grdEmpleados->SetFilaSeleccionada(3, false);
         for (int f : {1, 2})
             v.grdEmpleados->SetFilaSeleccionada(f, true);
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidasHora"), [](QWidget* w) {
-            qobject_cast<frmHoraGuardia*>(w)->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(w)->cmdAceptar));
         });
-        v.CargarAsistencia();
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
         QVERIFY(v.HuboCambios);
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
         QCOMPARE(v.grdEmpleados->GetText(frmAsistenciaGuardiasDiferidas::ColAsistencia, 2), desde);
-        s_idQueFalla = ids.at(1);
-        QVERIFY(!v.Aceptar());
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_AsistenciaDiferida_Ins"), 0, ids.at(1));
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QVERIFY(Textos().last().contains(legajos.at(1)));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 2);
         QVERIFY(v.EstadoFila(1) == frmAsistenciaGuardiasDiferidas::Estado::Presente);
         QVERIFY(v.EstadoFila(2) == frmAsistenciaGuardiasDiferidas::Estado::Fechado);
-        s_idQueFalla.clear();
-        QVERIFY(v.Aceptar());
+        rechazo.reset();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos().last(), QStringLiteral("Las asistencias se registraron correctamente"));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = 9300 AND Presencia IS NOT NULL"), 3);
     }
@@ -945,46 +1263,48 @@ private Q_SLOTS:
             ids << GuardiaAhora(b, g, {legajo}, true);
         frmCierreGuardias v;
         v.Cargar();
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(v.grdGuardias->MaxRows(), 3);
         Plataforma::GanchoMensajes::Limpiar();
-        QVERIFY(!v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos(), QStringList{"No indicó ningún cierre de guardia."});
         for (int fila = 1; fila <= 3; ++fila) {
             Plataforma::GanchoModal::Guionar(QStringLiteral("frmCierreGuardiasHora"), [](QWidget* w) {
                 auto* p = qobject_cast<frmHoraGuardia*>(w);
                 QVERIFY(!p->txtFecha->Vacio());
-                p->cmdAceptar->click();
+                QVERIFY(Usuario::Pulsar(p->cmdAceptar));
             });
-            v.Cerrar(fila);
+            QVERIFY(Usuario::ClicCelda(v.grdGuardias, frmCierreGuardias::ColCerrar, fila));
         }
         QVERIFY(v.CambiosPendientes);
         // The second is refused: the first is closed and leaves the list.
         const QString segundo = v.grdGuardias->GetText(frmCierreGuardias::ColId, 2);
-        s_idQueFalla = segundo;
-        QVERIFY(!v.Aceptar());
+        auto rechazo = RechazarCuando(QStringLiteral("Guardias_Personal_Cierre_Ins"), 0, segundo.trimmed());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QVERIFY(Textos().last().startsWith(QStringLiteral("Error al Grabar los Datos.")));
         QCOMPARE(v.grdGuardias->MaxRows(), 2);
         QCOMPARE(v.grdGuardias->GetText(frmCierreGuardias::ColId, 1), segundo);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 1);
-        s_idQueFalla.clear();
+        rechazo.reset();
         // Failed by the driver: its error is the one message, the shift stays listed.
         {
             RechazoServidor r(QStringLiteral("Guardias_Personal_Cierre_Ins"), QStringLiteral("Se perdió la conexión"),
                               RechazoServidor::Forma::Error);
             Plataforma::GanchoMensajes::Limpiar();
-            QVERIFY(!v.Aceptar());
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             QCOMPARE(Textos(), QStringList{"Se perdió la conexión"});
             QCOMPARE(v.grdGuardias->MaxRows(), 2);
         }
-        QVERIFY(v.Aceptar());
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Textos().last(), QStringLiteral("Los cierres de guardia se registraron con éxito."));
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha IS NOT NULL"), 3);
         QCOMPARE(b.Cuenta("SELECT count(*) FROM GuardiasPersonal WHERE Legajo = " + legajo + " AND CierreFecha < Presencia"), 0);
         // With every shift closed he has nothing left to close.
-        v.txtLegajo->setText(legajo);
-        v.BuscarLegajo();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Escribir(v.txtLegajo, legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(Textos().last(),
                  QStringLiteral("El conductor no está presente en ninguna guardia, o todas sus guardias ya han sido cerradas"));
         QVERIFY(!v.cmdAceptar->isEnabled());

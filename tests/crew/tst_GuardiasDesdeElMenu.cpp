@@ -11,6 +11,7 @@
 #include "../planning/Capturas.h"
 #include "Pruebas.h"
 #include "SesionPrograma.h"
+#include "Usuario.h"
 #include "crew/frmChoferesAsignar2.h"
 #include "crew/guardias/frmAsistenciaGuardias.h"
 #include "crew/guardias/frmAsistenciaGuardiasDiferidas.h"
@@ -53,9 +54,10 @@ class PruebaGuardiasDesdeElMenu : public QObject {
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmSeleccionaPersonal"), [legajo](QWidget* w) {
             auto* p = qobject_cast<frmSeleccionaPersonal*>(w);
             QVERIFY(p);
-            p->txtLegajo->setText(legajo);
-            p->Buscar();
-            p->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Escribir(p->txtLegajo, legajo));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+            QVERIFY(Usuario::Pulsar(p->cmdAceptar));
         });
     }
 
@@ -101,63 +103,77 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardiasABM"), [&](QWidget* w) {
             auto* e = qobject_cast<frmPlantillasGuardiasABM*>(w);
             QVERIFY(e);
+            QVERIFY(Usuario::Mostrar(e));
             QCOMPARE(e->TipoOperacion, 0);
-            e->txtDescripcion->setText(nombre);
-            QVERIFY(e->txtHoraDesde->SetValue(QStringLiteral("06:00")));
+            QVERIFY(Usuario::Escribir(e->txtDescripcion, nombre));
+            QVERIFY(Usuario::EscribirSobre(e->txtHoraDesde, QStringLiteral("0600")));
+            QVERIFY(Usuario::Tab());
             QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("14:00"));
             for (const QString& l : legajos) {
                 Elegir(l);
-                e->cmdAgregar->click();
+                QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+                QVERIFY(Usuario::Mostrar(e));
             }
             Capturas::Guardar(e, QStringLiteral("guardias-plantilla"));
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
         });
         // Consulted from its row: its hours and both drivers in order.
         QStringList consultada;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardiasABM"), [&](QWidget* w) {
             auto* e = qobject_cast<frmPlantillasGuardiasABM*>(w);
             QVERIFY(e);
+            QVERIFY(Usuario::Mostrar(e));
             QCOMPARE(e->TipoOperacion, 2);
             consultada << e->txtDescripcion->text() << e->txtHoraDesde->text() + '-' + e->txtHoraHasta->text();
             for (int f = 1; f <= e->grdEmpleados->MaxRows(); ++f)
                 consultada << e->grdEmpleados->GetText(2, f).trimmed();
-            e->cmdSalir->click();
+            QVERIFY(Usuario::Pulsar(e->cmdSalir));
         });
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGenerarGuardias"), [&](QWidget* w) {
             auto* g = qobject_cast<frmGenerarGuardias*>(w);
             QVERIFY(g);
+            QVERIFY(Usuario::Mostrar(g));
             QCOMPARE(g->grdEmpleados->MaxRows(), 2);
+            // The days picked in the calendar (its own tests click them).
             for (int i = 1; i <= 7; ++i)
                 QVERIFY(g->ssCalendario->AgregarSeleccion(hoy.addDays(i)));
             Capturas::Guardar(g, QStringLiteral("guardias-generar"));
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            g->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(g->cmdAceptar));
         });
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardias"), [&](QWidget* w) {
             auto* p = qobject_cast<frmPlantillasGuardias*>(w);
             QVERIFY(p);
-            p->cmdAgregar->click();
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Pulsar(p->cmdAgregar));
             const QList<int> filas = Filas(p->griPlantillas, frmPlantillasGuardias::ColDescripcion, nombre);
             QCOMPARE(filas.size(), 1);
-            p->griPlantillas->SetActiveCell(1, filas.first());
-            p->cmdGenerarGuardias->click();
-            p->griPlantillas->SetActiveCell(1, filas.first());
-            p->cmdConsultar->click();
-            p->cmdCancelar->click();
+            QVERIFY(Usuario::ClicCelda(p->griPlantillas, frmPlantillasGuardias::ColDescripcion, filas.first()));
+            QVERIFY(Usuario::Pulsar(p->cmdGenerarGuardias));
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::ClicCelda(p->griPlantillas, frmPlantillasGuardias::ColDescripcion, filas.first()));
+            QVERIFY(Usuario::Pulsar(p->cmdConsultar));
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Pulsar(p->cmdCancelar));
         });
         int semana = 0;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardias"), [&](QWidget* w) {
             auto* tablero = qobject_cast<frmGuardias*>(w);
             QVERIFY(tablero);
-            tablero->cmdPlantillasGuardias->click();
-            tablero->txtFechaDesde->SetFecha(hoy);
-            tablero->txtFechaHasta->SetFecha(hoy.addDays(10));
-            tablero->cmdBuscar->click();
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::Pulsar(tablero->cmdPlantillasGuardias));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::EscribirSobre(tablero->txtFechaDesde, hoy.toString(QStringLiteral("ddMMyyyy"))));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(tablero->txtFechaHasta, hoy.addDays(10).toString(QStringLiteral("ddMMyyyy"))));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(tablero->cmdBuscar));
             semana = Filas(tablero->griGuardias, frmGuardias::ColDescripcion, nombre).size();
             Capturas::Guardar(tablero, QStringLiteral("guardias-tablero"));
-            tablero->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(tablero->cmdCancelar));
         });
-        menu->cmdGuardias->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->cmdGuardias));
         QCOMPARE(Plataforma::GanchoModal::Abiertas(),
                  (QStringList{"frmGuardias", "frmPlantillasGuardias", "frmPlantillasGuardiasABM", "frmSeleccionaPersonal",
                               "frmSeleccionaPersonal", "frmGenerarGuardias", "frmPlantillasGuardiasABM"}));
@@ -182,13 +198,15 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmPlantillasGuardias"), [&](QWidget* w) {
             auto* p = qobject_cast<frmPlantillasGuardias*>(w);
             QVERIFY(p);
+            QVERIFY(Usuario::Mostrar(p));
             plantillasFijas = p->chkTodasAgencias->isHidden() && p->cboOfiTrafico->isHidden()
                               && !p->lblOfiTrafico->isHidden() && p->cmdGenerarGuardias->isEnabled();
-            p->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(p->cmdCancelar));
         });
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardias"), [&](QWidget* w) {
             auto* t = qobject_cast<frmGuardias*>(w);
             QVERIFY(t);
+            QVERIFY(Usuario::Mostrar(t));
             for (QPushButton* b : {t->cmdAgregar, t->cmdModificar, t->cmdConsultar, t->cmdAnular, t->cmdPlantillasGuardias,
                                    t->cmdAsistGuardias, t->cmdAsistDiferida, t->cmdCierreGuardias, t->cmdAsignaReintegros,
                                    t->cmdConsultaReintegros})
@@ -196,10 +214,12 @@ private Q_SLOTS:
                     habilitados << b->objectName();
             oficina << t->lblOfiTrafico->text().section(' ', 0, 0) << t->cboEmpresa->currentText()
                     << (t->cboOfiTrafico->isHidden() && t->chkTodasAgencias->isHidden() ? "fija" : "elegible");
-            t->cmdPlantillasGuardias->click();
-            t->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(t->cmdPlantillasGuardias));
+            QVERIFY(Usuario::Mostrar(t));
+            QVERIFY(Usuario::Pulsar(t->cmdCancelar));
         });
-        menu->cmdGuardias->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->cmdGuardias));
         QCOMPARE(habilitados, (QStringList{"cmdAgregar", "cmdModificar", "cmdConsultar", "cmdAnular", "cmdPlantillasGuardias",
                                            "cmdAsistGuardias", "cmdCierreGuardias", "cmdConsultaReintegros"}));
         QCOMPARE(oficina, (QStringList{s.Valor("SELECT Agencia FROM Personal WHERE Legajo = 1003"), "ZOL Zolm Bus", "fija"}));
@@ -220,43 +240,52 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardiasABM"), [&](QWidget* w) {
             auto* e = qobject_cast<frmGuardiasABM*>(w);
             QVERIFY(e);
-            e->txtDescripcion->setText(nombre);
-            e->txtFechaDesde->SetFecha(inicio.date());
-            QVERIFY(e->txtHoraDesde->SetValue(inicio.toString(QStringLiteral("HH:mm"))));
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::Escribir(e->txtDescripcion, nombre));
+            QVERIFY(Usuario::EscribirSobre(e->txtFechaDesde, inicio.toString(QStringLiteral("ddMMyyyy"))));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(e->txtHoraDesde, inicio.toString(QStringLiteral("HHmm"))));
+            QVERIFY(Usuario::Tab());
             for (const QString& l : legajos) {
                 Elegir(l);
-                e->cmdAgregar->click();
+                QVERIFY(Usuario::Pulsar(e->cmdAgregar));
+                QVERIFY(Usuario::Mostrar(e));
             }
             Capturas::Guardar(e, QStringLiteral("guardias-editor"));
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
         });
         // The first registers on arrival.
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardias"), [&](QWidget* w) {
             auto* a = qobject_cast<frmAsistenciaGuardias*>(w);
             QVERIFY(a);
-            a->txtLegajo->setText(legajos.at(0));
-            a->BuscarLegajo();
+            QVERIFY(Usuario::Mostrar(a));
+            QVERIFY(Usuario::Escribir(a->txtLegajo, legajos.at(0)));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
             QCOMPARE(a->grdGuardias->MaxRows(), 1);
             Capturas::Guardar(a, QStringLiteral("guardias-asistencia"));
-            a->cmdAceptar->click();
-            a->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            QVERIFY(Usuario::Mostrar(a));
+            QVERIFY(Usuario::Pulsar(a->cmdCancelar));
         });
         // The second is dated afterwards, at the shift's start.
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidasHora"), [](QWidget* w) {
             auto* p = qobject_cast<frmHoraGuardia*>(w);
             QVERIFY(p);
-            p->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(p));
+            QVERIFY(Usuario::Pulsar(p->cmdAceptar));
         });
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAsistenciaGuardiasDiferidas"), [&](QWidget* w) {
             auto* d = qobject_cast<frmAsistenciaGuardiasDiferidas*>(w);
             QVERIFY(d);
+            QVERIFY(Usuario::Mostrar(d));
             QCOMPARE(d->grdEmpleados->MaxRows(), 2);
             const QList<int> fila = Filas(d->grdEmpleados, frmAsistenciaGuardiasDiferidas::ColLegajo, legajos.at(1));
             QCOMPARE(fila.size(), 1);
-            d->grdEmpleados->SetFilaSeleccionada(fila.first(), true);
-            d->cmdAplicar->click();
+            QVERIFY(Usuario::ClicCelda(d->grdEmpleados, frmAsistenciaGuardiasDiferidas::ColLegajo, fila.first()));
+            QVERIFY(Usuario::Pulsar(d->cmdAplicar));
+            QVERIFY(Usuario::Mostrar(d));
             Capturas::Guardar(d, QStringLiteral("guardias-diferida"));
-            d->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(d->cmdAceptar));
         });
         // Consulted from its row after the arrivals: the period and both
         // drivers with their attendance, read-only.
@@ -264,34 +293,44 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardiasABM"), [&](QWidget* w) {
             auto* e = qobject_cast<frmGuardiasABM*>(w);
             QVERIFY(e);
+            QVERIFY(Usuario::Mostrar(e));
             QCOMPARE(e->TipoOperacion, 2);
             QVERIFY(e->cmdAceptar->isHidden());
             consultada << e->txtDescripcion->text() << e->txtFechaDesde->text() + ' ' + e->txtHoraDesde->text();
             for (int f = 1; f <= e->grdEmpleados->MaxRows(); ++f)
                 consultada << e->grdEmpleados->GetText(frmGuardiasABM::ColLegajo, f).trimmed() + ' '
                                   + e->grdEmpleados->GetText(frmGuardiasABM::ColAsistencia, f).trimmed();
-            e->cmdSalir->click();
+            QVERIFY(Usuario::Pulsar(e->cmdSalir));
         });
         QString guardia;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardias"), [&](QWidget* w) {
             auto* tablero = qobject_cast<frmGuardias*>(w);
             QVERIFY(tablero);
-            tablero->cmdAgregar->click();
-            tablero->txtFechaDesde->SetFecha(inicio.date());
-            tablero->txtHoraDesde->SetFecha(QDate(), QTime(0, 0));
-            tablero->txtFechaHasta->SetFecha(inicio.date().addDays(1));
-            tablero->cmdBuscar->click();
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::Pulsar(tablero->cmdAgregar));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::EscribirSobre(tablero->txtFechaDesde, inicio.toString(QStringLiteral("ddMMyyyy"))));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(tablero->txtHoraDesde, QStringLiteral("0000")));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(tablero->txtFechaHasta, inicio.date().addDays(1).toString(QStringLiteral("ddMMyyyy"))));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(tablero->cmdBuscar));
             const QList<int> fila = Filas(tablero->griGuardias, frmGuardias::ColDescripcion, nombre);
             QCOMPARE(fila.size(), 1);
             guardia = tablero->griGuardias->GetText(frmGuardias::ColId, fila.first()).trimmed();
-            tablero->cmdAsistGuardias->click();
-            tablero->griGuardias->SetActiveCell(1, fila.first());
-            tablero->cmdAsistDiferida->click();
-            tablero->griGuardias->SetActiveCell(1, fila.first());
-            tablero->cmdConsultar->click();
-            tablero->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(tablero->cmdAsistGuardias));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::ClicCelda(tablero->griGuardias, frmGuardias::ColDescripcion, fila.first()));
+            QVERIFY(Usuario::Pulsar(tablero->cmdAsistDiferida));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::ClicCelda(tablero->griGuardias, frmGuardias::ColDescripcion, fila.first()));
+            QVERIFY(Usuario::Pulsar(tablero->cmdConsultar));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::Pulsar(tablero->cmdCancelar));
         });
-        menu->cmdGuardias->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->cmdGuardias));
         QVERIFY(!guardia.isEmpty());
         const QString entradas = "SELECT group_concat(Id) FROM (SELECT Id FROM GuardiasPersonal WHERE GuardiaId = " + guardia
                                  + " AND Presencia IS NOT NULL AND CierreFecha IS NULL ORDER BY Orden)";
@@ -314,25 +353,31 @@ private Q_SLOTS:
             Plataforma::GanchoModal::Guionar(QStringLiteral("frmCierreGuardias"), [&, l](QWidget* w) {
                 auto* c = qobject_cast<frmCierreGuardias*>(w);
                 QVERIFY(c);
-                c->txtLegajo->setText(l);
-                c->BuscarLegajo();
+                QVERIFY(Usuario::Mostrar(c));
+                QVERIFY(Usuario::Escribir(c->txtLegajo, l));
+                QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
                 QCOMPARE(c->grdGuardias->MaxRows(), 1);
                 Plataforma::GanchoModal::Guionar(QStringLiteral("frmCierreGuardiasHora"), [](QWidget* h) {
-                    qobject_cast<frmHoraGuardia*>(h)->cmdAceptar->click();
+                    QVERIFY(Usuario::Pulsar(qobject_cast<frmHoraGuardia*>(h)->cmdAceptar));
                 });
-                c->Cerrar(1);
+                QVERIFY(Usuario::ClicCelda(c->grdGuardias, frmCierreGuardias::ColCerrar, 1));
+                QVERIFY(Usuario::Mostrar(c));
                 Capturas::Guardar(c, QStringLiteral("guardias-cierre"));
-                c->cmdAceptar->click();
-                c->cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(c->cmdAceptar));
+                QVERIFY(Usuario::Mostrar(c));
+                QVERIFY(Usuario::Pulsar(c->cmdCancelar));
             });
         }
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmGuardias"), [&](QWidget* w) {
             auto* tablero = qobject_cast<frmGuardias*>(w);
-            tablero->cmdCierreGuardias->click();
-            tablero->cmdCierreGuardias->click();
-            tablero->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(tablero->cmdCierreGuardias));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::Pulsar(tablero->cmdCierreGuardias));
+            QVERIFY(Usuario::Mostrar(tablero));
+            QVERIFY(Usuario::Pulsar(tablero->cmdCancelar));
         });
-        menu->cmdGuardias->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->cmdGuardias));
         QCOMPARE(s.Valor("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = " + guardia + " AND CierreFecha IS NULL"), QStringLiteral("0"));
         QCOMPARE(s.Valor("SELECT count(*) FROM GuardiasPersonal WHERE GuardiaId = " + guardia + " AND CierreFecha >= Presencia"),
                  QStringLiteral("2"));

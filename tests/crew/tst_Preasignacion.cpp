@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -524,16 +525,16 @@ private Q_SLOTS:
         Cliente c;
         const QString a = Libre(c), b = Libre(c, "Conductor", 1), cc = Libre(c, "Conductor", 2),
                       d = Libre(c, "Conductor", 3), e = Libre(c, "Conductor", 4);
-        QVERIFY(!e.isEmpty());
+        QVERIFY2(!e.isEmpty(), "The demo has fewer than five free drivers");
         const QString id14 = Servicio(c, "1003", 14), id15 = Servicio(c, "1003", 15);
         QVERIFY(!id14.isEmpty() && !id15.isEmpty());
         c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
-                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C1', 'ZOL', %3, 1, 2, 'OTRO', datetime('now')), "
-                             "(%1, 'C1', 'ZOL', %4, 5, 6, 'OTRO', datetime('now')), "
-                             "(%2, 'C1', 'ZOL', %5, NULL, NULL, 'OTRO', datetime('now')), "
-                             "(%2, 'C2', 'ZOL', %6, 2, 4, 'OTRO', datetime('now')), "
-                             "(%2, 'C1', 'ZOL', %7, 3, 3, 'SUPERV', datetime('now'))")
-                  .arg(id14, id15, b, cc, d, e, a));
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C1', 'ZOL', %3, 1, 2, 'OTRO', %8), "
+                             "(%1, 'C1', 'ZOL', %4, 5, 6, 'OTRO', %8), "
+                             "(%2, 'C1', 'ZOL', %5, NULL, NULL, 'OTRO', %8), "
+                             "(%2, 'C2', 'ZOL', %6, 2, 4, 'OTRO', %8), "
+                             "(%2, 'C1', 'ZOL', %7, 3, 3, 'SUPERV', %8)")
+                  .arg(id14, id15, b, cc, d, e, a, Pruebas::AhoraSql()));
         const auto nombre = [&](const QString& legajo) {
             return c.Valor(QStringLiteral("SELECT Apellido || ', ' || Nombres FROM Personal WHERE Legajo = ") + legajo);
         };
@@ -596,8 +597,8 @@ private Q_SLOTS:
         const QString x = Libre(c);
         const QString id = Servicio(c, "1003", 15);
         c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
-                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C2', 'ZOL', %2, 8, 8, 'OTRO', datetime('now'))")
-                  .arg(id, x));
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C2', 'ZOL', %2, 8, 8, 'OTRO', %3)")
+                  .arg(id, x, Pruebas::AhoraSql()));
         c.Sql("DELETE FROM PersonalEstadosDias WHERE Legajo IN (SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' "
               "AND Pareja = 3)");
         auto v = Abrir(c, id);
@@ -632,8 +633,8 @@ private Q_SLOTS:
         AntesDeLlamada otro(QStringLiteral("Servicios_Personal_PreAsignar"), [&] {
             QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, "
                                                            "Empresa, Legajo, OrdenDesde, OrdenHasta, AltaUsuario, AltaFecha) "
-                                                           "VALUES (%1, 'C1', 'ZOL', %2, 4, 4, 'OTRO', datetime('now'))")
-                                                .arg(id14, b)),
+                                                           "VALUES (%1, 'C1', 'ZOL', %2, 4, 4, 'OTRO', %3)")
+                                                .arg(id14, b, Pruebas::AhoraSql())),
                      QString());
         });
         otro.SoloLaVez(1);
@@ -692,6 +693,264 @@ private Q_SLOTS:
         }
     }
 
+    // A booking the user makes in the shown window, of one person or of a
+    // fixed pair, on a service's stages or on a whole off-line trip, that
+    // the server refuses (or whose look-up of what it would replace fails):
+    // the refusal is the one message after the confirmation, nothing is
+    // booked, the off-line crew panel still shows who really holds the
+    // trip, and the person and the day stay chosen, so pressing "Asignar"
+    // again books once the server takes it.
+    void laReservaRechazadaEnLaVentana_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<bool>("pareja");
+        QTest::addColumn<bool>("fueraLinea");
+        QTest::addColumn<int>("forma");
+        const int error = int(RechazoServidor::Forma::Error), respuesta = int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("una persona") << "Servicios_Personal_PreAsignar" << false << false << respuesta;
+        QTest::newRow("una pareja") << "Servicios_Personal_PreAsignarPar" << true << false << respuesta;
+        QTest::newRow("una pareja, error") << "Servicios_Personal_PreAsignarPar" << true << false << error;
+        QTest::newRow("fuera de línea") << "Servicios_FueraLinea_Personal_PreAsignar" << false << true << respuesta;
+        QTest::newRow("fuera de línea, error") << "Servicios_FueraLinea_Personal_PreAsignar" << false << true << error;
+        QTest::newRow("pareja fuera de línea") << "Servicios_Personal_PreAsignarPar_FueraLinea" << true << true << respuesta;
+        QTest::newRow("lo que reemplazaría") << "Servicios_Personal_PreAsignar_Reemplazos" << false << false << error;
+        QTest::newRow("lo que reemplazaría una pareja fuera de línea")
+            << "Servicios_Personal_PreAsignar_Reemplazos" << true << true << error;
+    }
+    void laReservaRechazadaEnLaVentana()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(bool, pareja);
+        QFETCH(bool, fueraLinea);
+        QFETCH(int, forma);
+        Cliente c;
+        const QString id = fueraLinea ? c.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'FL' AND "
+                                                "date(Fecha) >= " + Pruebas::HoySql(7) + " ORDER BY Fecha LIMIT 1")
+                                      : Servicio(c, "1003", 14);
+        QVERIFY2(!id.isEmpty(), "the demo has no service of that kind ahead");
+        QStringList personas;
+        if (pareja) {
+            c.Sql("DELETE FROM PersonalEstadosDias WHERE Legajo IN (SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' "
+                  "AND Pareja = 3)");
+            personas = c.Valor("SELECT group_concat(Legajo) FROM (SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' "
+                               "AND Pareja = 3 ORDER BY Mitad)").split(',');
+        } else {
+            personas << Libre(c);
+        }
+        QVERIFY2(!personas.first().isEmpty(), "the demo has nobody free for the booking");
+        auto v = Abrir(c, id);
+        QVERIFY(v);
+        v->resize(1366, 740);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        if (pareja)
+            QVERIFY(Usuario::Pulsar(v->cmdTipoAsigPar));
+        vaSpread* g = v->grdConductores;
+        const int fila = Fila(g, "Legajo", personas.first());
+        QVERIFY2(fila > 0, qPrintable(personas.first()));
+        QVERIFY(Usuario::ClicCelda(g, Columna(g, "Nombre"), fila));
+        const QDate dia = Salida(c, id).isEmpty() ? QDate() : QDate::fromString(Salida(c, id).left(10), "dd/MM/yyyy");
+        QVERIFY(Usuario::Clic(v->ssCalendario, v->ssCalendario->RectanguloDia(dia).center()));
+        QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 1);
+        const QStringList antes = Preasignados(c, id);
+        const QString tripulacion = v->lblConductor1->text() + '|' + v->lblConductor2->text() + '|' + v->lblAzafata->text();
+        const QString mensaje = QStringLiteral("La preasignación está cerrada");
+        {
+            RechazoServidor rechazo(procedimiento, mensaje, RechazoServidor::Forma(forma));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(v->cmdAsignar));
+            QCOMPARE(rechazo.Rechazadas(), 1);
+            QStringList textos = Pruebas::TextosMostrados();
+            QVERIFY2(!textos.isEmpty(), "nothing was said");
+            const QString ultimo = textos.takeLast();
+            if (forma == int(RechazoServidor::Forma::Respuesta))
+                QCOMPARE(ultimo, "No se realizó la preasignación de estos días:\r\n" + dia.toString("dd/MM/yyyy") + ": " + mensaje);
+            else
+                QCOMPARE(ultimo, mensaje);
+            // Before it only the confirmation, and none when the look-up failed.
+            QCOMPARE(textos.size(), procedimiento.endsWith("_Reemplazos") ? 0 : 1);
+            for (const QString& t : textos)
+                QVERIFY2(t.startsWith("Por favor, confirme su selección"), qPrintable(t));
+            QCOMPARE(Preasignados(c, id), antes);
+            QVERIFY(!v->Exito);
+            QVERIFY(v->isVisible());
+            QCOMPARE(v->lblConductor1->text() + '|' + v->lblConductor2->text() + '|' + v->lblAzafata->text(), tripulacion);
+            QCOMPARE(g->GetText(Columna(g, "Legajo"), g->ActiveRow()).trimmed(), personas.first());
+            QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 1);
+        }
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdAsignar));
+        QVERIFY2(v->Exito, qPrintable(Pruebas::TextosMostrados().join(" | ")));
+        const QStringList despues = Preasignados(c, id);
+        for (const QString& persona : personas)
+            QVERIFY2(despues.filter(QRegularExpression("^C[12] " + persona + " .* 00$")).size() == 1, qPrintable(despues.join(" | ")));
+        if (fueraLinea)
+            QVERIFY(!v->lblConductor1->text().isEmpty());
+    }
+
+    // The administration's confirmation and cancellation the server refuses,
+    // ticked and applied as the user does: the row says so and stays open,
+    // the service keeps its crew; the confirmation's own check (the person
+    // no longer active, as another user left him meanwhile) keeps it open too.
+    void laAdministracionRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<bool>("propia"); // the procedure's own check, else a driver error
+        QTest::addColumn<QString>("enLaFila");
+        QTest::newRow("confirmar") << "Servicios_Personal_Preasignado_Confirmar" << false
+                                   << "El servidor no respondió: la preasignación quedó como estaba";
+        QTest::newRow("cancelar") << "Servicios_Personal_Preasignado_Cancelar" << false
+                                  << "El servidor no respondió: la preasignación quedó como estaba";
+        QTest::newRow("confirmar a quien ya no está activo") << "Servicios_Personal_Preasignado_Confirmar" << true
+                                                               << "ya no es un conductor activo";
+    }
+    void laAdministracionRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(bool, propia);
+        QFETCH(QString, enLaFila);
+        Cliente c;
+        const QString a = Libre(c);
+        const QString id = Servicio(c, "1003", 16);
+        QVERIFY(!a.isEmpty() && !id.isEmpty());
+        c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C2', 'ZOL', %2, 1, 8, 'OTRO', datetime('now'))")
+                  .arg(id, a));
+        const QString tripulacion = "SELECT coalesce(Chofer2, '') || '|' || (SELECT count(*) FROM ServiciosTramosPersonal "
+                                    "WHERE ServicioId = " + id + " AND Legajo = " + a + ") FROM Servicios WHERE ServicioId = " + id;
+        const QString antes = c.Valor(tripulacion);
+        auto w = Administracion(16, 16, QStringLiteral("1003"));
+        QVERIFY(w);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        using A = frmServiciosPersonalPreasignado;
+        vaSpread* g = w->grServiciosPersonalPreasignado;
+        const int fila = FilaAdministrada(*w, a, Dia(c, 16));
+        QVERIFY(fila > 0);
+        const bool confirmar = procedimiento.endsWith("_Confirmar");
+        QVERIFY(Usuario::ClicCelda(g, w->Col[confirmar ? A::Asignar : A::Cancelar], fila));
+        QCOMPARE(g->GetText(w->Col[confirmar ? A::Asignar : A::Cancelar], fila).trimmed(), QString("1"));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (propia)
+            otro = std::make_unique<AntesDeLlamada>(procedimiento, [&] {
+                c.servidor.EjecutarSql("UPDATE Personal SET Activo = 'N' WHERE Legajo = " + a);
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(procedimiento, QStringLiteral("Se perdió la conexión"),
+                                                        RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+        QCOMPARE(Pruebas::TextosMostrados(), propia ? QStringList() : QStringList{"Se perdió la conexión"});
+        QVERIFY2(g->GetText(w->Col[A::Mensaje], fila).contains(enLaFila), qPrintable(g->GetText(w->Col[A::Mensaje], fila)));
+        QCOMPARE(g->GetText(w->Col[A::Estado], fila), QString("00"));
+        QCOMPARE(c.Valor("SELECT Estado FROM ServiciosPersonalPreasignado WHERE ServicioId = " + id + " AND Legajo = " + a),
+                 QString("00"));
+        QCOMPARE(c.Valor(tripulacion), antes);
+        QVERIFY(w->isVisible());
+    }
+
+    // A picked day books the trip of the code that leaves in it, from its
+    // first minute to its last: a departure at 23:59 belongs to its day and
+    // one at 00:00 to the next, clicked on the shown calendar (off-line
+    // trips, booked whole).
+    void elDiaElegidoVaDeCeroAVeintitresCincuentaYNueve_data()
+    {
+        QTest::addColumn<int>("elegido");   // 0 the day of the 23:59 departure, 1 the next
+        QTest::newRow("el día de las 23:59") << 0;
+        QTest::newRow("el día siguiente, a las 00:00") << 1;
+    }
+    void elDiaElegidoVaDeCeroAVeintitresCincuentaYNueve()
+    {
+        QFETCH(int, elegido);
+        Cliente c;
+        c.Sql("UPDATE PersonalAsignacionOpciones SET MaxDiasPreasignado = 5 WHERE Empresa = 'ZOL'");
+        const QDate dia = Dia(c, 20);
+        c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados) VALUES "
+                             "('ZOL', 'T950', '%1 23:59:00', 'FL', '%2 08:00:00', 500), "
+                             "('ZOL', 'T950', '%2 00:00:00', 'FL', '%2 09:00:00', 500)")
+                  .arg(dia.toString(Qt::ISODate), dia.addDays(1).toString(Qt::ISODate)));
+        const QString tarde = c.Valor("SELECT ServicioId FROM Servicios WHERE Servicio = 'T950' AND Fecha = '" + dia.toString(Qt::ISODate)
+                                      + " 23:59:00'");
+        const QString temprano = c.Valor("SELECT ServicioId FROM Servicios WHERE Servicio = 'T950' AND Fecha = '"
+                                         + dia.addDays(1).toString(Qt::ISODate) + " 00:00:00'");
+        const QString a = Libre(c);
+        QVERIFY(!a.isEmpty());
+        auto v = Abrir(c, tarde);
+        QVERIFY(v);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY(Usuario::Pulsar(v->cmdTipoAsigC1));
+        vaSpread* g = v->grdConductores;
+        const int fila = Fila(g, "Legajo", a);
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(g, Columna(g, "Nombre"), fila));
+        const QDate picado = dia.addDays(elegido);
+        QVERIFY2(v->ssCalendario->DiaHabilitado(picado), qPrintable(picado.toString()));
+        QVERIFY(Usuario::Clic(v->ssCalendario, v->ssCalendario->RectanguloDia(picado).center()));
+        QCOMPARE(v->grdFechasSeleccionadas->MaxRows(), 1);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdAsignar));
+        QVERIFY2(v->Exito, qPrintable(Pruebas::TextosMostrados().join(" | ")));
+        QCOMPARE(Preasignados(c, tarde).filter("C1 " + a + " ").size(), elegido == 0 ? 1 : 0);
+        QCOMPARE(Preasignados(c, temprano).filter("C1 " + a + " ").size(), elegido == 1 ? 1 : 0);
+    }
+
+    // The administration lists the pre-assignments of the departures in the
+    // range typed, a day's first and last minute included: from = to, a
+    // range ending today, the days before and after, an inverted range.
+    void elRangoDeLaAdministracion_data()
+    {
+        QTest::addColumn<int>("desde");   // from today
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("listadas");   // of the departures at today 00:00, today 23:59, tomorrow 00:00
+        QTest::newRow("hoy") << 0 << 0 << "hoy 00:00,hoy 23:59";
+        QTest::newRow("hasta hoy") << -3 << 0 << "hoy 00:00,hoy 23:59";
+        QTest::newRow("hasta ayer") << -3 << -1 << "";
+        QTest::newRow("mañana") << 1 << 1 << "mañana 00:00";
+        QTest::newRow("al revés") << 1 << 0 << "";
+    }
+    void elRangoDeLaAdministracion()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, listadas);
+        Cliente c;
+        const QDate hoy = c.Hoy();
+        const QString a = Libre(c);
+        QVERIFY(!a.isEmpty());
+        const QList<std::pair<QString, QString>> salidas = {{"hoy 00:00", hoy.toString(Qt::ISODate) + " 00:00:00"},
+                                                            {"hoy 23:59", hoy.toString(Qt::ISODate) + " 23:59:00"},
+                                                            {"mañana 00:00", hoy.addDays(1).toString(Qt::ISODate) + " 00:00:00"}};
+        for (const auto& [nombre, fecha] : salidas) {
+            c.Sql(QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, Llegada, KmsPactados) VALUES "
+                                 "('ZOL', 'T960', '%1', 'AC', datetime('%1', '+6 hours'), 500)")
+                      .arg(fecha));
+            c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, AltaUsuario, AltaFecha) "
+                                 "SELECT ServicioId, 'C1', 'ZOL', %1, 'OTRO', datetime('now') FROM Servicios WHERE Servicio = 'T960' "
+                                 "AND Fecha = '%2'")
+                      .arg(a, fecha));
+        }
+        auto w = std::make_unique<frmServiciosPersonalPreasignado>();
+        w->Empresa = QStringLiteral("ZOL Zolm Bus");
+        w->PorAgenciaTrafico = false;
+        w->AgenciaTraficoCodigo = QStringLiteral("RET001 Retiro");
+        QVERIFY(w->Cargar());
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::EscribirSobre(w->dtFechaDesde, hoy.addDays(desde).toString("ddMMyyyy")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(w->dtFechaHasta, hoy.addDays(hasta).toString("ddMMyyyy")));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::Escribir(w->txtServicioCodigo, "T960"));
+        QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+        using A = frmServiciosPersonalPreasignado;
+        const vaSpread* g = w->grServiciosPersonalPreasignado;
+        QStringList vistas;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            for (const auto& [nombre, fecha] : salidas)
+                if (g->GetText(w->Col[A::Legajo], f) == a
+                    && g->GetText(w->Col[A::Fecha], f).startsWith(QDateTime::fromString(fecha, "yyyy-MM-dd HH:mm:ss").toString("dd/MM/yyyy HH:mm")))
+                    vistas << nombre;
+        QCOMPARE(vistas.join(','), listadas);
+    }
+
     // The partner is the other row with the pair's number wherever it stands
     // after a sort; the one the server listed first drives as driver 1.
     void laParejaTrasOrdenar()
@@ -727,7 +986,7 @@ private Q_SLOTS:
         Cliente c;
         const QString id = c.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'FL' AND "
                                    "date(Fecha) = " + Pruebas::HoySql(9));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service off line nine days ahead");
         auto v = Abrir(c, id);
         QVERIFY(v);
         QVERIFY(v->grdRecorrido->isHidden());
@@ -1118,7 +1377,7 @@ private Q_SLOTS:
         const QString pareja1 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 6 AND Mitad = 1");
         const QString pareja2 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 6 AND Mitad = 2");
         const QString azafata = Libre(c, QStringLiteral("Auxiliar"));
-        QVERIFY(!azafata.isEmpty());
+        QVERIFY2(!azafata.isEmpty(), "The demo has no free auxiliary");
         const QList<QDate> dias = {Dia(c, 18), Dia(c, 19), Dia(c, 20)};
         {
             auto v = Abrir(c, Servicio(c, "1003", 18));

@@ -85,14 +85,11 @@ std::unique_ptr<frmChoferesAsignar2> Abrir(const Cliente& c, const QString& id, 
             c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + vuelta);
         d->FechaSalidaVinculado = Salida(c, vuelta);
     }
-    d->AgenciaTrafico = QString();
+    // A head the list does not hold: the dialog opens on the candidates of every head.
+    d->AgenciaTrafico = QStringLiteral("*");
     d->Cargar();
-    // Candidates of every traffic head.
-    d->chkCabeceraTraficoTodas->click();
     if (!d->chkCabeceraTraficoTodas->isChecked())
-        d->chkCabeceraTraficoTodas->click();
-    d->TipoAsignacionCargada = -1;
-    d->CargarGrillaConductores();
+        QTest::qFail("the dialog did not open on every head", __FILE__, __LINE__);
     return d;
 }
 
@@ -214,6 +211,46 @@ struct ConOtroServicio {
     }
 };
 
+// A future ZOL off-line trip with no crew yet.
+QString ViajeFueraDeLinea()
+{
+    return QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'FL' AND Chofer1 IS NULL "
+                          "AND Chofer2 IS NULL AND date(Fecha) >= ") + Pruebas::HoySql(5) + QStringLiteral(" ORDER BY Fecha LIMIT 1");
+}
+
+// The two halves of a ZOL fixed pair both free around the service, as Libre
+// says of one person.
+QStringList ParejaLibre(const Cliente& c, const QString& id)
+{
+    const QString libre = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.Legajo = %1.Legajo AND ps.Fecha < datetime(s.Fecha, "
+        "'+3 days') AND ps.Llegada > datetime(s.Fecha, '-3 days')) AND NOT EXISTS (SELECT 1 FROM GuardiasPersonal g "
+        "WHERE g.Legajo = %1.Legajo AND g.CierreFecha IS NULL) AND EXISTS (SELECT 1 FROM Personal p WHERE p.Legajo = "
+        "%1.Legajo AND p.Activo = 'S')");
+    return c.Valor(QStringLiteral("SELECT a.Legajo || ',' || b.Legajo FROM PersonalParejas a JOIN PersonalParejas b ON "
+                                  "b.Empresa = a.Empresa AND b.Pareja = a.Pareja AND b.Mitad = 2, Servicios s WHERE "
+                                  "s.ServicioId = %1 AND a.Empresa = 'ZOL' AND a.Mitad = 1 AND %2 AND %3 ORDER BY a.Pareja LIMIT 1")
+                       .arg(id, libre.arg(QStringLiteral("a")), libre.arg(QStringLiteral("b"))))
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// The crew dialog of a stored off-line trip, as the board opens it.
+std::unique_ptr<frmChoferesAsignar2> AbrirFueraDeLinea(const Cliente& c, const QString& id)
+{
+    auto d = std::make_unique<frmChoferesAsignar2>();
+    d->Empresa = d->EmpresaServicio = QStringLiteral("ZOL");
+    d->CodigoServicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+    d->FechaSalida = Salida(c, id);
+    d->FueraLinea = true;
+    d->LlevaAzafata = d->DosConductores = true;
+    // A head the list does not hold: the dialog opens on the candidates of every head.
+    d->AgenciaTrafico = QStringLiteral("*");
+    d->Cargar();
+    if (!d->chkCabeceraTraficoTodas->isChecked())
+        QTest::qFail("the dialog did not open on every head", __FILE__, __LINE__);
+    return d;
+}
+
 } // namespace
 
 class PruebaTripulacion : public QObject {
@@ -302,7 +339,7 @@ private Q_SLOTS:
         const QString id = c.Valor(QStringLiteral(
             "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido IS NOT NULL AND VueltaId IS NULL "
             "AND Estado = 'AC' ORDER BY Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale without a return");
         const Llamada sql =
             Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
                 .Texto(QStringLiteral("ZOL"))
@@ -817,42 +854,84 @@ private Q_SLOTS:
         QVERIFY(!d->GrillaActiva(d->grdRecorrido));
     }
 
-    // A driver double-clicked whose booking the server refuses: its message
-    // alone, nothing stored, the window open with the stages still chosen,
-    // so the same double click books him once the server takes it.
+    // A booking the server refuses, of one driver or of a fixed pair, on a
+    // service's stages or on a whole off-line trip: after the questions the
+    // user answered its message is the one shown, nothing is stored, and the
+    // dialog stays open with the role, the person and the stages as the user
+    // left them, so the same double click books once the server takes it.
+    void laAsignacionRechazadaPorElServidor_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<bool>("pareja");
+        QTest::addColumn<bool>("fueraLinea");
+        QTest::addColumn<int>("forma");
+        const int error = int(RechazoServidor::Forma::Error), respuesta = int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("un conductor") << "Servicios_Personal_Asignar" << false << false << respuesta;
+        QTest::newRow("un conductor, error") << "Servicios_Personal_Asignar" << false << false << error;
+        QTest::newRow("una pareja") << "Servicios_Personal_AsignarPar" << true << false << error;
+        QTest::newRow("una pareja, respuesta") << "Servicios_Personal_AsignarPar" << true << false << respuesta;
+        QTest::newRow("fuera de línea") << "Servicios_Personal_Asignar_FueraLinea" << false << true << error;
+        QTest::newRow("pareja fuera de línea") << "Servicios_Personal_AsignarPar_FueraLinea" << true << true << error;
+    }
     void laAsignacionRechazadaPorElServidor()
     {
+        QFETCH(QString, procedimiento);
+        QFETCH(bool, pareja);
+        QFETCH(bool, fueraLinea);
+        QFETCH(int, forma);
         Cliente c;
-        const QString id = c.Valor(ConsultaIda());
-        const QString chofer = Libre(c, id, QStringLiteral("Conductor"));
-        QVERIFY(!chofer.isEmpty());
-        auto d = Abrir(c, id, false);
+        const QString id = fueraLinea ? c.Valor(ViajeFueraDeLinea()) : c.Valor(ConsultaIda());
+        QVERIFY2(!id.isEmpty(), "the demo has no service of that kind ahead without crew");
+        const QStringList personas = pareja ? ParejaLibre(c, id) : QStringList{Libre(c, id, QStringLiteral("Conductor"))};
+        QVERIFY2(!personas.value(0).isEmpty(), "the demo has nobody free around the service");
+        auto d = fueraLinea ? AbrirFueraDeLinea(c, id) : Abrir(c, id, false);
         d->resize(1366, 740);
         QVERIFY(Usuario::Mostrar(d.get()));
-        const int fila = Fila(d->grdConductores, QStringLiteral("Legajo"), chofer);
-        QVERIFY(fila > 0);
-        const QString tomados = QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = ") + id;
+        if (pareja)
+            QVERIFY(Usuario::Pulsar(d->cmdTipoAsigPar));
+        const int fila = Fila(d->grdConductores, QStringLiteral("Legajo"), personas.first());
+        QVERIFY2(fila > 0, qPrintable(personas.first()));
+        // What the service holds: its stages' crew, or the off-line trip's.
+        const QString tripulacion =
+            fueraLinea ? QStringLiteral("SELECT coalesce(Chofer1, '') || '|' || coalesce(Chofer2, '') || '|' || "
+                                        "coalesce(Azafata, '') FROM Servicios WHERE ServicioId = ") + id
+                       : QStringLiteral("SELECT count(*) || '|' || coalesce(group_concat(Rol || Legajo), '') FROM "
+                                        "ServiciosTramosPersonal WHERE ServicioId = ") + id;
+        const QString antes = c.Valor(tripulacion);
+        const QString mensaje = QStringLiteral("El conductor tiene licencia");
         {
-            RechazoServidor r(QStringLiteral("Servicios_Personal_Asignar"), QStringLiteral("El conductor tiene licencia"));
+            RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma));
             Pruebas::LimpiarGanchos();
             QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, fila));
             QTRY_COMPARE(r.Rechazadas(), 1);
-            // After the questions the user answered, the refusal is the one message.
-            QCOMPARE(Textos().last(), QStringLiteral("El conductor tiene licencia"));
-            QCOMPARE(Textos().count(QStringLiteral("El conductor tiene licencia")), 1);
-            QCOMPARE(c.Valor(tomados), QStringLiteral("0"));
-            QCOMPARE(c.Valor(QStringLiteral("SELECT coalesce(Chofer1, '') FROM Servicios WHERE ServicioId = ") + id), QString());
+            QCOMPARE(Textos().last(), mensaje);
+            QCOMPARE(Textos().count(mensaje), 1);
+            for (const QString& t : Textos().mid(0, Textos().size() - 1))
+                QVERIFY2(t.endsWith(QLatin1Char('?')) || t.contains(QStringLiteral("confirme")), qPrintable(t));
+            QCOMPARE(c.Valor(tripulacion), antes);
             QVERIFY(!d->Exito);
             QVERIFY(d->isVisible());
-            QVERIFY(d->GrillaActiva(d->grdRecorrido));
+            QCOMPARE(d->TipoAsignacion, int(pareja ? frmChoferesAsignar2::Pareja : frmChoferesAsignar2::Conductor1));
             QCOMPARE(d->grdConductores->GetText(1, d->grdConductores->ActiveRow()).trimmed(),
                      d->grdConductores->GetText(1, fila).trimmed());
+            if (fueraLinea)
+                QCOMPARE(d->lblConductor1->text() + '|' + d->lblConductor2->text(), QStringLiteral("|"));
+            else
+                QVERIFY(d->GrillaActiva(d->grdRecorrido));
         }
-        // Taken by the server, the same double click books him.
+        // Taken by the server, the same double click books them.
         Pruebas::LimpiarGanchos();
-        QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, Fila(d->grdConductores, QStringLiteral("Legajo"), chofer)));
+        QVERIFY(Usuario::DobleClicCelda(d->grdConductores, 2, Fila(d->grdConductores, QStringLiteral("Legajo"), personas.first())));
         QTRY_VERIFY2(d->Exito, qPrintable(Textos().join(" / ")));
-        QCOMPARE(c.Valor(QStringLiteral("SELECT Chofer1 FROM Servicios WHERE ServicioId = ") + id), chofer);
+        QCOMPARE(c.Valor(QStringLiteral("SELECT coalesce(Chofer1, '') || '|' || coalesce(Chofer2, '') FROM Servicios "
+                                        "WHERE ServicioId = ") + id),
+                 personas.value(0) + '|' + personas.value(1));
+        if (fueraLinea)
+            QVERIFY(!d->lblConductor1->text().isEmpty());
+        else
+            QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosPersonal WHERE ServicioId = %1 AND Legajo IN (%2)")
+                                 .arg(id, personas.join(','))),
+                     QString::number(personas.size() * c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramos WHERE ServicioId = ") + id).toInt()));
     }
 
     // A fixed pair goes into driver 1 and driver 2 of the chosen stages; an

@@ -2,13 +2,15 @@
 // The bus-assignment dialog opened as its callers open it: created by class
 // name under a caller window, its properties set as the board sets them from
 // a service (and its pair), Design called and the dialog shown modally with a
-// script that plays the user.
+// script that plays the user on it, shown and active.
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <functional>
 #include <memory>
 
 #include "Flota.h"
+#include "Usuario.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Modal.h"
@@ -50,27 +52,35 @@ struct Asignacion {
                 .Fijar("CalidadServicioVinculado", par->Calidad);
     }
 
-    // Design, then the modal show with the user's part.
+    // Design, then the modal show with the user's part on the active dialog.
     void Abrir(const std::function<void(frmMicrosAsignar*)>& usuario)
     {
         design = d->Design();
-        Plataforma::GanchoModal::Guionar("frmMicrosAsignar", [this, usuario](QWidget*) { usuario(d); });
+        Plataforma::GanchoModal::Guionar("frmMicrosAsignar", [this, usuario](QWidget*) {
+            QVERIFY(Usuario::Mostrar(d));
+            usuario(d);
+        });
         Plataforma::MostrarModal(d);
     }
 
-    // Makes the row of that bus the active one; false when it is not a candidate.
+    // Clicks the row of that bus; false when it is not a candidate.
     bool Elegir(const QString& interno) const
     {
         const int fila = FilaDe(d->Gr_MaeMic, QStringLiteral("IntNro"), interno);
-        if (fila > 0)
-            d->Gr_MaeMic->SetActiveCell(1, fila);
-        return fila > 0;
+        int col = 1;
+        while (col < d->Gr_MaeMic->MaxCols() && (d->Gr_MaeMic->ColHidden(col) || d->Gr_MaeMic->ColWidth(col) <= 0))
+            ++col;
+        return fila > 0 && Usuario::ClicCelda(d->Gr_MaeMic, col, fila) && d->Gr_MaeMic->ActiveRow() == fila;
     }
-    // Shows the candidates of another company.
-    void Empresa(const QString& codigo) const
+    // Types another company's code over the combo and searches its candidates.
+    bool Empresa(const QString& codigo) const
     {
-        d->cmbEmpresa->setEditText(codigo);
-        d->B_Buscar->click();
+        return Usuario::EscribirSobre(d->cmbEmpresa, codigo) && Usuario::Tab() && Usuario::Pulsar(d->B_Buscar);
+    }
+    // A leg's box left as the user wants it.
+    static bool Marcar(QCheckBox* casilla, bool marcada)
+    {
+        return casilla->isChecked() == marcada || Usuario::Pulsar(casilla);
     }
     bool Abierto() const { return d->isVisible(); }
 };

@@ -55,18 +55,13 @@ void Interceptar(const QString& procedimiento)
         }
         Registradas()[procedimiento] << argumentos;
         QQueue<Forzado>& cola = Forzados()[procedimiento];
-        if (!cola.isEmpty() && !cola.head().script) {
+        if (!cola.isEmpty()) {
             const Forzado f = cola.dequeue();
-            if (!f.error.isEmpty())
-                c.Error(f.error);
             for (const QString& sentencia : Servidor::SepararSentencias(f.sql))
                 if (!sentencia.trimmed().isEmpty())
                     c.Ejecutar(sentencia);
-            c.Retornar(f.retorno.value_or(0));
             return;
         }
-        if (!cola.isEmpty())
-            cola.dequeue();
         for (const QString& sentencia : sentencias)
             if (!c.Ejecutar(sentencia))
                 return;

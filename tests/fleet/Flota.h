@@ -2,16 +2,16 @@
 // Fixtures of the bus windows' tests: the application object on a fresh demo
 // database with the demo supervisor's session, a caller window that takes the
 // results dialogs write into it, demo services and buses picked by what a
-// test needs, and procedures whose next answers a test forces.
+// test needs, and reads whose next answer a test makes up (a refusal of a
+// write is RechazoServidor's).
 //
 //   Flota::Cliente c;                        // session of SUPERV (ZOL, 1001)
-//   Flota::Forzar("Servicios_Micros_Asignar2", Flota::Error("sin conexión"));
-//   ... the next call of that procedure fails; later calls run its script.
+//   Flota::Forzar("Unidades_Asignacion_Grilla5", Flota::Filas("SELECT ..."));
+//   ... the next call of that read answers those rows; later calls run its script.
 
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <optional>
 
 #include "AplicacionEnServidor.h"
 #include "ui/ClsSeguridad.h"
@@ -43,19 +43,12 @@ public:
     }
 };
 
-// What the next call of a procedure answers instead of its script: a result
-// set (an SQL statement run as the script would), a return value, or an error.
-// Script() lets that call run the script, for a forced answer of a later call.
+// What the next call of a read answers instead of its script: the rows of
+// an SQL statement run as the script would (statements separated by ";").
 struct Forzado {
-    QString sql; // statements separated by ";"
-    std::optional<int> retorno;
-    QString error;
-    bool script = false;
+    QString sql;
 };
-inline Forzado Retorno(int valor) { return {QString(), valor, QString()}; }
-inline Forzado Error(const QString& texto) { return {QString(), std::nullopt, texto}; }
-inline Forzado Filas(const QString& sql) { return {sql, std::nullopt, QString()}; }
-inline Forzado Script() { return {QString(), std::nullopt, QString(), true}; }
+inline Forzado Filas(const QString& sql) { return {sql}; }
 void Forzar(const QString& procedimiento, const Forzado& forzado);
 void LimpiarForzados();
 // Records the arguments of every later call of a procedure (forced or not), as texts ("NULL" for none).

@@ -13,6 +13,7 @@
 #include "ModalReal.h"
 #include "app/Llamada.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "fleet/frmMicrosSeleccionar.h"
 #include "fleet/frmMicrosSeleccionarServicios.h"
@@ -68,17 +69,21 @@ int ColumnaDe(const vaSpread* g, const QString& columna)
 
 // The services of the fifth day from today searched in the services window,
 // none of them with passengers, seats in sale or locks, so that the server
-// assigns a free bus to any of them.
+// assigns a free bus to any of them; the days typed and the search pressed
+// as the user does on the shown window.
 void BuscarServicios(frmMicrosSeleccionarServicios* s, const Flota::Cliente& c)
 {
     c.servidor.EjecutarSql(QString(
         "DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosBloqueos; "
         "UPDATE Servicios SET Vendidos = 0 WHERE date(Fecha) = " + Pruebas::HoySql(5)));
-    const QString dia = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("dd/MM/yyyy"));
-    s->fpFechaDesde->SetValue(dia);
-    s->fpFechaHasta->SetValue(dia);
-    s->opActivo->setChecked(true);
-    s->cmdBuscar->click();
+    const QString dia = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("ddMMyyyy"));
+    QVERIFY(Usuario::Mostrar(s));
+    QVERIFY(Usuario::EscribirSobre(s->fpFechaDesde, dia));
+    QVERIFY(Usuario::Tab());
+    QVERIFY(Usuario::EscribirSobre(s->fpFechaHasta, dia));
+    QVERIFY(Usuario::Tab());
+    QVERIFY(Usuario::Pulsar(s->opActivo));
+    QVERIFY(Usuario::Pulsar(s->cmdBuscar));
 }
 
 } // namespace
@@ -115,9 +120,13 @@ private Q_SLOTS:
         frmMicrosSeleccionarServicios* s = Servicios();
         s->Empresa = kEmpresa;
         s->CargarDatos();
-        s->fpFechaDesde->SetValue(desde);
-        s->fpFechaHasta->SetValue(hasta);
-        s->cmdBuscar->click();
+        QVERIFY(Usuario::Mostrar(s));
+        QVERIFY(Usuario::EscribirSobre(s->fpFechaDesde, QString(desde).remove('/')));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(s->fpFechaHasta, QString(hasta).remove('/')));
+        QVERIFY(Usuario::Tab());
+        Plataforma::GanchoMensajes::Limpiar();
+        QVERIFY(Usuario::Pulsar(s->cmdBuscar));
         QCOMPARE(Flota::Cajas(), caja.isEmpty() ? QStringList() : QStringList{caja});
         QCOMPARE(Flota::Llamadas("Servicios_Asignacion_Multiple_Grilla").size(), caja.isEmpty() ? 1 : 0);
     }
@@ -182,66 +191,91 @@ private Q_SLOTS:
         QCOMPARE(llamadas.first(), esperados);
     }
 
-    // Three marked rows: the middle one's lock, or its assignment, answers
-    // otherwise. Rows 1 and 3 are assigned and released; the middle row shows
-    // its refusal in its colour, and a refused lock is never released.
+    // Three marked rows saved from the shown window: the middle one's lock
+    // is refused by the server's own checks (a seat sold meanwhile, another
+    // user's lock) or fails, or its assignment is refused or fails. Rows 1
+    // and 3 are assigned and released; the middle row shows its refusal in
+    // its colour and keeps its bus, and a refused lock is never released.
     void guardarServicioPorServicio_data()
     {
-        QTest::addColumn<QString>("procedimiento");
-        QTest::addColumn<int>("retorno"); // -1: the call fails with the driver's error
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<bool>("liberado");
-        QTest::newRow("butaca en venta") << "Servicios_Bloquear_Asignacion2" << 2
-                                         << "El servicio tiene alguna butaca en proceso de venta" << false;
-        QTest::newRow("bloqueado") << "Servicios_Bloquear_Asignacion2" << 1 << "El servicio está bloqueado por otro usuario"
-                                   << false;
-        QTest::newRow("el bloqueo falla")
-            << "Servicios_Bloquear_Asignacion2" << -1
-            << "Se produjo un error al intentar bloquear el servicio: Falla de prueba" << false;
-        QTest::newRow("la asignación falla")
-            << "Servicios_Unidades_Asignar_Multiple" << -1
-            << "Se produjo un error al intentar efectuar la asignación multiple: Falla de prueba" << true;
+        QTest::newRow("butaca en venta") << "venta" << "99" << "El servicio tiene alguna butaca en proceso de venta" << false;
+        QTest::newRow("bloqueado por otro usuario") << "otro usuario" << "99" << "El servicio está bloqueado por otro usuario" << false;
+        QTest::newRow("el bloqueo falla") << "bloqueo" << "99"
+                                          << "Se produjo un error al intentar bloquear el servicio: Falla de prueba" << false;
+        QTest::newRow("la asignación falla") << "asignación" << "99"
+                                             << "Se produjo un error al intentar efectuar la asignación multiple: Falla de prueba" << true;
+        QTest::newRow("la asignación rechazada") << "rechazo" << "7" << "La unidad está en el taller" << true;
     }
     void guardarServicioPorServicio()
     {
-        QFETCH(QString, procedimiento);
-        QFETCH(int, retorno);
+        QFETCH(QString, como);
+        QFETCH(QString, codigo);
         QFETCH(QString, mensaje);
         QFETCH(bool, liberado);
         Flota::Cliente c;
         Par par;
         const QString interno = par.ElegirUnidadLibre(c);
-        QVERIFY(!interno.isEmpty());
+        QVERIFY2(!interno.isEmpty(), "The demo has no available ZOL bus without a service");
         const QString chasis = Flota::BuscarUnidad(c, "i.Empresa = 'ZOL' AND i.Interno = " + interno).Chasis;
         QStringList servicios, salidas;
+        QString medio;   // the middle row's service, once marked
+        RechazoServidor bloqueo(QStringLiteral("Servicios_Bloquear_Asignacion2"), QStringLiteral("Falla de prueba"),
+                                RechazoServidor::Forma::Error);
+        bloqueo.Cuando([&](const QStringList& a) { return como == "bloqueo" && a.value(1).trimmed() == medio; });
+        RechazoServidor asignacion(QStringLiteral("Servicios_Unidades_Asignar_Multiple"),
+                                   como == "rechazo" ? mensaje : QStringLiteral("Falla de prueba"),
+                                   como == "rechazo" ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error, 7);
+        asignacion.Cuando([&](const QStringList& a) {
+            return (como == "asignación" || como == "rechazo") && a.value(1).trimmed() == medio;
+        });
+        RechazoServidor desbloqueo(QStringLiteral("Servicios_DesBloquear2"), QString(), RechazoServidor::Forma::Retorno, 0);
+        desbloqueo.Cuando([](const QStringList&) { return false; });
+        Servidor::Sesion otra;
         Plataforma::GanchoModal::Guionar("frmMicrosSeleccionarServicios", [&](QWidget*) {
             frmMicrosSeleccionarServicios* s = Servicios();
+            QVERIFY(Usuario::Mostrar(s));
             BuscarServicios(s, c);
             vaSpread* g = s->grdServicios;
             QVERIFY(g->MaxRows() >= 3);
             const int filas[] = {1, 2, g->MaxRows()};
+            // The rows picked with Ctrl held (the helper clicks without keys).
             for (int f : filas) {
                 g->SetFilaSeleccionada(f, true);
                 servicios << g->GetText(ColumnaDe(g, "Serv"), f).trimmed();
                 salidas << g->GetText(ColumnaDe(g, "Fecha"), f);
             }
-            s->cmdAsignar[0]->click();
+            medio = servicios[1];
+            QVERIFY(Usuario::Pulsar(s->cmdAsignar[0]));
             QCOMPARE(s->lblMensajes->text(), QString("Existen 3 servicios asignados que aún no se guardaron."));
-            Flota::Observar("Servicios_DesBloquear2");
-            Flota::Observar("Servicios_Unidades_Asignar_Multiple");
-            Flota::Forzar(procedimiento, Flota::Script());
-            Flota::Forzar(procedimiento, retorno < 0 ? Flota::Error("Falla de prueba") : Flota::Retorno(retorno));
+            const QString salidaMedio = QDateTime::fromString(salidas[1], "dd/MM/yyyy HH:mm").toString("yyyy-MM-dd HH:mm:ss");
+            const QString idMedio = c.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + medio
+                                            + "' AND Fecha = '" + salidaMedio + "'");
+            // Another user, meanwhile: a seat of it in sale, or its lock held.
+            if (como == "venta")
+                c.servidor.EjecutarSql("INSERT INTO ServiciosButacasEnVenta (ServicioId, Butaca, Desde) VALUES (" + idMedio + ", 1, "
+                                       + Pruebas::AhoraSql() + ")");
+            if (como == "otro usuario") {
+                QVERIFY(!otra.Abrir(c.servidor.Archivo()));
+                otra.Ejecutar(Llamada::ConRetorno("Servicios_Bloquear_Asignacion2").Texto("ZOL").Texto(medio)
+                                  .Texto(QDateTime::fromString(salidas[1], "dd/MM/yyyy HH:mm").toString("MM/dd/yyyy HH:mm"))
+                                  .Texto("ASI").Texto("OTRO").Sql());
+                QCOMPARE(c.Valor("SELECT Usuario FROM ServiciosBloqueos WHERE ServicioId = " + idMedio), QString("OTRO"));
+            }
             Plataforma::GanchoMensajes::Limpiar();
-            s->cmdGuardar->click();
+            QVERIFY(Usuario::Pulsar(s->cmdGuardar));
 
             const int resp = ColumnaDe(g, "CodResp"), texto = ColumnaDe(g, "Mensajes");
             QVERIFY(!g->ColHidden(texto));
             for (int i = 0; i < 3; ++i) {
                 const int f = filas[i];
                 if (i == 1) {
-                    QCOMPARE(g->GetText(resp, f), QString("99"));
+                    QCOMPARE(g->GetText(resp, f), codigo);
                     QCOMPARE(g->GetText(texto, f), mensaje);
-                    QCOMPARE(g->Efectivo(texto, f).fondo, QColor(235, 126, 151));
+                    QCOMPARE(g->Efectivo(texto, f).fondo, codigo == "99" ? QColor(235, 126, 151) : QColor(242, 174, 189));
                 } else {
                     QCOMPARE(g->GetText(resp, f), QString("0"));
                     QCOMPARE(g->Efectivo(texto, f).fondo, QColor(185, 255, 185));
@@ -254,9 +288,9 @@ private Q_SLOTS:
                 QCOMPARE(asignado == interno, i != 1);
             }
             QStringList liberados, asignados;
-            for (const QStringList& a : Flota::Llamadas("Servicios_DesBloquear2"))
+            for (const QStringList& a : desbloqueo.Argumentos())
                 liberados << a.at(1);
-            for (const QStringList& a : Flota::Llamadas("Servicios_Unidades_Asignar_Multiple")) {
+            for (const QStringList& a : asignacion.Argumentos()) {
                 asignados << a.at(1);
                 QCOMPARE(a.at(3), kEmpresa);
                 QCOMPARE(a.at(4), chasis);
@@ -264,7 +298,7 @@ private Q_SLOTS:
             }
             QCOMPARE(liberados, liberado ? servicios : QStringList({servicios[0], servicios[2]}));
             QCOMPARE(asignados, liberado ? servicios : QStringList({servicios[0], servicios[2]}));
-            QCOMPARE(c.Valor("SELECT count(*) FROM ServiciosBloqueos"), QString("0"));
+            QCOMPARE(c.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Usuario <> 'OTRO'"), QString("0"));
             QVERIFY(Flota::Cajas().endsWith(
                 "Finalizó el proceso de asignación. Los resultados para cada servicio se detalla en la grilla|"
                 "Asignación Múltiple de Unidades (Servicios)"));
@@ -272,23 +306,25 @@ private Q_SLOTS:
             QVERIFY(s->lblMensajes->text().isEmpty());
             // A mark made after the save is not lost without the question.
             QVERIFY(g->MaxRows() >= 4);
-            for (int f = 1; f <= g->MaxRows(); ++f)
-                g->SetFilaSeleccionada(f, f == 3);
-            s->cmdAsignar[0]->click();
+            QVERIFY(Usuario::ClicCelda(g, ColumnaDe(g, "Serv"), 3));
+            QVERIFY(Usuario::Pulsar(s->cmdAsignar[0]));
             const QString frase = "Existe 1 servicio asignado que aún no se guardó.";
             QCOMPARE(s->lblMensajes->text(), frase);
             Plataforma::GanchoMensajes::Limpiar();
             Plataforma::GanchoMensajes::Responder(vb::vbNo);
-            s->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(s->cmdCancelar));
             QCOMPARE(Flota::Cajas(), QStringList{frase + "\nDesea salir?|Atención"});
             QVERIFY(s->isVisible());
             // Taken off again, closing asks nothing.
-            s->cmdQuitar[0]->click();
+            QVERIFY(Usuario::Pulsar(s->cmdQuitar[0]));
             Plataforma::GanchoMensajes::Limpiar();
-            s->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(s->cmdCancelar));
             QVERIFY(Flota::Cajas().isEmpty());
         });
-        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) { par.w.cmdSiguiente->click(); });
+        Plataforma::GanchoModal::Guionar("frmMicrosSeleccionar", [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&par.w));
+            QVERIFY(Usuario::Pulsar(par.w.cmdSiguiente));
+        });
         Plataforma::MostrarModal(&par.w);
         QCOMPARE(servicios.size(), 3);
         QVERIFY(!par.w.isVisible());
@@ -303,7 +339,7 @@ private Q_SLOTS:
         Flota::Cliente c;
         Par par;
         const QString interno = par.ElegirUnidadLibre(c);
-        QVERIFY(!interno.isEmpty());
+        QVERIFY2(!interno.isEmpty(), "The demo has no available ZOL bus without a service");
         const QString dia = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("yyyy-MM-dd"));
         c.servidor.EjecutarSql("DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosBloqueos; "
                                "UPDATE Servicios SET Vendidos = 0 WHERE date(Fecha) = '" + dia + "'");
@@ -311,7 +347,7 @@ private Q_SLOTS:
         const QString inactivo = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1");
         const QString bloqueado = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1 OFFSET 1");
         const QString libre = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1 OFFSET 2");
-        QVERIFY(!libre.isEmpty());
+        QVERIFY2(!libre.isEmpty(), "The demo has fewer than three ZOL services on sale that day");
         c.servidor.EjecutarSql("UPDATE Servicios SET Estado = 'IN' WHERE ServicioId = " + inactivo);
         Servidor::Sesion otra;
         QVERIFY(!otra.Abrir(c.servidor.Archivo()));

@@ -1,12 +1,15 @@
 // Accepting a bus in the assignment dialog: the checks that refuse it, the
 // overlap list, the confirmation, and leg by leg the company, class and
 // seat-plan questions, the seat classes kept, the exception seat map, the
-// reseating and the server's answers, with what the caller is told.
+// reseating and the server's answers and refusals, with what the caller is
+// told; the user plays the shown dialog.
 #include <QCheckBox>
 #include <QLabel>
 
 #include "AsignacionDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {
@@ -76,21 +79,36 @@ struct Escenario {
     }
 };
 
-// The forced answers of a row: "Procedimiento=ret:1", "=error:texto", "=sql:SELECT ...", "=script".
-void Forzar(const QStringList& forzados)
+// The server's answers a row makes: "Procedimiento=ret:1" (a bare return
+// value), "=error:texto" (a driver error), "=codigo:2" (an answer row with that
+// Error); "Procedimiento#2=..." from its second call on, "Procedimiento@1=..."
+// on its first call alone. Data answers of a
+// read are forced with "=sql:SELECT ..." (the later calls run the script).
+std::vector<std::unique_ptr<RechazoServidor>> Responder(const QStringList& respuestas)
 {
-    for (const QString& f : forzados) {
-        const QString nombre = f.section(u'=', 0, 0);
-        const QString valor = f.section(u'=', 1);
-        if (valor.startsWith("ret:"))
-            Flota::Forzar(nombre, Flota::Retorno(valor.mid(4).toInt()));
-        else if (valor.startsWith("error:"))
-            Flota::Forzar(nombre, Flota::Error(valor.mid(6)));
-        else if (valor.startsWith("sql:"))
+    std::vector<std::unique_ptr<RechazoServidor>> rechazos;
+    for (const QString& r : respuestas) {
+        const QString clave = r.section(u'=', 0, 0);
+        const bool solo = clave.contains(u'@');
+        const QString nombre = clave.section(solo ? u'@' : u'#', 0, 0);
+        const int desde = clave.section(solo ? u'@' : u'#', 1).toInt();
+        const QString valor = r.section(u'=', 1);
+        if (valor.startsWith("sql:")) {
             Flota::Forzar(nombre, Flota::Filas(valor.mid(4)));
-        else
-            Flota::Forzar(nombre, Flota::Script());
+            continue;
+        }
+        const RechazoServidor::Forma forma = valor.startsWith("error:") ? RechazoServidor::Forma::Error
+                                             : valor.startsWith("codigo:") ? RechazoServidor::Forma::Respuesta
+                                                                            : RechazoServidor::Forma::Retorno;
+        auto rechazo = std::make_unique<RechazoServidor>(nombre, valor.startsWith("error:") ? valor.mid(6) : QString(), forma,
+                                                         valor.section(u':', 1).toInt());
+        if (desde > 1)
+            rechazo->DesdeLaLlamada(desde);
+        if (solo)
+            rechazo->Cuando([primera = true](const QStringList&) mutable { return std::exchange(primera, false); });
+        rechazos.push_back(std::move(rechazo));
     }
+    return rechazos;
 }
 
 // The texts shown, each cut to the length of the one expected in its place.
@@ -108,18 +126,6 @@ QStringList Aperturas()
     for (const auto& a : VentanaPendiente::Aperturas())
         clases << a.Clase;
     return clases;
-}
-
-// The candidate row of a bus as the server gives it, with its last service's head and suitability.
-QString FilaCandidata(const Flota::Unidad& u, const QString& distintasCabeceras)
-{
-    return QString("SELECT '%1' AS IntNro, '%2' AS ChaNro, '1' AS Tec, '1' AS Seg, printf('%03d', %3) || ' Plano' AS "
-                   "Distribucion, 44 AS Asientos, 'Semicama' AS Calidad, 0 AS KmsPactados, '%4' AS Emp, '%5' AS "
-                   "HD_CalidadCodigo, '%6' AS HD_DistintasCabeceras, '1' AS HD_Cumple, 'S' AS HD_VerificarTecnica, "
-                   "'S' AS HD_VerificarSeguro, '1' AS HD_ResaltarCabeceras")
-        .arg(u.Interno, u.Chasis)
-        .arg(u.Distribucion)
-        .arg(u.Empresa, u.Calidad, distintasCabeceras);
 }
 
 const QString kConfirma = QStringLiteral("Ud. ha seleccionado el Interno Nº: ");
@@ -148,18 +154,19 @@ class PruebaAsignarUnidad : public QObject {
         Jugada j;
         a.Abrir([&](frmMicrosAsignar* d) {
             if (e.u.Empresa != e.s.Empresa)
-                a.Empresa(e.u.Empresa);
+                QVERIFY(a.Empresa(e.u.Empresa));
             j.elegida = a.Elegir(e.u.Interno);
             if (casillas != "ambas") {
-                d->chkIda->setChecked(casillas == "ida");
-                d->chkVuelta->setChecked(casillas == "vuelta");
+                QVERIFY(Flota::Asignacion::Marcar(d->chkIda, casillas == "ida"));
+                QVERIFY(Flota::Asignacion::Marcar(d->chkVuelta, casillas == "vuelta"));
             }
-            d->B_Agregar->click();
+            QVERIFY(Usuario::Pulsar(d->B_Agregar));
             j.abiertoTrasAceptar = a.Abierto();
             if (j.abiertoTrasAceptar && cancelarSiQuedaAbierto) {
-                d->B_Cancelar->click();
+                QVERIFY(Usuario::Mostrar(d));
+                QVERIFY(Usuario::Pulsar(d->B_Cancelar));
                 if (a.Abierto())
-                    d->B_Cancelar->click();
+                    QVERIFY(Usuario::Pulsar(d->B_Cancelar));
             }
         });
         return j;
@@ -192,25 +199,24 @@ private Q_SLOTS:
             << "km 500"
             << "ambas" << QVariantMap()
             << QStringList{"frmMicrosAsignar_Design3=sql:SELECT 700 AS Kms WHERE 0; SELECT 'ZOL Zolm Bus' AS Empresa; "
-                           "SELECT 'RET001 Tráfico Retiro' AS Cabecera",
-                           "frmMicrosAsignar_Design3=script"}
+                           "SELECT 'RET001 Tráfico Retiro' AS Cabecera"}
             << "No se conoce la distancia del recorrido del servicio: no se pueden verificar los Km pactados de la "
                "unidad elegida.";
         QTest::newRow("plano de la unidad")
             << "igual"
-            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 1 AS Error"}
+            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=codigo:1"}
             << "No se pudo recuperar el plano de la Unidad";
         QTest::newRow("plano del servicio")
             << "igual"
-            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 2 AS Error"}
+            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=codigo:2"}
             << "No se pudo recuperar el plano del Servicio";
         QTest::newRow("pre-vinculado")
             << "igual"
-            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 3 AS Error"}
+            << "ambas" << QVariantMap() << QStringList{"Unidades_Asignacion_Vinculacion_Validar=codigo:3"}
             << "El Servicio está Pre-Vinculado.\nEl Plano de la Unidad seleccinada difiere del Plano del Servicio";
         QTest::newRow("otro código") << "igual"
                                      << "ambas" << QVariantMap()
-                                     << QStringList{"Unidades_Asignacion_Vinculacion_Validar=sql:SELECT 9 AS Error"}
+                                     << QStringList{"Unidades_Asignacion_Vinculacion_Validar=codigo:9"}
                                      << "";
     }
     void lasComprobacionesRechazan()
@@ -221,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QStringList, forzados);
         QFETCH(QString, mensaje);
         Escenario e(unidad);
-        Forzar(forzados);
+        const auto rechazos = Responder(forzados);
         Flota::Asignacion a(e.s, &e.p);
         for (auto it = propiedades.cbegin(); it != propiedades.cend(); ++it)
             a.ventana->Fijar(it.key().toLatin1().constData(), it.value());
@@ -275,7 +281,9 @@ private Q_SLOTS:
         QFETCH(QStringList, mensajes);
         QFETCH(QString, asignados);
         Escenario e("igual", legajo);
-        Flota::Forzar("Unidades_Asignacion_Grilla5", Flota::Filas(FilaCandidata(e.u, "1")));
+        // Based at Córdoba, away from where the service leaves.
+        e.c.Sql("UPDATE Internos SET CabeceraId = (SELECT Id FROM Agencias_CabecerasTrafico WHERE Agencia = 'COR001') "
+                "WHERE Empresa = 'ZOL' AND Chasis = '" + e.u.Chasis + "'");
         Flota::Asignacion a(e.s);
         Plataforma::GanchoMensajes::Responder(respuesta);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -429,18 +437,18 @@ private Q_SLOTS:
             << "ida" << QStringList{"Servicios_Micros_Asignar2=error:Sin conexión"} << QStringList()
             << QStringList{"Sin conexión"} << QStringList() << "" << true << QVariant(false);
         QTest::newRow("demasiado tiempo en la ida de la pareja: la vuelta sigue")
-            << "ambas" << QStringList{"Servicios_Micros_Asignar2=ret:1"} << QStringList() << QStringList{kDemasiado}
+            << "ambas" << QStringList{"Servicios_Micros_Asignar2@1=ret:1"} << QStringList() << QStringList{kDemasiado}
             << QStringList() << "vuelta" << false << QVariant(true);
         QTest::newRow("demasiado tiempo en la vuelta")
-            << "ambas" << QStringList{"Servicios_Micros_Asignar2=script", "Servicios_Micros_Asignar2=ret:1"}
+            << "ambas" << QStringList{"Servicios_Micros_Asignar2#2=ret:1"}
             << QStringList() << QStringList{kDemasiadoVuelta} << QStringList() << "ida" << false << QVariant(true);
         // The outbound leg stays assigned: the caller must search again when the dialog closes.
         QTest::newRow("la vuelta falla tras asignar la ida")
             << "ambas"
-            << QStringList{"Servicios_Micros_Asignar_VrfB=script", "Servicios_Micros_Asignar_VrfB=error:Sin conexión"}
+            << QStringList{"Servicios_Micros_Asignar_VrfB#2=error:Sin conexión"}
             << QStringList() << QStringList{"Sin conexión"} << QStringList() << "ida" << true << QVariant(true);
         QTest::newRow("la vuelta no se reubica tras asignar la ida")
-            << "ambas" << QStringList{"Servicios_Micros_Asignar_VrfB=script", "Servicios_Micros_Asignar_VrfB=ret:1"}
+            << "ambas" << QStringList{"Servicios_Micros_Asignar_VrfB#2=ret:1"}
             << QStringList() << QStringList() << QStringList{"frmServiciosAsignarMenor2"} << "ida" << true
             << QVariant(true);
     }
@@ -455,7 +463,7 @@ private Q_SLOTS:
         QFETCH(bool, abierto);
         QFETCH(QVariant, exitoDelLlamador);
         Escenario e("igual");
-        Forzar(forzados);
+        const auto rechazos = Responder(forzados);
         for (const QString& clase : exito)
             VentanaPendiente::Responder(clase, {{"Exito", true}});
         Flota::Asignacion a(e.s, &e.p);
@@ -475,7 +483,7 @@ private Q_SLOTS:
     void elTraspasoRecibeElTramoYLaUnidad()
     {
         Escenario e("otro plano");
-        Flota::Forzar("Servicios_Micros_Asignar_VrfB", Flota::Retorno(1));
+        RechazoServidor reubicar(QStringLiteral("Servicios_Micros_Asignar_VrfB"), QString(), RechazoServidor::Forma::Retorno, 1);
         Flota::Asignacion a(e.s, &e.p);
         for (int r : {vb::vbYes, vb::vbYes})
             Plataforma::GanchoMensajes::Responder(r);
@@ -539,15 +547,15 @@ private Q_SLOTS:
         bool candidatasOcultas = false, filtrosApagados = false, trasCancelar = false;
         a.Abrir([&](frmMicrosAsignar* d) {
             QVERIFY(a.Elegir(e.u.Interno));
-            d->B_Agregar->click();
+            QVERIFY(Usuario::Pulsar(d->B_Agregar));
             filas = d->grdSolapados->MaxRows();
             mensaje = d->lblMensaje->text();
             candidatasOcultas = d->MostrandoSuperposicion() && !d->Gr_MaeMic->isVisible();
             filtrosApagados = !d->cmbEmpresa->isEnabled() && !d->B_Buscar->isEnabled();
-            d->B_Cancelar->click();
+            QVERIFY(Usuario::Pulsar(d->B_Cancelar));
             trasCancelar = !d->MostrandoSuperposicion() && d->Gr_MaeMic->isVisible() && a.Abierto();
-            d->B_Agregar->click();
-            d->B_Agregar->click(); // "&Aceptar" on the list: no confirmation is asked
+            QVERIFY(Usuario::Pulsar(d->B_Agregar));
+            QVERIFY(Usuario::Pulsar(d->B_Agregar)); // "&Aceptar" on the list: no confirmation is asked
         });
         QCOMPARE(filas, otros);
         QCOMPARE(mensaje, texto);
@@ -610,7 +618,7 @@ private Q_SLOTS:
         const Flota::Servicio fl = Flota::BuscarServicio(
             e.c, "s.Empresa = 'ZOL' AND s.Estado = 'FL' AND s.Fecha > " + Pruebas::AhoraSql(5));
         QVERIFY(fl.Id > 0);
-        Forzar(forzados);
+        const auto rechazos = Responder(forzados);
         Flota::Asignacion a(fl, nullptr, frmMicrosAsignar::GrillaServicios);
         a.ventana->Fijar("ServicioFueraDeLinea", true);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);

@@ -1,6 +1,7 @@
 // The bus register: its filters and the bus number that overrides them, the
 // alarm colour, the popup and the rights, and the state, head, line and
 // seat-map commands on the active row.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,8 @@
 
 #include "Flota.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "fleet/FrmMicros.h"
 #include "fleet/frmAsignarCabecera.h"
 #include "fleet/frmAsignarLinea.h"
@@ -150,17 +153,42 @@ private Q_SLOTS:
         QCOMPARE(cian, conAlarma.size());
     }
 
+    // An insurance that expires on the day given (from today) with no alarm
+    // raised: "Alarmas" raises it when it expires before the 30th day, and
+    // then opens the list; a failed generation is its one message, raises
+    // nothing, and the list of what there was opens still.
+    void lasAlarmasSeGeneranAntesDeAbrirSuVentana_data()
+    {
+        QTest::addColumn<int>("dias");
+        QTest::addColumn<bool>("falla");
+        QTest::addColumn<bool>("alarma");
+        QTest::newRow("vencido") << -1 << false << true;
+        QTest::newRow("en una semana") << 7 << false << true;
+        QTest::newRow("en 29 días") << 29 << false << true;
+        QTest::newRow("en 30 días") << 30 << false << false;
+        QTest::newRow("la generación falla") << 7 << true << false;
+    }
     void lasAlarmasSeGeneranAntesDeAbrirSuVentana()
     {
+        QFETCH(int, dias);
+        QFETCH(bool, falla);
+        QFETCH(bool, alarma);
         Flota::Cliente c;
-        // A paper that expires in a week, with no alarm raised yet.
         c.Sql("DELETE FROM UnidadesAlarmas WHERE Chasis = (SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND "
               "Interno = 1003);"
-              "UPDATE Internos SET VtoSeguro = datetime(" + Pruebas::HoySql() + ", '+7 days') WHERE Empresa = 'ZOL' AND Interno = "
-              "1003");
+              "UPDATE Internos SET VtoSeguro = datetime(" + Pruebas::HoySql() + ", '" + QString::number(dias) + " days') "
+              "WHERE Empresa = 'ZOL' AND Interno = 1003");
         Registro r;
+        QVERIFY(Usuario::Mostrar(&r.w));
         QVERIFY(r.Celda("Alarma", "1003") == "0");
-        r.w.cmdAlarmas->click();
+        std::unique_ptr<RechazoServidor> rechazo;
+        if (falla)
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Unidades_Alarmas_Generar2"), QStringLiteral("Se perdió la conexión"),
+                                                        RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        VentanaPendiente::Limpiar();
+        QVERIFY(Usuario::Pulsar(r.w.cmdAlarmas));
+        QCOMPARE(Pruebas::TextosMostrados(), falla ? QStringList{"Se perdió la conexión"} : QStringList{});
         QCOMPARE(VentanaPendiente::Aperturas().size(), 1);
         const VentanaPendiente::Apertura& alarmas = VentanaPendiente::Aperturas().first();
         QCOMPARE(alarmas.Clase, QString("frmAlarmas"));
@@ -173,11 +201,12 @@ private Q_SLOTS:
                                                                 : valor.toString());
         QCOMPARE(propiedades,
                  QStringList({"ClaseAplicacion=1", "Empresa=ZOL Zolm Bus", "TipoAlarma=2", "Usuario=SUPERV"}));
-        QCOMPARE(c.Valor("SELECT count(*) FROM UnidadesAlarmas WHERE Tipo = 'SE' AND Solucionado = 0 AND Chasis = "
+        QCOMPARE(c.Valor("SELECT count(*) FROM UnidadesAlarmas WHERE Tipo = 'SE' AND Solucionado = 0 AND Usuario = 'SUPERV' AND Chasis = "
                          "(SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1003)"),
-                 QString("1"));
-        r.w.B_Buscar->click();
-        QCOMPARE(r.Celda("Alarma", "1003"), QString("1"));
+                 QString(alarma ? "1" : "0"));
+        QVERIFY(Usuario::Mostrar(&r.w));
+        QVERIFY(Usuario::Pulsar(r.w.B_Buscar));
+        QCOMPARE(r.Celda("Alarma", "1003"), QString(alarma ? "1" : "0"));
     }
 
     void unaBusquedaSinFilasDejaElMenuApagado()
@@ -267,7 +296,8 @@ private Q_SLOTS:
         QFETCH(bool, busca);
         Flota::Cliente c;
         Registro r;
-        r.Elegir("1011");
+        QVERIFY(Usuario::Mostrar(&r.w));
+        QVERIFY(Usuario::ClicCelda(r.w.Gr_MaeMic, 1, Flota::FilaDe(r.w.Gr_MaeMic, QStringLiteral("Int"), QStringLiteral("1011"))));
         r.w.Exito = true; // as a save of an earlier opening left it
         // Another user's change shows only when the register searches again.
         c.Sql("UPDATE Internos SET Patente = 'ZZ999ZZ' WHERE Empresa = 'ZOL' AND Interno = 1002");
@@ -275,26 +305,25 @@ private Q_SLOTS:
         bool abiertoTrasNo = false;
         Plataforma::GanchoModal::Guionar("frmMicrosEstados", [&](QWidget* v) {
             auto* d = static_cast<frmMicrosEstados*>(v);
+            QVERIFY(Usuario::Mostrar(d));
             recibido << d->Empresa << d->NumeroChasis << d->EstadoActual << d->NroInterno << d->Observaciones
                      << d->lblContador->text() << d->LblEstAct->text() << d->lblNroInterno->text() << d->windowTitle();
-            const int taller = Flota::FilaDe(d->Gr_EstMic, "Estado", "LA");
-            d->Gr_EstMic->SetActiveCell(1, taller);
-            Q_EMIT d->Gr_EstMic->Click(1, taller);
+            QVERIFY(Usuario::ClicCelda(d->Gr_EstMic, 1, Flota::FilaDe(d->Gr_EstMic, "Estado", "LA")));
             if (cierre == "aceptar") {
-                d->cmdAceptar->click();
+                QVERIFY(Usuario::Pulsar(d->cmdAceptar));
             } else if (cierre == "cancelar-si") {
                 Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                d->cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(d->cmdCancelar));
             } else if (cierre == "cancelar-no") {
                 Plataforma::GanchoMensajes::Responder(vb::vbNo);
-                d->cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(d->cmdCancelar));
                 abiertoTrasNo = d->isVisible();
-                d->close();
+                QVERIFY(Usuario::CajaDeCierre(d));
             } else {
-                d->close();
+                QVERIFY(Usuario::CajaDeCierre(d));
             }
         });
-        r.w.B_EstMic->click();
+        QVERIFY(Usuario::Pulsar(r.w.B_EstMic));
         const QString observacion = "Reparación del aire acondicionado";
         QCOMPARE(recibido, QStringList({"ZOL", "9BZM0039687", "TA", "1011", observacion,
                                         QString::number(255 - observacion.size()), "TA", "1011",
@@ -347,39 +376,102 @@ private Q_SLOTS:
         QCOMPARE(nuevo, QString("RE"));
     }
 
-    // A write the server refuses, or that fails, keeps the dialog open and
-    // says why; the register is not told it saved.
-    void unEstadoQueNoSeGrabaDejaElDialogoAbierto_data()
+    // A change of the bus's state, head or line, chosen and typed in its
+    // shown dialog, that the server refuses (its own check, with another
+    // user's change made meanwhile, or a failure): the refusal is the one
+    // message, the bus keeps what it had, the register is not told it saved,
+    // and the dialog stays open with the user's choice, so "Aceptar" again
+    // saves it once the server takes it.
+    void unCambioRechazadoDejaElDialogoAbierto_data()
     {
-        QTest::addColumn<QString>("falla");
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("como");   // "otro usuario", "error", "respuesta"
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("unidad que ya no existe") << "borrada"
-                                                 << "La unidad no existe";
-        QTest::newRow("error del servidor") << "error"
-                                            << "Sin conexión con el servidor";
+        QTest::newRow("estado, la unidad borrada") << "frmMicrosEstados" << "otro usuario" << "La unidad no existe";
+        QTest::newRow("estado, ya no se elige") << "frmMicrosEstados" << "estado" << "El estado LA no es un estado de unidad";
+        QTest::newRow("estado, error") << "frmMicrosEstados" << "error" << "Sin conexión con el servidor";
+        QTest::newRow("estado, respuesta") << "frmMicrosEstados" << "respuesta" << "La unidad está en uso";
+        QTest::newRow("cabecera, ya no está activa") << "frmAsignarCabecera" << "otro usuario"
+                                                     << "La cabecera no es una cabecera de tráfico de la empresa de la unidad";
+        QTest::newRow("cabecera, error") << "frmAsignarCabecera" << "error" << "Sin conexión con el servidor";
+        QTest::newRow("cabecera, respuesta") << "frmAsignarCabecera" << "respuesta" << "La unidad está en uso";
+        QTest::newRow("línea, error") << "frmAsignarLinea" << "error" << "Sin conexión con el servidor";
+        QTest::newRow("línea, respuesta") << "frmAsignarLinea" << "respuesta" << "La unidad está en uso";
     }
-    void unEstadoQueNoSeGrabaDejaElDialogoAbierto()
+    void unCambioRechazadoDejaElDialogoAbierto()
     {
-        QFETCH(QString, falla);
+        QFETCH(QString, dialogo);
+        QFETCH(QString, como);
         QFETCH(QString, mensaje);
         Flota::Cliente c;
         Registro r;
-        r.Elegir("1011");
-        if (falla == "borrada")
-            c.Sql("DELETE FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011");
+        QVERIFY(Usuario::Mostrar(&r.w));
+        const int fila = Flota::FilaDe(r.w.Gr_MaeMic, QStringLiteral("Int"), QStringLiteral("1011"));
+        QVERIFY(fila > 0);
+        QVERIFY(Usuario::ClicCelda(r.w.Gr_MaeMic, 1, fila));
+        const QString unidad = "SELECT Estado || '|' || EstadoObservacion || '|' || CabeceraId || '|' || Linea FROM Internos "
+                               "WHERE Empresa = 'ZOL' AND Interno = 1011";
+        const QString antes = c.Valor(unidad);
+        const bool estado = dialogo == "frmMicrosEstados";
+        const QString procedimiento = estado ? "Micros_Estados_Cambiar2"
+                                      : dialogo == "frmAsignarCabecera" ? "Micros_Cabeceras_Cambiar" : "Micros_Lineas_Cambiar";
+        const QString elegido = estado ? "LA" : dialogo == "frmAsignarCabecera" ? "ROS001" : "L010";
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (como == "otro usuario" || como == "estado")
+            otro = std::make_unique<AntesDeLlamada>(procedimiento, [&] {
+                c.servidor.EjecutarSql(como == "estado" ? "UPDATE MicrosEstados SET Seleccionable = 0 WHERE Estado = 'LA'"
+                                       : estado ? "DELETE FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011"
+                                                : "UPDATE Agencias_CabecerasTrafico SET Activa = 'N' WHERE Agencia = 'ROS001'");
+            });
         else
-            Flota::Forzar("Micros_Estados_Cambiar2", Flota::Error(mensaje));
-        bool abierto = false;
-        Plataforma::GanchoModal::Guionar("frmMicrosEstados", [&](QWidget* v) {
-            auto* d = static_cast<frmMicrosEstados*>(v);
-            d->cmdAceptar->click();
-            abierto = d->isVisible();
-            d->close();
+            rechazo = std::make_unique<RechazoServidor>(procedimiento, mensaje,
+                                                        como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 7);
+        bool abierto = false, guardado = false;
+        QString queda, observacion, despues;
+        QStringList textos;
+        Plataforma::GanchoModal::Guionar(dialogo, [&](QWidget* v) {
+            QVERIFY(Usuario::Mostrar(v));
+            QAbstractButton* aceptar = v->findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+            if (estado) {
+                auto* d = static_cast<frmMicrosEstados*>(v);
+                QVERIFY(Usuario::ClicCelda(d->Gr_EstMic, 1, Flota::FilaDe(d->Gr_EstMic, "Estado", elegido)));
+                QVERIFY(Usuario::EscribirSobre(d->txtObservaciones, QStringLiteral("Lavado completo")));
+            } else {
+                auto* d = static_cast<DialogoDatoMicro*>(v);
+                QVERIFY(Usuario::EscribirSobre(d->cboLista, elegido));
+            }
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(aceptar));
+            textos = Pruebas::TextosMostrados();
+            abierto = v->isVisible();
+            despues = c.Valor(unidad);
+            queda = estado ? static_cast<frmMicrosEstados*>(v)->LblEstNue->text() : static_cast<DialogoDatoMicro*>(v)->cboLista->currentText();
+            if (estado)
+                observacion = static_cast<frmMicrosEstados*>(v)->txtObservaciones->toPlainText();
+            rechazo.reset();
+            if (otro)
+                return v->close(), void();
+            QVERIFY(Usuario::Pulsar(aceptar));
+            guardado = !v->isVisible();
         });
-        r.w.B_EstMic->click();
+        QVERIFY(Usuario::Pulsar(estado ? r.w.B_EstMic : dialogo == "frmAsignarCabecera" ? r.w.cmdAsignarCabecera : r.w.cmdAsignarLinea));
+        QCOMPARE(textos, QStringList{mensaje});
         QVERIFY(abierto);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
-        QVERIFY(!r.w.Exito);
+        QCOMPARE(despues, como == "otro usuario" && estado ? QString() : antes);
+        QVERIFY(queda.startsWith(elegido));
+        if (estado)
+            QCOMPARE(observacion, QStringLiteral("Lavado completo"));
+        if (otro) {
+            QVERIFY(!r.w.Exito);
+            return;
+        }
+        QVERIFY(guardado);
+        QCOMPARE(c.Valor(estado ? "SELECT Estado || '|' || EstadoObservacion FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011"
+                                : dialogo == "frmAsignarCabecera" ? "SELECT CabeceraId FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011"
+                                                                  : "SELECT Linea FROM Internos WHERE Empresa = 'ZOL' AND Interno = 1011"),
+                 estado ? "Lavadero|Lavado completo" : dialogo == "frmAsignarCabecera" ? "4" : "L010");
+        QCOMPARE(r.w.Exito, estado);
     }
 
     void cabeceraYLineaSeAsignanPorSuCodigo_data()
@@ -417,19 +509,21 @@ private Q_SLOTS:
         QFETCH(QString, exito);
         Flota::Cliente c;
         Registro r;
-        r.Elegir("1011");
+        QVERIFY(Usuario::Mostrar(&r.w));
+        QVERIFY(Usuario::ClicCelda(r.w.Gr_MaeMic, 1, Flota::FilaDe(r.w.Gr_MaeMic, QStringLiteral("Int"), QStringLiteral("1011"))));
         const QString antes = r.Celda("Cabecera", "1011");
         QString tituloVisto, actualVisto;
         int items = 0;
         Plataforma::GanchoModal::Guionar(dialogo, [&](QWidget* v) {
             auto* d = static_cast<DialogoDatoMicro*>(v);
+            QVERIFY(Usuario::Mostrar(d));
             tituloVisto = d->windowTitle();
             actualVisto = d->lblActual->text();
             items = d->cboLista->count();
-            d->cboLista->setEditText(elegido);
-            d->cmdAceptar->click();
+            QVERIFY(Usuario::EscribirSobre(d->cboLista, elegido));
+            QVERIFY(Usuario::Pulsar(d->cmdAceptar));
         });
-        (dialogo == "frmAsignarCabecera" ? r.w.cmdAsignarCabecera : r.w.cmdAsignarLinea)->click();
+        QVERIFY(Usuario::Pulsar(dialogo == "frmAsignarCabecera" ? r.w.cmdAsignarCabecera : r.w.cmdAsignarLinea));
         QCOMPARE(tituloVisto, titulo);
         QCOMPARE(actualVisto, actual);
         QVERIFY(items > 3);
@@ -506,26 +600,6 @@ private Q_SLOTS:
             QTest::keyClick(destino, Qt::Key_Return);
             QCOMPARE(d.cboLista->currentText(), QString("L020 Buenos Aires - Mendoza"));
         }
-    }
-
-    void unaLineaQueNoSeGrabaDejaElDialogoAbierto()
-    {
-        Flota::Cliente c;
-        Flota::Forzar("Micros_Lineas_Cambiar", Flota::Filas("SELECT 7 AS Error, 'La unidad está en uso' AS Mensaje"));
-        frmAsignarLinea d;
-        d.Empresa = "ZOL Zolm Bus";
-        d.Chasis = "9BZM0039687";
-        bool abierto = false;
-        Plataforma::GanchoModal::Guionar("frmAsignarLinea", [&](QWidget* v) {
-            auto* w = static_cast<frmAsignarLinea*>(v);
-            w->cboLista->setEditText("L010");
-            w->cmdAceptar->click();
-            abierto = w->isVisible();
-            w->close();
-        });
-        Plataforma::MostrarModal(&d);
-        QVERIFY(abierto);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"La unidad está en uso"});
     }
 
     // The seat-map code is the first three characters of the fifth column,

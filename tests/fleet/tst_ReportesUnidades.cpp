@@ -10,6 +10,8 @@
 
 #include "Flota.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "fleet/Unidades.h"
 #include "fleet/frmUbicacionUnidadeslReporte.h"
 #include "fleet/frmUnidadesServVentaEstadosReporte.h"
@@ -70,19 +72,20 @@ private Q_SLOTS:
     {
         QFETCH(bool, falla);
         Flota::Cliente c;
-        Flota::Observar("Unidades_TacografoVto_Asi2");
-        if (falla) {
-            Flota::Forzar("Unidades_TacografoVto_Asi2", Flota::Script());
-            Flota::Forzar("Unidades_TacografoVto_Asi2", Flota::Error("Falla de prueba"));
-        }
+        // The second row of the batch refused: the whole batch is undone.
+        RechazoServidor rechazo(QStringLiteral("Unidades_TacografoVto_Asi2"), QStringLiteral("Falla de prueba"),
+                                RechazoServidor::Forma::Error);
+        rechazo.DesdeLaLlamada(falla ? 2 : 3);
         frmUnidadesTacografoVto d;
         d.Empresa = QStringLiteral("ZOL Zolm Bus");
         QStringList chasis, legajos, antes;
         bool abierto = false;
         Plataforma::GanchoModal::Guionar("frmUnidadesTacografoVto", [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&d));
             QCOMPARE(d.windowTitle(), QString("Vencimiento Tarjetas Tacógrafo - ZOL Zolm Bus"));
-            d.fpFechaHasta->SetValue(Dia(400));
-            d.cmdBuscar->click();
+            QVERIFY(Usuario::EscribirSobre(d.fpFechaHasta, Dia(400).remove('/')));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(d.cmdBuscar));
             vaSpread* g = d.grdUnidades;
             QVERIFY(g->MaxRows() >= 2);
             QCOMPARE(d.lblItems->text(), QString("%1 Items").arg(g->MaxRows()));
@@ -92,13 +95,20 @@ private Q_SLOTS:
                 const char *fecha, *hora;
             } sellos[] = {{1, 0, "15/08/2027", "10:30"}, {2, 1, "20/09/2027", "08:05"}};
             for (const auto& s : sellos) {
-                for (int f = 1; f <= g->MaxRows(); ++f)
-                    g->SetFilaSeleccionada(f, f == s.fila);
-                d.cmbPersonal->setCurrentIndex(s.personal);
+                QVERIFY(Usuario::ClicCelda(g, 1, s.fila));
+                QCOMPARE(g->FilaSeleccionada(s.fila), true);
+                QVERIFY(Usuario::Elegir(d.cmbPersonal, d.cmbPersonal->itemText(s.personal)));
+                QVERIFY(Usuario::Tab());
                 legajos << d.cmbPersonal->currentText().left(7);
-                d.fpVencimientoFecha->SetValue(s.fecha);
-                d.fpVencimientoHora->SetValue(s.hora);
-                d.cmdAplicar->click();
+                QVERIFY(Usuario::EscribirSobre(d.fpVencimientoFecha, QString(s.fecha).remove('/')));
+                QVERIFY(Usuario::Tab());
+                QVERIFY(Usuario::EscribirSobre(d.fpVencimientoHora, QString(s.hora).remove(':')));
+                QVERIFY(Usuario::Tab());
+                // Leaving the company as it was keeps the person chosen: nothing is asked.
+                Pruebas::LimpiarGanchos();
+                QVERIFY(Usuario::Pulsar(d.cmdAplicar));
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+                QCOMPARE(Celda(g, "Legajo", s.fila), legajos.last());
                 QCOMPARE(Celda(g, "Vencimiento", s.fila), QString("%1 %2").arg(s.fecha, s.hora));
                 QCOMPARE(Celda(g, "Cambio", s.fila), QString("1"));
                 QCOMPARE(Celda(g, "Emp Legajo", s.fila), QString("ZOL"));
@@ -106,18 +116,21 @@ private Q_SLOTS:
                 antes << c.Valor("SELECT VtoTacografo FROM Internos WHERE Chasis = '" + chasis.last() + "'");
             }
             QVERIFY(d.HayCambios());
-            d.cmdAceptar->click();
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(d.cmdAceptar));
             abierto = d.isVisible();
             if (abierto) {
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Falla de prueba"});
                 QCOMPARE(Celda(g, "Cambio", 1), QString("1"));
+                QCOMPARE(Celda(g, "Vencimiento", 2), QString("20/09/2027 08:05"));
                 Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                d.cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(d.cmdCancelar));
             }
         });
         Plataforma::MostrarModal(&d);
         QCOMPARE(abierto, falla);
         QVERIFY(!d.isVisible());
-        const QList<QStringList> llamadas = Flota::Llamadas("Unidades_TacografoVto_Asi2");
+        const QList<QStringList> llamadas = rechazo.Argumentos();
         QCOMPARE(llamadas.size(), 2);
         QCOMPARE(llamadas[0], QStringList({"ZOL Zolm Bus", chasis[0], "08/15/2027 10:30", "SUPERV", "ZOL", legajos[0]}));
         QCOMPARE(llamadas[1], QStringList({"ZOL Zolm Bus", chasis[1], "09/20/2027 08:05", "SUPERV", "ZOL", legajos[1]}));
@@ -127,7 +140,6 @@ private Q_SLOTS:
         if (falla) {
             QCOMPARE(vto0, antes[0]);
             QCOMPARE(vto1, antes[1]);
-            QVERIFY(Flota::Cajas().contains("Falla de prueba|" + Plataforma::TituloAplicacion()));
         } else {
             QCOMPARE(vto0, QString("2027-08-15 10:30:00"));
             QCOMPARE(vto1, QString("2027-09-20 08:05:00"));

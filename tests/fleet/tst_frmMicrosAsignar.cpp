@@ -8,6 +8,8 @@
 #include "../planning/Capturas.h"
 #include "AsignacionDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 
 namespace {
 
@@ -431,9 +433,9 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         Flota::Cliente c;
         c.app.EntornoDesarrollo = true;
-        Flota::Forzar("Servicios_Micros_Asignar_Chk", Flota::Retorno(control));
+        RechazoServidor chequeo(QStringLiteral("Servicios_Micros_Asignar_Chk"), QString(), RechazoServidor::Forma::Retorno, control);
         Flota::Asignacion a(Flota::BuscarServicio(c, ServicioDePrueba()));
-        a.Abrir([](frmMicrosAsignar* d) { d->B_Cancelar->click(); });
+        a.Abrir([](frmMicrosAsignar* d) { QVERIFY(Usuario::Pulsar(d->B_Cancelar)); });
         QCOMPARE(Flota::Cajas(),
                  mensaje.isEmpty() ? QStringList() : QStringList{mensaje + "|Error Interno Desarrollo"});
     }

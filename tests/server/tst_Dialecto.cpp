@@ -312,6 +312,51 @@ private Q_SLOTS:
     }
     void importes() { ComparaExpresion(); }
 
+    // An amount a procedure is sent is kept as MONEY keeps it, to the
+    // ten-thousandth; a text that is no amount, or one with more digits than
+    // the server keeps exactly, fails the call as production fails its
+    // conversion, and nothing is written.
+    void importeEnviado_data()
+    {
+        QTest::addColumn<QString>("argumento");
+        QTest::addColumn<QString>("guardado");  // empty: the call fails
+        QTest::newRow("cinco decimales") << "1234.56785" << "1234.5679";
+        QTest::newRow("negativo menor que un diezmilesimo") << "-0.00005" << "-0.0001";
+        QTest::newRow("vacio") << "" << "0.0000";
+        QTest::newRow("con blancos") << " 12 " << "12.0000";
+        QTest::newRow("el mayor del campo") << "9999999999999.99" << "9999999999999.9900";
+        QTest::newRow("no es un numero") << "12abc" << "";
+        QTest::newRow("coma decimal") << "12,50" << "";
+        QTest::newRow("mas cifras de las que se guardan") << "99999999999999.99" << "";
+    }
+    void importeEnviado()
+    {
+        QFETCH(QString, argumento);
+        QFETCH(QString, guardado);
+        const QString clave = m_servidor->ConsultarSql(
+            "SELECT Empresa || '|' || Codigo || '|' || Descripcion FROM Reintegros_Plantillas WHERE length(Codigo) = 3"
+            " ORDER BY Empresa, Codigo LIMIT 1");
+        QVERIFY2(!clave.isEmpty(), "La demo no tiene una plantilla de reintegros de código de tres letras");
+        const QStringList p = clave.split(u'|');
+        const QString monto = QStringLiteral("SELECT printf('%.4f', MontoFijo) FROM Reintegros_Plantillas WHERE Empresa = '%1'"
+                                             " AND Codigo = '%2'").arg(p[0], p[1]);
+        const QString antes = m_servidor->ConsultarSql(monto);
+        ClientePrueba cliente(m_servidor->Odbc());
+        const short rc = cliente.Ejecutar(QStringLiteral("{Call Personal_Reintegros_Plant_ABM ('M', '%1', '%2', '%3', '', '0', '0', '0',"
+                                                         " '0', '0', '%4', 'SUPERV')}")
+                                              .arg(p[0], p[1], Comillas(p[2]), argumento));
+        if (guardado.isEmpty()) {
+            QCOMPARE(rc, Db::SQL_ERROR);
+            QVERIFY2(cliente.Diagnosticos().join(u' ').contains(u"8114 Error al convertir el tipo de datos varchar a money."),
+                     qPrintable(cliente.Diagnosticos().join(u' ')));
+            QCOMPARE(m_servidor->ConsultarSql(monto), antes);
+            return;
+        }
+        QVERIFY2(Db::Exito(rc), qPrintable(cliente.Diagnosticos().join(u' ')));
+        QCOMPARE(cliente.Filas().value(0).value(0), QStringLiteral("0"));
+        QCOMPARE(m_servidor->ConsultarSql(monto), guardado);
+    }
+
     // An amount's text is read only as far as it was written: digits the
     // stack held after it are no part of its exponent.
     void importeConLaPilaLlenaDeCifras_data()
@@ -331,6 +376,50 @@ private Q_SLOTS:
         QCOMPARE(Servidor::DecimalRedondeado(valor, 4), esperado);
     }
 
+    // What SQLite answers as production does and the scripts rely on: a
+    // substring past the end, blank and padded numbers, time across midnight
+    // and month ends, the largest and smallest text, aggregates of no rows.
+    void otrasDiferencias_data()
+    {
+        QTest::addColumn<QString>("expresion");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("substr hasta pasado el final") << "substr('Retiro', 4, 10)" << "iro";
+        QTest::newRow("substr desde pasado el final") << "'[' || substr('Retiro', 8, 2) || ']'" << "[]";
+        QTest::newRow("substr de largo cero") << "'[' || substr('Retiro', 1, 0) || ']'" << "[]";
+        QTest::newRow("substr sin largo") << "substr('Retiro - Córdoba', 10)" << "Córdoba";
+        QTest::newRow("vacio a entero") << "CAST('' AS INT)" << "0";
+        QTest::newRow("entero con blancos") << "CAST(' 12 ' AS INT) + 1" << "13";
+        QTest::newRow("blancos vacios a entero") << "coalesce(CAST(nullif(trim('  '), '') AS INT), -1)" << "-1";
+        QTest::newRow("columna contra entero con blancos")
+            << "(SELECT count(*) FROM Internos WHERE Interno = ' ' || Interno || ' ') = (SELECT count(*) FROM Internos)"
+            << "1";
+        QTest::newRow("minutos pasada la medianoche") << "datetime('2024-03-31 23:30:00', '+90 minutes')" << "2024-04-01 01:00:00";
+        QTest::newRow("minutos antes de la medianoche") << "datetime('2024-04-01 00:20:00', '-30 minutes')" << "2024-03-31 23:50:00";
+        QTest::newRow("dia bisiesto") << "date('2024-02-28', '+1 day')" << "2024-02-29";
+        QTest::newRow("fin de año") << "date('2024-12-31 22:00:00', '+1 day')" << "2025-01-01";
+        QTest::newRow("dia anterior al primero") << "date('2024-03-01', '-1 day')" << "2024-02-29";
+        QTest::newRow("ultimo dia del mes") << "date('2024-02-01', '+1 month', '-1 day')" << "2024-02-29";
+        QTest::newRow("dias entre fechas pasada la medianoche")
+            << "julianday(date('2024-03-02 00:10:00')) - julianday(date('2024-03-01 23:50:00'))" << "1";
+        QTest::newRow("horas entre fechas pasada la medianoche")
+            << "round((julianday('2024-03-02 00:10:00') - julianday('2024-03-01 23:50:00')) * 24 * 60)" << "20";
+        QTest::newRow("maximo de texto con colacion")
+            << "(SELECT max(x COLLATE ES_CI_AS) FROM (SELECT 'Ñandú' AS x UNION ALL SELECT 'Oviedo' UNION ALL SELECT 'nuñez'))"
+            << "Oviedo";
+        QTest::newRow("minimo de texto con colacion")
+            << "(SELECT min(x COLLATE ES_CI_AS) FROM (SELECT 'díaz' AS x UNION ALL SELECT 'Domínguez' UNION ALL SELECT 'Diaz'))"
+            << "Diaz";
+        QTest::newRow("suma de ninguna fila") << "coalesce((SELECT sum(x) FROM (SELECT 1 AS x) WHERE 0), 'NULL')" << "NULL";
+        QTest::newRow("cuenta de ninguna fila") << "(SELECT count(*) FROM (SELECT 1 AS x) WHERE 0)" << "0";
+        QTest::newRow("maximo de ninguna fila") << "coalesce((SELECT max(x) FROM (SELECT 'a' AS x) WHERE 0), 'NULL')" << "NULL";
+        QTest::newRow("cero donde no hay filas") << "coalesce((SELECT sum(x) FROM (SELECT 1.5 AS x) WHERE 0), 0)" << "0";
+        QTest::newRow("agregado sin grupos da una fila")
+            << "(SELECT count(*) FROM (SELECT max(x) FROM (SELECT 1 AS x) WHERE 0))" << "1";
+        QTest::newRow("agregado por grupos no da ninguna")
+            << "(SELECT count(*) FROM (SELECT max(x) FROM (SELECT 1 AS x) WHERE 0 GROUP BY x))" << "0";
+    }
+    void otrasDiferencias() { ComparaExpresion(); }
+
     // What the engine cannot make answer as production, scripts/check-sql
     // refuses in a procedure script (and lets the right form pass).
     void revisionDeScripts_data()
@@ -338,12 +427,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("falla");   // what the check says; empty: it passes
         QTest::newRow("orden por fecha escrita")
-            << "SELECT strftime('%d/%m/%Y', h.Fecha) AS \"Fecha::varchar(10)\" FROM H h ORDER BY Fecha DESC;"
+            << "SELECT strftime('%d/%m/%Y', h.Fecha) AS Fecha FROM H h ORDER BY Fecha DESC;"
             << "ORDER BY a date written as text";
+        // A hinted name is not the bare one: ORDER BY Fecha is the table's column.
+        QTest::newRow("orden por la columna de nombre igual")
+            << "SELECT strftime('%d/%m/%Y', h.Fecha) AS \"Fecha::varchar(10)\" FROM H h ORDER BY Fecha DESC;" << "";
         QTest::newRow("orden por la fecha") << "SELECT strftime('%d/%m/%Y', h.Fecha) AS F FROM H h ORDER BY h.Fecha DESC;" << "";
         QTest::newRow("orden ISO") << "SELECT strftime('%Y-%m-%d', h.Fecha) AS F FROM H h ORDER BY F;" << "";
+        QTest::newRow("orden por posicion de fecha escrita")
+            << "SELECT DISTINCT Servicio, strftime('%d/%m/%Y', Fecha) AS \"Fecha::varchar(10)\" FROM S ORDER BY 2;"
+            << "ORDER BY a date written as text ('2')";
+        QTest::newRow("orden por posicion de otra columna")
+            << "SELECT Servicio, strftime('%d/%m/%Y', Fecha) AS F FROM S ORDER BY 1;" << "";
+        QTest::newRow("alias sin AS")
+            << "SELECT Usuario, strftime('%d/%m/%Y', h.Fecha) Dia FROM H h ORDER BY Dia;" << "ORDER BY a date written as text";
+        QTest::newRow("fecha armada con printf")
+            << "SELECT printf('%02d/%02d/%04d', d, m, a) AS Dia FROM H ORDER BY Dia;" << "ORDER BY a date written as text";
+        QTest::newRow("primero de mes armado con printf")
+            << "SELECT printf('%04d-%02d-01', a, m) AS Mes FROM H ORDER BY Mes;" << "";
         QTest::newRow("fecha escrita comparada")
             << "SELECT 1 FROM H WHERE strftime('%d/%m/%Y', Fecha) >= @Desde;" << "a date written as text compared";
+        QTest::newRow("fecha armada con printf comparada")
+            << "SELECT 1 FROM H WHERE @Desde < printf('%02d/%02d/%04d', d, m, a);" << "a date written as text compared";
+        QTest::newRow("variable con fecha escrita comparada")
+            << "SELECT strftime('%d/%m/%Y', @F) AS \"@Dia\";\nSELECT 1 FROM H WHERE @Dia > '01/01/2020';"
+            << "a date written as text compared";
+        QTest::newRow("variable con el mes comparada")
+            << "SELECT CAST(strftime('%m', @F) AS INT) AS \"@Mes\";\nSELECT 1 FROM H WHERE @Mes > 3;" << "";
+        QTest::newRow("fecha como texto en tabla de sesion")
+            << "CREATE TEMP TABLE IF NOT EXISTS T (Id INT, FechaServicio TEXT);" << "FechaServicio is a date kept as TEXT";
+        QTest::newRow("fecha en tabla de sesion")
+            << "CREATE TEMP TABLE IF NOT EXISTS T (Id INT, FechaServicio DATETIME, FechaTexto VARCHAR(10));" << "";
+        QTest::newRow("orden de textos unidos")
+            << "SELECT Apellido || ', ' || Nombres AS Nombre FROM Personal ORDER BY Nombre;" << "ORDER BY texts joined with ||";
+        QTest::newRow("orden de textos unidos por posicion")
+            << "SELECT DISTINCT Apellido || ', ' || Nombres FROM Personal ORDER BY 1;" << "ORDER BY texts joined with ||";
+        QTest::newRow("orden de textos unidos con colacion")
+            << "SELECT Apellido || ', ' || Nombres AS Nombre FROM Personal ORDER BY Nombre COLLATE ES_CI_AS;" << "";
         QTest::newRow("maximo de fecha escrita")
             << "SELECT max(strftime('%d/%m/%Y', Fecha)) AS M FROM H;" << "max() of a date written as text";
         QTest::newRow("meses desde cualquier dia")
@@ -356,6 +476,12 @@ private Q_SLOTS:
             << "UPDATE PersonalReintegros SET Rendido = round(Rendido + @Monto, 4) WHERE Numero = @N;" << "";
         QTest::newRow("importe real en tabla de sesion")
             << "CREATE TEMP TABLE IF NOT EXISTS M (Id INT, Importe REAL);" << "Importe is an amount: declare it MONEY";
+        QTest::newRow("tarifa real en tabla de sesion")
+            << "CREATE TEMP TABLE IF NOT EXISTS M (Id INT, Tarifa REAL, Kms REAL);" << "Tarifa is an amount: declare it MONEY";
+        QTest::newRow("importe leido con CAST")
+            << "SELECT CAST(coalesce(nullif(trim(@Importe), ''), '0') AS NUMERIC) AS \"@Monto\";"
+            << "an amount parameter read with CAST: read it with dinero()";
+        QTest::newRow("importe leido con dinero") << "SELECT coalesce(dinero(@Importe), 0) AS \"@Monto\";" << "";
         QTest::newRow("importe dividido como entero")
             << "SELECT r.DesayunoImp / r.DesayunoCant AS V FROM PersonalReintegros r;" << "an amount divided as an integer";
         QTest::newRow("importe dividido por un real")

@@ -15,6 +15,7 @@
 
 #include "ConceptosDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -220,27 +221,57 @@ private slots:
         QVERIFY(insertar(1250) != -1);
     }
 
-    // The server refuses a user without the right; the window names the row and stays open.
+    // A value typed into driver 2's concept (a click on its cell, the keys,
+    // Enter) and the save refused by the server: the right taken away
+    // meanwhile, or the row's call refused for any reason. The window names
+    // the row, stays open with the value typed and its mark, and the concept
+    // keeps its stored value; once the cause is gone the same window saves it.
+    void filaFallidaMantieneLaVentana_data()
+    {
+        QTest::addColumn<bool>("sinDerecho");
+        QTest::newRow("sin el derecho") << true;
+        QTest::newRow("rechazo del servidor") << false;
+    }
     void filaFallidaMantieneLaVentana()
     {
+        QFETCH(bool, sinDerecho);
         Sesion s;
         const QString id = ServicioConTripulacion(s);
+        QVERIFY2(!id.isEmpty(), "the demo has no ZOL service with its crew and the first driver's template");
         auto w = Abrir(s, id);
+        QVERIFY(Usuario::Mostrar(w.get()));
         vaSpread* c2 = w->Lista(W::C2);
-        c2->SetText(W::kColValorHs, 1, QStringLiteral("1500"));
-        Q_EMIT c2->Change(W::kColValorHs, 1);   // as the user's typing does
+        QVERIFY(Usuario::EscribirEnCelda(c2, W::kColValorHs, 1, QStringLiteral("1500.5")));
         QCOMPARE(c2->GetText(W::kColFlag, 1), QStringLiteral("U"));
         // Cancelling a changed window asks first.
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        w->Cancelar();
+        QVERIFY(Usuario::Pulsar(w->cmdCancelar));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().last().titulo, QStringLiteral("Atención"));
-        s.QuitarDerecho(QStringLiteral("SUPERV"), QStringLiteral("Asignar Conceptos a Servicios"));
-        QVERIFY(!w->Grabar());
+        const QString antes = Guardados(s, id, QStringLiteral("C2"));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (sinDerecho)
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Servicios_Conceptos_Insert_V30"), [&s] {
+                s.QuitarDerecho(QStringLiteral("SUPERV"), QStringLiteral("Asignar Conceptos a Servicios"));
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Servicios_Conceptos_Insert_V30"),
+                                                        QStringLiteral("El servicio ya partió"), RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         QVERIFY(Pruebas::TextosMostrados().last().startsWith(QStringLiteral("No se pudo grabar el concepto 'Horas extra'")));
+        QVERIFY(w->isVisible());
         QCOMPARE(c2->GetText(W::kColFlag, 1), QStringLiteral("U"));
+        QCOMPARE(c2->GetText(W::kColValorHs, 1), QStringLiteral("1500.5"));
         QVERIFY(w->fmeBotones->isVisibleTo(w.get()));
-        QCOMPARE(Guardados(s, id, QStringLiteral("C2")), QStringLiteral("Horas extra:0.00/1100.00"));
-        QCOMPARE(s.app.EjecutarSQL(Llamada(QStringLiteral("Personal_Servicios_Conceptos_Delete_V30")).Entero(1)), -1);
+        QCOMPARE(Guardados(s, id, QStringLiteral("C2")), antes);
+        if (!sinDerecho) {
+            rechazo.reset();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            QVERIFY(w->isHidden());
+            QCOMPARE(Guardados(s, id, QStringLiteral("C2")), QStringLiteral("Horas extra:0.00/1500.50"));
+        }
+        QCOMPARE(s.app.EjecutarSQL(Llamada(QStringLiteral("Personal_Servicios_Conceptos_Delete_V30")).Entero(1)), sinDerecho ? -1 : 0);
     }
 
     // ---- quick assignment
@@ -461,6 +492,79 @@ private slots:
         QCOMPARE(resultado, short(7));
         QVERIFY(!w->isVisible());
         QCOMPARE(Asignados(s, legajo), antes + marcados);
+    }
+
+    // The quick assignment typed and pressed on the shown window, refused by
+    // the server at the save: the driver taken off the service meanwhile,
+    // another user giving the service the concept meanwhile, or any reason.
+    // The refusal is the only message; the window stays with the service
+    // marked and the concept chosen, and nothing is assigned.
+    void asignacionRapidaRechazada_data()
+    {
+        QTest::addColumn<QString>("cambio");  // %1 the service, %2 the driver, %3 the type; empty: refused with the message
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<int>("otros");  // what the other user assigned
+        QTest::newRow("ya no es su conductor") << "UPDATE Servicios SET Chofer1 = NULL, Chofer2 = NULL WHERE ServicioId = %1"
+                                               << "El conductor no es conductor del servicio" << 0;
+        QTest::newRow("otro usuario le dio el concepto")
+            << "INSERT INTO Conceptos_Servicios_Personal (ServicioId, Rol, Empresa, Legajo, ConceptoTipoID) VALUES (%1, 'C1', 'ZOL', %2, %3)"
+            << "ya tiene alguno de los conceptos" << 1;
+        QTest::newRow("rechazo del servidor") << "" << "La asignación está cerrada" << 0;
+    }
+    void asignacionRapidaRechazada()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        QFETCH(int, otros);
+        Sesion s;
+        const QString legajo = Conductor(s);
+        QVERIFY2(!legajo.isEmpty(), "the demo has no ZOL driver who is first driver of one service and second of another");
+        auto w = AbrirRapida(s, legajo);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const QDate hoy = RelojSistema::Hoy();
+        QVERIFY(Usuario::Completar(w->txtFechaDesde, hoy.addDays(-20).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(w->txtFechaHasta, hoy.addDays(20).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+        vaSpread* g = w->grdServicios;
+        QVERIFY2(g->MaxRows() > 0, "the driver has no service twenty days around today");
+        // A service of his where he is first driver.
+        int fila = 0;
+        QString servicio;
+        for (int f = 1; f <= g->MaxRows() && !fila; ++f) {
+            const QString id = s.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' AND "
+                                                      "strftime('%d/%m/%Y', Fecha) = '%2' AND Chofer1 = %3")
+                                           .arg(g->GetText(R::kColServicio, f).trimmed(), g->GetText(R::kColFecha, f).trimmed().left(10), legajo));
+            if (!id.isEmpty()) {
+                fila = f;
+                servicio = id;
+            }
+        }
+        QVERIFY2(fila > 0, "none of the driver's services listed has him as first driver");
+        QVERIFY(Usuario::ClicCelda(g, R::kColMarca, fila));
+        QCOMPARE(g->GetText(R::kColMarca, fila), QStringLiteral("1"));
+        ElegirTipos({QStringLiteral("Plus nocturno")});
+        QVERIFY(Usuario::Pulsar(w->conceptos->cmdAgregarConcepto));
+        QCOMPARE(w->conceptos->grd->MaxRows(), 1);
+        const QString tipo = s.Valor(QStringLiteral("SELECT ConceptoTipoID FROM Conceptos_Tipos WHERE Empresa = 'ZOL' AND Descripcion = 'Plus nocturno'"));
+        const int antes = Asignados(s, legajo);
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("ConceptosAsignacionRapida_Grabar"), mensaje, RechazoServidor::Forma::Error);
+        else
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("ConceptosAsignacionRapida_Grabar"), [&s, cambio, servicio, legajo, tipo] {
+                s.Sql(QString(cambio).replace(QStringLiteral("%1"), servicio).replace(QStringLiteral("%2"), legajo).replace(QStringLiteral("%3"), tipo));
+            });
+        Plataforma::GanchoModal::Guionar(QStringLiteral("*"), [](QWidget* v) { QFAIL(qPrintable(v->metaObject()->className())); });
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY(w->isVisible());
+        QCOMPARE(g->GetText(R::kColMarca, fila), QStringLiteral("1"));
+        QCOMPARE(w->conceptos->grd->MaxRows(), 1);
+        QCOMPARE(Asignados(s, legajo), antes + otros);
+        Plataforma::GanchoModal::Limpiar();
     }
 
     void fallaDeTemporalDetieneLaGrabacion()

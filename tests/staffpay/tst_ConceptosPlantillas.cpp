@@ -9,6 +9,8 @@
 
 #include "ConceptosDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -147,6 +149,126 @@ private slots:
         QVERIFY(e.Grabar());
         QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Conceptos_Plantillas WHERE Descripcion = 'Montaña'")), QStringLiteral("1"));
         QCOMPARE(Items(s, id), QStringLiteral("Horas extra:0.00/0.00,Ripio:0.00/0.00,Viático por kilómetro:0.00/0.00"));
+    }
+
+    // An item's value typed into its cell (a click, the keys, Enter) is what
+    // the template stores and shows again; a negative one is not taken.
+    void valorDeUnItemTecleado_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");  // empty: the cell does not take it
+        QTest::newRow("con centavos") << "1300.75" << "1300.75";
+        QTest::newRow("cero") << "0" << "0.00";
+        QTest::newRow("el mayor") << "9999999.99" << "9999999.99";
+        QTest::newRow("negativo") << "-1" << "";
+    }
+    void valorDeUnItemTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
+        Sesion s;
+        const QString id = Plantilla(s, QStringLiteral("Larga distancia"));
+        auto e = Modificar(s, QStringLiteral("Larga distancia"));
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const int horas = FilaDe(e->grd, Editor::kColDescripcion, QStringLiteral("Horas extra"));
+        QVERIFY2(horas > 0, "the demo's template 'Larga distancia' has no item 'Horas extra'");
+        const QString antes = Items(s, id);
+        QVERIFY(Usuario::EscribirEnCelda(e->grd, Editor::kColValorHs, horas, tecleado));
+        if (guardado.isEmpty()) {
+            QVERIFY(!Pruebas::TomarTextosMostrados().isEmpty());
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            QVERIFY(!e->grd->GetText(Editor::kColValorHs, horas).contains(u'-'));
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QCOMPARE(Items(s, id), antes);
+            return;
+        }
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(e->isHidden());
+        QVERIFY2(Items(s, id).contains(QStringLiteral("Horas extra:0.00/") + guardado), qPrintable(Items(s, id)));
+        auto otra = Modificar(s, QStringLiteral("Larga distancia"));
+        QCOMPARE(SeleccionConceptos::ValorCelda(otra->grd->GetText(Editor::kColValorHs, horas)), guardado.toDouble());
+    }
+
+    // The save refused by the server: the header, by another user's
+    // annulment meanwhile or for any reason, or an item (whose failed call
+    // the application shows, and the editor then what stays unsaved). The
+    // editor stays with the value typed and the template's items are as
+    // they were.
+    void grabacionRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("cambio");  // empty: the procedure refuses
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("la cabecera") << "Conceptos_Plantillas_ABM" << "" << "Error al Grabar los Datos.";
+        QTest::newRow("anulada entretanto") << "Conceptos_Plantillas_ABM"
+                                            << "UPDATE Conceptos_Plantillas SET Anulado = 1 WHERE Descripcion = 'Larga distancia'"
+                                            << "Error al Grabar los Datos.";
+        QTest::newRow("un item") << "Conceptos_Plantillas_Items_Ins" << ""
+                                 << "No se puede grabar la plantilla|No se pudo grabar el Tipo de Concepto 'Horas extra' de la plantilla. "
+                                    "Los demás cambios quedan sin grabar.";
+    }
+    void grabacionRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        Sesion s;
+        const QString id = Plantilla(s, QStringLiteral("Larga distancia"));
+        auto e = Modificar(s, QStringLiteral("Larga distancia"));
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const int horas = FilaDe(e->grd, Editor::kColDescripcion, QStringLiteral("Horas extra"));
+        QVERIFY(Usuario::EscribirEnCelda(e->grd, Editor::kColValorHs, horas, QStringLiteral("1300")));
+        const QString antes = Items(s, id);
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(procedimiento, QStringLiteral("No se puede grabar la plantilla"),
+                                                        procedimiento.endsWith(QLatin1String("_ABM")) ? RechazoServidor::Forma::Respuesta
+                                                                                                      : RechazoServidor::Forma::Error);
+        else
+            otro = std::make_unique<AntesDeLlamada>(procedimiento, [&s, cambio] { s.Sql(cambio); });
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.split(u'|'));
+        QVERIFY(e->isVisible());
+        QCOMPARE(SeleccionConceptos::ValorCelda(e->grd->GetText(Editor::kColValorHs, horas)), 1300.0);
+        QCOMPARE(Items(s, id), antes);
+    }
+
+    // The annulment from the shown list refused by the server: annulled by
+    // another user meanwhile, or the right taken away meanwhile. One
+    // message after the question; the template stays as the other user left it.
+    void anulacionRechazada_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("anulada entretanto") << "UPDATE Conceptos_Plantillas SET Anulado = 1 WHERE Descripcion = 'Nocturno'"
+                                            << "Error al realizar la operación." << "1";
+        QTest::newRow("sin el derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo = (SELECT Legajo FROM "
+                                           "Usuarios WHERE Usuario = 'SUPERV') AND Accion = (SELECT Accion FROM Seguridad_Acciones "
+                                           "WHERE Descripcion = 'Plantillas de Conceptos')"
+                                        << "No tiene permiso para anular o activar Plantillas de Conceptos" << "0";
+    }
+    void anulacionRechazada()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, queda);
+        Sesion s;
+        frmConceptosPlantillas w;
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        const int fila = FilaDe(w.grd, 2, QStringLiteral("Nocturno"));
+        QVERIFY2(fila > 0, "the demo has no concept template 'Nocturno'");
+        QVERIFY(Usuario::ClicCelda(w.grd, 2, fila));
+        AntesDeLlamada otro(QStringLiteral("Conceptos_Plantillas_Anular"), [&s, cambio] { s.Sql(cambio); });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w.cmdAnular));
+        QCOMPARE(otro.Veces(), 1);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 2 && textos.last().contains(mensaje), qPrintable(textos.join(u'|')));
+        QCOMPARE(s.Valor(QStringLiteral("SELECT Anulado FROM Conceptos_Plantillas WHERE Descripcion = 'Nocturno'")), queda);
     }
 
     void editorValida()

@@ -250,6 +250,52 @@ private slots:
                  QStringLiteral("Se guardaron los cambios exitosamente.\n¿Desea realizar una nueva copia de conceptos?"));
         QVERIFY(c.cboEmpresaDest->currentText().isEmpty() && c.grdOrigen->MaxRows() == 0);
     }
+
+    // A type typed in the shown editor and refused by the server: another
+    // user made one of that name meanwhile, the right was taken away
+    // meanwhile, or the statement fails. The refusal is the only message,
+    // the editor keeps what was typed and no type is stored.
+    void grabacionRechazada_data()
+    {
+        QTest::addColumn<QString>("cambio");  // empty: the call fails with the message
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<int>("quedan");  // types of that name afterwards
+        QTest::newRow("otro usuario lo creó")
+            << "INSERT INTO Conceptos_Tipos (Empresa, Descripcion, PorKilometros, PorHoras, Anulado, AltaUsuario, AltaFecha) "
+               "VALUES ('ZOL', 'Viático de montaña', 1, 0, 0, 'OTRO', '2026-01-01')"
+            << "Ya existe un Tipo de Concepto con la descripción 'Viático de montaña' en la empresa ZOL" << 1;
+        QTest::newRow("sin el derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo = (SELECT Legajo FROM "
+                                           "Usuarios WHERE Usuario = 'SUPERV') AND Accion = (SELECT Accion FROM Seguridad_Acciones "
+                                           "WHERE Descripcion = 'Tipos de Conceptos')"
+                                        << "No tiene permiso para modificar los Tipos de Conceptos" << 0;
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor" << 0;
+    }
+    void grabacionRechazada()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        QFETCH(int, quedan);
+        Sesion s;
+        auto e = Editor();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Completar(e->txtDescripcion, QStringLiteral("Viático de montaña")));
+        QVERIFY(Usuario::Pulsar(e->chkPorKilometros));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Conceptos_Tipos_ABM"), mensaje, RechazoServidor::Forma::Error);
+        else
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Conceptos_Tipos_ABM"), [&s, cambio] { s.Sql(cambio); });
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->txtDescripcion->text(), QStringLiteral("Viático de montaña"));
+        QVERIFY(e->chkPorKilometros->isChecked());
+        QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Conceptos_Tipos WHERE Descripcion = 'Viático de montaña'")),
+                 QString::number(quedan));
+    }
 };
 ZOLM_PRUEBA(PruebaConceptosTipos)
 #include "tst_ConceptosTipos.moc"

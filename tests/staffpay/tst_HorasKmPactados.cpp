@@ -7,7 +7,10 @@
 #include <QTest>
 
 #include "ConceptosDePrueba.h"
+#include "CasosDeVales.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -160,6 +163,176 @@ private slots:
         QVERIFY(a.HorasInsertadas && a.KmInsertados);
         QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Empresas_Paradas_Horas_Pactadas WHERE Comentario = 'Nuevo convenio'")), QStringLiteral("1"));
         QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Empresas_Paradas_Km_Pactados WHERE Comentario = 'Nuevo convenio'")), QStringLiteral("1"));
+    }
+
+    // A new pair typed in the add dialog opened from the shown table: the
+    // stops chosen from their lists, the agreed hours and kilometres typed
+    // (a click into the field, the keys, Tab), saved and read back from the
+    // table and from the table searched again. Zero in both is refused, the
+    // largest a field takes is saved, one more is not taken.
+    void altaTecleada_data()
+    {
+        QTest::addColumn<QString>("horas");
+        QTest::addColumn<QString>("kms");
+        QTest::addColumn<QString>("guardado");  // "horas/kms" stored; empty: nothing stored
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("horas y kilómetros") << "4.5" << "320.25" << "4.50/320.25" << "";
+        QTest::newRow("solo horas") << "0.01" << "0" << "0.01/-" << "";
+        QTest::newRow("ninguno") << "0" << "0" << "" << "Se debe seleccionar un valor valido para horas o Km pactados";
+        QTest::newRow("los mayores") << "99999" << "99999" << "99999.00/99999.00" << "";
+        QTest::newRow("uno más que el mayor") << "100000" << "1" << "" << "-";
+    }
+    void altaTecleada()
+    {
+        QFETCH(QString, horas);
+        QFETCH(QString, kms);
+        QFETCH(QString, guardado);
+        QFETCH(QString, mensaje);
+        Sesion s;
+        Tabla w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        const QString origen = w.cmbParadaOrigen->itemText(0), destino = w.cmbParadaDestino->itemText(1);
+        QVERIFY2(!origen.isEmpty() && !destino.isEmpty(), "the demo gives the table no stops");
+        const QString donde = QStringLiteral("Comentario = 'Nuevo convenio'");
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmEmpresasHorasKmPactadosAlta"), [&](QWidget* v) {
+            auto* a = static_cast<frmEmpresasHorasKmPactadosAlta*>(v);
+            QVERIFY(Usuario::Mostrar(a));
+            QVERIFY(Usuario::Elegir(a->cmbParadaOrigen, origen) && Usuario::Tab());
+            QVERIFY(Usuario::Elegir(a->cmbParadaDestino, destino) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(a->fpHorasPactadas, horas));
+            if (mensaje == QLatin1String("-")) {
+                QVERIFY(CasosDeVales::NoTomado(a->fpHorasPactadas, a->cmdAceptar));
+                visto = true;
+                QVERIFY(Usuario::EscribirSobre(a->fpHorasPactadas, QStringLiteral("0")) && Usuario::Tab());
+                QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+                return;
+            }
+            QVERIFY(Usuario::Completar(a->fpKmsPactados, kms));
+            QVERIFY(Usuario::Completar(a->txtComentario, QStringLiteral("Nuevo convenio")));
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            if (!mensaje.isEmpty()) {
+                QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+                QVERIFY(a->isVisible());
+                QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+            }
+            visto = true;
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);   // search again
+        });
+        QVERIFY(Usuario::Pulsar(w.cmdNuevo));
+        QVERIFY(visto);
+        const QString hs = s.Valor(QStringLiteral("SELECT printf('%.2f', HorasPactados) FROM Empresas_Paradas_Horas_Pactadas WHERE ") + donde);
+        const QString km = s.Valor(QStringLiteral("SELECT printf('%.2f', KmPactados) FROM Empresas_Paradas_Km_Pactados WHERE ") + donde);
+        if (guardado.isEmpty()) {
+            QCOMPARE(hs + km, QString());
+            return;
+        }
+        QCOMPARE((hs.isEmpty() ? QStringLiteral("-") : hs) + u'/' + (km.isEmpty() ? QStringLiteral("-") : km), guardado);
+        // The table, searched again, lists it.
+        const int cComentario = Tabla::Columna(w.grdHorasPactadas, "Comentario");
+        bool listado = false;
+        for (int f = 1; f <= w.grdHorasPactadas->MaxRows(); ++f)
+            listado = listado || w.grdHorasPactadas->GetText(cComentario, f).trimmed() == QLatin1String("Nuevo convenio");
+        QVERIFY(listado);
+    }
+
+    // The add dialog's inserts refused by the server, the hours' or the
+    // kilometres' (after the hours were written): the refusal is the only
+    // message, the dialog stays with what is left to send, and nothing
+    // more is stored.
+    void altaRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("guardado");  // "horas/kms" rows of the comment afterwards
+        QTest::newRow("las horas") << "Empresas_Paradas_Horas_Pactadas_Insert" << "0/0";
+        QTest::newRow("los kilómetros") << "Empresas_Paradas_Km_Pactados_Insert" << "1/0";
+    }
+    void altaRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, guardado);
+        Sesion s;
+        Tabla w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        const QString origen = w.cmbParadaOrigen->itemText(0), destino = w.cmbParadaDestino->itemText(1);
+        const bool horas = procedimiento.contains(QLatin1String("Horas"));
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmEmpresasHorasKmPactadosAlta"), [&](QWidget* v) {
+            auto* a = static_cast<frmEmpresasHorasKmPactadosAlta*>(v);
+            QVERIFY(Usuario::Mostrar(a));
+            QVERIFY(Usuario::Elegir(a->cmbParadaOrigen, origen) && Usuario::Tab());
+            QVERIFY(Usuario::Elegir(a->cmbParadaDestino, destino) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(a->fpHorasPactadas, QStringLiteral("4.5")));
+            QVERIFY(Usuario::Completar(a->fpKmsPactados, QStringLiteral("320")));
+            QVERIFY(Usuario::Completar(a->txtComentario, QStringLiteral("Nuevo convenio")));
+            RechazoServidor r(procedimiento, QStringLiteral("El tramo está cerrado"), RechazoServidor::Forma::Error);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+            const QStringList textos = Pruebas::TextosMostrados();
+            QVERIFY2(textos.size() == 2 && textos.last().contains(QStringLiteral("El tramo está cerrado")), qPrintable(textos.join(u'|')));
+            QVERIFY(a->isVisible());
+            QCOMPARE(a->fpHorasPactadas->Valor(), horas ? 4.5 : 0.0);
+            QCOMPARE(a->fpKmsPactados->Valor(), 320.0);
+            QCOMPARE(a->txtComentario->text(), QStringLiteral("Nuevo convenio"));
+            QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);   // not searched again
+        });
+        QVERIFY(Usuario::Pulsar(w.cmdNuevo));
+        QCOMPARE(s.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Empresas_Paradas_Horas_Pactadas WHERE Comentario = 'Nuevo convenio') || "
+                                        "'/' || (SELECT count(*) FROM Empresas_Paradas_Km_Pactados WHERE Comentario = 'Nuevo convenio')")),
+                 guardado);
+    }
+
+    // The table's marks typed in its cells and the save refused by the
+    // server: the right taken away meanwhile, or any reason. The refusal is
+    // the only message after the question; the window stays with its marks
+    // and nothing is stored.
+    void guardadoRechazado_data()
+    {
+        QTest::addColumn<bool>("sinDerecho");
+        QTest::newRow("sin el derecho") << true;
+        QTest::newRow("rechazo del servidor") << false;
+    }
+    void guardadoRechazado()
+    {
+        QFETCH(bool, sinDerecho);
+        Sesion s(QStringLiteral("DESPACH"));
+        Tabla w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::Pulsar(w.cmdBuscar));
+        QVERIFY2(w.grdKmPactados->MaxRows() > 0, "the demo has no agreed kilometres of ZOL");
+        const int cComentario = Tabla::Columna(w.grdKmPactados, "Comentario");
+        QVERIFY(Usuario::EscribirEnCelda(w.grdKmPactados, cComentario, 1, QStringLiteral("Otro")));
+        QVERIFY(w.HayMarcadas());
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (sinDerecho)
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Empresas_Paradas_Km_Pactados_Modificar"), [&s] {
+                s.QuitarDerecho(QStringLiteral("DESPACH"), QStringLiteral("Horas / Km Pactados por Tramo"));
+            });
+        else
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Empresas_Paradas_Km_Pactados_Modificar"), QStringLiteral("El tramo está cerrado"),
+                                                        RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 2 && textos.last().contains(sinDerecho ? QStringLiteral("No tiene permiso para modificar las Horas y Kilometros Pactados")
+                                                                          : QStringLiteral("El tramo está cerrado")),
+                 qPrintable(textos.join(u'|')));
+        QVERIFY(w.isVisible());
+        QVERIFY(w.HayMarcadas());
+        QCOMPARE(w.grdKmPactados->GetText(cComentario, 1), QStringLiteral("Otro"));
+        QCOMPARE(s.Valor(QStringLiteral("SELECT count(*) FROM Empresas_Paradas_Km_Pactados WHERE Comentario = 'Otro'")), QStringLiteral("0"));
     }
 
     void seleccionDeUnServicioGrabaLoElegido()

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -17,6 +19,7 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "staffpay/vales/GrillaVales.h"
+#include "staffpay/viales/EditorCodigo.h"
 #include "staffpay/viales/VencimientoTarjeta.h"
 #include "staffpay/viales/frmEntidadesViales.h"
 #include "staffpay/viales/frmEntidadesVialesABM.h"
@@ -41,12 +44,6 @@ class PruebaOrganismosViales : public QObject {
     static QString Celda(const vaSpread* g, const char* columna, int fila)
     {
         return GrillaVales::Texto(g, GrillaVales::Columna(g, columna), fila).trimmed();
-    }
-    static void Escribir(vaSpread* g, const char* columna, int fila, const QString& texto)
-    {
-        const int col = GrillaVales::Columna(g, columna);
-        g->SetText(col, fila, texto);
-        Q_EMIT g->Change(col, fila);
     }
     static std::unique_ptr<frmRendicionDeReintegrosComprobantesTipos> Comprobantes(ValesDePrueba& b)
     {
@@ -87,13 +84,23 @@ class PruebaOrganismosViales : public QObject {
         w->Cargar();
         return w;
     }
+    // A card as the user enters it: a row added with the button, the
+    // authority chosen from its cell's list, the number and the expiry typed.
     static int NuevaFila(frmEntidadesVialesUnidades& w, const QString& organismo, const QString& tarjeta, const QString& vence)
     {
-        w.cmdAgregarItem->click();
-        const int fila = w.grdTarjetas->MaxRows();
-        Escribir(w.grdTarjetas, "Organismo", fila, organismo);
-        Escribir(w.grdTarjetas, "Nro.Tarjeta", fila, tarjeta);
-        Escribir(w.grdTarjetas, "Vencimiento", fila, vence);
+        vaSpread* g = w.grdTarjetas;
+        if (!Usuario::Mostrar(&w) || !Usuario::Pulsar(w.cmdAgregarItem))
+            return 0;
+        const int fila = g->MaxRows();
+        // A choice the window refuses empties the cell (the caller looks); the rest is typed all the same.
+        if (!Usuario::ElegirEnCelda(g, GrillaVales::Columna(g, "Organismo"), fila, organismo) && g->GetText(GrillaVales::Columna(g, "Organismo"), fila).isEmpty() == false)
+            return 0;
+        if (!Usuario::Tab())
+            return 0;
+        if (!Usuario::EscribirEnCelda(g, GrillaVales::Columna(g, "Nro.Tarjeta"), fila, tarjeta, QKeySequence(Qt::Key_Tab)))
+            return 0;
+        if (!vence.isEmpty() && !Usuario::EscribirEnCelda(g, GrillaVales::Columna(g, "Vencimiento"), fila, vence, QKeySequence(Qt::Key_Tab)))
+            return 0;
         return fila;
     }
     static int Tarjetas(const ValesDePrueba& b, const Bus& bus, const QString& organismo, const QString& condicion = "u.Anulado = '0'")
@@ -126,16 +133,18 @@ private slots:
         ValesDePrueba b;
         auto w = Comprobantes(b);
         QVERIFY(w->windowTitle().endsWith(QStringLiteral(" - Empresa Zolm Bus")));
-        w->grComprobantes->SetActiveCell(1, Fila(w->grComprobantes, "Codigo", codigo));
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const int columna = GrillaVales::Columna(w->grComprobantes, "Codigo");
+        QVERIFY(Usuario::ClicCelda(w->grComprobantes, columna, Fila(w->grComprobantes, "Codigo", codigo)));
         QCOMPARE(w->cmdAnular->text(), cara);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().texto, pregunta);
         QCOMPARE(Pruebas::TextosMostrados().last(), aviso);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Anulado FROM Personal_Rendicion_Comprobantes_Tipos WHERE Empresa = 'ZOL' AND Codigo = '%1'")
                              .arg(codigo)),
                  queda);
-        w->grComprobantes->SetActiveCell(1, Fila(w->grComprobantes, "Codigo", codigo));
+        QVERIFY(Usuario::ClicCelda(w->grComprobantes, columna, Fila(w->grComprobantes, "Codigo", codigo)));
         QCOMPARE(w->cmdAnular->text(), cara == QLatin1String("&Anular") ? QStringLiteral("A&ctivar") : QStringLiteral("&Anular"));
     }
 
@@ -183,19 +192,21 @@ private slots:
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosComprobantesTiposABM"), [](QWidget* v) {
             auto* e = static_cast<frmRendicionDeReintegrosComprobantesTiposABM*>(v);
             QVERIFY(e->windowTitle().endsWith(QStringLiteral(" - Empresa ZOL")));
-            e->txtCodigo->setText(QStringLiteral("  "));
-            e->txtDescripcion->setText(QStringLiteral("Estacionamiento"));
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::Completar(e->txtCodigo, QStringLiteral("  ")));
+            QVERIFY(Usuario::Completar(e->txtDescripcion, QStringLiteral("Estacionamiento")));
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
             QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No hay Código Ingresado"));
-            e->txtCodigo->setText(QStringLiteral("PE"));
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::EscribirSobre(e->txtCodigo, QStringLiteral("PE")) && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
             QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Ya existe un Comprobante con ese Código."));
             QVERIFY(e->isVisible());
-            e->txtCodigo->setText(QStringLiteral("ES"));
-            e->txtDescripcion->setText(QStringLiteral("Estacionamiento   "));
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::EscribirSobre(e->txtCodigo, QStringLiteral("ES")) && Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(e->txtDescripcion, QStringLiteral("Estacionamiento   ")) && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
         });
-        w->cmdAgregar->click();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdAgregar));
         QVERIFY(Fila(w->grComprobantes, "Codigo", QStringLiteral("ES")) > 0);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Descripcion || '|' FROM Personal_Rendicion_Comprobantes_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'ES'")),
                  QStringLiteral("Estacionamiento|"));
@@ -215,18 +226,20 @@ private slots:
     {
         ValesDePrueba b;
         auto w = Organismos(b);
-        w->grEntidades->SetActiveCell(1, Fila(w->grEntidades, "Codigo", QStringLiteral("CNRT")));
+        QVERIFY(Usuario::Mostrar(w.get()));
+        const int columna = GrillaVales::Columna(w->grEntidades, "Codigo");
+        QVERIFY(Usuario::ClicCelda(w->grEntidades, columna, Fila(w->grEntidades, "Codigo", QStringLiteral("CNRT"))));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Pruebas::TextosMostrados().last(),
                  QStringLiteral("No se puede anular el organismo porque aún posee vinculaciones con unidades."));
         QCOMPARE(b.Valor(QStringLiteral("SELECT Anulado FROM OrganismosViales WHERE Codigo = 'CNRT'")), QStringLiteral("0"));
         // One without cards is annulled, and the button turns.
-        w->grEntidades->SetActiveCell(1, Fila(w->grEntidades, "Codigo", QStringLiteral("CAMINO")));
+        QVERIFY(Usuario::ClicCelda(w->grEntidades, columna, Fila(w->grEntidades, "Codigo", QStringLiteral("CAMINO"))));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El Organismo se Anuló con Exito."));
-        w->grEntidades->SetActiveCell(1, Fila(w->grEntidades, "Codigo", QStringLiteral("CAMINO")));
+        QVERIFY(Usuario::ClicCelda(w->grEntidades, columna, Fila(w->grEntidades, "Codigo", QStringLiteral("CAMINO"))));
         QCOMPARE(w->cmdAnular->text(), QStringLiteral("&Activar"));
     }
 
@@ -236,14 +249,16 @@ private slots:
         auto w = Organismos(b);
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmEntidadesVialesABM"), [](QWidget* v) {
             auto* e = static_cast<frmEntidadesVialesABM*>(v);
-            e->txtCodigo->setText(QStringLiteral("RUTA5"));
-            e->txtDescripcion->setText(QStringLiteral("Corredor Ruta 5"));
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::Completar(e->txtCodigo, QStringLiteral("RUTA5")));
+            QVERIFY(Usuario::Completar(e->txtDescripcion, QStringLiteral("Corredor Ruta 5")));
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
             QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe seleccionar Tipo de Asignación"));
-            e->optTipoAsignacion[1]->setChecked(true);
-            e->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(e->optTipoAsignacion[1]));
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
         });
-        w->cmdAgregar->click();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdAgregar));
         QCOMPARE(b.Valor(QStringLiteral("SELECT TipoAsignacion FROM OrganismosViales WHERE Codigo = 'RUTA5'")), QStringLiteral("U"));
         // Any type but "S" opens as "A Unidad", neither option to change.
         frmEntidadesVialesABM e;
@@ -273,17 +288,18 @@ private slots:
         const auto activo = [g, colActivo](int f) { return g->GetText(colActivo, f).trimmed(); };
         QCOMPARE(activo(fila("AUSOL")), QStringLiteral("1"));
         QCOMPARE(fila("VIEJO"), -1);
-        w.ClickGrilla(colActivo, fila("AUSOL"));                       // a tie removed
-        w.ClickGrilla(colActivo, fila("CNRT"));                        // a new one
-        w.ClickGrilla(colActivo, fila("VIALBA"));
-        w.ClickGrilla(colActivo, fila("VIALBA"));                      // ticked and unticked
-        w.ClickGrilla(GrillaVales::Columna(g, "Codigo"), fila("CAMINO"));   // elsewhere: nothing
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::ClicCelda(g, colActivo, fila("AUSOL")));                       // a tie removed
+        QVERIFY(Usuario::ClicCelda(g, colActivo, fila("CNRT")));                        // a new one
+        QVERIFY(Usuario::ClicCelda(g, colActivo, fila("VIALBA")));
+        QVERIFY(Usuario::ClicCelda(g, colActivo, fila("VIALBA")));                      // ticked and unticked
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Codigo"), fila("CAMINO")));   // elsewhere: nothing
         const auto fondo = [g](int f) { return g->Efectivo(2, f).fondo; };
         QCOMPARE(fondo(fila("AUSOL")), QColor(255, 128, 128));
         QCOMPARE(fondo(fila("CNRT")), QColor(192, 255, 192));
         QCOMPARE(fondo(fila("VIALBA")), QColor(255, 255, 128));
         QCOMPARE(activo(fila("CAMINO")), QStringLiteral("1"));
-        w.Aceptar();
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
         QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(o.Codigo, ',') FROM (SELECT o.Codigo FROM Personal_Rendicion_Comprobantes_Tipos_Organismos v"
                                         " JOIN OrganismosViales o ON o.EntidadId = v.OrganismoId WHERE v.ComprobanteId = %1 ORDER BY o.Codigo) o")
                              .arg(id)),
@@ -313,6 +329,56 @@ private slots:
             QCOMPARE(VencimientoTarjeta::AEnviar(*leida), fecha.toString(QStringLiteral("MM/dd/yyyy")));
     }
 
+    // A new card's expiry typed as day/month/year on both sides of its
+    // bounds: two-digit years are of this century, today is taken and
+    // yesterday refused, the last day of 2100 is taken and the next not.
+    // What is taken is stored and shown again.
+    void vencimientoTecleado_data()
+    {
+        QTest::addColumn<QString>("tecleado");  // "hoy" and "ayer" by the program's clock
+        QTest::addColumn<QDate>("guardado");    // null: not saved
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("dos cifras, 2049") << "31/12/49" << QDate(2049, 12, 31) << "";
+        QTest::newRow("dos cifras, 2050") << "01/01/50" << QDate(2050, 1, 1) << "";
+        QTest::newRow("el último día de 2100") << "31/12/2100" << QDate(2100, 12, 31) << "";
+        QTest::newRow("después de 2100") << "01/01/2101" << QDate() << "Debe indicar la fecha de Vencimiento.";
+        QTest::newRow("hoy") << "hoy" << QDate() << "";
+        QTest::newRow("ayer") << "ayer" << QDate() << "La fecha de vencimiento no puede ser menor que la fecha actual.";
+    }
+    void vencimientoTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QDate, guardado);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const QDate hoy = RelojSistema::Hoy();
+        if (tecleado == QLatin1String("hoy"))
+            guardado = hoy;
+        const QString texto = tecleado == QLatin1String("hoy")    ? hoy.toString(QStringLiteral("dd/MM/yyyy"))
+                            : tecleado == QLatin1String("ayer") ? hoy.addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))
+                                                                : tecleado;
+        const Bus bus = ElBus(b, 3);
+        QVERIFY2(!bus.chasis.isEmpty(), "the demo has no fourth bus of ZOL");
+        auto w = Tarjetas(bus);
+        QVERIFY(NuevaFila(*w, QStringLiteral("AUSOL"), QStringLiteral("CA-1"), texto) > 0);
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        const QString vence = QStringLiteral("date(u.Vencimiento) = '%1'").arg(guardado.toString(Qt::ISODate));
+        if (!guardado.isValid()) {
+            if (!mensaje.isEmpty())
+                QVERIFY2(Pruebas::TextosMostrados().contains(mensaje), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+            QVERIFY(w->isVisible());
+            QCOMPARE(Tarjetas(b, bus, QStringLiteral("AUSOL")), 0);
+            return;
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(Tarjetas(b, bus, QStringLiteral("AUSOL"), vence), 1);
+        auto otra = Tarjetas(bus);
+        const int fila = Fila(otra->grdTarjetas, "Organismo", QStringLiteral("AUSOL"));
+        QVERIFY(fila > 0);
+        QCOMPARE(VencimientoTarjeta::Leer(Celda(otra->grdTarjetas, "Vencimiento", fila)).value_or(QDate()).day(), guardado.day());
+        QCOMPARE(Celda(otra->grdTarjetas, "Vencimiento", fila), guardado.toString(QStringLiteral("dd/MM/yy")));
+    }
+
     // A card past 2050 shows its two-digit year and is stored again in its
     // own century when saved unchanged.
     void unaTarjetaMasAllaDe2050ConservaSuSiglo()
@@ -324,7 +390,9 @@ private slots:
         vaSpread* g = w->grdTarjetas;
         QCOMPARE(g->MaxRows(), 3);
         QCOMPARE(Celda(g, "Vencimiento", Fila(g, "Organismo", QStringLiteral("VIALBA"))), QStringLiteral("31/12/61"));
-        QVERIFY(w->Grabar());
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QVERIFY(w->isHidden());
         QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(date(u.Vencimiento), ',') FROM (SELECT u.Vencimiento FROM OrganismosVialesUnidades u"
                                         " JOIN OrganismosViales o ON o.EntidadId = u.OrganismoId WHERE u.Chasis = '%1' AND u.Anulado = '0'"
                                         " AND o.Codigo IN ('AUSOL', 'VIALBA') ORDER BY o.Codigo) u").arg(bus.chasis)),
@@ -337,24 +405,29 @@ private slots:
         auto w = Tarjetas(ElBus(b, 1));
         vaSpread* g = w->grdTarjetas;
         QCOMPARE(g->MaxRows(), 2);
+        // The authority the bus has already: refused and emptied; the number goes on.
         const int fila = NuevaFila(*w, QStringLiteral("CNRT"), QStringLiteral("X-1"), QString());
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La unidad ya posee asignado este organismo."));
+        QCOMPARE(fila, 3);
+        QCOMPARE(Pruebas::TextosMostrados().first(), QStringLiteral("La unidad ya posee asignado este organismo."));
         QCOMPARE(Celda(g, "Organismo", fila), QString());
-        Escribir(g, "Vencimiento", fila, RelojSistema::Hoy().addDays(-1).toString(QStringLiteral("dd/MM/yy")));
+        // The expiry on both sides of today: yesterday refused and emptied, today taken.
+        const int vence = GrillaVales::Columna(g, "Vencimiento");
+        QVERIFY(Usuario::EscribirEnCelda(g, vence, fila, RelojSistema::Hoy().addDays(-1).toString(QStringLiteral("dd/MM/yy")),
+                                         QKeySequence(Qt::Key_Tab)));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La fecha de vencimiento no puede ser menor que la fecha actual."));
         QCOMPARE(Celda(g, "Vencimiento", fila), QString());
-        const QString hoy = RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yy"));
-        Escribir(g, "Vencimiento", fila, hoy);
-        QCOMPARE(Celda(g, "Vencimiento", fila), hoy);
-        QVERIFY(!w->Grabar());
+        QVERIFY(Usuario::EscribirEnCelda(g, vence, fila, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy")), QKeySequence(Qt::Key_Tab)));
+        QCOMPARE(VencimientoTarjeta::Leer(Celda(g, "Vencimiento", fila)).value_or(QDate()), RelojSistema::Hoy());
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe seleccionar un Organismo."));
         // A stored card is not deleted from the grid; a new one is.
-        g->SetActiveCell(1, 1);
-        w->cmdQuitarItem->click();
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Nro.Tarjeta"), 1));
+        QVERIFY(Usuario::Pulsar(w->cmdQuitarItem));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No se puede eliminar un registro guardado. Debe seleccionar 'Quitar'."));
         QCOMPARE(g->MaxRows(), 3);
-        g->SetActiveCell(1, fila);
-        w->cmdQuitarItem->click();
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Nro.Tarjeta"), fila));
+        QVERIFY(Usuario::Pulsar(w->cmdQuitarItem));
         QCOMPARE(g->MaxRows(), 2);
     }
 
@@ -370,25 +443,30 @@ private slots:
         auto w = Tarjetas(bus);
         vaSpread* g = w->grdTarjetas;
         const int vialba = Fila(g, "Organismo", QStringLiteral("VIALBA"));
-        g->SetText(GrillaVales::Columna(g, "Quitar"), vialba, QStringLiteral("1"));
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Quitar"), vialba));
+        QCOMPARE(Celda(g, "Quitar", vialba), QStringLiteral("1"));
         const QString vence = QStringLiteral("31/12/55");
-        NuevaFila(*w, QStringLiteral("AUSOL"), QStringLiteral("AU-77"), vence);
-        NuevaFila(*w, QStringLiteral("PEAJ2"), QStringLiteral("PO-1"), vence);
+        QCOMPARE(NuevaFila(*w, QStringLiteral("AUSOL"), QStringLiteral("AU-77"), vence), 3);
+        QCOMPARE(NuevaFila(*w, QStringLiteral("PEAJ2"), QStringLiteral("PO-1"), vence), 4);
         b.Sql(QString("INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha)"
-                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', '2030-01-01 00:00:00', 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
+                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', datetime(" + Pruebas::HoySql(1000) + "), 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
                   .arg(bus.chasis));
 
-        QVERIFY(!w->Grabar());
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Existe un Organismo ya asignado a la unidad."));
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Existe un Organismo ya asignado a la unidad.")});
+        QVERIFY(w->isVisible());
         QCOMPARE(Tarjetas(b, bus, QStringLiteral("VIALBA")), 0);
         QCOMPARE(Tarjetas(b, bus, QStringLiteral("VIALBA"), QStringLiteral("u.ModFecha IS NULL")), 1);
         QCOMPARE(Tarjetas(b, bus, QStringLiteral("AUSOL")), 1);
         QCOMPARE(Fila(g, "Organismo", QStringLiteral("VIALBA")), -1);
         QCOMPARE(Celda(g, "Guardado", Fila(g, "Organismo", QStringLiteral("AUSOL"))), QStringLiteral("1"));
 
-        g->SetActiveCell(1, Fila(g, "Organismo", QStringLiteral("PEAJ2")));
-        w->cmdQuitarItem->click();
-        QVERIFY(w->Grabar());
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Nro.Tarjeta"), Fila(g, "Organismo", QStringLiteral("PEAJ2"))));
+        QVERIFY(Usuario::Pulsar(w->cmdQuitarItem));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QVERIFY(w->isHidden());
         QCOMPARE(Tarjetas(b, bus, QStringLiteral("AUSOL")), 1);
         QCOMPARE(Tarjetas(b, bus, QStringLiteral("AUSOL"), QStringLiteral("date(u.Vencimiento) = '2055-12-31'")), 1);
         QCOMPARE(Tarjetas(b, bus, QStringLiteral("VIALBA"), QStringLiteral("u.Anulado = '1'")), 1);
@@ -402,23 +480,25 @@ private slots:
         frmEntidadesVialesUnidades w;
         w.Cargar();
         QVERIFY(w.windowTitle().endsWith(QStringLiteral(" - Empresa (Todas)")));
-        w.chkMultiple->setChecked(true);
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::Pulsar(w.chkMultiple));
         QCOMPARE(w.cmdAceptar->text(), QStringLiteral("&Aplicar"));
-        w.fpInterno->setText(QStringLiteral("999999"));
-        w.BuscarInterno();
+        QVERIFY(Usuario::Escribir(w.fpInterno, QStringLiteral("999999")) && Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().last().texto, QStringLiteral("No existe 999999"));
-        w.fpInterno->setText(bus.interno);
-        w.BuscarInterno();
+        QVERIFY(Usuario::EscribirSobre(w.fpInterno, bus.interno) && Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QVERIFY(w.fpInterno->text().isEmpty());
         QCOMPARE(w.grdTarjetas->MaxRows(), 0);
         QCOMPARE(w.ChasisEmpresa, QStringLiteral("ZOL"));
-        NuevaFila(w, QStringLiteral("CNRT"), QStringLiteral("CN-5"), QStringLiteral("01/03/2031"));
-        w.cmdAceptar->click();
+        const QDate vence = RelojSistema::Hoy().addYears(4);
+        QCOMPARE(NuevaFila(w, QStringLiteral("CNRT"), QStringLiteral("CN-5"), vence.toString(QStringLiteral("dd/MM/yyyy"))), 1);
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
         QCOMPARE(w.grdTarjetas->MaxRows(), 0);
         QVERIFY(w.lblInterno->text().isEmpty());
-        QCOMPARE(Tarjetas(b, bus, QStringLiteral("CNRT"), QStringLiteral("u.Anulado = '0' AND date(u.Vencimiento) = '2031-03-01'")), 1);
+        QCOMPARE(Tarjetas(b, bus, QStringLiteral("CNRT"),
+                          "u.Anulado = '0' AND date(u.Vencimiento) = '" + vence.toString(Qt::ISODate) + "'"),
+                 1);
         // The next row still carries the last bus.
-        w.cmdAgregarItem->click();
+        QVERIFY(Usuario::Pulsar(w.cmdAgregarItem));
         QCOMPARE(Celda(w.grdTarjetas, "Interno", 1), bus.interno);
     }
 
@@ -447,6 +527,193 @@ private slots:
         QCOMPARE(b.reporte.StoredProcParam[0], QStringLiteral("ZOL"));
         QVERIFY(QFileInfo(b.Pdf()).size() > 0);
         FuncionesVarias::FijarControlReportePrincipal(nullptr);
+    }
+
+    // A new receipt type or road authority typed in the shown editor,
+    // opened from its shown list, refused by the server: another user gave
+    // the code meanwhile, or any reason. The refusal is the only message;
+    // the editor stays with what was typed and nothing of it is stored.
+    void altaRechazada_data()
+    {
+        QTest::addColumn<bool>("organismo");
+        QTest::addColumn<QString>("cambio");  // empty: the procedure refuses with return 1
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("comprobante: otro usuario dio el código")
+            << false << "INSERT INTO Personal_Rendicion_Comprobantes_Tipos (Empresa, Codigo, Descripcion, Anulado, AltaUsuario, AltaFecha) "
+                        "VALUES ('ZOL', 'ES', 'De otro usuario', '0', 'OTRO', '2026-01-01')"
+            << "Ya existe un Comprobante con ese Código.";
+        QTest::newRow("comprobante: rechazo del servidor") << false << "" << "Error al Grabar el Comprobante.";
+        QTest::newRow("organismo: otro usuario dio el código")
+            << true << "INSERT INTO OrganismosViales (Codigo, Descripcion, TipoAsignacion, AltaUsuario, AltaFecha) "
+                       "VALUES ('ES', 'De otro usuario', 'U', 'OTRO', '2026-01-01')"
+            << "Ya existe un Organismo Vial con ese Código.";
+        QTest::newRow("organismo: rechazo del servidor") << true << "" << "Error al Grabar el Organismo Vial.";
+    }
+    void altaRechazada()
+    {
+        QFETCH(bool, organismo);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const QString procedimiento = organismo ? QStringLiteral("Organismos_Viales_ABM") : QStringLiteral("Personal_Rendicion_Comprobantes_Tipos_ABM");
+        const QString guardados = organismo ? QStringLiteral("SELECT count(*) FROM OrganismosViales WHERE Descripcion = 'Estacionamiento'")
+                                            : QStringLiteral("SELECT count(*) FROM Personal_Rendicion_Comprobantes_Tipos WHERE Descripcion = 'Estacionamiento'");
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(procedimiento, QString(), RechazoServidor::Forma::Retorno, 1);
+        else
+            otro = std::make_unique<AntesDeLlamada>(procedimiento, [&b, cambio] { b.Sql(cambio); });
+        bool visto = false;
+        const auto editar = [&](EditorCodigo* e, QRadioButton* tipo) {
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::Completar(e->txtCodigo, QStringLiteral("ES")));
+            QVERIFY(Usuario::Completar(e->txtDescripcion, QStringLiteral("Estacionamiento")));
+            if (tipo)
+                QVERIFY(Usuario::Pulsar(tipo));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QVERIFY(e->isVisible());
+            QCOMPARE(e->txtCodigo->text(), QStringLiteral("ES"));
+            QCOMPARE(e->txtDescripcion->text(), QStringLiteral("Estacionamiento"));
+            QCOMPARE(b.Valor(guardados), QStringLiteral("0"));
+            visto = true;
+            QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+        };
+        if (organismo) {
+            Plataforma::GanchoModal::Guionar(QStringLiteral("frmEntidadesVialesABM"), [&](QWidget* v) {
+                auto* e = static_cast<frmEntidadesVialesABM*>(v);
+                editar(e, e->optTipoAsignacion[1]);
+            });
+            auto w = Organismos(b);
+            QVERIFY(Usuario::Mostrar(w.get()));
+            QVERIFY(Usuario::Pulsar(w->cmdAgregar));
+        } else {
+            Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosComprobantesTiposABM"),
+                                             [&](QWidget* v) { editar(static_cast<EditorCodigo*>(v), nullptr); });
+            auto w = Comprobantes(b);
+            QVERIFY(Usuario::Mostrar(w.get()));
+            QVERIFY(Usuario::Pulsar(w->cmdAgregar));
+        }
+        QVERIFY(visto);
+        if (rechazo)
+            QCOMPARE(rechazo->Rechazadas(), 1);
+        if (otro)
+            QCOMPARE(otro->Veces(), 1);
+    }
+
+    // The annulment from the shown list refused by the server: annulled by
+    // another user meanwhile, a card given meanwhile to an authority, or any
+    // reason. One message after the question; nothing changes.
+    void anulacionRechazada_data()
+    {
+        QTest::addColumn<bool>("organismo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("cambio");  // empty: refused with return 9
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("comprobante anulado entretanto")
+            << false << "CO" << "UPDATE Personal_Rendicion_Comprobantes_Tipos SET Anulado = '1' WHERE Empresa = 'ZOL' AND Codigo = 'CO'"
+            << "Error al anular el Comprobante.\nPor favor, vuelva a intentarlo." << "1";
+        QTest::newRow("comprobante, rechazo del servidor") << false << "CO" << "" << "Error al realizar la operación." << "0";
+        QTest::newRow("organismo anulado entretanto") << true << "CAMINO" << "UPDATE OrganismosViales SET Anulado = '1' WHERE Codigo = 'CAMINO'"
+                                                      << "Error al anular el Organismo.\nPor favor, vuelva a intentarlo." << "1";
+        QTest::newRow("organismo con una tarjeta dada entretanto")
+            << true << "CAMINO"
+            << "INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha) SELECT 'ZOL', "
+               "(SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' ORDER BY Interno LIMIT 1), EntidadId, 'C-1', '2030-01-01 00:00:00', 'OTRO', "
+               "'2026-01-01' FROM OrganismosViales WHERE Codigo = 'CAMINO'"
+            << "No se puede anular el organismo porque aún posee vinculaciones con unidades." << "0";
+    }
+    void anulacionRechazada()
+    {
+        QFETCH(bool, organismo);
+        QFETCH(QString, codigo);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, queda);
+        ValesDePrueba b;
+        const QString procedimiento = organismo ? QStringLiteral("Organismos_Viales_Anular") : QStringLiteral("Personal_Rendicion_Comprobantes_Tipos_Anular");
+        const QString estado = organismo ? QStringLiteral("SELECT Anulado FROM OrganismosViales WHERE Codigo = '%1'").arg(codigo)
+                                         : QStringLiteral("SELECT Anulado FROM Personal_Rendicion_Comprobantes_Tipos WHERE Empresa = 'ZOL' AND Codigo = '%1'").arg(codigo);
+        std::unique_ptr<frmEntidadesViales> organismos;
+        std::unique_ptr<frmRendicionDeReintegrosComprobantesTipos> comprobantes;
+        vaSpread* g = nullptr;
+        QPushButton* anular = nullptr;
+        if (organismo) {
+            organismos = Organismos(b);
+            QVERIFY(Usuario::Mostrar(organismos.get()));
+            g = organismos->grEntidades;
+            anular = organismos->cmdAnular;
+        } else {
+            comprobantes = Comprobantes(b);
+            QVERIFY(Usuario::Mostrar(comprobantes.get()));
+            g = comprobantes->grComprobantes;
+            anular = comprobantes->cmdAnular;
+        }
+        const int fila = Fila(g, "Codigo", codigo);
+        QVERIFY2(fila > 0, qPrintable(QStringLiteral("the demo lacks ") + codigo));
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Codigo"), fila));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(procedimiento, QString(), RechazoServidor::Forma::Retorno, 9);
+        else
+            otro = std::make_unique<AntesDeLlamada>(procedimiento, [&b, cambio] { b.Sql(cambio); });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(anular));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 2);
+        QCOMPARE(textos.last(), mensaje);
+        QCOMPARE(b.Valor(estado), queda);
+    }
+
+    // The ties of a receipt type refused by the server: nothing of them is
+    // stored and the window says so.
+    void vinculosRechazados()
+    {
+        ValesDePrueba b;
+        const QString id = b.Valor(QStringLiteral("SELECT ComprobanteId FROM Personal_Rendicion_Comprobantes_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'PE'"));
+        const QString vinculos = QStringLiteral("SELECT group_concat(OrganismoId, ',') FROM (SELECT OrganismoId FROM "
+                                                "Personal_Rendicion_Comprobantes_Tipos_Organismos WHERE ComprobanteId = %1 ORDER BY OrganismoId)").arg(id);
+        const QString antes = b.Valor(vinculos);
+        frmRendicionDeReintegrosComprobantesTiposOrganismos w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.ComprobanteId = id;
+        w.Codigo = QStringLiteral("PE");
+        w.Descripcion = QStringLiteral("Peajes");
+        w.Cargar();
+        QVERIFY(Usuario::Mostrar(&w));
+        vaSpread* g = w.grdOrganismos;
+        const int colActivo = GrillaVales::Columna(g, "Codigo") - 1;
+        QVERIFY(Usuario::ClicCelda(g, colActivo, Fila(g, "Codigo", QStringLiteral("CNRT"))));
+        RechazoServidor r(QStringLiteral("Personal_Rendicion_Comprobantes_Tipos_Organismos_Alta"), QString(), RechazoServidor::Forma::Retorno, 2);
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Error al guardar Vinculación.")});
+        QVERIFY(w.isVisible());
+        QCOMPARE(b.Valor(vinculos), antes);
+    }
+
+    // A card taken off a bus and refused by the server: the card stays.
+    void quitarUnaTarjetaRechazado()
+    {
+        ValesDePrueba b;
+        const Bus bus = ElBus(b, 1);
+        auto w = Tarjetas(bus);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        vaSpread* g = w->grdTarjetas;
+        const int vialba = Fila(g, "Organismo", QStringLiteral("VIALBA"));
+        QVERIFY2(vialba > 0, "the demo gives the second bus no VIALBA card");
+        QVERIFY(Usuario::ClicCelda(g, GrillaVales::Columna(g, "Quitar"), vialba));
+        QCOMPARE(Celda(g, "Quitar", vialba), QStringLiteral("1"));
+        RechazoServidor r(QStringLiteral("Organismos_Viales_Unidades_Baja"), QString(), RechazoServidor::Forma::Retorno, 1);
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Error quitar Organismo.")});
+        QVERIFY(w->isVisible());
+        QCOMPARE(Tarjetas(b, bus, QStringLiteral("VIALBA")), 1);
     }
 };
 

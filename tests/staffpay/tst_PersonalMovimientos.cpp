@@ -35,11 +35,13 @@ class PruebaPersonalMovimientos : public QObject {
                 return f;
         return -1;
     }
+    // The type's row clicked, as a user picks it.
     static void Entrar(frmPersonalMovimientos& w, const QString& codigo)
     {
         const int fila = Fila(w, codigo);
         QVERIFY(fila > 0);
-        w.grdMovimientos->SetActiveCell(1, fila);
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::ClicCelda(w.grdMovimientos, 2, fila));
     }
     static QString Estado(const ValesDePrueba& b, const QString& codigo)
     {
@@ -78,41 +80,81 @@ private slots:
         auto w = Abrir();
         Entrar(*w, QStringLiteral("DV"));
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Estado(b, QStringLiteral("DV")), QStringLiteral("0"));
         QVERIFY(Fila(*w, QStringLiteral("DV")) > 0);
 
         Plataforma::GanchoMensajes::Limpiar();
+        Entrar(*w, QStringLiteral("DV"));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().texto,
                  QStringLiteral("¿Está seguro de anular al movimiento seleccionado?"));
         QCOMPARE(Estado(b, QStringLiteral("DV")), QStringLiteral("1"));
         QCOMPARE(Fila(*w, QStringLiteral("DV")), -1);
 
-        w->chkVerAnulados->setChecked(true);
-        QCOMPARE(w->cmdAnular->text(), QStringLiteral("Ac&tivar"));
+        QVERIFY(Usuario::Pulsar(w->chkVerAnulados));
         Entrar(*w, QStringLiteral("DV"));
+        QCOMPARE(w->cmdAnular->text(), QStringLiteral("Ac&tivar"));
         Plataforma::GanchoMensajes::Limpiar();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().texto,
                  QStringLiteral("¿Está seguro de activar al movimiento seleccionado?"));
         QCOMPARE(Estado(b, QStringLiteral("DV")), QStringLiteral("0"));
     }
 
-    // Another user annulled the type after the list was read: the refusal
-    // is shown, not taken for done.
-    void unaAnulacionRechazadaSeMuestra()
+    // The annulment or the activation refused by the server after the list
+    // was read: annulled, activated or removed by another user meanwhile, or
+    // refused for any reason. The refusal is the only message after the
+    // question, not taken for done; the type stays as the other user left it.
+    void anulacionRechazada_data()
     {
+        QTest::addColumn<bool>("anulados");  // the annulled shown: the button activates
+        QTest::addColumn<QString>("cambio");  // empty: the procedure refuses with the message
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("anulado entretanto") << false << "UPDATE Personal_Movimientos SET Anulado = '1' WHERE Empresa = 'ZOL' AND Codigo = 'DH'"
+                                            << "El movimiento ya está anulado" << "1";
+        QTest::newRow("borrado entretanto") << false << "DELETE FROM Personal_Movimientos WHERE Empresa = 'ZOL' AND Codigo = 'DH'"
+                                            << "El movimiento no existe" << "";
+        QTest::newRow("activado entretanto") << true << "UPDATE Personal_Movimientos SET Anulado = '0' WHERE Empresa = 'ZOL' AND Codigo = 'DH'"
+                                             << "El movimiento ya está activo" << "0";
+        QTest::newRow("rechazo del servidor") << false << "" << "El movimiento tiene saldos abiertos" << "0";
+    }
+    void anulacionRechazada()
+    {
+        QFETCH(bool, anulados);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, queda);
         ValesDePrueba b;
+        if (anulados)
+            b.Sql(QStringLiteral("UPDATE Personal_Movimientos SET Anulado = '1' WHERE Empresa = 'ZOL' AND Codigo = 'DH'"));
         auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        if (anulados)
+            QVERIFY(Usuario::Pulsar(w->chkVerAnulados));
         Entrar(*w, QStringLiteral("DH"));
-        b.Sql(QStringLiteral("UPDATE Personal_Movimientos SET Anulado = '1' WHERE Empresa = 'ZOL' AND Codigo = 'DH'"));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty())
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Movimientos2_Baja"), mensaje);
+        else
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Movimientos2_Baja"), [&b, cambio] { b.Sql(cambio); });
+        Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El movimiento ya está anulado"));
-        QCOMPARE(Fila(*w, QStringLiteral("DH")), -1);
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
+        QCOMPARE(Pruebas::TextosMostrados(),
+                 (QStringList{anulados ? "¿Está seguro de activar al movimiento seleccionado?" : "¿Está seguro de anular al movimiento seleccionado?",
+                              mensaje}));
+        QCOMPARE(Estado(b, QStringLiteral("DH")), queda);
+        if (rechazo) {
+            QCOMPARE(rechazo->Rechazadas(), 1);
+            QVERIFY(Fila(*w, QStringLiteral("DH")) > 0);
+        }
+        if (otro)
+            QCOMPARE(otro->Veces(), 1);
     }
 
     void controlesDelEditor_data()

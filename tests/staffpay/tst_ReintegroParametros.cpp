@@ -10,6 +10,8 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/fpCurrency.h"
@@ -145,27 +147,32 @@ private slots:
         QVERIFY(w->ValidarParametros());
     }
 
+    // A new version typed on the shown editor (a click into each field, the
+    // keys, Tab), saved after the question and read back from the table,
+    // the reopened editor and the history.
     void grabaUnaVersionNuevaYSeLee()
     {
         Base b;
         auto w = Abrir();
-        w->show();
-        w->fpValor[0]->SetValue(QStringLiteral("1650.5"));
-        w->fpCobra2[0]->SetValue(QStringLiteral("07:45"));
-        w->chkBloquea[4]->setChecked(true);
-        w->optModoCalculoS->setChecked(true);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Completar(w->fpValor[0], QStringLiteral("1650.5")));
+        QVERIFY(Usuario::Completar(w->fpCobra2[0], QStringLiteral("07:45")));
+        QVERIFY(Usuario::Completar(w->fpCamaValor1, QStringLiteral("2500.75")));
+        QVERIFY(Usuario::Pulsar(w->chkBloquea[4]));
+        QVERIFY(Usuario::Pulsar(w->optModoCalculoS));
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        w->cmdAceptar->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         QCOMPARE(b.Valor(QStringLiteral("SELECT max(Item) FROM ReintegrosParametros WHERE Empresa = 'ZOL'")), QStringLiteral("3"));
         QVERIFY(w->isVisible());
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAceptar->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         QVERIFY(w->isHidden());
-        QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%d %.2f %s %s %s %s', Item, ValorDesayuno, CobraDesayuno, BloqueaCama,"
-                                        " ModoCalculo, AltaUsuario) FROM ReintegrosParametros WHERE Empresa = 'ZOL' ORDER BY Item DESC LIMIT 1")),
-                 QStringLiteral("4 1650.50 07:45 1 S SUPERV"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%d %.2f %s %.2f %s %s %s', Item, ValorDesayuno, CobraDesayuno, CamaValor1, "
+                                        "BloqueaCama, ModoCalculo, AltaUsuario) FROM ReintegrosParametros WHERE Empresa = 'ZOL' ORDER BY Item DESC LIMIT 1")),
+                 QStringLiteral("4 1650.50 07:45 2500.75 1 S SUPERV"));
         auto otra = Abrir();
         QCOMPARE(otra->fpValor[0]->Monto(), Importe::Leer(u"1650.5").value());
+        QCOMPARE(otra->fpCamaValor1->Monto(), Importe::Leer(u"2500.75").value());
         QCOMPARE(otra->fpCobra2[0]->Value(), QStringLiteral("07:45"));
         QVERIFY(otra->chkBloquea[4]->isChecked());
         QVERIFY(otra->optModoCalculoS->isChecked());
@@ -178,16 +185,75 @@ private slots:
                  QStringLiteral("4"));
     }
 
-    void unaGrabacionRechazadaDejaLaVentanaAbierta()
+    // A value typed on both sides of its bounds: a meal's value above zero
+    // and up to the largest the field takes.
+    void valorDeUnaComidaTecleado_data()
     {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");  // empty: not saved
+        QTest::newRow("un centavo") << "0.01" << "0.01";
+        QTest::newRow("cero") << "0" << "";
+        QTest::newRow("el mayor") << "999999.99" << "999999.99";
+        QTest::newRow("un centavo más que el mayor") << "1000000" << "";
+    }
+    void valorDeUnaComidaTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
         Base b;
         auto w = Abrir();
-        w->Empresa = QStringLiteral("XXX");
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Completar(w->fpValor[3], tecleado));
+        Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No se pudieron grabar los parámetros de gastos"));
-        QVERIFY(!w->isHidden() || w->Cargada());
-        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM ReintegrosParametros WHERE Empresa = 'XXX'")), QStringLiteral("0"));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        const QString ultima = b.Valor(QStringLiteral("SELECT printf('%d %.2f', Item, ValorCena) FROM ReintegrosParametros WHERE Empresa = 'ZOL' "
+                                                      "ORDER BY Item DESC LIMIT 1"));
+        if (guardado.isEmpty()) {
+            QVERIFY(w->isVisible());
+            QVERIFY(ultima.startsWith(QLatin1String("3 ")));
+            return;
+        }
+        QVERIFY(w->isHidden());
+        QCOMPARE(ultima, QStringLiteral("4 ") + guardado);
+        QCOMPARE(Abrir()->fpValor[3]->Monto().Mostrado(2, false).remove(u','), guardado);
+    }
+
+    // The save refused by the server: its own check (a company it does not
+    // hold), a refusal for any reason, a failed statement. The refusal is
+    // the only message after the question; the editor stays with the value
+    // typed and no version is stored.
+    void unaGrabacionRechazadaDejaLaVentanaAbierta_data()
+    {
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<int>("forma");  // -1 the procedure as it is; else RechazoServidor::Forma
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("una empresa que no tiene") << "XXX" << -1 << "No se pudieron grabar los parámetros de gastos";
+        QTest::newRow("rechazo del servidor") << "ZOL" << int(RechazoServidor::Forma::Retorno) << "No se pudieron grabar los parámetros de gastos";
+        QTest::newRow("falla la sentencia") << "ZOL" << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+    }
+    void unaGrabacionRechazadaDejaLaVentanaAbierta()
+    {
+        QFETCH(QString, empresa);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        Base b;
+        auto w = Abrir();
+        w->Empresa = empresa;
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Completar(w->fpValor[0], QStringLiteral("1650.5")));
+        std::unique_ptr<RechazoServidor> r;
+        if (forma >= 0)
+            r = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Param_ABMD2"), mensaje, RechazoServidor::Forma(forma), 3);
+        const QString antes = b.Valor(QStringLiteral("SELECT count(*) FROM ReintegrosParametros"));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 2 && textos.last().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->fpValor[0]->Monto(), Importe::Leer(u"1650.5").value());
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM ReintegrosParametros")), antes);
     }
 
     void versionAnteriorDesdeElHistorial()

@@ -1,8 +1,11 @@
 // The trip closing against a fresh demo database with a voucher of its own
-// (Monday 07:00 to Tuesday 08:30, printed and paid): the readiness messages
-// in order, the recalculation to a later return and the adjustment voucher
-// it saves, a close that loses a meal, a close changed after the
-// recalculation, and the close alone.
+// (Monday 07:00 to Tuesday 08:30, printed and paid), the return typed on the
+// shown window: the readiness messages in order, the recalculation to a
+// later return and the adjustment voucher it saves, a close that loses a
+// meal, a close changed after the recalculation, the close alone, the
+// voucher's values that are shown and not typed, and every refusal of the
+// close and the adjustment (the server's own, through another user's change
+// meanwhile or sent as no window sends them, and any other).
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -12,6 +15,8 @@
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "Usuario.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
@@ -52,10 +57,20 @@ class PruebaReintegrosCierreVuelta : public QObject {
         w->Cargar();
         return w;
     }
-    static void Llegada(frmReintegrosCierreVuelta& w, const char* fecha, const char* hora)
+    // The return typed as a user types it: a click into each field, the keys, Tab.
+    static bool Llegada(frmReintegrosCierreVuelta& w, const char* fecha, const char* hora)
     {
-        w.fpFechaCierre->SetValue(QLatin1String(fecha));
-        w.txtHoraDesde->SetValue(QLatin1String(hora));
+        return Usuario::Mostrar(&w) && Usuario::Completar(w.fpFechaCierre, QLatin1String(fecha))
+            && Usuario::Completar(w.txtHoraDesde, QLatin1String(hora));
+    }
+    // What a close or an adjustment stores.
+    static QString Guardado(const Base& b)
+    {
+        return b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegros) || '/' || (SELECT count(*) FROM "
+                                      "PersonalReintegrosItems) || '/' || (SELECT count(*) FROM PersonalReintegrosCierres) || '/' || "
+                                      "(SELECT count(*) FROM PersonalReintegrosAjustes) || '/' || (SELECT CerroVuelta || coalesce(CierreFecha, '') "
+                                      "FROM PersonalReintegros WHERE Numero = 9001) || '/' || (SELECT coalesce(CierreVuelta, '') FROM "
+                                      "PersonalReintegrosItems WHERE Numero = 9001)"));
     }
 
 private slots:
@@ -111,7 +126,8 @@ private slots:
         QVERIFY(w->optModoCalculoHorarios->isChecked());
         QCOMPARE(w->Campos.Cant[CamposVale::Desayuno]->Valor(), 1);
         // Closing at once sends the close alone, at the scheduled arrival.
-        w->CerrarVuelta();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se realizo el cierre de la vuelta con éxito"));
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-15 08:30:00"));
         QCOMPARE(b.Valor("SELECT CierreVuelta FROM PersonalReintegrosItems WHERE Numero = 9001"), QStringLiteral("2026-12-15 08:30:00"));
@@ -122,8 +138,8 @@ private slots:
     {
         Base b;
         auto w = Abrir();
-        Llegada(*w, "16/12/2026", "10:00");
-        w->ReajustarReintegro();
+        QVERIFY(Llegada(*w, "16/12/2026", "10:00"));
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         const CamposVale& c = w->Campos;
         // Monday, the whole Tuesday and Wednesday after 09:00; lunch, snack and dinner one more each.
@@ -139,34 +155,37 @@ private slots:
         QCOMPARE(w->grdServicios->GetText(w->Col.FechaCV, 1), QStringLiteral("16/12/2026"));
         QCOMPARE(w->grdServicios->GetText(w->Col.HoraCV, 1), QStringLiteral("10:00"));
 
-        const QString lote = w->ArmarLoteAjuste().Sql();
-        QVERIFY2(lote.contains(QStringLiteral("{Call Personal_Reintegros_Items_TmpIns2 ('ZOL', '1', 'ZOL', '3001', "
-                                              "'12/14/2026 07:00', '1', '1', 'Retiro', 'Córdoba', '12/14/2026 07:00', "
-                                              "'12/15/2026 08:30', '', '12/16/2026 10:00')}")),
-                 qPrintable(lote));
-        QVERIFY2(lote.contains(QStringLiteral("'9001', 'ZOL', '%1', '3', '2', '3000.00', '1', '4500.00', '1', '1500.00', "
-                                              "'1', '4500.00', '0', '0.00'")
-                                   .arg(b.Valor("SELECT Legajo FROM PersonalReintegros WHERE Numero = 9001"))),
-                 qPrintable(lote));
-        QVERIFY2(lote.endsWith(QStringLiteral("'H', '13500', '0', '13500', '0', 'SUPERV')}")), qPrintable(lote));
-
-        w->CerrarVuelta();
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Se genero el Ajuste correspondiente con éxito"));
+        QVERIFY(w->isHidden());
         const QString ajuste = b.Valor("SELECT Numero FROM PersonalReintegrosAjustes WHERE Origen = 9001");
         QVERIFY(!ajuste.isEmpty());
-        QCOMPARE(b.Valor("SELECT DesayunoCant || ' ' || Total || ' ' || Estado FROM PersonalReintegros WHERE Numero = " + ajuste),
-                 QStringLiteral("2 13500 E"));
-        QCOMPARE(b.Valor("SELECT CierreVuelta FROM PersonalReintegrosItems WHERE Numero = " + ajuste),
-                 QStringLiteral("2026-12-16 10:00:00"));
+        // The adjustment voucher holds the differences: the person, the version of the parameters, two breakfasts
+        // and one of each other meal more, at the voucher's unit values.
+        QCOMPARE(b.Valor("SELECT printf('%s %d %d %d %.2f %d %.2f %d %.2f %d %.2f %.2f %.2f %.2f %s %s %s', EmpresaLegajo, Legajo, "
+                         "ItemParametro, DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, "
+                         "CenaImp, TotalAutorizado, TotalNoAutorizado, Total, ModoCalculo, Estado, AjusteDe) FROM PersonalReintegros "
+                         "WHERE Numero = " + ajuste),
+                 QStringLiteral("ZOL %1 3 2 3000.00 1 4500.00 1 1500.00 1 4500.00 13500.00 0.00 13500.00 H E 9001")
+                     .arg(b.Valor("SELECT Legajo FROM PersonalReintegros WHERE Numero = 9001")));
+        QCOMPARE(b.Valor("SELECT ServicioId FROM PersonalReintegros WHERE Numero = " + ajuste),
+                 b.Valor("SELECT ServicioId FROM PersonalReintegros WHERE Numero = 9001"));
+        QCOMPARE(b.Valor("SELECT Servicio || ' ' || Salida || ' ' || Llegada || ' ' || CierreVuelta FROM PersonalReintegrosItems WHERE Numero = "
+                         + ajuste),
+                 QStringLiteral("3001 2026-12-14 07:00:00 2026-12-15 08:30:00 2026-12-16 10:00:00"));
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-16 10:00:00"));
+        QCOMPARE(b.Valor("SELECT CerroVuelta || ' ' || CierreFecha FROM PersonalReintegros WHERE Numero = 9001"),
+                 QStringLiteral("1 2026-12-16 10:00:00"));
+        // The issued voucher keeps its amounts.
+        QCOMPARE(b.Valor("SELECT printf('%d %.2f', DesayunoCant, Total) FROM PersonalReintegros WHERE Numero = 9001"), QStringLiteral("1 12000.00"));
     }
 
     void llegadaTempranaQuePierdeUnaComida()
     {
         Base b;
         auto w = Abrir();
-        Llegada(*w, "14/12/2026", "07:30");
-        w->ReajustarReintegro();
+        QVERIFY(Llegada(*w, "14/12/2026", "07:30"));
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El Ajuste Total Autorizado no puede ser menor a 0(Cero).")});
         QVERIFY(w->cmdReajustarReintegro->isHidden());
         // The voucher as issued again, no adjustment; the typed close stays on the grid.
@@ -174,7 +193,7 @@ private slots:
         QCOMPARE(w->Campos.Imp[CamposVale::Desayuno]->Monto(), Importe::DeUnidades(1500));
         QVERIFY(w->Campos.fpTotalAjuste->Monto().EsCero());
         QCOMPARE(w->grdServicios->GetText(w->Col.HoraCV, 1), QStringLiteral("07:30"));
-        w->CerrarVuelta();
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-14 07:30:00"));
         QCOMPARE(b.Valor("SELECT count(*) FROM PersonalReintegrosAjustes"), QStringLiteral("0"));
     }
@@ -184,8 +203,8 @@ private slots:
         Base b;
         b.Sql("UPDATE PersonalReintegros SET BloqueoCena = '1', TotalAutorizado = 7500, TotalNoAutorizado = 4500 WHERE Numero = 9001");
         auto w = Abrir();
-        Llegada(*w, "16/12/2026", "10:00");
-        w->ReajustarReintegro();
+        QVERIFY(Llegada(*w, "16/12/2026", "10:00"));
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
         QCOMPARE(w->Campos.fpAutorizadoAjuste->Monto(), Importe::DeUnidades(9000));
         QCOMPARE(w->Campos.fpNoAutorizadoAjuste->Monto(), Importe::DeUnidades(4500));
         QCOMPARE(w->Campos.fpTotalAjuste->Monto(), Importe::DeUnidades(13500));
@@ -195,20 +214,20 @@ private slots:
     {
         Base b;
         auto w = Abrir();
-        Llegada(*w, "16/12/2026", "10:00");
-        w->ReajustarReintegro();
+        QVERIFY(Llegada(*w, "16/12/2026", "10:00"));
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
         QVERIFY(!w->Campos.fpTotalAjuste->Monto().EsCero());
         // The adjustment of 10:00 is not sent for a return at 23:00.
-        w->txtHoraDesde->SetValue(QStringLiteral("23:00"));
+        QVERIFY(Usuario::Completar(w->txtHoraDesde, QStringLiteral("23:00")));
         QVERIFY(w->Campos.fpTotalAjuste->Monto().EsCero());
-        w->CerrarVuelta();
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(Pruebas::TextosMostrados().last(),
                  QStringLiteral("La fecha de llegada cambió después del cálculo. Debe volver a Recalcular Ajuste."));
         QCOMPARE(b.Valor("SELECT count(*) FROM PersonalReintegrosCierres"), QStringLiteral("0"));
-        w->ReajustarReintegro();
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
         // Dinner on Wednesday too.
         QCOMPARE(w->Campos.Cant[CamposVale::Cena]->Valor(), 3);
-        w->CerrarVuelta();
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-16 23:00:00"));
     }
 
@@ -219,64 +238,160 @@ private slots:
         auto w = Abrir();
         QVERIFY(w->cmdReajustarReintegro->isHidden());
         QVERIFY(!w->Campos.fpMontoFijoPlantilla->isHidden());
-        w->txtHoraDesde->SetValue(QStringLiteral("11:15"));
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Completar(w->txtHoraDesde, QStringLiteral("11:15")));
         QCOMPARE(w->grdServicios->GetText(w->Col.HoraCV, 1), QStringLiteral("11:15"));
-        w->CerrarVuelta();
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(b.Valor("SELECT Cierre FROM PersonalReintegrosCierres WHERE Numero = 9001"), QStringLiteral("2026-12-15 11:15:00"));
     }
 
-    // A close or an adjustment refused: the server's own (a return before
-    // the departure, typed as a user types it) and one it gives for any
-    // reason. The only message; the window stays with the return typed and
-    // nothing is stored.
+    // A close or an adjustment refused: the server's own checks (a return
+    // before the departure, typed as a user types it; an adjustment another
+    // user made meanwhile; a voucher annulled meanwhile) and a refusal for
+    // any reason. The only message; the window stays with the return typed
+    // and the adjustment shown, and nothing is stored.
     void cierreRechazado_data()
     {
         QTest::addColumn<QString>("fecha");
         QTest::addColumn<QString>("hora");
         QTest::addColumn<bool>("ajuste");
-        QTest::addColumn<QString>("rechazo");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("cambio");  // empty: the procedure refuses with the message
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("llegada antes de la salida") << "14/12/2026" << "06:59" << false << ""
+        QTest::newRow("llegada antes de la salida") << "14/12/2026" << "06:59" << false << "" << ""
                                                     << "La llegada no puede ser anterior a la salida del viaje";
-        QTest::newRow("cierre rechazado") << "15/12/2026" << "08:30" << false << "Personal_Reintegros_CerrarVuelta"
+        QTest::newRow("cierre rechazado") << "15/12/2026" << "08:30" << false << "Personal_Reintegros_CerrarVuelta" << ""
                                           << "La vuelta ya fue cerrada";
-        QTest::newRow("ajuste rechazado") << "16/12/2026" << "10:00" << true << "Personal_Reintegros_Ajuste_Alta"
+        QTest::newRow("ajuste rechazado") << "16/12/2026" << "10:00" << true << "Personal_Reintegros_Ajuste_Alta" << ""
                                           << "La vuelta ya fue cerrada";
+        QTest::newRow("otro usuario ya lo ajustó")
+            << "16/12/2026" << "10:00" << true << "Personal_Reintegros_Ajuste_Alta"
+            << "INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, Total, Estado, AltaFecha, AjusteDe) "
+               "SELECT Empresa, 9002, ServicioId, EmpresaLegajo, Legajo, 100, 'E', AltaFecha, 9001 FROM PersonalReintegros WHERE Numero = 9001; "
+               "INSERT INTO PersonalReintegrosAjustes (Empresa, Numero, Origen) VALUES ('ZOL', 9002, 9001)"
+            << "El reintegro ya tiene un ajuste";
+        QTest::newRow("anulado entretanto") << "16/12/2026" << "10:00" << true << "Personal_Reintegros_Ajuste_Alta"
+                                            << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Numero = 9001"
+                                            << "No puede ajustar reintegros anulados";
+        QTest::newRow("devuelto sin cobrar") << "16/12/2026" << "10:00" << true << "Personal_Reintegros_Ajuste_Alta"
+                                             << "UPDATE PersonalReintegros SET Estado = 'I' WHERE Numero = 9001"
+                                             << "El reintegro no fue Cobrado.";
     }
     void cierreRechazado()
     {
         QFETCH(QString, fecha);
         QFETCH(QString, hora);
         QFETCH(bool, ajuste);
-        QFETCH(QString, rechazo);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, cambio);
         QFETCH(QString, mensaje);
         Base b;
         auto w = Abrir();
-        QVERIFY(Usuario::Mostrar(w.get()));
-        QVERIFY(Usuario::EscribirSobre(w->fpFechaCierre, fecha) && Usuario::Tab());
-        QVERIFY(Usuario::EscribirSobre(w->txtHoraDesde, hora) && Usuario::Tab());
+        QVERIFY(Llegada(*w, qPrintable(fecha), qPrintable(hora)));
+        Importe total;
         if (ajuste) {
             QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
-            QVERIFY(!w->Campos.fpTotalAjuste->Monto().EsCero());
+            total = w->Campos.fpTotalAjuste->Monto();
+            QVERIFY(!total.EsCero());
         }
-        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegros) || '/' || (SELECT count(*) FROM "
-                                                     "PersonalReintegrosCierres) || '/' || (SELECT CerroVuelta FROM PersonalReintegros "
-                                                     "WHERE Numero = 9001)"));
+        const QString antes = Guardado(b);
         Pruebas::LimpiarGanchos();
         std::unique_ptr<RechazoServidor> r;
-        if (!rechazo.isEmpty())
-            r = std::make_unique<RechazoServidor>(rechazo, mensaje);
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (!procedimiento.isEmpty() && cambio.isEmpty())
+            r = std::make_unique<RechazoServidor>(procedimiento, mensaje);
+        else if (!cambio.isEmpty())
+            otro = std::make_unique<AntesDeLlamada>(procedimiento, [&b, cambio] { b.Sql(cambio); });
+        const QString estado = b.Valor(QStringLiteral("SELECT Estado FROM PersonalReintegros WHERE Numero = 9001"));
         QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(w->isVisible());
         QCOMPARE(w->fpFechaCierre->text(), fecha);
         QCOMPARE(w->txtHoraDesde->text(), hora);
-        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegros) || '/' || (SELECT count(*) FROM "
-                                        "PersonalReintegrosCierres) || '/' || (SELECT CerroVuelta FROM PersonalReintegros "
-                                        "WHERE Numero = 9001)")),
-                 antes);
+        QCOMPARE(w->Campos.fpTotalAjuste->Monto(), total);
         if (r)
             QCOMPARE(r->Rechazadas(), 1);
+        if (otro) {
+            QCOMPARE(otro->Veces(), 1);
+            // The other user's change taken back, nothing of this close is left.
+            b.Sql(QStringLiteral("DELETE FROM PersonalReintegrosAjustes WHERE Numero = 9002; DELETE FROM PersonalReintegros WHERE Numero = 9002; "
+                                 "UPDATE PersonalReintegros SET Estado = '%1' WHERE Numero = 9001").arg(estado));
+        }
+        QCOMPARE(Guardado(b), antes);
+    }
+
+    // The server's checks of the adjustment's amounts, which the window
+    // makes first or never sends otherwise: a negative authorised or not
+    // authorised part, a total of nothing, a total that is not its parts.
+    // Nothing of the adjustment nor of the close is stored.
+    void elServidorRechazaAjustesSinImporte_data()
+    {
+        QTest::addColumn<QString>("autorizado");
+        QTest::addColumn<QString>("noAutorizado");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("mensaje");  // empty: accepted
+        QTest::newRow("un ajuste") << "1500" << "0" << "1500" << "";
+        QTest::newRow("autorizado negativo") << "-1500" << "3000" << "1500" << "El Ajuste Total Autorizado no puede ser menor a 0(Cero).";
+        QTest::newRow("no autorizado negativo") << "3000" << "-0.01" << "2999.99"
+                                                << "El Ajuste Total No Autorizado no puede ser menor a 0(Cero).";
+        QTest::newRow("sin importe") << "0" << "0" << "0" << "El ajuste no tiene ningún importe";
+        QTest::newRow("un total que no es sus partes") << "1500" << "0" << "1500.01" << "El ajuste no tiene ningún importe";
+    }
+    void elServidorRechazaAjustesSinImporte()
+    {
+        QFETCH(QString, autorizado);
+        QFETCH(QString, noAutorizado);
+        QFETCH(QString, total);
+        QFETCH(QString, mensaje);
+        Base b;
+        const QString legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Numero = 9001"));
+        LoteLlamadas lote;
+        lote << Llamada(QStringLiteral("Personal_Reintegros_Items_TmpDel"))
+             << Llamada(QStringLiteral("Personal_Reintegros_Items_TmpIns2"))
+                    .Texto("ZOL").Texto("1").Texto("ZOL").Texto("3001").Texto("12/14/2026 07:00").Texto("1").Texto("1")
+                    .Texto(QStringLiteral("Retiro")).Texto(QStringLiteral("Córdoba")).Texto("12/14/2026 07:00").Texto("12/15/2026 08:30")
+                    .Texto(QString()).Texto("12/16/2026 10:00");
+        Llamada alta(QStringLiteral("Personal_Reintegros_Ajuste_Alta"));
+        alta.Texto("ZOL").Texto("9001").Texto("ZOL").Texto(legajo).Texto("3");
+        for (const char* v : {"1", "1500", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                              "0", "0", "0", "H"})
+            alta.Texto(QLatin1String(v));
+        alta.Texto(autorizado).Texto(noAutorizado).Texto(total).Texto("0").Texto("SUPERV");
+        lote << alta;
+        const QString antes = Guardado(b);
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(b.app, lote);
+        if (mensaje.isEmpty()) {
+            QVERIFY(r.Aceptada());
+            QCOMPARE(b.Valor("SELECT printf('%.2f', Total) FROM PersonalReintegros WHERE AjusteDe = 9001"), QStringLiteral("1500.00"));
+            return;
+        }
+        QVERIFY(!r.Aceptada());
+        QCOMPARE(r.Mensaje(), mensaje);
+        QCOMPARE(Guardado(b), antes);
+    }
+
+    // The voucher's values are shown as they were issued: a unit value or
+    // an amount typed over changes neither what the window shows nor the
+    // adjustment the recalculation makes.
+    void losImportesDelValeNoSeTeclean()
+    {
+        Base b;
+        auto w = Abrir();
+        QVERIFY(Llegada(*w, "16/12/2026", "10:00"));
+        CamposVale& c = w->Campos;
+        for (QLineEdit* f : {static_cast<QLineEdit*>(c.Uni[CamposVale::Desayuno]), static_cast<QLineEdit*>(c.Imp[CamposVale::Cena]),
+                             static_cast<QLineEdit*>(c.Cant[CamposVale::Almuerzo]), static_cast<QLineEdit*>(c.fpOtrosImp)}) {
+            const QString antes = f->text();
+            QVERIFY(Usuario::Clic(f));
+            QVERIFY(Usuario::Teclear(QStringLiteral("9999")));
+            QVERIFY(Usuario::Tab());
+            QCOMPARE(f->text(), antes);
+        }
+        QVERIFY(Usuario::Pulsar(w->cmdReajustarReintegro));
+        QCOMPARE(c.Uni[CamposVale::Desayuno]->Monto(), Importe::DeUnidades(1500));
+        QCOMPARE(c.fpTotalAjuste->Monto(), Importe::DeUnidades(13500));
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
+        QCOMPARE(b.Valor("SELECT printf('%.2f', Total) FROM PersonalReintegros WHERE AjusteDe = 9001"), QStringLiteral("13500.00"));
     }
 
     void reintegroInexistente()

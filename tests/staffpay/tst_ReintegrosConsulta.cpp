@@ -5,9 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpLongInteger.h"
@@ -100,13 +102,14 @@ private slots:
         ValesDePrueba b;
         const QString n = b.Valor(QStringLiteral("SELECT Numero FROM PersonalRendiciones WHERE Empresa = 'ZOL' ORDER BY CabeceraId LIMIT 1"));
         auto w = Abrir(b, n);
-        w->show();
+        QVERIFY(Usuario::Mostrar(w.get()));
         QVERIFY(w->tabConsulta->isTabVisible(C::TabRendiciones));
         QVERIFY(!w->cmdImprimirTrafico->isVisible());
-        w->tabConsulta->setCurrentIndex(C::TabRendiciones);
+        QTabBar* pestanas = w->tabConsulta->tabBar();
+        QVERIFY(Usuario::Clic(pestanas, pestanas->tabRect(C::TabRendiciones).center()));
         QVERIFY(w->cmdImprimirTrafico->isVisible());
-        w->grdRendiciones->SetActiveCell(2, 1);
-        w->cmdImprimirTrafico->click();
+        QVERIFY(Usuario::ClicCelda(w->grdRendiciones, 2, 1));
+        QVERIFY(Usuario::Pulsar(w->cmdImprimirTrafico));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{});
         QVERIFY(QFile::exists(b.Pdf()));
         QVERIFY(Pruebas::TextoDePdf(b.Pdf()).contains(QStringLiteral("Peajes de la ida")));

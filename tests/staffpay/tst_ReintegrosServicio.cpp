@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "CasosDeVales.h"
 #include "RechazoServidor.h"
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/CuadroCombo.h"
@@ -30,33 +33,6 @@ class PruebaReintegrosServicio : public QObject {
         w->Agencia = agencia;
         w->Cargar();
         return w;
-    }
-
-    // A grid of the list's headers, one row per voucher "Impreso Pagado CerroVuelta Autorizado ARendir".
-    static void Llenar(frmReintegrosServicio& w, const QStringList& vales)
-    {
-        vaSpread* g = w.grdReintegros;
-        const QStringList cabeceras = {"Empresa", "Numero", "Personal", "Emp Legajo", "Legajo", "Autorizado", "A Rendir",
-                                       "Impreso", "Anul", "Pagado", "CerroVuelta", "Ajuste De"};
-        g->SetMaxCols(int(cabeceras.size()));
-        g->SetMaxRows(int(vales.size()));
-        for (int k = 0; k < cabeceras.size(); ++k)
-            g->SetText(k + 1, 0, cabeceras[k]);
-        for (int f = 1; f <= vales.size(); ++f) {
-            const QStringList v = vales[f - 1].split(u' ');
-            const QStringList fila = {"ZOL", QString::number(f), "Pérez, Juan", "ZOL", "1039", v[3], v[4], v[0], "0", v[1], v[2], ""};
-            for (int k = 0; k < fila.size(); ++k)
-                g->SetText(k + 1, f, fila[k]);
-        }
-        w.FormatearGrilla();
-    }
-
-    static void Seleccionar(frmReintegrosServicio& w, const QList<int>& filas, int activa)
-    {
-        w.grdReintegros->SetActiveCell(2, activa);
-        for (int f = 1; f <= w.grdReintegros->MaxRows(); ++f)
-            w.grdReintegros->SetFilaSeleccionada(f, filas.contains(f));
-        w.ActualizarSeleccion();
     }
 
     static QString Numero(const ValesDePrueba& b, const QString& donde)
@@ -85,8 +61,8 @@ class PruebaReintegrosServicio : public QObject {
     // The list searched as a user searches it: the numbers typed, paid ones shown.
     static bool Buscar(frmReintegrosServicio& w, int desde, int hasta, bool pagados)
     {
-        return Usuario::Mostrar(&w) && Usuario::EscribirSobre(w.fpReintegroDesde, QString::number(desde)) && Usuario::Tab()
-            && Usuario::EscribirSobre(w.fpReintegroHasta, QString::number(hasta)) && Usuario::Tab()
+        return Usuario::Mostrar(&w) && Usuario::Completar(w.fpReintegroDesde, QString::number(desde))
+            && Usuario::Completar(w.fpReintegroHasta, QString::number(hasta))
             && (!pagados || Usuario::Pulsar(w.chkMostrarPagados)) && Usuario::Pulsar(w.cmdBuscar);
     }
 
@@ -154,7 +130,7 @@ private slots:
         const QString servicio = b.Valor(QStringLiteral(
             "SELECT s.ServicioId FROM Servicios s JOIN PersonalReintegros r ON r.ServicioId = s.ServicioId WHERE r.Empresa = 'ZOL' "
             "GROUP BY s.ServicioId HAVING count(*) >= 2 ORDER BY s.ServicioId LIMIT 1"));
-        QVERIFY(!servicio.isEmpty());
+        QVERIFY2(!servicio.isEmpty(), "The demo has no ZOL service with two vouchers");
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'P', PagadoAgencia = 'RET001', ARendir = 0, Rendido = 0 "
                              "WHERE ServicioId = %1").arg(servicio));
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET ARendir = 1234.5, Rendido = 200.25 WHERE Numero = (SELECT min(Numero) "
@@ -181,11 +157,12 @@ private slots:
         b.Sql(QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND SubSistema = "
                              "(SELECT SubSistema FROM Seguridad_SubSistemas WHERE Descripcion = 'Reintegros')"));
         b.seguridad.CargarColleccionesPermisos();
+        const int n = Fijar(b, {"I 1 100.00 0 0", "P 1 80.00 10.00 0"});
         auto sin = Lista(frmReintegrosServicio::Busqueda);
-        Llenar(*sin, {"1 0 0 100.00 0", "1 1 0 80.00 10.00"});
-        Seleccionar(*sin, {1}, 1);
+        QVERIFY(Buscar(*sin, n, n + 1, true));
+        QVERIFY(Elegir(*sin, 1, 1, 1));
         QVERIFY(!sin->cmdPagar->isEnabled());
-        Seleccionar(*sin, {2}, 2);
+        QVERIFY(Elegir(*sin, 2, 2, 2));
         QVERIFY(!sin->cmdRendir->isEnabled());
         QVERIFY(!sin->cmdPagarExtraordinario->isEnabled());
     }
@@ -208,11 +185,10 @@ private slots:
         QFETCH(QString, mensaje);
         ValesDePrueba b;
         auto w = Lista(frmReintegrosServicio::Busqueda);
+        QVERIFY(Usuario::Mostrar(w.get()));
         // Only the service date "from": a half range is not used.
-        w->fpFechaServicioDesde->SetFecha(RelojSistema::Hoy());
-        w->fpReintegroDesde->SetValor(desde);
-        w->fpReintegroHasta->SetValor(hasta);
-        w->cmdBuscar->click();
+        QVERIFY(Usuario::Completar(w->fpFechaServicioDesde, RelojSistema::Hoy().toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Buscar(*w, desde, hasta, false));
         QCOMPARE(Pruebas::TextosMostrados().value(0), mensaje);
         if (mensaje.isEmpty()) {
             const int sinPagados = b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado IN ('E', 'I')"));
@@ -227,20 +203,22 @@ private slots:
     void impresionConRechazoPosterior()
     {
         ValesDePrueba b;
-        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E'"));
-        const QString c = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Numero > ") + a);
+        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Tipo <> 'GU' AND EXISTS (SELECT 1 FROM PersonalReintegros x "
+                                                   "WHERE x.Empresa = 'RPA' AND x.Numero = PersonalReintegros.Numero + 1 AND x.Estado = 'E' "
+                                                   "AND x.Tipo <> 'GU')"));
+        QVERIFY2(!a.isEmpty(), "the demo has no two consecutive issued vouchers of RPA");
+        const QString c = QString::number(a.toInt() + 1);
         auto w = Lista(frmReintegrosServicio::Busqueda);
         w->ServicioEmpresa = QStringLiteral("RPA");
         w->ObjetoCrystal = &b.reporte;
-        w->fpReintegroDesde->SetValor(a.toInt());
-        w->fpReintegroHasta->SetValor(c.toInt());
-        w->cmdBuscar->click();
-        QVERIFY(w->grdReintegros->MaxRows() >= 2);
+        QVERIFY(Buscar(*w, a.toInt(), a.toInt() + 1, false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 2);
+        QCOMPARE(w->grdReintegros->GetText(GrillaVales_Columna(*w, "Numero"), 2).trimmed(), c);
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'RPA' AND Numero = ") + c);
         const int filas = w->grdReintegros->MaxRows();
-        Seleccionar(*w, {1, filas}, 1);
+        QVERIFY(Elegir(*w, 1, 2, 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdImprimir->click();
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("El reintegro ") + c + QStringLiteral(" se encuentra anulado"));
         QVERIFY(!QFile::exists(b.Pdf()));
         QCOMPARE(w->grdReintegros->MaxRows(), filas);
@@ -250,17 +228,19 @@ private slots:
     void impresionDeDosVales()
     {
         ValesDePrueba b;
-        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E'"));
-        const QString c = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Numero > ") + a);
+        const QString a = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Tipo <> 'GU' AND EXISTS (SELECT 1 FROM PersonalReintegros x "
+                                                   "WHERE x.Empresa = 'RPA' AND x.Numero = PersonalReintegros.Numero + 1 AND x.Estado = 'E' "
+                                                   "AND x.Tipo <> 'GU')"));
+        QVERIFY2(!a.isEmpty(), "the demo has no two consecutive issued vouchers of RPA");
+        const QString c = QString::number(a.toInt() + 1);
         auto w = Lista(frmReintegrosServicio::Busqueda);
         w->ServicioEmpresa = QStringLiteral("RPA");
         w->ObjetoCrystal = &b.reporte;
-        w->fpReintegroDesde->SetValor(a.toInt());
-        w->fpReintegroHasta->SetValor(c.toInt());
-        w->cmdBuscar->click();
-        Seleccionar(*w, {1, w->grdReintegros->MaxRows()}, 1);
+        QVERIFY(Buscar(*w, a.toInt(), a.toInt() + 1, false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 2);
+        QVERIFY(Elegir(*w, 1, 2, 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdImprimir->click();
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro que quiere imprimir los reintegros seleccionados?"});
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE Empresa = 'RPA' AND Numero IN (%1, %2)"
                                          " AND ImpresoFecha IS NOT NULL AND ImpresoUsuario = 'SUPERV' AND Estado = 'I'").arg(a, c)),
@@ -318,31 +298,7 @@ private slots:
     // Each refusal of the payment, the server's own reached through a change
     // another user commits meanwhile: it is the only message after the
     // question, nothing is paid and the list stays as it was read.
-    void pagoRechazado_data()
-    {
-        QTest::addColumn<QString>("cambio");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("rechazo del servidor") << "" << "No se pudo registrar el pago";
-        QTest::newRow("ya pagado") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                   << "Seleccionó reintegros ya pagados";
-        QTest::newRow("anulado y vuelto a emitir") << "UPDATE PersonalReintegros SET Estado = 'E', ImpresoFecha = NULL WHERE "
-                                                      "Empresa = 'ZOL' AND Numero = %2"
-                                                   << "El reintegro %2 no fue impreso";
-        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM "
-                                        "Seguridad_Acciones WHERE Descripcion = 'Pagar')"
-                                     << "No tiene permiso para pagar reintegros";
-        QTest::newRow("sin el pago extraordinario")
-            << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM Seguridad_Acciones WHERE "
-               "Descripcion = 'Pago Extraordinario de Reintegros')"
-            << "No tiene permiso para el pago extraordinario de reintegros";
-        QTest::newRow("sin el movimiento de caja") << "UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND "
-                                                      "Codigo = 'R+'"
-                                                   << "La empresa ZOL no tiene el movimiento de caja R+ de pago de reintegros";
-        QTest::newRow("importe cambiado") << "UPDATE PersonalReintegros SET TotalAutorizado = 160.50, Total = 160.50 WHERE Empresa = "
-                                             "'ZOL' AND Numero = %2"
-                                          << "Los importes de los reintegros cambiaron desde que se leyeron; vuelva a buscarlos antes "
-                                             "de pagar";
-    }
+    void pagoRechazado_data() { CasosDeVales::FilasDePagoRechazado(); }
     void pagoRechazado()
     {
         QFETCH(QString, cambio);
@@ -355,12 +311,7 @@ private slots:
         auto w = Lista(frmReintegrosServicio::Busqueda);
         QVERIFY(Buscar(*w, n, n + 1, false));
         QVERIFY(Elegir(*w, 1, 2, 1));
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Pagar3"), mensaje);
-        else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Pagar3"), [&b, &numeros, cambio] { b.Sql(numeros(cambio)); });
+        const CasosDeVales::Rechazo rechazo(b, QStringLiteral("Personal_Reintegros_Pagar3"), cambio, mensaje, QString::number(n), QString::number(n + 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdPagar));
         QCOMPARE(Pruebas::TextosMostrados(),
@@ -374,21 +325,114 @@ private slots:
         QCOMPARE(w->grdReintegros->MaxRows(), 2);
         QCOMPARE(w->grdReintegros->FilasSeleccionadas(), (QList<int>{1, 2}));
         QCOMPARE(w->lblTotal->text(), QStringLiteral("$150.50"));
-        if (rechazo)
-            QCOMPARE(rechazo->Rechazadas(), 1);
-        if (otro)
-            QCOMPARE(otro->Veces(), 1);
+        QVERIFY(rechazo.Alcanzado());
     }
 
+    // The vouchers of one person of two companies, listed by "Ver x Legajo"
+    // from the board and both selected: the payment is refused before
+    // anything is asked or paid.
     void pagoDeDosEmpresas()
     {
         ValesDePrueba b;
+        const int n = Fijar(b, {"I 1 100.00 0 0"});
+        const QString rpa = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'E' AND Tipo <> 'GU'"));
+        QVERIFY2(!rpa.isEmpty(), "the demo has no issued voucher of RPA");
+        const QString dia = Pruebas::HoySql(-20);
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AltaFecha = %1 || ' 10:00:00' WHERE Empresa = 'ZOL' AND Numero = %2").arg(dia).arg(n));
+        b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'I', ImpresoFecha = AltaFecha, AltaFecha = %1 || ' 11:00:00', "
+                             "(EmpresaLegajo, Legajo) = (SELECT EmpresaLegajo, Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' AND "
+                             "Numero = %2) WHERE Empresa = 'RPA' AND Numero = %3").arg(dia).arg(n).arg(rpa));
+        const QString fecha = RelojSistema::Hoy().addDays(-20).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                                     "PersonalReintegros WHERE Estado = 'P')"));
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        Llenar(*w, {"1 0 0 100.00 0", "1 0 0 50.00 0"});
-        w->grdReintegros->SetText(1, 2, QStringLiteral("RPA"));
-        Seleccionar(*w, {1, 2}, 1);
-        w->Pagar();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Seleccionó servicios que pertenecen a distintas empresas"});
+        QVERIFY(Buscar(*w, n, n, false));
+        QVERIFY(Elegir(*w, 1, 1, 1));
+        bool visto = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosServicio"), [&](QWidget* v) {
+            auto* l = static_cast<frmReintegrosServicio*>(v);
+            QCOMPARE(l->TipoConsulta, int(frmReintegrosServicio::PorLegajo));
+            QVERIFY(Usuario::Mostrar(l));
+            QVERIFY(Usuario::Completar(l->fpFechaDesde, fecha) && Usuario::Completar(l->fpFechaHasta, fecha));
+            QVERIFY(Usuario::Pulsar(l->cmdBuscar));
+            QCOMPARE(l->grdReintegros->MaxRows(), 2);
+            QVERIFY(Elegir(*l, 1, 2, 1));
+            QVERIFY(l->cmdPagar->isEnabled());
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(l->cmdPagar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Seleccionó servicios que pertenecen a distintas empresas"});
+            visto = true;
+        });
+        QVERIFY(Usuario::Pulsar(w->cmdConsultaLegajo));
+        QVERIFY(visto);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                        "PersonalReintegros WHERE Estado = 'P')")),
+                 antes);
+    }
+
+    // The payment's own checks the lists make first: nothing selected, no
+    // paying agency, two companies, a voucher that is none. Nothing is paid.
+    void elServidorRechazaElPago_data()
+    {
+        QTest::addColumn<QStringList>("vales");  // "Empresa Numero"; "n" the ZOL voucher of the test
+        QTest::addColumn<QString>("agencia");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("ninguno") << QStringList{} << "RET001" << "No hay reintegros seleccionados";
+        QTest::newRow("sin agencia") << QStringList{"ZOL n"} << "" << "Falta la agencia que paga";
+        QTest::newRow("dos empresas") << QStringList{"ZOL n", "RPA r"} << "RET001" << "Seleccionó servicios que pertenecen a distintas empresas";
+        QTest::newRow("uno que no existe") << QStringList{"ZOL n", "ZOL 999999"} << "RET001" << "El reintegro 999999 no existe";
+    }
+    void elServidorRechazaElPago()
+    {
+        QFETCH(QStringList, vales);
+        QFETCH(QString, agencia);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const int n = Fijar(b, {"I 1 100.00 0 0"});
+        const QString rpa = Numero(b, QStringLiteral("Empresa = 'RPA' AND Estado = 'I' AND Tipo <> 'GU'"));
+        QVERIFY2(!rpa.isEmpty(), "the demo has no printed voucher of RPA");
+        LoteLlamadas lote;
+        lote << Llamada(QStringLiteral("Personal_Reintegros_TmpDel"));
+        for (const QString& v : vales)
+            lote << Llamada(QStringLiteral("Personal_Reintegros_TmpIns"))
+                        .Texto(v.section(u' ', 0, 0))
+                        .Texto(v.section(u' ', 1).replace(QStringLiteral("n"), QString::number(n)).replace(QStringLiteral("r"), rpa));
+        lote << Llamada(QStringLiteral("Personal_Reintegros_Pagar3"))
+                    .Texto("ZOL").Texto(agencia).Texto("SUPERV").Texto("100").Texto("1").Texto("0").Texto("0").Texto("0");
+        const QString antes = b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                                     "PersonalReintegros WHERE Estado = 'P')"));
+        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(b.app, lote);
+        QVERIFY(!r.Aceptada());
+        QCOMPARE(r.Mensaje(), mensaje);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT (SELECT count(*) FROM Agencias_CtaCte) || '/' || (SELECT count(*) FROM "
+                                        "PersonalReintegros WHERE Estado = 'P')")),
+                 antes);
+    }
+
+    // The issue-date range of the search on both sides of its ends: two
+    // vouchers issued three days ago at 00:00 and today at 23:59.
+    void rangoDeFechas_data()
+    {
+        CasosDeVales::FilasDeFechas(QStringLiteral("La fecha de reintegro desde debe ser menor o igual que la fecha hasta"));
+    }
+    void rangoDeFechas()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, hallados);
+        QFETCH(QString, mensaje);
+        ValesDePrueba b;
+        const int n = Fijar(b, {"E 0 100.00 0 0", "E 0 50.00 0 0"});
+        CasosDeVales::EmitirEnLosExtremos(b, n);
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(CasosDeVales::TeclearRango(w->fpFechaDesde, w->fpFechaHasta, desde, hasta));
+        QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+        QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QStringList numeros;
+        for (int f = 1; f <= w->grdReintegros->MaxRows(); ++f)
+            numeros << w->grdReintegros->GetText(GrillaVales_Columna(*w, "Numero"), f).trimmed();
+        QVERIFY2(CasosDeVales::Hallados(numeros, n, hallados), qPrintable(numeros.join(u',')));
     }
 
     void anulacion_data()
@@ -406,14 +450,12 @@ private slots:
         ValesDePrueba b;
         const QString n = Numero(b, QStringLiteral("Empresa = 'ZOL' AND Estado = '") + estado + u'\'');
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        w->chkMostrarAnulados->setChecked(true);
-        w->chkMostrarPagados->setChecked(true);
-        w->fpReintegroDesde->SetValor(n.toInt());
-        w->fpReintegroHasta->SetValor(n.toInt());
-        w->cmdBuscar->click();
-        Seleccionar(*w, {1}, 1);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->chkMostrarAnulados));
+        QVERIFY(Buscar(*w, n.toInt(), n.toInt(), true));
+        QVERIFY(Elegir(*w, 1, 1, 1));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAnular->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAnular));
         if (!mensaje.isEmpty()) {
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
             return;
@@ -440,18 +482,14 @@ private slots:
         if (ajuste)
             b.Sql(QStringLiteral("UPDATE PersonalReintegros SET AjusteDe = Numero - 1 WHERE Empresa = 'ZOL' AND Numero = ") + n);
         auto w = Lista(frmReintegrosServicio::Busqueda);
-        w->show();
-        w->chkMostrarPagados->setChecked(true);
-        w->fpReintegroDesde->SetValor(n.toInt());
-        w->fpReintegroHasta->SetValor(n.toInt());
-        QTest::mouseClick(w->cmdBuscar, Qt::LeftButton);
+        QVERIFY(Buscar(*w, n.toInt(), n.toInt(), true));
         QCOMPARE(w->grdReintegros->MaxRows(), 1);
         const QString ajusteDe = w->grdReintegros->GetText(GrillaVales_Columna(*w, "Ajuste De"), 1);
         QCOMPARE(ajusteDe.isEmpty(), !ajuste);
-        Seleccionar(*w, {1}, 1);
+        QVERIFY(Elegir(*w, 1, 1, 1));
         QVERIFY(w->cmdCierreVuelta->isVisible() && w->cmdCierreVuelta->isEnabled());
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmReintegrosCierreVuelta"), [](QWidget* v) { v->close(); });
-        QTest::mouseClick(w->cmdCierreVuelta, Qt::LeftButton);
+        QVERIFY(Usuario::Pulsar(w->cmdCierreVuelta));
         if (ajuste) {
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No puede realizar Cierre de Vuelta de un Ajuste."});
             QVERIFY(!Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmReintegrosCierreVuelta")));
@@ -464,19 +502,7 @@ private slots:
     // The annulment refused by the server after the list was read: paid or
     // annulled by another user meanwhile, the right withdrawn, or any
     // reason. The only message after the question; the voucher stays as it was.
-    void anulacionRechazada_data()
-    {
-        QTest::addColumn<QString>("cambio");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("pagado entretanto") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                           << "El reintegro ya fue cobrado";
-        QTest::newRow("anulado entretanto") << "UPDATE PersonalReintegros SET Estado = 'A' WHERE Empresa = 'ZOL' AND Numero = %1"
-                                            << "El reintegro ya se encuentra anulado";
-        QTest::newRow("sin derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion IN (SELECT Accion FROM "
-                                        "Seguridad_Acciones WHERE Descripcion = 'Anular')"
-                                     << "No tiene permiso para anular reintegros";
-        QTest::newRow("rechazo del servidor") << "" << "El reintegro está en una rendición abierta";
-    }
+    void anulacionRechazada_data() { CasosDeVales::FilasDeAnulacionRechazada(); }
     void anulacionRechazada()
     {
         QFETCH(QString, cambio);
@@ -486,18 +512,14 @@ private slots:
         auto w = Lista(frmReintegrosServicio::Busqueda);
         QVERIFY(Buscar(*w, n, n, false));
         QVERIFY(Elegir(*w, 1, 1, 1));
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Anular"), mensaje);
-        else
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Anular"), [&b, cambio, n] { b.Sql(cambio.arg(n)); });
+        const CasosDeVales::Rechazo rechazo(b, QStringLiteral("Personal_Reintegros_Anular"), cambio, mensaje, QString::number(n));
         const QString antes = b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(Usuario::Pulsar(w->cmdAnular));
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿Está seguro que quiere anular al reintegro seleccionado?", mensaje}));
         QCOMPARE(b.Valor(QStringLiteral("SELECT AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), QString());
-        if (rechazo)
+        QVERIFY(rechazo.Alcanzado());
+        if (rechazo.servidor)
             QCOMPARE(b.Valor(QStringLiteral("SELECT Estado || AnuladoUsuario FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1").arg(n)), antes);
         QCOMPARE(w->grdReintegros->MaxRows(), 1);
     }

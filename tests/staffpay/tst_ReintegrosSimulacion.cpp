@@ -6,6 +6,7 @@
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpCurrency.h"
 #include "staffpay/cierre/frmReintegrosSimulacion.h"
@@ -54,11 +55,12 @@ private slots:
         QVERIFY(w->cboConductor1->count() > 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("Simulación de Reintegros"));
         // Nobody chosen yet.
-        w->cmdCerrarVuelta->click();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe seleccionar un conductor"));
         const QString antes = b.Valor("SELECT count(*) || '/' || coalesce(sum(Total), 0) FROM PersonalReintegros");
-        w->cboConductor1->setCurrentIndex(0);
-        w->cmdCerrarVuelta->click();
+        QVERIFY(Usuario::Elegir(w->cboConductor1, w->cboConductor1->itemText(0)));
+        QVERIFY(Usuario::Pulsar(w->cmdCerrarVuelta));
         QVERIFY(!Pruebas::TextosMostrados().contains(QStringLiteral("No existen datos para el reintegro buscado.")));
         QCOMPARE(w->Campos.fpTotalAjuste->Monto().Diezmilesimos(),
                  (w->Campos.fpAutorizadoAjuste->Monto() + w->Campos.fpNoAutorizadoAjuste->Monto()).Diezmilesimos());

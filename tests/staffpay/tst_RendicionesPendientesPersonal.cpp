@@ -5,11 +5,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "Usuario.h"
 #include "ValesDePrueba.h"
+#include "platform/fpCurrency.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
 #include "staffpay/rendiciones/frmReintegrosConsultaLegajo.h"
+#include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
 #include "staffpay/rendiciones/frmRendicionesPendientesPersonal.h"
 #include "staffpay/vales/GrillaVales.h"
 
@@ -67,12 +70,24 @@ private slots:
                                                          "AND Legajo = ") + legajo);
         QCOMPARE(w.lblTotalPendienteRendicion->text(), Importe::LeerO(pendiente).Mostrado(2, true));
         QVERIFY(w.lblLegajo->text().startsWith(legajo));
-        // The settlement window closes having settled it all.
-        Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosMultiple"), [&](QWidget*) {
-            b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Rendido = ARendir WHERE Empresa = 'ZOL' AND Legajo = ") + legajo);
+        // The settlement window, opened on the row clicked, settles it all in cash as the user types it.
+        bool rendido = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosMultiple"), [&](QWidget* v) {
+            auto* r = static_cast<frmRendicionDeReintegrosMultiple*>(v);
+            QVERIFY(Usuario::Mostrar(r));
+            QCOMPARE(r->fpARendir->Monto(), Importe::LeerO(pendiente));
+            QVERIFY(Usuario::EscribirEnCelda(r->grdRendiciones, frmRendicionDeReintegrosMultiple::ColImporte, 1, Importe::LeerO(pendiente).Texto(),
+                                             QKeySequence(Qt::Key_Tab)));
+            QVERIFY(Usuario::Pulsar(r->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+            rendido = r->isHidden();
         });
-        w.grdPersonalReintegros->SetActiveCell(1, 1);
-        w.cmdRendir->click();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::ClicCelda(w.grdPersonalReintegros, 1, 1));
+        QVERIFY(Usuario::Pulsar(w.cmdRendir));
+        QVERIFY(rendido);
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND ARendir > Rendido AND Legajo = ") + legajo),
+                 QStringLiteral("0"));
         QCOMPARE(w.grdPersonalReintegros->MaxRows(), 0);
         QCOMPARE(w.lblTotalPendienteRendicion->text(), QStringLiteral("$0.00"));
         QVERIFY(!w.cmdRendir->isEnabled());

@@ -3,12 +3,15 @@
 -- @Empresa leaving @Fecha: a ticket of company @EmpresaBoleto, or a pass
 -- coupon (@EsAbono 1). Combo texts count by their codes; flags are "1" or not.
 @include passengers/_comun/BoletosEmbarcadosTmp.sql;
+SELECT EXISTS (SELECT 1 FROM (VALUES (@Importe))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
 INSERT INTO BoletosEmbarcadosTmp (Empresa, Boleto, Agencia, Origen, Destino, Importe, Butaca, FechaVenta, FechaServicio,
                                   Anulado, Devuelto, LiberaButaca, Ingresado, Inexistente, Calidad, EmisoraExt,
                                   EsAbierto, Abono, Cupon, EsAbono, AbonoEstado)
 VALUES (codigo(@EmpresaBoleto), CAST(nullif(trim(coalesce(@Boleto, '')), '') AS INT), codigo(@Agencia),
         CAST(nullif(codigo(@Origen), '') AS INT), CAST(nullif(codigo(@Destino), '') AS INT),
-        CAST(coalesce(nullif(trim(coalesce(@Importe, '')), ''), '0') AS NUMERIC),
+        coalesce(dinero(@Importe), 0),
         coalesce(CAST(nullif(trim(coalesce(@Butaca, '')), '') AS INT), 0), fecha(@FechaVenta), fecha(@FechaServicio),
         trim(coalesce(@Anulado, '')) = '1', trim(coalesce(@Devuelto, '')) = '1',
         abs(CAST(nullif(trim(coalesce(@LiberaButaca, '')), '') AS INT)) = 1, trim(coalesce(@Ingresado, '')) = '1',

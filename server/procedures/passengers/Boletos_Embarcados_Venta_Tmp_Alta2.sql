@@ -5,6 +5,9 @@
 -- agency @Agencia at the workstation of @AgenciaTerminal. Combo texts count
 -- by their codes.
 @include passengers/_comun/EmbarcadosVentaTmp.sql;
+SELECT EXISTS (SELECT 1 FROM (VALUES (@Importe))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
 SELECT s.ServicioId AS "@ServicioId", s.Recorrido AS "@Recorrido" FROM Servicios s
  WHERE s.Empresa = codigo(@Empresa) AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Fecha = fecha(@FechaServicio);
 SELECT CAST(nullif(codigo(@Origen), '') AS INT) AS "@ParadaOrigen", CAST(nullif(codigo(@Destino), '') AS INT) AS "@ParadaDestino";
@@ -15,6 +18,6 @@ INSERT INTO EmbarcadosVentaTmp (ServicioId, Servicio, FechaServicio, Boleto, But
                                 OrdenDestino, Importe, Agencia, AgenciaTerminal, FechaVenta, Calidad, Empresa, EmisoraExt)
 VALUES (@ServicioId, trim(coalesce(@Servicio, '')), fecha(@FechaServicio), CAST(trim(coalesce(@Boleto, '')) AS INT),
         CAST(trim(coalesce(@Butaca, '')) AS INT), @ParadaOrigen, @ParadaDestino, @OrdenOrigen, @OrdenDestino,
-        CAST(coalesce(nullif(trim(coalesce(@Importe, '')), ''), '0') AS NUMERIC), codigo(@Agencia),
+        coalesce(dinero(@Importe), 0), codigo(@Agencia),
         upper(codigo(@AgenciaTerminal)), fecha(@FechaVenta), substr(codigo(@Calidad), 1, 2),
         coalesce(nullif(codigo(@EmpresaBoleto), ''), codigo(@Empresa)), codigo(@EmpresaEmisoraExt));

@@ -9,7 +9,7 @@ SELECT coalesce((SELECT max(AutorizadoA) FROM Usuarios
 SELECT 'cmbEmpresa' AS NombreControl;
 SELECT Empresa || ' ' || Nombre AS Empresa FROM Empresas
  WHERE Activa = 'S' AND (@Autorizado IN ('TODAS', '') OR Empresa = @Empresa OR Empresa = @Autorizado)
- ORDER BY Empresa;
+ ORDER BY Empresa COLLATE ES_CI_AS;
 SELECT 'cmbEmpresaTransportista' AS NombreControl;
 SELECT '' AS Empresa
 UNION ALL

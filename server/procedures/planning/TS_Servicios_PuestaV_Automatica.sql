@@ -17,7 +17,7 @@ SELECT 'No tiene permiso para correr el proceso de puesta a la venta automática
 SELECT (SELECT trim(Usuario) FROM SesionUsuario LIMIT 1) AS "@Alta",
        (SELECT upper(trim(Usuario)) FROM SesionUsuario LIMIT 1) AS "@Historia",
        NULL AS "@Codigo", 2 AS "@Marca", date(getdate()) AS "@Hoy";
-CREATE TEMP TABLE IF NOT EXISTS PuestaAutomaticaTmp (Empresa TEXT, Modelo TEXT, Desde TEXT, Hasta TEXT);
+CREATE TEMP TABLE IF NOT EXISTS PuestaAutomaticaTmp (Empresa TEXT, Modelo TEXT, Desde DATE, Hasta DATE);
 DELETE FROM PuestaAutomaticaTmp;
 INSERT INTO PuestaAutomaticaTmp (Empresa, Modelo, Desde, Hasta)
 SELECT v.Empresa, v.Modelo,

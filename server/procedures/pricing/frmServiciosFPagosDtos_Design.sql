@@ -34,8 +34,9 @@ SELECT CAST(julianday(date(s.Fecha)) - julianday(date(getdate())) AS INT) AS "Di
  WHERE s.Empresa = codigo(@Empresa) AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Estado <> 'SE'
    AND date(s.Fecha) >= date(getdate()) AND strftime('%H:%M', s.Fecha) = strftime('%H:%M', fecha(trim(coalesce(@Fecha, ''))))
  ORDER BY s.Fecha;
-SELECT DISTINCT strftime('%d/%m/%Y', s.Fecha) AS "Fecha::varchar(10)"
+SELECT strftime('%d/%m/%Y', s.Fecha) AS "Fecha::varchar(10)"
   FROM Servicios s JOIN ServiciosDescuentos sd ON sd.ServicioId = s.ServicioId
  WHERE s.Empresa = codigo(@Empresa) AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Estado <> 'SE'
    AND date(s.Fecha) > date(getdate())
- ORDER BY 1;
+ GROUP BY date(s.Fecha)
+ ORDER BY date(s.Fecha);

@@ -14,7 +14,7 @@ SELECT printf('%03d', p.Parada) || ' ' || p.Descripcion AS "Parada::varchar(60)"
        coalesce(p.Localidad, '') AS "Localidad::varchar(50)"
   FROM Paradas p
  WHERE p.Activa = 'S'
- ORDER BY 1;
+ ORDER BY 1 COLLATE ES_CI_AS;
 SELECT printf('%03d', rp.Parada) AS "Cod.::varchar(3)",
        p.Descripcion AS "Parada::varchar(50)",
        strftime('%d/%m/%Y', datetime(@Salida, '+' || coalesce(h.MinutosSalida, 0) || ' minutes')) AS "Fecha::varchar(10)",

@@ -2,7 +2,7 @@
 -- Posts a movement by hand to a person's current account, for a user who
 -- holds the account window's right to enter movements.
 SELECT codigo(@Empresa) AS "@E", codigo(@Movimiento) AS "@M",
-       CAST(replace(replace(trim(coalesce(@Importe, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto",
+       dinero(replace(replace(@Importe, '$', ''), ',', '')) AS "@Monto",
        fecha(@Fecha) AS "@F", 'Personal Cta Cte' AS "@SubSistemaDerecho", 'Actualizar' AS "@AccionDerecho";
 @include pricing/_comun/Usuario_Derecho.sql;
 SELECT 6 AS "@refuse", 'No tiene permiso para ingresar movimientos en la cuenta corriente' AS "@message"

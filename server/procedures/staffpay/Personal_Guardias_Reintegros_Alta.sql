@@ -1,14 +1,22 @@
 -- Personal_Guardias_Reintegros_Alta(@Empresa, @EmpresaLegajo, @Legajo, @ItemParametro, @DesayunoCant, @DesayunoImp, @AlmuerzoCant, @AlmuerzoImp, @MeriendaCant, @MeriendaImp, @CenaCant, @CenaImp, @CamaCant, @CamaImp, @BloqueoDesayuno, @BloqueoAlmuerzo, @BloqueoMerienda, @BloqueoCena, @BloqueoCama, @TotalAutorizado, @TotalNoAutorizado, @OtrosDesc, @OtrosImp, @Total, @Usuario)
 -- Issues the guard-shift voucher of one driver from the session's entries.
--- Answers Error and Mensaje, and the voucher's Numero.
+-- Answers Error and Mensaje, and the voucher's Numero. Only a user whose
+-- guard-shift switches let him assign reimbursements issues one.
 @include staffpay/_comun/GuardiasReintegrosItemsTmp.sql;
+SELECT EXISTS (SELECT 1 FROM (VALUES (@TotalAutorizado), (@TotalNoAutorizado), (@Total), (@OtrosImp), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
+SELECT u.Empresa AS "@EmpresaUsuario", u.Legajo AS "@LegajoUsuario" FROM Usuarios u
+ WHERE u.Usuario = upper(trim(coalesce(@Usuario, ''))) AND u.Activo = 'S';
+@include crew/_comun/Guardias_Permisos.sql;
+SELECT 8 AS "@refuse", 'No tiene permiso para asignar reintegros de guardias' AS "@message" WHERE @PAsignaReintegros <> 1;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) AS "@PE",
        CAST(nullif(trim(coalesce(@Legajo, '')), '') AS INT) AS "@PL",
        CAST(nullif(trim(coalesce(@ItemParametro, '')), '') AS INT) AS "@IP",
-       CAST(coalesce(nullif(trim(@TotalAutorizado), ''), '0') AS NUMERIC) AS "@Aut",
-       CAST(coalesce(nullif(trim(@TotalNoAutorizado), ''), '0') AS NUMERIC) AS "@NoAut",
-       CAST(coalesce(nullif(trim(@Total), ''), '0') AS NUMERIC) AS "@Tot",
-       CAST(coalesce(nullif(trim(@OtrosImp), ''), '0') AS NUMERIC) AS "@Otros";
+       coalesce(dinero(@TotalAutorizado), 0) AS "@Aut",
+       coalesce(dinero(@TotalNoAutorizado), 0) AS "@NoAut",
+       coalesce(dinero(@Total), 0) AS "@Tot",
+       coalesce(dinero(@OtrosImp), 0) AS "@Otros";
 SELECT 1 AS "@refuse", 'No hay ninguna guardia para el reintegro' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM GuardiasReintegrosItemsTmp);
 SELECT 2 AS "@refuse", 'La guardia del conductor no existe' AS "@message"
@@ -31,10 +39,10 @@ INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Lega
     OtrosDesc, OtrosImp, BloqueoDesayuno, BloqueoAlmuerzo, BloqueoMerienda, BloqueoCena, BloqueoCama, ModoCalculo,
     TotalAutorizado, TotalNoAutorizado, Total, Estado, AltaFecha, AltaUsuario, Tipo)
 VALUES (@E, @Numero, 0, @PE, @PL, @IP,
-    CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@DesayunoImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@AlmuerzoImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@MeriendaImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@CenaImp), ''), '0') AS NUMERIC),
+    CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), coalesce(dinero(@DesayunoImp), 0),
+    CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), coalesce(dinero(@AlmuerzoImp), 0),
+    CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT), coalesce(dinero(@MeriendaImp), 0),
+    CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT), coalesce(dinero(@CenaImp), 0),
     0, 0, coalesce(@OtrosDesc, ''), @Otros,
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,

@@ -1,13 +1,20 @@
 -- Personal_Reintegros_Ajuste_Alta(@Empresa, @Reintegro, @EmpresaLegajo, @Legajo, @ItemParametro, @DesayunoCant, @DesayunoImp, @AlmuerzoCant, @AlmuerzoImp, @MeriendaCant, @MeriendaImp, @CenaCant, @CenaImp, @CamaCantDif, @CamaImp, @OtrosDesc, @Reservado1, @Reservado2, @CobraServicio, @ServicioCant, @ServicioUni, @ServicioImp, @CamaCant, @BloqueoDesayuno, @BloqueoAlmuerzo, @BloqueoMerienda, @BloqueoCena, @BloqueoCama, @ModoCalculo, @AutorizadoAjuste, @NoAutorizadoAjuste, @TotalAjuste, @MontoFijoPlantilla, @Usuario)
 -- The readjustment of a printed and paid trip voucher to the real return:
 -- a voucher of its own for the differences, with the session's sections and
--- their close; the close of the earlier voucher is recorded too.
+-- their close; the close of the earlier voucher is recorded too. Only a
+-- user who may close vouchers' trips readjusts one.
 @include staffpay/_comun/ReintegrosItemsTmp.sql;
 @include staffpay/_comun/ReintegrosCierreTmp.sql;
+SELECT EXISTS (SELECT 1 FROM (VALUES (@AutorizadoAjuste), (@NoAutorizadoAjuste), (@TotalAjuste), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
+SELECT 'Cerrar Vuelta' AS "@Derecho";
+@include staffpay/_comun/DerechoReintegros.sql;
+SELECT 10 AS "@refuse", 'No tiene permiso para cerrar la vuelta de reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegro, '')), '') AS INT) AS "@N",
-       CAST(coalesce(nullif(trim(@AutorizadoAjuste), ''), '0') AS NUMERIC) AS "@Aut",
-       CAST(coalesce(nullif(trim(@NoAutorizadoAjuste), ''), '0') AS NUMERIC) AS "@NoAut",
-       CAST(coalesce(nullif(trim(@TotalAjuste), ''), '0') AS NUMERIC) AS "@Tot";
+       coalesce(dinero(@AutorizadoAjuste), 0) AS "@Aut",
+       coalesce(dinero(@NoAutorizadoAjuste), 0) AS "@NoAut",
+       coalesce(dinero(@TotalAjuste), 0) AS "@Tot";
 SELECT Estado AS "@Estado", ServicioId AS "@Id", Tipo AS "@Tipo", EmpresaLegajo AS "@PE", Legajo AS "@PL"
   FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N;
 SELECT (SELECT CierreVuelta FROM ReintegrosCierreTmp c WHERE c.Item = (SELECT max(Item) FROM ReintegrosItemsTmp)) AS "@Cierre";
@@ -29,13 +36,13 @@ INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Lega
     TotalAutorizado, TotalNoAutorizado, Total, MontoFijoPlantilla, ValorCompensacion, ARendir, Rendido, Estado,
     AltaFecha, AltaUsuario)
 VALUES (@E, @Numero, @Id, @PE, @PL, CAST(nullif(trim(coalesce(@ItemParametro, '')), '') AS INT),
-    CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@DesayunoImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@AlmuerzoImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@MeriendaImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@CenaImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@CamaCantDif), ''), '0') AS INT), CAST(coalesce(nullif(trim(@CamaImp), ''), '0') AS NUMERIC),
+    CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), coalesce(dinero(@DesayunoImp), 0),
+    CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), coalesce(dinero(@AlmuerzoImp), 0),
+    CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT), coalesce(dinero(@MeriendaImp), 0),
+    CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT), coalesce(dinero(@CenaImp), 0),
+    CAST(coalesce(nullif(trim(@CamaCantDif), ''), '0') AS INT), coalesce(dinero(@CamaImp), 0),
     coalesce(@OtrosDesc, ''), 0, '0', CASE WHEN trim(@CobraServicio) = '1' THEN '1' ELSE '0' END,
-    0, CAST(coalesce(nullif(trim(@ServicioUni), ''), '0') AS NUMERIC), 0,
+    0, coalesce(dinero(@ServicioUni), 0), 0,
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoCama) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@ModoCalculo) = 'S' THEN 'S' ELSE 'H' END,

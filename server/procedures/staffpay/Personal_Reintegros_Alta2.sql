@@ -2,15 +2,22 @@
 -- Issues the voucher of one person from the session's sections (and the
 -- calculated values, when the user changed some), sets the compensation
 -- against the person's pending settlements and marks the service. Answers
--- Error and Mensaje, and the voucher's Numero.
+-- Error and Mensaje, and the voucher's Numero. Only a user who may assign
+-- vouchers from the services board issues one.
 @include staffpay/_comun/ReintegrosItemsTmp.sql;
+SELECT EXISTS (SELECT 1 FROM (VALUES (@TotalAutorizado), (@TotalNoAutorizado), (@Total), (@ValorCompensacion), (@OtrosImp), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni), (@ServicioImp), (@MontoFijoPlantilla))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
+SELECT 'Reintegros' AS "@Derecho";
+@include seats/_comun/Usuario_Derecho.sql;
+SELECT 9 AS "@refuse", 'No tiene permiso para asignar reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) AS "@PE",
        CAST(nullif(trim(coalesce(@Legajo, '')), '') AS INT) AS "@PL",
        CAST(nullif(trim(coalesce(@ItemParametro, '')), '') AS INT) AS "@IP",
-       CAST(coalesce(nullif(trim(@TotalAutorizado), ''), '0') AS NUMERIC) AS "@Autorizado",
-       CAST(coalesce(nullif(trim(@Total), ''), '0') AS NUMERIC) AS "@Tot",
-       CAST(coalesce(nullif(trim(@ValorCompensacion), ''), '0') AS NUMERIC) AS "@Comp",
-       CAST(coalesce(nullif(trim(@OtrosImp), ''), '0') AS NUMERIC) AS "@Otros";
+       coalesce(dinero(@TotalAutorizado), 0) AS "@Autorizado",
+       coalesce(dinero(@Total), 0) AS "@Tot",
+       coalesce(dinero(@ValorCompensacion), 0) AS "@Comp",
+       coalesce(dinero(@OtrosImp), 0) AS "@Otros";
 -- The service the window was opened for when its sections are among the
 -- items, else the first item's service where the person holds no voucher
 -- yet, else the service of the first item.
@@ -58,20 +65,20 @@ INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Lega
     TotalAutorizado, TotalNoAutorizado, Total, MontoFijoPlantilla, ValorCompensacion, ARendir, Rendido, Estado,
     AltaFecha, AltaUsuario)
 VALUES (@E, @Numero, @Id, @PE, @PL, @IP,
-    CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@DesayunoImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@AlmuerzoImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@MeriendaImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@CenaImp), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@CamaCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@CamaImp), ''), '0') AS NUMERIC),
+    CAST(coalesce(nullif(trim(@DesayunoCant), ''), '0') AS INT), coalesce(dinero(@DesayunoImp), 0),
+    CAST(coalesce(nullif(trim(@AlmuerzoCant), ''), '0') AS INT), coalesce(dinero(@AlmuerzoImp), 0),
+    CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT), coalesce(dinero(@MeriendaImp), 0),
+    CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT), coalesce(dinero(@CenaImp), 0),
+    CAST(coalesce(nullif(trim(@CamaCant), ''), '0') AS INT), coalesce(dinero(@CamaImp), 0),
     coalesce(@OtrosDesc, ''), @Otros, CASE WHEN trim(@OtrosARendir) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@CobraServicio) = '1' THEN '1' ELSE '0' END,
-    CAST(coalesce(nullif(trim(@ServicioCant), ''), '0') AS INT), CAST(coalesce(nullif(trim(@ServicioUni), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@ServicioImp), ''), '0') AS NUMERIC),
+    CAST(coalesce(nullif(trim(@ServicioCant), ''), '0') AS INT), coalesce(dinero(@ServicioUni), 0),
+    coalesce(dinero(@ServicioImp), 0),
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoCama) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@ModoCalculo) = 'S' THEN 'S' ELSE 'H' END,
-    @Autorizado, CAST(coalesce(nullif(trim(@TotalNoAutorizado), ''), '0') AS NUMERIC), @Tot,
-    CAST(coalesce(nullif(trim(@MontoFijoPlantilla), ''), '0') AS NUMERIC), @Comp,
+    @Autorizado, coalesce(dinero(@TotalNoAutorizado), 0), @Tot,
+    coalesce(dinero(@MontoFijoPlantilla), 0), @Comp,
     CASE WHEN trim(@OtrosARendir) = '1' THEN @Otros ELSE 0 END, 0, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))));
 INSERT INTO PersonalReintegrosItems (Empresa, Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR, Desde, Hasta,
                                      Salida, Llegada, Plantilla)

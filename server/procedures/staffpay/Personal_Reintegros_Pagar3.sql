@@ -35,8 +35,7 @@ SELECT sum(r.TotalAutorizado) AS "@Pagado", sum(r.Total) AS "@Totales",
   FROM ValesTmp t JOIN PersonalReintegros r ON r.Empresa = t.Empresa AND r.Numero = t.Numero;
 SELECT 10 AS "@refuse",
        'Los importes de los reintegros cambiaron desde que se leyeron; vuelva a buscarlos antes de pagar' AS "@message"
- WHERE @Leido GLOB '*[0-9]*' AND NOT @Leido GLOB '*[^0-9.-]*'
-   AND round(CAST(@Leido AS NUMERIC), 2) NOT IN (round(@Pagado, 2), round(@Totales, 2));
+ WHERE round(dinero(@Leido), 2) NOT IN (round(@Pagado, 2), round(@Totales, 2));
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
 VALUES (@E, @Ag, getdate(), 'R+',
         'Pago de ' || @Cuantos || CASE WHEN @Cuantos = 1 THEN ' vale' ELSE ' vales' END || ' de reintegro',

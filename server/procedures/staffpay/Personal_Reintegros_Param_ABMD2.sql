@@ -1,14 +1,17 @@
 -- Personal_Reintegros_Param_ABMD2(@Operacion, @lblEmpresa, @fpValorDesayuno, @fpValorAlmuerzo, @fpValorMerienda, @fpValorCena, @fpCobraDesayuno, @fpCobraAlmuerzo, @fpCobraMerienda, @fpCobraCena, @fpNoCobraDesayuno, @fpNoCobraAlmuerzo, @fpNoCobraMerienda, @fpNoCobraCena, @fpCamaDesde1, @fpCamaHasta1, @fpCamaValor1, @fpCamaDesde2, @fpCamaHasta2, @fpCamaValor2, @fpCamaDesde3, @fpCamaValor3, @chkCamaAdicional, @fpCamaAdicionalDesde, @fpCamaAdicionalHasta, @fpCamaAdicionalValor, @fpValorCama, @chkBloqueaDesayuno, @chkBloqueaAlmuerzo, @chkBloqueaMerienda, @chkBloqueaCena, @chkBloqueaCama, @optModoCalculo, @optOtrosGastos, @chkReimpresion, @chkMasdeunReintegro, @chkImpresionMuestraLista, @lblAltaFecha, @lblAltaUsuario)
 -- Saves a new version of a company's expense parameters ("A"), which comes
 -- into force. Returns 0 when saved, else the number of the check that refused.
+SELECT EXISTS (SELECT 1 FROM (VALUES (@fpValorDesayuno), (@fpValorAlmuerzo), (@fpValorMerienda), (@fpValorCena), (@fpCamaValor1), (@fpCamaValor2), (@fpCamaValor3), (@fpCamaAdicionalValor), (@fpValorCama))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
 SELECT trim(coalesce(@lblEmpresa, '')) AS "@E";
 SELECT 1 AS "@return" WHERE upper(trim(coalesce(@Operacion, ''))) <> 'A';
 SELECT 2 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E);
 SELECT 3 AS "@return"
- WHERE CAST(coalesce(nullif(trim(@fpValorDesayuno), ''), '0') AS NUMERIC) <= 0
-    OR CAST(coalesce(nullif(trim(@fpValorAlmuerzo), ''), '0') AS NUMERIC) <= 0
-    OR CAST(coalesce(nullif(trim(@fpValorMerienda), ''), '0') AS NUMERIC) <= 0
-    OR CAST(coalesce(nullif(trim(@fpValorCena), ''), '0') AS NUMERIC) <= 0;
+ WHERE coalesce(dinero(@fpValorDesayuno), 0) <= 0
+    OR coalesce(dinero(@fpValorAlmuerzo), 0) <= 0
+    OR coalesce(dinero(@fpValorMerienda), 0) <= 0
+    OR coalesce(dinero(@fpValorCena), 0) <= 0;
 SELECT coalesce((SELECT max(Item) FROM ReintegrosParametros WHERE Empresa = @E), 0) + 1 AS "@Item";
 INSERT INTO ReintegrosParametros (Empresa, Item, ValorDesayuno, ValorAlmuerzo, ValorMerienda, ValorCena,
     CobraDesayuno, CobraAlmuerzo, CobraMerienda, CobraCena, NoCobraDesayuno, NoCobraAlmuerzo, NoCobraMerienda, NoCobraCena,
@@ -17,19 +20,19 @@ INSERT INTO ReintegrosParametros (Empresa, Item, ValorDesayuno, ValorAlmuerzo, V
     BloqueaDesayuno, BloqueaAlmuerzo, BloqueaMerienda, BloqueaCena, BloqueaCama, ModoCalculo, OtrosGastos,
     Reimpresion, MasdeunReintegro, ImpresionMuestraLista, AltaFecha, AltaUsuario)
 VALUES (@E, @Item,
-    CAST(coalesce(nullif(trim(@fpValorDesayuno), ''), '0') AS NUMERIC), CAST(coalesce(nullif(trim(@fpValorAlmuerzo), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@fpValorMerienda), ''), '0') AS NUMERIC), CAST(coalesce(nullif(trim(@fpValorCena), ''), '0') AS NUMERIC),
+    coalesce(dinero(@fpValorDesayuno), 0), coalesce(dinero(@fpValorAlmuerzo), 0),
+    coalesce(dinero(@fpValorMerienda), 0), coalesce(dinero(@fpValorCena), 0),
     substr(trim(@fpCobraDesayuno), -5), substr(trim(@fpCobraAlmuerzo), -5), substr(trim(@fpCobraMerienda), -5), substr(trim(@fpCobraCena), -5),
     substr(trim(@fpNoCobraDesayuno), -5), substr(trim(@fpNoCobraAlmuerzo), -5), substr(trim(@fpNoCobraMerienda), -5),
     substr(trim(@fpNoCobraCena), -5),
     CAST(coalesce(nullif(trim(@fpCamaDesde1), ''), '0') AS INT), CAST(coalesce(nullif(trim(@fpCamaHasta1), ''), '0') AS INT),
-    CAST(coalesce(nullif(trim(@fpCamaValor1), ''), '0') AS NUMERIC),
+    coalesce(dinero(@fpCamaValor1), 0),
     CAST(coalesce(nullif(trim(@fpCamaDesde2), ''), '0') AS INT), CAST(coalesce(nullif(trim(@fpCamaHasta2), ''), '0') AS INT),
-    CAST(coalesce(nullif(trim(@fpCamaValor2), ''), '0') AS NUMERIC),
-    CAST(coalesce(nullif(trim(@fpCamaDesde3), ''), '0') AS INT), CAST(coalesce(nullif(trim(@fpCamaValor3), ''), '0') AS NUMERIC),
+    coalesce(dinero(@fpCamaValor2), 0),
+    CAST(coalesce(nullif(trim(@fpCamaDesde3), ''), '0') AS INT), coalesce(dinero(@fpCamaValor3), 0),
     CASE WHEN trim(@chkCamaAdicional) = '1' THEN '1' ELSE '0' END,
     substr(trim(@fpCamaAdicionalDesde), -5), substr(trim(@fpCamaAdicionalHasta), -5),
-    CAST(coalesce(nullif(trim(@fpCamaAdicionalValor), ''), '0') AS NUMERIC), CAST(coalesce(nullif(trim(@fpValorCama), ''), '0') AS NUMERIC),
+    coalesce(dinero(@fpCamaAdicionalValor), 0), coalesce(dinero(@fpValorCama), 0),
     CASE WHEN trim(@chkBloqueaDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@chkBloqueaAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@chkBloqueaMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@chkBloqueaCena) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@chkBloqueaCama) = '1' THEN '1' ELSE '0' END,

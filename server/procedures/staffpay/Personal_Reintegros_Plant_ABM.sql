@@ -1,5 +1,8 @@
 -- Personal_Reintegros_Plant_ABM(@Operacion, @Empresa, @Codigo, @Descripcion, @Observaciones, @DesayunoCant, @AlmuerzoCant, @MeriendaCant, @CenaCant, @CamaCant, @MontoFijo, @Usuario)
 -- Adds ("A") or modifies ("M") a reimbursement template. Answers Error and Mensaje.
+SELECT EXISTS (SELECT 1 FROM (VALUES (@MontoFijo))
+               WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
+@include pricing/_comun/Importes_Validos.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C",
        trim(coalesce(@Descripcion, '')) AS "@D";
 SELECT 1 AS "@refuse", 'Operación no válida' AS "@message" WHERE @Op NOT IN ('A', 'M');
@@ -18,7 +21,7 @@ UPDATE Reintegros_Plantillas
        MeriendaCant = CAST(coalesce(nullif(trim(@MeriendaCant), ''), '0') AS INT),
        CenaCant = CAST(coalesce(nullif(trim(@CenaCant), ''), '0') AS INT),
        CamaCant = CAST(coalesce(nullif(trim(@CamaCant), ''), '0') AS INT),
-       MontoFijo = CAST(coalesce(nullif(trim(@MontoFijo), ''), '0') AS NUMERIC),
+       MontoFijo = coalesce(dinero(@MontoFijo), 0),
        ModUsuario = upper(trim(coalesce(@Usuario, '')))
  WHERE Empresa = @E AND Codigo = @C;
 SELECT 0 AS Error, '' AS Mensaje;

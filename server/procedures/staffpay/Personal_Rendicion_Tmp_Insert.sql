@@ -3,7 +3,7 @@
 -- in the same batch; a refused item fails the whole batch (a raised error).
 @include staffpay/_comun/RendicionTmp.sql;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", trim(coalesce(@Tipo, '')) AS "@T",
-       CAST(replace(replace(trim(coalesce(@Importe, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto";
+       dinero(replace(replace(@Importe, '$', ''), ',', '')) AS "@Monto";
 SELECT 'El reintegro ' || @N || ' no está pagado' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado = 'P');
 SELECT 'Tipo de item inválido' AS "@raiserror" WHERE @T NOT IN ('EFEC', 'COMP');

@@ -4,7 +4,7 @@
 SELECT 'UNO' || sesion() AS "@Conexion", substr(trim(coalesce(@Tipo, '')), 1, 4) AS "@T";
 DELETE FROM RendicionTmp WHERE Conexion = @Conexion;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N",
-       CAST(replace(replace(trim(coalesce(@Importe, '')), '$', ''), ',', '') AS NUMERIC) AS "@Monto";
+       dinero(replace(replace(@Importe, '$', ''), ',', '')) AS "@Monto";
 SELECT 1 AS "@refuse", 'El reintegro ' || @N || ' no está pagado' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N AND Estado = 'P');
 SELECT 2 AS "@refuse", 'Debe ingresar un importe válido' AS "@message" WHERE coalesce(@Monto, 0) <= 0;

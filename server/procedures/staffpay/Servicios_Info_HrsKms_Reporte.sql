@@ -10,4 +10,4 @@ SELECT Persona || ' ' || Nombre AS Persona, Servicio, strftime('%d/%m/%Y %H:%M',
        Conceptos
   FROM Servicios_Info_HrsKms_Tmp t
  WHERE @TS = 'A' OR (@TS = 'C' AND PorTramos = 0) OR (@TS = 'I' AND PorTramos = 1)
- ORDER BY Nombre, Persona, t.Salida;
+ ORDER BY Nombre, Persona COLLATE ES_CI_AS, t.Salida;

@@ -7,4 +7,4 @@ SELECT Persona || ' ' || Nombre AS Persona, count(*) AS Servicios,
        round(sum(Conceptos), 2) AS Conceptos
   FROM Servicios_Info_HrsKms_Tmp
  WHERE @TS = 'A' OR (@TS = 'C' AND PorTramos = 0) OR (@TS = 'I' AND PorTramos = 1)
- GROUP BY Persona, Nombre ORDER BY Nombre, Persona;
+ GROUP BY Persona, Nombre ORDER BY Nombre, Persona COLLATE ES_CI_AS;

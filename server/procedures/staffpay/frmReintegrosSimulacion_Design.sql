@@ -6,4 +6,4 @@ SELECT coalesce(@Id, 0) AS ServicioId;
 SELECT DISTINCT trim(p.Apellido) || ', ' || trim(p.Nombres) || ' (' || r.Legajo || ')' AS Nombre, r.Legajo AS PersonalId
   FROM PersonalReintegros r JOIN Personal p ON p.Legajo = r.Legajo
  WHERE r.ServicioId = @Id AND r.Estado <> 'A'
- ORDER BY 1;
+ ORDER BY 1 COLLATE ES_CI_AS;

@@ -231,8 +231,11 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
                                               .Aceptada()
                                        && conductoresGrabados;
                 }
-                if (!conductoresGrabados)
+                if (!conductoresGrabados) {
+                    // A shift short of drivers is no generated day: it is voided, so the day can be generated again.
+                    app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Guardias_Anular")).Texto(id).Texto(QStringLiteral("0")).Texto(app.Usuario));
                     FechasFallidas << fecha;
+                }
             } else if (r.Codigo() == 2) {
                 FechasSalteadas << fecha;
             } else {

@@ -90,10 +90,23 @@ frmReintegrosCierreVuelta::frmReintegrosCierreVuelta(QWidget* padre)
     fraBotones = Control<QGroupBox>("fraBotones");
     cmdCerrarVuelta = Control<QPushButton>("cmdCerrarVuelta", QStringLiteral("&Cerrar Vuelta"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
-    // What the voucher holds is shown, not typed: the recalculation takes the fields as they stand.
+    // What the voucher holds is shown, not typed: the recalculation takes the
+    // fields as they stand, so a value typed over one would change the
+    // adjustment with nothing to check it (and one typed after it would not
+    // reach the totals sent).
     for (fpCurrency* f : {Campos.fpTotal, Campos.fpTotalAutorizado, Campos.fpTotalNoAutorizado, Campos.fpAutorizadoAjuste,
-                          Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste})
+                          Campos.fpNoAutorizadoAjuste, Campos.fpTotalAjuste, Campos.fpServicioUni, Campos.fpServicioImp,
+                          Campos.fpOtrosImp, Campos.fpMontoFijoPlantilla})
         f->setReadOnly(true);
+    for (int k = 0; k < CamposVale::kItems; ++k) {
+        Campos.Cant[k]->setReadOnly(true);
+        Campos.Uni[k]->setReadOnly(true);
+        Campos.Imp[k]->setReadOnly(true);
+        Campos.Bloqueo[k]->setEnabled(false);
+    }
+    Campos.fpServicioCant->setReadOnly(true);
+    Campos.fpOtrosDesc->setReadOnly(true);
+    Campos.chkOtrosARendir->setEnabled(false);
     Campos.chkCobraServicio->setEnabled(false);
 
     namespace F = Formulario;

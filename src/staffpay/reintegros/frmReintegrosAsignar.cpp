@@ -29,6 +29,8 @@ namespace frmReintegrosAsignarInterno {
 const char* const kItemNombre[] = {"Desayuno", "Almuerzo", "Merienda", "Cena", "Cama"};
 const char* const kRol[] = {"Conductor 1", "Conductor 2", "Azafata"};
 const char* const kInfo[] = {"lblInfoC1", "lblInfoC2", "lblInfoAz"};
+// The largest amount a voucher's field takes (its totals are the same fields' sums).
+constexpr double kImporteMaximo = 999999999.99;
 
 QLabel* Leyenda(QLabel* imagen, const QPixmap& icono)
 {
@@ -145,6 +147,12 @@ void frmReintegrosAsignar::CrearPanel(int i)
     p.fpTotal = moneda("fpTotal");
     for (fpCurrency* t : {p.fpTotalAutorizado, p.fpTotalNoAutorizado, p.fpTotal})
         t->setReadOnly(true);
+    // No amount of a voucher is negative: one typed so would take it off the others.
+    for (int k = 0; k < kItems; ++k)
+        for (fpCurrency* f : {p.Uni[k], p.Imp[k]})
+            f->SetRango(0, I::kImporteMaximo);
+    for (fpCurrency* f : {p.fpServicioUni, p.fpServicioImp, p.fpOtrosImp, p.fpMontoFijoPlantilla})
+        f->SetRango(0, I::kImporteMaximo);
     p.fpValorCompensacion = moneda("fpValorCompensacion");
     p.fpValorCompensacion->SetDecimales(2);
     p.fpValorCompensacion->SetRango(0, 0);

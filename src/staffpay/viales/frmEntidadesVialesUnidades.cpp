@@ -232,7 +232,9 @@ void frmEntidadesVialesUnidades::FormatearGrilla()
         g->SetColWidth(m_col.Tarjeta, std::max(16.0, g->ColWidth(m_col.Tarjeta)));
     }
     if (m_col.Vencimiento > 0) {
-        columna(m_col.Vencimiento).SetCellType(TipoCelda::Fecha).SetTypeHAlign(AlineacionH::Izquierda);
+        // Typed as day/month/year of two or four digits, to 2100 (VencimientoTarjeta): a date cell
+        // takes four-digit years to 2049 only, so a card expiring later could not be typed.
+        columna(m_col.Vencimiento).SetCellType(TipoCelda::Edicion).SetTypeMaxEditLen(10).SetTypeHAlign(AlineacionH::Izquierda);
         g->SetColWidth(m_col.Vencimiento, std::max(11.0, g->ColWidth(m_col.Vencimiento)));
     }
     if (m_col.Quitar > 0)

@@ -6,4 +6,4 @@ SELECT coalesce((SELECT max(AutorizadoA) FROM Usuarios WHERE Legajo = @LegajoSes
 SELECT 'cboEmpresa' AS NombreControl;
 SELECT Empresa || ' ' || Nombre AS Empresa FROM Empresas
  WHERE Activa = 'S' AND (@Autorizado IN ('TODAS', '') OR Empresa = @EmpresaSesion OR Empresa = @Autorizado)
- ORDER BY Empresa;
+ ORDER BY Empresa COLLATE ES_CI_AS;

@@ -3,6 +3,6 @@
 -- worked out as they were sent.
 CREATE TEMP TABLE IF NOT EXISTS BoletosEmbarcadosTmp (
     Renglon INTEGER PRIMARY KEY, Empresa TEXT, Boleto INT, Agencia TEXT, Origen INT, Destino INT, Importe NUMERIC,
-    Butaca INT, FechaVenta TEXT, FechaServicio TEXT, Anulado INT, Devuelto INT, LiberaButaca INT, Ingresado INT,
+    Butaca INT, FechaVenta DATETIME, FechaServicio DATETIME, Anulado INT, Devuelto INT, LiberaButaca INT, Ingresado INT,
     Inexistente INT, Calidad TEXT, EmisoraExt TEXT, EsAbierto INT, Abono INT, Cupon INT, EsAbono INT,
     AbonoEstado TEXT);

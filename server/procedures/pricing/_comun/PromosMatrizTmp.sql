@@ -7,5 +7,5 @@ CREATE TEMP TABLE IF NOT EXISTS PromosMatrizTmp (
     Origen INT, Destino INT, Calidad TEXT, Km INT, OrdenPar TEXT, ConPromo INT,
     PRIMARY KEY (Origen, Destino, Calidad));
 CREATE TEMP TABLE IF NOT EXISTS PromosMatrizFilasTmp (
-    Pagina INT, Fila INT, Col INT, Origen INT, Destino INT, Calidad TEXT, Tarifa REAL, ConPromo INT,
+    Pagina INT, Fila INT, Col INT, Origen INT, Destino INT, Calidad TEXT, Tarifa MONEY, ConPromo INT,
     PRIMARY KEY (Pagina, Fila, Col));

@@ -7,7 +7,7 @@
 -- variable.
 CREATE TEMP TABLE IF NOT EXISTS PasajerosMovidos (
     Fila INTEGER PRIMARY KEY, PasajeroId INT, Numero TEXT, ServicioCarga INT, ServicioId INT, Butaca INT,
-    ParadaOrigen INT, ParadaDestino INT, OrdenDesde INT, OrdenHasta INT, Embarque TEXT,
+    ParadaOrigen INT, ParadaDestino INT, OrdenDesde INT, OrdenHasta INT, Embarque DATETIME,
     MapaEmpresa TEXT, MapaDistribucion INT);
 DELETE FROM PasajerosMovidos;
 INSERT INTO PasajerosMovidos (Fila, Numero, ServicioCarga, ServicioId, Butaca, ParadaOrigen, ParadaDestino)

@@ -4,6 +4,6 @@
 -- was loaded from.
 CREATE TEMP TABLE IF NOT EXISTS ServiciosRevoleoTmp (
     Empresa1 TEXT, Numero INT, Tipo TEXT,
-    Empresa TEXT, FechaServicio TEXT, CodigoServicio TEXT, Butaca INT,
-    EmpresaCarga TEXT, FechaServicioCarga TEXT, CodigoServicioCarga TEXT, ButacaOriginal INT,
-    Origen TEXT, Destino TEXT, OrigenOriginal TEXT, DestinoOriginal TEXT, EmbOriginal TEXT, Item INT);
+    Empresa TEXT, FechaServicio DATETIME, CodigoServicio TEXT, Butaca INT,
+    EmpresaCarga TEXT, FechaServicioCarga DATETIME, CodigoServicioCarga TEXT, ButacaOriginal INT,
+    Origen TEXT, Destino TEXT, OrigenOriginal TEXT, DestinoOriginal TEXT, EmbOriginal DATETIME, Item INT);

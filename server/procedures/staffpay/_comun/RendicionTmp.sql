@@ -1,4 +1,4 @@
 -- The session's temporary items of the settlements being saved, by key.
 CREATE TEMP TABLE IF NOT EXISTS RendicionTmp (
     Orden INTEGER PRIMARY KEY, Conexion TEXT, Empresa TEXT, Agencia TEXT, Numero INT, EmpresaLegajo TEXT, Legajo INT,
-    Fecha TEXT, Comentario TEXT, Importe NUMERIC, Usuario TEXT, Tipo TEXT, Comprobante TEXT);
+    Fecha DATETIME, Comentario TEXT, Importe NUMERIC, Usuario TEXT, Tipo TEXT, Comprobante TEXT);
