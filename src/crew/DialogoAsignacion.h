@@ -20,6 +20,9 @@ class vaSpread;
 class DialogoAsignacion : public Ventana {
     Q_OBJECT
 public:
+    // The roles of the role buttons (TipoAsignacion).
+    enum Rol { Conductor1 = 0, Conductor2 = 1, Auxiliar = 2, Pareja = 3 };
+
     QFrame* Frame3D1 = nullptr;
     QLabel* LblSerCod = nullptr;
     QLabel* LblFecSal = nullptr;

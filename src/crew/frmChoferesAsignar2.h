@@ -61,9 +61,6 @@ public:
     explicit frmChoferesAsignar2(QWidget* padre = nullptr);
     ~frmChoferesAsignar2() override;
 
-    // Roles (TipoAsignacion).
-    enum Rol { Conductor1 = 0, Conductor2 = 1, Auxiliar = 2, Pareja = 3 };
-
     QString Empresa, EmpresaServicio, CodigoServicio, FechaSalida, CodigoCamino, Interno;
     bool LlevaAzafata = false;
     bool DosConductores = false;

@@ -56,9 +56,6 @@ public:
     explicit frmChoferesPreasignar(QWidget* padre = nullptr);
     ~frmChoferesPreasignar() override;
 
-    // TipoAsignacion.
-    enum Rol { Conductor1 = 0, Conductor2 = 1, Auxiliar = 2, Pareja = 3 };
-
     QString Empresa, EmpresaServicio, CodigoServicio, FechaSalida, CodigoCamino;
     bool LlevaAzafata = false;
     bool DosConductores = false;
