@@ -9,7 +9,7 @@
 
 #include "app/Llamada.h"
 
-#include "ui/Ventana.h"
+#include "ListaControlesSalida.h"
 
 class CuadroCombo;
 class FiltrosControlesSalida;
@@ -22,16 +22,14 @@ class clsGrilla;
 class fpDateTime;
 class vaSpread;
 
-class frmControlesSalidaAlcGrilla : public Ventana {
+class frmControlesSalidaAlcGrilla : public ListaControlesSalida {
     Q_OBJECT
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalidaAlcGrilla(QWidget* padre = nullptr);
     ~frmControlesSalidaAlcGrilla() override;
 
     enum : int { kColFormulario = 1, kColEditar = 16, kColHistorial = 17, kColumnas = 17 };
 
-    QDateTime DiaHoraActual;
     bool PermiteCargarDatos = false;
     bool PermisoEspecialEditar = false;
     std::optional<Llamada> UltimaConsulta;
@@ -41,20 +39,8 @@ public:
     void CargarGrilla(const std::optional<Llamada>& consulta = std::nullopt);
 
     QGroupBox* fmrBusqueda;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
-    CuadroCombo* cboEmpresa;
-    QPushButton* cmdSeleccionarEmpresa;
-    QCheckBox* chkTodasEmpresas;
     QLabel* lblCabTrafico;
-    QPushButton* cmdBuscar;
     QPushButton* cmdCancelar;
-    QFrame* panBusqueda;
-    QLabel* lblBusqueda;
-    vaSpread* grd;
 
     void cmdBuscar_Click();
     void grd_ButtonClicked(int col, int fila);
@@ -63,6 +49,4 @@ protected:
     bool Form_Load() override;
 
 private:
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
 };

@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <memory>
 
-#include "ui/Ventana.h"
+#include "ListaControlesSalida.h"
 
 class CuadroCombo;
 class FiltrosControlesSalida;
@@ -23,11 +23,10 @@ class clsGrilla;
 class fpDateTime;
 class vaSpread;
 
-class frmControlesSalidaPorArea : public Ventana {
+class frmControlesSalidaPorArea : public ListaControlesSalida {
     Q_OBJECT
     Q_PROPERTY(QString Area MEMBER Area)
     Q_PROPERTY(qint64 BackColorGrilla MEMBER BackColorGrilla)
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalidaPorArea(QWidget* padre = nullptr);
     ~frmControlesSalidaPorArea() override;
@@ -39,7 +38,6 @@ public:
 
     QString Area;
     qint64 BackColorGrilla = 0xFFFFFF;
-    QDateTime DiaHoraActual;
     bool EsCabeceraDeTrafico = false;
     // May dispatch at the gatehouse a departure that is not ready.
     bool PermisoEspecial = false;
@@ -54,21 +52,7 @@ public:
     QPushButton* cmdCargarDatosAlcoholemia;
     QPushButton* cmdCancelar;
     QGroupBox* fmrBusqueda;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
     QCheckBox* chkMostrarConfirmados;
-    CuadroCombo* cboEmpresa;
-    QCheckBox* chkTodasEmpresas;
-    QPushButton* cmdSeleccionarEmpresa;
-    CuadroCombo* cboCabTrafico;
-    QPushButton* cmdSeleccionarCabeceraTrafico;
-    QPushButton* cmdBuscar;
-    QFrame* panBusqueda;
-    QLabel* lblBusqueda;
-    vaSpread* grd;
 
     void cmdBuscar_Click();
     void cmdConfirmar_Click();
@@ -81,6 +65,4 @@ protected:
 private:
     void ImprimirPlanillaAlcoholemia(const QString& servicioId);
 
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
 };

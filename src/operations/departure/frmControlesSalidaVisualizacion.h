@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <memory>
 
-#include "ui/Ventana.h"
+#include "ListaControlesSalida.h"
 
 class CuadroCombo;
 class FiltrosControlesSalida;
@@ -20,9 +20,8 @@ class clsGrilla;
 class fpDateTime;
 class vaSpread;
 
-class frmControlesSalidaVisualizacion : public Ventana {
+class frmControlesSalidaVisualizacion : public ListaControlesSalida {
     Q_OBJECT
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalidaVisualizacion(QWidget* padre = nullptr);
     ~frmControlesSalidaVisualizacion() override;
@@ -30,29 +29,16 @@ public:
     static constexpr int kIntervaloMs = 60000;
     static constexpr double kLetraMaxima = 96, kLetraMinima = 2;
 
-    QDateTime DiaHoraActual;
     qint16 ContadorTicks = 0;
 
     bool Design() override;
 
     QGroupBox* fmeBusqueda;
-    CuadroCombo* cboEmpresa;
-    QPushButton* cmdSeleccionarEmpresa;
-    QCheckBox* chkTodasEmpresas;
     QLabel* lblCabTrafico;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
-    QPushButton* cmdBuscar;
     QGroupBox* fmeSalida;
     QPushButton* cmdZoomIn;
     QPushButton* cmdZoomOut;
     QPushButton* cmdCancelar;
-    QFrame* panBusqueda;
-    QLabel* lblBusqueda;
-    vaSpread* grd;
     QTimer* Timer;
 
     void cmdBuscar_Click();
@@ -70,6 +56,4 @@ private:
     void FijarVentana();
     void AjustarAltoFilas();
 
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
 };
