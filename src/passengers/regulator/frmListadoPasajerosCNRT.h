@@ -8,15 +8,9 @@
 
 #include <QString>
 
-
 #include "ExportacionListas.h"
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class vaSpread;
 
 class frmListadoPasajerosCNRT : public ExportacionListas {
     Q_OBJECT

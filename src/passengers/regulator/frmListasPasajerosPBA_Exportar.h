@@ -7,16 +7,11 @@
 
 #include <QString>
 
+#include "ExportacionListas.h"
 #include "ui/clsGrilla.h"
 
-#include "ExportacionListas.h"
-
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class vaSpread;
 
 class frmListasPasajerosPBA_Exportar : public ExportacionListas {
     Q_OBJECT
