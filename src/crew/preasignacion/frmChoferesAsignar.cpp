@@ -93,9 +93,10 @@ frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
         Busqueda.RealizarBusqueda();
     });
 
-    Candidatos.EnlazarBusqueda(this, Busqueda, [this] { Aceptar(); }, [this] {
-        return fraSuperposicion->isHidden() && fraSuperposicionParejas->isHidden();
-    });
+    // The list's keys act only while no overlap panel stands in its place.
+    Busqueda.Enlazar(grdConductores, {.Teclas = clsGrilla::Enlace::Tecla::Absorbida,
+                                      .Elegir = [this] { Aceptar(); },
+                                      .Activa = [this] { return fraSuperposicion->isHidden() && fraSuperposicionParejas->isHidden(); }});
     connect(B_Agregar, &QPushButton::clicked, this, &frmChoferesAsignar::Aceptar);
     connect(B_Cancelar, &QPushButton::clicked, this, &frmChoferesAsignar::Cancelar);
     connect(cmdEstados, &QPushButton::clicked, this, &frmChoferesAsignar::cmdEstados_Click);

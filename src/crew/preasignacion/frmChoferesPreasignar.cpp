@@ -154,7 +154,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
         MostrarAyudaTramo(col, fila);
     });
 
-    Candidatos.EnlazarBusqueda(this, Busqueda, [this] { PreAsignar(); });
+    Busqueda.Enlazar(grdConductores, {.Teclas = clsGrilla::Enlace::Tecla::Absorbida, .Elegir = [this] { PreAsignar(); }});
     connect(grdConductores, &vaSpread::MouseMove, this, [this](int, int, int x, int y) {
         int col = -1, fila = -1;
         grdConductores->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));

@@ -45,7 +45,13 @@ void ListaControlesSalida::UnirFiltros(const QList<int>& excluidas, const std::f
                                             cmdSeleccionarCabeceraTrafico, txtFechaDesde, txtHoraDesde, txtFechaHasta,
                                             txtHoraHasta, cmdIgual},
                                            windowTitle());
-    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get(), excluidas, despues);
+    // Every key goes on to the window; the headers do not sort.
+    m_busqueda->Conectar(grd, lblBusqueda,
+                         {.Teclas = clsGrilla::Enlace::Tecla::Sigue,
+                          .Ordenar = false,
+                          .ColumnaBuscable = [excluidas](int col) { return !excluidas.contains(col); },
+                          .Despues = despues,
+                          .AlClic = despues});
 }
 
 void ListaControlesSalida::Llenar(bool hay, std::initializer_list<const char*> campos, const Celda& celda,

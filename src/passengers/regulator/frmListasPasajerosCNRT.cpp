@@ -55,7 +55,7 @@ frmListasPasajerosCNRT::frmListasPasajerosCNRT(QWidget* padre) : DatosListaCNRT(
     resize(FuncionesVarias::TwipsAPixeles(13000, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
 
-    ArchivosListas::ConectarBusqueda(grdPasajerosCNRT, &m_busqueda);
+    m_busqueda.Enlazar(grdPasajerosCNRT);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPasajerosCNRT, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);

@@ -87,7 +87,7 @@ frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
     resize(FuncionesVarias::TwipsAPixeles(13500, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
 
-    ArchivosListas::ConectarBusqueda(grdServicios, &m_busqueda);
+    m_busqueda.Enlazar(grdServicios);
     connect(grdServicios, &vaSpread::Click, this, [this] { DesmarcarTodosSiFalta(); });
     connect(chkExportaTodos, &QCheckBox::clicked, this, &frmListasPasajerosPBA_Exportar::chkExportaTodos_Click);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
