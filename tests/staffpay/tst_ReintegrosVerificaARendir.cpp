@@ -26,6 +26,8 @@ class PruebaReintegrosVerificaARendir : public QObject {
         Caso c;
         c.legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' GROUP BY Legajo "
                                           "HAVING count(*) >= %1 ORDER BY Legajo LIMIT 1").arg(pendientes.size() + 1));
+        if (c.legajo.isEmpty())
+            return c;
         const QStringList numeros =
             b.Valor(QStringLiteral("SELECT group_concat(Numero) FROM (SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' "
                                    "AND Legajo = %1 ORDER BY Numero)").arg(c.legajo))
@@ -84,6 +86,7 @@ private slots:
         QFETCH(QStringList, pendientes);
         ValesDePrueba b;
         const Caso c = Preparar(b, autorizado, pendientes);
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QCOMPARE(w->grdReintegros->MaxRows(), int(pendientes.size()));
         QTEST(Descuentos(*w), "descuentos");
@@ -97,6 +100,7 @@ private slots:
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QVERIFY(Alternar(*w, 1));
         QCOMPARE(Descuentos(*w), (QStringList{"0:0", "1:40"}));
@@ -143,6 +147,7 @@ private slots:
         QFETCH(int, llamadas);
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         const QString segundo = c.anteriores[1];
         const auto numeros = [&](QString t) {
             return t.replace(QStringLiteral("%1"), segundo).replace(QStringLiteral("%2"), c.nuevo);
@@ -185,6 +190,7 @@ private slots:
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("30")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QVERIFY(Usuario::Mostrar(w.get()));
         QVERIFY(Usuario::Pulsar(w->cmdCancelar));
