@@ -27,7 +27,7 @@ void clsGrilla::Enlazar(vaSpread* grilla, const Enlace& e)
     });
     QObject::connect(grilla, &vaSpread::DblClick, &m_contexto, [this, e](int col, int fila) {
         if (fila == 0 && col > 0) {
-            if (!e.Ordenar)
+            if (!e.Ordenar || (e.ColumnaBuscable && !e.ColumnaBuscable(col)))
                 return;
             OrdenarFilasGrilla(col);
             if (e.AlOrdenar)

@@ -24,8 +24,8 @@ struct EnlaceBusqueda {
     Tecla Teclas = Tecla::Retenida;
     // A header double click sorts by its column.
     bool Ordenar = true;
-    // The columns whose header click makes them the search column; every
-    // column when not given.
+    // The columns whose header click makes them the search column and whose
+    // header double click sorts; every column when not given.
     std::function<bool(int col)> ColumnaBuscable;
     // The list's choice: Enter (kept by the grid, not searched) and a double
     // click on a row.

@@ -277,7 +277,7 @@ private Q_SLOTS:
 
     // The clicks of a list wired by Enlazar: a header click picks the search
     // column (one the list allows), a header double click sorts (when the
-    // list sorts), a double click on a row chooses it.
+    // list sorts, by a column it allows), a double click on a row chooses it.
     void clicsDeUnaListaEnlazada_data()
     {
         QTest::addColumn<bool>("ordenar");
@@ -308,6 +308,9 @@ private Q_SLOTS:
         v.ClicCabecera(1, true);
         QCOMPARE(v.ordenes, ordenar ? 1 : 0);
         QCOMPARE(v.grilla->GetText(1, 1), ordenar ? QStringLiteral("ca") : QStringLiteral("ba"));
+        // A column the list does not search is not sorted either.
+        v.ClicCabecera(2, true);
+        QCOMPARE(v.ordenes, ordenar ? (columna2Buscable ? 2 : 1) : 0);
         QVERIFY(Usuario::ClicCelda(v.grilla, 1, 1));
         QVERIFY(Usuario::DobleClicCelda(v.grilla, 1, 1));
         QCOMPARE(v.elecciones, conElegir ? 1 : 0);
