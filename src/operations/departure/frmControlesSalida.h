@@ -4,20 +4,12 @@
 // suggested time, confirmation, time and user of the four checking areas.
 
 #include <QDateTime>
-#include <memory>
 #include <optional>
 
 #include "ListaControlesSalida.h"
 
-class CuadroCombo;
-class FiltrosControlesSalida;
-class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
 class frmControlesSalida : public ListaControlesSalida {
     Q_OBJECT

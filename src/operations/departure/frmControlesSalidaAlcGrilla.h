@@ -3,24 +3,15 @@
 // form with its service, bus, drivers and results; results are entered in
 // the result editor and a form's changes shown in the audit viewer.
 
-#include <QDateTime>
-#include <memory>
 #include <optional>
 
 #include "app/Llamada.h"
 
 #include "ListaControlesSalida.h"
 
-class CuadroCombo;
-class FiltrosControlesSalida;
-class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
 class frmControlesSalidaAlcGrilla : public ListaControlesSalida {
     Q_OBJECT

@@ -7,21 +7,11 @@
 // within the company's limit), unless the user's special right passes over
 // what is missing, which the server records.
 
-#include <QDateTime>
-#include <memory>
-
 #include "ListaControlesSalida.h"
 
-class CuadroCombo;
-class FiltrosControlesSalida;
 class QCheckBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
 class frmControlesSalidaPorArea : public ListaControlesSalida {
     Q_OBJECT

@@ -3,22 +3,12 @@
 // present, refreshed from the server's clock on the fifth minute after the
 // last search, with a zoom for reading from afar.
 
-#include <QDateTime>
-#include <memory>
-
 #include "ListaControlesSalida.h"
 
-class CuadroCombo;
-class FiltrosControlesSalida;
-class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
 class frmControlesSalidaVisualizacion : public ListaControlesSalida {
     Q_OBJECT
