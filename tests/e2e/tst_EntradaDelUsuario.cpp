@@ -144,6 +144,11 @@ private Q_SLOTS:
         QTest::newRow("planificación") << "frmPlanificacion" << "cmbEmpresa" << "B_Buscar";
         QTest::newRow("servicios en venta") << "frmServiciosEnVenta" << "cmbEmpresa" << "B_Buscar";
         QTest::newRow("comentarios de boletos") << "frmParadasTranspComentBoletos" << "cmbEmpresaTransportista" << "cmdAlta";
+        QTest::newRow("guardias") << "frmGuardias" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("plantillas de guardias") << "frmPlantillasGuardias" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("plantilla de guardias") << "frmPlantillasGuardiasABM" << "cboEmpresa" << "cmdAgregar";
+        QTest::newRow("guardia") << "frmGuardiasABM" << "cboEmpresa" << "cmdAgregar";
+        QTest::newRow("caja de tráfico") << "frmTraficoCaja" << "cmbEmpresa" << "cmdAgenciaBuscar";
     }
     void elPrimerClicLlega()
     {
