@@ -10,6 +10,7 @@
 #include "linking/vinculo/frmServiciosVincular.h"
 #include "seats/traspaso/frmServiciosAsignarMenor2.h"
 #include "seats/traspaso/frmServiciosRevolear2.h"
+#include "services/textos/frmServiciosComentariosBoletos.h"
 #include "staffpay/conceptos/frmServiciosHorasKmPactadosSeleccionar.h"
 #include "staffpay/guardias/frmGuardiasReintegrosABM.h"
 #include "ui/RegistroVentanas.h"
@@ -122,6 +123,15 @@ QString ComoLoAbreSuLlamador(Ventana* v, const ServidorPrueba& servidor)
             .Fijar("PersonalNombre", f[4])
             .Fijar("Desde", f[5])
             .Fijar("Hasta", f[6]);
+    } else if (qobject_cast<frmServiciosComentariosBoletos*>(v)) {
+        // An extra service just made from a code with an announcement: the
+        // announcement proposed for the new code.
+        const QString nuevo = servidor.ConsultarSql(QStringLiteral(
+            "SELECT 'A' || substr(Servicio, 2, 3) FROM ServiciosAnuncios WHERE Empresa = 'ZOL' AND trim(Mensaje) <> ''"
+            " AND length(Servicio) = 4 ORDER BY Servicio LIMIT 1"));
+        if (nuevo.isEmpty())
+            return QStringLiteral("the demo has no ZOL service announcement");
+        v->Fijar("Servicio1", nuevo).Fijar("Servicio2", QString()).Fijar("Doble", false);
     } else if (qobject_cast<frmServiciosHorasKmPactadosSeleccionar*>(v)) {
         // A service just derived whose ends have agreed hours and kilometres on offer.
         const QString id = servidor.ConsultarSql(QStringLiteral(

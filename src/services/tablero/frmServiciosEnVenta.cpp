@@ -444,6 +444,10 @@ bool frmServiciosEnVenta::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == cmdSalir && evento->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
         SalirPresionado = true;
+    // Every release follows a press of its own: a press starts a new key,
+    // whatever the address and time the platform gives its release.
+    if (evento->type() == QEvent::KeyPress)
+        m_ultimaTecla = nullptr;
     if (evento->type() == QEvent::KeyRelease && isVisible()) {
         auto* w = qobject_cast<QWidget*>(objeto);
         // A release travels up from the focused control: it is acted on once,
