@@ -36,14 +36,15 @@ struct Servicio {
     QDateTime Salida;
     int Id = 0;
 };
-Servicio ServicioConPasajeros(const ServidorPrueba& servidor)
+Servicio ServicioConPasajeros(const ServidorPrueba& servidor, const QString& condicion)
 {
     const QStringList f = Fila(servidor,
         {"s.ServicioId", "s.Empresa", "s.Servicio", "strftime('%Y-%m-%d %H:%M', s.Fecha)", "coalesce(s.Calidad, '')",
          "coalesce(s.NroOrdenSalida, '')", "s.Recorrido", "s.Estado"},
         QStringLiteral("FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL"
                        " AND s.Fecha >= %1 AND EXISTS (SELECT 1 FROM ServiciosPasajeros p WHERE p.ServicioId = s.ServicioId)"
-                       " ORDER BY s.Fecha, s.Servicio LIMIT 1").arg(Pruebas::AhoraSql()));
+                       " AND (%2) ORDER BY s.Fecha, s.Servicio LIMIT 1")
+            .arg(Pruebas::AhoraSql(), condicion.isEmpty() ? QStringLiteral("1") : condicion));
     if (f.size() < 8)
         return {};
     return {f[1], f[2], f[4], f[5], f[6], f[7], QDateTime::fromString(f[3], QStringLiteral("yyyy-MM-dd HH:mm")), f[0].toInt()};
@@ -64,15 +65,16 @@ const QString kDiaPrimero = QStringLiteral("dd/MM/yyyy HH:mm");
 } // namespace VentanasDelRegistroInterno
 } // namespace
 
-QString ComoLoAbreSuLlamador(Ventana* v, const ServidorPrueba& servidor)
+QString ComoLoAbreSuLlamador(Ventana* v, const ServidorPrueba& servidor, const QString& servicio)
 {
     namespace I = VentanasDelRegistroInterno;
     v->Fijar("Empresa", QStringLiteral("ZOL"));
     const bool deServicio = qobject_cast<frmServiciosRevolear2*>(v) || qobject_cast<frmServiciosAsignarMenor2*>(v)
                          || qobject_cast<frmServiciosVincular*>(v) || qobject_cast<frmChoferesPreasignar*>(v);
-    const I::Servicio s = deServicio ? I::ServicioConPasajeros(servidor) : I::Servicio();
+    const I::Servicio s = deServicio ? I::ServicioConPasajeros(servidor, servicio) : I::Servicio();
     if (deServicio && s.Id == 0)
-        return QStringLiteral("the demo has no ZOL service on sale ahead with passengers");
+        return QStringLiteral("the demo has no ZOL service on sale ahead with passengers")
+             + (servicio.isEmpty() ? QString() : QStringLiteral(" where ") + servicio);
 
     // The board's transfer, and the bus assignment's reseating onto another
     // seat map of the company (a bus of it chosen in the assignment).
@@ -147,12 +149,13 @@ QString ComoLoAbreSuLlamador(Ventana* v, const ServidorPrueba& servidor)
     return {};
 }
 
-std::unique_ptr<Ventana> Abrir(const QString& clase, QWidget* padre, const ServidorPrueba& servidor, QString* falta)
+std::unique_ptr<Ventana> Abrir(const QString& clase, QWidget* padre, const ServidorPrueba& servidor, QString* falta,
+                               const QString& servicio)
 {
     std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData(), padre);
     if (!v)
         return v;
-    if (const QString sin = ComoLoAbreSuLlamador(v.get(), servidor); !sin.isEmpty()) {
+    if (const QString sin = ComoLoAbreSuLlamador(v.get(), servidor, servicio); !sin.isEmpty()) {
         if (falta)
             *falta = sin;
         return nullptr;
