@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include "EnlacesDeLaBarra.h"
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
@@ -59,22 +60,7 @@ std::unique_ptr<Ventana> Abrir(const QString& clase, QWidget* menu)
     return v;
 }
 
-// A link of the side bar clicked as a user clicks it: its group opened, then the link.
-bool ClicEnlace(BarraLateral* barra, const QString& item)
-{
-    for (int g = 0; g < barra->CantidadGrupos(); ++g) {
-        const int enlace = int(barra->Enlaces(g).indexOf(item));
-        if (enlace < 0)
-            continue;
-        barra->setCurrentIndex(g);
-        Usuario::Asentar();
-        QListWidget* lista = barra->ListaGrupo(g);
-        const QRect donde = lista->visualItemRect(lista->item(enlace));
-        return Usuario::Clic(lista->viewport(), donde.center());
-    }
-    qWarning("no link %s", qPrintable(item));
-    return false;
-}
+using EnlacesDeLaBarra::ClicEnlace;
 
 // Ctrl and a letter as a desktop may deliver them when Ctrl is let go
 // first: the letter's release comes without Ctrl.
