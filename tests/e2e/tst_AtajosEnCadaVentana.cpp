@@ -5,7 +5,8 @@
 // combo, a field, a check box), and no other control's letter answers it
 // too; keys a control does not use (Delete, Insert, an unbound Ctrl and a
 // letter) store nothing and add or take no row of any list. The season
-// simulation's grid keeps its search and rows on Delete.
+// simulation's grid keeps its search and rows on Delete; Escape never
+// presses a button that closes something else than the window.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include "VentanasDelRegistro.h"
 #include "platform/GrillaDatos.h"
 #include "platform/Mensajes.h"
+#include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
@@ -366,4 +368,76 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaTeclasQueNoSeUsan)
+
+class PruebaEscapeNoCierraOtraCosa : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SesionPrograma> m_sesion;
+    QPointer<frmMenuPrincipal> m_menu;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sesion = std::make_unique<SesionPrograma>();
+        m_menu = m_sesion->Ingresar();
+        QVERIFY(m_menu);
+    }
+    void cleanupTestCase() { m_sesion.reset(); }
+
+    // A button that closes something else than the window (a trip, the guard
+    // shifts, a cash box's sales) is never what Escape presses, with the
+    // focus where the window puts it and on the button itself.
+    void escapeNoPulsaElCierreDeOtraCosa_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("cierre de vuelta") << "frmReintegrosCierreVuelta" << "cmdCerrarVuelta";
+        QTest::newRow("vales del servicio") << "frmReintegrosServicio" << "cmdCierreVuelta";
+        QTest::newRow("guardias") << "frmGuardias" << "cmdCierreGuardias";
+        QTest::newRow("rendición de ventas") << "frmPEVMRendicionVentas" << "cmdRendirCierre";
+    }
+    void escapeNoPulsaElCierreDeOtraCosa()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, boton);
+        // With the focus at load, then reached by Shift+Tab and by Tab from
+        // there (a grid keeps Tab once it has the focus), as a user reaches
+        // the button without pressing it.
+        enum Foco { AlCargar, PorTabAtras, PorTab };
+        bool alcanzado = false, activo = true;
+        for (const Foco foco : {AlCargar, PorTabAtras, PorTab}) {
+            if (foco == PorTab && alcanzado)
+                break;
+            QString falta;
+            std::unique_ptr<Ventana> v = VentanasDelRegistro::Abrir(clase, m_menu, m_sesion->Servidor, &falta);
+            QVERIFY2(v, qPrintable(falta));
+            QVERIFY(Usuario::Mostrar(v.get()));
+            auto* cierre = v->findChild<QPushButton*>(boton);
+            QVERIFY(cierre);
+            QVERIFY(v->BotonCancelar() != cierre);
+            int pulsado = 0;
+            connect(cierre, &QPushButton::clicked, v.get(), [&pulsado] { ++pulsado; });
+            if (foco != AlCargar) {
+                activo = cierre->isVisible() && cierre->isEnabled();
+                if (!activo)
+                    break;
+                for (int i = 0; i < 40 && QApplication::focusWidget() != cierre && v->isVisible(); ++i)
+                    QVERIFY(foco == PorTab ? Usuario::Tab() : Usuario::TabAtras());
+                if (QApplication::focusWidget() != cierre) {
+                    v->close();
+                    continue;
+                }
+                alcanzado = true;
+            }
+            Pruebas::TomarTextosMostrados();
+            Plataforma::GanchoModal::Limpiar();
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            QVERIFY2(pulsado == 0, qPrintable(foco == AlCargar ? QStringLiteral("with the focus at load")
+                                                               : QStringLiteral("with the focus on it")));
+            QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList());
+            v->close();
+        }
+        QVERIFY2(alcanzado || !activo, "neither Tab nor Shift+Tab reaches the button");
+    }
+};
+ZOLM_PRUEBA(PruebaEscapeNoCierraOtraCosa)
 #include "tst_AtajosEnCadaVentana.moc"
