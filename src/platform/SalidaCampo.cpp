@@ -41,11 +41,24 @@ public:
     // A press is moving the focus: its target has not seen it yet.
     bool ClicMoviendoElFoco() const { return m_focoPorClic; }
 
+    // The field takes the focus back while it is still moving away: the
+    // control it was going to has not been told it got it, so it is not
+    // told it lost it either.
+    void Retener(QLineEdit* linea)
+    {
+        QWidget* destino = QApplication::focusWidget();
+        m_sinSalida = destino != linea ? destino : nullptr;
+        linea->setFocus(Qt::OtherFocusReason);
+        m_sinSalida = nullptr;
+    }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::FocusOut:
+            if (m_sinSalida && objeto == m_sinSalida)
+                return true;
             if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason && !m_focoPorClic) {
                 m_focoPorClic = true;
                 QTimer::singleShot(0, this, [this] { m_focoPorClic = false; });
@@ -95,6 +108,7 @@ private:
     bool m_tragarPresion = false;
     bool m_tragarSoltar = false;
     bool m_focoPorClic = false;
+    QPointer<QWidget> m_sinSalida;
 };
 
 // The message once the event under way is done, the field back in the focus
@@ -154,7 +168,7 @@ bool PuedeSalir(CampoConSalida& campo, int razon)
     if (razon == Qt::MouseFocusReason)
         Guardia::Instancia().TragarClicEnCurso();
     // Back at once, while the focus is still moving: the control it was going to never takes it.
-    linea->setFocus(Qt::OtherFocusReason);
+    Guardia::Instancia().Retener(linea);
     Rechazar(campo, motivo);
     return false;
 }

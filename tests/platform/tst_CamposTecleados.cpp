@@ -35,6 +35,8 @@ struct Formulario {
     QToolButton* herramienta;
     vaSpread* grilla;
     int clics = 0;
+    // The focus events the other controls were sent.
+    QStringList focos;
 
     explicit Formulario(const QString& tipo)
     {
@@ -48,6 +50,7 @@ struct Formulario {
         otro = new QLineEdit(&ventana);
         otro->setObjectName(QStringLiteral("otro"));
         grabar = new QPushButton(QStringLiteral("&Grabar"), &ventana);
+        grabar->setObjectName(QStringLiteral("grabar"));
         grabar->setDefault(true);
         herramienta = new QToolButton(&ventana);
         herramienta->setText(QStringLiteral("..."));
@@ -64,7 +67,20 @@ struct Formulario {
         QObject::connect(grabar, &QPushButton::clicked, &ventana, [this] { ++clics; });
         QObject::connect(herramienta, &QToolButton::clicked, &ventana, [this] { ++clics; });
         ventana.resize(400, 400);
+        for (QWidget* w : std::initializer_list<QWidget*>{otro, grabar})
+            w->installEventFilter(&espia);
     }
+
+    struct Espia : QObject {
+        Formulario* f;
+        explicit Espia(Formulario* formulario) : f(formulario) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+                f->focos << o->objectName() + (e->type() == QEvent::FocusIn ? QStringLiteral(" in") : QStringLiteral(" out"));
+            return false;
+        }
+    } espia{this};
 };
 
 // Steps of a row: "<Home>", "<End>", "<Tab>" are keys, anything else is typed.
@@ -188,6 +204,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(&f.ventana));
         QVERIFY(Usuario::Escribir(f.campo, tecleado));
         QCOMPARE(f.campo->text(), tecleado);   // nothing refused while typing
+        f.focos.clear();
         const bool ok = salida == QLatin1String("tab")           ? Usuario::Tab()
                       : salida == QLatin1String("otro")          ? Usuario::Clic(f.otro)
                       : salida == QLatin1String("boton")         ? Usuario::Pulsar(f.grabar)
@@ -204,6 +221,8 @@ private Q_SLOTS:
         }
         QCOMPARE(f.clics, 0);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        // The control the user went to never had the focus, so it hears nothing of it.
+        QCOMPARE(f.focos, QStringList());
         QVERIFY(!f.grabar->isDown());
         QVERIFY(f.campo->hasFocus());
         QCOMPARE(f.campo->text(), tecleado);

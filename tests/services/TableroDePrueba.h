@@ -29,6 +29,10 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/VentanaPendiente.h"
+#include "Usuario.h"
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 // The board's tests read what the board hands to the windows it opens, so
 // the windows of other areas that are built answer there as their stand-ins,
@@ -170,4 +174,52 @@ inline void BuscarServicioTablero(frmServiciosEnVenta& t, const QString& codigo,
     t.Te_fec_desde->SetFecha(dia);
     t.TE_fec_hasta->SetFecha(dia);
     t.BuscarServicios();
+}
+
+// A link of the board's side bar clicked as a user clicks it, by its item's
+// name: its group opened by its title when out of sight, then the link.
+inline bool ClicEnlaceTablero(frmServiciosEnVenta& t, const QString& item)
+{
+    BarraLateral* barra = t.dxSideBar1;
+    for (int g = 0; g < barra->CantidadGrupos(); ++g) {
+        const int enlace = int(barra->Enlaces(g).indexOf(item));
+        if (enlace < 0)
+            continue;
+        QListWidget* lista = barra->ListaGrupo(g);
+        if (!lista->isVisible())
+            for (QAbstractButton* titulo : barra->findChildren<QAbstractButton*>())
+                if (titulo->text() == barra->TituloGrupo(g) && !Usuario::Pulsar(titulo))
+                    return false;
+        if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
+            return false;
+        return Usuario::Clic(lista->viewport(), lista->visualItemRect(lista->item(enlace)).center());
+    }
+    qWarning("el tablero no tiene el enlace %s", qPrintable(item));
+    return false;
+}
+
+// Rows desde to hasta of a grid chosen as a user does: a click on the first
+// (in column col), Shift+Down to the last.
+[[nodiscard]] inline bool ElegirFilas(vaSpread* g, int col, int desde, int hasta)
+{
+    if (!Usuario::ClicCelda(g, col, desde))
+        return false;
+    for (int f = desde; f < hasta; ++f)
+        if (!Usuario::Tecla(QKeySequence("Shift+Down")))
+            return false;
+    return true;
+}
+
+// A date typed over the field's (a null date empties it), and the field left by Tab.
+[[nodiscard]] inline bool TeclearFecha(fpDateTime* campo, const QDate& dia)
+{
+    if (!dia.isValid())
+        return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence::Delete) && Usuario::Tab();
+    return Usuario::EscribirSobre(campo, dia.toString("dd/MM/yyyy")) && Usuario::Tab();
+}
+
+// A text typed over a text box's: clicked, all of it selected, typed.
+[[nodiscard]] inline bool TeclearTexto(QPlainTextEdit* caja, const QString& texto)
+{
+    return Usuario::Clic(caja) && Usuario::Tecla(QKeySequence::SelectAll) && Usuario::Teclear(texto);
 }

@@ -1,5 +1,6 @@
-// The extra service: its batch of temporary rows, the creation against the
-// embedded server, the distance request and the refused stock seats.
+// The extra service as the user makes it: the departure and the stops
+// typed and ticked, the creation against the embedded server and its
+// refusals, the distance asked and typed, and the refused stock seats.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,8 @@
 
 #include "OperacionesDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "services/derivados/FrmServicioAdicional2.h"
 
 namespace {
@@ -29,7 +32,8 @@ Fuente Elegir(SesionOperaciones& s)
             s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
 }
 
-std::unique_ptr<FrmServicioAdicional2> Abrir(SesionOperaciones& s, const Fuente& f)
+// The window as the board opens it, shown, its source's departure in its fields.
+std::unique_ptr<FrmServicioAdicional2> AbrirVisible(SesionOperaciones& s, const Fuente& f)
 {
     auto v = std::make_unique<FrmServicioAdicional2>();
     v->Fijar("apl", QVariant::fromValue(static_cast<QObject*>(&s.app)))
@@ -38,24 +42,34 @@ std::unique_ptr<FrmServicioAdicional2> Abrir(SesionOperaciones& s, const Fuente&
         .Fijar("Fecha", f.Salida)
         .Fijar("PermisoModificarClase", false);
     v->Design();
-    // One day later, so the departure is not the source's.
-    v->txtFecha->SetFecha(v->txtFecha->Fecha().addDays(1));
+    if (!Usuario::Mostrar(v.get()))
+        return nullptr;
     return v;
 }
 
-void Marcar(vaSpread* g, int fila, bool si) { FuncionesVarias::GrillaDatoAsignar(g, "Sel", fila, si ? "1" : "0"); }
-
-// The journey rows of a batch text, as "ordinal stop time".
-QStringList FilasDeRecorrido(const QString& lote)
+// The new departure typed into its date and its time.
+[[nodiscard]] bool TeclearSalida(FrmServicioAdicional2& v, const QDateTime& salida)
 {
-    QStringList r;
-    static const QRegularExpression fila("Recorridos_Items_Tmp_Alta2 \\('(\\d+)', '(\\d+)', '(\\d+)', '0', '[-\\d]*'\\)");
-    for (auto it = fila.globalMatch(lote); it.hasNext();) {
-        const auto m = it.next();
-        r << m.captured(1) + ' ' + m.captured(3);
-    }
-    return r;
+    return Usuario::EscribirSobre(v.txtFecha, salida.date().toString("dd/MM/yyyy")) && Usuario::Tab()
+        && Usuario::EscribirSobre(v.txtHora, salida.time().toString("HH:mm")) && Usuario::Tab();
 }
+
+// A stop's tick clicked off (or on).
+[[nodiscard]] bool ClicParada(FrmServicioAdicional2& v, int fila)
+{
+    QString sel = "Sel";
+    return Usuario::ClicCelda(v.griParadas, FuncionesVarias::GrillaBuscarColumna(v.griParadas, sel), fila);
+}
+
+QDateTime SalidaDe(const Fuente& f) { return QDateTime::fromString(f.Salida, "dd/MM/yyyy HH:mm"); }
+
+// The extra service made from the source: its departure, empty when there is none.
+QString Adicional(SesionOperaciones& s, const Fuente& f, const QString& usuario = "SUPERV")
+{
+    return s.Valor("SELECT coalesce(group_concat(strftime('%d/%m/%Y %H:%M', Fecha)), '') FROM Servicios WHERE Empresa = 'RPA' AND Servicio = 'A"
+                   + f.Codigo.mid(1) + "' AND coalesce(AltaUsuario, '') = '" + usuario + "'");
+}
+
 
 } // namespace tst_AdicionalInterno
 } // namespace
@@ -63,48 +77,59 @@ QStringList FilasDeRecorrido(const QString& lote)
 class PruebaAdicional : public QObject {
     Q_OBJECT
 private slots:
-    void elLoteJuntaLosTiemposDeLasParadasSinMarcar_data()
+    // The stops the user leaves out: the extra service runs the others at
+    // the times the source reaches them, from its own departure.
+    void lasParadasQuedanALaMismaHora_data()
     {
-        QTest::addColumn<QList<int>>("marcadas");
-        QTest::addColumn<QStringList>("filas");
-        QTest::newRow("1, 3 y 4") << QList<int>{1, 3, 4} << QStringList{"1 0", "2 30", "3 30"};
-        QTest::newRow("1, 2 y 4") << QList<int>{1, 2, 4} << QStringList{"1 0", "2 10", "3 50"};
-        QTest::newRow("una sola") << QList<int>{2} << QStringList{};
+        QTest::addColumn<QList<int>>("fuera");
+        QTest::newRow("sin la segunda") << QList<int>{2};
+        QTest::newRow("sin la tercera") << QList<int>{3};
+        QTest::newRow("sólo los extremos") << QList<int>{2, 3};
+        QTest::newRow("sin la primera") << QList<int>{1};
+        QTest::newRow("sin la última") << QList<int>{4};
     }
-    void elLoteJuntaLosTiemposDeLasParadasSinMarcar()
+    void lasParadasQuedanALaMismaHora()
     {
-        QFETCH(QList<int>, marcadas);
-        QFETCH(QStringList, filas);
+        QFETCH(QList<int>, fuera);
+        namespace I = tst_AdicionalInterno;
         SesionOperaciones s;
-        auto v = tst_AdicionalInterno::Abrir(s, tst_AdicionalInterno::Elegir(s));
+        const auto f = I::Elegir(s);
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
         QCOMPARE(v->griParadas->MaxRows(), 4);
-        QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->griParadas, "Sel", 1).value(), QString("1"));
-        for (int f = 1; f <= 4; ++f) {
-            FuncionesVarias::GrillaDatoAsignar(v->griParadas, "Tiempo", f, QString::number((f - 1) * 10));
-            tst_AdicionalInterno::Marcar(v->griParadas, f, marcadas.contains(f));
-        }
-        const QString lote = v->ArmarLote("SEM").Sql();
-        QCOMPARE(tst_AdicionalInterno::FilasDeRecorrido(lote), filas);
-        if (filas.isEmpty()) {
-            QVERIFY(lote.isEmpty());
-            return;
-        }
-        // The batch starts from empty temporary rows and ends with the creation call.
-        QVERIFY(lote.startsWith("{Call Temporales_Limpiar} {Call Recorridos_Items_Tmp_Alta2 "));
-        QVERIFY(lote.contains("{Call Servicios_Adicional_Crear20 ('RPA', "));
-        QVERIFY(lote.endsWith(", 'SEM')}"));
+        QVERIFY(I::TeclearSalida(*v, I::SalidaDe(f).addDays(1)));
+        for (int fila : fuera)
+            QVERIFY(I::ClicParada(*v, fila));
+        QVERIFY(Usuario::Pulsar(v->cmdCrear));
+        QVERIFY2(v->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'RPA' AND Servicio = 'A" + f.Codigo.mid(1) + "'");
+        // Each stop as "stop +minutes from the first kept stop".
+        auto horarios = [&](const QString& servicio, const QString& condicion) {
+            return s.Valor("SELECT group_concat(Parada || ' +' || m, ', ') FROM (SELECT h.Parada, "
+                           "(strftime('%s', h.Partida) - strftime('%s', (SELECT min(Partida) FROM ServiciosParadasHorarios x "
+                           "WHERE x.ServicioId = h.ServicioId" + condicion + "))) / 60 AS m FROM ServiciosParadasHorarios h "
+                           "WHERE h.ServicioId = " + servicio + condicion + " ORDER BY h.Orden)");
+        };
+        QStringList ordenes;
+        for (int fila : fuera)
+            ordenes << QString::number(fila);
+        QCOMPARE(horarios(id, ""), horarios(f.Id, " AND Orden NOT IN (" + ordenes.join(',') + ")"));
     }
 
     void creaElServicioConSusParadas()
     {
+        namespace I = tst_AdicionalInterno;
         SesionOperaciones s;
-        const auto f = tst_AdicionalInterno::Elegir(s);
-        auto v = tst_AdicionalInterno::Abrir(s, f);
-        tst_AdicionalInterno::Marcar(v->griParadas, 2, false);
-        v->cmdCrear->click();
+        const auto f = I::Elegir(s);
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QVERIFY(I::TeclearSalida(*v, I::SalidaDe(f).addDays(1)));
+        QVERIFY(I::ClicParada(*v, 2));
+        QVERIFY(Usuario::PulsarConLetra(v->cmdCrear));
         const QString nuevo = "A" + f.Codigo.mid(1);
         QVERIFY2(v->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
         QCOMPARE(Pruebas::TextosMostrados().last(), "Servicio adicional creado con el codigo: " + nuevo);
+        QVERIFY(!v->isVisible());
         const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'RPA' AND Servicio = '" + nuevo + "'");
         QCOMPARE(s.Valor("SELECT group_concat(Parada, ' ') FROM (SELECT Parada FROM ServiciosParadasHorarios WHERE ServicioId = " + id
                          + " ORDER BY Orden)"),
@@ -116,27 +141,207 @@ private slots:
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosFormasPago WHERE ServicioId = " + id + " AND Forma = 'EFEC'"), QString("1"));
     }
 
-    void laDistanciaPedidaSeReintentaSinDuplicar()
+    // The departure the user types is the extra service's, on both sides of
+    // the source's own: the same departure asks first, and answered No
+    // creates nothing.
+    void laSalidaTecleadaEsLaDelAdicional_data()
     {
+        QTest::addColumn<QString>("cual");
+        QTest::addColumn<bool>("pregunta");
+        QTest::addColumn<bool>("creado");
+        QTest::newRow("un día después") << "+1440" << false << true;
+        QTest::newRow("un minuto después") << "+1" << false << true;
+        QTest::newRow("un minuto antes") << "-1" << false << true;
+        QTest::newRow("la medianoche siguiente") << "medianoche" << false << true;
+        QTest::newRow("la misma salida, confirmada") << "0" << true << true;
+        QTest::newRow("la misma salida, no") << "0" << true << false;
+    }
+    void laSalidaTecleadaEsLaDelAdicional()
+    {
+        QFETCH(QString, cual);
+        QFETCH(bool, pregunta);
+        QFETCH(bool, creado);
+        namespace I = tst_AdicionalInterno;
         SesionOperaciones s;
-        const auto f = tst_AdicionalInterno::Elegir(s);
+        const auto f = I::Elegir(s);
+        const QDateTime origen = I::SalidaDe(f);
+        const QDateTime nueva = cual == "medianoche" ? QDateTime(origen.date().addDays(1), QTime(0, 0))
+                                                     : origen.addSecs(60 * cual.toInt());
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QVERIFY(I::TeclearSalida(*v, nueva));
+        Pruebas::LimpiarGanchos();
+        if (pregunta)
+            Plataforma::GanchoMensajes::Responder(creado ? vb::vbYes : vb::vbNo);
+        QVERIFY(Usuario::Pulsar(v->cmdCrear));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(!mostrados.isEmpty() && mostrados.first().startsWith("El adicional a crear tiene la misma fecha"), pregunta);
+        QCOMPARE(v->Leer("Exito").toBool(), creado);
+        QCOMPARE(I::Adicional(s, f), creado ? nueva.toString("dd/MM/yyyy HH:mm") : QString());
+        QCOMPARE(v->isVisible(), !creado);
+        if (creado)
+            QCOMPARE(mostrados.last(), "Servicio adicional creado con el codigo: A" + f.Codigo.mid(1));
+    }
+
+    // The user types the new departure, leaves out a stop and presses
+    // "Crear"; the server refuses (its answer, a driver error, or its own
+    // check after another user made the same extra service meanwhile): its
+    // message alone, the window as the user left it, nothing created; once
+    // the server takes it, the same fields create it.
+    void unaCreacionRechazadaQuedaComoLaDejoElUsuario_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("su respuesta") << "respuesta" << "La distribución no existe";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario lo creó") << "otro" << "";
+    }
+    void unaCreacionRechazadaQuedaComoLaDejoElUsuario()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
+        namespace I = tst_AdicionalInterno;
+        SesionOperaciones s;
+        const auto f = I::Elegir(s);
+        const QDateTime nueva = I::SalidaDe(f).addDays(1).addSecs(-30 * 60);
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QVERIFY(I::TeclearSalida(*v, nueva));
+        QVERIFY(I::ClicParada(*v, 2));
+        QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->griParadas, "Sel", 2).value(), QString("0"));
+        const QString servicios = s.Valor("SELECT count(*) || '/' || max(ServicioId) FROM Servicios");
+        if (como == "otro")
+            mensaje = "Ya existe el servicio A" + f.Codigo.mid(1) + " con esa salida";
+        Pruebas::LimpiarGanchos();
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (como == "otro")
+                otro.emplace("Servicios_Adicional_Crear20", [&] {
+                    QCOMPARE(s.servidor.EjecutarSql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, AltaUsuario) VALUES "
+                                                    "('RPA', 'A" + f.Codigo.mid(1) + "', '"
+                                                    + nueva.toString("yyyy-MM-dd HH:mm:ss") + "', 'AC', 'OTRO')"),
+                             QString());
+                });
+            else
+                r.emplace("Servicios_Adicional_Crear20", mensaje,
+                          como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 7);
+            QVERIFY(Usuario::Pulsar(v->cmdCrear));
+            QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(v->isVisible());
+        QVERIFY(!v->Leer("Exito").toBool());
+        QCOMPARE(v->txtFecha->Fecha(), nueva.date());
+        QCOMPARE(v->txtHora->Value(), nueva.time().toString("HH:mm"));
+        QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->griParadas, "Sel", 2).value(), QString("0"));
+        QCOMPARE(I::Adicional(s, f), QString());
+        if (como == "otro")
+            return;
+        QCOMPARE(s.Valor("SELECT count(*) || '/' || max(ServicioId) FROM Servicios"), servicios);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdCrear));
+        QVERIFY2(v->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QCOMPARE(I::Adicional(s, f), nueva.toString("dd/MM/yyyy HH:mm"));
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'RPA' AND Servicio = 'A" + f.Codigo.mid(1) + "'");
+        QCOMPARE(s.Valor("SELECT group_concat(Parada, ' ') FROM (SELECT Parada FROM ServiciosParadasHorarios WHERE ServicioId = " + id
+                         + " ORDER BY Orden)"),
+                 s.Valor("SELECT group_concat(Parada, ' ') FROM (SELECT Parada FROM ServiciosParadasHorarios WHERE ServicioId = " + f.Id
+                         + " AND Orden <> 2 ORDER BY Orden)"));
+    }
+
+    // The journey's kilometres are unknown: the user types them when asked,
+    // on both sides of zero; the server may refuse them (its code, or a
+    // driver error, said once); a refused or cancelled distance creates
+    // nothing and stores no distance.
+    void laDistanciaTecleada_data()
+    {
+        QTest::addColumn<QString>("kms");
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("400") << "400" << "" << "" << "400";
+        QTest::newRow("1") << "1" << "" << "" << "1";
+        QTest::newRow("0") << "0" << "" << "El kilometraje es 0\n¿ Desea Cancelar " << "";
+        QTest::newRow("ninguno") << "" << "" << "No ha indicado los km de distancia entre @ y @\n¿ Desea Cancelar " << "";
+        QTest::newRow("medio kilómetro") << "0.5" << "" << "Error al Insertar Distancia : 2" << "";
+        QTest::newRow("rechazada por su código") << "400" << "codigo" << "Error al Insertar Distancia : 1" << "";
+        QTest::newRow("rechazada por un error") << "400" << "error" << "Otro usuario cargó la distancia" << "";
+    }
+    void laDistanciaTecleada()
+    {
+        QFETCH(QString, kms);
+        QFETCH(QString, como);
+        QFETCH(QString, aviso);
+        QFETCH(QString, guardada);
+        namespace I = tst_AdicionalInterno;
+        SesionOperaciones s;
+        const auto f = I::Elegir(s);
         // No journey knows the kilometres of this one.
         s.Sql("UPDATE RecorridosHorarios SET Kms = 0 WHERE Recorrido IN (117, 118)");
-        auto v = tst_AdicionalInterno::Abrir(s, f);
-        tst_AdicionalInterno::Marcar(v->griParadas, 3, false);
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QVERIFY(I::TeclearSalida(*v, I::SalidaDe(f).addDays(1)));
+        QVERIFY(I::ClicParada(*v, 3));
+        const QString desde = FuncionesVarias::GrillaDatoLeer(v->griParadas, "Codigo", 1).value().trimmed();
+        const QString hasta = FuncionesVarias::GrillaDatoLeer(v->griParadas, "Codigo", 4).value().trimmed();
+        aviso.replace("@ y @", FuncionesVarias::GrillaDatoLeer(v->griParadas, "Parada", 1).value().trimmed() + " y "
+                                   + FuncionesVarias::GrillaDatoLeer(v->griParadas, "Parada", 4).value().trimmed());
+        const QString distancias = s.Valor("SELECT count(*) FROM Distancias");
+        Plataforma::GanchoModal::Guionar("InputBox", [kms](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Teclear(kms));
+            QVERIFY(Usuario::Tecla(QKeySequence("Return")));
+        });
+        Plataforma::GanchoMensajes::Responder(vb::vbOK);   // the server's text
+        const bool pasa = kms.toDouble() != 0;
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);  // the distance confirmed, or the question to cancel
+        std::optional<RechazoServidor> r;
+        if (!como.isEmpty())
+            r.emplace("Distancias_Alta", aviso, como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno, 1);
+        QVERIFY(Usuario::Pulsar(v->cmdCrear));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QVERIFY(!mostrados.isEmpty());
+        QCOMPARE(mostrados.first(), QString("Falta la distancia entre la primera y la última parada del recorrido"));
+        if (guardada.isEmpty()) {
+            QCOMPARE(mostrados.last(), aviso);
+            QCOMPARE(mostrados.size(), pasa ? 3 : 2);
+            QVERIFY(v->isVisible());
+            QCOMPARE(I::Adicional(s, f), QString());
+            QCOMPARE(s.Valor("SELECT count(*) FROM Distancias"), distancias);
+            return;
+        }
+        QVERIFY2(v->Leer("Exito").toBool(), qPrintable(mostrados.join('|')));
+        QCOMPARE(s.Valor("SELECT group_concat(Kms) FROM Distancias WHERE Empresa = 'RPA' AND ((Origen = " + desde + " AND Destino = "
+                         + hasta + ") OR (Origen = " + hasta + " AND Destino = " + desde + "))"),
+                 guardada + ',' + guardada);
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'RPA' AND Servicio = 'A" + f.Codigo.mid(1) + "'");
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + id), QString("3"));
+    }
+
+    // A distance given is stored once, and the creation tried again over the same temporary rows.
+    void laDistanciaPedidaSeReintentaSinDuplicar()
+    {
+        namespace I = tst_AdicionalInterno;
+        SesionOperaciones s;
+        const auto f = I::Elegir(s);
+        s.Sql("UPDATE RecorridosHorarios SET Kms = 0 WHERE Recorrido IN (117, 118)");
+        auto v = I::AbrirVisible(s, f);
+        QVERIFY(v);
+        QVERIFY(I::TeclearSalida(*v, I::SalidaDe(f).addDays(1)));
+        QVERIFY(I::ClicParada(*v, 3));
         Plataforma::GanchoModal::Guionar("InputBox", [](QWidget* w) {
-            auto* caja = static_cast<QInputDialog*>(w);
-            caja->setTextValue("400");
-            caja->accept();
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Teclear("400"));
+            QVERIFY(Usuario::Tecla(QKeySequence("Return")));
         });
         Plataforma::GanchoMensajes::Responder(vb::vbOK);    // the server's text
         Plataforma::GanchoMensajes::Responder(vb::vbYes);   // the distance confirmed
         s.LimpiarRegistro();
-        v->cmdCrear->click();
+        QVERIFY(Usuario::Pulsar(v->cmdCrear));
         QVERIFY2(v->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
         QCOMPARE(s.Llamadas("Servicios_Adicional_Crear20").size(), 2);
         QCOMPARE(s.Llamadas("Distancias_Alta").size(), 1);
-        QVERIFY(s.Llamadas("Distancias_Alta").first().contains("'400')"));
         const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'RPA' AND Servicio = 'A" + f.Codigo.mid(1) + "'");
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + id), QString("3"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosFormasPago WHERE ServicioId = " + id),
@@ -154,7 +359,8 @@ private slots:
               "INSERT OR REPLACE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock) VALUES (" + f.Id + ", 5, 'BBL001');"
               "INSERT INTO ServiciosStockHistoria (ServicioId, Agencia, Butaca, OrdenDesde, Usuario, Alta, Baja) VALUES ("
               + f.Id + ", 'TAN002', 30, 1, 'SUPERV', " + Pruebas::AhoraSql(-5) + ", " + Pruebas::AhoraSql(-1) + ")");
-        auto v = tst_AdicionalInterno::Abrir(s, f);
+        auto v = tst_AdicionalInterno::AbrirVisible(s, f);
+        QVERIFY(v);
         QCOMPARE(v->grdStock->MaxRows(), 4);
         // The stock window counts the same seats.
         int enVentana = 0;
@@ -178,8 +384,7 @@ private slots:
         QCOMPARE(agencias.count("BBL001"), 1);
         // All of them can be copied.
         Pruebas::LimpiarGanchos();
-        v->chkCopiarStock->setChecked(true);
-        v->AplicarCopiarStock();
+        QVERIFY(Usuario::Pulsar(v->chkCopiarStock));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         for (int f = 1; f <= v->grdStock->MaxRows(); ++f)
             QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->grdStock, "Sel", f).value(), QString("1"));
@@ -191,12 +396,13 @@ private slots:
         const auto f = tst_AdicionalInterno::Elegir(s);
         s.Sql("INSERT OR REPLACE INTO ServiciosButacas (ServicioId, Butaca, AgenciaStock) VALUES (" + f.Id + ", 3, 'RET001'), (" + f.Id
               + ", 99, 'RET001')");
-        auto v = tst_AdicionalInterno::Abrir(s, f);
+        auto v = tst_AdicionalInterno::AbrirVisible(s, f);
+        QVERIFY(v);
         QCOMPARE(v->grdStock->MaxRows(), 2);
-        v->chkCopiarStock->setChecked(true);
-        v->AplicarCopiarStock();
+        QVERIFY(tst_AdicionalInterno::TeclearSalida(*v, tst_AdicionalInterno::SalidaDe(f).addDays(1)));
+        QVERIFY(Usuario::Pulsar(v->chkCopiarStock));
         QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->grdStock, "Sel", 2).value(), QString("1"));
-        v->cmdCrear->click();
+        QVERIFY(Usuario::Pulsar(v->cmdCrear));
         QVERIFY(!v->Leer("Exito").toBool());
         QString nombre = "Asiento";
         const int c = FuncionesVarias::GrillaBuscarColumna(v->grdStock, nombre);
@@ -207,8 +413,7 @@ private slots:
         QCOMPARE(s.Valor("SELECT count(*) FROM Servicios WHERE Servicio = 'A" + f.Codigo.mid(1) + "'"), QString("0"));
         // Unticking a stop that ends a ticked stocked section is refused.
         Pruebas::LimpiarGanchos();
-        tst_AdicionalInterno::Marcar(v->griParadas, 1, false);
-        v->ReglaParada(1);
+        QVERIFY(tst_AdicionalInterno::ClicParada(*v, 1));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No es posible desactivar. Existe stock seleccionado para esta parada"});
         QCOMPARE(FuncionesVarias::GrillaDatoLeer(v->griParadas, "Sel", 1).value(), QString("1"));
     }

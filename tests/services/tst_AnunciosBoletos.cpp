@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -59,6 +61,13 @@ QString Paradas(frmServiciosComBoletos& v, const QList<int>& filas)
         compuesto += v.griServiciosParadas->GetText(1, f).trimmed() + " / ";
     }
     return compuesto;
+}
+
+// The code's announcement and legends, as the table keeps them.
+QString Anuncio(const SesionTablero& s, const QString& empresa, const QString& codigo)
+{
+    return s.Valor("SELECT coalesce((SELECT Mensaje || '|' || coalesce(LeyendaOrigen, '') || '|' || coalesce(LeyendaDestino, '') "
+                   "FROM ServiciosAnuncios WHERE Empresa = '" + empresa + "' AND Servicio = '" + codigo + "'), '')");
 }
 
 } // namespace AnunciosPrueba
@@ -248,10 +257,11 @@ private Q_SLOTS:
         // A new code made from one that has an announcement: its last three characters.
         const QString origen = s.Valor("SELECT a.Servicio FROM ServiciosAnuncios a WHERE a.Empresa = 'ZOL' AND a.Mensaje <> '' "
                                        "ORDER BY a.Servicio LIMIT 1");
+        QVERIFY2(!origen.isEmpty(), "The demo has no ZOL service with an announcement");
         const QString nuevo = "A" + origen.mid(1);
         s.Sql("DELETE FROM ServiciosAnuncios WHERE Empresa = 'ZOL' AND Servicio = '" + nuevo + "'");
         s.Sql("INSERT INTO Servicios (ServicioId, Empresa, Servicio, Fecha, Estado, Recorrido) SELECT 990101, 'ZOL', '" + nuevo +
-              "', '2027-01-02 10:00:00', 'AC', Recorrido FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + origen +
+              "', " + Pruebas::AhoraSql(14) + ", 'AC', Recorrido FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + origen +
               "' AND Recorrido IS NOT NULL LIMIT 1");
         const QString propuesto = An::Guardado(s, "ZOL", origen);
         QString mostrado;
@@ -311,6 +321,88 @@ private Q_SLOTS:
         QVERIFY(abierto);
         QCOMPARE(texto, "Retiro / Liniers");
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"Desea guardar el nuevo anuncio?", "No existe el servicio " + nuevo}));
+    }
+
+    // The user types the announcement (and, where the company shows them,
+    // its legends) of a code and saves; the server refuses one of the calls
+    // (a driver error): its message alone, the text kept, nothing stored.
+    void unaGrabacionDelAnuncioRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::newRow("el anuncio") << "Servicios_Comentarios_Bol_Alta";
+        QTest::newRow("las leyendas") << "Servicios_Anuncios_Alta";
+    }
+    void unaGrabacionDelAnuncioRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        SesionTablero s;
+        auto v = An::Abrir();
+        QVERIFY2(v->griServicios->MaxRows() >= 2, An::kSinCodigos);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY2(v->fpServicioLeyendaOrigen->isVisible(), "la demo no muestra las leyendas de ZOL");
+        const QString codigo = An::Codigo(*v, 1);
+        const QString antes = An::Anuncio(s, "ZOL", codigo);
+        QVERIFY(Usuario::ClicCelda(v->griServicios, 1, 1));
+        QVERIFY(TeclearTexto(v->txtComentario, "Retiro / Liniers"));
+        QVERIFY(Usuario::EscribirSobre(v->fpServicioLeyendaOrigen, "Desde Retiro") && Usuario::Tab());
+        const QString mensaje = "Se perdió la conexión con el servidor";
+        RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma::Error);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v->cmdGrabar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(v->Modificado());
+        QCOMPARE(v->txtComentario->Texto(), "Retiro / Liniers");
+        QCOMPARE(v->fpServicioLeyendaOrigen->text(), "Desde Retiro");
+        QCOMPARE(An::Anuncio(s, "ZOL", codigo), antes);
+    }
+
+    // The announcement offered for a new code, copied or changed; the server
+    // refuses it (a driver error): the question and its message alone, the
+    // dialog open with the text, nothing stored.
+    void unAnuncioPropuestoRechazado_data()
+    {
+        QTest::addColumn<bool>("propio");
+        QTest::newRow("la copia") << false;
+        QTest::newRow("el cambio") << true;
+    }
+    void unAnuncioPropuestoRechazado()
+    {
+        QFETCH(bool, propio);
+        SesionTablero s;
+        const QString origen = s.Valor("SELECT a.Servicio FROM ServiciosAnuncios a WHERE a.Empresa = 'ZOL' AND a.Mensaje <> '' "
+                                       "ORDER BY a.Servicio LIMIT 1");
+        QVERIFY2(!origen.isEmpty(), "la demo no tiene anuncios de ZOL");
+        const QString nuevo = "A" + origen.mid(1);
+        s.Sql("DELETE FROM ServiciosAnuncios WHERE Empresa = 'ZOL' AND Servicio = '" + nuevo + "'");
+        s.Sql("INSERT INTO Servicios (ServicioId, Empresa, Servicio, Fecha, Estado, Recorrido) SELECT 990101, 'ZOL', '" + nuevo +
+              "', '2027-01-02 10:00:00', 'AC', Recorrido FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + origen +
+              "' AND Recorrido IS NOT NULL LIMIT 1");
+        if (propio)
+            s.Sql("INSERT INTO ServiciosAnuncios (Empresa, Servicio, Mensaje, Usuario, Fecha) VALUES ('ZOL', '" + nuevo
+                  + "', 'Retiro', 'DESPACH', " + Pruebas::AhoraSql() + ")");
+        const QString antes = An::Anuncio(s, "ZOL", nuevo);
+        const QString mensaje = "Se perdió la conexión con el servidor";
+        RechazoServidor r(propio ? "Servicios_Comentarios_Boletos_Update" : "Servicios_Comentarios_Boletos_Insert", mensaje,
+                          RechazoServidor::Forma::Error);
+        bool abierto = false;
+        QString texto;
+        Plataforma::GanchoModal::Guionar("frmServiciosComentariosBoletos", [&](QWidget* w) {
+            auto* d = static_cast<frmServiciosComentariosBoletos*>(w);
+            QVERIFY(Usuario::Mostrar(d));
+            QVERIFY(TeclearTexto(d->txtComentario, "Retiro / Liniers"));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(d->cmdAceptarSimple));
+            abierto = d->isVisible();
+            texto = d->txtComentario->Texto();
+        });
+        frmServiciosComentariosBoletos d;
+        d.SetearSeAnunciaA("ZOL", origen, nuevo, QString(), false);
+        QCOMPARE(r.Rechazadas(), 1);
+        QVERIFY(abierto);
+        QCOMPARE(texto, "Retiro / Liniers");
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"Desea guardar el nuevo anuncio?", mensaje}));
+        QCOMPARE(An::Anuncio(s, "ZOL", nuevo), antes);
     }
 
     void sinCambiosNoSeGuardaNadaYSinRevisionNoSeMuestra()

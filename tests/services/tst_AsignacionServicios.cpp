@@ -1,14 +1,14 @@
-// Values set on many services of the board's last search: the six modes of
-// the bulk attribute dialog, the services the server refused, the departure
-// orders, the departure order number of one service, and the agreed hours
-// and kilometres (pre-selection, blank fields, one batch for every row).
+// Values set on many services of the board's last search, as the user sets
+// them: the six modes of the bulk attribute dialog, the services the server
+// refused, the departure orders, the departure order number of one service,
+// and the agreed hours and kilometres (pre-selection, blank fields, every
+// row saved, their bounds); each save refused by the server.
 #include "Pruebas.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "AplicacionGuionada.h"
 #include "HerramientasDePrueba.h"
 #include "RechazoServidor.h"
 #include "TableroDePrueba.h"
@@ -23,6 +23,7 @@
 #include "services/herramientas/frmServiciosOrdenSalidaAutomatico.h"
 
 namespace {
+namespace AsignacionPrueba {
 
 using HerramientasDePrueba::Llamador;
 
@@ -44,22 +45,51 @@ int Columna(const vaSpread* g, const QString& titulo)
     return FuncionesVarias::GrillaBuscarColumna(g, nombre);
 }
 
-Pruebas::ConjuntoGuion GrillaServicios(const QStringList& columnas, int filas, const QStringList& extra)
+// A grid row's service, as the tables find it.
+QString Donde(const vaSpread* g, int fila, const QDate& dia)
 {
-    Pruebas::ConjuntoGuion c;
-    for (const QString& nombre : columnas)
-        c.columnas << Col(nombre);
-    for (int i = 0; i < filas; ++i) {
-        QVariantList fila{QString::number(1001 + i), "Jue", "17/12/2026", QString("%1:00").arg(6 + i % 12, 2, 10, QChar('0')),
-                          "RET", "COR"};
-        for (const QString& v : extra)
-            fila << v;
-        c.filas << fila;
-    }
-    return c;
+    return " FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + g->GetText(Columna(g, "Codigo"), fila).trimmed()
+         + "' AND strftime('%H:%M', Fecha) = '" + g->GetText(Columna(g, "Hora"), fila).trimmed() + "' AND date(Fecha) = '"
+         + dia.toString(Qt::ISODate) + "'";
 }
 
+// The service of a grid row as a call names it: its code, and its departure's time.
+bool EsLaFila(const QStringList& argumentos, const vaSpread* g, int fila)
+{
+    return argumentos.value(1).trimmed() == g->GetText(Columna(g, "Codigo"), fila).trimmed()
+        && argumentos.value(2).trimmed().endsWith(g->GetText(Columna(g, "Hora"), fila).trimmed());
+}
+
+// A row of the list as the refusal names it.
+QString Nombre(const vaSpread* g, int fila)
+{
+    return g->GetText(Columna(g, "Codigo"), fila).trimmed() + ' ' + g->GetText(Columna(g, "Fecha"), fila).trimmed() + ' '
+         + g->GetText(Columna(g, "Hora"), fila).trimmed();
+}
+
+// Every service of the day on sale, by departure, with an expression.
+QString DelDia(SesionTablero& s, const QDate& dia, const QString& expresion)
+{
+    return s.Valor("SELECT group_concat(v, ',') FROM (SELECT " + expresion + " AS v FROM Servicios WHERE Empresa = 'ZOL' "
+                   "AND Estado <> 'SE' AND date(Fecha) = '" + dia.toString(Qt::ISODate) + "' ORDER BY Fecha, Servicio)");
+}
+
+// The agreed hours and kilometres dialog as the board opens it: of a day's
+// search, on one service (none when the code is empty).
+std::unique_ptr<Ventana> HorasKms(Llamador& tablero, const QDate& dia, const QString& codigo = QString(),
+                                  const QString& hora = QString())
+{
+    auto v = RegistroVentanas::Crear("frmServiciosHorasKmsPactados", &tablero);
+    v->Fijar("Empresa", "ZOL").Fijar("EmpresaServicio", "ZOL");
+    if (!codigo.isEmpty())
+        v->Fijar("CodigoServicio", codigo).Fijar("FechaServicio", dia.toString("dd/MM/yyyy") + " " + hora);
+    return v;
+}
+
+} // namespace AsignacionPrueba
 } // namespace
+
+namespace Ap = AsignacionPrueba;
 
 class PruebaAsignacionServicios : public QObject {
     Q_OBJECT
@@ -90,126 +120,212 @@ private Q_SLOTS:
         QFETCH(QString, campo);
         QFETCH(int, largo);
         SesionTablero s;
-        const QDate dia = BuscarDiaEnTablero(s);
-        Llamador tablero;
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
+        Ap::Llamador tablero;
         auto v = RegistroVentanas::Crear("frmReintegrosPlantillasAsi", &tablero);
         v->Fijar(modo.toLatin1().constData(), true).Fijar("Empresa", "ZOL");
         auto* w = static_cast<frmReintegrosPlantillasAsi*>(v.get());
-        QString codigo, servicio, hora;
+        QString codigo, donde;
         const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
             QCOMPARE(w->windowTitle(), titulo);
             QCOMPARE(w->lblTitulo->text(), etiqueta);
-            QVERIFY(w->grdPrincipal->MaxRows() > 0);
+            vaSpread* g = w->grdPrincipal;
+            QVERIFY2(g->MaxRows() > 0, "la demo no tiene servicios de ZOL en dos días");
             QVERIFY(w->cmbPlantillas->count() > 0);
             QCOMPARE(w->lblCatering->isVisible(), campo == "InfoPlantilla");
-            const int col = Columna(w->grdPrincipal, columna);
+            const int col = Ap::Columna(g, columna);
             QVERIFY(col > 0);
-            servicio = w->grdPrincipal->GetText(Columna(w->grdPrincipal, "Codigo"), 1);
-            hora = w->grdPrincipal->GetText(Columna(w->grdPrincipal, "Hora"), 1);
-            w->cmbPlantillas->setCurrentIndex(w->cmbPlantillas->count() - 1);
-            const QString elegido = w->cmbPlantillas->currentText();
+            donde = Ap::Donde(g, 1, dia);
+            const QString elegido = w->cmbPlantillas->itemText(w->cmbPlantillas->count() - 1);
             codigo = largo > 0 ? elegido.trimmed().left(largo) : elegido.section(' ', 0, 0);
-            w->grdPrincipal->SetFilaSeleccionada(1, true);
-            w->cmdAplicar->click();
-            QCOMPARE(w->grdPrincipal->GetText(col, 1), elegido);
-            QCOMPARE(w->grdPrincipal->GetText(Columna(w->grdPrincipal, "Cambio"), 1), "1");
+            QVERIFY(Usuario::ClicCelda(g, Ap::Columna(g, "Codigo"), 1));
+            QVERIFY(Usuario::Elegir(w->cmbPlantillas, elegido));
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            QCOMPARE(g->GetText(col, 1), elegido);
+            QCOMPARE(g->GetText(Ap::Columna(g, "Cambio"), 1), "1");
             if (campo == "InfoPlantilla") {
-                w->cmbCatering->setCurrentIndex(1);
-                w->cmdAplicarCatering->click();
-                w->fpCodigoCNRT->SetValor(123);
-                w->cmdAplicarCodigoCNRT->click();
+                QVERIFY(Usuario::Elegir(w->cmbCatering, w->cmbCatering->itemText(1)));
+                QVERIFY(Usuario::Pulsar(w->cmdAplicarCatering));
+                QVERIFY(Usuario::Completar(w->fpCodigoCNRT, "123"));
+                QVERIFY(Usuario::Pulsar(w->cmdAplicarCodigoCNRT));
             }
-            w->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         });
         QVERIFY(!abierta);
         QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('\n')));
         QCOMPARE(tablero.Exito, QVariant(true));
-        const QString donde = " FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + servicio +
-                              "' AND strftime('%H:%M', Fecha) = '" + hora + "' AND date(Fecha) = '" +
-                              dia.toString("yyyy-MM-dd") + "'";
         // A pool goes as its code's first characters; the server finds the pool they begin.
         QCOMPARE(s.Valor("SELECT trim(" + campo + ")" + donde).left(codigo.trimmed().size()), codigo.trimmed());
         if (campo == "InfoPlantilla")
             QCOMPARE(s.Valor("SELECT Catering || ' ' || CodigoIdentificacion" + donde), "2 123");
     }
 
+    // Two services chosen and given a value; the server refuses one (its
+    // answer: the window lists it, stores the other and closes) or the
+    // whole batch (a driver error: its message alone, the window stays with
+    // the values applied and nothing is stored).
+    void losServiciosRechazadosSeListan_data()
+    {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("forma");
+        using F = RechazoServidor::Forma;
+        const QList<QStringList> modos = {{"ModificacionPlantilla", "Personal_Reintegros_PlantAsi", "PlantillaReintegros"},
+                                          {"ModificacionLinea", "Servicios_Lineas_Asi", "Linea"},
+                                          {"ModificacionPool", "Servicios_AcuerdosComerciales_Asi", "Pool"},
+                                          {"ModificacionInformacionPlantilla", "Servicios_Info_Plantilla_Asi", "InfoPlantilla"},
+                                          {"ModificarServiciosGrupos", "Servicios_Grupos_Servicios_Asi", "Grupo"},
+                                          {"ModificarServiciosClases", "Servicios_Clases_Servicios_Asi", "Clase"}};
+        for (const QStringList& m : modos)
+            QTest::newRow(qPrintable(m[0] + ", su respuesta")) << m[0] << m[1] << m[2] << int(F::Respuesta);
+        QTest::newRow("línea, un error del servidor") << modos[1][0] << modos[1][1] << modos[1][2] << int(F::Error);
+        QTest::newRow("clases, un error del servidor") << modos[5][0] << modos[5][1] << modos[5][2] << int(F::Error);
+    }
     void losServiciosRechazadosSeListan()
     {
-        AplicacionGuionada g;
-        NEEDED1::Aplicacion = &g.app;
-        Pruebas::RespuestaGuion diseno;
-        diseno.conjuntos << GrillaServicios({"Codigo", "Dia", "Fecha", "Hora", "Ori", "Des", "Linea", "Cambio"}, 3, {"", ""});
-        Pruebas::ConjuntoGuion lineas;
-        lineas.columnas = {Col("Linea"), Col("Descripcion")};
-        lineas.filas = {{"L010", "Buenos Aires - Córdoba"}};
-        diseno.conjuntos << lineas;
-        g.odbc.Responder(diseno);
-        Pruebas::RespuestaGuion lote;
-        for (const auto& [codigo, mensaje] : QList<QPair<int, QString>>{{0, ""}, {2, "No existe la línea L010"}, {0, ""}}) {
-            Pruebas::ConjuntoGuion r;
-            r.columnas = {Col("Error", Db::SqlTipo::INTEGER), Col("Mensaje")};
-            r.filas = {{codigo, mensaje}};
-            lote.conjuntos << r;
-        }
-        g.odbc.Responder(lote);
-        Llamador tablero;
-        frmReintegrosPlantillasAsi v(&tablero);
-        v.ModificacionLinea = true;
-        v.Empresa = "ZOL";
-        const bool abierta = HerramientasDePrueba::Mostrar(v, [&v](QWidget*) {
-            v.cmbPlantillas->setCurrentIndex(0);
-            for (int fila = 1; fila <= 3; ++fila)
-                v.grdPrincipal->SetFilaSeleccionada(fila, true);
-            v.cmdAplicar->click();
-            v.cmdAceptar->click();
+        QFETCH(QString, modo);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, campo);
+        QFETCH(int, forma);
+        SesionTablero s;
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
+        Ap::Llamador tablero;
+        auto v = RegistroVentanas::Crear("frmReintegrosPlantillasAsi", &tablero);
+        v->Fijar(modo.toLatin1().constData(), true).Fijar("Empresa", "ZOL");
+        auto* w = static_cast<frmReintegrosPlantillasAsi*>(v.get());
+        const bool error = RechazoServidor::Forma(forma) == RechazoServidor::Forma::Error;
+        const QString mensaje = "Otro usuario cambió el servicio";
+        QString primero, segundo, antes1, antes2, nombre2, elegido;
+        QStringList mostrados, aplicado;
+        bool abierta = false;
+        int rechazadas = 0;
+        HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
+            vaSpread* g = w->grdPrincipal;
+            QVERIFY2(g->MaxRows() > 1, "la demo no tiene dos servicios de ZOL en dos días");
+            primero = Ap::Donde(g, 1, dia);
+            segundo = Ap::Donde(g, 2, dia);
+            nombre2 = Ap::Nombre(g, 2);
+            antes1 = s.Valor("SELECT coalesce(" + campo + ", '')" + primero);
+            antes2 = s.Valor("SELECT coalesce(" + campo + ", '')" + segundo);
+            QVERIFY(ElegirFilas(g, Ap::Columna(g, "Codigo"), 1, 2));
+            elegido = w->cmbPlantillas->itemText(w->cmbPlantillas->count() - 1).trimmed();
+            QVERIFY(Usuario::Elegir(w->cmbPlantillas, elegido));
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            aplicado = HerramientasDePrueba::ColumnaGrilla(g, "Cambio").mid(0, 2);
+            RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma), 2);
+            r.Cuando([g](const QStringList& a) { return Ap::EsLaFila(a, g, 2); });
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            rechazadas = r.Rechazadas();
+            mostrados = Pruebas::TextosMostrados();
+            abierta = w->isVisible();
+            if (abierta) {
+                aplicado << HerramientasDePrueba::ColumnaGrilla(g, "Cambio").mid(0, 2);
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+            }
         });
-        NEEDED1::Aplicacion = nullptr;
+        QCOMPARE(rechazadas, 1);
+        QCOMPARE(aplicado.mid(0, 2), (QStringList{"1", "1"}));
+        QCOMPARE(s.Valor("SELECT coalesce(" + campo + ", '')" + segundo), antes2);
+        if (error) {
+            QCOMPARE(mostrados, QStringList{mensaje});
+            QVERIFY(abierta);
+            QCOMPARE(aplicado.mid(2), (QStringList{"1", "1"}));
+            QCOMPARE(s.Valor("SELECT coalesce(" + campo + ", '')" + primero), antes1);
+            QCOMPARE(tablero.Exito, QVariant(false));
+            return;
+        }
+        QCOMPARE(mostrados, QStringList{"No se pudieron modificar los siguientes servicios:\r" + nombre2 + ": " + mensaje});
         QVERIFY(!abierta);
-        QCOMPARE(g.odbc.Ejecutados().size(), 2);
-        QCOMPARE(g.odbc.Ejecutados()[1].count("{Call Servicios_Lineas_Asi ('ZOL', "), 3);
-        QVERIFY(g.odbc.Ejecutados()[1].contains("{Call Servicios_Lineas_Asi ('ZOL', '1002', '12/17/2026 07:00', 'L010')}"));
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No se pudieron modificar los siguientes servicios:\r"
-                                                         "1002 17/12/2026 07:00: No existe la línea L010"});
+        const int largo = int(std::min<qsizetype>(3, elegido.section(' ', 0, 0).size()));
+        QCOMPARE(s.Valor("SELECT trim(coalesce(" + campo + ", ''))" + primero).left(largo), elegido.left(largo));
         QCOMPARE(tablero.Exito, QVariant(true));
     }
 
+    // Every row of the list chosen: the kilometres typed reach each service
+    // of the day; the hours left blank change none.
     void lasHorasYKmsPactados()
     {
         SesionTablero s;
-        const QDate dia = BuscarDiaEnTablero(s);
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
         const QString primero = s.Valor("SELECT Servicio || '|' || strftime('%H:%M', Fecha) FROM Servicios WHERE Empresa = "
                                         "'ZOL' AND Estado <> 'SE' AND date(Fecha) = '" + dia.toString("yyyy-MM-dd") +
                                         "' ORDER BY Fecha DESC, Servicio DESC LIMIT 1");
-        Llamador tablero;
-        auto v = RegistroVentanas::Crear("frmServiciosHorasKmsPactados", &tablero);
-        v->Fijar("Empresa", "ZOL")
-            .Fijar("EmpresaServicio", "ZOL")
-            .Fijar("CodigoServicio", primero.section('|', 0, 0))
-            .Fijar("FechaServicio", dia.toString("dd/MM/yyyy") + " " + primero.section('|', 1));
+        const QString horas = Ap::DelDia(s, dia, "HorasPactadas");
+        Ap::Llamador tablero;
+        auto v = Ap::HorasKms(tablero, dia, primero.section('|', 0, 0), primero.section('|', 1));
         auto* w = static_cast<frmServiciosHorasKmsPactados*>(v.get());
-        QStringList horas;
         int filas = 0;
         const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
             vaSpread* g = w->grdPrincipal;
             filas = g->MaxRows();
-            QVERIFY(filas >= 3);
+            QVERIFY2(filas >= 3, "la demo no tiene tres servicios de ZOL en dos días");
             // The board's service is the one selected, on its hour.
             QCOMPARE(g->FilasSeleccionadas(), QList<int>{filas});
-            QCOMPARE(g->ActiveCol(), Columna(g, "Hora"));
-            horas = HerramientasDePrueba::ColumnaGrilla(g, "Hrs. Pact");
-            g->SetFilaSeleccionada(1, true);
-            w->fpKmsPactados->setText("812.5");
-            w->cmdAplicar->click();
-            QCOMPARE(HerramientasDePrueba::ColumnaGrilla(g, "Hrs. Pact"), horas);
+            QCOMPARE(g->ActiveCol(), Ap::Columna(g, "Hora"));
+            QVERIFY(ElegirFilas(g, Ap::Columna(g, "Codigo"), 1, filas));
+            QCOMPARE(g->FilasSeleccionadas().size(), filas);
+            QVERIFY(Usuario::Escribir(w->fpKmsPactados, "812.5") && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
             QCOMPARE(HerramientasDePrueba::ColumnaGrilla(g, "Kms. Pact").first(), "812.50");
             QCOMPARE(HerramientasDePrueba::ColumnaGrilla(g, "Kms. Pact").last(), "812.50");
-            w->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         });
         QVERIFY(!abierta);
         QCOMPARE(tablero.Exito, QVariant(true));
-        QCOMPARE(s.Valor("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND Estado <> 'SE' AND KmsPactados = 812.5 "
-                         "AND date(Fecha) = '" + dia.toString("yyyy-MM-dd") + "'"),
-                 "2");
+        QCOMPARE(Ap::DelDia(s, dia, "KmsPactados"), QStringList(QList<QString>(filas, "812.5")).join(','));
+        QCOMPARE(Ap::DelDia(s, dia, "HorasPactadas"), horas);
+    }
+
+    // The hours typed at the field's bounds: zero, a minus sign and a third
+    // decimal that the field does not take, the largest number it holds and
+    // an eighth digit it does not; what it shows is what every row stores.
+    void lasHorasEnLasCotasDelCampo_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("guardadas");
+        QTest::newRow("cero") << "0" << "0" << "0";
+        QTest::newRow("doce y media") << "12.5" << "12.5" << "12.5";
+        QTest::newRow("el signo menos") << "-1" << "1" << "1";
+        QTest::newRow("un tercer decimal") << "12.345" << "12.34" << "12.34";
+        QTest::newRow("el mayor") << "9999999.99" << "9999999.99" << "9999999.99";
+        QTest::newRow("un octavo dígito") << "99999999" << "9999999" << "9999999";
+    }
+    void lasHorasEnLasCotasDelCampo()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, campo);
+        QFETCH(QString, guardadas);
+        SesionTablero s;
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
+        Ap::Llamador tablero;
+        auto v = Ap::HorasKms(tablero, dia);
+        auto* w = static_cast<frmServiciosHorasKmsPactados*>(v.get());
+        QStringList mostrados;
+        QString enCampo;
+        int filas = 0;
+        const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
+            vaSpread* g = w->grdPrincipal;
+            filas = g->MaxRows();
+            QVERIFY(ElegirFilas(g, Ap::Columna(g, "Codigo"), 1, filas));
+            QVERIFY(Usuario::Escribir(w->fpHorasPactadas, tecleado) && Usuario::Tab());
+            enCampo = w->fpHorasPactadas->text();
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            mostrados = Pruebas::TextosMostrados();
+        });
+        QCOMPARE(enCampo, campo);
+        QVERIFY2(mostrados.isEmpty(), qPrintable(mostrados.join('|')));
+        QVERIFY(!abierta);
+        QCOMPARE(Ap::DelDia(s, dia, "HorasPactadas"), QStringList(QList<QString>(filas, guardadas)).join(','));
     }
 
     // A save the server refuses keeps the window with the values applied and
@@ -218,7 +334,7 @@ private Q_SLOTS:
     void unaGrabacionRechazadaQuedaAbierta()
     {
         SesionTablero s;
-        const QDate dia = BuscarDiaEnTablero(s);
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
         const QString servicio = s.Valor("SELECT Servicio || '|' || strftime('%H:%M', Fecha) FROM Servicios WHERE Empresa = "
                                          "'ZOL' AND Estado <> 'SE' AND date(Fecha) = '" + dia.toString("yyyy-MM-dd") +
                                          "' ORDER BY Fecha, Servicio LIMIT 1");
@@ -227,21 +343,13 @@ private Q_SLOTS:
                                         dia.toString("yyyy-MM-dd") + " " + servicio.section('|', 1) + ":00'";
         const QString kmsAntes = s.Valor("SELECT KmsPactados " + dondeElServicio);
         QVERIFY(kmsAntes != "812.5");
-        const auto abrir = [&](Llamador& tablero) {
-            auto v = RegistroVentanas::Crear("frmServiciosHorasKmsPactados", &tablero);
-            v->Fijar("Empresa", "ZOL")
-                .Fijar("EmpresaServicio", "ZOL")
-                .Fijar("CodigoServicio", codigo)
-                .Fijar("FechaServicio", dia.toString("dd/MM/yyyy") + " " + servicio.section('|', 1));
-            return v;
-        };
         const auto kmsDelServicio = [](frmServiciosHorasKmsPactados* w) {
             vaSpread* g = w->grdPrincipal;
             const QList<int> filas = g->FilasSeleccionadas();
-            return filas.size() == 1 ? g->GetText(Columna(g, "Kms. Pact"), filas.first()) : QString();
+            return filas.size() == 1 ? g->GetText(Ap::Columna(g, "Kms. Pact"), filas.first()) : QString();
         };
-        Llamador tablero;
-        auto v = abrir(tablero);
+        Ap::Llamador tablero;
+        auto v = Ap::HorasKms(tablero, dia, codigo, servicio.section('|', 1));
         auto* w = static_cast<frmServiciosHorasKmsPactados*>(v.get());
         int rechazadas = 0;
         QStringList mostrados;
@@ -272,121 +380,155 @@ private Q_SLOTS:
         QCOMPARE(tablero.Exito, QVariant(true));
         QCOMPARE(s.Valor("SELECT KmsPactados " + dondeElServicio), QString("812.5"));
 
-        Llamador otra;
-        auto v2 = abrir(otra);
+        Ap::Llamador otra;
+        auto v2 = Ap::HorasKms(otra, dia, codigo, servicio.section('|', 1));
         QString releido;
         HerramientasDePrueba::Mostrar(*v2, [&](QWidget*) {
             releido = kmsDelServicio(static_cast<frmServiciosHorasKmsPactados*>(v2.get()));
+            QVERIFY(Usuario::Mostrar(v2.get()));
             QVERIFY(Usuario::Pulsar(static_cast<frmServiciosHorasKmsPactados*>(v2.get())->cmdCancelar));
         });
         QCOMPARE(releido, QString("812.50"));
     }
 
-    void todasLasFilasEnUnLote()
-    {
-        AplicacionGuionada g;
-        g.app.Usuario = " PEREZ ";
-        NEEDED1::Aplicacion = &g.app;
-        Pruebas::ConjuntoGuion c;
-        for (const char* nombre : {"Emp", "Codigo", "Dia", "Fecha", "Hora", "Ori", "Des", "Est.", "Cal", "Hrs. Pact", "Kms. Pact"})
-            c.columnas << Col(nombre);
-        for (int i = 0; i < 40; ++i)
-            c.filas << QVariantList{"ZOL", i < 2 ? "1003" : QString::number(2001 + i), "Jue",
-                                    i == 0 ? "04/03/2026" : "05/03/2026", "07:15", "RET", "COR", "AC", "CA", "10.00", "700.00"};
-        g.odbc.Responder(c);
-        Llamador tablero;
-        frmServiciosHorasKmsPactados v(&tablero);
-        v.Empresa = "ZOL";
-        v.CodigoServicio = "1003";
-        v.FechaServicio = "05/03/2026 07:15";
-        QList<int> preseleccion;
-        const bool abierta = HerramientasDePrueba::Mostrar(v, [&v, &preseleccion](QWidget*) {
-            preseleccion = v.grdPrincipal->FilasSeleccionadas();
-            // Blank fields change nothing, but the dialog counts as changed.
-            v.cmdAplicar->click();
-            v.cmdAceptar->click();
-        });
-        NEEDED1::Aplicacion = nullptr;
-        QVERIFY(!abierta);
-        QCOMPARE(preseleccion, QList<int>{2});
-        QCOMPARE(g.odbc.Ejecutados().size(), 2);
-        QCOMPARE(g.odbc.Ejecutados()[0], "{Call frmServicioHorasKmsPact_Design}");
-        const QString lote = g.odbc.Ejecutados()[1];
-        QCOMPARE(lote.count("{Call Servicios_HorasKms_Modificar2 ("), 40);
-        QVERIFY(lote.startsWith("{Call Servicios_HorasKms_Modificar2 ('ZOL', '1003', '03/04/2026 07:15', '10.00', '700.00', "
-                                "'PEREZ')} {Call Servicios_HorasKms_Modificar2 ('ZOL', '1003', '03/05/2026 07:15', "));
-        QCOMPARE(tablero.Exito, QVariant(true));
-    }
-
     void aplicarSinSeleccionYSalirPreguntando()
     {
-        AplicacionGuionada g;
-        NEEDED1::Aplicacion = &g.app;
-        Pruebas::ConjuntoGuion c;
-        for (const char* nombre : {"Emp", "Codigo", "Dia", "Fecha", "Hora", "Ori", "Des", "Est.", "Cal", "Hrs. Pact", "Kms. Pact"})
-            c.columnas << Col(nombre);
-        c.filas << QVariantList{"ZOL", "1001", "Jue", "17/12/2026", "07:30", "RET", "COR", "AC", "CA", "10.00", "700.00"};
-        g.odbc.Responder(c);
-        Llamador tablero;
-        frmServiciosHorasKmsPactados v(&tablero);
-        v.Empresa = "ZOL";
-        QStringList pasos;
-        const bool abierta = HerramientasDePrueba::Mostrar(v, [&v, &pasos](QWidget*) {
-            v.fpHorasPactadas->setText("12");
-            v.cmdAplicar->click();
+        SesionTablero s;
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
+        const QString horas = Ap::DelDia(s, dia, "HorasPactadas");
+        Ap::Llamador tablero;
+        auto v = Ap::HorasKms(tablero, dia);
+        auto* w = static_cast<frmServiciosHorasKmsPactados*>(v.get());
+        QStringList pasos, columna;
+        const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
+            columna = HerramientasDePrueba::ColumnaGrilla(w->grdPrincipal, "Hrs. Pact");
+            QVERIFY(w->grdPrincipal->FilasSeleccionadas().isEmpty());
+            QVERIFY(Usuario::Escribir(w->fpHorasPactadas, "12") && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
             pasos << Pruebas::TextosMostrados();
             Plataforma::GanchoMensajes::Responder(vb::vbNo);
-            v.cmdCancelar->click();
-            pasos << (v.isVisible() ? "sigue" : "cerrada");
+            QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+            pasos << (w->isVisible() ? "sigue" : "cerrada");
+            pasos << Pruebas::TextosMostrados();
+            QCOMPARE(HerramientasDePrueba::ColumnaGrilla(w->grdPrincipal, "Hrs. Pact"), columna);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdCancelar));
         });
-        pasos << Pruebas::TextosMostrados();
-        NEEDED1::Aplicacion = nullptr;
-        QVERIFY(abierta);
+        QVERIFY(!abierta);
         QCOMPARE(pasos, QStringList({"Debe seleccionar algún servicio para poder Aplicar", "sigue",
                                      "Debe seleccionar algún servicio para poder Aplicar",
                                      "Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios realizados.  "
                                      "¿Desea salir?"}));
-        QCOMPARE(HerramientasDePrueba::ColumnaGrilla(v.grdPrincipal, "Hrs. Pact"), QStringList{"10.00"});
-        QVERIFY(!tablero.Exito.isValid());
+        QCOMPARE(tablero.Exito, QVariant(false));
+        QCOMPARE(Ap::DelDia(s, dia, "HorasPactadas"), horas);
     }
 
+    // The order typed for the second row (ten characters at most: an
+    // eleventh is not taken) is stored for that service alone; the server
+    // refuses one row (listed, the other stored) or the batch (its error
+    // alone, the window open with the order applied, nothing stored).
+    void elOrdenDeSalidaDeLasFilasElegidas_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("diez caracteres") << "Dársena 17" << "" << "Dársena 17";
+        QTest::newRow("once caracteres") << "Dársena 178" << "" << "Dársena 17";
+        QTest::newRow("una fila rechazada") << "Dársena 7" << "respuesta" << "";
+        QTest::newRow("un error del servidor") << "Dársena 7" << "error" << "";
+    }
     void elOrdenDeSalidaDeLasFilasElegidas()
     {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, como);
+        QFETCH(QString, guardado);
         SesionTablero s;
-        const QDate dia = BuscarDiaEnTablero(s);
-        Llamador tablero;
+        const QDate dia = Ap::BuscarDiaEnTablero(s);
+        Ap::Llamador tablero;
         auto v = RegistroVentanas::Crear("frmServiciosOrdenSalida", &tablero);
         v->Fijar("Empresa", "ZOL");
         auto* w = static_cast<frmServiciosOrdenSalida*>(v.get());
-        QString servicio, hora;
-        const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+        QString donde, nombre, antes, enGrilla;
+        QStringList mostrados;
+        bool abierta = false;
+        HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
             vaSpread* g = w->grdPrincipal;
-            QVERIFY(g->MaxRows() > 1);
-            servicio = g->GetText(Columna(g, "Codigo"), 2);
-            hora = g->GetText(Columna(g, "Hora"), 2);
-            g->SetFilaSeleccionada(2, true);
-            w->fpOrdenSalida->setText("Dársena 7");
-            w->cmdAplicar->click();
-            QCOMPARE(g->GetText(Columna(g, "OrdenSalida"), 2), "Dársena 7");
-            w->cmdAceptar->click();
+            QVERIFY2(g->MaxRows() > 1, "la demo no tiene dos servicios de ZOL en dos días");
+            donde = Ap::Donde(g, 2, dia);
+            nombre = Ap::Nombre(g, 2);
+            antes = s.Valor("SELECT coalesce(OrdenSalida, '')" + donde);
+            QVERIFY(Usuario::ClicCelda(g, Ap::Columna(g, "Codigo"), 2));
+            QVERIFY(Usuario::EscribirSobre(w->fpOrdenSalida, tecleado) && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            enGrilla = g->GetText(Ap::Columna(g, "OrdenSalida"), 2);
+            std::optional<RechazoServidor> r;
+            if (!como.isEmpty())
+                r.emplace("Servicios_Orden_Salida_Asi", "Otro usuario eliminó el servicio",
+                          como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 1)
+                    .Cuando([g](const QStringList& a) { return Ap::EsLaFila(a, g, 2); });
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            mostrados = Pruebas::TextosMostrados();
+            abierta = w->isVisible();
+            if (abierta) {
+                QCOMPARE(g->GetText(Ap::Columna(g, "OrdenSalida"), 2), enGrilla);
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+            }
         });
+        QCOMPARE(enGrilla, tecleado.left(10));
+        if (como.isEmpty()) {
+            QVERIFY2(mostrados.isEmpty(), qPrintable(mostrados.join('|')));
+            QCOMPARE(tablero.Exito, QVariant(true));
+            QCOMPARE(s.Valor("SELECT OrdenSalida" + donde), guardado);
+            return;
+        }
+        QCOMPARE(s.Valor("SELECT coalesce(OrdenSalida, '')" + donde), antes);
+        if (como == "error") {
+            QCOMPARE(mostrados, QStringList{"Otro usuario eliminó el servicio"});
+            QVERIFY(abierta);
+            QCOMPARE(tablero.Exito, QVariant(false));
+            return;
+        }
+        QCOMPARE(mostrados, QStringList{"No se pudieron modificar los siguientes servicios:\r" + nombre + ": Otro usuario eliminó el servicio"});
         QVERIFY(!abierta);
         QCOMPARE(tablero.Exito, QVariant(true));
-        QCOMPARE(s.Valor("SELECT OrdenSalida FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + servicio +
-                         "' AND strftime('%H:%M', Fecha) = '" + hora + "' AND date(Fecha) = '" + dia.toString("yyyy-MM-dd") + "'"),
-                 "Dársena 7");
     }
 
+    // The departure order number of one service: the one the server gives,
+    // or one typed; the server refuses (its answer, a driver error, or its
+    // own check once another user changed the number meanwhile): its message
+    // alone, the dialog open, the number as it was.
+    void elNumeroDeOrdenQueDaElServidor_data()
+    {
+        QTest::addColumn<QString>("manual");
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el del servidor") << "" << "" << "";
+        QTest::newRow("uno tecleado") << "4321" << "" << "";
+        QTest::newRow("tecleado cero") << "0" << "" << "Debe indicar un Nro de Orden de Salida Manual.";
+        QTest::newRow("su respuesta") << "" << "respuesta" << "El Nro. de Orden de Salida ya lo tiene otro servicio";
+        QTest::newRow("un error del servidor") << "" << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario lo cambió") << "4321" << "otro"
+                                                << "Otro usuario cambió el Nro. de Orden de Salida del servicio: vuelva a abrir la ventana";
+    }
     void elNumeroDeOrdenQueDaElServidor()
     {
+        QFETCH(QString, manual);
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
         SesionTablero s;
         const QString fila = s.Valor("SELECT s.Servicio || '|' || strftime('%d/%m/%Y|%H:%M', s.Fecha) || '|' || "
                                      "printf('%03d', (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = "
-                                     "s.Recorrido ORDER BY rp.Orden LIMIT 1)) || '|' || coalesce(s.NroOrdenSalida, '') "
-                                     "FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
+                                     "s.Recorrido ORDER BY rp.Orden LIMIT 1)) || '|' || coalesce(s.NroOrdenSalida, '') || '|' || "
+                                     "s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
                                      "ORDER BY s.Fecha DESC LIMIT 1");
         const QStringList d = fila.split('|');
-        QCOMPARE(d.size(), 5);
+        QVERIFY2(d.size() == 6, "la demo no tiene un servicio de ZOL a la venta con recorrido");
+        const QString numero = "SELECT coalesce(NroOrdenSalida, '') FROM Servicios WHERE ServicioId = " + d[5];
+        const QString antes = s.Valor(numero);
         frmServiciosOrdenSalidaAutomatico v;
         v.EmpresaServicio = "ZOL";
         v.ServicioCodigo = d[0];
@@ -395,16 +537,41 @@ private Q_SLOTS:
         v.ServicioCabeceraOrigen = d[3];
         v.ServicioNroOrdenSalidaOri = d[4];
         QString tentativo;
-        const bool abierta = HerramientasDePrueba::Mostrar(v, [&v, &tentativo](QWidget*) {
+        QStringList mostrados;
+        bool abierta = false;
+        HerramientasDePrueba::Mostrar(v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&v));
             tentativo = v.txtNroOrdenSalidaTentativo->text();
-            v.cmdAceptar->click();
+            if (!manual.isEmpty()) {
+                QVERIFY(Usuario::Pulsar(v.optNroOrdenSalidaAsigManual));
+                QVERIFY(Usuario::Completar(v.fpNroOrdenSalida, manual));
+            }
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (como == "otro")
+                otro.emplace("Servicios_OrdenSalida_Automatico_Update", [&] {
+                    QCOMPARE(s.servidor.EjecutarSql("UPDATE Servicios SET NroOrdenSalida = 77 WHERE ServicioId = " + d[5]), QString());
+                });
+            else if (!como.isEmpty())
+                r.emplace("Servicios_OrdenSalida_Automatico_Update", mensaje,
+                          como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 5);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            mostrados = Pruebas::TextosMostrados();
+            abierta = v.isVisible();
+            if (abierta)
+                QVERIFY(Usuario::Pulsar(v.cmdCancelar));
         });
-        QVERIFY(!abierta);
-        QVERIFY2(v.Exito, qPrintable(Pruebas::TextosMostrados().join('\n')));
-        QVERIFY(tentativo.toInt() > 0);
-        QCOMPARE(s.Valor("SELECT NroOrdenSalida FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + d[0] +
-                         "' AND strftime('%d/%m/%Y %H:%M', Fecha) = '" + d[1] + " " + d[2] + "'"),
-                 tentativo);
+        if (mensaje.isEmpty()) {
+            QVERIFY2(v.Exito, qPrintable(mostrados.join('\n')));
+            QVERIFY(!abierta);
+            QVERIFY(tentativo.toInt() > 0);
+            QCOMPARE(s.Valor(numero), manual.isEmpty() ? tentativo : manual);
+            return;
+        }
+        QCOMPARE(mostrados, QStringList{mensaje});
+        QVERIFY(abierta);
+        QCOMPARE(s.Valor(numero), como == "otro" ? QString("77") : antes);
     }
 };
 ZOLM_PRUEBA(PruebaAsignacionServicios)

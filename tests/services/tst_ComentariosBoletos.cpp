@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -210,67 +212,188 @@ private Q_SLOTS:
         v->close();
     }
 
-    // On all tickets of a range.
-    void unComentarioNuevoYElSuperpuestoRechazado()
+    // On all tickets of a range: the days typed on both sides of the
+    // comments in force (today to 14 days on, 30 to 33 days on): an overlap
+    // is refused naming the comment it meets; an inverted range or a comment
+    // of blanks are refused before the server.
+    void unComentarioEnLosBordesDeLosVigentes_data()
     {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        const QString superpuesto = "El período se superpone con el de otro comentario vigente\nMensaje superpuesto : ";
+        const QString dni = "Viaje con su DNI: se controla en el embarque", largo = "Fin de semana largo: llegue a la terminal con tiempo";
+        QTest::newRow("el último día del vigente") << 14 << 14 << "Control de equipaje" << superpuesto + dni;
+        QTest::newRow("el día siguiente") << 15 << 15 << "  Paro de transporte: consulte antes de viajar" << "";
+        QTest::newRow("entre los dos") << 16 << 29 << "Control de equipaje" << "";
+        QTest::newRow("hasta el primer día del otro") << 16 << 30 << "Control de equipaje" << superpuesto + largo;
+        QTest::newRow("desde el último día del otro") << 33 << 40 << "Control de equipaje" << superpuesto + largo;
+        QTest::newRow("el día después del otro") << 34 << 34 << "Control de equipaje" << "";
+        QTest::newRow("al revés") << 20 << 19 << "Control de equipaje" << "La Fecha desde debe ser menor a la Fecha hasta";
+        QTest::newRow("sólo blancos") << 20 << 20 << "   " << "Debe ingresar un comentario";
+    }
+    void unComentarioEnLosBordesDeLosVigentes()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
         SesionTablero s;
         auto v = std::make_unique<frmBoletoComentario>();
         v->Fijar("Empresa", "ZOL");
         v->Design();
+        QVERIFY(Usuario::Mostrar(v.get()));
         const int antes = v->griComentarios->MaxRows();
         QVERIFY(antes >= 2);
         const QDate hoy = RelojSistema::Hoy();
         bool abierta = true;
         QString escrito;
-        // Over the fortnight in force: refused, naming the comment it overlaps.
         Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
             auto* a = static_cast<frmBoletoComentarioAlta*>(w);
+            QVERIFY(Usuario::Mostrar(a));
             QCOMPARE(a->txtDesde->Fecha(), hoy);
             QCOMPARE(a->txtHasta->Fecha(), hoy);
-            a->txtHasta->SetFecha(hoy.addDays(2));
-            a->txtComentario->SetTexto("Control de equipaje");
-            QTest::mouseClick(a->cmdAceptar, Qt::LeftButton);
+            QVERIFY(TeclearFecha(a->txtDesde, hoy.addDays(desde)));
+            QVERIFY(TeclearFecha(a->txtHasta, hoy.addDays(hasta)));
+            QVERIFY(TeclearTexto(a->txtComentario, texto));
+            QVERIFY(Usuario::Pulsar(a->cmdAceptar));
             abierta = a->isVisible();
             escrito = a->txtComentario->Texto();
-            QTest::mouseClick(a->cmdCancelar, Qt::LeftButton);
+            if (abierta)
+                QVERIFY(Usuario::Pulsar(a->cmdCancelar));
         });
-        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
-        QVERIFY(abierta);
-        QCOMPARE(escrito, "Control de equipaje");
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El período se superpone con el de otro comentario vigente\nMensaje superpuesto : "
-                             "Viaje con su DNI: se controla en el embarque"});
-        QCOMPARE(v->griComentarios->MaxRows(), antes);
-        // One day after the fortnight, alone.
-        Pruebas::LimpiarGanchos();
-        const QDate dia = hoy.addDays(20);
-        Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
-            auto* a = static_cast<frmBoletoComentarioAlta*>(w);
-            a->txtDesde->SetFecha(dia);
-            a->txtHasta->SetFecha(dia);
-            a->txtComentario->SetTexto("  Paro de transporte: consulte antes de viajar");
-            QTest::mouseClick(a->cmdAceptar, Qt::LeftButton);
-            abierta = a->isVisible();
-        });
-        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
+        QVERIFY(Usuario::Pulsar(v->cmdAlta));
+        const QString guardado = "SELECT count(*) FROM BoletosComentarios WHERE Comentario = '" + texto + "'";
+        if (!mensaje.isEmpty()) {
+            QVERIFY(abierta);
+            QCOMPARE(escrito, texto);
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QCOMPARE(v->griComentarios->MaxRows(), antes);
+            QCOMPARE(s.Valor(guardado), "0");
+            return;
+        }
         QVERIFY(!abierta);
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(v->griComentarios->MaxRows(), antes + 1);
-        QCOMPARE(s.Valor("SELECT Comentario || '|' || Desde || '|' || Hasta FROM BoletosComentarios WHERE Comentario LIKE '%Paro%'"),
-                 "  Paro de transporte: consulte antes de viajar|" + dia.toString(Qt::ISODate) + " 00:00:00|" +
-                     dia.toString(Qt::ISODate) + " 23:59:00");
-        // A comment of blanks is refused before the server.
+        QCOMPARE(s.Valor("SELECT Desde || '|' || Hasta FROM BoletosComentarios WHERE Comentario = '" + texto + "'"),
+                 hoy.addDays(desde).toString(Qt::ISODate) + " 00:00:00|" + hoy.addDays(hasta).toString(Qt::ISODate) + " 23:59:00");
+    }
+
+    // Each save of the ticket texts the server refuses (a driver error; for
+    // the range comment also another user's overlapping comment stored
+    // meanwhile): its message alone, what the user typed kept, the table as
+    // it was.
+    void cadaGrabacionRechazadaConservaLoTecleado_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("como");
+        QTest::newRow("por parada") << "parada" << "error";
+        QTest::newRow("en todos los boletos") << "rango" << "error";
+        QTest::newRow("en todos los boletos, otro usuario se superpuso") << "rango" << "otro";
+        QTest::newRow("la baja") << "baja" << "error";
+        QTest::newRow("por parada y transportista") << "transportista" << "error";
+    }
+    void cadaGrabacionRechazadaConservaLoTecleado()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, como);
+        SesionTablero s;
+        const QString mensaje = "Se perdió la conexión con el servidor";
+        const QString texto = "Ascenso por la calle lateral";
+        QStringList mostrados;
+        QString queda;
+        bool abierta = false;
+        if (ventana == "parada") {
+            auto v = Cm::AbrirParadas();
+            QVERIFY(Usuario::Mostrar(v.get()));
+            const QString parada = Cm::Dato(v->griParadas, "Codigo", 1).trimmed();
+            const QString antes = Cm::ComentarioParada(s, "ZOL", parada);
+            QVERIFY(Usuario::ClicCelda(v->griParadas, 2, 1));
+            QVERIFY(TeclearTexto(v->txtComentario, texto));
+            RechazoServidor r("Paradas_Comentarios_Bol_Alta", mensaje, RechazoServidor::Forma::Error);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(v->cmdGrabar));
+            QCOMPARE(r.Rechazadas(), 1);
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QCOMPARE(v->txtComentario->Texto(), texto);
+            QVERIFY(v->Modificado());
+            QCOMPARE(Cm::ComentarioParada(s, "ZOL", parada), antes);
+            return;
+        }
+        if (ventana == "rango" || ventana == "baja") {
+            auto v = std::make_unique<frmBoletoComentario>();
+            v->Fijar("Empresa", "ZOL");
+            v->Design();
+            QVERIFY(Usuario::Mostrar(v.get()));
+            const int filas = v->griComentarios->MaxRows();
+            const QString todos = s.Valor("SELECT group_concat(Orden || Anulado || Comentario, ';') FROM BoletosComentarios");
+            if (ventana == "baja") {
+                QVERIFY(Usuario::ClicCelda(v->griComentarios, 2, 1));
+                RechazoServidor r("Boletos_Comentarios_Baja2", mensaje, RechazoServidor::Forma::Error);
+                Pruebas::LimpiarGanchos();
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(v->cmdBaja));
+                QCOMPARE(r.Rechazadas(), 1);
+                QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"¿ Está seguro que desea eliminar el comentario ?", mensaje}));
+                QCOMPARE(v->griComentarios->MaxRows(), filas);
+                QCOMPARE(s.Valor("SELECT group_concat(Orden || Anulado || Comentario, ';') FROM BoletosComentarios"), todos);
+                return;
+            }
+            const QDate dia = RelojSistema::Hoy().addDays(20);
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (como == "otro")
+                otro.emplace("Boletos_Comentarios_Alta", [&] {
+                    QCOMPARE(s.servidor.EjecutarSql("INSERT INTO BoletosComentarios (Empresa, Desde, Hasta, Comentario, Anulado, "
+                                                    "AltaUsuario, AltaFecha, BajaUsuario) VALUES ('ZOL', '" + dia.toString(Qt::ISODate)
+                                                    + " 00:00:00', '" + dia.toString(Qt::ISODate) + " 23:59:00', 'Paro', 0, "
+                                                    "'DESPACH', " + Pruebas::AhoraSql() + ", '')"),
+                             QString());
+                });
+            else
+                r.emplace("Boletos_Comentarios_Alta", mensaje, RechazoServidor::Forma::Error);
+            Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
+                auto* a = static_cast<frmBoletoComentarioAlta*>(w);
+                QVERIFY(Usuario::Mostrar(a));
+                QVERIFY(TeclearFecha(a->txtDesde, dia) && TeclearFecha(a->txtHasta, dia));
+                QVERIFY(TeclearTexto(a->txtComentario, texto));
+                Pruebas::LimpiarGanchos();
+                QVERIFY(Usuario::Pulsar(a->cmdAceptar));
+                mostrados = Pruebas::TextosMostrados();
+                abierta = a->isVisible();
+                queda = a->txtComentario->Texto() + '|' + a->txtDesde->Value() + '|' + a->txtHasta->Value();
+                QVERIFY(Usuario::Pulsar(a->cmdCancelar));
+            });
+            QVERIFY(Usuario::Pulsar(v->cmdAlta));
+            QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+            QCOMPARE(mostrados, QStringList{como == "otro" ? "El período se superpone con el de otro comentario vigente\nMensaje "
+                                                             "superpuesto : Paro"
+                                                           : mensaje});
+            QVERIFY(abierta);
+            QCOMPARE(queda, texto + '|' + dia.toString("dd/MM/yyyy") + '|' + dia.toString("dd/MM/yyyy"));
+            QCOMPARE(s.Valor("SELECT count(*) FROM BoletosComentarios WHERE Comentario = '" + texto + "'"), "0");
+            return;
+        }
+        auto v = Cm::AbrirTransportista();
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY(Usuario::Elegir(v->cmbEmpresaTransportista,
+                                v->cmbEmpresaTransportista->itemText(CuadroCombo::BuscarCodigo(v->cmbEmpresaTransportista, "ZOL"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(v->griParadas->MaxRows() > 0);
+        const QString todos = s.Valor("SELECT group_concat(EmpTransp || Parada || Comentario, ';') FROM ParadasTranspComentarios");
+        QVERIFY(Usuario::EscribirEnCelda(v->griParadas, Cm::Columna(v->griParadas, "Comentario"), 1, texto));
+        RechazoServidor r("Paradas_Transp_Comentarios_Boletos_Insert", mensaje, RechazoServidor::Forma::Error);
         Pruebas::LimpiarGanchos();
-        Plataforma::GanchoModal::Guionar("frmBoletoComentarioAlta", [&](QWidget* w) {
-            auto* a = static_cast<frmBoletoComentarioAlta*>(w);
-            a->txtComentario->SetTexto("   ");
-            QTest::mouseClick(a->cmdAceptar, Qt::LeftButton);
-            abierta = a->isVisible();
-            QTest::mouseClick(a->cmdCancelar, Qt::LeftButton);
-        });
-        QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
-        QVERIFY(abierta);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe ingresar un comentario"});
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v->cmdAlta));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
+        QCOMPARE(Pruebas::TextosMostrados().last(), mensaje);
+        QVERIFY(v->isVisible());
+        QVERIFY(v->Modificado());
+        QCOMPARE(Cm::Dato(v->griParadas, "Comentario", 1), texto);
+        QCOMPARE(s.Valor("SELECT group_concat(EmpTransp || Parada || Comentario, ';') FROM ParadasTranspComentarios"), todos);
     }
 
     void quitarUnComentarioPreguntaYLosAnuladosSoloSeVen()

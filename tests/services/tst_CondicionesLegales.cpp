@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
@@ -265,6 +267,44 @@ private Q_SLOTS:
         QVERIFY(Cl::Guardado(sinDerecho, "ZOL") != u"Texto de quien no puede");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         e->close();
+    }
+
+    // The user types the conditions and accepts; the server refuses (its
+    // answer or a driver error): its message alone, the editor open with the
+    // text, the table as it was; accepted again once the server takes it,
+    // the text is stored.
+    void unaGrabacionRechazadaConservaElTexto_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("su respuesta") << int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("un error del servidor") << int(RechazoServidor::Forma::Error);
+    }
+    void unaGrabacionRechazadaConservaElTexto()
+    {
+        QFETCH(int, forma);
+        SesionTablero s;
+        const QString antes = Cl::Guardado(s, "ZOL");
+        auto e = Cl::AbrirEditor(frmBoletosRutinasCondicionesLegalesABM::Modificar, "ZOL");
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Clic(e->txtTexto));
+        QVERIFY(Usuario::Tecla(QKeySequence::SelectAll));
+        QVERIFY(Usuario::Teclear("El pasajero debe presentarse 30 minutos antes."));
+        const QString mensaje = "Otro usuario modificó las condiciones legales";
+        {
+            RechazoServidor r("Boletos_Rutinas_CondicionesLegales_ABM", mensaje, RechazoServidor::Forma(forma), 3);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->txtTexto->Texto(), "El pasajero debe presentarse 30 minutos antes.");
+        QCOMPARE(Cl::Guardado(s, "ZOL"), antes);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QVERIFY(!e->isVisible());
+        QCOMPARE(Cl::Guardado(s, "ZOL"), "El pasajero debe presentarse 30 minutos antes.");
     }
 
     void unaListaVaciaRechazaModificarYConsultar()

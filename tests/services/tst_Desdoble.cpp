@@ -1,5 +1,6 @@
-// The split of a service: its lock, the stop lists, the journey text and the
-// generation call against the embedded server.
+// The split of a service: its lock, the stop lists as the user moves and
+// copies stops, the new service's hour typed, the journey text, and the
+// generation against the embedded server and its refusals.
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -7,6 +8,8 @@
 
 #include "OperacionesDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "services/derivados/frmServicioDesdoble.h"
 
 namespace {
@@ -58,14 +61,26 @@ QStringList Columna(const vaSpread* g, const char* columna)
     return r;
 }
 
-// Stops 6 to 9 moved to the new list and stop 5 copied there: each service runs five stops.
-void PartirEnCinco(frmServicioDesdoble& d)
+// Rows desde to hasta of a stop list chosen as a user does.
+[[nodiscard]] bool ElegirParadas(vaSpread* g, int desde, int hasta)
 {
-    Seleccionar(d.griParadas, {6, 7, 8, 9});
-    d.Mover();
-    d.FijarDireccion(true);
-    Seleccionar(d.griParadas, {5});
-    d.Copiar();
+    QString codigo = "Codigo";
+    return ElegirFilas(g, FuncionesVarias::GrillaBuscarColumna(g, codigo), desde, hasta);
+}
+
+// Stops 6 to 9 moved to the new list and stop 5 copied there, by the mouse
+// and the keys: each service runs five stops.
+[[nodiscard]] bool PartirEnCincoComoUsuario(frmServicioDesdoble& d)
+{
+    return ElegirParadas(d.griParadas, 6, 9) && Usuario::Pulsar(d.cmdMover) && ElegirParadas(d.griParadas, 5, 5)
+        && Usuario::Pulsar(d.cmdCopiar);
+}
+
+// The split service's departure, empty when there is none.
+QString Desdoblado(SesionOperaciones& s, const Servicio& sv)
+{
+    return s.Valor("SELECT coalesce(group_concat(strftime('%d/%m/%Y %H:%M', Fecha)), '') FROM Servicios WHERE Empresa = 'ZOL' "
+                   "AND Servicio = 'D" + sv.Codigo.mid(1) + "'");
 }
 
 } // namespace tst_DesdobleInterno
@@ -324,69 +339,169 @@ private slots:
 
     void elDesdobleCreaElServicioNuevo()
     {
+        namespace I = tst_DesdobleInterno;
         SesionOperaciones s;
-        const auto sv = tst_DesdobleInterno::Elegir(s);
+        const auto sv = I::Elegir(s);
         // One comment whatever the demo gave the service the clock picks.
         s.Sql("DELETE FROM ServiciosComentarios WHERE ServicioId = " + sv.Id);
         s.Sql("INSERT INTO ServiciosComentarios (ServicioId, Orden, AltaFecha, Comentario) VALUES (" + sv.Id
               + ", 7, '2026-12-01 10:00:00', 'Llevar viandas')");
-        auto d = tst_DesdobleInterno::Abrir(s, sv);
-        tst_DesdobleInterno::PartirEnCinco(*d);
-        s.LimpiarRegistro();
-        d->cmdDesdoblar->click();
+        const QString salidaOriginal = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + sv.Id);
+        auto d = I::Abrir(s, sv);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        QVERIFY(I::PartirEnCincoComoUsuario(*d));
+        QVERIFY(Usuario::PulsarConLetra(d->cmdDesdoblar));
         QVERIFY2(d->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
         const QString nuevo = "D" + sv.Codigo.mid(1);
         QCOMPARE(Pruebas::TextosMostrados().last(), "El desdoble ha sido realizado " + sv.Codigo + " y " + nuevo);
-        // The arguments in order: board departure, new one day first, original month first.
-        const QStringList llamadas = s.Llamadas("Desdoble_Generar14");
-        QCOMPARE(llamadas.size(), 1);
+        QVERIFY(!d->isVisible());
         const QString salidaNueva = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Partida) FROM ServiciosParadasHorarios WHERE ServicioId = "
                                             + sv.Id + " AND Orden = 5");
-        const QString original = s.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + sv.Id);
-        const QRegularExpression forma("^\\{Call Desdoble_Generar14 \\('ZOL', '" + sv.Codigo + "', '" + QRegularExpression::escape(sv.Mostrada)
-                                       + "', '" + QRegularExpression::escape(salidaNueva) + "', '\\d+', '\\d+', '"
-                                       + QRegularExpression::escape(original) + "', '1', 'SUPERV', '[A-Z]*', 0\\)\\}$");
-        QVERIFY2(forma.match(llamadas.first()).hasMatch(), qPrintable(llamadas.first()));
-        // Every comment row is staged with its kind and mark; the tenth argument left out.
-        const QStringList lote = s.Llamadas("Servicios_Comentarios_Tmp_Alta");
-        QCOMPARE(lote.size(), 1);
-        QVERIFY(lote.first().startsWith("{Call Servicios_Comentarios_tmp_Baja} "));
-        const QStringList comentarios = lote.first().split("} {");
-        QCOMPARE(comentarios.size(), 3);
-        QVERIFY(comentarios.at(1).contains("('ZOL', '1', ") && comentarios.at(1).endsWith(", , '1')"));
-        QVERIFY(comentarios.at(2).contains("('ZOL', '2', ") && comentarios.at(2).endsWith(", , '1')}"));
-        // Both services run five stops; the new one keeps the class and the comment; no lock is left.
+        // Both services run five stops; the original leaves when it did, the
+        // new one at its first stop's time, keeping the class and the
+        // comment; no lock is left.
         const QString idNuevo = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + nuevo + "'");
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + sv.Id), QString("5"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + idNuevo), QString("5"));
+        QCOMPARE(s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + sv.Id), salidaOriginal);
         QCOMPARE(s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + idNuevo), salidaNueva);
+        QCOMPARE(s.Valor("SELECT Clase FROM Servicios WHERE ServicioId = " + idNuevo),
+                 s.Valor("SELECT Clase FROM Servicios WHERE ServicioId = " + sv.Id));
         QCOMPARE(s.Valor("SELECT Comentario FROM ServiciosComentarios WHERE ServicioId = " + idNuevo), QString("Llevar viandas"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId = " + sv.Id), QString("0"));
-        QCOMPARE(s.Llamadas("Servicios_DesBloquear2").size(), 0);
+    }
+
+    // The new service's hour typed on both sides of the planned one: earlier
+    // asks, up to four minutes later does not, five asks; answered No, the
+    // planned hour comes back and nothing is split.
+    void laHoraTecleadaDelNuevo_data()
+    {
+        QTest::addColumn<int>("minutos");
+        QTest::addColumn<QString>("pregunta");
+        QTest::addColumn<bool>("si");
+        QTest::newRow("la prevista") << 0 << "" << true;
+        QTest::newRow("cuatro minutos después") << 4 << "" << true;
+        QTest::newRow("cinco minutos después") << 5 << "El horario de partida es 5 minutos posterior al previsto.  ¿Desea continuar?"
+                                               << true;
+        QTest::newRow("cinco minutos después, no") << 5 << "El horario de partida es 5 minutos posterior al previsto.  ¿Desea continuar?"
+                                                   << false;
+        QTest::newRow("un minuto antes") << -1 << "El horario de partida es anterior al previsto.  ¿Desea continuar?" << true;
+        QTest::newRow("un minuto antes, no") << -1 << "El horario de partida es anterior al previsto.  ¿Desea continuar?" << false;
+    }
+    void laHoraTecleadaDelNuevo()
+    {
+        QFETCH(int, minutos);
+        QFETCH(QString, pregunta);
+        QFETCH(bool, si);
+        namespace I = tst_DesdobleInterno;
+        SesionOperaciones s;
+        const auto sv = I::Elegir(s);
+        auto d = I::Abrir(s, sv);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        QVERIFY(I::PartirEnCincoComoUsuario(*d));
+        const QDateTime prevista = QDateTime::fromString(
+            s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Partida) FROM ServiciosParadasHorarios WHERE ServicioId = " + sv.Id
+                    + " AND Orden = 5"),
+            "dd/MM/yyyy HH:mm");
+        QCOMPARE(d->txtHoraN->Value(), prevista.time().toString("HH:mm"));
+        const QDateTime tecleada = prevista.addSecs(60 * minutos);
+        QVERIFY2(tecleada.date() == prevista.date(), "la parada 5 del servicio sale sobre la medianoche");
+        QVERIFY(Usuario::EscribirSobre(d->txtHoraN, tecleada.time().toString("HH:mm")) && Usuario::Tab());
+        Pruebas::LimpiarGanchos();
+        if (!pregunta.isEmpty())
+            Plataforma::GanchoMensajes::Responder(si ? vb::vbYes : vb::vbNo);
+        QVERIFY(Usuario::Pulsar(d->cmdDesdoblar));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QCOMPARE(mostrados.value(0) == pregunta, !pregunta.isEmpty());
+        QCOMPARE(d->Leer("Exito").toBool(), si);
+        QCOMPARE(I::Desdoblado(s, sv), si ? tecleada.toString("dd/MM/yyyy HH:mm") : QString());
+        if (!si) {
+            QCOMPARE(mostrados, QStringList{pregunta});
+            QCOMPARE(d->txtHoraN->Value(), prevista.time().toString("HH:mm"));
+            QVERIFY(d->isVisible());
+        }
+    }
+
+    // The user splits the service and presses "Aceptar"; the server refuses
+    // (a driver error on the split, on its comments or on its journey, or its
+    // own check once another user's session took the lock away): its message
+    // alone, the window as the user left it, nothing split; the lock stays
+    // this session's while the window does.
+    void unDesdobleRechazadoQuedaComoLoDejoElUsuario_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el desdoble, un error") << "Desdoble_Generar14" << "Se perdió la conexión con el servidor";
+        QTest::newRow("los comentarios, un error") << "Servicios_Comentarios_tmp_Baja" << "No hay lugar en el servidor";
+        QTest::newRow("el camino, un error") << "Desdoble_Camino_Verificar2" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario quitó el bloqueo") << "" << "El servicio no se encuentra bloqueado para el desdoble";
+    }
+    void unDesdobleRechazadoQuedaComoLoDejoElUsuario()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, mensaje);
+        namespace I = tst_DesdobleInterno;
+        SesionOperaciones s;
+        const auto sv = I::Elegir(s);
+        auto d = I::Abrir(s, sv);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        QVERIFY(I::PartirEnCincoComoUsuario(*d));
+        const QString hora = QTime::fromString(d->txtHoraN->Value(), "HH:mm").addSecs(120).toString("HH:mm");
+        QVERIFY(Usuario::EscribirSobre(d->txtHoraN, hora) && Usuario::Tab());
+        const QStringList originales = I::Columna(d->griParadas, "Orden"), nuevas = I::Columna(d->griParadasN, "Orden");
+        Pruebas::LimpiarGanchos();
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (procedimiento.isEmpty())
+                otro.emplace("Desdoble_Generar14", [&] {
+                    QCOMPARE(s.servidor.EjecutarSql("DELETE FROM ServiciosBloqueos WHERE ServicioId = " + sv.Id), QString());
+                });
+            else
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(d->cmdDesdoblar));
+            QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(d->isVisible());
+        QVERIFY(!d->Leer("Exito").toBool());
+        QCOMPARE(d->txtHoraN->Value(), hora);
+        QCOMPARE(I::Columna(d->griParadas, "Orden"), originales);
+        QCOMPARE(I::Columna(d->griParadasN, "Orden"), nuevas);
+        QCOMPARE(I::Desdoblado(s, sv), QString());
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosParadasHorarios WHERE ServicioId = " + sv.Id), QString("9"));
+        if (procedimiento.isEmpty())
+            return;
+        QCOMPARE(s.Valor("SELECT Operacion FROM ServiciosBloqueos WHERE ServicioId = " + sv.Id), QString("DES"));
+        // Pressed again once the server takes it, the same lists split the service.
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(d->cmdDesdoblar));
+        QVERIFY2(d->Leer("Exito").toBool(), qPrintable(Pruebas::TextosMostrados().join('|')));
+        QCOMPARE(I::Desdoblado(s, sv).right(5), hora);
     }
 
     void laRepeticionDeHorarioPideMinutos()
     {
+        namespace I = tst_DesdobleInterno;
         SesionOperaciones s;
-        const auto sv = tst_DesdobleInterno::Elegir(s);
+        const auto sv = I::Elegir(s);
         const QString nuevo = "D" + sv.Codigo.mid(1);
         // A service of the new code already leaves at the new departure.
         s.Sql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Recorrido, Distribucion) SELECT 'ZOL', '" + nuevo
               + "', Partida, 101, 1 FROM ServiciosParadasHorarios WHERE ServicioId = " + sv.Id + " AND Orden = 5");
-        auto d = tst_DesdobleInterno::Abrir(s, sv);
-        tst_DesdobleInterno::PartirEnCinco(*d);
+        const QString ocupada = I::Desdoblado(s, sv);
+        auto d = I::Abrir(s, sv);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        QVERIFY(I::PartirEnCincoComoUsuario(*d));
         const QString hora = d->txtHoraN->Value();
-        s.LimpiarRegistro();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);   // add the minute
         Plataforma::GanchoMensajes::Responder(vb::vbYes);   // split
-        d->cmdDesdoblar->click();
-        const QStringList llamadas = s.Llamadas("Desdoble_Generar14");
-        QCOMPARE(llamadas.size(), 2);
-        QVERIFY(llamadas.at(0).contains("', '1', 'SUPERV'"));
-        QVERIFY(llamadas.at(1).contains("', '0', 'SUPERV'"));
+        QVERIFY(Usuario::Pulsar(d->cmdDesdoblar));
         QVERIFY(Pruebas::TextosMostrados().first().startsWith("Hay que agregar 1 minuto/s"));
-        QCOMPARE(d->txtHoraN->Value(), QTime::fromString(hora, "HH:mm").addSecs(60).toString("HH:mm"));
+        const QString corrida = QTime::fromString(hora, "HH:mm").addSecs(60).toString("HH:mm");
+        QCOMPARE(d->txtHoraN->Value(), corrida);
         QVERIFY(d->Leer("Exito").toBool());
+        QCOMPARE(I::Desdoblado(s, sv), ocupada + ',' + ocupada.left(11) + corrida);
     }
 
     void elCambioDeClaseCanceladoNoDesdobla()
@@ -394,18 +509,18 @@ private slots:
         SesionOperaciones s;
         const auto sv = tst_DesdobleInterno::Elegir(s);
         auto d = tst_DesdobleInterno::Abrir(s, sv, true);
-        tst_DesdobleInterno::PartirEnCinco(*d);
+        QVERIFY(Usuario::Mostrar(d.get()));
+        QVERIFY(tst_DesdobleInterno::PartirEnCincoComoUsuario(*d));
         VentanaPendiente::Responder("frmServicioClase", {{"ServicioClase", QString()}});
-        s.LimpiarRegistro();
-        d->cmdDesdoblar->click();
-        QCOMPARE(s.Llamadas("Desdoble_Generar14").size(), 0);
+        QVERIFY(Usuario::Pulsar(d->cmdDesdoblar));
+        QCOMPARE(tst_DesdobleInterno::Desdoblado(s, sv), QString());
         QVERIFY(!d->Leer("Exito").toBool());
         QVERIFY(d->BloqueoTomado());
         // With a class chosen the split goes with it.
         VentanaPendiente::Responder("frmServicioClase", {{"ServicioClase", QString("CAM")}});
-        d->cmdDesdoblar->click();
-        QCOMPARE(s.Llamadas("Desdoble_Generar14").size(), 1);
-        QVERIFY(s.Llamadas("Desdoble_Generar14").first().contains("'SUPERV', 'CAM', 0)"));
+        QVERIFY(Usuario::Pulsar(d->cmdDesdoblar));
+        QVERIFY(d->Leer("Exito").toBool());
+        QCOMPARE(s.Valor("SELECT Clase FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = 'D" + sv.Codigo.mid(1) + "'"), QString("CAM"));
     }
 };
 

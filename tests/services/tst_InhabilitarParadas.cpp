@@ -8,7 +8,9 @@
 
 #include "AplicacionGuionada.h"
 #include "HerramientasDePrueba.h"
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
@@ -66,6 +68,36 @@ void Cerrar(frmServiciosInhabilitarPNuevo& v, int col, int fila, int col2, int f
     v.cmbTipoTiempo->SetListIndex(unidad);
     v.grdParadas->SetSelection(col, fila, col2, fila2);
     v.cmdMarcar->click();
+}
+
+// The same, as the user does it: the group, the time and its unit chosen
+// and typed, the cell clicked, "Marcar" pressed.
+[[nodiscard]] bool CerrarComoUsuario(frmServiciosInhabilitarPNuevo& v, int col, int fila, int grupo, const QString& cantidad,
+                                     int unidad)
+{
+    return Usuario::Elegir(v.cmbAgenciasGrupos, v.cmbAgenciasGrupos->itemText(grupo)) && Usuario::Tab()
+        && Usuario::EscribirSobre(v.fpHorasAntes, cantidad) && Usuario::Tab()
+        && Usuario::Elegir(v.cmbTipoTiempo, v.cmbTipoTiempo->itemText(unidad)) && Usuario::Tab()
+        && Usuario::ClicCelda(v.grdParadas, col, fila) && Usuario::Pulsar(v.cmdMarcar);
+}
+
+// A ZOL 1001 departure without closed stops nor combinations, and its next day's.
+QString SinCerradas(SesionTablero& s)
+{
+    return s.Valor("SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '1001' "
+                   "AND s.Estado = 'AC' AND s.Fecha > " + Pruebas::AhoraSql(1) + " AND NOT EXISTS (SELECT 1 FROM "
+                   "ServiciosCombinacionesInhab c WHERE c.ServicioId = s.ServicioId) AND NOT EXISTS (SELECT 1 FROM "
+                   "ServiciosParadasInhabilitadas i WHERE i.ServicioId = s.ServicioId) AND EXISTS (SELECT 1 FROM Servicios n "
+                   "WHERE n.Empresa = 'ZOL' AND n.Servicio = '1001' AND date(n.Fecha) = date(s.Fecha, '+1 day')) "
+                   "ORDER BY s.Fecha LIMIT 1");
+}
+
+// The days of the 1001 departures with closed combinations.
+QString DiasCerrados(SesionTablero& s)
+{
+    return s.Valor("SELECT coalesce(group_concat(d, ' '), '') FROM (SELECT DISTINCT date(v.Fecha) AS d FROM "
+                   "ServiciosCombinacionesInhab c JOIN Servicios v ON v.ServicioId = c.ServicioId WHERE v.Empresa = 'ZOL' "
+                   "AND v.Servicio = '1001' ORDER BY 1)");
 }
 
 int Veces(const QString& texto, const QString& parte) { return int(texto.count(parte)); }
@@ -200,8 +232,127 @@ private Q_SLOTS:
         QVERIFY(abierta);
         QCOMPARE(g.odbc.Ejecutados().size(), 2);
         QVERIFY(!g.odbc.Ejecutados().join(' ').contains("Servicios_Paradas_Inhab_Servicios3"));
-        QCOMPARE(Pruebas::TextosMostrados().last(),
-                 "Ha ocurrido un error en la grabación de la temporal de Agencias Grupos");
+        // The driver's error alone: the window adds nothing to it.
+        QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{"Tabla temporal llena"});
+        QVERIFY(!tablero.Exito.isValid());
+    }
+
+    // The days typed on both sides of the departure's: one day, two, an
+    // inverted range refused before the server, and a day without departures
+    // refused by it; the question counts the days.
+    void losDiasTecleados_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el día de la salida") << 0 << 0 << "";
+        QTest::newRow("dos días") << 0 << 1 << "";
+        QTest::newRow("al revés") << 1 << 0 << "La fecha desde debe ser menor o igual que la fecha hasta";
+        QTest::newRow("un día sin salidas") << 400 << 400 << "No hay salidas del servicio 1001 entre las fechas indicadas";
+    }
+    void losDiasTecleados()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, mensaje);
+        SesionTablero s;
+        const QString id = SinCerradas(s);
+        QVERIFY2(!id.isEmpty(), "la demo no tiene dos días seguidos del 1001 de ZOL sin paradas cerradas");
+        const QString fecha = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+        const QDate dia = QDateTime::fromString(fecha, "dd/MM/yyyy HH:mm").date();
+        const QString antes = DiasCerrados(s);
+        Llamador tablero;
+        auto v = Inhabilitar(tablero, "1001", fecha);
+        auto* w = static_cast<frmServiciosInhabilitarPNuevo*>(v.get());
+        QStringList mostrados;
+        bool abierta = false;
+        HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(CerrarComoUsuario(*w, 4, 1, 0, "2", 1));
+            QVERIFY(Usuario::EscribirSobre(w->fpFechaDesde, dia.addDays(desde).toString("dd/MM/yyyy")) && Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(w->fpFechaHasta, dia.addDays(hasta).toString("dd/MM/yyyy")) && Usuario::Tab());
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            mostrados = Pruebas::TextosMostrados();
+            abierta = w->isVisible();
+            if (abierta)
+                QVERIFY(Usuario::CajaDeCierre(w));
+        });
+        const qint64 dias = dia.addDays(desde).daysTo(dia.addDays(hasta)) + 1;
+        const QString pregunta = "Confirma la actualizacion de paradas inhabilitadas para el servicio 1001 entre el "
+                                 + dia.addDays(desde).toString("dd/MM/yyyy") + " y el " + dia.addDays(hasta).toString("dd/MM/yyyy")
+                                 + " (" + (dias == 1 ? QString("1 día") : QString::number(dias) + " días") + ")";
+        if (desde > hasta) {
+            QCOMPARE(mostrados, QStringList{mensaje});
+            QVERIFY(abierta);
+            QCOMPARE(DiasCerrados(s), antes);
+            return;
+        }
+        if (!mensaje.isEmpty()) {
+            QCOMPARE(mostrados, (QStringList{pregunta, mensaje}));
+            QVERIFY(abierta);
+            QCOMPARE(DiasCerrados(s), antes);
+            return;
+        }
+        QCOMPARE(mostrados, (QStringList{pregunta, "Se han realizado las modificaciones con éxito"}));
+        QVERIFY(!abierta);
+        QStringList esperados = antes.split(' ', Qt::SkipEmptyParts);
+        for (int d = desde; d <= hasta; ++d)
+            esperados << dia.addDays(d).toString(Qt::ISODate);
+        esperados.sort();
+        esperados.removeDuplicates();
+        QCOMPARE(DiasCerrados(s), esperados.join(' '));
+    }
+
+    // The user closes a combination and applies; the server refuses (the
+    // final call's answer or a driver error on it or on the staged rows):
+    // its message alone, the window open with the cells closed, nothing
+    // stored.
+    void unaGrabacionRechazadaNoCierraNada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("la final, su respuesta") << "Servicios_Paradas_Inhab_Servicios3" << int(F::Respuesta);
+        QTest::newRow("la final, un error") << "Servicios_Paradas_Inhab_Servicios3" << int(F::Error);
+        QTest::newRow("las filas, un error") << "Servicios_Paradas_Inhab_TmpA2" << int(F::Error);
+    }
+    void unaGrabacionRechazadaNoCierraNada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        SesionTablero s;
+        const QString id = SinCerradas(s);
+        QVERIFY2(!id.isEmpty(), "la demo no tiene un 1001 de ZOL sin paradas cerradas");
+        const QString fecha = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+        const QString antes = DiasCerrados(s);
+        const QString mensaje = "Otro usuario cambió las paradas del servicio";
+        Llamador tablero;
+        auto v = Inhabilitar(tablero, "1001", fecha);
+        auto* w = static_cast<frmServiciosInhabilitarPNuevo*>(v.get());
+        QStringList mostrados;
+        QString celda;
+        bool abierta = false;
+        int rechazadas = 0;
+        HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(CerrarComoUsuario(*w, 4, 1, 0, "2", 1));
+            RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma), 3);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            rechazadas = r.Rechazadas();
+            mostrados = Pruebas::TextosMostrados();
+            abierta = w->isVisible();
+            celda = w->grdParadas->GetText(4, 1);
+            QVERIFY(Usuario::CajaDeCierre(w));
+        });
+        QCOMPARE(rechazadas, 1);
+        QCOMPARE(mostrados.mid(1), QStringList{mensaje});
+        QVERIFY(abierta);
+        QCOMPARE(celda.toUpper(), "(2H)");
+        QCOMPARE(DiasCerrados(s), antes);
         QVERIFY(!tablero.Exito.isValid());
     }
 
@@ -212,7 +363,7 @@ private Q_SLOTS:
                                    "AND s.Estado = 'AC' AND NOT EXISTS (SELECT 1 FROM ServiciosCombinacionesInhab c "
                                    "WHERE c.ServicioId = s.ServicioId) AND NOT EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i "
                                    "WHERE i.ServicioId = s.ServicioId) ORDER BY s.Fecha LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service 1001 on sale without disabled stops or links");
         const QString fecha = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
         Llamador tablero;
         {
@@ -220,10 +371,11 @@ private Q_SLOTS:
             auto* w = static_cast<frmServiciosInhabilitarPNuevo*>(v.get());
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
             const bool abierta = HerramientasDePrueba::Mostrar(*v, [w](QWidget*) {
+                QVERIFY(Usuario::Mostrar(w));
                 QCOMPARE(w->fpFechaDesde->Fecha(), w->fpFechaHasta->Fecha());
-                Cerrar(*w, 4, 1, 4, 1, 0, 2, 1);
-                Cerrar(*w, 3, 2, 3, 2, 1, 1, 0);
-                w->cmdAplicar->click();
+                QVERIFY(CerrarComoUsuario(*w, 4, 1, 0, "2", 1));
+                QVERIFY(CerrarComoUsuario(*w, 3, 2, 1, "1", 0));
+                QVERIFY(Usuario::Pulsar(w->cmdAplicar));
             });
             QVERIFY(!abierta);
         }

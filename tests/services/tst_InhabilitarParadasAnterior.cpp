@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include "HerramientasDePrueba.h"
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
@@ -84,6 +86,19 @@ void Aplicar(frmServiciosInhabilitarP& v, int tiempo, int unidad, int alcance)
     v.cmbSeleccion->SetListIndex(alcance);
     Plataforma::GanchoMensajes::Responder(vb::vbYes);
     v.cmdAplicar->click();
+}
+
+// The stops 1 and 2 of the journey chosen, added, and released two hours
+// before, as the user does.
+[[nodiscard]] bool CerrarLasDosPrimeras(frmServiciosInhabilitarP& v)
+{
+    int col = 1;
+    while (col < v.grdRecorrido->MaxCols() && v.grdRecorrido->ColHidden(col))
+        ++col;
+    // The journey's rows are picked one click each.
+    return Usuario::Mostrar(&v) && Usuario::ClicCelda(v.grdRecorrido, col, 1) && Usuario::ClicCelda(v.grdRecorrido, col, 2)
+        && Usuario::Pulsar(v.cmdAgregar)
+        && Usuario::EscribirSobre(v.fpHorasAntes, "2") && Usuario::Tab();
 }
 
 } // namespace InhabilitarAnteriorPrueba
@@ -191,24 +206,78 @@ private Q_SLOTS:
         QCOMPARE(Ia::Guardadas(s, salida.id), Ia::Ordenadas({p[0] + "-" + p[2] + ":30M", p[1] + "-" + p[2] + ":30M"}));
     }
 
+    // The days typed on both sides of the departure's: an inverted range
+    // refused, the question counting the days, answered No stores nothing,
+    // one day stores it.
+    void lasFechasSeControlanAntesDeGrabar_data()
+    {
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("hasta el día anterior") << -1 << 0 << "La fecha desde debe ser menor o igual que la fecha hasta";
+        QTest::newRow("cuatro días, no") << 3 << int(vb::vbNo) << "(4 días)";
+        QTest::newRow("el mismo día") << 0 << int(vb::vbYes) << "(1 día)";
+    }
     void lasFechasSeControlanAntesDeGrabar()
     {
+        QFETCH(int, hasta);
+        QFETCH(int, respuesta);
+        QFETCH(QString, mensaje);
         SesionTablero s;
         const Ia::Salida salida = Ia::SalidaLibre(s);
+        QVERIFY2(!salida.id.isEmpty(), "la demo no tiene un 1001 de ZOL sin paradas cerradas");
         Ia::Llamador tablero;
         auto v = Ia::Abrir(tablero, salida.fecha);
-        v->cmdAplicar->click();
-        Ia::Elegir(*v, {1, 2});
-        v->cmdAgregar->click();
-        v->fpFechaHasta->SetFecha(v->fpFechaDesde->Fecha().addDays(-1));
-        v->cmdAplicar->click();
-        v->fpFechaHasta->SetFecha(v->fpFechaDesde->Fecha().addDays(3));
-        Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        v->cmdAplicar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 (QStringList{"No hay paradas para inhabilitar", "La fecha desde debe ser menor o igual que la fecha hasta",
-                              "Confirma la actualizacion de paradas inhabilitadas para el servicio 1001 entre el " +
-                                  v->fpFechaDesde->text() + " y el " + v->fpFechaHasta->text() + " (4 días)"}));
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No hay paradas para inhabilitar"});
+        QVERIFY(Ia::CerrarLasDosPrimeras(*v));
+        const QDate desde = v->fpFechaDesde->Fecha();
+        QVERIFY(Usuario::EscribirSobre(v->fpFechaHasta, desde.addDays(hasta).toString("dd/MM/yyyy")) && Usuario::Tab());
+        if (respuesta)
+            Plataforma::GanchoMensajes::Responder(respuesta);
+        QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QVERIFY(!mostrados.isEmpty());
+        if (!respuesta) {
+            QCOMPARE(mostrados, QStringList{mensaje});
+        } else {
+            QCOMPARE(mostrados.first(), "Confirma la actualizacion de paradas inhabilitadas para el servicio 1001 entre el "
+                                            + v->fpFechaDesde->text() + " y el " + v->fpFechaHasta->text() + " " + mensaje);
+        }
+        QCOMPARE(Ia::Guardadas(s, salida.id).isEmpty(), respuesta != vb::vbYes);
+        QCOMPARE(tablero.Exito.isValid(), respuesta == vb::vbYes);
+    }
+
+    // The user closes two stops and applies; the server refuses (the final
+    // call's answer or a driver error): its message alone, the sections in
+    // the window, nothing stored.
+    void unaGrabacionRechazadaConservaLosTramos_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::newRow("su respuesta") << int(RechazoServidor::Forma::Respuesta);
+        QTest::newRow("un error del servidor") << int(RechazoServidor::Forma::Error);
+    }
+    void unaGrabacionRechazadaConservaLosTramos()
+    {
+        QFETCH(int, forma);
+        SesionTablero s;
+        const Ia::Salida salida = Ia::SalidaLibre(s);
+        QVERIFY2(!salida.id.isEmpty(), "la demo no tiene un 1001 de ZOL sin paradas cerradas");
+        Ia::Llamador tablero;
+        auto v = Ia::Abrir(tablero, salida.fecha);
+        QVERIFY(Ia::CerrarLasDosPrimeras(*v));
+        const QStringList pares = Ia::Pares(*v);
+        QVERIFY(!pares.isEmpty());
+        const QString mensaje = "Otro usuario cambió las paradas del servicio";
+        RechazoServidor r("Servicios_Paradas_Inhab_Servicios2", mensaje, RechazoServidor::Forma(forma), 3);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados().mid(1), QStringList{mensaje});
+        QVERIFY(v->isVisible());
+        QCOMPARE(Ia::Pares(*v), pares);
         QVERIFY(Ia::Guardadas(s, salida.id).isEmpty());
         QVERIFY(!tablero.Exito.isValid());
     }

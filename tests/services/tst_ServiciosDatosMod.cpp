@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/RelojSistema.h"
 #include "services/tablero/frmServiciosDatosMod.h"
 #include "ui/VentanaPendiente.h"
@@ -32,6 +34,21 @@ struct Editor {
         d->show();
     }
     QString Campo(const QString& campo) const { return s.Valor("SELECT " + campo + " FROM Servicios WHERE ServicioId = " + id); }
+    // The user ticks the carrier, picks RPA by keys and types the validity.
+    [[nodiscard]] bool CambiarTransportista(const QDate& desde, const QDate& hasta)
+    {
+        const int rpa = d->cmbEmpresaTransportista->findText("RPA", Qt::MatchStartsWith);
+        return Usuario::Mostrar(d.get()) && Usuario::Pulsar(d->chkModificarEmpresaTransportista) && rpa >= 0
+            && Usuario::Elegir(d->cmbEmpresaTransportista, d->cmbEmpresaTransportista->itemText(rpa)) && Usuario::Tab()
+            && Usuario::EscribirSobre(d->txtDesde, desde.toString("dd/MM/yyyy")) && Usuario::Tab()
+            && Usuario::EscribirSobre(d->txtHasta, hasta.toString("dd/MM/yyyy")) && Usuario::Tab();
+    }
+    // The services of code 1003 carried by RPA, by day, as "2027-01-05 2027-01-06".
+    QString DeRpa() const
+    {
+        return s.Valor("SELECT coalesce(group_concat(d, ' '), '') FROM (SELECT date(Fecha) AS d FROM Servicios WHERE Empresa = 'ZOL' "
+                       "AND Servicio = '1003' AND EmpresaTransportista = 'RPA' ORDER BY Fecha)");
+    }
 };
 
 void ElegirTipo(frmServiciosDatosMod& d, const QString& texto)
@@ -150,63 +167,125 @@ private Q_SLOTS:
         QFETCH(QString, queda);
         SesionTablero s;
         Editor e(s, "UPDATE Servicios SET IdOperador = ''");
-        e.d->chkModificarIdOperador->setChecked(true);
-        e.d->txtIdOperador->setFocus();
-        QTest::keyClicks(e.d->txtIdOperador, tecleado);
-        QTest::keyClick(e.d->txtIdOperador, Qt::Key_Backspace);
-        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e.d->txtIdOperador, &salida);
+        QVERIFY(Usuario::Mostrar(e.d.get()));
+        QVERIFY(Usuario::Pulsar(e.d->chkModificarIdOperador));
+        QVERIFY(Usuario::Escribir(e.d->txtIdOperador, tecleado));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+        QVERIFY(Usuario::Tab());
         QCOMPARE(e.d->txtIdOperador->text(), queda);
     }
 
-    void lasFechasDeVigenciaSeControlan()
+    // The validity the user types picks the services of the code that leave
+    // within it, whole days, on both sides of the service's own day; an
+    // inverted one is refused before the server.
+    void laVigenciaTecleadaEligeLosServicios_data()
     {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<bool>("alReves");
+        QTest::newRow("el día del servicio") << 0 << 0 << false;
+        QTest::newRow("desde el día siguiente") << 1 << 1 << false;
+        QTest::newRow("hasta el día anterior") << -1 << -1 << false;
+        QTest::newRow("el anterior y el del servicio") << -1 << 0 << false;
+        QTest::newRow("al revés") << 1 << 0 << true;
+    }
+    void laVigenciaTecleadaEligeLosServicios()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(bool, alReves);
         SesionTablero s;
         Editor e(s);
-        e.d->chkModificarEmpresaTransportista->setChecked(true);
-        e.d->txtDesde->SetFecha(RelojSistema::Hoy().addDays(1));
-        e.d->txtHasta->SetFecha(RelojSistema::Hoy());
+        const QDate dia = RelojSistema::Hoy().addDays(1);
+        const QString enRango = "SELECT coalesce(group_concat(d, ' '), '') FROM (SELECT date(Fecha) AS d FROM Servicios WHERE "
+                                "Empresa = 'ZOL' AND Servicio = '1003' AND Estado IN ('AC', 'IN') AND date(Fecha) BETWEEN '%1' AND '%2' "
+                                "ORDER BY Fecha)";
+        for (int n : {-1, 1})
+            QVERIFY2(!s.Valor(enRango.arg(dia.addDays(n).toString(Qt::ISODate), dia.addDays(n).toString(Qt::ISODate))).isEmpty(),
+                     "la demo no tiene el servicio 1003 en los días vecinos");
+        const QString antes = e.DeRpa();
+        QVERIFY(antes.isEmpty());
+        QVERIFY(e.CambiarTransportista(dia.addDays(desde), dia.addDays(hasta)));
         Pruebas::LimpiarGanchos();
-        e.d->cmdModificar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"Por favor, La fecha de Vigencia de Inicio debe ser menor a la de finalización"});
-        e.d->txtIgual->click();
-        QCOMPARE(e.d->txtHasta->Fecha(), e.d->txtDesde->Fecha());
-        QVERIFY(e.d->ValidarDatos());
+        QVERIFY(Usuario::Pulsar(e.d->cmdModificar));
+        if (alReves) {
+            QCOMPARE(Pruebas::TextosMostrados(),
+                     QStringList{"Por favor, La fecha de Vigencia de Inicio debe ser menor a la de finalización"});
+            QCOMPARE(e.DeRpa(), antes);
+            QVERIFY(Usuario::Pulsar(e.d->txtIgual));
+            QCOMPARE(e.d->txtHasta->Fecha(), e.d->txtDesde->Fecha());
+            return;
+        }
+        const QString esperados = s.Valor(enRango.arg(dia.addDays(desde).toString(Qt::ISODate), dia.addDays(hasta).toString(Qt::ISODate)));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se modificaron " + QString::number(esperados.split(' ').size()) + " servicios."});
+        QCOMPARE(e.DeRpa(), esperados);
+        QVERIFY(!e.d->isVisible());
     }
 
+    // The user changes the carrier and presses "Modificar"; the server
+    // refuses (its answer, a driver error, or its own check once another
+    // user eliminated the service meanwhile): its message alone, the editor
+    // as the user left it, nothing changed and no history written.
+    void unRechazoDelServidorDejaElEditorAbiertoConLoTecleado_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("su respuesta") << "respuesta" << "La empresa transportista RPA no existe";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario lo eliminó") << "otro" << "No hay servicios 1003 para modificar entre el @ y el @";
+    }
     void unRechazoDelServidorDejaElEditorAbiertoConLoTecleado()
     {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
         SesionTablero s;
         Editor e(s);
-        e.d->chkModificarEmpresaTransportista->setChecked(true);
-        e.d->cmbEmpresaTransportista->setCurrentIndex(e.d->cmbEmpresaTransportista->findText("RPA", Qt::MatchStartsWith));
-        const QDate lejos = RelojSistema::Hoy().addDays(400);
-        e.d->txtDesde->SetFecha(lejos);
-        e.d->txtHasta->SetFecha(lejos);
+        const QDate dia = RelojSistema::Hoy().addDays(1);
+        mensaje.replace("@", dia.toString("dd/MM/yyyy"));
+        QVERIFY(e.CambiarTransportista(dia, dia));
+        const QString historia = s.Valor("SELECT count(*) FROM ServiciosHistoria WHERE 1 = 1" + s.HistoriaNueva());
         Pruebas::LimpiarGanchos();
-        e.d->cmdModificar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"No hay servicios 1003 para modificar entre el " + lejos.toString("dd/MM/yyyy") + " y el "
-                             + lejos.toString("dd/MM/yyyy")});
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (como == "otro")
+                otro.emplace("Servicios_Datos_Mod7", [&] {
+                    QCOMPARE(s.servidor.EjecutarSql("UPDATE Servicios SET Estado = 'SE' WHERE ServicioId = " + e.id), QString());
+                });
+            else
+                r.emplace("Servicios_Datos_Mod7", mensaje,
+                          como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 9);
+            QVERIFY(Usuario::Pulsar(e.d->cmdModificar));
+            QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(e.d->isVisible());
         QVERIFY(!e.d->Exito);
+        QVERIFY(e.d->chkModificarEmpresaTransportista->isChecked());
         QVERIFY(e.d->cmbEmpresaTransportista->currentText().startsWith("RPA"));
-        QCOMPARE(e.Campo("EmpresaTransportista"), QString("ZOL"));
+        QCOMPARE(e.d->txtDesde->Fecha(), dia);
+        QCOMPARE(e.d->txtHasta->Fecha(), dia);
+        QCOMPARE(e.DeRpa(), QString());
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosHistoria WHERE 1 = 1" + s.HistoriaNueva()), historia);
+        if (como == "otro")
+            return;
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e.d->cmdModificar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se modificaron 1 servicios."});
+        QCOMPARE(e.DeRpa(), dia.toString(Qt::ISODate));
     }
 
     void unaGrabacionCambiaLosServiciosYSuHistoria()
     {
         SesionTablero s;
         Editor e(s);
-        e.d->chkModificarEmpresaTransportista->setChecked(true);
-        e.d->cmbEmpresaTransportista->setCurrentIndex(e.d->cmbEmpresaTransportista->findText("RPA", Qt::MatchStartsWith));
-        e.d->chkModificarIdOperador->setChecked(true);
-        e.d->txtIdOperador->setText("00042");
-        e.d->txtDesde->SetFecha(RelojSistema::Hoy().addDays(1));
-        e.d->txtHasta->SetFecha(RelojSistema::Hoy().addDays(1));
+        const QDate dia = RelojSistema::Hoy().addDays(1);
+        QVERIFY(e.CambiarTransportista(dia, dia));
+        QVERIFY(Usuario::Pulsar(e.d->chkModificarIdOperador));
+        QVERIFY(Usuario::EscribirSobre(e.d->txtIdOperador, "42") && Usuario::Tab());
+        QCOMPARE(e.d->txtIdOperador->text(), QString("00042"));
         Pruebas::LimpiarGanchos();
-        e.d->cmdModificar->click();
+        QVERIFY(Usuario::PulsarConLetra(e.d->cmdModificar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se modificaron 1 servicios."});
         QVERIFY(e.d->Exito);
         QVERIFY(!e.d->isVisible());

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "OperacionesDePrueba.h"
+#include "RechazoServidor.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/vaSpread.h"
 #include "services/eventuales/frmServiciosRestriccion.h"
@@ -22,6 +23,21 @@ struct Restriccion {
         v->Cargar();
     }
     QString Celda(vaSpread* g, const char* columna, int fila) const { return g->GetText(v->Columna(g, columna), fila); }
+    // The first row chosen by a click, a percentage typed and applied, as the user does.
+    [[nodiscard]] bool AplicarALaPrimera(const QString& porcentaje)
+    {
+        vaSpread* g = v->grdPrincipal;
+        return Usuario::Mostrar(v.get()) && Usuario::ClicCelda(g, v->Columna(g, "Codigo"), 1)
+            && Usuario::EscribirSobre(v->fpIndice, porcentaje) && Usuario::Tab() && Usuario::Pulsar(v->cmdAplicar);
+    }
+    // The stored percentage of the first row's service.
+    QString Guardado() const
+    {
+        vaSpread* g = v->grdPrincipal;
+        return s.Valor("SELECT coalesce((SELECT printf('%.2f', r.Porcentaje) FROM ServiciosRestriccion r JOIN Servicios x ON "
+                       "x.ServicioId = r.ServicioId WHERE x.Empresa = 'ZOL' AND x.Servicio = '" + Celda(g, "Codigo", 1)
+                       + "' AND strftime('%m/%d/%Y %H:%M', x.Fecha) = '" + Celda(g, "FechaCompleta", 1) + "'), '')");
+    }
 };
 } // namespace
 
@@ -124,21 +140,24 @@ private Q_SLOTS:
         vaSpread* g = r.v->grdPrincipal;
         for (int f : g->FilasSeleccionadas())
             g->SetFilaSeleccionada(f, false);
-        r.v->cmdAplicar_Click();
+        QVERIFY(Usuario::Mostrar(r.v.get()));
+        QVERIFY(Usuario::Pulsar(r.v->cmdAplicar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar algún servicio para poder Aplicar"});
+        // Rows 1 and 2 chosen as a Shift+click chooses them (the grid's keys go to its search).
         g->SetFilaSeleccionada(1, true);
         g->SetFilaSeleccionada(2, true);
+        // Row 2 as the search leaves a row that does not match: hidden.
         g->SetRowHidden(2, true);
         const QString original = r.Celda(g, "RestriccionOriginal", 1);
-        r.v->fpIndice->SetValor(35);
-        r.v->cmdAplicar_Click();
+        QVERIFY(Usuario::EscribirSobre(r.v->fpIndice, "35") && Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(r.v->cmdAplicar));
         QCOMPARE(r.Celda(g, "Restricción", 1), QString("35.00"));
         QCOMPARE(r.Celda(g, "Cambio", 1), QString("1"));
         QCOMPARE(g->Efectivo(1, 1).fondo, QColor(0, 200, 5));
         // A row hidden by the search is left alone.
         QCOMPARE(r.Celda(g, "Cambio", 2), QString("0"));
-        r.v->fpIndice->SetValor(original.toDouble());
-        r.v->cmdAplicar_Click();
+        QVERIFY(Usuario::EscribirSobre(r.v->fpIndice, original) && Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(r.v->cmdAplicar));
         QCOMPARE(r.Celda(g, "Cambio", 1), QString("0"));
         QVERIFY(!r.v->HayCambios());
     }
@@ -158,32 +177,70 @@ private Q_SLOTS:
         QCOMPARE(r.Celda(a, "Cambio", 1), QString("0"));
     }
 
-    // Changes kept by a No to the question, on Cancelar and on Alt+F4; a save writes them.
+    // Changes kept by a No to the question, on Cancelar and on the close box; a save writes them.
     void salirConCambiosPreguntaYAceptarGraba()
     {
         Restriccion r;
-        r.v->show();
-        vaSpread* g = r.v->grdPrincipal;
-        g->SetFilaSeleccionada(1, true);
-        r.v->fpIndice->SetValor(42.5);
-        r.v->cmdAplicar_Click();
+        QVERIFY(r.AplicarALaPrimera("42.5"));
+        QCOMPARE(r.Celda(r.v->grdPrincipal, "Restricción", 1), QString("42.50"));
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        r.v->cmdCancelar_Click();
+        QVERIFY(Usuario::Pulsar(r.v->cmdCancelar));
         QVERIFY(r.v->isVisible());
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        QCloseEvent cierre;
-        QApplication::sendEvent(r.v.get(), &cierre);
-        QVERIFY(!cierre.isAccepted());
+        QVERIFY(Usuario::CajaDeCierre(r.v.get()));
+        QVERIFY(r.v->isVisible());
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().size(), 2);
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString(" Atención"));
-        r.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(r.v->cmdAceptar));
         QVERIFY(r.v->Exito);
         QCOMPARE(Pruebas::TextosMostrados().last(), QString("Los cambios se grabaron correctamente"));
+        QCOMPARE(r.Guardado(), QString("42.50"));
+    }
+
+    // The server refuses the save (its answer, a driver error, or its own
+    // check once another user moved the service meanwhile): its message
+    // alone, the window with the percentage applied, nothing stored.
+    void unaGrabacionRechazadaQuedaEnLaVentana_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("su respuesta") << "respuesta" << "El porcentaje debe estar entre 0 y 100";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario movió el servicio") << "otro" << "El servicio @ ya no existe";
+    }
+    void unaGrabacionRechazadaQuedaEnLaVentana()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
+        Restriccion r;
+        QVERIFY(r.AplicarALaPrimera("42.5"));
+        vaSpread* g = r.v->grdPrincipal;
         const QString codigo = r.Celda(g, "Codigo", 1);
-        QCOMPARE(r.s.Valor("SELECT printf('%.2f', r.Porcentaje) FROM ServiciosRestriccion r JOIN Servicios s ON s.ServicioId = "
-                           "r.ServicioId WHERE s.Empresa = 'ZOL' AND s.Servicio = '" + codigo + "' AND strftime('%m/%d/%Y %H:%M', s.Fecha) = '"
-                           + r.Celda(g, "FechaCompleta", 1) + "'"),
-                 QString("42.50"));
+        mensaje.replace("@", codigo);
+        const QString antes = r.Guardado();
+        const QString id = r.s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + codigo
+                                     + "' AND strftime('%m/%d/%Y %H:%M', Fecha) = '" + r.Celda(g, "FechaCompleta", 1) + "'");
+        std::optional<RechazoServidor> rechazo;
+        std::optional<AntesDeLlamada> otro;
+        if (como == "otro")
+            otro.emplace("Servicios_Restringir", [&] {
+                QCOMPARE(r.s.servidor.EjecutarSql("UPDATE Servicios SET Fecha = datetime(Fecha, '+1 minute') WHERE ServicioId = " + id),
+                         QString());
+            });
+        else
+            rechazo.emplace("Servicios_Restringir", mensaje,
+                            como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 1);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(r.v->cmdAceptar));
+        QCOMPARE(rechazo ? rechazo->Rechazadas() : otro->Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(r.v->isVisible());
+        QVERIFY(!r.v->Exito);
+        QCOMPARE(r.Celda(g, "Restricción", 1), QString("42.50"));
+        QVERIFY(r.v->HayCambios());
+        QCOMPARE(r.s.Valor("SELECT count(*) FROM ServiciosRestriccion WHERE ServicioId = " + id + " AND Porcentaje = 42.5"), "0");
+        if (como != "otro")
+            QCOMPARE(r.Guardado(), antes);
     }
 };
 

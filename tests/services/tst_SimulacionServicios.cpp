@@ -7,27 +7,40 @@
 #include <QToolButton>
 
 #include "../planning/PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "services/creacion/frmServiciosSimulacion.h"
 
 namespace {
+namespace SimulacionPrueba {
 
 struct VentanaSimulacion {
     frmServiciosSimulacion w;
-    // Opened on a company; a range given is in the boxes before the stored simulation loads.
+    // Opened on a company. A range given is the one the stored simulation
+    // was created for: set before the window shows, as "Crear Simulación"
+    // leaves it (a range typed takes the simulation off sale).
     explicit VentanaSimulacion(const QString& empresa, const QDate& desde = QDate(), const QDate& hasta = QDate())
     {
         w.Empresa = empresa;
         w.Cargar();
-        if (desde.isValid())
-            Rango(desde, hasta);
-        Activar(&w);
+        if (desde.isValid()) {
+            w.C_FecIni->SetFecha(desde);
+            w.C_FecFin->SetFecha(hasta);
+        }
+        QVERIFY(Usuario::Mostrar(&w));
     }
-    void Rango(const QDate& desde, const QDate& hasta)
+    // A date typed over the field's, or the field emptied, and the field left.
+    [[nodiscard]] static bool Fecha(fpDateTime* campo, const QDate& dia)
     {
-        w.C_FecIni->SetFecha(desde);
-        w.C_FecFin->SetFecha(hasta);
+        if (!dia.isValid())
+            return Usuario::EscribirSobre(campo, QString()) && Usuario::Tecla(QKeySequence::Delete) && Usuario::Tab();
+        return Usuario::EscribirSobre(campo, dia.toString("dd/MM/yyyy")) && Usuario::Tab();
+    }
+    [[nodiscard]] bool Rango(const QDate& desde, const QDate& hasta)
+    {
+        return Fecha(w.C_FecIni, desde) && Fecha(w.C_FecFin, hasta);
     }
 };
 
@@ -46,52 +59,80 @@ void SimularModelos(PlanificacionDePrueba& p, const QString& empresa, const QStr
                       .arg(empresa, m, d));
 }
 
+// The last service of the demo, and the services the session's user created after it.
+QString UltimoServicio(const PlanificacionDePrueba& p) { return p.Valor("SELECT max(ServicioId) FROM Servicios"); }
+QString CreadosDespuesDe(const PlanificacionDePrueba& p, const QString& ultimo)
+{
+    return p.Valor("SELECT count(*) FROM Servicios WHERE AltaUsuario = 'SUPERV' AND ServicioId > " + ultimo);
+}
+
+} // namespace SimulacionPrueba
 } // namespace
+
+namespace Sp = SimulacionPrueba;
 
 class PruebaSimulacionServicios : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The range typed, then "Crear Simulación": the checks in their order;
+    // a range that passes is the one the server simulates, from its first
+    // day to its last.
     void elRangoSeValidaEnOrden_data()
     {
         QTest::addColumn<QDate>("desde");
         QTest::addColumn<QDate>("hasta");
-        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QStringList>("mensajes");
         const int y = RelojSistema::Hoy().year() + 1;
-        QTest::newRow("doce meses y medio pasan") << QDate(y, 1, 15) << QDate(y + 1, 1, 31) << "";
+        QTest::newRow("doce meses y medio pasan") << QDate(y, 1, 15) << QDate(y + 1, 1, 31) << QStringList();
         QTest::newRow("trece límites de mes") << QDate(y, 1, 15) << QDate(y + 1, 2, 1)
-                                              << "El rango de fechas debe ser menor a 12 meses";
+                                              << QStringList{"El rango de fechas debe ser menor a 12 meses"};
         QTest::newRow("un año y un día") << QDate(y, 12, 31) << QDate(y + 2, 1, 1)
-                                         << "El rango de fechas debe ser menor a 12 meses";
-        QTest::newRow("un solo día") << DiaSimulacion(40) << DiaSimulacion(40) << "";
-        QTest::newRow("sin fecha hasta") << DiaSimulacion(40) << QDate() << "No ingreso una fecha correcta";
-        QTest::newRow("sin fecha desde") << QDate() << DiaSimulacion(40) << "No ingreso una fecha correcta";
-        QTest::newRow("al revés") << DiaSimulacion(41) << DiaSimulacion(40) << "La fecha final debe ser mayor a la fecha inicial";
-        QTest::newRow("desde ayer") << DiaSimulacion(-1) << DiaSimulacion(3) << "La fecha de inicio no Puede Ser Menor a la Actual";
-        QTest::newRow("al revés y desde ayer") << DiaSimulacion(-1) << DiaSimulacion(-2) << "La fecha final debe ser mayor a la fecha inicial";
+                                         << QStringList{"El rango de fechas debe ser menor a 12 meses"};
+        QTest::newRow("un solo día") << Sp::DiaSimulacion(40) << Sp::DiaSimulacion(40) << QStringList();
+        QTest::newRow("dos días") << Sp::DiaSimulacion(40) << Sp::DiaSimulacion(41) << QStringList();
+        QTest::newRow("desde hoy") << Sp::DiaSimulacion(0) << Sp::DiaSimulacion(2) << QStringList();
+        QTest::newRow("sin fecha hasta") << Sp::DiaSimulacion(40) << QDate() << QStringList{"No ingreso una fecha correcta"};
+        QTest::newRow("sin fecha desde") << QDate() << Sp::DiaSimulacion(40)
+                                         << QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año",
+                                                        "No ingreso una fecha correcta"};
+        QTest::newRow("al revés") << Sp::DiaSimulacion(41) << Sp::DiaSimulacion(40)
+                                  << QStringList{"La fecha final debe ser mayor a la fecha inicial"};
+        QTest::newRow("desde ayer") << Sp::DiaSimulacion(-1) << Sp::DiaSimulacion(3)
+                                    << QStringList{"La fecha de inicio no Puede Ser Menor a la Actual"};
+        QTest::newRow("al revés y desde ayer") << Sp::DiaSimulacion(-1) << Sp::DiaSimulacion(-2)
+                                               << QStringList{"La fecha final debe ser mayor a la fecha inicial"};
     }
     void elRangoSeValidaEnOrden()
     {
         QFETCH(QDate, desde);
         QFETCH(QDate, hasta);
-        QFETCH(QString, mensaje);
+        QFETCH(QStringList, mensajes);
         PlanificacionDePrueba p;
-        VentanaSimulacion s("RPA");
-        s.Rango(desde, hasta);
-        Pruebas::LimpiarGanchos();
-        s.w.Command3D1->click();
+        Sp::VentanaSimulacion s("RPA");
+        if (!desde.isValid())
+            QVERIFY(Sp::VentanaSimulacion::Fecha(s.w.C_FecFin, hasta) && Sp::VentanaSimulacion::Fecha(s.w.C_FecIni, desde));
+        else
+            QVERIFY(s.Rango(desde, hasta));
+        QVERIFY(Usuario::Pulsar(s.w.Command3D1));
         const QStringList mostrados = Pruebas::TextosMostrados();
-        const bool simulo = !p.Llamadas("Modelos_Simulacion_Crear5").isEmpty();
-        QCOMPARE(simulo, mensaje.isEmpty());
-        if (mensaje.isEmpty()) {
+        const QString simulados = p.Valor("SELECT count(*) || '|' || coalesce(min(date(Fecha)), '') || '|' || "
+                                          "coalesce(max(date(Fecha)), '') FROM ModelosSimulacion WHERE Empresa = 'RPA'");
+        if (mensajes.isEmpty()) {
             QVERIFY2(mostrados.isEmpty(), qPrintable(mostrados.join('|')));
-            const auto crear = p.Llamadas("Modelos_Simulacion_Crear5").first();
-            QCOMPARE(crear.argumentos, (QStringList{"RPA", desde.toString("dd/MM/yyyy "), hasta.toString("dd/MM/yyyy ")}));
-            QVERIFY(s.w.GR_SimSer->MaxRows() > 0);
+            const QStringList d = simulados.split('|');
+            QVERIFY2(d[0].toInt() > 0, "la demo no tiene modelos de RPA que corran en el rango");
+            QVERIFY2(d[1] >= desde.toString(Qt::ISODate) && d[2] <= hasta.toString(Qt::ISODate), qPrintable(simulados));
+            if (desde.daysTo(hasta) <= 1)
+                QCOMPARE(d[1], desde.toString(Qt::ISODate));
+            if (desde.daysTo(hasta) == 1)
+                QCOMPARE(d[2], hasta.toString(Qt::ISODate));
+            QCOMPARE(s.w.GR_SimSer->MaxRows(), d[0].toInt());
             QVERIFY(s.w.Command3D3->isEnabled());
         } else {
-            QCOMPARE(mostrados, QStringList{mensaje});
-            QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo,
-                     mensaje.startsWith("La fecha de inicio") ? QString("Atencion") : QString("Atención"));
+            QCOMPARE(mostrados, mensajes);
+            QCOMPARE(simulados, QString("0||"));
+            QCOMPARE(Plataforma::GanchoMensajes::Mostrados().last().titulo,
+                     mensajes.last().startsWith("La fecha de inicio") ? QString("Atencion") : QString("Atención"));
         }
     }
 
@@ -114,45 +155,72 @@ private Q_SLOTS:
         QCOMPARE(frmServiciosSimulacion::DuracionEstimada(filas), texto);
     }
 
-    // Each answer of the creation: its message, Exito, and the simulation gone in every case.
+    // Each answer of the creation: its message, Exito, the services created,
+    // and the simulation gone; a driver's error is the only message, and the
+    // window stays with its range and its simulation.
     void lasRespuestasDeLaCreacion_data()
     {
+        QTest::addColumn<QString>("como");
         QTest::addColumn<int>("respuesta");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<bool>("exito");
-        QTest::newRow("0") << 0 << "Servicio creado" << true;
-        QTest::newRow("11") << 11 << "El recorrido se encuentra inhabilitado. No se puede poner a la venta el servicio" << true;
-        QTest::newRow("14") << 14 << "No se pueden hacer simulaciones de servicios PRE-VINCULADOS\r\n si no están ambos servicios relacionados."
+        QTest::newRow("creados") << "" << 0 << "Servicio creado" << true;
+        QTest::newRow("11") << "codigo" << 11
+                            << "El recorrido se encuentra inhabilitado. No se puede poner a la venta el servicio" << true;
+        QTest::newRow("14") << "codigo" << 14
+                            << "No se pueden hacer simulaciones de servicios PRE-VINCULADOS\r\n si no están ambos servicios relacionados."
                             << false;
-        QTest::newRow("otra") << 7 << "Error: 7" << false;
+        QTest::newRow("otra") << "codigo" << 7 << "Error: 7" << false;
+        QTest::newRow("otro usuario creó uno de los servicios") << "otro" << 12 << "Error: 12" << false;
+        QTest::newRow("un error del servidor") << "error" << -1 << "Se perdió la conexión con el servidor" << false;
     }
     void lasRespuestasDeLaCreacion()
     {
+        QFETCH(QString, como);
         QFETCH(int, respuesta);
         QFETCH(QString, mensaje);
         QFETCH(bool, exito);
         PlanificacionDePrueba p;
-        SimularModelos(p, "RPA", {"6101"}, {DiaSimulacion(50).toString(Qt::ISODate), DiaSimulacion(51).toString(Qt::ISODate)});
-        p.odbc.Reescribir = [respuesta](QString t) {
-            return t.replace(QRegularExpression(QStringLiteral("\\{\\?=Call Servicios_Crear13 \\([^)]*\\)\\}")),
-                             QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(respuesta));
-        };
-        VentanaSimulacion s("RPA", DiaSimulacion(50), DiaSimulacion(51));
+        const QDate primero = Sp::DiaSimulacion(50), segundo = Sp::DiaSimulacion(51);
+        Sp::SimularModelos(p, "RPA", {"6101"}, {primero.toString(Qt::ISODate), segundo.toString(Qt::ISODate)});
+        Sp::VentanaSimulacion s("RPA", primero, segundo);
         QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
         QVERIFY(s.w.Command3D3->isEnabled());
         QString columnaOrden = QStringLiteral("Nro. Orden");
         QVERIFY(s.w.GR_SimSer->ColHidden(FuncionesVarias::GrillaBuscarColumna(s.w.GR_SimSer, columnaOrden)));   // RPA does not number
+        std::optional<RechazoServidor> r;
+        std::optional<AntesDeLlamada> otro;
+        if (como == "codigo")
+            r.emplace("Servicios_Crear13", QString(), RechazoServidor::Forma::Retorno, respuesta);
+        else if (como == "error")
+            r.emplace("Servicios_Crear13", mensaje, RechazoServidor::Forma::Error);
+        else if (como == "otro")
+            otro.emplace("Servicios_Crear13", [&p, segundo] {
+                QCOMPARE(p.servidor.EjecutarSql("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, AltaUsuario, AltaFecha) "
+                                                "VALUES ('RPA', '6101', '" + segundo.toString(Qt::ISODate) + " 08:00:00', "
+                                                "'AC', 'OTRO', " + Pruebas::AhoraSql() + ")"),
+                         QString());
+            });
+        const auto huellas = p.servidor.Huellas();
+        const QString ultimo = Sp::UltimoServicio(p);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        s.w.Command3D3->click();
+        QVERIFY(Usuario::Pulsar(s.w.Command3D3));
+        if (r)
+            QCOMPARE(r->Rechazadas(), 1);
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{"El proceso tendrá una duración mínima de 2 segundos\r\n¿Desea continuar?", mensaje}));
         QCOMPARE(s.w.Exito, exito);
+        QCOMPARE(Sp::CreadosDespuesDe(p, ultimo), respuesta == 0 ? QString("2") : QString("0"));
+        if (como == "error") {
+            QVERIFY(s.w.isVisible());
+            QCOMPARE(s.w.C_FecIni->Fecha(), primero);
+            QCOMPARE(s.w.C_FecFin->Fecha(), segundo);
+            QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
+            QVERIFY(p.servidor.Huellas() == huellas);
+            return;
+        }
         QVERIFY(!s.w.isVisible());
-        QStringList orden;
-        for (const auto& l : p.Llamadas())
-            orden << l.procedimiento;
-        QCOMPARE(orden.mid(orden.size() - 2), (QStringList{"MODELOS_SIMULACION_INACTIVA", "Modelos_Simulacion_Eliminar"}));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("0"));
     }
 
@@ -160,77 +228,99 @@ private Q_SLOTS:
     void losChequeosAntesDeCrear()
     {
         PlanificacionDePrueba p;
-        const QString dia = DiaSimulacion(5).toString(Qt::ISODate);
-        SimularModelos(p, "ZOL", {"4007"}, {dia});                             // pre-linked with 4009, not simulated
-        SimularModelos(p, "ZOL", {"5104"}, {DiaSimulacion(10).toString(Qt::ISODate)});   // 5104 has its service that day
-        VentanaSimulacion s("ZOL", DiaSimulacion(5), DiaSimulacion(10));
-        QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
-        QString columnaOrden = QStringLiteral("Nro. Orden");
-        QVERIFY(!s.w.GR_SimSer->ColHidden(FuncionesVarias::GrillaBuscarColumna(s.w.GR_SimSer, columnaOrden)));
-        s.w.GR_SimSer->SetActiveCell(2, 2);
-        Pruebas::LimpiarGanchos();
-        s.w.Command3D3->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El Servicio para el " + DiaSimulacion(10).toString("dd/MM/yyyy") + " ya existe!!!"});
-        QCOMPARE(s.w.GR_SimSer->ActiveRow(), 2);
+        const QString dia = Sp::DiaSimulacion(5).toString(Qt::ISODate);
+        Sp::SimularModelos(p, "ZOL", {"4007"}, {dia});                             // pre-linked with 4009, not simulated
+        Sp::SimularModelos(p, "ZOL", {"5104"}, {Sp::DiaSimulacion(10).toString(Qt::ISODate)});   // 5104 has its service that day
+        {
+            Sp::VentanaSimulacion s("ZOL", Sp::DiaSimulacion(5), Sp::DiaSimulacion(10));
+            QCOMPARE(s.w.GR_SimSer->MaxRows(), 2);
+            QString columnaOrden = QStringLiteral("Nro. Orden");
+            QVERIFY(!s.w.GR_SimSer->ColHidden(FuncionesVarias::GrillaBuscarColumna(s.w.GR_SimSer, columnaOrden)));
+            QVERIFY(Usuario::ClicCelda(s.w.GR_SimSer, 2, 2));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(s.w.Command3D3));
+            QCOMPARE(Pruebas::TextosMostrados(),
+                     QStringList{"El Servicio para el " + Sp::DiaSimulacion(10).toString("dd/MM/yyyy") + " ya existe!!!"});
+            QCOMPARE(s.w.GR_SimSer->ActiveRow(), 2);
+        }
 
         p.Sql("DELETE FROM ModelosSimulacion WHERE Modelo = '5104'");
-        VentanaSimulacion s2("ZOL", DiaSimulacion(5), DiaSimulacion(10));
-        Pruebas::LimpiarGanchos();
-        s2.w.Command3D3->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El servicio 4007 del " + DiaSimulacion(5).toString("dd/MM/yyyy")
-                             + " está PREVINCULADO, pero NO existe su contraparte en la simulación.\r\n"
-                               "Verifique los modelos ACTIVOS y su rango de vigencia."});
-        QCOMPARE(s2.w.GR_SimSer->ActiveRow(), 1);
+        {
+            Sp::VentanaSimulacion s2("ZOL", Sp::DiaSimulacion(5), Sp::DiaSimulacion(10));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(s2.w.Command3D3));
+            QCOMPARE(Pruebas::TextosMostrados(),
+                     QStringList{"El servicio 4007 del " + Sp::DiaSimulacion(5).toString("dd/MM/yyyy")
+                                 + " está PREVINCULADO, pero NO existe su contraparte en la simulación.\r\n"
+                                   "Verifique los modelos ACTIVOS y su rango de vigencia."});
+            QCOMPARE(s2.w.GR_SimSer->ActiveRow(), 1);
+        }
         // The server refuses the same pair whoever calls it.
         QCOMPARE(p.app.EjecutarSQL(Llamada::ConRetorno("Servicios_Crear13").Texto("ZOL").Texto("SUPERV")), 14);
 
-        SimularModelos(p, "ZOL", {"4009"}, {dia});
-        VentanaSimulacion s3("ZOL", DiaSimulacion(5), DiaSimulacion(10));
+        Sp::SimularModelos(p, "ZOL", {"4009"}, {dia});
+        Sp::VentanaSimulacion s3("ZOL", Sp::DiaSimulacion(5), Sp::DiaSimulacion(10));
+        const QString ultimo = Sp::UltimoServicio(p);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        p.odbc.Textos.clear();
-        s3.w.Command3D3->click();
+        QVERIFY(Usuario::PulsarConLetra(s3.w.Command3D3));
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QVERIFY(s3.w.isVisible());
-        QVERIFY(p.Llamadas("Servicios_Crear13").isEmpty());
+        QCOMPARE(Sp::CreadosDespuesDe(p, ultimo), QString("0"));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("2"));
     }
 
-    // A stored simulation shows on opening; an empty end date, a date typed and a failed simulation keep it off sale.
+    // A stored simulation shows on opening; an empty end date, a date typed
+    // and a simulation the server refuses keep it off sale, the refusal its
+    // only message; the close box keeps the simulation, Volver deletes it
+    // (and a refused deletion leaves it whole).
     void lasFechasYUnaSimulacionFallidaApaganLaVenta()
     {
         PlanificacionDePrueba p;
-        SimularModelos(p, "RPA", {"6101"}, {DiaSimulacion(50).toString(Qt::ISODate)});
-        VentanaSimulacion s("RPA");
-        QCOMPARE(s.w.C_FecIni->Fecha(), RelojSistema::Hoy());
-        QVERIFY(s.w.C_FecFin->Vacio());
-        QVERIFY(s.w.Command3D3->isEnabled());
-        Pruebas::LimpiarGanchos();
-        s.w.Command3D3->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No ingreso una fecha correcta"});
-        s.w.C_FecFin->SetFecha(DiaSimulacion(55));
-        QVERIFY(!s.w.Command3D3->isEnabled());
-        s.w.cmdIgual->click();
-        QCOMPARE(s.w.C_FecFin->Fecha(), RelojSistema::Hoy());
+        Sp::SimularModelos(p, "RPA", {"6101"}, {Sp::DiaSimulacion(50).toString(Qt::ISODate)});
+        {
+            Sp::VentanaSimulacion s("RPA");
+            QCOMPARE(s.w.C_FecIni->Fecha(), RelojSistema::Hoy());
+            QVERIFY(s.w.C_FecFin->Vacio());
+            QVERIFY(s.w.Command3D3->isEnabled());
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(s.w.Command3D3));
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No ingreso una fecha correcta"});
+            QVERIFY(Sp::VentanaSimulacion::Fecha(s.w.C_FecFin, Sp::DiaSimulacion(55)));
+            QVERIFY(!s.w.Command3D3->isEnabled());
+            QVERIFY(Usuario::Pulsar(s.w.cmdIgual));
+            QCOMPARE(s.w.C_FecFin->Fecha(), RelojSistema::Hoy());
 
-        p.odbc.Reescribir = [](QString t) {
-            return t.replace(QRegularExpression(QStringLiteral("\\{\\?=Call Modelos_Simulacion_Crear5 \\([^)]*\\)\\}")),
-                             QStringLiteral("{Call Prueba_Error ('Sin conexión')}"));
-        };
-        s.Rango(DiaSimulacion(50), DiaSimulacion(52));
-        Pruebas::LimpiarGanchos();
-        s.w.Command3D1->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Sin conexión"});
-        QCOMPARE(s.w.GR_SimSer->MaxRows(), 1);
-        QVERIFY(!s.w.Command3D3->isEnabled());
-        // Closing through the close box keeps the simulation; Volver deletes it.
-        s.w.close();
+            QVERIFY(s.Rango(Sp::DiaSimulacion(50), Sp::DiaSimulacion(52)));
+            const auto huellas = p.servidor.Huellas();
+            Pruebas::LimpiarGanchos();
+            {
+                RechazoServidor r("Modelos_Simulacion_Crear5", "Sin conexión", RechazoServidor::Forma::Error);
+                QVERIFY(Usuario::Pulsar(s.w.Command3D1));
+                QCOMPARE(r.Rechazadas(), 1);
+            }
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Sin conexión"});
+            QCOMPARE(s.w.GR_SimSer->MaxRows(), 1);
+            QVERIFY(!s.w.Command3D3->isEnabled());
+            QCOMPARE(s.w.C_FecIni->Fecha(), Sp::DiaSimulacion(50));
+            QCOMPARE(s.w.C_FecFin->Fecha(), Sp::DiaSimulacion(52));
+            QVERIFY(p.servidor.Huellas() == huellas);
+            QVERIFY(Usuario::CajaDeCierre(&s.w));
+            QVERIFY(!s.w.isVisible());
+        }
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("1"));
-        VentanaSimulacion s2("RPA");
-        s2.w.Command3D2->click();
-        QVERIFY(!s2.w.isVisible());
+        Sp::VentanaSimulacion s2("RPA");
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r("Modelos_Simulacion_Eliminar", "Otro planificador usa la simulación", RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(s2.w.Command3D2));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Otro planificador usa la simulación"});
+        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("1"));
+        Sp::VentanaSimulacion s3("RPA");
+        QVERIFY(Usuario::PulsarConLetra(s3.w.Command3D2));
+        QVERIFY(!s3.w.isVisible());
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosSimulacion"), QString("0"));
     }
 
@@ -240,10 +330,10 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         // Only 5101 (every day but Tuesdays; not on Christmas Eve nor New Year's Eve) stays active.
         p.Sql("UPDATE Modelos SET Estado = 'IN' WHERE Empresa = 'ZOL' AND Modelo <> '5101'");
-        const QDate desde = DiaSimulacion(35), hasta = desde.addMonths(1);
-        VentanaSimulacion s("ZOL");
-        s.Rango(desde, hasta);
-        s.w.Command3D1->click();
+        const QDate desde = Sp::DiaSimulacion(35), hasta = desde.addMonths(1);
+        Sp::VentanaSimulacion s("ZOL");
+        QVERIFY(s.Rango(desde, hasta));
+        QVERIFY(Usuario::Pulsar(s.w.Command3D1));
         QStringList esperados;
         for (QDate d = desde; d <= hasta; d = d.addDays(1)) {
             const QString marcas = p.Valor(QStringLiteral("SELECT Mes%1 FROM ModelosPeriodos WHERE Empresa = 'ZOL' "
@@ -260,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(simulados, esperados);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        s.w.Command3D3->click();
+        QVERIFY(Usuario::Pulsar(s.w.Command3D3));
         QCOMPARE(Pruebas::TextosMostrados().value(1), QString("Servicio creado"));
         QVERIFY(s.w.Exito);
         const QString creados = p.Valor(QStringLiteral(
@@ -293,9 +383,9 @@ private Q_SLOTS:
     void losParesYLasPreVinculaciones()
     {
         PlanificacionDePrueba p;
-        const QString dia = DiaSimulacion(60).toString(Qt::ISODate), siguiente = DiaSimulacion(61).toString(Qt::ISODate);
-        SimularModelos(p, "ZOL", {"4007", "4009", "1001"}, {dia});
-        SimularModelos(p, "ZOL", {"1002"}, {siguiente});
+        const QString dia = Sp::DiaSimulacion(60).toString(Qt::ISODate), siguiente = Sp::DiaSimulacion(61).toString(Qt::ISODate);
+        Sp::SimularModelos(p, "ZOL", {"4007", "4009", "1001"}, {dia});
+        Sp::SimularModelos(p, "ZOL", {"1002"}, {siguiente});
         QCOMPARE(p.app.EjecutarSQL(Llamada::ConRetorno("Servicios_Crear13").Texto("ZOL").Texto("SUPERV")), 0);
         auto id = [&](const char* modelo, const QString& d) {
             return p.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '%1' "

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/RelojSistema.h"
 #include "services/tablero/frmServiciosEstadoCambiar.h"
 #include "services/tablero/frmServiciosEstadosModificarMasivo.h"
@@ -113,6 +115,70 @@ private Q_SLOTS:
         QVERIFY(t->ConexionBusqueda != conexion);
     }
 
+    // The user accepts the change of one service and the server refuses it
+    // (its answer, a driver error, its own check once another user sold a
+    // seat meanwhile, or the confirmed activation refused): its message
+    // alone, the state and the history as they were.
+    void unCambioSimpleRechazadoLoDice_data()
+    {
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<bool>("bloqueado");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QStringList>("mensajes");
+        const QString bloqueo = "El servicio está siendo operado por el usuario OTRO. ¿Desea activarlo de todas maneras?";
+        QTest::newRow("su respuesta") << "AC" << false << "Servicios_Estado_Modificar2" << "respuesta"
+                                      << QStringList{"El servicio no existe"};
+        QTest::newRow("un error del servidor") << "AC" << false << "Servicios_Estado_Modificar2" << "error"
+                                               << QStringList{"Se perdió la conexión con el servidor"};
+        QTest::newRow("otro usuario vendió") << "AC" << false << "Servicios_Estado_Modificar2" << "otro"
+                                             << QStringList{"El servicio tiene boletos vendidos, reservas o butacas stockeadas."};
+        QTest::newRow("la activación confirmada, su respuesta")
+            << "IN" << true << "Servicios_Estado_Activar" << "respuesta" << QStringList{bloqueo, "El servicio no existe"};
+        QTest::newRow("la activación confirmada, un error")
+            << "IN" << true << "Servicios_Estado_Activar" << "error" << QStringList{bloqueo, "Se perdió la conexión con el servidor"};
+    }
+    void unCambioSimpleRechazadoLoDice()
+    {
+        QFETCH(QString, estado);
+        QFETCH(bool, bloqueado);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, como);
+        QFETCH(QStringList, mensajes);
+        SesionTablero s;
+        s.Sql("DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = 1001 AND Accion = "
+              "(SELECT Accion FROM Seguridad_Acciones WHERE Descripcion = 'Modificar Estado Extraordinario')");
+        s.seguridad.CargarColleccionesPermisos();
+        auto t = s.TableroVisible();
+        const ServicioDePrueba p = Preparar(s, *t, estado, 0, bloqueado);
+        std::optional<RechazoServidor> r;
+        std::optional<AntesDeLlamada> otro;
+        if (como == "otro")
+            otro.emplace(procedimiento, [&] {
+                QCOMPARE(s.servidor.EjecutarSql("UPDATE Servicios SET Vendidos = 2 WHERE ServicioId = " + p.Id), QString());
+            });
+        else
+            r.emplace(procedimiento, mensajes.last(), como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta,
+                      3);
+        Pruebas::LimpiarGanchos();
+        if (bloqueado)
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        bool abierto = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosEstadoCambiar", [&](QWidget* w) {
+            auto* d = static_cast<frmServiciosEstadoCambiar*>(w);
+            QVERIFY(Usuario::Mostrar(d));
+            QVERIFY(Usuario::Pulsar(d->B_Aceptar));
+            abierto = d->isVisible();
+        });
+        // The board's menu item, as its menu and its toolbar run it.
+        t->EjecutarItem("dxItemModificarEstado");
+        QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        QVERIFY(!abierto);
+        QCOMPARE(p.Estado(s), estado);
+        QCOMPARE(p.Historia(s), QString());
+    }
+
     void unCambioSimpleRechazaLosEstadosQueNoCambian_data()
     {
         QTest::addColumn<QString>("estado");
@@ -153,18 +219,33 @@ private Q_SLOTS:
     }
 
     // Bulk: the rows of a search, marked and applied, with and without "Cambio Especial".
+    // A row the server refuses (its answer or a driver error) says why in
+    // the grid and keeps its state; the others change.
     void unCambioMasivoDejaElResultadoDeCadaFila_data()
     {
         QTest::addColumn<bool>("especial");
+        QTest::addColumn<QString>("rechazo");
         QTest::addColumn<QStringList>("resultado");
         const QString cambiado = "b9ffb9", noCambiado = "f2aebd", sinCambios = "f4f7aa";
+        QTest::newRow("el servidor rechaza una fila")
+            << false << "respuesta"
+            << QStringList{"1001 Estado NO Modificado: Otro usuario eliminó el servicio " + noCambiado,
+                           "1003 Estado NO Modificado: Servicio con boletos vendidos. " + noCambiado,
+                           "1005 Estado NO Modificado: Servicio afectado por otro usuario. " + noCambiado,
+                           "1007 Sin Cambios. " + sinCambios, "1009 Sin Cambios. " + sinCambios};
+        QTest::newRow("un error del servidor en una fila")
+            << false << "error"
+            << QStringList{"1001 Estado NO Modificado: Otro usuario eliminó el servicio " + noCambiado,
+                           "1003 Estado NO Modificado: Servicio con boletos vendidos. " + noCambiado,
+                           "1005 Estado NO Modificado: Servicio afectado por otro usuario. " + noCambiado,
+                           "1007 Sin Cambios. " + sinCambios, "1009 Sin Cambios. " + sinCambios};
         QTest::newRow("sin cambio especial")
-            << false
+            << false << ""
             << QStringList{"1001 Estado Modificado. " + cambiado, "1003 Estado NO Modificado: Servicio con boletos vendidos. " + noCambiado,
                            "1005 Estado NO Modificado: Servicio afectado por otro usuario. " + noCambiado,
                            "1007 Sin Cambios. " + sinCambios, "1009 Sin Cambios. " + sinCambios};
         QTest::newRow("con cambio especial")
-            << true
+            << true << ""
             << QStringList{"1001 Estado Modificado. " + cambiado, "1003 Estado Modificado: Servicio con boletos vendidos. " + cambiado,
                            "1005 Estado Modificado: Servicio afectado por otro usuario (especial) " + cambiado,
                            "1007 Sin Cambios. " + sinCambios, "1009 Sin Cambios. " + sinCambios};
@@ -172,6 +253,7 @@ private Q_SLOTS:
     void unCambioMasivoDejaElResultadoDeCadaFila()
     {
         QFETCH(bool, especial);
+        QFETCH(QString, rechazo);
         QFETCH(QStringList, resultado);
         SesionTablero s;
         auto t = s.TableroVisible();
@@ -195,6 +277,7 @@ private Q_SLOTS:
         d.Fijar("Empresa", t->cmbEmpresa->currentText()).Fijar("Conexion", t->ConexionBusqueda)
             .Fijar("PermisoModificarEstadosMasivo", true).Fijar("PermisoExtraordinario", true);
         QVERIFY(d.Design());
+        QVERIFY(Usuario::Mostrar(&d));
         vaSpread* g = d.grdServicios;
         const auto fila = [&](const QString& codigo) {
             for (int f = 1; f <= g->MaxRows(); ++f)
@@ -205,25 +288,31 @@ private Q_SLOTS:
         QVERIFY(fila("1001") && fila("1003") && fila("1005") && fila("1007") && fila("1009"));
         QVERIFY(g->ColHidden(d.Columna("Mensajes")));
         QVERIFY(d.chkCambioEspecial->isEnabled());
-        // 1001 and 1003 off sale, 1005 on sale, 1007 marked as it is; 1009 not marked.
-        for (int f = 1; f <= g->MaxRows(); ++f)
-            g->SetFilaSeleccionada(f, false);
-        g->SetFilaSeleccionada(fila("1001"), true);
-        g->SetFilaSeleccionada(fila("1003"), true);
-        d.MarcarSeleccionados("IN");
-        for (int f = 1; f <= g->MaxRows(); ++f)
-            g->SetFilaSeleccionada(f, false);
-        g->SetFilaSeleccionada(fila("1005"), true);
-        g->SetFilaSeleccionada(fila("1007"), true);
-        d.MarcarSeleccionados("AC");
+        // 1001 and 1003 off sale, 1005 on sale, 1007 marked as it is; 1009 not marked; each row clicked and marked.
+        const int codigo = d.Columna("Código");
+        for (const auto& [servicio, boton] : {std::pair{"1001", d.cmdInactivar}, {"1003", d.cmdInactivar}, {"1005", d.cmdActivar},
+                                             {"1007", d.cmdActivar}}) {
+            QVERIFY(Usuario::ClicCelda(g, codigo, fila(servicio)));
+            QVERIFY(Usuario::Pulsar(boton));
+        }
         QVERIFY(d.HayCambiosPendientes());
-        d.chkCambioEspecial->setChecked(especial);
+        if (especial)
+            QVERIFY(Usuario::Pulsar(d.chkCambioEspecial));
+        std::optional<RechazoServidor> r;
+        if (!rechazo.isEmpty())
+            r.emplace("Servicios_Estado_Modificar2", "Otro usuario eliminó el servicio",
+                      rechazo == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 3)
+                .Cuando([](const QStringList& a) { return a.value(1).trimmed() == "1001"; });
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        d.cmdGuardar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 (QStringList{"¿Desea confirmar la Activación/Inactivación de los servicios seleccionados?",
-                              "Proceso finalizado. En la grilla se detalla el resultado por cada servicio."}));
+        QVERIFY(Usuario::Pulsar(d.cmdGuardar));
+        QStringList avisos{"¿Desea confirmar la Activación/Inactivación de los servicios seleccionados?",
+                           "Proceso finalizado. En la grilla se detalla el resultado por cada servicio."};
+        if (rechazo == "error")
+            avisos.insert(1, "Otro usuario eliminó el servicio");
+        QCOMPARE(Pruebas::TextosMostrados(), avisos);
+        if (r)
+            QCOMPARE(r->Rechazadas(), 1);
         QStringList visto;
         for (const QString codigo : {"1001", "1003", "1005", "1007", "1009"}) {
             const int f = fila(codigo);
@@ -236,8 +325,9 @@ private Q_SLOTS:
         QVERIFY(!d.cmdGuardar->isEnabled() && !d.chkCambioEspecial->isEnabled());
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios" + donde + "'1003'"), QString(especial ? "IN" : "AC"));
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios" + donde + "'1005'"), QString(especial ? "AC" : "IN"));
+        QCOMPARE(s.Valor("SELECT Estado FROM Servicios" + donde + "'1001'"), QString(rechazo.isEmpty() ? "IN" : "AC"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosHistoria h JOIN Servicios v ON v.ServicioId = h.ServicioId" + QString(donde).replace("Empresa", "v.Empresa").replace("Fecha", "v.Fecha").replace("Servicio =", "v.Servicio =") + "'1001'" + s.HistoriaNueva("h")),
-                 QString("1"));
+                 QString(rechazo.isEmpty() ? "1" : "0"));
     }
 
     void elMasivoSinElDerechoEsUnaListaYSinSeleccionNoMarca()

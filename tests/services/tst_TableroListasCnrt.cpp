@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/RelojSistema.h"
@@ -42,7 +43,11 @@ void BuscarConEstados(SesionTablero& s, frmServiciosEnVenta& t, const QStringLis
     s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = '' WHERE date(Fecha) = '%1'")
               .arg(DiaListas().toString(Qt::ISODate)));
     const QStringList ids = estados.isEmpty() ? QStringList() : IdsDelDia(s, int(estados.size()));
-    QCOMPARE(ids.size(), estados.size());
+    QVERIFY2(ids.size() == estados.size(),
+             qPrintable(QStringLiteral("The demo has %1 of the %2 ZOL services on sale on %3 the test needs")
+                            .arg(ids.size())
+                            .arg(estados.size())
+                            .arg(DiaListas().toString(Qt::ISODate))));
     for (int i = 0; i < ids.size(); ++i)
         s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = %1 WHERE ServicioId = %2")
                   .arg(Llamada::Comillas(estados[i]), ids[i]));
@@ -253,24 +258,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("estado");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("hecha");
+        QTest::addColumn<QString>("como");   // "error": a driver error; "otro": another user changed the list meanwhile
         QTest::newRow("actualizar una aceptada") << "mnuActualizarLista"
                                                  << "A"
-                                                 << "Actualizar Lista" << true;
+                                                 << "Actualizar Lista" << true << "";
         QTest::newRow("actualizar una rechazada no") << "mnuActualizarLista"
                                                      << "R"
-                                                     << "Actualizar Lista" << false;
+                                                     << "Actualizar Lista" << false << "";
         QTest::newRow("rectificar una con errores") << "mnuRectificarLista"
                                                     << "S"
-                                                    << "Rectificación Lista" << true;
+                                                    << "Rectificación Lista" << true << "";
         QTest::newRow("rectificar una enviada no") << "mnuRectificarLista"
                                                    << "E"
-                                                   << "Rectificación Lista" << false;
+                                                   << "Rectificación Lista" << false << "";
         QTest::newRow("reenviar una rechazada") << "mnuReenviarLista"
                                                 << "R"
-                                                << "Reenviar Lista" << true;
+                                                << "Reenviar Lista" << true << "";
         QTest::newRow("reenviar una con errores no") << "mnuReenviarLista"
                                                      << "S"
-                                                     << "Reenviar Lista" << false;
+                                                     << "Reenviar Lista" << false << "";
+        for (const auto& [accion, estado, titulo, otro] :
+             {std::tuple{"mnuActualizarLista", "A", "Actualizar Lista", "R"}, {"mnuRectificarLista", "S", "Rectificación Lista", "E"},
+              {"mnuReenviarLista", "R", "Reenviar Lista", "S"}}) {
+            QTest::newRow(qPrintable(QString(accion) + ", un error del servidor")) << accion << estado << titulo << false << "error";
+            QTest::newRow(qPrintable(QString(accion) + ", otro usuario la dejó en " + otro))
+                << accion << estado << titulo << false << QString("otro:") + otro;
+        }
     }
     void lasAccionesBuscanDeNuevoSoloConError0()
     {
@@ -278,6 +291,7 @@ private Q_SLOTS:
         QFETCH(QString, estado);
         QFETCH(QString, titulo);
         QFETCH(bool, hecha);
+        QFETCH(QString, como);
         SesionTablero s;
         auto t = s.Tablero();
         BuscarConEstados(s, *t, {estado});
@@ -285,17 +299,39 @@ private Q_SLOTS:
         t->dxDBGrid1->EnfocarFilaDatos(0);
         QCOMPARE(t->dxDBGrid1->ValorEnfocado("ID").value_or(QString()), id);
         const QString conexion = t->ConexionBusqueda;
+        const QString procedimiento = accion == "mnuActualizarLista"   ? "CNRT_Lista_Actualizar"
+                                    : accion == "mnuRectificarLista" ? "CNRT_Lista_Rectificar"
+                                                                     : "CNRT_Lista_Reenviar";
+        std::optional<RechazoServidor> r;
+        std::optional<AntesDeLlamada> otro;
+        if (como == "error")
+            r.emplace(procedimiento, "Se perdió la conexión con el servidor", RechazoServidor::Forma::Error);
+        else if (como.startsWith("otro:"))
+            otro.emplace(procedimiento, [&] {
+                QCOMPARE(s.servidor.EjecutarSql("UPDATE Servicios SET CNRTListaEstado = '" + como.mid(5) + "' WHERE ServicioId = " + id),
+                         QString());
+            });
         Pruebas::LimpiarGanchos();
+        // The popup's entry, as its menu runs it.
         t->findChild<QAction*>(accion)->trigger();
+        if (r || otro)
+            QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        if (otro)
+            estado = como.mid(5);
         const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
         QCOMPARE(mostrados.size(), 1);
-        QCOMPARE(mostrados[0].titulo, titulo);
-        QCOMPARE(mostrados[0].icono, hecha ? vb::vbInformation : vb::vbCritical);
+        if (como == "error")
+            QCOMPARE(mostrados[0].texto, QString("Se perdió la conexión con el servidor"));
+        else
+            QCOMPARE(mostrados[0].titulo, titulo);
+        if (como != "error")
+            QCOMPARE(mostrados[0].icono, hecha ? vb::vbInformation : vb::vbCritical);
         QVERIFY(!mostrados[0].texto.isEmpty());
         QCOMPARE(t->ConexionBusqueda != conexion, hecha);
         QCOMPARE(s.Valor("SELECT CNRTListaEstado FROM Servicios WHERE ServicioId = " + id),
                  hecha ? QString("P") : estado);
-        QCOMPARE(t->dxDBGrid1->ValorEnfocado("CNRTListaEstado").value_or(QString()), hecha ? QString("P") : estado);
+        if (!otro)
+            QCOMPARE(t->dxDBGrid1->ValorEnfocado("CNRTListaEstado").value_or(QString()), hecha ? QString("P") : estado);
         if (hecha)
             QCOMPARE(s.Valor("SELECT Usuario || ' ' || Estado FROM CNRT_ListasEstados WHERE ServicioId = " + id +
                              " ORDER BY EstadoId DESC LIMIT 1"),
@@ -358,6 +394,7 @@ private Q_SLOTS:
         auto t = s.Tablero();
         BuscarConEstados(s, *t, {"A", "R"});
         const QStringList ids = IdsDelDia(s, 2);
+        QCOMPARE(ids.size(), 2);
         s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES (5501, " + ids[0] +
               ", " + Pruebas::AhoraSql() + ", CAST('%PDF-1.4 lista' AS BLOB))");
         t->dxDBGrid1->EnfocarFilaDatos(0);

@@ -6,6 +6,8 @@
 #include "Pruebas.h"
 
 #include "OperacionesDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/Modal.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/VentanaPendiente.h"
@@ -366,6 +368,48 @@ private Q_SLOTS:
         QCOMPARE(s.BloqueosRetenidos(), QString(fixture.contains("ServiciosBloqueos") ? "1" : "0"));
     }
 
+    // The server refuses the occasional service's lock (its return code, a
+    // driver error, or its own check once another session locked the
+    // service meanwhile): one message, no dialog, no lock of this session.
+    void elBloqueoRechazadoDelEventual_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        const QString bloqueado = "El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde";
+        QTest::newRow("su código") << "codigo" << bloqueado;
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otra sesión lo bloqueó") << "otro" << bloqueado;
+    }
+    void elBloqueoRechazadoDelEventual()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
+        SesionOperaciones s;
+        const QString id = ServicioLimpio(s);
+        auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
+        BuscarYEnfocar(s, *t, id);
+        std::optional<RechazoServidor> r;
+        std::optional<AntesDeLlamada> otro;
+        if (como == "otro")
+            otro.emplace("Servicios_Bloquear2", [&] {
+                QCOMPARE(s.servidor.EjecutarSql("INSERT INTO ServiciosBloqueos VALUES (" + id + ", 'ASI', 'DESPACH', 'OTRA', "
+                                                + Pruebas::AhoraSql() + ")"),
+                         QString());
+            });
+        else
+            r.emplace("Servicios_Bloquear2", mensaje, como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno,
+                      1);
+        Pruebas::LimpiarGanchos();
+        VentanaPendiente::Limpiar();
+        QVERIFY(ClicEnlaceTablero(*t, "dxItemServicioEventual"));
+        QCOMPARE(r ? r->Rechazadas() : otro->Veces(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
+        QCOMPARE(s.BloqueosRetenidos(), QString(como == "otro" ? "1" : "0"));
+        QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosBloqueos WHERE Usuario = 'SUPERV'"), QString("0"));
+    }
+
     void laReubicacionLiberaYBuscaSiempre()
     {
         SesionOperaciones s;
@@ -575,6 +619,67 @@ private Q_SLOTS:
         t->EliminarServicioFueraLinea();
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QCOMPARE(s.Valor("SELECT Estado FROM Servicios WHERE ServicioId = " + fuera), QString("SE"));
+    }
+
+    // The user runs a command of the side bar on a row and confirms it; the
+    // server refuses (its answer or a driver error): the question and its
+    // message alone, the row's service as it was.
+    void lasOperacionesRechazadasLoDicen_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("servicio");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("pregunta");
+        using F = RechazoServidor::Forma;
+        const QString vacio = "Estado = 'VL'", fuera = "Estado = 'FL'", conUnidad = "Estado = 'AC' AND Interno IS NOT NULL",
+                      enVenta = "Estado = 'AC' AND coalesce(Prioritario, 0) = 0";
+        const QString eliminarVacio = "¿Está seguro de eliminar al servicio vacío de línea seleccionado?";
+        const QString eliminarFuera = "¿Está seguro de eliminar al servicio fuera de línea seleccionado?";
+        const QString desasignar = "¿Está seguro de desasignar la unidad asignada al servicio seleccionado?\r\n\r\n"
+                                   "NOTA: El servicio quedará con la distribución de asientos de la unidad a desasignar";
+        const QString priorizar = "¿Está seguro de priorizar para la venta el servicio @?";
+        for (const auto& [forma, como] : {std::pair{F::Respuesta, "su respuesta"}, {F::Error, "un error del servidor"}}) {
+            QTest::newRow(qPrintable(QString("eliminar el vacío, ") + como))
+                << "dxItemServicioVacioLineaEliminar" << "Servicios_VaciosL_Eliminar" << vacio << "Estado" << int(forma) << eliminarVacio;
+            QTest::newRow(qPrintable(QString("eliminar el fuera de línea, ") + como))
+                << "dxFueraLineaEliminar" << "Servicios_FueraLinea_Eliminar2" << fuera << "Estado" << int(forma) << eliminarFuera;
+            QTest::newRow(qPrintable(QString("desasignar la unidad, ") + como))
+                << "dxItemDesasignarUnidad" << "Servicios_Micros_Desasignar" << conUnidad << "Interno || '/' || Distribucion"
+                << int(forma) << desasignar;
+            QTest::newRow(qPrintable(QString("priorizar, ") + como))
+                << "dxIPriorizarServiciosVenta" << "Servicios_Prioridad_Modificar" << enVenta << "coalesce(Prioritario, 0)"
+                << int(forma) << priorizar;
+        }
+    }
+    void lasOperacionesRechazadasLoDicen()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, servicio);
+        QFETCH(QString, campo);
+        QFETCH(int, forma);
+        QFETCH(QString, pregunta);
+        SesionOperaciones s;
+        const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND " + servicio
+                                   + " AND coalesce(VinculadoId, 0) = 0 AND VueltaId IS NULL AND Fecha >= " + Pruebas::AhoraSql(1)
+                                   + " ORDER BY Fecha LIMIT 1");
+        QVERIFY2(!id.isEmpty(), qPrintable("la demo no tiene un servicio de ZOL con " + servicio));
+        s.Sql("UPDATE Servicios SET Reintegros = '' WHERE ServicioId = " + id);
+        pregunta.replace("@", s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id));
+        const QString antes = s.Valor("SELECT " + campo + " FROM Servicios WHERE ServicioId = " + id);
+        auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
+        BuscarYEnfocar(s, *t, id);
+        const QString mensaje = "Otro usuario cambió el servicio";
+        RechazoServidor r(procedimiento, mensaje, RechazoServidor::Forma(forma), 4);
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(ClicEnlaceTablero(*t, item));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{pregunta, mensaje}));
+        QCOMPARE(s.Valor("SELECT " + campo + " FROM Servicios WHERE ServicioId = " + id), antes);
     }
 
     void elVacioDeIdaParteDelOrigenConfiguradoODelFinDelServicio_data()

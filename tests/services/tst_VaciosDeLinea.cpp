@@ -9,7 +9,9 @@
 #include <QPushButton>
 
 #include "HerramientasDePrueba.h"
+#include "RechazoServidor.h"
 #include "TableroDePrueba.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
@@ -25,6 +27,38 @@ void Elegir(CuadroCombo* lista, const QString& codigo)
     const int i = lista->findText(codigo, Qt::MatchStartsWith);
     QVERIFY2(i >= 0, qPrintable(lista->objectName() + " no tiene " + codigo));
     lista->setCurrentIndex(i);
+}
+
+// The item whose text begins with the code, picked by keys, and the combo left.
+[[nodiscard]] bool ElegirComoUsuario(CuadroCombo* lista, const QString& codigo)
+{
+    const int i = lista->findText(codigo, Qt::MatchStartsWith);
+    if (i < 0) {
+        qWarning("%s no tiene %s", qPrintable(lista->objectName()), qPrintable(codigo));
+        return false;
+    }
+    return Usuario::Elegir(lista, lista->itemText(i)) && Usuario::Tab();
+}
+
+[[nodiscard]] bool Teclear(fpDateTime* campo, const QString& texto) { return Usuario::EscribirSobre(campo, texto) && Usuario::Tab(); }
+
+// A run from stop 101 to 137 on route 40 over a new journey 901, seat map 2
+// of quality CS, leaving the day at 23:00 and arriving when given, typed.
+[[nodiscard]] bool LlenarConRecorridoNuevo(frmServiciosVaciosL& v, const QDateTime& llegada)
+{
+    return Usuario::Mostrar(&v) && ElegirComoUsuario(v.cmbOrigen, "101") && ElegirComoUsuario(v.cmbDestino, "137")
+        && Teclear(v.fpHoraOrigen, "23:00") && Teclear(v.fpFechaDestino, llegada.date().toString("dd/MM/yyyy"))
+        && Teclear(v.fpHoraDestino, llegada.time().toString("HH:mm")) && ElegirComoUsuario(v.cmbPlanoMicro, "2 ")
+        && ElegirComoUsuario(v.cmbCalidades, "CS") && ElegirComoUsuario(v.cmbRuta, "40")
+        && Usuario::Completar(v.txtCodigoRecorrido, "901");
+}
+
+// The runs of the day and the journey 901, as the tables hold them.
+QString Vacios(SesionTablero& s, const QDate& dia)
+{
+    return s.Valor("SELECT count(*) FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'VL' AND date(Fecha) = '"
+                   + dia.toString(Qt::ISODate) + "'") + " / "
+         + s.Valor("SELECT coalesce(max(MinutosLlegada), '-') FROM RecorridosHorarios WHERE Recorrido = 901");
 }
 
 std::unique_ptr<Ventana> VacioDeLinea(Llamador& tablero, const QDate& dia)
@@ -153,6 +187,111 @@ private Q_SLOTS:
         QVERIFY(!w->fraNuevoRecorrido->isHidden());
     }
 
+    // The arrival the user types on both sides of the departure (23:00): not
+    // after it is refused; a minute later, past midnight and a whole day
+    // later make the new journey's minutes and the run.
+    void laLlegadaTecleadaDeAmbosLados_data()
+    {
+        QTest::addColumn<int>("minutos");
+        QTest::addColumn<bool>("pasa");
+        QTest::newRow("a la misma hora") << 0 << false;
+        QTest::newRow("un minuto antes") << -1 << false;
+        QTest::newRow("un minuto después") << 1 << true;
+        QTest::newRow("pasada la medianoche") << 150 << true;
+        QTest::newRow("veinticuatro horas después") << 1440 << true;
+    }
+    void laLlegadaTecleadaDeAmbosLados()
+    {
+        QFETCH(int, minutos);
+        QFETCH(bool, pasa);
+        SesionTablero s;
+        const QDate dia = RelojSistema::Hoy().addDays(3);
+        const QString antes = Vacios(s, dia);
+        Llamador tablero;
+        auto v = VacioDeLinea(tablero, dia);
+        auto* w = static_cast<frmServiciosVaciosL*>(v.get());
+        QString mostrados, minutosVistos;
+        const bool abierta = HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(LlenarConRecorridoNuevo(*w, QDateTime(dia, QTime(23, 0)).addSecs(60 * minutos)));
+            minutosVistos = w->lblMinutos->text();
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            mostrados = Pruebas::TextosMostrados().join('|');
+            if (w->isVisible())
+                QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+        });
+        Q_UNUSED(abierta);
+        if (!pasa) {
+            QCOMPARE(mostrados, QString("La fecha y hora de origen debe ser menor que la fecha y hora destino"));
+            QCOMPARE(Vacios(s, dia), antes);
+            QCOMPARE(tablero.Exito, QVariant(false));
+            return;
+        }
+        QCOMPARE(minutosVistos, QLocale(QLocale::English).toString(minutos));
+        QVERIFY2(mostrados.contains("Se ha creado el servicio vacío de línea con código: "), qPrintable(mostrados));
+        QCOMPARE(tablero.Exito, QVariant(true));
+        QCOMPARE(Vacios(s, dia), QString::number(antes.section(" / ", 0, 0).toInt() + 1) + " / " + QString::number(minutos));
+    }
+
+    // The user fills the run and accepts; the server refuses (its answer, a
+    // driver error, or its own check once another user made journey 901
+    // meanwhile): the questions and its message alone, the window as the
+    // user left it, no run and no journey made.
+    void unVacioRechazadoQuedaComoLoDejoElUsuario_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("su respuesta") << "respuesta" << "No quedan códigos libres para vacíos de línea en ese día";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("otro usuario creó el recorrido") << "otro" << "Ese código de recorrido ya existe";
+    }
+    void unVacioRechazadoQuedaComoLoDejoElUsuario()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, mensaje);
+        SesionTablero s;
+        const QDate dia = RelojSistema::Hoy().addDays(3);
+        const QString vacios = s.Valor("SELECT count(*) FROM Servicios WHERE Estado = 'VL'");
+        Llamador tablero;
+        auto v = VacioDeLinea(tablero, dia);
+        auto* w = static_cast<frmServiciosVaciosL*>(v.get());
+        QStringList mostrados, campos;
+        bool abierta = false;
+        int rechazadas = 0;
+        HerramientasDePrueba::Mostrar(*v, [&](QWidget*) {
+            QVERIFY(LlenarConRecorridoNuevo(*w, QDateTime(dia.addDays(1), QTime(1, 30))));
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (como == "otro")
+                otro.emplace("Servicios_VaciosL_Crear2", [&] {
+                    QCOMPARE(s.servidor.EjecutarSql("INSERT INTO Recorridos (Recorrido, Descripcion) VALUES (901, 'De otro')"), QString());
+                });
+            else
+                r.emplace("Servicios_VaciosL_Crear2", mensaje,
+                          como == "error" ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Respuesta, 17);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            rechazadas = r ? r->Rechazadas() : otro->Veces();
+            mostrados = Pruebas::TextosMostrados();
+            abierta = w->isVisible();
+            campos = QStringList{w->cmbOrigen->currentText().left(3), w->cmbDestino->currentText().left(3), w->fpHoraOrigen->Value(),
+                                 w->fpFechaDestino->Value(), w->fpHoraDestino->Value(), w->txtCodigoRecorrido->text()};
+            QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+        });
+        QCOMPARE(rechazadas, 1);
+        QCOMPARE(mostrados, (QStringList{"¿Desea crear un recorrido con el código ingresado?",
+                                         "¿Desea crear un servicio vacío de línea con la información ingresada?", mensaje}));
+        QVERIFY(abierta);
+        QCOMPARE(campos, (QStringList{"101", "137", "23:00", dia.addDays(1).toString("dd/MM/yyyy"), "01:30", "901"}));
+        QCOMPARE(tablero.Exito, QVariant(false));
+        QCOMPARE(s.Valor("SELECT count(*) FROM Servicios WHERE Estado = 'VL'"), vacios);
+        QCOMPARE(s.Valor("SELECT count(*) FROM RecorridosHorarios WHERE Recorrido = 901"), QString("0"));
+    }
+
     void unVacioCreadoApareceEnElTablero()
     {
         SesionTablero s;
@@ -162,18 +301,19 @@ private Q_SLOTS:
         auto* w = static_cast<frmServiciosVaciosL*>(v.get());
         QStringList vistos;
         const bool abierta = HerramientasDePrueba::Mostrar(*v, [w, &vistos](QWidget*) {
-            Elegir(w->cmbOrigen, "101");
-            Elegir(w->cmbDestino, "125");
-            w->fpHoraOrigen->SetValue("23:00");
-            Elegir(w->cmbRuta, "01");
-            Elegir(w->cmbRecorrido, "101");
-            Elegir(w->cmbLinea, "L010");
-            Elegir(w->cmbPlanoMicro, "2 ");
-            Elegir(w->cmbCalidades, "CS");
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(ElegirComoUsuario(w->cmbOrigen, "101"));
+            QVERIFY(ElegirComoUsuario(w->cmbDestino, "125"));
+            QVERIFY(Teclear(w->fpHoraOrigen, "23:00"));
+            QVERIFY(ElegirComoUsuario(w->cmbRuta, "01"));
+            QVERIFY(ElegirComoUsuario(w->cmbRecorrido, "101"));
+            QVERIFY(ElegirComoUsuario(w->cmbLinea, "L010"));
+            QVERIFY(ElegirComoUsuario(w->cmbPlanoMicro, "2 "));
+            QVERIFY(ElegirComoUsuario(w->cmbCalidades, "CS"));
             vistos = {w->lblKilometros->text(), w->lblMinutos->text(), w->fpFechaDestino->text(), w->fpHoraDestino->text(),
                       w->fraNuevoRecorrido->isHidden() ? "sin recorrido nuevo" : "recorrido nuevo"};
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            w->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         });
         QVERIFY2(!abierta, qPrintable(Pruebas::TextosMostrados().join('\n')));
         // The journey's minutes from 23:00 give the arrival.

@@ -306,6 +306,9 @@ void frmServiciosSimulacion::PonerALaVenta()
         respuesta = app->EjecutarSQL(
             Llamada::ConRetorno(QStringLiteral("Servicios_Crear13")).Texto(Empresa).Texto(app->Usuario));
     }
+    // The driver's error has been shown and nothing was created: the simulation stays to be put on sale again.
+    if (respuesta < 0)
+        return;
     switch (respuesta) {
     case 0:
         Plataforma::MostrarMensaje(QStringLiteral("Servicio creado"));

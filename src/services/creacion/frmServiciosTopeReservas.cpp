@@ -348,7 +348,12 @@ void frmServiciosTopeReservas::showEvent(QShowEvent* evento)
 
 bool frmServiciosTopeReservas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
+    // A combo's leave is the user's only after it took the focus: a field that
+    // refuses its leave takes the focus back from the combo it was going to.
+    if ((objeto == cmbTipo || objeto == cmbTipoRuta) && evento->type() == QEvent::FocusIn)
+        objeto->setProperty("EnFoco", true);
+    if (evento->type() == QEvent::FocusOut && objeto->property("EnFoco").toBool()) {
+        objeto->setProperty("EnFoco", false);
         if (objeto == cmbTipo)
             AplicarUnidad(cmbTipo, numTiempo, m_unidad);
         else if (objeto == cmbTipoRuta)
@@ -414,9 +419,12 @@ bool frmServiciosTopeReservas::Aceptar()
         .Texto(FuncionesVarias::ComboObtenerCodigo(cmbTipoRuta))
         .Texto(numCantidadRuta->Value())
         .Texto(numPorcentajeRuta->Value());
-    if (app->EjecutarSQL(grabar) != 0) {
-        // The dialog stays open with what was typed, so the user may put it right.
-        Plataforma::MostrarMensaje(QStringLiteral("Error al Grabar el registro"));
+    const int respuesta = app->EjecutarSQL(grabar);
+    if (respuesta != 0) {
+        // The dialog stays open with what was typed, so the user may put it
+        // right; a driver's error has been shown already.
+        if (respuesta > 0)
+            Plataforma::MostrarMensaje(QStringLiteral("Error al Grabar el registro"));
         return false;
     }
     return true;

@@ -61,6 +61,8 @@ bool PedirYGrabar(const Tramo& tramo, bool confirmar, const QString& tituloError
                                                            .Texto(kms));
         if (r == 0)
             return true;
+        if (r < 0)
+            return false;   // the driver's error has been shown
         Plataforma::MsgBox(QStringLiteral("Error al Insertar Distancia : ") + QString::number(r), vb::vbCritical, tituloError,
                            padre);
         return false;

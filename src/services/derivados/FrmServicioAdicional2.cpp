@@ -644,7 +644,9 @@ bool FrmServicioAdicional2::Intentar()
     const bool hayFila = app->ConsultarSQLMR(false, lote, false);
     QApplication::restoreOverrideCursor();
     if (!hayFila) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Crear Servicio Adicional: ") + app->SQLParamOut());
+        // A driver's error has been shown already: one message per refusal.
+        if (app->UltimoErrorDriver().isEmpty())
+            FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Crear Servicio Adicional: ") + app->SQLParamOut());
         LimpiarTemporales();
         return false;
     }

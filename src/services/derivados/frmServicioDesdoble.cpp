@@ -701,16 +701,18 @@ void frmServicioDesdoble::Generar(const QString& verificar)
     }
     I::Reloj reloj;
     QString camino1, camino2;
-    if (!VerificarCamino(Empresa, griParadas, camino1)) {
+    // A driver's error has been shown already: one message per refusal.
+    const auto sinCamino = [&](const QString& texto) {
         reloj.Normal();
-        Plataforma::MsgBox(QStringLiteral("Ha ocurrido un error al buscar el camino del servicio original"), vb::vbExclamation,
-                           windowTitle(), this);
+        if (I::App(apl)->UltimoErrorDriver().isEmpty())
+            Plataforma::MsgBox(texto, vb::vbExclamation, windowTitle(), this);
+    };
+    if (!VerificarCamino(Empresa, griParadas, camino1)) {
+        sinCamino(QStringLiteral("Ha ocurrido un error al buscar el camino del servicio original"));
         return;
     }
     if (!VerificarCamino(Empresa, griParadasN, camino2)) {
-        reloj.Normal();
-        Plataforma::MsgBox(QStringLiteral("Ha ocurrido un error al buscar el camino del servicio Nuevo"), vb::vbExclamation,
-                           windowTitle(), this);
+        sinCamino(QStringLiteral("Ha ocurrido un error al buscar el camino del servicio Nuevo"));
         return;
     }
     if (camino1 == camino2) {

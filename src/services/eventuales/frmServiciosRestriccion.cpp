@@ -430,8 +430,9 @@ void frmServiciosRestriccion::cmdAceptar_Click()
     lote << Llamada(QStringLiteral("Servicios_Restringir")).Texto(Empresa).Texto(Aplicacion()->Usuario);
     const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*Aplicacion(), lote, {1, 2});
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
-        // No answer row: the save is not known to have been made.
-        frmServiciosRestriccionInterno::Error(QStringLiteral("No se pudieron grabar los cambios"));
+        // No answer row: the save is not known to have been made (a driver's error has been shown already).
+        if (!r.FalloMostrado())
+            frmServiciosRestriccionInterno::Error(QStringLiteral("No se pudieron grabar los cambios"));
         return;
     }
     frmServiciosRestriccionInterno::Error(r.Mensaje());

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
@@ -52,6 +54,18 @@ bool ConfirmarSalida()
 QDateTime Salida(const QString& fecha, const QString& hora)
 {
     return QDateTime::fromString(fecha.trimmed() + QLatin1Char(' ') + hora.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+std::optional<QStringList> Grabar(ClsAplicacion& app, const LoteLlamadas& lote, const QStringList& servicios)
+{
+    const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(app, lote);
+    if (respuestas.isEmpty() && !lote.Vacio())
+        return std::nullopt;
+    QStringList rechazados;
+    for (int i = 0; i < respuestas.size() && i < servicios.size(); ++i)
+        if (respuestas.at(i).EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada)
+            rechazados << servicios.at(i) + QStringLiteral(": ") + respuestas.at(i).Mensaje();
+    return rechazados;
 }
 
 } // namespace GrillaAsignacion

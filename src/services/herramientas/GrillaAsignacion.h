@@ -6,7 +6,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
+class ClsAplicacion;
+class LoteLlamadas;
 class clsGrilla;
 class QLabel;
 class vaSpread;
@@ -27,5 +31,10 @@ QList<int> FilasParaAplicar(const vaSpread* grilla);
 bool ConfirmarSalida();
 // A departure from the grid's day-first date and time cells.
 QDateTime Salida(const QString& fecha, const QString& hora);
+// Runs the batch of one call per service (servicios names them, in the
+// calls' order), each answering Error and Mensaje: the services refused, as
+// "<service>: <message>"; none when the driver refused the batch (its error
+// is shown and the batch undone).
+std::optional<QStringList> Grabar(ClsAplicacion& app, const LoteLlamadas& lote, const QStringList& servicios);
 
 } // namespace GrillaAsignacion

@@ -8,7 +8,6 @@
 #include "GrillaAsignacion.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
-#include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -325,20 +324,13 @@ void frmReintegrosPlantillasAsi::Aceptar()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Every call answers; the services it refused are listed.
-    QStringList rechazados;
-    bool hay = app.ConsultarSQLMR(false, lote, false) || app.FieldCount() > 0;
-    for (int i = 0; hay && i < servicios.size(); ++i) {
-        const RespuestaGrabacion r = RespuestaGrabacion::Leer(app, true);
-        if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada)
-            rechazados << servicios[i] + QStringLiteral(": ") + r.Mensaje();
-        hay = app.HayMasResultados() && (app.ConsultarSQLMR(false, Sentencia::Pendiente(), false) || app.FieldCount() > 0);
-    }
-    while (hay)
-        hay = app.HayMasResultados();
+    const std::optional<QStringList> rechazados = GrillaAsignacion::Grabar(app, lote, servicios);
     QApplication::restoreOverrideCursor();
-    if (!rechazados.isEmpty())
+    if (!rechazados)
+        return;   // the window keeps the values applied, to try again
+    if (!rechazados->isEmpty())
         FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudieron modificar los siguientes servicios:") + QChar(13) +
-                                        rechazados.join(QChar(13)));
+                                        rechazados->join(QChar(13)));
     if (tablero)
         tablero->Fijar("Exito", true);
     close();

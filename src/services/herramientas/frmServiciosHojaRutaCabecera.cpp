@@ -62,8 +62,9 @@ frmServiciosHojaRutaCabecera::frmServiciosHojaRutaCabecera(QWidget* padre)
             close();
     });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
-        GrabarComentarioCabecera();
-        close();
+        // A refused save keeps the text typed, to try again.
+        if (GrabarComentarioCabecera() || !m_modificado)
+            close();
     });
     connect(cmdTraficoCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
@@ -140,8 +141,10 @@ bool frmServiciosHojaRutaCabecera::GrabarComentarioCabecera()
                              .Texto(SalidaParaServidor(Fecha))
                              .Texto(txtComentario->toPlainText())
                              .Texto(app.Usuario);
-    if (app.EjecutarSQL(alta) == -1) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo crear el mensaje"));
+    if (app.EjecutarSQL(alta) != 0) {
+        // A driver's error has been shown already: one message per refusal.
+        if (app.UltimoErrorDriver().isEmpty())
+            FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo crear el mensaje"));
         return false;
     }
     FuncionesVarias::MostrarMensaje(QStringLiteral("El mensaje ha sido creado"));

@@ -449,8 +449,10 @@ void frmServiciosInhabilitarPNuevo::GrabarInhabilitaciones()
             if (lote.Largo() > kLargoLote) {
                 if (app.EjecutarSQL(lote) == -1) {
                     prbGrabar->hide();
-                    FuncionesVarias::MostrarMensaje(
-                        QStringLiteral("Ha ocurrido un error en la grabación de la temporal de Agencias Grupos"));
+                    // A driver's error has been shown already: one message per refusal.
+                    if (app.UltimoErrorDriver().isEmpty())
+                        FuncionesVarias::MostrarMensaje(
+                            QStringLiteral("Ha ocurrido un error en la grabación de la temporal de Agencias Grupos"));
                     return;
                 }
                 lote.Vaciar();

@@ -126,15 +126,24 @@ void frmServiciosOrdenSalida::GrabarOrdenesSalida()
     const int colCodigo = Columna(QStringLiteral("Codigo")), colFecha = Columna(QStringLiteral("Fecha"));
     const int colHora = Columna(QStringLiteral("Hora")), colOrden = Columna(QStringLiteral("OrdenSalida"));
     LoteLlamadas lote;
-    for (int fila = 1; fila <= g->MaxRows(); ++fila)
+    QStringList servicios;
+    for (int fila = 1; fila <= g->MaxRows(); ++fila) {
         lote << Llamada(QStringLiteral("Servicios_Orden_Salida_Asi"))
                     .Texto(Empresa)
                     .Texto(g->GetText(colCodigo, fila))
                     .FechaHora(GrillaAsignacion::Salida(g->GetText(colFecha, fila), g->GetText(colHora, fila)))
                     .Texto(g->GetText(colOrden, fila));
-    if (!lote.Vacio())
-        Aplicacion()->ConsultarSQL(lote);
+        servicios << g->GetText(colCodigo, fila).trimmed() + QLatin1Char(' ') + g->GetText(colFecha, fila).trimmed() + QLatin1Char(' ')
+                         + g->GetText(colHora, fila).trimmed();
+    }
+    // Every call answers; the services it refused are listed.
+    const std::optional<QStringList> rechazados = GrillaAsignacion::Grabar(*Aplicacion(), lote, servicios);
     QApplication::restoreOverrideCursor();
+    if (!rechazados)
+        return;   // the window keeps the orders applied, to try again
+    if (!rechazados->isEmpty())
+        FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudieron modificar los siguientes servicios:") + QChar(13)
+                                        + rechazados->join(QChar(13)));
     if (tablero)
         tablero->Fijar("Exito", true);
     close();

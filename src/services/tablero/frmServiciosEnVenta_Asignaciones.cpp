@@ -212,8 +212,8 @@ int frmServiciosEnVenta::DesasignarUnidadServicio(const QString& empresa, const 
                                                                      .FechaHora(fecha)
                                                                      .Texto(app.Usuario));
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
-        // No answer is no de-assignment.
-        mensaje = QStringLiteral("No se pudo desasignar la unidad del servicio ") + codigo;
+        // No answer is no de-assignment; a driver's error has been shown already.
+        mensaje = r.FalloMostrado() ? QString() : QStringLiteral("No se pudo desasignar la unidad del servicio ") + codigo;
         return -1;
     }
     mensaje = r.Mensaje();
@@ -257,7 +257,8 @@ void frmServiciosEnVenta::DesasignarUnidad()
         if (respuesta == vb::vbYes) {
             bool seguir = true;
             if (error != 0) {
-                FuncionesVarias::MostrarMensaje(mensaje);
+                if (!mensaje.isEmpty())
+                    FuncionesVarias::MostrarMensaje(mensaje);
                 // The service kept its bus: its return goes only when the user still wants it.
                 seguir = Plataforma::MsgBox(QStringLiteral("¿ Desea desasignar la unidad para el servicio vinculado de todos modos ?"),
                                             vb::vbYesNo + vb::vbQuestion, titulo, this)
@@ -272,7 +273,7 @@ void frmServiciosEnVenta::DesasignarUnidad()
     } else {
         error = DesasignarUnidadServicio(empresa, codigo, salida, mensaje);
     }
-    if (error != 0 && !mostrado)
+    if (error != 0 && !mostrado && !mensaje.isEmpty())
         FuncionesVarias::MostrarMensaje(mensaje);
     BuscarServicios();
 }

@@ -188,8 +188,10 @@ void frmServiciosEnVenta::CrearServicioEventual()
                 return false;
             }
             if (r != 0) {
-                FuncionesVarias::MostrarMensaje(
-                    QStringLiteral("El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde"));
+                // A driver's error has been shown already: one message per refusal.
+                if (Aplicacion()->UltimoErrorDriver().isEmpty())
+                    FuncionesVarias::MostrarMensaje(
+                        QStringLiteral("El servicio se encuentra momentaneamente bloqueado.  Por favor intente más tarde"));
                 return false;
             }
             MostrarDialogo("frmServiciosEventual", false, [&](Ventana& v) {

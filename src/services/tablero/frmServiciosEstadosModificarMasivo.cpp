@@ -268,8 +268,11 @@ bool frmServiciosEstadosModificarMasivo::CambiarEstadoFila(const QString& empres
     };
     const RespuestaGrabacion r =
         RespuestaGrabacion::Grabar(app, llamada(haciaInactivo ? QStringLiteral("IN") : QStringLiteral("AC")), I::kPorPosicion);
-    if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta)
+    if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
+        // The driver's error was shown; the row says it too, not a blank.
+        mensaje = QStringLiteral("Estado NO Modificado: ") + app.UltimoErrorDriver().trimmed();
         return false;
+    }
     const bool especial = chkCambioEspecial->isChecked();
     switch (r.Codigo()) {
     case 0: mensaje = QStringLiteral("Estado Modificado."); return true;

@@ -7,6 +7,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/RelojSistema.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
@@ -388,7 +389,7 @@ void frmServiciosInhabilitarP::GrabarTramos()
     ClsAplicacion& app = *Aplicacion();
     const QString usuario = app.Usuario.trimmed();
     const QString tiempo = fpHorasAntes->Value();
-    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime ahora = RelojSistema::Ahora();
     LoteLlamadas lote;
     lote << Llamada(QStringLiteral("Servicios_Paradas_Inhab_TmpD"));
     for (int f = 1; f <= filas; ++f) {
