@@ -4,6 +4,7 @@
 // click on a button of the window that takes the focus from it reaches the
 // button at once: its release finds the button pressed, so it clicks it.
 // The click is taken there, before the button acts, so nothing is run.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
