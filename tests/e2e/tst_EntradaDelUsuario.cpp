@@ -451,6 +451,41 @@ private Q_SLOTS:
         s->close();
     }
 
+    // The board's dates: one typed halfway is refused once, the focus kept;
+    // not again on more Tabs, nor when the field is clicked again and left,
+    // until its text changes.
+    void fechaDelTablero()
+    {
+        QStringList mostrados, otraVez, cambiada;
+        bool retenida = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosEnVenta", [&](QWidget* w) {
+            auto* t = static_cast<frmServiciosEnVenta*>(w);
+            QVERIFY(Usuario::Mostrar(t));
+            Pruebas::TomarTextosMostrados();
+            QVERIFY(Usuario::Escribir(t->Te_fec_desde, "3112"));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Tab());
+            mostrados = Pruebas::TomarTextosMostrados();
+            retenida = t->Te_fec_desde->hasFocus();
+            QVERIFY(Usuario::Clic(t->TE_Sercod));
+            QVERIFY(Usuario::Clic(t->Te_fec_desde));
+            QVERIFY(Usuario::Tab());
+            otraVez = Pruebas::TomarTextosMostrados();
+            // Another text is checked again.
+            QVERIFY(Usuario::Escribir(t->Te_fec_desde, "3011"));
+            QVERIFY(Usuario::Tab());
+            cambiada = Pruebas::TomarTextosMostrados();
+            QVERIFY(Usuario::Escribir(t->Te_fec_desde, RelojSistema::Hoy().toString("ddMMyyyy")));
+            QVERIFY(Usuario::Tab());
+            t->close();
+        });
+        QVERIFY(Usuario::Pulsar(m_menu->cmdServiciosEnVenta));
+        QCOMPARE(mostrados, QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        QVERIFY(retenida);
+        QCOMPARE(otraVez, QStringList());
+        QCOMPARE(cambiada, QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+    }
+
     // The cash closing's range typed reversed says so once: not again when
     // the field is left or entered, nor when the window is left by "Volver".
     void rangoInvertidoDelCierreDeCaja()
