@@ -63,7 +63,7 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Cancelar);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
-    ComunPrecios::UnirBusqueda(grdPrincipal, &m_busqueda, true);
+    m_busqueda.Enlazar(grdPrincipal);
 }
 
 bool frmServiciosPuntosAdicionales::Form_Load()
