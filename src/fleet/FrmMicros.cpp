@@ -102,7 +102,7 @@ FrmMicros::FrmMicros(QWidget* padre)
         Control<QPushButton>("cmdOrganismoAsignar", QString(), QStringLiteral("Organismos Viales Asignar"));
     cmdAlarmas = Control<QPushButton>("cmdAlarmas", QStringLiteral("&Alarmas"));
     B_Plano = Control<QPushButton>("B_Plano", QStringLiteral("&Plano Micros"));
-    cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("&Consultar Plano"));
+    cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("Consulta&r Plano"));
     cmdCopiarAlPortapapeles =
         Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));

@@ -154,6 +154,33 @@ private Q_SLOTS:
         QCOMPARE(g.busqueda.TextoBusqueda(), QStringLiteral("ro"));
     }
 
+    // Other keys the grid does not use, after a search typed: Insert, Ctrl
+    // and a letter (a control code, whatever text the platform gives it),
+    // Alt and a letter no button of the window takes.
+    void otrasTeclasQueNoUsaNoCambianLaBusqueda_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        for (const char* t : {"Ins", "Ctrl+J", "Ctrl+Q", "Alt+X"})
+            QTest::newRow(t) << t;
+    }
+    void otrasTeclasQueNoUsaNoCambianLaBusqueda()
+    {
+        QFETCH(QString, tecla);
+        GrillaBuscable g(kNombresClsGrilla);
+        QObject::connect(&g.grilla, &vaSpread::KeyPress, &g.grilla, [&g](int* codigo) {
+            if (*codigo == 8 || *codigo == 27 || *codigo >= 32) {
+                g.busqueda.ProcesarBusqueda(*codigo);
+                *codigo = 0;
+            }
+        });
+        QVERIFY(Usuario::Mostrar(&g.grilla));
+        QVERIFY(Usuario::ClicCelda(&g.grilla, 1, 2));
+        QVERIFY(Usuario::Teclear(QStringLiteral("ro")));
+        QVERIFY(Usuario::Tecla(QKeySequence(tecla)));
+        QCOMPARE(g.busqueda.TextoBusqueda(), QStringLiteral("ro"));
+        QCOMPARE(g.Visibles(), QList<int>({5}));
+    }
+
     void filaActivaSoloBajaHastaLaPrimeraVisible()
     {
         GrillaBuscable g(kNombresClsGrilla);

@@ -78,7 +78,7 @@ frmGuardias::frmGuardias(QWidget* padre)
     cmdCierreGuardias->setToolTip(QStringLiteral("Cierre de Guardias"));
     cmdAsignaReintegros = Control<QPushButton>("cmdAsignaReintegros", QStringLiteral("Reint. &Guardias"));
     cmdAsignaReintegros->setToolTip(QStringLiteral("Asignar Reintegros a Guardia"));
-    cmdConsultaReintegros = Control<QPushButton>("cmdConsultaReintegros", QStringLiteral("Consulta &Reint."));
+    cmdConsultaReintegros = Control<QPushButton>("cmdConsultaReintegros", QStringLiteral("C&onsulta Reint."));
     cmdConsultaReintegros->setToolTip(QStringLiteral("Consulta de Reintegros de Guardias"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Volver"));
 

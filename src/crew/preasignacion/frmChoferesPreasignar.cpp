@@ -90,7 +90,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
                             static_cast<QWidget*>(txtHasta)})
         oculto->hide();
 
-    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&PreAsignar"));
+    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("Pre&Asignar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdQuitarAsignacion = Control<QPushButton>("cmdQuitarAsignacion", QStringLiteral("&Desasignar"));
     cmdEstados = Control<QPushButton>("cmdEstados", QStringLiteral("Diag. E&st."));

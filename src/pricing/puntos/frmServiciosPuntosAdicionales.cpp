@@ -36,7 +36,7 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
     fpPuntosAdicionales->SetMiles(false);
     fpPuntosAdicionales->SetRango(0, 32000);
     fpPuntosAdicionales->setMaximumWidth(90);
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     grdPrincipal = Control<vaSpread>("grdPrincipal");
     lblBusqueda = Control<QLabel>("lblBusqueda");
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));

@@ -42,7 +42,7 @@ frmServiciosHorasKmsPactados::frmServiciosHorasKmsPactados(QWidget* padre)
     fpKmsPactados = Control<fpText>("fpKmsPactados");
     I::ConfigurarNumero(fpHorasPactadas);
     I::ConfigurarNumero(fpKmsPactados);
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     cmdAplicar->setToolTip(QStringLiteral("Aplica la Hora y los Kms a la selección"));
     panBusqueda = Control<QWidget>("panBusqueda");
     lblBusqueda = Control<QLabel>("lblBusqueda");

@@ -27,7 +27,7 @@ frmServiciosOrdenSalida::frmServiciosOrdenSalida(QWidget* padre)
     fpOrdenSalida = Control<fpText>("fpOrdenSalida");
     fpOrdenSalida->setMaxLength(10);
     fpOrdenSalida->setMaximumWidth(110);
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     panBusqueda = Control<QWidget>("panBusqueda");
