@@ -92,6 +92,13 @@ public:
     // False at the end of the walk, and after an error raised by a later
     // statement, which is shown (RetornoEjecucion then answers SQL_ERROR).
     bool HayMasResultados(bool TerminarConexion = false);
+    // Runs a text as the grid loaders do and leaves its first result set
+    // pending, for a loader given Sentencia::Pendiente() or HayMasResultados:
+    // false when it failed (its messages shown).
+    bool EjecutarSQLMR(const Sentencia& SQLstring);
+    // The rows not read yet of the result set pending on the statement; -1
+    // when the driver cannot tell.
+    qint64 FilasPendientes() const;
     // Output parameter 1 of the last successful execution, as decimal text.
     QString SQLParamOut() const;
     // Whether the last execution wrote output parameter 1 (the return value of "{?=Call").

@@ -93,6 +93,16 @@ void ClsAplicacion::CargarSQLMR(vaSpread* Spread, bool DefColWidth, bool CellLoc
     d->CargarGrilla(Spread, SQLstring.Sql(), DefColWidth, CellLocked, !NoRedibujar, Interno::VarianteGrilla::CargarSQLMR);
 }
 
+bool ClsAplicacion::EjecutarSQLMR(const Sentencia& SQLstring)
+{
+    return d->EjecutarCarga(SQLstring.Sql());
+}
+
+qint64 ClsAplicacion::FilasPendientes() const
+{
+    return qint64(d->odbc.FilasPorLeer(hstmt));
+}
+
 void ClsAplicacion::Interno::ConfigurarColumnaGrilla(vaSpread* g, int k, const ColumnaConsulta& columna, bool DefColWidth,
                                             VarianteGrilla variante)
 {

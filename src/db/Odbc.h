@@ -144,6 +144,14 @@ public:
         (void)hstmt, (void)valores, (void)cantidad;
         return false;
     }
+    // For a driver that holds the whole result set: the rows of the current
+    // one not fetched yet; -1 when it cannot tell (other drivers never can) or
+    // the statement stands on no result set.
+    virtual Len FilasPorLeer(Handle hstmt)
+    {
+        (void)hstmt;
+        return -1;
+    }
     virtual short MoreResults(Handle hstmt) = 0;
     // SQLError: the next pending message of the most specific handle given.
     virtual short Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo,

@@ -422,6 +422,14 @@ bool OdbcLocal::PrestarFila(Handle hstmt, ValorPrestado* valores, int cantidad)
     return true;
 }
 
+Len OdbcLocal::FilasPorLeer(Handle hstmt)
+{
+    Local::Sentencia* s = d->TomarSentencia(hstmt);
+    if (!s || !s->actual)
+        return -1;
+    return Len(s->filas - std::min(s->fila + 1, s->filas));
+}
+
 short OdbcLocal::Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo, char* mensaje,
                        short mensajeMax, short* mensajeLargo)
 {

@@ -7,6 +7,7 @@
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
 #include "ui/Formulario.h"
+#include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
 frmServiciosPromocionesCoincidencias::frmServiciosPromocionesCoincidencias(QWidget* padre)
@@ -40,8 +41,12 @@ void frmServiciosPromocionesCoincidencias::Verificar()
 
 bool frmServiciosPromocionesCoincidencias::HayPromocionesCoincidentes(const Llamada& busqueda, QWidget* padre)
 {
+    // The window and its grid only for a first result set with rows.
+    ClsAplicacion& app = *NEEDED1::Aplicacion;
+    if (!app.EjecutarSQLMR(busqueda) || app.FilasPendientes() == 0)
+        return false;
     frmServiciosPromocionesCoincidencias coincidencias(padre);
-    coincidencias.sql = busqueda;
+    coincidencias.sql = Sentencia::Pendiente();
     coincidencias.Verificar();
     return coincidencias.grdPromociones->MaxRows() > 0;
 }

@@ -18,8 +18,8 @@ class frmServiciosPromocionesCoincidencias : public Ventana {
 public:
     explicit frmServiciosPromocionesCoincidencias(QWidget* padre = nullptr);
 
-    // The whole search call.
-    std::optional<Llamada> sql;
+    // The whole search call, or Sentencia::Pendiente() for one already run.
+    std::optional<Sentencia> sql;
     // Lists the first result set of the call, its statement left open for
     // the caller's further reads, and shows the window when it has rows.
     void Verificar();
