@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ClientePasajeros.h"
+#include "FechaDeNacimiento.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -20,7 +21,6 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
-#include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
 
 namespace {
@@ -148,22 +148,9 @@ private slots:
                  QStringLiteral("0"));
     }
 
-    // A birth date typed in the list and left by Tab: today and any day before stay; a later day is taken out
-    // with its message.
-    void laFechaDeNacimientoTecleada_data()
-    {
-        QTest::addColumn<int>("dias");
-        QTest::addColumn<bool>("queda");
-        QTest::newRow("hace cuarenta años") << -14610 << true;
-        QTest::newRow("ayer") << -1 << true;
-        QTest::newRow("hoy") << 0 << true;
-        QTest::newRow("mañana") << 1 << false;
-    }
+    void laFechaDeNacimientoTecleada_data() { FechaDeNacimiento::Filas(); }
     void laFechaDeNacimientoTecleada()
     {
-        QFETCH(int, dias);
-        QFETCH(bool, queda);
-        const QString texto = RelojSistema::Hoy().addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
         ClientePasajeros c;
         const Viaje v = ViajeConPasajeros(c);
         QVERIFY2(!v.id.isEmpty(), "the demo lacks a ZOL off-line trip with passengers");
@@ -171,10 +158,7 @@ private slots:
         QVERIFY(Usuario::Mostrar(l.get()));
         const int f = FilaDeButaca(*l, c.Valor(QStringLiteral("SELECT min(Butaca) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id).toInt());
         QVERIFY(f > 0);
-        const int col = l->Col("FechaNacimiento");
-        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, col, f, texto, QKeySequence(QStringLiteral("Tab"))));
-        QCOMPARE(l->grdPasajeros->GetText(col, f).trimmed(), queda ? texto : QString());
-        QCOMPARE(Pruebas::TextosMostrados(), queda ? QStringList() : QStringList{QStringLiteral("No es una fecha válida")});
+        FechaDeNacimiento::Teclear(l->grdPasajeros, l->Col("FechaNacimiento"), f);
     }
 
     // A list the server refuses: its message alone, the grid as the user left it, the stored list whole; once the

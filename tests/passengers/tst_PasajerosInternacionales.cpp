@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ClientePasajeros.h"
+#include "FechaDeNacimiento.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -26,7 +27,6 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
-#include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
@@ -606,31 +606,16 @@ private slots:
         QCOMPARE(Pruebas::TextosMostrados(), mensaje ? QStringList{QStringLiteral("No es una fecha válida")} : QStringList());
     }
 
-    // A birth date typed in the list and left by Tab: today and any day before stay; a later day is taken out
-    // with its message.
-    void laFechaDeNacimientoTecleada_data()
-    {
-        QTest::addColumn<int>("dias");
-        QTest::addColumn<bool>("queda");
-        QTest::newRow("hace cuarenta años") << -14610 << true;
-        QTest::newRow("ayer") << -1 << true;
-        QTest::newRow("hoy") << 0 << true;
-        QTest::newRow("mañana") << 1 << false;
-    }
+    void laFechaDeNacimientoTecleada_data() { FechaDeNacimiento::Filas(); }
     void laFechaDeNacimientoTecleada()
     {
-        QFETCH(int, dias);
-        QFETCH(bool, queda);
-        const QString texto = RelojSistema::Hoy().addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
         ClientePasajeros c;
         const ServicioInt s = ServicioConDatos(c);
         QVERIFY2(!s.id.isEmpty(), "the demo lacks an international trip with passenger data");
         auto l = Abrir(s);
         QVERIFY(Usuario::Mostrar(l.get()));
         QVERIFY(l->grdPasajeros->MaxRows() > 0);
-        QVERIFY(Usuario::EscribirEnCelda(l->grdPasajeros, Lista::cNacimiento, 1, texto, QKeySequence(QStringLiteral("Tab"))));
-        QCOMPARE(l->grdPasajeros->GetText(Lista::cNacimiento, 1).trimmed(), queda ? texto : QString());
-        QCOMPARE(Pruebas::TextosMostrados(), queda ? QStringList() : QStringList{QStringLiteral("No es una fecha válida")});
+        FechaDeNacimiento::Teclear(l->grdPasajeros, Lista::cNacimiento, 1);
     }
 
     void pasarDatosAUnBoleto()
