@@ -123,6 +123,32 @@ private Q_SLOTS:
                  SQL_ERROR);
     }
 
+    // The rows left of the current result set, told without a fetch.
+    void filasPorLeer()
+    {
+        ServidorPrueba servidor;
+        OdbcLocal& odbc = servidor.Odbc();
+        ClientePrueba cliente(odbc);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(-1));  // nothing executed
+        // A set of one row, then one of three.
+        QCOMPARE(odbc.ExecDirect(cliente.stmt, "{Call Prueba_Pistas}", SQL_NTS), SQL_SUCCESS);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(1));
+        QCOMPARE(odbc.Fetch(cliente.stmt), SQL_SUCCESS);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(0));
+        QCOMPARE(odbc.Fetch(cliente.stmt), SQL_NO_DATA);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(0));
+        QCOMPARE(odbc.MoreResults(cliente.stmt), SQL_SUCCESS);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(3));
+        QCOMPARE(odbc.Fetch(cliente.stmt), SQL_SUCCESS);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(2));
+        QCOMPARE(odbc.MoreResults(cliente.stmt), SQL_NO_DATA);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(-1));
+        // A set without rows.
+        QCOMPARE(odbc.ExecDirect(cliente.stmt, "{Call Prueba_Tmp_Alta} {Call Prueba_Tmp_Leer}", SQL_NTS), SQL_SUCCESS);
+        QCOMPARE(odbc.FilasPorLeer(cliente.stmt), Len(0));
+        QCOMPARE(odbc.Fetch(cliente.stmt), SQL_NO_DATA);
+    }
+
     // Values read by C type, as a driver converts them.
     void conversiones_data()
     {
