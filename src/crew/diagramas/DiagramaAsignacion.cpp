@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 #include <optional>
 
@@ -223,15 +222,7 @@ DiagramaAsignacion::DiagramaAsignacion(QWidget* padre, const QString& titulo, co
 
 DiagramaAsignacion::~DiagramaAsignacion() = default;
 
-void DiagramaAsignacion::AjustarVentana()
-{
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    const QMargins marco = Marco();
-    const QRect area = pantalla->availableGeometry();
-    setGeometry(area.adjusted(marco.left(), marco.top(), -marco.right(), -marco.bottom()));
-}
+void DiagramaAsignacion::AjustarVentana() { OcuparArea(); }
 
 int DiagramaAsignacion::FilaConLugar(const QString& clave, int col1, int col2)
 {

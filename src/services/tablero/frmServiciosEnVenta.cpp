@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QToolBox>
@@ -312,11 +311,7 @@ void frmServiciosEnVenta::PrepararGrillaServicios()
 
 void frmServiciosEnVenta::AjustarVentana()
 {
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    const QRect area = pantalla->availableGeometry();
-    setGeometry(area);
+    OcuparArea();
     setWindowState(windowState() | Qt::WindowMaximized);
     UbicarPaneles();
 }
