@@ -102,10 +102,12 @@ void TableroPasajeros::MostrarInformacion(qint32 transaccion, int indice)
         if (it.Servicio != ladoAnterior) {
             ladoAnterior = it.Servicio;
             grdBoletos->SetMaxRows(++fila);
+            // From the left edge: centred over the whole row it lies past a narrow panel's edge.
             grdBoletos->Celdas(1, fila, kColumnasInformacion, fila)
                 .SetBackColor(ColorCeldaVacia)
                 .SetForeColor(Qt::black)
-                .SetFontBold(true);
+                .SetFontBold(true)
+                .SetTypeHAlign(AlineacionH::Izquierda);
             grdBoletos->SetText(1, fila, titulo(it.Servicio));
             grdBoletos->AddCellSpan(1, fila, kColumnasInformacion, 1);
         }
