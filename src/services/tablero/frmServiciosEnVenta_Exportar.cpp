@@ -3,7 +3,6 @@
 #include "frmServiciosEnVenta.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 
 #include "platform/DialogoGuardar.h"
@@ -48,9 +47,6 @@ void frmServiciosEnVenta::ExportarGrillaExcel()
         return;
     }
     if (Plataforma::MsgBox(QStringLiteral("Fin de la exportación. ¿Desea abrir el archivo?"),
-                           vb::vbYesNo | vb::vbInformation, I::kTituloExportacion, this) == vb::vbYes
-        && !FuncionesVarias::AbrirArchivo(false, archivo, this))
-        Plataforma::MsgBox(QStringLiteral("No hay en este equipo un programa para abrir el archivo:\n")
-                               + QDir::toNativeSeparators(archivo),
-                           vb::vbOKOnly | vb::vbExclamation, I::kTituloExportacion, this);
+                           vb::vbYesNo | vb::vbInformation, I::kTituloExportacion, this) == vb::vbYes)
+        FuncionesVarias::AbrirArchivo(false, archivo, this);
 }
