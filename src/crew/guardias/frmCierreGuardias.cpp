@@ -44,8 +44,7 @@ frmCierreGuardias::frmCierreGuardias(QWidget* padre) : Ventana(padre, QStringLit
                                                   {.Titulo = QStringLiteral("Cierre de Guardias"),
                                                    .Ayuda = QStringLiteral("CTRL-S para la selección de empresas"),
                                                    .AyudaBoton = QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"),
-                                                   .Enter = ComboBusqueda::ConEnter::Valida,
-                                                   .SoloSiElige = true});
+                                                   .Enter = ComboBusqueda::ConEnter::Valida});
     // The pick button remembers the company before it opens.
     cmdEmpresas->installEventFilter(this);
     Q_UNUSED(empresas);

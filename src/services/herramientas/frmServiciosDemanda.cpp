@@ -257,7 +257,8 @@ void frmServiciosDemanda::UnirCombo(CuadroCombo* combo, QPushButton* boton, cons
     ComboBusqueda::Unir(combo, nullptr, {.Titulo = tituloTecla, .ModoGrafico = false});
     ComboBusqueda::DarFormaBoton(boton);
     connect(boton, &QPushButton::clicked, this, [combo, tituloBoton] {
-        combo->setEditText(FuncionesVarias::ComboSeleccionarDeGrilla(combo, tituloBoton, false));
+        if (const QString elegido = FuncionesVarias::ComboSeleccionarDeGrilla(combo, tituloBoton, false); !elegido.isEmpty())
+            combo->setEditText(elegido);
     });
 }
 
