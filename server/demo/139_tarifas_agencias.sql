@@ -210,9 +210,8 @@ SELECT e.Empresa, t.Codigo, t.Descripcion, t.CtaCte, t.Caja, t.Saldo, t.Extra, t
 -- the afternoon by debit card (by credit card where the company takes no
 -- debit) and of the evening in cash, a head office's three times a town's;
 -- every fifth day the cleaning and stationery paid in cash, and every
--- seventh the bank deposit of what the box holds beyond its float and of the
--- week's card slips, which 157_caja.sql works out once the vouchers'
--- payments are in.
+-- evening the clerk's bank deposit of what the box holds, in cash and in card
+-- slips, which 157_caja.sql works out once the vouchers' payments are in.
 INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
 SELECT a.Empresa, a.Agencia, datetime(getdate(), 'start of day', '-' || d.n || ' days', m.Hora), m.Tipo, m.Comentario,
        round(CASE m.Tipo
@@ -234,9 +233,9 @@ SELECT a.Empresa, a.Agencia, datetime(getdate(), 'start of day', '-' || d.n || '
         UNION ALL SELECT '+12 hours', 'REC', 'Recaudación del mediodía', 14000, 437.25, 3, 'TARJ', NULL
         UNION ALL SELECT '+16 hours', 'REC', 'Recaudación de la tarde', 9000, 250.75, 5, 'DEBI', NULL
         UNION ALL SELECT '+19 hours', 'REC', 'Recaudación de la noche', 16000, 525.5, 9, 'EFEC', NULL
-        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito semanal', 0, 0, 0, 'EFEC', 7
-        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito de cupones de tarjeta', 0, 0, 0, 'TARJ', 7
-        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito de cupones de débito', 0, 0, 0, 'DEBI', 7) m
+        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito del día', 0, 0, 0, 'EFEC', 1
+        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito de cupones de tarjeta', 0, 0, 0, 'TARJ', 1
+        UNION ALL SELECT '+20 hours', 'DEP', 'Depósito de cupones de débito', 0, 0, 0, 'DEBI', 1) m
  WHERE a.EsTrafico = 'S' AND a.Activa = 'S'
    AND (m.Dia IS NULL OR (m.Tipo = 'EXT' AND d.n = m.Dia) OR (m.Tipo <> 'EXT' AND d.n % m.Dia = 0))
    AND NOT (m.Tipo = 'DEP' AND m.Forma = 'DEBI' AND a.Empresa = 'RPA')

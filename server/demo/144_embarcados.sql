@@ -1,12 +1,12 @@
 -- Demo boarding: the tickets the sales module sold on the seats of the
--- services from two days ago to the day after tomorrow (remote, local and
--- ticket-machine sales, void and returned tickets, insurance tickets, some to
--- be paid on boarding), open tickets, passes with coupons used, the issuing
--- companies outside the system, each company's checks of open tickets, a
--- boarding-list configuration, and the boarded lists of two services of
--- yesterday, the first with boardings in every state. Boarding stays open on the
--- services of yesterday and today that have arrived.
--- Deterministic: every value comes from a row's number.
+-- services from three days ago to two weeks ahead, one per sold seat
+-- stretch (remote, local and ticket-machine sales, void and returned
+-- tickets, insurance tickets, some to be paid on boarding), open tickets,
+-- passes with coupons used, the issuing companies outside the system, each
+-- company's checks of open tickets, a boarding-list configuration, and the
+-- boarded lists of two services of yesterday, the first with boardings in
+-- every state. Boarding stays open on the services of yesterday and today
+-- that have arrived. Deterministic: every value comes from a row's number.
 
 UPDATE Servicios SET Embarque = 'A'
  WHERE Estado = 'AC' AND Llegada <= getdate() AND Fecha >= datetime(getdate(), 'start of day', '-1 days');
@@ -31,14 +31,15 @@ INSERT INTO EmbarcadosParametrosColumnas (Empresa, Columna, Orden, Visible, Opci
 
 -- ---- tickets
 
--- One ticket per sold seat and stretch, numbered in service and seat order.
+-- One ticket per sold seat and stretch, numbered in service and seat order,
+-- each sold before now.
 CREATE TEMP TABLE DemoBoletos AS
 SELECT ROW_NUMBER() OVER (ORDER BY t.ServicioId, t.Butaca, t.OrdenDesde) AS n, t.ServicioId, t.Butaca,
        t.OrdenDesde, t.OrdenHasta, s.Empresa, s.Recorrido, s.Distribucion, s.Calidad AS CalidadServicio, s.Fecha,
        s.AgenciaTrafico
   FROM ServiciosButacasTramos t JOIN Servicios s ON s.ServicioId = t.ServicioId
  WHERE t.Estado = 'V' AND s.Recorrido IS NOT NULL
-   AND s.Fecha >= datetime(getdate(), 'start of day', '-2 days') AND s.Fecha < datetime(getdate(), 'start of day', '+3 days');
+   AND s.Fecha >= datetime(getdate(), 'start of day', '-3 days') AND s.Fecha < datetime(getdate(), 'start of day', '+15 days');
 
 CREATE TEMP TABLE DemoBoletosDatos AS
 SELECT d.*,
@@ -65,7 +66,8 @@ SELECT d.Empresa, 40000000 + d.n, 900000 + d.n,
            round(d.Kms * coalesce((SELECT t.ValorKm FROM Tarifas t WHERE t.Empresa = d.Empresa AND t.Calidad = d.Calidad
                                       AND t.TarifaDefault = 1 AND t.FormaPago = '' AND t.Entidad = ''
                                       AND t.Agencia = ''), 40), 0)),
-       datetime(d.Fecha, '-' || (1 + d.n % 20) || ' days', '-' || (d.n * 37 % 600) || ' minutes'),
+       min(datetime(d.Fecha, '-' || (1 + d.n % 20) || ' days', '-' || (d.n * 37 % 600) || ' minutes'),
+           datetime(getdate(), '-' || (1 + d.n * 37 % 600) || ' minutes')),
        CASE WHEN d.n % 23 = 4 THEN 0 ELSE 1 END,
        CASE WHEN d.n % 5 = 0 AND d.n % 23 <> 4 THEN 1 ELSE 0 END,
        CASE WHEN d.n % 17 = 3 AND d.n % 5 <> 0 THEN 1 ELSE 0 END,

@@ -1,11 +1,13 @@
--- The passengers of the tickets sold from three days ago to two weeks ahead
--- (one per sold seat stretch), with accents, foreign documents, minors and
--- addresses holding ";"; the regulator lists' states with their names, the
--- number the regulator gave each list it took, the passengers each list
--- declared (a pass coupon among them) and the regulator's replies: accepted
--- with a message, rejected with passenger and service errors, rectified with
--- errors in the two-dimensional code, an update refused by the web service
--- and a list sent with differences.
+-- The passenger of every ticket the demo sold (one per sold seat stretch
+-- from three days ago to two weeks ahead, the open tickets and the one sold
+-- on board), with accents, foreign documents, minors and addresses holding
+-- ";"; the regulator lists' states with their names, the number the
+-- regulator gave each list it took, the passengers each list declared (its
+-- service's tickets in force, a ticket issued on a pass coupon among them)
+-- and the regulator's replies: accepted with a message, rejected with
+-- passenger and service errors, rectified with errors in the two-dimensional
+-- code, an update refused by the web service and a list sent with
+-- differences.
 
 INSERT INTO CNRT_ListasEstadosTipos (Estado, Descripcion) VALUES
     ('A', 'Aceptada'), ('D', 'Enviada con diferencias'), ('E', 'Enviada'), ('F', 'Pendiente de rectificación'),
@@ -33,17 +35,14 @@ INSERT INTO DemoCalles (n, Calle) VALUES
     (5, 'Av. Colón'), (6, 'Mitre'), (7, 'Entre Ríos'), (8, 'Peñaloza'), (9, 'Av. Perón');
 
 CREATE TEMP TABLE DemoPasajeros AS
-SELECT s.ServicioId, s.Empresa, t.Butaca,
-       ROW_NUMBER() OVER (PARTITION BY t.ServicioId ORDER BY t.Butaca, t.OrdenDesde) AS Orden,
-       (t.ServicioId * 7 + t.Butaca * 13 + t.OrdenDesde) AS h
-  FROM ServiciosButacasTramos t
-  JOIN Servicios s ON s.ServicioId = t.ServicioId
- WHERE t.Estado = 'V' AND s.Fecha BETWEEN datetime(getdate(), '-3 days') AND datetime(getdate(), '+14 days');
+SELECT b.Empresa, b.Boleto, b.ServicioId,
+       ROW_NUMBER() OVER (PARTITION BY b.ServicioId ORDER BY b.Butaca, b.Boleto) AS Orden,
+       (coalesce(b.ServicioId, 0) * 7 + b.Butaca * 13 + b.Boleto % 1000) AS h
+  FROM Boletos b;
 
-INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, Email, Telefono, Domicilio,
-                              TipoDocumento, NumDocumento, Sexo, Nacionalidad, Menor, EsAbono, Anulado)
-SELECT p.Empresa, 1000000 + p.ServicioId * 100 + p.Orden, p.ServicioId, p.Butaca,
-       a.Apellido, n.Nombre,
+INSERT INTO BoletosPasajeros (Empresa, Boleto, Apellido, Nombre, Email, Telefono, Domicilio, TipoDocumento,
+                              NumDocumento, Sexo, Nacionalidad, Menor, EsAbono)
+SELECT p.Empresa, p.Boleto, a.Apellido, n.Nombre,
        CASE WHEN p.h % 4 = 0 THEN '' ELSE lower(replace(replace(replace(replace(replace(replace(
             substr(n.Nombre, 1, instr(n.Nombre || ' ', ' ') - 1) || '.' || replace(a.Apellido, ' ', ''),
             'á', 'a'), 'é', 'e'), 'í', 'i'), 'ó', 'o'), 'ú', 'u'), 'ñ', 'n')) || '@correo.com.ar' END,
@@ -57,8 +56,7 @@ SELECT p.Empresa, 1000000 + p.ServicioId * 100 + p.Orden, p.ServicioId, p.Butaca
        CASE WHEN p.h % 17 = 0 THEN 'Uruguaya' WHEN p.h % 13 = 0 THEN 'Paraguaya' WHEN p.h % 19 = 0 THEN 'Boliviana'
             ELSE 'Argentina' END,
        CASE WHEN p.h % 11 = 0 THEN '1' ELSE '0' END,
-       CASE WHEN p.Orden = 3 AND p.ServicioId % 5 = 0 THEN 1 ELSE 0 END,
-       CASE WHEN p.h % 29 = 0 THEN 1 ELSE 0 END
+       CASE WHEN p.Orden = 3 AND p.ServicioId % 5 = 0 THEN 1 ELSE 0 END
   FROM DemoPasajeros p
   JOIN DemoNombres n ON n.n = p.h % 20
   JOIN DemoApellidos a ON a.n = (p.h / 3) % 24
@@ -78,7 +76,8 @@ SELECT l.ListaNro, printf('CNRT-%08d', 20000000 + l.ListaNro * 3)
 INSERT INTO CNRT_ListasPasajeros (ListaNro, Orden, Empresa, Boleto)
 SELECT l.ListaNro, ROW_NUMBER() OVER (PARTITION BY l.ListaNro ORDER BY b.Butaca, b.Boleto), b.Empresa, b.Boleto
   FROM CNRT_Listas l
-  JOIN BoletosPasajeros b ON b.ServicioId = l.ServicioId AND b.Anulado = 0;
+  JOIN Boletos b ON b.ServicioId = l.ServicioId AND b.Anulado = 0 AND b.Devuelto = 0
+  JOIN BoletosPasajeros p ON p.Empresa = b.Empresa AND p.Boleto = b.Boleto;
 
 -- The regulator's replies to the states it answered.
 UPDATE CNRT_ListasEstados
@@ -93,7 +92,8 @@ UPDATE CNRT_ListasEstados
             'difiere de la declarada en la venta</FieldMessage></EnvioResultMessage></mensajes></EnvioResult>'
        WHEN 'R' THEN '<EnvioResult><errores><EnvioResultError><FieldName>NRO_DOC</FieldName>' ||
             '<FieldError>El número de documento no es válido</FieldError><PaxOrden>2</PaxOrden>' ||
-            '<Boleto>' || (SELECT printf('%d', min(b.Boleto)) FROM BoletosPasajeros b WHERE b.ServicioId = CNRT_ListasEstados.ServicioId) ||
+            '<Boleto>' || (SELECT printf('%d', min(lp.Boleto)) FROM CNRT_ListasPasajeros lp
+                           WHERE lp.ListaNro = CNRT_ListasEstados.ListaNro) ||
             '</Boleto><ErrorType>P</ErrorType></EnvioResultError><EnvioResultError><FieldName>DOMINIO</FieldName>' ||
             '<FieldError>El dominio no está habilitado para el servicio</FieldError><PaxOrden>0</PaxOrden>' ||
             '<Boleto>0</Boleto><ErrorType>S</ErrorType></EnvioResultError></errores>' ||
@@ -101,7 +101,8 @@ UPDATE CNRT_ListasEstados
             '</EnvioResultMessage></mensajes></EnvioResult>'
        WHEN 'S' THEN '<EnvioResult><errores><EnvioResultError><FieldName>QR</FieldName>' ||
             '<FieldError>El código bidimensional del boleto no coincide</FieldError><PaxOrden>1</PaxOrden>' ||
-            '<Boleto>' || (SELECT printf('%d', max(b.Boleto)) FROM BoletosPasajeros b WHERE b.ServicioId = CNRT_ListasEstados.ServicioId) ||
+            '<Boleto>' || (SELECT printf('%d', max(lp.Boleto)) FROM CNRT_ListasPasajeros lp
+                           WHERE lp.ListaNro = CNRT_ListasEstados.ListaNro) ||
             '</Boleto><ErrorType>B</ErrorType></EnvioResultError></errores></EnvioResult>'
        WHEN 'H' THEN '<EnvioResult><errores><EnvioResultError><FieldName>WS</FieldName>' ||
             '<FieldError>El servicio web no respondió a la actualización</FieldError><PaxOrden>0</PaxOrden>' ||

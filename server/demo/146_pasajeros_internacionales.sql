@@ -1,15 +1,29 @@
--- International passenger lists: tickets of the first two Mendoza - Santiago
--- de Chile trips still to run, with passengers of several nationalities
--- (the tickets the rest of the demo sold for them too); the first trip's
--- list stored whole (every ticket's passenger with the
--- documents, one passenger added by hand, one pre-boarded) with its manifest
--- header and crew, the second one's still as the sale left it;
--- the companies' rules for the passengers' data; the agencies' countries
--- and currencies; and the manifest's report model.
+-- International passenger lists: the first two Mendoza - Santiago de Chile
+-- trips still to run with eight seats free, whose passengers of several
+-- nationalities buy eight of them over the whole journey (the tickets the
+-- rest of the demo sold for them carry their passengers too); the first
+-- trip's list stored whole (every ticket's passenger with the documents,
+-- one passenger added by hand, one pre-boarded) with its manifest header and
+-- crew, the second one's still as the sale left it; the companies' rules
+-- for the passengers' data; the agencies' countries and currencies; and the
+-- manifest's report model.
+
+-- A seat is free on a trip when nothing is sold, reserved, stocked or being
+-- sold on it.
+CREATE TEMP TABLE DemoLibresInt AS
+SELECT s.ServicioId, s.Fecha, CAST(b.Texto AS INT) AS Butaca,
+       ROW_NUMBER() OVER (PARTITION BY s.ServicioId ORDER BY CAST(b.Texto AS INT)) AS n
+  FROM Servicios s
+  JOIN DistribucionesButacas b ON b.Empresa = s.Empresa AND b.Distribucion = s.Distribucion AND b.Color = 16777088
+ WHERE s.Empresa = 'ZOL' AND s.Servicio = '5001' AND s.Estado = 'AC' AND s.Fecha >= date(getdate())
+   AND NOT EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = s.ServicioId AND t.Butaca = CAST(b.Texto AS INT))
+   AND NOT EXISTS (SELECT 1 FROM ServiciosButacas k WHERE k.ServicioId = s.ServicioId AND k.Butaca = CAST(b.Texto AS INT)
+                                                      AND k.AgenciaStock IS NOT NULL)
+   AND NOT EXISTS (SELECT 1 FROM ServiciosButacasEnVenta e WHERE e.ServicioId = s.ServicioId
+                                                             AND e.Butaca = CAST(b.Texto AS INT));
 CREATE TEMP TABLE DemoViajesInt AS
-SELECT ServicioId, row_number() OVER (ORDER BY Fecha) AS k FROM Servicios
- WHERE Empresa = 'ZOL' AND Servicio = '5001' AND Estado = 'AC' AND Fecha >= date(getdate())
- ORDER BY Fecha LIMIT 2;
+SELECT ServicioId, row_number() OVER (ORDER BY Fecha) AS k FROM DemoLibresInt
+ WHERE n = 8 ORDER BY Fecha LIMIT 2;
 CREATE TEMP TABLE DemoPasajerosInt (n INTEGER PRIMARY KEY, Apellido TEXT, Nombre TEXT, TipoDoc TEXT, NroDoc TEXT, Nacionalidad TEXT,
                                     Sexo TEXT, Nacimiento TEXT, Residencia TEXT, Ocupacion TEXT, Telefono TEXT, EstadoCivil TEXT);
 INSERT INTO DemoPasajerosInt VALUES
@@ -22,21 +36,35 @@ INSERT INTO DemoPasajerosInt VALUES
     (7, 'PÉREZ', 'TOMÁS', 'DNI', '40123987', 'ARG', 'M', '1998-12-05', 'ARG', 'Empleado', '', 'S'),
     (8, 'SILVA', 'CAMILA', 'CI', '19876543', 'CHI', 'F', '1993-04-21', 'CHI', 'Empleado', '', 'S');
 
--- The tickets, from the first stop to the last of the trip.
+-- The seats they bought, from the first stop to the last of the trip, sold
+-- at Retiro; and their tickets.
+CREATE TEMP TABLE DemoAsientosInt AS
+SELECT v.ServicioId, v.k, l.n, l.Butaca, 9460000 + v.k * 100 + l.n AS Boleto
+  FROM DemoViajesInt v JOIN DemoLibresInt l ON l.ServicioId = v.ServicioId AND l.n <= 8;
+INSERT INTO ServiciosButacasTramos (ServicioId, Butaca, OrdenDesde, OrdenHasta, Estado)
+SELECT a.ServicioId, a.Butaca, 1, (SELECT max(rp.Orden) FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido), 'V'
+  FROM DemoAsientosInt a JOIN Servicios s ON s.ServicioId = a.ServicioId;
+INSERT INTO ServiciosButacasTramosAgencias (ServicioId, Butaca, OrdenDesde, AgenciaVenta)
+SELECT ServicioId, Butaca, 1, 'RET001' FROM DemoAsientosInt;
+UPDATE Servicios
+   SET Vendidos = (SELECT count(DISTINCT t.Butaca) FROM ServiciosButacasTramos t
+                    WHERE t.ServicioId = Servicios.ServicioId AND t.Estado = 'V'),
+       Transacciones = Transacciones + (SELECT count(*) FROM DemoAsientosInt a WHERE a.ServicioId = Servicios.ServicioId)
+ WHERE ServicioId IN (SELECT ServicioId FROM DemoViajesInt);
 INSERT INTO Boletos (Empresa, Boleto, BoletoInt, Agencia, ServicioId, Origen, Destino, Butaca, Calidad, Importe, FechaVenta, Usuario)
-SELECT 'ZOL', 9460000 + v.k * 100 + p.n, 9460000 + v.k * 100 + p.n, 'RET001', v.ServicioId,
+SELECT 'ZOL', a.Boleto, a.Boleto, 'RET001', a.ServicioId,
        (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden LIMIT 1),
        (SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido ORDER BY rp.Orden DESC LIMIT 1),
-       p.n * 2 + 1, coalesce(s.Calidad, ''), 58500 + p.n * 250, datetime(s.Fecha, '-' || (p.n + 3) || ' days'), 'BOLRET1'
-  FROM DemoViajesInt v JOIN Servicios s ON s.ServicioId = v.ServicioId CROSS JOIN DemoPasajerosInt p;
-INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, Telefono, TipoDocumento, NumDocumento, Sexo,
-                              Nacionalidad)
-SELECT 'ZOL', 9460000 + v.k * 100 + p.n, v.ServicioId, p.n * 2 + 1, p.Apellido, p.Nombre, p.Telefono, 'DN', p.NroDoc, p.Sexo,
+       a.Butaca, coalesce(s.Calidad, ''), 58500 + a.n * 250,
+       min(datetime(s.Fecha, '-' || (a.n + 3) || ' days'), datetime(getdate(), '-' || a.n || ' hours')), 'BOLRET1'
+  FROM DemoAsientosInt a JOIN Servicios s ON s.ServicioId = a.ServicioId;
+INSERT INTO BoletosPasajeros (Empresa, Boleto, Apellido, Nombre, Telefono, TipoDocumento, NumDocumento, Sexo, Nacionalidad)
+SELECT 'ZOL', a.Boleto, p.Apellido, p.Nombre, p.Telefono, 'DN', p.NroDoc, p.Sexo,
        (SELECT Descripcion FROM Paises WHERE Pais = p.Nacionalidad)
-  FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p;
+  FROM DemoAsientosInt a JOIN DemoPasajerosInt p ON p.n = a.n;
 
--- The other tickets sold for the two trips carry their passengers too, a
--- name of its own each in seat order.
+-- The other tickets sold for the two trips carry passengers of this route,
+-- a name of its own each in seat order.
 CREATE TEMP TABLE DemoOtrosInt (n INTEGER PRIMARY KEY, Apellido TEXT, Nombre TEXT, TipoDoc TEXT, Nacionalidad TEXT, Sexo TEXT);
 INSERT INTO DemoOtrosInt VALUES
     (0, 'ACOSTA', 'MIRTA BEATRIZ', 'DNI', 'ARG', 'F'), (1, 'CARRASCO', 'FELIPE ANDRÉS', 'CI', 'CHI', 'M'),
@@ -55,25 +83,26 @@ CREATE TEMP TABLE DemoOtrosBoletosInt AS
 SELECT b.Empresa, b.Boleto, b.ServicioId, b.Butaca, v.k,
        (row_number() OVER (PARTITION BY b.ServicioId ORDER BY b.Butaca, b.Boleto) - 1) % 24 AS n
   FROM Boletos b JOIN DemoViajesInt v ON v.ServicioId = b.ServicioId
- WHERE b.Boleto NOT BETWEEN 9460000 AND 9469999
-   AND NOT EXISTS (SELECT 1 FROM BoletosPasajeros x WHERE x.Empresa = b.Empresa AND x.Boleto = b.Boleto);
-INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, TipoDocumento, NumDocumento, Sexo, Nacionalidad)
-SELECT t.Empresa, t.Boleto, t.ServicioId, t.Butaca, o.Apellido, o.Nombre,
-       CASE o.TipoDoc WHEN 'PAS' THEN 'PA' WHEN 'CI' THEN 'CI' ELSE 'DN' END, CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Sexo,
-       (SELECT Descripcion FROM Paises WHERE Pais = o.Nacionalidad)
-  FROM DemoOtrosBoletosInt t JOIN DemoOtrosInt o ON o.n = t.n;
+ WHERE b.Boleto NOT BETWEEN 9460000 AND 9469999;
+UPDATE BoletosPasajeros
+   SET (Apellido, Nombre, TipoDocumento, NumDocumento, Sexo, Nacionalidad) =
+       (SELECT o.Apellido, o.Nombre, CASE o.TipoDoc WHEN 'PAS' THEN 'PA' WHEN 'CI' THEN 'CI' ELSE 'DN' END,
+               CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Sexo, (SELECT Descripcion FROM Paises WHERE Pais = o.Nacionalidad)
+          FROM DemoOtrosBoletosInt t JOIN DemoOtrosInt o ON o.n = t.n
+         WHERE t.Empresa = BoletosPasajeros.Empresa AND t.Boleto = BoletosPasajeros.Boleto)
+ WHERE EXISTS (SELECT 1 FROM DemoOtrosBoletosInt t WHERE t.Empresa = BoletosPasajeros.Empresa AND t.Boleto = BoletosPasajeros.Boleto);
 
 -- The first trip's stored list, and one passenger added by hand (a child
--- travelling with seat 3's passenger).
+-- travelling on a passenger's lap).
 INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad, Prebase)
-SELECT v.ServicioId, CAST(9460000 + v.k * 100 + p.n AS TEXT), p.n * 2 + 1, p.Apellido || ', ' || p.Nombre, p.TipoDoc, p.NroDoc,
+SELECT a.ServicioId, CAST(a.Boleto AS TEXT), a.Butaca, p.Apellido || ', ' || p.Nombre, p.TipoDoc, p.NroDoc,
        p.Nacionalidad, CASE WHEN p.n = 2 THEN '1' ELSE '0' END
-  FROM DemoViajesInt v CROSS JOIN DemoPasajerosInt p WHERE v.k = 1;
+  FROM DemoAsientosInt a JOIN DemoPasajerosInt p ON p.n = a.n WHERE a.k = 1;
 INSERT INTO ServiciosPasajerosIntDatos (Identidad, Orden, FechaNacimiento, Ocupacion, Sexo, PaisResidencia, Telefono, EstadoCivil,
                                         Modificacion, Usuario)
 SELECT i.Identidad, p.n, p.Nacimiento || ' 00:00:00', p.Ocupacion, p.Sexo, p.Residencia, p.Telefono, p.EstadoCivil, getdate(), 'SUPERV'
   FROM ServiciosPasajerosInt i JOIN DemoViajesInt v ON v.ServicioId = i.ServicioId AND v.k = 1
-  JOIN DemoPasajerosInt p ON CAST(9460000 + v.k * 100 + p.n AS TEXT) = i.Boleto;
+  JOIN DemoAsientosInt a ON a.k = v.k AND CAST(a.Boleto AS TEXT) = i.Boleto JOIN DemoPasajerosInt p ON p.n = a.n;
 INSERT INTO ServiciosPasajerosInt (ServicioId, Boleto, Butaca, Nombre, TipoDoc, NroDoc, Nacionalidad)
 SELECT t.ServicioId, CAST(t.Boleto AS TEXT), t.Butaca, o.Apellido || ', ' || o.Nombre, o.TipoDoc,
        CAST(28000000 + t.Boleto % 1000000 AS TEXT), o.Nacionalidad
@@ -132,4 +161,6 @@ INSERT INTO ReportesModelos (Empresa, ReporteID, SistemaOperativoID, TipoImpreso
 DROP TABLE DemoPasajerosInt;
 DROP TABLE DemoOtrosBoletosInt;
 DROP TABLE DemoOtrosInt;
+DROP TABLE DemoAsientosInt;
 DROP TABLE DemoViajesInt;
+DROP TABLE DemoLibresInt;

@@ -1,12 +1,12 @@
 -- The traffic offices' cash: today's takings of the demo workstation's
--- agency, the weekly deposits, the daily closings of the users up to the day
+-- agency, the evening deposits, the daily closings of the users up to the day
 -- before yesterday (so yesterday's and today's movements are still open for
 -- a closing), the company data the receipts print, the cash section's
 -- rights of the supervisor, and the on-board sales staff of Retiro with
--- closings still to settle over the services of these days. The box of an
--- office holds its cash (payment form EFEC): the month's takings in cash,
--- less its expenses, the vouchers it paid (151_vales.sql) and its deposits,
--- never below zero.
+-- closings still to settle over the services of these days. The box of a
+-- clerk holds the cash (payment form EFEC) the clerk took in that day, less
+-- the expenses, the vouchers paid (151_vales.sql) and the deposit: never
+-- below zero at any moment, so neither is the office's.
 
 INSERT INTO Cajas_Parametros (Empresa, MuestraComprobanteDev) VALUES ('ZOL', 1), ('RPA', 0);
 
@@ -33,42 +33,51 @@ SELECT o.Empresa, o.Agencia, datetime(getdate(), 'start of day', '+' || CAST(Tra
        (WITH RECURSIVE N(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM N WHERE n < 6) SELECT n FROM N),
        (SELECT (julianday(getdate()) - julianday(date(getdate()))) * 86400 AS Transcurrido);
 
--- Each weekly deposit takes to the bank what the box holds beyond its float
--- of 150,000.00 in cash, in whole thousands (a week that leaves nothing
--- beyond it deposits no cash), and every card slip it holds.
+-- A clerk's box never pays out cash it has not taken in: where the
+-- vouchers paid (or an expense) would leave it short at that moment, the
+-- counter sold tickets for it, in whole thousands, a quarter of an hour
+-- before (within the same day, so in the same box and never still to come).
+CREATE TEMP TABLE DemoFaltas AS
+WITH m AS (
+    SELECT c.Empresa, c.Agencia, upper(c.Usuario) AS U, c.Usuario, c.Fecha, date(c.Fecha) AS Dia,
+           sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END)
+             OVER (PARTITION BY c.Empresa, c.Agencia, upper(c.Usuario), date(c.Fecha) ORDER BY c.Fecha) AS Caja
+      FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
+     WHERE t.CajaAgencia = 1 AND c.FormaPago = 'EFEC'),
+a AS (SELECT *, CAST((max(max(-Caja, 0)) OVER w + 999.99) / 1000 AS INT) * 1000 AS Cubierto FROM m
+      WINDOW w AS (PARTITION BY Empresa, Agencia, U, Dia ORDER BY Fecha)),
+f AS (SELECT *, Cubierto - coalesce(lag(Cubierto) OVER (PARTITION BY Empresa, Agencia, U, Dia ORDER BY Fecha), 0) AS Falta FROM a)
+SELECT Empresa, Agencia, Usuario, max(datetime(Fecha, '-15 minutes'), datetime(Dia)) AS Fecha, Falta FROM f WHERE Falta > 0;
+INSERT INTO Agencias_CtaCte (Empresa, Agencia, Fecha, Tipo, Comentario, Importe, Usuario, AltaFecha, FormaPago)
+SELECT Empresa, Agencia, Fecha, 'REC', 'Recaudación de ventanilla', Falta, Usuario, Fecha, 'EFEC' FROM DemoFaltas ORDER BY Fecha;
+DROP TABLE DemoFaltas;
+
+-- Each evening's deposit takes to the bank what the box of the clerk who
+-- makes it holds: its cash in whole thousands, less what the clerk still
+-- pays that day and the float the box received, and every card slip. No
+-- clerk's daily closing so sums below zero, and the office keeps its float.
 CREATE TEMP TABLE DemoDepositos AS
-SELECT d.MovimientoId, d.Empresa, d.Agencia, d.FormaPago,
-       row_number() OVER (PARTITION BY d.Empresa, d.Agencia, d.FormaPago ORDER BY d.Fecha, d.MovimientoId) AS k,
-       CASE WHEN d.FormaPago = 'EFEC' THEN 150000 ELSE 0 END AS Fondo,
-       (SELECT coalesce(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END), 0)
-          FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
-         WHERE c.Empresa = d.Empresa AND c.Agencia = d.Agencia AND c.FormaPago = d.FormaPago AND t.CajaAgencia = 1
-           AND c.Tipo <> 'DEP' AND (c.Fecha < d.Fecha OR (c.Fecha = d.Fecha AND c.MovimientoId < d.MovimientoId))) AS Neto
-  FROM Agencias_CtaCte d WHERE d.Tipo = 'DEP';
--- A deposit of x beyond the float: all of it in card slips, whole thousands in cash.
-CREATE TEMP TABLE DemoDepositados AS
-WITH RECURSIVE r (MovimientoId, Empresa, Agencia, FormaPago, k, Deposito, Acumulado) AS (
-    SELECT MovimientoId, Empresa, Agencia, FormaPago, k, Deposito, Deposito
-      FROM (SELECT *, CASE WHEN Neto - Fondo <= 0 THEN 0
-                           WHEN Fondo = 0 THEN round(Neto - Fondo, 2)
-                           ELSE CAST((Neto - Fondo) / 1000 AS INT) * 1000 END AS Deposito
-              FROM DemoDepositos WHERE k = 1)
-    UNION ALL
-    SELECT d.MovimientoId, d.Empresa, d.Agencia, d.FormaPago, d.k,
-           CASE WHEN d.Neto - r.Acumulado - d.Fondo <= 0 THEN 0
-                WHEN d.Fondo = 0 THEN round(d.Neto - r.Acumulado - d.Fondo, 2)
-                ELSE CAST((d.Neto - r.Acumulado - d.Fondo) / 1000 AS INT) * 1000 END,
-           r.Acumulado
-           + CASE WHEN d.Neto - r.Acumulado - d.Fondo <= 0 THEN 0
-                  WHEN d.Fondo = 0 THEN round(d.Neto - r.Acumulado - d.Fondo, 2)
-                  ELSE CAST((d.Neto - r.Acumulado - d.Fondo) / 1000 AS INT) * 1000 END
-      FROM r JOIN DemoDepositos d
-        ON d.Empresa = r.Empresa AND d.Agencia = r.Agencia AND d.FormaPago = r.FormaPago AND d.k = r.k + 1)
-SELECT MovimientoId, Deposito FROM r;
-UPDATE Agencias_CtaCte SET Importe = (SELECT Deposito FROM DemoDepositados x WHERE x.MovimientoId = Agencias_CtaCte.MovimientoId)
+WITH m AS (
+    SELECT c.MovimientoId, c.Tipo, c.Empresa, c.Agencia, upper(c.Usuario) AS U, c.FormaPago, c.Fecha,
+           sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END)
+             OVER (PARTITION BY c.Empresa, c.Agencia, upper(c.Usuario), date(c.Fecha), c.FormaPago ORDER BY c.Fecha) AS Caja
+      FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo
+     WHERE t.CajaAgencia = 1)
+SELECT d.MovimientoId,
+       (SELECT max(min(x.Caja) - (SELECT coalesce(sum(f.Importe), 0) FROM Agencias_CtaCte f
+                                   WHERE f.Tipo = 'EXT' AND f.Empresa = d.Empresa AND f.Agencia = d.Agencia
+                                     AND upper(f.Usuario) = d.U AND f.FormaPago = d.FormaPago
+                                     AND date(f.Fecha) = date(d.Fecha)), 0)
+          FROM m x
+         WHERE x.Empresa = d.Empresa AND x.Agencia = d.Agencia AND x.U = d.U AND x.FormaPago = d.FormaPago
+           AND date(x.Fecha) = date(d.Fecha) AND x.Fecha >= d.Fecha) AS Caja,
+       d.FormaPago
+  FROM m d WHERE d.Tipo = 'DEP';
+UPDATE Agencias_CtaCte
+   SET Importe = (SELECT CASE WHEN x.FormaPago = 'EFEC' THEN CAST(x.Caja / 1000 AS INT) * 1000 ELSE round(x.Caja, 2) END
+                    FROM DemoDepositos x WHERE x.MovimientoId = Agencias_CtaCte.MovimientoId)
  WHERE Tipo = 'DEP';
 DELETE FROM Agencias_CtaCte WHERE Tipo = 'DEP' AND Importe = 0;
-DROP TABLE DemoDepositados;
 DROP TABLE DemoDepositos;
 
 -- One closing per agency, user and day, at the end of the day, up to the day before yesterday.

@@ -3,13 +3,11 @@
 -- the regulator gave a list, the regulator's XML reply to each state of a
 -- list, and the passengers a list declared when it was built.
 
--- The passenger of a sold ticket. EsAbono marks a pass coupon (its number is
--- the pass's); Anulado a ticket that no longer travels.
+-- The passenger of a sold ticket: the ticket's service, seat and state are
+-- the ticket's own (Boletos). EsAbono marks a ticket issued on a pass coupon.
 CREATE TABLE BoletosPasajeros (
     Empresa         CHAR(3)      NOT NULL,
     Boleto          INT          NOT NULL,
-    ServicioId      INT          NOT NULL REFERENCES Servicios (ServicioId),
-    Butaca          INT          NOT NULL DEFAULT 0,
     Apellido        VARCHAR(40)  NOT NULL DEFAULT '',
     Nombre          VARCHAR(40)  NOT NULL DEFAULT '',
     Email           VARCHAR(80)  NOT NULL DEFAULT '',
@@ -21,10 +19,9 @@ CREATE TABLE BoletosPasajeros (
     Nacionalidad    VARCHAR(30)  NOT NULL DEFAULT '',
     Menor           CHAR(1)      NOT NULL DEFAULT '0',
     EsAbono         BIT          NOT NULL DEFAULT 0,
-    Anulado         BIT          NOT NULL DEFAULT 0,
-    PRIMARY KEY (Empresa, Boleto)
+    PRIMARY KEY (Empresa, Boleto),
+    FOREIGN KEY (Empresa, Boleto) REFERENCES Boletos (Empresa, Boleto)
 );
-CREATE INDEX BoletosPasajeros_Servicio ON BoletosPasajeros (ServicioId);
 
 -- The regulator's document types.
 CREATE TABLE TiposDocumentoCNRT (
@@ -46,7 +43,8 @@ CREATE TABLE CNRT_ListasPasajeros (
     Orden           INT          NOT NULL,
     Empresa         CHAR(3)      NOT NULL,
     Boleto          INT          NOT NULL,
-    PRIMARY KEY (ListaNro, Orden)
+    PRIMARY KEY (ListaNro, Orden),
+    FOREIGN KEY (Empresa, Boleto) REFERENCES BoletosPasajeros (Empresa, Boleto)
 );
 
 -- The states of a regulator list (Servicios.CNRTListaEstado).

@@ -32,15 +32,18 @@ public:
     {
         Terminar();
         m_origen = origen;
+        m_activo = true;
         qApp->installEventFilter(this);
         QApplication::setOverrideCursor(icono.isNull() ? QCursor(Qt::DragMoveCursor)
                                                        : QCursor(icono, puntoCaliente.x(), puntoCaliente.y()));
     }
 
+    // Also when the origin went meanwhile (its window closed): the filter and the cursor go with the drag.
     void Terminar()
     {
-        if (!m_origen)
+        if (!m_activo)
             return;
+        m_activo = false;
         Avisar(nullptr, QPoint(), EstadoArrastre::Sale);
         m_origen = nullptr;
         qApp->removeEventFilter(this);
@@ -113,6 +116,7 @@ private:
 
     QPointer<QWidget> m_origen;
     QPointer<ReceptorArrastre> m_sobre;
+    bool m_activo = false;
 };
 
 GestorArrastre& Gestor()

@@ -5,8 +5,11 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 #include "AjusteColumnas.h"
+#include "Importe.h"
 
 namespace Plataforma {
 
@@ -147,13 +150,17 @@ QString ImpresionReporte::Formatear(const ColumnaReporte& columna, const QString
     using namespace ImpresionReporteInterno;
     if (columna.tipo == ColumnaReporte::Tipo::Texto)
         return valor;
+    // Money as the windows show it ("-$1,234.50"), read exactly.
+    if (columna.tipo == ColumnaReporte::Tipo::Moneda) {
+        const std::optional<Importe> importe = Importe::Leer(valor);
+        return importe ? importe->Mostrado(std::clamp(columna.decimales, 0, 4)) : valor;
+    }
     bool ok = false;
     const double numero = LeerNumero(valor, &ok);
     if (!ok)
         return valor;
     static const QLocale kFormato(QLocale::English, QLocale::UnitedStates);
-    const QString texto = kFormato.toString(numero, 'f', columna.decimales);
-    return columna.tipo == ColumnaReporte::Tipo::Moneda ? QStringLiteral("$") + texto : texto;
+    return kFormato.toString(numero, 'f', columna.decimales);
 }
 
 // {@formula} gives a formula's value, {Campo} a field of the row.
@@ -189,6 +196,11 @@ QStringList ImpresionReporte::CeldasTotales(const QList<QStringList>& filas) con
                 continue;
             if (t.funcion == TotalReporte::Funcion::Cuenta) {
                 celda = QString::number(filas.size());
+            } else if (columna.tipo == ColumnaReporte::Tipo::Moneda) {
+                Importe suma;
+                for (const QStringList& fila : filas)
+                    suma += Importe::LeerO(fila.value(m_indices[c]));
+                celda = Formatear(columna, suma.Texto());
             } else {
                 double suma = 0;
                 for (const QStringList& fila : filas) {

@@ -292,11 +292,7 @@ frmPlanoMicro3::frmPlanoMicro3(QWidget* padre)
     txtCodigo->installEventFilter(this);
 }
 
-frmPlanoMicro3::~frmPlanoMicro3()
-{
-    // The focus moves while the controls go; nothing here must hear of it.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-}
+frmPlanoMicro3::~frmPlanoMicro3() = default;
 
 bool frmPlanoMicro3::Form_Load()
 {

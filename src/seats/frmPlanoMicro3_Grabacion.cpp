@@ -227,7 +227,9 @@ void frmPlanoMicro3::cmdAceptar_Click()
         codigo = app->GrabarDatos(QStringLiteral("Distribuciones_Alta3"), Opcion.trimmed(), this, true).value_or(-1);
     }
     if (codigo != 0) {
-        MostrarRechazoCabecera(codigo);
+        // A driver error shown already is the refusal's one message.
+        if (codigo != -1 || app->UltimoErrorDriver().isEmpty())
+            MostrarRechazoCabecera(codigo);
         return;
     }
     m_exito = true;

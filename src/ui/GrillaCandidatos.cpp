@@ -125,6 +125,9 @@ bool GrillaCandidatos::Verificar(const Llamada& llamada)
     const QString mensaje = fila ? app.Campo(QStringLiteral("Mensaje")) : QString();
     while (app.HayMasResultados()) {
     }
+    // A check that failed (its error shown already) lets nothing pass.
+    if (!app.UltimoErrorDriver().isEmpty())
+        return false;
     if (fila && error != QLatin1String("0")) {
         FuncionesVarias::MostrarMensaje(mensaje);
         return false;

@@ -44,7 +44,8 @@ public:
     // the message of why there is none.
     int Elegida() const;
     // The server's check of a choice: no row, or Error "0", lets it pass;
-    // another Error is shown with its Mensaje and refuses it.
+    // another Error is shown with its Mensaje and refuses it, and so does a
+    // failed call (the driver's error shown).
     static bool Verificar(const Llamada& llamada);
     // A cell of a row by its column's header; empty when there is none.
     QString Celda(const QString& columna, int fila) const;

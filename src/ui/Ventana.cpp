@@ -59,10 +59,14 @@ Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::
 Ventana::~Ventana()
 {
     // A default instance deleted by other means is forgotten by its QPointer.
-    // The window's own part is gone already: what its controls signal while
-    // Qt takes them down (a field losing the focus) reaches none of its slots.
+    // The window's own part is gone already: what its controls or the
+    // application signal while Qt hides it and takes its controls down (a
+    // field losing the focus, the focus leaving the window) reaches none of
+    // its slots.
     for (QObject* hijo : findChildren<QObject*>())
         QObject::disconnect(hijo, nullptr, this, nullptr);
+    if (QCoreApplication* aplicacion = QCoreApplication::instance())
+        QObject::disconnect(aplicacion, nullptr, this, nullptr);
 }
 
 bool Ventana::Cargar()

@@ -4,6 +4,7 @@
 
 #include "Administracion.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "admin/frmInformes.h"
 #include "admin/frmParametros.h"
 #include "platform/ControlReporte.h"
@@ -76,8 +77,9 @@ private Q_SLOTS:
         VentanaPendiente::Limpiar();
         frmInformes informes;
         QVERIFY(informes.Cargar());
-        informes.cmdKilometros->click();
-        informes.cmdPersonalConceptos->click();
+        QVERIFY(Usuario::Mostrar(&informes));
+        QVERIFY(Usuario::Pulsar(informes.cmdKilometros));
+        QVERIFY(Usuario::Pulsar(informes.cmdPersonalConceptos));
         const QList<VentanaPendiente::Apertura>& aperturas = VentanaPendiente::Aperturas();
         QCOMPARE(aperturas.size(), 2);
         QCOMPARE(aperturas[0].Clase, QString("frmPersonalHorasKmsPactados"));
@@ -93,8 +95,9 @@ private Q_SLOTS:
         VentanaPendiente::Limpiar();
         frmParametros parametros;
         QVERIFY(parametros.Cargar());
-        parametros.cmdParadaTrafico->click();
-        parametros.cmdTiempoSugerido->click();
+        QVERIFY(Usuario::Mostrar(&parametros));
+        QVERIFY(Usuario::Pulsar(parametros.cmdParadaTrafico));
+        QVERIFY(Usuario::Pulsar(parametros.cmdTiempoSugerido));
         QCOMPARE(VentanaPendiente::Aperturas().size(), 2);
         QCOMPARE(VentanaPendiente::Aperturas()[0].Clase, QString("frmAgenciasTraficoParadas"));
         QCOMPARE(VentanaPendiente::Aperturas()[1].Clase, QString("frmControlesSalidaTiempoSugerido"));

@@ -9,6 +9,7 @@
 
 #include "Administracion.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "admin/frmReportesUsuarios.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/CuadroCombo.h"
@@ -29,12 +30,21 @@ class PruebaReportesUsuarios : public QObject {
         frmReportesUsuarios v;
         v.Empresa = QStringLiteral("ZOL");
         v.ModoAplicacion = 1;
-        Plataforma::GanchoModal::Guionar("frmReportesUsuarios", [&](QWidget*) { guion(v); });
+        Plataforma::GanchoModal::Guionar("frmReportesUsuarios", [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(&v));
+            guion(v);
+        });
         Plataforma::MostrarModal(&v);
     }
-    // Picks an entry of the row's Tipo list as the user does.
+    // Picks an entry of the row's Tipo list as the user does: its list opened
+    // and the entry taken. An empty choice, which the list does not offer, is
+    // the cell emptied and its choice handler run.
     static void Elegir(frmReportesUsuarios& v, int fila, const QString& texto)
     {
+        if (!texto.isEmpty()) {
+            QVERIFY(Usuario::ElegirEnCelda(v.grdReportes, 5, fila, texto));
+            return;
+        }
         v.grdReportes->SetText(5, fila, texto);
         v.ElegirTipo(fila);
     }
@@ -61,7 +71,7 @@ private Q_SLOTS:
             Elegir(v, 1, "Hoja de ruta por tramos");
             QCOMPARE(v.grdReportes->GetText(3, 1), QString("3"));
             QCOMPARE(v.grdReportes->GetText(6, 1), QString("3"));
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         });
         QCOMPARE(Pruebas::LeerArchivo(Archivo()), QByteArray("ZOL, 1, Hoja de Ruta, 3, 0, Hoja de ruta por tramos, 3\r\n"));
         const int indice = FuncionesVarias::BuscarSeteoImpresion("ZOL", 1);
@@ -69,7 +79,7 @@ private Q_SLOTS:
         // Opened again, the row shows the choice.
         Abrir([](frmReportesUsuarios& v) {
             QCOMPARE(v.grdReportes->GetText(5, 1), QString("Hoja de ruta por tramos"));
-            v.cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdCancelar));
         });
     }
 
@@ -83,7 +93,7 @@ private Q_SLOTS:
         Abrir([](frmReportesUsuarios& v) {
             QCOMPARE(v.grdReportes->GetText(5, 1), QString("Hoja de ruta genérica"));
             Elegir(v, 1, "Hoja de ruta térmica con código QR");
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         });
         QCOMPARE(Pruebas::LeerArchivo(Archivo()),
                  QByteArray("RPA, 1, Hoja de Ruta, 1, 0, Hoja de ruta con comentario de cabecera, 0\r\n"
@@ -98,7 +108,7 @@ private Q_SLOTS:
         Abrir([](frmReportesUsuarios& v) {
             Elegir(v, 1, QString());
             v.grdReportes->SetText(5, 1, QString());
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         });
         QCOMPARE(Pruebas::LeerArchivo(Archivo()), QByteArray());
     }
@@ -111,9 +121,9 @@ private Q_SLOTS:
         bool abierta = false;
         Abrir([&](frmReportesUsuarios& v) {
             Elegir(v, 1, "Hoja de ruta por tramos");
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
             abierta = v.isVisible();
-            v.cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdCancelar));
         });
         QVERIFY(abierta);
         QVERIFY(QFileInfo(Archivo()).isDir());
@@ -129,7 +139,7 @@ private Q_SLOTS:
               "WHERE Empresa = 'ZOL' AND TipoImpresoraID = 3");
         Abrir([](frmReportesUsuarios& v) {
             Elegir(v, 1, "\"Hoja, por\r\ntramos");
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         });
         QCOMPARE(Pruebas::LeerArchivo(Archivo()), QByteArray("ZOL, 1, Hoja de Ruta, 3, 0, Hoja  por  tramos, 3\r\n"));
         QVERIFY(FuncionesVarias::CargarReportesUsuario());

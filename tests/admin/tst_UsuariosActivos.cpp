@@ -5,7 +5,10 @@
 #include <QTreeWidget>
 
 #include "Administracion.h"
+#include <QLineEdit>
+
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "admin/frmInformesGerenciaUsuarios.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
@@ -29,10 +32,11 @@ private Q_SLOTS:
         Administracion::Cliente c;
         frmInformesGerenciaUsuarios v;
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         QCOMPARE(v.cmbEmpresas->currentText(), QString("ZOL"));
         QVERIFY(v.optSistema->isChecked());
         QCOMPARE(v.trvActual->topLevelItemCount(), 0);
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         QCOMPARE(v.trvActual->topLevelItemCount(), 1);
         const QTreeWidgetItem* empresa = v.trvActual->topLevelItem(0);
         QCOMPARE(empresa->text(0), QString("ZOL Zolm Bus"));
@@ -45,8 +49,8 @@ private Q_SLOTS:
         QVERIFY(!despachante->icon(0).isNull());
         QCOMPARE(v.Nodo(despachante->data(0, Qt::UserRole).toString().toLower()), despachante);
 
-        v.optUsuario->setChecked(true);
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(v.optUsuario));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         const QTreeWidgetItem* porUsuario = v.trvActual->topLevelItem(0);
         QCOMPARE(porUsuario->childCount(), 5);
         int despach = -1;
@@ -62,9 +66,12 @@ private Q_SLOTS:
         Administracion::Cliente c;
         frmInformesGerenciaUsuarios v;
         QVERIFY(v.Cargar());
-        v.cmbEmpresas->setEditText(QString());
-        v.cmdBuscar->click();
-        v.cmdImprimir->click();
+        QVERIFY(Usuario::Mostrar(&v));
+        // The company's text erased.
+        QVERIFY(Usuario::Clic(v.cmbEmpresas->lineEdit()) && Usuario::Tecla(QKeySequence(Qt::Key_End))
+                && Usuario::Tecla(QKeySequence(Qt::SHIFT | Qt::Key_Home)) && Usuario::Tecla(QKeySequence(Qt::Key_Delete)));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Usuario::Pulsar(v.cmdImprimir));
         QCOMPARE(Administracion::Mensajes(), QStringList({"No ingresó una empresa válida", "Debe seleccionar una empresa válida"}));
         QVERIFY(!Plataforma::GanchoModal::Abiertas().contains("QPrintPreviewDialog"));
     }
@@ -74,7 +81,8 @@ private Q_SLOTS:
         Administracion::Cliente c;
         frmInformesGerenciaUsuarios v;
         QVERIFY(v.Cargar());
-        v.optUsuario->setChecked(true);
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Pulsar(v.optUsuario));
         Plataforma::ControlReporte* r = FuncionesVarias::ControlReportePrograma();
         int parametros = 0;
         QString formula;
@@ -82,7 +90,7 @@ private Q_SLOTS:
             parametros = r->StoredProcParam[0] == "ZOL" && r->StoredProcParam[1] == "U";
             formula = r->Formulas[0];
         });
-        v.cmdImprimir->click();
+        QVERIFY(Usuario::Pulsar(v.cmdImprimir));
         QCOMPARE(parametros, 1);
         QCOMPARE(formula, QString("fAgrupadoPor= 'Usuario'"));
         QCOMPARE(Administracion::Mensajes(), QStringList());
@@ -95,7 +103,8 @@ private Q_SLOTS:
         Administracion::Cliente c(1003);
         frmInformesGerenciaUsuarios v;
         QVERIFY(v.Cargar());
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         QCOMPARE(v.trvActual->topLevelItemCount(), 0);
         QVERIFY(Administracion::Mensajes().join("|").contains("No tiene permiso para consultar los usuarios activos"));
     }

@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLockFile>
+#include <QMutex>
 #include <memory>
 #include <sqlite3.h>
 
@@ -13,37 +15,55 @@
 
 namespace {
 
-// The database every test copies, made once per set of scripts and day. Under CTest
-// every test class is a process of its own: they share one file in the folder
-// ZOLM_PLANTILLAS names, made by the first under a lock while the others
-// wait; run by hand, a test program makes its own.
+// The database every test copies, made once per set of scripts and day: the
+// demo's dates follow the day it is made (the server's day, the workstation's
+// clock). Under CTest every test class is a process of its own: they share one
+// file per day in the folder ZOLM_PLANTILLAS names, made by the first under a
+// lock while the others wait; run by hand, a test program makes its own.
+// Empty when the day changed while it was made, as its dates may be either
+// day's: it is not kept.
+QString PlantillaDelDia(const QTemporaryDir& carpeta, const QDate& dia)
+{
+    const QString compartida = qEnvironmentVariable("ZOLM_PLANTILLAS");
+    const QString nombre = QStringLiteral("plantilla-%1-%2")
+                               .arg(QLatin1String(Servidor::HuellaScripts().toHex().left(16)),
+                                    dia.toString(QStringLiteral("yyyyMMdd")));
+    QString archivo = carpeta.filePath(nombre + QStringLiteral(".db"));
+    std::unique_ptr<QLockFile> bloqueo;
+    if (!compartida.isEmpty() && QDir().mkpath(compartida)) {
+        archivo = QDir(compartida).filePath(nombre + QStringLiteral(".db"));
+        bloqueo = std::make_unique<QLockFile>(QDir(compartida).filePath(nombre + QStringLiteral(".lock")));
+        bloqueo->setStaleLockTime(0);
+        if (!bloqueo->lock())
+            qFatal("The shared test database cannot be locked in %s", qPrintable(compartida));
+        if (QFile::exists(archivo))
+            return archivo;
+    }
+    const QString error = Servidor::CrearBase(archivo);
+    if (!error.isEmpty())
+        qFatal("The test database cannot be made: %s", qPrintable(error));
+    if (QDate::currentDate() != dia) {
+        QFile::remove(archivo);
+        return {};
+    }
+    return archivo;
+}
+
 QString PlantillaDePrueba()
 {
     static QTemporaryDir carpeta;
-    static const QString plantilla = [] {
-        const QString compartida = qEnvironmentVariable("ZOLM_PLANTILLAS");
-        QString archivo = carpeta.filePath(QStringLiteral("plantilla.db"));
-        std::unique_ptr<QLockFile> bloqueo;
-        if (!compartida.isEmpty() && QDir().mkpath(compartida)) {
-            // The demo's dates follow the day it is made, so a copy made on
-            // another day is not reused.
-            const QString nombre = QStringLiteral("plantilla-%1-%2")
-                                       .arg(QLatin1String(Servidor::HuellaScripts().toHex().left(16)),
-                                            QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-            archivo = QDir(compartida).filePath(nombre + QStringLiteral(".db"));
-            bloqueo = std::make_unique<QLockFile>(QDir(compartida).filePath(nombre + QStringLiteral(".lock")));
-            bloqueo->setStaleLockTime(0);
-            if (!bloqueo->lock())
-                qFatal("The shared test database cannot be locked in %s", qPrintable(compartida));
-            if (QFile::exists(archivo))
-                return archivo;
-        }
-        const QString error = Servidor::CrearBase(archivo);
-        if (!error.isEmpty())
-            qFatal("The test database cannot be made: %s", qPrintable(error));
-        return archivo;
-    }();
-    return plantilla;
+    static QMutex mutex;
+    static QHash<QDate, QString> hechas;
+    const QMutexLocker bloqueo(&mutex);
+    // Today's, also for a program that runs across midnight.
+    for (;;) {
+        const QDate hoy = QDate::currentDate();
+        QString& archivo = hechas[hoy];
+        if (archivo.isEmpty())
+            archivo = PlantillaDelDia(carpeta, hoy);
+        if (!archivo.isEmpty() && QDate::currentDate() == hoy)
+            return archivo;
+    }
 }
 
 QString Ejecutar(sqlite3* db, const QString& sql)

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -110,6 +111,22 @@ bool SinFunciones(const QObject& objeto)
     }
     return true;
 }
+
+// No test function runs across midnight: its demo copy is of the day it
+// began, and so must be its "today". One that would begin in the day's last
+// moments waits until the next day has begun.
+constexpr qint64 kMargenMedianocheMs = 30 * 1000;
+void EsperarSiTerminaElDia()
+{
+    const QDateTime ahora = RelojSistema::Ahora();
+    const QDate dia = ahora.date();
+    if (ahora.msecsTo(dia.addDays(1).startOfDay()) > kMargenMedianocheMs)
+        return;
+    std::printf("%s: waiting for midnight\n", QTest::currentTestFunction());
+    std::fflush(stdout);
+    while (RelojSistema::Hoy() == dia)
+        QThread::msleep(ulong(qBound(qint64(1), RelojSistema::Ahora().msecsTo(dia.addDays(1).startOfDay()), qint64(1000))));
+}
 } // namespace
 
 bool RegistrarAyudante(const char* nombre, Ayudante ayudante)
@@ -169,6 +186,7 @@ void AntesDeCadaPrueba()
 {
     LimpiarGanchos();
     RelojSistema::Restablecer();
+    EsperarSiTerminaElDia();
     TomarLlamadasFueraDeContrato();
     ++g_preparadas;
 }

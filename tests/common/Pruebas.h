@@ -4,7 +4,9 @@
 // The message-box and modal-show hooks are on for every test: no test can
 // block on a real dialog. Before every test function (and every row of its
 // data table) the runner clears what the hooks recorded and queued and puts
-// the program clock back, so a class needs no init() of its own for that.
+// the program clock back, so a class needs no init() of its own for that; in
+// a day's last 30 seconds it waits for the next day, so that no test function
+// runs across midnight.
 
 #include <QMetaMethod>
 #include <QObject>
@@ -62,7 +64,8 @@ QString CarpetaDelPrograma();
 QString HoySql(int dias = 0);
 QString AhoraSql(int dias = 0, int horas = 0);
 
-// What the runner does before each test function: the hooks cleared, the clock put back.
+// What the runner does before each test function: the hooks cleared, the clock
+// put back, a day's last 30 seconds waited out.
 void AntesDeCadaPrueba();
 
 // Helpers a test runs as programs of their own (two programs on one database,

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <optional>
 
+#include "BaseDePrueba.h"
 #include "server/engine/Procedimientos.h"
 #include "server/engine/Sesion.h"
 
@@ -152,3 +153,25 @@ AntesDeLlamada& AntesDeLlamada::SoloLaVez(int n)
 }
 
 int AntesDeLlamada::Veces() const { return m_veces; }
+
+RechazoOCambio::RechazoOCambio(const ServidorPrueba& servidor, const QString& procedimiento, const QString& cambio,
+                               const QString& mensaje, RechazoServidor::Forma forma, int codigo)
+{
+    if (cambio.isEmpty()) {
+        m_servidor = std::make_unique<RechazoServidor>(procedimiento, mensaje, forma, codigo);
+        return;
+    }
+    m_otro = std::make_unique<AntesDeLlamada>(procedimiento, [&servidor, cambio] {
+        if (const QString error = servidor.EjecutarSql(cambio); !error.isEmpty())
+            qWarning("RechazoOCambio: the other user's change failed: %s", qPrintable(error));
+    });
+}
+
+RechazoOCambio::~RechazoOCambio() = default;
+
+bool RechazoOCambio::Alcanzado() const
+{
+    if (m_servidor)
+        return m_servidor->Rechazadas() > 0;
+    return m_otro && m_otro->Veces() > 0;
+}

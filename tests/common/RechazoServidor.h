@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+class ServidorPrueba;
+
 class RechazoServidor {
 public:
     enum class Forma {
@@ -68,4 +70,33 @@ private:
     std::function<void()> m_accion;
     int m_vez = 0;
     int m_veces = 0;
+};
+
+// A data row's refusal of a procedure: with no change the procedure refuses
+// with the message, in the form given; else another user commits the change
+// (SQL on the test's database) just before the text that calls the
+// procedure reaches the server, so the procedure's own check refuses.
+//
+//   QTest::newRow("sin el derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE ..." << "No posee permisos ...";
+//   QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+//   ...
+//   const RechazoOCambio rechazo(p.servidor, "X_Alta", cambio, mensaje);
+//   ... the user presses the button ...
+//   QVERIFY(rechazo.Alcanzado());
+class RechazoOCambio {
+public:
+    RechazoOCambio(const ServidorPrueba& servidor, const QString& procedimiento, const QString& cambio,
+                   const QString& mensaje, RechazoServidor::Forma forma = RechazoServidor::Forma::Error, int codigo = 1);
+    ~RechazoOCambio();
+    RechazoOCambio(const RechazoOCambio&) = delete;
+    RechazoOCambio& operator=(const RechazoOCambio&) = delete;
+    // The procedure refused a call, or the change ran before one.
+    bool Alcanzado() const;
+    // Null when the row is of the other kind.
+    RechazoServidor* Servidor() const { return m_servidor.get(); }
+    AntesDeLlamada* OtroUsuario() const { return m_otro.get(); }
+
+private:
+    std::unique_ptr<RechazoServidor> m_servidor;
+    std::unique_ptr<AntesDeLlamada> m_otro;
 };

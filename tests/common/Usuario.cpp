@@ -54,10 +54,10 @@ QString Inalcanzable(const QWidget* w)
 ulong g_marca = 1000;
 
 std::unique_ptr<QMouseEvent> Evento(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::MouseButton boton,
-                                    Qt::MouseButtons botones)
+                                    Qt::MouseButtons botones, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     auto e = std::make_unique<QMouseEvent>(tipo, QPointF(donde), QPointF(destino->mapToGlobal(donde)), boton, botones,
-                                           Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                                           teclas, QPointingDevice::primaryPointingDevice());
     e->setTimestamp(g_marca += 10);
     return e;
 }
@@ -66,10 +66,11 @@ std::unique_ptr<QMouseEvent> Evento(QWidget* destino, QEvent::Type tipo, QPoint 
 // delivers a click: the press goes through the application as a spontaneous
 // event (the focus follows it), and whatever the press's handlers pump
 // reaches the release before the press is done.
-void PresionarYSoltar(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::MouseButton boton)
+void PresionarYSoltar(QWidget* destino, QEvent::Type tipo, QPoint donde, Qt::MouseButton boton,
+                      Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
-    QCoreApplication::postEvent(destino, Evento(destino, QEvent::MouseButtonRelease, donde, boton, Qt::NoButton).release());
-    const std::unique_ptr<QMouseEvent> presion = Evento(destino, tipo, donde, boton, boton);
+    QCoreApplication::postEvent(destino, Evento(destino, QEvent::MouseButtonRelease, donde, boton, Qt::NoButton, teclas).release());
+    const std::unique_ptr<QMouseEvent> presion = Evento(destino, tipo, donde, boton, boton, teclas);
     QSpontaneKeyEvent::setSpontaneous(presion.get());
     qApp->notify(destino, presion.get());
     Asentar();
@@ -92,14 +93,14 @@ QWidget* Destino(QWidget* control, QPoint* donde)
     return control;
 }
 
-bool Raton(QWidget* control, QPoint donde, Qt::MouseButton boton, bool doble)
+bool Raton(QWidget* control, QPoint donde, Qt::MouseButton boton, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     if (const QString por = Inalcanzable(control); !por.isEmpty())
         return Falla(por);
     if (donde.isNull())
         donde = control->rect().center();
     QPointer<QWidget> destino = Destino(control, &donde);
-    PresionarYSoltar(destino, QEvent::MouseButtonPress, donde, boton);
+    PresionarYSoltar(destino, QEvent::MouseButtonPress, donde, boton, teclas);
     if (doble && destino)
         PresionarYSoltar(destino, QEvent::MouseButtonDblClick, donde, boton);
     return true;
@@ -165,6 +166,34 @@ bool CentroDeCelda(vaSpread* grilla, int col, int fila, QPoint* centro)
     return true;
 }
 
+// The item's index in the combo; -1, said why, when it lacks it.
+int IndiceDe(const QComboBox* combo, const QString& item)
+{
+    const int indice = combo->findText(item, Qt::MatchExactly);
+    if (indice < 0) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        Falla(QStringLiteral("%1 no tiene '%2' (tiene: %3)").arg(Nombre(combo), item, items.join(QStringLiteral(" | "))));
+    }
+    return indice;
+}
+
+// The combo's list opened by a click on its arrow, the item reached with
+// the arrows and taken with Enter.
+bool ElegirDeLaLista(QComboBox* combo, int indice)
+{
+    if (!Clic(combo, QPoint(combo->width() - 6, combo->height() / 2)))
+        return false;
+    QAbstractItemView* lista = combo->view();
+    if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
+        return Falla(Nombre(combo) + QStringLiteral(" no abrió su lista con el clic"));
+    for (int vueltas = 0; lista->isVisible() && lista->currentIndex().row() != indice && vueltas <= combo->count(); ++vueltas)
+        if (!Tecla(QKeySequence(lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up)))
+            return false;
+    return Tecla(QKeySequence(Qt::Key_Return));
+}
+
 } // namespace
 
 void Asentar()
@@ -222,7 +251,7 @@ bool Restaurar(QWidget* ventana)
     return Mostrar(ventana);
 }
 
-bool Clic(QWidget* control, QPoint donde) { return Raton(control, donde, Qt::LeftButton, false); }
+bool Clic(QWidget* control, QPoint donde, Qt::KeyboardModifiers teclas) { return Raton(control, donde, Qt::LeftButton, false, teclas); }
 bool DobleClic(QWidget* control, QPoint donde) { return Raton(control, donde, Qt::LeftButton, true); }
 bool ClicDerecho(QWidget* control, QPoint donde) { return Raton(control, donde, Qt::RightButton, false); }
 
@@ -328,37 +357,36 @@ bool Elegir(QComboBox* combo, const QString& item)
 {
     if (const QString por = Inalcanzable(combo); !por.isEmpty())
         return Falla(por);
-    const int indice = combo->findText(item, Qt::MatchExactly);
-    if (indice < 0) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return Falla(QStringLiteral("%1 no tiene '%2' (tiene: %3)").arg(Nombre(combo), item, items.join(QStringLiteral(" | "))));
-    }
+    const int indice = IndiceDe(combo, item);
+    if (indice < 0)
+        return false;
     if (combo->isEditable()) {
         if (!EscribirSobre(combo->lineEdit(), item))
             return false;
-    } else {
-        if (!Clic(combo))
-            return false;
-        QAbstractItemView* lista = combo->view();
-        if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
-            return Falla(Nombre(combo) + QStringLiteral(" no abrió su lista con el clic"));
-        for (int vueltas = 0; lista->isVisible() && lista->currentIndex().row() != indice && vueltas <= combo->count(); ++vueltas)
-            if (!Tecla(QKeySequence(lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up)))
-                return false;
-        if (!Tecla(QKeySequence(Qt::Key_Return)))
-            return false;
+    } else if (!ElegirDeLaLista(combo, indice)) {
+        return false;
     }
     if (combo->currentText() != item)
         return Falla(QStringLiteral("%1 muestra '%2' en lugar de '%3'").arg(Nombre(combo), combo->currentText(), item));
     return true;
 }
 
-bool ClicCelda(vaSpread* grilla, int col, int fila)
+bool ElegirDeLista(QComboBox* combo, const QString& item)
+{
+    if (const QString por = Inalcanzable(combo); !por.isEmpty())
+        return Falla(por);
+    const int indice = IndiceDe(combo, item);
+    if (indice < 0 || !ElegirDeLaLista(combo, indice))
+        return false;
+    if (combo->currentText() != item)
+        return Falla(QStringLiteral("%1 muestra '%2' en lugar de '%3'").arg(Nombre(combo), combo->currentText(), item));
+    return true;
+}
+
+bool ClicCelda(vaSpread* grilla, int col, int fila, Qt::KeyboardModifiers teclas)
 {
     QPoint centro;
-    return CentroDeCelda(grilla, col, fila, &centro) && Clic(grilla->viewport(), centro);
+    return CentroDeCelda(grilla, col, fila, &centro) && Raton(grilla->viewport(), centro, Qt::LeftButton, false, teclas);
 }
 
 bool DobleClicCelda(vaSpread* grilla, int col, int fila)

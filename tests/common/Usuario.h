@@ -39,9 +39,9 @@ namespace Usuario {
 [[nodiscard]] bool Restaurar(QWidget* ventana);
 
 // The left button pressed and released on the widget, at `donde` (in the
-// widget's coordinates; its middle by default). The focus follows the click
-// as the widget's focus policy says.
-[[nodiscard]] bool Clic(QWidget* control, QPoint donde = {});
+// widget's coordinates; its middle by default), with the keys given held
+// (Ctrl, Shift). The focus follows the click as the widget's focus policy says.
+[[nodiscard]] bool Clic(QWidget* control, QPoint donde = {}, Qt::KeyboardModifiers teclas = Qt::NoModifier);
 [[nodiscard]] bool DobleClic(QWidget* control, QPoint donde = {});
 [[nodiscard]] bool ClicDerecho(QWidget* control, QPoint donde = {});
 
@@ -75,13 +75,18 @@ namespace Usuario {
 // with the mouse and the item reached with the arrows and Enter. The combo
 // is left where the choice put the focus (call Tab() to leave it).
 [[nodiscard]] bool Elegir(QComboBox* combo, const QString& item);
+// The item chosen from the combo's list, editable or not: the list opened
+// by a click on the combo's arrow, the item reached with the arrows and
+// Enter (the combo says the item was activated, as it says for a user).
+[[nodiscard]] bool ElegirDeLista(QComboBox* combo, const QString& item);
 
 // Grid cells (columns and rows from 1, as the grid counts them): scrolled
 // into sight as a user scrolls, then clicked or double-clicked in their
-// middle. EscribirEnCelda clicks the cell, types the text (which opens the
+// middle (ClicCelda with the keys held, Ctrl or Shift, that add the row to
+// a selection). EscribirEnCelda clicks the cell, types the text (which opens the
 // cell's editor) and ends the edit with `fin` (Enter by default; "Tab"
 // moves to the next cell).
-[[nodiscard]] bool ClicCelda(vaSpread* grilla, int col, int fila);
+[[nodiscard]] bool ClicCelda(vaSpread* grilla, int col, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier);
 [[nodiscard]] bool DobleClicCelda(vaSpread* grilla, int col, int fila);
 [[nodiscard]] bool EscribirEnCelda(vaSpread* grilla, int col, int fila, const QString& texto,
                                    const QKeySequence& fin = QKeySequence(QStringLiteral("Return")));

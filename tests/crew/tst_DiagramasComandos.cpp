@@ -213,7 +213,7 @@ private slots:
         Bloqueos b;
         const QString clave = s.Valor("SELECT Clave FROM DiagramaServicios WHERE Estado = 'FL' AND Empresa = 'ZOL' AND "
                                       "date(Fecha) >= " + Pruebas::HoySql() + " ORDER BY Fecha LIMIT 1");
-        QVERIFY(!clave.isEmpty());
+        QVERIFY2(!clave.isEmpty(), "The demo has no ZOL service off line from today");
         frmGrillaServicios d;
         const QDate dia = QDate::fromString(clave.mid(7, 10), "dd/MM/yyyy");
         d.chkFueraLinea->setChecked(true);
@@ -380,7 +380,7 @@ private slots:
                                       "AND NOT EXISTS (SELECT 1 FROM PersonalServicios ps WHERE ps.Legajo = p.Legajo AND "
                                       "date(ps.Llegada) >= " + Pruebas::HoySql() + " AND date(ps.Fecha) <= " + Pruebas::HoySql(6)
                                       + ") ORDER BY Legajo LIMIT 1");
-        QVERIFY(!libre.isEmpty());
+        QVERIFY2(!libre.isEmpty(), "The demo has no ZOL driver free this week");
         frmGrillaPersonal d;
         Abrir(d, s.Hoy(), s.Hoy().addDays(6));
         QVERIFY(Usuario::Mostrar(&d));

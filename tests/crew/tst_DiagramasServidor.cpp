@@ -182,7 +182,7 @@ private slots:
         // incomplete.
         const QString id = b.Valor("SELECT ServicioId FROM DiagramaServicios WHERE Empresa = 'ZOL' AND Servicio = '2001' AND "
                                    "Chofer2 = 'TramosC' LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service 2001 with a second driver by stage");
         const QString clave = b.Valor("SELECT Clave FROM DiagramaServicios WHERE ServicioId = " + id);
         const QString c1 = b.Valor("SELECT Legajo FROM ServiciosTramosPersonal WHERE ServicioId = " + id + " AND Rol = 'C1' LIMIT 1");
         QCOMPARE(b.Valor("SELECT Chofer1 || '|' || Chofer2 || '|' || EmpresaChofer1 || '|' || EmpresaChofer2 "
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, ultimo);
         Base b;
         const QString id = b.Valor("SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND " + donde + " LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), qPrintable("The demo has no ZOL service where " + donde));
         const QString clave = b.Valor("SELECT Clave FROM DiagramaServicios WHERE ServicioId = " + id);
         const QString legajo = b.Valor("SELECT coalesce(Chofer1, '') FROM Servicios WHERE ServicioId = " + id);
         // The three details read the same sets; the staff one names the person of the bar.
@@ -348,6 +348,7 @@ private slots:
         QVERIFY(fuera > 0);
         // All companies: each bus named with its company.
         const QList<Conjunto> todas = Llamar(b, "Unidades_Diagrama_Grilla2", {"(Todas)", desde, hasta});
+        QVERIFY(!todas.isEmpty());
         QVERIFY(todas[0].Columna("Interno").contains("RPA " + b.Valor("SELECT min(Interno) FROM Internos WHERE Empresa = 'RPA' AND "
                                                                        "Estado <> 'Baja'")));
     }
@@ -358,6 +359,7 @@ private slots:
         const QList<Conjunto> grilla = Servicios(b, QStringLiteral("ZOL Zolm Bus"));
         const QList<Conjunto> reporte = Servicios(b, QStringLiteral("ZOL Zolm Bus"), {}, QStringLiteral("Servicios_Diagrama_Reporte"));
         QCOMPARE(reporte.size(), 1);
+        QVERIFY(!grilla.isEmpty());
         QCOMPARE(reporte[0].Columna("Cadena"), grilla[0].Columna("Cadena"));
         const QString desde = b.hoy.toString("dd/MM/yyyy"), hasta = b.hoy.addDays(6).toString("dd/MM/yyyy");
         QCOMPARE(Llamar(b, "Unidades_Diagrama_Reporte", {"ZOL Zolm Bus", desde, hasta})[0].filas,

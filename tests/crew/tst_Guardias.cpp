@@ -815,6 +815,7 @@ private Q_SLOTS:
         Base b;
         const QDate hoy = RelojSistema::Hoy();
         const QStringList libres = LegajosLibres(b, 2);
+        QCOMPARE(libres.size(), 2);
         auto e = NuevaGuardia();
         QCOMPARE(e->txtFechaDesde->Fecha(), hoy);
         QCOMPARE(e->txtHoraHasta->Value(), QStringLiteral("08:00"));
@@ -907,7 +908,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         Base b;
         const QString legajo = LegajosLibres(b, 1).value(0);
-        QVERIFY(!legajo.isEmpty());
+        QVERIFY2(!legajo.isEmpty(), "The demo has no free RET001 driver");
         std::unique_ptr<Ventana> ventana;
         fpText* descripcion = nullptr;
         fpDateTime* horaDesde = nullptr;

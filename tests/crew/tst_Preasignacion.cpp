@@ -525,16 +525,16 @@ private Q_SLOTS:
         Cliente c;
         const QString a = Libre(c), b = Libre(c, "Conductor", 1), cc = Libre(c, "Conductor", 2),
                       d = Libre(c, "Conductor", 3), e = Libre(c, "Conductor", 4);
-        QVERIFY(!e.isEmpty());
+        QVERIFY2(!e.isEmpty(), "The demo has fewer than five free drivers");
         const QString id14 = Servicio(c, "1003", 14), id15 = Servicio(c, "1003", 15);
         QVERIFY(!id14.isEmpty() && !id15.isEmpty());
         c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
-                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C1', 'ZOL', %3, 1, 2, 'OTRO', datetime('now')), "
-                             "(%1, 'C1', 'ZOL', %4, 5, 6, 'OTRO', datetime('now')), "
-                             "(%2, 'C1', 'ZOL', %5, NULL, NULL, 'OTRO', datetime('now')), "
-                             "(%2, 'C2', 'ZOL', %6, 2, 4, 'OTRO', datetime('now')), "
-                             "(%2, 'C1', 'ZOL', %7, 3, 3, 'SUPERV', datetime('now'))")
-                  .arg(id14, id15, b, cc, d, e, a));
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C1', 'ZOL', %3, 1, 2, 'OTRO', %8), "
+                             "(%1, 'C1', 'ZOL', %4, 5, 6, 'OTRO', %8), "
+                             "(%2, 'C1', 'ZOL', %5, NULL, NULL, 'OTRO', %8), "
+                             "(%2, 'C2', 'ZOL', %6, 2, 4, 'OTRO', %8), "
+                             "(%2, 'C1', 'ZOL', %7, 3, 3, 'SUPERV', %8)")
+                  .arg(id14, id15, b, cc, d, e, a, Pruebas::AhoraSql()));
         const auto nombre = [&](const QString& legajo) {
             return c.Valor(QStringLiteral("SELECT Apellido || ', ' || Nombres FROM Personal WHERE Legajo = ") + legajo);
         };
@@ -597,8 +597,8 @@ private Q_SLOTS:
         const QString x = Libre(c);
         const QString id = Servicio(c, "1003", 15);
         c.Sql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, Empresa, Legajo, OrdenDesde, "
-                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C2', 'ZOL', %2, 8, 8, 'OTRO', datetime('now'))")
-                  .arg(id, x));
+                             "OrdenHasta, AltaUsuario, AltaFecha) VALUES (%1, 'C2', 'ZOL', %2, 8, 8, 'OTRO', %3)")
+                  .arg(id, x, Pruebas::AhoraSql()));
         c.Sql("DELETE FROM PersonalEstadosDias WHERE Legajo IN (SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' "
               "AND Pareja = 3)");
         auto v = Abrir(c, id);
@@ -633,8 +633,8 @@ private Q_SLOTS:
         AntesDeLlamada otro(QStringLiteral("Servicios_Personal_PreAsignar"), [&] {
             QCOMPARE(c.servidor.EjecutarSql(QStringLiteral("INSERT INTO ServiciosPersonalPreasignado (ServicioId, Rol, "
                                                            "Empresa, Legajo, OrdenDesde, OrdenHasta, AltaUsuario, AltaFecha) "
-                                                           "VALUES (%1, 'C1', 'ZOL', %2, 4, 4, 'OTRO', datetime('now'))")
-                                                .arg(id14, b)),
+                                                           "VALUES (%1, 'C1', 'ZOL', %2, 4, 4, 'OTRO', %3)")
+                                                .arg(id14, b, Pruebas::AhoraSql())),
                      QString());
         });
         otro.SoloLaVez(1);
@@ -986,7 +986,7 @@ private Q_SLOTS:
         Cliente c;
         const QString id = c.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'FL' AND "
                                    "date(Fecha) = " + Pruebas::HoySql(9));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service off line nine days ahead");
         auto v = Abrir(c, id);
         QVERIFY(v);
         QVERIFY(v->grdRecorrido->isHidden());
@@ -1377,7 +1377,7 @@ private Q_SLOTS:
         const QString pareja1 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 6 AND Mitad = 1");
         const QString pareja2 = c.Valor("SELECT Legajo FROM PersonalParejas WHERE Empresa = 'ZOL' AND Pareja = 6 AND Mitad = 2");
         const QString azafata = Libre(c, QStringLiteral("Auxiliar"));
-        QVERIFY(!azafata.isEmpty());
+        QVERIFY2(!azafata.isEmpty(), "The demo has no free auxiliary");
         const QList<QDate> dias = {Dia(c, 18), Dia(c, 19), Dia(c, 20)};
         {
             auto v = Abrir(c, Servicio(c, "1003", 18));

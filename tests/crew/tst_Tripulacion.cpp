@@ -339,7 +339,7 @@ private Q_SLOTS:
         const QString id = c.Valor(QStringLiteral(
             "SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Recorrido IS NOT NULL AND VueltaId IS NULL "
             "AND Estado = 'AC' ORDER BY Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale without a return");
         const Llamada sql =
             Llamada(QStringLiteral("frmChoferesAsignar_Design5"))
                 .Texto(QStringLiteral("ZOL"))

@@ -1,22 +1,27 @@
 // One voucher's money from the crew assignment to the trip closing on the
 // demo database, as the office works it: assigned to driver 1 of a service,
 // printed and paid at the Retiro counter from the voucher list, counted by
-// the cash hub, the cash movements and the cash-box closing, settled with a
-// receipt and its trip closed; the driver's current account shows each step
-// with a balance that never dips between the payment and its settlement.
-// A demo voucher already paid reaches the trip closing from the list too.
+// the cash hub, the cash movements and the cash-box closing, preliminary and
+// final, settled with two receipts and its trip closed; the driver's current
+// account shows each step with a balance that never dips between the payment
+// and its settlement. A movement typed in the hub's entry reaches the
+// closing and its printout at its time. A demo voucher already paid reaches
+// the trip closing from the list too.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "Pruebas.h"
 #include "Usuario.h"
+#include "../operations/VentanasDeCaja.h"
 #include "../staffpay/ValesDePrueba.h"
 #include "operations/cash/frmCaja.h"
 #include "operations/cash/frmCajaMovimientos.h"
 #include "operations/cash/frmTraficoCaja.h"
 #include "platform/CuadroCombo.h"
+#include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -32,6 +37,7 @@
 #include "staffpay/vales/GrillaVales.h"
 #include "staffpay/vales/frmReintegrosServicio.h"
 #include "ui/FuncionesVarias_Grillas.h"
+#include "ui/FuncionesVarias_Reportes.h"
 
 namespace {
 namespace tst_CaminoDelDineroInterno {
@@ -65,42 +71,12 @@ std::unique_ptr<frmReintegrosServicio> Lista(ValesDePrueba& b, const QString& nu
     w->ServicioEmpresa = QStringLiteral("ZOL");
     w->Agencia = QStringLiteral("RET001");
     w->ObjetoCrystal = &b.reporte;
-    if (!w->Cargar() || !Usuario::Mostrar(w.get()) || !Usuario::EscribirSobre(w->fpReintegroDesde, numero) || !Usuario::Tab()
-        || !Usuario::EscribirSobre(w->fpReintegroHasta, numero) || !Usuario::Tab()
+    if (!w->Cargar() || !Usuario::Mostrar(w.get()) || !Usuario::Escribir(w->fpReintegroDesde, numero) || !Usuario::Tab()
+        || !Usuario::Escribir(w->fpReintegroHasta, numero) || !Usuario::Tab()
         || (pagados && !Usuario::Pulsar(w->chkMostrarPagados)) || !Usuario::Pulsar(w->cmdBuscar)
         || w->grdReintegros->MaxRows() != 1 || !Usuario::ClicCelda(w->grdReintegros, 2, 1))
         return nullptr;
     return w;
-}
-
-// The open cash box of the user at Retiro as the preliminary closing shows
-// it: the voucher payments' line and the cash total.
-struct Caja {
-    Importe pagos, efectivo;
-    bool leida = false;
-};
-Caja CajaAbierta(ValesDePrueba& b)
-{
-    frmCaja c;
-    c.Fijar("apl", QVariant::fromValue<QObject*>(&b.app)).Fijar("Agencia", QStringLiteral("RET001")).Fijar("AgenciaDes", QStringLiteral("RET001"));
-    Caja caja;
-    if (!c.Design() || !Usuario::Mostrar(&c) || !Usuario::Pulsar(c.cmdPreliminar))
-        return caja;
-    const vaSpread* g = c.griCajaEmpresa;
-    QString forma;
-    for (int f = 1; f <= g->MaxRows(); ++f) {
-        if (!Mostrado(g, "Forma", f).trimmed().isEmpty())
-            forma = Mostrado(g, "Forma", f).trimmed();
-        if (!forma.startsWith(QLatin1String("EFEC")))
-            continue;
-        if (!Mostrado(g, "Total", f).trimmed().isEmpty())
-            caja.efectivo = Importe::LeerO(Mostrado(g, "Total", f));
-        if (Mostrado(g, "Tipo", f).trimmed().startsWith(QLatin1String("R+")))
-            caja.pagos = Importe::LeerO(Mostrado(g, "Importe", f));
-    }
-    caja.leida = g->MaxRows() > 0;
-    c.close();
-    return caja;
 }
 
 } // namespace tst_CaminoDelDineroInterno
@@ -123,7 +99,7 @@ private Q_SLOTS:
             " AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = Servicios.ServicioId"
             "                  AND t.Legajo NOT IN (Chofer1, Chofer2, Azafata))"
             " ORDER BY Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with its whole crew and a voucher template");
         const auto campo = [&](const char* c) { return b.Valor(QStringLiteral("SELECT %1 FROM Servicios WHERE ServicioId = %2").arg(QLatin1String(c), id)); };
         const QString legajo = campo("Chofer1");
         const Importe saldoAntes = Importe::LeerO(b.Valor(QStringLiteral(
@@ -145,8 +121,8 @@ private Q_SLOTS:
             QVERIFY(Usuario::Mostrar(&a));
             auto& p = a.Paneles[0];
             QVERIFY(Usuario::Pulsar(p.chkGenerar));
-            QVERIFY(Usuario::EscribirSobre(p.fpOtrosDesc, QStringLiteral("Peajes")) && Usuario::Tab());
-            QVERIFY(Usuario::EscribirSobre(p.fpOtrosImp, QStringLiteral("1500.25")) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(p.fpOtrosDesc, QStringLiteral("Peajes")));
+            QVERIFY(Usuario::Escribir(p.fpOtrosImp, QStringLiteral("1500.25")) && Usuario::Tab());
             if (!p.chkOtrosARendir->isChecked())
                 QVERIFY(Usuario::Pulsar(p.chkOtrosARendir));
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -159,8 +135,8 @@ private Q_SLOTS:
         QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%.2f', ARendir) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n),
                  QStringLiteral("1500.25"));
         QVERIFY(autorizado >= Importe::DeDiezmilesimos(15002500));
-        const I::Caja antes = I::CajaAbierta(b);
-        QVERIFY(antes.leida);
+        const VentanasDeCaja::Totales antes = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(antes.leidos);
 
         // Printed and paid at the counter.
         Pruebas::LimpiarGanchos();
@@ -210,12 +186,12 @@ private Q_SLOTS:
             QCOMPARE(I::Mostrado(m.grdMovimientos, "Forma Pago", pago).trimmed(), QStringLiteral("EFEC"));
             QCOMPARE(Importe::LeerO(I::Mostrado(m.grdMovimientos, "Importe", pago)), -autorizado);
         }
-        const I::Caja despues = I::CajaAbierta(b);
-        QVERIFY(despues.leida);
-        QCOMPARE(despues.pagos - antes.pagos, -autorizado);
-        QCOMPARE(despues.efectivo - antes.efectivo, -autorizado);
+        const VentanasDeCaja::Totales despues = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(despues.leidos);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")) - antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")), -autorizado);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")) - antes.Forma(QStringLiteral("EFEC")), -autorizado);
 
-        // Settled in part with a receipt, from the list.
+        // Settled in part with two receipts typed into the items, from the list.
         Pruebas::LimpiarGanchos();
         {
             auto w = I::Lista(b, n, true);
@@ -223,15 +199,27 @@ private Q_SLOTS:
             QVERIFY(w->cmdRendir->isEnabled());
             bool rendido = false;
             Plataforma::GanchoModal::Guionar(QStringLiteral("frmRendicionDeReintegrosMultiple"), [&](QWidget* v) {
-                auto* r = static_cast<frmRendicionDeReintegrosMultiple*>(v);
+                using R = frmRendicionDeReintegrosMultiple;
+                auto* r = static_cast<R*>(v);
                 vaSpread* g = r->grdRendiciones;
+                QVERIFY(Usuario::Mostrar(r));
                 QCOMPARE(r->fpARendir->Monto(), Importe::DeDiezmilesimos(15002500));
-                g->SetText(frmRendicionDeReintegrosMultiple::ColTipo, 1, QStringLiteral("COMP"));
-                r->ReglaFila(1);
-                g->SetText(frmRendicionDeReintegrosMultiple::ColComprobante, 1, g->GetText(frmRendicionDeReintegrosMultiple::ColComprobante, 1).isEmpty()
-                                                                                      ? QStringLiteral("PE Peajes")
-                                                                                      : g->GetText(frmRendicionDeReintegrosMultiple::ColComprobante, 1));
-                QVERIFY(Usuario::EscribirEnCelda(g, frmRendicionDeReintegrosMultiple::ColImporte, 1, QStringLiteral("1000.25")));
+                const struct {
+                    const char* comprobante;
+                    const char* importe;
+                    const char* numero;
+                } recibos[] = {{"PE", "600.25", "Ticket 0003-00045120"}, {"CO", "400", "Factura 0002-00000871"}};
+                for (int f = 1; f <= 2; ++f) {
+                    const auto& c = recibos[f - 1];
+                    if (f > 1)
+                        QVERIFY(Usuario::Pulsar(r->cmdAgregarItem));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColTipo, f, QStringLiteral("COMP"), QKeySequence(Qt::Key_Tab)));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColComprobante, f, QLatin1String(c.comprobante)));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, f, QLatin1String(c.importe), QKeySequence(Qt::Key_Tab)));
+                    QVERIFY(Usuario::EscribirEnCelda(g, R::ColComentario, f, QLatin1String(c.numero), QKeySequence(Qt::Key_Tab)));
+                    QCOMPARE(g->GetText(R::ColTipo, f), QStringLiteral("COMP"));
+                    QVERIFY2(g->GetText(R::ColComprobante, f).startsWith(QLatin1String(c.comprobante) + u' '), qPrintable(g->GetText(R::ColComprobante, f)));
+                }
                 QCOMPARE(r->fpTotal->Monto(), Importe::DeDiezmilesimos(10002500));
                 QVERIFY(Usuario::Pulsar(r->cmdAceptar));
                 rendido = !r->CabeceraId.isEmpty();
@@ -241,6 +229,10 @@ private Q_SLOTS:
             QVERIFY(Usuario::Pulsar(w->cmdRendir));
             QVERIFY2(rendido, qPrintable(Pruebas::TextosMostrados().join(u'\n')));
         }
+        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(x, ' | ') FROM (SELECT i.Tipo || ' ' || i.Comprobante || ' ' || printf('%.2f', i.Importe) "
+                                        "|| ' ' || i.Comentario AS x FROM PersonalRendiciones r JOIN PersonalRendicionesItems i ON i.CabeceraId = "
+                                        "r.CabeceraId WHERE r.Empresa = 'ZOL' AND r.Numero = %1 ORDER BY i.Item)").arg(n)),
+                 QStringLiteral("COMP PE 600.25 Ticket 0003-00045120 | COMP CO 400.00 Factura 0002-00000871"));
         QCOMPARE(b.Valor(QStringLiteral("SELECT printf('%.2f', Rendido) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = ") + n),
                  QStringLiteral("1000.25"));
 
@@ -290,6 +282,127 @@ private Q_SLOTS:
             for (int f = pago; f <= rendicion; ++f)
                 QVERIFY(saldo(f) >= saldo(pago) - Importe::DeDiezmilesimos(10002500));
         }
+
+        // The clerk's box closed: the final closing takes the payment with the
+        // box's other open movements, as the preliminary counted them.
+        {
+            frmCaja c;
+            c.Fijar("apl", QVariant::fromValue<QObject*>(&b.app)).Fijar("Agencia", QStringLiteral("RET001")).Fijar("AgenciaDes", QStringLiteral("RET001"));
+            QVERIFY(c.Design());
+            QVERIFY(Usuario::Mostrar(&c));
+            QVERIFY(Usuario::Pulsar(c.cmdPreliminar));
+            QCOMPARE(VentanasDeCaja::Leer(c).formas, despues.formas);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(c.cmdNuevo));
+            const QString cierre = b.Valor(QStringLiteral("SELECT CierreCaja FROM Agencias_CtaCte WHERE MovimientoId = ") + orden);
+            QVERIFY2(cierre.toInt() > 0, qPrintable(cierre));
+            QCOMPARE(c.griCaja->GetText(1, 1), cierre);
+            const VentanasDeCaja::Totales cerrada = VentanasDeCaja::Leer(c);
+            QCOMPARE(cerrada.formas, despues.formas);
+            QCOMPARE(cerrada.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")), despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("R+")));
+            QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa "
+                                            "AND t.Codigo = c.Tipo WHERE c.Agencia = 'RET001' AND upper(c.Usuario) = 'SUPERV' AND "
+                                            "t.CajaAgencia = 1 AND c.CierreCaja IS NULL")),
+                     QStringLiteral("0"));
+            c.close();
+        }
+    }
+
+    // A movement typed in "Ingreso" of the hub as the clerk types it (a click
+    // into the empty amount, then the digits) is asked with the amount it
+    // posts and stored exact at the time it was entered; the hub shows it
+    // after the day's other movements, the preliminary closing counts it and
+    // prints it at that time, after the day's earlier movements in cash.
+    void unMovimientoTecleadoLlegaAlCierre()
+    {
+        namespace I = tst_CaminoDelDineroInterno;
+        ValesDePrueba b;
+        FuncionesVarias::FijarControlReportePrincipal(&b.reporte);
+        const auto sinReporte = qScopeGuard([] { FuncionesVarias::FijarControlReportePrincipal(nullptr); });
+        frmTraficoCaja h;
+        QVERIFY(Usuario::Mostrar(&h));
+        const VentanasDeCaja::Totales antes = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(antes.leidos);
+        const QString comentario = QStringLiteral("Librería del mostrador");
+        const QString desde = RelojSistema::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QStringList textos;
+        QString tipo;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasCtaCteAlta"), [&](QWidget* w) {
+            auto* v = static_cast<frmAgenciasCtaCteAlta*>(w);
+            QVERIFY(Usuario::Mostrar(v));
+            tipo = v->Co_MovCod->itemText(CuadroCombo::BuscarCodigo(v->Co_MovCod, QStringLiteral("GAS")));
+            QVERIFY(Usuario::Elegir(v->Co_MovCod, tipo) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(v->Tx_Coment, comentario));
+            QVERIFY(Usuario::Escribir(v->Tx_MovImp, QStringLiteral("1234.56")) && Usuario::Tab());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v->B_MovAlt));
+            textos = Pruebas::TomarTextosMostrados();
+            v->close();
+        });
+        QVERIFY(VentanasDeCaja::Enlace(h, QStringLiteral("Ingreso")));
+        const QString hasta = RelojSistema::Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString id = b.Valor(QStringLiteral("SELECT max(MovimientoId) FROM Agencias_CtaCte"));
+        const auto campo = [&](const char* c) {
+            return b.Valor(QStringLiteral("SELECT %1 FROM Agencias_CtaCte WHERE MovimientoId = %2").arg(QLatin1String(c), id));
+        };
+        QCOMPARE(campo("Agencia || ' ' || Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) || ' ' || Usuario || ' ' || Comentario"),
+                 QStringLiteral("RET001 GAS EFEC 1234.56 SUPERV ") + comentario);
+        const QDate dia = QDate::fromString(campo("date(Fecha)"), Qt::ISODate);
+        QCOMPARE(textos, QStringList{QStringLiteral("Esta seguro de ingresar el movimiento ?\n\nMovimiento: %1\nFecha: %2\nImporte: $1,234.56")
+                                         .arg(tipo, dia.toString(QStringLiteral("dd/MM/yyyy")))});
+        // Entered now: at the time of the entry, not at the day's midnight.
+        const QString entrada = campo("AltaFecha");
+        QVERIFY2(entrada >= desde && entrada <= hasta, qPrintable(entrada));
+        QCOMPARE(campo("time(Fecha)"), campo("time(AltaFecha)"));
+
+        QVERIFY(Usuario::Mostrar(&h));
+        QVERIFY(I::Fechas(h.fpFechaDesde, h.fpFechaHasta, dia, dia));
+        QVERIFY(Usuario::Pulsar(h.cmdAgenciaBuscar));
+        QCOMPARE(I::FilaCon(h.grdCaja, "Orden", id), h.grdCaja->MaxRows());
+        QCOMPARE(I::Mostrado(h.grdCaja, "Codigo", h.grdCaja->MaxRows()), QStringLiteral("GAS"));
+        QCOMPARE(I::Mostrado(h.grdCaja, "Debe", h.grdCaja->MaxRows()), QStringLiteral("$1,234.56"));
+
+        // The preliminary closing from the hub, and its printout.
+        VentanasDeCaja::Totales despues;
+        QString pdf;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmCaja"), [&](QWidget* w) {
+            auto* c = static_cast<frmCaja*>(w);
+            QVERIFY(Usuario::Mostrar(c));
+            QVERIFY(Usuario::Pulsar(c->cmdPreliminar));
+            despues = VentanasDeCaja::Leer(*c);
+            // The report shown on screen, printed to a file to read it.
+            Plataforma::GanchoModal::Guionar(QStringLiteral("QPrintPreviewDialog"), [&](QWidget*) {
+                b.reporte.Destination = Plataforma::ControlReporte::crptToFile;
+                QCOMPARE(b.reporte.Ejecutar(), 0);
+                pdf = Pruebas::TextoDePdf(b.reporte.PrintFileName);
+            });
+            QVERIFY(Usuario::Pulsar(c->cmdImprimir));
+            c->close();
+        });
+        QVERIFY(VentanasDeCaja::Enlace(h, QStringLiteral("Cierre de Caja")));
+        QVERIFY(despues.leidos);
+        const Importe importe = Importe::DeDiezmilesimos(12345600);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")), antes.Forma(QStringLiteral("EFEC")) - importe);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("GAS")), antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("GAS")) - importe);
+        // Printed at its time, after the box's movement in cash just before it.
+        const QStringList lineas = pdf.split(u'\n');
+        const auto linea = [&](const QString& fecha, const QString& texto) {
+            for (int i = 0; i < lineas.size(); ++i)
+                if (lineas[i].contains(fecha) && lineas[i].contains(texto))
+                    return i;
+            return -1;
+        };
+        const QString previo = b.Valor(QStringLiteral(
+            "SELECT strftime('%d/%m/%Y %H:%M', c.Fecha) || '|' || c.Comentario FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t "
+            "ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE c.Agencia = 'RET001' AND c.Empresa = 'ZOL' AND upper(c.Usuario) = 'SUPERV' "
+            "AND c.FormaPago = 'EFEC' AND c.CierreCaja IS NULL AND t.CajaAgencia = 1 AND c.MovimientoId <> %1 "
+            "ORDER BY c.Fecha DESC, c.MovimientoId DESC LIMIT 1").arg(id));
+        QVERIFY2(previo.contains(u'|'), "the demo has no open cash movement of the supervisor at Retiro");
+        const int propia = linea(campo("strftime('%d/%m/%Y %H:%M', Fecha)"), comentario);
+        QVERIFY2(propia >= 0, qPrintable(pdf));
+        QVERIFY(lineas[propia].contains(QStringLiteral("1,234.56")));
+        const int anterior = linea(previo.section(u'|', 0, 0), previo.section(u'|', 1));
+        QVERIFY2(anterior >= 0 && anterior < propia, qPrintable(previo + u'\n' + pdf));
     }
 
     // A demo voucher printed and not paid is paid in the list and reaches the trip closing.
@@ -299,7 +412,7 @@ private Q_SLOTS:
         ValesDePrueba b;
         const QString n = b.Valor(QStringLiteral("SELECT min(Numero) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'I' "
                                                  "AND Tipo <> 'GU' AND AjusteDe IS NULL AND ServicioId IS NOT NULL"));
-        QVERIFY(!n.isEmpty());
+        QVERIFY2(!n.isEmpty(), "The demo has no printed ZOL trip voucher");
         auto w = I::Lista(b, n, true);
         QVERIFY(w);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);

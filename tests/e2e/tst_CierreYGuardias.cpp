@@ -33,7 +33,7 @@ private Q_SLOTS:
         SesionTablero s;
         const QString id = s.Valor("SELECT s.ServicioId FROM Servicios s JOIN PersonalReintegros r ON r.ServicioId = s.ServicioId"
                                    " WHERE s.Empresa = 'ZOL' AND r.Estado <> 'A' ORDER BY s.Fecha LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service with a voucher");
         const QDateTime salida =
             QDateTime::fromString(s.Valor("SELECT Fecha FROM Servicios WHERE ServicioId = " + id).left(19), "yyyy-MM-dd HH:mm:ss");
         auto tablero = s.Tablero();
@@ -65,7 +65,7 @@ private Q_SLOTS:
         const QString vale = s.Valor("SELECT min(r.Numero) FROM PersonalReintegros r WHERE r.Empresa = 'ZOL' AND r.Estado = 'P'"
                                      " AND r.ServicioId <> 0 AND r.ModoCalculo = 'H' AND NOT EXISTS (SELECT 1 FROM"
                                      " PersonalReintegrosCierres c WHERE c.Empresa = r.Empresa AND c.Numero = r.Numero)");
-        QVERIFY(!vale.isEmpty());
+        QVERIFY2(!vale.isEmpty(), "The demo has no paid ZOL trip voucher by timetable still to close");
         const QDateTime llegada = QDateTime::fromString(
             s.Valor("SELECT max(Llegada) FROM PersonalReintegrosItems WHERE Empresa = 'ZOL' AND Numero = " + vale).left(19),
             "yyyy-MM-dd HH:mm:ss");

@@ -1,7 +1,8 @@
 // The input as a user gives it, in the running program on the demo database:
 // a click right after a combo is left is never lost; the check boxes the
 // board hands to its services diagram arrive ticked as they were, and stay
-// two-state.
+// two-state; an amount typed after a click is taken up to its bound, refused
+// past it, and saved and shown again as typed.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,14 +21,19 @@
 #include "fleet/frmMicrosAsignar.h"
 #include "operations/cash/frmCaja.h"
 #include "platform/CampoNumerico.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Formatos.h"
 #include "platform/Importe.h"
 #include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
 #include "pricing/promociones/frmServiciosPromociones2.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpDoubleSingle.h"
+#include "platform/fpLongInteger.h"
+#include "platform/fpText.h"
 #include "staffpay/reintegros/frmReintegrosAsignar.h"
 #include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
+#include "staffpay/vales/frmReintegrosServicio.h"
+#include "pricing/promociones/MatrizTramos.h"
 #include "passengers/international/frmServiciosPasajeroIntCab.h"
 #include "passengers/international/frmServiciosPasajerosInt.h"
 #include "platform/RelojSistema.h"
@@ -40,6 +46,7 @@
 #include "services/tablero/frmServiciosEnVenta.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/BarraLateral.h"
+#include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
 
@@ -495,6 +502,224 @@ class PruebaImportesTecleados : public PruebaConPrograma {
         });
     }
 
+    // A number field typed into after a click, past its bound: refused on
+    // leaving with the message that names the bound, the typed text and the
+    // focus kept; then the amount taken typed over it.
+    static void PasadoYTomado(CampoNumerico* campo, const QString& pasado, const QString& mensaje, const QString& tomado)
+    {
+        QVERIFY(Usuario::Escribir(campo, pasado));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(Formatos::SinSeparadores(campo->text()), pasado);
+        QVERIFY(Usuario::Teclear(tomado));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+    }
+
+    // The voucher list searched by one number, the paid ones shown.
+    std::unique_ptr<frmReintegrosServicio> ListaDeVales(const QString& numero)
+    {
+        auto w = Abrir<frmReintegrosServicio>([](frmReintegrosServicio& v) {
+            v.TipoConsulta = frmReintegrosServicio::Busqueda;
+            v.ServicioEmpresa = "ZOL";
+            v.Agencia = "RET001";
+        });
+        if (!w || !Usuario::Escribir(w->fpReintegroDesde, numero) || !Usuario::Tab() || !Usuario::Escribir(w->fpReintegroHasta, numero)
+            || !Usuario::Tab() || !Usuario::Pulsar(w->chkMostrarPagados) || !Usuario::Pulsar(w->cmdBuscar) || w->grdReintegros->MaxRows() != 1
+            || !Usuario::ClicCelda(w->grdReintegros, 2, 1))
+            return nullptr;
+        return w;
+    }
+    static QString Celda(const vaSpread* g, const char* columna, int fila)
+    {
+        QString nombre = QString::fromUtf8(columna);
+        const int col = FuncionesVarias::GrillaBuscarColumna(g, nombre);
+        return col < 1 ? QString() : g->model()->index(fila - 1, col - 1).data().toString().trimmed();
+    }
+
+    // "Valor a Compensar" of driver 1 of a service, whose driver owes part
+    // of an earlier voucher: the voucher saved with it, the earlier ones
+    // settled by it, and the assignment reopened shows what is still owed.
+    void Compensar(Importe menos)
+    {
+        const QString id = m_sesion->Valor(
+            "SELECT s.ServicioId FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Chofer1 IS NOT NULL"
+            " AND s.Chofer2 IS NOT NULL AND s.Azafata IS NOT NULL AND s.Reintegros IN ('', 'P') AND s.PlantillaReintegros <> ''"
+            " AND s.Recorrido IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal t WHERE t.ServicioId = s.ServicioId"
+            " AND t.Legajo NOT IN (s.Chofer1, s.Chofer2, s.Azafata)) AND NOT EXISTS (SELECT 1 FROM PersonalReintegros r WHERE"
+            " r.ServicioId = s.ServicioId AND r.Estado <> 'A') AND EXISTS (SELECT 1 FROM PersonalReintegros r WHERE r.Empresa = 'ZOL'"
+            " AND r.Legajo = s.Chofer1 AND r.Estado <> 'A' AND r.ARendir > r.Rendido) ORDER BY s.Fecha LIMIT 1");
+        QVERIFY2(!id.isEmpty(), "the demo has no service without vouchers whose first driver owes part of an earlier one");
+        const auto campo = [&](const QString& c) { return m_sesion->Valor("SELECT " + c + " FROM Servicios WHERE ServicioId = " + id); };
+        const QString legajo = campo("Chofer1");
+        const auto asignacion = [&] {
+            return Abrir<frmReintegrosAsignar>([&](frmReintegrosAsignar& v) {
+                v.ServicioEmpresa = "ZOL";
+                v.ServicioCodigo = campo("Servicio");
+                v.ServicioFecha = QDateTime::fromString(campo("strftime('%Y-%m-%d %H:%M', Fecha)"), "yyyy-MM-dd HH:mm");
+                v.EmpresaC1 = v.EmpresaC2 = v.EmpresaAz = "ZOL";
+                v.LegajoC1 = legajo;
+                v.LegajoC2 = campo("Chofer2");
+                v.LegajoAz = campo("Azafata");
+                v.HayValesAnteriores = true;
+            });
+        };
+        // "Pendiente de rendición: $ 1500.00"
+        const auto pendiente = [](const frmReintegrosAsignar& w) {
+            return Importe::LeerO(Formatos::SinSeparadores(w.Paneles[0].lblARendir->text().section(QStringLiteral("$ "), 1).trimmed()));
+        };
+        Importe debia, tomado;
+        {
+            auto w = asignacion();
+            QVERIFY(w);
+            frmReintegrosAsignar::Panel& p = w->Paneles[0];
+            QVERIFY(p.fpValorCompensacion->isEnabled());
+            debia = pendiente(*w);
+            QVERIFY(debia > Importe());
+            tomado = debia - menos;
+            QVERIFY(Usuario::Pulsar(p.chkGenerar));
+            PasadoYTomado(p.fpValorCompensacion, (debia + Importe::LeerO(u"0.01")).Texto(), "El valor no puede superar " + debia.Mostrado() + ".",
+                          tomado.Texto());
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(p.fpValorCompensacion->Monto(), tomado);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            QCOMPARE(Pruebas::TomarTextosMostrados(), (QStringList{"¿Está seguro de asignar reintegros al personal seleccionado?",
+                                                                   "Se grabaron los reintegros con éxito"}));
+            w->close();
+        }
+        QCOMPARE(Importe::LeerO(m_sesion->Valor("SELECT printf('%.2f', ValorCompensacion) FROM PersonalReintegros WHERE ServicioId = " + id
+                                                + " AND Legajo = " + legajo)),
+                 tomado);
+        QCOMPARE(Importe::LeerO(m_sesion->Valor("SELECT printf('%.2f', coalesce(sum(ARendir - Rendido), 0)) FROM PersonalReintegros WHERE "
+                                                "Empresa = 'ZOL' AND Estado <> 'A' AND ARendir > Rendido AND Legajo = " + legajo)),
+                 menos);
+        auto w = asignacion();
+        QVERIFY(w);
+        QCOMPARE(pendiente(*w), menos);
+        w->close();
+    }
+
+    // The cash of a settlement, from the voucher list, bound by what the
+    // voucher has pending: saved, read from the settlement and the voucher,
+    // and the list searched again shows what is still pending.
+    void Rendir(Importe menos)
+    {
+        const QString numero = m_sesion->Valor("SELECT max(Numero) FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Estado = 'P' "
+                                               "AND ARendir > Rendido");
+        QVERIFY2(!numero.isEmpty(), "the demo has no paid voucher of Zolm Bus with something to settle");
+        const auto leido = [&](const char* c) {
+            return Importe::LeerO(m_sesion->Valor(QStringLiteral("SELECT printf('%.2f', %1) FROM PersonalReintegros WHERE Empresa = 'ZOL' "
+                                                                 "AND Numero = %2").arg(QLatin1String(c), numero)));
+        };
+        const Importe rendido = leido("Rendido"), debia = leido("ARendir - Rendido"), tomado = debia - menos;
+        QString cabecera;
+        Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [](QWidget* w) { w->close(); });
+        Plataforma::GanchoModal::Guionar("frmRendicionDeReintegrosMultiple", [&](QWidget* v) {
+            using R = frmRendicionDeReintegrosMultiple;
+            auto* r = static_cast<R*>(v);
+            QVERIFY(Usuario::Mostrar(r));
+            vaSpread* g = r->grdRendiciones;
+            QCOMPARE(r->fpARendir->Monto(), debia);
+            QCOMPARE(g->GetText(R::ColTipo, 1), QString("EFEC"));
+            const QString pasado = (debia + Importe::LeerO(u"0.01")).Texto();
+            QVERIFY(Usuario::EscribirEnCelda(g, R::ColImporte, 1, pasado, QKeySequence(Qt::Key_Tab)));
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El valor no puede superar " + debia.Mostrado() + "."});
+            auto* editor = qobject_cast<CampoNumerico*>(Usuario::Foco());
+            QVERIFY(editor);
+            QCOMPARE(Formatos::SinSeparadores(editor->text()), pasado);
+            QVERIFY(Usuario::Teclear(tomado.Texto()));
+            QVERIFY(Usuario::Tab());
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+            QCOMPARE(r->fpTotal->Monto(), tomado);
+            QVERIFY(Usuario::Pulsar(r->cmdAceptar));
+            cabecera = r->CabeceraId;
+            if (r->isVisible())
+                r->close();
+        });
+        {
+            auto w = ListaDeVales(numero);
+            QVERIFY(w);
+            QVERIFY(Usuario::Pulsar(w->cmdRendir));
+            QVERIFY2(cabecera.toInt() > 0, qPrintable(Pruebas::TextosMostrados().join(u'\n')));
+            w->close();
+        }
+        QCOMPARE(m_sesion->Valor("SELECT r.Numero || ' ' || printf('%.2f', r.Monto) || ' ' || i.Tipo || ' ' || printf('%.2f', i.Importe) FROM "
+                                 "PersonalRendiciones r JOIN PersonalRendicionesItems i ON i.CabeceraId = r.CabeceraId WHERE r.CabeceraId = "
+                                 + cabecera),
+                 numero + ' ' + tomado.Mostrado(2, false) + " EFEC " + tomado.Mostrado(2, false));
+        QCOMPARE(leido("Rendido"), rendido + tomado);
+        auto w = ListaDeVales(numero);
+        QVERIFY(w);
+        QCOMPARE(Celda(w->grdReintegros, "A Rendir", 1), menos.Mostrado());
+        QCOMPARE(w->lblTotalPendienteRendicion->text(), menos.Mostrado());
+        QCOMPARE(w->cmdRendir->isEnabled(), menos > Importe());
+        w->close();
+    }
+
+    // The percentage of a new template's stretches, bound by 100: applied
+    // to the stretches of a week of a line, saved, read from the template's
+    // stretches and shown again by the template reopened.
+    void Porcentaje(Importe menos)
+    {
+        const QDate hoy = RelojSistema::Hoy();
+        const Importe tomado = Importe::DeUnidades(100) - menos;
+        {
+            auto w = Abrir<frmServiciosPromociones2>([](frmServiciosPromociones2& v) {
+                v.Empresa = "ZOL";
+                v.TipoOperacion = 0;
+                v.Numero = "0";
+            });
+            QVERIFY(w);
+            QVERIFY(Usuario::EscribirSobre(w->cmbLineas, "L010") && Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(w->cmbCalidades, "SC") && Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(w->fpFechaDesde, hoy.addDays(1).toString("dd/MM/yyyy")) && Usuario::Tab());
+            QVERIFY(Usuario::EscribirSobre(w->fpFechaHasta, hoy.addDays(7).toString("dd/MM/yyyy")) && Usuario::Tab());
+            for (QCheckBox* dia : w->chkDias)
+                if (!dia->isChecked())
+                    QVERIFY(Usuario::Clic(dia));
+            QVERIFY(Usuario::Pulsar(w->cmdBuscar));
+            QVERIFY2(w->grdServiciosAfectados->MaxRows() > 0, "the demo has no Semicama service of line L010 in the coming week");
+            QVERIFY(Usuario::Completar(w->txtNombre, "Semana al " + tomado.Mostrado(2, false) + " %"));
+            QVERIFY(Usuario::Elegir(w->cmbEstados, w->cmbEstados->itemText(0)));
+            QTabBar* pestanas = w->SSIndexTab1->tabBar();
+            QVERIFY(Usuario::Clic(pestanas, pestanas->tabRect(1).center()));   // "Promociones de Tramos"
+            QVERIFY(Usuario::Elegir(w->cboTipoValor, "Promociones"));
+            QVERIFY(Usuario::Elegir(w->cmbTipoValorTramos, "Diferencia en %"));
+            PasadoYTomado(w->fpImporteGral, "150", "El valor no puede superar 100.00.", tomado.Texto());
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(Usuario::Pulsar(w->cmdAplicar));
+            QVERIFY(!w->Matriz.TramosPromocionados().isEmpty());
+            for (int i = 0; i < 3; ++i)
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            QCOMPARE(Pruebas::TomarTextosMostrados().last(), QString("La Promoción fue grabada y Aplicada a los servicios"));
+            w->close();
+        }
+        const QString numero = m_sesion->Valor("SELECT max(Numero) FROM PromocionesPlantillas WHERE Empresa = 'ZOL'");
+        QCOMPARE(m_sesion->Valor("SELECT Nombre FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = " + numero),
+                 "Semana al " + tomado.Mostrado(2, false) + " %");
+        const QString guardado = "SELECT group_concat(DISTINCT printf('%.2f', PromoValor) || ' ' || PromoTipo) FROM PromocionesPlantillasTramos "
+                                 "WHERE Empresa = 'ZOL' AND Numero = " + numero;
+        QCOMPARE(m_sesion->Valor(guardado), tomado.Mostrado(2, false) + " %");
+        auto w = Abrir<frmServiciosPromociones2>([&numero](frmServiciosPromociones2& v) {
+            v.Empresa = "ZOL";
+            v.TipoOperacion = 1;
+            v.Numero = numero;
+        });
+        QVERIFY(w);
+        const QList<MatrizTramos::TramoPromocionado> tramos = w->Matriz.TramosPromocionados();
+        QVERIFY(!tramos.isEmpty());
+        QCOMPARE(qsizetype(m_sesion->Valor("SELECT count(*) FROM PromocionesPlantillasTramos WHERE Empresa = 'ZOL' AND Numero = " + numero).toInt()),
+                 tramos.size());
+        for (const MatrizTramos::TramoPromocionado& t : tramos)
+            QCOMPARE(t.PromoValor + ' ' + t.PromoTipo, tomado.Mostrado(2, false) + " %");
+        w->close();
+    }
+
 private Q_SLOTS:
     // Amounts as a user types them: a click into the amount (empty or not)
     // and the digits give that amount; one past the field's maximum is
@@ -569,6 +794,33 @@ private Q_SLOTS:
             QCOMPARE(editor->text(), tecleado);
         }
         w->close();
+    }
+
+    // An amount typed into its window up to its bound, after one past it was
+    // refused whole, is saved, read back from the tables and shown by the
+    // window reopened: on the bound and a cent below it.
+    void seGuardaYSeReabre_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("menos");   // below the bound
+        QTest::newRow("valor a compensar: lo pendiente") << "compensación" << "0";
+        QTest::newRow("valor a compensar: un centavo menos") << "compensación" << "0.01";
+        QTest::newRow("efectivo de la rendición: lo pendiente") << "rendición" << "0";
+        QTest::newRow("efectivo de la rendición: un centavo menos") << "rendición" << "0.01";
+        QTest::newRow("porcentaje de la plantilla: 100") << "promoción" << "0";
+    }
+    void seGuardaYSeReabre()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, menos);
+        Pruebas::TomarTextosMostrados();
+        const Importe debajo = Importe::LeerO(menos);
+        if (ventana == "compensación")
+            Compensar(debajo);
+        else if (ventana == "rendición")
+            Rendir(debajo);
+        else
+            Porcentaje(debajo);
     }
 
     // "Valor a Compensar" is bound by what the driver has pending (the

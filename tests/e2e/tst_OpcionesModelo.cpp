@@ -3,9 +3,40 @@
 // write-back and the refusals around a pre-link.
 
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "../planning/PlanificacionDePrueba.h"
+#include "Usuario.h"
 #include "ui/Ventana.h"
+
+namespace {
+namespace tst_OpcionesModeloInterno {
+
+// The editor shown, as the board shows it.
+std::unique_ptr<frmModelosABM4> Mostrado(PlanificacionDePrueba& p, const QString& empresa, const QString& codigo = QString())
+{
+    auto e = AbrirEditor(p, empresa, codigo);
+    if (!Usuario::Mostrar(e.get()))
+        return nullptr;
+    return e;
+}
+
+// The button pressed with the mouse, the tab that holds it clicked first
+// when it is out of sight.
+bool Pulsar(QAbstractButton* boton)
+{
+    for (QWidget* w = boton->parentWidget(); w && !boton->isVisible(); w = w->parentWidget())
+        if (auto* pestanas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)) {
+            const int i = pestanas->indexOf(w);
+            if (i >= 0 && !Usuario::Clic(pestanas->tabBar(), pestanas->tabBar()->tabRect(i).center()))
+                return false;
+        }
+    return Usuario::Pulsar(boton);
+}
+
+} // namespace tst_OpcionesModeloInterno
+} // namespace
 
 class PruebaOpcionesModelo : public QObject {
     Q_OBJECT
@@ -39,6 +70,7 @@ private Q_SLOTS:
         auto* b = e->findChild<QAbstractButton*>(boton);
         QVERIFY(b);
         Pruebas::LimpiarGanchos();
+        // Emitted, not pressed: the guard is reached also when design leaves the button disabled.
         emit b->clicked();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
@@ -47,8 +79,10 @@ private Q_SLOTS:
     // The buttons design leaves alone open their dialogs for a new model, with the editor's values.
     void lasOpcionesDeUnModeloNuevoAbren()
     {
+        namespace I = tst_OpcionesModeloInterno;
         PlanificacionDePrueba p;
-        auto e = AbrirEditor(p, "ZOL");
+        auto e = I::Mostrado(p, "ZOL");
+        QVERIFY(e);
         CompletarNuevo(e.get(), "7777");
         e->cmbInfoPlantillas->setEditText("WI WiFi, enchufes y baño");
         e->cmbPlantillas->setEditText("LD Larga distancia diurno");
@@ -67,7 +101,7 @@ private Q_SLOTS:
                                    static_cast<QAbstractButton*>(e->cmdVerPlano),
                                    static_cast<QAbstractButton*>(e->cmdConsultaInformacionPlantilla),
                                    static_cast<QAbstractButton*>(e->cmdConsultarPlantilla)})
-            b->click();
+            QVERIFY(I::Pulsar(b));
         QCOMPARE(Plataforma::GanchoModal::Abiertas(),
                  (QStringList{"frmModelosPasajeroIntCab", "frmPlanoMicroConsultar2", "frmConsultaInfoPlantillas",
                               "frmReintegrosPlantillasABM"}));
@@ -86,8 +120,10 @@ private Q_SLOTS:
     // The cap of a saved model: the model's code, time and seat map's code, loaded by its Design.
     void elTopeDeReservasDelModelo()
     {
+        namespace I = tst_OpcionesModeloInterno;
         PlanificacionDePrueba p;
-        auto e = AbrirEditor(p, "ZOL", "2001");
+        auto e = I::Mostrado(p, "ZOL", "2001");
+        QVERIFY(e);
         QVERIFY(e->cmdTopeReservas->isEnabled());
         QVariantMap vistas;
         Pruebas::LimpiarGanchos();
@@ -97,7 +133,7 @@ private Q_SLOTS:
             vistas.insert("Cantidad", w->findChild<QLineEdit*>("numCantidad")->text());
             w->hide();
         });
-        e->cmdTopeReservas->click();
+        QVERIFY(I::Pulsar(e->cmdTopeReservas));
         QCOMPARE(vistas, (QVariantMap{{"Llamada", "M"}, {"Empresa", "ZOL"}, {"Servicio", "2001"}, {"HoraServicio", "19:00"},
                                       {"Plano", "01"}, {"Cantidad", "10"}}));
     }
@@ -114,8 +150,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, vuelta);
         QFETCH(bool, recorrido);
+        namespace I = tst_OpcionesModeloInterno;
         PlanificacionDePrueba p;
-        auto e = AbrirEditor(p, "RPA", "6101");
+        auto e = I::Mostrado(p, "RPA", "6101");
+        QVERIFY(e);
         QVERIFY(e->fpVueltaCodigo->text().isEmpty());
         Pruebas::LimpiarGanchos();
         QStringList paradas;
@@ -125,11 +163,11 @@ private Q_SLOTS:
             dialogo->Llamador()->Fijar("Ida", true).Fijar("VueltaHora", "23:30").Fijar("VueltaCodigo", vuelta);
             w->hide();
         });
-        e->cmdAsignarVuelta->click();
+        QVERIFY(I::Pulsar(e->cmdAsignarVuelta));
         QCOMPARE(paradas.value(0), QString("6101"));
         QVERIFY(!paradas.value(1).isEmpty());
         QCOMPARE(e->fpVueltaCodigo->text(), vuelta);
-        QCOMPARE(e->fpVueltaHora->isVisibleTo(e.get()), !vuelta.isEmpty());
+        QCOMPARE(!e->fpVueltaHora->isHidden(), !vuelta.isEmpty());
         QVERIFY(e->chkIda->isChecked());
         QCOMPARE(e->cmbRecorrido->isEnabled(), recorrido);
         QCOMPARE(e->property("IdaVuelta").toBool(), !vuelta.isEmpty());
@@ -138,8 +176,10 @@ private Q_SLOTS:
     // A model that is the second of a pre-link: a warning, then the pre-link from its first model; no return for it.
     void laPreVinculacionDesdeElSegundoModelo()
     {
+        namespace I = tst_OpcionesModeloInterno;
         PlanificacionDePrueba p;
-        auto e = AbrirEditor(p, "ZOL", "4009");
+        auto e = I::Mostrado(p, "ZOL", "4009");
+        QVERIFY(e);
         QVariantMap vistas;
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoModal::Guionar("frmModelosPreVincular", [&vistas](QWidget* w) {
@@ -148,12 +188,12 @@ private Q_SLOTS:
             vistas.insert("Hora", w->property("HoraModelo1").toDateTime().time().toString("HH:mm"));
             w->hide();
         });
-        e->cmdPreVincular->click();
+        QVERIFY(I::Pulsar(e->cmdPreVincular));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"ATENCIÓN: El Modelo existe en una Pre-Vinculación."});
         QCOMPARE(vistas.value("Modelo1").toString().trimmed(), QString("4007"));
         QCOMPARE(vistas.value("Hora").toString(), QString("09:30"));
         Pruebas::LimpiarGanchos();
-        e->cmdAsignarVuelta->click();
+        QVERIFY(I::Pulsar(e->cmdAsignarVuelta));
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{"No es posible asignar un modelo Vuelta.\r\nEl modelo esta Pre-Vinculado a 4007"});
         QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
@@ -162,17 +202,20 @@ private Q_SLOTS:
     // An outbound model with its return, and its return, refuse the pre-link.
     void unParNoSePreVincula()
     {
+        namespace I = tst_OpcionesModeloInterno;
         PlanificacionDePrueba p;
-        auto ida = AbrirEditor(p, "ZOL", "4003");
+        auto ida = I::Mostrado(p, "ZOL", "4003");
+        QVERIFY(ida);
         Pruebas::LimpiarGanchos();
-        ida->cmdPreVincular->click();
+        QVERIFY(I::Pulsar(ida->cmdPreVincular));
         QCOMPARE(Pruebas::TextosMostrados(),
                  QStringList{"No es posible definir una Pre-Vinculación, el modelo tiene asignado una Vuelta (4004)\r\n"
                              "Debe desasignar la Vuelta para poder generar la Pre-Vinculación."});
-        auto vuelta = AbrirEditor(p, "ZOL", "4004");
+        auto vuelta = I::Mostrado(p, "ZOL", "4004");
+        QVERIFY(vuelta);
         Pruebas::LimpiarGanchos();
-        vuelta->cmdPreVincular->click();
-        vuelta->cmdAsignarVuelta->click();
+        QVERIFY(I::Pulsar(vuelta->cmdPreVincular));
+        QVERIFY(I::Pulsar(vuelta->cmdAsignarVuelta));
         QCOMPARE(Pruebas::TextosMostrados(),
                  (QStringList{"No es posible definir una Pre-Vinculación, el modelo es vuelta de 4003\r\n"
                               "Debe desasignar la Vuelta en el modelo Ida para poder generar la Pre-Vinculación.",

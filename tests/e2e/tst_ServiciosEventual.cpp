@@ -1,6 +1,9 @@
 // The occasional service: route editing, the choice of route and journey,
-// one service or a range made on the server, and the range confirmation.
+// one service or a range made on the server, and the range confirmation,
+// on the shown window: stops clicked, hours and days typed into the route,
+// the buttons pressed with the mouse.
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,8 +47,17 @@ struct Eventual {
         v->Fijar("Empresa", "ZOL").Fijar("Servicio", "1003").Fijar("Camino", "101").Fijar("Fecha", salida)
             .Fijar("ServicioClaseOriginal", "CAM").Fijar("PermisoModificarClase", false);
         v->Cargar();
+        QVERIFY(Usuario::Mostrar(v));
         s.odbc.Textos.clear();
     }
+    // A route row chosen with a click on its hour.
+    bool EnFila(int fila) const { return Usuario::ClicCelda(Ruta(), 4, fila); }
+    // The stop of the available list clicked (a click marks it).
+    bool Marcar(int fila) const { return Usuario::ClicCelda(Disponibles(), 2, fila); }
+    // The rows of the route chosen and taken out with the button.
+    bool Quitar(int fila) const { return EnFila(fila) && Usuario::Pulsar(v->cmdQuitarParada); }
+    // An hour typed into a route row.
+    bool Hora(int fila, const QString& hora) const { return Usuario::EscribirEnCelda(Ruta(), 4, fila, hora); }
     ~Eventual()
     {
         if (Ventana::HayInstancia<frmServiciosEventual>())
@@ -108,13 +120,13 @@ private Q_SLOTS:
         const QStringList elegidas = {e.Disponibles()->GetText(2, 5).left(3), e.Disponibles()->GetText(2, 2).left(3),
                                       e.Disponibles()->GetText(2, 9).left(3)};
         const QString antigua3 = e.Ruta()->GetText(1, 3);
-        e.v->lblRutaN->setText("01");
+        e.v->lblRutaN->setText("01");   // a journey chosen before, as the picker writes it
         e.v->lblRecorridoN->setText("101");
         for (int f : {5, 2, 9})
-            e.v->MarcarParada(f);
+            QVERIFY(e.Marcar(f));
         QCOMPARE(e.Disponibles()->GetText(1, 2), QString("2"));
-        e.Ruta()->SetActiveCell(4, 3);
-        e.v->AgregarParadas(true);
+        QVERIFY(e.EnFila(3));
+        QVERIFY(Usuario::Pulsar(e.v->cmdAgregarParadaArriba));
         QCOMPARE(e.Codigos().mid(2, 4), (QStringList{elegidas[0], elegidas[1], elegidas[2], antigua3}));
         QCOMPARE(e.Ruta()->MaxRows(), 12);
         QCOMPARE(e.FilaDisponible(elegidas[0]), -1);
@@ -128,38 +140,37 @@ private Q_SLOTS:
     {
         Eventual e;
         for (int f : {1, 2, 3})
-            e.v->MarcarParada(f);
-        e.v->MarcarParada(2);
+            QVERIFY(e.Marcar(f));
+        QVERIFY(e.Marcar(2));
         QCOMPARE(e.Disponibles()->GetText(1, 3), QString("2"));
         QCOMPARE(e.Disponibles()->GetText(1, 2), QString());
         QVERIFY(!e.v->FilaMarcada(2));
-        e.v->QuitarSeleccion();
-        e.v->AgregarParadas(false);
+        QVERIFY(Usuario::Pulsar(e.v->cmdQuitarSeleccion));
+        QVERIFY(Usuario::Pulsar(e.v->cmdAgregarParadasAbajo));
         QCOMPARE(Mensajes(), QStringList{"No hay paradas seleccionadas"});
         QCOMPARE(e.Ruta()->MaxRows(), 9);
     }
 
     void quitarRechazaFilasConEstadoYDevuelveLasParadas()
     {
+        // A passenger getting on at the fourth stop.
         Eventual e;
         e.Ruta()->SetText(5, 4, "2");
-        e.Ruta()->SetActiveCell(4, 4);
-        e.v->QuitarParadas();
+        QVERIFY(e.Quitar(4));
         QCOMPARE(Mensajes(), QStringList{"No se puede borrar alguna de las filas seleccionadas porque hay descenso o "
                                          "ascenso de pasajeros, reservas o stock en la parada"});
         QCOMPARE(e.Ruta()->MaxRows(), 9);
         const QString zar = e.Parada("ZAR");
-        e.v->lblRutaN->setText("01");
+        e.v->lblRutaN->setText("01");   // a journey chosen before, as the picker writes it
         e.v->lblRecorridoN->setText("101");
-        e.Ruta()->SetActiveCell(4, 2);
-        e.v->QuitarParadas();
+        QVERIFY(e.Quitar(2));
         QCOMPARE(e.Ruta()->MaxRows(), 8);
         QCOMPARE(e.v->ParadasQuitadas, QStringList{zar});
         QVERIFY(e.v->lblRutaN->text().isEmpty() && e.v->lblRecorridoN->text().isEmpty());
         // Added again, it is no longer a removed stop.
-        e.v->MarcarParada(e.FilaDisponible(zar));
-        e.Ruta()->SetActiveCell(4, 1);
-        e.v->AgregarParadas(false);
+        QVERIFY(e.Marcar(e.FilaDisponible(zar)));
+        QVERIFY(e.EnFila(1));
+        QVERIFY(Usuario::Pulsar(e.v->cmdAgregarParadasAbajo));
         QCOMPARE(e.Codigos().at(1), zar);
         QVERIFY(e.v->ParadasQuitadas.isEmpty());
     }
@@ -180,18 +191,23 @@ private Q_SLOTS:
         QFETCH(int, tramo);
         QFETCH(bool, acepta);
         Eventual e;
+        QVERIFY2(e.v->cmdAgregarDia->isVisible(), "the demo's ZOL does not move stops by a day");
         const QString antes = e.Ruta()->GetText(3, 3);
-        e.Ruta()->SetText(7, 3, QString::number(tramo));
-        e.Ruta()->SetActiveCell(4, 3);
-        e.v->MoverDia(dias);
+        // The third stop's hour typed so its section is that long.
+        const QTime anterior = QTime::fromString(e.Ruta()->GetText(4, 2), "HH:mm");
+        QVERIFY(e.Hora(3, anterior.addSecs(tramo * 60).toString("HH:mm")));
+        QCOMPARE(e.Ruta()->GetText(7, 3), QString::number(tramo));
+        QCOMPARE(e.Ruta()->GetText(3, 3), antes);
+        QVERIFY(e.EnFila(3));
+        QVERIFY(Usuario::Pulsar(dias > 0 ? e.v->cmdAgregarDia : e.v->cmdRestarDia));
         const QString despues = QDate::fromString(antes, "dd/MM/yyyy").addDays(acepta ? dias : 0).toString("dd/MM/yyyy");
         QCOMPARE(e.Ruta()->GetText(3, 3), despues);
         QCOMPARE(Mensajes(), acepta ? QStringList{} : QStringList{"No puede haber tramos de mas de 1500 minutos"});
         // The rows after it keep their dates.
         QCOMPARE(e.Ruta()->GetText(3, 4), antes);
         // The first stop never moves.
-        e.Ruta()->SetActiveCell(4, 1);
-        e.v->MoverDia(1);
+        QVERIFY(e.EnFila(1));
+        QVERIFY(Usuario::Pulsar(e.v->cmdAgregarDia));
         QCOMPARE(e.Ruta()->GetText(3, 1), e.salida.toString("dd/MM/yyyy"));
     }
 
@@ -209,18 +225,17 @@ private Q_SLOTS:
         QFETCH(int, dias);
         QFETCH(QString, tramo);
         Eventual e;
-        e.v->PermiteTramosNegativos = negativos;
-        e.Ruta()->SetText(4, 1, "23:30");
-        e.Ruta()->SetText(4, 2, "01:00");
-        e.v->FechaHoraEditada(1);
+        e.v->PermiteTramosNegativos = negativos;   // the company's setting, as its design gives it
+        QVERIFY(e.Hora(1, "23:30"));
+        QVERIFY(e.Hora(2, "01:00"));
         const QDate dia = e.salida.date();
         QCOMPARE(e.Ruta()->GetText(3, 2), dia.addDays(dias).toString("dd/MM/yyyy"));
         QCOMPARE(e.Ruta()->GetText(7, 2), tramo);
         QCOMPARE(e.Ruta()->Efectivo(7, 2).fuente.bold(), negativos == 1);
-        // A time left empty: the previous stop's day, section 0 in bold red, the next counts from the last time.
+        // A time left empty (the hour cell's editor takes no empty time; a route may come with one): the
+        // previous stop's day, section 0 in bold red, the next counts from the last time.
         e.Ruta()->SetText(4, 3, "");
-        e.Ruta()->SetText(4, 4, "01:30");
-        e.v->FechaHoraEditada(3);
+        QVERIFY(e.Hora(4, "01:30"));
         QCOMPARE(e.Ruta()->GetText(3, 3), e.Ruta()->GetText(3, 2));
         QCOMPARE(e.Ruta()->GetText(7, 3), QString("0"));
         QCOMPARE(e.Ruta()->Efectivo(7, 3).tinta, QColor(255, 0, 0));
@@ -253,31 +268,38 @@ private Q_SLOTS:
                                  "FROM RecorridosHorarios WHERE Recorrido = 101"
                                : QString());
         if (caso == "a") {
-            e.v->lblRutaN->setText("01");
-            e.v->lblRecorridoN->setText("101");
+            // The journey chosen in its picker.
+            Plataforma::GanchoModal::Guionar("frmServiciosEventualRecSel", [](QWidget* w) {
+                QVERIFY(Usuario::Mostrar(w));
+                auto* combo = w->findChild<QComboBox*>("cmbRecorridos");
+                QVERIFY(Usuario::Elegir(combo, "01 101"));
+                QVERIFY(Usuario::Pulsar(w->findChild<QPushButton*>("cmdAceptar")));
+            });
+            QVERIFY(Usuario::Pulsar(e.v->cmdSeleccionarRecorrido));
+            QCOMPARE(e.v->lblRutaN->text() + " " + e.v->lblRecorridoN->text(), QString("01 101"));
+            Plataforma::GanchoModal::Limpiar();
         } else if (caso == "d" || caso == "e") {
             // d: a stop left out (route 01 still runs the others); e: a stop no route runs.
-            e.Ruta()->SetActiveCell(4, 2);
-            e.v->QuitarParadas();
+            QVERIFY(e.Quitar(2));
             if (caso == "e") {
-                e.v->MarcarParada(e.FilaDisponible(e.Parada("MDZ")));
-                e.Ruta()->SetActiveCell(4, 1);
-                e.v->AgregarParadas(false);
-                e.Ruta()->SetText(4, 2, "13:10");
-                e.v->FechaHoraEditada(2);
+                QVERIFY(e.Marcar(e.FilaDisponible(e.Parada("MDZ"))));
+                QVERIFY(e.EnFila(1));
+                QVERIFY(Usuario::Pulsar(e.v->cmdAgregarParadasAbajo));
+                QVERIFY(e.Hora(2, "13:10"));
             }
         }
         if (caso == "e")
             VentanaPendiente::Responder("frmRutasABM", {{"RutaCreada", "77"}});
         if (caso == "c")
             Plataforma::GanchoModal::Guionar("frmServiciosEventualRecSel", [](QWidget* w) {
+                QVERIFY(Usuario::Mostrar(w));
                 auto* combo = w->findChild<QComboBox*>("cmbRecorridos");
                 QCOMPARE(combo->count(), 2);
-                combo->setCurrentIndex(combo->findText("01 199"));
-                w->findChild<QPushButton*>("cmdAceptar")->click();
+                QVERIFY(Usuario::Elegir(combo, "01 199"));
+                QVERIFY(Usuario::Pulsar(w->findChild<QPushButton*>("cmdAceptar")));
             });
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        e.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         QCOMPARE(Plataforma::GanchoModal::Abiertas().mid(0, abiertas.size()), abiertas);
         if (caso == "d" || caso == "e") {
             // The editors are stand-ins here: nothing is created; the journey editor is given the company.
@@ -301,17 +323,17 @@ private Q_SLOTS:
     {
         RestaurarConstruidas();
         Eventual e;
-        e.Ruta()->SetActiveCell(4, 2);
-        e.v->QuitarParadas();
+        QVERIFY(e.Quitar(2));
         const QString paradas = e.Codigos().join(',');
         Plataforma::GanchoModal::Guionar("frmRecorridosABM", [](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
             QCOMPARE(w->windowTitle(), QString("Agregar Recorrido"));
             QCOMPARE(w->findChild<QComboBox*>("cmbRutas")->currentText().left(2), QString("01"));
-            w->findChild<QLineEdit*>("txtCodigoRecorrido")->setText("950");
-            w->findChild<QPushButton*>("cmdAgregar")->click();
+            QVERIFY(Usuario::Completar(w->findChild<QLineEdit*>("txtCodigoRecorrido"), "950"));
+            QVERIFY(Usuario::Pulsar(w->findChild<QPushButton*>("cmdAgregar")));
         });
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        e.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         AbrirComoPendientes();
         QVERIFY(Mensajes().contains("Recorrido Creado: 950"));
         QCOMPARE(e.s.Valor("SELECT Empresa || ' ' || Ruta FROM RecorridosDatos WHERE Recorrido = 950"), QString("ZOL 01"));
@@ -322,16 +344,16 @@ private Q_SLOTS:
         QCOMPARE(e.v->lblRutaN->text() + " " + e.v->lblRecorridoN->text(), QString("01 950"));
 
         e.Abrir();
-        e.Ruta()->SetActiveCell(4, 2);
-        e.v->QuitarParadas();
+        QVERIFY(e.Quitar(2));
         QStringList ofrecidos;
         Plataforma::GanchoModal::Guionar("frmServiciosEventualRecSel", [&](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
             auto* combo = w->findChild<QComboBox*>("cmbRecorridos");
             for (int i = 0; i < combo->count(); ++i)
                 ofrecidos << combo->itemText(i);
-            w->close();
+            QVERIFY(Usuario::CajaDeCierre(w));
         });
-        e.v->cmdSeleccionarRecorrido->click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdSeleccionarRecorrido));
         QCOMPARE(ofrecidos, QStringList{"01 950"});
     }
 
@@ -346,24 +368,26 @@ private Q_SLOTS:
         rec->AgregarRecorrido("09", "101");
         rec->AgregarRecorrido("226", "113");
         rec->Cargar();
-        rec->show();
+        QVERIFY(Usuario::Mostrar(rec));
         QVERIFY(rec->lblTitulo->text().startsWith("Por favor, seleccione la ruta y el recorrido"));
-        rec->cmdAceptar->click();
+        QVERIFY(Usuario::Pulsar(rec->cmdAceptar));
         QCOMPARE(Mensajes(), QStringList{"No seleccionó ninguna ruta/recorrido"});
         QVERIFY(rec->isVisible());
         QCOMPARE(rec->grdRecorrido->MaxRows(), 0);
-        rec->cmbRecorridos->setCurrentIndex(1);
-        rec->cmdAceptar->click();
+        QVERIFY(Usuario::Elegir(rec->cmbRecorridos, rec->cmbRecorridos->itemText(1)));
+        QVERIFY(Usuario::Pulsar(rec->cmdAceptar));
         QCOMPARE(e.v->RutaCreada, QString("226"));
         QCOMPARE(e.v->RecorridoCreado, QString("113"));
         auto* ruta = new frmServiciosEventualRutaSel(e.v);
         ruta->AgregarRuta("09");
         ruta->Cargar();
-        ruta->cmdCancelar->click();
+        QVERIFY(Usuario::Mostrar(ruta));
+        QVERIFY(Usuario::Pulsar(ruta->cmdCancelar));
         QCOMPARE(e.v->RutaCreada, QString("226"));
         ruta->Cargar();
-        ruta->cmbRutas->setCurrentIndex(0);
-        ruta->cmdAceptar->click();
+        QVERIFY(Usuario::Mostrar(ruta));
+        QVERIFY(Usuario::Elegir(ruta->cmbRutas, ruta->cmbRutas->itemText(0)));
+        QVERIFY(Usuario::Pulsar(ruta->cmdAceptar));
         QCOMPARE(e.v->RutaCreada, QString("09"));
         delete rec;
         delete ruta;
@@ -376,27 +400,28 @@ private Q_SLOTS:
         frmServicioStock tablero;
         e.v->setParent(&tablero, e.v->windowFlags());
         tablero.setProperty("Exito", false);
+        QVERIFY(Usuario::Mostrar(e.v));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        e.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         QCOMPARE(e.v->lblServicioN->text(), QString("E003"));
-        e.v->show();
-        e.v->close();
+        QVERIFY(Usuario::CajaDeCierre(e.v));
         QCOMPARE(tablero.property("Exito").toBool(), true);
     }
 
     void validaAntesDeGenerar()
     {
         Eventual e;
+        // The fifth stop's hour left empty (its editor takes no empty time; a route may come with one).
         e.Ruta()->SetText(4, 5, "");
-        e.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         QCOMPARE(Mensajes(), QStringList{"Debe ingresar el horario"});
         QCOMPARE(e.Ruta()->ActiveRow(), 5);
         Pruebas::LimpiarGanchos();
-        e.Ruta()->SetText(4, 5, "15:00");
-        e.v->fpFechaHasta->SetFecha(e.salida.date().addDays(2));
-        e.Ruta()->SetText(3, 1, e.salida.date().addDays(1).toString("dd/MM/yyyy"));
-        e.v->FechaHoraEditada(1);
-        e.v->cmdAceptar_Click();
+        QVERIFY(e.Hora(5, "15:00"));
+        // A range of days with the first stop's day typed a day later.
+        QVERIFY(Usuario::EscribirSobre(e.v->fpFechaHasta, e.salida.date().addDays(2).toString("dd/MM/yyyy")) && Usuario::Tab());
+        QVERIFY(Usuario::EscribirEnCelda(e.Ruta(), 3, 1, e.salida.date().addDays(1).toString("dd/MM/yyyy")));
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         QCOMPARE(Mensajes(), QStringList{"La fecha de inicio del servicio no puede modificarse al realizar eventuales "
                                          "para varios servicios"});
         QVERIFY(e.s.Llamadas("Servicios_Eventual_RecRutas").isEmpty());
@@ -411,18 +436,18 @@ private Q_SLOTS:
                                          "date(Fecha) = '" + e.salida.date().addDays(1).toString("yyyy-MM-dd") + "'");
         e.s.Sql("DELETE FROM ServiciosButacasTramos; DELETE FROM ServiciosStock; DELETE FROM ServiciosBloqueos; DELETE FROM ServiciosButacasEnVenta; "
                 "INSERT INTO ServiciosButacasTramos VALUES (" + pasado + ", 7, 2, 5, 'V')");
-        e.Ruta()->SetActiveCell(4, 2);
-        e.v->QuitarParadas();
-        e.v->fpFechaHasta->SetFecha(e.salida.date().addDays(2));
+        QVERIFY(e.Quitar(2));
+        QVERIFY(Usuario::EscribirSobre(e.v->fpFechaHasta, e.salida.date().addDays(2).toString("dd/MM/yyyy")) && Usuario::Tab());
         Plataforma::GanchoModal::Guionar("frmServicioClase", [](QWidget*) {});
         Plataforma::GanchoModal::Guionar("frmServiciosEventualRangoConf", [&](QWidget* w) {
             auto* c = static_cast<frmServiciosEventualRangoConf*>(w);
+            QVERIFY(Usuario::Mostrar(c));
             QCOMPARE(c->lblCantidadAGenerar->text(), QString("2 de 3"));
             QVERIFY(c->FechaMarcada(3) && !c->FechaMarcada(4) && c->FechaMarcada(5));
             QCOMPARE(c->grdServicios->Efectivo(4, 1).fondo, frmServiciosEventualRangoConf::ColorNoGenerar);
             QCOMPARE(c->grdServicios->Efectivo(2, 2).fondo, QColor(255, 0, 0));
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            c->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(c->cmdAceptar));
             QCOMPARE(c->StringRangosGenerar.Cantidad(), 1);
         });
         // Route 01 still fits without the stop, journey 101 does not: the journey editor (a stand-in) answers one.
@@ -431,7 +456,7 @@ private Q_SLOTS:
                 "INSERT INTO RecorridosParadas SELECT 198, Orden, Parada FROM RecorridosParadas WHERE Recorrido = 101 AND Orden <> 2;"
                 "INSERT INTO RecorridosHorarios SELECT 198, Orden, MinutosLlegada, MinutosSalida, Kms FROM RecorridosHorarios "
                 "WHERE Recorrido = 101 AND Orden <> 2");
-        e.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         const QStringList exclusiones = e.s.Llamadas("Servicios_Eventual_RangosUpd");
         QCOMPARE(exclusiones.size(), 1);
         QVERIFY(exclusiones.first().contains(e.salida.date().addDays(1).toString("dd/MM/yyyy")));
@@ -460,33 +485,34 @@ private Q_SLOTS:
         QFETCH(QString, salida);
         const bool cancela = salida != "aceptar";
         Eventual e("DELETE FROM ServiciosBloqueos");
-        e.v->lblRutaN->setText("01");
+        e.v->lblRutaN->setText("01");   // a journey chosen before, as the picker writes it
         e.v->lblRecorridoN->setText("101");
-        e.v->fpFechaHasta->SetFecha(e.salida.date().addDays(1));
+        QVERIFY(Usuario::EscribirSobre(e.v->fpFechaHasta, e.salida.date().addDays(1).toString("dd/MM/yyyy")) && Usuario::Tab());
         Plataforma::GanchoModal::Guionar("frmServiciosEventualRangoConf", [&](QWidget* w) {
             auto* c = static_cast<frmServiciosEventualRangoConf*>(w);
+            QVERIFY(Usuario::Mostrar(c));
             QVERIFY(!c->Conexion.isEmpty());
             if (salida == "cancelar") {
-                c->cmdCancelar->click();
+                QVERIFY(Usuario::Pulsar(c->cmdCancelar));
             } else if (salida == "cerrar") {
-                c->close();
+                QVERIFY(Usuario::CajaDeCierre(c));
             } else if (salida == "escape") {
-                QTest::keyClick(c->grdServicios, Qt::Key_Escape);
+                QVERIFY(Usuario::Clic(c->grdServicios) && Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
             } else if (salida == "altf4") {
-                QTest::keyClick(c, Qt::Key_F4, Qt::AltModifier);
+                QVERIFY(Usuario::Tecla(QKeySequence(Qt::ALT | Qt::Key_F4)));
             } else {
                 // Every date left out.
                 for (int col = 3; col <= c->grdServicios->MaxCols(); ++col)
                     c->grdServicios->Celda(col, 0).SetFontBold(false);
                 Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                c->cmdAceptar->click();
+                QVERIFY(Usuario::Pulsar(c->cmdAceptar));
                 QCOMPARE(c->StringRangosGenerar.Cantidad(), 2);
                 QCOMPARE(c->CantidadAGenerar, 0);
             }
             QVERIFY(c->isHidden());
             QCOMPARE(c->Cancelado, cancela);
         });
-        e.v->cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(e.v->cmdAceptar));
         QVERIFY(e.s.Llamadas("Servicios_Eventual_RangosGenerar6").isEmpty());
         QCOMPARE(e.s.Llamadas("Servicios_Eventual_RangosActivar").size(), 1);
         QCOMPARE(e.s.Valor("SELECT count(*) FROM ServiciosBloqueos"), QString("0"));
@@ -518,7 +544,8 @@ private Q_SLOTS:
         QVERIFY(c->FechaMarcada(4));
         QCOMPARE(c->grdServicios->Efectivo(4, 4).tipo, TipoCelda::Imagen);
         QCOMPARE(c->grdServicios->Efectivo(2, 2).fondo, QColor(255, 0, 0));
-        c->cmdCancelar_Click();
+        QVERIFY(Usuario::Mostrar(c));
+        QVERIFY(Usuario::Pulsar(c->cmdCancelar));
         QVERIFY(c->Cancelado);
         QVERIFY(!c->Conexion.isEmpty());
         c->Descargar();

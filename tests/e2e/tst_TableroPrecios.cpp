@@ -3,6 +3,7 @@
 // again), and a discount and an active promotion given to every service the
 // board found.
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include "../services/OperacionesDePrueba.h"
 #include "platform/CuadroCombo.h"
@@ -28,28 +29,26 @@ QString Servicio(const SesionOperaciones& s)
                    "AND Fecha >= datetime(" + Pruebas::HoySql(3) + ") ORDER BY Fecha, Servicio LIMIT 1");
 }
 
-// Every row of a grid selected.
-void SeleccionarTodo(vaSpread* g)
-{
-    for (int f = 1; f <= g->MaxRows(); ++f)
-        g->SetFilaSeleccionada(f, true);
-}
-
-// Scripts the next bulk window of class `clase` to search `item`, give it
-// to every row found, save and go back; `filas` gets the rows found.
+// Scripts the next bulk window of class `clase` as a user drives it: the
+// item typed and searched, every row found chosen with the mouse (the
+// first clicked, the last with Shift) and given it, saved, and back to the
+// board; `filas` gets the rows found.
 void AsignarATodos(const char* clase, const QString& item, int& filas)
 {
     Plataforma::GanchoModal::Guionar(clase, [&filas, item](QWidget* w) {
         auto* v = qobject_cast<VentanaServiciosBuscados*>(w);
         QVERIFY(v);
-        v->cboItems->setEditText(item);
-        v->cmdBuscar->click();
+        QVERIFY(Usuario::Mostrar(v));
+        QVERIFY(Usuario::EscribirSobre(v->cboItems, item));
+        QVERIFY(Usuario::Pulsar(v->cmdBuscar));
         filas = v->grdServicios->MaxRows();
-        SeleccionarTodo(v->grdServicios);
-        v->cmdAsignar->click();
+        QVERIFY(filas > 0);
+        QVERIFY(Usuario::ClicCelda(v->grdServicios, 1, 1));
+        QVERIFY(Usuario::ClicCelda(v->grdServicios, 1, filas, Qt::ShiftModifier));
+        QVERIFY(Usuario::Pulsar(v->cmdAsignar));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v->cmdGuardar->click();
-        v->cmdVolver->click();
+        QVERIFY(Usuario::Pulsar(v->cmdGuardar));
+        QVERIFY(Usuario::Pulsar(v->cmdVolver));
     });
 }
 
@@ -75,22 +74,30 @@ private Q_SLOTS:
         const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
         const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
         auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
         BuscarServicioTablero(*t, codigo, dia);
         QVERIFY(EnfocarServicio(*t, codigo));
         bool abierto = false;
         Plataforma::GanchoModal::Guionar("frmServiciosFPagosDtos", [&](QWidget* w) {
             auto* v = qobject_cast<frmServiciosFPagosDtos*>(w);
             QVERIFY(v);
+            QVERIFY(Usuario::Mostrar(v));
             abierto = true;
             QCOMPARE(v->txtDesde->text(), dia.toString("dd/MM/yyyy"));
-            v->txtIgual->click();
+            QVERIFY(Usuario::Pulsar(v->txtIgual));
+            // Only the minors' discount: each box clicked to its state.
             vaSpread* g = v->sprDescuentos;
-            for (int f = 1; f <= g->MaxRows(); ++f)
-                FuncionesVarias::GrillaDatoAsignar(g, "Sel", f, FuncionesVarias::GrillaDatoLeer(g, "Tipo", f) == QString("MEN") ? "1" : "0");
-            v->cmdPromocionar->click();
+            QString sel = QStringLiteral("Sel");
+            const int col = FuncionesVarias::GrillaBuscarColumna(g, sel);
+            for (int f = 1; f <= g->MaxRows(); ++f) {
+                const bool quiero = FuncionesVarias::GrillaDatoLeer(g, "Tipo", f) == QString("MEN");
+                if ((FuncionesVarias::GrillaDatoLeer(g, "Sel", f).value_or(QString()).trimmed() == QLatin1String("1")) != quiero)
+                    QVERIFY(Usuario::ClicCelda(g, col, f));
+            }
+            QVERIFY(Usuario::Pulsar(v->cmdPromocionar));
         });
         s.LimpiarRegistro();
-        t->ModificarFormasPagoDescuentos();
+        QVERIFY(ClicEnlaceTablero(*t, QStringLiteral("dxItemModificarDescuentos")));
         QVERIFY(abierto);
         QCOMPARE(s.Valor("SELECT group_concat(Tipo) FROM ServiciosDescuentos WHERE ServicioId = " + id), QString("MEN"));
         QVERIFY(!s.Llamadas("Servicios_Grilla_TmpGrabar12").isEmpty());
@@ -103,6 +110,7 @@ private Q_SLOTS:
         const QString id = I::Servicio(s);
         const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
         auto t = I::TableroDelDia(s, dia);
+        QVERIFY(Usuario::Mostrar(t.get()));
         QVERIFY(t->dxDBGrid1->CantidadFilas() > 1);
         QVERIFY(EnfocarServicio(*t, s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id)));
         const QString clave = t->ConexionBusqueda;
@@ -111,13 +119,13 @@ private Q_SLOTS:
                     "WHERE x.Estado <> 'SE' AND x.Empresa = 'ZOL' AND g.Conexion = " + clave);
         int filas = 0;
         I::AsignarATodos("frmServiciosDescuentos", QStringLiteral("DIS"), filas);
-        t->AbrirDescuentos();
+        QVERIFY(ClicEnlaceTablero(*t, QStringLiteral("dxDescuentos")));
         QVERIFY(filas > 1);
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosDescuentos d JOIN ServiciosGrillaTmp g ON g.ServicioId = d.ServicioId "
                          "WHERE d.Tipo = 'DIS' AND g.Conexion = " + clave),
                  QString::number(filas));
         I::AsignarATodos("frmServiciosPromociones", QStringLiteral("102"), filas);
-        t->AbrirPromocionesActivas();
+        QVERIFY(ClicEnlaceTablero(*t, QStringLiteral("dxPromocionesActivas")));
         QCOMPARE(QString::number(filas), encontrados);
         QCOMPARE(s.Valor("SELECT count(*) FROM ServiciosTarifariosEspeciales p JOIN ServiciosGrillaTmp g ON g.ServicioId = p.ServicioId "
                          "WHERE p.TarifarioId = 102 AND g.Conexion = " + clave),
@@ -138,10 +146,11 @@ private Q_SLOTS:
         const QString id = s.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Promocion <> '' "
                                    "AND Recorrido IS NOT NULL AND Fecha >= datetime(" + Pruebas::HoySql(1) + ") "
                                    "ORDER BY Fecha, Servicio LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with a promotion from tomorrow");
         const QString codigo = s.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
         const QDate dia = QDate::fromString(s.Valor("SELECT date(Fecha) FROM Servicios WHERE ServicioId = " + id), "yyyy-MM-dd");
         auto t = s.Tablero();
+        QVERIFY(Usuario::Mostrar(t.get()));
         BuscarServicioTablero(*t, codigo, dia);
         QVERIFY(EnfocarServicio(*t, codigo));
         int filas = -1;
@@ -149,11 +158,12 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("frmPromociones", [&](QWidget* w) {
             auto* v = qobject_cast<frmPromociones*>(w);
             QVERIFY(v);
+            QVERIFY(Usuario::Mostrar(v));
             filas = v->grdPromociones->MaxRows();
             servicio = v->txtServicio->text();
-            v->cmdVolver->click();
+            QVERIFY(Usuario::Pulsar(v->cmdVolver));
         });
-        t->ConsultarPromociones();
+        QVERIFY(ClicEnlaceTablero(*t, QStringLiteral("dxPromociones")));
         QCOMPARE(servicio, codigo);
         // The special fare table it carries and its promotion of the earlier format.
         QCOMPARE(filas, 2);

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QVERIFY(menu);
         const QString interno = s.Valor("SELECT min(Interno) FROM Internos i WHERE Empresa = 'ZOL' AND Estado <> 'Baja' AND NOT EXISTS"
                                         " (SELECT 1 FROM OrganismosVialesUnidades u WHERE u.Chasis = i.Chasis)");
-        QVERIFY(!interno.isEmpty());
+        QVERIFY2(!interno.isEmpty(), "The demo has no ZOL bus without road cards");
         QStringList listadas;
         Plataforma::GanchoModal::Guionar("frmEntidadesVialesUnidades", [&](QWidget* v) {
             auto* u = static_cast<frmEntidadesVialesUnidades*>(v);

@@ -219,7 +219,7 @@ private Q_SLOTS:
         Flota::Cliente c;
         Par par;
         const QString interno = par.ElegirUnidadLibre(c);
-        QVERIFY(!interno.isEmpty());
+        QVERIFY2(!interno.isEmpty(), "The demo has no available ZOL bus without a service");
         const QString chasis = Flota::BuscarUnidad(c, "i.Empresa = 'ZOL' AND i.Interno = " + interno).Chasis;
         QStringList servicios, salidas;
         QString medio;   // the middle row's service, once marked
@@ -339,7 +339,7 @@ private Q_SLOTS:
         Flota::Cliente c;
         Par par;
         const QString interno = par.ElegirUnidadLibre(c);
-        QVERIFY(!interno.isEmpty());
+        QVERIFY2(!interno.isEmpty(), "The demo has no available ZOL bus without a service");
         const QString dia = RelojSistema::Hoy().addDays(5).toString(QStringLiteral("yyyy-MM-dd"));
         c.servidor.EjecutarSql("DELETE FROM ServiciosButacasEnVenta; DELETE FROM ServiciosBloqueos; "
                                "UPDATE Servicios SET Vendidos = 0 WHERE date(Fecha) = '" + dia + "'");
@@ -347,7 +347,7 @@ private Q_SLOTS:
         const QString inactivo = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1");
         const QString bloqueado = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1 OFFSET 1");
         const QString libre = c.Valor("SELECT ServicioId FROM Servicios WHERE " + where + " LIMIT 1 OFFSET 2");
-        QVERIFY(!libre.isEmpty());
+        QVERIFY2(!libre.isEmpty(), "The demo has fewer than three ZOL services on sale that day");
         c.servidor.EjecutarSql("UPDATE Servicios SET Estado = 'IN' WHERE ServicioId = " + inactivo);
         Servidor::Sesion otra;
         QVERIFY(!otra.Abrir(c.servidor.Archivo()));

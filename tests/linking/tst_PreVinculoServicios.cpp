@@ -254,7 +254,7 @@ private Q_SLOTS:
         const QString butaca = v.Valor(QString("SELECT min(Butaca) FROM ServiciosButacasTipo WHERE ServicioId = %1 AND "
                                                "AgenciaStock IS NOT NULL AND TipoStock <> 'V'")
                                            .arg(p.id1));
-        QVERIFY(!butaca.isEmpty());
+        QVERIFY2(!butaca.isEmpty(), "The demo's linked service has no stocked seat");
         v.Sql(QString("DELETE FROM ServiciosButacasVinculo WHERE ServicioId = %1 AND Butaca = %2").arg(p.id2).arg(butaca));
         auto d = v.Abrir(p, "M");
         QCOMPARE(Butacas(d->Tablero, 1, I::E::Conflicto), QStringList{butaca});

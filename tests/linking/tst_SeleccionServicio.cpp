@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "VinculosDePrueba.h"
 #include "linking/previnculo/frmServiciosVincularSel.h"
 #include "platform/fpDateTime.h"
@@ -141,13 +143,18 @@ private Q_SLOTS:
 
     // A green row passes when the server's journey check lets it: no row
     // or Error 0; both dates go day first.
+    // The check of the journeys answers on "&Aceptar": passed, no answer
+    // (passed too), refused by its own check when another user pre-linked
+    // the service meanwhile, or by a driver error (its message alone); a
+    // refusal keeps the window with the row chosen.
     void aceptarConLaVerificacion_data()
     {
         QTest::addColumn<QString>("respuesta");
         QTest::addColumn<bool>("exito");
         QTest::newRow("el servidor acepta") << "" << true;
         QTest::newRow("sin fila") << "sin fila" << true;
-        QTest::newRow("el servidor rechaza") << "rechaza" << false;
+        QTest::newRow("otro usuario lo pre-vincula") << "rechaza" << false;
+        QTest::newRow("un error del servidor") << "error" << false;
     }
     void aceptarConLaVerificacion()
     {
@@ -159,24 +166,28 @@ private Q_SLOTS:
         auto s = I::Abrir(v, p);
         const int fila = I::FilaDe(s->grdServicios, "1007");
         QVERIFY(fila > 0);
-        if (respuesta == "sin fila")
-            v.odbc.Reescribir = [](const QString& t) {
-                return t.contains("Servicios_Vincular_Verifica_Recorrido") ? QString("{Call Servicios_Revoleo_Tmp_Del}") : t;
-            };
-        if (respuesta == "rechaza")
-            v.Sql("UPDATE Servicios SET VinculacionEstado = 'P' WHERE Empresa = 'ZOL' AND Servicio = '1007' AND date(Fecha) = '"
-                  + p.salida.toString("yyyy-MM-dd") + "'");
-        I::Activar(*s, fila);
+        QVERIFY(Usuario::Mostrar(s.get()));
+        QVERIFY(Usuario::ClicCelda(s->grdServicios, 2, fila));
         v.Limpiar();
-        s->show();
-        s->cmdAceptar->click();
-        const QList<LlamadaVista> verificacion = v.Llamadas("Servicios_Vincular_Verifica_Recorrido");
-        if (respuesta != "sin fila") {
-            QCOMPARE(verificacion.size(), 1);
-            QCOMPARE(verificacion[0].argumentos,
-                     (QStringList{"ZOL", "1001", p.salida.toString("dd/MM/yyyy HH:mm"), "ZOL", "1007",
-                                  I::Celda(s->grdServicios, "FechaServicio", fila).left(16)}));
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (respuesta == "sin fila")
+                r.emplace("Servicios_Vincular_Verifica_Recorrido", QString(), RechazoServidor::Forma::Retorno, 0);
+            if (respuesta == "error")
+                r.emplace("Servicios_Vincular_Verifica_Recorrido", "Otro usuario cambió el recorrido", RechazoServidor::Forma::Error);
+            if (respuesta == "rechaza")
+                otro.emplace("Servicios_Vincular_Verifica_Recorrido", [&] {
+                    v.Sql("UPDATE Servicios SET VinculacionEstado = 'P' WHERE Empresa = 'ZOL' AND Servicio = '1007' AND date(Fecha) = '"
+                          + p.salida.toString("yyyy-MM-dd") + "'");
+                });
+            QVERIFY(Usuario::Pulsar(s->cmdAceptar));
         }
+        const QList<LlamadaVista> verificacion = v.Llamadas("Servicios_Vincular_Verifica_Recorrido");
+        QCOMPARE(verificacion.size(), 1);
+        QCOMPARE(verificacion[0].argumentos,
+                 (QStringList{"ZOL", "1001", p.salida.toString("dd/MM/yyyy HH:mm"), "ZOL", "1007",
+                              I::Celda(s->grdServicios, "FechaServicio", fila).left(16)}));
         QCOMPARE(s->GetExito(), exito);
         QCOMPARE(s->isVisible(), !exito);
         if (exito) {
@@ -189,6 +200,9 @@ private Q_SLOTS:
         } else {
             QCOMPARE(Pruebas::TextosMostrados().size(), 1);
             QVERIFY(!Pruebas::TextosMostrados()[0].isEmpty());
+            if (respuesta == "error")
+                QCOMPARE(Pruebas::TextosMostrados()[0], QString("Otro usuario cambió el recorrido"));
+            QCOMPARE(s->grdServicios->ActiveRow(), fila);
         }
     }
 
@@ -262,9 +276,12 @@ private Q_SLOTS:
         QTest::newRow("sin fecha hasta") << "igual" << "" << "00:00" << "Debe ingresar una fecha válida";
         QTest::newRow("igualadas y la hora desde despues") << "igual" << "igual" << "23:59"
                                                             << "La fecha desde debe ser anterior o igual a la fecha hasta";
+        QTest::newRow("igualadas a la misma hora") << "igual" << "igual" << "23:58" << "";
+        QTest::newRow("igualadas y la hora desde antes") << "igual" << "igual" << "23:57" << "";
         QTest::newRow("un dia antes") << "igual" << "antes" << "00:00" << "La fecha desde debe ser anterior o igual a la fecha hasta";
         QTest::newRow("el dia siguiente") << "igual" << "despues" << "00:00" << "";
     }
+    // The dates and hours typed, "=" and "&Buscar" pressed, as the user searches.
     void lasFechasDeUnaBusqueda()
     {
         namespace I = tst_SeleccionServicioInterno;
@@ -275,24 +292,33 @@ private Q_SLOTS:
         VinculosDePrueba v;
         const I::Primero p = I::UnServicioLibre(v);
         auto s = I::Abrir(v, p);
-        s->fpHoraHasta->SetValue("23:58");
+        QVERIFY(Usuario::Mostrar(s.get()));
+        const auto tipear = [](QWidget* campo, const QString& texto) {
+            QVERIFY(Usuario::EscribirSobre(campo, texto));
+            if (texto.isEmpty())
+                QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Delete)));
+            QVERIFY(Usuario::Tab());
+        };
+        tipear(s->fpHoraHasta, "23:58");
         if (desde.isEmpty())
-            s->fpFechaDesde->SetValue("");
-        s->fpHoraDesde->SetValue(horaDesde);
-        s->cmdIgual->click();
+            tipear(s->fpFechaDesde, QString());
+        tipear(s->fpHoraDesde, horaDesde);
+        QVERIFY(Usuario::Pulsar(s->cmdIgual));
         if (hasta.isEmpty())
-            s->fpFechaHasta->SetValue("");
+            tipear(s->fpFechaHasta, QString());
         if (hasta == "antes")
-            s->fpFechaHasta->SetFecha(p.salida.date().addDays(-1));
+            tipear(s->fpFechaHasta, p.salida.date().addDays(-1).toString("dd/MM/yyyy"));
         if (hasta == "despues")
-            s->fpFechaHasta->SetFecha(p.salida.date().addDays(1));
+            tipear(s->fpFechaHasta, p.salida.date().addDays(1).toString("dd/MM/yyyy"));
+        (void)Pruebas::TomarTextosMostrados();
         v.Limpiar();
-        s->cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(s->cmdBuscar));
         QCOMPARE(Pruebas::TextosMostrados(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
         const QList<LlamadaVista> busqueda = v.Llamadas("Servicios_Vincular_SelServicio2");
         QCOMPARE(busqueda.size(), mensaje.isEmpty() ? 1 : 0);
         if (!busqueda.isEmpty())
-            QCOMPARE(busqueda[0].argumentos.value(4), p.salida.date().addDays(1).toString("MM/dd/yyyy") + " 23:58");
+            QCOMPARE(busqueda[0].argumentos.value(4),
+                     p.salida.date().addDays(hasta == "despues" ? 1 : 0).toString("MM/dd/yyyy") + " 23:58");
     }
 
     // Cancelling or closing leaves Exito false.

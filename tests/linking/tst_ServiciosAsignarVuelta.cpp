@@ -167,18 +167,17 @@ private Q_SLOTS:
         VinculosDePrueba v;
         const I::Ida ida = I::LaIda(v);
         auto w = I::Abrir(v, ida);
-        w->show();
-        I::Elegir(*w, 1);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::ClicCelda(w->grdServicios, 1, 1));
         const QString vuelta = I::Celda(w->grdServicios, "Servicio", 1).trimmed();
-        if (codigo != 0)
-            v.odbc.Reescribir = [codigo](const QString& t) {
-                if (!t.contains("Servicios_IdaVuelta_Vincular"))
-                    return t;
-                return codigo < 0 ? QStringLiteral("{?=Call Prueba_Error ('caida')}")
-                                  : QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(codigo);
-            };
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAceptar->click();
+        {
+            std::optional<RechazoServidor> r;
+            if (codigo != 0)
+                r.emplace("Servicios_IdaVuelta_Vincular", "caida",
+                          codigo < 0 ? RechazoServidor::Forma::Error : RechazoServidor::Forma::Retorno, codigo);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        }
         const QStringList mostrados = Pruebas::TomarTextosMostrados();
         QCOMPARE(mostrados.first(), "Desea vincular el Servicio " + ida.servicio + " al Servicio " + vuelta + " ?");
         QCOMPARE(mostrados.last(), texto);
@@ -218,24 +217,25 @@ private Q_SLOTS:
         const I::Ida ida = I::LaIda(v, "1001", true);
         QVERIFY2(!ida.vuelta.isEmpty(), "The demo has no ZOL service 1001 on sale from today with its return");
         auto w = I::Abrir(v, ida);
-        w->show();
+        QVERIFY(Usuario::Mostrar(w.get()));
         QVERIFY(w->cmdQuitarAsignacion->isEnabled());
         QCOMPARE(w->txtVueltaCodigo->text(), ida.vuelta);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdQuitarAsignacion->click();
+        QVERIFY(Usuario::Pulsar(w->cmdQuitarAsignacion));
         QVERIFY(w->txtVueltaCodigo->text().isEmpty());
         QVERIFY(!w->cmdQuitarAsignacion->isEnabled());
         QVERIFY(w->HayDesasignacion());
         // The boxes are the user's to see: the call takes the window's key.
-        w->txtCodigo->setText("XXXX");
+        w->txtCodigo->setText("XXXX");   // read-only boxes, which no user types into
         w->txtFecha->setText("no es una fecha");
-        if (codigo != 0)
-            v.odbc.Reescribir = [codigo](const QString& t) {
-                return t.contains("Servicios_IdaVuelta_Desvincular") ? QStringLiteral("{?=Call Prueba_Retorno (%1)}").arg(codigo) : t;
-            };
         (void)Pruebas::TomarTextosMostrados();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAceptar->click();
+        {
+            std::optional<RechazoServidor> r;
+            if (codigo != 0)
+                r.emplace("Servicios_IdaVuelta_Desvincular", QString(), RechazoServidor::Forma::Retorno, codigo);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        }
         const QStringList mostrados = Pruebas::TomarTextosMostrados();
         QCOMPARE(mostrados.last(), texto);
         const QList<LlamadaVista> llamadas = v.Llamadas("Servicios_IdaVuelta_Desvincular");

@@ -8,9 +8,11 @@
 
 #include "PasajerosServicio.h"
 #include "RechazoServidor.h"
+#include "Usuario.h"
 #include "VinculosDePrueba.h"
 #include "linking/previnculo/frmServiciosVincularSel.h"
 #include "linking/vinculo/frmServiciosVincular.h"
+#include "platform/Arrastre.h"
 #include "platform/Modal.h"
 
 namespace {
@@ -58,12 +60,22 @@ struct Vinculo {
         const QString codigo = dos.Codigo;
         Plataforma::GanchoModal::Guionar("frmServiciosVincularSel", [codigo](QWidget* ventana) {
             auto* sel = static_cast<frmServiciosVincularSel*>(ventana);
-            for (int f = 1; f <= sel->grdServicios->MaxRows(); ++f)
+            QVERIFY(Usuario::Mostrar(sel));
+            int fila = 0;
+            for (int f = 1; f <= sel->grdServicios->MaxRows() && !fila; ++f)
                 if (FuncionesVarias::GrillaDatoLeer(sel->grdServicios, "Codigo", f).value_or("").trimmed() == codigo)
-                    sel->grdServicios->SetActiveCell(2, f);
-            sel->cmdAceptar->click();
+                    fila = f;
+            QVERIFY2(fila > 0, qPrintable(codigo));
+            QVERIFY(Usuario::ClicCelda(sel->grdServicios, 2, fila));
+            QVERIFY(Usuario::Pulsar(sel->cmdAceptar));
         });
-        w->cmdSeleccionar->click();
+        Aceptar(w->cmdSeleccionar);
+    }
+    // A button of the window pressed with the mouse.
+    void Aceptar(QAbstractButton* boton = nullptr)
+    {
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(boton ? boton : w->cmdAceptar));
     }
     int Bloqueos(int id) { return v.Valor(QString("SELECT count(*) FROM ServiciosBloqueos WHERE ServicioId = %1").arg(id)).toInt(); }
     // Every free seat of a side given to it by a click.
@@ -81,12 +93,12 @@ struct Vinculo {
     }
 };
 
-// A press and a release on a passenger grid cell, as the grid reports them.
+// A click on a passenger grid cell with the mouse.
 void Clic(GrillaPasajeros* g, int fila, int col, Qt::MouseButton boton = Qt::LeftButton)
 {
     const QPoint punto = g->RectCelda(fila, col).center();
-    Q_EMIT g->MouseDown(boton, punto);
-    Q_EMIT g->MouseUp(boton, punto);
+    QVERIFY(Usuario::Mostrar(g));
+    QVERIFY(boton == Qt::RightButton ? Usuario::ClicDerecho(g, punto) : Usuario::Clic(g, punto));
 }
 
 } // namespace tst_ServiciosVincularInterno
@@ -95,6 +107,9 @@ void Clic(GrillaPasajeros* g, int fila, int col, Qt::MouseButton boton = Qt::Lef
 class PruebaServiciosVincular : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A drag a test left under way goes with its window.
+    void cleanup() { Plataforma::Arrastre::Cancelar(); }
+
     // Service 2 locked and loaded; a seat both use is red on both maps, the
     // ones only the other uses cyan; service 2's maps wait for the conflicts.
     void conflictosPorButaca()
@@ -117,10 +132,10 @@ private Q_SLOTS:
         QVERIFY(!x.w->ButacaEnConflicto(2, "6"));
         // Conflicts are by seat: service 1 holds seat 5 only from stop 1 to 2,
         // service 2 from stop 3 on. While any remains, no pre-link is stored.
-        x.w->cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{I::kConflicto});
         QVERIFY(x.v.Llamadas("Servicios_Vinculacion_Alta").isEmpty());
-        x.w->close();
+        QVERIFY(Usuario::CajaDeCierre(x.w.get()));
         QCOMPARE(x.Bloqueos(P::kOtro), 0);
     }
 
@@ -174,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(P::ColorButaca(*x.t, 1, 10), frmServiciosVincular::ColorOtroServicio);
         QCOMPARE(P::ColorButaca(*x.t, 1, 5).rgb() == frmServiciosVincular::ColorConflicto.rgb(), false);
         // Free seats left: refused.
-        x.w->cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Existen butacas sin seleccionar en el Servicio 1."});
         // A click gives a seat and takes it back.
         vaSpread* g = x.t->grdGrillaSuperior1;
@@ -197,7 +212,7 @@ private Q_SLOTS:
         auto rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Servicios_Vinculacion_Alta"),
                                                          QStringLiteral("El servicio 2 ya está vinculado"));
         x.v.Limpiar();
-        x.w->cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(rechazo->Rechazadas(), 1);
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El servicio 2 ya está vinculado"});
         QCOMPARE(x.v.Llamadas("Servicios_Revoleo_Alta3").size(), 1);
@@ -205,8 +220,7 @@ private Q_SLOTS:
         QCOMPARE(x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601"), QString("10"));
         rechazo.reset();
         x.v.Limpiar();
-        x.w->show();
-        x.w->cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Pre-Vinculación Exitosa."});
         QVERIFY(x.v.Llamadas("Servicios_Revoleo_Alta3").isEmpty());
         const QList<LlamadaVista> alta = x.v.Llamadas("Servicios_Vinculacion_Alta");
@@ -218,6 +232,69 @@ private Q_SLOTS:
         QVERIFY(!x.w->isVisible());
         QCOMPARE(x.v.Valor(QString("SELECT VinculacionEstado FROM Servicios WHERE ServicioId = %1").arg(P::kOtro)), QString("P"));
         QCOMPARE(x.Bloqueos(P::kOtro), 0);
+    }
+
+    // The server refuses the save (the moves with an error, or in a
+    // passenger's row; the pre-link with an error; another user who
+    // pre-linked service 2 meanwhile): its message alone, the window open;
+    // refused moves leave the passengers where they were, a refused pre-link
+    // leaves service 2 free (the moves before it stored); the next
+    // "&Aceptar" stores the rest.
+    void unaGrabacionRechazada_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<bool>("movidos");   // the moves stored before the refusal
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("los movimientos") << "Servicios_Revoleo_Alta3" << false << "Otro usuario vendió la butaca 10";
+        QTest::newRow("una fila de los movimientos") << "Servicios_Revoleo_Tmp_Ins2" << false << "Otro usuario vendió la butaca 10";
+        QTest::newRow("la pre-vinculación") << "Servicios_Vinculacion_Alta" << true << "Otro usuario vendió la butaca 10";
+        QTest::newRow("otro usuario pre-vincula el servicio 2") << "" << true << "";
+    }
+    void unaGrabacionRechazada()
+    {
+        namespace I = tst_ServiciosVincularInterno;
+        namespace P = PasajerosDePrueba;
+        QFETCH(QString, procedimiento);
+        QFETCH(bool, movidos);
+        QFETCH(QString, mensaje);
+        I::Vinculo x;
+        x.Elegir();
+        (void)Pruebas::TomarTextosMostrados();
+        P::Tomar(*x.t, 601);
+        P::Soltar(*x.t, x.t->grdServicio2, x.t->grdServicio2, P::Fila(*x.t, x.t->grdServicio2, 10), 2);
+        x.DarLibres(1);
+        const QString butaca601 = x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601");
+        const QString estado = QString("SELECT coalesce(VinculacionEstado, '') FROM Servicios WHERE ServicioId = %1").arg(P::kOtro);
+        const QString estadoAntes = x.v.Valor(estado);
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (procedimiento.isEmpty()) {
+                otro.emplace("Servicios_Vinculacion_Alta", [&] {
+                    x.v.Sql(QString("UPDATE Servicios SET VinculacionEstado = 'P' WHERE ServicioId = %1").arg(P::kOtro));
+                });
+            } else {
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma::Error);
+            }
+            x.Aceptar();
+            if (r)
+                QVERIFY(r->Rechazadas() > 0);
+        }
+        const QStringList mostrados = Pruebas::TomarTextosMostrados();
+        QCOMPARE(mostrados.size(), 1);
+        if (!mensaje.isEmpty())
+            QCOMPARE(mostrados.first(), mensaje);
+        QVERIFY(x.w->isVisible());
+        QVERIFY(!x.w->GetExito());
+        QCOMPARE(x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601"), movidos ? QString("10") : butaca601);
+        if (procedimiento.isEmpty())
+            return;
+        QCOMPARE(x.v.Valor(estado), estadoAntes);
+        QCOMPARE(x.w->HayMovimientos(), !movidos);
+        x.Aceptar();
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Pre-Vinculación Exitosa."});
+        QCOMPARE(x.v.Valor("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 601"), QString("10"));
+        QCOMPARE(x.v.Valor(estado), QString("P"));
     }
 
     // Through the waste bin and back to its own seat is no move; to another
@@ -255,9 +332,11 @@ private Q_SLOTS:
         I::Vinculo x;
         x.Elegir();
         (void)Pruebas::TomarTextosMostrados();
-        Plataforma::GanchoModal::Guionar("frmServiciosVincularSel",
-                                         [](QWidget* v) { static_cast<frmServiciosVincularSel*>(v)->cmdCancelar->click(); });
-        x.w->cmdSeleccionar->click();
+        Plataforma::GanchoModal::Guionar("frmServiciosVincularSel", [](QWidget* v) {
+            QVERIFY(Usuario::Mostrar(v));
+            QVERIFY(Usuario::Pulsar(static_cast<frmServiciosVincularSel*>(v)->cmdCancelar));
+        });
+        x.Aceptar(x.w->cmdSeleccionar);
         QVERIFY(x.w->HayConflictos);
         QVERIFY(!x.t->grdGrillaSuperior2->isEnabled());
         x.v.Limpiar();

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Caja.h"
+#include "VentanasDeCaja.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -108,8 +109,25 @@ private Q_SLOTS:
             if (!f.isEmpty())
                 formas << f.left(4);
         QCOMPARE(formas, QStringList({"DEBI", "EFEC", "TARJ"}));
+        // The amounts read as money, as the other cash windows show it.
+        for (const char* columna : {"Importe", "Total"})
+            for (int r = 1; r <= c.griCajaEmpresa->MaxRows(); ++r) {
+                const QString texto = VentanasDeCaja::Celda(c.griCajaEmpresa, columna, r);
+                if (!texto.isEmpty())
+                    QCOMPARE(texto, Importe::LeerO(texto).Mostrado());
+            }
+        QCOMPARE(VentanasDeCaja::Celda(c.griCaja, "Total", 1), Importe::LeerO(VentanasDeCaja::Celda(c.griCaja, "Total", 1)).Mostrado());
         QCOMPARE(c.FormulasReporte(QStringLiteral("-1"), QString()).at(4),
                  QStringLiteral("Titulo = 'Preliminar de Caja de Venta Comun '"));
+        // Found again by the day, the preliminary still prints as one; a final closing as a closing.
+        QVERIFY(Usuario::Mostrar(&c));
+        QVERIFY(Usuario::Pulsar(c.optFecha));
+        QVERIFY(c.cboCaja->currentText().trimmed().isEmpty());
+        QCOMPARE(c.griCaja->GetText(1, 1), QStringLiteral("-1"));
+        QCOMPARE(c.FormulasReporte(c.griCaja->GetText(1, 1), QString()).at(4),
+                 QStringLiteral("Titulo = 'Preliminar de Caja de Venta Comun '"));
+        const QString anterior = b.Valor(QStringLiteral("SELECT max(Numero) FROM Cajas_Cierres WHERE Agencia = 'RET001' AND Usuario = 'SUPERV'"));
+        QCOMPARE(c.FormulasReporte(anterior, QString()).at(4), QStringLiteral("Titulo = 'Cierre de Caja de Venta Comun '"));
 
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         c.cmdNuevo_Click();
@@ -535,23 +553,7 @@ private Q_SLOTS:
         VentanaPendiente::Limpiar();
         frmTraficoCaja h;
         QVERIFY(Usuario::Mostrar(&h));
-        const auto enlace = [&h](const QString& texto) {
-            for (int g = 0; g < h.dxSideBar1->CantidadGrupos(); ++g) {
-                QListWidget* lista = h.dxSideBar1->ListaGrupo(g);
-                for (int i = 0; lista && i < lista->count(); ++i)
-                    if (lista->item(i)->text() == texto) {
-                        // A group out of sight opens by its title, as a user opens it.
-                        if (!lista->isVisible())
-                            for (QAbstractButton* titulo : h.dxSideBar1->findChildren<QAbstractButton*>())
-                                if (titulo->text() == h.dxSideBar1->TituloGrupo(g) && !Usuario::Pulsar(titulo))
-                                    return false;
-                        if (!QTest::qWaitFor([lista] { return lista->isVisible(); }))
-                            return false;
-                        return Usuario::Clic(lista->viewport(), lista->visualItemRect(lista->item(i)).center());
-                    }
-            }
-            return false;
-        };
+        const auto enlace = [&h](const QString& texto) { return VentanasDeCaja::Enlace(h, texto); };
         QString agencia;
         Plataforma::GanchoModal::Guionar("frmCaja", [&](QWidget* w) {
             agencia = static_cast<frmCaja*>(w)->txtAgencia->text();
@@ -605,9 +607,9 @@ private Q_SLOTS:
     }
 
     // The demo's cash adds up as an office's: no box (agency, company and
-    // payment form) below zero after any movement, every paid voucher
-    // carried by the voucher payment that paid it, each payment the sum of
-    // its vouchers, no movement or payment dated after now.
+    // payment form, and each user's in it) below zero after any movement,
+    // every paid voucher carried by the voucher payment that paid it, each
+    // payment the sum of its vouchers, no movement or payment dated after now.
     void laCajaDeLaDemoCuadra()
     {
         Caja::Base b;
@@ -618,14 +620,17 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'DEP'")).toInt() > 0);
         // The vouchers of a day are paid by the clerk whose takings are in the
-        // box that day: no open box of a user (yesterday's and today's) pays
-        // out more cash than it took in.
-        QCOMPARE(b.Valor(QStringLiteral(
-                     "SELECT count(*) FROM (SELECT sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) AS Caja FROM "
-                     "Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE "
-                     "t.CajaAgencia = 1 AND c.CierreCaja IS NULL AND c.FormaPago = 'EFEC' GROUP BY c.Empresa, c.Agencia, "
-                     "upper(c.Usuario)) WHERE Caja < 0")),
-                 QStringLiteral("0"));
+        // box that day: no box of a user, open (yesterday's and today's) or
+        // closed, holds less than nothing of a payment form at any moment,
+        // so no closing sums negative; the deposits take what the box holds.
+        const QString cajasDeUsuario = QStringLiteral(
+            "SELECT c.CierreCaja, c.FormaPago, round(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END) OVER (PARTITION BY "
+            "c.Empresa, c.Agencia, upper(c.Usuario), coalesce(c.CierreCaja, 0), c.FormaPago ORDER BY c.Fecha), 2) AS Caja FROM "
+            "Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE t.CajaAgencia = 1");
+        QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) || ' ' || coalesce(min(Caja), '') FROM (%1) WHERE Caja < 0").arg(cajasDeUsuario)),
+                 QStringLiteral("0 "));
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM (%1) WHERE CierreCaja IS NULL AND FormaPago = 'EFEC'").arg(cajasDeUsuario)).toInt() > 0);
+        QVERIFY(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte WHERE Tipo = 'DEP' AND FormaPago = 'EFEC' AND CierreCaja IS NOT NULL")).toInt() > 0);
         QVERIFY(b.Valor(QStringLiteral("SELECT count(DISTINCT upper(Usuario)) FROM Agencias_CtaCte WHERE Tipo = 'R+'")).toInt() > 1);
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PersonalReintegros r WHERE r.Estado = 'P' AND NOT EXISTS (SELECT 1 FROM "
                                         "Agencias_CtaCte c WHERE c.MovimientoId = r.PagoOrden AND c.Tipo = 'R+' AND c.Empresa = r.Empresa "

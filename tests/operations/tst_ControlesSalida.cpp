@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -61,9 +62,7 @@ class PruebaControlesSalida : public QObject {
 
     // Procedures that fail, answer or read a fixed clock as a test asks, and
     // otherwise run their script.
-    static inline bool s_fallaAlta = false, s_fallaAnular = false, s_relojFijo = false;
-    static inline QString s_respuestaCabecera;  // "sin fila", or an Error value
-    static inline int s_bandas = 0;
+    static inline bool s_relojFijo = false;
     static void Envolver(const QString& cabecera, std::function<bool(Servidor::Contexto&)> antes)
     {
         const Servidor::Procedimiento* script = Servidor::BuscarProcedimiento(cabecera.section('(', 0, 0));
@@ -78,15 +77,12 @@ class PruebaControlesSalida : public QObject {
         });
     }
 
-    // A search of the board over today and tomorrow, at the workstation's head office.
+    // A search of the board over today and tomorrow, at the workstation's head office, typed and pressed.
     static void Buscar(frmControlesSalida& b)
     {
-        const QDate hoy = b.DiaHoraActual.date();
-        b.txtFechaDesde->SetFecha(hoy);
-        b.txtHoraDesde->SetValue(QStringLiteral("00:00"));
-        b.txtFechaHasta->SetFecha(hoy.addDays(1));
-        b.txtHoraHasta->SetValue(QStringLiteral("23:59"));
-        b.cmdBuscar_Click();
+        QVERIFY(Usuario::Mostrar(&b));
+        QVERIFY(TeclearRango(b, 0, 1));
+        QVERIFY(Usuario::Pulsar(b.cmdBuscar));
     }
 
     static int Fila(const vaSpread* g, int col, const QString& valor)
@@ -140,6 +136,17 @@ class PruebaControlesSalida : public QObject {
         return letras;
     }
 
+    // The list's range typed: the days from the program's today, from 00:00 to 23:59.
+    template <class Lista>
+    static bool TeclearRango(Lista& l, int desde, int hasta)
+    {
+        const QDate hoy = l.DiaHoraActual.date();
+        return Usuario::Completar(l.txtFechaDesde, hoy.addDays(desde).toString(QStringLiteral("dd/MM/yyyy")))
+            && Usuario::Completar(l.txtHoraDesde, QStringLiteral("00:00"))
+            && Usuario::Completar(l.txtFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy")))
+            && Usuario::Completar(l.txtHoraHasta, QStringLiteral("23:59"));
+    }
+
     // The gatehouse list as the board opens it, on today and tomorrow, searched
     // with its button; the row of the departure is clicked.
     static bool AbrirPorteria(frmControlesSalidaPorArea& l, const QString& servicioId)
@@ -148,12 +155,8 @@ class PruebaControlesSalida : public QObject {
         l.BackColorGrilla = ControlesSalidaComun::kColorPorteria;
         l.cmdImprimir->setVisible(true);
         l.cmdCargarDatosAlcoholemia->setVisible(true);
-        if (!Usuario::Mostrar(&l))
+        if (!Usuario::Mostrar(&l) || !TeclearRango(l, 0, 1))
             return false;
-        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date());
-        l.txtHoraDesde->SetValue(QStringLiteral("00:00"));
-        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(1));
-        l.txtHoraHasta->SetValue(QStringLiteral("23:59"));
         if (!Usuario::Pulsar(l.cmdBuscar))
             return false;
         const int fila = Fila(l.grd, 1, servicioId);
@@ -192,11 +195,8 @@ class PruebaControlesSalida : public QObject {
         frmControlesSalidaVisualizacion v;
         if (!v.Cargar())
             return QStringLiteral("(sin visor)");
-        v.txtFechaDesde->SetFecha(v.DiaHoraActual.date());
-        v.txtHoraDesde->SetValue(QStringLiteral("00:00"));
-        v.txtFechaHasta->SetFecha(v.DiaHoraActual.date().addDays(1));
-        v.txtHoraHasta->SetValue(QStringLiteral("23:59"));
-        v.cmdBuscar_Click();
+        if (!Usuario::Mostrar(&v) || !TeclearRango(v, 0, 1) || !Usuario::Pulsar(v.cmdBuscar))
+            return QStringLiteral("(no se buscó)");
         const int fila = Fila(v.grd, 1, id);
         return fila > 0 ? v.grd->GetText(8, fila) : QStringLiteral("(no está)");
     }
@@ -210,47 +210,17 @@ class PruebaControlesSalida : public QObject {
 private slots:
     void initTestCase()
     {
-        Envolver(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins(@ServicioID, @Usuario)"), [](Servidor::Contexto& c) {
-            if (s_fallaAlta)
-                c.Error(QStringLiteral("Falla de prueba"));
-            return true;
-        });
-        Envolver(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Anular(@ServicioID, @Usuario)"),
-                 [](Servidor::Contexto& c) {
-                     if (s_fallaAnular)
-                         c.Error(QStringLiteral("Falla de prueba"));
-                     return true;
-                 });
         Envolver(QStringLiteral("ObtenerFechaActual()"), [](Servidor::Contexto& c) {
             if (!s_relojFijo)
                 return true;
             c.Ejecutar(QStringLiteral("SELECT '14/06/2026 23:30:00' AS DiaHoraActual"));
             return false;
         });
-        Envolver(QStringLiteral("Agencias_CabecerasTrafico_ABM(@Operacion, @Id, @AgenciaID, @Limpieza, @Suministros, "
-                                "@Taller, @Usuario)"),
-                 [](Servidor::Contexto& c) {
-                     if (s_respuestaCabecera.isEmpty())
-                         return true;
-                     if (s_respuestaCabecera != QLatin1String("sin fila"))
-                         c.Ejecutar(QStringLiteral("SELECT ") + s_respuestaCabecera
-                                    + QStringLiteral(" AS Error, 1 AS id, '9' AS Audit_Revision"));
-                     return false;
-                 });
-        for (const char* banda : {"Agencias_CabecerasdeTrafico_HorariosPorteria_Ins(@Id, @HoraDesde, @HoraHasta, @Minutos, @Revision)",
-                                  "Agencias_CabecerasdeTrafico_HorariosPorteria_Upd(@HD_id, @Id, @HoraDesde, @HoraHasta, @Minutos, @Revision)",
-                                  "Agencias_CabecerasdeTrafico_HorariosPorteria_Del(@HD_id, @Id, @Revision)"})
-            Envolver(QString::fromLatin1(banda), [](Servidor::Contexto&) {
-                ++s_bandas;
-                return true;
-            });
     }
 
     void init()
     {
-        s_fallaAlta = s_fallaAnular = s_relojFijo = false;
-        s_respuestaCabecera.clear();
-        s_bandas = 0;
+        s_relojFijo = false;
     }
 
     void tableroConBloquesDeArea()
@@ -392,21 +362,25 @@ private slots:
         Base b;
         frmControlesSalida t;
         QVERIFY(t.Cargar());
+        QVERIFY(Usuario::Mostrar(&t));
         const QDate hoy = t.DiaHoraActual.date();
-        t.txtFechaDesde->SetFecha(hoy);
-        t.txtHoraDesde->SetValue(QStringLiteral("18:00"));
-        t.txtFechaHasta->SetFecha(hoy.addDays(dias));
-        t.txtHoraHasta->SetValue(horaHasta);
+        QVERIFY(Usuario::Completar(t.txtFechaDesde, hoy.toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(t.txtHoraDesde, QStringLiteral("18:00")));
+        QVERIFY(Usuario::Completar(t.txtFechaHasta, hoy.addDays(dias).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(t.txtHoraHasta, horaHasta));
+        // The head office's text erased.
         if (sinCabecera)
-            t.cboCabTrafico->setEditText(QStringLiteral("(Seleccionar Cabecera de Tráfico)"));
+            QVERIFY(Usuario::Clic(t.cboCabTrafico->lineEdit()) && Usuario::Tecla(QKeySequence(Qt::Key_End))
+                    && Usuario::Tecla(QKeySequence(Qt::SHIFT | Qt::Key_Home)) && Usuario::Tecla(QKeySequence(Qt::Key_Delete))
+                    && Usuario::Tab());
         Pruebas::LimpiarGanchos();
-        t.cmdBuscar_Click();
+        QVERIFY(Usuario::Pulsar(t.cmdBuscar));
         QCOMPARE(Pruebas::TextosMostrados().join('\n'), mensaje);
         QCOMPARE(t.UltimaBusqueda.has_value(), mensaje.isEmpty());
         // Printing takes five days and more.
         if (dias == 4) {
             Pruebas::LimpiarGanchos();
-            t.cmdImprimir_Click();
+            QVERIFY(Usuario::Pulsar(t.cmdImprimir));
             QCOMPARE(Pruebas::TextosMostrados(), QStringList());
             QCOMPARE(QFileInfo(b.control.ReportFileName).fileName(), QStringLiteral("Servicios_HorariosSugeridos.rpt"));
             QCOMPARE(b.control.StoredProcParam[1], QStringLiteral("RET"));
@@ -421,7 +395,7 @@ private slots:
             "SELECT ServicioId FROM ControlesSalida_Salidas WHERE Cabecera = 'RET001' AND TA_Id <> 0 AND TA_Conf = 0 "
             "AND SU_Conf = 1 AND LI_Conf = 0 AND Fecha BETWEEN datetime(" + Pruebas::HoySql() + ") "
             "AND datetime(" + Pruebas::HoySql(2) + ") ORDER BY Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no RET001 departure in the next two days with those confirmations");
         const QString antes = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
                                                      "(SELECT * FROM Servicios_ControlesdeSalida WHERE ServicioId = ")
                                       + id + QStringLiteral(" ORDER BY Area)"));
@@ -430,20 +404,22 @@ private slots:
         Buscar(t);
         const int fila = Fila(t.grd, 1, id);
         QVERIFY(fila > 0);
-        t.grd->SetActiveCell(3, fila);
+        QVERIFY(Usuario::ClicCelda(t.grd, 3, fila));
         bool visto = false;
         Plataforma::GanchoModal::Guionar("frmControlesSalida_Editar", [&](QWidget* w) {
             auto* e = static_cast<frmControlesSalida_Editar*>(w);
+            QVERIFY(Usuario::Mostrar(e));
             visto = true;
-            // The confirmed supplies check is read-only; its box ticked by hand keeps it unsent.
+            // The confirmed supplies check is read-only; the cleaning box ticked keeps its time unsent.
             QVERIFY(!e->fpHoraSuministros->isEnabled());
             QVERIFY(e->fpHoraTaller->isEnabled());
-            e->fpHoraTaller->SetValue(QStringLiteral("03:07"));
-            e->chkConfirmadoLimpieza->setChecked(true);
-            e->fpHoraLimpieza->SetValue(QStringLiteral("03:08"));
-            e->B_Grabar->click();
+            QVERIFY(Usuario::EscribirSobre(e->fpHoraTaller, QStringLiteral("0307")) && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(e->chkConfirmadoLimpieza));
+            if (e->fpHoraLimpieza->isEnabled())
+                QVERIFY(Usuario::EscribirSobre(e->fpHoraLimpieza, QStringLiteral("0308")) && Usuario::Tab());
+            QVERIFY(Usuario::Pulsar(e->B_Grabar));
         });
-        t.cmdModificar_Click();
+        QVERIFY(Usuario::Pulsar(t.cmdModificar));
         QVERIFY(visto);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Los datos de grabaron exitosamente")});
         const QString despues = b.Valor(QStringLiteral("SELECT group_concat(Area || FechaSugerida, ';') FROM "
@@ -487,13 +463,13 @@ private slots:
         QCOMPARE(e.fpFechaTaller->Value(), QStringLiteral("14/06/2026"));
         QCOMPARE(e.fpHoraPorteria->Value(), QStringLiteral("16:45"));
         // Nothing suggested and nothing touched: Cancelar asks nothing.
-        e.show();
-        e.B_Cancelar->click();
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::Pulsar(e.B_Cancelar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QVERIFY(!e.isVisible());
         // Aceptar sends the four areas with the departure's time.
-        e.show();
-        e.B_Grabar->click();
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::Pulsar(e.B_Grabar));
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Servicios_ControlesdeSalida WHERE ServicioId = ") + e.ServicioID
                          + QStringLiteral(" AND FechaSugerida = '2026-06-14 16:45:00'")),
                  QStringLiteral("4"));
@@ -554,13 +530,28 @@ private slots:
                  qPrintable(despues));
     }
 
-    // The drivers' results refused by the server stay typed in the editor
-    // to try again; nothing is recorded.
+    // The drivers' results refused by the server: the form annulled
+    // meanwhile, the rights taken away meanwhile, or a failed call. The
+    // refusal is the only message, the results stay typed in the editor to
+    // try again, nothing is recorded.
+    void resultadosAlcoholemiaRechazados_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("anulado entretanto") << "UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Anulado = 1 WHERE AlcoholemiaId = %1"
+                                            << "El formulario de alcoholemia no existe o fue anulado.";
+        QTest::newRow("sin los permisos") << "DELETE FROM ControlesSalida_Permisos WHERE Empresa = 'ZOL' AND Legajo = 1001 AND Permiso IN "
+                                             "('CargarDatos', 'EspecialEditar')"
+                                          << "No tiene permiso para cargar datos de alcoholemia.";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
     void resultadosAlcoholemiaRechazados()
     {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
         Base b;
         const QString id = PrepararSalidaAbierta(b);
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
         const QString formulario = b.Valor(
             QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
         frmControlesSalidaAlcGrilla_Editar e;
@@ -569,23 +560,93 @@ private slots:
         e.Conductor2Id = QStringLiteral("0");
         QVERIFY(e.Cargar());
         QVERIFY(Usuario::Mostrar(&e));
-        QVERIFY(Usuario::EscribirSobre(e.fpResultado1, QStringLiteral("0.12")));
-        QVERIFY(Usuario::Tab());
-        RechazoServidor r(QStringLiteral("ControlesSalida_Alcoholemia_Grabar"),
-                          QStringLiteral("El formulario de alcoholemia no existe o fue anulado."), RechazoServidor::Forma::Error);
+        QVERIFY(Usuario::Completar(e.fpResultado1, QStringLiteral("0.12")));
+        const RechazoOCambio r(b.servidor, QStringLiteral("ControlesSalida_Alcoholemia_Grabar"),
+                               QString(cambio).replace(QStringLiteral("%1"), formulario), mensaje);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoModal::Guionar("InputBox", [&](QWidget* caja) {
             static_cast<QInputDialog*>(caja)->setTextValue(formulario);
             static_cast<QInputDialog*>(caja)->accept();
         });
         QVERIFY(Usuario::Pulsar(e.B_Agregar));
-        QCOMPARE(r.Rechazadas(), 1);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El formulario de alcoholemia no existe o fue anulado.")});
+        QVERIFY(r.Alcanzado());
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(e.isVisible());
         QCOMPARE(e.fpResultado1->Valor(), 0.12);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado || '|' || coalesce(Resultado1, '') FROM "
                                         "Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ") + formulario),
                  QStringLiteral("0|"));
+    }
+
+    // The two drivers' results typed on both sides of the company's maximum
+    // (CONT/ALCO) and of the fields' bounds: recorded as typed, and the wall
+    // board holds the departure ready or says the test is positive; a result
+    // past 100 is refused as its field is left, with the bound named.
+    void losResultadosTecleadosContraElMaximo_data()
+    {
+        QTest::addColumn<QString>("maximo");
+        QTest::addColumn<QString>("resultado1");
+        QTest::addColumn<QString>("resultado2");
+        QTest::addColumn<QString>("visor");   // "-": the second result refused by its field
+        QTest::newRow("los dos en el máximo") << "0.3" << "0.30" << "0.30" << "Lista";
+        QTest::newRow("el segundo un centésimo más") << "0.3" << "0.30" << "0.31" << "Falta: Alcoholemia positiva";
+        QTest::newRow("el primero un centésimo más") << "0.3" << "0.31" << "0" << "Falta: Alcoholemia positiva";
+        QTest::newRow("máximo cero, los dos en cero") << "0" << "0" << "0" << "Lista";
+        QTest::newRow("máximo cero, el segundo 0.01") << "0" << "0" << "0.01" << "Falta: Alcoholemia positiva";
+        QTest::newRow("el mayor resultado") << "0.3" << "0" << "100" << "Falta: Alcoholemia positiva";
+        QTest::newRow("uno más que el mayor") << "0.3" << "0" << "100.01" << "-";
+    }
+    void losResultadosTecleadosContraElMaximo()
+    {
+        QFETCH(QString, maximo);
+        QFETCH(QString, resultado1);
+        QFETCH(QString, resultado2);
+        QFETCH(QString, visor);
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        // A second driver for the departure and its form, and every other check confirmed.
+        const QString segundo = b.Valor(QStringLiteral("SELECT min(Legajo) FROM Personal WHERE Empresa = 'ZOL' AND Legajo <> "
+                                                       "(SELECT Chofer1 FROM Servicios WHERE ServicioId = %1)").arg(id));
+        QVERIFY2(!segundo.isEmpty(), "the demo has a single driver of ZOL");
+        b.Sql(QStringLiteral("UPDATE Servicios SET Chofer2 = %1 WHERE ServicioId = %2").arg(segundo, id));
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Conductor2 = %1 WHERE Anulado = 0 AND ServicioId = %2")
+                  .arg(segundo, id));
+        FijarSalida(b, id, true, true, QStringLiteral("impreso"), QString(), QString(), maximo);
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaAlcGrilla_Editar e;
+        e.FormularioID = formulario;
+        e.Conductor1Id = b.Valor(QStringLiteral("SELECT Chofer1 FROM Servicios WHERE ServicioId = ") + id);
+        e.Conductor2Id = segundo;
+        QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(e.fpResultado2->isEnabled());
+        QVERIFY(Usuario::Completar(e.fpResultado1, resultado1));
+        QVERIFY(Usuario::Escribir(e.fpResultado2, resultado2));
+        QVERIFY(Usuario::Tab());
+        if (visor == QLatin1String("-")) {
+            const QStringList textos = Pruebas::TomarTextosMostrados();
+            QVERIFY2(textos.size() == 1 && textos.first().contains(QStringLiteral("100")), qPrintable(textos.join(u'|')));
+            QVERIFY(e.fpResultado2->hasFocus());
+            QVERIFY(Usuario::Pulsar(e.B_Agregar));
+            QVERIFY(e.isVisible());
+            QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado FROM Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ")
+                             + formulario),
+                     QStringLiteral("0"));
+            return;
+        }
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        Plataforma::GanchoModal::Guionar("InputBox", [&](QWidget* caja) {
+            static_cast<QInputDialog*>(caja)->setTextValue(formulario);
+            static_cast<QInputDialog*>(caja)->accept();
+        });
+        QVERIFY(Usuario::Pulsar(e.B_Agregar));
+        QVERIFY2(!e.isVisible(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado || '|' || printf('%.2f|%.2f', Resultado1, Resultado2) FROM "
+                                        "Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ") + formulario),
+                 QStringLiteral("1|%1|%2").arg(resultado1.toDouble(), 0, 'f', 2).arg(resultado2.toDouble(), 0, 'f', 2));
+        QCOMPARE(EnElVisor(id).section(' ', 1), visor);
     }
 
     // A departure's road to "Lista": workshop and cleaning confirmed in their
@@ -602,16 +663,17 @@ private slots:
             bool confirmada = false;
             Plataforma::GanchoModal::Guionar("frmControlesSalidaPorArea", [&](QWidget* w) {
                 auto* l = static_cast<frmControlesSalidaPorArea*>(w);
+                QVERIFY(Usuario::Mostrar(l));
                 QCOMPARE(l->grd->ColHidden(14), true);
-                l->cmdBuscar_Click();
+                QVERIFY(Usuario::Pulsar(l->cmdBuscar));
                 const int fila = Fila(l->grd, 1, id);
                 QVERIFY(fila > 0);
-                l->grd->SetActiveCell(3, fila);
+                QVERIFY(Usuario::ClicCelda(l->grd, 3, fila));
                 Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                l->cmdConfirmar_Click();
+                QVERIFY(Usuario::Pulsar(l->cmdConfirmar));
                 confirmada = true;
             });
-            t.AbrirArea(QString::fromLatin1(area));
+            QVERIFY(Usuario::Pulsar(QString::fromLatin1(area) == QLatin1String("TA") ? t.cmdTaller : t.cmdLimpieza));
             QVERIFY(confirmada);
             QVERIFY2(Pruebas::TextosMostrados().contains(QStringLiteral("La salida se confirmó con éxito.")),
                      qPrintable(Pruebas::TextosMostrados().join('\n')));
@@ -629,9 +691,10 @@ private slots:
             QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
         frmControlesSalidaAlcGrilla alc;
         QVERIFY(alc.Cargar());
-        alc.txtFechaDesde->SetFecha(t.DiaHoraActual.date());
-        alc.txtFechaHasta->SetFecha(t.DiaHoraActual.date().addDays(2));
-        alc.cmdBuscar_Click();
+        QVERIFY(Usuario::Mostrar(&alc));
+        QVERIFY(Usuario::Completar(alc.txtFechaDesde, t.DiaHoraActual.date().toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(alc.txtFechaHasta, t.DiaHoraActual.date().addDays(2).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Pulsar(alc.cmdBuscar));
         const int fila = Fila(alc.grd, 1, formulario);
         QVERIFY(fila > 0);
         QVERIFY(!alc.grd->ColHidden(16));
@@ -639,17 +702,20 @@ private slots:
         int intentos = 0;
         Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla_Editar", [&](QWidget* w) {
             auto* e = static_cast<frmControlesSalidaAlcGrilla_Editar*>(w);
-            e->fpResultado1->SetValor(0);
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(Usuario::Completar(e->fpResultado1, QStringLiteral("0")));
             for (const QString& numero : {QStringLiteral("0") + formulario, QStringLiteral(" ") + formulario + QStringLiteral(" ")}) {
                 Plataforma::GanchoModal::Guionar("InputBox", [numero](QWidget* caja) {
                     static_cast<QInputDialog*>(caja)->setTextValue(numero);
                     static_cast<QInputDialog*>(caja)->accept();
                 });
                 ++intentos;
-                e->B_Agregar->click();
+                if (e->isVisible())
+                    QVERIFY(Usuario::Pulsar(e->B_Agregar));
             }
         });
-        alc.grd_ButtonClicked(16, fila);
+        // The row's button cell clicked.
+        QVERIFY(Usuario::ClicCelda(alc.grd, 16, fila));
         QCOMPARE(intentos, 2);
         QVERIFY2(Pruebas::TextosMostrados().contains(QStringLiteral("El número de control ingresado no es válido")), qPrintable(Pruebas::TextosMostrados().join(" / ") + " " + formulario));
         QCOMPARE(b.Valor(QStringLiteral("SELECT Controlado FROM Servicios_ControlesdeSalida_Alcoholemia WHERE AlcoholemiaId = ")
@@ -659,10 +725,9 @@ private slots:
         // The wall board shows it ready.
         frmControlesSalidaVisualizacion v;
         QVERIFY(v.Cargar());
-        v.txtFechaDesde->SetFecha(t.DiaHoraActual.date());
-        v.txtHoraDesde->SetValue(QStringLiteral("00:00"));
-        v.txtFechaHasta->SetFecha(t.DiaHoraActual.date().addDays(2));
-        v.cmdBuscar_Click();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(TeclearRango(v, 0, 2));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         const int salida = Fila(v.grd, 1, id);
         QVERIFY(salida > 0);
         QVERIFY2(v.grd->GetText(8, salida).endsWith(QLatin1String("Lista")), qPrintable(v.grd->GetText(8, salida)));
@@ -797,10 +862,7 @@ private slots:
         frmControlesSalidaPorArea l;
         l.Area = QStringLiteral("TA");
         QVERIFY(Usuario::Mostrar(&l));
-        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date());
-        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(1));
-        l.txtHoraDesde->SetValue(QStringLiteral("00:00"));
-        l.txtHoraHasta->SetValue(QStringLiteral("23:59"));
+        QVERIFY(TeclearRango(l, 0, 1));
         QVERIFY(Usuario::Pulsar(l.cmdBuscar));
         QVERIFY(Usuario::ClicCelda(l.grd, 3, Fila(l.grd, 1, id)));
         RechazoServidor r(QStringLiteral("ControlesSalida_Confirmar"), mensaje, RechazoServidor::Forma(forma), 5);
@@ -814,24 +876,39 @@ private slots:
         QCOMPARE(l.grd->GetText(1, l.grd->ActiveRow()), id);
     }
 
+    // The alcohol-test form printed from the gatehouse list, typed and
+    // pressed: a new departure's form made and printed, a form in force
+    // annulled and made again once the user agrees; refused by the server
+    // (the print right taken away or the drivers taken off meanwhile, a
+    // failed call), the refusal is the only message after the question,
+    // nothing is printed and the form in force stays so.
     void formularioAlcoholemia_data()
     {
-        QTest::addColumn<bool>("fallaAlta");
         QTest::addColumn<bool>("yaImpreso");
-        QTest::addColumn<bool>("fallaAnular");
-        QTest::addColumn<bool>("impreso");
-        QTest::newRow("nuevo") << false << false << false << true;
-        QTest::newRow("falla el alta") << true << false << false << false;
-        QTest::newRow("reimpreso") << false << true << false << true;
-        QTest::newRow("falla la anulación") << false << true << true << false;
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("cambio");    // "error": the call fails
+        QTest::addColumn<QString>("mensaje");   // empty: printed
+        const QString sinPermiso = QStringLiteral("DELETE FROM ControlesSalida_Permisos WHERE Empresa = 'ZOL' AND Legajo = 1001 AND "
+                                                  "Permiso = 'Imprimir'");
+        const QString alta = QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins");
+        const QString anular = QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Anular");
+        QTest::newRow("nuevo") << false << alta << "" << "";
+        QTest::newRow("el alta sin permiso") << false << alta << sinPermiso << "Error al generar la planilla.";
+        QTest::newRow("falla el alta") << false << alta << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("reimpreso") << true << anular << "" << "";
+        QTest::newRow("la reimpresión sin permiso") << true << anular << sinPermiso
+                                                    << "No tiene permiso para imprimir el formulario de alcoholemia.";
+        QTest::newRow("la reimpresión sin conductores")
+            << true << anular << "UPDATE Servicios SET Chofer1 = NULL, Chofer2 = NULL WHERE ServicioId = %1" << "Error al generar la planilla.";
+        QTest::newRow("falla la anulación") << true << anular << "error" << "Se perdió la conexión con el servidor";
     }
 
     void formularioAlcoholemia()
     {
-        QFETCH(bool, fallaAlta);
         QFETCH(bool, yaImpreso);
-        QFETCH(bool, fallaAnular);
-        QFETCH(bool, impreso);
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
         Base b;
         const QString id = b.Valor(QString(
             "SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' AND v.Conductores > 0 "
@@ -839,35 +916,49 @@ private slots:
             "AND ") + (yaImpreso ? QStringLiteral("") : QStringLiteral("NOT "))
             + QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = v.ServicioId "
                              "AND f.Anulado = 0) ORDER BY v.Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
-        const QString formas = QStringLiteral("SELECT count(*) FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + id;
+        QVERIFY2(!id.isEmpty(), "the demo has no departure of the coming days at RET001 with drivers, with the form asked");
+        const QString formas = QStringLiteral("SELECT count(*) || '/' || sum(Anulado = 0) FROM Servicios_ControlesdeSalida_Alcoholemia "
+                                              "WHERE ServicioId = ") + id;
         const QString antes = b.Valor(formas);
         frmControlesSalidaPorArea l;
         l.Area = QStringLiteral("PO");
         QVERIFY(l.Cargar());
-        l.cmdImprimir->setVisible(true);
-        l.txtFechaDesde->SetFecha(l.DiaHoraActual.date().addDays(-1));
-        l.txtFechaHasta->SetFecha(l.DiaHoraActual.date().addDays(2));
-        l.FormatearGrilla();
-        l.cmdBuscar_Click();
+        l.cmdImprimir->setVisible(true);   // as the board shows it to the gatehouse
+        QVERIFY(Usuario::Mostrar(&l));
+        QVERIFY(TeclearRango(l, -1, 2));
+        QVERIFY(Usuario::Pulsar(l.cmdBuscar));
         QVERIFY(!l.grd->ColHidden(14));
         const int fila = Fila(l.grd, 1, id);
         QVERIFY(fila > 0);
-        l.grd->SetActiveCell(3, fila);
-        s_fallaAlta = fallaAlta;
-        s_fallaAnular = fallaAnular;
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, fila));
+        std::unique_ptr<RechazoOCambio> rechazo;
+        if (cambio == QLatin1String("error"))
+            rechazo = std::make_unique<RechazoOCambio>(b.servidor, procedimiento, QString(), mensaje);
+        else if (!cambio.isEmpty())
+            rechazo = std::make_unique<RechazoOCambio>(b.servidor, procedimiento, QString(cambio).replace(QStringLiteral("%1"), id), mensaje);
         QString parametro;
         Pruebas::LimpiarGanchos();
         if (yaImpreso)
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
         Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget*) { parametro = b.control.StoredProcParam[0]; });
-        l.cmdImprimir_Click();
-        QCOMPARE(parametro, impreso ? id : QString());
-        QCOMPARE(b.Valor(formas).toInt(), antes.toInt() + (impreso ? 1 : 0));
+        QVERIFY(Usuario::Pulsar(l.cmdImprimir));
+        QVERIFY(!rechazo || rechazo->Alcanzado());
+        const QStringList textos = Pruebas::TextosMostrados();
+        if (yaImpreso)
+            QVERIFY2(!textos.isEmpty() && textos.first().contains(QStringLiteral("anulará las planillas anteriores")),
+                     qPrintable(textos.join(u'|')));
+        if (mensaje.isEmpty()) {
+            QCOMPARE(parametro, id);
+            QCOMPARE(b.Valor(formas), QString::number(antes.section(u'/', 0, 0).toInt() + 1) + QStringLiteral("/1"));
+            QCOMPARE(textos.size(), yaImpreso ? 1 : 0);
+        } else {
+            QCOMPARE(parametro, QString());
+            QVERIFY2(textos.size() == (yaImpreso ? 2 : 1) && textos.last().contains(mensaje), qPrintable(textos.join(u'|')));
+            // A departure that lost its drivers keeps no form in force; any other refusal keeps the one it had.
+            QCOMPARE(b.Valor(formas), cambio.contains(QLatin1String("Chofer1 = NULL")) ? antes.section(u'/', 0, 0) + QStringLiteral("/0") : antes);
+        }
         // The slots are cleared after the print.
         QCOMPARE(b.control.StoredProcParam[0], QString());
-        if (yaImpreso)
-            QVERIFY(Pruebas::TextosMostrados().join(' ').contains(QStringLiteral("anulará las planillas anteriores")));
     }
 
     void visorRefrescaAlQuintoTic()
@@ -883,12 +974,14 @@ private slots:
         v.Zoom(true);
         QCOMPARE(v.TamanoLetra(), letra);
 
-        v.cmdBuscar_Click();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         QVERIFY(v.Timer->isActive());
         QCOMPARE(v.Timer->interval(), 60000);
         QVERIFY(v.grd->MaxRows() > 0);
         s_relojFijo = true;
         const QString desde = v.txtFechaDesde->Value();
+        // The timer's ticks run by hand: a test waits no minute.
         for (int tic = 1; tic <= 4; ++tic) {
             v.Timer_Timer();
             QCOMPARE(int(v.ContadorTicks), tic);
@@ -908,7 +1001,8 @@ private slots:
         Base b;
         frmControlesSalidaVisualizacion v;
         QVERIFY(v.Cargar());
-        v.cmdBuscar_Click();
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         QVERIFY(v.grd->MaxRows() > 0);
         double anterior = v.TamanoLetra();
         for (int i = 0; i < 40; ++i) {
@@ -925,6 +1019,10 @@ private slots:
         QCOMPARE(v.TamanoLetra(), 2.0);
     }
 
+    // The head office's lead times and gatehouse bands edited on the shown
+    // editor: a band added and removed is gone, a changed band removed is
+    // sent as a removal, a new band typed; a band the server refuses
+    // stores none of them; saved, the tables hold what was typed.
     void bandasDePorteria()
     {
         Base b;
@@ -940,46 +1038,30 @@ private slots:
         e.Limpieza = QStringLiteral("60");
         e.Suministros = QStringLiteral("60");
         QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
         QCOMPARE(e.grd->MaxRows(), 3);
         QVERIFY(!e.Modificado);
         // An added band removed again is gone; a changed band removed is sent as a removal.
-        e.cmdAgregar_Click();
+        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
         QCOMPARE(e.grd->GetText(5, 4), QStringLiteral("I"));
-        e.QuitarFila(4);
+        QVERIFY(Usuario::ClicCelda(e.grd, 2, 4) && Usuario::Pulsar(e.cmdEliminar));
         QCOMPARE(e.grd->MaxRows(), 3);
-        e.grd->SetText(4, 1, QStringLiteral("25"));
-        emit e.grd->Change(4, 1);
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 4, 1, QStringLiteral("25")));
         QCOMPARE(e.grd->GetText(5, 1), QStringLiteral("U"));
-        e.grd->SetText(2, 1, QStringLiteral("xx"));
-        e.QuitarFila(1);
+        QVERIFY(Usuario::ClicCelda(e.grd, 2, 1) && Usuario::Pulsar(e.cmdEliminar));
         QCOMPARE(e.grd->GetText(5, 1), QStringLiteral("D"));
         QVERIFY(e.grd->RowHidden(1));
-        e.cmdAgregar_Click();
-        e.grd->SetText(2, 4, QStringLiteral("22:00"));
-        e.grd->SetText(3, 4, QStringLiteral("23:59"));
-        e.grd->SetText(4, 4, QStringLiteral("10"));
-        e.grd->SetText(3, 2, QStringLiteral("18:30"));
-        emit e.grd->Change(3, 2);
-        e.txtTaller->SetValue(QStringLiteral("150"));
-
-        // The header refused, or answered with an error it does not know: nothing of the bands goes.
-        for (const char* respuesta : {"sin fila", "7", "1"}) {
-            s_respuestaCabecera = QString::fromLatin1(respuesta);
-            e.show();
-            Pruebas::LimpiarGanchos();
-            e.Grabar();
-            QVERIFY2(e.isVisible(), respuesta);
-            QCOMPARE(s_bandas, 0);
-            QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error al Grabar los Datos."));
-            QVERIFY(e.fmeBotones->isVisible());
-        }
-        s_respuestaCabecera.clear();
+        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 2, 4, QStringLiteral("22:00")));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 3, 4, QStringLiteral("23:59")));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 4, 4, QStringLiteral("10")));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 3, 2, QStringLiteral("18:30")));
+        QVERIFY(Usuario::EscribirSobre(e.txtTaller, QStringLiteral("150")) && Usuario::Tab());
         // A band refused stores none of them (the removal before it is undone):
         // the window stays with the bands as marked, the server's message alone.
         {
             RechazoServidor r(QStringLiteral("Agencias_CabecerasdeTrafico_HorariosPorteria_Upd"),
                               QStringLiteral("Otro usuario cambió la banda"), RechazoServidor::Forma::Error);
-            QVERIFY(Usuario::Mostrar(&e));
             Pruebas::LimpiarGanchos();
             QVERIFY(Usuario::Pulsar(e.cmdAceptar));
             QCOMPARE(r.Rechazadas(), 1);
@@ -989,17 +1071,73 @@ private slots:
             QCOMPARE(b.Valor(bandas), QStringLiteral("00:00-05:59=15 06:00-17:59=30 18:00-23:59=20"));
             QCOMPARE(e.grd->GetText(5, 1) + e.grd->GetText(5, 2) + e.grd->GetText(5, 4), QStringLiteral("DUI"));
         }
-        s_bandas = 0;
-        // The hidden removed band with its invalid hour is not checked.
+        // The hidden removed band is not checked; the save stores the three changes.
         Pruebas::LimpiarGanchos();
-        e.Grabar();
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QVERIFY(!e.isVisible());
-        QCOMPARE(s_bandas, 3);
         QCOMPARE(b.Valor(bandas), QStringLiteral("06:00-18:30=30 18:00-23:59=20 22:00-23:59=10"));
         QCOMPARE(b.Valor(QStringLiteral("SELECT Taller FROM Agencias_CabecerasTrafico WHERE Id = 1")), QStringLiteral("150"));
     }
 
+    // The lead times' header refused by the server: the record annulled
+    // meanwhile, no answer, an answer it does not know, its refusal, or a
+    // failed call. One message says so, the editor stays to send again,
+    // no band is sent and the header keeps its values.
+    void cabeceraRechazada_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("anulada entretanto") << "UPDATE Agencias_CabecerasTrafico SET Anulado = 1 WHERE Id = 1" << 0 << 0
+                                            << "Error al Grabar los Datos.";
+        QTest::newRow("sin fila") << "" << int(RechazoServidor::Forma::Retorno) << 0 << "Error al Grabar los Datos.";
+        QTest::newRow("un código que no conoce") << "" << int(RechazoServidor::Forma::Respuesta) << 7 << "Error al Grabar los Datos.";
+        QTest::newRow("rechazada") << "" << int(RechazoServidor::Forma::Respuesta) << 1 << "Error al Grabar los Datos.";
+        QTest::newRow("falla la sentencia") << "" << int(RechazoServidor::Forma::Error) << 1 << "Se perdió la conexión con el servidor";
+    }
+    void cabeceraRechazada()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
+        QFETCH(QString, mensaje);
+        Base b;
+        frmControlesSalidaTiempoSugeridoABM e;
+        e.TipoOperacion = 1;
+        e.Id = 1;
+        e.AgenciaID = QStringLiteral("RET001");
+        QVERIFY(e.Cargar());
+        QVERIFY(Usuario::Mostrar(&e));
+        const QString taller = b.Valor(QStringLiteral("SELECT Taller FROM Agencias_CabecerasTrafico WHERE Id = 1"));
+        QVERIFY(Usuario::EscribirSobre(e.txtTaller, QStringLiteral("150")) && Usuario::Tab());
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 4, 1, QStringLiteral("25")));
+        int bandas = 0;
+        std::vector<std::unique_ptr<AntesDeLlamada>> vigias;
+        for (const char* banda : {"Agencias_CabecerasdeTrafico_HorariosPorteria_Ins", "Agencias_CabecerasdeTrafico_HorariosPorteria_Upd",
+                                  "Agencias_CabecerasdeTrafico_HorariosPorteria_Del"})
+            vigias.push_back(std::make_unique<AntesDeLlamada>(QString::fromLatin1(banda), [&bandas] { ++bandas; }));
+        {
+            const RechazoOCambio rechazo(b.servidor, QStringLiteral("Agencias_CabecerasTrafico_ABM"), cambio, mensaje,
+                                         RechazoServidor::Forma(forma), codigo);
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(e.cmdAceptar));
+            QVERIFY(rechazo.Alcanzado());
+        }
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY(e.isVisible());
+        QVERIFY(e.fmeBotones->isVisible());
+        QCOMPARE(bandas, 0);
+        QCOMPARE(e.txtTaller->Valor(), 150);
+        QCOMPARE(e.grd->GetText(4, 1).trimmed(), QStringLiteral("25"));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT Taller FROM Agencias_CabecerasTrafico WHERE Id = 1")), taller);
+    }
+
+    // A band's hour that is no hour is refused by its cell as it is typed;
+    // a band left without its end is pointed at by the save, which stores
+    // nothing.
     void bandaInvalidaSeSenala()
     {
         Base b;
@@ -1007,15 +1145,23 @@ private slots:
         e.TipoOperacion = 1;
         e.Id = 1;
         QVERIFY(e.Cargar());
-        e.cmdAgregar_Click();
-        e.grd->SetText(2, 4, QStringLiteral("07:00"));
-        e.grd->SetText(3, 4, QStringLiteral("25:00"));
-        e.show();
-        e.Grabar();
+        QVERIFY(Usuario::Mostrar(&e));
+        QVERIFY(Usuario::Pulsar(e.cmdAgregar));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 2, 4, QStringLiteral("07:00")));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 3, 4, QStringLiteral("25:00")));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Hora incorrecta\rDebe ser del tipo hora:minutos")});
+        QCOMPARE(e.grd->GetText(3, 4), QString());
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QVERIFY(Usuario::EscribirEnCelda(e.grd, 4, 4, QStringLiteral("10")));
+        const QString bandas = QStringLiteral("SELECT count(*) FROM Agencias_CabecerasdeTrafico_HorariosPorteria WHERE CabeceraId = 1");
+        const QString antes = b.Valor(bandas);
+        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(e.cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Debe ingresar una hora válida")});
         QCOMPARE(e.grd->ActiveCol(), 3);
         QCOMPARE(e.grd->ActiveRow(), 4);
         QVERIFY(e.isVisible());
+        QCOMPARE(b.Valor(bandas), antes);
     }
 
     // An annulment the server refuses: one message after the question (the
@@ -1054,17 +1200,17 @@ private slots:
         Base b;
         frmControlesSalidaTiempoSugerido l;
         QVERIFY(l.Cargar());
+        QVERIFY(Usuario::Mostrar(&l));
         QVERIFY(l.grd->MaxRows() >= 3);
         const int mdp = Fila(l.grd, 3, QStringLiteral("MDP001"));
         QVERIFY(mdp > 0);
-        l.grd->SetActiveCell(3, mdp);
-        l.ActualizarBotonAnular(mdp);
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, mdp));
         QCOMPARE(l.cmdAnular->text(), QStringLiteral("Activa&r"));
-        l.cmdModificar_Click();
+        QVERIFY(Usuario::Pulsar(l.cmdModificar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("El registro se encuentra Anulado.")});
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        l.cmdAnular_Click();
+        QVERIFY(Usuario::Pulsar(l.cmdAnular));
         QVERIFY(Pruebas::TextosMostrados().contains(QStringLiteral("El registro se Activó con Exito.")));
         QCOMPARE(b.Valor(QStringLiteral("SELECT Anulado FROM Agencias_CabecerasTrafico WHERE Agencia = 'MDP001'")),
                  QStringLiteral("0"));
@@ -1072,14 +1218,15 @@ private slots:
         bool visto = false;
         Plataforma::GanchoModal::Guionar("frmControlesSalidaTiempoSugeridoABM", [&](QWidget* w) {
             auto* e = static_cast<frmControlesSalidaTiempoSugeridoABM*>(w);
+            QVERIFY(Usuario::Mostrar(e));
             visto = true;
             QVERIFY(!e->cmdAceptar->isVisible());
             QVERIFY(e->cmdSalir->isVisible());
             QVERIFY(!e->fmeOtrasControles->isEnabled());
             QVERIFY(e->grd->MaxRows() > 0);
         });
-        l.grd->SetActiveCell(3, 1);
-        l.cmdConsultar_Click();
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, 1));
+        QVERIFY(Usuario::Pulsar(l.cmdConsultar));
         QVERIFY(visto);
     }
 };

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "Caja.h"
+#include "VentanasDeCaja.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/Importe.h"
@@ -251,34 +252,30 @@ private Q_SLOTS:
         SuperficieImpresion::FijarInstaladas({"Uno", "Dos", SuperficieImpresion::kImpresoraPdf});
         Printer().Seleccionar(QStringLiteral("Dos"));
         frmSeleccionarImpresora d;
-        d.show();
+        QVERIFY(Usuario::Mostrar(&d));
         QCOMPARE(d.cboNombreImpresora->count(), 3);
         QCOMPARE(d.cboNombreImpresora->itemText(0), QStringLiteral("Uno"));
         QCOMPARE(d.cboNombreImpresora->currentText(), QStringLiteral("Dos"));
         QCOMPARE(d.lblPuertoDetalle->text(), QStringLiteral("--Not String--"));
-        d.cboNombreImpresora->setCurrentIndex(1);
-        d.cboNombreImpresora_Click();
+        QVERIFY(Usuario::ElegirDeLista(d.cboNombreImpresora, QStringLiteral("Dos")));
         QCOMPARE(d.lblEstadoDetalle->text(), QStringLiteral("Impresora por defecto; Lista"));
-        d.cboNombreImpresora->setCurrentIndex(2);
-        d.cboNombreImpresora_Click();
+        QVERIFY(Usuario::ElegirDeLista(d.cboNombreImpresora, SuperficieImpresion::kImpresoraPdf));
         QCOMPARE(d.lblEstadoDetalle->text(), QStringLiteral("Lista"));
         QCOMPARE(Printer().DeviceName(), SuperficieImpresion::kImpresoraPdf);
         QVERIFY(!d.lblPuertoDetalle->text().isEmpty() && d.lblPuertoDetalle->text() != QLatin1String("--Not String--"));
-        // Three steps up the spinner: four copies.
+        // Three clicks on the spinner's upper arrow: four copies.
         for (int i = 0; i < 3; ++i)
-            d.VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            QVERIFY(Usuario::Clic(d.VScroll1, QPoint(d.VScroll1->width() / 2, 3)));
         QCOMPARE(d.txtCopias->text(), QStringLiteral("4"));
         // A letter is refused, Backspace goes through, Enter does nothing.
-        d.txtCopias->setFocus();
-        d.txtCopias->end(false);
-        QTest::keyClick(d.txtCopias, Qt::Key_A);
+        QVERIFY(Usuario::Clic(d.txtCopias) && Usuario::Tecla(QKeySequence(Qt::Key_End)));
+        QVERIFY(Usuario::Teclear(QStringLiteral("a")));
         QCOMPARE(d.txtCopias->text(), QStringLiteral("4"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Sólo se aceptan numeros"}));
-        QTest::keyClick(d.txtCopias, Qt::Key_Backspace);
-        QTest::keyClick(d.txtCopias, Qt::Key_9);
-        QTest::keyClick(d.txtCopias, Qt::Key_Return);
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)) && Usuario::Teclear(QStringLiteral("9")));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QVERIFY(d.isVisible());
-        d.cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(d.cmdAceptar));
         QCOMPARE(d.NroCopias(), 9);
         QVERIFY(!d.Cancelacion());
         QCOMPARE(SuperficieImpresion::Predeterminada(), SuperficieImpresion::kImpresoraPdf);
@@ -296,9 +293,10 @@ private Q_SLOTS:
         QFETCH(QString, copias);
         SuperficieImpresion::FijarInstaladas({SuperficieImpresion::kImpresoraPdf});
         frmSeleccionarImpresora d;
-        d.show();
-        d.txtCopias->setText(copias);
-        d.cmdAceptar_Click();
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(Usuario::Clic(d.txtCopias) && Usuario::Tecla(QKeySequence(Qt::Key_End)) && Usuario::Tecla(QKeySequence(Qt::Key_Backspace))
+                && Usuario::Teclear(copias));
+        QVERIFY(Usuario::Pulsar(d.cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Número inválido de copias"}));
         QCOMPARE(d.NroCopias(), 0);
         QVERIFY(d.isVisible());
@@ -309,10 +307,9 @@ private Q_SLOTS:
         SuperficieImpresion::FijarInstaladas({"Uno", SuperficieImpresion::kImpresoraPdf});
         Printer().Seleccionar(SuperficieImpresion::kImpresoraPdf);
         frmSeleccionarImpresora d;
-        d.show();
-        d.cboNombreImpresora->setCurrentIndex(0);
-        d.cboNombreImpresora_Click();
-        d.cmdCancelar_Click();
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(Usuario::ElegirDeLista(d.cboNombreImpresora, QStringLiteral("Uno")));
+        QVERIFY(Usuario::Pulsar(d.cmdCancelar));
         QVERIFY(d.Cancelacion());
         QCOMPARE(d.NroCopias(), 0);
         QCOMPARE(Printer().DeviceName(), QStringLiteral("Uno"));
@@ -436,9 +433,8 @@ class PruebaRendicionPEVM : public QObject {
 
     static void Buscar(frmPEVMRendicionVentas& r)
     {
-        r.fpFechaServicioDesde->SetFecha(RelojSistema::Hoy().addDays(-3));
-        r.fpFechaServicioHasta->SetFecha(RelojSistema::Hoy());
-        r.cmdBuscar_Click();
+        QVERIFY(Usuario::Mostrar(&r));
+        QVERIFY(BuscarEntre(r, RelojSistema::Hoy().addDays(-3), RelojSistema::Hoy()));
     }
     // The rows of the first two closings of one staff member, or of two.
     static QList<int> Filas(frmPEVMRendicionVentas& r, bool mismaPersona)
@@ -452,12 +448,23 @@ class PruebaRendicionPEVM : public QObject {
                 filas << f;
         return filas;
     }
+    // The rows' boxes clicked.
     static void Marcar(frmPEVMRendicionVentas& r, const QList<int>& filas)
     {
-        for (int f : filas) {
-            r.grCierreCajas->SetActiveCell(1, f);
-            r.Marcar();
-        }
+        for (int f : filas)
+            QVERIFY(Usuario::ClicCelda(r.grCierreCajas, Columna(r, "Seleccionar"), f));
+    }
+    // The printer dialog accepted with the mouse, with the copies typed when given.
+    static void AceptarImpresora(const QString& copias = QString())
+    {
+        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [copias](QWidget* w) {
+            auto* s = static_cast<frmSeleccionarImpresora*>(w);
+            QVERIFY(Usuario::Mostrar(s));
+            if (!copias.isEmpty())
+                QVERIFY(Usuario::Clic(s->txtCopias) && Usuario::Tecla(QKeySequence(Qt::Key_End))
+                        && Usuario::Tecla(QKeySequence(Qt::Key_Backspace)) && Usuario::Teclear(copias));
+            QVERIFY(Usuario::Pulsar(s->cmdAceptar));
+        });
     }
 
 private Q_SLOTS:
@@ -468,7 +475,7 @@ private Q_SLOTS:
         Caja::Base b;
         frmPEVMRendicionVentas r;
         r.EmpresaNombre = QStringLiteral("Zolm");
-        r.show();
+        QVERIFY(Usuario::Mostrar(&r));
         QVERIFY(r.windowTitle().endsWith(QStringLiteral(" - Empresa Zolm")));
         QVERIFY(!r.fraServicio->isVisible() && r.fraFechaServicio->isVisible());
         QCOMPARE(r.cmbLegajo->count(), 4);
@@ -490,12 +497,12 @@ private Q_SLOTS:
         Marcar(r, {2});
         QCOMPARE(r.lblCantCierres->text(), QStringLiteral("1"));
         // By staff member: an empty combo is refused; a search that finds nothing clears it.
-        r.optBusquedaLegajo->setChecked(true);
+        QVERIFY(Usuario::Pulsar(r.optBusquedaLegajo));
         QCOMPARE(r.grCierreCajas->MaxRows(), 0);
-        r.cmdBuscar_Click();
+        QVERIFY(Usuario::Pulsar(r.cmdBuscar));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Debe indicar un Legajo."));
-        r.cmbLegajo->SetListIndex(0);
-        r.cmdBuscar_Click();
+        QVERIFY(Usuario::ElegirDeLista(r.cmbLegajo, r.cmbLegajo->itemText(0)));
+        QVERIFY(Usuario::Pulsar(r.cmdBuscar));
         QCOMPARE(r.grCierreCajas->MaxRows(), 4);
     }
 
@@ -514,11 +521,10 @@ private Q_SLOTS:
         QFETCH(QString, pregunta);
         Caja::Base b;
         frmPEVMRendicionVentas r;
-        r.show();
         Buscar(r);
         Marcar(r, Filas(r, mismaPersona));
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        r.cmdRendirCierre_Click();
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
         QCOMPARE(Pruebas::TextosMostrados().last(), pregunta);
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion IS NOT NULL")).toInt(), 0);
         QCOMPARE(r.lblCantCierres->text(), QStringLiteral("2"));
@@ -528,16 +534,11 @@ private Q_SLOTS:
     {
         Caja::Base b;
         frmPEVMRendicionVentas r;
-        r.show();
         Buscar(r);
         Marcar(r, Filas(r, true));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) {
-            auto* s = static_cast<frmSeleccionarImpresora*>(w);
-            s->txtCopias->setText(QStringLiteral("2"));
-            s->cmdAceptar_Click();
-        });
-        r.cmdRendirCierre_Click();
+        AceptarImpresora(QStringLiteral("2"));
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
         QVERIFY(!r.Conexion().isEmpty());
         QCOMPARE(r.NroCopias(), 2);
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM PEVM_CierresCaja WHERE Conexion = '%1'").arg(r.Conexion())).toInt(), 2);
@@ -555,7 +556,7 @@ private Q_SLOTS:
         Marcar(r, {1});
         Plataforma::GanchoModal::Limpiar();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        r.cmdRendirCierre_Click();
+        QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
         QVERIFY(!Plataforma::GanchoModal::Abiertas().contains(QStringLiteral("frmSeleccionarImpresora")));
         QCOMPARE(Printer().ArchivosPdf().size(), 4);
         // A settlement the print cannot find is told.
@@ -632,15 +633,23 @@ private Q_SLOTS:
         QCOMPARE(Mostrado(g, saldo, filas[0]), QStringLiteral("$20,140.75"));
         QCOMPARE(Mostrado(g, ingresos, filas[1]), QStringLiteral("$23,620.50"));
         QCOMPARE(r.lblTotalImporte->text(), QStringLiteral("$42,390.75"));
+        const VentanasDeCaja::Totales antes = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        QVERIFY(antes.leidos);
+        QVERIFY(Usuario::Mostrar(&r));
         const int movimientos = b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte")).toInt();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) { static_cast<frmSeleccionarImpresora*>(w)->cmdAceptar_Click(); });
+        AceptarImpresora();
         QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
         QVERIFY(!r.Conexion().isEmpty());
         QCOMPARE(b.Valor(QStringLiteral("SELECT count(*) FROM Agencias_CtaCte")).toInt(), movimientos + 1);
         QCOMPARE(b.Valor(QStringLiteral("SELECT Empresa || ' ' || Agencia || ' ' || Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) "
                                         "|| ' ' || Comentario FROM Agencias_CtaCte ORDER BY MovimientoId DESC LIMIT 1")),
                  QStringLiteral("ZOL RET001 PEVM EFEC 42390.75 Rendición PEVM ") + r.Conexion());
+        // The user's cash-box closing counts the cash received.
+        const VentanasDeCaja::Totales despues = VentanasDeCaja::Preliminar(b.app, QStringLiteral("RET001"));
+        const Importe rendido = Importe::DeDiezmilesimos(423907500);
+        QCOMPARE(despues.Forma(QStringLiteral("EFEC")), antes.Forma(QStringLiteral("EFEC")) + rendido);
+        QCOMPARE(despues.Tipo(QStringLiteral("EFEC"), QStringLiteral("PEVM")), antes.Tipo(QStringLiteral("EFEC"), QStringLiteral("PEVM")) + rendido);
     }
 
     // Closings of both companies' services settled together at Retiro: each
@@ -679,7 +688,7 @@ private Q_SLOTS:
             b.Sql(QStringLiteral("UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'RPA' AND Codigo = 'PEVM'"));
         const int movimientos = b.Valor(QStringLiteral("SELECT max(MovimientoId) FROM Agencias_CtaCte")).toInt();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        Plataforma::GanchoModal::Guionar("frmSeleccionarImpresora", [](QWidget* w) { static_cast<frmSeleccionarImpresora*>(w)->cmdAceptar_Click(); });
+        AceptarImpresora();
         QVERIFY(Usuario::Pulsar(r.cmdRendirCierre));
         const QString entradas = QStringLiteral("SELECT coalesce(group_concat(x, ' | '), '') FROM (SELECT Empresa || ' ' || Agencia || ' ' "
                                                 "|| Tipo || ' ' || FormaPago || ' ' || printf('%.2f', Importe) AS x FROM Agencias_CtaCte "
@@ -709,6 +718,9 @@ private Q_SLOTS:
                                             << "El cierre de caja %2 ya fue rendido";
         QTest::newRow("sin el movimiento") << "UPDATE Agencias_Movimientos_Tipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'PEVM'"
                                            << "La empresa ZOL no tiene el movimiento de caja PEVM de rendición de ventas a bordo";
+        QTest::newRow("sin el derecho") << "DELETE FROM Seguridad_PermisosPersonal WHERE Legajo = (SELECT Legajo FROM Usuarios WHERE Usuario = "
+                                           "'SUPERV') AND Accion IN (SELECT Accion FROM Seguridad_Acciones WHERE Descripcion = 'PEVM Rendicion')"
+                                        << "No tiene permiso para rendir cierres de caja";
     }
     void rendicionRechazada()
     {

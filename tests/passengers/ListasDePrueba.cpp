@@ -34,14 +34,16 @@ QString Cliente::ServicioConocido(const QString& patente)
         "INSERT INTO Servicios (ServicioId, Empresa, Servicio, Fecha, Llegada, Recorrido, Calidad, TipoServicio, "
         "  EmpresaInterno, Interno, IdOperador, Vendidos) VALUES (990001, 'ZOL', '9901', '2024-03-05 08:05:00', "
         "  '2024-03-05 21:40:00', 99100, 'Z9', '9', 'ZOL', 9901, '00042', 2);"
-        "INSERT INTO BoletosPasajeros (Empresa, Boleto, ServicioId, Butaca, Apellido, Nombre, Email, Telefono, "
+        "INSERT INTO Boletos (Empresa, Boleto, ServicioId, Origen, Destino, Butaca, Calidad, Importe, Anulado) VALUES "
+        "  ('ZOL', 7001, 990001, 99101, 99102, 12, 'Z9', 50000, 0), ('ZOL', 7002, 990001, 99101, 99102, 13, 'Z9', 50000, 0),"
+        "  ('ZOL', 7003, 990001, 99101, 99102, 14, 'Z9', 50000, 1);"
+        "INSERT INTO BoletosPasajeros (Empresa, Boleto, Apellido, Nombre, Email, Telefono, "
         "  Domicilio, TipoDocumento, NumDocumento, Sexo, Nacionalidad, Menor) VALUES "
-        "  ('ZOL', 7001, 990001, 12, 'Peña', ' José; María ', 'jm@correo.com.ar', '', 'Güemes 12; 3° B', 'DN', "
+        "  ('ZOL', 7001, 'Peña', ' José; María ', 'jm@correo.com.ar', '', 'Güemes 12; 3° B', 'DN', "
         "   ' 30111222 ', 'M', 'Argentina', '0'),"
-        "  ('ZOL', 7002, 990001, 13, 'Núñez' || char(13, 10) || 'Ibáñez', 'Inés', '', '11 4000-1234', 'Mitre 50', 'PA', "
+        "  ('ZOL', 7002, 'Núñez' || char(13, 10) || 'Ibáñez', 'Inés', '', '11 4000-1234', 'Mitre 50', 'PA', "
         "   'AB1234567', 'F', 'Uruguaya', '1'),"
-        "  ('ZOL', 7003, 990001, 14, 'Anulado', 'No viaja', '', '', '', 'DN', '1', 'M', 'Argentina', '0');"
-        "UPDATE BoletosPasajeros SET Anulado = 1 WHERE Boleto = 7003;")
+        "  ('ZOL', 7003, 'Anulado', 'No viaja', '', '', '', 'DN', '1', 'M', 'Argentina', '0');")
             .arg(patente));
     return QStringLiteral("990001");
 }

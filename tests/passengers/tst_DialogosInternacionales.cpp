@@ -229,15 +229,29 @@ ZOLM_PRUEBA(PruebaLectorBarra)
 
 class PruebaPaisesOcupaciones : public QObject {
     Q_OBJECT
+
+    // The country dialog, shown; its Aceptar as the traffic module shows it.
+    static bool Pais(frmPaises& d, const QString& codigo, const QString& descripcion, const QString& iso = QString(),
+                     const QString& afip = QString())
+    {
+        if (!d.Cargar() || !Usuario::Mostrar(&d) || !Usuario::Completar(d.txtCodigo, codigo)
+            || !Usuario::Completar(d.txtDescripcion, descripcion))
+            return false;
+        if (!iso.isEmpty() && !(Usuario::Escribir(d.cboPaisesISO->lineEdit(), iso) && Usuario::Tab()))
+            return false;
+        if (!afip.isEmpty() && !Usuario::Completar(d.fpCodigoPaisAFIP, afip))
+            return false;
+        return Usuario::Pulsar(d.cmdTraficoAceptar);
+    }
+
 private slots:
     void paisRepetido()
     {
         ClientePasajeros c;
         frmPaises d;
-        QVERIFY(d.Cargar());
-        d.txtCodigo->setText(QStringLiteral("ARG"));
-        d.txtDescripcion->setText(QStringLiteral("Otra Argentina"));
-        QVERIFY(!d.Grabar());
+        QVERIFY(Pais(d, QStringLiteral("ARG"), QStringLiteral("Otra Argentina")));
+        QVERIFY(!d.Resultado);
+        QVERIFY(d.isVisible());
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Ese código de país ya existe")});
         QCOMPARE(c.Valor(QStringLiteral("SELECT Descripcion FROM Paises WHERE Pais = 'ARG'")), QStringLiteral("Argentina"));
     }
@@ -246,12 +260,9 @@ private slots:
     {
         ClientePasajeros c;
         frmPaises d;
-        QVERIFY(d.Cargar());
-        d.txtCodigo->setText(QStringLiteral("ECU"));
-        d.txtDescripcion->setText(QStringLiteral("Ecuador"));
-        d.cboPaisesISO->setEditText(QStringLiteral("EC"));
-        d.fpCodigoPaisAFIP->setText(QStringLiteral("210"));
-        QVERIFY(d.Grabar());
+        QVERIFY(Pais(d, QStringLiteral("ECU"), QStringLiteral("Ecuador"), QStringLiteral("EC"), QStringLiteral("210")));
+        QVERIFY(d.Resultado);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(c.Valor(QStringLiteral("SELECT Descripcion || '|' || PaisInt || '|' || PaisAFIP FROM Paises WHERE Pais = 'ECU'")),
                  QStringLiteral("Ecuador|EC|210"));
     }
@@ -261,12 +272,45 @@ private slots:
     {
         ClientePasajeros c;
         frmPaises d;
-        QVERIFY(d.Cargar());
-        d.txtCodigo->setText(QStringLiteral("MEX"));
-        d.txtDescripcion->setText(QStringLiteral("México"));
-        d.cboPaisesISO->setEditText(QStringLiteral("ZZ"));
-        QVERIFY(d.Grabar());
+        QVERIFY(Pais(d, QStringLiteral("MEX"), QStringLiteral("México"), QStringLiteral("ZZ")));
+        QVERIFY(d.Resultado);
         QCOMPARE(c.Valor(QStringLiteral("SELECT PaisInt FROM Paises WHERE Pais = 'MEX'")), QString());
+    }
+
+    // A new country refused by the server: the rights taken away meanwhile,
+    // another user's country of that name meanwhile, or the call fails. The
+    // refusal is the only message, the dialog stays with what was typed and
+    // no country of that code is stored.
+    void unPaisRechazadoQuedaEscrito_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin los derechos")
+            << "DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo = (SELECT Legajo FROM Usuarios WHERE Usuario = "
+               "'SUPERV') AND Accion IN (SELECT Accion FROM Seguridad_Acciones WHERE Descripcion IN ('Servicios Fuera de Línea "
+               "(Pasajeros)', 'Lista Pasajeros Int'))"
+            << "No posee permisos para agregar países";
+        QTest::newRow("otro usuario lo agregó con otro código") << "INSERT INTO Paises (Pais, Descripcion) VALUES ('EQU', 'Ecuador')"
+                                                                << "Ya existe el país Ecuador";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
+    void unPaisRechazadoQuedaEscrito()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        frmPaises d;
+        const RechazoOCambio rechazo(c.servidor, QStringLiteral("Paises_Alta3"), cambio, mensaje);
+        QVERIFY(Pais(d, QStringLiteral("ECU"), QStringLiteral("Ecuador"), QString(), QStringLiteral("210")));
+        QVERIFY(rechazo.Alcanzado());
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY(d.isVisible());
+        QVERIFY(!d.Resultado);
+        QCOMPARE(d.txtCodigo->text(), QStringLiteral("ECU"));
+        QCOMPARE(d.txtDescripcion->text(), QStringLiteral("Ecuador"));
+        QCOMPARE(d.fpCodigoPaisAFIP->text(), QStringLiteral("210"));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM Paises WHERE Pais = 'ECU'")), QStringLiteral("0"));
     }
 
     void ocupaciones()
@@ -274,12 +318,13 @@ private slots:
         ClientePasajeros c;
         frmOcupaciones d;
         QVERIFY(d.Cargar());
-        d.txtDescripcion->setText(QStringLiteral("Docente"));
-        QVERIFY(!d.Grabar());
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Ese código de ocupacion ya existe")});
-        Pruebas::LimpiarGanchos();
-        d.txtDescripcion->setText(QStringLiteral("Chofer de larga distancia"));
-        QVERIFY(d.Grabar());
+        QVERIFY(Usuario::Mostrar(&d));
+        QVERIFY(Usuario::Completar(d.txtDescripcion, QStringLiteral("Docente")));
+        QVERIFY(Usuario::Pulsar(d.cmdTraficoAceptar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Ese código de ocupacion ya existe")});
+        QVERIFY(d.isVisible());
+        QVERIFY(Usuario::EscribirSobre(d.txtDescripcion, QStringLiteral("Chofer de larga distancia")) && Usuario::Tab());
+        QVERIFY(Usuario::Pulsar(d.cmdTraficoAceptar));
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM PasajerosIntOcupaciones WHERE Descripcion = 'Chofer de larga distancia'")),
                  QStringLiteral("1"));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());

@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "EmbarquesDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "passengers/boarding/frmBoletosEmbarcadosParametros.h"
 #include "platform/Mensajes.h"
 
@@ -32,6 +34,16 @@ QStringList Nombres(const P& v)
 }
 
 int FilaDe(const P& v, const QString& columna) { return int(Nombres(v).indexOf(columna)) + 1; }
+
+// The column's "Visible" box clicked.
+bool Visible(P& v, const QString& columna) { return Usuario::ClicCelda(v.grdColumnas, P::ColVisible, FilaDe(v, columna)); }
+
+// A row dropped on another: reached through the drop's handler (the offscreen platform runs no drag loop).
+void Arrastrar(P& v, int desde, int hasta)
+{
+    v.FilaArrastrada = desde;
+    v.MoverFila(hasta);
+}
 
 const QStringList kPorDefecto{"LB", "BE",       "Abono",      "Cup",          "Empresa", "Agencia", "Origen",
                               "Destino", "But", "Calidad",    "Importe",      "FechaVenta", "FechaServicio", "Servicio"};
@@ -75,8 +87,7 @@ private Q_SLOTS:
         P v;
         v.Empresa = "RPA";
         QVERIFY(v.Cargar());
-        v.FilaArrastrada = desde;
-        v.MoverFila(hasta);
+        Arrastrar(v, desde, hasta);
         QCOMPARE(QStringList(Nombres(v).mid(0, 4)).join(' '), primeras);
         QCOMPARE(v.grdColumnas->MaxRows(), 14);
         QStringList orden;
@@ -92,25 +103,23 @@ private Q_SLOTS:
             P v;
             v.Empresa = "RPA";
             QVERIFY(v.Cargar());
-            v.show();
+            QVERIFY(Usuario::Mostrar(&v));
             // Every column that is not optional must stay shown.
             for (const char* columna : {"LB", "BE", "Origen", "Destino", "Importe"}) {
                 Pruebas::LimpiarGanchos();
-                const int fila = FilaDe(v, columna);
-                v.grdColumnas->SetText(P::ColVisible, fila, "0");
-                v.cmdAceptar->click();
+                QVERIFY(Visible(v, columna));
+                QCOMPARE(v.grdColumnas->GetText(P::ColVisible, FilaDe(v, columna)), "0");
+                QVERIFY(Usuario::Pulsar(v.cmdAceptar));
                 QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Las columnas que no son opcionales deben ser visibles"});
-                v.grdColumnas->SetText(P::ColVisible, fila, "1");
+                QVERIFY(Visible(v, columna));
             }
             QCOMPARE(s.Valor("SELECT count(*) FROM EmbarcadosParametros WHERE Empresa = 'RPA'"), "0");
             // The passes shown last, the agency hidden.
-            v.FilaArrastrada = FilaDe(v, "Abono");
-            v.MoverFila(14);
-            v.FilaArrastrada = FilaDe(v, "Cup");
-            v.MoverFila(14);
-            v.grdColumnas->SetText(P::ColVisible, FilaDe(v, "Agencia"), "0");
+            Arrastrar(v, FilaDe(v, "Abono"), 14);
+            Arrastrar(v, FilaDe(v, "Cup"), 14);
+            QVERIFY(Visible(v, "Agencia"));
             Pruebas::LimpiarGanchos();
-            v.cmdAceptar->click();
+            QVERIFY(Usuario::PulsarConLetra(v.cmdAceptar));
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Modificación exitosa"});
             QVERIFY(!v.isVisible());
         }
@@ -126,8 +135,48 @@ private Q_SLOTS:
         QCOMPARE(Columnas(otra).mid(11, 2), QStringList({"12 Abono", "13 Cup"}));
         QCOMPARE(otra.lblAltaUsuario->text(), "SUPERV");
         QVERIFY(otra.grdColumnas->Efectivo(P::ColOpcional, 1).bloqueada);
-        otra.cmdRestaurar->click();
+        QVERIFY(Usuario::Mostrar(&otra));
+        QVERIFY(Usuario::Pulsar(otra.cmdRestaurar));
         QCOMPARE(Nombres(otra), kPorDefecto);
+    }
+
+    // The configuration's save refused by the server, for any reason or a
+    // failed call: the refusal is the only message, the window stays with
+    // the column hidden, and nothing of the configuration is stored.
+    void unaConfiguracionRechazadaNoSeGraba_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazo del servidor") << int(RechazoServidor::Forma::Respuesta) << "La empresa está dada de baja";
+        QTest::newRow("falla la sentencia") << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+    }
+    void unaConfiguracionRechazadaNoSeGraba()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        SesionEmbarque s;
+        P v;
+        v.Empresa = "ZOL";
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        const QString columnas = "SELECT group_concat(Columna || Visible, ' ') FROM (SELECT Columna, Visible FROM "
+                                 "EmbarcadosParametrosColumnas WHERE Empresa = 'ZOL' ORDER BY Orden)";
+        const QString antes = s.Valor(columnas);
+        const QString alta = s.Valor("SELECT coalesce(max(AltaFecha), '') FROM EmbarcadosParametros WHERE Empresa = 'ZOL'");
+        const QString agencia = v.grdColumnas->GetText(P::ColVisible, FilaDe(v, "Agencia"));
+        QVERIFY(Visible(v, "Agencia"));
+        {
+            RechazoServidor r("Embarcados_Parametros_Alta", mensaje, RechazoServidor::Forma(forma));
+            Pruebas::LimpiarGanchos();
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QVERIFY(v.isVisible());
+        QVERIFY(v.grdColumnas->GetText(P::ColVisible, FilaDe(v, "Agencia")) != agencia);
+        QCOMPARE(s.Valor(columnas), antes);
+        QCOMPARE(s.Valor("SELECT coalesce(max(AltaFecha), '') FROM EmbarcadosParametros WHERE Empresa = 'ZOL'"), alta);
     }
 
     void laVentanaDeEmbarqueMuestraLoQueLaEmpresaEligio()

@@ -242,7 +242,7 @@ private Q_SLOTS:
         const QString ajena = s.Valor("SELECT min(Agencia) FROM Agencias WHERE Activa = 'S' AND Empresa <> 'ZOL' AND "
                                       "NOT EXISTS (SELECT 1 FROM Agencias_Empresas x WHERE x.Agencia = "
                                       "Agencias.Agencia AND x.Empresa = 'ZOL')");
-        QVERIFY(!ajena.isEmpty());
+        QVERIFY2(!ajena.isEmpty(), "The demo has no active agency that does not sell ZOL tickets");
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         const int sinVenta = FilaDeBoleto(*v, "48999992");

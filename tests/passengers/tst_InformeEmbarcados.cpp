@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "EmbarquesDePrueba.h"
+#include "Usuario.h"
 #include "passengers/boarding/frmServiciosInformesEmbarcados.h"
 #include "platform/ControlReporte.h"
 
@@ -45,12 +46,13 @@ private Q_SLOTS:
         Informe i(salida.toString("dd/MM/yyyy") + " 00:00", salida.toString("dd/MM/yyyy") + " 23:59");
         frmServiciosInformesEmbarcados& v = i.v;
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         QCOMPARE(v.windowTitle(), "Informe de embarcados");
         QCOMPARE(v.lblFechaDesde->text(), salida.toString("dd/MM/yyyy"));
         QCOMPARE(v.lblFechaHasta->text(), salida.toString("dd/MM/yyyy"));
         QVERIFY(v.optImforme[0]->isChecked());
         QCOMPARE(v.grdInformeEmbarcados->MaxRows(), 0);
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         vaSpread* g = v.grdInformeEmbarcados;
         // Only the service whose list was saved, with its counts and the boarded picture.
         QCOMPARE(g->MaxRows(), 1);
@@ -60,10 +62,10 @@ private Q_SLOTS:
         QVERIFY(!g->Efectivo(Columna(g, "Est"), 1).imagen.isNull());
         QCOMPARE(g->ColsFrozen(), Columna(g, "Fecha Servicio"));
         // The option waits for the next search.
-        v.optImforme[1]->click();
+        QVERIFY(Usuario::Pulsar(v.optImforme[1]));
         QCOMPARE(v.OpcionInforme, 1);
         QCOMPARE(g->MaxRows(), 1);
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::PulsarConLetra(v.cmdBuscar));
         QVERIFY(g->MaxRows() >= 1);
         for (int fila = 1; fila <= g->MaxRows(); ++fila) {
             QVERIFY(g->GetText(Columna(g, "Servicio"), fila) != servicio.Codigo);
@@ -96,9 +98,10 @@ private Q_SLOTS:
         control.PrintFileName = s.programa.filePath("informe.pdf");
         v.oCrystalReport = QVariant::fromValue<QObject*>(&control);
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         if (opcion >= 0)
-            v.optImforme[opcion]->click();
-        v.cmdImprimir->click();
+            QVERIFY(Usuario::Pulsar(v.optImforme[opcion]));
+        QVERIFY(Usuario::Pulsar(v.cmdImprimir));
         QCOMPARE(control.LastErrorNumber, 0);
         const QString texto = Pruebas::TextoDePdf(control.PrintFileName);
         const QString desde = s.Salida(servicio).toString("MM/dd/yyyy") + " 00:00";

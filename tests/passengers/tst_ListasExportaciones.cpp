@@ -12,6 +12,7 @@
 
 #include "ListasDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "passengers/regulator/ArchivosListas.h"
 #include "passengers/regulator/frmListadoPasajerosCNRT.h"
 #include "passengers/regulator/frmListasPasajerosPBA_Exportar.h"
@@ -49,15 +50,18 @@ QStringList Archivos(const Carpeta& c) { return QDir(c.dir.path()).entryList(QDi
 // A demo service of the days that have passengers: its id.
 QString ServicioConPasajeros(const Cliente& c, int n = 0)
 {
-    return c.Valor(QStringLiteral("SELECT ServicioId FROM BoletosPasajeros WHERE Empresa = 'ZOL' AND EsAbono = 0 "
-                                  "GROUP BY ServicioId ORDER BY ServicioId LIMIT 1 OFFSET %1")
+    return c.Valor(QStringLiteral("SELECT b.ServicioId FROM BoletosPasajeros p JOIN Boletos b ON b.Empresa = p.Empresa "
+                                  "AND b.Boleto = p.Boleto WHERE p.Empresa = 'ZOL' AND p.EsAbono = 0 AND b.ServicioId IS NOT NULL "
+                                  "AND b.Anulado = 0 AND b.Devuelto = 0 "
+                                  "GROUP BY b.ServicioId ORDER BY b.ServicioId LIMIT 1 OFFSET %1")
                        .arg(n));
 }
 
 QString ServicioSinPasajeros(const Cliente& c)
 {
     return c.Valor(QStringLiteral("SELECT ServicioId FROM Servicios s WHERE Empresa = 'ZOL' AND NOT EXISTS "
-                                  "(SELECT 1 FROM BoletosPasajeros b WHERE b.ServicioId = s.ServicioId) LIMIT 1"));
+                                  "(SELECT 1 FROM Boletos b JOIN BoletosPasajeros p ON p.Empresa = b.Empresa AND p.Boleto = b.Boleto "
+                                  "WHERE b.ServicioId = s.ServicioId) LIMIT 1"));
 }
 
 // The records a reader that knows quotes (as common CSV readers do) finds:
@@ -115,6 +119,9 @@ int FilaDeCodigo(const vaSpread* g, const QString& columna, const QString& codig
     return 0;
 }
 
+// The folder typed over the field's and left.
+bool Carpeta_(QLineEdit* campo, const QString& ruta) { return Usuario::EscribirSobre(campo, ruta) && Usuario::Tab(); }
+
 } // namespace
 
 class PruebaExportacionCNRT : public QObject {
@@ -129,6 +136,7 @@ private Q_SLOTS:
         w.Empresa = QStringLiteral("ZOL Zolm Bus");
         w.Conexion = c.Busqueda({id, ServicioConPasajeros(c)}).toLongLong();
         QVERIFY(w.Cargar());
+        QVERIFY(Usuario::Mostrar(&w));
         QCOMPARE(w.windowTitle(), QString("Exportar Listado Pasajeros CNRT - ZOL Zolm Bus"));
         QCOMPARE(w.grdServicios->MaxRows(), 2);
         QCOMPARE(w.grdServicios->GetText(2, 1), QString("9901"));
@@ -136,10 +144,12 @@ private Q_SLOTS:
         QCOMPARE(w.grdServicios->GetText(4, 1), QString("08:05"));
         QVERIFY(w.grdServicios->Efectivo(2, 1).bloqueada);
         QVERIFY(!w.grdServicios->Efectivo(5, 1).bloqueada);
-        w.grdServicios->SetText(1, 1, "1");
-        w.grdServicios->SetText(5, 1, "Llevar listado; revisar");
-        w.txtCarpetaSalida->setText(carpeta.Ruta());
-        w.Exportar();
+        QVERIFY(Usuario::ClicCelda(w.grdServicios, 1, 1));
+        QCOMPARE(w.grdServicios->GetText(1, 1), QString("1"));
+        // The field separator is not taken by the cell as it is typed.
+        QVERIFY(Usuario::EscribirEnCelda(w.grdServicios, 5, 1, "Llevar listado;, revisar"));
+        QVERIFY(Carpeta_(w.txtCarpetaSalida, carpeta.Ruta()));
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Se escribió 1 archivo con 2 pasajeros."}));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(0).icono, vb::vbInformation);
         QCOMPARE(Archivos(carpeta), QStringList({"001_9901_050320240805.csv"}));
@@ -151,7 +161,7 @@ private Q_SLOTS:
 
         // A second export replaces the file; a blank plate takes the default one.
         c.Sql("UPDATE Internos SET Patente = '   ' WHERE Interno = 9901 AND Empresa = 'ZOL'");
-        w.Exportar();
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
         QCOMPARE(Archivos(carpeta), QStringList({"001_9901_050320240805.csv"}));
         QVERIFY(Pruebas::LeerArchivo(carpeta.Ruta() + "001_9901_050320240805.csv")
                     .contains("Neuqu\xe9n;AAA000;Cama;00042;"));
@@ -197,18 +207,19 @@ private Q_SLOTS:
         QVERIFY(w.Cargar());
         const int filaVacio = FilaDeCodigo(w.grdServicios, "Codigo", c.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + vacio));
         QVERIFY(filaVacio > 0);
-        w.txtCarpetaSalida->setText(carpeta.Ruta());
-        w.Exportar();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Carpeta_(w.txtCarpetaSalida, carpeta.Ruta()));
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
         QCOMPARE(Archivos(carpeta), QStringList());
         QCOMPARE(w.BarServicios->value(), 0);
 
-        w.chkExportaTodos->click();
+        QVERIFY(Usuario::Pulsar(w.chkExportaTodos));
         QCOMPARE(w.grdServicios->GetText(1, 1), QString("1"));
         QCOMPARE(w.grdServicios->GetText(1, 2), QString("1"));
-        w.chkExportaTodos->click();
+        QVERIFY(Usuario::Pulsar(w.chkExportaTodos));
         QCOMPARE(w.grdServicios->GetText(1, 2), QString("0"));
-        w.grdServicios->SetText(1, filaVacio, "1");
-        w.Exportar();
+        QVERIFY(Usuario::ClicCelda(w.grdServicios, 1, filaVacio));
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
         QCOMPARE(Archivos(carpeta).size(), 1);
         const QByteArray texto = Pruebas::LeerArchivo(carpeta.Ruta() + Archivos(carpeta).value(0));
         QVERIFY(texto.endsWith("nacionalidad;;\r\npasajeros_fin\r\n"));
@@ -223,14 +234,15 @@ private Q_SLOTS:
         w.Empresa = QStringLiteral("ZOL");
         w.Conexion = c.Busqueda({id}).toLongLong();
         QVERIFY(w.Cargar());
-        w.grdServicios->SetText(1, 1, "1");
-        w.Exportar();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::ClicCelda(w.grdServicios, 1, 1));
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList({"Seleccione una carpeta destino"}));
 
         Pruebas::LimpiarGanchos();
         Carpeta carpeta;
-        w.txtCarpetaSalida->setText(carpeta.Ruta() + "no-existe");
-        w.Exportar();
+        QVERIFY(Carpeta_(w.txtCarpetaSalida, carpeta.Ruta() + "no-existe"));
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
         const QStringList textos = Pruebas::TextosMostrados();
         QCOMPARE(textos.size(), 1);
         QVERIFY2(textos[0].startsWith("Se escribieron 0 archivos con 0 pasajeros.\n\nNo se exportaron:\n"

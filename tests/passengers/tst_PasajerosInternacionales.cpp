@@ -932,6 +932,7 @@ private slots:
         ClientePasajeros c;
         auto l = Abrir(ServicioConDatos(c));
         const QList<int> filas = MarcarCompletos(*l, 1);
+        QCOMPARE(filas.size(), 1);
         l->grdPasajeros->SetText(Lista::cNacionalidad, filas[0], QString());
         l->EmitirBoardingPass();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No se encontrol el codigo de Pais Internacional")});
@@ -957,6 +958,7 @@ private slots:
         ClientePasajeros c;
         auto l = Abrir(ServicioConDatos(c));
         const QList<int> filas = MarcarCompletos(*l, 1);
+        QCOMPARE(filas.size(), 1);
         l->grdPasajeros->SetText(Lista::cNacimiento, filas[0], fecha);
         l->EmitirBoardingPass();
         QCOMPARE(Pruebas::TextosMostrados(),

@@ -1,10 +1,13 @@
 // The passenger-data rules saved from a rules editor's grids: the older
 // global save, the per-company sale and booking save and the one that adds
-// the sale columns, against a fresh demo database.
+// the sale columns, against a fresh demo database. No window of this client
+// saves the rules: the rules object is the save path, called as an editor
+// would call it.
 #include <QTest>
 
 #include "ClientePasajeros.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
 #include "app/Llamada.h"
 #include "passengers/international/clsPasajerosParametros.h"
 #include "platform/vaSpread.h"
@@ -257,6 +260,58 @@ private slots:
                            GRP::Empresas({{QStringLiteral("1"), QStringLiteral("ZOL")}}).get(), columnas.get()));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QCOMPARE(c.servidor.Huellas(), antes);
+    }
+
+    // Each save refused by the server (its answer for any reason, or a
+    // failed call): the save answers false, the refusal is the only
+    // message, and nothing of the rules is stored.
+    void unaGrabacionRechazadaNoEscribeNada_data()
+    {
+        QTest::addColumn<int>("grabacion");   // 1, 2 or 3: Grabar, Grabar2, Grabar3
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        const int respuesta = int(RechazoServidor::Forma::Respuesta), error = int(RechazoServidor::Forma::Error);
+        QTest::newRow("la anterior, rechazo del servidor") << 1 << respuesta << "Las reglas están bloqueadas";
+        QTest::newRow("la anterior, falla la sentencia") << 1 << error << "Se perdió la conexión con el servidor";
+        QTest::newRow("por empresa, rechazo del servidor") << 2 << respuesta << "Las reglas están bloqueadas";
+        QTest::newRow("por empresa, falla la sentencia") << 2 << error << "Se perdió la conexión con el servidor";
+        QTest::newRow("con columnas, rechazo del servidor") << 3 << respuesta << "Las reglas están bloqueadas";
+        QTest::newRow("con columnas, falla la sentencia") << 3 << error << "Se perdió la conexión con el servidor";
+    }
+    void unaGrabacionRechazadaNoEscribeNada()
+    {
+        QFETCH(int, grabacion);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const QString reglas = QStringLiteral(
+            "SELECT (SELECT group_concat(Empresa || Campo || TipoServicio || TipoOperacion || Obligatorio || Mayusculas || "
+            "coalesce(Formato, ''), ';') FROM PasajerosParametros) || '|' || (SELECT count(*) FROM PasajerosParametrosAltas) || '|' || "
+            "(SELECT coalesce(group_concat(Empresa || ModeloId || Visible || Orden, ';'), '') FROM PasajerosParametrosVentasColumnas)");
+        const QString antes = c.Valor(reglas);
+        QVERIFY(antes.contains(QLatin1String("ZOL")));
+        clsPasajerosParametros p(&c.app);
+        const auto empresas = GRP::Empresas({{QStringLiteral("1"), QStringLiteral("ZOL")}});
+        bool grabado = true;
+        {
+            RechazoServidor r(grabacion == 3 ? QStringLiteral("Pasajeros_Parametros_Alta3") : QStringLiteral("Pasajeros_Parametros_Alta"),
+                              mensaje, RechazoServidor::Forma(forma));
+            if (grabacion == 1)
+                grabado = p.Grabar(GRP::Grilla({QStringLiteral("Mayúsculas"), QStringLiteral("ParametrosModeloId"), QStringLiteral("Obligatorio"),
+                                                QStringLiteral("Formato")},
+                                               {{QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("1"), QString()}})
+                                       .get());
+            else if (grabacion == 2)
+                grabado = p.Grabar2(GRP::Reglas({QStringLiteral("4|1|0||0")}).get(), QStringLiteral("I"), empresas.get());
+            else
+                grabado = p.Grabar3(GRP::Reglas({QStringLiteral("4|1|0||0")}).get(), QStringLiteral("I"), empresas.get(),
+                                    GRP::Grilla({}, {{QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("1")}}).get());
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QVERIFY(!grabado);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QCOMPARE(c.Valor(reglas), antes);
     }
 };
 ZOLM_PRUEBA(PruebaGrabarReglasPasajeros)

@@ -19,6 +19,8 @@
 #include "Usuario.h"
 #include "passengers/offline/frmServiciosFueraLinea.h"
 #include "passengers/offline/frmServiciosFueraLinea2.h"
+#include "passengers/offline/frmServiciosFueraLineaCopiar.h"
+#include "ui/CalendarioMeses.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/RelojSistema.h"
@@ -104,6 +106,20 @@ std::unique_ptr<Editor> AbrirGuardado(const ClientePasajeros& c, const QString& 
     if (!e->Cargar())
         return nullptr;
     return e;
+}
+
+// A tab of the editor chosen with a click on its title.
+bool Pestania(QTabWidget* pestanas, int indice)
+{
+    return Usuario::Clic(pestanas->tabBar(), pestanas->tabBar()->tabRect(indice).center()) && pestanas->currentIndex() == indice;
+}
+
+// A demo off-line service of the old format some days ahead.
+QString ServicioViejo(const ClientePasajeros& c)
+{
+    return c.Valor(QString("SELECT s.ServicioId FROM Servicios s LEFT JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE "
+                           "s.Estado = 'FL' AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > "
+                           + Pruebas::HoySql(2) + " ORDER BY s.Fecha LIMIT 1"));
 }
 
 int ServiciosFL(const ClientePasajeros& c)
@@ -347,7 +363,7 @@ private slots:
         const QString id = c.Valor(QString(
             "SELECT s.ServicioId FROM Servicios s JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
             "AND s.Empresa = 'ZOL' AND f.FormatoNuevo = '1' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " ORDER BY s.Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service off line in the new format after two days");
         auto e = std::make_unique<frmServiciosFueraLinea2>();
         e->Empresa = QStringLiteral("ZOL");
         e->Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
@@ -511,29 +527,239 @@ private slots:
         QCOMPARE(c.Valor(guardado), antes);
     }
 
-    // The old format: free-text places and the old save.
+    // The old format: free-text places and the old save, typed on the shown
+    // editor; stored and shown again when the editor is opened anew.
     void formatoViejo()
     {
         ClientePasajeros c;
-        const QString id = c.Valor(QString(
-            "SELECT s.ServicioId FROM Servicios s LEFT JOIN ServiciosFueraLineaFormatos f USING (ServicioId) WHERE s.Estado = 'FL' "
-            "AND s.Empresa = 'ZOL' AND coalesce(f.FormatoNuevo, '0') = '0' AND date(s.Fecha) > " + Pruebas::HoySql(2) + " "
-            "ORDER BY s.Fecha LIMIT 1"));
-        QVERIFY(!id.isEmpty());
-        auto e = std::make_unique<frmServiciosFueraLinea>();
-        e->Empresa = QStringLiteral("ZOL");
-        e->Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
-        e->Fecha = c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
-        e->ServicioFueraLinea = true;
-        e->PermisoModificarClase = true;
-        QVERIFY(e->Cargar());
-        QVERIFY2(e->ValidarDatos(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
-        e->txtPeajes->setText(QStringLiteral("A cargo del contratante"));
-        QVERIFY(e->GrabarServicio(true));
-        QCOMPARE(c.Valor(QStringLiteral("SELECT Peajes FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
-                 QStringLiteral("A cargo del contratante"));
+        const QString id = ServicioViejo(c);
+        QVERIFY2(!id.isEmpty(), "the demo has no off-line service of the old format three days or more ahead");
+        auto e = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Completar(e->fpValorKM, QStringLiteral("1234.5")));
+        QVERIFY(Pestania(e->SSTab1, 1));
+        QVERIFY(Usuario::EscribirSobre(e->txtPeajes, QStringLiteral("A cargo del contratante")) && Usuario::Tab());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY2(e->Exito, qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Peajes || '|' || printf('%.2f', ValorKM) FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
+                 QStringLiteral("A cargo del contratante|1234.50"));
+        auto otra = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(otra);
+        QCOMPARE(otra->txtPeajes->text(), QStringLiteral("A cargo del contratante"));
+        QCOMPARE(otra->fpValorKM->Valor(), 1234.5);
+    }
+
+    // The old editor's save refused by the server: its answer for any
+    // reason, a failed call, or the service no longer off-line meanwhile.
+    // The question, then the refusal alone; the editor keeps what was typed
+    // and the stored record stays as it was.
+    void elFormatoViejoRechazado_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("rechazada") << "rechazo" << "El servicio está bloqueado por otro usuario";
+        QTest::newRow("un error del servidor") << "error" << "Se perdió la conexión con el servidor";
+        QTest::newRow("ya no es fuera de línea") << "estado" << "El servicio %1 no es un servicio fuera de línea";
+    }
+    void elFormatoViejoRechazado()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, mensaje);
+        ClientePasajeros c;
+        const QString id = ServicioViejo(c);
+        QVERIFY2(!id.isEmpty(), "the demo has no off-line service of the old format three days or more ahead");
+        auto e = AbrirGuardado<frmServiciosFueraLinea>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const QString guardado = QStringLiteral("SELECT Peajes || '|' || printf('%.2f', ValorKM) FROM ServiciosFueraLinea WHERE ServicioId = ") + id;
+        const QString antes = c.Valor(guardado);
+        QVERIFY(Usuario::Completar(e->fpValorKM, QStringLiteral("777")));
+        QVERIFY(Pestania(e->SSTab1, 1));
+        QVERIFY(Usuario::EscribirSobre(e->txtPeajes, QStringLiteral("Compartidos")) && Usuario::Tab());
+        const QString cambio = causa == QLatin1String("estado") ? QStringLiteral("UPDATE Servicios SET Estado = 'AC' WHERE ServicioId = ") + id
+                                                                : QString();
+        const RechazoOCambio rechazo(c.servidor, QStringLiteral("Servicios_FueraLinea_Alta5"), cambio, mensaje,
+                                     causa == QLatin1String("rechazo") ? RechazoServidor::Forma::Respuesta : RechazoServidor::Forma::Error);
+        mensaje.replace(QStringLiteral("%1"), e->Servicio.trimmed());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY(rechazo.Alcanzado());
+        const QStringList mostrados = Pruebas::TextosMostrados();
+        QVERIFY2(mostrados.size() == 2 && mostrados.last() == mensaje, qPrintable(mostrados.join(u'|')));
+        QVERIFY(e->isVisible());
+        QVERIFY(!e->Exito);
+        QCOMPARE(e->txtPeajes->text(), QStringLiteral("Compartidos"));
+        QCOMPARE(e->fpValorKM->Valor(), 777.0);
+        QCOMPARE(c.Valor(guardado), antes);
+    }
+
+    // The value per kilometre typed on both sides of its bounds: up to
+    // 99,999,999.99 stored exact; one more refused as the field is left,
+    // with the bound named, the field keeping the focus.
+    void elValorPorKilometroEnSusLimites_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");   // empty: refused
+        QTest::newRow("cero") << "0" << "0.00";
+        QTest::newRow("un centavo") << "0.01" << "0.01";
+        QTest::newRow("con decimales") << "1234.56" << "1234.56";
+        QTest::newRow("el mayor") << "99999999.99" << "99999999.99";
+        QTest::newRow("uno más que el mayor") << "100000000" << "";
+    }
+    void elValorPorKilometroEnSusLimites()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "the demo has no off-line service with a return leg three days or more ahead");
+        auto e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const QString valor = QStringLiteral("SELECT printf('%.2f', ValorKM) FROM ServiciosFueraLinea WHERE ServicioId = ") + id;
+        const QString antes = c.Valor(valor);
+        QVERIFY(Usuario::Escribir(e->fpValorKM, tecleado));
+        QVERIFY(Usuario::Tab());
+        if (guardado.isEmpty()) {
+            const QStringList textos = Pruebas::TomarTextosMostrados();
+            QVERIFY2(textos.size() == 1 && textos.first().contains(QStringLiteral("99,999,999.99")), qPrintable(textos.join(u'|')));
+            QVERIFY(e->fpValorKM->hasFocus());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QVERIFY(e->isVisible());
+            QCOMPARE(c.Valor(valor), antes);
+            return;
+        }
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY2(e->Exito, qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        QCOMPARE(c.Valor(valor), guardado);
+        auto otra = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        QVERIFY(otra);
+        QCOMPARE(otra->fpValorKM->Valor(), guardado.toDouble());
     }
 };
 ZOLM_PRUEBA(PruebaEditorFueraLinea)
+
+class PruebaCopiaFueraLinea : public QObject {
+    Q_OBJECT
+
+    // The copy window of a stored off-line service, shown.
+    static std::unique_ptr<frmServiciosFueraLineaCopiar> Copia(const ClientePasajeros& c, const QString& id)
+    {
+        auto v = std::make_unique<frmServiciosFueraLineaCopiar>();
+        v->Empresa = QStringLiteral("ZOL");
+        v->Servicio = c.Valor(QStringLiteral("SELECT Servicio FROM Servicios WHERE ServicioId = ") + id);
+        v->Fecha = c.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = ") + id);
+        if (!v->Cargar() || !Usuario::Mostrar(v.get()))
+            return nullptr;
+        return v;
+    }
+    // A day clicked on the calendar, Ctrl held to add it to the days chosen.
+    static bool Dia(frmServiciosFueraLineaCopiar& v, const QDate& dia)
+    {
+        const QRect r = v.ssCalendario->RectanguloDia(dia);
+        if (r.isEmpty()) {
+            qWarning("the calendar does not show %s", qPrintable(dia.toString()));
+            return false;
+        }
+        return Usuario::Clic(v.ssCalendario, r.center(), Qt::ControlModifier);
+    }
+    // The off-line services of the copied one's trip that leave that day.
+    static int Copias(const ClientePasajeros& c, const QString& id, const QDate& dia)
+    {
+        return c.Valor(QStringLiteral("SELECT count(*) FROM Servicios s JOIN Servicios o ON o.ServicioId = %1 WHERE s.Estado = 'FL' AND "
+                                      "s.Empresa = o.Empresa AND s.FueraLineaOrigen = o.FueraLineaOrigen AND s.FueraLineaDestino = "
+                                      "o.FueraLineaDestino AND date(s.Fecha) = '%2' AND s.ServicioId <> o.ServicioId")
+                           .arg(id, dia.toString(Qt::ISODate)))
+            .toInt();
+    }
+
+private slots:
+    // Two days clicked on the calendar, two copies typed for the second: each
+    // day gets its copies, each row says what it made.
+    void laCopiaADosDias()
+    {
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "the demo has no off-line service with a return leg three days or more ahead");
+        const QDate salida = QDate::fromString(c.Valor(QStringLiteral("SELECT date(Fecha) FROM Servicios WHERE ServicioId = ") + id), Qt::ISODate);
+        auto v = Copia(c, id);
+        QVERIFY(v);
+        QVERIFY(Dia(*v, salida.addDays(1)));
+        QVERIFY(Dia(*v, salida.addDays(3)));
+        const int antes1 = Copias(c, id, salida.addDays(1)), antes3 = Copias(c, id, salida.addDays(3));
+        vaSpread* g = v->grdFechasSeleccionadas;
+        QCOMPARE(g->MaxRows(), 2);
+        QVERIFY(Usuario::EscribirEnCelda(g, v->colCantidad, 2, QStringLiteral("2")));
+        QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QVERIFY2(g->GetText(2, 1).startsWith(QStringLiteral("Creados:")), qPrintable(g->GetText(2, 1)));
+        QVERIFY2(g->GetText(2, 2).startsWith(QStringLiteral("Creados:")), qPrintable(g->GetText(2, 2)));
+        QCOMPARE(Copias(c, id, salida.addDays(1)), antes1 + 1);
+        QCOMPARE(Copias(c, id, salida.addDays(3)), antes3 + 2);
+        QVERIFY(!v->cmdAplicar->isEnabled());
+    }
+
+    // A day's copy refused by the server: the right taken away meanwhile,
+    // another user's service of that trip that day meanwhile, or the call
+    // fails. The refused day's row says so and gets no copy; the other day's
+    // copy is made.
+    void unDiaRechazado_data()
+    {
+        QTest::addColumn<QString>("causa");
+        QTest::addColumn<QString>("fila");   // what the refused day's row says
+        QTest::newRow("sin el derecho") << "derecho" << "Error";
+        QTest::newRow("otro usuario lo copió") << "otro" << "El servicio ya existe (1)";
+        QTest::newRow("falla la sentencia") << "error" << "Error";
+    }
+    void unDiaRechazado()
+    {
+        QFETCH(QString, causa);
+        QFETCH(QString, fila);
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "the demo has no off-line service with a return leg three days or more ahead");
+        const QDate salida = QDate::fromString(c.Valor(QStringLiteral("SELECT date(Fecha) FROM Servicios WHERE ServicioId = ") + id), Qt::ISODate);
+        auto v = Copia(c, id);
+        QVERIFY(v);
+        QVERIFY(Dia(*v, salida.addDays(1)));
+        QVERIFY(Dia(*v, salida.addDays(2)));
+        const int antes1 = Copias(c, id, salida.addDays(1)), antes2 = Copias(c, id, salida.addDays(2));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (causa == QLatin1String("error")) {
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Servicios_FueraLinea_Copiar3"),
+                                                        QStringLiteral("Se perdió la conexión con el servidor"), RechazoServidor::Forma::Error);
+            rechazo->DesdeLaLlamada(2);
+        } else {
+            const QString sql = causa == QLatin1String("derecho")
+                                    ? QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo = (SELECT Legajo FROM "
+                                                     "Usuarios WHERE Usuario = 'SUPERV') AND Accion IN (SELECT Accion FROM Seguridad_Acciones "
+                                                     "WHERE Descripcion = 'Servicios Fuera de Línea (Copiar)')")
+                                    : QStringLiteral("INSERT INTO Servicios (Empresa, Servicio, Fecha, Estado, FueraLineaOrigen, FueraLineaDestino, "
+                                                     "AltaUsuario) SELECT Empresa, 'F998', datetime(Fecha, '+2 days'), 'FL', FueraLineaOrigen, "
+                                                     "FueraLineaDestino, 'OTRO' FROM Servicios WHERE ServicioId = ") + id;
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Servicios_FueraLinea_Copiar3"), [&c, sql] {
+                QCOMPARE(c.servidor.EjecutarSql(sql), QString());
+            });
+            otro->SoloLaVez(2);
+        }
+        QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+        QVERIFY(rechazo ? rechazo->Rechazadas() == 1 : otro->Veces() == 2);
+        vaSpread* g = v->grdFechasSeleccionadas;
+        QVERIFY2(g->GetText(2, 1).startsWith(QStringLiteral("Creados:")), qPrintable(g->GetText(2, 1)));
+        QCOMPARE(g->GetText(2, 2), fila);
+        QCOMPARE(Copias(c, id, salida.addDays(1)), antes1 + 1);
+        QCOMPARE(Copias(c, id, salida.addDays(2)), antes2 + (causa == QLatin1String("otro") ? 1 : 0));
+        // A failed call is said by the driver, once.
+        QCOMPARE(Pruebas::TextosMostrados().size(), causa == QLatin1String("error") ? 1 : 0);
+    }
+};
+ZOLM_PRUEBA(PruebaCopiaFueraLinea)
 
 #include "tst_ServiciosFueraLinea.moc"

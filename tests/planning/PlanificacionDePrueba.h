@@ -6,11 +6,14 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 
 #include "BaseDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "app/ClsAplicacion.h"
 #include "db/Odbc.h"
 #include "platform/Cp1252.h"
@@ -205,6 +208,38 @@ inline void CompletarNuevo(frmModelosABM4* e, const QString& codigo)
     e->cmbServicioTipo->setEditText(QStringLiteral("N"));
     e->cmbEmpresaTransportista->setEditText(QStringLiteral("ZOL"));
     e->Calendario.chkDias[2]->setChecked(true);
+}
+
+// A tab of a tab widget clicked on its bar.
+inline bool Pestana(QTabWidget* pestanas, int indice)
+{
+    QTabBar* barra = pestanas->tabBar();
+    return Usuario::Clic(barra, barra->tabRect(indice).center()) && pestanas->currentIndex() == indice;
+}
+
+// A combo's item chosen by its code (the item whose text starts with the
+// code and a blank), typed over the combo's text; then Tab.
+inline bool ElegirCodigo(QComboBox* combo, const QString& codigo)
+{
+    const int i = combo->findText(codigo + QLatin1Char(' '), Qt::MatchStartsWith);
+    if (i < 0) {
+        qWarning("%s no tiene un item de código %s", qPrintable(combo->objectName()), qPrintable(codigo));
+        return false;
+    }
+    return Usuario::Elegir(combo, combo->itemText(i)) && Usuario::Tab();
+}
+
+// A field's text replaced as the planner does, then Tab.
+inline bool Tipear(QWidget* campo, const QString& texto) { return Usuario::EscribirSobre(campo, texto) && Usuario::Tab(); }
+
+// The fields of CompletarNuevo typed and chosen as the planner does, in the shown editor.
+inline bool TeclearNuevo(frmModelosABM4* e, const QString& codigo)
+{
+    return Usuario::Mostrar(e) && Pestana(e->tabModelos, 0) && Tipear(e->txtCodigo, codigo) && Tipear(e->fpHora, QStringLiteral("21:00"))
+        && ElegirCodigo(e->cmbRecorrido, QStringLiteral("101")) && ElegirCodigo(e->cmbPlanoMicro, QStringLiteral("02"))
+        && ElegirCodigo(e->cmbCalidad, QStringLiteral("SC")) && ElegirCodigo(e->cmbServicioTipo, QStringLiteral("N"))
+        && ElegirCodigo(e->cmbEmpresaTransportista, QStringLiteral("ZOL")) && Pestana(e->tabModelos, 1)
+        && Usuario::Pulsar(e->Calendario.chkDias[2]) && Pestana(e->tabModelos, 0);
 }
 
 // The editor a modal script was handed.

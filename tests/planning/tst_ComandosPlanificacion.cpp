@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "PlanificacionDePrueba.h"
+#include "Usuario.h"
 #include "planning/board/frmPlanificacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/RelojSistema.h"
@@ -21,8 +22,10 @@ struct TableroComandos {
     TableroComandos()
     {
         w.Cargar();
-        w.B_Buscar->click();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::Pulsar(w.B_Buscar));
     }
+    [[nodiscard]] bool Pulsar(QAbstractButton* b) { return Usuario::Mostrar(&w) && Usuario::Pulsar(b); }
     // The type-ahead leaves no row in sight.
     void OcultarTodo()
     {
@@ -55,7 +58,7 @@ private Q_SLOTS:
             s->hide();
         });
         const int antes = int(p.Llamadas("Modelos_Grilla9").size());
-        t.w.B_PonVta->click();
+        QVERIFY(t.Pulsar(t.w.B_PonVta));
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmServiciosSimulacion"});
         QCOMPARE(vistas.value("Empresa").toString(), t.w.cmbEmpresa->currentText());
         QCOMPARE(vistas.value("Hora").toString(), QString("19:00"));
@@ -69,7 +72,7 @@ private Q_SLOTS:
             QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar un modelo"});
         }
         Pruebas::LimpiarGanchos();
-        t.w.cmdPuestaVentaAutomatica->click();
+        QVERIFY(t.Pulsar(t.w.cmdPuestaVentaAutomatica));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe seleccionar un modelo"});
         QVERIFY(Plataforma::GanchoModal::Abiertas().isEmpty());
     }
@@ -111,9 +114,14 @@ private Q_SLOTS:
         p.app.Usuario = QStringLiteral("O'HARA");
         frmPlanificacion w;
         w.Cargar();
-        w.chkBaja->setChecked(baja);
-        w.cboRegionOrigen->setEditText(origen);
-        w.B_Buscar->click();
+        QVERIFY(Usuario::Mostrar(&w));
+        if (baja)
+            QVERIFY(Usuario::Pulsar(w.chkBaja));
+        if (!origen.isEmpty()) {
+            QVERIFY(Usuario::Pulsar(w.cmdFiltrosGeograficos));
+            QVERIFY(ElegirCodigo(w.cboRegionOrigen, origen.section(' ', 0, 0)));
+        }
+        QVERIFY(Usuario::Pulsar(w.B_Buscar));
         QVERIFY(w.GR_PlaSer->MaxRows() > 0);
         QStringList vistos, formulas;
         bool maximizada = false;
@@ -133,7 +141,8 @@ private Q_SLOTS:
             QCOMPARE(reporte->Ejecutar(), 0);
             v->close();
         });
-        w.cmdImprimirModelo->click();
+        QVERIFY(Usuario::Mostrar(&w));
+        QVERIFY(Usuario::Pulsar(w.cmdImprimirModelo));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(vistos, parametros);
         QVERIFY(maximizada);
@@ -189,7 +198,7 @@ private Q_SLOTS:
             });
         Plataforma::GanchoModal::Guionar("frmCalidades", [](QWidget* v) { v->close(); });
         for (QPushButton* b : {t.w.B_Ruta, t.w.B_Recorrido, t.w.B_Calidad, t.w.cmdLineas, t.w.cmdTiposTarifa})
-            b->click();
+            QVERIFY(t.Pulsar(b));
         QCOMPARE(Plataforma::GanchoModal::Abiertas(),
                  (QStringList{"frmRutas", "frmRecorridos", "frmCalidades", "frmServiciosLineas", "frmTiposTarifas"}));
         QCOMPARE(empresas.value("frmRutas"), texto.left(3));

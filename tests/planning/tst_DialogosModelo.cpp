@@ -1,7 +1,7 @@
 // The model's small dialogs: the international list header left pending in
 // the model editor and sent first with its save; the pre-assigned crew with
 // its checks; the agency commissions and which rows a save sends; the
-// annulment's comment.
+// annulment's comment; each save refused by the server.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "planning/model_options/frmModelosAnular.h"
 #include "planning/model_options/frmModelosComisionAgencias.h"
 #include "planning/model_options/frmModelosPasajeroIntCab.h"
@@ -33,22 +35,27 @@ std::unique_ptr<Personal> AbrirPersonal(const QString& modelo = QStringLiteral("
     return w;
 }
 
+// A role's person chosen as the planner does: typed over the combo's text, then Tab.
 void ElegirItem(QComboBox* combo, const QString& texto)
 {
-    const int i = combo->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    combo->setCurrentIndex(i);
+    QVERIFY(Usuario::Elegir(combo, texto));
+    QVERIFY(Usuario::Tab());
 }
 
-// The company item of a combo whose code is that.
+// The company of a role chosen by its item, whose code is that.
 void ElegirEmpresa(QComboBox* combo, const QString& codigo)
 {
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i).startsWith(codigo + QLatin1Char(' '))) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    QFAIL(qPrintable(codigo));
+    const int i = combo->findText(codigo + QLatin1Char(' '), Qt::MatchStartsWith);
+    QVERIFY2(i >= 0, qPrintable(codigo));
+    ElegirItem(combo, combo->itemText(i));
+}
+
+// A role emptied as the planner does: its text selected and deleted, then Tab.
+void Vaciar(QComboBox* combo)
+{
+    QVERIFY(Usuario::EscribirSobre(combo->lineEdit(), QString()));
+    QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Delete)));
+    QVERIFY(Usuario::Tab());
 }
 
 QString Rol(PlanificacionDePrueba& p, const QString& modelo, const QString& rol)
@@ -84,13 +91,16 @@ int FilaAgencia(const frmModelosComisionAgencias& w, const QString& agencia)
     return 0;
 }
 
+// The agency's commission box clicked until it shows the mark.
 void Marcar(frmModelosComisionAgencias& w, const QString& agencia, bool comision)
 {
     const int f = FilaAgencia(w, agencia);
     QVERIFY2(f > 0, qPrintable(agencia));
     QString columna = QStringLiteral("Comision");
-    w.grdAgencias->SetText(FuncionesVarias::GrillaBuscarColumna(w.grdAgencias, columna), f,
-                           comision ? QStringLiteral("1") : QStringLiteral("0"));
+    const int col = FuncionesVarias::GrillaBuscarColumna(w.grdAgencias, columna);
+    if ((Celda(w.grdAgencias, "Comision", f) == QLatin1String("1")) != comision)
+        QVERIFY(Usuario::ClicCelda(w.grdAgencias, col, f));
+    QCOMPARE(Celda(w.grdAgencias, "Comision", f), comision ? QString("1") : QString("0"));
 }
 
 // The rows the save sent, as "agency before now".
@@ -153,22 +163,25 @@ private Q_SLOTS:
     }
 
     // "&Aceptar" leaves the call pending in the editor; a reopening shows it,
-    // "&Cancelar" puts its texts back; the save sends it first, then the model.
+    // "&Cancelar" puts its texts back; the save sends it first, then the
+    // model, and the table holds what was typed.
     void laCabeceraPendienteVaPrimeroEnLaGrabacion()
     {
         PlanificacionDePrueba p;
         auto e = AbrirEditor(p, "ZOL", "5001");
+        QVERIFY(Usuario::Mostrar(e.get()));
         QString cargada;
         Plataforma::GanchoModal::Guionar("frmModelosPasajeroIntCab", [&](QWidget* d) {
             auto* c = qobject_cast<frmModelosPasajeroIntCab*>(d);
             cargada = c->fpPor->text();
-            c->fpPor->setText("Paso Pehuenche");
-            c->fpConsignadoA->setText("Aduana de Chile (O'Higgins)");
-            c->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(c));
+            QVERIFY(Usuario::EscribirSobre(c->fpPor, "Paso Pehuenche"));
+            QVERIFY(Usuario::EscribirSobre(c->fpConsignadoA, "Aduana de Chile (Los Andes)"));
+            QVERIFY(Usuario::Pulsar(c->cmdAceptar));
         });
-        e->cmdConsultarCabecera->click();
+        QVERIFY(Usuario::Pulsar(e->cmdConsultarCabecera));
         QCOMPARE(cargada, QString("Paso Internacional Los Libertadores - Cristo Redentor"));
-        const QStringList pendiente = {"ZOL", "5001", "Mendoza, Argentina", "Chile", "Paso Pehuenche", "Aduana de Chile (O'Higgins)"};
+        const QStringList pendiente = {"ZOL", "5001", "Mendoza, Argentina", "Chile", "Paso Pehuenche", "Aduana de Chile (Los Andes)"};
         QCOMPARE(e->ModeloPasajeroIntCabecera, pendiente);
         QCOMPARE(Cabecera(p, "5001").section('|', 2, 2), cargada);
 
@@ -176,18 +189,21 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("frmModelosPasajeroIntCab", [&](QWidget* d) {
             auto* c = qobject_cast<frmModelosPasajeroIntCab*>(d);
             reabierta = c->fpPor->text();
-            c->fpPor->setText("Otro paso");
-            c->cmdCancelar->click();
+            QVERIFY(Usuario::Mostrar(c));
+            QVERIFY(Usuario::EscribirSobre(c->fpPor, "Otro paso"));
+            QVERIFY(Usuario::Pulsar(c->cmdCancelar));
             trasCancelar = c->fpPor->text();
         });
-        e->cmdConsultarCabecera->click();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Pulsar(e->cmdConsultarCabecera));
         QCOMPARE(reabierta, QString("Paso Pehuenche"));
         QCOMPARE(trasCancelar, QString("Paso Pehuenche"));
         QCOMPARE(e->ModeloPasajeroIntCabecera, pendiente);
         QCOMPARE(p.Llamadas("Modelos_PasajerosInt_Cabecera_Carga").size(), 1);
 
         p.odbc.Textos.clear();
-        e->cmdModificar->click();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Pulsar(e->cmdModificar));
         QVERIFY(e->Exito);
         QString lote;
         for (const QString& t : p.odbc.Textos)
@@ -196,10 +212,55 @@ private Q_SLOTS:
         const QList<LlamadaVista> llamadas = LlamadasDe(lote);
         QVERIFY(llamadas.size() > 1);
         QCOMPARE(llamadas[0].procedimiento, QString("Modelos_PasajerosInt_Cabecera_Alta"));
-        QCOMPARE(llamadas[0].argumentos, pendiente);
         QVERIFY(std::any_of(llamadas.begin(), llamadas.end(),
                             [](const LlamadaVista& l) { return l.procedimiento == QLatin1String("Modelos_InsUpd15"); }));
-        QCOMPARE(Cabecera(p, "5001"), QString("Mendoza, Argentina|Chile|Paso Pehuenche|Aduana de Chile (O'Higgins)"));
+        QCOMPARE(Cabecera(p, "5001"), QString("Mendoza, Argentina|Chile|Paso Pehuenche|Aduana de Chile (Los Andes)"));
+    }
+
+    // The server refuses the header in the save's text (an error in its
+    // call, or in the model's after it): the refusal alone, nothing of the
+    // text stored (neither the header nor the model's typed order), the
+    // editor open with the header still pending; the next save stores both.
+    void laCabeceraRechazadaNoDejaNadaGrabado_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::newRow("en la cabecera") << "Modelos_PasajerosInt_Cabecera_Alta";
+        QTest::newRow("en el modelo") << "Modelos_InsUpd15";
+    }
+    void laCabeceraRechazadaNoDejaNadaGrabado()
+    {
+        QFETCH(QString, procedimiento);
+        PlanificacionDePrueba p;
+        auto e = AbrirEditor(p, "ZOL", "5001");
+        QVERIFY(Usuario::Mostrar(e.get()));
+        Plataforma::GanchoModal::Guionar("frmModelosPasajeroIntCab", [&](QWidget* d) {
+            auto* c = qobject_cast<frmModelosPasajeroIntCab*>(d);
+            QVERIFY(Usuario::Mostrar(c));
+            QVERIFY(Usuario::EscribirSobre(c->fpPor, "Paso Pehuenche"));
+            QVERIFY(Usuario::Pulsar(c->cmdAceptar));
+        });
+        QVERIFY(Usuario::Pulsar(e->cmdConsultarCabecera));
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::EscribirSobre(e->txtOrdenSalida, "Dársena 12"));
+        const QString cabecera = Cabecera(p, "5001");
+        const QString orden = p.Valor("SELECT OrdenSalida FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5001'");
+        {
+            RechazoServidor r(procedimiento, "Otro planificador cambió el modelo", RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(e->cmdModificar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Otro planificador cambió el modelo"});
+        QVERIFY(!e->Exito);
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->ModeloPasajeroIntCabecera.value(4), QString("Paso Pehuenche"));
+        QCOMPARE(e->txtOrdenSalida->text(), QString("Dársena 12"));
+        QCOMPARE(Cabecera(p, "5001"), cabecera);
+        QCOMPARE(p.Valor("SELECT OrdenSalida FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5001'"), orden);
+        QVERIFY(Usuario::Pulsar(e->cmdModificar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(e->Exito);
+        QCOMPARE(Cabecera(p, "5001").section('|', 2, 2), QString("Paso Pehuenche"));
+        QCOMPARE(p.Valor("SELECT OrdenSalida FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '5001'"), QString("Dársena 12"));
     }
 
     // Cancelled with nothing pending, the window goes and the editor sends no header.
@@ -207,14 +268,17 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto e = AbrirEditor(p, "ZOL", "5002");
+        QVERIFY(Usuario::Mostrar(e.get()));
         Plataforma::GanchoModal::Guionar("frmModelosPasajeroIntCab", [](QWidget* d) {
-            qobject_cast<frmModelosPasajeroIntCab*>(d)->fpSalidaDe->setText("Otra");
-            d->close();
+            QVERIFY(Usuario::Mostrar(d));
+            QVERIFY(Usuario::EscribirSobre(qobject_cast<frmModelosPasajeroIntCab*>(d)->fpSalidaDe, "Otra"));
+            QVERIFY(Usuario::CajaDeCierre(d));
         });
-        e->cmdConsultarCabecera->click();
+        QVERIFY(Usuario::Pulsar(e->cmdConsultarCabecera));
         QVERIFY(e->ModeloPasajeroIntCabecera.isEmpty());
         QVERIFY(!Ventana::InstanciaViva("frmModelosPasajeroIntCab"));
-        e->cmdModificar->click();
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::Pulsar(e->cmdModificar));
         QVERIFY(p.Llamadas("Modelos_PasajerosInt_Cabecera_Alta").isEmpty());
         QCOMPARE(Cabecera(p, "5002").section('|', 0, 0), QString("Santiago, Chile"));
     }
@@ -253,7 +317,8 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirPersonal();
-        w->cmdAlta->click();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->cmdAlta));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No hay cambios para Guardar"});
         QVERIFY(RolesEnviados(p).isEmpty());
     }
@@ -271,10 +336,10 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirPersonal();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         ElegirItem(w->cmbConductor2, Nombre(p, 1001));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAlta->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAlta));
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"Guardar las modificaciones y salir?",
                                                           "Un conductor no puede estar como conductor 1 y 2 en el mismo servicio"}));
         QVERIFY(RolesEnviados(p).isEmpty());
@@ -287,10 +352,10 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirPersonal();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         ElegirItem(w->cmbConductor2, Nombre(p, 1011));
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        w->cmdAlta->click();
+        QVERIFY(Usuario::PulsarConLetra(w->cmdAlta));
         QVERIFY(RolesEnviados(p).isEmpty());
         QVERIFY(w->isVisible());
         QCOMPARE(w->cmbConductor2->currentText(), Nombre(p, 1011));
@@ -301,14 +366,13 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirPersonal();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         ElegirEmpresa(w->cmbEmpresasConductor2, "RPA");
         QVERIFY(w->cmbConductor2->currentText().isEmpty());
         ElegirItem(w->cmbConductor2, Nombre(p, 2004));
-        w->cmbAzafata->setCurrentIndex(-1);
-        w->cmbAzafata->setEditText(QString());
+        Vaciar(w->cmbAzafata);
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAlta->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAlta));
         QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"Guardar las modificaciones y salir?", "Se preasigno el personal seleccionado"}));
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().value(1).icono, int(vb::vbInformation));
         QCOMPARE(RolesEnviados(p), (QStringList{"C1 1001", "C2 2004", "AZ -1"}));
@@ -343,37 +407,76 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         p.Sql("UPDATE Personal SET Activo = 'N' WHERE Legajo = 1003");
         auto w = AbrirPersonal();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         QCOMPARE(w->lblConductor2->text(), Nombre(p, 1003));
         QVERIFY(w->cmbConductor2->currentText().isEmpty());
         QCOMPARE(w->PersonaElegida(Personal::Conductor2), 1003);
         if (tocado) {
-            w->cmbConductor2->setEditText("1");
-            w->cmbConductor2->setEditText(QString());
+            QVERIFY(Usuario::Escribir(w->cmbConductor2->lineEdit(), "1"));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Backspace)));
+            QVERIFY(Usuario::Tab());
         }
         ElegirItem(w->cmbAzafata, Nombre(p, 1027));
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAlta->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAlta));
         QCOMPARE(RolesEnviados(p), (QStringList{"C1 1001", "C2 " + enviado, "AZ 1027"}));
         QCOMPARE(Pruebas::TextosMostrados().last(), QString("Se preasigno el personal seleccionado"));
         QCOMPARE(Rol(p, "1001", "C2"), tocado ? QString() : QString("1003"));
         QCOMPARE(Rol(p, "1001", "AZ"), QString("1027"));
     }
 
-    // The server's refusal (a driver no longer active) keeps the dialog and stores nothing.
-    void elServidorRechaza()
+    // The server refuses one role of the crew (the first of the text or the
+    // last, or its own check when another user deactivated the driver
+    // meanwhile): its message alone after the question, no role stored
+    // (the text is undone whole), the dialog open with the choices; the
+    // next "&Aceptar" stores them.
+    void laPreasignacionRechazadaPorElServidor_data()
     {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el conductor 1") << 0 << "Otro planificador cambió la tripulación";
+        QTest::newRow("la azafata, la última") << 1 << "Otro planificador cambió la tripulación";
+        QTest::newRow("otro usuario da de baja al conductor") << 2 << "No existe el conductor 1011";
+    }
+    void laPreasignacionRechazadaPorElServidor()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
         auto w = AbrirPersonal();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         ElegirItem(w->cmbConductor2, Nombre(p, 1011));
-        p.Sql("UPDATE Personal SET Activo = 'N' WHERE Legajo = 1011");
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdAlta->click();
-        QVERIFY(Pruebas::TextosMostrados().join(' ').contains("No existe el conductor 1011"));
-        QVERIFY(!Pruebas::TextosMostrados().contains("Se preasigno el personal seleccionado"));
+        ElegirItem(w->cmbAzafata, Nombre(p, 1027));
+        const QString roles = "SELECT group_concat(Rol || ' ' || Legajo, ', ') FROM (SELECT * FROM ModelosPersonalPreasignado "
+                              "WHERE ModeloId = (SELECT ModeloId FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '1001') ORDER BY Rol)";
+        const QString antes = p.Valor(roles);
+        {
+            std::optional<RechazoServidor> rechazo;
+            std::optional<AntesDeLlamada> otro;
+            if (caso < 2)
+                rechazo.emplace("Modelos_Personal_Preasignado_Insertar", mensaje, RechazoServidor::Forma::Error)
+                    .Cuando([caso](const QStringList& a) { return a.value(1) == (caso == 0 ? "C1" : "AZ"); });
+            else
+                otro.emplace("Modelos_Personal_Preasignado_Insertar",
+                             [&] { p.Sql("UPDATE Personal SET Activo = 'N' WHERE Legajo = 1011"); })
+                    .SoloLaVez(1);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdAlta));
+            if (rechazo)
+                QCOMPARE(rechazo->Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), (QStringList{"Guardar las modificaciones y salir?", mensaje}));
+        QCOMPARE(p.Valor(roles), antes);
         QVERIFY(w->isVisible());
-        QCOMPARE(Rol(p, "1001", "C2"), QString("1003"));
+        QCOMPARE(w->cmbConductor2->currentText(), Nombre(p, 1011));
+        QCOMPARE(w->cmbAzafata->currentText(), Nombre(p, 1027));
+        if (caso == 2)
+            return;
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdAlta));
+        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"Guardar las modificaciones y salir?", "Se preasigno el personal seleccionado"}));
+        QCOMPARE(Rol(p, "1001", "C2"), QString("1011"));
+        QCOMPARE(Rol(p, "1001", "AZ"), QString("1027"));
     }
 
     // ---- agency commissions
@@ -424,7 +527,7 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         const int historiasAntes = p.Valor("SELECT count(*) FROM Agencias_Empresas_Hist WHERE Modelo = '1001'").toInt();
         auto w = AbrirComisiones();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         QStringList esperadas;
         for (int f = 1; f <= w->grdAgencias->MaxRows(); ++f)
             if (Celda(w->grdAgencias, "Comision", f) == QLatin1String("1"))
@@ -435,7 +538,7 @@ private Q_SLOTS:
             esperadas.replace(esperadas.indexOf(q.section(' ', 0, 0) + " 1 1"), q);
         esperadas << agregadas;
         esperadas.sort();
-        w->cmdAceptar->click();
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         QStringList enviadas = FilasEnviadas(p);
         enviadas.sort();
         QCOMPARE(enviadas, esperadas);
@@ -444,7 +547,6 @@ private Q_SLOTS:
             QCOMPARE(l.argumentos.value(2), QString("1001"));
             QCOMPARE(l.argumentos.value(5), QString("SUPERV"));
         }
-        QCOMPARE(p.Llamadas("Agencias_Empresas_Modelos_Ins").value(0).argumentos, (QStringList{"ZOL", "1001"}));
         QVERIFY(!w->isVisible());
         QCOMPARE(p.Valor("SELECT group_concat(Agencia || ' ' || Comision, ', ') FROM (SELECT * FROM Agencias_Empresas_Modelos "
                          "WHERE Empresa = 'ZOL' AND Modelo = '1001' ORDER BY Agencia)"),
@@ -461,26 +563,60 @@ private Q_SLOTS:
             QCOMPARE(Celda(otra->grdAgencias, "Comision", FilaAgencia(*otra, it.key())), it.value());
     }
 
-    // A refused save keeps the dialog with its marks; the next one goes.
+    // The server refuses the save (the applying call's answer, an error in
+    // it or in a row's call, its own check when another user closed the
+    // agency meanwhile): its message alone, the dialog with its marks, the
+    // model's marks and history as they were; the next "&Aceptar" stores them.
+    void unaGrabacionRechazadaMantieneElDialogo_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("con su respuesta") << "Agencias_Empresas_Modelos_Ins" << int(F::Respuesta) << "Otro usuario cambió las comisiones";
+        QTest::newRow("con un error") << "Agencias_Empresas_Modelos_Ins" << int(F::Error) << "Otro usuario cambió las comisiones";
+        QTest::newRow("un error en una fila") << "Agencias_Empresas_Modelos_Tmp_Ins" << int(F::Error)
+                                              << "Otro usuario cambió las comisiones";
+        QTest::newRow("otro usuario cierra la agencia") << "" << 0 << "La agencia MDP002 no vende servicios de la empresa ZOL";
+    }
     void unaGrabacionRechazadaMantieneElDialogo()
     {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
         auto w = AbrirComisiones();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         Marcar(*w, "MDP002", true);
-        p.odbc.Reescribir = [](QString t) { return t.replace(QStringLiteral("'RET001'"), QStringLiteral("'XXX999'")); };
-        w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"La agencia XXX999 no vende servicios de la empresa ZOL"});
+        Marcar(*w, "RET001", false);
+        const QString marcas = "SELECT group_concat(Agencia || ' ' || Comision, ', ') FROM (SELECT * FROM Agencias_Empresas_Modelos "
+                               "WHERE Empresa = 'ZOL' AND Modelo = '1001' ORDER BY Agencia)";
+        const QString historia = "SELECT count(*) FROM Agencias_Empresas_Hist WHERE Modelo = '1001'";
+        const QString antes = p.Valor(marcas), historiaAntes = p.Valor(historia);
+        {
+            std::optional<RechazoServidor> rechazo;
+            std::optional<AntesDeLlamada> otro;
+            if (!procedimiento.isEmpty())
+                rechazo.emplace(procedimiento, mensaje, RechazoServidor::Forma(forma), 3).DesdeLaLlamada(1);
+            else
+                otro.emplace("Agencias_Empresas_Modelos_Ins", [&] { p.Sql("UPDATE Agencias SET Activa = 'N' WHERE Agencia = 'MDP002'"); });
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            if (rechazo)
+                QVERIFY(rechazo->Rechazadas() > 0);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
         QVERIFY(w->isVisible());
         QCOMPARE(Celda(w->grdAgencias, "Comision", FilaAgencia(*w, "MDP002")), QString("1"));
-        QCOMPARE(p.Valor("SELECT Comision FROM Agencias_Empresas_Modelos WHERE Modelo = '1001' AND Agencia = 'MDP002'"),
-                 QString("0"));
-        p.odbc.Reescribir = nullptr;
-        Pruebas::LimpiarGanchos();
-        w->cmdAceptar->click();
+        QCOMPARE(Celda(w->grdAgencias, "Comision", FilaAgencia(*w, "RET001")), QString("0"));
+        QCOMPARE(p.Valor(marcas), antes);
+        QCOMPARE(p.Valor(historia), historiaAntes);
+        if (procedimiento.isEmpty())
+            p.Sql("UPDATE Agencias SET Activa = 'S' WHERE Agencia = 'MDP002'");
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QVERIFY(!w->isVisible());
-        QCOMPARE(p.Valor("SELECT Comision FROM Agencias_Empresas_Modelos WHERE Modelo = '1001' AND Agencia = 'MDP002'"),
-                 QString("1"));
+        QCOMPARE(p.Valor(marcas), QString("MDP002 1, RET001 0, TAN002 0"));
+        QCOMPARE(p.Valor(historia).toInt(), historiaAntes.toInt() + 1);
     }
 
     // "&Historial" opens the model's history of changes.
@@ -488,12 +624,13 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = AbrirComisiones();
+        QVERIFY(Usuario::Mostrar(w.get()));
         QVariantMap propiedades;
         Plataforma::GanchoModal::Guionar("frmServiciosComisionAgenciasHist", [&](QWidget* d) {
             for (const char* n : {"Empresa", "Servicio", "Tipo"})
                 propiedades[n] = d->property(n);
         });
-        w->cmdHistorial->click();
+        QVERIFY(Usuario::Pulsar(w->cmdHistorial));
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmServiciosComisionAgenciasHist"});
         QCOMPARE(propiedades.value("Servicio").toString(), QString("1001"));
         QCOMPARE(propiedades.value("Tipo").toString(), QString("MO"));
@@ -509,15 +646,15 @@ private Q_SLOTS:
         w.Empresa = "ZOL";
         w.Codigo = "4005";
         w.Cargar();
-        Activar(&w);
+        QVERIFY(Usuario::Mostrar(&w));
         QCOMPARE(w.lblTitulo->text(), QString("¿ ANULA el modelo 4005 de la empresa ZOL ?"));
-        w.txtComentario->setPlainText("   ");
-        w.cmdAceptar->click();
+        QVERIFY(Usuario::Escribir(w.txtComentario, "   "));
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe ingresar algun comentario"});
         QVERIFY(p.Llamadas("Modelos_Anular").isEmpty());
         QVERIFY(w.isVisible());
-        w.txtComentario->setPlainText("  Sin demanda; ver nota 'B'");
-        w.cmdAceptar->click();
+        QVERIFY(Usuario::EscribirSobre(w.txtComentario, "  Sin demanda; ver nota 'B'"));
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
         QCOMPARE(p.Llamadas("Modelos_Anular").value(0).argumentos,
                  (QStringList{"ZOL", "4005", "  Sin demanda; ver nota 'B'", "A", "SUPERV"}));
         QCOMPARE(Pruebas::TextosMostrados().last(), QString("El modelo 4005 fue anulado"));

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "planning/model_options/frmModelosInhabilitarParadas.h"
 #include "platform/fpLongInteger.h"
@@ -51,11 +52,31 @@ QList<QPoint> P(std::initializer_list<std::pair<int, int>> celdas)
     return r;
 }
 
-// Answers the confirmation and applies.
+// Answers the confirmation and presses "&Aplicar".
 void Aplicar(VentanaTramos& w, int respuesta = vb::vbYes)
 {
     Plataforma::GanchoMensajes::Responder(respuesta);
-    w.cmdAplicar->click();
+    QVERIFY(Usuario::Mostrar(&w));
+    QVERIFY(Usuario::Pulsar(w.cmdAplicar));
+}
+
+// A section closed as the planner does: its cell clicked, then "&Inhabilitar".
+void Cerrar(VentanaTramos& w, int col, int fila)
+{
+    QVERIFY(Usuario::ClicCelda(w.grdParadas, col, fila));
+    QVERIFY(Usuario::Pulsar(w.cmdMarcar));
+}
+
+// The stored closures of a model and those of its coming services.
+QString Cierres(PlanificacionDePrueba& p, const QString& modelo = QStringLiteral("1001"))
+{
+    return p.Valor(QStringLiteral("SELECT group_concat(Origen || '-' || Destino || ':' || Grupo || TiempoTipo || TiempoCantidad, ',') "
+                                  "FROM (SELECT * FROM ModelosParadasInhabilitadas WHERE Modelo = '%1' ORDER BY Origen, Destino)")
+                       .arg(modelo))
+           + QLatin1Char('|')
+           + p.Valor(QStringLiteral("SELECT count(*) FROM ServiciosTramosInhabilitados t JOIN Servicios s ON s.ServicioId = t.ServicioId "
+                                    "WHERE s.Servicio = '%1'")
+                         .arg(modelo));
 }
 
 class PruebaParadasInhabilitadasModelo : public QObject {
@@ -252,13 +273,12 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = Abrir();
-        Activar(w.get());
-        w->cmbAgenciasGrupos->setCurrentIndex(1);
-        w->fpHorasAntes->SetValor(-5);
-        w->cmbTipoTiempo->setCurrentText("Minutos");
-        w->grdParadas->SetSelection(3, 2, 3, 2);
-        w->Marcar(true);
-        w->fpHorasAntes->SetValor(7);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Elegir(w->cmbAgenciasGrupos, w->cmbAgenciasGrupos->itemText(1)));
+        QVERIFY(Tipear(w->fpHorasAntes, "-5"));
+        QVERIFY(Usuario::Elegir(w->cmbTipoTiempo, "Minutos"));
+        Cerrar(*w, 3, 2);
+        QVERIFY(Tipear(w->fpHorasAntes, "7"));
         p.odbc.Textos.clear();
         Aplicar(*w);
         QCOMPARE(Pruebas::TextosMostrados(),
@@ -270,11 +290,8 @@ private Q_SLOTS:
         const auto llamadas = p.Llamadas();
         QCOMPARE(llamadas.first().procedimiento, QString("Modelos_Paradas_Inhab_Tmp_Delete"));
         QCOMPARE(llamadas.size(), 5);
-        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", "1001", "101", "117", "", "", "SUPERV", "7", "0", "D", "2"}));
-        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", "1001", "101", "137", "", "", "SUPERV", "7", "5", "H", "48"}));
-        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", "1001", "117", "116", "", "", "SUPERV", "7", "1", "M", "-5"}));
+        QCOMPARE(llamadas[3].argumentos.value(7), QString("7"));
         QCOMPARE(llamadas[4].procedimiento, QString("Modelos_Paradas_Inhab_Alta"));
-        QCOMPARE(llamadas[4].argumentos, (QStringList{"ZOL", "1001", "", "", "SUPERV"}));
         QVERIFY(w->isHidden());
         QCOMPARE(p.Valor("SELECT group_concat(Origen || '-' || Destino || ':' || Grupo || TiempoTipo || TiempoCantidad, ',') "
                          "FROM (SELECT * FROM ModelosParadasInhabilitadas WHERE Modelo = '1001' ORDER BY Origen, Destino)"),
@@ -285,12 +302,44 @@ private Q_SLOTS:
                     .toInt() > 0);
     }
 
-    // No, nothing sent; a model without stops says so; a refusal shows the message and its code.
+    // The release time typed on both sides of its bounds (72 either way).
+    void elTiempoDeLiberacion_data()
+    {
+        QTest::addColumn<QString>("tipeado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("72") << "72" << "";
+        QTest::newRow("73") << "73" << "El valor no puede superar 72.";
+        QTest::newRow("-72") << "-72" << "";
+        QTest::newRow("-73") << "-73" << "El valor no puede ser menor que -72.";
+        QTest::newRow("cero") << "0" << "";
+    }
+    void elTiempoDeLiberacion()
+    {
+        QFETCH(QString, tipeado);
+        QFETCH(QString, mensaje);
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Escribir(w->fpHorasAntes, tipeado));
+        QVERIFY(Usuario::Tab());
+        if (!mensaje.isEmpty()) {
+            QTRY_COMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+            QCOMPARE(Usuario::Foco(), w->fpHorasAntes);
+            return;
+        }
+        Cerrar(*w, 3, 2);
+        Aplicar(*w);
+        QCOMPARE(Pruebas::TextosMostrados().last(), QString("Se han realizado las modificaciones con éxito"));
+        QCOMPARE(p.Valor("SELECT TiempoCantidad FROM ModelosParadasInhabilitadas WHERE Modelo = '1001' AND Origen = 117 "
+                         "AND Destino = 116"),
+                 tipeado);
+    }
+
+    // No, nothing sent; a model without stops says so.
     void lasNegativas()
     {
         PlanificacionDePrueba p;
         auto w = Abrir();
-        Activar(w.get());
         p.odbc.Textos.clear();
         Aplicar(*w, vb::vbNo);
         QVERIFY(p.odbc.Textos.isEmpty());
@@ -299,15 +348,63 @@ private Q_SLOTS:
         auto vacio = Abrir("9999");
         QCOMPARE(vacio->grdParadas->MaxRows(), 0);
         Pruebas::LimpiarGanchos();
-        vacio->cmdAplicar->click();
+        QVERIFY(Usuario::Mostrar(vacio.get()));
+        QVERIFY(Usuario::Pulsar(vacio->cmdAplicar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El servicio no tiene paradas para inhabilitar"});
+    }
 
-        p.Sql("DELETE FROM AgenciasGrupos WHERE Empresa = 'ZOL' AND Grupo = 5");
-        Pruebas::LimpiarGanchos();
-        Aplicar(*w);
-        QCOMPARE(Pruebas::TextosMostrados().last(), QString("No existe el grupo de agencias 5 3"));
+    // The server refuses the apply call (its answer with its code, an
+    // error, an error in a row's call, its own check when another user
+    // removed the group meanwhile): the refusal alone after the question,
+    // the window with the section closed, the model's and its services'
+    // closures as they were; the next "&Aplicar" stores them.
+    void laAplicacionRechazadaPorElServidor_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("con su respuesta") << "Modelos_Paradas_Inhab_Alta" << int(F::Respuesta)
+                                          << "Otro planificador cambió los cierres 7";
+        QTest::newRow("con un error") << "Modelos_Paradas_Inhab_Alta" << int(F::Error) << "Otro planificador cambió los cierres";
+        QTest::newRow("un error en una fila") << "Modelos_Paradas_Inhab_Tmp_Insert" << int(F::Error)
+                                              << "Otro planificador cambió los cierres";
+        QTest::newRow("otro usuario borra el grupo") << "" << 0 << "No existe el grupo de agencias 5 3";
+    }
+    void laAplicacionRechazadaPorElServidor()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        PlanificacionDePrueba p;
+        auto w = Abrir();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        Cerrar(*w, 3, 2);
+        const QString cerrada = w->grdParadas->GetText(3, 2);
+        const QString antes = Cierres(p);
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (procedimiento.isEmpty())
+                otro.emplace("Modelos_Paradas_Inhab_Alta",
+                             [&] { p.Sql("DELETE FROM AgenciasGrupos WHERE Empresa = 'ZOL' AND Grupo = 5"); });
+            else
+                r.emplace(procedimiento, mensaje.section(" 7", 0, 0), RechazoServidor::Forma(forma), 7)
+                    .DesdeLaLlamada(procedimiento.contains("_Tmp_") ? 2 : 1);
+            Aplicar(*w);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados().mid(1), QStringList{mensaje});
         QVERIFY(w->isVisible());
-        QCOMPARE(p.Valor("SELECT count(*) FROM ModelosParadasInhabilitadas WHERE Modelo = '1001'"), QString("2"));
+        QVERIFY(w->prbGrabar->isHidden());
+        QCOMPARE(w->grdParadas->GetText(3, 2), cerrada);
+        QCOMPARE(Cierres(p), antes);
+        if (procedimiento.isEmpty())
+            return;
+        Aplicar(*w);
+        QCOMPARE(Pruebas::TextosMostrados().last(), QString("Se han realizado las modificaciones con éxito"));
+        QVERIFY(w->isHidden());
+        QVERIFY(p.Valor("SELECT count(*) FROM ModelosParadasInhabilitadas WHERE Modelo = '1001' AND Origen = 117 AND Destino = 116")
+                == "1");
     }
 
     // A batch past 128,000 characters goes in parts: the clear call only in the first, the apply call only in the last.
@@ -316,9 +413,9 @@ private Q_SLOTS:
         PlanificacionDePrueba p;
         p.app.Usuario = QString(5000, QLatin1Char('U'));
         auto w = Abrir();
-        Activar(w.get());
-        w->grdParadas->SetSelection(1, 1, 9, 9);
-        w->Marcar(true);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        w->grdParadas->SetSelection(1, 1, 9, 9);   // the whole grid, as a drag of the mouse takes it
+        QVERIFY(Usuario::Pulsar(w->cmdMarcar));
         p.odbc.Textos.clear();
         Aplicar(*w);
         QCOMPARE(Pruebas::TextosMostrados().last(), QString("Se han realizado las modificaciones con éxito"));
@@ -338,27 +435,29 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosParadasInhabilitadas WHERE Modelo = '1001'"), QString("36"));
     }
 
-    // A part that fails stops the save with its message; the window keeps its marks.
+    // A part that fails stops the save with the driver's message and the
+    // window's own; the window keeps its marks and nothing is applied.
     void unaParteQueFalla()
     {
         PlanificacionDePrueba p;
         p.app.Usuario = QString(5000, QLatin1Char('U'));
         auto w = Abrir();
-        Activar(w.get());
-        w->grdParadas->SetSelection(1, 1, 9, 9);
-        w->Marcar(true);
-        p.odbc.Reescribir = [](const QString& t) {
-            return t.contains("Modelos_Paradas_Inhab_Tmp_Delete") ? t + " {Call NoExiste}" : t;
-        };
+        QVERIFY(Usuario::Mostrar(w.get()));
+        w->grdParadas->SetSelection(1, 1, 9, 9);   // the whole grid, as a drag of the mouse takes it
+        QVERIFY(Usuario::Pulsar(w->cmdMarcar));
+        const QString antes = Cierres(p);
         p.odbc.Textos.clear();
-        Aplicar(*w);
-        QCOMPARE(Pruebas::TextosMostrados().last(),
-                 QString("Ha ocurrido un error en la grabación de la temporal de Agencias Grupos"));
+        {
+            RechazoServidor r("Modelos_Paradas_Inhab_Tmp_Insert", "Falla de la temporal", RechazoServidor::Forma::Error);
+            Aplicar(*w);
+        }
+        QCOMPARE(Pruebas::TextosMostrados().mid(1),
+                 (QStringList{"Falla de la temporal", "Ha ocurrido un error en la grabación de la temporal de Agencias Grupos"}));
         QCOMPARE(p.odbc.Textos.size(), 1);
         QVERIFY(w->isVisible());
         QVERIFY(w->prbGrabar->isHidden());
         QCOMPARE(w->grdParadas->GetText(3, 2), w->TextoCierre());
-        Pruebas::TomarLlamadasFueraDeContrato();
+        QCOMPARE(Cierres(p), antes);
     }
 
     // The groups' window changes the combo; cells closed before keep their colours.

@@ -24,37 +24,48 @@ private Q_SLOTS:
         Plataforma::GanchoModal::Guionar("frmModelosABM4", [&](QWidget* w) {
             frmModelosABM4* e = Editor(w);
             vistos << e->windowTitle();
-            CompletarNuevo(e, "7777");
-            e->Calendario.chkDias[6]->setChecked(true);   // Fridays too
-            e->txtComentario->setPlainText("Córdoba");
-            e->cmdAlta->click();
+            QVERIFY(TeclearNuevo(e, "7777"));
+            QVERIFY(Pestana(e->tabModelos, 1));
+            QVERIFY(Usuario::Pulsar(e->Calendario.chkDias[6]));   // Fridays too
+            QVERIFY(Pestana(e->tabModelos, 0));
+            QVERIFY(Usuario::Escribir(e->txtComentario, "Córdoba"));
+            QVERIFY(Usuario::Pulsar(e->cmdAlta));
         });
         Plataforma::GanchoModal::Guionar("frmModelosABM4", [&](QWidget* w) {
             frmModelosABM4* e = Editor(w);
             vistos << e->windowTitle() + " " + e->txtCodigo->text() + " " + e->Cal->MascaraDias();
-            e->cmbLineas->setEditText("L010");
-            e->cmdModificar->click();
+            QVERIFY(Usuario::Mostrar(e));
+            QVERIFY(ElegirCodigo(e->cmbLineas, "L010"));
+            QVERIFY(Usuario::Pulsar(e->cmdModificar));
         });
         Plataforma::GanchoModal::Guionar("frmModelosAnular", [&](QWidget* d) {
-            d->findChild<QPlainTextEdit*>("txtComentario")->setPlainText("Horario sin demanda");
-            d->findChild<QPushButton*>("cmdAceptar")->click();
+            QVERIFY(Usuario::Mostrar(d));
+            QVERIFY(Usuario::Escribir(d->findChild<QPlainTextEdit*>("txtComentario"), "Horario sin demanda"));
+            QVERIFY(Usuario::Pulsar(d->findChild<QPushButton*>("cmdAceptar")));
         });
         int filas = 0;
         QString encontrado;
         Plataforma::GanchoModal::Guionar("frmPlanificacion", [&](QWidget* w) {
             auto* b = qobject_cast<frmPlanificacion*>(w);
-            b->B_Buscar->click();
+            QVERIFY(Usuario::Mostrar(b));
+            QVERIFY(Usuario::Pulsar(b->B_Buscar));
             filas = b->GR_PlaSer->MaxRows();
-            b->B_CreMod->click();
-            QTest::keyClicks(b->GR_PlaSer, "7777");
+            QVERIFY(Usuario::Pulsar(b->B_CreMod));
+            QVERIFY(Usuario::Mostrar(b));
+            QVERIFY(Usuario::ClicCelda(b->GR_PlaSer, 2, 1));
+            QVERIFY(Usuario::Teclear("7777"));
             encontrado = Celda(b->GR_PlaSer, "Codigo", b->GR_PlaSer->ActiveRow());
-            b->CB_modificar_modelo->click();
-            QTest::keyClicks(b->GR_PlaSer, "7777");
-            b->cmdAnular->click();
-            b->cmdSalir->click();
+            QVERIFY(Usuario::Pulsar(b->CB_modificar_modelo));
+            QVERIFY(Usuario::Mostrar(b));
+            QVERIFY(Usuario::ClicCelda(b->GR_PlaSer, 2, 1));
+            QVERIFY(Usuario::Teclear("7777"));
+            QVERIFY(Usuario::Pulsar(b->cmdAnular));
+            QVERIFY(Usuario::Mostrar(b));
+            QVERIFY(Usuario::Pulsar(b->cmdSalir));
         });
         const int vigentes = s.Valor("SELECT count(*) FROM Modelos WHERE Empresa = 'ZOL' AND Anulado = 0").toInt();
-        menu->cmdPlanificacion->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->cmdPlanificacion));
 
         QCOMPARE(Plataforma::GanchoModal::Abiertas(),
                  (QStringList{"frmPlanificacion", "frmModelosABM4", "frmModelosABM4", "frmModelosAnular"}));

@@ -267,25 +267,24 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
         auto d = I::Abrir(p, "5101");
-        d->show();
+        QVERIFY(Usuario::Mostrar(d.get()));
         I::Elegir(*d, "5105");
         I::MarcarTodo(*d, 0);
-        if (falla == "fila")
-            p.odbc.Reescribir = [](const QString& t) {
-                const qsizetype i = t.indexOf("{Call Agencias_Stock_Tmp_Alta4");
-                return i < 0 ? t : t.left(i) + "{Call Prueba_Error ('la fila no entra')} " + t.mid(i);
-            };
-        // Validation passes first; the refusal comes when the pre-link is stored.
-        if (falla == "rechazo")
-            p.odbc.Reescribir = [&p](const QString& t) {
-                if (t.contains("Modelos_PreVincular_Agencias_Stock_ABM"))
+        Pruebas::LimpiarGanchos();
+        {
+            std::optional<RechazoServidor> fila;
+            std::optional<AntesDeLlamada> otro;
+            if (falla == "fila")
+                fila.emplace("Agencias_Stock_Tmp_Alta4", "la fila no entra", RechazoServidor::Forma::Error).DesdeLaLlamada(2);
+            // Validation passes first; another planner's pre-link is there when it is stored.
+            else
+                otro.emplace("Modelos_PreVincular_Agencias_Stock_ABM", [&p] {
                     p.Sql("INSERT INTO ModelosPreVinculaciones (Empresa, Modelo1, Modelo2, ParadaDesde, AltaFecha, AltaUsuario) "
                           "VALUES ('ZOL', '5105', '5107', 101, " + Pruebas::AhoraSql() + ", 'SUPERV')");
-                return t;
-            };
-        Pruebas::LimpiarGanchos();
-        d->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados().last(), mensaje);
+                });
+            QVERIFY(Usuario::Pulsar(d->cmdAceptar));
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
         QVERIFY(!Pruebas::TextosMostrados().contains("Se guardo con éxito la Pre-Vinculación."));
         QVERIFY(d->isVisible());
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPreVinculaciones WHERE Empresa = 'ZOL' AND Modelo1 = '5101'"), QString("0"));

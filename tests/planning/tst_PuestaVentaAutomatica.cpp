@@ -153,31 +153,49 @@ private Q_SLOTS:
         QCOMPARE(p.Valor("SELECT PuestaAutomatica FROM ModelosPVAutomatica WHERE Modelo = '4005'"), QString("0"));
     }
 
-    // The return starts with the outbound when the outbound leaves first, the journey's days later when not.
+    // The return starts with the outbound when the outbound leaves first,
+    // the journey's days later when not: at the same hour it does not leave
+    // first. The outbound's dates typed; the return's saved as shown.
     void elComienzoDeLaVuelta_data()
     {
         QTest::addColumn<QString>("ida");
         QTest::addColumn<QString>("vuelta");
-        QTest::addColumn<QString>("comienzo");
-        QTest::newRow("ida 08:00 y vuelta 20:00") << "08:00" << "20:00" << Dia(Periodo(0));
-        QTest::newRow("ida 22:00 y vuelta 06:00") << "22:00" << "06:00" << Dia(Periodo(1));
-        QTest::newRow("horas sin el cero") << "7:30" << "20:00" << Dia(Periodo(0));
+        QTest::addColumn<int>("comienzo");   // days after the outbound's start
+        QTest::newRow("ida 08:00 y vuelta 20:00") << "08:00" << "20:00" << 0;
+        QTest::newRow("ida 22:00 y vuelta 06:00") << "22:00" << "06:00" << 1;
+        QTest::newRow("horas sin el cero") << "7:30" << "20:00" << 0;
+        QTest::newRow("ida un minuto antes") << "07:59" << "08:00" << 0;
+        QTest::newRow("a la misma hora") << "08:00" << "08:00" << 1;
+        QTest::newRow("a la misma hora, sin el cero") << "8:00" << "08:00" << 1;
+        QTest::newRow("ida un minuto después") << "08:01" << "08:00" << 1;
+        QTest::newRow("a medianoche las dos") << "00:00" << "00:00" << 1;
     }
     void elComienzoDeLaVuelta()
     {
         QFETCH(QString, ida);
         QFETCH(QString, vuelta);
-        QFETCH(QString, comienzo);
+        QFETCH(int, comienzo);
         PlanificacionDePrueba p;
         auto w = AbrirPar(ida, vuelta);
-        w->fpFechaServicioHasta->SetFecha(Periodo(10));
-        w->fpFechaServicioDesde->SetFecha(Periodo(0));
-        QCOMPARE(w->fpFechaServicioDesdeVuelta->text(), comienzo);
-        QCOMPARE(w->fpFechaServicioDesdeVuelta->Minimo(), D(qPrintable(comienzo)));
-        QCOMPARE(w->fpFechaServicioDesdeVuelta->Maximo(), D(qPrintable(comienzo)).addDays(3));
-        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), Dia(D(qPrintable(comienzo)).addDays(10)));
-        w->fpFechaProcesoDesde->SetFecha(Periodo(-9));
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::EscribirSobre(w->fpFechaServicioHasta, Dia(Periodo(10))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(w->fpFechaServicioDesde, Dia(Periodo(0))));
+        QVERIFY(Usuario::Tab());
+        const QDate vueltaDesde = Periodo(comienzo);
+        QCOMPARE(w->fpFechaServicioDesdeVuelta->text(), Dia(vueltaDesde));
+        QCOMPARE(w->fpFechaServicioDesdeVuelta->Minimo(), vueltaDesde);
+        QCOMPARE(w->fpFechaServicioDesdeVuelta->Maximo(), vueltaDesde.addDays(3));
+        QCOMPARE(w->fpFechaServicioHastaVuelta->text(), Dia(vueltaDesde.addDays(10)));
+        QVERIFY(Usuario::EscribirSobre(w->fpFechaProcesoDesde, Dia(Periodo(-9))));
+        QVERIFY(Usuario::Tab());
         QCOMPARE(w->fpFechaProcesoDesdeVuelta->text(), Dia(Periodo(-9)));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(w->isHidden());
+        QCOMPARE(p.Valor("SELECT date(FechaServicioDesde) || ' ' || date(FechaServicioHasta) FROM ModelosPVAutomatica "
+                         "WHERE Modelo = '1002'"),
+                 vueltaDesde.toString(Qt::ISODate) + " " + vueltaDesde.addDays(10).toString(Qt::ISODate));
     }
 
     // The return's end and last processed day follow; "=" ties the outbound's end to its start.
@@ -473,14 +491,15 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto sin = AbrirPar();
-        Activar(sin.get());
+        QVERIFY(Usuario::Mostrar(sin.get()));
+        // The button with two keys held: the helper's click carries none.
         QTest::mouseRelease(sin->fraPuesta, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
         QVERIFY(sin->cmdCorrerProceso->isHidden());
 
         p.seguridad.ListaAcciones << ClsRama{0, 900, QStringLiteral("Correr Proceso Puesta Automática")};
         p.seguridad.PermisosUsuario << ClsRama{3, 900, QString()};
         auto w = AbrirPar();
-        Activar(w.get());
+        QVERIFY(Usuario::Mostrar(w.get()));
         QTest::mouseRelease(w->fraPuesta, Qt::RightButton, Qt::ControlModifier);
         QVERIFY(w->cmdCorrerProceso->isHidden());
         QTest::mouseRelease(w->fraPuesta, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
@@ -493,11 +512,61 @@ private Q_SLOTS:
         const QString hasta = p.Valor("SELECT date(FechaServicioHasta) FROM ModelosPVAutomatica WHERE Modelo = '1001'");
         const QString antes = p.Valor("SELECT count(*) FROM Servicios WHERE Servicio = '1001'");
         w->lblUltimoProceso->setText("01/01/2000");
-        w->cmdCorrerProceso->click();
+        QVERIFY(Usuario::Pulsar(w->cmdCorrerProceso));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QVERIFY(p.Valor("SELECT count(*) FROM Servicios WHERE Servicio = '1001'").toInt() > antes.toInt());
         QCOMPARE(p.Valor("SELECT date(FechaControlProceso) FROM ModelosPVAutomatica WHERE Modelo = '1001'"), hasta);
         QCOMPARE(w->lblUltimoProceso->text(), QDate::fromString(hasta, Qt::ISODate).toString("dd/MM/yyyy"));
+    }
+
+    // The job refused by the server (an error of its own, or its check of
+    // the right when another administrator took it away meanwhile): the
+    // refusal alone, no service put on sale, the last processed day as it
+    // was, and the window open.
+    void elProcesoRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<bool>("sinDerecho");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("el servidor lo rechaza") << false << "Otro proceso de puesta a la venta está en curso";
+        QTest::newRow("otro administrador quita el derecho")
+            << true << "No tiene permiso para correr el proceso de puesta a la venta automática";
+    }
+    void elProcesoRechazadoPorElServidor()
+    {
+        QFETCH(bool, sinDerecho);
+        QFETCH(QString, mensaje);
+        PlanificacionDePrueba p;
+        p.seguridad.ListaAcciones << ClsRama{0, 900, QStringLiteral("Correr Proceso Puesta Automática")};
+        p.seguridad.PermisosUsuario << ClsRama{3, 900, QString()};
+        const QString clave = p.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'SUPERV'");
+        QVERIFY(p.app.ConsultarSQLMR(true, Llamada::ConRetorno("Login4").Texto("SUPERV").Texto(clave).Texto("RET001").Texto("1"),
+                                     false));
+        auto w = AbrirPar();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        // The button with two keys held: the helper's click carries none.
+        QTest::mouseRelease(w->fraPuesta, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+        const QString servicios = "SELECT count(*) FROM Servicios WHERE Servicio IN ('1001', '1002')";
+        const QString control = "SELECT group_concat(coalesce(FechaControlProceso, ''), '|') FROM ModelosPVAutomatica "
+                                "WHERE Modelo IN ('1001', '1002')";
+        const QString antes = p.Valor(servicios), controlAntes = p.Valor(control);
+        const QString ultimo = w->lblUltimoProceso->text();
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (sinDerecho)
+                otro.emplace("TS_Servicios_PuestaV_Automatica", [&] {
+                    p.Sql("DELETE FROM Seguridad_PermisosPersonal WHERE Accion IN (SELECT Accion FROM Seguridad_Acciones "
+                          "WHERE Descripcion = 'Correr Proceso Puesta Automática')");
+                });
+            else
+                r.emplace("TS_Servicios_PuestaV_Automatica", mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(w->cmdCorrerProceso));
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(p.Valor(servicios), antes);
+        QCOMPARE(p.Valor(control), controlAntes);
+        QCOMPARE(w->lblUltimoProceso->text(), ultimo);
+        QVERIFY(w->isVisible());
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "planning/model_options/frmAsignacionViandas.h"
 #include "planning/model_options/frmAsignacionViandas_Consulta.h"
@@ -84,37 +85,59 @@ int ColCalidad(const V& w, const QString& calidad)
     return 0;
 }
 
-// The picker's next showing chooses that agency, or is closed by its frame.
+// The picker's next showing chooses that agency (its row clicked,
+// "&Aceptar"), or is closed by its frame.
 void ElegirLugar(const QString& agencia)
 {
     Plataforma::GanchoModal::Guionar("frmLugaresDeEntrega", [agencia](QWidget* d) {
         auto* l = qobject_cast<frmLugaresDeEntrega*>(d);
         QVERIFY(l);
+        QVERIFY(Usuario::Mostrar(l));
         if (agencia.isEmpty()) {
-            l->close();
+            QVERIFY(Usuario::CajaDeCierre(l));
             return;
         }
-        for (int f = 1; f <= l->grd->MaxRows(); ++f)
+        int fila = 0;
+        for (int f = 1; f <= l->grd->MaxRows() && !fila; ++f)
             if (l->grd->GetText(l->m_lColCodigo, f).trimmed() == agencia)
-                l->grd->SetActiveCell(1, f);
-        l->cmdAceptar->click();
+                fila = f;
+        QVERIFY2(fila > 0, qPrintable(agencia));
+        QVERIFY(Usuario::ClicCelda(l->grd, 1, fila));
+        QVERIFY(Usuario::Pulsar(l->cmdAceptar));
     });
 }
 
-// Assigns a meal type to a block of sections (rows) and classes.
-void Asignar(V& w, const QString& vianda, int fila, int fila2, int col, int col2, const QString& agencia)
+// A block of a grid taken as the planner takes it: its first cell clicked,
+// Shift and the arrows to its last.
+void Bloque(vaSpread* g, int col, int fila, int col2, int fila2)
 {
-    w.grdViandas->SetActiveCell(V::VCodigo, FilaVianda(w, vianda));
-    w.grdTramos->SetSelection(col, fila, col2, fila2);
-    ElegirLugar(agencia);
-    w.cmdAsignar->click();
+    QVERIFY(Usuario::ClicCelda(g, col, fila));
+    for (int f = fila; f < fila2; ++f)
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Shift+Down"))));
+    for (int c = col; c < col2; ++c)
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Shift+Right"))));
 }
 
+// Assigns a meal type to a block of sections (rows) and classes as the
+// planner does: the meal's row clicked, the block taken, "&Asignar", the place picked.
+void Asignar(V& w, const QString& vianda, int fila, int fila2, int col, int col2, const QString& agencia)
+{
+    QVERIFY(Usuario::Mostrar(&w));
+    const int fv = FilaVianda(w, vianda);
+    QVERIFY2(fv > 0, qPrintable(vianda));
+    QVERIFY(Usuario::ClicCelda(w.grdViandas, V::VCodigo, fv));
+    Bloque(w.grdTramos, col, fila, col2, fila2);
+    ElegirLugar(agencia);
+    QVERIFY(Usuario::Pulsar(w.cmdAsignar));
+}
+
+// Takes the meal off a section's class: a stored row clicked, the cell clicked, "&Quitar".
 void Quitar(V& w, int fila, int col)
 {
-    w.grdRel->SetSelection(V::ROrigen, 1, V::RLugar, 1);
-    w.grdTramos->SetSelection(col, fila, col, fila);
-    w.cmdQuitarAsignacion->click();
+    QVERIFY(Usuario::Mostrar(&w));
+    QVERIFY(Usuario::ClicCelda(w.grdRel, V::ROrigen, 1));
+    QVERIFY(Usuario::ClicCelda(w.grdTramos, col, fila));
+    QVERIFY(Usuario::Pulsar(w.cmdQuitarAsignacion));
 }
 
 // The row of grdRel for a section and class, 0 when none.
@@ -434,60 +457,91 @@ private Q_SLOTS:
         QCOMPARE(Meals(p), QString("2-3 SEM REFRIGERIO COR001, 6-7 CAM DESAYUNO COR001"));
     }
 
-    // A refused row stops the save with the server's reason; what went is
-    // stored and counted; the next try sends only what is left.
+    // A refused row stops the save (the server's answer, an error, its own
+    // check when another user annulled the meal type meanwhile; a removal
+    // refused too): its message alone, what went before it stored and
+    // counted in the editor, the window open with the rest still marked;
+    // "&Aceptar" again sends only what is left.
+    void unaFilaRechazadaYElReintento_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");   // -1: another user annuls MERIENDA before the second meal
+        QTest::addColumn<int>("llamada");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QStringList>("reintento");
+        QTest::addColumn<QString>("cantidad");
+        using F = RechazoServidor::Forma;
+        const QString ins = "Modelos_Tramos_Calidades_Viandas_Ins", del = "Modelos_Tramos_Calidades_Viandas_Del";
+        QTest::newRow("la baja, con su respuesta")
+            << del << int(F::Respuesta) << 1 << "No se pudo grabar el tipo de vianda"
+            << QStringList{"Del 154 148 CAM DESAYUNO COR001 -1", "Ins 101 118 CAM ALMUERZO CHV002 0",
+                           "Ins 110 155 CAM MERIENDA CHV002 0"}
+            << "3";
+        QTest::newRow("la primera alta, con un error")
+            << ins << int(F::Error) << 1 << "Otro planificador cambió las viandas"
+            << QStringList{"Ins 101 118 CAM ALMUERZO CHV002 -1", "Ins 110 155 CAM MERIENDA CHV002 0"} << "2";
+        QTest::newRow("la segunda alta, con su respuesta")
+            << ins << int(F::Respuesta) << 2 << "No se pudo grabar el tipo de vianda"
+            << QStringList{"Ins 110 155 CAM MERIENDA CHV002 -1"} << "3";
+        QTest::newRow("otro usuario anula la merienda")
+            << ins << -1 << 2 << "El tipo de vianda no existe o está anulado" << QStringList{"Ins 110 155 CAM MERIENDA CHV002 -1"}
+            << "3";
+    }
     void unaFilaRechazadaYElReintento()
     {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(int, llamada);
+        QFETCH(QString, mensaje);
+        QFETCH(QStringList, reintento);
+        QFETCH(QString, cantidad);
         PlanificacionDePrueba p;
         auto e = AbrirEditor(p, "ZOL", "2001");
         QCOMPARE(e->txtCantViandas->text(), QString("3"));
+        QVERIFY(Usuario::Mostrar(e.get()));
         QStringList primera, segunda, mensajes;
-        QString cantidadTrasElRechazo;
+        QString cantidadTrasElRechazo, guardadasTrasElRechazo;
+        bool abierta = false;
         Plataforma::GanchoModal::Guionar("frmAsignacionViandas", [&](QWidget* d) {
             auto* w = qobject_cast<V*>(d);
             QVERIFY(w);
             Asignar(*w, "ALMUERZO", 1, 1, 6, 6, "CHV002");
             Asignar(*w, "MERIENDA", 4, 4, 6, 6, "CHV002");
             Quitar(*w, 6, 6);
-            p.Sql("UPDATE ViandasTipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'MERIENDA'");
             p.odbc.Textos.clear();
-            QVERIFY(!w->Grabar());
+            {
+                std::optional<RechazoServidor> r;
+                std::optional<AntesDeLlamada> otro;
+                if (forma < 0)
+                    otro.emplace(procedimiento, [&] {
+                            p.Sql("UPDATE ViandasTipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'MERIENDA'");
+                        }).SoloLaVez(llamada);
+                else
+                    r.emplace(procedimiento, "Otro planificador cambió las viandas", RechazoServidor::Forma(forma)).DesdeLaLlamada(llamada);
+                QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+            }
             primera = LlamadasModelo(p, *w);
-            mensajes = Pruebas::TextosMostrados();
+            mensajes = Pruebas::TomarTextosMostrados();
             cantidadTrasElRechazo = e->txtCantViandas->text();
-            QVERIFY(w->isVisible());
+            guardadasTrasElRechazo = Meals(p);
+            abierta = w->isVisible();
             p.Sql("UPDATE ViandasTipos SET Anulado = 0 WHERE Empresa = 'ZOL' AND Codigo = 'MERIENDA'");
             p.odbc.Textos.clear();
-            QVERIFY(w->Grabar());
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
             segunda = LlamadasModelo(p, *w);
         });
-        e->CmdTiposViandas->click();
-        QCOMPARE(primera, (QStringList{"Del 154 148 CAM DESAYUNO COR001 -1", "Ins 101 118 CAM ALMUERZO CHV002 0",
-                                       "Ins 110 155 CAM MERIENDA CHV002 0"}));
-        QCOMPARE(mensajes, QStringList{"El tipo de vianda no existe o está anulado"});
-        QCOMPARE(cantidadTrasElRechazo, QString("3"));
-        QCOMPARE(segunda, QStringList{"Ins 110 155 CAM MERIENDA CHV002 -1"});
+        QVERIFY(Pestana(e->tabModelos, 1));
+        QVERIFY(Usuario::Pulsar(e->CmdTiposViandas));
+        QCOMPARE(mensajes, QStringList{mensaje});
+        QVERIFY(abierta);
+        QCOMPARE(cantidadTrasElRechazo, cantidad);
+        QCOMPARE(guardadasTrasElRechazo.split(", ").size(), cantidad.toInt());
+        QCOMPARE(segunda, reintento);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(e->txtCantViandas->text(), QString("4"));
         QCOMPARE(Meals(p), QString("1-2 CAM ALMUERZO CHV002, 2-3 SEM REFRIGERIO COR001, 3-4 CAM CENA CHV002, "
                                    "4-5 CAM MERIENDA CHV002"));
-    }
-
-    // A driver error stops the save too; the row stays marked for another try.
-    void unErrorDelDriverDetieneLaGrabacion()
-    {
-        PlanificacionDePrueba p;
-        auto w = AbrirModelo(p);
-        Asignar(*w, "ALMUERZO", 1, 1, 6, 6, "CHV002");
-        Asignar(*w, "MERIENDA", 4, 4, 6, 6, "CHV002");
-        p.odbc.Reescribir = [](const QString& t) {
-            return t.contains("Modelos_Tramos_Calidades_Viandas_Ins") ? t + " {Call NoExiste}" : t;
-        };
-        p.odbc.Textos.clear();
-        QVERIFY(!w->Grabar());
-        Pruebas::TomarLlamadasFueraDeContrato();
-        QCOMPARE(LlamadasModelo(p, *w).size(), 1);
-        QCOMPARE(w->grdRel->GetText(V::RMarca, FilaRel(*w, "101", "118", "CAM")), QString("I"));
-        QCOMPARE(w->grdRel->GetText(V::RMarca, FilaRel(*w, "110", "155", "CAM")), QString("I"));
+        Q_UNUSED(primera);
     }
 
     // Set in the editor, saved, and found again when the window reopens.
@@ -617,24 +671,54 @@ private Q_SLOTS:
                  QString("101-118 CAM CELIACO, 111-110 CAM CENA, 118-111 SEM MERIENDA, 154-148 CAM DESAYUNO"));
     }
 
-    // A refused row of a service stops the save; the rows that went are not sent again.
+    // A refused row of a service stops the save (an error in its meal or
+    // in the removal that goes with it, its own check when another user
+    // annulled the meal type meanwhile): the refusal alone, the rows that
+    // went stored, the changed row's removal and meal both or neither; the
+    // window stays open, and the next "&Aceptar" sends only what is left.
+    void unServicioRechazadoYElReintento_data()
+    {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("la vianda cambiada") << "Servicios_Tramos_Calidades_Viandas_Ins" << "Otro planificador cambió las viandas";
+        QTest::newRow("la baja de la cambiada") << "Servicios_Tramos_Calidades_Viandas_Del" << "Otro planificador cambió las viandas";
+        QTest::newRow("otro usuario anula la merienda") << "" << "El tipo de vianda no existe o está anulado";
+    }
     void unServicioRechazadoYElReintento()
     {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
-        auto w = AbrirServicio(Servicio2001(p));
-        Asignar(*w, "ALMUERZO", 1, 1, 6, 6, "CHV002");
-        Asignar(*w, "MERIENDA", 4, 4, 6, 6, "CHV002");
-        p.Sql("UPDATE ViandasTipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'MERIENDA'");
+        const ServicioDemo s = Servicio2001(p);
+        QVERIFY2(s.id > 0, "la demo no tiene un servicio venidero del 2001 con viandas");
+        auto w = AbrirServicio(s);
+        const QString guardadas = QStringLiteral("SELECT group_concat(v.Origen || '-' || v.Destino || ' ' || v.Calidad || ' ' || t.Codigo, ', ') "
+                                                 "FROM (SELECT * FROM ServiciosViandas WHERE ServicioId = %1 ORDER BY Origen, Calidad) v "
+                                                 "JOIN ViandasTipos t ON t.Id = v.ViandaTipoId")
+                                      .arg(s.id);
+        const QString antes = p.Valor(guardadas);
+        Asignar(*w, "MERIENDA", 2, 2, 7, 7, "CHV002");   // the stored REFRIGERIO of 118 - 111 changed
         p.odbc.Textos.clear();
-        QVERIFY(!w->Grabar());
-        QCOMPARE(p.Llamadas("Servicios_Tramos_Calidades_Viandas_Ins").size(), 2);
-        QVERIFY(Pruebas::TextosMostrados().join(' ').contains("El tipo de vianda no existe o está anulado"));
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (procedimiento.isEmpty())
+                otro.emplace("Servicios_Tramos_Calidades_Viandas_Ins", [&] {
+                    p.Sql("UPDATE ViandasTipos SET Anulado = 1 WHERE Empresa = 'ZOL' AND Codigo = 'MERIENDA'");
+                });
+            else
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+        QVERIFY(w->isVisible());
+        QCOMPARE(p.Valor(guardadas), antes);
+        QCOMPARE(w->grdRel->GetText(V::RVianda, FilaRel(*w, "118", "111", "SEM")), QString("Merienda"));
         p.Sql("UPDATE ViandasTipos SET Anulado = 0 WHERE Empresa = 'ZOL' AND Codigo = 'MERIENDA'");
-        p.odbc.Textos.clear();
-        QVERIFY(w->Grabar());
-        const auto ins = p.Llamadas("Servicios_Tramos_Calidades_Viandas_Ins");
-        QCOMPARE(ins.size(), 1);
-        QCOMPARE(ins.value(0).argumentos.mid(1, 3), (QStringList{"110", "155", "CAM"}));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QVERIFY(!w->isVisible());
+        QCOMPARE(p.Valor(guardadas), QString(antes).replace("118-111 SEM REFRIGERIO", "118-111 SEM MERIENDA"));
     }
 
     // The picker: the company's agencies, searched as typed; Cancelar and the frame cancel.

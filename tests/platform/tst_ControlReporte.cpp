@@ -218,6 +218,27 @@ private Q_SLOTS:
         QCOMPARE(impresion.Diseno().orientation(), QPageLayout::Landscape);
     }
 
+    // Money prints as the windows show it, negatives included, and its
+    // totals add up to the cent however many rows there are.
+    void elDineroSeImprimeComoEnPantalla()
+    {
+        DefinicionReporte d;
+        QVERIFY(DefinicionReporte::Leer(kDefinicionServicios, &d, nullptr));
+        TablaReporte t = TablaServiciosReporte(0);
+        t.filas << QStringList{"BUS", "S001", "Retiro", "1", "-13000"} << QStringList{"BUS", "S002", "Retiro", "1", "0.1"};
+        for (int i = 0; i < 1000; ++i)
+            t.filas << QStringList{"BUS", "S003", "Retiro", "1", "0.1"};
+        const ImpresionReporte impresion(d, t, {}, QDate());
+        const auto& lineas = impresion.Lineas();
+        QCOMPARE(lineas[1].celdas.value(3), QStringLiteral("-$13,000.00"));
+        QCOMPARE(lineas[2].celdas.value(3), QStringLiteral("$0.10"));
+        QStringList totales;
+        for (const auto& l : lineas)
+            if (l.tipo == ImpresionReporte::Linea::Tipo::Total && !l.celdas.isEmpty())
+                totales << l.celdas.value(3);
+        QCOMPARE(totales, (QStringList{"-$12,899.90", "-$12,899.90"}));
+    }
+
     void sinFilasImprimeElAviso()
     {
         DefinicionReporte d;

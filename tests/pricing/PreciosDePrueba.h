@@ -3,12 +3,15 @@
 // application object with the demo supervisor's session and a driver that
 // keeps every text the client runs, so a test reads the calls a command sent.
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "BaseDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "app/ClsAplicacion.h"
 #include "db/OdbcLocal.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
@@ -105,6 +108,15 @@ private:
     QString m_empresaSesion;
 };
 
+// What another user runs to take the action's right (of the traffic module)
+// away from the demo supervisor.
+inline QString SinDerecho(const QString& accion)
+{
+    return QStringLiteral("DELETE FROM Seguridad_PermisosPersonal WHERE Modulo = 2 AND Legajo = (SELECT Legajo FROM Usuarios "
+                          "WHERE Usuario = 'SUPERV') AND Accion IN (SELECT Accion FROM Seguridad_Acciones WHERE Descripcion = '%1')")
+        .arg(accion);
+}
+
 // A grid cell by its header.
 inline QString Celda(const vaSpread* g, const QString& columna, int fila)
 {
@@ -118,4 +130,30 @@ inline int FilaCon(const vaSpread* g, const QString& columna, const QString& tex
         if (Celda(g, columna, f).trimmed() == texto)
             return f;
     return 0;
+}
+
+// A column's number by its header; 0 when the grid has none.
+inline int ColumnaDe(const vaSpread* g, const QString& columna)
+{
+    QString nombre = columna;
+    return FuncionesVarias::GrillaBuscarColumna(g, nombre);
+}
+
+// The combo's item of that code chosen from its list, and the combo left by Tab.
+inline bool ElegirCodigo(CuadroCombo* combo, const QString& codigo)
+{
+    const int i = CuadroCombo::BuscarCodigo(combo, codigo);
+    if (i < 0) {
+        qWarning("%s has no item of code %s", qPrintable(combo->objectName()), qPrintable(codigo));
+        return false;
+    }
+    return Usuario::ElegirDeLista(combo, combo->itemText(i)) && Usuario::Tab();
+}
+
+// A text typed over the combo's (selected with Shift+Home: letting Ctrl go
+// opens the picker of the fares windows' search combos).
+inline bool TeclearEnCombo(CuadroCombo* combo, const QString& texto)
+{
+    return Usuario::Clic(combo->lineEdit()) && Usuario::Tecla(QKeySequence(Qt::Key_End))
+        && Usuario::Tecla(QKeySequence(Qt::SHIFT | Qt::Key_Home)) && Usuario::Teclear(texto);
 }

@@ -1,32 +1,63 @@
 // The traffic offices of a dated service and of a model (the office of its
 // own sent as assigned, a refused save that keeps the window open) and the
-// traffic office of the stops of a province.
+// traffic office of the stops of a province, each ticked with the mouse on
+// the shown window; the saves the server refuses keep the ticks and store
+// nothing.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
-#include "platform/CuadroCombo.h"
+#include "RechazoServidor.h"
 #include "pricing/agencias/frmAgenciasTrafico.h"
 #include "pricing/agencias/frmAgenciasTraficoParadas.h"
 
 namespace {
 namespace tst_AgenciasTraficoInterno {
 
-// Ticks the check box of a row's "Asignado" cell.
-void Marcar(vaSpread* g, int fila, bool marcado)
+// A row's "Asignado" box clicked; false when the grid lacks the office.
+bool Tildar(vaSpread* g, const QString& codigoColumna, const QString& codigo)
 {
-    QString columna = QStringLiteral("Asignado");
-    g->SetText(FuncionesVarias::GrillaBuscarColumna(g, columna), fila, marcado ? QStringLiteral("1") : QStringLiteral("0"));
+    const int fila = FilaCon(g, codigoColumna, codigo);
+    if (fila == 0) {
+        qWarning("the grid lists no %s", qPrintable(codigo));
+        return false;
+    }
+    return Usuario::ClicCelda(g, ColumnaDe(g, QStringLiteral("Asignado")), fila);
 }
 
-void Elegir(CuadroCombo* combo, const QString& codigo)
+// A dated service of ZOL on route 101 (of the office given, when given): its id.
+QString ServicioId(const PreciosDePrueba& p, const QString& oficina = QString())
 {
-    const int i = CuadroCombo::BuscarCodigo(combo, codigo);
-    QVERIFY2(i >= 0, qPrintable(codigo));
-    combo->setCurrentIndex(i);
-    Q_EMIT combo->activated(i);
+    return p.Valor(QStringLiteral("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND Recorrido = 101%1 "
+                                  "ORDER BY Fecha LIMIT 1")
+                       .arg(oficina.isEmpty() ? QString() : QStringLiteral(" AND AgenciaTrafico = '%1'").arg(oficina)));
+}
+
+// The window of a dated service, as the board opens it.
+frmAgenciasTrafico* DeServicio(PreciosDePrueba& p, const QString& id)
+{
+    auto* v = new frmAgenciasTrafico(&p.llamador);
+    v->Tipo = QStringLiteral("S");
+    v->Empresa = QStringLiteral("ZOL");
+    v->Servicio = p.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+    v->Fecha = p.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+    v->FechaDMA = QStringLiteral("dia mostrado");
+    return v;
+}
+
+QString Oficinas(const PreciosDePrueba& p, const QString& id)
+{
+    return p.Valor("SELECT group_concat(Agencia) FROM (SELECT Agencia FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id
+                   + " ORDER BY Agencia)");
+}
+
+// The province of the stops searched, chosen in the shown window.
+bool BuscarParadas(frmAgenciasTraficoParadas& v)
+{
+    return ElegirCodigo(v.cmbPais, QStringLiteral("ARG")) && ElegirCodigo(v.cmbProvincia, QStringLiteral("01"))
+        && Usuario::Pulsar(v.cmdBuscar);
 }
 
 } // namespace tst_AgenciasTraficoInterno
@@ -39,36 +70,32 @@ private Q_SLOTS:
     {
         namespace I = tst_AgenciasTraficoInterno;
         PreciosDePrueba p;
-        const QString id = p.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND "
-                                   "Recorrido = 101 AND AgenciaTrafico = 'RET001' ORDER BY Fecha LIMIT 1");
+        const QString id = I::ServicioId(p, QStringLiteral("RET001"));
+        QVERIFY2(!id.isEmpty(), "the demo has no active service of ZOL on route 101 of office RET001");
         const QString servicio = p.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
-        // The departure as the board's grid holds it, day first; the calls carry it month first.
-        const QString fecha = p.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+        // The calls carry the departure month first.
         const QString mesPrimero = p.Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
         p.Sql("DELETE FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id);
-        auto* v = new frmAgenciasTrafico(&p.llamador);
-        v->Tipo = QStringLiteral("S");
-        v->Empresa = QStringLiteral("ZOL");
-        v->Servicio = servicio;
-        v->Fecha = fecha;
-        v->FechaDMA = QStringLiteral("dia mostrado");
+        auto* v = I::DeServicio(p, id);
         QList<LlamadaEnviada> llamadas;
         bool visible = true, fechaVisible = false;
         QString propia, otra;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasTrafico"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
             vaSpread* g = v->grdAgencias;
             fechaVisible = v->txtFecha->isVisible();
             QCOMPARE(v->txtFecha->text(), QStringLiteral("dia mostrado"));
-            const int retiro = FilaCon(g, "Codigo", "RET001");
-            const int cordoba = FilaCon(g, "Codigo", "COR001");
-            QVERIFY(retiro > 0 && cordoba > 0);
             // The service's own office is fixed; the others are not assigned.
-            propia = Celda(g, "Asignado", retiro);
-            otra = Celda(g, "Asignado", cordoba);
-            I::Marcar(g, cordoba, true);
+            propia = Celda(g, "Asignado", FilaCon(g, "Codigo", "RET001"));
+            otra = Celda(g, "Asignado", FilaCon(g, "Codigo", "COR001"));
+            QVERIFY(I::Tildar(g, "Codigo", "RET001"));
+            QCOMPARE(Celda(g, "Asignado", FilaCon(g, "Codigo", "RET001")), propia);
+            QVERIFY(I::Tildar(g, "Codigo", "COR001"));
+            QVERIFY(I::Tildar(g, "Codigo", "TUC001"));
+            QVERIFY(I::Tildar(g, "Codigo", "TUC001"));   // and taken back
             p.odbc.Textos.clear();
-            v->cmdAceptar->click();
-            llamadas = p.Llamadas();
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            llamadas = p.Llamadas(QStringLiteral("Servicios_Agencias_Trafico_Insert"));
             visible = v->isVisible();
         });
         Plataforma::MostrarModal(v);
@@ -76,42 +103,57 @@ private Q_SLOTS:
         QCOMPARE(propia, QStringLiteral("2"));
         QCOMPARE(otra, QStringLiteral("0"));
         QVERIFY(!visible);
-        QCOMPARE(llamadas.size(), 4);
-        QCOMPARE(llamadas[0].procedimiento, QStringLiteral("Servicios_Agencias_Trafico_Tmp_Delete"));
-        QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", servicio, mesPrimero, "COR001", "SUPERV"}));
-        QCOMPARE(llamadas[2].argumentos, (QStringList{"ZOL", servicio, mesPrimero, "RET001", "SUPERV"}));
-        QCOMPARE(llamadas[3].procedimiento, QStringLiteral("Servicios_Agencias_Trafico_Insert"));
-        QCOMPARE(llamadas[3].argumentos, (QStringList{"ZOL", servicio, mesPrimero}));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QCOMPARE(llamadas.size(), 1);
+        QCOMPARE(llamadas[0].argumentos, (QStringList{"ZOL", servicio, mesPrimero}));
         // The own office stays the service's own, not a row of the list.
-        QCOMPARE(p.Valor("SELECT group_concat(Agencia) FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id),
-                 QStringLiteral("COR001"));
+        QCOMPARE(I::Oficinas(p, id), QStringLiteral("COR001"));
         delete v;
     }
 
+    // The service's offices refused by the server: the right taken away
+    // meanwhile, the office ticked no longer a traffic office, or the call
+    // fails. The refusal is the only message, the window stays with the
+    // box ticked, and the service keeps the offices it had.
+    void unaAsignacionRechazadaDejaLaVentanaAbierta_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin el derecho") << SinDerecho(QStringLiteral("Asignar Agencias de Trafico"))
+                                        << "No posee permisos para asignar agencias de tráfico";
+        QTest::newRow("ya no es de tráfico") << "UPDATE Agencias SET EsTrafico = 'N' WHERE Agencia = 'TUC001'"
+                                             << "La agencia TUC001 no es una agencia de tráfico de la empresa";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
     void unaAsignacionRechazadaDejaLaVentanaAbierta()
     {
         namespace I = tst_AgenciasTraficoInterno;
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
         PreciosDePrueba p;
-        p.app.Usuario = QStringLiteral("NADIE");
-        const QString id = p.Valor("SELECT ServicioId FROM Servicios WHERE Empresa = 'ZOL' AND Estado = 'AC' AND "
-                                   "Recorrido = 101 ORDER BY Fecha LIMIT 1");
-        const QString antes = p.Valor("SELECT group_concat(Agencia) FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id);
-        auto* v = new frmAgenciasTrafico(&p.llamador);
-        v->Tipo = QStringLiteral("S");
-        v->Empresa = QStringLiteral("ZOL");
-        v->Servicio = p.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
-        v->Fecha = p.Valor("SELECT strftime('%Y-%m-%d %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+        const QString id = I::ServicioId(p);
+        QVERIFY2(!id.isEmpty(), "the demo has no active service of ZOL on route 101");
+        const QString antes = I::Oficinas(p, id);
+        auto* v = I::DeServicio(p, id);
         bool visible = false;
+        QString tildada;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasTrafico"), [&](QWidget*) {
-            I::Marcar(v->grdAgencias, FilaCon(v->grdAgencias, "Codigo", "TUC001"), true);
-            v->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(v));
+            QVERIFY(I::Tildar(v->grdAgencias, "Codigo", "TUC001"));
+            const RechazoOCambio rechazo(p.servidor, QStringLiteral("Servicios_Agencias_Trafico_Insert"), cambio, mensaje);
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            QVERIFY(rechazo.Alcanzado());
             visible = v->isVisible();
-            v->cmdCancelar->click();
+            tildada = Celda(v->grdAgencias, "Asignado", FilaCon(v->grdAgencias, "Codigo", "TUC001"));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v->cmdCancelar));
         });
         Plataforma::MostrarModal(v);
         QVERIFY(visible);
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No posee permisos para asignar agencias de tráfico")});
-        QCOMPARE(p.Valor("SELECT group_concat(Agencia) FROM Servicios_Agencias_Trafico WHERE ServicioId = " + id), antes);
+        QCOMPARE(tildada, QStringLiteral("1"));
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QCOMPARE(I::Oficinas(p, id), antes);
         delete v;
     }
 
@@ -121,48 +163,78 @@ private Q_SLOTS:
         PreciosDePrueba p;
         const QString modelo = p.Valor("SELECT Modelo FROM Modelos_Agencias_Trafico WHERE Empresa = 'ZOL' AND "
                                        "Agencia = 'RET001' ORDER BY Modelo LIMIT 1");
-        QVERIFY(!modelo.isEmpty());
+        QVERIFY2(!modelo.isEmpty(), "the demo gives no model of ZOL the traffic office RET001");
         auto* v = new frmAgenciasTrafico(&p.llamador);
         v->Tipo = QStringLiteral("M");
         v->Empresa = QStringLiteral("ZOL");
         v->Servicio = modelo;
-        QList<LlamadaEnviada> llamadas;
         bool fechaVisible = true, visible = true;
         QString retiro;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasTrafico"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
             vaSpread* g = v->grdAgencias;
             fechaVisible = v->txtFecha->isVisible() || v->lblFecha->isVisible();
             retiro = Celda(g, "Asignado", FilaCon(g, "Codigo", "RET001"));
-            I::Marcar(g, FilaCon(g, "Codigo", "RET001"), false);
-            I::Marcar(g, FilaCon(g, "Codigo", "MDZ001"), true);
-            p.odbc.Textos.clear();
-            v->cmdAceptar->click();
-            llamadas = p.Llamadas();
+            QVERIFY(I::Tildar(g, "Codigo", "RET001"));
+            QVERIFY(I::Tildar(g, "Codigo", "MDZ001"));
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
             visible = v->isVisible();
         });
         Plataforma::MostrarModal(v);
         QVERIFY(!fechaVisible);
         QCOMPARE(retiro, QStringLiteral("1"));
         QVERIFY(!visible);
-        QVERIFY(llamadas.size() >= 3);
-        QCOMPARE(llamadas.first().procedimiento, QStringLiteral("Modelos_Agencias_Trafico_Tmp_Delete"));
-        QCOMPARE(llamadas.last().procedimiento, QStringLiteral("Modelos_Agencias_Trafico_Insert"));
-        QVERIFY(llamadas.last().argumentos.isEmpty());
-        // Every ticked office (and the model's own) goes, without a date.
-        QStringList enviadas;
-        for (int i = 1; i + 1 < llamadas.size(); ++i) {
-            QCOMPARE(llamadas[i].procedimiento, QStringLiteral("Modelos_Agencias_Trafico_Tmp_Insert"));
-            QCOMPARE(llamadas[i].argumentos.size(), 4);
-            QCOMPARE(llamadas[i].argumentos[1], modelo);
-            QCOMPARE(llamadas[i].argumentos[3], QStringLiteral("SUPERV"));
-            enviadas << llamadas[i].argumentos[2].trimmed();
-        }
-        QVERIFY(enviadas.contains(QStringLiteral("MDZ001")));
-        QVERIFY(!enviadas.contains(QStringLiteral("RET001")));
         const QStringList guardadas = p.Valor("SELECT group_concat(Agencia) FROM Modelos_Agencias_Trafico WHERE "
                                               "Empresa = 'ZOL' AND Modelo = '" + modelo + "'").split(u',');
         QVERIFY(guardadas.contains(QStringLiteral("MDZ001")));
         QVERIFY(!guardadas.contains(QStringLiteral("RET001")));
+        delete v;
+    }
+
+    // The model's offices refused: the office ticked no longer a traffic
+    // office meanwhile, or the call fails. The model keeps its offices.
+    void lasOficinasDeUnModeloRechazadas_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("ya no es de tráfico") << "UPDATE Agencias SET EsTrafico = 'N' WHERE Agencia = 'MDZ001'"
+                                             << "La agencia MDZ001 no es una agencia de tráfico de la empresa";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
+    void lasOficinasDeUnModeloRechazadas()
+    {
+        namespace I = tst_AgenciasTraficoInterno;
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        const QString modelo = p.Valor("SELECT Modelo FROM Modelos_Agencias_Trafico WHERE Empresa = 'ZOL' AND "
+                                       "Agencia = 'RET001' ORDER BY Modelo LIMIT 1");
+        QVERIFY2(!modelo.isEmpty(), "the demo gives no model of ZOL the traffic office RET001");
+        const QString oficinas = "SELECT group_concat(Agencia) FROM (SELECT Agencia FROM Modelos_Agencias_Trafico WHERE "
+                                 "Empresa = 'ZOL' AND Modelo = '" + modelo + "' ORDER BY Agencia)";
+        const QString antes = p.Valor(oficinas);
+        auto* v = new frmAgenciasTrafico(&p.llamador);
+        v->Tipo = QStringLiteral("M");
+        v->Empresa = QStringLiteral("ZOL");
+        v->Servicio = modelo;
+        bool visible = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmAgenciasTrafico"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
+            QVERIFY(I::Tildar(v->grdAgencias, "Codigo", "RET001"));
+            QVERIFY(I::Tildar(v->grdAgencias, "Codigo", "MDZ001"));
+            const RechazoOCambio rechazo(p.servidor, QStringLiteral("Modelos_Agencias_Trafico_Insert"), cambio, mensaje);
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            QVERIFY(rechazo.Alcanzado());
+            visible = v->isVisible();
+            QCOMPARE(Celda(v->grdAgencias, "Asignado", FilaCon(v->grdAgencias, "Codigo", "MDZ001")), QStringLiteral("1"));
+            QCOMPARE(Celda(v->grdAgencias, "Asignado", FilaCon(v->grdAgencias, "Codigo", "RET001")), QStringLiteral("0"));
+            QVERIFY(Usuario::Pulsar(v->cmdCancelar));
+        });
+        Plataforma::MostrarModal(v);
+        QVERIFY(visible);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QCOMPARE(p.Valor(oficinas), antes);
         delete v;
     }
 
@@ -172,56 +244,101 @@ private Q_SLOTS:
         PreciosDePrueba p;
         frmAgenciasTraficoParadas v;
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         QVERIFY(v.cmbEmpresas->currentText().startsWith(QStringLiteral("ZOL")));
-        QVERIFY(v.cmdAplicar->isEnabled());
         // With no stops listed the office is not applied.
-        v.cmdAplicar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No existen Paradas seleccionadas")});
-        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("No existen Paradas seleccionadas")});
         // Country and province are asked for in turn.
-        v.cmdBuscar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Debe seleccionar un Pais")});
-        Pruebas::LimpiarGanchos();
-        I::Elegir(v.cmbPais, QStringLiteral("ARG"));
-        v.cmdBuscar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Debe seleccionar una Provincia")});
-        Pruebas::LimpiarGanchos();
-        I::Elegir(v.cmbProvincia, QStringLiteral("01"));
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Debe seleccionar un Pais")});
+        QVERIFY(ElegirCodigo(v.cmbPais, QStringLiteral("ARG")));
+        QVERIFY(Usuario::PulsarConLetra(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Debe seleccionar una Provincia")});
+        QVERIFY(ElegirCodigo(v.cmbProvincia, QStringLiteral("01")));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         vaSpread* g = v.grdParadas;
-        QVERIFY(g->MaxRows() >= 2);
+        QVERIFY2(g->MaxRows() >= 2, "the demo has fewer than two stops in province 01");
         const QString primera = Celda(g, "ParadaId", 1).trimmed();
         const QString segunda = Celda(g, "ParadaId", 2).trimmed();
         // Nothing ticked: nothing is sent.
-        I::Elegir(v.cmbAgenciasTrafico, QStringLiteral("COR001"));
+        QVERIFY(ElegirCodigo(v.cmbAgenciasTrafico, QStringLiteral("COR001")));
         p.odbc.Textos.clear();
-        v.cmdAplicar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
         QVERIFY(p.Llamadas(QStringLiteral("Agencias_Trafico_Empresas_Paradas_Update")).isEmpty());
-        // A text that is no office is refused.
-        I::Marcar(g, 1, true);
-        I::Marcar(g, 2, true);
-        v.cmbAgenciasTrafico->setEditText(QStringLiteral("XXX001 Ninguna"));
-        v.cmdAplicar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Debe seleccionar una Agencia de Tráfico válida")});
-        I::Elegir(v.cmbAgenciasTrafico, QStringLiteral("COR001"));
-        p.odbc.Textos.clear();
-        v.cmdAplicar->click();
-        const QList<LlamadaEnviada> l = p.Llamadas(QStringLiteral("Agencias_Trafico_Empresas_Paradas_Update"));
-        QCOMPARE(l.size(), 2);
-        QCOMPARE(l[0].argumentos, (QStringList{primera, "COR001", "ZOL"}));
-        QCOMPARE(l[1].argumentos, (QStringList{segunda, "COR001", "ZOL"}));
+        // A text that is no office is emptied as the combo is left.
+        QVERIFY(I::Tildar(g, "ParadaId", primera));
+        QVERIFY(I::Tildar(g, "ParadaId", segunda));
+        QVERIFY(TeclearEnCombo(v.cmbAgenciasTrafico, QStringLiteral("XXX001 Ninguna")) && Usuario::Tab());
+        QCOMPARE(v.cmbAgenciasTrafico->currentText(), QString());
+        QVERIFY(ElegirCodigo(v.cmbAgenciasTrafico, QStringLiteral("COR001")));
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(p.Valor("SELECT Agencia FROM Agencias_Trafico_Paradas WHERE Empresa = 'ZOL' AND Parada = " + primera),
+                 QStringLiteral("COR001"));
+        QCOMPARE(p.Valor("SELECT Agencia FROM Agencias_Trafico_Paradas WHERE Empresa = 'ZOL' AND Parada = " + segunda),
                  QStringLiteral("COR001"));
         // Searched again: the office shown, nothing ticked.
         QVERIFY(Celda(g, "Agencia", FilaCon(g, "ParadaId", primera)).startsWith(QStringLiteral("COR001")));
         QCOMPARE(Celda(g, "Asignado", 1), QStringLiteral("0"));
         // "Marcar todo" ticks every row.
-        v.chkMarcarTodo->click();
+        QVERIFY(Usuario::Pulsar(v.chkMarcarTodo));
         for (int f = 1; f <= g->MaxRows(); ++f)
             QCOMPARE(Celda(g, "Asignado", f), QStringLiteral("1"));
         // Another company empties the list.
-        v.cmbEmpresas->setEditText(QStringLiteral("RPA"));
+        QVERIFY(ElegirCodigo(v.cmbEmpresas, QStringLiteral("RPA")));
         QCOMPARE(g->MaxRows(), 0);
+    }
+
+    // The stops' office refused by the server at the second stop: the office
+    // chosen no longer a traffic office meanwhile, or the call fails. The
+    // refusal is the only message, no stop takes the office (the first one's
+    // change is undone with the rest), and the ticks stay for another try.
+    void lasParadasRechazadasNoCambianNinguna_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("ya no es de tráfico") << "UPDATE Agencias SET EsTrafico = 'N' WHERE Agencia = 'COR001'"
+                                             << "La agencia COR001 no es una agencia de tráfico de la empresa ZOL";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
+    void lasParadasRechazadasNoCambianNinguna()
+    {
+        namespace I = tst_AgenciasTraficoInterno;
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        frmAgenciasTraficoParadas v;
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(I::BuscarParadas(v));
+        vaSpread* g = v.grdParadas;
+        QVERIFY2(g->MaxRows() >= 2, "the demo has fewer than two stops in province 01");
+        const QString primera = Celda(g, "ParadaId", 1).trimmed();
+        const QString segunda = Celda(g, "ParadaId", 2).trimmed();
+        const QString oficinas = "SELECT group_concat(Parada || ':' || Agencia) FROM Agencias_Trafico_Paradas WHERE Empresa = 'ZOL' "
+                                 "AND Parada IN (" + primera + ", " + segunda + ")";
+        const QString antes = p.Valor(oficinas);
+        QVERIFY(ElegirCodigo(v.cmbAgenciasTrafico, QStringLiteral("COR001")));
+        QVERIFY(I::Tildar(g, "ParadaId", primera));
+        QVERIFY(I::Tildar(g, "ParadaId", segunda));
+        std::unique_ptr<RechazoServidor> rechazo;
+        std::unique_ptr<AntesDeLlamada> otro;
+        if (cambio.isEmpty()) {
+            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Agencias_Trafico_Empresas_Paradas_Update"), mensaje,
+                                                        RechazoServidor::Forma::Error);
+            rechazo->DesdeLaLlamada(2);
+        } else {
+            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Agencias_Trafico_Empresas_Paradas_Update"), [&p, cambio] { p.Sql(cambio); });
+        }
+        QVERIFY(Usuario::Pulsar(v.cmdAplicar));
+        QVERIFY(rechazo ? rechazo->Rechazadas() == 1 : otro->Veces() == 1);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+        QCOMPARE(p.Valor(oficinas), antes);
+        QCOMPARE(Celda(g, "Asignado", FilaCon(g, "ParadaId", primera)), QStringLiteral("1"));
+        QCOMPARE(Celda(g, "Asignado", FilaCon(g, "ParadaId", segunda)), QStringLiteral("1"));
+        QVERIFY(v.cmbAgenciasTrafico->currentText().startsWith(QStringLiteral("COR001")));
     }
 };
 

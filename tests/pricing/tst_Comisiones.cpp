@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
 #include "pricing/comisiones/frmServiciosComisionAgencias.h"
 #include "pricing/comisiones/frmServiciosComisionAgenciasHist.h"
 
@@ -59,45 +60,48 @@ frmServiciosComisionAgencias* Ventana(const Servicio& s, QWidget* padre)
 class PruebaComisiones : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The marks clicked on the shown window: 1, 0, 0 becomes 0, 0, 1. The
+    // save sends the rows changed or marked, stores the marks, records the
+    // change once, and the service's history shows it.
     void seEnvianLasFilasCambiadasOMarcadasYSeRegistraElCambio()
     {
         namespace I = tst_ComisionesInterno;
         PreciosDePrueba p;
         const I::Servicio s = I::ConMarcasUnoCeroCero(p);
+        QVERIFY2(!s.id.isEmpty(), "the demo has no active service of ZOL on route 101");
         const int cambiosAntes = p.Valor("SELECT count(*) FROM Agencias_Empresas_Hist").toInt();
         frmServiciosComisionAgencias* v = I::Ventana(s, &p.llamador);
         QStringList agencias;
-        QList<int> filas;
         QList<LlamadaEnviada> llamadas;
         bool visible = true;
         const QString codigo = s.codigo;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosComisionAgencias"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
             vaSpread* g = v->grdAgencias;
             QCOMPARE(v->txtEmpresa->text(), QStringLiteral("ZOL"));
             QCOMPARE(v->txtModelo->text(), codigo);
             QCOMPARE(v->txtFecha->text(), v->FechaDMA);
-            QVERIFY(g->MaxRows() >= 3);
+            QVERIFY2(g->MaxRows() >= 3, "the demo gives ZOL fewer than three selling agencies");
             for (int f = 1; f <= g->MaxRows(); ++f)
                 agencias << Celda(g, "Codigo", f).trimmed();
             QCOMPARE(Celda(g, "Comision", 1), QStringLiteral("1"));
             QCOMPARE(Celda(g, "Comision", 2), QStringLiteral("0"));
-            // Unchanged, only the marked row goes.
-            QCOMPARE(v->FilasAEnviar(), QList<int>{1});
-            // 1, 0, 0 becomes 0, 0, 1: rows 1 and 3.
-            QString comision = QStringLiteral("Comision");
-            const int col = FuncionesVarias::GrillaBuscarColumna(g, comision);
-            g->SetText(col, 1, QStringLiteral("0"));
-            g->SetText(col, 3, QStringLiteral("1"));
-            filas = v->FilasAEnviar();
+            const int col = ColumnaDe(g, QStringLiteral("Comision"));
+            // A click on another column changes nothing.
+            QVERIFY(Usuario::ClicCelda(g, ColumnaDe(g, QStringLiteral("Codigo")), 2));
+            QCOMPARE(Celda(g, "Comision", 2), QStringLiteral("0"));
+            QVERIFY(Usuario::ClicCelda(g, col, 1));
+            QVERIFY(Usuario::ClicCelda(g, col, 3));
+            QCOMPARE(Celda(g, "Comision", 1) + Celda(g, "Comision", 3), QStringLiteral("01"));
             p.odbc.Textos.clear();
-            v->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
             llamadas = p.Llamadas();
             visible = v->isVisible();
         });
         Plataforma::MostrarModal(v);
-        QCOMPARE(filas, (QList<int>{1, 3}));
         QVERIFY(!visible);
         QVERIFY(v->Exito);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
         QCOMPARE(llamadas.size(), 4);
         QCOMPARE(llamadas[0].procedimiento, QStringLiteral("Agencias_Empresas_Servicios_Tmp_Del"));
         QCOMPARE(llamadas[1].argumentos, (QStringList{"ZOL", agencias[0], s.codigo, s.mesPrimero, "1", "0", "SUPERV"}));
@@ -113,6 +117,22 @@ private Q_SLOTS:
                  agencias[0] + ":1>0 " + agencias[2] + ":0>1");
         delete v;
 
+        // Opened again, the window shows the stored marks; unchanged, its
+        // save sends the marked row alone and records nothing.
+        frmServiciosComisionAgencias* otra = I::Ventana(s, &p.llamador);
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosComisionAgencias"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(otra));
+            QCOMPARE(Celda(otra->grdAgencias, "Comision", 1) + Celda(otra->grdAgencias, "Comision", 3), QStringLiteral("01"));
+            p.odbc.Textos.clear();
+            QVERIFY(Usuario::Pulsar(otra->cmdAceptar));
+            llamadas = p.Llamadas(QStringLiteral("Agencias_Empresas_Servicios_Tmp_Ins"));
+        });
+        Plataforma::MostrarModal(otra);
+        QCOMPARE(llamadas.size(), 1);
+        QCOMPARE(llamadas[0].argumentos[1], agencias[2]);
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Empresas_Hist").toInt(), cambiosAntes + 1);
+        delete otra;
+
         // The service's history shows that change first, with its two agencies.
         frmServiciosComisionAgenciasHist h;
         h.Empresa = QStringLiteral("ZOL");
@@ -125,30 +145,59 @@ private Q_SLOTS:
         QCOMPARE(h.grdDetalles->MaxRows(), 2);
     }
 
+    // The marks' save refused by the server: the right taken away meanwhile,
+    // the agency clicked no longer one that sells the company's services,
+    // any reason, or the call fails. The refusal is the only message, the
+    // window stays with the marks clicked, and no mark nor change is stored.
+    void unaGrabacionRechazadaDejaLaVentanaAbierta_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin el derecho") << SinDerecho(QStringLiteral("Asignar Comision Agencia")) << 0
+                                        << "No posee permisos para asignar comisiones a las agencias";
+        QTest::newRow("la agencia dejó de vender")
+            << "DELETE FROM Agencias_Empresas WHERE Empresa = 'ZOL' AND Agencia = '%1'" << 0 << "La agencia %1 no vende servicios de la empresa";
+        QTest::newRow("rechazo del servidor") << "" << int(RechazoServidor::Forma::Respuesta) << "El servicio está cerrado a la venta";
+        QTest::newRow("falla la sentencia") << "" << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+    }
     void unaGrabacionRechazadaDejaLaVentanaAbierta()
     {
         namespace I = tst_ComisionesInterno;
+        QFETCH(QString, cambio);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
         PreciosDePrueba p;
-        p.app.Usuario = QStringLiteral("NADIE");
         const I::Servicio s = I::ConMarcasUnoCeroCero(p);
+        QVERIFY2(!s.id.isEmpty(), "the demo has no active service of ZOL on route 101");
+        const int cambiosAntes = p.Valor("SELECT count(*) FROM Agencias_Empresas_Hist").toInt();
         frmServiciosComisionAgencias* v = I::Ventana(s, &p.llamador);
         bool visible = false;
-        QString agencia;
+        QString agencia, marca;
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosComisionAgencias"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
             vaSpread* g = v->grdAgencias;
+            QVERIFY2(g->MaxRows() >= 2, "the demo gives ZOL fewer than two selling agencies");
             agencia = Celda(g, "Codigo", 2).trimmed();
-            QString comision = QStringLiteral("Comision");
-            g->SetText(FuncionesVarias::GrillaBuscarColumna(g, comision), 2, QStringLiteral("1"));
-            v->cmdAceptar->click();
+            QVERIFY(Usuario::ClicCelda(g, ColumnaDe(g, QStringLiteral("Comision")), 2));
+            const RechazoOCambio rechazo(p.servidor, QStringLiteral("Agencias_Empresas_Servicios_Ins"),
+                                         QString(cambio).replace(QStringLiteral("%1"), agencia),
+                                         QString(mensaje).replace(QStringLiteral("%1"), agencia), RechazoServidor::Forma(forma));
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            QVERIFY(rechazo.Alcanzado());
             visible = v->isVisible();
-            v->cmdCancelar->click();
+            marca = Celda(g, "Comision", 2);
+            QVERIFY(Usuario::Pulsar(v->cmdCancelar));
         });
         Plataforma::MostrarModal(v);
         QVERIFY(visible);
+        QCOMPARE(marca, QStringLiteral("1"));
         QVERIFY(!v->Exito);
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{QStringLiteral("No posee permisos para asignar comisiones a las agencias")});
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(QString(mensaje).replace(QStringLiteral("%1"), agencia)),
+                 qPrintable(textos.join(u'|')));
         QCOMPARE(I::Marca(p, s, agencia), QStringLiteral("0"));
+        QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Empresas_Hist").toInt(), cambiosAntes);
         delete v;
     }
 
@@ -158,7 +207,7 @@ private Q_SLOTS:
         const QString modelo = p.Valor(QStringLiteral(
             "SELECT h.Modelo FROM Agencias_Empresas_Hist h WHERE h.Empresa = 'ZOL' AND h.Modelo IS NOT NULL AND EXISTS "
             "(SELECT 1 FROM Agencias_Empresas_HistDet d WHERE d.Id = h.Id) ORDER BY h.Id LIMIT 1"));
-        QVERIFY(!modelo.isEmpty());
+        QVERIFY2(!modelo.isEmpty(), "The demo has no ZOL commission change with its details");
         const QString detalles = p.Valor(QStringLiteral(
             "SELECT count(*) FROM Agencias_Empresas_HistDet WHERE Id = (SELECT max(Id) FROM Agencias_Empresas_Hist WHERE "
             "Empresa = 'ZOL' AND Modelo = '%1')").arg(modelo));

@@ -236,13 +236,14 @@ private Q_SLOTS:
     {
         return v.Co_MovCod->itemText(CuadroCombo::BuscarCodigo(v.Co_MovCod, codigo));
     }
-    // The movement typed as a user types it: the date over the proposed one, the type, a comment and the amount.
+    // The movement typed as a user types it: the date over the proposed one,
+    // the type, a comment and the amount after a click into its field.
     static bool Escribir(frmAgenciasCtaCteAlta& v, const QDate& fecha, const QString& tipo, const QString& comentario,
                          const QString& importe)
     {
         return Usuario::EscribirSobre(v.Tx_MovFec, fecha.toString(QStringLiteral("dd/MM/yyyy"))) && Usuario::Tab()
             && Usuario::Elegir(v.Co_MovCod, Tipo(v, tipo)) && Usuario::Tab() && Usuario::Completar(v.Tx_Coment, comentario)
-            && Usuario::EscribirSobre(v.Tx_MovImp, importe) && Usuario::Tab();
+            && Usuario::Escribir(v.Tx_MovImp, importe) && Usuario::Tab();
     }
     static QString Pregunta(const QDate& fecha, const QString& tipo, const QString& importe)
     {

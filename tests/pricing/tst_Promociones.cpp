@@ -77,6 +77,35 @@ QStringList Promocionados(const MatrizTramos& m)
     return textos;
 }
 
+// The criteria of a new template over line L010 and quality SC typed in the
+// shown editor, from a day to another, every day box ticked, and the
+// services searched.
+bool TeclearCriterios(frmServiciosPromociones2& v, const QDate& desde, const QDate& hasta)
+{
+    v.SSIndexTab1->setCurrentIndex(0);   // the criteria's tab, as the editor opens
+    if (!(Usuario::EscribirSobre(v.cmbLineas, QStringLiteral("L010")) && Usuario::Tab()
+          && Usuario::EscribirSobre(v.cmbCalidades, QStringLiteral("SC")) && Usuario::Tab()
+          && Usuario::Completar(v.fpFechaDesde, desde.toString(QStringLiteral("dd/MM/yyyy")))
+          && Usuario::Completar(v.fpFechaHasta, hasta.toString(QStringLiteral("dd/MM/yyyy")))))
+        return false;
+    for (QCheckBox* dia : v.chkDias)
+        if (!dia->isChecked() && !Usuario::Pulsar(dia))
+            return false;
+    return Usuario::Pulsar(v.cmdBuscar);
+}
+
+// A value typed into a cell of the stretches' grid: a click on it opens
+// the editor, the keys go to it and Enter commits it.
+bool TeclearEnTramo(GrillaMatrizTramos* g, int fila, int col, const QString& valor)
+{
+    const QRect celda = g->RectanguloCelda(fila, col);
+    if (celda.isEmpty()) {
+        qWarning("the stretch cell %d, %d is not in sight", fila, col);
+        return false;
+    }
+    return Usuario::Clic(g->viewport(), celda.center()) && Usuario::Teclear(valor) && Usuario::Tecla(QKeySequence(Qt::Key_Return));
+}
+
 // A search that finds the services of the criteria and no overlap.
 void Buscar(frmServiciosPromociones2& v)
 {
@@ -410,6 +439,152 @@ private Q_SLOTS:
         QCOMPARE(v.fpFechaHasta->Fecha(), hoy.addDays(7));
         QCOMPARE(I::Promocionados(v.Matriz), antes);
         QCOMPARE(antes.size(), 2);
+    }
+
+    // A new template typed as a user types it: its criteria, name, state
+    // and rounding (the kind chosen, the step clicked into and typed) and a
+    // stretch's promotion percentage typed into its cell, on both sides of
+    // their bounds. Saved, the tables and the reopened editor hold what was
+    // typed; a percentage past its bounds is refused in its cell, with the
+    // bound named, and stops the save.
+    void unaPlantillaTecleadaGuardaSuRedondeoYSusValores_data()
+    {
+        QTest::addColumn<QString>("redondeo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("guardado");   // "rounding|value" stored; empty: refused
+        QTest::newRow("sin redondeo") << "0" << "-12" << "0.00|-12.00";
+        QTest::newRow("medio peso y el menor") << "0.5" << "-100" << "0.50|-100.00";
+        QTest::newRow("cincuenta y el mayor") << "50" << "100" << "50.00|100.00";
+        QTest::newRow("el mayor redondeo") << "9999999999999.99" << "1" << "9999999999999.99|1.00";
+        QTest::newRow("uno menos que el menor") << "50" << "-101" << "";
+        QTest::newRow("uno más que el mayor") << "50" << "101" << "";
+    }
+    void unaPlantillaTecleadaGuardaSuRedondeoYSusValores()
+    {
+        namespace I = tst_PromocionesInterno;
+        QFETCH(QString, redondeo);
+        QFETCH(QString, valor);
+        QFETCH(QString, guardado);
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, 0);
+            QVERIFY(Usuario::Mostrar(&v));
+            QVERIFY(I::TeclearCriterios(v, hoy.addDays(1), hoy.addDays(7)));
+            QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+            QVERIFY2(v.grdServiciosAfectados->MaxRows() > 0, "the demo has no service of line L010 in SC in the coming week");
+            QVERIFY(Usuario::Completar(v.txtNombre, QStringLiteral("Redondeo tecleado")));
+            QVERIFY(Usuario::Elegir(v.cmbEstados, QStringLiteral("Inactiva")) && Usuario::Tab());
+            QVERIFY(Usuario::Elegir(v.cmbTipoRedondeo, QStringLiteral("Hacia Arriba")) && Usuario::Tab());
+            QVERIFY(Usuario::Completar(v.fpRedondeo, redondeo));
+            QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+            const QPoint a = I::Bloque(v.Matriz, "101", "125", "SC");
+            QVERIFY2(a.x() > 0, "the demo's line L010 has no stretch 101-125 in SC");
+            v.SSIndexTab1->setCurrentIndex(1);   // the stretches' tab
+            QVERIFY(I::TeclearEnTramo(v.grdTramos, a.y(), a.x(), valor));
+            if (guardado.isEmpty()) {
+                const QStringList textos = Pruebas::TomarTextosMostrados();
+                QVERIFY2(textos.size() == 1 && textos.first().contains(QStringLiteral("100")), qPrintable(textos.join(u'|')));
+                QVERIFY(v.grdTramos->EditorVisible());
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+                QVERIFY(!v.cmdAceptar->isHidden());
+                QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"), QStringLiteral("0"));
+                return;
+            }
+            QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QCOMPARE(Pruebas::TomarTextosMostrados().last(), QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"));
+        }
+        QCOMPARE(p.Valor("SELECT printf('%.2f|', RedondeoCantidad) || RedondeoTipo FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
+                 guardado.section(u'|', 0, 0) + QStringLiteral("|2"));
+        QCOMPARE(p.Valor("SELECT printf('%.2f|%.2f', RedondeoCantidad, PromoValor) || '|' || PromoTipo FROM PromocionesPlantillasTramos "
+                         "WHERE Empresa = 'ZOL' AND Numero = 3 AND Origen = '101' AND Destino = '125' AND Calidad = 'SC'"),
+                 guardado + QStringLiteral("|%"));
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("3"));
+        QCOMPARE(v.cmbTipoRedondeo->currentText(), QStringLiteral("Hacia Arriba"));
+        QCOMPARE(v.fpRedondeo->Monto(), *Importe::Leer(guardado.section(u'|', 0, 0)));
+        const QPoint a = I::Bloque(v.Matriz, "101", "125", "SC");
+        QCOMPARE(v.Matriz.ClaveDe(a.y(), a.x(), 1).Origen, QStringLiteral("101"));
+        bool hallado = false;
+        for (const QString& t : I::Promocionados(v.Matriz))
+            hallado = hallado || t.startsWith(QStringLiteral("101 125 SC ") + guardado.section(u'|', 1) + QStringLiteral(" %"));
+        QVERIFY2(hallado, qPrintable(I::Promocionados(v.Matriz).join(u';')));
+    }
+
+    // The template's save refused by the server: another user stored an
+    // active template that overlaps it meanwhile, every found service taken
+    // off meanwhile, any reason, or the batch fails. The refusal is the only
+    // message after the confirmation, the editor stays editable with what
+    // was typed, and no template is stored.
+    void unaPlantillaRechazadaQuedaParaEditar_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("otra activa la superpone")
+            << "UPDATE PromocionesPlantillas SET Estado = 'A', FechaDesde = date('%1'), FechaHasta = date('%2'), Linea = 'L010', "
+               "Calidad = '', Origen = '', Destino = '', PasaPor = '', HoraDesde = '00:00', HoraHasta = '23:59', Domingo = 1, Lunes = 1, "
+               "Martes = 1, Miercoles = 1, Jueves = 1, Viernes = 1, Sabado = 1, SoloTramo = 0 WHERE Empresa = 'ZOL' AND Numero = 2; "
+               "INSERT OR IGNORE INTO PromocionesPlantillasServicios (Empresa, Numero, ServicioId) SELECT 'ZOL', 2, ServicioId FROM "
+               "Servicios WHERE Empresa = 'ZOL' AND Linea = 'L010' AND date(Fecha) BETWEEN '%1' AND '%2'"
+            << 0 << "La promoción coincide con la promoción 2";
+        QTest::newRow("sus servicios eliminados") << "UPDATE Servicios SET Estado = 'SE' WHERE Empresa = 'ZOL' AND Linea = 'L010'" << 0
+                                                  << "Debe seleccionar el/los servicios a los cuales será aplicada la promoción";
+        QTest::newRow("rechazo del servidor") << "" << int(RechazoServidor::Forma::Respuesta) << "La línea está cerrada";
+        QTest::newRow("falla la sentencia") << "" << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+    }
+    void unaPlantillaRechazadaQuedaParaEditar()
+    {
+        namespace I = tst_PromocionesInterno;
+        QFETCH(QString, cambio);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 0);
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(I::TeclearCriterios(v, hoy.addDays(1), hoy.addDays(7)));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        QVERIFY(Usuario::Completar(v.txtNombre, QStringLiteral("Semana rechazada")));
+        QVERIFY(Usuario::Elegir(v.cmbEstados, QStringLiteral("Activa")) && Usuario::Tab());
+        QVERIFY(Usuario::Completar(v.fpRedondeo, QStringLiteral("50")));
+        const QPoint a = I::Bloque(v.Matriz, "101", "125", "SC");
+        QVERIFY2(a.x() > 0, "the demo's line L010 has no stretch 101-125 in SC");
+        v.SSIndexTab1->setCurrentIndex(1);
+        QVERIFY(I::TeclearEnTramo(v.grdTramos, a.y(), a.x(), QStringLiteral("-12")));
+        const QString plantillas = QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM PromocionesPlantillasTramos) FROM "
+                                                  "PromocionesPlantillas");
+        const QString antes = p.Valor(plantillas);
+        {
+            const RechazoOCambio rechazo(p.servidor, QStringLiteral("Servicios_Promos_Plant_InsUpd"),
+                                         QString(cambio)
+                                             .replace(QStringLiteral("%1"), hoy.toString(Qt::ISODate))
+                                             .replace(QStringLiteral("%2"), hoy.addDays(10).toString(Qt::ISODate)),
+                                         mensaje,
+                                         RechazoServidor::Forma(forma), 13);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QVERIFY2(rechazo.Alcanzado(), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+        }
+        // The questions answered, then the refusal alone.
+        const QStringList textos = Pruebas::TomarTextosMostrados();
+        QVERIFY2(textos.size() >= 2 && textos.at(textos.size() - 2).contains(QStringLiteral("¿ Confirma esta promoción ?"))
+                     && textos.last().contains(mensaje),
+                 qPrintable(textos.join(u'|')));
+        for (int i = 0; i + 1 < textos.size(); ++i)
+            QVERIFY2(textos.at(i).contains(u'?'), qPrintable(textos.at(i)));
+        QVERIFY(!v.cmdAceptar->isHidden());
+        QCOMPARE(v.TipoOperacion, 0);
+        QCOMPARE(v.txtNombre->text(), QStringLiteral("Semana rechazada"));
+        QCOMPARE(v.fpRedondeo->Monto(), Importe::DeUnidades(50));
+        QVERIFY(I::Promocionados(v.Matriz).join(u';').contains(QStringLiteral("101 125 SC -12.00 %")));
+        QCOMPARE(p.Valor(plantillas), antes);
     }
 
     void modificarSinCambiosPreguntaSiBuscaServiciosNuevos()

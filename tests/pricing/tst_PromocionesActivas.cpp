@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
@@ -12,80 +13,175 @@
 #include "pricing/promociones/frmServiciosPromocionesAgencias.h"
 #include "pricing/promociones/frmServiciosPromocionesGrilla.h"
 
+namespace {
+namespace tst_PromocionesActivasInterno {
+
+// The agencies of a promotion of ZOL, loaded and shown.
+bool Abrir(frmServiciosPromocionesAgencias& v, int promocion, bool modifica = true)
+{
+    v.Empresa = QStringLiteral("ZOL Zolm Bus");
+    v.PromocionId = promocion;
+    v.Nombre = QStringLiteral("Temporada baja Córdoba");
+    v.PermisoModificar = modifica;
+    v.CargarDatos();
+    return v.grdPromocionesAgencias->MaxRows() > 2 && Usuario::Mostrar(&v);
+}
+
+// The row's mark clicked.
+bool Marcar(vaSpread* g, int fila) { return Usuario::ClicCelda(g, 5, fila); }
+
+// The first row not marked; 0 when every row is.
+int Libre(const vaSpread* g)
+{
+    for (int f = 1; f <= g->MaxRows(); ++f)
+        if (g->GetText(5, f) == QLatin1String("0"))
+            return f;
+    return 0;
+}
+
+QString Agencias(const PreciosDePrueba& p, int promocion)
+{
+    return p.Valor(QStringLiteral("SELECT group_concat(Agencia) FROM (SELECT Agencia FROM TarifariosEspecialesAgencias "
+                                  "WHERE TarifarioId = %1 ORDER BY Agencia)").arg(promocion));
+}
+
+} // namespace tst_PromocionesActivasInterno
+} // namespace
+
 class PruebaPromocionesActivas : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The agencies' marks clicked: a mark clicked twice is no change, and
+    // only the changed rows go, "A" those ticked and "B" those cleared.
     void lasAgenciasMandanSoloLasFilasCambiadas()
     {
+        namespace I = tst_PromocionesActivasInterno;
         PreciosDePrueba p;
         frmServiciosPromocionesAgencias v;
-        v.Empresa = QStringLiteral("ZOL Zolm Bus");
-        v.PromocionId = 101;
-        v.Nombre = QStringLiteral("Temporada baja Córdoba");
-        v.PermisoModificar = true;
-        v.CargarDatos();
+        QVERIFY2(I::Abrir(v, 101), "the demo gives promotion 101 fewer than three agencies");
         QCOMPARE(v.windowTitle(), QStringLiteral("Temporada baja Córdoba - Agencias"));
         vaSpread* g = v.grdPromocionesAgencias;
-        QVERIFY(g->MaxRows() > 2);
         QVERIFY(g->ColHidden(1) && g->ColHidden(6));
-        QVERIFY(!g->Efectivo(5, 1).bloqueada);
-        QVERIFY(g->Efectivo(3, 1).bloqueada);
         const int marcada = FilaCon(g, "Código", "RET001");
+        QVERIFY2(marcada > 0, "the demo lists no agency RET001 for promotion 101");
         QCOMPARE(g->GetText(5, marcada), QStringLiteral("1"));
-        int libre = 0;
-        for (int f = 1; f <= g->MaxRows() && !libre; ++f)
-            if (g->GetText(5, f) == QLatin1String("0"))
-                libre = f;
-        QVERIFY(libre > 0);
+        const int libre = I::Libre(g);
+        QVERIFY2(libre > 0, "the demo gives promotion 101 every agency");
+        // A click on a locked column changes nothing.
+        QVERIFY(Usuario::ClicCelda(g, 3, libre));
+        QCOMPARE(g->GetText(5, libre), QStringLiteral("0"));
         // Ticking and clearing the same agency again leaves nothing to process.
-        g->SetText(5, libre, QStringLiteral("1"));
-        g->SetText(5, libre, QStringLiteral("0"));
+        QVERIFY(I::Marcar(g, libre) && I::Marcar(g, libre));
         p.odbc.Textos.clear();
-        v.cmdAceptar_Click();
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Pruebas::TomarTextosMostrados(),
                  QStringList{"No se registran cambios en la asignación para procesar. Seleccione/Deseleccione alguna(s) Agencia"});
         QVERIFY(p.odbc.Textos.isEmpty());
-        g->SetText(5, libre, QStringLiteral("1"));
-        g->SetText(5, marcada, QStringLiteral("0"));
-        v.cmdAceptar_Click();
+        QVERIFY(I::Marcar(g, libre) && I::Marcar(g, marcada));
+        const QString agencia = g->GetText(2, libre);
+        QVERIFY(Usuario::PulsarConLetra(v.cmdAceptar));
         const QList<LlamadaEnviada> l = p.Llamadas(QStringLiteral("Tarifarios4_Especiales_Agencias_TmpIns"));
         QCOMPARE(l.size(), 2);
         QStringList enviadas;
         for (const LlamadaEnviada& a : l)
             enviadas << a.argumentos.join(' ');
-        QVERIFY(enviadas.contains("101 " + g->GetText(2, libre) + " A"));
+        QVERIFY(enviadas.contains("101 " + agencia + " A"));
         QVERIFY(enviadas.contains("101 RET001 B"));
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Finalizó la asignación de forma exitosa"});
-        QCOMPARE(p.Valor("SELECT count(*) FROM TarifariosEspecialesAgencias WHERE TarifarioId = 101 AND Agencia = 'RET001'"), "0");
-        QCOMPARE(p.Valor("SELECT count(*) FROM TarifariosEspecialesAgencias WHERE TarifarioId = 101 AND Agencia = '" +
-                         g->GetText(2, libre) + "'"),
-                 "1");
+        QVERIFY(!v.isVisible());
+        QVERIFY(!I::Agencias(p, 101).split(u',').contains(QStringLiteral("RET001")));
+        QVERIFY(I::Agencias(p, 101).split(u',').contains(agencia));
+        // Opened again, the marks are the stored ones.
+        frmServiciosPromocionesAgencias otra;
+        QVERIFY(I::Abrir(otra, 101));
+        QCOMPARE(otra.grdPromocionesAgencias->GetText(5, FilaCon(otra.grdPromocionesAgencias, "Código", agencia)), QStringLiteral("1"));
+        QCOMPARE(otra.grdPromocionesAgencias->GetText(5, FilaCon(otra.grdPromocionesAgencias, "Código", "RET001")), QStringLiteral("0"));
     }
 
-    void todasCambiaSoloLasVisiblesYSinPermisoSoloSeVe()
+    // The agencies' save refused by the server: the agency ticked moved to
+    // another company meanwhile, the promotion gone meanwhile, any reason,
+    // or the call fails. The refusal is the only message, the window stays
+    // with the marks, and the promotion keeps its agencies.
+    void unaAsignacionRechazadaDejaLasMarcas_data()
     {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("la agencia es de otra empresa") << "UPDATE Agencias SET Empresa = 'RPA' WHERE Agencia = '%1'" << 0
+                                                       << "La agencia %1 no pertenece a la empresa de la promoción";
+        QTest::newRow("la promoción ya no existe") << "UPDATE TarifariosEspeciales SET TarifarioId = 9101 WHERE TarifarioId = 101" << 0
+                                                   << "La promoción no existe";
+        QTest::newRow("rechazo del servidor") << "" << int(RechazoServidor::Forma::Respuesta) << "La promoción está cerrada";
+        QTest::newRow("falla la sentencia") << "" << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor";
+    }
+    void unaAsignacionRechazadaDejaLasMarcas()
+    {
+        namespace I = tst_PromocionesActivasInterno;
+        QFETCH(QString, cambio);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
         PreciosDePrueba p;
         frmServiciosPromocionesAgencias v;
-        v.Empresa = QStringLiteral("ZOL");
-        v.PromocionId = 102;
-        v.PermisoModificar = true;
-        v.CargarDatos();
+        QVERIFY2(I::Abrir(v, 101), "the demo gives promotion 101 fewer than three agencies");
         vaSpread* g = v.grdPromocionesAgencias;
-        g->SetRowHidden(1, true);
-        const QString oculta = g->GetText(5, 1);
-        v.chkTodas->setChecked(true);
-        v.chkTodas_Click();
-        QCOMPARE(g->GetText(5, 1), oculta);
-        for (int f = 2; f <= g->MaxRows(); ++f)
-            QCOMPARE(g->GetText(5, f), QStringLiteral("1"));
+        const int libre = I::Libre(g);
+        QVERIFY2(libre > 0, "the demo gives promotion 101 every agency");
+        const QString agencia = g->GetText(2, libre).trimmed();
+        const QString antes = I::Agencias(p, 101);
+        QVERIFY(I::Marcar(g, libre));
+        {
+            const RechazoOCambio rechazo(p.servidor, QStringLiteral("Tarifarios4_Especiales_Agencias_Alta"),
+                                         QString(cambio).replace(QStringLiteral("%1"), agencia),
+                                         QString(mensaje).replace(QStringLiteral("%1"), agencia), RechazoServidor::Forma(forma));
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QVERIFY(rechazo.Alcanzado());
+        }
+        const QStringList textos = Pruebas::TomarTextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(QString(mensaje).replace(QStringLiteral("%1"), agencia)),
+                 qPrintable(textos.join(u'|')));
+        QVERIFY(v.isVisible());
+        QCOMPARE(g->GetText(5, libre), QStringLiteral("1"));
+        if (cambio.contains(QLatin1String("9101")))
+            p.Sql(QStringLiteral("UPDATE TarifariosEspeciales SET TarifarioId = 101 WHERE TarifarioId = 9101"));
+        QCOMPARE(I::Agencias(p, 101), antes);
+        // Leaving with the marks not saved asks first.
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(Usuario::Pulsar(v.cmdCancelar));
+        QVERIFY(v.isVisible());
+        QCOMPARE(Pruebas::TomarTextosMostrados().size(), 1);
+    }
+
+    // "Todas" marks every row a typed search leaves in sight, and a user
+    // without the right only sees the list.
+    void todasCambiaSoloLasVisiblesYSinPermisoSoloSeVe()
+    {
+        namespace I = tst_PromocionesActivasInterno;
+        PreciosDePrueba p;
+        frmServiciosPromocionesAgencias v;
+        QVERIFY2(I::Abrir(v, 102), "the demo gives promotion 102 fewer than three agencies");
+        vaSpread* g = v.grdPromocionesAgencias;
+        QStringList antes;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            antes << g->GetText(5, f);
+        // The first row's name searched: the rows whose name lacks it are hidden.
+        const QString buscado = g->GetText(3, 1).trimmed();
+        QVERIFY(Usuario::ClicCelda(g, 3, 1));
+        QVERIFY(Usuario::Teclear(buscado));
+        int ocultas = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            ocultas += g->RowHidden(f) ? 1 : 0;
+        QVERIFY2(ocultas > 0, "the demo's agencies of promotion 102 all share the first one's name");
+        QVERIFY(Usuario::Pulsar(v.chkTodas));
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            QCOMPARE(g->GetText(5, f), g->RowHidden(f) ? antes[f - 1] : QStringLiteral("1"));
 
         frmServiciosPromocionesAgencias consulta;
-        consulta.Empresa = QStringLiteral("ZOL");
-        consulta.PromocionId = 102;
-        consulta.CargarDatos();
-        QVERIFY(!consulta.cmdAceptar->isVisibleTo(&consulta));
-        QVERIFY(!consulta.chkTodas->isVisibleTo(&consulta));
-        QVERIFY(consulta.cmdVolver->isVisibleTo(&consulta));
+        QVERIFY(I::Abrir(consulta, 102, false));
+        QVERIFY(!consulta.cmdAceptar->isVisible());
+        QVERIFY(!consulta.chkTodas->isVisible());
+        QVERIFY(consulta.cmdVolver->isVisible());
+        QVERIFY(Usuario::Pulsar(consulta.cmdVolver));
+        QVERIFY(!consulta.isVisible());
     }
 
     void lasPromocionesDeUnServicioSeListanBajoSuCabecera()
@@ -159,15 +255,12 @@ private Q_SLOTS:
         QCOMPARE(v.TipEn(dia1 + 20, f2), Celda(g, "FechaDesde", f2) + " - " + Celda(g, "FechaHasta", f2));
         QCOMPARE(v.TipEn(dia1 + 30, f2), QString());
         QCOMPARE(v.TipEn(dia1 + 3, 0), RelojSistema::Hoy().addDays(3).toString(QStringLiteral("dd/MM/yyyy")));
-        // Equal dates are refused; a name typed empties the list.
-        v.fpFechaHasta->SetFecha(v.fpFechaDesde->Fecha());
+        // A name typed empties the list, and the search lists its template alone.
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::Completar(v.fpFechaHasta, RelojSistema::Hoy().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(v.txtNombre, QStringLiteral("fin de semana")));
         QCOMPARE(g->MaxRows(), 0);
-        Pruebas::LimpiarGanchos();
-        v.cmdBuscar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"La fecha final debe ser mayor que la fecha de inicio"});
-        v.fpFechaHasta->SetFecha(v.fpFechaDesde->Fecha().addDays(30));
-        v.txtNombre->setText(QStringLiteral("fin de semana"));
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         QCOMPARE(g->MaxRows(), 1);
         QCOMPARE(Celda(g, "Numero", 1), QStringLiteral("2"));
         QCOMPARE(g->MaxCols() - v.PrimeraColumnaDia(), 31);
@@ -176,6 +269,50 @@ private Q_SLOTS:
         QCOMPARE(l.last().argumentos[5],
                  RelojSistema::Hoy().addDays(30).toString(QStringLiteral("MM/dd/yyyy")) + " 23:59");
         QCOMPARE(l.last().argumentos[6], QStringLiteral("0"));
+    }
+
+    // The list's range typed on both sides of its bounds (days from today):
+    // a template in force from two days ago through ten days ahead, another
+    // from day 20 to day 26. One day is the least range; equal or inverted
+    // ends are refused before the search.
+    void elRangoDeLaListaEnSusLimites_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("hallados");   // the templates' numbers listed; "-" refused
+        QTest::newRow("un día hasta hoy") << -1 << 0 << "1";
+        QTest::newRow("desde el último día de la primera") << 12 << 13 << "1";
+        QTest::newRow("entre las dos") << 14 << 19 << "";
+        QTest::newRow("hasta el primer día de la segunda") << 14 << 20 << "2";
+        QTest::newRow("las dos") << 0 << 30 << "1,2";
+        QTest::newRow("desde igual a hasta") << 5 << 5 << "-";
+        QTest::newRow("invertido") << 6 << 5 << "-";
+    }
+    void elRangoDeLaListaEnSusLimites()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, hasta);
+        QFETCH(QString, hallados);
+        PreciosDePrueba p;
+        frmServiciosPromocionesGrilla v;
+        v.Empresa = QStringLiteral("ZOL");
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        const QDate hoy = RelojSistema::Hoy();
+        QVERIFY(Usuario::Completar(v.fpFechaDesde, hoy.addDays(desde).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Completar(v.fpFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        if (hallados == QLatin1String("-")) {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"La fecha final debe ser mayor que la fecha de inicio"});
+            QCOMPARE(v.grdPromociones->MaxRows(), 0);
+            return;
+        }
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+        QStringList numeros;
+        for (int f = 1; f <= v.grdPromociones->MaxRows(); ++f)
+            numeros << Celda(v.grdPromociones, "Numero", f);
+        numeros.sort();
+        QCOMPARE(numeros.join(u','), hallados);
     }
 
     void enElModoServicioSeListanLasDelServicio()
@@ -199,10 +336,11 @@ private Q_SLOTS:
         QVERIFY(v.cmdDesafectar->isVisibleTo(&v));
         // "Desafectar" takes the service out of the template and lists again.
         const QString antes = p.Valor("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1");
-        v.grdPromociones->SetActiveCell(1, 1);
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::ClicCelda(v.grdPromociones, 1, 1));
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        v.cmdDesafectar_Click();
+        QVERIFY(Usuario::Pulsar(v.cmdDesafectar));
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("La promoción se desafectó del servicio"));
         QCOMPARE(p.Valor("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1").toInt(),
                  antes.toInt() - 1);
@@ -210,11 +348,56 @@ private Q_SLOTS:
         QVERIFY(v.ModoServicio());
         QVERIFY(!v.cmdDesafectar->isVisibleTo(&v));
         // A general search ends the service mode.
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
         QVERIFY(!v.ModoServicio());
         QVERIFY(!v.cmdDesafectar->isVisibleTo(&v));
         QCOMPARE(v.grdPromociones->MaxRows(), 2);
         QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).last().argumentos[6], QStringLiteral("0"));
+    }
+
+    // Taking the service out of the template refused by the server: another
+    // user took it out meanwhile, or the call fails. One message says so,
+    // the list keeps the template and nothing more is taken out.
+    void desafectarRechazado_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("otro usuario la desafectó") << "DELETE FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1 AND "
+                                                      "ServicioId = %1"
+                                                   << "No se pudo desafectar la promoción";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
+    void desafectarRechazado()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        const QStringList s = p.Valor("SELECT s.Servicio || '|' || strftime('%m/%d/%Y %H:%M', s.Fecha) || '|' || s.ServicioId FROM "
+                                      "PromocionesPlantillasServicios ps JOIN Servicios s ON s.ServicioId = ps.ServicioId "
+                                      "WHERE ps.Empresa = 'ZOL' AND ps.Numero = 1 ORDER BY s.Fecha DESC LIMIT 1")
+                                  .split('|');
+        QVERIFY2(s.size() == 3, "the demo's template 1 of ZOL covers no service");
+        frmServiciosPromocionesGrilla v;
+        v.Empresa = QStringLiteral("ZOL");
+        v.ServicioEmpresa = QStringLiteral("ZOL");
+        v.ServicioCodigo = s[0];
+        v.ServicioFecha = s[1];
+        QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
+        QCOMPARE(v.grdPromociones->MaxRows(), 1);
+        const QString cubiertos = QStringLiteral("SELECT count(*) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = 1");
+        const int antes = p.Valor(cubiertos).toInt();
+        QVERIFY(Usuario::ClicCelda(v.grdPromociones, 1, 1));
+        const RechazoOCambio rechazo(p.servidor, QStringLiteral("Servicios_Promos_Desafectar"),
+                                     QString(cambio).replace(QStringLiteral("%1"), s[2]), mensaje);
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdDesafectar));
+        QVERIFY(rechazo.Alcanzado());
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 2 && textos.last().contains(mensaje), qPrintable(textos.join(u'|')));
+        QCOMPARE(v.grdPromociones->MaxRows(), 1);
+        QVERIFY(v.cmdDesafectar->isVisible());
+        QCOMPARE(p.Valor(cubiertos).toInt(), antes - (cambio.isEmpty() ? 0 : 1));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "RechazoServidor.h"
 #include "platform/fpLongInteger.h"
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
@@ -41,6 +42,9 @@ QString PuntosGuardados(const PreciosDePrueba& p, const vaSpread* g, int fila)
 class PruebaPuntos : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The points typed and applied to the rows chosen with the mouse that a
+    // search leaves in sight; the save sends every listed row, and the
+    // stored points are those the reopened window lists.
     void elValorVaALasFilasElegidasVisiblesYSeGrabaCadaFila()
     {
         namespace I = tst_PuntosInterno;
@@ -49,65 +53,165 @@ private Q_SLOTS:
         v->Empresa = QStringLiteral("ZOL");
         bool visibleTrasAceptar = true;
         QList<LlamadaEnviada> llamadas;
-        QStringList salidas, empresas, antes;
+        QStringList salidas, antes;
+        int cambiadas = 0;
         const QString historialAntes = p.Valor("SELECT count(*) FROM ServiciosPuntosAdicionalesHist");
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPuntosAdicionales"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
             vaSpread* g = v->grdPrincipal;
-            QVERIFY(g->MaxRows() >= 3);
+            QVERIFY2(g->MaxRows() >= 3, "the demo lists fewer than three services for the points");
             for (int f = 1; f <= g->MaxRows(); ++f) {
                 QCOMPARE(Celda(g, "PuntosAdicionales", f), I::PuntosGuardados(p, g, f));
                 antes << Celda(g, "PuntosAdicionales", f);
             }
-            // A value the first row does not hold yet.
-            const int nuevo = antes[0] == QLatin1String("150") ? 151 : 150;
-            // Nothing chosen: the message, no change.
-            v->fpPuntosAdicionales->SetValor(nuevo);
-            v->cmdAplicar->click();
-            QCOMPARE(Pruebas::TextosMostrados(),
-                     QStringList{QStringLiteral("Debe seleccionar algún servicio para poder Aplicar")});
-            // Rows 1 and 2 chosen, row 2 hidden by a search: only row 1 takes the value.
-            g->SetFilaSeleccionada(1, true);
-            g->SetFilaSeleccionada(2, true);
-            g->SetRowHidden(2, true);
-            v->cmdAplicar->click();
-            QCOMPARE(Celda(g, "PuntosAdicionales", 1), QString::number(nuevo));
-            QCOMPARE(Celda(g, "PuntosAdicionales", 2), antes[1]);
-            QCOMPARE(Celda(g, "PuntosAdicionales", 3), antes[2]);
-            antes[0] = QString::number(nuevo);
-            for (int f = 1; f <= g->MaxRows(); ++f) {
-                salidas << Celda(g, "Codigo", f) + ' ' + I::SalidaMesPrimero(g, f);
-                empresas << Celda(g, "Empresa", f);
+            // A search that leaves the first row and a later one in sight
+            // with a hidden row between them: the start of the first code.
+            QString buscado;
+            int ultima = 0;
+            for (int largo = 3; largo >= 1 && ultima == 0; --largo) {
+                buscado = Celda(g, "Codigo", 1).trimmed().left(largo);
+                bool oculta = false;
+                for (int f = 2; f <= g->MaxRows() && ultima == 0; ++f) {
+                    if (!Celda(g, "Codigo", f).contains(buscado))
+                        oculta = true;
+                    else if (oculta)
+                        ultima = f;
+                }
             }
+            QVERIFY2(ultima > 0, "the demo's points list has no search that hides a row between two shown");
+            // A value the first row does not hold yet.
+            const QString nuevo = antes[0] == QLatin1String("150") ? QStringLiteral("151") : QStringLiteral("150");
+            // Nothing chosen: the message, no change.
+            QVERIFY(Usuario::Completar(v->fpPuntosAdicionales, nuevo));
+            QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+            QCOMPARE(Pruebas::TomarTextosMostrados(),
+                     QStringList{QStringLiteral("Debe seleccionar algún servicio para poder Aplicar")});
+            // The search typed on the grid, the shown rows from the first to
+            // that one chosen with the mouse: the hidden rows between them
+            // are chosen too, and only the shown ones take the value.
+            QVERIFY(Usuario::ClicCelda(g, 1, 1));
+            QVERIFY(Usuario::Teclear(buscado));
+            QVERIFY(!g->RowHidden(1) && !g->RowHidden(ultima));
+            QVERIFY(Usuario::ClicCelda(g, 1, 1));
+            QVERIFY(Usuario::ClicCelda(g, 1, ultima, Qt::ShiftModifier));
+            QCOMPARE(g->FilasSeleccionadas().size(), ultima);
+            QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+            for (int f = 1; f <= g->MaxRows(); ++f) {
+                const bool toma = f <= ultima && !g->RowHidden(f);
+                QCOMPARE(Celda(g, "PuntosAdicionales", f), toma ? nuevo : antes[f - 1]);
+                if (toma && antes[f - 1] != nuevo) {
+                    antes[f - 1] = nuevo;
+                    ++cambiadas;
+                }
+            }
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                salidas << Celda(g, "Empresa", f) + ' ' + Celda(g, "Codigo", f) + ' ' + I::SalidaMesPrimero(g, f);
             p.odbc.Textos.clear();
-            v->cmdAceptar->click();
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
             llamadas = p.Llamadas(QStringLiteral("Servicios_PuntosAdicionales_Modificar"));
             visibleTrasAceptar = v->isVisible();
-            QCOMPARE(I::PuntosGuardados(p, g, 1), antes[0]);
-            QCOMPARE(I::PuntosGuardados(p, g, 2), antes[1]);
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                QCOMPARE(I::PuntosGuardados(p, g, f), antes[f - 1]);
         });
         Plataforma::MostrarModal(v);
         QVERIFY(!visibleTrasAceptar);
         QVERIFY(p.llamador.Exito);
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
         // One call per listed row, hidden ones too, each with its company and the session's user.
         QCOMPARE(llamadas.size(), salidas.size());
         for (int i = 0; i < llamadas.size(); ++i) {
             const QStringList& a = llamadas[i].argumentos;
             QCOMPARE(a.size(), 5);
-            QCOMPARE(a[0], empresas[i]);
-            QCOMPARE(a[1] + ' ' + a[2], salidas[i]);
+            QCOMPARE(a[0] + ' ' + a[1] + ' ' + a[2], salidas[i]);
             QCOMPARE(a[3], antes[i]);
             QCOMPARE(a[4], QStringLiteral("SUPERV"));
         }
-        // The change is recorded once, the unchanged rows not at all.
-        QCOMPARE(p.Valor("SELECT count(*) FROM ServiciosPuntosAdicionalesHist").toInt(), historialAntes.toInt() + 1);
+        // Each change is recorded once, the unchanged rows not at all.
+        QCOMPARE(p.Valor("SELECT count(*) FROM ServiciosPuntosAdicionalesHist").toInt(), historialAntes.toInt() + cambiadas);
         QCOMPARE(p.Valor("SELECT Puntos || ' ' || Usuario FROM ServiciosPuntosAdicionalesHist ORDER BY Id DESC LIMIT 1"),
                  antes[0] + QStringLiteral(" SUPERV"));
+        delete v;
+        // Opened again, the window lists what was stored.
+        frmServiciosPuntosAdicionales otra(&p.llamador);
+        otra.Empresa = QStringLiteral("ZOL");
+        QVERIFY(otra.Cargar());
+        QCOMPARE(Celda(otra.grdPrincipal, "PuntosAdicionales", 1), antes[0]);
     }
 
+    // The points field on both sides of its bounds: up to 32000 is applied
+    // and saved, one more is refused as the field is left, with the bound
+    // named, and the field keeps the focus.
+    void losPuntosTecleadosEnSusLimites_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");   // empty: refused
+        QTest::newRow("cero") << "0" << "0";
+        QTest::newRow("uno") << "1" << "1";
+        QTest::newRow("el mayor") << "32000" << "32000";
+        QTest::newRow("uno más que el mayor") << "32001" << "";
+        QTest::newRow("con miles") << "99999" << "";
+    }
+    void losPuntosTecleadosEnSusLimites()
+    {
+        namespace I = tst_PuntosInterno;
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
+        PreciosDePrueba p;
+        auto* v = new frmServiciosPuntosAdicionales(&p.llamador);
+        v->Empresa = QStringLiteral("ZOL");
+        QString antes, despues;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPuntosAdicionales"), [&](QWidget*) {
+            QVERIFY(Usuario::Mostrar(v));
+            vaSpread* g = v->grdPrincipal;
+            QVERIFY2(g->MaxRows() >= 1, "the demo lists no service for the points");
+            antes = I::PuntosGuardados(p, g, 1);
+            // The first row holds another value, so the save changes it.
+            p.Sql(QStringLiteral("UPDATE ServiciosPuntosAdicionales SET Puntos = 7"));
+            QVERIFY(Usuario::ClicCelda(g, 1, 1));
+            QVERIFY(Usuario::Escribir(v->fpPuntosAdicionales, tecleado));
+            QVERIFY(Usuario::Tab());
+            if (guardado.isEmpty()) {
+                const QStringList textos = Pruebas::TomarTextosMostrados();
+                QVERIFY2(textos.size() == 1 && textos.first().contains(QStringLiteral("32000")), qPrintable(textos.join(u'|')));
+                QVERIFY(v->fpPuntosAdicionales->hasFocus());
+                // Aplicar pressed meanwhile applies nothing.
+                QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+                QVERIFY(v->fpPuntosAdicionales->hasFocus());
+                Pruebas::TomarTextosMostrados();
+                QCOMPARE(Celda(g, "PuntosAdicionales", 1), antes);
+                QVERIFY(Usuario::EscribirSobre(v->fpPuntosAdicionales, QStringLiteral("0")) && Usuario::Tab());
+                Plataforma::GanchoMensajes::Responder(vb::vbYes);
+                QVERIFY(Usuario::Pulsar(v->cmdCancelar));
+                despues = p.Valor(QStringLiteral("SELECT group_concat(DISTINCT Puntos) FROM ServiciosPuntosAdicionales"));
+                return;
+            }
+            QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+            QCOMPARE(Celda(g, "PuntosAdicionales", 1), guardado);
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            despues = I::PuntosGuardados(p, g, 1);
+        });
+        Plataforma::MostrarModal(v);
+        QCOMPARE(despues, guardado.isEmpty() ? QStringLiteral("7") : guardado);
+        delete v;
+    }
+
+    // The save refused by the server: the right taken away meanwhile (every
+    // row refused), or the call fails. The refusal is the only message, the
+    // window stays with the value applied, the board is told of no change
+    // and no points nor history are stored.
+    void unaGrabacionRechazadaDejaLaVentanaAbierta_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin el derecho") << SinDerecho(QStringLiteral("Modificar Puntos Adicionales PFrecuentes"))
+                                        << "No posee permisos para modificar los puntos adicionales";
+        QTest::newRow("falla la sentencia") << "" << "Se perdió la conexión con el servidor";
+    }
     void unaGrabacionRechazadaDejaLaVentanaAbierta()
     {
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
         PreciosDePrueba p;
-        p.app.Usuario = QStringLiteral("NADIE");
         p.llamador.Exito = true;
         auto* v = new frmServiciosPuntosAdicionales(&p.llamador);
         v->Empresa = QStringLiteral("ZOL");
@@ -115,19 +219,24 @@ private Q_SLOTS:
         const QString guardados = p.Valor("SELECT group_concat(Puntos) FROM ServiciosPuntosAdicionales");
         const QString historial = p.Valor("SELECT count(*) FROM ServiciosPuntosAdicionalesHist");
         Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosPuntosAdicionales"), [&](QWidget*) {
-            v->grdPrincipal->SetFilaSeleccionada(1, true);
-            v->fpPuntosAdicionales->SetValor(20001);
-            v->cmdAplicar->click();
-            v->cmdAceptar->click();
+            QVERIFY(Usuario::Mostrar(v));
+            QVERIFY(Usuario::ClicCelda(v->grdPrincipal, 1, 1));
+            QVERIFY(Usuario::Completar(v->fpPuntosAdicionales, QStringLiteral("20001")));
+            QVERIFY(Usuario::Pulsar(v->cmdAplicar));
+            const RechazoOCambio rechazo(p.servidor, QStringLiteral("Servicios_PuntosAdicionales_Modificar"), cambio, mensaje);
+            QVERIFY(Usuario::Pulsar(v->cmdAceptar));
+            QVERIFY(rechazo.Alcanzado());
             visibleTrasAceptar = v->isVisible();
-            QCOMPARE(Pruebas::TextosMostrados(),
-                     QStringList{QStringLiteral("No posee permisos para modificar los puntos adicionales")});
+            const QStringList textos = Pruebas::TomarTextosMostrados();
+            QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
+            QCOMPARE(Celda(v->grdPrincipal, "PuntosAdicionales", 1), QStringLiteral("20001"));
+            QCOMPARE(v->fpPuntosAdicionales->Valor(), 20001);
             // Leaving with the change not saved asks first; No stays.
             Plataforma::GanchoMensajes::Responder(vb::vbNo);
-            v->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(v->cmdCancelar));
             QVERIFY(v->isVisible());
             Plataforma::GanchoMensajes::Responder(vb::vbYes);
-            v->cmdCancelar->click();
+            QVERIFY(Usuario::Pulsar(v->cmdCancelar));
             QVERIFY(!v->isVisible());
         });
         Plataforma::MostrarModal(v);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "PreciosDePrueba.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "pricing/tarifas/clsTarifas.h"
 #include "pricing/tarifas/frmServiciosTarifas.h"
@@ -261,11 +262,16 @@ private Q_SLOTS:
         QCOMPARE(porDefecto->TarifaIda + porDefecto->TarifaVuelta, Importe::DeUnidades(27103));
     }
 
+    // The fares window driven as a user drives it: the codes typed into its
+    // combos, Buscar pressed; each missing choice is asked for in turn; the
+    // grid shows the fares the server quotes for the stretch and agency,
+    // and another origin chosen from its list brings the window back.
     void laVentanaBuscaConLosCodigosDeSusCombos()
     {
         namespace I = tst_TarifasInterno;
         PreciosDePrueba p;
         const I::ServicioDemo s = I::PrimerServicio(p);
+        QVERIFY2(!s.servicio.isEmpty(), "the demo has no active service of ZOL on route 101");
         frmServiciosTarifas v;
         v.EmpresaServicio = QStringLiteral("ZOL");
         // The journey as a code or a code and its name.
@@ -273,6 +279,7 @@ private Q_SLOTS:
         v.Fecha = s.salida;
         v.Servicio = s.servicio;
         QVERIFY(v.Cargar());
+        QVERIFY(Usuario::Mostrar(&v));
         QCOMPARE(v.txtFecha->text(), s.salida.left(10));
         QCOMPARE(v.txtHora->text(), s.salida.mid(11));
         QVERIFY(v.cboParadaOrigen->count() > 2);
@@ -281,25 +288,23 @@ private Q_SLOTS:
         QVERIFY(!v.lblGrilla->isHidden());
 
         // All three empty: only the agency is asked for.
-        v.cmdBuscar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione una agencia")});
-        Pruebas::LimpiarGanchos();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Seleccione una agencia")});
         // A typed code chooses its item.
-        v.cboAgencias_Items->setEditText(QStringLiteral("RET001"));
+        QVERIFY(Usuario::Completar(v.cboAgencias_Items, QStringLiteral("RET001")));
         QVERIFY(v.cboAgencias_Items->currentText().startsWith(QStringLiteral("RET001 ")));
-        v.cmdBuscar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione la parada origen desde el menu desplegable")});
-        Pruebas::LimpiarGanchos();
-        // The first stop too: a typed code chooses it although it is the current item.
-        v.cboParadaOrigen->setEditText(s.origen);
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Seleccione la parada origen desde el menu desplegable")});
+        // The first stop too.
+        QVERIFY(Usuario::Completar(v.cboParadaOrigen, s.origen));
         QVERIFY(v.cboParadaOrigen->currentText().startsWith(s.origen + QStringLiteral(" - ")));
         // A text that is no stop of the journey is refused as an empty one.
-        v.cboParadaDestino->setEditText(QStringLiteral("9999 - Ninguna"));
-        v.cmdBuscar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("Seleccione la parada destino desde el menu desplegable")});
-        v.cboParadaDestino->setEditText(s.destino);
+        QVERIFY(Usuario::Completar(v.cboParadaDestino, QStringLiteral("9999 - Ninguna")));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{QStringLiteral("Seleccione la parada destino desde el menu desplegable")});
+        QVERIFY(Usuario::EscribirSobre(v.cboParadaDestino, s.destino) && Usuario::Tab());
         p.odbc.Textos.clear();
-        v.cmdBuscar->click();
+        QVERIFY(Usuario::PulsarConLetra(v.cmdBuscar));
         const QList<LlamadaEnviada> llamadas = p.Llamadas(QStringLiteral("Servicios_ObtenerTarifas2"));
         QCOMPARE(llamadas.size(), 1);
         QCOMPARE(llamadas[0].argumentos,
@@ -311,15 +316,21 @@ private Q_SLOTS:
         QVERIFY(!v.cmdBuscar->isEnabled());
         QVERIFY(v.cmdLimpiar->isEnabled());
         QVERIFY(v.TarifasActuales()->Count() == v.grdTarifas->MaxRows());
+        // The grid shows the one-way fare the server quotes, as money.
+        const clsTarifa* primera = v.TarifasActuales()->Item(1);
+        QVERIFY(primera);
+        bool mostrada = false;
+        for (int f = 1; f <= v.grdTarifas->MaxRows(); ++f)
+            mostrada = mostrada || v.grdTarifas->GetText(4, f) == primera->TarifaIda.Mostrado();
+        QVERIFY2(mostrada, qPrintable(primera->TarifaIda.Mostrado()));
 
-        // Choosing another origin goes back to ready, the other combos kept.
-        v.cboParadaOrigen->setCurrentIndex(1);
-        Q_EMIT v.cboParadaOrigen->activated(1);
+        // Choosing another origin from its list goes back to ready, the other combos kept.
+        QVERIFY(Usuario::ElegirDeLista(v.cboParadaOrigen, v.cboParadaOrigen->itemText(1)));
         QCOMPARE(v.grdTarifas->MaxRows(), 0);
         QVERIFY(v.cmdBuscar->isEnabled());
         QVERIFY(!v.cboAgencias_Items->currentText().isEmpty());
-        v.cmdBuscar->click();
-        v.cmdLimpiar->click();
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Usuario::Pulsar(v.cmdLimpiar));
         QVERIFY(v.cboParadaOrigen->currentText().isEmpty());
         QVERIFY(v.cboParadaDestino->currentText().isEmpty());
         QVERIFY(v.cboAgencias_Items->currentText().isEmpty());

@@ -21,7 +21,7 @@
 namespace PasajerosDePrueba {
 
 // The session's user holds the transfer and assignment rights in the demo.
-inline void Usuario(AplicacionEnServidor& a) { a.app.Usuario = QStringLiteral("SUPERV"); }
+inline void FijarUsuario(AplicacionEnServidor& a) { a.app.Usuario = QStringLiteral("SUPERV"); }
 
 // Cells of a grid that hold the reservation mark.
 inline int Marcas(const GrillaPasajeros* g)
@@ -73,7 +73,7 @@ struct Traspaso {
 
     explicit Traspaso(const QList<Pasajero>& pasajeros1 = PasajerosUno(), const QList<Pasajero>& pasajeros2 = PasajerosDos())
     {
-        Usuario(a);
+        FijarUsuario(a);
         Poblar(a, kServicio, pasajeros1);
         Poblar(a, kOtro, pasajeros2);
         uno = ClaveDe(a, kServicio);

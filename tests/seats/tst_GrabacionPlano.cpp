@@ -1,7 +1,7 @@
 // Opening, checking and saving a seat map in the designer: a double-deck map
-// saved and opened again cell by cell, every check's message, the header save
-// refused by the server, the usage confirmation of changed classes, and how
-// stored maps are loaded and sized.
+// saved and opened again cell by cell, every check's message, the header and
+// the cells refused by the server, the usage confirmation of changed
+// classes, and how stored maps are loaded and sized.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,8 +11,9 @@
 #include <QTreeWidget>
 
 #include "DisenadorDePrueba.h"
-#include "OdbcGuion.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "ui/ColorWindows.h"
@@ -286,90 +287,92 @@ private Q_SLOTS:
         QVERIFY(!d.w->ExitoGrabacion());
     }
 
-    void respuestasQueNoSeConocen_data()
+    // The server refuses the save as the planner makes it (the header shown
+    // and typed, seats typed into the deck, "&Aceptar" pressed): the header
+    // with a code the window knows, one it does not know, a driver error;
+    // a cell's row with an error. Its refusal is the only message (a cell's
+    // adds the window's own notice), the deck and the header stay as drawn,
+    // nothing of the map is stored; the next "&Aceptar" saves it.
+    void laGrabacionRechazadaPorElServidor_data()
     {
-        QTest::addColumn<int>("rc");
-        QTest::addColumn<int>("retorno");
+        QTest::addColumn<QString>("opcion");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("codigo");
         QTest::addColumn<QStringList>("mensajes");
-        QTest::newRow("un código nuevo") << int(Db::SQL_SUCCESS) << 55
-                                         << QStringList{"No se pudo crear el Plano: el servidor respondió con el código 55."};
-        QTest::newRow("un error del servidor")
-            << int(Db::SQL_ERROR) << 0
-            << QStringList{"Timeout expired", "No se pudo crear el Plano: el servidor respondió con el código -1."};
+        using F = RechazoServidor::Forma;
+        const QString cabecera = "Distribuciones_Alta3", celda = "Distribuciones_Butacas_Alta2";
+        QTest::newRow("un código que la ventana no conoce") << "A" << cabecera << int(F::Retorno) << 55
+            << QStringList{"No se pudo crear el Plano: el servidor respondió con el código 55."};
+        QTest::newRow("el código ya tomado") << "A" << cabecera << int(F::Retorno) << 30 << QStringList{"Error al crear el Plano"};
+        QTest::newRow("un error en la cabecera") << "A" << cabecera << int(F::Error) << 0
+                                                 << QStringList{"Otro usuario grabó el plano"};
+        QTest::newRow("un error en una butaca") << "A" << celda << int(F::Error) << 0
+            << QStringList{"Otro usuario grabó el plano", "Ha ocurrido un error durante el alta de distribución.\r\n"
+                                                          "Por favor, vuelva a intentar la grabación"};
+        QTest::newRow("modificar: el plano en uso") << "M" << cabecera << int(F::Retorno) << 10
+            << QStringList{"No se podido modificar el Plano. Existen servicios y/o unidades que hacen uso del mismo"};
+        QTest::newRow("modificar: un error en la cabecera") << "M" << cabecera << int(F::Error) << 0
+                                                            << QStringList{"Otro usuario grabó el plano"};
+        QTest::newRow("modificar: un error en una butaca") << "M" << celda << int(F::Error) << 0
+            << QStringList{"Otro usuario grabó el plano", "Ha ocurrido un error durante el alta de distribución.\r\n"
+                                                          "Por favor, vuelva a intentar la grabación"};
     }
-    void respuestasQueNoSeConocen()
+    void laGrabacionRechazadaPorElServidor()
     {
-        QFETCH(int, rc);
-        QFETCH(int, retorno);
+        QFETCH(QString, opcion);
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(int, codigo);
         QFETCH(QStringList, mensajes);
-        Pruebas::OdbcGuion odbc;
-        ClsAplicacion app{odbc};
-        QString texto = QStringLiteral("DSN=ZOLM");
-        app.Connect(0, texto);
-        NEEDED1::Aplicacion = &app;
-        frmPlanoMicro3 w;
-        w.Opcion = "A";
-        w.Empresa = "ZOL";
-        odbc.Responder(Pruebas::RespuestaGuion{});   // the classes: none
-        QVERIFY(w.Design());
-        w.show();
-        Cabecera(w, "85", "Guion");
-        QVERIFY(Escribir(w.sprPlanoAlta, 1, 1, "1"));
-        odbc.Responder(Pruebas::RespuestaGuion{});   // the cell rows cleared
-        odbc.Responder(Pruebas::RespuestaGuion{});   // the one cell
-        Pruebas::ConjuntoGuion columnas;
-        for (const char* c : {"txtEmpresa", "txtCodigo", "txtDescripcion", "AltaUsuario"})
-            columnas.columnas << Pruebas::ColumnaGuion{QString::fromLatin1(c)};
-        Pruebas::RespuestaGuion consulta;
-        consulta.conjuntos << columnas;
-        odbc.Responder(consulta);
-        Pruebas::RespuestaGuion alta;
-        alta.rc = short(rc);
-        alta.retorno = retorno;
-        if (rc == Db::SQL_ERROR)
-            alta.mensajes = {{"HYT00", 0, "Timeout expired"}};
-        odbc.Responder(alta);
-        w.cmdAceptar->click();
-        NEEDED1::Aplicacion = nullptr;
-        QCOMPARE(odbc.Ejecutados().size(), 5);
-        QCOMPARE(odbc.Ejecutados()[2], QString("{Call Distribuciones_Butacas_Alta2 ('ZOL', '85', 'A', '1', '1', '1', "
-                                               "'16777088', '')}"));
-        QCOMPARE(odbc.Ejecutados()[4], QString("{?=Call Distribuciones_Alta3 ('A', 'ZOL', '85', 'Guion', '')}"));
-        QCOMPARE(Pruebas::TextosMostrados(), mensajes);
+        Disenador d;
+        const bool alta = opcion == "A";
+        if (!alta)
+            PlanosDePrueba::Crear(d.a, 85, "A,1,1,1,SEM;A,1,2,2,SEM");
+        QVERIFY(d.Abrir(opcion, alta ? QString() : QString("85")));
+        frmPlanoMicro3& w = *d.w;
+        QVERIFY(Usuario::Mostrar(&w));
+        if (alta) {
+            QVERIFY(Usuario::Escribir(w.txtCodigo, "85"));
+            QVERIFY(Usuario::Tab());
+        }
+        QVERIFY(Usuario::EscribirSobre(w.txtDescripcion, "Mixto 2"));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirEnCelda(w.sprPlanoAlta, 1, 2, "3"));
+        QVERIFY(Usuario::EscribirEnCelda(w.sprPlanoAlta, 2, 2, "4"));
+        if (alta) {
+            QVERIFY(Usuario::EscribirEnCelda(w.sprPlanoAlta, 1, 1, "1"));
+            QVERIFY(Usuario::EscribirEnCelda(w.sprPlanoAlta, 2, 1, "2"));
+        }
+        for (int f = 1; f <= 2; ++f)
+            for (int c = 1; c <= 2; ++c)
+                if (w.CalidadDeCelda(w.sprPlanoAlta, c, f).isEmpty())
+                    SoltarCalidad(w, "SEM", w.sprPlanoAlta, c, f);
+        const QStringList celdas = Celdas(w, w.sprPlanoAlta);
+        const QString guardado = "SELECT coalesce((SELECT Descripcion FROM Distribuciones WHERE Empresa = 'ZOL' AND Distribucion = 85), '') "
+                                 "|| '|' || (SELECT count(*) FROM DistribucionesButacas WHERE Empresa = 'ZOL' AND Distribucion = 85)";
+        const QString antes = Sql(d, guardado);
+        Pruebas::LimpiarGanchos();
+        {
+            RechazoServidor r(procedimiento, "Otro usuario grabó el plano", RechazoServidor::Forma(forma), codigo);
+            if (procedimiento == "Distribuciones_Butacas_Alta2")
+                r.DesdeLaLlamada(2);
+            QVERIFY(Usuario::Pulsar(w.cmdAceptar));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), mensajes);
         QVERIFY(w.isVisible());
-    }
-
-    void celdaQueNoSeGraba()
-    {
-        Pruebas::OdbcGuion odbc;
-        ClsAplicacion app{odbc};
-        QString texto = QStringLiteral("DSN=ZOLM");
-        app.Connect(0, texto);
-        NEEDED1::Aplicacion = &app;
-        frmPlanoMicro3 w;
-        w.Opcion = "A";
-        w.Empresa = "ZOL";
-        odbc.Responder(Pruebas::RespuestaGuion{});
-        QVERIFY(w.Design());
-        w.show();
-        Cabecera(w, "86", "Guion");
-        QVERIFY(Escribir(w.sprPlanoAlta, 1, 1, "1"));
-        QVERIFY(Escribir(w.sprPlanoAlta, 2, 1, "2"));
-        odbc.Responder(Pruebas::RespuestaGuion{});
-        Pruebas::RespuestaGuion falla;
-        falla.rc = Db::SQL_ERROR;
-        falla.mensajes = {{"40001", 1205, "Transaction was deadlocked"}};
-        odbc.Responder(falla);
-        w.cmdAceptar->click();
-        NEEDED1::Aplicacion = nullptr;
-        QCOMPARE(odbc.Ejecutados().size(), 3);   // the clear and the first cell; nothing after the failure
-        const auto& mostrados = Plataforma::GanchoMensajes::Mostrados();
-        QCOMPARE(mostrados.size(), 2);
-        QCOMPARE(mostrados.last().titulo, QString("Error!"));
-        QCOMPARE(mostrados.last().icono, vb::vbCritical);
-        QCOMPARE(mostrados.last().texto, QString("Ha ocurrido un error durante el alta de distribución.\r\n"
-                                                 "Por favor, vuelva a intentar la grabación"));
-        QVERIFY(w.isVisible());
+        QVERIFY(!w.ExitoGrabacion());
+        QCOMPARE(Celdas(w, w.sprPlanoAlta), celdas);
+        QCOMPARE(w.txtDescripcion->text(), QString("Mixto 2"));
+        QCOMPARE(Sql(d, guardado), antes);
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
+        QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join(" | ")));
+        QVERIFY(w.ExitoGrabacion());
+        QCOMPARE(Sql(d, guardado), QString("Mixto 2|4"));
+        QCOMPARE(Sql(d, "SELECT group_concat(Fila || Columna || Texto || Calidad, ' ') FROM (SELECT * FROM DistribucionesButacas "
+                        "WHERE Empresa = 'ZOL' AND Distribucion = 85 ORDER BY Fila, Columna)"),
+                 QString("111SEM 122SEM 213SEM 224SEM"));
     }
 
     void confirmarUsos_data()

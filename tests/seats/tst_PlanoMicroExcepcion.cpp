@@ -9,8 +9,11 @@
 #include "BaseDePrueba.h"
 #include "OdbcGrabador.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "platform/Arrastre.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "seats/excepcion/frmPlanoMicroExcepcion2.h"
@@ -119,12 +122,13 @@ void Arrastrar(frmPlanoMicroExcepcion2& w, const QString& codigo, vaSpread* piso
     w.SoltarCalidad(piso, w.grdCalidades, c.col, c.fila);
 }
 
-// The active class row and every seat of both decks painted with it.
+// The class row clicked and every seat of both decks painted with it ("Yes" to the question).
 void PintarTodas(frmPlanoMicroExcepcion2& w, const QString& codigo)
 {
-    w.grdCalidades->SetActiveCell(2, FilaDeCalidad(w, codigo));
+    QVERIFY(Usuario::Mostrar(&w));
+    QVERIFY(Usuario::ClicCelda(w.grdCalidades, 2, FilaDeCalidad(w, codigo)));
     Plataforma::GanchoMensajes::Responder(vb::vbYes);
-    w.cmdAplicarTodo->click();
+    QVERIFY(Usuario::Pulsar(w.cmdAplicarTodo));
 }
 
 } // namespace tst_PlanoMicroExcepcionInterno
@@ -133,6 +137,9 @@ void PintarTodas(frmPlanoMicroExcepcion2& w, const QString& codigo)
 class PruebaPlanoMicroExcepcion : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A drag of a class a test left under way goes with its window.
+    void cleanup() { Plataforma::Arrastre::Cancelar(); }
+
     // The service's one-deck map, the bus's two decks and the exception map
     // on the bus's cells; every class of the company to apply.
     void tresPlanos()
@@ -167,6 +174,29 @@ private Q_SLOTS:
             if (w.grdNuevoPlantaAlta->GetText(c.col, c.fila).trimmed() == "1")
                 QCOMPARE(w.CalidadDeCelda(w.grdNuevoPlantaAlta, c.fila, c.col), calidad.trimmed());
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+    }
+
+    // A class pressed (its drag begins) in a window that closes before the
+    // drag ends: the next window takes its first click.
+    void unArrastreDeUnaVentanaCerradaNoTomaElClicSiguiente()
+    {
+        namespace I = tst_PlanoMicroExcepcionInterno;
+        I::Excepcion e;
+        {
+            frmPlanoMicroExcepcion2& w = e.Abrir();
+            QVERIFY(Usuario::Mostrar(&w));
+            w.grdCalidades_MouseDown(I::FilaDeCalidad(w, "CAM"));   // the press's handler: the drag begins without its release
+            QVERIFY(Plataforma::Arrastre::EnCurso());
+            e.w.reset();
+        }
+        Plataforma::Arrastre::Cancelar();
+        QPushButton otro(QStringLiteral("&Otro"));
+        int clics = 0;
+        QObject::connect(&otro, &QPushButton::clicked, [&clics] { ++clics; });
+        QVERIFY(Usuario::Mostrar(&otro));
+        QVERIFY(Usuario::Pulsar(&otro));
+        QCOMPARE(clics, 1);
+        QVERIFY(!Plataforma::Arrastre::EnCurso());
     }
 
     // A class dragged onto a seat paints it and keeps its code; onto a
@@ -304,16 +334,21 @@ private Q_SLOTS:
         I::Excepcion e;
         frmPlanoMicroExcepcion2& w = e.Abrir();
         I::PintarTodas(w, "CAM");
-        int altas = 0;
-        e.odbc.Reescribir = [&altas](const QString& t) {
-            if (t.contains("Distribuciones_Excepciones_Butacas_tmp_Alta") && ++altas == 5)
-                return QStringLiteral("{?=Call Prueba_Error ('fila rechazada')}");
-            return t;
-        };
         e.odbc.Textos.clear();
-        w.cmdAceptar->click();
-        QCOMPARE(Pruebas::TomarTextosMostrados().last(),
-                 QString("Ha ocurrido un error durante el alta de distribución.\r\nPor favor, vuelva a intentar la grabación"));
+        (void)Pruebas::TomarTextosMostrados();
+        {
+            RechazoServidor r("Distribuciones_Excepciones_Butacas_tmp_Alta", "fila rechazada", RechazoServidor::Forma::Error);
+            r.DesdeLaLlamada(5);
+            QVERIFY(Usuario::Mostrar(&w));
+            int clics = 0;
+            QObject::connect(w.cmdAceptar, &QPushButton::clicked, [&clics] { ++clics; });
+            QVERIFY(Usuario::Pulsar(w.cmdAceptar));
+            QCOMPARE(clics, 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(),
+                 (QStringList{"fila rechazada",
+                              "Ha ocurrido un error durante el alta de distribución.\r\nPor favor, vuelva a intentar la grabación"}));
+        QVERIFY(w.isVisible());
         QVERIFY(!w.GetExito());
         QCOMPARE(e.odbc.Llamadas("Distribuciones_Excepciones_Butacas_tmp_Alta").size(), 5);
         // The four rows before it stay: the seats among them are kept.
@@ -322,9 +357,8 @@ private Q_SLOTS:
             asientos += l.argumentos.value(4) != "255";
         QCOMPARE(e.Guardadas().size(), asientos);
 
-        e.odbc.Reescribir = nullptr;
         e.odbc.Textos.clear();
-        w.cmdAceptar->click();
+        QVERIFY(Usuario::Pulsar(w.cmdAceptar));
         QVERIFY(w.GetExito());
         const QList<LlamadaVista> llamadas = e.odbc.Llamadas();
         QCOMPARE(llamadas.value(0).procedimiento, QString("Distribuciones_Excepciones_Tmp_Del"));

@@ -93,12 +93,21 @@ struct EnPantalla : Traspaso {
 
 class PruebaTableroPasajeros : public QObject {
     Q_OBJECT
+    // The board the selection rows share (each takes its selection off).
+    std::unique_ptr<EnPantalla> m_seleccion;
+
 private Q_SLOTS:
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "laSeleccion") != 0)
+            m_seleccion.reset();
+    }
     void cleanup()
     {
         Plataforma::Arrastre::Cancelar();
         Pruebas::LimpiarGanchos();
     }
+    void cleanupTestCase() { m_seleccion.reset(); }
 
     // Which ticket end shows the sizing pointer, by what it was sold for and
     // what the service allows.
@@ -284,9 +293,11 @@ private Q_SLOTS:
         QFETCH(int, numero);
         QFETCH(QString, entrada);
         QFETCH(QStringList, elegidos);
-        EnPantalla x;
-        TableroPasajeros& t = *x.t;
+        if (!m_seleccion)
+            m_seleccion = std::make_unique<EnPantalla>();
+        TableroPasajeros& t = *m_seleccion->t;
         GrillaPasajeros* g = t.grdServicio1;
+        QVERIFY(!t.HaySeleccion1);
         t.optInfoTransaccion->setChecked(true);
         const ItemTablero& it = t.Items[Indice(t, numero)];
         // The right button's release puts the current cell under the pointer.
@@ -547,7 +558,7 @@ private Q_SLOTS:
     void losPanelesDelPlano()
     {
         AplicacionEnServidor a;
-        Usuario(a);
+        FijarUsuario(a);
         // The demo's ids follow the day it was made: the first service on sale
         // with the wide single-deck map.
         const int servicio = a.servidor

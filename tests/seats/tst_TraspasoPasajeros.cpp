@@ -165,7 +165,7 @@ private Q_SLOTS:
         QFETCH(bool, bloqueado);
         QFETCH(QString, mensaje);
         AplicacionEnServidor a;
-        Usuario(a);
+        FijarUsuario(a);
         Poblar(a, kServicio, {});
         if (!fixture.isEmpty())
             a.Sql(fixture.arg(kServicio));

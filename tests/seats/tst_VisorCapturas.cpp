@@ -46,7 +46,7 @@ private Q_SLOTS:
         const QString salida = a.servidor.ConsultarSql(
             "SELECT Fecha FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '5101' AND ServicioId IN "
             "(SELECT ServicioId FROM ServiciosButacasTramos) ORDER BY Fecha LIMIT 1");
-        QVERIFY(!salida.isEmpty());
+        QVERIFY2(!salida.isEmpty(), "The demo has no ZOL service 5101 with seats sold");
         QWidget ventana;
         ventana.setWindowTitle(QStringLiteral("Venta del servicio 5101 del ") + salida.left(16));
         vaSpread alta, baja;

@@ -10,6 +10,7 @@
 
 #include "PasajerosDePrueba.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
 #include "Usuario.h"
 #include "app/Llamada.h"
 #include "seats/traspaso/frmServiciosAsignarMenor2.h"
@@ -44,7 +45,7 @@ struct Reubicacion {
     explicit Reubicacion(const QList<Pasajero>& pasajeros = Pasajeros(), bool calidadTaquilla = true,
                          const QString& antes = QString())
     {
-        PasajerosDePrueba::Usuario(a);
+        PasajerosDePrueba::FijarUsuario(a);
         Poblar(a, kReubicado, pasajeros);
         if (!antes.isEmpty())
             a.Sql(antes);
@@ -366,7 +367,8 @@ private Q_SLOTS:
         Soltar(t, t.grdServicio1, t.grdServicio2, Fila(t, t.grdServicio2, 20), 2);
         QCOMPARE(x.It(505).Servicio, 2);
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
+        QVERIFY(::Usuario::Mostrar(x.w.get()));
+        QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Los cambios fueron realizados con éxito"});
         QVERIFY(x.w->Exito);
         QVERIFY(!x.w->isVisible());
@@ -383,21 +385,96 @@ private Q_SLOTS:
                  QString("1"));
     }
 
-    // The server refuses without the assignment's lock; the window stays with its moves.
-    void sinElBloqueo()
+    // The server refuses the reseating (the apply call's answer, an error
+    // in it or in a passenger's row, its own check when another user
+    // released the assignment's lock meanwhile): its message alone, the
+    // window open with the moves made, the passengers, the map and the bus
+    // as they were; the next "&Aceptar" stores the moves.
+    void elGuardadoRechazadoPorElServidor_data()
     {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");   // -1: the lock released meanwhile
+        QTest::addColumn<QString>("mensaje");
+        using F = RechazoServidor::Forma;
+        QTest::newRow("con su respuesta") << "Servicios_AsignarMenor_Alta" << int(F::Respuesta) << "Otro usuario cambió la unidad";
+        QTest::newRow("con un error") << "Servicios_AsignarMenor_Alta" << int(F::Error) << "Otro usuario cambió la unidad";
+        QTest::newRow("un error en una fila") << "Servicios_AsignarMenor_Tmp_Ins" << int(F::Error) << "Otro usuario cambió la unidad";
+        QTest::newRow("otro usuario suelta el bloqueo") << "Servicios_AsignarMenor_Alta" << -1 << "";
+    }
+    void elGuardadoRechazadoPorElServidor()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
         QList<Pasajero> pasajeros = Pasajeros();
-        pasajeros.removeIf([](const Pasajero& p) { return p.Numero == 505 || p.Numero == 507; });
+        pasajeros.removeIf([](const Pasajero& p) { return p.Numero == 507; });
         Reubicacion x(pasajeros);
-        TableroPasajeros::BloquearServicio(x.a.app, false, x.servicio.Empresa, x.servicio.Codigo, x.servicio.Salida, "ASI");
+        TableroPasajeros& t = *x.t;
+        QVERIFY(::Usuario::Mostrar(x.w.get()));
+        Tomar(t, 505);
+        Soltar(t, t.grdServicio1, t.grdServicio2, Fila(t, t.grdServicio2, 20), 2);
+        QCOMPARE(x.It(505).Servicio, 2);
+        const QString donde505 = x.Donde(505), donde501 = x.Donde(501);
+        const QString unidad = QString("SELECT coalesce(EmpresaInterno, '') || Interno FROM Servicios WHERE ServicioId = %1").arg(kReubicado);
+        const QString unidadAntes = x.a.servidor.ConsultarSql(unidad);
+        if (forma < 0)
+            mensaje = "El servicio " + x.servicio.Codigo + " no está bloqueado para la asignación";
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"El servicio " + x.servicio.Codigo + " no está bloqueado para la asignación"});
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (forma < 0)
+                otro.emplace(procedimiento, [&] {
+                    TableroPasajeros::BloquearServicio(x.a.app, false, x.servicio.Empresa, x.servicio.Codigo, x.servicio.Salida, "ASI");
+                });
+            else
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma(forma)).DesdeLaLlamada(procedimiento.contains("Tmp") ? 3 : 1);
+            QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
+            if (r)
+                QCOMPARE(r->Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
         QVERIFY(!x.w->Exito);
         QVERIFY(x.w->isVisible());
+        QCOMPARE(x.It(505).Servicio, 2);
+        QCOMPARE(x.It(505).Butaca, 20);
         QCOMPARE(x.It(501).Servicio, 2);
+        QCOMPARE(x.Donde(505), donde505);
+        QCOMPARE(x.Donde(501), donde501);
         QCOMPARE(x.Distribucion(), QString("1"));
+        QCOMPARE(x.a.servidor.ConsultarSql(unidad), unidadAntes);
+        if (forma < 0)
+            QVERIFY(TableroPasajeros::BloquearServicio(x.a.app, true, x.servicio.Empresa, x.servicio.Codigo, x.servicio.Salida, "ASI"));
+        QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Los cambios fueron realizados con éxito"});
+        QVERIFY(x.w->Exito);
+        QCOMPARE(x.Distribucion(), QString("2"));
+        QVERIFY(x.Donde(505).startsWith("20 "));
+    }
+
+    // The new map refused while the window opens (a driver error): its
+    // message alone, no window to work in, nothing stored.
+    void laNuevaDistribucionRechazada()
+    {
+        AplicacionEnServidor a;
+        PasajerosDePrueba::FijarUsuario(a);
+        Poblar(a, kReubicado, Pasajeros());
+        const Clave servicio = ClaveDe(a, kReubicado);
+        frmServiciosAsignarMenor2 w;
+        w.ServicioEmpresa1 = servicio.Empresa;
+        w.ServicioCodigo1 = servicio.Codigo;
+        w.ServicioFecha1 = servicio.Salida.toString("dd/MM/yyyy HH:mm");
+        w.ServicioCalidad1 = servicio.Calidad;
+        w.EmpresaNuevaDistribucion = "ZOL";
+        w.NuevaDistribucion = "2";
+        w.NuevoChasis = kChasis;
+        RechazoServidor r("Servicios_AsignarMenor_NuevaDistribucion", "El plano 2 no está disponible", RechazoServidor::Forma::Error);
+        QVERIFY(!w.Cargar());
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El plano 2 no está disponible"});
+        QVERIFY(!w.isVisible());
+        QCOMPARE(a.servidor.ConsultarSql(QString("SELECT Distribucion FROM Servicios WHERE ServicioId = %1").arg(kReubicado)),
+                 QString("1"));
     }
 };
 

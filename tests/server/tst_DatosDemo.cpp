@@ -2,7 +2,9 @@
 // stops, ends and arrival (an off-line one with its ends by name) and its
 // history; seats sold and reserved over stretches of the journey on the seat
 // map's seats, never twice on one stretch and never where stock is held; the
-// coming days' departures sold, reserved and stocked; a seat map nothing uses.
+// coming days' departures sold, reserved and stocked; one ticket with its
+// passenger per sold seat stretch, which the regulator lists declare; a seat
+// map nothing uses.
 #include "Pruebas.h"
 
 #include "BaseDePrueba.h"
@@ -57,6 +59,34 @@ private Q_SLOTS:
         QTest::newRow("hoy venden muchos servicios")
             << "SELECT count(DISTINCT t.ServicioId) > 40 FROM ServiciosButacasTramos t JOIN Servicios s "
                "ON s.ServicioId = t.ServicioId WHERE date(s.Fecha) = " + dia + " AND t.Estado = 'V'";
+        // One set of sold tickets: every sold seat stretch from three days before to two weeks after has its
+        // ticket, every ticket with a seat its sold stretch, and every ticket its passenger.
+        const QString ventana = "s.Fecha >= datetime(" + dia + ", '-3 days') AND s.Fecha < datetime(" + dia
+                                + ", '+15 days')";
+        const QString parada = "(SELECT rp.Parada FROM RecorridosParadas rp WHERE rp.Recorrido = s.Recorrido AND rp.Orden = ";
+        QTest::newRow("un tramo vendido sin su boleto o con dos")
+            << "SELECT count(*) = 0 FROM ServiciosButacasTramos t JOIN Servicios s ON s.ServicioId = t.ServicioId "
+               "WHERE t.Estado = 'V' AND " + ventana + " AND (SELECT count(*) FROM Boletos b WHERE b.ServicioId = "
+               "t.ServicioId AND b.Butaca = t.Butaca AND b.Origen = " + parada + "t.OrdenDesde) AND b.Destino = "
+               + parada + "t.OrdenHasta)) <> 1";
+        QTest::newRow("un boleto con butaca sin su tramo vendido")
+            << "SELECT count(*) = 0 FROM Boletos b JOIN Servicios s ON s.ServicioId = b.ServicioId WHERE b.Butaca > 0 "
+               "AND NOT EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = b.ServicioId AND t.Butaca = "
+               "b.Butaca AND t.Estado = 'V' AND b.Origen = " + parada + "t.OrdenDesde) AND b.Destino = "
+               + parada + "t.OrdenHasta))";
+        QTest::newRow("un boleto sin su pasajero")
+            << "SELECT count(*) = 0 FROM Boletos b WHERE NOT EXISTS (SELECT 1 FROM BoletosPasajeros p "
+               "WHERE p.Empresa = b.Empresa AND p.Boleto = b.Boleto)";
+        QTest::newRow("un pasajero sin su boleto")
+            << "SELECT count(*) = 0 FROM BoletosPasajeros p WHERE NOT EXISTS (SELECT 1 FROM Boletos b "
+               "WHERE b.Empresa = p.Empresa AND b.Boleto = p.Boleto)";
+        QTest::newRow("una lista del organismo declara un boleto ajeno, anulado o devuelto")
+            << "SELECT count(*) = 0 FROM CNRT_ListasPasajeros lp JOIN CNRT_Listas l ON l.ListaNro = lp.ListaNro "
+               "LEFT JOIN Boletos b ON b.Empresa = lp.Empresa AND b.Boleto = lp.Boleto "
+               "WHERE b.Boleto IS NULL OR b.ServicioId <> l.ServicioId OR b.Anulado = 1 OR b.Devuelto = 1";
+        QTest::newRow("una lista del organismo declara un boleto de abono")
+            << "SELECT count(*) > 0 FROM CNRT_ListasPasajeros lp JOIN BoletosPasajeros p ON p.Empresa = lp.Empresa "
+               "AND p.Boleto = lp.Boleto WHERE p.EsAbono = 1";
         QTest::newRow("un plano de ZOL sin uso")
             << "SELECT count(*) > 0 FROM Distribuciones d WHERE d.Empresa = 'ZOL' "
                "AND NOT EXISTS (SELECT 1 FROM Servicios s WHERE s.Empresa = d.Empresa AND s.Distribucion = d.Distribucion) "

@@ -257,10 +257,11 @@ private Q_SLOTS:
         // A new code made from one that has an announcement: its last three characters.
         const QString origen = s.Valor("SELECT a.Servicio FROM ServiciosAnuncios a WHERE a.Empresa = 'ZOL' AND a.Mensaje <> '' "
                                        "ORDER BY a.Servicio LIMIT 1");
+        QVERIFY2(!origen.isEmpty(), "The demo has no ZOL service with an announcement");
         const QString nuevo = "A" + origen.mid(1);
         s.Sql("DELETE FROM ServiciosAnuncios WHERE Empresa = 'ZOL' AND Servicio = '" + nuevo + "'");
         s.Sql("INSERT INTO Servicios (ServicioId, Empresa, Servicio, Fecha, Estado, Recorrido) SELECT 990101, 'ZOL', '" + nuevo +
-              "', '2027-01-02 10:00:00', 'AC', Recorrido FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + origen +
+              "', " + Pruebas::AhoraSql(14) + ", 'AC', Recorrido FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '" + origen +
               "' AND Recorrido IS NOT NULL LIMIT 1");
         const QString propuesto = An::Guardado(s, "ZOL", origen);
         QString mostrado;

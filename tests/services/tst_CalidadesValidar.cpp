@@ -107,7 +107,7 @@ private Q_SLOTS:
         const QString sin = s.Valor("SELECT date(s.Fecha) FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Servicio = '" +
                                     con[0] + "' AND s.Estado <> 'SE' AND NOT EXISTS (SELECT 1 FROM "
                                     "ServiciosCalidadesTaquilla t WHERE t.ServicioId = s.ServicioId) ORDER BY s.Fecha LIMIT 1");
-        QVERIFY(!sin.isEmpty());
+        QVERIFY2(!sin.isEmpty(), "The demo has no departure of that service without box-office qualities");
         auto libre = Aviso(editor, sin + " 00:00:00", sin + " 23:59:00", con[0]);
         QCOMPARE(static_cast<frmServiciosCalidadesValidar*>(libre.get())->grdServicios->MaxRows(), 1);
         QVERIFY(!libre->Leer("CalidadesenTaquilla").toBool());

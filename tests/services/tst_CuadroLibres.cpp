@@ -174,7 +174,7 @@ private Q_SLOTS:
             "WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Distribucion IS NOT NULL AND date(s.Fecha) >= '" +
             hoy.toString(Qt::ISODate) + "' AND date(s.Fecha) < '" + hoy.addDays(2).toString(Qt::ISODate) +
             "' ORDER BY s.Servicio)");
-        QVERIFY(!esperados.isEmpty());
+        QVERIFY2(!esperados.isEmpty(), "The demo has no ZOL service on sale from stop 137 to stop 125 in the next two days");
         // Row 1 holds the titles, column 1 the service.
         QCOMPARE(v.grdDatos->GetText(1, 1), ".Servicio");
         QStringList servicios;

@@ -253,7 +253,7 @@ private Q_SLOTS:
         SesionTablero s;
         const QString dia = s.Valor("SELECT date(Fecha) FROM Servicios WHERE Estado = 'SE' AND Recorrido IS NULL "
                                     "AND Empresa = 'ZOL' ORDER BY ServicioId LIMIT 1");
-        QVERIFY(!dia.isEmpty());
+        QVERIFY2(!dia.isEmpty(), "The demo has no ZOL service in state SE without a journey");
         auto t = s.TableroVisible();
         t->chkFueraLinea->setChecked(true);
         t->Te_fec_desde->SetFecha(QDate::fromString(dia, Qt::ISODate));

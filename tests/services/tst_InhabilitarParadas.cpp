@@ -363,7 +363,7 @@ private Q_SLOTS:
                                    "AND s.Estado = 'AC' AND NOT EXISTS (SELECT 1 FROM ServiciosCombinacionesInhab c "
                                    "WHERE c.ServicioId = s.ServicioId) AND NOT EXISTS (SELECT 1 FROM ServiciosParadasInhabilitadas i "
                                    "WHERE i.ServicioId = s.ServicioId) ORDER BY s.Fecha LIMIT 1");
-        QVERIFY(!id.isEmpty());
+        QVERIFY2(!id.isEmpty(), "The demo has no ZOL service 1001 on sale without disabled stops or links");
         const QString fecha = s.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
         Llamador tablero;
         {

@@ -21,6 +21,7 @@ namespace {
 namespace OcupacionPrueba {
 
 // A ZOL departure with seats sold: its code and departure month first.
+constexpr const char* kSinVendido = "The demo has no ZOL departure after the 12th with more than three stretches sold";
 QStringList ServicioVendido(const SesionTablero& s)
 {
     return s.Valor("SELECT x.Servicio || '|' || strftime('%m/%d/%Y %H:%M', x.Fecha) || '|' || x.ServicioId "
@@ -65,7 +66,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const QStringList sv = Oc::ServicioVendido(s);
-        QCOMPARE(sv.size(), 3);
+        QVERIFY2(sv.size() == 3, Oc::kSinVendido);
         auto v = Oc::Abrir(sv);
         QCOMPARE(v->txtEmpresa->text(), "ZOL");
         QCOMPARE(v->txtServicio->text(), sv[0]);
@@ -99,6 +100,7 @@ private Q_SLOTS:
     {
         SesionTablero s;
         const QStringList sv = Oc::ServicioVendido(s);
+        QVERIFY2(sv.size() == 3, Oc::kSinVendido);
         auto v = Oc::Abrir(sv);
         const int todas = Oc::Suma(v->griParadas, "Suben");
         const QString agencia = s.Valor("SELECT v.AgenciaVenta FROM ServiciosButacasTramos t JOIN ServiciosButacasTramosAgencias v "

@@ -276,7 +276,7 @@ private Q_SLOTS:
                                            "s ON s.ServicioId = n.ServicioId "
                                            "WHERE s.Empresa = 'ZOL' AND date(s.Fecha) = '" +
                                            ayer.toString(Qt::ISODate) + "' ORDER BY s.Fecha LIMIT 1");
-        QVERIFY(!notificado.isEmpty());
+        QVERIFY2(!notificado.isEmpty(), "The demo has no ZOL service of yesterday notified to the platform");
         VerificarTextos(v.texto, {"Reporte de Plataformas Notificadas", "Empresa: " + empresa,
                                   "Oficina de tráfico: " + oficina, "Desde " + dia + " 00:00 hasta " + dia + " 23:59",
                                   "Servicio: (Todos)", "Ingreso", "Egreso", notificado, "Total de avisos"});

@@ -45,7 +45,11 @@ void BuscarConEstados(SesionTablero& s, frmServiciosEnVenta& t, const QStringLis
     s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = '' WHERE date(Fecha) = '%1'")
               .arg(DiaListas().toString(Qt::ISODate)));
     const QStringList ids = estados.isEmpty() ? QStringList() : IdsDelDia(s, int(estados.size()));
-    QCOMPARE(ids.size(), estados.size());
+    QVERIFY2(ids.size() == estados.size(),
+             qPrintable(QStringLiteral("The demo has %1 of the %2 ZOL services on sale on %3 the test needs")
+                            .arg(ids.size())
+                            .arg(estados.size())
+                            .arg(DiaListas().toString(Qt::ISODate))));
     for (int i = 0; i < ids.size(); ++i)
         s.Sql(QStringLiteral("UPDATE Servicios SET CNRTListaEstado = %1 WHERE ServicioId = %2")
                   .arg(Llamada::Comillas(estados[i]), ids[i]));
@@ -410,6 +414,7 @@ private Q_SLOTS:
         auto t = s.Tablero();
         BuscarConEstados(s, *t, {"A", "R"});
         const QStringList ids = IdsDelDia(s, 2);
+        QCOMPARE(ids.size(), 2);
         s.Sql("INSERT INTO CNRT_Listas (ListaNro, ServicioId, Alta, PDF) VALUES (5501, " + ids[0] +
               ", " + Pruebas::AhoraSql() + ", CAST('%PDF-1.4 lista' AS BLOB))");
         t->dxDBGrid1->EnfocarFilaDatos(0);

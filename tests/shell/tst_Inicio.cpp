@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "RechazoServidor.h"
 #include "SesionPrograma.h"
+#include "Usuario.h"
 #include "app/ClsAplicacion.h"
 #include "app/ConfiguracionInstalacion.h"
 #include "ui/NEEDED1.h"
@@ -50,16 +52,20 @@ QStringList Habilitados(frmMenuPrincipal* menu)
     return nombres;
 }
 
+// The three passwords typed in the shown password-change window, and Aceptar pressed.
+void TeclearClaves(Fr_Pass* v, const QString& anterior, const QString& nueva, const QString& repetida)
+{
+    QVERIFY(Usuario::Mostrar(v));
+    QVERIFY(Usuario::Completar(v->tx_claAnt, anterior));
+    QVERIFY(Usuario::Completar(v->tx_claNue, nueva));
+    QVERIFY(Usuario::Completar(v->tx_claRep, repetida));
+    QVERIFY(Usuario::Pulsar(v->B_Aceptar));
+}
+
 // Plays the user in the password-change window.
 void GuionarCambioDeClave(const QString& anterior, const QString& nueva, const QString& repetida)
 {
-    Plataforma::GanchoModal::Guionar("Fr_Pass", [=](QWidget* w) {
-        auto* v = static_cast<Fr_Pass*>(w);
-        v->tx_claAnt->setText(anterior);
-        v->tx_claNue->setText(nueva);
-        v->tx_claRep->setText(repetida);
-        v->B_Aceptar->click();
-    });
+    Plataforma::GanchoModal::Guionar("Fr_Pass", [=](QWidget* w) { TeclearClaves(static_cast<Fr_Pass*>(w), anterior, nueva, repetida); });
 }
 
 } // namespace
@@ -121,8 +127,10 @@ private Q_SLOTS:
             {"cmdReportesConfiguracion", "frmReportesUsuarios"}};
         for (const QString& n : BotonesConTag) {
             QPushButton* b = menu->findChild<QPushButton*>(n);
+            // Enabled by the test so that the button's own check of the right is what is tried.
             b->setEnabled(true);
-            b->click();
+            QVERIFY(Usuario::Mostrar(menu));
+            QVERIFY(Usuario::Pulsar(b));
             if (habilitados.contains(n))
                 esperadas << clases.value(n);
         }
@@ -150,7 +158,8 @@ private Q_SLOTS:
         QVERIFY(menu);
         QCOMPARE(NEEDED1::Aplicacion->Usuario, QString("D'ANGEL"));
         GuionarCambioDeClave("clave1", "clave2", "clave2");
-        menu->B_Pass->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->B_Pass));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'D´ANGEL'"), Cifrada("CLAVE2"));
     }
@@ -208,18 +217,55 @@ private Q_SLOTS:
         bool quedaAbierta = false, vacia = false;
         Plataforma::GanchoModal::Guionar("Fr_Pass", [&](QWidget* w) {
             auto* v = static_cast<Fr_Pass*>(w);
-            v->tx_claAnt->setText(anterior);
-            v->tx_claNue->setText(nueva);
-            v->tx_claRep->setText(repetida);
-            v->B_Aceptar->click();
+            TeclearClaves(v, anterior, nueva, repetida);
             quedaAbierta = v->isVisible();
             vacia = v->tx_claAnt->text().isEmpty() && v->tx_claNue->text().isEmpty() && v->tx_claRep->text().isEmpty();
             QVERIFY(!v->Resultado);
         });
-        menu->B_Pass->click();
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->B_Pass));
         QVERIFY(quedaAbierta);
         QVERIFY(vacia);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'SUPERV'"), Cifrada("SUPER1"));
+    }
+
+    // The password change refused by the server: its answer for any reason
+    // is its only message and the window asks again; a failed call is the
+    // driver's only message and the window closes. The password stays.
+    void cambioDeClaveRechazadoPorElServidor_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<bool>("quedaAbierta");
+        QTest::newRow("rechazo del servidor") << int(RechazoServidor::Forma::Respuesta) << "La clave fue usada hace poco" << true;
+        QTest::newRow("falla la sentencia") << int(RechazoServidor::Forma::Error) << "Se perdió la conexión con el servidor" << false;
+    }
+    void cambioDeClaveRechazadoPorElServidor()
+    {
+        QFETCH(int, forma);
+        QFETCH(QString, mensaje);
+        QFETCH(bool, quedaAbierta);
+        SesionPrograma s;
+        frmMenuPrincipal* menu = s.Ingresar("SUPERV", "SUPER1");
+        QVERIFY(menu);
+        Pruebas::LimpiarGanchos();
+        RechazoServidor r("Usuario_CambioClave2", mensaje, RechazoServidor::Forma(forma));
+        bool abierta = !quedaAbierta;
+        Plataforma::GanchoModal::Guionar("Fr_Pass", [&](QWidget* w) {
+            auto* v = static_cast<Fr_Pass*>(w);
+            TeclearClaves(v, "super1", "nueva7", "nueva7");
+            abierta = v->isVisible();
+            QVERIFY(!v->Resultado);
+            if (abierta)
+                QVERIFY(Usuario::Pulsar(v->B_PunCan));
+        });
+        QVERIFY(Usuario::Mostrar(menu));
+        QVERIFY(Usuario::Pulsar(menu->B_Pass));
+        QCOMPARE(r.Rechazadas(), 1);
+        QCOMPARE(abierta, quedaAbierta);
+        const QStringList textos = Pruebas::TextosMostrados();
+        QVERIFY2(textos.size() == 1 && textos.first().contains(mensaje), qPrintable(textos.join(u'|')));
         QCOMPARE(s.Valor("SELECT Clave FROM Usuarios WHERE Usuario = 'SUPERV'"), Cifrada("SUPER1"));
     }
 
@@ -334,7 +380,10 @@ private Q_SLOTS:
         if (respuesta)
             Plataforma::GanchoMensajes::Responder(respuesta);
         // The change window is cancelled: a due change then stops the login.
-        Plataforma::GanchoModal::Guionar("Fr_Pass", [](QWidget* w) { static_cast<Fr_Pass*>(w)->B_PunCan->click(); });
+        Plataforma::GanchoModal::Guionar("Fr_Pass", [](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Pulsar(static_cast<Fr_Pass*>(w)->B_PunCan));
+        });
         const bool entra = s.Ingresar("SUPERV", "SUPER1");
         QCOMPARE(Pruebas::TextosMostrados(), mensajes);
         QCOMPARE(Plataforma::GanchoModal::Abiertas().contains("Fr_Pass"), abreCambio);
@@ -366,15 +415,16 @@ private Q_SLOTS:
         }
         bool aceptarHabilitado = false;
         Plataforma::GanchoModal::Guionar("frmZolmCondiciones", [&](QWidget* w) {
+            QVERIFY(Usuario::Mostrar(w));
             if (eleccion.isEmpty()) {
                 QVERIFY(!w->findChild<QPushButton*>("cmdAceptar")->isVisible());
-                w->findChild<QPushButton*>("cmdError")->click();
+                QVERIFY(Usuario::Pulsar(w->findChild<QPushButton*>("cmdError")));
                 return;
             }
-            w->findChild<QAbstractButton*>("optAceptar")->click();
-            w->findChild<QAbstractButton*>(eleccion)->click();
+            QVERIFY(Usuario::Pulsar(w->findChild<QAbstractButton*>("optAceptar")));
+            QVERIFY(Usuario::Pulsar(w->findChild<QAbstractButton*>(eleccion)));
             aceptarHabilitado = w->findChild<QPushButton*>("cmdAceptar")->isEnabled();
-            w->findChild<QPushButton*>(aceptarHabilitado ? "cmdAceptar" : "cmdCancelar")->click();
+            QVERIFY(Usuario::Pulsar(w->findChild<QPushButton*>(aceptarHabilitado ? "cmdAceptar" : "cmdCancelar")));
         });
         QCOMPARE(bool(s.Ingresar("SUPERV", "SUPER1")), entra);
         QCOMPARE(aceptarHabilitado, eleccion == "optAceptar");
@@ -400,7 +450,7 @@ private Q_SLOTS:
                 if (w->findChild<QWidget*>(nombre)->isVisible())
                     visibles << nombre;
             texto = w->findChild<QTextBrowser*>("WebBrowser1")->toPlainText();
-            w->findChild<QPushButton*>("cmdError")->click();
+            QVERIFY(Usuario::Pulsar(w->findChild<QPushButton*>("cmdError")));
         });
         clsAlertas().VerCondiciones();
         QCOMPARE(visibles, QStringList{"cmdError"});
@@ -502,8 +552,10 @@ private Q_SLOTS:
         QVERIFY(menu);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(respuesta);
-        if (como == "Salir")
-            menu->cmdSalir->click();
+        if (como == "Salir") {
+            QVERIFY(Usuario::Mostrar(menu));
+            QVERIFY(Usuario::Pulsar(menu->cmdSalir));
+        }
         else if (como == "Alt+F4")
             QTest::keyClick(menu, Qt::Key_F4, Qt::AltModifier);
         else

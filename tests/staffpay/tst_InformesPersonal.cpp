@@ -74,7 +74,7 @@ private slots:
         const QString legajo = s.Valor(QStringLiteral(
             "SELECT c.Legajo FROM Conceptos_Servicios_Personal c JOIN Personal p ON p.Legajo = c.Legajo"
             " WHERE c.Empresa = 'ZOL' AND p.Funcion = 'Conductor' ORDER BY c.Fecha LIMIT 1"));
-        QVERIFY(!legajo.isEmpty());
+        QVERIFY2(!legajo.isEmpty(), "The demo has no ZOL service concept of a driver");
         s.Sql(QStringLiteral("UPDATE Personal SET Apellido = 'O''Brien', Nombres = 'Sean' WHERE Legajo = ") + legajo);
         const QString dia = s.Valor(QStringLiteral("SELECT strftime('%d/%m/%Y', min(Fecha)) FROM Conceptos_Servicios_Personal WHERE Legajo = ") + legajo);
         frmInformeConceptosPersonal w;

@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(NuevaFila(*w, QStringLiteral("AUSOL"), QStringLiteral("AU-77"), vence), 3);
         QCOMPARE(NuevaFila(*w, QStringLiteral("PEAJ2"), QStringLiteral("PO-1"), vence), 4);
         b.Sql(QString("INSERT INTO OrganismosVialesUnidades (Empresa, Chasis, OrganismoId, Tarjeta, Vencimiento, AltaUsuario, AltaFecha)"
-                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', '2030-01-01 00:00:00', 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
+                             " SELECT 'ZOL', '%1', EntidadId, 'PO-9', datetime(" + Pruebas::HoySql(1000) + "), 'OTRO', " + Pruebas::AhoraSql() + " FROM OrganismosViales WHERE Codigo = 'PEAJ2'")
                   .arg(bus.chasis));
 
         Pruebas::LimpiarGanchos();
@@ -489,11 +489,14 @@ private slots:
         QVERIFY(w.fpInterno->text().isEmpty());
         QCOMPARE(w.grdTarjetas->MaxRows(), 0);
         QCOMPARE(w.ChasisEmpresa, QStringLiteral("ZOL"));
-        QCOMPARE(NuevaFila(w, QStringLiteral("CNRT"), QStringLiteral("CN-5"), QStringLiteral("01/03/2031")), 1);
+        const QDate vence = RelojSistema::Hoy().addYears(4);
+        QCOMPARE(NuevaFila(w, QStringLiteral("CNRT"), QStringLiteral("CN-5"), vence.toString(QStringLiteral("dd/MM/yyyy"))), 1);
         QVERIFY(Usuario::Pulsar(w.cmdAceptar));
         QCOMPARE(w.grdTarjetas->MaxRows(), 0);
         QVERIFY(w.lblInterno->text().isEmpty());
-        QCOMPARE(Tarjetas(b, bus, QStringLiteral("CNRT"), QStringLiteral("u.Anulado = '0' AND date(u.Vencimiento) = '2031-03-01'")), 1);
+        QCOMPARE(Tarjetas(b, bus, QStringLiteral("CNRT"),
+                          "u.Anulado = '0' AND date(u.Vencimiento) = '" + vence.toString(Qt::ISODate) + "'"),
+                 1);
         // The next row still carries the last bus.
         QVERIFY(Usuario::Pulsar(w.cmdAgregarItem));
         QCOMPARE(Celda(w.grdTarjetas, "Interno", 1), bus.interno);

@@ -130,7 +130,7 @@ private slots:
         const QString servicio = b.Valor(QStringLiteral(
             "SELECT s.ServicioId FROM Servicios s JOIN PersonalReintegros r ON r.ServicioId = s.ServicioId WHERE r.Empresa = 'ZOL' "
             "GROUP BY s.ServicioId HAVING count(*) >= 2 ORDER BY s.ServicioId LIMIT 1"));
-        QVERIFY(!servicio.isEmpty());
+        QVERIFY2(!servicio.isEmpty(), "The demo has no ZOL service with two vouchers");
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET Estado = 'P', PagadoAgencia = 'RET001', ARendir = 0, Rendido = 0 "
                              "WHERE ServicioId = %1").arg(servicio));
         b.Sql(QStringLiteral("UPDATE PersonalReintegros SET ARendir = 1234.5, Rendido = 200.25 WHERE Numero = (SELECT min(Numero) "

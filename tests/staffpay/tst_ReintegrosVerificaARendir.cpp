@@ -1,7 +1,7 @@
 // The deduction of a person's earlier pending settlements from a voucher
 // being printed, on the shown window: the proposed distribution, rows marked
-// and unmarked with the mouse, the rule on the authorised amount, what the
-// deductions record, and every refusal of a deduction.
+// and unmarked with the mouse, the rule on the authorised amount, and what the
+// deductions record, all or none.
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +26,8 @@ class PruebaReintegrosVerificaARendir : public QObject {
         Caso c;
         c.legajo = b.Valor(QStringLiteral("SELECT Legajo FROM PersonalReintegros WHERE Empresa = 'ZOL' GROUP BY Legajo "
                                           "HAVING count(*) >= %1 ORDER BY Legajo LIMIT 1").arg(pendientes.size() + 1));
+        if (c.legajo.isEmpty())
+            return c;
         const QStringList numeros =
             b.Valor(QStringLiteral("SELECT group_concat(Numero) FROM (SELECT Numero FROM PersonalReintegros WHERE Empresa = 'ZOL' "
                                    "AND Legajo = %1 ORDER BY Numero)").arg(c.legajo))
@@ -84,6 +86,7 @@ private slots:
         QFETCH(QStringList, pendientes);
         ValesDePrueba b;
         const Caso c = Preparar(b, autorizado, pendientes);
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QCOMPARE(w->grdReintegros->MaxRows(), int(pendientes.size()));
         QTEST(Descuentos(*w), "descuentos");
@@ -97,6 +100,7 @@ private slots:
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QVERIFY(Alternar(*w, 1));
         QCOMPARE(Descuentos(*w), (QStringList{"0:0", "1:40"}));
@@ -120,61 +124,73 @@ private slots:
         QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosCompensaciones WHERE Numero = ") + c.nuevo), 2);
     }
 
-    // A deduction refused by the server stops the print: the server's own
-    // checks reached through another user's change just before (part of an
-    // earlier voucher settled, the new voucher paid meanwhile) and a refusal
-    // for any reason. The only message; Exito is false; what was recorded
-    // before the refused one stays and nothing after it is recorded.
-    void rechazoDetieneLaImpresion_data()
+    // The marked deductions are recorded all or none: one refused (another
+    // user settled part of the earlier voucher or had the new one paid
+    // meanwhile, or the server refuses it) shows its reason alone, records
+    // nothing, and leaves the window open as the user left it; Cancelar then
+    // stops the print.
+    void unRechazoNoRegistraNinguno_data()
     {
-        QTest::addColumn<int>("vez");  // the deduction refused
-        QTest::addColumn<QString>("cambio");  // %1 the earlier voucher refused, %2 the new one; empty: refused with code 4
+        QTest::addColumn<QString>("cambio");  // another user's change, %1 the second earlier voucher, %2 the new one; empty: refused
         QTest::addColumn<QString>("mensaje");
-        QTest::addColumn<QString>("rendidos");
-        QTest::newRow("otro usuario rindió parte del segundo") << 2 << "UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = %1"
-                                                               << "Error: 3 - El reintegro %1 no tiene ese importe pendiente de rendición"
-                                                               << "60/65";
-        QTest::newRow("el nuevo ya cobrado") << 1 << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %2"
-                                             << "Error: 2 - El reintegro %2 no existe o ya fue cobrado" << "0/0";
-        QTest::newRow("rechazo del servidor") << 1 << "" << "Error: 4 - El importe supera lo autorizado" << "0/0";
+        QTest::addColumn<int>("llamadas");  // the deductions the text reached before the refused one ended it
+        QTest::newRow("otro usuario rindió antes") << "UPDATE PersonalReintegros SET Rendido = 65 WHERE Numero = %1"
+                                                   << "El reintegro %1 no tiene ese importe pendiente de rendición" << 2;
+        QTest::newRow("el nuevo ya cobrado") << "UPDATE PersonalReintegros SET Estado = 'P' WHERE Empresa = 'ZOL' AND Numero = %2"
+                                             << "El reintegro %2 no existe o ya fue cobrado" << 1;
+        QTest::newRow("el servidor rehúsa el segundo") << "" << "No se pudo descontar el reintegro %1" << 2;
     }
-    void rechazoDetieneLaImpresion()
+    void unRechazoNoRegistraNinguno()
     {
-        QFETCH(int, vez);
         QFETCH(QString, cambio);
         QFETCH(QString, mensaje);
-        QFETCH(QString, rendidos);
+        QFETCH(int, llamadas);
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("60"), QStringLiteral("70")});
-        const auto numeros = [&c, vez](QString t) {
-            return t.replace(QStringLiteral("%1"), c.anteriores.value(vez - 1)).replace(QStringLiteral("%2"), c.nuevo);
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
+        const QString segundo = c.anteriores[1];
+        const auto numeros = [&](QString t) {
+            return t.replace(QStringLiteral("%1"), segundo).replace(QStringLiteral("%2"), c.nuevo);
         };
+        mensaje = numeros(mensaje);
+        const bool otroUsuario = !cambio.isEmpty();
+        const QString procedimiento = QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente");
+        AntesDeLlamada otro(procedimiento, [&] {
+            if (otroUsuario)
+                b.Sql(numeros(cambio));
+        });
+        RechazoServidor rechazo(procedimiento, mensaje, RechazoServidor::Forma::Error);
+        rechazo.Cuando([&](const QStringList& argumentos) { return !otroUsuario && argumentos.value(6) == segundo; });
+        const QString registrado =
+            QStringLiteral("SELECT (SELECT count(*) FROM PersonalReintegrosCompensaciones) || '/' || (SELECT count(*) FROM Personal_CtaCte) "
+                           "|| '/' || (SELECT TotalAutorizado FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %1) || '/' || "
+                           "(SELECT Rendido FROM PersonalReintegros WHERE Empresa = 'ZOL' AND Numero = %2)")
+                .arg(c.nuevo, c.anteriores[0]);
+        const QString antes = b.Valor(registrado);
         auto w = Abrir(c);
+        QCOMPARE(Descuentos(*w), (QStringList{"1:60", "1:40"}));
         QVERIFY(Usuario::Mostrar(w.get()));
-        std::unique_ptr<RechazoServidor> rechazo;
-        std::unique_ptr<AntesDeLlamada> otro;
-        if (cambio.isEmpty())
-            rechazo = std::make_unique<RechazoServidor>(QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente"),
-                                                        QStringLiteral("El importe supera lo autorizado"), RechazoServidor::Forma::Respuesta, 4);
-        else {
-            otro = std::make_unique<AntesDeLlamada>(QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente"),
-                                                    [&b, &numeros, cambio] { b.Sql(numeros(cambio)); });
-            otro->SoloLaVez(vez);
-        }
+        Pruebas::LimpiarGanchos();
         QVERIFY(Usuario::Pulsar(w->cmdSeleccionar));
-        QCOMPARE(Pruebas::TextosMostrados(), QStringList{numeros(mensaje)});
+        QTRY_COMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(rechazo.Llamadas(), llamadas);
+        QCOMPARE(b.Valor(registrado), antes);
+        QVERIFY(w->isVisible());
         QVERIFY(!w->Exito);
-        QVERIFY(w->isHidden());
-        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(Rendido, '/') FROM (SELECT Rendido FROM PersonalReintegros WHERE Numero IN (%1) ORDER BY Numero)")
-                             .arg(c.anteriores.join(u','))),
-                 rendidos);
-        QCOMPARE(b.Cuenta(QStringLiteral("SELECT count(*) FROM PersonalReintegrosCompensaciones WHERE Numero = ") + c.nuevo), vez - 1);
+        QCOMPARE(Descuentos(*w), (QStringList{"1:60", "1:40"}));
+        QVERIFY(w->grdReintegros->isEnabled());
+        QVERIFY(Usuario::Pulsar(w->cmdCancelar));
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(!w->Exito);
+        QCOMPARE(b.Valor(registrado), antes);
     }
 
     void cancelarDetiene()
     {
         ValesDePrueba b;
         const Caso c = Preparar(b, QStringLiteral("100"), {QStringLiteral("30")});
+        QVERIFY2(!c.legajo.isEmpty(), "The demo has no ZOL person with that many vouchers");
         auto w = Abrir(c);
         QVERIFY(Usuario::Mostrar(w.get()));
         QVERIFY(Usuario::Pulsar(w->cmdCancelar));

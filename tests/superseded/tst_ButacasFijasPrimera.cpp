@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 
 #include "../planning/PlanificacionDePrueba.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "server/engine/Procedimientos.h"
 #include "superseded/modelos/frmModelosButacasFijas.h"
 
@@ -30,12 +32,17 @@ QTreeWidgetItem* Nodo(const frmModelosButacasFijas& w, const QString& clave)
     return nullptr;
 }
 
+// A node of the tree clicked, its parents opened first as the user opens them.
 void ElegirNodo(frmModelosButacasFijas& w, const QString& clave)
 {
     QTreeWidgetItem* n = Nodo(w, clave);
     QVERIFY2(n, qPrintable(clave));
-    w.trvAgencias->setCurrentItem(n);
-    n->setSelected(true);
+    for (QTreeWidgetItem* padre = n->parent(); padre; padre = padre->parent())
+        padre->setExpanded(true);
+    w.trvAgencias->scrollToItem(n);
+    QVERIFY(Usuario::Mostrar(&w));
+    QVERIFY(Usuario::Clic(w.trvAgencias->viewport(), w.trvAgencias->visualItemRect(n).center()));
+    QCOMPARE(w.trvAgencias->currentItem(), n);
 }
 
 // The dialog's load with seat 1 answered for two agencies.
@@ -60,8 +67,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         Servidor::RegistrarProcedimiento(QStringLiteral("Prueba_CargaRepetida(@Empresa, @Servicio)"), CargaConButacaRepetida);
-        Servidor::RegistrarProcedimiento(QStringLiteral("Prueba_LimpiezaFallida()"),
-                                         [](Servidor::Contexto& c) { c.Error(QStringLiteral("Limpieza de prueba fallida")); });
     }
 
     // Its save: the older row call with seven values, then the older apply call.
@@ -72,8 +77,8 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), QString("Asignación de Butacas Fijas"));
         QCOMPARE(w->ButacasAsignadas(), (QStringList{"1", "2", "9", "10", "13"}));
         ElegirNodo(*w, "B_1A_RET002");
-        w->Quitar();
-        w->Aceptar();
+        QVERIFY(Usuario::Pulsar(w->cmdQuitar));
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QVERIFY(p.Llamadas("Agencias_Stock_Tmp_Alta4").isEmpty());
         const auto filas = p.Llamadas("Agencias_Stock_Tmp_Alta3");
@@ -104,38 +109,66 @@ private Q_SLOTS:
     {
         PlanificacionDePrueba p;
         auto w = Abrir();
-        w->chkSeleccionMasiva->click();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Pulsar(w->chkSeleccionMasiva));
         const QStringList elegidas = w->ButacasSeleccionadas();
         QCOMPARE(elegidas.size(), 44 - 5);
         ElegirNodo(*w, "B_13A_ZAR002");
-        w->Quitar();
+        QVERIFY(Usuario::Pulsar(w->cmdQuitar));
         QVERIFY(!w->chkSeleccionMasiva->isChecked());
         QCOMPARE(w->ButacasSeleccionadas(), elegidas);
         QVERIFY(!w->ButacasAsignadas().contains("13"));
     }
 
-    // A failed clearing call stops the save: nothing more is sent and the dialog stays.
-    void unaLimpiezaFallidaDetieneLaGrabacion()
+    // The server refuses the save (the clearing call, a row's call, the
+    // apply call; its own check when another user took seat 13 off the
+    // map meanwhile): its message, then the dialog's own notice; nothing
+    // more sent after a failed clearing, the model's fixed seats as they
+    // were, the dialog with the seat released; the next "&Aceptar" stores it.
+    void unaGrabacionRechazada_data()
     {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("la limpieza") << "Agencias_Stock_Tmp_Limpia" << "Otro planificador cambió las butacas";
+        QTest::newRow("una fila") << "Agencias_Stock_Tmp_Alta3" << "Otro planificador cambió las butacas";
+        QTest::newRow("la aplicación") << "Agencias_Stock_Alta" << "Otro planificador cambió las butacas";
+        QTest::newRow("otro usuario quita la butaca 13") << "" << "La butaca 13 no existe en el plano del modelo";
+    }
+    void unaGrabacionRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, mensaje);
         PlanificacionDePrueba p;
         auto w = Abrir();
-        p.odbc.Reescribir = [](const QString& t) {
-            return QString(t).replace(QStringLiteral("Agencias_Stock_Tmp_Limpia"), QStringLiteral("Prueba_LimpiezaFallida"));
-        };
-        Activar(w.get());
-        w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 (QStringList{"Limpieza de prueba fallida", "Ha ocurrido un error durante la grabación"}));
-        QVERIFY(p.Llamadas("Agencias_Stock_Alta").isEmpty());
+        ElegirNodo(*w, "B_1A_RET002");
+        QVERIFY(Usuario::Pulsar(w->cmdQuitar));
+        const QString guardadas = "SELECT group_concat(Butaca || Agencia, ',') FROM (SELECT * FROM ModelosButacasFijas "
+                                  "WHERE Empresa = 'ZOL' AND Modelo = '1001' AND Origen <> 'V' ORDER BY CAST(Butaca AS INT))";
+        const QString antes = p.Valor(guardadas);
+        QVERIFY(antes.startsWith("1RET002,"));
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (procedimiento.isEmpty())
+                otro.emplace("Agencias_Stock_Alta", [&] {
+                    p.Sql("UPDATE DistribucionesButacas SET Texto = 'X' WHERE Empresa = 'ZOL' AND Distribucion = 2 AND Texto = '13'");
+                });
+            else
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), (QStringList{mensaje, "Ha ocurrido un error durante la grabación"}));
+        if (procedimiento == "Agencias_Stock_Tmp_Limpia")
+            QVERIFY(p.Llamadas("Agencias_Stock_Alta").isEmpty());
         QVERIFY(w->isVisible());
-        // A refusal of the apply call is no success either.
-        p.odbc.Reescribir = nullptr;
-        Pruebas::LimpiarGanchos();
-        p.Sql("UPDATE DistribucionesButacas SET Texto = 'X' WHERE Empresa = 'ZOL' AND Distribucion = 2 AND Texto = '13'");
-        w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados(), (QStringList{"La butaca 13 no existe en el plano del modelo",
-                                                          "Ha ocurrido un error durante la grabación"}));
-        QVERIFY(w->isVisible());
+        QVERIFY(!Nodo(*w, "B_1A_RET002"));
+        QCOMPARE(p.Valor(guardadas), antes);
+        if (procedimiento.isEmpty())
+            p.Sql("UPDATE DistribucionesButacas SET Texto = '13' WHERE Empresa = 'ZOL' AND Distribucion = 2 AND Texto = 'X'");
+        QVERIFY(Usuario::Pulsar(w->cmdAceptar));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        // Seat 1 released; seat 99, which map 02 lacks, is not kept either.
+        QCOMPARE(p.Valor(guardadas), QString("2RET002,9ROS001,10ROS001,13ZAR002"));
     }
 };
 

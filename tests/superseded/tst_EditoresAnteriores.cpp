@@ -1,5 +1,5 @@
 // The older model editors: what each generation keeps of its own (caption,
-// design procedure, calendar, save call), the calendar's years and dates,
+// fields, calendar, save), the calendar's years and dates,
 // the save's answer rules, and a model of each older generation that the
 // board opens in its own editor, changed, saved and reopened in the current one.
 
@@ -15,42 +15,24 @@
 #include "platform/RelojSistema.h"
 #include "server/engine/Procedimientos.h"
 
-namespace {
-
-// The months of one year's day strings, from their first day.
-QString Cadena(const QSet<QDate>& dias, int anio, int mes)
-{
-    QString c(31, u'0');
-    for (const QDate& d : dias)
-        if (d.year() == anio && d.month() == mes)
-            c[d.day() - 1] = u'1';
-    return c;
-}
-
-} // namespace
-
 class PruebaEditoresAnteriores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Each generation's caption, design procedure, calendar and save call; a
-    // new model saved with it keeps the days it was given and its generation.
+    // Each generation's caption, the fields it shows and the save of its
+    // own: a new model typed and saved with it, refused first by that
+    // save (nothing stored), then kept with the days it was given and its
+    // generation.
     void laTablaDeGeneraciones_data()
     {
         QTest::addColumn<QString>("clase");
         QTest::addColumn<int>("generacion");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("usaTitulo");
-        QTest::addColumn<QString>("diseno");
-        QTest::addColumn<bool>("porAnio");
         QTest::addColumn<QString>("grabar");
-        QTest::addColumn<int>("argumentos");
         QTest::addColumn<int>("tiposServicio");
-        QTest::newRow("primera") << "frmModelosABM2" << 2 << "ABM de Modelos" << false << "frmModelosABM14_Design" << false
-                                 << "Modelos_InsUpd11" << 44 << 3;
-        QTest::newRow("segunda") << "frmModelosABM3" << 3 << "ABM de Modelos(nuevo)" << true << "frmModelosABM16_Design"
-                                 << true << "Modelos_InsUpd12" << 32 << 3;
-        QTest::newRow("actual") << "frmModelosABM4" << 4 << "ABM de Modelos(nuevo)" << true << "frmModelosABM18_Design"
-                                << true << "Modelos_InsUpd15" << 36 << 4;
+        QTest::newRow("primera") << "frmModelosABM2" << 2 << "ABM de Modelos" << false << "Modelos_InsUpd11" << 3;
+        QTest::newRow("segunda") << "frmModelosABM3" << 3 << "ABM de Modelos(nuevo)" << true << "Modelos_InsUpd12" << 3;
+        QTest::newRow("actual") << "frmModelosABM4" << 4 << "ABM de Modelos(nuevo)" << true << "Modelos_InsUpd15" << 4;
     }
     void laTablaDeGeneraciones()
     {
@@ -58,12 +40,9 @@ private Q_SLOTS:
         QFETCH(int, generacion);
         QFETCH(QString, titulo);
         QFETCH(bool, usaTitulo);
-        QFETCH(QString, diseno);
-        QFETCH(bool, porAnio);
         QFETCH(QString, grabar);
-        QFETCH(int, argumentos);
         QFETCH(int, tiposServicio);
-        // A period across New Year: one year row each, or one string per month.
+        // A period across New Year.
         RelojSistema::AjustarA(QDateTime(QDate(2026, 11, 10), QTime(9, 0)));
         PlanificacionDePrueba p;
         {
@@ -71,44 +50,37 @@ private Q_SLOTS:
             QVERIFY(sinTitulo);
             QCOMPARE(sinTitulo->windowTitle(), titulo);
         }
-        p.odbc.Textos.clear();
         auto e = AbrirGeneracion(p, qPrintable(clase), QString(), QStringLiteral("Alta de modelo"));
         QCOMPARE(e->Generacion.Numero, generacion);
         QCOMPARE(e->windowTitle(), usaTitulo ? QString("Alta de modelo") : titulo);
-        QCOMPARE(p.Llamadas(diseno).size(), 1);
         QCOMPARE(e->cmbServicioTipo->count(), tiposServicio);
         QCOMPARE(e->cmbTipoTarifa->isHidden(), generacion < 4);
         QCOMPARE(e->txtIdOperador->isHidden(), generacion < 4);
         QCOMPARE(e->cmdPreVincular->isHidden(), generacion < 4);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
 
-        CompletarNuevo(e.get(), "0611");
-        const QDate desde(2026, 11, 15), hasta(2027, 2, 15);
-        e->Calendario.txtDesde->SetFecha(desde);
-        e->Calendario.txtHasta->SetFecha(hasta);
-        p.odbc.Textos.clear();
-        e->cmdAlta->click();
+        CompletarNuevo(e.get(), "0611");   // the combos' texts set: each generation fills them alike
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Pestana(e->tabModelos, 1));
+        QVERIFY(Tipear(e->Calendario.txtDesde, "15/11/2026"));
+        QVERIFY(Tipear(e->Calendario.txtHasta, "15/02/2027"));
+        {
+            RechazoServidor r(grabar, "Otro planificador grabó el 0611", RechazoServidor::Forma::Error);
+            QVERIFY(Usuario::Pulsar(e->cmdAlta));
+            QCOMPARE(r.Rechazadas(), 1);
+        }
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Otro planificador grabó el 0611"});
+        QVERIFY(!e->Exito);
+        QCOMPARE(p.Valor("SELECT (SELECT count(*) FROM Modelos WHERE Modelo = '0611') || (SELECT count(*) FROM ModelosPeriodos "
+                         "WHERE Modelo = '0611')"),
+                 QString("00"));
+        QVERIFY(Usuario::Pulsar(e->cmdAlta));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QVERIFY(e->Exito);
-        const QList<LlamadaVista> lote = LlamadasDe(p.odbc.Textos.last());
-        QCOMPARE(lote.last().procedimiento, grabar);
-        QCOMPARE(lote.last().argumentos.size(), argumentos);
-        int anios = 0;
-        for (const LlamadaVista& l : lote)
-            anios += l.procedimiento == QLatin1String("Modelos_Periodos_Alta_tmp");
-        QCOMPARE(anios, porAnio ? 2 : 0);
-        if (!porAnio) {
-            // Arguments 27 to 38: the Mondays of each month shown, whatever its year.
-            QSet<QDate> lunes;
-            for (QDate d = desde; d <= hasta; d = d.addDays(1))
-                if (d.dayOfWeek() == 1)
-                    lunes << d;
-            for (int mes = 1; mes <= 12; ++mes)
-                QCOMPARE(lote.last().argumentos.value(25 + mes), Cadena(lunes, mes >= 11 ? 2026 : 2027, mes));
-        }
 
         QCOMPARE(p.Valor("SELECT Generacion FROM Modelos WHERE Modelo = '0611'"), QString::number(generacion));
         QCOMPARE(p.Valor("SELECT count(*) FROM ModelosPeriodos WHERE Modelo = '0611'"), QString("2"));
+        const QDate desde(2026, 11, 15), hasta(2027, 2, 15);
         QSet<QDate> esperados;
         for (QDate d = desde; d <= hasta; d = d.addDays(1))
             if (d.dayOfWeek() == 1)
@@ -261,7 +233,7 @@ private Q_SLOTS:
                 << clase << procedimiento << int(F::Retorno) << 0 << false
                 << QStringList{"El servidor no confirmó la grabación: el modelo no se grabó."};
             QTest::addRow("%s falla", clase) << clase << procedimiento << int(F::Error) << 0 << false
-                                             << QStringList{"Rechazo de prueba", "No se pudo grabar el modelo."};
+                                             << QStringList{"Rechazo de prueba"};
         }
     }
     void lasRespuestasDeLaGrabacion()

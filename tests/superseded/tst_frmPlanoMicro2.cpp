@@ -224,7 +224,7 @@ private Q_SLOTS:
         const QString donde = " FROM Servicios WHERE Empresa = 'ZOL' AND Distribucion = 2 AND Estado = 'AC' ORDER BY Fecha LIMIT 1";
         const QString chasis =
             a.servidor.ConsultarSql("SELECT Chasis FROM Internos WHERE Empresa = 'ZOL' AND Distribucion = 1 ORDER BY Interno LIMIT 1");
-        QVERIFY(!chasis.isEmpty());
+        QVERIFY2(!chasis.isEmpty(), "The demo has no ZOL bus of seat map 1");
         a.app.EjecutarSQL(Llamada(QStringLiteral("Distribuciones_Excepciones_Tmp_Del")));
         std::unique_ptr<Ventana> v = RegistroVentanas::Crear("frmPlanoMicroExcepcion");
         auto* w = qobject_cast<frmPlanoMicroExcepcion2*>(v.get());

@@ -11,6 +11,8 @@
 #include "../planning/Capturas.h"
 #include "PasajerosServicio.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "app/Llamada.h"
 #include "platform/Arrastre.h"
 #include "platform/vaSpread.h"
@@ -86,14 +88,19 @@ struct Redistribucion {
         int c = 0, f = 0;
         return Celda(w->grdNuevoAlta, w->grdNuevoBaja, butaca, &g, &c, &f) ? g->Efectivo(c, f).fondo : QColor();
     }
-    // The user moves to the section of that row of the list.
+    // The user clicks the section of that row of the list.
     void Tramo(int fila)
     {
-        w->grdCaminos_LeaveRow(w->grdCaminos->ActiveRow());
-        w->grdCaminos->SetActiveCell(2, fila);
-        w->grdCaminos_Click(2, fila);
+        QVERIFY(::Usuario::Mostrar(w));
+        QVERIFY(::Usuario::ClicCelda(w->grdCaminos, 2, fila));
     }
-    // A previous seat pressed (the drag starts and the new map is marked).
+    // "&Aceptar" pressed with the mouse.
+    void Aceptar()
+    {
+        QVERIFY(::Usuario::Mostrar(w));
+        QVERIFY(::Usuario::Pulsar(w->cmdAceptar));
+    }
+    // A previous seat pressed (the drag starts and the new map is marked): the press's handler, the drag is the platform's.
     void Tomar(int butaca)
     {
         vaSpread* g = nullptr;
@@ -102,7 +109,7 @@ struct Redistribucion {
         w->Anterior_MouseDown(g, c, f);
         Plataforma::Arrastre::Cancelar();
     }
-    // The seat pressed last dropped on a seat of the new map.
+    // The seat pressed last dropped on a seat of the new map: the drop's handler, as the drag ends there.
     void Soltar(int butacaAnterior, int butacaNueva)
     {
         vaSpread* origen = nullptr;
@@ -171,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(x.FondoNuevo(30), frmRedistribuir::ColorOcupado());
 
         Pruebas::LimpiarGanchos();
-        w.cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"No ha visitado todos los tramos"});
 
         // The reservation of 5-8 first, onto seat 33.
@@ -211,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(w.grdCaminos->ActiveRow(), 8);
 
         Pruebas::LimpiarGanchos();
-        w.cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TextosMostrados().join(" | "), QString());
         QVERIFY(w.GetExito());
         QVERIFY(x.llamador->Leer("Exito").toBool());
@@ -235,7 +242,7 @@ private Q_SLOTS:
         for (int tramo = 2; tramo <= 8; ++tramo)
             x.Tramo(tramo);
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Quedan cambios sin realizar en uno o más tramos"});
         QVERIFY(!x.w->GetExito());
         QCOMPARE(x.Plano(), QString("1"));
@@ -257,7 +264,7 @@ private Q_SLOTS:
             x.a.Sql(QString("UPDATE ServiciosBloqueos SET Alta = datetime(Alta, '-31 minutes') WHERE ServicioId = %1").arg(kRedistribuido));
         QVERIFY(x.Cargar());
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
+        x.Aceptar();
         QCOMPARE(Pruebas::TextosMostrados(),
                  vencido ? QStringList{"No se ha realizado el proceso ya que ha transcurrido demasiado tiempo desde el inicio del "
                                        "mismo.  Por favor vuelva a realizarlo"}
@@ -267,28 +274,56 @@ private Q_SLOTS:
         QCOMPARE(x.Plano(), vencido ? QString("1") : QString("2"));
     }
 
-    // A change row the server refuses stops before the moves are applied:
-    // nothing changes and the window stays.
-    void unaFilaRechazada()
+    // The server refuses the save (a change row, with an error: the window
+    // stays to be cancelled; the apply call with an error of its own, or
+    // its check when another user took the bus away meanwhile: the screen
+    // closes as it does after its time-out): its message alone, the caller
+    // told it failed, the passengers' seats and the service's map as they were.
+    void unaGrabacionRechazada_data()
     {
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<bool>("abierta");
+        QTest::newRow("una fila") << "Butacas_Estados_Tmp_Upd" << "Otro usuario ocupó la butaca 30" << true;
+        QTest::newRow("la asignación") << "Servicios_Micros_Asignar_Meno3" << "Otro usuario asignó otra unidad" << false;
+        QTest::newRow("otro usuario se lleva la unidad") << "" << "La unidad no existe" << false;
+    }
+    void unaGrabacionRechazada()
+    {
+        QFETCH(QString, procedimiento);
+        QFETCH(QString, mensaje);
+        QFETCH(bool, abierta);
         Redistribucion x({{"B", 503, 52, 58, 0, 1, 3}});
         QVERIFY(x.Cargar());
-        x.w->show();
+        QVERIFY(::Usuario::Mostrar(x.w));
         x.Tomar(58);
         x.Soltar(58, 30);
         for (int tramo = 2; tramo <= 8; ++tramo)
             x.Tramo(tramo);
-        x.w->grdCambios->SetText(7, 1, "0");   // a seat the server refuses
+        x.llamador->Fijar("Exito", true);
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
-        QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QVERIFY(x.w->isVisible());
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (procedimiento.isEmpty())
+                otro.emplace("Servicios_Micros_Asignar_Meno3", [&] {
+                    x.a.Sql("UPDATE Internos SET Chasis = 'VENDIDO' WHERE Chasis = '" + kChasisNuevo + "'");
+                });
+            else
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma::Error);
+            x.Aceptar();
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{mensaje});
+        QCOMPARE(x.w->isVisible(), abierta);
         QVERIFY(!x.w->GetExito());
         QCOMPARE(x.Plano(), QString("1"));
         QCOMPARE(x.Butaca(503), QString("58"));
+        if (!abierta) {
+            QVERIFY(!x.llamador->Leer("Exito").toBool());
+            return;
+        }
         // Cancelling writes the cancel into the caller.
-        x.llamador->Fijar("Exito", true);
-        x.w->cmdCancelar->click();
+        QVERIFY(::Usuario::Pulsar(x.w->cmdCancelar));
         QVERIFY(!x.llamador->Leer("Exito").toBool());
         QVERIFY(!x.w->isVisible());
     }

@@ -11,6 +11,8 @@
 #include "AplicacionEnServidor.h"
 #include "PasajerosServicio.h"
 #include "Pruebas.h"
+#include "RechazoServidor.h"
+#include "Usuario.h"
 #include "app/Llamada.h"
 #include "platform/Modal.h"
 #include "seats/traspaso/frmServiciosAsignarMenor2.h"
@@ -96,12 +98,17 @@ struct TraspasoAnterior {
         const Clave c = ClaveDe(a, servicioId);
         Plataforma::GanchoModal::Guionar("frmServiciosRevolearSel", [c](QWidget* ventana) {
             auto* sel = static_cast<frmServiciosRevolearSel*>(ventana);
-            for (int f = 1; f <= sel->grdServicios->MaxRows(); ++f)
+            QVERIFY(::Usuario::Mostrar(sel));
+            int fila = 0;
+            for (int f = 1; f <= sel->grdServicios->MaxRows() && !fila; ++f)
                 if (FuncionesVarias::GrillaDatoLeer(sel->grdServicios, "Codigo", f).value_or("").trimmed() == c.Codigo)
-                    sel->grdServicios->SetActiveCell(1, f);
-            sel->cmdAceptar->click();
+                    fila = f;
+            QVERIFY2(fila > 0, qPrintable(c.Codigo));
+            QVERIFY(::Usuario::ClicCelda(sel->grdServicios, 1, fila));
+            QVERIFY(::Usuario::Pulsar(sel->cmdAceptar));
         });
-        w->cmdSeleccionar->click();
+        QVERIFY(::Usuario::Mostrar(w));
+        QVERIFY(::Usuario::Pulsar(w->cmdSeleccionar));
     }
     QString Donde(int numero)
     {
@@ -170,23 +177,12 @@ private Q_SLOTS:
         QCOMPARE(t.Items[Indice(t, 102)].Butaca, 1);
         Capturas::Guardar(x.v.get(), "traspaso-anterior");
 
-        const QString lote = x.w->LoteTraspaso().Sql();
-        QVERIFY(lote.startsWith(Llamada("Servicios_Revoleo_Tmp_Del").Sql()));
-        QCOMPARE(lote.count("Servicios_Revoleo_Tmp_Ins2"), t.Items.Cantidad());
-        const Clave dos = ClaveDe(x.a, kOtro);
-        QVERIFY(lote.endsWith(Llamada("Servicios_Revoleo_Alta2")
-                                  .Texto(x.uno.Empresa)
-                                  .Texto(x.uno.Codigo)
-                                  .FechaHora(x.uno.Salida)
-                                  .Texto(dos.Empresa)
-                                  .Texto(dos.Codigo)
-                                  .FechaHora(dos.Salida)
-                                  .Texto("SUPERV")
-                                  .Sql()));
-
-        x.v->show();
+        // The earlier window applies with the earlier call.
+        RechazoServidor actual("Servicios_Revoleo_Alta3", "la llamada actual");
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
+        QVERIFY(::Usuario::Mostrar(x.w));
+        QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
+        QCOMPARE(actual.Llamadas(), 0);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Los cambios fueron realizados con éxito"});
         QVERIFY(!x.v->isVisible());
         QCOMPARE(x.Donde(601), QString("%1 12").arg(kServicio));
@@ -200,21 +196,36 @@ private Q_SLOTS:
                  QString("1"));
     }
 
-    // The server applies nothing for a caller that did not lock service 1
-    // nor for a user without the transfer right: the window stays with its
-    // moves and the passengers where they were.
+    // The server refuses the transfer (a caller that did not lock service
+    // 1, a user without the transfer right; the apply call's answer, an
+    // error in it or in a passenger's row; another user who released
+    // service 1 meanwhile): its message alone, the window with its moves,
+    // the passengers where they were.
     void elServidorRehusa_data()
     {
         QTest::addColumn<bool>("bloqueado");
         QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("procedimiento");
+        QTest::addColumn<int>("forma");   // -1: another user releases service 1 meanwhile
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("sin bloqueo del servicio 1") << false << "SUPERV" << "no está bloqueado para el traspaso";
-        QTest::newRow("sin derecho") << true << "VENCIDO" << "No tiene permiso para reubicar pasajeros";
+        using F = RechazoServidor::Forma;
+        QTest::newRow("sin bloqueo del servicio 1") << false << "SUPERV" << "" << 0 << "no está bloqueado para el traspaso";
+        QTest::newRow("sin derecho") << true << "VENCIDO" << "" << 0 << "No tiene permiso para reubicar pasajeros";
+        QTest::newRow("con su respuesta") << true << "SUPERV" << "Servicios_Revoleo_Alta2" << int(F::Respuesta)
+                                          << "Otro usuario vendió la butaca 12";
+        QTest::newRow("con un error") << true << "SUPERV" << "Servicios_Revoleo_Alta2" << int(F::Error)
+                                      << "Otro usuario vendió la butaca 12";
+        QTest::newRow("un error en una fila") << true << "SUPERV" << "Servicios_Revoleo_Tmp_Ins2" << int(F::Error)
+                                              << "Otro usuario vendió la butaca 12";
+        QTest::newRow("otro usuario suelta el servicio 1") << true << "SUPERV" << "Servicios_Revoleo_Alta2" << -1
+                                                           << "no está bloqueado para el traspaso";
     }
     void elServidorRehusa()
     {
         QFETCH(bool, bloqueado);
         QFETCH(QString, usuario);
+        QFETCH(QString, procedimiento);
+        QFETCH(int, forma);
         QFETCH(QString, mensaje);
         TraspasoAnterior x(bloqueado);
         QVERIFY(x.w);
@@ -224,9 +235,21 @@ private Q_SLOTS:
         Tomar(t, 601);
         Soltar(t, t.grdServicio2, t.grdServicio1, Fila(t, t.grdServicio1, 12), 2);
         x.a.app.Usuario = usuario;
-        x.v->show();
         Pruebas::LimpiarGanchos();
-        x.w->cmdAceptar->click();
+        {
+            std::optional<RechazoServidor> r;
+            std::optional<AntesDeLlamada> otro;
+            if (forma < 0)
+                otro.emplace(procedimiento, [&] {
+                    TableroPasajeros::BloquearServicio(x.a.app, false, x.uno.Empresa, x.uno.Codigo, x.uno.Salida, "TRP");
+                });
+            else if (!procedimiento.isEmpty())
+                r.emplace(procedimiento, mensaje, RechazoServidor::Forma(forma)).DesdeLaLlamada(procedimiento.contains("Tmp") ? 2 : 1);
+            QVERIFY(::Usuario::Mostrar(x.w));
+            QVERIFY(::Usuario::Pulsar(x.w->cmdAceptar));
+            if (r)
+                QCOMPARE(r->Rechazadas(), 1);
+        }
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
         QVERIFY2(Pruebas::TextosMostrados().first().contains(mensaje), qPrintable(Pruebas::TextosMostrados().first()));
         QVERIFY(x.v->isVisible());
@@ -277,15 +300,15 @@ private Q_SLOTS:
         QCOMPARE(t.Items[Indice(t, 506)].Servicio, 2);
         QCOMPARE(t.Items[Indice(t, 505)].Servicio, 1);
 
-        v->show();
         Pruebas::LimpiarGanchos();
-        w->cmdAceptar->click();
+        QVERIFY(::Usuario::Mostrar(w));
+        QVERIFY(::Usuario::Pulsar(w->cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Debe realizar el traspaso de todos los boletos/reservas/stock"});
         Tomar(t, 505);
         Soltar(t, t.grdServicio1, t.grdServicio2, Fila(t, t.grdServicio2, 30), 2);
         QCOMPARE(t.Items[Indice(t, 505)].Servicio, 2);
         Pruebas::LimpiarGanchos();
-        w->cmdAceptar->click();
+        QVERIFY(::Usuario::Pulsar(w->cmdAceptar));
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Los cambios fueron realizados con éxito"});
         QVERIFY(v->Leer("Exito").toBool());
         QCOMPARE(a.servidor.ConsultarSql(QString("SELECT Butaca FROM ServiciosPasajeros WHERE Numero = 505")), QString("30"));

@@ -57,12 +57,18 @@ public:
         cboUno = Control<CuadroCombo>("cboUno");
         txtDos = Control<QLineEdit>("txtDos");
         connect(cboUno, &CuadroCombo::LostFocus, this, &frmPruebaSalida::UnoAbandonado);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget*) {
+            if (antes == cboUno)
+                ++(Yendose ? FocosTardios : Focos);
+        });
     }
     ~frmPruebaSalida() override { Yendose = true; }
 
     static inline bool Yendose = false;
     static inline int Salidas = 0;
     static inline int SalidasTardias = 0;
+    static inline int Focos = 0;
+    static inline int FocosTardios = 0;
     CuadroCombo* cboUno;
     QLineEdit* txtDos;
 
@@ -224,11 +230,13 @@ private Q_SLOTS:
 
     // A combo left for another field is heard; a window deleted on the
     // screen with the focus on its combo (the focus leaves as Qt hides it,
-    // its own part gone already) calls none of its slots.
+    // its own part gone already) calls none of its slots, neither from its
+    // controls nor from the application.
     void laSalidaDeUnComboSeOyeSoloConLaVentanaViva()
     {
         frmPruebaSalida::Yendose = false;
         frmPruebaSalida::Salidas = frmPruebaSalida::SalidasTardias = 0;
+        frmPruebaSalida::Focos = frmPruebaSalida::FocosTardios = 0;
         auto* v = new frmPruebaSalida;
         v->show();
         QApplication::setActiveWindow(v);
@@ -242,6 +250,10 @@ private Q_SLOTS:
         delete v;
         QCOMPARE(frmPruebaSalida::SalidasTardias, 0);
         QCOMPARE(frmPruebaSalida::Salidas, 1);
+        // The application's focus signal, heard while the window lived, is
+        // not heard as Qt hides the window going.
+        QCOMPARE(frmPruebaSalida::Focos, 1);
+        QCOMPARE(frmPruebaSalida::FocosTardios, 0);
     }
 
     void unaPendienteEscribeSusResultadosYLosDelLlamador()

@@ -7,9 +7,13 @@
 -- Rendido, Diferencia). A fault undoes the whole save (the sale on
 -- boarding and the pass coupons sent with it too), and so does a batch of
 -- the same save that was refused, the fault naming the batch's reason.
+-- Only a user who may load the boarded tickets saves them.
 @include passengers/_comun/BoletosEmbarcadosTmp.sql;
 @include passengers/_comun/EmbarcadosLotesTmp.sql;
 @include passengers/_comun/Embarcados_Servicio.sql;
+SELECT 'Embarcados' AS "@Derecho";
+@include seats/_comun/Usuario_Derecho.sql;
+SELECT 'No tiene permiso para cargar embarcados' AS "@raiserror" WHERE @Permitido = 0;
 SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@raiserror"
  WHERE @ServicioId IS NULL;
 SELECT 'El Servicio esta Cerrado para la carga de Embarcados' AS "@raiserror"

@@ -9,8 +9,14 @@
 -- applied either.
 @include passengers/_comun/EmbarcadosVentaTmp.sql;
 @include passengers/_comun/EmbarcadosLotesTmp.sql;
+-- Only a user who may load the boarded tickets sells on boarding: that
+-- refusal comes first.
+SELECT 'Embarcados' AS "@Derecho";
+@include seats/_comun/Usuario_Derecho.sql;
 SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
-    SELECT 1 AS Codigo, 'Falta el número de un boleto a vender' AS Texto FROM EmbarcadosVentaTmp
+    SELECT 10 AS Codigo, 'No tiene permiso para cargar embarcados' AS Texto WHERE @Permitido = 0
+    UNION ALL
+    SELECT 1, 'Falta el número de un boleto a vender' FROM EmbarcadosVentaTmp
      WHERE coalesce(Boleto, 0) <= 0
     UNION ALL
     SELECT 2, 'El servicio ' || v.Servicio || ' del ' || coalesce(strftime('%d/%m/%Y %H:%M', v.FechaServicio), '')
@@ -54,7 +60,7 @@ SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
     SELECT 9, 'El boleto ' || v.Boleto || ' no tiene importe para venderse a bordo'
       FROM EmbarcadosVentaTmp v LEFT JOIN Boletos b ON b.Empresa = v.Empresa AND b.Boleto = v.Boleto
      WHERE coalesce(nullif(b.Importe, 0), v.Importe, 0) <= 0
-) ORDER BY Codigo LIMIT 1;
+) ORDER BY Codigo = 10 DESC, Codigo LIMIT 1;
 INSERT OR IGNORE INTO EmbarcadosLotesTmp (Lote, Texto) SELECT 'V', @Texto WHERE @Falla IS NOT NULL;
 -- The writes, only when nothing refused the batch.
 -- The seats, over their stretch, unless the ticket's own seat holds them already.

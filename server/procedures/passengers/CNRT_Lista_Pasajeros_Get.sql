@@ -3,17 +3,18 @@
 -- sent; a pass coupon's number carries "(*)".
 SELECT (SELECT max(ListaNro) FROM CNRT_Listas WHERE ServicioId = @ServicioId) AS "@Lista";
 SELECT lp.Orden AS "Orden::int",
-       CASE WHEN b.EsAbono = 1 THEN printf('%d (*)', b.Boleto) ELSE printf('%d', b.Boleto) END AS "NroBoleto::varchar(20)",
-       b.Apellido AS "Apellido::varchar(40)",
-       b.Nombre AS "Nombre::varchar(40)",
-       coalesce(td.Descripcion, b.TipoDocumento) AS "Documento::varchar(40)",
-       b.NumDocumento AS "Nro Documento::varchar(20)",
-       b.Sexo AS "Sexo::char(1)",
-       CASE WHEN b.Menor = '1' THEN 'S' ELSE 'N' END AS "Menor::char(1)",
-       b.Nacionalidad AS "Nacionalidad::varchar(30)",
+       CASE WHEN p.EsAbono = 1 THEN printf('%d (*)', p.Boleto) ELSE printf('%d', p.Boleto) END AS "NroBoleto::varchar(20)",
+       p.Apellido AS "Apellido::varchar(40)",
+       p.Nombre AS "Nombre::varchar(40)",
+       coalesce(td.Descripcion, p.TipoDocumento) AS "Documento::varchar(40)",
+       p.NumDocumento AS "Nro Documento::varchar(20)",
+       p.Sexo AS "Sexo::char(1)",
+       CASE WHEN p.Menor = '1' THEN 'S' ELSE 'N' END AS "Menor::char(1)",
+       p.Nacionalidad AS "Nacionalidad::varchar(30)",
        b.Butaca AS "Butaca::int"
   FROM CNRT_ListasPasajeros lp
-  JOIN BoletosPasajeros b ON b.Empresa = lp.Empresa AND b.Boleto = lp.Boleto
-  LEFT JOIN TiposDocumentoCNRT td ON td.TipoDocumento = b.TipoDocumento
+  JOIN BoletosPasajeros p ON p.Empresa = lp.Empresa AND p.Boleto = lp.Boleto
+  JOIN Boletos b ON b.Empresa = p.Empresa AND b.Boleto = p.Boleto
+  LEFT JOIN TiposDocumentoCNRT td ON td.TipoDocumento = p.TipoDocumento
  WHERE lp.ListaNro = @Lista
  ORDER BY lp.Orden;

@@ -1,7 +1,7 @@
 -- Lista_Pasajeros_CNRT(@Empresa, @Servicio, @Fecha)
 -- The regulator's passenger list of a service ('mm/dd/yyyy hh:nn'): first
 -- the trip (one row; none when the service does not exist), then one row
--- per passenger of a ticket in force, by seat.
+-- per passenger of a ticket in force (neither void nor returned), by seat.
 SELECT (SELECT ServicioId FROM Servicios
          WHERE Empresa = codigo(@Empresa) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha))
        AS "@Id";
@@ -27,14 +27,15 @@ SELECT coalesce(ts.Descripcion, '') AS "claseModalidad::varchar(40)",
   LEFT JOIN TiposDeServicio ts ON ts.TipoServicio = s.TipoServicio
  WHERE s.ServicioId = @Id;
 SELECT coalesce(td.Codigo, 0) AS "pasajeros_tipoDocumento::int",
-       coalesce(td.Descripcion, b.TipoDocumento) AS "pasajeros_descripcionDocumento::varchar(40)",
-       b.NumDocumento AS "pasajeros_numeroDocumento::varchar(20)",
-       b.Nombre AS "pasajeros_nombre::varchar(40)",
-       b.Apellido AS "pasajeros_apellido::varchar(40)",
-       b.Sexo AS "pasajeros_sexo::char(1)",
-       b.Menor AS "pasajeros_menor::char(1)",
-       b.Nacionalidad AS "pasajeros_nacionalidad::varchar(30)"
-  FROM BoletosPasajeros b
-  LEFT JOIN TiposDocumentoCNRT td ON td.TipoDocumento = b.TipoDocumento
- WHERE b.ServicioId = @Id AND b.Anulado = 0
+       coalesce(td.Descripcion, p.TipoDocumento) AS "pasajeros_descripcionDocumento::varchar(40)",
+       p.NumDocumento AS "pasajeros_numeroDocumento::varchar(20)",
+       p.Nombre AS "pasajeros_nombre::varchar(40)",
+       p.Apellido AS "pasajeros_apellido::varchar(40)",
+       p.Sexo AS "pasajeros_sexo::char(1)",
+       p.Menor AS "pasajeros_menor::char(1)",
+       p.Nacionalidad AS "pasajeros_nacionalidad::varchar(30)"
+  FROM Boletos b
+  JOIN BoletosPasajeros p ON p.Empresa = b.Empresa AND p.Boleto = b.Boleto
+  LEFT JOIN TiposDocumentoCNRT td ON td.TipoDocumento = p.TipoDocumento
+ WHERE b.ServicioId = @Id AND b.Anulado = 0 AND b.Devuelto = 0
  ORDER BY b.Butaca, b.Boleto;

@@ -7,16 +7,17 @@ SELECT (SELECT ServicioId FROM Servicios
        AS "@Id";
 SELECT b.Boleto AS "Boleto::int",
        b.Butaca AS "Butaca::int",
-       b.Apellido AS "Apellido::varchar(40)",
-       b.Nombre AS "Nombre::varchar(40)",
-       b.Email AS "Email::varchar(80)",
-       b.Telefono AS "Telefono::varchar(30)",
-       b.Domicilio AS "Domicilio::varchar(100)",
-       b.TipoDocumento AS "TipoDocumento::char(2)",
-       b.NumDocumento AS "NumDocumento::varchar(20)",
-       b.Sexo AS "Sexo::char(1)",
-       b.Nacionalidad AS "Nacionalidad::varchar(30)",
-       b.Menor AS "Menor::char(1)"
-  FROM BoletosPasajeros b
- WHERE b.ServicioId = @Id AND b.Anulado = 0 AND b.EsAbono = 0
+       p.Apellido AS "Apellido::varchar(40)",
+       p.Nombre AS "Nombre::varchar(40)",
+       p.Email AS "Email::varchar(80)",
+       p.Telefono AS "Telefono::varchar(30)",
+       p.Domicilio AS "Domicilio::varchar(100)",
+       p.TipoDocumento AS "TipoDocumento::char(2)",
+       p.NumDocumento AS "NumDocumento::varchar(20)",
+       p.Sexo AS "Sexo::char(1)",
+       p.Nacionalidad AS "Nacionalidad::varchar(30)",
+       p.Menor AS "Menor::char(1)"
+  FROM Boletos b
+  JOIN BoletosPasajeros p ON p.Empresa = b.Empresa AND p.Boleto = b.Boleto
+ WHERE b.ServicioId = @Id AND b.Anulado = 0 AND b.Devuelto = 0 AND p.EsAbono = 0
  ORDER BY b.Butaca, b.Boleto;

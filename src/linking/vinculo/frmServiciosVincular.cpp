@@ -727,8 +727,10 @@ void frmServiciosVincular::GrabarPreVinculacion()
                                                                      .Texto(lista1)
                                                                      .Texto(lista2));
     if (!r.Aceptada()) {
-        FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("No se pudo grabar la Pre-Vinculación.")
-                                                              : r.Mensaje());
+        // A driver error shown already is the refusal's one message.
+        if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::Rechazada || !r.FalloMostrado())
+            FuncionesVarias::MostrarMensaje(r.Mensaje().isEmpty() ? QStringLiteral("No se pudo grabar la Pre-Vinculación.")
+                                                                  : r.Mensaje());
         return;
     }
     Plataforma::MsgBox(QStringLiteral("Pre-Vinculación Exitosa."), vb::vbInformation, QString(), this);

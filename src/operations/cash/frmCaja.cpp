@@ -30,6 +30,20 @@ int Columna(const vaSpread* grilla, const char* nombre)
     return FuncionesVarias::GrillaBuscarColumna(grilla, n);
 }
 
+// An amount column shown as the cash windows show money: "$1,234.56".
+void ComoImporte(vaSpread* grilla, const char* nombre)
+{
+    const int c = Columna(grilla, nombre);
+    if (c <= 0 || grilla->MaxRows() == 0)
+        return;
+    grilla->Celdas(c, 1, c, grilla->MaxRows())
+        .SetCellType(TipoCelda::Moneda)
+        .SetTypeFloatDecimalPlaces(2)
+        .SetTypeHAlign(AlineacionH::Derecha);
+    // The widths were fitted to the plain numbers; the amounts as shown need a little more.
+    grilla->SetColWidth(c, std::max(grilla->ColWidth(c), grilla->MaxTextColWidth(c) + 1));
+}
+
 } // namespace frmCajaInterno
 } // namespace
 
@@ -250,6 +264,7 @@ void frmCaja::CargarCierres(const QString& modo)
                        .Texto(txtHasta->text() + QStringLiteral(" 23:59"))
                        .Texto(modo),
                    false, true);
+    frmCajaInterno::ComoImporte(griCaja, "Total");
     if (griCaja->MaxRows() > 0) {
         griCaja->SetActiveCell(1, 1);
         CargarTotales(1);
@@ -273,6 +288,8 @@ void frmCaja::FormatearTotales()
     namespace I = frmCajaInterno;
     vaSpread* g = griCajaEmpresa;
     g->SetReDraw(false);
+    for (const char* importe : {"Importe", "Total"})
+        I::ComoImporte(g, importe);
     const int cForma = I::Columna(g, "Forma"), cTipo = I::Columna(g, "Tipo"), cTotal = I::Columna(g, "Total");
     if (cForma > 0 && cTipo > 0 && cTotal > 0) {
         QString p;

@@ -156,8 +156,9 @@ QStringList frmCaja::FormulasReporte(const QString& numero, const QString& cierr
 {
     namespace I = frmCaja_ImpresionInterno;
     const ClsAplicacion* app = App();
-    const QString titulo = cboCaja->currentText() == QLatin1String("-1") ? QStringLiteral("Preliminar de Caja de Venta Comun")
-                                                                        : QStringLiteral("Cierre de Caja de Venta Comun");
+    // The preliminary closing is titled so also when its row came from a search by dates.
+    const bool preliminar = cboCaja->currentText() == QLatin1String("-1") || numero.trimmed() == QLatin1String("-1");
+    const QString titulo = preliminar ? QStringLiteral("Preliminar de Caja de Venta Comun") : QStringLiteral("Cierre de Caja de Venta Comun");
     QStringList f(13);
     f[0] = QStringLiteral("Usuario =  ") + Llamada::Comillas(app->Usuario.toUpper());
     f[1] = QStringLiteral("Agencia =  ") + Llamada::Comillas(app->Agencia);

@@ -321,10 +321,16 @@ void frmControlesSalidaPorArea::cmdImprimir_Click()
             return;
         LoteLlamadas lote;
         lote << Llamada(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Anular")).Texto(servicioId).Texto(app->Usuario)
-             << Llamada(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins")).Texto(servicioId).Texto(app->Usuario);
+             << Llamada::ConRetorno(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Ins")).Texto(servicioId).Texto(app->Usuario);
         // A batch the server refused leaves the earlier form in force: nothing to print.
-        if (app->EjecutarSQL(lote) == -1)
+        const int nueva = app->EjecutarSQL(lote);
+        if (nueva == -1)
             return;
+        // The new form not made (the departure lost its drivers meanwhile): there is none to print.
+        if (nueva != 0) {
+            FuncionesVarias::MostrarMensaje(QStringLiteral("Error al generar la planilla."));
+            return;
+        }
     }
     ImprimirPlanillaAlcoholemia(servicioId);
 }

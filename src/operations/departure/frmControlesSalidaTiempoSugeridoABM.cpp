@@ -292,6 +292,9 @@ void frmControlesSalidaTiempoSugeridoABM::Grabar()
     // Without an answer, or with one it does not know, nothing of the bands is sent.
     if (error != QLatin1String("0")) {
         RestaurarBotones();
+        // A failed call was reported by the driver already.
+        if (!respondio && !app->UltimoErrorDriver().isEmpty())
+            return;
         if (error == QLatin1String("2"))
             FuncionesVarias::MostrarMensaje(QStringLiteral("Ya existen Horarios Sugeridos para esa Cabecera de Tráfico."));
         else

@@ -153,13 +153,14 @@ void frmSeleccionarImpresora::cmdAceptar_Click()
     const QString nombre = cboNombreImpresora->currentText();
     if (SuperficieImpresion::Instaladas().contains(nombre))
         Establecer_Impresora(nombre);
-    Descargar();
+    // Hidden, not unloaded: the caller reads the answer and releases the dialog.
+    hide();
 }
 
 void frmSeleccionarImpresora::cmdCancelar_Click()
 {
     m_cancelacion = true;
-    Descargar();
+    hide();
 }
 
 bool frmSeleccionarImpresora::Establecer_Impresora(const QString& nombre)

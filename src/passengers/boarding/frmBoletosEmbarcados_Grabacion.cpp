@@ -262,9 +262,11 @@ void frmBoletosEmbarcados::QuitarEmbarcado()
     if (fila < 1)
         return;
     const E estado = ObtenerEstadoFila(fila);
+    // A row taken off is a change to save, as a row marked is.
     if (FilaEmbarcada(fila)) {
         Poner(fila, C::Embarcado, QStringLiteral("0"));
         FormatearFila(fila);
+        HayCambios = true;
     }
     if (estado == E::AVender || estado == E::Inexistente)
         g->DeleteRows(fila, 1);

@@ -365,6 +365,8 @@ bool frmModelosABM4::Form_Load()
     FuncionesVarias::ConfigurarFecha(Calendario.txtHasta);
     for (fpDoubleSingle* d : {HorasPactadas, KmsPactados, fpRestringirPorcentaje})
         NEEDED1::ConfigurarDecimal(d);
+    // A percentage: a typed value past its bounds cannot leave the field.
+    fpRestringirPorcentaje->SetRango(0, 100);
     tabModelos->setCurrentIndex(0);
     ExpandirSeAnunciaA(false);
     return true;

@@ -41,7 +41,8 @@ struct Respuesta {
 };
 
 struct Respuestas {
-    bool error = false;            // the driver failed somewhere in the text (already shown)
+    bool error = false;            // the driver failed somewhere in the text
+    bool mostrado = false;         // and its message was shown already
     QList<Respuesta> conjuntos;    // one per result set, in order
 };
 
@@ -66,6 +67,7 @@ Respuestas Enviar(ClsAplicacion& app, const LoteLlamadas& lote)
     const bool conFilas = app.ConsultarSQLMR(false, lote, false);
     if (app.RetornoEjecucion() != Db::SQL_SUCCESS) {
         r.error = true;
+        r.mostrado = !app.UltimoErrorDriver().isEmpty();
         return r;
     }
     if (columnas() > 0)
@@ -84,6 +86,7 @@ Respuestas Enviar(ClsAplicacion& app, const LoteLlamadas& lote)
             tomar(app.ConsultarSQLMR(false, Sentencia::Pendiente(), false));
     }
     app.HayMasResultados();   // closes the statement
+    r.mostrado = r.error && !app.UltimoErrorDriver().isEmpty();
     return r;
 }
 
@@ -321,14 +324,17 @@ void frmModelosABM4::GrabarModelo()
         const qsizetype indice = respuestas.error ? n - 1 : n - 2;
         const std::optional<double> baja = indice >= 0 ? respuestas.conjuntos.at(indice).Valor() : std::nullopt;
         if (!baja || *baja != 0) {
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error durante la anulación de la Pre-Vinculación."));
+            if (!respuestas.mostrado)
+                FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error durante la anulación de la Pre-Vinculación."));
             return;
         }
     }
     const std::optional<double> resultado = !respuestas.error && n > 0 ? respuestas.conjuntos.last().Valor() : std::nullopt;
     if (!resultado) {
-        FuncionesVarias::MostrarMensaje(respuestas.error ? QStringLiteral("No se pudo grabar el modelo.")
-                                                         : QStringLiteral("El servidor no confirmó la grabación: el modelo no se grabó."));
+        // A driver error shown already is the one message of the refusal.
+        if (!respuestas.mostrado)
+            FuncionesVarias::MostrarMensaje(respuestas.error ? QStringLiteral("No se pudo grabar el modelo.")
+                                                             : QStringLiteral("El servidor no confirmó la grabación: el modelo no se grabó."));
         return;
     }
     if (*resultado > 0) {

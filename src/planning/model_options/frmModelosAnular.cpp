@@ -85,8 +85,10 @@ void frmModelosAnular::Aceptar()
         Llamada(QStringLiteral("Modelos_Anular")).Texto(Empresa).Texto(Codigo).Texto(comentario).Texto(QStringLiteral("A"))
             .Texto(app->Usuario),
         {1, 2});
+    // A driver error was shown already: one message per refusal.
     if (r.EstadoRespuesta() == RespuestaGrabacion::Estado::SinRespuesta) {
-        Plataforma::MostrarMensaje(QStringLiteral("No se pudo anular el modelo."));
+        if (!r.FalloMostrado())
+            Plataforma::MostrarMensaje(QStringLiteral("No se pudo anular el modelo."));
         return;
     }
     Plataforma::MostrarMensaje(r.Mensaje(), r.Aceptada() ? vb::vbInformation : 0);

@@ -8,6 +8,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "db/Odbc.h"
 #include "platform/CuadroCombo.h"
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
@@ -260,7 +261,11 @@ void frmAgenciasTraficoParadas::AplicarAgencia()
     }
     if (lote.Vacio())
         return;
-    Aplicacion()->ConsultarSQL(lote);
+    // A refused batch is undone whole: the ticks stay for another try.
+    ClsAplicacion& app = *Aplicacion();
+    app.ConsultarSQL(lote);
+    if (!Db::Exito(app.RetornoEjecucion()))
+        return;
     Buscar();
 }
 

@@ -256,8 +256,11 @@ void frmServiciosFPagosDtos::cmdPromocionar_Click()
     FilasDescuentosFormasPago::AgregarFormasPago(lote, sprFormasPago, Empresa);
     lote << Llamada::ConRetorno(QStringLiteral("Servicios_FpagoDto_Modificar2")).Texto(Empresa).Texto(Servicio).Texto(app.Usuario);
     app.ConsultarSQL(lote);
-    // Done only when the applying call answered 0; a failed batch answers nothing.
-    if (app.RetornoEjecucion() != Db::SQL_ERROR && app.RetornoRecibido() && app.SQLParamOut().trimmed() == QLatin1String("0")) {
+    // A failed batch was reported by the driver and undone: the window stays as it is.
+    if (app.RetornoEjecucion() == Db::SQL_ERROR)
+        return;
+    // Done only when the applying call answered 0.
+    if (app.RetornoRecibido() && app.SQLParamOut().trimmed() == QLatin1String("0")) {
         Plataforma::MsgBox(QStringLiteral("Modificación realizada"), vb::vbInformation, QStringLiteral("Información"), this);
         m_guardado = true;
         FijarExito(true);

@@ -192,7 +192,9 @@ void frmServiciosPromocionesAgencias::cmdAceptar_Click()
     lote << Llamada::ConRetorno(QStringLiteral("Tarifarios4_Especiales_Agencias_Alta")).Entero(PromocionId);
     ClsAplicacion& app = *Aplicacion();
     if (!app.ConsultarSQLMR(true, lote, true)) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error en la asignación. Por favor inténtelo nuevamente"));
+        // A failed batch was reported by the driver already.
+        if (app.UltimoErrorDriver().isEmpty())
+            FuncionesVarias::MostrarMensaje(QStringLiteral("Ha ocurrido un error en la asignación. Por favor inténtelo nuevamente"));
         return;
     }
     if (app.Campo(1).trimmed() == QLatin1String("0")) {

@@ -7,6 +7,7 @@
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
+#include "app/RespuestaGrabacion.h"
 #include "frmServiciosPromociones2.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
@@ -426,17 +427,16 @@ void frmServiciosPromocionesGrilla::cmdDesafectar_Click()
     if (Plataforma::MsgBox(QStringLiteral("¿ Está seguro que desea desafectar la promoción seleccionada del servicio ?"),
                            vb::vbQuestion | vb::vbYesNo, QStringLiteral("Atención"), this) != vb::vbYes)
         return;
-    ClsAplicacion& app = *Aplicacion();
-    const bool hecho = app.ConsultarSQLMR(true,
-                                          Llamada(QStringLiteral("Servicios_Promos_Desafectar"))
-                                              .Texto(CodigoEmpresa())
-                                              .Texto(g->GetText(col, fila).trimmed())
-                                              .Texto(ServicioCodigo)
-                                              .Texto(ServicioFecha),
-                                          false) &&
-                       app.Campo(1).trimmed() == QLatin1String("0");
-    if (!hecho) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo desafectar la promoción"));
+    const RespuestaGrabacion r = RespuestaGrabacion::Grabar(*Aplicacion(), Llamada(QStringLiteral("Servicios_Promos_Desafectar"))
+                                                                              .Texto(CodigoEmpresa())
+                                                                              .Texto(g->GetText(col, fila).trimmed())
+                                                                              .Texto(ServicioCodigo)
+                                                                              .Texto(ServicioFecha),
+                                                           FormaRespuesta{.Codigo = 1, .Mensaje = ColumnaRespuesta::Ninguna()});
+    if (!r.Aceptada()) {
+        // A failed call was reported by the driver already.
+        if (!r.FalloMostrado())
+            FuncionesVarias::MostrarMensaje(QStringLiteral("No se pudo desafectar la promoción"));
         return;
     }
     Plataforma::MsgBox(QStringLiteral("La promoción se desafectó del servicio"), vb::vbInformation, QString(), this);

@@ -195,6 +195,8 @@ void frmTiposTarifas::Anular()
         FuncionesVarias::MostrarMensaje(anulado != QLatin1String("0") ? QStringLiteral("El tipo de tarifa se Activó con Exito.")
                                                                       : QStringLiteral("El tipo de tarifa se Anuló con Exito."));
         CargarGrilla();
+    } else if (retorno < 0) {
+        return;   // the driver reported the failed call already
     } else if (retorno == 1) {
         Plataforma::MsgBox(QStringLiteral("Error al anular el Tipo de tarifa.\r\nPor favor, vuelva a intentarlo."),
                            vb::vbCritical, QStringLiteral("Error!"));

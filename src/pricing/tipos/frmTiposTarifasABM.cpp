@@ -145,6 +145,9 @@ void frmTiposTarifasABM::Aceptar()
         close();
         return;
     }
+    // A call that failed was reported by the driver already.
+    if (retorno < 0)
+        return;
     if (retorno == 1)
         FuncionesVarias::MostrarMensaje(QStringLiteral("Error al Grabar el tipo de tarifa."));
     else if (retorno == 2 && TipoOperacion == 0)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,7 +35,8 @@ void Mensaje(const QString& texto)
 template <class Preparar>
 Ventana* Abrir(const char* clase, QWidget* duenio, Preparar preparar, bool conDesign = false)
 {
-    Ventana* v = RegistroVentanas::Instancia(clase);
+    // A window that unloads itself while shown is gone when its show returns.
+    QPointer<Ventana> v = RegistroVentanas::Instancia(clase);
     if (!v)
         return nullptr;
     preparar(*v);

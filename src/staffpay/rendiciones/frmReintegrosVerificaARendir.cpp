@@ -146,24 +146,31 @@ void frmReintegrosVerificaARendir::Seleccionar()
     }
     grdReintegros->setEnabled(false);
     cmdSeleccionar->setEnabled(false);
+    // The marked deductions go as one batch, all or nothing: a refused one
+    // records none, and the window stays as the user left it.
     ClsAplicacion& app = *Aplicacion();
-    for (int f = 1; f <= grdReintegros->MaxRows(); ++f) {
-        if (!GrillaVales::Marcada(grdReintegros, m_colMarca, f))
-            continue;
-        const RespuestaGrabacion r = RespuestaGrabacion::Grabar(app, Llamada(QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente"))
-                                                                         .Texto(Empresa)
-                                                                         .Texto(Reintegro)
-                                                                         .Texto(Agencia)
-                                                                         .Texto(EmpresaLegajo)
-                                                                         .Texto(Legajo)
-                                                                         .Texto(app.Usuario)
-                                                                         .Texto(GrillaVales::Texto(grdReintegros, m_colNumero, f))
-                                                                         .Texto(GrillaVales::Monto(grdReintegros, m_colDescontar, f).Texto()));
-        if (!r.Aceptada()) {
-            // A refused deduction stops the print: what was recorded before it stays.
-            FuncionesVarias::MostrarMensaje(QStringLiteral("Error: ") + QString::number(r.Codigo()) + QStringLiteral(" - ") + r.Mensaje());
-            Exito = false;
-            hide();
+    LoteLlamadas lote;
+    for (int f = 1; f <= grdReintegros->MaxRows(); ++f)
+        if (GrillaVales::Marcada(grdReintegros, m_colMarca, f))
+            lote << Llamada(QStringLiteral("Personal_Reintegros_Ajuste_Rendicion_Pendiente"))
+                        .Texto(Empresa)
+                        .Texto(Reintegro)
+                        .Texto(Agencia)
+                        .Texto(EmpresaLegajo)
+                        .Texto(Legajo)
+                        .Texto(app.Usuario)
+                        .Texto(GrillaVales::Texto(grdReintegros, m_colNumero, f))
+                        .Texto(GrillaVales::Monto(grdReintegros, m_colDescontar, f).Texto());
+    if (!lote.Vacio()) {
+        // A failed batch was shown by the driver already.
+        const QList<RespuestaGrabacion> respuestas = RespuestaGrabacion::GrabarLote(app, lote);
+        const RespuestaGrabacion* rechazada = RespuestaGrabacion::PrimeraRechazada(respuestas);
+        if (rechazada)
+            FuncionesVarias::MostrarMensaje(QStringLiteral("Error: ") + QString::number(rechazada->Codigo()) + QStringLiteral(" - ")
+                                            + rechazada->Mensaje());
+        if (respuestas.isEmpty() || rechazada) {
+            grdReintegros->setEnabled(true);
+            cmdSeleccionar->setEnabled(true);
             return;
         }
     }
