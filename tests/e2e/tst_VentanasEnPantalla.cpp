@@ -61,6 +61,21 @@ QStringList ConAmpersand(const QWidget* ventana)
     return etiquetas;
 }
 
+// The captions of fields narrower than their text: a label that names a
+// field (it has a buddy) shows its whole text.
+QStringList Cortadas(const QWidget* ventana)
+{
+    QStringList etiquetas;
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(ventana) || !l->buddy() || l->wordWrap() || l->text().trimmed().isEmpty())
+            continue;
+        if (l->width() < l->minimumSizeHint().width())
+            etiquetas << l->objectName() + QStringLiteral(" \"") + l->text() + QStringLiteral("\" ")
+                             + QString::number(l->width()) + u'<' + QString::number(l->minimumSizeHint().width());
+    }
+    return etiquetas;
+}
+
 // The ways a user ends a window.
 enum class Forma { CajaDeCierre, Escape, AltF4, SuBoton, MinimizadaYRestaurada };
 
@@ -256,6 +271,18 @@ private Q_SLOTS:
         if (!v->isVisible())
             QSKIP("Its load refuses to open without its caller's data");
         QCOMPARE(tst_VentanasEnPantallaInterno::ConAmpersand(v.get()).join(QStringLiteral(", ")), QString());
+        v->close();
+    }
+
+    void ningunaEtiquetaQuedaCortada_data() { Clases(); }
+    void ningunaEtiquetaQuedaCortada()
+    {
+        QFETCH(QString, clase);
+        std::unique_ptr<Ventana> v = Abrir(clase);
+        QVERIFY(v);
+        if (!v->isVisible())
+            QSKIP("Its load refuses to open without its caller's data");
+        QCOMPARE(tst_VentanasEnPantallaInterno::Cortadas(v.get()).join(QStringLiteral(", ")), QString());
         v->close();
     }
 
