@@ -398,6 +398,25 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
+        // The same with the focus in its first grid, its search empty.
+        {
+            std::unique_ptr<Ventana> v = Abrir(clase);
+            QVERIFY(v);
+            vaSpread* grilla = nullptr;
+            for (vaSpread* g : v->findChildren<vaSpread*>())
+                if (!grilla && g->isVisibleTo(v.get()) && g->isEnabled() && g->focusPolicy() != Qt::NoFocus)
+                    grilla = g;
+            if (v->isVisible() && v->BotonCancelar() && grilla) {
+                Pruebas::TomarTextosMostrados();
+                QApplication::setActiveWindow(v.get());
+                grilla->setFocus();
+                QTest::keyClick(grilla, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                QVERIFY2(!v->isVisible(), qPrintable(QStringLiteral("focus in ") + grilla->objectName()));
+                QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 ZOLM_PRUEBA_EN_PARTES(PruebaVentanasEnPantalla, 6)
