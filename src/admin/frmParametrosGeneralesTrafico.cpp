@@ -134,7 +134,7 @@ frmParametrosGeneralesTrafico::frmParametrosGeneralesTrafico(QWidget* padre)
     });
 
     vaSpread* g = grdParametrosGeneralesTrafico;
-    m_busqueda.Conectar(g, lblBusqueda, [this] { AlTeclear(); });
+    m_busqueda.Conectar(g, lblBusqueda, {.Despues = [this] { AlTeclear(); }});
     connect(g, &vaSpread::Click, this, [this, g](int, int fila) {
         if (fila < 1)
             return;

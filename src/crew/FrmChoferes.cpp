@@ -53,7 +53,7 @@ FrmChoferes::FrmChoferes(QWidget* padre)
     cmbEmpresa->setMinimumContentsLength(26);
     cmbEmpresa->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
     cmdEmpresaSeleccionar = Control<QPushButton>("cmdEmpresaSeleccionar");
-    auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("&Empresa"));
+    auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("E&mpresa"));
     lblEmpresa->setBuddy(cmbEmpresa);
     Gr_MaeCho = Control<vaSpread>("Gr_MaeCho");
     Gr_MaeCho->SetMaxRows(0);

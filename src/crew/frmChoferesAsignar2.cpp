@@ -40,13 +40,6 @@ const QColor kColorOtraCabecera(255, 224, 192);
 const QColor kGrisParadas(212, 212, 212);
 const QString kEmpresaInvalida = QStringLiteral("Debe seleccionar una empresa válida");
 
-QLabel* Valor(QLabel* etiqueta)
-{
-    etiqueta->setFrameShape(QFrame::StyledPanel);
-    etiqueta->setMinimumWidth(70);
-    return etiqueta;
-}
-
 // A licence mark: a card with a stripe, green when valid, red when expired.
 QPixmap Registro(const QColor& color)
 {
@@ -67,23 +60,17 @@ QPixmap Registro(const QColor& color)
 } // namespace
 
 frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Asignación de Conductores"))
+    : DialogoAsignacion(padre, QStringLiteral("Asignación de Conductores"))
 {
     using namespace frmChoferesAsignar2Interno;
     Opciones.AltF4 = TeclaAltF4::Nada;
 
-    Frame3D1 = Control<QFrame>("Frame3D1");
-    Frame3D1->setFrameShape(QFrame::StyledPanel);
-    LblSerCod = Valor(Control<QLabel>("LblSerCod"));
-    LblFecSal = Valor(Control<QLabel>("LblFecSal"));
-    LblHorSal = Valor(Control<QLabel>("LblHorSal"));
-    LblIntNro = Valor(Control<QLabel>("LblIntNro"));
-    LblKms = Valor(Control<QLabel>("LblKms"));
-    lblSerCodVinculado = Valor(Control<QLabel>("lblSerCodVinculado"));
-    lblFecSalVinculado = Valor(Control<QLabel>("lblFecSalVinculado"));
-    lblHorSalVinculado = Valor(Control<QLabel>("lblHorSalVinculado"));
-    lblIntNroVinculado = Valor(Control<QLabel>("lblIntNroVinculado"));
-    lblKmsVinculado = Valor(Control<QLabel>("lblKmsVinculado"));
+    CrearCabecera(true);
+    lblSerCodVinculado = Valor("lblSerCodVinculado");
+    lblFecSalVinculado = Valor("lblFecSalVinculado");
+    lblHorSalVinculado = Valor("lblHorSalVinculado");
+    lblIntNroVinculado = Valor("lblIntNroVinculado");
+    lblKmsVinculado = Valor("lblKmsVinculado");
     lblIda = Control<QLabel>("lblIda", QStringLiteral("IDA"));
     lblVuelta = Control<QLabel>("lblVuelta", QStringLiteral("VUELTA"));
     EstiloNegrita::Fijar(lblIda, true);
@@ -93,10 +80,7 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
 
     fraTipoAsignacion = Control<QFrame>("fraTipoAsignacion");
     fraTipoAsignacion->setFrameShape(QFrame::StyledPanel);
-    cmdTipoAsigC1 = Control<QPushButton>("cmdTipoAsigC1", QStringLiteral("Cond. &1"));
-    cmdTipoAsigC2 = Control<QPushButton>("cmdTipoAsigC2", QStringLiteral("Cond. &2"));
-    cmdTipoAsigAza = Control<QPushButton>("cmdTipoAsigAza", QStringLiteral("A&uxiliar"));
-    cmdTipoAsigPar = Control<QPushButton>("cmdTipoAsigPar", QStringLiteral("&Pareja"));
+    CrearRoles();
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmbEmpresa->setMinimumContentsLength(20);
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
@@ -138,35 +122,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
         g->setMouseTracking(true);
     }
 
-    fraFueraLinea = Control<QFrame>("fraFueraLinea");
-    fraFueraLinea->setFrameShape(QFrame::StyledPanel);
-    lblConductor1 = Valor(Control<QLabel>("lblConductor1"));
-    lblConductor2 = Valor(Control<QLabel>("lblConductor2"));
-    lblAzafata = Valor(Control<QLabel>("lblAzafata"));
-    lblEmpresaConductor1 = Valor(Control<QLabel>("lblEmpresaConductor1"));
-    lblEmpresaConductor2 = Valor(Control<QLabel>("lblEmpresaConductor2"));
-    lblEmpresaAzafata = Valor(Control<QLabel>("lblEmpresaAzafata"));
-    fraFueraLinea->hide();
-
-    fraSuperposicion = Control<QFrame>("fraSuperposicion");
-    fraSuperposicion->setFrameShape(QFrame::StyledPanel);
-    grdSolapados = Control<vaSpread>("grdSolapados");
-    lblSeleccionados = Control<QLabel>("lblSeleccionados");
-    lblMensaje = Control<QLabel>("lblMensaje");
-    lblMensaje->setWordWrap(true);
-    EstiloNegrita::Fijar(lblMensaje, true);
-    EstiloNegrita::Fijar(lblSeleccionados, true);
-    fraSuperposicion->hide();
-    fraSuperposicionParejas = Control<QFrame>("fraSuperposicionParejas");
-    fraSuperposicionParejas->setFrameShape(QFrame::StyledPanel);
-    grdSuperposicionP1 = Control<vaSpread>("grdSuperposicionP1");
-    grdSuperposicionP2 = Control<vaSpread>("grdSuperposicionP2");
-    lblConductorP1 = Control<QLabel>("lblConductorP1");
-    lblConductorP2 = Control<QLabel>("lblConductorP2");
-    lblMensajeSuperposicionP = Control<QLabel>("lblMensajeSuperposicionP");
-    lblMensajeSuperposicionP->setWordWrap(true);
-    EstiloNegrita::Fijar(lblMensajeSuperposicionP, true);
-    fraSuperposicionParejas->hide();
+    CrearFueraLinea();
+    CrearSuperposicion(false);
 
     cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&Asignar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
@@ -184,9 +141,8 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     // overlap panel in their place) beside the stages, then the commands. The
     // header's values take their rows when the service is known (AcomodarDiseno).
     namespace F = Formulario;
-    const auto titulo = [](QWidget* marco, const char* texto) { return EstiloNegrita::Titulo(marco, QString::fromUtf8(texto)); };
-    F::Marco(Frame3D1, F::Campos({{F::Elemento(), titulo(Frame3D1, "Servicio"), titulo(Frame3D1, "Fecha"),
-                                   titulo(Frame3D1, "Hora"), titulo(Frame3D1, "Interno"), titulo(Frame3D1, "Kms"),
+    F::Marco(Frame3D1, F::Campos({{F::Elemento(), Titulo(Frame3D1, "Servicio"), Titulo(Frame3D1, "Fecha"),
+                                   Titulo(Frame3D1, "Hora"), Titulo(Frame3D1, "Interno"), Titulo(Frame3D1, "Kms"),
                                    F::Estirar()}}));
     F::Marco(fraTipoAsignacion,
              F::Fila({cmdTipoAsigC1, cmdTipoAsigC2, cmdTipoAsigAza, cmdTipoAsigPar, F::Espacio(16), lblEmpresa,
@@ -195,15 +151,6 @@ frmChoferesAsignar2::frmChoferesAsignar2(QWidget* padre)
     F::Marco(fraPersonal, F::Columna({F::Control(grdConductores).Estira(1),
                                       F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)})})
                               .Margenes(0));
-    F::Marco(fraFueraLinea, F::Campos({
-        {titulo(fraFueraLinea, "Conductor 1"), lblEmpresaConductor1, lblConductor1},
-        {titulo(fraFueraLinea, "Conductor 2"), lblEmpresaConductor2, lblConductor2},
-        {titulo(fraFueraLinea, "Azafata"), lblEmpresaAzafata, lblAzafata},
-    }).EstiraColumna(2, 1).EstiraFila(3, 1));
-    F::Marco(fraSuperposicion, F::Columna({lblSeleccionados, F::Control(grdSolapados).Estira(1), lblMensaje}));
-    F::Marco(fraSuperposicionParejas,
-             F::Columna({lblConductorP1, F::Control(grdSuperposicionP1).Estira(1), lblConductorP2,
-                         F::Control(grdSuperposicionP2).Estira(1), lblMensajeSuperposicionP}));
     F::Marco(SSFrame1, F::Columna({lblNotaDistintaCabecera, lblTituloTramos, F::Control(grdRecorrido).Estira(1),
                                    lblTituloTramosVinculado, F::Control(grdRecorridoVinculado).Estira(1),
                                    F::Control(fraFueraLinea).Estira(1)})

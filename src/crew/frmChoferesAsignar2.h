@@ -16,7 +16,7 @@
 #include <QString>
 #include <QVector>
 
-#include "ui/Ventana.h"
+#include "DialogoAsignacion.h"
 #include "ui/clsGrilla.h"
 
 class CuadroCombo;
@@ -27,7 +27,7 @@ class QLabel;
 class QPushButton;
 class vaSpread;
 
-class frmChoferesAsignar2 : public Ventana {
+class frmChoferesAsignar2 : public DialogoAsignacion {
     Q_OBJECT
     Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(QString EmpresaServicio MEMBER EmpresaServicio)
@@ -60,9 +60,6 @@ class frmChoferesAsignar2 : public Ventana {
 public:
     explicit frmChoferesAsignar2(QWidget* padre = nullptr);
     ~frmChoferesAsignar2() override;
-
-    // Roles (TipoAsignacion).
-    enum Rol { Conductor1 = 0, Conductor2 = 1, Auxiliar = 2, Pareja = 3 };
 
     QString Empresa, EmpresaServicio, CodigoServicio, FechaSalida, CodigoCamino, Interno;
     bool LlevaAzafata = false;
@@ -207,12 +204,6 @@ public:
     bool DialogoGuardiasMostrado = false;
 
     // Controls.
-    QFrame* Frame3D1;
-    QLabel* LblSerCod;
-    QLabel* LblFecSal;
-    QLabel* LblHorSal;
-    QLabel* LblIntNro;
-    QLabel* LblKms;
     QLabel* lblSerCodVinculado;
     QLabel* lblFecSalVinculado;
     QLabel* lblHorSalVinculado;
@@ -222,10 +213,6 @@ public:
     QLabel* lblVuelta;
     QFrame* Line1;
     QFrame* fraTipoAsignacion;
-    QPushButton* cmdTipoAsigC1;
-    QPushButton* cmdTipoAsigC2;
-    QPushButton* cmdTipoAsigAza;
-    QPushButton* cmdTipoAsigPar;
     CuadroCombo* cmbEmpresa;
     QPushButton* cmdSeleccionarEmpresa;
     CuadroCombo* cmbCabeceraTrafico;
@@ -240,23 +227,6 @@ public:
     vaSpread* grdRecorrido;
     QLabel* lblTituloTramosVinculado;
     vaSpread* grdRecorridoVinculado;
-    QFrame* fraFueraLinea;
-    QLabel* lblConductor1;
-    QLabel* lblConductor2;
-    QLabel* lblAzafata;
-    QLabel* lblEmpresaConductor1;
-    QLabel* lblEmpresaConductor2;
-    QLabel* lblEmpresaAzafata;
-    QFrame* fraSuperposicion;
-    vaSpread* grdSolapados;
-    QLabel* lblSeleccionados;
-    QLabel* lblMensaje;
-    QFrame* fraSuperposicionParejas;
-    vaSpread* grdSuperposicionP1;
-    QLabel* lblConductorP1;
-    vaSpread* grdSuperposicionP2;
-    QLabel* lblConductorP2;
-    QLabel* lblMensajeSuperposicionP;
     QPushButton* cmdAsignar;
     QPushButton* cmdCancelar;
     QPushButton* cmdQuitarAsignacion;

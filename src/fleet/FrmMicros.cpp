@@ -102,7 +102,7 @@ FrmMicros::FrmMicros(QWidget* padre)
         Control<QPushButton>("cmdOrganismoAsignar", QString(), QStringLiteral("Organismos Viales Asignar"));
     cmdAlarmas = Control<QPushButton>("cmdAlarmas", QStringLiteral("&Alarmas"));
     B_Plano = Control<QPushButton>("B_Plano", QStringLiteral("&Plano Micros"));
-    cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("&Consultar Plano"));
+    cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("Consulta&r Plano"));
     cmdCopiarAlPortapapeles =
         Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar Grilla al Portapapeles"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
@@ -182,20 +182,7 @@ FrmMicros::FrmMicros(QWidget* padre)
         Co_IntNro->setEditText(QString());
     });
 
-    connect(Gr_MaeMic, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            m_busqueda.SetColumnaBusqueda(col);
-            m_busqueda.SetearColumnaBusqueda();
-        }
-    });
-    connect(Gr_MaeMic, &vaSpread::DblClick, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0)
-            m_busqueda.OrdenarFilasGrilla(col);
-    });
-    connect(Gr_MaeMic, &vaSpread::KeyPress, this, [this](int* codigo) {
-        m_busqueda.ProcesarBusqueda(*codigo);
-        *codigo = 0;
-    });
+    m_busqueda.Enlazar(Gr_MaeMic, {.Teclas = clsGrilla::Enlace::Tecla::Absorbida});
     connect(Gr_MaeMic, &vaSpread::MouseUp, this, [this](int boton, int, int x, int y) {
         if (boton == 2 && Gr_MaeMic->MaxRows() > 0)
             MnMenu->popup(Gr_MaeMic->mapToGlobal(QPoint(x, y)));

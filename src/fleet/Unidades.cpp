@@ -136,11 +136,6 @@ void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& no
                           + QLatin1Char(':') + QString::number(grilla->MaxRows()));
 }
 
-void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, const std::function<void()>& despues)
-{
-    busqueda->ConectarEventos(grilla, despues);
-}
-
 long BloquearAsignacion(const QString& empresa, const QString& servicio, const QDateTime& salida)
 {
     ClsAplicacion& app = *NEEDED1::Aplicacion;

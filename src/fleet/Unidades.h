@@ -7,13 +7,11 @@
 #include <QPixmap>
 #include <QString>
 #include <QVariant>
-#include <functional>
 
 class ClsAplicacion;
 class Llamada;
 class QLabel;
 class QWidget;
-class clsGrilla;
 class vaSpread;
 namespace Plataforma { class ControlReporte; }
 
@@ -61,11 +59,6 @@ void MostrarPlanoElegido(QWidget* padre, const QString& empresa, const QString& 
 // The row count under a list: "<nombre>: n" when every row shows, else
 // "Visibles: v", a line break and "<nombre>:n"; the label takes one or two lines.
 void MostrarCantidad(QLabel* etiqueta, const vaSpread* grilla, const QString& nombre);
-
-// The list use of a grid: a header click makes its column the type-ahead
-// column, a header double click sorts by it, a typed key searches; despues
-// runs after every key.
-void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, const std::function<void()>& despues = {});
 
 // The "ASI" lock of a service for one assignment: the return value of
 // Servicios_Bloquear_Asignacion2, or -1 when the call failed or gave no number.

@@ -56,7 +56,7 @@ frmMicrosAsignar::frmMicrosAsignar(QWidget* padre)
     B_Buscar = Control<QPushButton>("B_Buscar", QStringLiteral("&Buscar"));
     auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("&Empresa"));
     lblEmpresa->setBuddy(cmbEmpresa);
-    auto* lblCabecera = Control<QLabel>("lblCabecera", QStringLiteral("&Cabecera de Tráfico"));
+    auto* lblCabecera = Control<QLabel>("lblCabecera", QStringLiteral("Cabecera de &Tráfico"));
     lblCabecera->setBuddy(cmbCabeceraTrafico);
 
     LblSerCod = Control<QLabel>("LblSerCod");

@@ -111,8 +111,9 @@ frmMicrosSeleccionar::frmMicrosSeleccionar(QWidget* padre)
     connect(cboCabeceraTrafico, &CuadroCombo::LostFocus, this, &frmMicrosSeleccionar::CabeceraAbandonada);
     connect(cmdBuscar, &QPushButton::clicked, this, &frmMicrosSeleccionar::Buscar);
 
-    Unidades::ConectarBusqueda(grdUnidades, &m_busqueda,
-                               [this] { Unidades::MostrarCantidad(lblCantUnidades, grdUnidades, QStringLiteral("Unidades")); });
+    m_busqueda.Enlazar(grdUnidades, {.Despues = [this] {
+                           Unidades::MostrarCantidad(lblCantUnidades, grdUnidades, QStringLiteral("Unidades"));
+                       }});
     connect(grdUnidades, &vaSpread::KeyPress, this, [this](int* codigo) {
         if (*codigo == 13) {
             *codigo = 0;

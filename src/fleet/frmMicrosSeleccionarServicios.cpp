@@ -237,7 +237,7 @@ frmMicrosSeleccionarServicios::frmMicrosSeleccionarServicios(QWidget* padre)
         connect(busqueda, &ComboBusqueda::Elegido, this, &frmMicrosSeleccionarServicios::MarcarBotonFiltros);
     }
 
-    Unidades::ConectarBusqueda(grdServicios, &m_busqueda, [this] { RefrescarCantidad(); });
+    m_busqueda.Enlazar(grdServicios, {.Despues = [this] { RefrescarCantidad(); }});
     connect(chkServiciosMismoPlano, &QCheckBox::clicked, this, &frmMicrosSeleccionarServicios::FiltrarMismoPlano);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdServicios, true); });

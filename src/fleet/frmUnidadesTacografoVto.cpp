@@ -179,7 +179,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
             CargarPersonalSiCambio();
     });
 
-    Unidades::ConectarBusqueda(grdUnidades, &m_busqueda);
+    m_busqueda.Enlazar(grdUnidades);
 }
 
 bool frmUnidadesTacografoVto::Form_Load()

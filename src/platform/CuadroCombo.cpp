@@ -89,7 +89,7 @@ bool CuadroCombo::eventFilter(QObject* objeto, QEvent* e)
             if (!codigo)
                 return true;
         }
-        int ansi = Plataforma::CodigoAnsiVb(k->text());
+        int ansi = Plataforma::CodigoAnsiVb(k);
         if (ansi) {
             Q_EMIT KeyPress(&ansi);
             if (!ansi)

@@ -114,6 +114,16 @@ int CodigoAnsiVb(const QString& texto)
     return ansi.isEmpty() ? 0 : static_cast<unsigned char>(ansi[0]);
 }
 
+int CodigoAnsiVb(const QKeyEvent* tecla)
+{
+    const Qt::KeyboardModifiers m = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (m == Qt::AltModifier)
+        return 0;
+    if (m == Qt::ControlModifier && tecla->key() >= Qt::Key_A && tecla->key() <= Qt::Key_Z)
+        return tecla->key() - Qt::Key_A + 1;
+    return CodigoAnsiVb(tecla->text());
+}
+
 QString CaracterAnsiVb(int codigo)
 {
     const char c = char(codigo);

@@ -31,6 +31,11 @@ int BotonRatonVb(Qt::MouseButtons botones);
 // The Windows-1252 code of the first character of a typed text; 0 when it
 // has none (Delete types none).
 int CodigoAnsiVb(const QString& texto);
+// The code a key event types, as a KeyPress handler reads it whatever text
+// the platform gives the event: Ctrl and a letter its control code (1 to
+// 26), Alt and a key none (they are the window's letters); otherwise its
+// text's code (Ctrl and Alt together are AltGr's characters).
+int CodigoAnsiVb(const QKeyEvent* tecla);
 // The character of a Windows-1252 code.
 QString CaracterAnsiVb(int codigo);
 

@@ -22,7 +22,7 @@ void vaSpread::keyPressEvent(QKeyEvent* e)
         if (!codigo || d->m_teclaAtendida)
             return e->accept();
     }
-    int ansi = Plataforma::CodigoAnsiVb(e->text());
+    int ansi = Plataforma::CodigoAnsiVb(e);
     if (ansi) {
         Q_EMIT KeyPress(&ansi);
         if (d->m_teclaAtendida)

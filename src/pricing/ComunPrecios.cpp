@@ -89,27 +89,3 @@ bool ComunPrecios::ConfirmarSalida()
         == vb::vbYes;
 }
 
-void ComunPrecios::UnirBusqueda(vaSpread* grilla, clsGrilla* busqueda, bool ordenar, const std::function<void()>& despues)
-{
-    QObject::connect(grilla, &vaSpread::Click, grilla, [busqueda](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            busqueda->SetColumnaBusqueda(col);
-            busqueda->SetearColumnaBusqueda();
-        }
-    });
-    if (ordenar)
-        QObject::connect(grilla, &vaSpread::DblClick, grilla, [busqueda](int col, int fila) {
-            if (fila == 0 && col > 0)
-                busqueda->OrdenarFilasGrilla(col);
-        });
-    QObject::connect(grilla, &vaSpread::KeyPress, grilla, [busqueda, despues](int* codigo) {
-        if (*codigo == Plataforma::Tecla::Enter)
-            return;
-        busqueda->ProcesarBusqueda(*codigo);
-        // Escape with no search to clear goes on to the window, which it cancels.
-        if (*codigo != Plataforma::Tecla::Escape)
-            *codigo = 0;
-        if (despues)
-            despues();
-    });
-}

@@ -6,9 +6,6 @@
 #include <QColor>
 #include <QString>
 
-#include <functional>
-
-class clsGrilla;
 class vaSpread;
 class QObject;
 namespace Plataforma {
@@ -34,11 +31,6 @@ QString SalidaDelLlamador(const QString& fecha);
 
 // The report control a caller handed in, or the program's.
 Plataforma::ControlReporte* Reporte(QObject* objeto);
-
-// The grid's type-ahead search: a header click makes its column the search
-// column, a double click sorts by it (when ordenar), a typed key searches;
-// despues runs after each search.
-void UnirBusqueda(vaSpread* grilla, clsGrilla* busqueda, bool ordenar, const std::function<void()>& despues = {});
 
 // A column of a grid by its header; 0 when it has none.
 int Columna(const vaSpread* grilla, const char* encabezado);

@@ -1,6 +1,7 @@
 #include "ComboBusqueda.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -139,7 +140,17 @@ void ComboBusqueda::Conectar()
             if (m_validando)
                 return;
             m_validando = true;
+            // While the user types, the item is chosen but his text stays:
+            // "12" typed in a months list is December, not "1 Enero" then "2".
+            QLineEdit* edicion = m_combo->lineEdit();
+            const bool tecleando = edicion && edicion->hasFocus();
+            const QString tecleado = tecleando ? edicion->text() : QString();
+            const int cursor = tecleando ? edicion->cursorPosition() : 0;
             ValidarTexto(m_opciones.AlEscribir);
+            if (tecleando && edicion->text() != tecleado) {
+                edicion->setText(tecleado);
+                edicion->setCursorPosition(cursor);
+            }
             m_validando = false;
         });
 

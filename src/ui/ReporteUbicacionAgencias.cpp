@@ -61,7 +61,7 @@ ReporteUbicacionAgencias::ReporteUbicacionAgencias(QWidget* padre, const Forma& 
     cmbEmpresa->setMinimumContentsLength(28);
     cmbEmpresa->setToolTip(QStringLiteral("CTRL-S para la selección de empresas"));
     cmdEmpresaSeleccionar = Control<QPushButton>("cmdEmpresaSeleccionar");
-    chkTodasEmpresa = Control<QCheckBox>("chkTodasEmpresa", QStringLiteral("&Todas"));
+    chkTodasEmpresa = Control<QCheckBox>("chkTodasEmpresa", QStringLiteral("Toda&s"));
     auto* lblEmpresa = Control<QLabel>("lblEmpresa", QStringLiteral("E&mpresa"));
     lblEmpresa->setBuddy(cmbEmpresa);
     auto* servicio = new QHBoxLayout(fraServicio);

@@ -20,6 +20,8 @@
 // windows opened through RegistroVentanas are reached with Fijar and Leer.
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 #include <QMargins>
 #include <QPointer>
 #include <QString>
@@ -115,6 +117,24 @@ public:
 
     int exec() override;
     void setVisible(bool visible) override;
+
+    // A command the window runs on a key it reads itself (its own key
+    // table, beside its actions' shortcuts and its buttons' letters): the
+    // key, wherever the focus is in the window but in the controls that keep
+    // it for their own use, and the command's name.
+    struct Atajo {
+        QKeySequence Tecla;
+        QString Comando;
+        QList<const QWidget*> Salvo;
+    };
+    // The keys of that table the window answers now.
+    virtual QList<Atajo> Atajos() const { return {}; }
+
+Q_SIGNALS:
+    // A command of Atajos() run by its key.
+    void AtajoEjecutado(const QString& comando);
+
+public:
 
 protected:
     explicit Ventana(QWidget* padre, const QString& titulo = QString(), const QString& tag = QString(),

@@ -6,34 +6,54 @@
 #include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 
-void clsGrilla::Conectar(vaSpread* grilla, QLabel* label, std::function<void()> despues)
+void clsGrilla::Conectar(vaSpread* grilla, QLabel* label, const Enlace& enlace)
 {
     m_grilla = grilla;
     m_label = label;
     m_columnaBusqueda = 1;
-    ConectarEventos(grilla, std::move(despues));
+    Enlazar(grilla, enlace);
 }
 
-void clsGrilla::ConectarEventos(vaSpread* grilla, std::function<void()> despues)
+void clsGrilla::Enlazar(vaSpread* grilla, const Enlace& e)
 {
-    QObject::connect(grilla, &vaSpread::Click, &m_contexto, [this](int col, int fila) {
-        if (fila == 0 && col > 0) {
+    using Tecla = Enlace::Tecla;
+    QObject::connect(grilla, &vaSpread::Click, &m_contexto, [this, e](int col, int fila) {
+        if (fila == 0 && col > 0 && (!e.ColumnaBuscable || e.ColumnaBuscable(col))) {
             m_columnaBusqueda = col;
             SetearColumnaBusqueda();
         }
+        if (e.AlClic)
+            e.AlClic();
     });
-    QObject::connect(grilla, &vaSpread::DblClick, &m_contexto, [this](int col, int fila) {
-        if (fila == 0 && col > 0)
+    QObject::connect(grilla, &vaSpread::DblClick, &m_contexto, [this, e](int col, int fila) {
+        if (fila == 0 && col > 0) {
+            if (!e.Ordenar || (e.ColumnaBuscable && !e.ColumnaBuscable(col)))
+                return;
             OrdenarFilasGrilla(col);
+            if (e.AlOrdenar)
+                e.AlOrdenar();
+        } else if (fila > 0 && e.Elegir) {
+            e.Elegir();
+        }
     });
-    QObject::connect(grilla, &vaSpread::KeyPress, &m_contexto, [this, despues = std::move(despues)](int* codigo) {
-        if (*codigo == 13)
-            return;
-        ProcesarBusqueda(*codigo);
-        if (*codigo != Plataforma::Tecla::Escape)
+    QObject::connect(grilla, &vaSpread::KeyPress, &m_contexto, [this, e](int* codigo) {
+        const int tecla = *codigo;
+        if (e.Teclas == Tecla::Absorbida)
             *codigo = 0;
-        if (despues)
-            despues();
+        if (e.Activa && !e.Activa())
+            return;
+        if (tecla == Plataforma::Tecla::Enter && e.Elegir) {
+            *codigo = 0;
+            e.Elegir();
+            return;
+        }
+        if (tecla == Plataforma::Tecla::Enter && e.Teclas == Tecla::Retenida)
+            return;
+        ProcesarBusqueda(tecla);
+        if (e.Teclas == Tecla::Retenida && tecla != Plataforma::Tecla::Escape)
+            *codigo = 0;
+        if (e.Despues)
+            e.Despues();
     });
 }
 

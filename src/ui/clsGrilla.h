@@ -13,15 +13,42 @@
 class QLabel;
 class vaSpread;
 
+// How a list's grid takes the user's clicks and keys (clsGrilla::Enlazar).
+struct EnlaceBusqueda {
+    // What becomes of a key once the search saw it.
+    enum class Tecla {
+        Sigue,      // every key goes on to the window
+        Retenida,   // the grid keeps it; Escape goes on, and Enter, not searched, too
+        Absorbida   // the grid keeps every key
+    };
+    Tecla Teclas = Tecla::Retenida;
+    // A header double click sorts by its column.
+    bool Ordenar = true;
+    // The columns whose header click makes them the search column and whose
+    // header double click sorts; every column when not given.
+    std::function<bool(int col)> ColumnaBuscable;
+    // The list's choice: Enter (kept by the grid, not searched) and a double
+    // click on a row.
+    std::function<void()> Elegir;
+    // Whether the keys act now; when not, a kept key does nothing.
+    std::function<bool()> Activa;
+    // After each key the search took, after each click on the grid, after each sort.
+    std::function<void()> Despues;
+    std::function<void()> AlClic;
+    std::function<void()> AlOrdenar;
+};
+
 class clsGrilla {
 public:
-    // Binds the grid and its label, column 1 searched, and wires the grid's
-    // header click (search column), header double click (sort) and typed
-    // keys (search; Enter goes on, Escape goes on when there is no search
-    // to clear). despues runs after each typed key.
-    void Conectar(vaSpread* grilla, QLabel* label, std::function<void()> despues = {});
-    // The same wiring alone, for a window that binds the grid and label itself.
-    void ConectarEventos(vaSpread* grilla, std::function<void()> despues = {});
+    using Enlace = EnlaceBusqueda;
+
+    // Binds the grid and its label, column 1 searched, and wires the grid
+    // (Enlazar).
+    void Conectar(vaSpread* grilla, QLabel* label, const Enlace& enlace = {});
+    // The grid's clicks and keys: a header click makes its column the search
+    // column, a header double click sorts by it, typed keys search; enlace
+    // says what else a list does. The connections live as long as this.
+    void Enlazar(vaSpread* grilla, const Enlace& enlace = {});
     void SetGrilla(vaSpread* grilla);
     vaSpread* Grilla() const;
     void SetLabelBusqueda(QLabel* label);

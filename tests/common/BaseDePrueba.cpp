@@ -144,6 +144,11 @@ QString ServidorPrueba::ConsultarSqlEn(const QString& archivo, const QString& sq
 QMap<QString, QByteArray> ServidorPrueba::Huellas() const
 {
     sqlite3* const db = Conexion();
+    const QByteArray version = Consultar(db, QStringLiteral("PRAGMA data_version")).toLatin1() + ' '
+                             + QByteArray::number(sqlite3_total_changes64(db)) + ' '
+                             + Consultar(db, QStringLiteral("PRAGMA schema_version")).toLatin1();
+    if (version == m_versionHuellas)
+        return m_huellas;
     QStringList tablas;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
@@ -168,5 +173,7 @@ QMap<QString, QByteArray> ServidorPrueba::Huellas() const
         sqlite3_finalize(st);
         huellas.insert(tabla, hash.result());
     }
+    m_huellas = huellas;
+    m_versionHuellas = version;
     return huellas;
 }

@@ -46,4 +46,9 @@ private:
     QString archivo;
     Db::OdbcLocal odbc;
     mutable std::unique_ptr<ConexionDePrueba> m_conexion;
+    // The last digests and what the database had seen then (commits of the
+    // other connections, this one's changes, the schema's version): while
+    // those stand, no table changed.
+    mutable QMap<QString, QByteArray> m_huellas;
+    mutable QByteArray m_versionHuellas;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -49,7 +50,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == m_ventana) {
-            if (evento->type() == QEvent::MouseButtonPress)
+            // A click soon after another at the same point comes as a double click.
+            if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)
                 ++clics;
             else if (evento->type() == QEvent::KeyPress)
                 ++teclas;
@@ -129,6 +131,42 @@ void CuandoEste(QObject* contexto, const std::function<bool()>& listo, const std
         }
     };
     QTimer::singleShot(0, contexto, Intento{contexto, listo, paso});
+}
+
+void DentroDeSuEspera(QObject* contexto, const std::function<QWidget*()>& cual, const std::function<void(QWidget*)>& paso,
+                      QString* falla)
+{
+    // The show's own loop is the one running when the window is found
+    // shown; a turn of a loop below it means the show returned.
+    struct Vigia {
+        QPointer<QObject> contexto;
+        QPointer<QWidget> ventana;
+        int nivel = 0;
+        int vueltas = 0;
+        QString* falla = nullptr;
+        void operator()()
+        {
+            if (!contexto || QThread::currentThread()->loopLevel() < nivel)
+                return;
+            if (++vueltas < kVueltas) {
+                QTimer::singleShot(0, contexto.data(), *this);
+                return;
+            }
+            if (falla)
+                *falla = QStringLiteral("the window's show went on after it ended; it was ended by force");
+            if (ventana)
+                Terminar(ventana);
+        }
+    };
+    CuandoEste(contexto, [cual] {
+        QWidget* w = cual();
+        return w && w->isVisible();
+    }, [contexto, cual, paso, falla] {
+        QPointer<QWidget> w(cual());
+        const int nivel = QThread::currentThread()->loopLevel();
+        paso(w);
+        QTimer::singleShot(0, contexto, Vigia{contexto, w, nivel, 0, falla});
+    });
 }
 
 QString TomaClicYTecla(QWidget* ventana)

@@ -28,6 +28,14 @@ bool Mostrar(QWidget* ventana, const std::function<void()>& dentro, QString* fal
 // runs once `contexto` is destroyed.
 void CuandoEste(QObject* contexto, const std::function<bool()>& listo, const std::function<void()>& paso);
 
+// Runs `paso` on the window `cual` answers, from inside its show once it
+// is shown (as CuandoEste), then watches that show: one that goes on after
+// `paso` is done is ended by force and `falla` (which must outlive the show)
+// says so, so a window shown by the program's own call, deep in a click,
+// never hangs the test.
+void DentroDeSuEspera(QObject* contexto, const std::function<QWidget*()>& cual, const std::function<void(QWidget*)>& paso,
+                      QString* falla);
+
 // Empty when a click and a key reach the window as the window system
 // delivers them (a window a modal one blocks takes neither); else what was lost.
 QString TomaClicYTecla(QWidget* ventana);

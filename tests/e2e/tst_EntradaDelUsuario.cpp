@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include "EnlacesDeLaBarra.h"
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
@@ -66,22 +67,7 @@ std::unique_ptr<Ventana> Abrir(const QString& clase, QWidget* menu)
     return v;
 }
 
-// A link of the side bar clicked as a user clicks it: its group opened, then the link.
-bool ClicEnlace(BarraLateral* barra, const QString& item)
-{
-    for (int g = 0; g < barra->CantidadGrupos(); ++g) {
-        const int enlace = int(barra->Enlaces(g).indexOf(item));
-        if (enlace < 0)
-            continue;
-        barra->setCurrentIndex(g);
-        Usuario::Asentar();
-        QListWidget* lista = barra->ListaGrupo(g);
-        const QRect donde = lista->visualItemRect(lista->item(enlace));
-        return Usuario::Clic(lista->viewport(), donde.center());
-    }
-    qWarning("no link %s", qPrintable(item));
-    return false;
-}
+using EnlacesDeLaBarra::ClicEnlace;
 
 // Ctrl and a letter as a desktop may deliver them when Ctrl is let go
 // first: the letter's release comes without Ctrl.
@@ -151,6 +137,11 @@ private Q_SLOTS:
         QTest::newRow("planificación") << "frmPlanificacion" << "cmbEmpresa" << "B_Buscar";
         QTest::newRow("servicios en venta") << "frmServiciosEnVenta" << "cmbEmpresa" << "B_Buscar";
         QTest::newRow("comentarios de boletos") << "frmParadasTranspComentBoletos" << "cmbEmpresaTransportista" << "cmdAlta";
+        QTest::newRow("guardias") << "frmGuardias" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("plantillas de guardias") << "frmPlantillasGuardias" << "cboEmpresa" << "cmdBuscar";
+        QTest::newRow("plantilla de guardias") << "frmPlantillasGuardiasABM" << "cboEmpresa" << "cmdAgregar";
+        QTest::newRow("guardia") << "frmGuardiasABM" << "cboEmpresa" << "cmdAgregar";
+        QTest::newRow("caja de tráfico") << "frmTraficoCaja" << "cmbEmpresa" << "cmdAgenciaBuscar";
     }
     void elPrimerClicLlega()
     {
@@ -458,6 +449,41 @@ private Q_SLOTS:
         QVERIFY(Usuario::Tab());
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
         s->close();
+    }
+
+    // The board's dates: one typed halfway is refused once, the focus kept;
+    // not again on more Tabs, nor when the field is clicked again and left,
+    // until its text changes.
+    void fechaDelTablero()
+    {
+        QStringList mostrados, otraVez, cambiada;
+        bool retenida = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosEnVenta", [&](QWidget* w) {
+            auto* t = static_cast<frmServiciosEnVenta*>(w);
+            QVERIFY(Usuario::Mostrar(t));
+            Pruebas::TomarTextosMostrados();
+            QVERIFY(Usuario::Escribir(t->Te_fec_desde, "3112"));
+            QVERIFY(Usuario::Tab());
+            QVERIFY(Usuario::Tab());
+            mostrados = Pruebas::TomarTextosMostrados();
+            retenida = t->Te_fec_desde->hasFocus();
+            QVERIFY(Usuario::Clic(t->TE_Sercod));
+            QVERIFY(Usuario::Clic(t->Te_fec_desde));
+            QVERIFY(Usuario::Tab());
+            otraVez = Pruebas::TomarTextosMostrados();
+            // Another text is checked again.
+            QVERIFY(Usuario::Escribir(t->Te_fec_desde, "3011"));
+            QVERIFY(Usuario::Tab());
+            cambiada = Pruebas::TomarTextosMostrados();
+            QVERIFY(Usuario::Escribir(t->Te_fec_desde, RelojSistema::Hoy().toString("ddMMyyyy")));
+            QVERIFY(Usuario::Tab());
+            t->close();
+        });
+        QVERIFY(Usuario::Pulsar(m_menu->cmdServiciosEnVenta));
+        QCOMPARE(mostrados, QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
+        QVERIFY(retenida);
+        QCOMPARE(otraVez, QStringList());
+        QCOMPARE(cambiada, QStringList{"Fecha incorrecta\rDebe ser del tipo día/mes/año"});
     }
 
     // The cash closing's range typed reversed says so once: not again when

@@ -8,8 +8,9 @@
 // Shown modally over the main window as the program shows it, every way a
 // user ends it (its close box, Escape and its cancel button, Alt+F4, and
 // minimized and restored first) ends its show and gives the main window back
-// the user's clicks and keys; a window or a print preview it opens over
-// itself does the same for it.
+// the user's clicks and keys; a dialog or a print preview it opens over
+// itself, ended in each of those ways, gives them back to it. Every window
+// loads with what its callers set (VentanasDelRegistro).
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -18,12 +19,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <QWindow>
 
+#include "FormasDeTerminar.h"
 #include "ModalReal.h"
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
+#include "VentanasDelRegistro.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
 #include "shell/frmMenuPrincipal.h"
@@ -33,14 +37,8 @@
 namespace {
 namespace tst_VentanasEnPantallaInterno {
 
-// What the callers of a window set before showing it, on the demo's data.
-void ComoLoAbreSuLlamador(Ventana* v)
-{
-    v->Fijar("Empresa", QStringLiteral("ZOL"));
-}
-
-// Windows whose own Part gives Escape another use (a panel it closes, the
-// board's and the planning's own keys): Escape does not cancel them.
+// Windows that give Escape another use (a panel it closes, the board's and
+// the planning's own keys): Escape does not cancel them.
 bool GuardaEscape(const QString& clase)
 {
     static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4"};
@@ -76,58 +74,60 @@ QStringList Cortadas(const QWidget* ventana)
     return etiquetas;
 }
 
-// The ways a user ends a window.
-enum class Forma { CajaDeCierre, Escape, AltF4, SuBoton, MinimizadaYRestaurada };
+// A dialog of the program over the window, with its "Cerrar".
+class DialogoEncima : public Ventana {
+public:
+    DialogoEncima() : Ventana(nullptr, QStringLiteral("Diálogo"))
+    {
+        cmdCerrar = Control<QPushButton>("cmdCerrar", QStringLiteral("&Cerrar"));
+        (new QVBoxLayout(this))->addWidget(cmdCerrar, 0, Qt::AlignRight | Qt::AlignBottom);
+        connect(cmdCerrar, &QPushButton::clicked, this, &QWidget::close);
+    }
+    QPushButton* cmdCerrar;
+};
 
-// Minimized, and its opener (taken down with it) restored from the task bar:
-// the window comes back on top with the focus while its opener takes nothing.
-QString MinimizarYRestaurar(QWidget* ventana, QWidget* abridor)
-{
-    if (!Usuario::Minimizar(ventana))
-        return QStringLiteral("it could not be minimized");
-    if (!QTest::qWaitFor([&] { return abridor->isMinimized(); }))
-        return QStringLiteral("minimized, it left the window it blocks in sight");
-    abridor->showNormal();
-    if (!QTest::qWaitFor([&] { return !ventana->isMinimized() && QApplication::activeWindow() == ventana; }))
-        return QStringLiteral("its opener restored, it stayed down");
-    if (ModalReal::TomaClicYTecla(abridor).isEmpty())
-        return QStringLiteral("its opener took the user's input while it was shown");
-    return {};
-}
-
-// A plain window and a print preview opened over the window, each closed by
-// its close box and after being minimized and restored: then the window
-// takes a click and a key.
+// A dialog and a print preview opened over the window, each ended in every
+// way a user ends it (a preview has no button of its own that ends it; the
+// desktop takes its Alt+F4): each way ends it, and then the window takes a
+// click and a key.
 QString SusModalesLaDevuelven(QWidget* ventana)
 {
-    for (int cual = 0; cual < 4; ++cual) {
-        QPrinter impresora;
-        std::unique_ptr<QDialog> hijo;
-        if (cual < 2)
-            hijo = std::make_unique<QDialog>();
-        else
-            hijo = std::make_unique<QPrintPreviewDialog>(&impresora);
-        hijo->resize(300, 200);
-        QString falla, paso;
-        const bool minimizar = cual % 2 == 1;
-        const bool volvio = ModalReal::Mostrar(hijo.get(), [&] {
-            if (hijo->windowHandle()->transientParent() != ventana->windowHandle())
-                paso = QStringLiteral("it does not stand over the window");
-            else if (minimizar)
-                paso = MinimizarYRestaurar(hijo.get(), ventana);
-            if (!Usuario::CajaDeCierre(hijo.get()))
-                paso = QStringLiteral("its close box is out of reach");
-        }, &falla);
-        const QString que = cual < 2 ? QStringLiteral("a window over it: ") : QStringLiteral("a print preview over it: ");
-        if (!paso.isEmpty())
-            return que + paso;
-        if (!volvio)
-            return que + falla;
-        if (const QString perdido = ModalReal::TomaClicYTecla(ventana); !perdido.isEmpty())
-            return que + perdido;
-        // A window that closes on any click (the announcements) took it.
-        if (!ventana->isVisible())
-            break;
+    using FormasDeTerminar::Forma;
+    for (const bool vista : {false, true}) {
+        for (const Forma forma : FormasDeTerminar::kTodas) {
+            if (vista && forma == Forma::SuBoton)
+                continue;
+            QPrinter impresora;
+            std::unique_ptr<QDialog> hijo;
+            QPushButton* boton = nullptr;
+            if (vista) {
+                hijo = std::make_unique<QPrintPreviewDialog>(&impresora);
+            } else {
+                auto dialogo = std::make_unique<DialogoEncima>();
+                boton = dialogo->cmdCerrar;
+                hijo = std::move(dialogo);
+            }
+            hijo->resize(300, 200);
+            QString falla, paso;
+            const bool volvio = ModalReal::Mostrar(hijo.get(), [&] {
+                bool porSiMisma = false;
+                paso = FormasDeTerminar::Terminar(hijo.get(), forma, ventana, boton, &porSiMisma);
+                const bool suya = !vista || forma != Forma::AltF4;
+                if (paso.isEmpty() && suya && !porSiMisma)
+                    paso = QStringLiteral("it stays open");
+            }, &falla);
+            const QString que = (vista ? QStringLiteral("a print preview over it, ") : QStringLiteral("a dialog over it, "))
+                              + FormasDeTerminar::Nombre(forma) + QStringLiteral(": ");
+            if (!paso.isEmpty())
+                return que + paso;
+            if (!volvio)
+                return que + falla;
+            if (const QString perdido = ModalReal::TomaClicYTecla(ventana); !perdido.isEmpty())
+                return que + perdido;
+            // A window that closes on any click (the announcements) took it.
+            if (!ventana->isVisible())
+                return {};
+        }
     }
     return {};
 }
@@ -181,27 +181,18 @@ class PruebaVentanasEnPantalla : public QObject {
     std::unique_ptr<SesionPrograma> m_sesion;
     QPointer<frmMenuPrincipal> m_menu;
 
-    // The window of a row, open as its callers show it; null when its load refused it.
+    // The window of a row, open as its callers show it; null (a failure
+    // said) when the demo lacks its caller's data.
     std::unique_ptr<Ventana> Abrir(const QString& clase)
     {
-        std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData(), m_menu);
-        if (!v)
-            return v;
-        tst_VentanasEnPantallaInterno::ComoLoAbreSuLlamador(v.get());
-        v->Design();
-        v->show();
-        QCoreApplication::processEvents();
+        QString falta;
+        std::unique_ptr<Ventana> v = VentanasDelRegistro::Abrir(clase, m_menu, m_sesion->Servidor, &falta);
+        if (!falta.isEmpty())
+            qWarning("%s", qPrintable(falta));
         return v;
     }
 
-    void Clases()
-    {
-        QTest::addColumn<QString>("clase");
-        const QStringList clases = RegistroVentanas::Clases();
-        for (int i = 0; i < clases.size(); ++i)
-            if (Pruebas::EnEstaParte(i))
-                QTest::newRow(qPrintable(clases[i])) << clases[i];
-    }
+    static void Clases() { VentanasDelRegistro::Clases(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -219,8 +210,7 @@ private Q_SLOTS:
         QFETCH(QString, clase);
         std::unique_ptr<Ventana> v = Abrir(clase);
         QVERIFY(v);
-        if (!v->isVisible())
-            QSKIP("Its load refuses to open without its caller's data");
+        QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
         QCOMPARE(Pruebas::FueraDelArea(*v), QString());
         const QRect area = v->screen()->availableGeometry();
         const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
@@ -268,8 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, clase);
         std::unique_ptr<Ventana> v = Abrir(clase);
         QVERIFY(v);
-        if (!v->isVisible())
-            QSKIP("Its load refuses to open without its caller's data");
+        QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
         QCOMPARE(tst_VentanasEnPantallaInterno::ConAmpersand(v.get()).join(QStringLiteral(", ")), QString());
         v->close();
     }
@@ -290,57 +279,32 @@ private Q_SLOTS:
     void cerrarlaDeCadaFormaDevuelveLaVentanaPrincipal()
     {
         QFETCH(QString, clase);
-        using tst_VentanasEnPantallaInterno::Forma;
-        for (const Forma forma : {Forma::CajaDeCierre, Forma::Escape, Forma::AltF4, Forma::SuBoton,
-                                  Forma::MinimizadaYRestaurada}) {
+        using FormasDeTerminar::Forma;
+        for (const Forma forma : FormasDeTerminar::kTodas) {
             std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData());
             QVERIFY(v);
-            tst_VentanasEnPantallaInterno::ComoLoAbreSuLlamador(v.get());
+            QCOMPARE(VentanasDelRegistro::ComoLoAbreSuLlamador(v.get(), m_sesion->Servidor), QString());
             v->Design();
-            if (!v->Cargar())
-                QSKIP("Its load refuses to open without its caller's data");
+            QVERIFY2(v->Cargar(), "its load refused it with its caller's data");
             QVERIFY(Usuario::Mostrar(m_menu));
             QString paso, falla;
             const bool volvio = ModalReal::Mostrar(v.get(), [&] {
                 if (!v->isVisible())
                     return;
-                if (v->windowHandle()->transientParent() != m_menu->windowHandle()) {
-                    paso = QStringLiteral("it does not stand over the main window");
-                    v->hide();
-                    return;
-                }
-                if (!Usuario::Mostrar(v.get())) {
-                    paso = QStringLiteral("it does not take the focus");
-                    v->hide();
-                    return;
-                }
-                if (forma == Forma::CajaDeCierre)
+                if (forma == Forma::CajaDeCierre && Usuario::Mostrar(v.get()))
                     paso = tst_VentanasEnPantallaInterno::SusModalesLaDevuelven(v.get());
+                if (!v->isVisible())
+                    return;
+                // Escape where it presses the window's cancel; a window
+                // without one, or whose Escape has another use, ends by its close box.
                 QPushButton* cancelar = v->BotonCancelar();
-                switch (forma) {
-                case Forma::Escape:
-                    if (cancelar && !tst_VentanasEnPantallaInterno::GuardaEscape(clase))
-                        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
-                    break;
-                case Forma::SuBoton:
-                    if (cancelar)
-                        QVERIFY(Usuario::Pulsar(cancelar));
-                    break;
-                case Forma::AltF4:
-                    QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Alt+F4"))));
-                    break;
-                case Forma::MinimizadaYRestaurada:
-                    if (paso.isEmpty())
-                        paso = tst_VentanasEnPantallaInterno::MinimizarYRestaurar(v.get(), m_menu);
-                    break;
-                case Forma::CajaDeCierre:
-                    break;
-                }
-                // A window whose Alt+F4 or Escape does nothing still ends by its close box.
-                if (v->isVisible())
-                    QVERIFY(Usuario::CajaDeCierre(v.get()));
+                const bool sinEsa = (forma == Forma::Escape && (!cancelar || tst_VentanasEnPantallaInterno::GuardaEscape(clase)))
+                                 || (forma == Forma::SuBoton && !cancelar);
+                const QString fin = FormasDeTerminar::Terminar(v.get(), sinEsa ? Forma::CajaDeCierre : forma, m_menu, cancelar);
+                if (paso.isEmpty())
+                    paso = fin;
             }, &falla);
-            const QString como = QStringLiteral("way %1: ").arg(int(forma));
+            const QString como = FormasDeTerminar::Nombre(forma) + QStringLiteral(": ");
             QVERIFY2(paso.isEmpty(), qPrintable(como + paso));
             QVERIFY2(volvio, qPrintable(como + falla));
             QVERIFY2(!m_menu->isMinimized(), qPrintable(como + "the main window stays minimized"));
@@ -357,18 +321,17 @@ private Q_SLOTS:
         {
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
-            if (v->isVisible()) {
-                Pruebas::TomarTextosMostrados();
-                tst_VentanasEnPantallaInterno::CerrarPorElMarco(v.get());
-                QVERIFY2(!v->isVisible(), "the close box leaves it open");
-                // Nothing was changed: nothing to lose.
-                QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
-                // What its caller reads says it was cancelled.
-                QVERIFY(!v->Leer("Exito").toBool());
-                for (const char* cancelo : {"Cancelo", "Cancelado"})
-                    if (v->Leer(cancelo).isValid())
-                        QVERIFY2(v->Leer(cancelo).toBool(), cancelo);
-            }
+            QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
+            Pruebas::TomarTextosMostrados();
+            tst_VentanasEnPantallaInterno::CerrarPorElMarco(v.get());
+            QVERIFY2(!v->isVisible(), "the close box leaves it open");
+            // Nothing was changed: nothing to lose.
+            QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
+            // What its caller reads says it was cancelled.
+            QVERIFY(!v->Leer("Exito").toBool());
+            for (const char* cancelo : {"Cancelo", "Cancelado"})
+                if (v->Leer(cancelo).isValid())
+                    QVERIFY2(v->Leer(cancelo).toBool(), cancelo);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
@@ -386,7 +349,8 @@ private Q_SLOTS:
         {
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
-            if (!v->isVisible() || !v->BotonCancelar())
+            QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
+            if (!v->BotonCancelar())
                 QSKIP("No Volver, Cancelar or Cerrar to answer Escape");
             Pruebas::TomarTextosMostrados();
             QApplication::setActiveWindow(v.get());

@@ -44,8 +44,8 @@ private Q_SLOTS:
     {
         AplicacionEnServidor a;
         const QString salida = a.servidor.ConsultarSql(
-            "SELECT Fecha FROM Servicios WHERE Empresa = 'ZOL' AND Servicio = '5101' AND ServicioId IN "
-            "(SELECT ServicioId FROM ServiciosButacasTramos) ORDER BY Fecha LIMIT 1");
+            "SELECT s.Fecha FROM Servicios s JOIN ServiciosButacasTramos b ON b.ServicioId = s.ServicioId "
+            "WHERE s.Empresa = 'ZOL' AND s.Servicio = '5101' GROUP BY s.ServicioId ORDER BY count(*) DESC, s.Fecha LIMIT 1");
         QVERIFY2(!salida.isEmpty(), "The demo has no ZOL service 5101 with seats sold");
         QWidget ventana;
         ventana.setWindowTitle(QStringLiteral("Venta del servicio 5101 del ") + salida.left(16));
@@ -70,10 +70,11 @@ private Q_SLOTS:
         d.MarcarVendidos();
         alta.SetReDraw(true);
         int ocupadas = 0;
-        for (int fila = 1; fila <= alta.MaxRows(); ++fila)
-            for (int col = 1; col <= alta.MaxCols(); ++col)
-                ocupadas += PlanosDePrueba::Fondo(alta, col, fila) == QColor(255, 128, 128);
-        QVERIFY(ocupadas > 0);
+        for (vaSpread* g : {&alta, &baja})
+            for (int fila = 1; fila <= g->MaxRows(); ++fila)
+                for (int col = 1; col <= g->MaxCols(); ++col)
+                    ocupadas += PlanosDePrueba::Fondo(*g, col, fila) == QColor(255, 128, 128);
+        QVERIFY2(ocupadas > 0, qPrintable(QStringLiteral("No seat of service 5101 of ") + salida + QStringLiteral(" is shown sold")));
         auto* capa = new QHBoxLayout(&ventana);
         for (vaSpread* g : {&alta, &baja}) {
             g->setFixedSize(5 * g->PixelesDeAncho(4.5) + 2 * g->frameWidth(),

@@ -364,6 +364,55 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // "Cancelar" with nothing picked closes at once, as the close box and
+    // Escape do; with a value picked it asks, and "No" keeps the pick.
+    void cancelarPreguntaSoloTrasElegir()
+    {
+        Sesion s;
+        const QString id = ServicioConPactados(s);
+        QVERIFY2(!id.isEmpty(), "the demo has no ZOL service with agreed values on offer");
+        const QString antes = s.Valor(QStringLiteral("SELECT HorasPactadas || '|' || KmsPactados FROM Servicios WHERE ServicioId = ") + id);
+        QStringList sinElegir, alElegir, alSalir;
+        bool abiertaTrasNo = false, marcadaTrasNo = false, cerrada = false;
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosHorasKmPactadosSeleccionar"), [&](QWidget* v) {
+            auto* w = static_cast<Selector*>(v);
+            QVERIFY(Usuario::Mostrar(w));
+            QVERIFY(Usuario::Pulsar(w->cmdCancelarSimple));
+            sinElegir = Pruebas::TomarTextosMostrados();
+            cerrada = !w->isVisible();
+        });
+        Ventana::Instancia<Selector>()->ObtenerHorasKmPactados(id.toInt(), -1, false);
+        QVERIFY(cerrada);
+        QCOMPARE(sinElegir, QStringList());
+
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmServiciosHorasKmPactadosSeleccionar"), [&](QWidget* v) {
+            auto* w = static_cast<Selector*>(v);
+            QVERIFY(Usuario::Mostrar(w));
+            vaSpread* g = w->grdHorasPactadas;
+            QVERIFY(g->MaxRows() >= 1);
+            QVERIFY(Usuario::ClicCelda(g, Selector::kColSel, 1));
+            QVERIFY(w->HayCambios());
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(Usuario::Pulsar(w->cmdCancelarSimple));
+            alElegir = Pruebas::TomarTextosMostrados();
+            abiertaTrasNo = w->isVisible();
+            marcadaTrasNo = g->GetText(Selector::kColSel, 1) == QLatin1String("1");
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(w->cmdCancelarSimple));
+            alSalir = Pruebas::TomarTextosMostrados();
+            cerrada = !w->isVisible();
+        });
+        cerrada = false;
+        Ventana::Instancia<Selector>()->ObtenerHorasKmPactados(id.toInt(), -1, false);
+        QCOMPARE(alElegir, QStringList{QStringLiteral("Desea salir sin guardar las modificaciones?")});
+        QVERIFY(abiertaTrasNo);
+        QVERIFY(marcadaTrasNo);
+        QCOMPARE(alSalir, QStringList{QStringLiteral("Desea salir sin guardar las modificaciones?")});
+        QVERIFY(cerrada);
+        QCOMPARE(s.Valor(QStringLiteral("SELECT HorasPactadas || '|' || KmsPactados FROM Servicios WHERE ServicioId = ") + id), antes);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void seleccionRechazadaNoDiceExitoYNadaOfrecidoNoSeMuestra()
     {
         Sesion s(QStringLiteral("DESPACH"));

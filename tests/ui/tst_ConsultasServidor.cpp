@@ -9,6 +9,7 @@
 #include "platform/ArchivosPrograma.h"
 #include "platform/RelojSistema.h"
 #include "ui/FuncionesVarias.h"
+#include "ui/tablero/TableroPasajeros.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -34,6 +35,45 @@ private Q_SLOTS:
         QVERIFY(!FuncionesVarias::EsServicioInternacional("ZOL", "3040", salida.addDays(1)));
         QVERIFY(!FuncionesVarias::EsServicioInternacional("RPA", "9999", salida));
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    // The tables' digests name what a write changed: the program's own (its
+    // connection), the test's, and another connection's; what was written
+    // back as it was reads as unchanged.
+    void lasHuellasVenCadaEscritura()
+    {
+        AplicacionEnServidor a;
+        QVERIFY(a.app.ConnectSuccess);
+        const auto cambiadas = [&a](const QMap<QString, QByteArray>& antes) {
+            QStringList tablas;
+            const QMap<QString, QByteArray> ahora = a.servidor.Huellas();
+            for (auto it = ahora.cbegin(); it != ahora.cend(); ++it)
+                if (antes.value(it.key()) != it.value())
+                    tablas << it.key();
+            return tablas;
+        };
+        QMap<QString, QByteArray> antes = a.servidor.Huellas();
+        QCOMPARE(cambiadas(antes), QStringList());
+        // A lock the program takes on a service of the demo.
+        a.app.Usuario = QStringLiteral("SUPERV");
+        const QStringList s = a.servidor.ConsultarSql(QStringLiteral("SELECT Empresa || '|' || Servicio || '|' || Fecha FROM Servicios"
+                                                                     " WHERE ServicioId NOT IN (SELECT ServicioId FROM ServiciosBloqueos)"
+                                                                     " ORDER BY ServicioId LIMIT 1")).split(u'|');
+        QCOMPARE(s.size(), 3);
+        QVERIFY(TableroPasajeros::BloquearServicio(a.app, true, s[0], s[1], QDateTime::fromString(s[2], QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                                   QStringLiteral("TRP")));
+        QVERIFY(cambiadas(antes).contains(QStringLiteral("ServiciosBloqueos")));
+        antes = a.servidor.Huellas();
+        a.Sql(QStringLiteral("UPDATE Recorridos SET Descripcion = Descripcion || '.' WHERE Recorrido = (SELECT min(Recorrido) FROM Recorridos)"));
+        QCOMPARE(cambiadas(antes), QStringList{"Recorridos"});
+        antes = a.servidor.Huellas();
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(a.servidor.Archivo(), QStringLiteral("UPDATE Paradas SET Descripcion = Descripcion || '.'"
+                                                                                    " WHERE Parada = (SELECT min(Parada) FROM Paradas)")),
+                 QString());
+        QVERIFY(cambiadas(antes).contains(QStringLiteral("Paradas")));
+        antes = a.servidor.Huellas();
+        QCOMPARE(ServidorPrueba::EjecutarSqlEn(a.servidor.Archivo(), QStringLiteral("UPDATE Recorridos SET Descripcion = Descripcion")), QString());
+        QCOMPARE(cambiadas(antes), QStringList());
     }
 
     void clasePredeterminadaDeLaDemo()

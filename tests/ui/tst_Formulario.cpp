@@ -12,6 +12,7 @@
 #include <QSplitter>
 
 #include "Pruebas.h"
+#include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
@@ -357,6 +358,42 @@ private Q_SLOTS:
         v.txtOtro->setFocus();
         QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("RPA Rápido Pampeano"));
         QCOMPARE(vaciados, 1);
+    }
+
+    // A code typed whole is checked as it is typed: the item it names is
+    // chosen while the typed text stays, so a two-digit code is reached
+    // through its first digit's item; leaving puts the item's text.
+    void unCodigoTecleadoEligeSinCambiarLoEscrito_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("alSalir");
+        QTest::newRow("una cifra") << "3" << 2 << "3 Marzo";
+        QTest::newRow("dos cifras") << "12" << 11 << "12 Diciembre";
+        QTest::newRow("dos cifras, la primera sola es otro") << "10" << 9 << "10 Octubre";
+        QTest::newRow("el item entero") << "11 Noviembre" << 10 << "11 Noviembre";
+        QTest::newRow("ningún item") << "13" << 0 << "";
+    }
+    void unCodigoTecleadoEligeSinCambiarLoEscrito()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(int, indice);
+        QFETCH(QString, alSalir);
+        tst_FormularioInterno::frmPruebaFormulario v;
+        v.cmbEmpresa->clear();
+        const QStringList meses = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio", "Agosto",
+                                   "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+        for (int m = 0; m < meses.size(); ++m)
+            v.cmbEmpresa->addItem(QString::number(m + 1) + u' ' + meses[m]);
+        v.cmbEmpresa->setEditText(QString());
+        ComboBusqueda::Unir(v.cmbEmpresa, nullptr,
+                            {.AlEscribir = ComboBusqueda::Validar::Opcional, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::EscribirSobre(v.cmbEmpresa->lineEdit(), tecleado));
+        QCOMPARE(v.cmbEmpresa->currentText(), tecleado);
+        QCOMPARE(v.cmbEmpresa->currentIndex(), indice);
+        QVERIFY(Usuario::Clic(v.txtOtro));
+        QCOMPARE(v.cmbEmpresa->currentText(), alSalir);
     }
 
     // The list: a header click picks the searched column, typing searches,

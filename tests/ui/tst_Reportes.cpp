@@ -200,6 +200,64 @@ private Q_SLOTS:
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
     }
 
+    // The demo's other route-sheet layouts (RPA's with its header, ZOL's by
+    // stretches) print each stop of a demo service with its times and its
+    // kilometres from the journey.
+    void lasHojasDeRutaLlevanLosKilometrosDeCadaParada_data()
+    {
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<QString>("reporte");
+        QTest::addColumn<QStringList>("opciones");
+        QTest::newRow("con cabecera") << "RPA" << "HojaRutaGenericaCabecera.rpt" << QStringList();
+        QTest::newRow("por tramos") << "ZOL" << "HojaRutaMirn.rpt" << QStringList{"1", "1", "1", "0"};
+    }
+    void lasHojasDeRutaLlevanLosKilometrosDeCadaParada()
+    {
+        QFETCH(QString, empresa);
+        QFETCH(QString, reporte);
+        QFETCH(QStringList, opciones);
+        AplicacionEnServidor a;
+        a.app.Usuario = "PEREZ";
+        // A service of the company whose journey has kilometres at its stops.
+        const QString donde = "FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido"
+                              " JOIN RecorridosHorarios h ON h.Recorrido = rp.Recorrido AND h.Orden = rp.Orden"
+                              " WHERE s.Empresa = '" + empresa + "' AND s.Estado = 'AC' AND h.Kms > 0";
+        const QString id = a.servidor.ConsultarSql("SELECT s.ServicioId " + donde + " ORDER BY s.Fecha, s.Servicio LIMIT 1");
+        QVERIFY2(!id.isEmpty(), qPrintable("the demo has no " + empresa + " service with kilometres on its journey"));
+        const auto valor = [&](const QString& sql) { return a.servidor.ConsultarSql(sql.arg(id)); };
+        const QStringList paradas = valor("SELECT group_concat(p.Descripcion || '|' || h.Kms || '|' || strftime('%d/%m %H:%M', s.Fecha,"
+                                          " '+' || h.MinutosSalida || ' minutes'), ';') FROM Servicios s JOIN RecorridosParadas rp"
+                                          " ON rp.Recorrido = s.Recorrido JOIN Paradas p ON p.Parada = rp.Parada JOIN RecorridosHorarios h"
+                                          " ON h.Recorrido = rp.Recorrido AND h.Orden = rp.Orden WHERE s.ServicioId = %1")
+                                        .split(';');
+        QVERIFY(paradas.size() >= 2);
+        FuenteReporteAplicacion fuente(a.app);
+        ControlReporte control;
+        control.SetFuenteDatos(&fuente);
+        ControlReporte* r = &control;
+        NEEDED1::LimpiarReporte(r);
+        r->ReportFileName = FuncionesVarias::ArchivoReporte(reporte);
+        FuncionesVarias::ReporteAsignarBaseDatos(r, true, QString());
+        const QStringList parametros = QStringList{empresa, valor("SELECT Servicio FROM Servicios WHERE ServicioId = %1"),
+                                                   valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = %1")}
+                                     + opciones;
+        for (int i = 0; i < parametros.size(); ++i)
+            r->StoredProcParam[i] = parametros[i];
+        r->Destination = ControlReporte::crptToFile;
+        r->PrintFileName = m_programa.filePath("hoja.pdf");
+        QCOMPARE(r->SetAction(1), 0);
+        const QStringList lineas = Pruebas::TextoDePdf(r->PrintFileName).split('\n');
+        for (const QString& parada : paradas) {
+            const QStringList p = parada.split('|');
+            QString linea;
+            for (const QString& l : lineas)
+                if (l.contains(p[0]) && l.contains("Llega "))
+                    linea = l.simplified();
+            QVERIFY2(linea.contains("Sale " + p[2] + " Km " + p[1]), qPrintable(p[0] + ": " + lineas.join('\n')));
+        }
+        QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
     void unaLlamadaQueFallaNoImprime()
     {
         AplicacionEnServidor a;

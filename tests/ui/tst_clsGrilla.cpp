@@ -2,7 +2,9 @@
 #include "Usuario.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "platform/vaSpread.h"
 #include "ui/clsGrilla.h"
@@ -37,6 +39,56 @@ struct GrillaBuscable {
         return filas;
     }
 };
+
+// A window holding a list's grid wired by clsGrilla::Enlazar; it notes the
+// keys the grid let go on to it, and what the list was told.
+struct VentanaEnlazada : QWidget {
+    vaSpread* grilla = new vaSpread(this);
+    QLabel* etiqueta = new QLabel(this);
+    clsGrilla busqueda;
+    QList<int> teclasQueSiguen;
+    int elecciones = 0, despues = 0, clics = 0, ordenes = 0;
+    bool activa = true;
+
+    VentanaEnlazada(const QStringList& nombres, clsGrilla::Enlace enlace, bool conElegir, bool conActiva)
+    {
+        auto* caja = new QVBoxLayout(this);
+        caja->addWidget(etiqueta);
+        caja->addWidget(grilla);
+        grilla->SetMaxCols(2);
+        grilla->SetMaxRows(int(nombres.size()));
+        for (int f = 1; f <= nombres.size(); ++f) {
+            grilla->SetText(1, f, nombres[f - 1]);
+            grilla->SetText(2, f, QString::number(f));
+        }
+        grilla->Celdas(1, 1, 2, grilla->MaxRows()).SetLock(true);
+        if (conElegir)
+            enlace.Elegir = [this] { ++elecciones; };
+        if (conActiva)
+            enlace.Activa = [this] { return activa; };
+        enlace.Despues = [this] { ++despues; };
+        enlace.AlClic = [this] { ++clics; };
+        enlace.AlOrdenar = [this] { ++ordenes; };
+        busqueda.Conectar(grilla, etiqueta, enlace);
+        busqueda.SetearColumnaBusqueda();
+        resize(400, 300);
+    }
+    void ClicCabecera(int col, bool doble)
+    {
+        QWidget* cabecera = grilla->horizontalHeader()->viewport();
+        const QPoint donde = cabecera->mapFrom(
+            grilla, QPoint(grilla->RectanguloCelda(col, 1).center().x(), grilla->horizontalHeader()->geometry().center().y()));
+        if (doble)
+            QTest::mouseDClick(cabecera, Qt::LeftButton, {}, donde);
+        else
+            QTest::mouseClick(cabecera, Qt::LeftButton, {}, donde);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { teclasQueSiguen << e->key(); }
+};
+
+using Tecla = clsGrilla::Enlace::Tecla;
 
 const QStringList kNombresClsGrilla{"Córdoba", "Bahía Blanca", "NEUQUÉN", "Añelo", "Rosario", "San Martín"};
 
@@ -100,6 +152,33 @@ private Q_SLOTS:
         QCOMPARE(g.Visibles(), QList<int>({5}));
         QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Del"))));
         QCOMPARE(g.busqueda.TextoBusqueda(), QStringLiteral("ro"));
+    }
+
+    // Other keys the grid does not use, after a search typed: Insert, Ctrl
+    // and a letter (a control code, whatever text the platform gives it),
+    // Alt and a letter no button of the window takes.
+    void otrasTeclasQueNoUsaNoCambianLaBusqueda_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        for (const char* t : {"Ins", "Ctrl+J", "Ctrl+Q", "Alt+X"})
+            QTest::newRow(t) << t;
+    }
+    void otrasTeclasQueNoUsaNoCambianLaBusqueda()
+    {
+        QFETCH(QString, tecla);
+        GrillaBuscable g(kNombresClsGrilla);
+        QObject::connect(&g.grilla, &vaSpread::KeyPress, &g.grilla, [&g](int* codigo) {
+            if (*codigo == 8 || *codigo == 27 || *codigo >= 32) {
+                g.busqueda.ProcesarBusqueda(*codigo);
+                *codigo = 0;
+            }
+        });
+        QVERIFY(Usuario::Mostrar(&g.grilla));
+        QVERIFY(Usuario::ClicCelda(&g.grilla, 1, 2));
+        QVERIFY(Usuario::Teclear(QStringLiteral("ro")));
+        QVERIFY(Usuario::Tecla(QKeySequence(tecla)));
+        QCOMPARE(g.busqueda.TextoBusqueda(), QStringLiteral("ro"));
+        QCOMPARE(g.Visibles(), QList<int>({5}));
     }
 
     void filaActivaSoloBajaHastaLaPrimeraVisible()
@@ -174,6 +253,94 @@ private Q_SLOTS:
         QCOMPARE(g.busqueda.ColumnaDestino(), 1);
         QCOMPARE(g.grilla.GetText(1, 1), QStringLiteral("Córdoba"));   // nothing moved
         g.grilla.Drag(0);
+    }
+
+    // The keys of a list wired by Enlazar, as its enlace says: what the
+    // search takes, what the list chooses, what goes on to the window.
+    void teclasDeUnaListaEnlazada_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("conElegir");
+        QTest::addColumn<bool>("activa");
+        QTest::addColumn<int>("elecciones");
+        QTest::addColumn<int>("despues");   // keys the search took
+        QTest::addColumn<QList<int>>("siguen");
+        const QList<int> enterYEscape{Qt::Key_Return, Qt::Key_Escape};
+        QTest::newRow("retenida: Enter y el Escape sin búsqueda siguen")
+            << int(Tecla::Retenida) << false << true << 0 << 4 << enterYEscape;
+        QTest::newRow("retenida con elección: Enter elige")
+            << int(Tecla::Retenida) << true << true << 1 << 4 << QList<int>{Qt::Key_Escape};
+        QTest::newRow("sigue: Enter pasa por la búsqueda y sigue")
+            << int(Tecla::Sigue) << false << true << 0 << 5 << enterYEscape;
+        QTest::newRow("absorbida: ninguna sigue") << int(Tecla::Absorbida) << false << true << 0 << 5 << QList<int>{};
+        QTest::newRow("absorbida con elección") << int(Tecla::Absorbida) << true << true << 1 << 4 << QList<int>{};
+        QTest::newRow("inactiva: ni busca ni elige") << int(Tecla::Absorbida) << true << false << 0 << 0 << QList<int>{};
+    }
+    void teclasDeUnaListaEnlazada()
+    {
+        QFETCH(int, modo);
+        QFETCH(bool, conElegir);
+        QFETCH(bool, activa);
+        QFETCH(int, elecciones);
+        QFETCH(int, despues);
+        QFETCH(QList<int>, siguen);
+        VentanaEnlazada v(kNombresClsGrilla, {.Teclas = Tecla(modo)}, conElegir, true);
+        v.activa = activa;
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::ClicCelda(v.grilla, 1, 1));
+        QVERIFY(Usuario::Teclear(QStringLiteral("ro")));
+        QCOMPARE(v.busqueda.TextoBusqueda(), activa ? QStringLiteral("ro") : QString());
+        QCOMPARE(v.grilla->RowHidden(1), activa);
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        QCOMPARE(v.elecciones, elecciones);
+        // The first Escape clears the search, the second finds none to clear.
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QCOMPARE(v.busqueda.TextoBusqueda(), QString());
+        QCOMPARE(v.grilla->RowHidden(1), false);
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+        QCOMPARE(v.despues, despues);
+        QCOMPARE(v.teclasQueSiguen, siguen);
+    }
+
+    // The clicks of a list wired by Enlazar: a header click picks the search
+    // column (one the list allows), a header double click sorts (when the
+    // list sorts, by a column it allows), a double click on a row chooses it.
+    void clicsDeUnaListaEnlazada_data()
+    {
+        QTest::addColumn<bool>("ordenar");
+        QTest::addColumn<bool>("columna2Buscable");
+        QTest::addColumn<bool>("conElegir");
+        QTest::newRow("todo") << true << true << true;
+        QTest::newRow("sin orden ni elección") << false << true << false;
+        QTest::newRow("columna 2 no buscable") << true << false << true;
+    }
+    void clicsDeUnaListaEnlazada()
+    {
+        QFETCH(bool, ordenar);
+        QFETCH(bool, columna2Buscable);
+        QFETCH(bool, conElegir);
+        clsGrilla::Enlace enlace{.Ordenar = ordenar};
+        if (!columna2Buscable)
+            enlace.ColumnaBuscable = [](int col) { return col != 2; };
+        VentanaEnlazada v({"ba", "ca", "a"}, enlace, conElegir, false);
+        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(Usuario::ClicCelda(v.grilla, 1, 1));
+        QVERIFY(Usuario::Teclear(QStringLiteral("a")));
+        v.ClicCabecera(2, false);
+        QCOMPARE(v.clics, 2);
+        QCOMPARE(v.busqueda.ColumnaBusqueda(), columna2Buscable ? 2 : 1);
+        QCOMPARE(v.grilla->Efectivo(2, 0).fuente.bold(), columna2Buscable);
+        // Another column clears the search; the same one keeps it.
+        QCOMPARE(v.busqueda.TextoBusqueda(), columna2Buscable ? QString() : QStringLiteral("a"));
+        v.ClicCabecera(1, true);
+        QCOMPARE(v.ordenes, ordenar ? 1 : 0);
+        QCOMPARE(v.grilla->GetText(1, 1), ordenar ? QStringLiteral("ca") : QStringLiteral("ba"));
+        // A column the list does not search is not sorted either.
+        v.ClicCabecera(2, true);
+        QCOMPARE(v.ordenes, ordenar ? (columna2Buscable ? 2 : 1) : 0);
+        QVERIFY(Usuario::ClicCelda(v.grilla, 1, 1));
+        QVERIFY(Usuario::DobleClicCelda(v.grilla, 1, 1));
+        QCOMPARE(v.elecciones, conElegir ? 1 : 0);
     }
 
     // A search that goes before its grid (a window's member, the grid one

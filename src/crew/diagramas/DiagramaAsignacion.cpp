@@ -222,6 +222,51 @@ DiagramaAsignacion::DiagramaAsignacion(QWidget* padre, const QString& titulo, co
 
 DiagramaAsignacion::~DiagramaAsignacion() = default;
 
+void DiagramaAsignacion::PonerDatos(const Formulario::Elemento& campos, const QList<QWidget*>& comandos)
+{
+    namespace F = Formulario;
+    QList<F::Elemento> columna(comandos.begin(), comandos.end());
+    columna << F::Estirar();
+    F::Poner(fraDatos, F::Fila({
+        campos,
+        F::Columna({fraPersonal, grdRecorrido}).Estira(2),
+        F::Columna({grdCaminos, panFueraLinea}).Estira(1),
+        F::Columna(columna),
+    }).Margenes(4));
+    F::Poner(fraBotones, F::Campos({{cmdZoomIn, cmdZoomInV}, {cmdZoomOut, cmdZoomOutV}, {F::Control(cmdSalir).Ocupa(2)}})
+                             .Margenes(4)
+                             .Espaciado(4, 4));
+}
+
+void DiagramaAsignacion::PonerDiagrama(QLabel* ayuda)
+{
+    namespace F = Formulario;
+    F::Poner(this, F::Columna({
+        F::Fila({"&Desde", Te_fec_desde, "&Hasta", TE_fec_hasta, cmdIgual, B_Buscar, F::Estirar(), fraEmpresa}).Espaciado(6),
+        F::Fila({lblFechaHora, ayuda, F::Estirar()}),
+        F::Control(Grilla).Estira(1),
+        F::Fila({F::Control(fraDatos).Estira(1), fraBotones}),
+    }).Margenes(6).Espaciado(4));
+}
+
+void DiagramaAsignacion::IniciarDiagrama()
+{
+    AltoFila = 10;
+    AnchoColumna = 2;
+    cmdAsignarInterno->setEnabled(false);
+    cmdAsignarPersonal->setEnabled(false);
+    grdCaminos->SetMaxRows(0);
+    grdRecorrido->SetMaxRows(0);
+    AjustarVentana();
+    PrepararGrilla();
+}
+
+void DiagramaAsignacion::PrepararGrilla()
+{
+    Grilla->SetAltoPorDefecto(AltoFila);
+    Grilla->Preparar(FechaDesde, FechaDesde.isValid() && FechaHasta.isValid() ? CantidadDias() : 0, {15, 0, 0, 0}, AnchoColumna);
+}
+
 void DiagramaAsignacion::AjustarVentana() { OcuparArea(); }
 
 int DiagramaAsignacion::FilaConLugar(const QString& clave, int col1, int col2)

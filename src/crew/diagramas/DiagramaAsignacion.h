@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/ResultadoConsulta.h"
+#include "ui/Formulario.h"
 #include "ui/Ventana.h"
 
 class ClsAplicacion;
@@ -124,6 +125,20 @@ protected:
 
     // The window at the top left corner, as large as the work area.
     void AjustarVentana();
+
+    // ---- form
+    // The detail frame: the diagram's fields of the bar, then its crew over
+    // its stages, its journey over the off-line ends, and its commands; and
+    // the zoom and exit buttons.
+    void PonerDatos(const Formulario::Elemento& campos, const QList<QWidget*>& comandos);
+    // The staff and bus diagrams' form: the range and company, the hour and
+    // the help label under the pointer, the grid, the detail and the buttons.
+    void PonerDiagrama(QLabel* ayuda);
+    // The staff and bus diagrams' load: the sizes, the commands off until a
+    // bar is chosen, no journey, the window placed and the grid made.
+    void IniciarDiagrama();
+    // The grid's days for the range taken, with the sizes kept.
+    void PrepararGrilla();
 
     // The hourglass pointer while it lives.
     struct CursorEspera {

@@ -61,25 +61,13 @@ frmGrillaPersonal::frmGrillaPersonal(QWidget* padre)
     lblChasis->hide();
 
     namespace F = Formulario;
-    F::Poner(fraDatos, F::Fila({
-        F::Campos({{"Servicio", lblServicio, "Legajo", lblLegajo},
-                   {"Fecha Salida", lblFecha, "Empresa", lblEmpresaServicio},
-                   {"Calidad", F::Control(lblCalidad).Ocupa(3)},
-                   {cmdAsignarInterno, F::Fila({F::Control(lblInterno).Estira(1), lblEmpresaChasis}).Ocupa(3)}})
-            .Espaciado(4, 2),
-        F::Columna({fraPersonal, grdRecorrido}).Estira(2),
-        F::Columna({grdCaminos, panFueraLinea}).Estira(1),
-        F::Columna({cmdAsignarPersonal, cmdEstados, cmdImprimir, F::Estirar()}),
-    }).Margenes(4));
-    F::Poner(fraBotones, F::Campos({{cmdZoomIn, cmdZoomInV}, {cmdZoomOut, cmdZoomOutV}, {F::Control(cmdSalir).Ocupa(2)}})
-                             .Margenes(4)
-                             .Espaciado(4, 4));
-    F::Poner(this, F::Columna({
-        F::Fila({"&Desde", Te_fec_desde, "&Hasta", TE_fec_hasta, cmdIgual, B_Buscar, F::Estirar(), fraEmpresa}).Espaciado(6),
-        F::Fila({lblFechaHora, lblAyudaPersonal, F::Estirar()}),
-        F::Control(Grilla).Estira(1),
-        F::Fila({F::Control(fraDatos).Estira(1), fraBotones}),
-    }).Margenes(6).Espaciado(4));
+    PonerDatos(F::Campos({{"Servicio", lblServicio, "Legajo", lblLegajo},
+                          {"Fecha Salida", lblFecha, "Empresa", lblEmpresaServicio},
+                          {"Calidad", F::Control(lblCalidad).Ocupa(3)},
+                          {cmdAsignarInterno, F::Fila({F::Control(lblInterno).Estira(1), lblEmpresaChasis}).Ocupa(3)}})
+                   .Espaciado(4, 2),
+               {cmdAsignarPersonal, cmdEstados, cmdImprimir});
+    PonerDiagrama(lblAyudaPersonal);
 
     connect(cmdImprimir, &QPushButton::clicked, this, [this] {
         frmGrillaPersonalReporte impresion(this);
@@ -100,23 +88,11 @@ frmGrillaPersonal::~frmGrillaPersonal() = default;
 
 bool frmGrillaPersonal::Form_Load()
 {
-    AltoFila = 10;
-    AnchoColumna = 2;
-    cmdAsignarInterno->setEnabled(false);
-    cmdAsignarPersonal->setEnabled(false);
-    grdCaminos->SetMaxRows(0);
-    AjustarVentana();
-    PrepararGrilla();
+    IniciarDiagrama();
     // Opened by a search, the search fills it.
     if (!m_buscando && Disenio())
         LlenarDiagrama(true);
     return true;
-}
-
-void frmGrillaPersonal::PrepararGrilla()
-{
-    Grilla->SetAltoPorDefecto(AltoFila);
-    Grilla->Preparar(FechaDesde, FechaDesde.isValid() && FechaHasta.isValid() ? CantidadDias() : 0, {15, 0, 0, 0}, AnchoColumna);
 }
 
 bool frmGrillaPersonal::Disenio()

@@ -46,7 +46,6 @@ protected:
     void LlenarDeNuevo() override;
 
 private:
-    void PrepararGrilla();
     // Runs the design call; true when its diagram set is pending.
     bool Disenio();
     // Fills the grid from the diagram set pending on the statement, then its day states.

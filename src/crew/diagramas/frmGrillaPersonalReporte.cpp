@@ -18,7 +18,7 @@ frmGrillaPersonalReporte::frmGrillaPersonalReporte(QWidget* padre) : Ventana(pad
 {
     auto* fraOrden = Control<QGroupBox>("fraOrden", QStringLiteral("Orden"));
     optOrdenPareja = Control<QRadioButton>("optOrdenPareja", QStringLiteral("&Pareja"));
-    optOrdenApellido = Control<QRadioButton>("optOrdenApellido", QStringLiteral("&Apellido y Nombre"));
+    optOrdenApellido = Control<QRadioButton>("optOrdenApellido", QStringLiteral("Apellido y &Nombre"));
     optOrdenLegajo = Control<QRadioButton>("optOrdenLegajo", QStringLiteral("&Legajo"));
     auto* fraBusqueda = Control<QGroupBox>("fraBusqueda", QStringLiteral("Rango"));
     Option1 = Control<QRadioButton>("Option1", QStringLiteral("&Todos"));

@@ -85,19 +85,12 @@ frmGrillaServicios::frmGrillaServicios(QWidget* padre)
                                                                  leyenda(I::kNada, QStringLiteral("Nada"))})
                                 .Margenes(6)
                                 .Espaciado(6, 2));
-    F::Poner(fraDatos, F::Fila({
-        F::Campos({{"Servicio", lblServicio},
-                   {"Fecha Salida", lblFecha},
-                   {"Calidad", lblCalidad},
-                   {cmdAsignarInterno, F::Fila({F::Control(lblInterno).Estira(1), lblEmpresaChasis})}})
-            .Espaciado(4, 2),
-        F::Columna({fraPersonal, grdRecorrido}).Estira(2),
-        F::Columna({grdCaminos, panFueraLinea}).Estira(1),
-        F::Columna({cmdAsignarPersonal, cmdImprimir, F::Estirar()}),
-    }).Margenes(4));
-    F::Poner(fraBotones, F::Campos({{cmdZoomIn, cmdZoomInV}, {cmdZoomOut, cmdZoomOutV}, {F::Control(cmdSalir).Ocupa(2)}})
-                             .Margenes(4)
-                             .Espaciado(4, 4));
+    PonerDatos(F::Campos({{"Servicio", lblServicio},
+                          {"Fecha Salida", lblFecha},
+                          {"Calidad", lblCalidad},
+                          {cmdAsignarInterno, F::Fila({F::Control(lblInterno).Estira(1), lblEmpresaChasis})}})
+                   .Espaciado(4, 2),
+               {cmdAsignarPersonal, cmdImprimir});
     auto* lblServicioFiltro = new QLabel(QStringLiteral("&Servicio"), this);
     lblServicioFiltro->setBuddy(TE_Sercod);
     F::Poner(this, F::Columna({

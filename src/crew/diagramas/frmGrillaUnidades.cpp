@@ -40,26 +40,14 @@ frmGrillaUnidades::frmGrillaUnidades(QWidget* padre)
     lblEmpresaChasis->hide();
 
     namespace F = Formulario;
-    F::Poner(fraDatos, F::Fila({
-        F::Campos({{"Servicio", lblServicio, lblEmpresaServicio},
-                   {"Fecha Salida", F::Control(lblFecha).Ocupa(2)},
-                   {"Calidad", F::Control(lblCalidad).Ocupa(2)},
-                   {"Chasis", F::Control(lblChasis).Ocupa(2)},
-                   {cmdAsignarInterno, F::Control(lblInterno).Ocupa(2)}})
-            .Espaciado(4, 2),
-        F::Columna({fraPersonal, grdRecorrido}).Estira(2),
-        F::Columna({grdCaminos, panFueraLinea}).Estira(1),
-        F::Columna({cmdAsignarPersonal, cmdImprimir, F::Estirar()}),
-    }).Margenes(4));
-    F::Poner(fraBotones, F::Campos({{cmdZoomIn, cmdZoomInV}, {cmdZoomOut, cmdZoomOutV}, {F::Control(cmdSalir).Ocupa(2)}})
-                             .Margenes(4)
-                             .Espaciado(4, 4));
-    F::Poner(this, F::Columna({
-        F::Fila({"&Desde", Te_fec_desde, "&Hasta", TE_fec_hasta, cmdIgual, B_Buscar, F::Estirar(), fraEmpresa}).Espaciado(6),
-        F::Fila({lblFechaHora, lblAyudaPersonal, F::Estirar()}),
-        F::Control(Grilla).Estira(1),
-        F::Fila({F::Control(fraDatos).Estira(1), fraBotones}),
-    }).Margenes(6).Espaciado(4));
+    PonerDatos(F::Campos({{"Servicio", lblServicio, lblEmpresaServicio},
+                          {"Fecha Salida", F::Control(lblFecha).Ocupa(2)},
+                          {"Calidad", F::Control(lblCalidad).Ocupa(2)},
+                          {"Chasis", F::Control(lblChasis).Ocupa(2)},
+                          {cmdAsignarInterno, F::Control(lblInterno).Ocupa(2)}})
+                   .Espaciado(4, 2),
+               {cmdAsignarPersonal, cmdImprimir});
+    PonerDiagrama(lblAyudaPersonal);
 
     connect(cmdImprimir, &QPushButton::clicked, this, &frmGrillaUnidades::Imprimir);
     connect(Grilla, &GrillaDiagrama::CambioCelda, this, &frmGrillaUnidades::Seleccion);
@@ -72,21 +60,8 @@ frmGrillaUnidades::~frmGrillaUnidades() = default;
 
 bool frmGrillaUnidades::Form_Load()
 {
-    AltoFila = 10;
-    AnchoColumna = 2;
-    cmdAsignarInterno->setEnabled(false);
-    cmdAsignarPersonal->setEnabled(false);
-    grdCaminos->SetMaxRows(0);
-    grdRecorrido->SetMaxRows(0);
-    AjustarVentana();
-    PrepararGrilla();
+    IniciarDiagrama();
     return true;
-}
-
-void frmGrillaUnidades::PrepararGrilla()
-{
-    Grilla->SetAltoPorDefecto(AltoFila);
-    Grilla->Preparar(FechaDesde, FechaDesde.isValid() && FechaHasta.isValid() ? CantidadDias() : 0, {15, 0, 0, 0}, AnchoColumna);
 }
 
 void frmGrillaUnidades::Buscar()

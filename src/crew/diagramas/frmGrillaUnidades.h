@@ -37,7 +37,6 @@ protected:
     void LlenarDeNuevo() override;
 
 private:
-    void PrepararGrilla();
     // Runs the diagram call and fills the grid from its rows.
     void Llenar(bool redibujar);
     void AgregarRegistro(const QString& interno, const QString& chasis, const QString& cadena, const QString& asientos,

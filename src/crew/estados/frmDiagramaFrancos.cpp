@@ -80,7 +80,7 @@ frmDiagramaFrancos::frmDiagramaFrancos(QWidget* padre)
     cmdSeleccionarColumna = Control<QPushButton>("cmdSeleccionarColumna");
     cmdSeleccionarColumna->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     cmdSeleccionarColumna->setToolTip(QStringLiteral("Selecciona la columna"));
-    cmdPlantillasEstados = Control<QPushButton>("cmdPlantillasEstados", QStringLiteral("Aplic. &Plantilla Est."));
+    cmdPlantillasEstados = Control<QPushButton>("cmdPlantillasEstados", QStringLiteral("Aplic. Plan&tilla Est."));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));

@@ -29,7 +29,7 @@ void EditorConductores::PermitirCambios(bool permite)
 
 void EditorConductores::Mostrar() { GrillaConductores::Mostrar(c.Grilla, Lista, c.Columnas); }
 
-bool EditorConductores::Cargar(ClsAplicacion& app, const Llamada& seleccion, bool conMarcas)
+bool EditorConductores::Cargar(ClsAplicacion& app, const Llamada& seleccion, bool conMarcas, bool guardados)
 {
     bool marcas = false;
     Lista.Vaciar();
@@ -45,7 +45,10 @@ bool EditorConductores::Cargar(ClsAplicacion& app, const Llamada& seleccion, boo
         }
         f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
         marcas = marcas || f.ConMarcas();
-        Lista.Cargar(f);
+        if (guardados)
+            Lista.Cargar(f);
+        else
+            Lista.Filas << f;
     }
     return marcas;
 }

@@ -35,9 +35,10 @@ public:
     void PermitirCambios(bool permite);
     void Mostrar();
     // Fills the list anew from a driver select (Empresa, Legajo, Nombre,
-    // Orden; with conMarcas also Presencia and Cierre). True when some
-    // driver has presence or closing.
-    bool Cargar(ClsAplicacion& app, const Llamada& seleccion, bool conMarcas);
+    // Orden; with conMarcas also Presencia and Cierre), as stored rows or
+    // (guardados false) as a copy to be sent anew. True when some driver has
+    // presence or closing.
+    bool Cargar(ClsAplicacion& app, const Llamada& seleccion, bool conMarcas, bool guardados = true);
     void HabilitarBotones();
 
     void Agregar();

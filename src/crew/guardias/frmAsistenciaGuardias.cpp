@@ -1,7 +1,6 @@
 #include "frmAsistenciaGuardias.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,57 +20,25 @@
 #include "ui/RegistroVentanas.h"
 
 frmAsistenciaGuardias::frmAsistenciaGuardias(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Gestión de Asistencias"), QString())
+    : GuardiasDelConductor(padre, QStringLiteral("Gestión de Asistencias"), QStringLiteral("Seleccionar Guardias"))
 {
-    auto* fraEmpleado = Control<QGroupBox>("fraEmpleado", QStringLiteral("Seleccionar Empleado"));
-    auto* fraGuardias = Control<QGroupBox>("fraGuardias", QStringLiteral("Seleccionar Guardias"));
-    cboEmpresaLegajo = Control<CuadroCombo>("cboEmpresaLegajo");
-    cboEmpresaLegajo->setMinimumContentsLength(22);
-    cmdEmpresas = Control<QPushButton>("cmdEmpresas");
-    txtLegajo = Control<fpText>("txtLegajo");
-    txtLegajo->setMaximumWidth(110);
-    lblLegajo = Control<QLabel>("lblLegajo");
-    lblLegajo->setMinimumWidth(260);
     lblEstaPresente = Control<QLabel>("lblEstaPresente", QStringLiteral("El conductor ya está presente en la siguiente guardia"));
     lblEstaPresente->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     lblEstaPresente->hide();
-    grdGuardias = Control<vaSpread>("grdGuardias");
     grdGuardias->SetOperationMode(ModoOperacion::Fila);
-    lblOfiTraf = Control<QLabel>("lblOfiTraf");
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
 
-    ComboBusqueda::Unir(cboEmpresaLegajo, cmdEmpresas,
-                        {.Titulo = QStringLiteral("Gestión de Asistencias"),
-                         .Ayuda = QStringLiteral("CTRL-S para la selección de empresas"),
-                         .AyudaBoton = QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"),
-                         .AlEscribir = ComboBusqueda::Validar::Codigo,
-                         .Enter = ComboBusqueda::ConEnter::Valida,
-                         .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
+    UnirEmpresa({.AlEscribir = ComboBusqueda::Validar::Codigo,
+                 .Enter = ComboBusqueda::ConEnter::Valida,
+                 .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
     connect(cboEmpresaLegajo, &QComboBox::editTextChanged, this, &frmAsistenciaGuardias::LimpiarConductor);
     connect(cboEmpresaLegajo, &QComboBox::activated, this, &frmAsistenciaGuardias::LimpiarConductor);
 
     namespace F = Formulario;
-    F::Poner(fraEmpleado, F::Campos({
-                              {"&Empresa", F::Fila({F::Control(cboEmpresaLegajo).Estira(1), cmdEmpresas})},
-                              {"&Legajo", F::Fila({txtLegajo, F::Control(lblLegajo).Estira(1)})},
-                          }));
     F::Poner(fraGuardias, F::Columna({lblEstaPresente, F::Control(grdGuardias).Estira(1)}));
-    F::Poner(this, F::Columna({fraEmpleado, F::Control(fraGuardias).Estira(1),
-                               F::Fila({"Oficina de Tráfico", lblOfiTraf, F::Estirar()}),
-                               F::Botones({}, {cmdAceptar, cmdCancelar})}));
     resize(600, 420);
 
-    txtLegajo->installEventFilter(this);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmAsistenciaGuardias::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-}
-
-bool frmAsistenciaGuardias::Form_Load()
-{
-    Design();
-    CargarDatosIniciales();
-    return true;
 }
 
 bool frmAsistenciaGuardias::Design()
@@ -79,26 +46,8 @@ bool frmAsistenciaGuardias::Design()
     if (m_disenioAplicado)
         return true;
     m_disenioAplicado = true;
-    ClsAplicacion& app = *Aplicacion();
-    app.CargarControlesMR(
-        this, Llamada(QStringLiteral("frmAsistenciaGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo).Texto(app.Agencia),
-        false);
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
-        lblOfiTraf->setText(app.Campo(QStringLiteral("Agencia")).trimmed());
-        vaSpread* g = grdGuardias;
-        g->SetMaxCols(5);
-        g->SetMaxRows(0);
-        const std::pair<const char*, double> columnas[] = {{"", 0}, {"Emp", 4}, {"Descripción", 20}, {"Desde", 14}, {"Hasta", 14}};
-        int c = 0;
-        for (const auto& [titulo, ancho] : columnas) {
-            g->SetText(++c, 0, QString::fromUtf8(titulo));
-            if (ancho > 0)
-                g->SetColWidth(c, std::max(ancho, g->MaxTextColWidth(c)));
-        }
-        g->SetColHidden(1, true);
-    }
-    while (app.HayMasResultados()) {
-    }
+    CargarDiseno(QStringLiteral("frmAsistenciaGuardias_Design"),
+                 {{"", 0}, {"Emp", 4}, {"Descripción", 20}, {"Desde", 14}, {"Hasta", 14}}, false);
     return true;
 }
 
@@ -109,28 +58,10 @@ void frmAsistenciaGuardias::CargarDatosIniciales()
     LimpiarConductor();
 }
 
-bool frmAsistenciaGuardias::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == txtLegajo && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            BuscarLegajo();
-            return true;
-        }
-    }
-    return Ventana::eventFilter(objeto, evento);
-}
-
 void frmAsistenciaGuardias::Presente(bool presente)
 {
     lblEstaPresente->setVisible(presente);
     cmdAceptar->setEnabled(!presente);
-}
-
-void frmAsistenciaGuardias::LimpiarConductor()
-{
-    lblLegajo->clear();
-    grdGuardias->SetMaxRows(0);
 }
 
 void frmAsistenciaGuardias::BuscarLegajo()
@@ -163,30 +94,15 @@ void frmAsistenciaGuardias::BuscarLegajo()
 
 void frmAsistenciaGuardias::TraerGuardias()
 {
-    FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo);
-    if (cboEmpresaLegajo->currentText().isEmpty() || lblLegajo->text().isEmpty())
+    if (!HayConductor())
         return;
     ClsAplicacion& app = *Aplicacion();
-    if (app.ConsultarSQLMR(false,
-                           Llamada(QStringLiteral("Guardias_Personal_Asistencia_Grilla"))
-                               .Texto(cboEmpresaLegajo->currentText())
-                               .Texto(BusquedaConductor::LegajoDe(lblLegajo->text()))
-                               .Texto(app.Agencia)
-                               .Texto(app.Empresa)
-                               .Texto(app.Usuario),
-                           false))
+    if (ConsultarGuardias(QStringLiteral("Guardias_Personal_Asistencia_Grilla"), false))
         Presente(app.Campo(QStringLiteral("YaMarcoPresencia")).trimmed() == QLatin1String("1"));
     if (!app.HayMasResultados())
         return;
-    const bool hay = app.ConsultarSQLMR(false, Sentencia::Pendiente(), false);
+    LlenarGuardias(app.ConsultarSQLMR(false, Sentencia::Pendiente(), false), {"id", "empresa", "descripcion", "desde", "hasta"});
     vaSpread* g = grdGuardias;
-    g->SetMaxRows(0);
-    const char* columnas[] = {"id", "empresa", "descripcion", "desde", "hasta"};
-    for (int fila = 1; hay && fila <= app.cantidad(); ++fila, app.MoveNext()) {
-        g->SetMaxRows(fila);
-        for (int c = 1; c <= 5; ++c)
-            g->SetText(c, fila, app.Campo(QLatin1String(columnas[c - 1])));
-    }
     while (app.HayMasResultados()) {
     }
     if (g->MaxRows() > 0) {
@@ -206,15 +122,10 @@ void frmAsistenciaGuardias::TraerGuardias()
 
 bool frmAsistenciaGuardias::Aceptar()
 {
-    const auto falla = [this](const QString& texto) {
-        Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Atención"), this);
-        cboEmpresaLegajo->setFocus();
-        return false;
-    };
     if (lblLegajo->text().isEmpty())
-        return falla(QStringLiteral("No ha seleccionado ningún conductor"));
+        return Falla(QStringLiteral("No ha seleccionado ningún conductor"));
     if (grdGuardias->MaxRows() < 1)
-        return falla(QStringLiteral("No hay guardia seleccionada"));
+        return Falla(QStringLiteral("No hay guardia seleccionada"));
     grdGuardias->SetActiveCell(2, 1);
     ClsAplicacion& app = *Aplicacion();
     RespuestaGrabacion r;

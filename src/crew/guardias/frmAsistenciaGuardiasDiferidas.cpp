@@ -20,16 +20,11 @@
 #include "ui/RegistroVentanas.h"
 
 frmAsistenciaGuardiasDiferidas::frmAsistenciaGuardiasDiferidas(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Asistencias Diferidas"), QString())
+    : DatosGuardia(padre, QStringLiteral("Asistencias Diferidas"), QString())
 {
     auto* fraDatos = Control<QGroupBox>("fraDatos", QStringLiteral("Datos de la Guardia"));
     auto* fraConductores = Control<QGroupBox>("fraConductores", QStringLiteral("Conductores"));
-    txtEmpresa = Control<QLabel>("txtEmpresa");
-    txtOfiTrafico = Control<QLabel>("txtOfiTrafico");
-    txtCodigo = Control<QLabel>("txtCodigo");
-    txtDescripcion = Control<QLabel>("txtDescripcion");
-    txtDesde = Control<QLabel>("txtDesde");
-    txtHasta = Control<QLabel>("txtHasta");
+    CrearDatos(false);
     grdEmpleados = Control<vaSpread>("grdEmpleados");
     grdEmpleados->SetOperationMode(ModoOperacion::SeleccionExtendida);
     cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("Cargar Asistencia"));
@@ -75,12 +70,7 @@ bool frmAsistenciaGuardiasDiferidas::Form_Load()
             g->SetColWidth(c, std::max(ancho, g->MaxTextColWidth(c)));
     }
     g->SetColHidden(ColId, true);
-    txtEmpresa->setText(Empresa);
-    txtOfiTrafico->setText(OficinaDeTrafico);
-    txtCodigo->setText(Codigo);
-    txtDescripcion->setText(Descripcion);
-    txtDesde->setText(Desde);
-    txtHasta->setText(Hasta);
+    MostrarDatos();
     const bool hay =
         app.ConsultarSQLMR(true, Llamada(QStringLiteral("Guardias_Personal_Select")).Texto(QString::number(GuardiaId)), false);
     m_estados.clear();

@@ -4,40 +4,24 @@
 // drivers already present show in light red, those dated here in light
 // cyan until they are sent.
 
-#include "ui/Ventana.h"
+#include "ui/DatosGuardia.h"
 
 class QFrame;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class vaSpread;
 
-class frmAsistenciaGuardiasDiferidas : public Ventana {
+class frmAsistenciaGuardiasDiferidas : public DatosGuardia {
     Q_OBJECT
-    Q_PROPERTY(int GuardiaId MEMBER GuardiaId)
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString OficinaDeTrafico MEMBER OficinaDeTrafico)
-    Q_PROPERTY(QString Codigo MEMBER Codigo)
-    Q_PROPERTY(QString Descripcion MEMBER Descripcion)
-    Q_PROPERTY(QString Desde MEMBER Desde)
-    Q_PROPERTY(QString Hasta MEMBER Hasta)
 public:
     explicit frmAsistenciaGuardiasDiferidas(QWidget* padre = nullptr);
 
-    int GuardiaId = 0;
-    QString Empresa, OficinaDeTrafico, Codigo, Descripcion, Desde, Hasta;
     int MaximoHsAnticipadas = 0;
     bool HuboCambios = false;
 
     enum Columna { ColEmpresa = 1, ColLegajo, ColEmpleado, ColAsistencia, ColId };
     enum class Estado { SinAsistencia, Presente, Fechado };
 
-    QLabel* txtEmpresa;
-    QLabel* txtOfiTrafico;
-    QLabel* txtCodigo;
-    QLabel* txtDescripcion;
-    QLabel* txtDesde;
-    QLabel* txtHasta;
     vaSpread* grdEmpleados;
     QPushButton* cmdAplicar;
     QProgressBar* prg;

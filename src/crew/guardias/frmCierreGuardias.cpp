@@ -1,7 +1,7 @@
 #include "frmCierreGuardias.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -24,30 +24,12 @@
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"
 
-frmCierreGuardias::frmCierreGuardias(QWidget* padre) : Ventana(padre, QStringLiteral("Cierre de Guardias"), QString())
+frmCierreGuardias::frmCierreGuardias(QWidget* padre)
+    : GuardiasDelConductor(padre, QStringLiteral("Cierre de Guardias"), QStringLiteral("Guardias"))
 {
-    auto* fraEmpleado = Control<QGroupBox>("fraEmpleado", QStringLiteral("Seleccionar Empleado"));
-    auto* fraGuardias = Control<QGroupBox>("fraGuardias", QStringLiteral("Guardias"));
-    cboEmpresaLegajo = Control<CuadroCombo>("cboEmpresaLegajo");
-    cboEmpresaLegajo->setMinimumContentsLength(22);
-    cmdEmpresas = Control<QPushButton>("cmdEmpresas");
-    txtLegajo = Control<fpText>("txtLegajo");
-    txtLegajo->setMaximumWidth(110);
-    lblLegajo = Control<QLabel>("lblLegajo");
-    lblLegajo->setMinimumWidth(260);
-    grdGuardias = Control<vaSpread>("grdGuardias");
-    lblOfiTraf = Control<QLabel>("lblOfiTraf");
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-
-    ComboBusqueda* empresas = ComboBusqueda::Unir(cboEmpresaLegajo, cmdEmpresas,
-                                                  {.Titulo = QStringLiteral("Cierre de Guardias"),
-                                                   .Ayuda = QStringLiteral("CTRL-S para la selección de empresas"),
-                                                   .AyudaBoton = QStringLiteral("Selección de empresas(CTRL-S sobre el combo)"),
-                                                   .Enter = ComboBusqueda::ConEnter::Valida});
+    UnirEmpresa({.Enter = ComboBusqueda::ConEnter::Valida});
     // The pick button remembers the company before it opens.
     cmdEmpresas->installEventFilter(this);
-    Q_UNUSED(empresas);
     connect(cboEmpresaLegajo, &QComboBox::editTextChanged, this, &frmCierreGuardias::EmpresaCambiada);
     connect(cboEmpresaLegajo, &QComboBox::activated, this, &frmCierreGuardias::EmpresaElegida);
     connect(cboEmpresaLegajo, &CuadroCombo::LostFocus, this, [this] {
@@ -59,17 +41,9 @@ frmCierreGuardias::frmCierreGuardias(QWidget* padre) : Ventana(padre, QStringLit
     cboEmpresaLegajo->installEventFilter(this);
 
     namespace F = Formulario;
-    F::Poner(fraEmpleado, F::Campos({
-                              {"&Empresa", F::Fila({F::Control(cboEmpresaLegajo).Estira(1), cmdEmpresas})},
-                              {"&Legajo", F::Fila({txtLegajo, F::Control(lblLegajo).Estira(1)})},
-                          }));
     F::Poner(fraGuardias, F::Columna({F::Control(grdGuardias).Estira(1)}));
-    F::Poner(this, F::Columna({fraEmpleado, F::Control(fraGuardias).Estira(1),
-                               F::Fila({"Oficina de Tráfico", lblOfiTraf, F::Estirar()}),
-                               F::Botones({}, {cmdAceptar, cmdCancelar})}));
     resize(900, 440);
 
-    txtLegajo->installEventFilter(this);
     grdGuardias->installEventFilter(this);
     connect(grdGuardias, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) {
         if (col == ColCerrar && fila > 0)
@@ -92,42 +66,15 @@ frmCierreGuardias::frmCierreGuardias(QWidget* padre) : Ventana(padre, QStringLit
     });
 }
 
-bool frmCierreGuardias::Form_Load()
-{
-    Design();
-    CargarDatosIniciales();
-    return true;
-}
-
 bool frmCierreGuardias::Design()
 {
     if (m_disenioAplicado)
         return true;
     m_disenioAplicado = true;
-    ClsAplicacion& app = *Aplicacion();
-    {
-        const QSignalBlocker silencio(cboEmpresaLegajo);
-        app.CargarControlesMR(
-            this, Llamada(QStringLiteral("frmCierreGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo).Texto(app.Agencia),
-            false);
-    }
-    if (app.HayMasResultados() && app.ConsultarSQLMR(false, Sentencia::Pendiente(), false)) {
-        lblOfiTraf->setText(app.Campo(QStringLiteral("Agencia")).trimmed());
-        vaSpread* g = grdGuardias;
-        g->SetMaxCols(8);
-        g->SetMaxRows(0);
-        const std::pair<const char*, double> columnas[] = {{"", 0},      {"Emp", 4},        {"Descripción", 20}, {"Desde", 14},
-                                                           {"Hasta", 14}, {"Asistencia", 14}, {"Cierre", 14},      {"Cerrar", 6}};
-        int c = 0;
-        for (const auto& [titulo, ancho] : columnas) {
-            g->SetText(++c, 0, QString::fromUtf8(titulo));
-            if (ancho > 0)
-                g->SetColWidth(c, std::max(ancho, g->MaxTextColWidth(c)));
-        }
-        g->SetColHidden(ColId, true);
-    }
-    while (app.HayMasResultados()) {
-    }
+    CargarDiseno(QStringLiteral("frmCierreGuardias_Design"),
+                 {{"", 0}, {"Emp", 4}, {"Descripción", 20}, {"Desde", 14}, {"Hasta", 14}, {"Asistencia", 14}, {"Cierre", 14},
+                  {"Cerrar", 6}},
+                 true);
     return true;
 }
 
@@ -143,17 +90,10 @@ void frmCierreGuardias::CargarDatosIniciales()
 
 bool frmCierreGuardias::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && objeto == txtLegajo) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            BuscarLegajo();
-            return true;
-        }
-    } else if ((evento->type() == QEvent::FocusIn && objeto == cboEmpresaLegajo)
-               || (evento->type() == QEvent::MouseButtonPress && objeto == cmdEmpresas)) {
+    if ((evento->type() == QEvent::FocusIn && objeto == cboEmpresaLegajo)
+        || (evento->type() == QEvent::MouseButtonPress && objeto == cmdEmpresas))
         m_empresaRecordada = cboEmpresaLegajo->currentText();
-    }
-    return Ventana::eventFilter(objeto, evento);
+    return GuardiasDelConductor::eventFilter(objeto, evento);
 }
 
 bool frmCierreGuardias::PerderCambios() { return EditorGuardia::PerderCambios(this); }
@@ -201,12 +141,6 @@ void frmCierreGuardias::EmpresaElegida()
     LimpiarConductor();
 }
 
-void frmCierreGuardias::LimpiarConductor()
-{
-    lblLegajo->clear();
-    grdGuardias->SetMaxRows(0);
-}
-
 void frmCierreGuardias::BuscarLegajo()
 {
     using R = BusquedaConductor::Resultado;
@@ -239,29 +173,15 @@ void frmCierreGuardias::BuscarLegajo()
 
 void frmCierreGuardias::TraerGuardias()
 {
-    FuncionesVarias::ComboValidarCodigo(cboEmpresaLegajo);
-    if (cboEmpresaLegajo->currentText().isEmpty() || lblLegajo->text().isEmpty())
+    if (!HayConductor())
         return;
     CambiosPendientes = false;
-    ClsAplicacion& app = *Aplicacion();
-    const bool hay = app.ConsultarSQLMR(true,
-                                        Llamada(QStringLiteral("Guardias_Personal_Cierre_Grilla"))
-                                            .Texto(cboEmpresaLegajo->currentText())
-                                            .Texto(BusquedaConductor::LegajoDe(lblLegajo->text()))
-                                            .Texto(app.Agencia)
-                                            .Texto(app.Empresa)
-                                            .Texto(app.Usuario),
-                                        false);
     vaSpread* g = grdGuardias;
-    g->SetMaxRows(0);
-    const char* columnas[] = {"id", "empresa", "descripcion", "desde", "hasta", "asistencia"};
-    for (int fila = 1; hay && fila <= app.cantidad(); ++fila, app.MoveNext()) {
-        g->SetMaxRows(fila);
-        for (int c = 1; c <= 6; ++c)
-            g->SetText(c, fila, app.Campo(QLatin1String(columnas[c - 1])));
-        g->Celda(ColCerrar, fila).SetCellType(TipoCelda::Boton).SetTypeButtonText(QStringLiteral("Cerrar"));
-        g->Celda(ColCierre, fila).SetForeColor(QColor(Qt::blue));
-    }
+    LlenarGuardias(ConsultarGuardias(QStringLiteral("Guardias_Personal_Cierre_Grilla"), true),
+                   {"id", "empresa", "descripcion", "desde", "hasta", "asistencia"}, [g](int fila) {
+                       g->Celda(ColCerrar, fila).SetCellType(TipoCelda::Boton).SetTypeButtonText(QStringLiteral("Cerrar"));
+                       g->Celda(ColCierre, fila).SetForeColor(QColor(Qt::blue));
+                   });
     if (g->MaxRows() > 0) {
         g->Celdas(1, 1, ColCierre, g->MaxRows()).SetLock(true);
         g->Celdas(ColCerrar, 1, ColCerrar, g->MaxRows()).SetLock(false);
@@ -295,19 +215,14 @@ void frmCierreGuardias::Cerrar(int fila)
 
 bool frmCierreGuardias::Aceptar()
 {
-    const auto falla = [this](const QString& texto) {
-        Plataforma::MsgBox(texto, vb::vbCritical, QStringLiteral("Atención"), this);
-        cboEmpresaLegajo->setFocus();
-        return false;
-    };
     vaSpread* g = grdGuardias;
     if (lblLegajo->text().isEmpty())
-        return falla(QStringLiteral("No ha seleccionado ningún conductor"));
+        return Falla(QStringLiteral("No ha seleccionado ningún conductor"));
     bool alguna = false;
     for (int fila = 1; fila <= g->MaxRows(); ++fila)
         alguna = alguna || frmHoraGuardia::FechaHoraDe(g->GetText(ColCierre, fila)).isValid();
     if (!alguna)
-        return falla(QStringLiteral("No indicó ningún cierre de guardia."));
+        return Falla(QStringLiteral("No indicó ningún cierre de guardia."));
     ClsAplicacion& app = *Aplicacion();
     std::optional<CursorEspera> espera(std::in_place);
     for (int fila = 1; fila <= g->MaxRows();) {

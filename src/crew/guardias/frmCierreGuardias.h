@@ -5,27 +5,12 @@
 // shift closed leaves the list, so a second "Aceptar" after a refusal sends
 // only the rest.
 
-#include "ui/Ventana.h"
+#include "GuardiasDelConductor.h"
 
-class CuadroCombo;
-class QLabel;
-class QPushButton;
-class fpText;
-class vaSpread;
-
-class frmCierreGuardias : public Ventana {
+class frmCierreGuardias : public GuardiasDelConductor {
     Q_OBJECT
 public:
     explicit frmCierreGuardias(QWidget* padre = nullptr);
-
-    CuadroCombo* cboEmpresaLegajo;
-    QPushButton* cmdEmpresas;
-    fpText* txtLegajo;
-    QLabel* lblLegajo;
-    vaSpread* grdGuardias;
-    QLabel* lblOfiTraf;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
 
     enum Columna { ColId = 1, ColEmpresa, ColDescripcion, ColDesde, ColHasta, ColAsistencia, ColCierre, ColCerrar };
 
@@ -33,16 +18,14 @@ public:
     bool Retenido = false;
 
     bool Design() override;
-    void CargarDatosIniciales();
-    void BuscarLegajo();
+    void CargarDatosIniciales() override;
+    void BuscarLegajo() override;
     void TraerGuardias();
-    void LimpiarConductor();
     void Cerrar(int fila);
     // False when nothing was sent or a closing was refused.
     bool Aceptar();
 
 protected:
-    bool Form_Load() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -51,5 +34,4 @@ private:
     void EmpresaCambiada();
     void EmpresaElegida();
     QString m_empresaRecordada;
-    bool m_disenioAplicado = false;
 };

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "EditorConductores.h"
 #include "EditorGuardia.h"
@@ -26,7 +25,7 @@
 #include "ui/RegistroVentanas.h"
 
 frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Generación de Guardia desde Plantilla"), QString())
+    : VentanaGuardia(padre, QStringLiteral("Generación de Guardia desde Plantilla"))
 {
     fmeDatos = Control<QGroupBox>("fmeDatos", QStringLiteral("Datos de la Guardia"));
     txtCodigo = Control<QLabel>("txtCodigo");
@@ -34,16 +33,9 @@ frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
     txtOfiTrafico = Control<QLabel>("txtOfiTrafico");
     txtDescripcion = Control<fpText>("txtDescripcion");
     txtDescripcion->setMaxLength(50);
-    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
-    txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    EditorGuardia::PrepararHoras(txtHoraDesde, txtHoraHasta);
-    fmeConductores = Control<QGroupBox>("fmeConductores", QStringLiteral("Conductores"));
-    grdEmpleados = Control<vaSpread>("grdEmpleados");
-    grdEmpleados->SetOperationMode(ModoOperacion::Fila);
-    cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("+"));
-    cmdEliminar = Control<QPushButton>("cmdEliminar", QStringLiteral("-"));
-    cmdArriba = Control<QPushButton>("cmdArriba", QStringLiteral("▲"));
-    cmdAbajo = Control<QPushButton>("cmdAbajo", QStringLiteral("▼"));
+    CrearHoras();
+    CrearConductores({0, 0, 0, 4}, QStringLiteral("El conductor ya se encuentra asignado a la guardia."), false,
+                     [this] { return txtEmpresa->text(); });
     ssCalendario = new CalendarioMensual(this, 2);
     ssCalendario->setObjectName(QStringLiteral("ssCalendario"));
     prg = Control<QProgressBar>("prg");
@@ -51,10 +43,6 @@ frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
     fmeBotones = Control<QFrame>("fmeBotones");
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-
-    Conductores = new EditorConductores(this, {grdEmpleados, cmdAgregar, cmdEliminar, cmdArriba, cmdAbajo, {0, 0, 0, 4},
-                                               QStringLiteral("El conductor ya se encuentra asignado a la guardia."), false,
-                                               [this] { return txtEmpresa->text(); }});
 
     namespace F = Formulario;
     F::Poner(fmeDatos, F::Campos({
@@ -64,8 +52,6 @@ frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
                            {"Descri&pción", txtDescripcion},
                            {"&Desde", F::Fila({txtHoraDesde, "&Hasta", txtHoraHasta, F::Estirar()})},
                        }));
-    F::Poner(fmeConductores, F::Fila({F::Control(grdEmpleados).Estira(1),
-                                      F::Columna({cmdAgregar, cmdEliminar, cmdArriba, cmdAbajo, F::Estirar()})}));
     F::Poner(fmeBotones, F::Botones({}, {cmdAceptar, cmdCancelar}).Margenes(0));
     F::Poner(this, F::Columna({F::Fila({F::Columna({fmeDatos, F::Control(fmeConductores).Estira(1)}).Estira(1),
                                         F::Control(ssCalendario).Estira(1)})
@@ -75,7 +61,7 @@ frmGenerarGuardias::frmGenerarGuardias(QWidget* padre)
 
     txtHoraDesde->installEventFilter(this);
     txtHoraHasta->installEventFilter(this);
-    connect(txtHoraDesde, &QLineEdit::textChanged, this, &frmGenerarGuardias::ProponerFin);
+    connect(txtHoraDesde, &QLineEdit::textChanged, this, [this] { ProponerFin(false); });
     connect(cmdAceptar, &QPushButton::clicked, this, &frmGenerarGuardias::GenerarGuardiasDesdePlantilla);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -125,41 +111,18 @@ void frmGenerarGuardias::CargarDatosIniciales()
     txtHoraDesde->SetValue(HoraDesde);
     txtHoraHasta->SetValue(HoraHasta);
     EditorGuardia::PintarFin(txtHoraHasta, false);
-    ClsAplicacion& app = *Aplicacion();
-    Conductores->Lista.Vaciar();
-    const bool hay = app.ConsultarSQLMR(
-        true, Llamada(QStringLiteral("Guardias_Plantillas_Personal_Select")).Texto(QString::number(PlantillaID)), false);
-    for (int i = 0; hay && i < app.cantidad(); ++i, app.MoveNext()) {
-        ConductorGuardia f;
-        f.Empresa = app.Campo(QStringLiteral("Empresa")).trimmed();
-        f.Legajo = app.Campo(QStringLiteral("Legajo")).trimmed();
-        f.Nombre = app.Campo(QStringLiteral("Nombre"));
-        f.Orden = app.Campo(QStringLiteral("Orden")).trimmed().toInt();
-        Conductores->Lista.Filas << f;   // nothing of the template is changed here
-    }
+    // A copy: nothing of the template is changed here.
+    Conductores->Cargar(*Aplicacion(),
+                        Llamada(QStringLiteral("Guardias_Plantillas_Personal_Select")).Texto(QString::number(PlantillaID)), false,
+                        false);
     Conductores->Mostrar();
     Conductores->HabilitarBotones();
-}
-
-void frmGenerarGuardias::ProponerFin()
-{
-    const QTime inicio = QTime::fromString(txtHoraDesde->text().trimmed(), QStringLiteral("HH:mm"));
-    if (!inicio.isValid() || inicio == m_ultimoInicio)
-        return;
-    m_ultimoInicio = inicio;
-    const QTime fin = inicio.addSecs(HorasGuardia * 3600);
-    {
-        const QSignalBlocker silencio(txtHoraHasta);
-        txtHoraHasta->SetFecha(QDate(), fin);
-    }
-    if (fin.toString(QStringLiteral("HH:mm")) != m_finRecordado)
-        EditorGuardia::PintarFin(txtHoraHasta, true);
 }
 
 bool frmGenerarGuardias::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == txtHoraDesde && evento->type() == QEvent::FocusIn)
-        m_finRecordado = txtHoraHasta->Value();
+        RecordarFin();
     else if (objeto == txtHoraHasta && evento->type() == QEvent::FocusIn)
         EditorGuardia::PintarFin(txtHoraHasta, false);
     return Ventana::eventFilter(objeto, evento);
@@ -193,11 +156,7 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
         != vb::vbYes)
         return false;
 
-    fmeBotones->hide();
-    repaint();
-    prg->setRange(0, n * int(lista.Filas.size()));
-    prg->setValue(0);
-    prg->show();
+    MostrarProgreso(n * int(lista.Filas.size()));
     FechasSalteadas.clear();
     FechasFallidas.clear();
     {
@@ -244,8 +203,7 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
             prg->setValue(prg->value() + int(lista.Filas.size()));
         }
     }
-    prg->hide();
-    fmeBotones->show();
+    TerminarGrabacion();
 
     const int generadas = n - int(FechasSalteadas.size()) - int(FechasFallidas.size());
     QString texto;

@@ -1,11 +1,8 @@
 #include "frmGuardias.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStyle>
 
 #include "FiltroGuardias.h"
 #include "ListaGuardias.h"
@@ -24,7 +21,6 @@
 #include "ui/FuncionesVarias_Reportes.h"
 #include "ui/ListaCatalogo.h"
 #include "ui/RegistroVentanas.h"
-#include "ui/clsGrilla.h"
 
 namespace {
 namespace frmGuardiasInterno {
@@ -47,19 +43,12 @@ bool FechaEnRango(const fpDateTime* campo)
 } // namespace frmGuardiasInterno
 } // namespace
 
-frmGuardias::frmGuardias(QWidget* padre) : Ventana(padre, QStringLiteral("Guardias"), QString())
+frmGuardias::frmGuardias(QWidget* padre)
+    : ListaGuardias(padre, QStringLiteral("Guardias"),
+                    {.ColId = ColId, .ColAnulado = ColAnulado, .Nombre = QStringLiteral("guardia"),
+                     .Anular = QStringLiteral("Guardias_Anular")})
 {
     using namespace frmGuardiasInterno;
-    cboEmpresa = Control<CuadroCombo>("cboEmpresa");
-    cboEmpresa->setMinimumContentsLength(22);
-    chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
-    cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
-    cboOfiTrafico = Control<CuadroCombo>("cboOfiTrafico");
-    cboOfiTrafico->setMinimumContentsLength(22);
-    lblOfiTrafico = Control<QLabel>("lblOfiTrafico");
-    lblOfiTrafico->setMinimumWidth(160);
-    chkTodasAgencias = Control<QCheckBox>("chkTodasAgencias", QStringLiteral("T&odas"));
-    cmdSeleccionarOficinaTrafico = Control<QPushButton>("cmdSeleccionarOficinaTrafico");
     txtFechaDesde = Control<fpDateTime>("txtFechaDesde");
     txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
     txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
@@ -76,14 +65,9 @@ frmGuardias::frmGuardias(QWidget* padre) : Ventana(padre, QStringLiteral("Guardi
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
     cmdIgual->setFixedWidth(28);
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
-    griGuardias = Control<vaSpread>("griGuardias");
-    griGuardias->SetOperationMode(ModoOperacion::Fila);
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    cmdAgregar = Control<QPushButton>("cmdAgregar", QStringLiteral("&Agregar"));
-    cmdModificar = Control<QPushButton>("cmdModificar", QStringLiteral("&Modificar"));
+    griGuardias = CrearGrilla("griGuardias");
     cmdConsultar = Control<QPushButton>("cmdConsultar", QStringLiteral("&Consultar"));
     cmdAnular = Control<QPushButton>("cmdAnular", QStringLiteral("&Anular"));
-    cmdAnular->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
     cmdPlantillasGuardias = Control<QPushButton>("cmdPlantillasGuardias", QStringLiteral("&Plantillas Guard."));
     cmdPlantillasGuardias->setToolTip(QStringLiteral("Plantillas de Guardias"));
     cmdAsistGuardias = Control<QPushButton>("cmdAsistGuardias", QStringLiteral("A&sistencia"));
@@ -94,18 +78,12 @@ frmGuardias::frmGuardias(QWidget* padre) : Ventana(padre, QStringLiteral("Guardi
     cmdCierreGuardias->setToolTip(QStringLiteral("Cierre de Guardias"));
     cmdAsignaReintegros = Control<QPushButton>("cmdAsignaReintegros", QStringLiteral("Reint. &Guardias"));
     cmdAsignaReintegros->setToolTip(QStringLiteral("Asignar Reintegros a Guardia"));
-    cmdConsultaReintegros = Control<QPushButton>("cmdConsultaReintegros", QStringLiteral("Consulta &Reint."));
+    cmdConsultaReintegros = Control<QPushButton>("cmdConsultaReintegros", QStringLiteral("C&onsulta Reint."));
     cmdConsultaReintegros->setToolTip(QStringLiteral("Consulta de Reintegros de Guardias"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Volver"));
 
-    Filtro = new FiltroGuardias(this, {cboEmpresa, chkTodasEmpresas, cmdSeleccionarEmpresa, cboOfiTrafico, chkTodasAgencias,
-                                       cmdSeleccionarOficinaTrafico, lblOfiTrafico, QStringLiteral("Guardias")});
-    Lista = new ListaCatalogo(this, {.Grilla = griGuardias,
-                                     .Busqueda = lblBusqueda,
-                                     .Comandos = {cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdPlantillasGuardias,
-                                                  cmdAsistGuardias, cmdAsistDiferida, cmdCierreGuardias, cmdAsignaReintegros,
-                                                  cmdConsultaReintegros},
-                                     .Volver = cmdCancelar});
+    UnirLista({cmdAgregar, cmdModificar, cmdConsultar, cmdAnular, cmdPlantillasGuardias, cmdAsistGuardias, cmdAsistDiferida,
+               cmdCierreGuardias, cmdAsignaReintegros, cmdConsultaReintegros});
     namespace F = Formulario;
     F::Poner(this, F::Columna({
                        F::Campos({
@@ -120,21 +98,7 @@ frmGuardias::frmGuardias(QWidget* padre) : Ventana(padre, QStringLiteral("Guardi
                    }));
     resize(1180, 600);
 
-    connect(griGuardias, &vaSpread::LeaveCell, this, [this](int, int fila, int, int nuevaFila, bool*) {
-        if (nuevaFila > 0 && nuevaFila != fila)
-            ActualizarBotonAnular(nuevaFila);
-    });
-    connect(griGuardias, &vaSpread::DblClick, this, [this](int, int fila) {
-        if (fila > 0 && cmdConsultar->isEnabled())
-            AbrirEditor(2);
-    });
-    Lista->DespuesDeBuscar([this] { ActualizarBotonAnular(0); });
     connect(cmdIgual, &QPushButton::clicked, this, [this] { txtFechaHasta->SetFecha(txtFechaDesde->Fecha()); });
-    connect(cmdBuscar, &QPushButton::clicked, this, &frmGuardias::BuscarGuardias);
-    connect(cmdAgregar, &QPushButton::clicked, this, [this] { AbrirEditor(0); });
-    connect(cmdModificar, &QPushButton::clicked, this, [this] { AbrirEditor(1); });
-    connect(cmdConsultar, &QPushButton::clicked, this, [this] { AbrirEditor(2); });
-    connect(cmdAnular, &QPushButton::clicked, this, &frmGuardias::Anular);
     connect(cmdPlantillasGuardias, &QPushButton::clicked, this, &frmGuardias::Plantillas);
     connect(cmdAsistGuardias, &QPushButton::clicked, this, [this] { AbrirSinPropiedades("frmAsistenciaGuardias"); });
     connect(cmdAsistDiferida, &QPushButton::clicked, this, &frmGuardias::AsistenciaDiferida);
@@ -147,8 +111,7 @@ frmGuardias::~frmGuardias() = default;
 
 bool frmGuardias::Form_Load()
 {
-    Lista->PrepararBusqueda(1);
-    Filtro->PermitirCambiarOficina(false);
+    PrepararLista();
     Design();
     PrepararGrilla();
     Filtro->Iniciar();
@@ -167,51 +130,21 @@ bool frmGuardias::Design()
     if (m_disenioAplicado)
         return true;
     m_disenioAplicado = true;
-    ClsAplicacion& app = *Aplicacion();
-    {
-        // The company combo answers its loading only later (Iniciar): its
-        // office query would otherwise drop the switches still pending.
-        const QSignalBlocker silencio(cboEmpresa);
-        app.CargarControlesMR(this, Llamada(QStringLiteral("frmGuardias_Design")).Texto(app.Empresa).Texto(app.Legajo), false);
-    }
-    const auto siguiente = [&app](const char* columna, bool* valor) { return ListaGuardias::SiguientePermiso(app, columna, valor); };
-    bool v = false;
-    if (siguiente("PermiteCambiarOfiTrafico", &v)) {
-        Filtro->PermitirCambiarOficina(v);
-        if (siguiente("PermiteModificar", &v)) {
-            for (QPushButton* b : {cmdAgregar, cmdModificar, cmdAnular})
-                b->setEnabled(v);
-            const std::pair<const char*, QPushButton*> resto[] = {{"PermiteAsistencia", cmdAsistGuardias},
-                                                                   {"AsistenciasDiferidas", cmdAsistDiferida},
-                                                                   {"CierreGuardias", cmdCierreGuardias},
-                                                                   {"AsignaReintegros", cmdAsignaReintegros},
-                                                                   {"ConsultarImprimirReintegros", cmdConsultaReintegros}};
-            for (const auto& [columna, boton] : resto) {
-                if (!siguiente(columna, &v))
-                    break;
-                boton->setEnabled(v);
-            }
-        }
-    }
-    while (app.HayMasResultados()) {
-    }
+    AplicarDiseno(QStringLiteral("frmGuardias_Design"), {{"PermiteAsistencia", cmdAsistGuardias},
+                                                         {"AsistenciasDiferidas", cmdAsistDiferida},
+                                                         {"CierreGuardias", cmdCierreGuardias},
+                                                         {"AsignaReintegros", cmdAsignaReintegros},
+                                                         {"ConsultarImprimirReintegros", cmdConsultaReintegros}});
     return true;
 }
 
-bool frmGuardias::PermiteCambiarOfiTrafico() const { return Filtro->PermiteCambiarOficina(); }
-
 void frmGuardias::PrepararGrilla()
 {
-    vaSpread* g = griGuardias;
-    g->SetMaxCols(12);
-    g->SetMaxRows(1);
-    ListaGuardias::PrepararGrilla(g,
-                                  {{"Empresa", 4}, {"O.Trf.", 4}, {"ID", 0}, {"Codigo", 6}, {"Descripcion", 28}, {"Desde", 12},
-                                   {"Hasta", 12}, {"Anulado", 7}, {"AltaUsuario", 8}, {"AltaFecha", 12}, {"EmpresaDesc", 0},
-                                   {"OficinaDeTraficoDesc", 0}},
-                                  {ColId, ColEmpresaDesc, ColOficinaDesc}, ColAnulado,
-                                  {ColEmpresa, ColOfiTrafico, ColCodigo, ColDesde, ColHasta, ColAnulado, ColAltaUsuario,
-                                   ColAltaFecha});
+    PrepararColumnas(12, 1,
+                     {{"Empresa", 4}, {"O.Trf.", 4}, {"ID", 0}, {"Codigo", 6}, {"Descripcion", 28}, {"Desde", 12}, {"Hasta", 12},
+                      {"Anulado", 7}, {"AltaUsuario", 8}, {"AltaFecha", 12}, {"EmpresaDesc", 0}, {"OficinaDeTraficoDesc", 0}},
+                     {ColId, ColEmpresaDesc, ColOficinaDesc},
+                     {ColEmpresa, ColOfiTrafico, ColCodigo, ColDesde, ColHasta, ColAnulado, ColAltaUsuario, ColAltaFecha});
 }
 
 void frmGuardias::BuscarGuardias()
@@ -248,28 +181,10 @@ void frmGuardias::BuscarGuardias()
                                             .Texto(app.Legajo)
                                             .Texto(app.Empresa),
                                         false);
-    ListaGuardias::Llenar(app, hay, griGuardias,
-                          {"Emp", "O.Trf.", "HD_id", "Codigo", "Descripcion", "Desde", "Hasta", "CB_Anulado", "AltaUsuario",
-                           "AltaFecha", "HD_EmpresaDesc", "HD_OficinaDeTraficoDesc"},
-                          ColAltaUsuario, Lista->Buscador());
-    ActualizarBotonAnular(1);
-}
-
-QString frmGuardias::Dato(int columna) const { return ListaGuardias::Dato(griGuardias, columna); }
-
-void frmGuardias::ActualizarBotonAnular(int fila) { ListaGuardias::ActualizarBotonAnular(griGuardias, cmdAnular, ColAnulado, fila); }
-
-bool frmGuardias::ValidarFila(bool rechazarAnulada)
-{
-    if (griGuardias->MaxRows() < 1 || griGuardias->ActiveRow() < 1 || !Lista->HayFilaVisible()) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No hay ninguna fila seleccionada"));
-        return false;
-    }
-    if (rechazarAnulada && Dato(ColAnulado).trimmed() == QLatin1String("1")) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("La guardia se encuentra Anulada."));
-        return false;
-    }
-    return true;
+    Llenar(hay,
+           {"Emp", "O.Trf.", "HD_id", "Codigo", "Descripcion", "Desde", "Hasta", "CB_Anulado", "AltaUsuario", "AltaFecha",
+            "HD_EmpresaDesc", "HD_OficinaDeTraficoDesc"},
+           ColAltaUsuario);
 }
 
 void frmGuardias::AbrirEditor(int tipoOperacion)
@@ -299,18 +214,6 @@ void frmGuardias::AbrirEditor(int tipoOperacion)
     editor->Descargar();
     if (tipoOperacion != 2)
         BuscarGuardias();
-}
-
-void frmGuardias::Anular()
-{
-    if (!ValidarFila(false))
-        return;
-    const QString id = Dato(ColId).trimmed();
-    const QString anulado = Dato(ColAnulado).trimmed();
-    if (!ListaGuardias::Anular(this, *Aplicacion(), QStringLiteral("Guardias_Anular"), QStringLiteral("guardia"), id, anulado))
-        return;
-    BuscarGuardias();
-    ActualizarBotonAnular(0);
 }
 
 void frmGuardias::Plantillas()

@@ -3,43 +3,19 @@
 // traffic office. Voids and reactivates them, and opens the template
 // editor and the generation of shifts from a template.
 
-#include "ui/Ventana.h"
+#include "ListaGuardias.h"
 
-class CuadroCombo;
-class FiltroGuardias;
-class ListaCatalogo;
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class vaSpread;
-
-class frmPlantillasGuardias : public Ventana {
+class frmPlantillasGuardias : public ListaGuardias {
     Q_OBJECT
 public:
     explicit frmPlantillasGuardias(QWidget* padre = nullptr);
     ~frmPlantillasGuardias() override;
 
-    CuadroCombo* cboEmpresa;
-    QCheckBox* chkTodasEmpresas;
-    QPushButton* cmdSeleccionarEmpresa;
-    CuadroCombo* cboOfiTrafico;
-    QLabel* lblOfiTrafico;
-    QCheckBox* chkTodasAgencias;
-    QPushButton* cmdSeleccionarOficinaTrafico;
-    QPushButton* cmdBuscar;
     vaSpread* griPlantillas;
-    QLabel* lblBusqueda;
-    QPushButton* cmdAgregar;
-    QPushButton* cmdModificar;
-    QPushButton* cmdAnular;
-    QPushButton* cmdConsultar;
     QPushButton* cmdGenerarGuardias;
-    QPushButton* cmdCancelar;
 
     bool Design() override;
-    bool PermiteCambiarOfiTrafico() const;
-    void Buscar();
-    void ActualizarBotonAnular(int fila = 0);
+    void Buscar() override;
 
     enum Columna {
         ColEmp = 1, ColOfiTrafico, ColId, ColCodigo, ColDescripcion, ColDesde, ColHasta, ColAnulado, ColAltaUsuario,
@@ -48,17 +24,12 @@ public:
 
 protected:
     bool Form_Load() override;
+    void AbrirEditor(int tipoOperacion) override;
 
 private:
     void PrepararGrilla();
-    bool ValidarFila();
-    QString Dato(int columna) const;
-    void AbrirEditor(int tipoOperacion);
-    void Anular();
     void Generar();
     void VaciarLista();
 
-    FiltroGuardias* Filtro;
-    ListaCatalogo* Lista;
     bool m_disenioAplicado = false;
 };

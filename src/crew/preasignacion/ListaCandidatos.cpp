@@ -50,33 +50,6 @@ ListaCandidatos::ListaCandidatos(vaSpread* grilla)
     m_vencido = ListaCandidatosInterno::Licencia(QColor(120, 120, 120), true);
 }
 
-void ListaCandidatos::EnlazarBusqueda(QObject* ventana, clsGrilla& busqueda, std::function<void()> elegir,
-                                      std::function<bool()> conTeclas)
-{
-    QObject::connect(m_grilla, &vaSpread::Click, ventana, [&busqueda](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            busqueda.SetColumnaBusqueda(col);
-            busqueda.SetearColumnaBusqueda();
-        }
-    });
-    QObject::connect(m_grilla, &vaSpread::DblClick, ventana, [&busqueda, elegir](int col, int fila) {
-        if (fila == 0 && col > 0)
-            busqueda.OrdenarFilasGrilla(col);
-        else if (fila > 0)
-            elegir();
-    });
-    QObject::connect(m_grilla, &vaSpread::KeyPress, ventana, [&busqueda, elegir, conTeclas](int* codigo) {
-        const int tecla = *codigo;
-        *codigo = 0;
-        if (conTeclas && !conTeclas())
-            return;
-        if (tecla == 13)
-            elegir();
-        else
-            busqueda.ProcesarBusqueda(tecla);
-    });
-}
-
 QString ListaCandidatos::Clave(const QString& empresa, const QString& legajo)
 {
     return empresa.trimmed().left(3).toUpper() + QLatin1Char('|') + legajo.trimmed().toUpper();

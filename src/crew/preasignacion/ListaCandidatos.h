@@ -22,23 +22,14 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <functional>
 
 class ClsAplicacion;
 class QObject;
-class clsGrilla;
 class vaSpread;
 
 class ListaCandidatos {
 public:
     explicit ListaCandidatos(vaSpread* grilla);
-
-    // The list's keys and clicks as the booking windows share them: a click
-    // on a heading searches that column, a double click on it sorts, Enter or
-    // a double click on a row chooses it (elegir), any other key searches.
-    // conTeclas, when given, says whether the keys act at all now.
-    void EnlazarBusqueda(QObject* ventana, clsGrilla& busqueda, std::function<void()> elegir,
-                         std::function<bool()> conTeclas = {});
 
     struct Candidato {
         QString Empresa, Legajo, Nombre;

@@ -29,13 +29,6 @@
 namespace {
 namespace frmChoferesAsignarInterno {
 
-QLabel* Valor(QLabel* etiqueta)
-{
-    etiqueta->setFrameShape(QFrame::StyledPanel);
-    etiqueta->setMinimumWidth(70);
-    return etiqueta;
-}
-
 struct CursorEspera {
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
@@ -45,19 +38,13 @@ struct CursorEspera {
 } // namespace
 
 frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Asignación de Conductores"))
+    : DialogoAsignacion(padre, QStringLiteral("Asignación de Conductores"))
     , Candidatos(nullptr)
 {
     using namespace frmChoferesAsignarInterno;
     Opciones.AltF4 = TeclaAltF4::Nada;
 
-    Frame3D1 = Control<QFrame>("Frame3D1");
-    Frame3D1->setFrameShape(QFrame::StyledPanel);
-    LblSerCod = Valor(Control<QLabel>("LblSerCod"));
-    LblFecSal = Valor(Control<QLabel>("LblFecSal"));
-    LblHorSal = Valor(Control<QLabel>("LblHorSal"));
-    LblIntNro = Valor(Control<QLabel>("LblIntNro"));
-    LblKms = Valor(Control<QLabel>("LblKms"));
+    CrearCabecera(true);
 
     SSFrame1 = Control<QFrame>("SSFrame1");
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
@@ -81,31 +68,11 @@ frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
     grdEstados->SetMaxCols(0);
     grdEstados->setMaximumWidth(260);
 
-    fraSuperposicion = Control<QFrame>("fraSuperposicion");
-    fraSuperposicion->setFrameShape(QFrame::StyledPanel);
-    grdSolapados = Control<vaSpread>("grdSolapados");
-    lblSeleccionados = Control<QLabel>("lblSeleccionados");
-    lblMensaje = Control<QLabel>("lblMensaje");
-    lblMensaje->setWordWrap(true);
-    EstiloNegrita::Fijar(lblSeleccionados, true);
-    EstiloNegrita::Fijar(lblMensaje, true);
-    fraSuperposicion->hide();
-    fraSuperposicionParejas = Control<QFrame>("fraSuperposicionParejas");
-    fraSuperposicionParejas->setFrameShape(QFrame::StyledPanel);
-    grdSuperposicionP1 = Control<vaSpread>("grdSuperposicionP1");
-    grdSuperposicionP2 = Control<vaSpread>("grdSuperposicionP2");
-    lblConductorP1 = Control<QLabel>("lblConductorP1");
-    lblConductorP2 = Control<QLabel>("lblConductorP2");
-    lblMensajeSuperposicionP = Control<QLabel>("lblMensajeSuperposicionP");
-    lblMensajeSuperposicionP->setWordWrap(true);
-    for (QLabel* etiqueta : {lblConductorP1, lblConductorP2, lblMensajeSuperposicionP})
-        EstiloNegrita::Fijar(etiqueta, true);
-    fraSuperposicionParejas->hide();
+    CrearSuperposicion(true);
 
     namespace F = Formulario;
-    const auto titulo = [](QWidget* marco, const char* texto) { return EstiloNegrita::Titulo(marco, QString::fromUtf8(texto)); };
-    F::Marco(Frame3D1, F::Campos({{titulo(Frame3D1, "Servicio"), titulo(Frame3D1, "Fecha"), titulo(Frame3D1, "Hora"),
-                                   titulo(Frame3D1, "Interno"), titulo(Frame3D1, "Kilómetros"), F::Estirar()},
+    F::Marco(Frame3D1, F::Campos({{Titulo(Frame3D1, "Servicio"), Titulo(Frame3D1, "Fecha"), Titulo(Frame3D1, "Hora"),
+                                   Titulo(Frame3D1, "Interno"), Titulo(Frame3D1, "Kilómetros"), F::Estirar()},
                                   {LblSerCod, LblFecSal, LblHorSal, LblIntNro, LblKms, F::Estirar()}}));
     F::Marco(SSFrame1, F::Fila({lblEmpresa, F::Control(cmbEmpresa).Estira(1), cmdSeleccionarEmpresa, F::Espacio(16),
                                 cmdEstados, F::Estirar(), B_Agregar, B_Cancelar})
@@ -113,12 +80,8 @@ frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
     F::Marco(panBusqueda, F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)}).Margenes(0));
     F::Marco(fraPersonal,
              F::Fila({F::Columna({F::Control(grdConductores).Estira(1), panBusqueda}).Estira(1),
-                      F::Columna({titulo(fraPersonal, "Estados del Personal"), F::Control(grdEstados).Estira(1)})})
+                      F::Columna({Titulo(fraPersonal, "Estados del Personal"), F::Control(grdEstados).Estira(1)})})
                  .Margenes(0));
-    F::Marco(fraSuperposicion, F::Columna({lblSeleccionados, F::Control(grdSolapados).Estira(1), lblMensaje}));
-    F::Marco(fraSuperposicionParejas,
-             F::Columna({lblConductorP1, F::Control(grdSuperposicionP1).Estira(1), lblConductorP2,
-                         F::Control(grdSuperposicionP2).Estira(1), lblMensajeSuperposicionP}));
     F::Poner(this, F::Columna({F::Fila({Frame3D1, F::Estirar()}), SSFrame1, F::Control(fraPersonal).Estira(1),
                                F::Control(fraSuperposicion).Estira(1), F::Control(fraSuperposicionParejas).Estira(1)}));
 
@@ -130,9 +93,10 @@ frmChoferesAsignar::frmChoferesAsignar(QWidget* padre)
         Busqueda.RealizarBusqueda();
     });
 
-    Candidatos.EnlazarBusqueda(this, Busqueda, [this] { Aceptar(); }, [this] {
-        return fraSuperposicion->isHidden() && fraSuperposicionParejas->isHidden();
-    });
+    // The list's keys act only while no overlap panel stands in its place.
+    Busqueda.Enlazar(grdConductores, {.Teclas = clsGrilla::Enlace::Tecla::Absorbida,
+                                      .Elegir = [this] { Aceptar(); },
+                                      .Activa = [this] { return fraSuperposicion->isHidden() && fraSuperposicionParejas->isHidden(); }});
     connect(B_Agregar, &QPushButton::clicked, this, &frmChoferesAsignar::Aceptar);
     connect(B_Cancelar, &QPushButton::clicked, this, &frmChoferesAsignar::Cancelar);
     connect(cmdEstados, &QPushButton::clicked, this, &frmChoferesAsignar::cmdEstados_Click);

@@ -16,7 +16,7 @@
 #include <QString>
 
 #include "ListaCandidatos.h"
-#include "ui/Ventana.h"
+#include "crew/DialogoAsignacion.h"
 #include "ui/clsGrilla.h"
 
 class ComboEmpresaCandidatos;
@@ -26,7 +26,7 @@ class QLabel;
 class QPushButton;
 class vaSpread;
 
-class frmChoferesAsignar : public Ventana {
+class frmChoferesAsignar : public DialogoAsignacion {
     Q_OBJECT
     Q_PROPERTY(int FormLlamador MEMBER FormLlamador)
     Q_PROPERTY(int ChoferAzafata MEMBER ChoferAzafata)
@@ -69,12 +69,6 @@ public:
     clsGrilla Busqueda;
     ListaCandidatos Candidatos;
 
-    QFrame* Frame3D1;
-    QLabel* LblSerCod;
-    QLabel* LblFecSal;
-    QLabel* LblHorSal;
-    QLabel* LblIntNro;
-    QLabel* LblKms;
     QFrame* SSFrame1;
     CuadroCombo* cmbEmpresa;
     QPushButton* cmdSeleccionarEmpresa;
@@ -86,16 +80,6 @@ public:
     QFrame* panBusqueda;
     QLabel* lblBusqueda;
     vaSpread* grdEstados;
-    QFrame* fraSuperposicion;
-    vaSpread* grdSolapados;
-    QLabel* lblSeleccionados;
-    QLabel* lblMensaje;
-    QFrame* fraSuperposicionParejas;
-    vaSpread* grdSuperposicionP1;
-    vaSpread* grdSuperposicionP2;
-    QLabel* lblConductorP1;
-    QLabel* lblConductorP2;
-    QLabel* lblMensajeSuperposicionP;
 
 protected:
     bool Form_Load() override;

@@ -31,43 +31,18 @@ namespace frmChoferesPreasignarInterno {
 
 const QColor kFondoTripulacion(255, 255, 192);
 
-QLabel* Valor(QLabel* etiqueta)
-{
-    etiqueta->setFrameShape(QFrame::StyledPanel);
-    etiqueta->setMinimumWidth(80);
-    return etiqueta;
-}
-
-QLabel* Leyenda(QLabel* etiqueta, const QColor& fondo)
-{
-    etiqueta->setAutoFillBackground(true);
-    QPalette paleta = etiqueta->palette();
-    paleta.setColor(QPalette::Window, fondo);
-    paleta.setColor(QPalette::WindowText, Qt::black);
-    etiqueta->setPalette(paleta);
-    etiqueta->setFrameShape(QFrame::StyledPanel);
-    etiqueta->setMargin(2);
-    return etiqueta;
-}
-
 } // namespace frmChoferesPreasignarInterno
 } // namespace
 
 frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Preasignacion de Conductores"))
+    : DialogoAsignacion(padre, QStringLiteral("Preasignacion de Conductores"))
     , Candidatos(nullptr)
 {
     using namespace frmChoferesPreasignarInterno;
-    Frame3D1 = Control<QFrame>("Frame3D1");
-    Frame3D1->setFrameShape(QFrame::StyledPanel);
-    LblSerCod = Valor(Control<QLabel>("LblSerCod"));
-    LblFecSal = Valor(Control<QLabel>("LblFecSal"));
-    LblHorSal = Valor(Control<QLabel>("LblHorSal"));
+    AnchoValores = 80;
+    CrearCabecera(false);
 
-    cmdTipoAsigC1 = Control<QPushButton>("cmdTipoAsigC1", QStringLiteral("Cond. &1"));
-    cmdTipoAsigC2 = Control<QPushButton>("cmdTipoAsigC2", QStringLiteral("Cond. &2"));
-    cmdTipoAsigAza = Control<QPushButton>("cmdTipoAsigAza", QStringLiteral("A&uxiliar"));
-    cmdTipoAsigPar = Control<QPushButton>("cmdTipoAsigPar", QStringLiteral("&Pareja"));
+    CrearRoles();
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmbEmpresa->setMinimumContentsLength(24);
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
@@ -91,20 +66,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
     grdRecorrido->SetSelectBlockOptions(OpcionBloque::Columnas | OpcionBloque::Bloques);
     grdRecorrido->setMouseTracking(true);
 
-    fraFueraLinea = Control<QFrame>("fraFueraLinea");
-    fraFueraLinea->setFrameShape(QFrame::StyledPanel);
-    QLabel* tripulacion[6];
-    const char* nombres[6] = {"lblEmpresaConductor1", "lblConductor1", "lblEmpresaConductor2",
-                              "lblConductor2", "lblEmpresaAzafata", "lblAzafata"};
-    for (int i = 0; i < 6; ++i)
-        tripulacion[i] = Leyenda(Valor(Control<QLabel>(nombres[i])), kFondoTripulacion);
-    lblEmpresaConductor1 = tripulacion[0];
-    lblConductor1 = tripulacion[1];
-    lblEmpresaConductor2 = tripulacion[2];
-    lblConductor2 = tripulacion[3];
-    lblEmpresaAzafata = tripulacion[4];
-    lblAzafata = tripulacion[5];
-    fraFueraLinea->hide();
+    CrearFueraLinea(kFondoTripulacion);
 
     fraCalendario = Control<QFrame>("fraCalendario");
     lblPuestaManual = Leyenda(Control<QLabel>("lblPuestaManual", QStringLiteral("Puesta Manual")), QColor(255, 192, 192));
@@ -128,7 +90,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
                             static_cast<QWidget*>(txtHasta)})
         oculto->hide();
 
-    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&PreAsignar"));
+    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("Pre&Asignar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     cmdQuitarAsignacion = Control<QPushButton>("cmdQuitarAsignacion", QStringLiteral("&Desasignar"));
     cmdEstados = Control<QPushButton>("cmdEstados", QStringLiteral("Diag. E&st."));
@@ -137,15 +99,9 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
     cmdQuitarAsignacion->hide();
 
     namespace F = Formulario;
-    const auto titulo = [](QWidget* marco, const char* texto) { return EstiloNegrita::Titulo(marco, QString::fromUtf8(texto)); };
-    F::Marco(Frame3D1, F::Campos({{titulo(Frame3D1, "Servicio"), titulo(Frame3D1, "Fecha"), titulo(Frame3D1, "Hora"),
+    F::Marco(Frame3D1, F::Campos({{Titulo(Frame3D1, "Servicio"), Titulo(Frame3D1, "Fecha"), Titulo(Frame3D1, "Hora"),
                                    F::Estirar()},
                                   {LblSerCod, LblFecSal, LblHorSal, F::Estirar()}}));
-    F::Marco(fraFueraLinea, F::Campos({
-        {titulo(fraFueraLinea, "Conductor 1"), lblEmpresaConductor1, lblConductor1},
-        {titulo(fraFueraLinea, "Conductor 2"), lblEmpresaConductor2, lblConductor2},
-        {titulo(fraFueraLinea, "Azafata"), lblEmpresaAzafata, lblAzafata},
-    }).EstiraColumna(2, 1).EstiraFila(3, 1));
     F::Marco(panBusqueda, F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)}).Margenes(0));
     F::Marco(fraPersonal, F::Columna({F::Control(grdConductores).Estira(1), panBusqueda}).Margenes(0));
     auto* calendario = new QVBoxLayout;
@@ -198,7 +154,7 @@ frmChoferesPreasignar::frmChoferesPreasignar(QWidget* padre)
         MostrarAyudaTramo(col, fila);
     });
 
-    Candidatos.EnlazarBusqueda(this, Busqueda, [this] { PreAsignar(); });
+    Busqueda.Enlazar(grdConductores, {.Teclas = clsGrilla::Enlace::Tecla::Absorbida, .Elegir = [this] { PreAsignar(); }});
     connect(grdConductores, &vaSpread::MouseMove, this, [this](int, int, int x, int y) {
         int col = -1, fila = -1;
         grdConductores->GetCellFromScreenCoord(&col, &fila, QPoint(x, y));

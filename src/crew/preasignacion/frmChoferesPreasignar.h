@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "ListaCandidatos.h"
-#include "ui/Ventana.h"
+#include "crew/DialogoAsignacion.h"
 #include "ui/clsGrilla.h"
 
 class CalendarioMensual;
@@ -32,7 +32,7 @@ class QPushButton;
 class fpDateTime;
 class vaSpread;
 
-class frmChoferesPreasignar : public Ventana {
+class frmChoferesPreasignar : public DialogoAsignacion {
     Q_OBJECT
     Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(QString EmpresaServicio MEMBER EmpresaServicio)
@@ -55,9 +55,6 @@ class frmChoferesPreasignar : public Ventana {
 public:
     explicit frmChoferesPreasignar(QWidget* padre = nullptr);
     ~frmChoferesPreasignar() override;
-
-    // TipoAsignacion.
-    enum Rol { Conductor1 = 0, Conductor2 = 1, Auxiliar = 2, Pareja = 3 };
 
     QString Empresa, EmpresaServicio, CodigoServicio, FechaSalida, CodigoCamino;
     bool LlevaAzafata = false;
@@ -115,14 +112,6 @@ public:
     ListaCandidatos Candidatos;
 
     // Controls.
-    QFrame* Frame3D1;
-    QLabel* LblSerCod;
-    QLabel* LblFecSal;
-    QLabel* LblHorSal;
-    QPushButton* cmdTipoAsigC1;
-    QPushButton* cmdTipoAsigC2;
-    QPushButton* cmdTipoAsigAza;
-    QPushButton* cmdTipoAsigPar;
     CuadroCombo* cmbEmpresa;
     QPushButton* cmdSeleccionarEmpresa;
     QFrame* fraPersonal;
@@ -131,13 +120,6 @@ public:
     vaSpread* grdConductores;
     QLabel* lblTituloTramos;
     vaSpread* grdRecorrido;
-    QFrame* fraFueraLinea;
-    QLabel* lblEmpresaConductor1;
-    QLabel* lblConductor1;
-    QLabel* lblEmpresaConductor2;
-    QLabel* lblConductor2;
-    QLabel* lblEmpresaAzafata;
-    QLabel* lblAzafata;
     QFrame* fraCalendario;
     CalendarioMensual* ssCalendario = nullptr;
     QLabel* lblPuestaManual;

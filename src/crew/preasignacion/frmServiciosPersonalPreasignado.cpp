@@ -111,7 +111,7 @@ frmServiciosPersonalPreasignado::frmServiciosPersonalPreasignado(QWidget* padre)
     namespace F = Formulario;
     F::Marco(fraFiltro, F::Columna({
         F::Fila({"Fecha &Desde:", dtFechaDesde, cmdIgual, "Fecha &Hasta:", dtFechaHasta, F::Espacio(16), "&Servicio",
-                 txtServicioCodigo, chkTodos, F::Espacio(16), "Esta&do", cmbEstados, F::Estirar(), cmdBuscar}),
+                 txtServicioCodigo, chkTodos, F::Espacio(16), "&Estado", cmbEstados, F::Estirar(), cmdBuscar}),
         F::Fila({"Empresa", txtEmpresa, F::Espacio(16), "Agencia Trafico", txtAgenciaTrafico, F::Estirar(), cmdVolver}),
     }));
     F::Marco(fraBotones, F::Botones({cmdImprimir}, {cmdAplicar, cmdCancelar}));

@@ -16,7 +16,7 @@
 #include "ui/RegistroVentanas.h"
 
 frmServiciosVincularSel::frmServiciosVincularSel(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Seleccionar Servicio"))
+    : SeleccionVinculo(padre, QStringLiteral("Seleccionar Servicio"))
 {
     fpFechaDesde = Control<fpDateTime>("fpFechaDesde");
     fpHoraDesde = Control<fpDateTime>("fpHoraDesde");
@@ -33,18 +33,11 @@ frmServiciosVincularSel::frmServiciosVincularSel(QWidget* padre)
     lblNroOrdenServicio1 = Control<QLabel>("lblNroOrdenServicio1");
     for (QLabel* l : {lblCodigoServicio1, lblFecha1, lblPlanoMicro, lblNroOrdenServicio1})
         l->setFrameShape(QFrame::StyledPanel);
-    grdServicios = Control<vaSpread>("grdServicios");
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    grdCaminos = Control<vaSpread>("grdCaminos");
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-    grdCaminos->SetOperationMode(ModoOperacion::SoloLectura);
-    // No candidate yet: its journey grid shows no cells.
-    grdCaminos->SetMaxRows(0);
-    grdCaminos->SetMaxCols(0);
-    grdServicios->setMinimumSize(FuncionesVarias::TwipsAPixeles(9000, this, Qt::Horizontal),
-                                 FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
-    grdCaminos->setMinimumHeight(FuncionesVarias::TwipsAPixeles(1800, this, Qt::Vertical));
+    grdServicios = CrearGrillas("grdServicios", [this](int fila) {
+        if (fila != m_filaCaminos)
+            CargarCaminos(fila);
+    });
+    CrearBotones();
 
     namespace F = Formulario;
     F::Poner(this, F::Columna({
@@ -60,22 +53,13 @@ frmServiciosVincularSel::frmServiciosVincularSel(QWidget* padre)
 
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmServiciosVincularSel::cmdBuscar_Click);
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosVincularSel::cmdAceptar_Click);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    m_candidatos = std::make_unique<GrillaCandidatos>(grdServicios, lblBusqueda);
-    m_candidatos->AlAceptar = [this] { cmdAceptar_Click(); };
-    m_candidatos->AlCambiarFila = [this](int fila) {
-        if (fila != m_filaCaminos)
-            CargarCaminos(fila);
-    };
 }
 
 frmServiciosVincularSel::~frmServiciosVincularSel() = default;
 
 bool frmServiciosVincularSel::Form_Load()
 {
-    grdServicios->SetMaxRows(0);
-    grdCaminos->SetMaxRows(0);
+    VaciarGrillas();
     FuncionesVarias::ConfigurarFecha(fpFechaDesde);
     FuncionesVarias::ConfigurarFecha(fpFechaHasta);
     m_fechaDestino = FechasVinculo::Leer(FechaDestino, true);

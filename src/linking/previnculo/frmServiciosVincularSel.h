@@ -8,17 +8,12 @@
 
 #include <QDateTime>
 #include <QString>
-#include <memory>
 
-#include "ui/Ventana.h"
+#include "ui/SeleccionVinculo.h"
 
-class QLabel;
-class QPushButton;
-class GrillaCandidatos;
 class fpDateTime;
-class vaSpread;
 
-class frmServiciosVincularSel : public Ventana {
+class frmServiciosVincularSel : public SeleccionVinculo {
     Q_OBJECT
     Q_PROPERTY(QString EmpresaDestino MEMBER EmpresaDestino)
     Q_PROPERTY(QString ServicioDestino MEMBER ServicioDestino)
@@ -26,7 +21,6 @@ class frmServiciosVincularSel : public Ventana {
     Q_PROPERTY(QString ServicioNroOrden1 MEMBER ServicioNroOrden1)
     Q_PROPERTY(QString ServicioDistribucionEmpresa MEMBER ServicioDistribucionEmpresa)
     Q_PROPERTY(QString ServicioDistribucionCodigo MEMBER ServicioDistribucionCodigo)
-    Q_PROPERTY(bool Exito READ GetExito)
     Q_PROPERTY(QString ServicioEmpresa READ GetServicioEmpresa)
     Q_PROPERTY(QString ServicioCodigo READ GetServicioCodigo)
     Q_PROPERTY(QString ServicioFecha READ GetServicioFecha)
@@ -44,7 +38,6 @@ public:
     QString ServicioDistribucionCodigo;
     QString ServicioCalidad;
 
-    bool GetExito() const { return m_exito; }
     QString GetServicioEmpresa() const { return m_empresa; }
     QString GetServicioCodigo() const { return m_codigo; }
     QString GetServicioFecha() const { return m_fecha; }
@@ -61,13 +54,9 @@ public:
     QLabel* lblPlanoMicro;
     QLabel* lblNroOrdenServicio1;
     vaSpread* grdServicios;
-    QLabel* lblBusqueda;
-    vaSpread* grdCaminos;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
 
     void cmdBuscar_Click();
-    void cmdAceptar_Click();
+    void cmdAceptar_Click() override;
     void Buscar();
 
 protected:
@@ -78,8 +67,6 @@ private:
     QString Celda(const QString& columna, int fila) const;
 
     QDateTime m_fechaDestino;
-    std::unique_ptr<GrillaCandidatos> m_candidatos;
     int m_filaCaminos = 0;
-    bool m_exito = false;
     QString m_empresa, m_codigo, m_fecha, m_nroOrden;
 };

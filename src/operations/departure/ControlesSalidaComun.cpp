@@ -63,27 +63,6 @@ QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& pro
     return valores;
 }
 
-void EnlazarBusqueda(QWidget* ventana, vaSpread* grilla, QLabel* etiqueta, clsGrilla* busqueda,
-                     const QList<int>& excluidas, const std::function<void()>& despues)
-{
-    busqueda->SetGrilla(grilla);
-    busqueda->SetLabelBusqueda(etiqueta);
-    busqueda->SetColumnaBusqueda(1);
-    QObject::connect(grilla, &vaSpread::Click, ventana, [busqueda, excluidas, despues](int col, int fila) {
-        if (fila == 0 && col >= 1 && !excluidas.contains(col)) {
-            busqueda->SetColumnaBusqueda(col);
-            busqueda->SetearColumnaBusqueda();
-        }
-        if (despues)
-            despues();
-    });
-    QObject::connect(grilla, &vaSpread::KeyPress, ventana, [busqueda, despues](int* codigo) {
-        busqueda->ProcesarBusqueda(*codigo);
-        if (despues)
-            despues();
-    });
-}
-
 bool Encendido(const QString& valor) { return valor.trimmed().toDouble() > 0; }
 
 QDateTime LeerFechaHora(const QString& texto)

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,9 +12,7 @@
 #include "platform/vaSpread.h"
 
 class ClsAplicacion;
-class QLabel;
 class QWidget;
-class clsGrilla;
 
 namespace ControlesSalidaComun {
 
@@ -43,12 +40,6 @@ void Bloquear(vaSpread* grilla);
 // than names when the answer ended early.
 QStringList LeerDisenio(ClsAplicacion& app, QWidget* ventana, const QString& procedimiento, const QStringList& columnas);
 
-// The typed search of a grid: the search reads the grid and shows its text in
-// the label, starts on column 1, a click on a header picks the column (unless
-// the column is one of the buttons in excluidas), and the grid's keys feed it.
-// despues runs after each click and key, when given.
-void EnlazarBusqueda(QWidget* ventana, vaSpread* grilla, QLabel* etiqueta, clsGrilla* busqueda,
-                     const QList<int>& excluidas = {}, const std::function<void()>& despues = {});
 // A design switch: on when its value is above 0.
 bool Encendido(const QString& valor);
 

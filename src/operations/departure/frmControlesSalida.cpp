@@ -22,34 +22,12 @@
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
-namespace {
-namespace frmControlesSalidaInterno {
-
-namespace C = ControlesSalidaComun;
-
-// Result column of each grid column.
-const char* const kCampos[frmControlesSalida::kColumnas] = {
-    "ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro",
-    "Taller", "ConfTA", "FechaConfTA", "UsuarioTA",
-    "Suministros", "ConfSU", "FechaConfSU", "UsuarioSU",
-    "Limpieza", "ConfLI", "FechaConfLI", "UsuarioLI",
-    "Porteria", "ConfPO", "FechaConfPO", "UsuarioPO",
-    "TallerID", "SuministrosID", "LimpiezaID", "PorteriaID"};
-
-} // namespace frmControlesSalidaInterno
-} // namespace
-
-frmControlesSalida::frmControlesSalida(QWidget* padre) : Ventana(padre, QStringLiteral("Controles de Salida"))
+frmControlesSalida::frmControlesSalida(QWidget* padre) : ListaControlesSalida(padre, QStringLiteral("Controles de Salida"))
 {
     namespace F = Formulario;
 
     fraFiltros = Control<QGroupBox>("fraFiltros");
-    txtFechaDesde = Control<fpDateTime>("txtFechaDesde");
-    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
-    txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
-    txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
-    cmdIgual->setFixedWidth(26);
+    CrearFechas();
     cboEmpresa = Control<CuadroCombo>("cboEmpresa");
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("T&odas"));
@@ -95,12 +73,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : Ventana(padre, QStringL
                        .Margenes(6)
                        .Espaciado(4));
 
-    m_busqueda = std::make_unique<clsGrilla>();
-    m_filtros = new FiltrosControlesSalida(this,
-                                           {cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas, cboCabTrafico,
-                                            cmdSeleccionarCabeceraTrafico, txtFechaDesde, txtHoraDesde, txtFechaHasta,
-                                            txtHoraHasta, cmdIgual},
-                                           windowTitle());
+    UnirFiltros();
 
     connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalida::cmdBuscar_Click);
     connect(cmdModificar, &QPushButton::clicked, this, &frmControlesSalida::cmdModificar_Click);
@@ -113,7 +86,6 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grd, false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get());
     resize(1280, 680);
 }
 
@@ -183,7 +155,6 @@ void frmControlesSalida::cmdBuscar_Click()
 
 void frmControlesSalida::CargarGrilla(const std::optional<Busqueda>& anterior)
 {
-    namespace I = frmControlesSalidaInterno;
     if (anterior) {
         UltimaBusqueda = anterior;
     } else {
@@ -198,25 +169,14 @@ void frmControlesSalida::CargarGrilla(const std::optional<Busqueda>& anterior)
                                 .Texto(UltimaBusqueda->cabecera)
                                 .FechaHora(UltimaBusqueda->desde)
                                 .FechaHora(UltimaBusqueda->hasta);
-    const bool hay = app->ConsultarSQLMR(true, llamada, false);
-    grd->SetReDraw(false);
-    grd->SetMaxRows(0);
-    if (hay && app->cantidad() > 0) {
-        const int filas = app->cantidad();
-        grd->SetMaxRows(filas);
-        for (int fila = 1; fila <= filas; ++fila) {
-            for (int col = 1; col <= kColumnas; ++col) {
-                QString valor = app->Campo(QString::fromLatin1(I::kCampos[col - 1]));
-                if (col == kColIntEmpresa)
-                    valor = valor.trimmed();
-                grd->SetText(col, fila, valor);
-            }
-            app->MoveNext();
-        }
-    }
+    Llenar(app->ConsultarSQLMR(true, llamada, false),
+           {"ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro",
+            "Taller", "ConfTA", "FechaConfTA", "UsuarioTA",
+            "Suministros", "ConfSU", "FechaConfSU", "UsuarioSU",
+            "Limpieza", "ConfLI", "FechaConfLI", "UsuarioLI",
+            "Porteria", "ConfPO", "FechaConfPO", "UsuarioPO",
+            "TallerID", "SuministrosID", "LimpiezaID", "PorteriaID"});
     ControlesSalidaComun::AjustarColumnas(grd);
-    m_busqueda->SetTextoBusqueda(QString());
-    m_busqueda->RealizarBusqueda();
     ControlesSalidaComun::Bloquear(grd);
     grd->SetReDraw(true);
     QApplication::restoreOverrideCursor();

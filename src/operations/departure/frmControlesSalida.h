@@ -4,24 +4,15 @@
 // suggested time, confirmation, time and user of the four checking areas.
 
 #include <QDateTime>
-#include <memory>
 #include <optional>
 
-#include "ui/Ventana.h"
+#include "ListaControlesSalida.h"
 
-class CuadroCombo;
-class FiltrosControlesSalida;
-class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
-class frmControlesSalida : public Ventana {
+class frmControlesSalida : public ListaControlesSalida {
     Q_OBJECT
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalida(QWidget* padre = nullptr);
     ~frmControlesSalida() override;
@@ -41,23 +32,11 @@ public:
     bool Design() override;
     void CargarGrilla(const std::optional<Busqueda>& anterior = std::nullopt);
 
-    QDateTime DiaHoraActual;
     bool EsCabeceraDeTrafico = false;
     std::optional<Busqueda> UltimaBusqueda;
     QString CabeceraBuscada;
 
     QGroupBox* fraFiltros;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
-    CuadroCombo* cboEmpresa;
-    QPushButton* cmdSeleccionarEmpresa;
-    QCheckBox* chkTodasEmpresas;
-    CuadroCombo* cboCabTrafico;
-    QPushButton* cmdSeleccionarCabeceraTrafico;
-    QPushButton* cmdBuscar;
     QGroupBox* fraComandos;
     QPushButton* cmdImprimir;
     QPushButton* cmdVisualizar;
@@ -67,8 +46,6 @@ public:
     QPushButton* cmdTaller;
     QPushButton* cmdModificar;
     QPushButton* cmdCancelar;
-    vaSpread* grd;
-    QLabel* lblBusqueda;
     QPushButton* cmdCopiarAlPortapapeles;
 
     // The commands.
@@ -86,7 +63,5 @@ private:
     void FormatearGrilla();
     void Refrescar();
 
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
     bool m_disenado = false;
 };

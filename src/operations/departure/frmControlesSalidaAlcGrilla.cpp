@@ -20,27 +20,12 @@
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
-namespace {
-namespace frmControlesSalidaAlcGrillaInterno {
-
-const char* const kCampos[15] = {"FormularioID", "Conductor1ID", "Conductor2ID", "ServicioID", "ServEmpresa",
-                                 "ServCodigo",   "ServFecha",    "ServOrigen",   "ServDestino", "IntEmpresa",
-                                 "IntNro",       "Conductor1",   "Resultado1",   "Conductor2",  "Resultado2"};
-
-} // namespace frmControlesSalidaAlcGrillaInterno
-} // namespace
-
 frmControlesSalidaAlcGrilla::frmControlesSalidaAlcGrilla(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Datos de Alcoholemia"))
+    : ListaControlesSalida(padre, QStringLiteral("Datos de Alcoholemia"))
 {
     namespace F = Formulario;
     fmrBusqueda = Control<QGroupBox>("fmrBusqueda");
-    txtFechaDesde = Control<fpDateTime>("txtFechaDesde");
-    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
-    txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
-    txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
-    cmdIgual->setFixedWidth(26);
+    CrearFechas();
     cboEmpresa = Control<CuadroCombo>("cboEmpresa");
     cboEmpresa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboEmpresa->setMinimumContentsLength(22);
@@ -59,26 +44,16 @@ frmControlesSalidaAlcGrilla::frmControlesSalidaAlcGrilla(QWidget* padre)
                  .EstiraColumna(1, 0)
                  .EstiraColumna(5, 1)
                  .Margenes(6, 4, 6, 4));
-    panBusqueda = Control<QFrame>("panBusqueda");
-    panBusqueda->setFrameShape(QFrame::StyledPanel);
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    EstiloNegrita::Fijar(lblBusqueda);
-    F::Marco(panBusqueda, F::Fila({QStringLiteral("Búsqueda:"), F::Control(lblBusqueda).Estira(1)}).Margenes(6, 2, 6, 2));
-    grd = Control<vaSpread>("grd");
+    CrearBusqueda();
     F::Poner(this, F::Columna({F::Fila({F::Control(fmrBusqueda).Estira(1), F::Columna({F::Estirar(), cmdCancelar})}),
                                panBusqueda, F::Control(grd).Estira(1)})
                        .Margenes(6)
                        .Espaciado(4));
 
-    m_busqueda = std::make_unique<clsGrilla>();
-    m_filtros = new FiltrosControlesSalida(this,
-                                           {cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas, nullptr, nullptr,
-                                            txtFechaDesde, txtHoraDesde, txtFechaHasta, txtHoraHasta, cmdIgual},
-                                           windowTitle());
+    UnirFiltros({kColEditar, kColHistorial});
     connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalidaAlcGrilla::cmdBuscar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(grd, &vaSpread::ButtonClicked, this, [this](int col, int fila, int) { grd_ButtonClicked(col, fila); });
-    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get(), {kColEditar, kColHistorial});
     resize(1150, 600);
 }
 
@@ -157,7 +132,6 @@ void frmControlesSalidaAlcGrilla::cmdBuscar_Click()
 
 void frmControlesSalidaAlcGrilla::CargarGrilla(const std::optional<Llamada>& consulta)
 {
-    namespace I = frmControlesSalidaAlcGrillaInterno;
     if (consulta)
         UltimaConsulta = consulta;
     else
@@ -168,25 +142,20 @@ void frmControlesSalidaAlcGrilla::CargarGrilla(const std::optional<Llamada>& con
                              .FechaHora(m_filtros->Hasta());
     ClsAplicacion* app = Aplicacion();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool hay = app->ConsultarSQLMR(true, *UltimaConsulta, false);
-    grd->SetReDraw(false);
-    grd->SetMaxRows(0);
     bool conEditar = false;
-    if (hay && app->cantidad() > 0) {
-        const int filas = app->cantidad();
-        grd->SetMaxRows(filas);
-        const QColor vacio = grd->palette().color(QPalette::Window);
-        for (int fila = 1; fila <= filas; ++fila) {
-            for (int col = 1; col <= 15; ++col) {
-                QString valor = app->Campo(QString::fromLatin1(I::kCampos[col - 1]));
-                if (col == 10)
-                    valor = valor.trimmed();
-                // A result without its driver stays empty.
-                if ((col == 13 && app->Campo(QStringLiteral("Conductor1")).trimmed().isEmpty())
-                    || (col == 15 && app->Campo(QStringLiteral("Conductor2")).trimmed().isEmpty()))
-                    valor.clear();
-                grd->SetText(col, fila, valor);
-            }
+    const QColor vacio = grd->palette().color(QPalette::Window);
+    Llenar(
+        app->ConsultarSQLMR(true, *UltimaConsulta, false),
+        {"FormularioID", "Conductor1ID", "Conductor2ID", "ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen",
+         "ServDestino", "IntEmpresa", "IntNro", "Conductor1", "Resultado1", "Conductor2", "Resultado2"},
+        [app](int col, int, QString& valor) {
+            // A result without its driver stays empty.
+            if ((col == 13 && app->Campo(QStringLiteral("Conductor1")).trimmed().isEmpty())
+                || (col == 15 && app->Campo(QStringLiteral("Conductor2")).trimmed().isEmpty()))
+                valor.clear();
+            return true;
+        },
+        [&](int fila) {
             const bool controlado = app->Campo(QStringLiteral("Controlado")).trimmed() == QLatin1String("1");
             if ((controlado || !PermiteCargarDatos) && !PermisoEspecialEditar) {
                 grd->Celda(kColEditar, fila).SetCellType(TipoCelda::TextoFijo).SetBackColor(vacio);
@@ -196,11 +165,7 @@ void frmControlesSalidaAlcGrilla::CargarGrilla(const std::optional<Llamada>& con
                 conEditar = true;
             }
             grd->Celda(kColHistorial, fila).SetCellType(TipoCelda::Boton).SetTypeButtonText(QStringLiteral("Historial"));
-            app->MoveNext();
-        }
-    }
-    m_busqueda->SetTextoBusqueda(QString());
-    m_busqueda->RealizarBusqueda();
+        });
     ControlesSalidaComun::AjustarColumnas(grd);
     ControlesSalidaComun::Bloquear(grd);
     if (grd->MaxRows() > 0)

@@ -3,35 +3,24 @@
 // form with its service, bus, drivers and results; results are entered in
 // the result editor and a form's changes shown in the audit viewer.
 
-#include <QDateTime>
-#include <memory>
 #include <optional>
 
 #include "app/Llamada.h"
 
-#include "ui/Ventana.h"
+#include "ListaControlesSalida.h"
 
-class CuadroCombo;
-class FiltrosControlesSalida;
-class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
-class frmControlesSalidaAlcGrilla : public Ventana {
+class frmControlesSalidaAlcGrilla : public ListaControlesSalida {
     Q_OBJECT
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalidaAlcGrilla(QWidget* padre = nullptr);
     ~frmControlesSalidaAlcGrilla() override;
 
     enum : int { kColFormulario = 1, kColEditar = 16, kColHistorial = 17, kColumnas = 17 };
 
-    QDateTime DiaHoraActual;
     bool PermiteCargarDatos = false;
     bool PermisoEspecialEditar = false;
     std::optional<Llamada> UltimaConsulta;
@@ -41,20 +30,8 @@ public:
     void CargarGrilla(const std::optional<Llamada>& consulta = std::nullopt);
 
     QGroupBox* fmrBusqueda;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
-    CuadroCombo* cboEmpresa;
-    QPushButton* cmdSeleccionarEmpresa;
-    QCheckBox* chkTodasEmpresas;
     QLabel* lblCabTrafico;
-    QPushButton* cmdBuscar;
     QPushButton* cmdCancelar;
-    QFrame* panBusqueda;
-    QLabel* lblBusqueda;
-    vaSpread* grd;
 
     void cmdBuscar_Click();
     void grd_ButtonClicked(int col, int fila);
@@ -63,6 +40,4 @@ protected:
     bool Form_Load() override;
 
 private:
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
 };

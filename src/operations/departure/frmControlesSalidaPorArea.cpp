@@ -31,10 +31,6 @@
 namespace {
 namespace frmControlesSalidaPorAreaInterno {
 
-const char* const kCampos[frmControlesSalidaPorArea::kColumnas] = {
-    "ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro", "Fecha",
-    "Conf", "FechaConf", "Usuario", "ID", "TieneConductores", "T", "L", "S", "Falta"};
-
 const QString kSoloCabeceras = QStringLiteral("Esta funcionalidad sólo está disponible en las cabeceras de tráfico.");
 
 // What the server answers when it refuses a departure that is not ready.
@@ -44,7 +40,7 @@ QString NoLista(const QString& falta) { return QStringLiteral("No se puede despa
 } // namespace
 
 frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Controles de Salida"))
+    : ListaControlesSalida(padre, QStringLiteral("Controles de Salida"))
 {
     namespace F = Formulario;
 
@@ -61,12 +57,7 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
                               .Margenes(6, 4, 6, 4));
 
     fmrBusqueda = Control<QGroupBox>("fmrBusqueda");
-    txtFechaDesde = Control<fpDateTime>("txtFechaDesde");
-    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
-    txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
-    txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
-    cmdIgual->setFixedWidth(26);
+    CrearFechas();
     chkMostrarConfirmados = Control<QCheckBox>("chkMostrarConfirmados", QStringLiteral("Mostrar Confirmados"));
     cboEmpresa = Control<CuadroCombo>("cboEmpresa");
     chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
@@ -88,21 +79,11 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
                  .EstiraColumna(5, 1)
                  .Margenes(6, 4, 6, 4));
 
-    panBusqueda = Control<QFrame>("panBusqueda");
-    panBusqueda->setFrameShape(QFrame::StyledPanel);
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    EstiloNegrita::Fijar(lblBusqueda);
-    F::Marco(panBusqueda, F::Fila({QStringLiteral("Búsqueda:"), F::Control(lblBusqueda).Estira(1)}).Margenes(6, 2, 6, 2));
-    grd = Control<vaSpread>("grd");
+    CrearBusqueda();
 
     F::Poner(this, F::Columna({fraComandos, fmrBusqueda, panBusqueda, F::Control(grd).Estira(1)}).Margenes(6).Espaciado(4));
 
-    m_busqueda = std::make_unique<clsGrilla>();
-    m_filtros = new FiltrosControlesSalida(this,
-                                           {cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas, cboCabTrafico,
-                                            cmdSeleccionarCabeceraTrafico, txtFechaDesde, txtHoraDesde, txtFechaHasta,
-                                            txtHoraHasta, cmdIgual},
-                                           QStringLiteral("Controles de Salida"));
+    UnirFiltros();
 
     connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalidaPorArea::cmdBuscar_Click);
     connect(cmdConfirmar, &QPushButton::clicked, this, &frmControlesSalidaPorArea::cmdConfirmar_Click);
@@ -110,7 +91,6 @@ frmControlesSalidaPorArea::frmControlesSalidaPorArea(QWidget* padre)
     connect(cmdCargarDatosAlcoholemia, &QPushButton::clicked, this,
             &frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get());
     resize(1050, 620);
 }
 
@@ -185,7 +165,6 @@ void frmControlesSalidaPorArea::cmdBuscar_Click()
 
 void frmControlesSalidaPorArea::CargarGrilla()
 {
-    namespace I = frmControlesSalidaPorAreaInterno;
     ClsAplicacion* app = Aplicacion();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Llamada llamada = Llamada(QStringLiteral("ControlesSalida_PorArea_Grilla"))
@@ -195,27 +174,18 @@ void frmControlesSalidaPorArea::CargarGrilla()
                                 .FechaHora(m_filtros->Hasta())
                                 .Texto(Area)
                                 .Entero(chkMostrarConfirmados->isChecked() ? 1 : 0);
-    const bool hay = app->ConsultarSQLMR(true, llamada, false);
-    grd->SetReDraw(false);
-    grd->SetMaxRows(0);
-    if (hay && app->cantidad() > 0) {
-        const int filas = app->cantidad();
-        grd->SetMaxRows(filas);
-        for (int fila = 1; fila <= filas; ++fila) {
-            for (int col = 1; col <= kColumnas; ++col) {
-                const QString valor = app->Campo(QString::fromLatin1(I::kCampos[col - 1]));
-                if (col >= kColT && col <= kColS)
-                    grd->Celda(col, fila).SetBackColor(ColorDeWindows(valor));
-                else
-                    grd->SetText(col, fila, col == 6 ? valor.trimmed() : valor);
-            }
-            app->MoveNext();
-        }
-    }
+    Llenar(app->ConsultarSQLMR(true, llamada, false),
+           {"ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro", "Fecha", "Conf",
+            "FechaConf", "Usuario", "ID", "TieneConductores", "T", "L", "S", "Falta"},
+           [this](int col, int fila, QString& valor) {
+               // The other areas' states are colours.
+               if (col < kColT || col > kColS)
+                   return true;
+               grd->Celda(col, fila).SetBackColor(ColorDeWindows(valor));
+               return false;
+           });
     cmdConfirmar->setEnabled(grd->MaxRows() > 0);
     ControlesSalidaComun::AjustarColumnas(grd);
-    m_busqueda->SetTextoBusqueda(QString());
-    m_busqueda->RealizarBusqueda();
     ControlesSalidaComun::Bloquear(grd);
     grd->SetReDraw(true);
     QApplication::restoreOverrideCursor();

@@ -7,27 +7,16 @@
 // within the company's limit), unless the user's special right passes over
 // what is missing, which the server records.
 
-#include <QDateTime>
-#include <memory>
+#include "ListaControlesSalida.h"
 
-#include "ui/Ventana.h"
-
-class CuadroCombo;
-class FiltrosControlesSalida;
 class QCheckBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
-class frmControlesSalidaPorArea : public Ventana {
+class frmControlesSalidaPorArea : public ListaControlesSalida {
     Q_OBJECT
     Q_PROPERTY(QString Area MEMBER Area)
     Q_PROPERTY(qint64 BackColorGrilla MEMBER BackColorGrilla)
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalidaPorArea(QWidget* padre = nullptr);
     ~frmControlesSalidaPorArea() override;
@@ -39,7 +28,6 @@ public:
 
     QString Area;
     qint64 BackColorGrilla = 0xFFFFFF;
-    QDateTime DiaHoraActual;
     bool EsCabeceraDeTrafico = false;
     // May dispatch at the gatehouse a departure that is not ready.
     bool PermisoEspecial = false;
@@ -54,21 +42,7 @@ public:
     QPushButton* cmdCargarDatosAlcoholemia;
     QPushButton* cmdCancelar;
     QGroupBox* fmrBusqueda;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
     QCheckBox* chkMostrarConfirmados;
-    CuadroCombo* cboEmpresa;
-    QCheckBox* chkTodasEmpresas;
-    QPushButton* cmdSeleccionarEmpresa;
-    CuadroCombo* cboCabTrafico;
-    QPushButton* cmdSeleccionarCabeceraTrafico;
-    QPushButton* cmdBuscar;
-    QFrame* panBusqueda;
-    QLabel* lblBusqueda;
-    vaSpread* grd;
 
     void cmdBuscar_Click();
     void cmdConfirmar_Click();
@@ -81,6 +55,4 @@ protected:
 private:
     void ImprimirPlanillaAlcoholemia(const QString& servicioId);
 
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
 };

@@ -20,17 +20,8 @@
 #include "ui/RegistroVentanas.h"
 #include "ui/clsGrilla.h"
 
-namespace {
-namespace frmControlesSalidaVisualizacionInterno {
-
-const char* const kCampos[8] = {"ServicioID", "ServEmpresa", "ServCodigo", "ServFecha",
-                                "ServOrigen", "IntEmpresa",  "IntNro",     "Portería"};
-
-} // namespace frmControlesSalidaVisualizacionInterno
-} // namespace
-
 frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Visor de Controles de Salida"))
+    : ListaControlesSalida(padre, QStringLiteral("Visor de Controles de Salida"))
 {
     namespace F = Formulario;
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -43,12 +34,7 @@ frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
     lblCabTrafico = Control<QLabel>("lblCabTrafico");
     lblCabTrafico->setFrameShape(QFrame::StyledPanel);
     lblCabTrafico->setMinimumWidth(140);
-    txtFechaDesde = Control<fpDateTime>("txtFechaDesde");
-    txtHoraDesde = Control<fpDateTime>("txtHoraDesde");
-    txtFechaHasta = Control<fpDateTime>("txtFechaHasta");
-    txtHoraHasta = Control<fpDateTime>("txtHoraHasta");
-    cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
-    cmdIgual->setFixedWidth(26);
+    CrearFechas();
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     F::Marco(fmeBusqueda,
              F::Campos({{QStringLiteral("&Empresa"), cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas,
@@ -61,12 +47,7 @@ frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
     cmdZoomOut = Control<QPushButton>("cmdZoomOut", QStringLiteral("Disminuir Tamaño"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Volver"));
     F::Marco(fmeSalida, F::Fila({cmdZoomIn, cmdZoomOut, cmdCancelar}).Margenes(6, 4, 6, 4));
-    panBusqueda = Control<QFrame>("panBusqueda");
-    panBusqueda->setFrameShape(QFrame::StyledPanel);
-    lblBusqueda = Control<QLabel>("lblBusqueda");
-    EstiloNegrita::Fijar(lblBusqueda);
-    F::Marco(panBusqueda, F::Fila({QStringLiteral("Búsqueda:"), F::Control(lblBusqueda).Estira(1)}).Margenes(6, 2, 6, 2));
-    grd = Control<vaSpread>("grd");
+    CrearBusqueda();
     F::Poner(this, F::Columna({F::Fila({fmeBusqueda, F::Estirar(), fmeSalida}), panBusqueda, F::Control(grd).Estira(1)})
                        .Margenes(4)
                        .Espaciado(4));
@@ -76,16 +57,11 @@ frmControlesSalidaVisualizacion::frmControlesSalidaVisualizacion(QWidget* padre)
     Timer->setInterval(kIntervaloMs);
     connect(Timer, &QTimer::timeout, this, &frmControlesSalidaVisualizacion::Timer_Timer);
 
-    m_busqueda = std::make_unique<clsGrilla>();
-    m_filtros = new FiltrosControlesSalida(this,
-                                           {cboEmpresa, cmdSeleccionarEmpresa, chkTodasEmpresas, nullptr, nullptr,
-                                            txtFechaDesde, txtHoraDesde, txtFechaHasta, txtHoraHasta, cmdIgual},
-                                           windowTitle());
+    UnirFiltros({}, [this] { AjustarAltoFilas(); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmControlesSalidaVisualizacion::cmdBuscar_Click);
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] { Zoom(true); });
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { Zoom(false); });
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
-    ControlesSalidaComun::EnlazarBusqueda(this, grd, lblBusqueda, m_busqueda.get(), {}, [this] { AjustarAltoFilas(); });
     resize(1200, 680);
 }
 
@@ -145,7 +121,6 @@ void frmControlesSalidaVisualizacion::cmdBuscar_Click()
 
 bool frmControlesSalidaVisualizacion::BuscarSalidas()
 {
-    namespace I = frmControlesSalidaVisualizacionInterno;
     if (!m_filtros->Validar(false, true))
         return false;
     ClsAplicacion* app = Aplicacion();
@@ -154,22 +129,8 @@ bool frmControlesSalidaVisualizacion::BuscarSalidas()
                                 .Texto(lblCabTrafico->text())
                                 .FechaHora(m_filtros->Desde())
                                 .FechaHora(m_filtros->Hasta());
-    const bool hay = app->ConsultarSQLMR(true, llamada, false);
-    grd->SetReDraw(false);
-    grd->SetMaxRows(0);
-    if (hay && app->cantidad() > 0) {
-        const int filas = app->cantidad();
-        grd->SetMaxRows(filas);
-        for (int fila = 1; fila <= filas; ++fila) {
-            for (int col = 1; col <= 8; ++col) {
-                const QString valor = app->Campo(QString::fromUtf8(I::kCampos[col - 1]));
-                grd->SetText(col, fila, col == 6 ? valor.trimmed() : valor);
-            }
-            app->MoveNext();
-        }
-    }
-    m_busqueda->SetTextoBusqueda(QString());
-    m_busqueda->RealizarBusqueda();
+    Llenar(app->ConsultarSQLMR(true, llamada, false),
+           {"ServicioID", "ServEmpresa", "ServCodigo", "ServFecha", "ServOrigen", "IntEmpresa", "IntNro", "Portería"});
     ControlesSalidaComun::Bloquear(grd);
     ContadorTicks = 0;
     ControlesSalidaComun::AjustarColumnas(grd);

@@ -3,26 +3,15 @@
 // present, refreshed from the server's clock on the fifth minute after the
 // last search, with a zoom for reading from afar.
 
-#include <QDateTime>
-#include <memory>
+#include "ListaControlesSalida.h"
 
-#include "ui/Ventana.h"
-
-class CuadroCombo;
-class FiltrosControlesSalida;
-class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
-class clsGrilla;
-class fpDateTime;
-class vaSpread;
 
-class frmControlesSalidaVisualizacion : public Ventana {
+class frmControlesSalidaVisualizacion : public ListaControlesSalida {
     Q_OBJECT
-    Q_PROPERTY(QDateTime DiaHoraActual MEMBER DiaHoraActual)
 public:
     explicit frmControlesSalidaVisualizacion(QWidget* padre = nullptr);
     ~frmControlesSalidaVisualizacion() override;
@@ -30,29 +19,16 @@ public:
     static constexpr int kIntervaloMs = 60000;
     static constexpr double kLetraMaxima = 96, kLetraMinima = 2;
 
-    QDateTime DiaHoraActual;
     qint16 ContadorTicks = 0;
 
     bool Design() override;
 
     QGroupBox* fmeBusqueda;
-    CuadroCombo* cboEmpresa;
-    QPushButton* cmdSeleccionarEmpresa;
-    QCheckBox* chkTodasEmpresas;
     QLabel* lblCabTrafico;
-    fpDateTime* txtFechaDesde;
-    fpDateTime* txtHoraDesde;
-    fpDateTime* txtFechaHasta;
-    fpDateTime* txtHoraHasta;
-    QPushButton* cmdIgual;
-    QPushButton* cmdBuscar;
     QGroupBox* fmeSalida;
     QPushButton* cmdZoomIn;
     QPushButton* cmdZoomOut;
     QPushButton* cmdCancelar;
-    QFrame* panBusqueda;
-    QLabel* lblBusqueda;
-    vaSpread* grd;
     QTimer* Timer;
 
     void cmdBuscar_Click();
@@ -70,6 +46,4 @@ private:
     void FijarVentana();
     void AjustarAltoFilas();
 
-    std::unique_ptr<clsGrilla> m_busqueda;
-    FiltrosControlesSalida* m_filtros = nullptr;
 };

@@ -78,7 +78,7 @@ frmOtrosServicios::frmOtrosServicios(QWidget* padre) : Ventana(padre, QStringLit
                                             {"Conductor 1", lblConductor1, "Conductor 2", lblConductor2, "Auxiliar", lblAzafata},
                                             {"Fecha de Alta", lblFechaAlta}}),
                                   "Observaciones", txtObserv}));
-    F::Poner(this, F::Columna({F::Fila({"&Empresa", cmbEmpresa, "D&esde", fpFechaDesde, "Has&ta", fpFechaHasta, cmdBuscar,
+    F::Poner(this, F::Columna({F::Fila({"&Empresa", cmbEmpresa, "&Desde", fpFechaDesde, "Has&ta", fpFechaHasta, cmdBuscar,
                                         F::Estirar()}),
                                Lista->Lista().Estira(1), detalle, Lista->Botones()}));
 

@@ -158,4 +158,9 @@ void CabeceraPasajeros::HabilitarEdicion(QWidget* marco, bool habilitado)
             w->setEnabled(habilitado);
 }
 
+Tripulacion::Cabecera CabeceraPasajeros::CabeceraTarjetas(const QString& opcion1, const QString& opcion2) const
+{
+    return {Empresa, Servicio, Fecha, CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino, PaisCabeceraOrigen, opcion1, opcion2};
+}
+
 #include "moc_CabeceraPasajeros.cpp"

@@ -10,6 +10,9 @@
 #include "ui/Ventana.h"
 
 struct CamposTripulante;
+namespace Tripulacion {
+struct Cabecera;
+}
 class CuadroCombo;
 class Llamada;
 class QFrame;
@@ -101,6 +104,8 @@ protected:
     // Reads the head countries from the load's next result, `extra` reading
     // more of its row, then passes the results left.
     void CargarPaisesCabecera(const std::function<void()>& extra = {});
+    // The header the crew's cards print with, offering these two countries.
+    Tripulacion::Cabecera CabeceraTarjetas(const QString& opcion1, const QString& opcion2) const;
     // Enables or disables the text fields and lists inside `marco`.
     static void HabilitarEdicion(QWidget* marco, bool habilitado);
 };

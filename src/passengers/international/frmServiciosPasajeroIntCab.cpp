@@ -211,14 +211,9 @@ int frmServiciosPasajeroIntCab::ImprimirTarjetasTripulacion(TarjetaMigratoria& t
 void frmServiciosPasajeroIntCab::ImprimirTarjetasES()
 {
     const QString servidor = Aplicacion()->Servidor;
-    const Tripulacion::Cabecera cabecera{Empresa,
-                                                 Servicio,
-                                                 Fecha,
-                                                 CodigoPaisCabeceraOrigen,
-                                                 CodigoPaisCabeceraDestino,
-                                                 PaisCabeceraOrigen,
-                                                 TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor),
-                                                 TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor)};
+    const Tripulacion::Cabecera cabecera =
+        CabeceraTarjetas(TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraOrigen, servidor),
+                         TarjetaMigratoria::PaisPredeterminado(CodigoPaisCabeceraDestino, servidor));
     // Each member is checked once; the first incomplete one is told and nothing prints.
     const auto validar = [this] {
         int n = 0;

@@ -61,30 +61,16 @@ int frmServiciosPasajerosInt::ListaCodigos::Posicion(const QString& descripcion)
 }
 
 frmServiciosPasajerosInt::frmServiciosPasajerosInt(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Listado de Pasajeros Internacionales"), QStringLiteral("Servicios en Venta")), Parametros(nullptr)
+    : ListaPasajeros(padre, QStringLiteral("Listado de Pasajeros Internacionales"), QStringLiteral("Servicios en Venta")),
+      Parametros(nullptr)
 {
-    fraDatosCab = Control<QGroupBox>("fraDatosCab");
-    lblEmpresa = Control<QLabel>("lblEmpresa");
-    lblServicio = Control<QLabel>("lblServicio");
-    lblFecha = Control<QLabel>("lblFecha");
-    for (QLabel* l : {lblEmpresa, lblServicio, lblFecha}) {
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(90);
-    }
+    CrearCabecera();
     lblBusqueda = Control<QLabel>("lblBusqueda");
     cmbPaises = Control<CuadroCombo>("cmbPaises");
     cmbTarjetas = Control<CuadroCombo>("cmbTarjetas");
     chkSelTodo[0] = Control<QCheckBox>("chkSelTodo_0", QStringLiteral("Sel/Desel Todo"));
     chkSelTodo[1] = Control<QCheckBox>("chkSelTodo_1", QStringLiteral("Sel/Desel Todo (Preembarque)"));
-    grdPasajeros = Control<vaSpread>("grdPasajeros");
-    fraBotones = Control<QFrame>("fraBotones");
-    cmdTraficoAcepta = Control<QPushButton>("cmdTraficoAcepta", QStringLiteral("&Aceptar"));
-    cmdTraficoImprimir = Control<QPushButton>("cmdTraficoImprimir", QStringLiteral("&Imprimir"));
-    cmdTraficoCancelar = Control<QPushButton>("cmdTraficoCancelar", QStringLiteral("&Cancelar"));
-    panFondo = Control<QFrame>("panFondo");
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
-    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    CrearGrilla();
     CmdPreembarcarCBarra = Control<QPushButton>("CmdPreembarcarCBarra", QStringLiteral("Lector C. B&arra"));
     cmdPasajeros = Control<QPushButton>("cmdPasajeros", QStringLiteral("Pasaje&ros"));
     cmdBusquedaPasajeros = Control<QPushButton>("cmdBusquedaPasajeros", QStringLiteral("&Buscar Pasajero"));
@@ -106,23 +92,11 @@ frmServiciosPasajerosInt::frmServiciosPasajerosInt(QWidget* padre)
                                   cmbTarjetas, F::Estirar(), cmdImprimirVisas, cmdImprimirBoardingPass}),
                          F::Fila({cmdAgregarEncabezado, cmdAgregarPasajero, cmdQuitarPasajero, cmdAgregarOcupacion, cmdAgregarPaises,
                                   cmdPasajeros, cmdBusquedaPasajeros, CmdPreembarcarCBarra, F::Estirar()})}));
-    F::Poner(fraBotones, F::Botones({}, {cmdTraficoAcepta, cmdTraficoImprimir, cmdTraficoCancelar}).Margenes(0));
-    F::Poner(panFondo, F::Botones({}, {cmdAceptar, cmdImprimir, cmdCancelar}).Margenes(0));
     F::Poner(this, F::Columna({fraDatosCab,
                                F::Fila({chkSelTodo[0], chkSelTodo[1], lblBusqueda, F::Estirar(), cmdCopiarAlPortapapeles}),
                                F::Control(grdPasajeros).Estira(1), fraBotones, panFondo}));
     resize(1300, 640);
 
-    for (QPushButton* b : {cmdTraficoAcepta, cmdAceptar})
-        connect(b, &QPushButton::clicked, this, [this] {
-            // The list stays open while rows of it could not be stored.
-            if (GrabarPasajeros() && !m_filasSinGrabar)
-                close();
-        });
-    for (QPushButton* b : {cmdTraficoCancelar, cmdCancelar})
-        connect(b, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* b : {cmdTraficoImprimir, cmdImprimir})
-        connect(b, &QPushButton::clicked, this, &frmServiciosPasajerosInt::ImprimirManifiesto);
     connect(CmdPreembarcarCBarra, &QPushButton::clicked, this, [this] {
         if (!GrabarPasajeros())
             return;
@@ -238,10 +212,7 @@ bool frmServiciosPasajerosInt::Form_Load()
     Parametros = clsPasajerosParametros(Aplicacion());
     Parametros.CargarParametros2(Empresa, QStringLiteral("I"), QStringLiteral("V"));
     AjustarVentana();
-    lblEmpresa->setText(Empresa);
-    lblServicio->setText(Servicio);
-    const QDateTime salida = frmServiciosPasajerosIntInterno::Salida(Fecha);
-    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    MostrarServicio(frmServiciosPasajerosIntInterno::Salida(Fecha));
     // Sorting by header only: typed keys edit the cells.
     m_grilla.SetGrilla(grdPasajeros);
     m_grilla.SetLabelBusqueda(lblBusqueda);
@@ -282,6 +253,8 @@ bool frmServiciosPasajerosInt::LeerSiguiente()
     app->ConsultarSQLMR(false, Sentencia::Pendiente(), false);
     return true;
 }
+
+bool frmServiciosPasajerosInt::Aceptar() { return GrabarPasajeros() && !m_filasSinGrabar; }
 
 void frmServiciosPasajerosInt::AjustarVentana()
 {

@@ -16,7 +16,7 @@
 #include "passengers/international/DatosAgencia.h"
 #include "passengers/international/TarjetaMigratoria.h"
 #include "passengers/international/clsPasajerosParametros.h"
-#include "ui/Ventana.h"
+#include "ListaPasajeros.h"
 #include "ui/clsGrilla.h"
 
 class CuadroCombo;
@@ -28,15 +28,9 @@ class QPushButton;
 class vaSpread;
 
 
-class frmServiciosPasajerosInt : public Ventana {
+class frmServiciosPasajerosInt : public ListaPasajeros {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
-    Q_PROPERTY(QString Fecha MEMBER Fecha)
-    Q_PROPERTY(int AplicacionExistente MEMBER AplicacionExistente)
-    Q_PROPERTY(bool PermisoPasajerosInt MEMBER PermisoPasajerosInt)
     Q_PROPERTY(bool PermisoAgregarPasajeroInt MEMBER PermisoAgregarPasajeroInt)
-    Q_PROPERTY(QObject* ObjetoCrystal MEMBER ObjetoCrystal)
     Q_PROPERTY(bool Exito MEMBER Exito)
     Q_PROPERTY(QString RutinaVisaBrasil MEMBER RutinaVisaBrasil)
     Q_PROPERTY(QString EmpresaTransportista MEMBER EmpresaTransportista)
@@ -53,11 +47,7 @@ public:
     // Row states as the colour of the name cell.
     static const QColor kModificada, kQuitada, kPreembarcada, kGrisImprime, kGrisBloqueada;
 
-    QString Empresa, Servicio, Fecha;
-    int AplicacionExistente = 1;
-    bool PermisoPasajerosInt = false;
     bool PermisoAgregarPasajeroInt = false;
-    QPointer<QObject> ObjetoCrystal;
     bool Exito = false;
     QString RutinaVisaBrasil, EmpresaTransportista, NumeroInterno;
 
@@ -78,23 +68,10 @@ public:
     DatosAgencia Agencia;
     std::unique_ptr<TarjetaMigratoria> Tarjetas;
 
-    QGroupBox* fraDatosCab;
-    QLabel* lblEmpresa;
-    QLabel* lblServicio;
-    QLabel* lblFecha;
     QLabel* lblBusqueda;
     CuadroCombo* cmbPaises;
     CuadroCombo* cmbTarjetas;
     QCheckBox* chkSelTodo[2];
-    vaSpread* grdPasajeros;
-    QFrame* fraBotones;
-    QPushButton* cmdTraficoAcepta;
-    QPushButton* cmdTraficoImprimir;
-    QPushButton* cmdTraficoCancelar;
-    QFrame* panFondo;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdImprimir;
-    QPushButton* cmdCancelar;
     QPushButton* CmdPreembarcarCBarra;
     QPushButton* cmdPasajeros;
     QPushButton* cmdBusquedaPasajeros;
@@ -114,6 +91,8 @@ public:
     // True when the list and its pre-boarding were stored; rows the server
     // left out are named to the user and the list is reloaded.
     bool GrabarPasajeros();
+    // The save; the list stays open while rows of it could not be stored.
+    bool Aceptar() override;
     std::optional<Llamada> ArmarFilaPasajero(int fila);
     void chkSelTodo_Click(int indice);
     void Recargar();
@@ -161,6 +140,7 @@ public:
 
     // Prints.
     void ImprimirManifiesto();
+    void Imprimir(QPushButton*) override { ImprimirManifiesto(); }
     bool HayPasajerosSeleccionados();
     void EmitirBoardingPass();
     bool ValidarDatosBoardingPass();

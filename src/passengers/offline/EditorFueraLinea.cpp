@@ -222,7 +222,7 @@ void EditorFueraLinea::Componer(QWidget* lugaresIda, QWidget* lugaresVuelta, QWi
                         {"Cod. Autori&zación", txtCodigoAutorizacion, "Valor KM", fpValorKM},
                         {"Clas&e", F::Fila({cmbServicioClase, cmdSeleccionarClase}), lblCantCopias,
                          F::Fila({fpCantCopias, chkEliminado})},
-                        {"&Cab. Tráfico", F::Fila({cboCabTrafico, cmdSeleccionarCabTrafico}), "", chkServicioEspecial},
+                        {"Cab. &Tráfico", F::Fila({cboCabTrafico, cmdSeleccionarCabTrafico}), "", chkServicioEspecial},
                         {"&Linea", F::Fila({cmbLinea, cmdSeleccionarLinea}), "Cal&idad",
                          F::Fila({cmbCalidades, cmdSeleccionarCalidad})},
                         {"&Plano Micro", F::Fila({cmbPlanoMicro, cmdSeleccionarPlanoMicro, cmdVerPlanoMicro}),

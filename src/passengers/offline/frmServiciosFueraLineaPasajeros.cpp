@@ -69,28 +69,13 @@ QString frmServiciosFueraLineaPasajeros::ListaCodigos::DescripcionDe(const QStri
 }
 
 frmServiciosFueraLineaPasajeros::frmServiciosFueraLineaPasajeros(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros"), QStringLiteral("Servicios en Venta"))
+    : ListaPasajeros(padre, QStringLiteral("Fuera de Linea Listado de Pasajeros"), QStringLiteral("Servicios en Venta"))
 {
-    fraDatosCab = Control<QGroupBox>("fraDatosCab");
-    lblServicio = Control<QLabel>("lblServicio");
-    lblFecha = Control<QLabel>("lblFecha");
-    lblEmpresa = Control<QLabel>("lblEmpresa");
-    for (QLabel* l : {lblServicio, lblFecha, lblEmpresa}) {
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(90);
-    }
+    CrearCabecera();
     cmdAgregarEncabezado = Control<QPushButton>("cmdAgregarEncabezado", QStringLiteral("&Datos Encabezado"));
     cmdQuitarPasajero = Control<QPushButton>("cmdQuitarPasajero", QStringLiteral("Habilitar/&Quitar"));
     cmdAgregarPaises = Control<QPushButton>("cmdAgregarPaises", QStringLiteral("Agregar &Paises"));
-    grdPasajeros = Control<vaSpread>("grdPasajeros");
-    fraBotones = Control<QFrame>("fraBotones");
-    cmdTraficoAcepta = Control<QPushButton>("cmdTraficoAcepta", QStringLiteral("&Aceptar"));
-    cmdTraficoImprimir = Control<QPushButton>("cmdTraficoImprimir", QStringLiteral("&Imprimir"));
-    cmdTraficoCancelar = Control<QPushButton>("cmdTraficoCancelar", QStringLiteral("&Cancelar"));
-    panFondo = Control<QFrame>("panFondo");
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
-    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
+    CrearGrilla();
     mnuInformes = new QMenu(QStringLiteral("Informes"), this);
     mnuInformes->setObjectName(QStringLiteral("mnuInformes"));
     QAction* con = mnuInformes->addAction(QStringLiteral("&Con Listado Pasajeros"));
@@ -101,25 +86,11 @@ frmServiciosFueraLineaPasajeros::frmServiciosFueraLineaPasajeros(QWidget* padre)
     namespace F = Formulario;
     F::Poner(fraDatosCab, F::Fila({"Servicio", lblServicio, "Fecha", lblFecha, "Empresa", lblEmpresa, F::Estirar(),
                                    cmdAgregarEncabezado, cmdQuitarPasajero, cmdAgregarPaises}));
-    F::Poner(fraBotones, F::Botones({}, {cmdTraficoAcepta, cmdTraficoImprimir, cmdTraficoCancelar}).Margenes(0));
-    F::Poner(panFondo, F::Botones({}, {cmdAceptar, cmdImprimir, cmdCancelar}).Margenes(0));
     F::Poner(this, F::Columna({fraDatosCab, F::Control(grdPasajeros).Estira(1), fraBotones, panFondo}));
     resize(1180, 620);
 
-    const auto imprimir = [this](QPushButton* boton) {
-        mnuInformes->popup(boton->mapToGlobal(QPoint(0, boton->height())));
-    };
-    connect(cmdTraficoImprimir, &QPushButton::clicked, this, [imprimir, this] { imprimir(cmdTraficoImprimir); });
-    connect(cmdImprimir, &QPushButton::clicked, this, [imprimir, this] { imprimir(cmdImprimir); });
     connect(con, &QAction::triggered, this, [this] { ImprimirListado(QStringLiteral("1")); });
     connect(sin, &QAction::triggered, this, [this] { ImprimirListado(QStringLiteral("0")); });
-    for (QPushButton* b : {cmdTraficoAcepta, cmdAceptar})
-        connect(b, &QPushButton::clicked, this, [this] {
-            if (GrabarListado())
-                close();
-        });
-    for (QPushButton* b : {cmdTraficoCancelar, cmdCancelar})
-        connect(b, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdQuitarPasajero, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajeros::AlternarQuitarPasajero);
     connect(cmdAgregarPaises, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajeros::AgregarPaises);
     connect(cmdAgregarEncabezado, &QPushButton::clicked, this, &frmServiciosFueraLineaPasajeros::AbrirEncabezado);
@@ -157,6 +128,11 @@ frmServiciosFueraLineaPasajeros::frmServiciosFueraLineaPasajeros(QWidget* padre)
     });
 }
 
+void frmServiciosFueraLineaPasajeros::Imprimir(QPushButton* boton)
+{
+    mnuInformes->popup(boton->mapToGlobal(QPoint(0, boton->height())));
+}
+
 int frmServiciosFueraLineaPasajeros::Col(const char* nombre) const
 {
     QString n = QString::fromUtf8(nombre);
@@ -174,10 +150,7 @@ bool frmServiciosFueraLineaPasajeros::Form_Load()
         panFondo->show();
     }
     cmdCancelar->setVisible(AplicacionExistente != 2);
-    lblEmpresa->setText(Empresa);
-    lblServicio->setText(Servicio);
-    const QDateTime salida = QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm"));
-    lblFecha->setText(salida.isValid() ? salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : Fecha);
+    MostrarServicio(QDateTime::fromString(Fecha.trimmed(), QStringLiteral("MM/dd/yyyy HH:mm")));
     m_orden.SetGrilla(grdPasajeros);
     CargarListado();
     cmdQuitarPasajero->setVisible(true);

@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QPointer>
 
-#include "ui/Ventana.h"
+#include "passengers/international/ListaPasajeros.h"
 #include "ui/clsGrilla.h"
 
 class QFrame;
@@ -17,38 +17,15 @@ class QMenu;
 class QPushButton;
 class vaSpread;
 
-class frmServiciosFueraLineaPasajeros : public Ventana {
+class frmServiciosFueraLineaPasajeros : public ListaPasajeros {
     Q_OBJECT
-    Q_PROPERTY(int AplicacionExistente MEMBER AplicacionExistente)
-    Q_PROPERTY(bool PermisoPasajerosInt MEMBER PermisoPasajerosInt)
-    Q_PROPERTY(QObject* ObjetoCrystal MEMBER ObjetoCrystal)
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
-    Q_PROPERTY(QString Fecha MEMBER Fecha)
 public:
     explicit frmServiciosFueraLineaPasajeros(QWidget* padre = nullptr);
 
-    int AplicacionExistente = 1;
-    bool PermisoPasajerosInt = false;
-    QPointer<QObject> ObjetoCrystal;
-    QString Empresa, Servicio, Fecha;
 
-    QGroupBox* fraDatosCab;
-    QLabel* lblServicio;
-    QLabel* lblFecha;
-    QLabel* lblEmpresa;
     QPushButton* cmdAgregarEncabezado;
     QPushButton* cmdQuitarPasajero;
     QPushButton* cmdAgregarPaises;
-    vaSpread* grdPasajeros;
-    QFrame* fraBotones;
-    QPushButton* cmdTraficoAcepta;
-    QPushButton* cmdTraficoImprimir;
-    QPushButton* cmdTraficoCancelar;
-    QFrame* panFondo;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdImprimir;
-    QPushButton* cmdCancelar;
     QMenu* mnuInformes;
 
     // A code list: entry 0 the empty pair, then the rows of its result.
@@ -79,6 +56,9 @@ public:
 
 protected:
     bool Form_Load() override;
+    bool Aceptar() override { return GrabarListado(); }
+    // A menu at the button: with or without the passengers' list.
+    void Imprimir(QPushButton* boton) override;
 
 private:
     void LeerLista(ListaCodigos& lista);

@@ -236,14 +236,7 @@ QString frmServiciosFueraLineaPasajerosCab::TextoTripulante(int miembro, int cam
 
 void frmServiciosFueraLineaPasajerosCab::ImprimirTarjetasES()
 {
-    const Tripulacion::Cabecera cabecera{Empresa,
-                                                 Servicio,
-                                                 Fecha,
-                                                 CodigoPaisCabeceraOrigen,
-                                                 CodigoPaisCabeceraDestino,
-                                                 PaisCabeceraOrigen,
-                                                 CodigoPaisCabeceraOrigen,
-                                                 CodigoPaisCabeceraDestino};
+    const Tripulacion::Cabecera cabecera = CabeceraTarjetas(CodigoPaisCabeceraOrigen, CodigoPaisCabeceraDestino);
     int estado[4] = {0, 0, 0, 0};
     // Every member is checked, so each gap is told.
     const auto validar = [this, &estado] {

@@ -135,9 +135,4 @@ QString ElegirCarpeta(QWidget* padre, const QString& titulo, const QString& inic
     return elegida.isEmpty() ? QString() : ConSeparador(QDir::toNativeSeparators(elegida));
 }
 
-void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda)
-{
-    busqueda->ConectarEventos(grilla);
-}
-
 } // namespace ArchivosListas

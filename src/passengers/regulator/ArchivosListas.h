@@ -1,14 +1,12 @@
 #pragma once
 // What the two passenger-list exports and the regulator lists windows share:
 // the fields and file names of the export files, their writing in
-// Windows-1252 with CR LF, the folder picker and the grids' type-ahead search.
+// Windows-1252 with CR LF and the folder picker.
 
 #include <QString>
 #include <QStringList>
 
 class QWidget;
-class clsGrilla;
-class vaSpread;
 
 namespace ArchivosListas {
 
@@ -50,9 +48,5 @@ struct Resumen {
 // The folder picker: the chosen folder with its final separator, or empty
 // when cancelled.
 QString ElegirCarpeta(QWidget* padre, const QString& titulo, const QString& inicio);
-
-// A click on a header makes its column the search column, a double click
-// sorts by it and typed keys go to the search.
-void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda);
 
 } // namespace ArchivosListas

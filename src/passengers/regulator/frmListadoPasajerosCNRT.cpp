@@ -62,26 +62,15 @@ QString ObservacionPermitida(const QString& texto)
 } // namespace
 
 frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Exportacion Listado Pasajeros CNRT"))
+    : ExportacionListas(padre, QStringLiteral("Exportacion Listado Pasajeros CNRT"))
 {
     namespace I = frmListadoPasajerosCNRTInterno;
     grdServicios = Control<vaSpread>("grdServicios");
     chkExportaTodos = Control<QCheckBox>("chkExportaTodos", QStringLiteral("Exportar Todos"));
     txtCarpetaSalida = Control<QLineEdit>("txtCarpetaSalida");
-    cmdRuta = Control<QPushButton>("cmdRuta", QStringLiteral("..."));
-    cmdRuta->setToolTip(QStringLiteral("Indicar carpeta destino"));
+    CrearRuta(QStringLiteral("..."));
     cmdRuta->setMaximumWidth(cmdRuta->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 16);
-    BarServicios = Control<QProgressBar>("BarServicios");
-    BarPasajeros = Control<QProgressBar>("BarPasajeros");
-    for (QProgressBar* barra : {BarServicios, BarPasajeros}) {
-        barra->setRange(0, 1);
-        barra->setValue(0);
-        barra->setTextVisible(false);
-    }
-    lblCantidadServicios = Control<QLabel>("lblCantidadServicios");
-    lblCantidadPasajeros = Control<QLabel>("lblCantidadPasajeros");
-    cmdExportar = Control<QPushButton>("cmdExportar", QStringLiteral("&Exportar"));
-    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    CrearAvance();
 
     grdServicios->SetMaxCols(5);
     grdServicios->SetMaxRows(0);
@@ -96,7 +85,7 @@ frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
         F::Control(grdServicios).Estira(1),
         F::Fila({chkExportaTodos, F::Estirar()}),
         F::Fila({"Carpeta destino", F::Control(txtCarpetaSalida).Estira(1), cmdRuta}),
-        F::Campos({{"Servicios", BarServicios, lblCantidadServicios}, {"Pasajeros", BarPasajeros, lblCantidadPasajeros}}),
+        Avance(),
         F::Botones({}, {cmdExportar, cmdVolver}),
     }));
     resize(FuncionesVarias::TwipsAPixeles(11000, this, Qt::Horizontal),
@@ -104,7 +93,6 @@ frmListadoPasajerosCNRT::frmListadoPasajerosCNRT(QWidget* padre)
 
     connect(chkExportaTodos, &QCheckBox::clicked, this, &frmListadoPasajerosCNRT::chkExportaTodos_Click);
     connect(cmdRuta, &QPushButton::clicked, this, &frmListadoPasajerosCNRT::cmdRuta_Click);
-    connect(cmdExportar, &QPushButton::clicked, this, &frmListadoPasajerosCNRT::Exportar);
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
     // The remark goes into the file: it takes neither the separator nor a line break.
     connect(grdServicios, &vaSpread::Change, this, [this](int col, int fila) {
@@ -197,12 +185,6 @@ void frmListadoPasajerosCNRT::Exportar()
     BarServicios->setValue(0);
     BarPasajeros->setValue(0);
     Plataforma::MsgBox(resumen.Texto(), resumen.fallidos.isEmpty() ? vb::vbInformation : vb::vbExclamation, windowTitle(), this);
-}
-
-void frmListadoPasajerosCNRT::MostrarCantidades(const ArchivosListas::Resumen& resumen, int marcados)
-{
-    lblCantidadServicios->setText(QStringLiteral("%1 de %2").arg(resumen.archivos).arg(marcados));
-    lblCantidadPasajeros->setText(QString::number(resumen.pasajeros));
 }
 
 bool frmListadoPasajerosCNRT::ExportarFila(int r, ArchivosListas::Resumen& resumen)

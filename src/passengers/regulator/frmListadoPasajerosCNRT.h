@@ -8,40 +8,21 @@
 
 #include <QString>
 
-#include "ui/Ventana.h"
+#include "ExportacionListas.h"
 
-#include "ArchivosListas.h"
-
-class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class vaSpread;
 
-class frmListadoPasajerosCNRT : public Ventana {
+class frmListadoPasajerosCNRT : public ExportacionListas {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(qint64 Conexion MEMBER Conexion)
 public:
     explicit frmListadoPasajerosCNRT(QWidget* padre = nullptr);
 
-    QString Empresa;
     qint64 Conexion = 0;
 
-    vaSpread* grdServicios;
-    QCheckBox* chkExportaTodos;
     QLineEdit* txtCarpetaSalida;
-    QPushButton* cmdRuta;
-    QProgressBar* BarServicios;
-    QProgressBar* BarPasajeros;
-    // What the last export wrote: files of the services ticked, passengers.
-    QLabel* lblCantidadServicios;
-    QLabel* lblCantidadPasajeros;
-    QPushButton* cmdExportar;
-    QPushButton* cmdVolver;
 
-    void Exportar();
+    void Exportar() override;
     // The file of a grid row: its number, the service code and the departure.
     static QString NombreArchivo(int fila, const QString& servicio, const QDateTime& salida);
 
@@ -56,5 +37,4 @@ private:
     // One ticked row's file, counted in the summary; false when the export
     // must stop there.
     bool ExportarFila(int fila, ArchivosListas::Resumen& resumen);
-    void MostrarCantidades(const ArchivosListas::Resumen& resumen, int marcados);
 };

@@ -157,7 +157,7 @@ frmListasCNRT::frmListasCNRT(QWidget* padre) : Ventana(padre, QStringLiteral("Li
     estado.CtrlS = ComboBusqueda::Atajo::Ninguno;
     ComboBusqueda::Unir(cmbEstadosLista, nullptr, estado);
 
-    ArchivosListas::ConectarBusqueda(grdListasCNRT, &m_busqueda);
+    m_busqueda.Enlazar(grdListasCNRT);
     connect(grdListasCNRT, &vaSpread::Click, this, [this] { HabilitarAccionesLista(); });
     connect(grdListasCNRT, &vaSpread::DblClick, this, [this] { HabilitarAccionesLista(); });
     connect(grdListasCNRT, &vaSpread::KeyPress, this, [this] { HabilitarAccionesLista(); });

@@ -253,22 +253,17 @@ private:
 } // namespace frmListasEstadosCNRTInterno
 } // namespace
 
-frmListasEstadosCNRT::frmListasEstadosCNRT(QWidget* padre) : Ventana(padre, QStringLiteral("Lista Estados"))
+frmListasEstadosCNRT::frmListasEstadosCNRT(QWidget* padre) : DatosListaCNRT(padre, QStringLiteral("Lista Estados"))
 {
-    const auto campo = [this](const char* nombre) {
-        auto* t = Control<QLineEdit>(nombre);
-        t->setReadOnly(true);
-        return t;
-    };
-    txtEmpresa = campo("txtEmpresa");
-    txtListaNro = campo("txtListaNro");
-    txtServicio = campo("txtServicio");
-    txtCategoria = campo("txtCategoria");
-    txtClase = campo("txtClase");
-    txtOrigen = campo("txtOrigen");
-    txtDestino = campo("txtDestino");
-    txtFechaInicio = campo("txtFechaInicio");
-    txtFechaFin = campo("txtFechaFin");
+    txtEmpresa = Dato("txtEmpresa", Empresa);
+    txtListaNro = Dato("txtListaNro", ListaNro);
+    txtServicio = Dato("txtServicio", Servicio);
+    txtCategoria = Dato("txtCategoria", Categoria);
+    txtClase = Dato("txtClase", Clase);
+    txtOrigen = Dato("txtOrigen", Origen);
+    txtDestino = Dato("txtDestino", Destino);
+    txtFechaInicio = Dato("txtFechaInicio", FechaInicio);
+    txtFechaFin = Dato("txtFechaFin", FechaFin);
     grdListaEstados = Control<vaSpread>("grdListaEstados");
     grdListaEstados->SetMaxRows(0);
     grdListaEstados->SetMaxCols(0);
@@ -312,14 +307,7 @@ frmListasEstadosCNRT::frmListasEstadosCNRT(QWidget* padre) : Ventana(padre, QStr
 
 bool frmListasEstadosCNRT::Form_Load()
 {
-    const std::pair<QLineEdit*, const QString*> campos[] = {
-        {txtEmpresa, &Empresa}, {txtListaNro, &ListaNro}, {txtServicio, &Servicio},
-        {txtCategoria, &Categoria}, {txtClase, &Clase}, {txtOrigen, &Origen},
-        {txtDestino, &Destino}, {txtFechaInicio, &FechaInicio}, {txtFechaFin, &FechaFin}};
-    for (const auto& [control, valor] : campos) {
-        control->setText(*valor);
-        control->setCursorPosition(0);
-    }
+    MostrarDatos();
     CargarEstadosLista();
     if (grdListaEstados->MaxRows() > 0) {
         grdListaEstados->SetActiveCell(1, 1);

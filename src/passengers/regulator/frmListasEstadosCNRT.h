@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "ui/Ventana.h"
+#include "DatosListaCNRT.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class vaSpread;
 
-class frmListasEstadosCNRT : public Ventana {
+class frmListasEstadosCNRT : public DatosListaCNRT {
     Q_OBJECT
     Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(QString ListaNro MEMBER ListaNro)

@@ -16,23 +16,18 @@
 #include "ui/NEEDED1.h"
 #include "ui/RegistroVentanas.h"
 
-frmListasPasajerosCNRT::frmListasPasajerosCNRT(QWidget* padre) : Ventana(padre, QStringLiteral("Lista de Pasajeros"))
+frmListasPasajerosCNRT::frmListasPasajerosCNRT(QWidget* padre) : DatosListaCNRT(padre, QStringLiteral("Lista de Pasajeros"))
 {
-    const auto campo = [this](const char* nombre) {
-        auto* t = Control<QLineEdit>(nombre);
-        t->setReadOnly(true);
-        return t;
-    };
-    txtListaNro = campo("txtListaNro");
-    txtNroCNRT = campo("txtNroCNRT");
-    txtClaseModalidad = campo("txtClaseModalidad");
-    txtFechaInicio = campo("txtFechaInicio");
-    txtFechaFin = campo("txtFechaFin");
-    txtCategoria = campo("txtCategoria");
-    txtOrigen = campo("txtOrigen");
-    txtDestino = campo("txtDestino");
-    txtDominio = campo("txtDominio");
-    txtIdOperador = campo("txtIdOperador");
+    txtListaNro = Dato("txtListaNro", ListaNro);
+    txtNroCNRT = Dato("txtNroCNRT", NroCNRT);
+    txtClaseModalidad = Dato("txtClaseModalidad", ClaseModalidad);
+    txtFechaInicio = Dato("txtFechaInicio", FechaInicio);
+    txtFechaFin = Dato("txtFechaFin", FechaFin);
+    txtCategoria = Dato("txtCategoria", Categoria);
+    txtOrigen = Dato("txtOrigen", Origen);
+    txtDestino = Dato("txtDestino", Destino);
+    txtDominio = Dato("txtDominio", Dominio);
+    txtIdOperador = Dato("txtIdOperador", IdOperador);
     grdPasajerosCNRT = Control<vaSpread>("grdPasajerosCNRT");
     grdPasajerosCNRT->SetMaxRows(0);
     grdPasajerosCNRT->SetMaxCols(0);
@@ -60,7 +55,7 @@ frmListasPasajerosCNRT::frmListasPasajerosCNRT(QWidget* padre) : Ventana(padre, 
     resize(FuncionesVarias::TwipsAPixeles(13000, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
 
-    ArchivosListas::ConectarBusqueda(grdPasajerosCNRT, &m_busqueda);
+    m_busqueda.Enlazar(grdPasajerosCNRT);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPasajerosCNRT, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
@@ -71,15 +66,7 @@ bool frmListasPasajerosCNRT::Form_Load()
     m_busqueda.SetGrilla(grdPasajerosCNRT);
     m_busqueda.SetLabelBusqueda(lblBusqueda);
     m_busqueda.SetColumnaBusqueda(3);
-    const std::pair<QLineEdit*, const QString*> campos[] = {
-        {txtListaNro, &ListaNro},       {txtNroCNRT, &NroCNRT}, {txtClaseModalidad, &ClaseModalidad},
-        {txtFechaInicio, &FechaInicio}, {txtFechaFin, &FechaFin}, {txtCategoria, &Categoria},
-        {txtOrigen, &Origen},           {txtDestino, &Destino}, {txtDominio, &Dominio},
-        {txtIdOperador, &IdOperador}};
-    for (const auto& [control, valor] : campos) {
-        control->setText(*valor);
-        control->setCursorPosition(0);
-    }
+    MostrarDatos();
     CargarPasajerosLista();
     FormatearGrillaPasajeros();
     return true;

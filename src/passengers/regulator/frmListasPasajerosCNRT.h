@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ui/Ventana.h"
+#include "DatosListaCNRT.h"
 #include "ui/clsGrilla.h"
 
 class QLabel;
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class vaSpread;
 
-class frmListasPasajerosCNRT : public Ventana {
+class frmListasPasajerosCNRT : public DatosListaCNRT {
     Q_OBJECT
     Q_PROPERTY(qint64 ServicioID MEMBER ServicioID)
     Q_PROPERTY(QString ListaNro MEMBER ListaNro)

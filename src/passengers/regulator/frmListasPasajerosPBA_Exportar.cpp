@@ -54,7 +54,7 @@ QDateTime LeerFechaServicio(const QString& texto)
 } // namespace
 
 frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Exportar Listas de Pasajeros PBA"))
+    : ExportacionListas(padre, QStringLiteral("Exportar Listas de Pasajeros PBA"))
 {
     auto* fraServicios = Control<QGroupBox>("fraServicios", QStringLiteral("Servicios"));
     grdServicios = Control<vaSpread>("grdServicios");
@@ -68,19 +68,8 @@ frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
     cmdCopiarAlPortapapeles->setToolTip(QStringLiteral("Copiar Grilla al Portapapeles"));
     auto* fraExportar = Control<QGroupBox>("fraExportar");
     txtCarpetaDestino = Control<QLineEdit>("txtCarpetaDestino");
-    cmdRuta = Control<QPushButton>("cmdRuta", QStringLiteral("&Abrir"));
-    cmdRuta->setToolTip(QStringLiteral("Indicar carpeta destino"));
-    BarServicios = Control<QProgressBar>("BarServicios");
-    BarPasajeros = Control<QProgressBar>("BarPasajeros");
-    for (QProgressBar* barra : {BarServicios, BarPasajeros}) {
-        barra->setRange(0, 1);
-        barra->setValue(0);
-        barra->setTextVisible(false);
-    }
-    lblCantidadServicios = Control<QLabel>("lblCantidadServicios");
-    lblCantidadPasajeros = Control<QLabel>("lblCantidadPasajeros");
-    cmdExportar = Control<QPushButton>("cmdExportar", QStringLiteral("&Exportar"));
-    cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
+    CrearRuta(QStringLiteral("&Abrir"));
+    CrearAvance();
 
     namespace F = Formulario;
     F::Poner(panBusqueda, F::Fila({"Búsqueda:", F::Control(lblBusqueda).Estira(1)}).Margenes(0));
@@ -91,20 +80,19 @@ frmListasPasajerosPBA_Exportar::frmListasPasajerosPBA_Exportar(QWidget* padre)
         })).Estira(1),
         F::Marco(fraExportar, F::Columna({
             F::Fila({"&Destino", F::Control(txtCarpetaDestino).Estira(1), cmdRuta}),
-            F::Campos({{"Servicios", BarServicios, lblCantidadServicios}, {"Pasajeros", BarPasajeros, lblCantidadPasajeros}}),
+            Avance(),
         })),
         F::Botones({}, {cmdExportar, cmdVolver}),
     }));
     resize(FuncionesVarias::TwipsAPixeles(13500, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
 
-    ArchivosListas::ConectarBusqueda(grdServicios, &m_busqueda);
+    m_busqueda.Enlazar(grdServicios);
     connect(grdServicios, &vaSpread::Click, this, [this] { DesmarcarTodosSiFalta(); });
     connect(chkExportaTodos, &QCheckBox::clicked, this, &frmListasPasajerosPBA_Exportar::chkExportaTodos_Click);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdServicios, false); });
     connect(cmdRuta, &QPushButton::clicked, this, &frmListasPasajerosPBA_Exportar::cmdRuta_Click);
-    connect(cmdExportar, &QPushButton::clicked, this, &frmListasPasajerosPBA_Exportar::Exportar);
     connect(cmdVolver, &QPushButton::clicked, this, [this] {
         GuardarCarpetaDestino();
         close();
@@ -339,12 +327,6 @@ void frmListasPasajerosPBA_Exportar::Exportar()
     BarPasajeros->setValue(0);
     MostrarCantidades(resumen, n);
     MostrarResultados(j, n, resumen);
-}
-
-void frmListasPasajerosPBA_Exportar::MostrarCantidades(const ArchivosListas::Resumen& resumen, int n)
-{
-    lblCantidadServicios->setText(QStringLiteral("%1 de %2").arg(resumen.archivos).arg(n));
-    lblCantidadPasajeros->setText(QString::number(resumen.pasajeros));
 }
 
 void frmListasPasajerosPBA_Exportar::MostrarResultados(int j, int n, const ArchivosListas::Resumen& resumen)

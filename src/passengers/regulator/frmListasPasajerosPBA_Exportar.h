@@ -7,26 +7,18 @@
 
 #include <QString>
 
-#include "ui/Ventana.h"
+#include "ExportacionListas.h"
 #include "ui/clsGrilla.h"
 
-#include "ArchivosListas.h"
-
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class vaSpread;
 
-class frmListasPasajerosPBA_Exportar : public Ventana {
+class frmListasPasajerosPBA_Exportar : public ExportacionListas {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
     Q_PROPERTY(QString Conexion MEMBER Conexion)
 public:
     explicit frmListasPasajerosPBA_Exportar(QWidget* padre = nullptr);
 
-    QString Empresa;
     QString Conexion;
 
     bool Design() override;
@@ -34,21 +26,11 @@ public:
     // The file of a service: the company as three digits when it is a number, the code and the departure.
     static QString NombreArchivo(const QString& empresa, const QString& servicio, const QString& fechaServicio);
 
-    vaSpread* grdServicios;
-    QCheckBox* chkExportaTodos;
     QLabel* lblBusqueda;
     QPushButton* cmdCopiarAlPortapapeles;
     QLineEdit* txtCarpetaDestino;
-    QPushButton* cmdRuta;
-    QProgressBar* BarServicios;
-    QProgressBar* BarPasajeros;
-    // What the last export wrote: files of the services selected, passengers.
-    QLabel* lblCantidadServicios;
-    QLabel* lblCantidadPasajeros;
-    QPushButton* cmdExportar;
-    QPushButton* cmdVolver;
 
-    void Exportar();
+    void Exportar() override;
 
 private:
     enum Columna { Empresa_, Codigo, Fecha, Hora, FechaLlegada, FechaServicio, Ori, Des, TServLegal, Resultado, Res,
@@ -66,7 +48,6 @@ private:
     QString Texto(Columna c, int fila) const;
     void Poner(Columna c, int fila, const QString& texto);
     void MostrarResultados(int exportados, int seleccionados, const ArchivosListas::Resumen& resumen);
-    void MostrarCantidades(const ArchivosListas::Resumen& resumen, int seleccionados);
 
     int m_col[CantidadColumnas] = {};
     clsGrilla m_busqueda;

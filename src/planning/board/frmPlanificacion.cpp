@@ -46,7 +46,7 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     CB_modificar_modelo = Control<QPushButton>("CB_modificar_modelo", QStringLiteral("&Modif. Mod."));
     cmdAnular = Control<QPushButton>("cmdAnular", QStringLiteral("An&ular Mod."));
     B_PonVta = Control<QPushButton>("B_PonVta", QStringLiteral("&Poner a la Venta"), QStringLiteral("Poner en Venta"));
-    cmdPuestaVentaAutomatica = Control<QPushButton>("cmdPuestaVentaAutomatica", QStringLiteral("Pues&ta Autóm."),
+    cmdPuestaVentaAutomatica = Control<QPushButton>("cmdPuestaVentaAutomatica", QStringLiteral("Puesta &Autóm."),
                                                     QStringLiteral("Poner en Venta"));
     cmdImprimirModelo = Control<QPushButton>("cmdImprimirModelo", QStringLiteral("&Imprimir"));
     B_Ruta = Control<QPushButton>("B_Ruta", QStringLiteral("&Rutas"), QStringLiteral("Hoja de Ruta"));
@@ -66,11 +66,11 @@ frmPlanificacion::frmPlanificacion(QWidget* padre)
     cmbEmpresa = Control<CuadroCombo>("cmbEmpresa");
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
     chkTodasEmpresas = Control<QCheckBox>("chkTodasEmpresas", QStringLiteral("&Todas"));
-    Label4 = Control<QLabel>("Label4", QStringLiteral("&Oficina de Trafico"));
+    Label4 = Control<QLabel>("Label4", QStringLiteral("Oficina de Trafico"));
     cmbAgenciasTrafico = Control<CuadroCombo>("cmbAgenciasTrafico");
     cmdSeleccionarOficinaTrafico = Control<QPushButton>("cmdSeleccionarOficinaTrafico");
     chkTodasAgencias = Control<QCheckBox>("chkTodasAgencias", QStringLiteral("T&odas"));
-    lblTituloPool = Control<QLabel>("lblTituloPool", QStringLiteral("P&ool"));
+    lblTituloPool = Control<QLabel>("lblTituloPool", QStringLiteral("Poo&l"));
     cmbPool = Control<CuadroCombo>("cmbPool");
     cmdSeleccionarPool = Control<QPushButton>("cmdSeleccionarPool");
     chkBaja = Control<QCheckBox>("chkBaja", QStringLiteral("Dados de Baja"));

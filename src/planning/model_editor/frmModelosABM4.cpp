@@ -92,7 +92,7 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     txtEmpresa->setReadOnly(true);
     txtEmpresa->setFocusPolicy(Qt::NoFocus);
     txtEmpresa->setMaximumWidth(60);
-    lblCodigo = Control<QLabel>("lblCodigo", QStringLiteral("&Código"));
+    lblCodigo = Control<QLabel>("lblCodigo", QStringLiteral("Códi&go"));
     txtCodigo = Control<fpText>("txtCodigo");
     txtCodigo->setMaxLength(4);
     txtCodigo->SetMayusculas(true);

@@ -60,7 +60,7 @@ frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStr
     FrmTiposVinculados = Control<QGroupBox>("Frm" "TiposVinculados", QStringLiteral("Tipos Viandas Vinculados"));
     grdRel = Control<vaSpread>("grdRel");
     FrmOperaciones = Control<QGroupBox>("Frm" "Operaciones");
-    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("&Asignar"));
+    cmdAsignar = Control<QPushButton>("cmdAsignar", QStringLiteral("A&signar"));
     cmdQuitarAsignacion = Control<QPushButton>("cmdQuitarAsignacion", QStringLiteral("&Desasignar"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdAceptar->setToolTip(QStringLiteral("Aplicar Cambios"));

@@ -6,44 +6,16 @@
 // the model's recorded changes. The model editor opens it with Empresa and
 // Servicio (the model's code) and reads nothing back.
 
-#include <QList>
-#include <QString>
+#include "ui/ComisionesAgencias.h"
 
-#include "ui/Ventana.h"
-
-class QLineEdit;
-class QPushButton;
-class vaSpread;
-
-class frmModelosComisionAgencias : public Ventana {
+class frmModelosComisionAgencias : public ComisionesAgencias {
     Q_OBJECT
-    Q_PROPERTY(QString Empresa MEMBER Empresa)
-    Q_PROPERTY(QString Servicio MEMBER Servicio)
 public:
     explicit frmModelosComisionAgencias(QWidget* padre = nullptr);
 
-    QString Empresa;
-    QString Servicio;
-
-    QLineEdit* txtEmpresa;
-    QLineEdit* txtModelo;
-    vaSpread* grdAgencias;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
-    QPushButton* cmdHistorial;
-
-    // The rows the save sends: those whose mark changed or is set now.
-    QList<int> FilasAEnviar() const;
-    // Sends the marks; false when the server did not take them.
-    bool Grabar();
+    bool Grabar() override;
 
 protected:
     bool Form_Load() override;
-
-private:
-    enum Columna { Codigo, Agencia, Comision, SobreTasa, ValorAux, CantidadColumnas };
-    QString Texto(Columna c, int fila) const;
-    void Historial();
-
-    int m_col[CantidadColumnas] = {};
+    void Historial() override;
 };

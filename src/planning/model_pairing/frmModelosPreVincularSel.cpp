@@ -33,7 +33,7 @@ QTime LeerHora(const QString& texto)
 } // namespace
 
 frmModelosPreVincularSel::frmModelosPreVincularSel(QWidget* padre)
-    : Ventana(padre, QStringLiteral("Seleccionar Modelo"))
+    : SeleccionVinculo(padre, QStringLiteral("Seleccionar Modelo"))
 {
     SSFrame1 = Control<QGroupBox>("SSFrame1");
     lblCodigoModelo1 = Control<QLabel>("lblCodigoModelo1");
@@ -49,20 +49,10 @@ frmModelosPreVincularSel::frmModelosPreVincularSel(QWidget* padre)
     cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Refrescar"));
-    grdModelos = Control<vaSpread>("grdModelos");
-    grdCaminos = Control<vaSpread>("grdCaminos");
+    grdModelos = CrearGrillas("grdModelos", [this](int fila) { CargarCaminos(fila); });
     panBusqueda = Control<QFrame>("panBusqueda");
-    lblBusqueda = Control<QLabel>("lblBusqueda");
     fraBotones = Control<QFrame>("fraBotones");
-    cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
-    cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-    grdCaminos->SetOperationMode(ModoOperacion::SoloLectura);
-    // No candidate yet: its journey grid shows no cells.
-    grdCaminos->SetMaxRows(0);
-    grdCaminos->SetMaxCols(0);
-    grdModelos->setMinimumSize(FuncionesVarias::TwipsAPixeles(9000, this, Qt::Horizontal),
-                               FuncionesVarias::TwipsAPixeles(3000, this, Qt::Vertical));
-    grdCaminos->setMinimumHeight(FuncionesVarias::TwipsAPixeles(1800, this, Qt::Vertical));
+    CrearBotones();
 
     namespace F = Formulario;
     F::Poner(SSFrame1, F::Fila({"Modelo 1", lblCodigoModelo1, lblHora1, F::Espacio(12), "Plano Micro", lblPlanoMicro, F::Espacio(12),
@@ -79,21 +69,15 @@ frmModelosPreVincularSel::frmModelosPreVincularSel(QWidget* padre)
                        fraBotones,
                    }));
 
-    m_candidatos = std::make_unique<GrillaCandidatos>(grdModelos, lblBusqueda);
-    m_candidatos->AlAceptar = [this] { cmdAceptar_Click(); };
-    m_candidatos->AlCambiarFila = [this](int fila) { CargarCaminos(fila); };
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpHoraHasta->SetValue(fpHoraDesde->Value()); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmModelosPreVincularSel::cmdBuscar_Click);
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmModelosPreVincularSel::cmdAceptar_Click);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
 }
 
 frmModelosPreVincularSel::~frmModelosPreVincularSel() = default;
 
 bool frmModelosPreVincularSel::Form_Load()
 {
-    grdModelos->SetMaxRows(0);
-    grdCaminos->SetMaxRows(0);
+    VaciarGrillas();
     const QString hora = frmModelosPreVincularSelInterno::LeerHora(Modelo1HoraDestino).toString(QStringLiteral("HH:mm"));
     lblCodigoModelo1->setText(Modelo1Destino);
     lblHora1->setText(hora);

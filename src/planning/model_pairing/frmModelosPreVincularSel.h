@@ -7,19 +7,14 @@
 // dialog reads the choice from the results.
 
 #include <QString>
-#include <memory>
 
-#include "ui/Ventana.h"
+#include "ui/SeleccionVinculo.h"
 
 class QFrame;
 class QGroupBox;
-class QLabel;
-class QPushButton;
-class GrillaCandidatos;
 class fpDateTime;
-class vaSpread;
 
-class frmModelosPreVincularSel : public Ventana {
+class frmModelosPreVincularSel : public SeleccionVinculo {
     Q_OBJECT
     Q_PROPERTY(QString Empresa1Destino MEMBER Empresa1Destino)
     Q_PROPERTY(QString Modelo1Destino MEMBER Modelo1Destino)
@@ -27,7 +22,6 @@ class frmModelosPreVincularSel : public Ventana {
     Q_PROPERTY(QString Modelo1NroOrden MEMBER Modelo1NroOrden)
     Q_PROPERTY(QString ModeloDistribucionEmpresa MEMBER ModeloDistribucionEmpresa)
     Q_PROPERTY(QString ModeloDistribucionCodigo MEMBER ModeloDistribucionCodigo)
-    Q_PROPERTY(bool Exito READ GetExito)
     Q_PROPERTY(QString ModeloEmpresa READ GetModeloEmpresa)
     Q_PROPERTY(QString ModeloCodigo READ GetModeloCodigo)
     Q_PROPERTY(QString ModeloHora READ GetModeloHora)
@@ -45,7 +39,6 @@ public:
     QString ModeloDistribucionEmpresa;
     QString ModeloDistribucionCodigo;
 
-    bool GetExito() const { return m_exito; }
     QString GetModeloEmpresa() const { return m_empresa; }
     QString GetModeloCodigo() const { return m_codigo; }
     QString GetModeloHora() const { return m_hora; }
@@ -63,15 +56,11 @@ public:
     QPushButton* cmdIgual;
     QPushButton* cmdBuscar;
     vaSpread* grdModelos;
-    vaSpread* grdCaminos;
     QFrame* panBusqueda;
-    QLabel* lblBusqueda;
     QFrame* fraBotones;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
 
     void cmdBuscar_Click();
-    void cmdAceptar_Click();
+    void cmdAceptar_Click() override;
     void Buscar();
 
 protected:
@@ -81,7 +70,5 @@ private:
     void CargarCaminos(int fila);
     QString Hora(const fpDateTime* campo, const char* vacio) const;
 
-    std::unique_ptr<GrillaCandidatos> m_candidatos;
-    bool m_exito = false;
     QString m_empresa, m_codigo, m_hora, m_distribucion, m_paradaOrigen, m_nroOrden;
 };

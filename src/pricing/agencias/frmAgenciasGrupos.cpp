@@ -41,7 +41,7 @@ frmAgenciasGrupos::frmAgenciasGrupos(QWidget* padre) : Ventana(padre, QStringLit
         if (nuevaFila > 0 && nuevaFila != fila)
             MostrarMiembros(CodigoDeFila(nuevaFila));
     });
-    ComunPrecios::UnirBusqueda(grdAgencias, &m_busqueda, true);
+    m_busqueda.Enlazar(grdAgencias);
 }
 
 bool frmAgenciasGrupos::Form_Load()

@@ -87,7 +87,7 @@ frmAgenciasGruposABM::frmAgenciasGruposABM(QWidget* padre) : Ventana(padre, QStr
             grdAgencias->SetText(1, fila, marcada ? QStringLiteral("1") : QStringLiteral("0"));
     });
     m_busqueda.SetLabelBusqueda(lblBusqueda);
-    ComunPrecios::UnirBusqueda(grdAgencias, &m_busqueda, true);
+    m_busqueda.Enlazar(grdAgencias);
 }
 
 bool frmAgenciasGruposABM::Form_Load()

@@ -133,7 +133,7 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
             grdParadas->SetText(m_col[Asignado], fila, marcado ? QStringLiteral("1") : QStringLiteral("0"));
     });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
-    ComunPrecios::UnirBusqueda(grdParadas, &m_busqueda, true);
+    m_busqueda.Enlazar(grdParadas);
 }
 
 bool frmAgenciasTraficoParadas::Form_Load()

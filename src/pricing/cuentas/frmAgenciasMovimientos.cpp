@@ -27,7 +27,7 @@ frmAgenciasMovimientos::frmAgenciasMovimientos(QWidget* padre)
     Gr_MovAge = Control<vaSpread>("Gr_MovAge");
     lblBusqueda = Control<QLabel>("lblBusqueda");
     chkAnulado = Control<QCheckBox>("chkAnulado", QStringLiteral("Ver anulados"));
-    B_MovAgr = Control<QPushButton>("B_MovAgr", QStringLiteral("&Agregar"), QStringLiteral("Actualizar"));
+    B_MovAgr = Control<QPushButton>("B_MovAgr", QStringLiteral("A&gregar"), QStringLiteral("Actualizar"));
     B_MovMod = Control<QPushButton>("B_MovMod", QStringLiteral("&Modificar"), QStringLiteral("Actualizar"));
     cmdAnular = Control<QPushButton>("cmdAnular", QStringLiteral("&Anular"), QStringLiteral("Actualizar"));
     cmdListadoTiposMovimiento =

@@ -8,7 +8,6 @@
 #include "app/Llamada.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
-#include "platform/TeclasVb.h"
 #include "platform/vaSpread.h"
 #include "ui/ComboBusqueda.h"
 #include "ui/CursorEspera.h"
@@ -86,23 +85,9 @@ VentanaServiciosBuscados::VentanaServiciosBuscados(QWidget* padre, const Forma& 
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdServicios, false); });
 
-    connect(grdServicios, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0 && I::ColumnaDeBusqueda(grdServicios->GetText(col, 0))) {
-            m_busqueda.SetColumnaBusqueda(col);
-            m_busqueda.SetearColumnaBusqueda();
-        }
-    });
-    connect(grdServicios, &vaSpread::DblClick, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0 && I::ColumnaDeBusqueda(grdServicios->GetText(col, 0)))
-            m_busqueda.OrdenarFilasGrilla(col);
-    });
-    connect(grdServicios, &vaSpread::KeyPress, this, [this](int* codigo) {
-        if (*codigo == Plataforma::Tecla::Enter)
-            return;
-        m_busqueda.ProcesarBusqueda(*codigo);
-        if (*codigo != Plataforma::Tecla::Escape)
-            *codigo = 0;
-    });
+    m_busqueda.Enlazar(grdServicios, {.ColumnaBuscable = [this](int col) {
+                           return I::ColumnaDeBusqueda(grdServicios->GetText(col, 0));
+                       }});
 }
 
 bool VentanaServiciosBuscados::Form_Load()

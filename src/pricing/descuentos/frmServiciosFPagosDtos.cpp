@@ -62,7 +62,7 @@ frmServiciosFPagosDtos::frmServiciosFPagosDtos(QWidget* padre)
     Cal = CalendarioVentas::Controles::Crear(this);
     m_calendario = new CalendarioVentas(Cal, this);
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
-    cmdPromocionar = Control<QPushButton>("cmdPromocionar", QStringLiteral("&Confirmar"));
+    cmdPromocionar = Control<QPushButton>("cmdPromocionar", QStringLiteral("C&onfirmar"));
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
     cmdSalir->hide();
 

@@ -36,7 +36,7 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
     fpPuntosAdicionales->SetMiles(false);
     fpPuntosAdicionales->SetRango(0, 32000);
     fpPuntosAdicionales->setMaximumWidth(90);
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     grdPrincipal = Control<vaSpread>("grdPrincipal");
     lblBusqueda = Control<QLabel>("lblBusqueda");
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
@@ -63,7 +63,7 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Cancelar);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
-    ComunPrecios::UnirBusqueda(grdPrincipal, &m_busqueda, true);
+    m_busqueda.Enlazar(grdPrincipal);
 }
 
 bool frmServiciosPuntosAdicionales::Form_Load()

@@ -133,7 +133,7 @@ frmServiciosTarifas::frmServiciosTarifas(QWidget* padre) : Ventana(padre, frmSer
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdTarifas, false); });
     connect(cmdVolver, &QPushButton::clicked, this, &QWidget::close);
-    ComunPrecios::UnirBusqueda(grdTarifas, &m_busqueda, false);
+    m_busqueda.Enlazar(grdTarifas, {.Ordenar = false});
 }
 
 bool frmServiciosTarifas::Form_Load()

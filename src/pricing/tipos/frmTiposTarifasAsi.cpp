@@ -61,7 +61,7 @@ frmTiposTarifasAsi::frmTiposTarifasAsi(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTiposTarifasAsi::Cancelar);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });
-    ComunPrecios::UnirBusqueda(grdPrincipal, &m_busqueda, true);
+    m_busqueda.Enlazar(grdPrincipal);
 }
 
 bool frmTiposTarifasAsi::Form_Load()

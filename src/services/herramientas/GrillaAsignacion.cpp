@@ -19,11 +19,6 @@ void PrepararSeleccion(vaSpread* grilla)
         grilla->Celdas(1, 1, grilla->MaxCols(), grilla->MaxRows()).SetLock(true);
 }
 
-void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, QLabel* etiqueta)
-{
-    busqueda->Conectar(grilla, etiqueta);
-}
-
 bool HayCambios(const vaSpread* grilla, int colCambio)
 {
     if (colCambio <= 0)

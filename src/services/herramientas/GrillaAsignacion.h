@@ -11,8 +11,6 @@
 
 class ClsAplicacion;
 class LoteLlamadas;
-class clsGrilla;
-class QLabel;
 class vaSpread;
 class QWidget;
 
@@ -20,9 +18,6 @@ namespace GrillaAsignacion {
 
 // Extended row selection, no block selection, every cell read-only.
 void PrepararSeleccion(vaSpread* grilla);
-// The search: a header click makes its column the search column, a double
-// click sorts by it, typing filters the rows.
-void ConectarBusqueda(vaSpread* grilla, clsGrilla* busqueda, QLabel* etiqueta);
 // Whether a row's flag cell holds "1".
 bool HayCambios(const vaSpread* grilla, int colCambio);
 // The rows "Aplicar" writes into: selected and not hidden by the search.

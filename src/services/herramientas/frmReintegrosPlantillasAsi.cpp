@@ -146,7 +146,7 @@ frmReintegrosPlantillasAsi::frmReintegrosPlantillasAsi(QWidget* padre)
            FuncionesVarias::TwipsAPixeles(8000, this, Qt::Vertical));
 
     ComboBusqueda::Unir(cmbCatering, nullptr, {.CtrlS = ComboBusqueda::Atajo::Ninguno, .AlSalir = ComboBusqueda::Salida::VaciaSiInvalido});
-    GrillaAsignacion::ConectarBusqueda(grdPrincipal, m_busqueda.get(), lblBusqueda);
+    m_busqueda->Conectar(grdPrincipal, lblBusqueda);
 
     connect(cmdAplicar, &QPushButton::clicked, this, [this] { Aplicar(m_colAtributo, cmbPlantillas->currentText()); });
     connect(cmdAplicarCatering, &QPushButton::clicked, this,

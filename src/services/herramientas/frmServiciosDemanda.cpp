@@ -176,7 +176,7 @@ frmServiciosDemanda::frmServiciosDemanda(QWidget* padre)
                             {"Parada", parada, botonParada},
                             {{}, F::Control(todasParadas).Ocupa(2)},
                         }));
-    F::Poner(fraPeriodo, F::Columna({F::Fila({"D&esde el", txtDesde}), F::Fila({"por", txtDias, "dias", F::Estirar()})}));
+    F::Poner(fraPeriodo, F::Columna({F::Fila({"&Desde el", txtDesde}), F::Fila({"por", txtDias, "dias", F::Estirar()})}));
     F::Poner(fraComponentes, F::Columna({chkVendidos, chkStockeados, chkReservados}));
     F::Poner(fraTipo, F::Columna({
                           F::Fila({optLibres, optOcupados, F::Estirar()}),

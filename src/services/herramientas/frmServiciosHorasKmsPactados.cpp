@@ -42,7 +42,7 @@ frmServiciosHorasKmsPactados::frmServiciosHorasKmsPactados(QWidget* padre)
     fpKmsPactados = Control<fpText>("fpKmsPactados");
     I::ConfigurarNumero(fpHorasPactadas);
     I::ConfigurarNumero(fpKmsPactados);
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     cmdAplicar->setToolTip(QStringLiteral("Aplica la Hora y los Kms a la selección"));
     panBusqueda = Control<QWidget>("panBusqueda");
     lblBusqueda = Control<QLabel>("lblBusqueda");
@@ -68,7 +68,7 @@ frmServiciosHorasKmsPactados::frmServiciosHorasKmsPactados(QWidget* padre)
     resize(FuncionesVarias::TwipsAPixeles(10500, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(7000, this, Qt::Vertical));
 
-    GrillaAsignacion::ConectarBusqueda(grdPrincipal, m_busqueda.get(), lblBusqueda);
+    m_busqueda->Conectar(grdPrincipal, lblBusqueda);
     connect(cmdAplicar, &QPushButton::clicked, this, &frmServiciosHorasKmsPactados::AplicarASeleccion);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosHorasKmsPactados::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosHorasKmsPactados::Cancelar);

@@ -78,7 +78,7 @@ frmServiciosInhabilitarPNuevo::frmServiciosInhabilitarPNuevo(QWidget* padre)
     cmdDesmarcar = Control<QPushButton>("cmdDesmarcar", QStringLiteral("Ha&bilitar"));
 
     cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
-    cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar Histórico"));
+    cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("Bu&scar Histórico"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     prbGrabar = Control<QProgressBar>("prbGrabar");
     prbGrabar->setTextVisible(false);

@@ -27,7 +27,7 @@ frmServiciosOrdenSalida::frmServiciosOrdenSalida(QWidget* padre)
     fpOrdenSalida = Control<fpText>("fpOrdenSalida");
     fpOrdenSalida->setMaxLength(10);
     fpOrdenSalida->setMaximumWidth(110);
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     cmdAceptar = Control<QPushButton>("cmdAceptar", QStringLiteral("&Aceptar"));
     cmdCancelar = Control<QPushButton>("cmdCancelar", QStringLiteral("&Cancelar"));
     panBusqueda = Control<QWidget>("panBusqueda");
@@ -46,7 +46,7 @@ frmServiciosOrdenSalida::frmServiciosOrdenSalida(QWidget* padre)
     resize(FuncionesVarias::TwipsAPixeles(9000, this, Qt::Horizontal),
            FuncionesVarias::TwipsAPixeles(7000, this, Qt::Vertical));
 
-    GrillaAsignacion::ConectarBusqueda(grdPrincipal, m_busqueda.get(), lblBusqueda);
+    m_busqueda->Conectar(grdPrincipal, lblBusqueda);
     connect(cmdAplicar, &QPushButton::clicked, this, &frmServiciosOrdenSalida::AplicarOrdenSalida);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosOrdenSalida::GrabarOrdenesSalida);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosOrdenSalida::Cancelar);

@@ -50,7 +50,7 @@ frmServiciosInformesControl::frmServiciosInformesControl(QWidget* padre)
     griControl->SetMaxRows(0);
     griControl->SetOperationMode(ModoOperacion::Fila);
     lblBusqueda = Control<QLabel>("lblBusqueda");
-    cmdHistoricoServicios = Control<QPushButton>("cmdHistoricoServicios", QStringLiteral("&Histórico Servicio"));
+    cmdHistoricoServicios = Control<QPushButton>("cmdHistoricoServicios", QStringLiteral("Hi&stórico Servicio"));
     cmdImprimir = Control<QPushButton>("cmdImprimir", QStringLiteral("&Imprimir"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     Lista = new ListaCatalogo(this, {.Grilla = griControl,

@@ -439,6 +439,10 @@ bool frmServiciosEnVenta::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == cmdSalir && evento->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
         SalirPresionado = true;
+    // Every release follows a press of its own: a press starts a new key,
+    // whatever the address and time the platform gives its release.
+    if (evento->type() == QEvent::KeyPress)
+        m_ultimaTecla = nullptr;
     if (evento->type() == QEvent::KeyRelease && isVisible()) {
         auto* w = qobject_cast<QWidget*>(objeto);
         // A release travels up from the focused control: it is acted on once,
@@ -452,11 +456,19 @@ bool frmServiciosEnVenta::eventFilter(QObject* objeto, QEvent* evento)
         const bool yaVisto = evento == m_ultimaTecla && k->timestamp() == m_ultimaMarca && w && m_ultimoReceptor
                              && w->isAncestorOf(m_ultimoReceptor);
         if (w && w->window() == this && !modificador && !yaVisto) {
-            m_ultimaTecla = evento;
-            m_ultimaMarca = k->timestamp();
-            m_ultimoReceptor = w;
-            if (!k->isAutoRepeat())
+            const QPointer<QWidget> receptor(w);
+            const auto recordar = [this, evento, k, &receptor] {
+                m_ultimaTecla = evento;
+                m_ultimaMarca = k->timestamp();
+                m_ultimoReceptor = receptor;
+            };
+            recordar();
+            if (!k->isAutoRepeat()) {
                 FormKeyUp(Plataforma::CodigoTeclaVb(tecla), Plataforma::EstadoShiftVb(k));
+                // Keys pressed in what the command showed are done by now: this
+                // release, travelling on up, is still the one acted on.
+                recordar();
+            }
         }
     }
     return Ventana::eventFilter(objeto, evento);

@@ -223,6 +223,8 @@ public:
     void EstablecerIconosGrandes(bool grandes);
     // The Ctrl keys (shift state exactly Ctrl); true when the key ran a command.
     bool EjecutarAtajoTeclado(int codigo, int shift);
+    // Those Ctrl keys the user's rights let run, each with its side-bar item.
+    QList<Atajo> Atajos() const override;
     // The command of a side-bar item, by its name.
     void EjecutarItem(const QString& item);
     void ConsultarHistoriaServicio();

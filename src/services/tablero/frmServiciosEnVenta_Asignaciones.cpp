@@ -38,6 +38,19 @@ const QString kEmpresaOpcion = QStringLiteral("Debe seleccionar una empresa para
 QString FormatoLlamada(const QDateTime& fecha) { return fecha.isValid() ? fecha.toString(QStringLiteral("MM/dd/yyyy HH:mm")) : QString(); }
 
 
+// The service a crew dialog, the assignment's or the pre-assignment's, books
+// its drivers on.
+Ventana& FijarServicioTripulacion(Ventana& v, const frmServiciosEnVenta& t, const ServicioSeleccionado& s)
+{
+    return v.Fijar("Empresa", s.Empresa)
+        .Fijar("LlevaAzafata", t.LlevaAzafata())
+        .Fijar("DosConductores", true)
+        .Fijar("CodigoCamino", s.Camino)
+        .Fijar("CodigoServicio", s.Codigo)
+        .Fijar("EmpresaServicio", s.Empresa)
+        .Fijar("FechaSalida", s.FechaHoraGrilla());
+}
+
 // The company filter names an item of its list.
 bool EmpresaDeOpcionValida(CuadroCombo* combo)
 {
@@ -174,13 +187,7 @@ void frmServiciosEnVenta::AsignarPersonal()
         [this](const ServicioSeleccionado& s) {
             return MostrarDialogo("frmChoferesAsignar2", false,
                 [&](Ventana& v) {
-                    v.Fijar("Empresa", s.Empresa)
-                        .Fijar("LlevaAzafata", LlevaAzafata())
-                        .Fijar("DosConductores", true)
-                        .Fijar("CodigoCamino", s.Camino)
-                        .Fijar("CodigoServicio", s.Codigo)
-                        .Fijar("EmpresaServicio", s.Empresa)
-                        .Fijar("FechaSalida", s.FechaHoraGrilla())
+                    frmServiciosEnVenta_AsignacionesInterno::FijarServicioTripulacion(v, *this, s)
                         .Fijar("Interno", s.Interno)
                         .Fijar("EsIdaVuelta", s.EsIdaVuelta)
                         .Fijar("FechaSalidaVinculado", s.VinculadoFecha)
@@ -300,13 +307,7 @@ void frmServiciosEnVenta::PreasignarPersonal()
     ComandoTablero(this).RechazarEliminado().Ejecutar([this](const ServicioSeleccionado& s) {
         return MostrarDialogo("frmChoferesPreasignar", false,
             [&](Ventana& v) {
-                v.Fijar("Empresa", s.Empresa)
-                    .Fijar("LlevaAzafata", LlevaAzafata())
-                    .Fijar("DosConductores", true)
-                    .Fijar("CodigoCamino", s.Camino)
-                    .Fijar("CodigoServicio", s.Codigo)
-                    .Fijar("EmpresaServicio", s.Empresa)
-                    .Fijar("FechaSalida", s.FechaHoraGrilla())
+                frmServiciosEnVenta_AsignacionesInterno::FijarServicioTripulacion(v, *this, s)
                     .Fijar("FueraLinea", s.EstadoVenta() == EstadoServicio::FueraDeLinea);
                 unsetCursor();
             },

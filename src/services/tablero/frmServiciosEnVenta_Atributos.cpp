@@ -3,6 +3,8 @@
 // template, pool, line, characteristics), agreed hours, departure order,
 // meal types and the read-only view of the characteristics.
 
+#include <optional>
+
 #include "ComandoTablero.h"
 #include "app/ClsAplicacion.h"
 #include "frmServiciosEnVenta.h"
@@ -29,6 +31,24 @@ bool EmpresaAceptada(frmServiciosEnVenta& t)
         return true;
     FuncionesVarias::MostrarMensaje(QStringLiteral("Debe seleccionar una empresa para acceder a esta opción"));
     return false;
+}
+
+// The focused row's service for an assignment: refused, with the reason
+// told, when off-line (fueraDeLinea) or deleted.
+std::optional<ServicioSeleccionado> ServicioEnLinea(frmServiciosEnVenta& t, const QString& fueraDeLinea)
+{
+    if (!t.ValidarFilaSeleccionada(true))
+        return std::nullopt;
+    ServicioSeleccionado s = t.LeerServicioSeleccionado();
+    if (Es(s, "FL")) {
+        FuncionesVarias::MostrarMensaje(fueraDeLinea);
+        return std::nullopt;
+    }
+    if (Es(s, "SE")) {
+        FuncionesVarias::MostrarMensaje(kEliminado);
+        return std::nullopt;
+    }
+    return s;
 }
 
 } // namespace frmServiciosEnVenta_AtributosInterno
@@ -83,17 +103,8 @@ void AbrirAsignacionMasiva(frmServiciosEnVenta& t, const char* modo)
 void frmServiciosEnVenta::ModificarGruposServicios()
 {
     namespace I = frmServiciosEnVenta_AtributosInterno;
-    if (!ValidarFilaSeleccionada(true))
+    if (!I::ServicioEnLinea(*this, QStringLiteral("No se puede asignar Grupo de Servicio a un servicio fuera de línea")))
         return;
-    const ServicioSeleccionado s = LeerServicioSeleccionado();
-    if (I::Es(s, "FL")) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se puede asignar Grupo de Servicio a un servicio fuera de línea"));
-        return;
-    }
-    if (I::Es(s, "SE")) {
-        FuncionesVarias::MostrarMensaje(I::kEliminado);
-        return;
-    }
     if (!Derechos->Tiene(QStringLiteral("CmdGruposServicios")) || !I::EmpresaAceptada(*this))
         return;
     I::AbrirAsignacionMasiva(*this, "ModificarServiciosGrupos");
@@ -125,17 +136,9 @@ void frmServiciosEnVenta::ModificarPlantillaReintegros()
 void frmServiciosEnVenta::ModificarPool()
 {
     namespace I = frmServiciosEnVenta_AtributosInterno;
-    if (!Derechos->Tiene(QStringLiteral("cmdPermisosModificarPool")) || !ValidarFilaSeleccionada(true))
+    if (!Derechos->Tiene(QStringLiteral("cmdPermisosModificarPool"))
+        || !I::ServicioEnLinea(*this, QStringLiteral("No se puede asignar pool a un servicio fuera de línea")))
         return;
-    const ServicioSeleccionado s = LeerServicioSeleccionado();
-    if (I::Es(s, "FL")) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se puede asignar pool a un servicio fuera de línea"));
-        return;
-    }
-    if (I::Es(s, "SE")) {
-        FuncionesVarias::MostrarMensaje(I::kEliminado);
-        return;
-    }
     if (!I::EmpresaAceptada(*this))
         return;
     I::AbrirAsignacionMasiva(*this, "ModificacionPool");
@@ -199,19 +202,11 @@ void frmServiciosEnVenta::HorasKmPactadosPorTramo()
 void frmServiciosEnVenta::ModificarOrdenSalida()
 {
     namespace I = frmServiciosEnVenta_AtributosInterno;
-    if (!ValidarFilaSeleccionada(true))
+    const std::optional<ServicioSeleccionado> elegido =
+        I::ServicioEnLinea(*this, QStringLiteral("No se puede asignar Orden de Salida a un servicio fuera de línea"));
+    if (!elegido || !I::EmpresaAceptada(*this))
         return;
-    const ServicioSeleccionado s = LeerServicioSeleccionado();
-    if (I::Es(s, "FL")) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("No se puede asignar Orden de Salida a un servicio fuera de línea"));
-        return;
-    }
-    if (I::Es(s, "SE")) {
-        FuncionesVarias::MostrarMensaje(I::kEliminado);
-        return;
-    }
-    if (!I::EmpresaAceptada(*this))
-        return;
+    const ServicioSeleccionado& s = *elegido;
     bool buscar = false;
     if (UtilizaNroOrdenAuto) {
         buscar = ComandoTablero::AbrirDialogo(

@@ -630,6 +630,7 @@ bool frmServiciosEnVenta::EjecutarAtajoTeclado(int codigo, int shift)
         }
         if (!GPSHabilitado)
             return false;
+        emit AtajoEjecutado(QStringLiteral("ConsultarPosicionGPS"));
         ConsultarPosicionGPS();
         return true;
     }
@@ -638,10 +639,27 @@ bool frmServiciosEnVenta::EjecutarAtajoTeclado(int codigo, int shift)
             continue;
         if (!Derechos->Tiene(QLatin1String(a.Boton)))
             return false;
+        emit AtajoEjecutado(QLatin1String(a.Item));
         EjecutarItem(QLatin1String(a.Item));
         return true;
     }
     return false;
+}
+
+QList<Ventana::Atajo> frmServiciosEnVenta::Atajos() const
+{
+    namespace I = frmServiciosEnVenta_ComandosInterno;
+    QList<Atajo> atajos;
+    if (GPSHabilitado) {
+        QList<const QWidget*> pickers{cmbEmpresa, cmbAgenciasTrafico};
+        for (const CuadroCombo* c : CombosGeograficos())
+            pickers.append(c);
+        atajos.append({QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("ConsultarPosicionGPS"), pickers});
+    }
+    for (const I::Atajo& a : I::Atajos())
+        if (Derechos->Tiene(QLatin1String(a.Boton)))
+            atajos.append({QKeySequence(Qt::CTRL | Qt::Key(a.Tecla)), QLatin1String(a.Item)});
+    return atajos;
 }
 
 // ---- the history of the focused service

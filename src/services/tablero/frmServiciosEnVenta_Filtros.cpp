@@ -97,7 +97,7 @@ void frmServiciosEnVenta::CrearFiltros()
     QWidget* f = SSFrame2;
     cmbEmpresa = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbEmpresa", QStringLiteral("CTRL-S para la selección de empresas"), 150);
     cmdSeleccionarEmpresa = Control<QPushButton>("cmdSeleccionarEmpresa");
-    chkTodasEmpresas = new QCheckBox(QStringLiteral("&Todas"), f);
+    chkTodasEmpresas = new QCheckBox(QStringLiteral("Tod&as"), f);
     chkTodasEmpresas->setObjectName(QStringLiteral("chkTodasEmpresas"));
     cmbAgenciasTrafico = frmServiciosEnVenta_FiltrosInterno::Combo(f, "cmbAgenciasTrafico", QString(), 150);
     cmdSeleccionarOficinaTrafico = Control<QPushButton>("cmdSeleccionarOficinaTrafico");
@@ -127,7 +127,7 @@ void frmServiciosEnVenta::CrearFiltros()
     cmdIgual->setAutoDefault(false);
     cmdIgual->setFixedWidth(26);
     optTipoFecha[0] = new QRadioButton(QStringLiteral("Comen&zando"), f);
-    optTipoFecha[1] = new QRadioButton(QStringLiteral("Termin&ando"), f);
+    optTipoFecha[1] = new QRadioButton(QStringLiteral("Te&rminando"), f);
     for (int i = 0; i < 2; ++i) {
         optTipoFecha[i]->setObjectName(QStringLiteral("optTipoFecha"));
         optTipoFecha[i]->setProperty("Index", i);
@@ -170,7 +170,7 @@ void frmServiciosEnVenta::CrearFiltros()
              .EstiraColumna(1, 0)
              .Ocupa(1, 2),
          F::Control(cmdFiltrosGeograficos).Ocupa(1, 2), F::Control(lugarAlertas).Ocupa(1, 2), F::Estirar()},
-        {"&Oficina de Trafico",
+        {"O&ficina de Trafico",
          F::Fila({F::Control(cmbAgenciasTrafico).Estira(1), cmdSeleccionarOficinaTrafico, chkTodasAgencias}).Espaciado(2),
          "&Hasta", F::Fila({TE_fec_hasta, txtHoraHasta, F::Estirar()}).Espaciado(2), optTipoFecha[1], TE_Sercod},
     }).Margenes(6, 4, 6, 4).Espaciado(6, 3).EstiraColumna(1, 2));

@@ -122,21 +122,11 @@ frmParadasTranspComentBoletos::frmParadasTranspComentBoletos(QWidget* padre)
     new I::AlPulsar(cmdCancelar, [this] { m_omitirValidacion = true; });
 
     connect(griParadas, &vaSpread::Change, this, [this] { m_modificado = true; });
-    connect(griParadas, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            m_buscador->SetColumnaBusqueda(col);
-            m_buscador->SetearColumnaBusqueda();
-        }
-    });
-    connect(griParadas, &vaSpread::DblClick, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0)
-            m_buscador->OrdenarFilasGrilla(col);
-    });
-    connect(griParadas, &vaSpread::KeyPress, this, [this](int* codigo) {
-        namespace I = frmParadasTranspComentBoletosInterno;
-        if (griParadas->ActiveCol() != I::Columna(griParadas, "Comentario"))
-            m_buscador->ProcesarBusqueda(*codigo);
-    });
+    // The comment column's keys are its editor's, not the search's.
+    m_buscador->Enlazar(griParadas, {.Teclas = clsGrilla::Enlace::Tecla::Sigue, .Activa = [this] {
+                                         return griParadas->ActiveCol()
+                                                != frmParadasTranspComentBoletosInterno::Columna(griParadas, "Comentario");
+                                     }});
     connect(cmdAlta, &QPushButton::clicked, this, &frmParadasTranspComentBoletos::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -101,14 +101,18 @@ void frmServiciosComentariosBoletos::SetearSeAnunciaA(const QString& empresa, co
     Servicio1 = servicio1;
     Servicio2 = servicio2;
     Doble = doble;
-    if (!Cargar())
-        return;
-    if (CargarAnuncio()) {
-        MarcarCambios();
+    if (Design())
         Plataforma::MostrarModal(this);
-    }
     else
         hide();
+}
+
+bool frmServiciosComentariosBoletos::Design()
+{
+    if (!Cargar() || !CargarAnuncio())
+        return false;
+    MarcarCambios();
+    return true;
 }
 
 bool frmServiciosComentariosBoletos::CargarAnuncio()

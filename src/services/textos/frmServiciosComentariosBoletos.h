@@ -55,6 +55,9 @@ public:
     // service was made from takes no part.
     Q_INVOKABLE void SetearSeAnunciaA(const QString& empresa, const QString& servicioOrigen, const QString& servicio1,
                                       const QString& servicio2, bool doble);
+    // The window loaded for Empresa, Servicio1 (and Servicio2 when Doble),
+    // its halves laid out and the proposal read; true when there is one.
+    bool Design() override;
 
     bool Cambiado1() const { return m_cambiado[0]; }
     bool Cambiado2() const { return m_cambiado[1]; }

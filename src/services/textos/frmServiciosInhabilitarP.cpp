@@ -90,7 +90,7 @@ frmServiciosInhabilitarP::frmServiciosInhabilitarP(QWidget* padre) : Inhabilitac
     for (QPushButton* b : {cmdAgregarCombinaciones, cmdQuitarCombinaciones})
         b->setToolTip(QStringLiteral("Todas las combinaciones de la parada seleccionada"));
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
-    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("&Aplicar"));
+    cmdAplicar = Control<QPushButton>("cmdAplicar", QStringLiteral("A&plicar"));
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
 
     namespace F = Formulario;

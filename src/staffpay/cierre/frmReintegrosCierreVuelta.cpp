@@ -222,26 +222,7 @@ void frmReintegrosCierreVuelta::CargarReintegro()
         app.CargarSQLMR(grdServicios, false, true, Sentencia::Pendiente(), true);
     while (app.HayMasResultados()) {
     }
-    const auto buscar = [this](const char* nombre) {
-        QString n = QString::fromUtf8(nombre);
-        return FuncionesVarias::GrillaBuscarColumna(grdServicios, n);
-    };
-    Col.IR = buscar("IR");
-    Col.FR = buscar("FR");
-    Col.Serv = buscar("Serv.");
-    Col.Emp = buscar("Emp.");
-    Col.Fecha = buscar("Fecha");
-    Col.Hora = buscar("Hora");
-    Col.Desde = buscar("Desde");
-    Col.Hasta = buscar("Hasta");
-    Col.FechaD = buscar("FechaD");
-    Col.HoraD = buscar("HoraD");
-    Col.FechaH = buscar("FechaH");
-    Col.HoraH = buscar("HoraH");
-    Col.Plantilla = buscar("Plantilla");
-    Col.Icono = buscar(" ");
-    Col.FechaCV = buscar("FechaCV");
-    Col.HoraCV = buscar("HoraCV");
+    Col.Buscar(grdServicios);
     FormatearGrilla();
     if (grdServicios->MaxRows() > 0 && grdServicios->MaxCols() > 0)
         grdServicios->Celdas(1, 1, grdServicios->MaxCols(), grdServicios->MaxRows()).SetLock(true);

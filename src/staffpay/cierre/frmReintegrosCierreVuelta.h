@@ -10,6 +10,7 @@
 #include "CamposVale.h"
 #include "app/Llamada.h"
 #include "platform/Importe.h"
+#include "staffpay/reintegros/ColumnasTramos.h"
 #include "staffpay/reintegros/ParametrosGastos.h"
 #include "ui/Ventana.h"
 
@@ -73,10 +74,7 @@ public:
     Importe AutorizadoEmitido, NoAutorizadoEmitido;
     ParametrosGastos Parametros;
 
-    struct Columnas {
-        int IR = -1, FR = -1, Serv = -1, Emp = -1, Fecha = -1, Hora = -1, Desde = -1, Hasta = -1;
-        int FechaD = -1, HoraD = -1, FechaH = -1, HoraH = -1, Plantilla = -1, Icono = -1, FechaCV = -1, HoraCV = -1;
-    } Col;
+    ColumnasTramos Col;
 
     void CargarReintegro();
     void VerificarAjustePermitido();

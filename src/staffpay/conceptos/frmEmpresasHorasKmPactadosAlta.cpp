@@ -46,7 +46,7 @@ frmEmpresasHorasKmPactadosAlta::frmEmpresasHorasKmPactadosAlta(QWidget* padre)
                                           {"Parada &Origen", F::Fila({F::Control(cmbParadaOrigen).Estira(1), cmdParadaOrigen})},
                                           {"Parada &Destino", F::Fila({F::Control(cmbParadaDestino).Estira(1), cmdParadaDestino})},
                                           {"Horas", F::Fila({fpHorasPactadas, "Kms. pactados", fpKmsPactados, F::Estirar()})},
-                                          {"&Comentario", txtComentario}}),
+                                          {"Co&mentario", txtComentario}}),
                                F::Botones({}, {cmdAceptar, cmdCancelar})}));
     const auto unir = [this](CuadroCombo* combo, QPushButton* boton, const QString& titulo) {
         ComboBusqueda::Unir(combo, boton,

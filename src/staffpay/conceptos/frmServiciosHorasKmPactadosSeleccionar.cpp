@@ -171,16 +171,21 @@ bool frmServiciosHorasKmPactadosSeleccionar::Cargar2()
     return false;
 }
 
+bool frmServiciosHorasKmPactadosSeleccionar::Design()
+{
+    fraBotonesDoble->setVisible(Doble);
+    fraBotonesSimple->setVisible(!Doble);
+    fraServicio2->setVisible(Doble);
+    resize(FuncionesVarias::TwipsAPixeles(Doble ? 10215 : 5055, this, Qt::Horizontal), height());
+    return Cargar2();
+}
+
 void frmServiciosHorasKmPactadosSeleccionar::ObtenerHorasKmPactados(int servicioId, int servicioId2, bool doble)
 {
     ServicioID = servicioId;
     ServicioId2 = servicioId2;
     Doble = doble;
-    fraBotonesDoble->setVisible(Doble);
-    fraBotonesSimple->setVisible(!Doble);
-    fraServicio2->setVisible(Doble);
-    resize(FuncionesVarias::TwipsAPixeles(Doble ? 10215 : 5055, this, Qt::Horizontal), height());
-    if (Cargar2())
+    if (Design())
         Plataforma::MostrarModal(this);
     Descargar();
 }
@@ -255,9 +260,10 @@ void frmServiciosHorasKmPactadosSeleccionar::Aceptar()
 
 void frmServiciosHorasKmPactadosSeleccionar::Cancelar()
 {
-    const QString texto = HayCambios() ? QStringLiteral("Desea salir sin guardar las modificaciones?")
-                                       : QStringLiteral("Desea salir sin hacer modificaciones?");
-    if (Plataforma::MsgBox(texto, vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("Atencion"), this) == vb::vbYes)
+    // Nothing picked, nothing to lose: it closes as its close box does.
+    if (!HayCambios() || Plataforma::MsgBox(QStringLiteral("Desea salir sin guardar las modificaciones?"),
+                                            vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2, QStringLiteral("Atencion"), this)
+                             == vb::vbYes)
         close();
 }
 

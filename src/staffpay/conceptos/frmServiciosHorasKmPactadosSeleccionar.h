@@ -25,6 +25,8 @@ public:
     // The entry of the deriving windows: loads, shows when something is
     // offered, saves when the user accepts, and unloads the window.
     Q_INVOKABLE void ObtenerHorasKmPactados(int servicioId, int servicioId2, bool doble);
+    // The panels of one service or two (Doble) and their offers loaded; true when something is offered.
+    bool Design() override;
 
     struct Servicio {
         QLabel *txtEmpresa, *txtServicio, *txtFecha, *txtHorasAntes, *txtKmAntes, *txtHorasDespues, *txtKmDespues;

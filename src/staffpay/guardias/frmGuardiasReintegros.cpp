@@ -14,21 +14,10 @@
 #include "ui/FuncionesVarias.h"
 #include "ui/RegistroVentanas.h"
 
-frmGuardiasReintegros::frmGuardiasReintegros(QWidget* padre) : Ventana(padre, QStringLiteral("Reintegros de Guardias"))
+frmGuardiasReintegros::frmGuardiasReintegros(QWidget* padre) : DatosGuardia(padre, QStringLiteral("Reintegros de Guardias"))
 {
     fmeDatosPlantilla = Control<QGroupBox>("fmeDatosPlantilla", QStringLiteral("Datos de la Guardia"));
-    const auto valor = [this](const char* nombre) {
-        auto* l = Control<QLabel>(nombre);
-        l->setFrameShape(QFrame::StyledPanel);
-        l->setMinimumWidth(120);
-        return l;
-    };
-    txtEmpresa = valor("txtEmpresa");
-    txtOfiTrafico = valor("txtOfiTrafico");
-    txtCodigo = valor("txtCodigo");
-    txtDescripcion = valor("txtDescripcion");
-    txtDesde = valor("txtDesde");
-    txtHasta = valor("txtHasta");
+    CrearDatos(true);
     fmeConductores = Control<QGroupBox>("fmeConductores", QStringLiteral("Conductores"));
     grdEmpleados = Control<vaSpread>("grdEmpleados");
     grdEmpleados->setMinimumHeight(220);
@@ -95,12 +84,7 @@ void frmGuardiasReintegros::FormatearGrilla()
 
 void frmGuardiasReintegros::CargarDatosIniciales()
 {
-    txtEmpresa->setText(Empresa);
-    txtOfiTrafico->setText(OficinaDeTrafico);
-    txtCodigo->setText(Codigo);
-    txtDescripcion->setText(Descripcion);
-    txtDesde->setText(Desde);
-    txtHasta->setText(Hasta);
+    MostrarDatos();
     ClsAplicacion& app = *Aplicacion();
     app.ConsultarSQLMR(false, Llamada(QStringLiteral("GuardiasReintegros_Grilla")).Texto(QString::number(GuardiaId)), false);
     vaSpread* g = grdEmpleados;

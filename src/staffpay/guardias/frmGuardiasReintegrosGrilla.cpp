@@ -107,7 +107,7 @@ frmGuardiasReintegrosGrilla::frmGuardiasReintegrosGrilla(QWidget* padre)
     namespace F = Formulario;
     F::Poner(fraFechaReintegros, F::Fila({"&Desde", fpFechaDesde, cmdIgual, "&Hasta", fpFechaHasta}).Margenes(4));
     F::Poner(fraFechaServicio,
-             F::Fila({"&Desde", fpFechaServicioDesde, cmdIgualFechaServicio, "&Hasta", fpFechaServicioHasta}).Margenes(4));
+             F::Fila({"D&esde", fpFechaServicioDesde, cmdIgualFechaServicio, "Ha&sta", fpFechaServicioHasta}).Margenes(4));
     F::Poner(fraNumeroReintegro, F::Fila({"Desde Reint.:", fpReintegroDesde, "Hasta Reint.:", fpReintegroHasta}).Margenes(4));
     F::Poner(picBusquedaxLegajo, F::Fila({"&Legajo", F::Control(cmbLegajo).Estira(1), cmdSeleccionarLegajo}).Margenes(0));
     F::Poner(picBusquedaPersonal, F::Fila({"Reintegros del personal:", F::Control(lblPersonal).Estira(1)}).Margenes(0));

@@ -366,33 +366,7 @@ void frmReintegrosAsignar::BuscarColumnas()
         ++g;
     if (Paneles[g].grdServicios->MaxRows() == 0)
         g = 0;
-    const vaSpread* grilla = Paneles[g].grdServicios;
-    const auto buscar = [grilla](const char* nombre) {
-        QString n = QString::fromUtf8(nombre);
-        return FuncionesVarias::GrillaBuscarColumna(grilla, n);
-    };
-    Col.Sel = buscar("Sel");
-    Col.IR = buscar("IR");
-    Col.FR = buscar("FR");
-    Col.Serv = buscar("Serv.");
-    Col.Emp = buscar("Emp.");
-    Col.Fecha = buscar("Fecha");
-    Col.Hora = buscar("Hora");
-    Col.Desde = buscar("Desde");
-    Col.Hasta = buscar("Hasta");
-    Col.FechaD = buscar("FechaD");
-    Col.HoraD = buscar("HoraD");
-    Col.FechaH = buscar("FechaH");
-    Col.HoraH = buscar("HoraH");
-    Col.HorasF = buscar("HorasF");
-    Col.Reintegros = buscar("Reintegros");
-    Col.Icono = buscar(" ");
-    Col.Plantilla = buscar("Plantilla");
-    Col.PDescripcion = buscar("PDescripcion");
-    Col.PMontoFijo = buscar("PMontoFijo");
-    const char* const cant[] = {"PDesayunoCant", "PAlmuerzoCant", "PMeriendaCant", "PCenaCant", "PCamaCant"};
-    for (int k = 0; k < kItems; ++k)
-        Col.PCant[size_t(k)] = buscar(cant[k]);
+    Col.Buscar(Paneles[g].grdServicios);
 }
 
 void frmReintegrosAsignar::FormatearGrilla(int i)

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "CalculoReintegro.h"
+#include "ColumnasTramos.h"
 #include "ParametrosGastos.h"
 #include "app/Llamada.h"
 #include "platform/Importe.h"
@@ -117,12 +118,7 @@ public:
     bool OtrosARendirOpcional = false;
 
     // The columns of the section grids, found by header.
-    struct Columnas {
-        int Sel = -1, IR = -1, FR = -1, Serv = -1, Emp = -1, Fecha = -1, Hora = -1, Desde = -1, Hasta = -1;
-        int FechaD = -1, HoraD = -1, FechaH = -1, HoraH = -1, HorasF = -1, Reintegros = -1, Icono = -1;
-        int Plantilla = -1, PDescripcion = -1, PMontoFijo = -1;
-        std::array<int, kItems> PCant{-1, -1, -1, -1, -1};
-    } Col;
+    ColumnasTramos Col;
 
     // Finds the grids' columns by header (in the first grid with rows) and formats each grid.
     void BuscarColumnas();

@@ -43,13 +43,7 @@ frmRendicionesPendientesPersonal::frmRendicionesPendientesPersonal(QWidget* padr
     resize(860, 520);
     m_busqueda->SetGrilla(grdRendicionesPersonal);
     m_busqueda->SetLabelBusqueda(lblBusqueda);
-    connect(grdRendicionesPersonal, &vaSpread::Click, this, [this](int col, int fila) {
-        if (fila == 0 && col > 0) {
-            m_busqueda->SetColumnaBusqueda(col);
-            m_busqueda->SetearColumnaBusqueda();
-        }
-    });
-    connect(grdRendicionesPersonal, &vaSpread::KeyPress, this, [this](int* codigo) { m_busqueda->ProcesarBusqueda(*codigo); });
+    m_busqueda->Enlazar(grdRendicionesPersonal, {.Teclas = clsGrilla::Enlace::Tecla::Sigue, .Ordenar = false});
     connect(cmdIgual, &QPushButton::clicked, this, [this] { fpFechaHasta->SetValue(fpFechaDesde->Value()); });
     connect(cmdBuscar, &QPushButton::clicked, this, &frmRendicionesPendientesPersonal::Buscar);
     connect(cmdRendir, &QPushButton::clicked, this, &frmRendicionesPendientesPersonal::Rendir);

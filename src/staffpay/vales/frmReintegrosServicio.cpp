@@ -67,7 +67,7 @@ frmReintegrosServicio::frmReintegrosServicio(QWidget* padre)
     auto* fraNumero = Control<QGroupBox>("fraNumeroReintegro", QStringLiteral("Número Reintegro"));
     fpReintegroDesde = Control<fpLongInteger>("fpReintegroDesde");
     fpReintegroHasta = Control<fpLongInteger>("fpReintegroHasta");
-    lblAgencia = Control<QLabel>("lblAgencia", QStringLiteral("&Agencia"));
+    lblAgencia = Control<QLabel>("lblAgencia", QStringLiteral("A&gencia"));
     cmbAgencia = Control<CuadroCombo>("cmbAgencia");
     cmbAgencia->setEditable(true);
     cmdAgenciasSeleccionar = Control<QPushButton>("cmdAgenciasSeleccionar");

@@ -3,7 +3,7 @@
 -- and @Gastos. Sets @Id (the dated service) and answers the route sheet's
 -- rows by section (Seccion), in order: the header comment, the crew and
 -- bus, the messages marked for the route sheet, the journey's stops with
--- their times, the passengers by seat and by boarding stop, and the lines
+-- their times and kilometres, the passengers by seat and by boarding stop, and the lines
 -- of the expense settlement.
 SELECT date(substr(trim(@Salida), 7, 4) || '-' || substr(trim(@Salida), 4, 2) || '-' || substr(trim(@Salida), 1, 2))
        || ' ' || substr(trim(@Salida), 12, 5) || ':00' AS "@Partida";
@@ -71,7 +71,8 @@ SELECT Seccion AS "Seccion::varchar(40)", Item AS "Item::varchar(60)", Detalle A
     SELECT 4, rp.Orden, 'Recorrido', printf('%03d', p.Parada) || ' ' || p.Descripcion,
            CASE WHEN h.MinutosLlegada IS NULL THEN ''
                 ELSE 'Llega ' || strftime('%d/%m %H:%M', s.Fecha, '+' || h.MinutosLlegada || ' minutes')
-                     || '  Sale ' || strftime('%d/%m %H:%M', s.Fecha, '+' || h.MinutosSalida || ' minutes') END,
+                     || '  Sale ' || strftime('%d/%m %H:%M', s.Fecha, '+' || h.MinutosSalida || ' minutes')
+                     || '  Km ' || h.Kms END,
            '', ''
       FROM Servicios s
       JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido

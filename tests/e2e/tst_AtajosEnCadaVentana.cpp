@@ -1,0 +1,443 @@
+// The keys of every registered window as a user presses them, in the running
+// program on the demo database: a command's key (an action's shortcut, a
+// button's letter with Alt, a key of the window's own table) reaches its
+// command wherever the user clicked the focus in the window (a grid, a
+// combo, a field, a check box), and no other control's letter answers it
+// too; keys a control does not use (Delete, Insert, an unbound Ctrl and a
+// letter) store nothing and add or take no row of any list. The season
+// simulation's grid keeps its search and rows on Delete; Escape never
+// presses a button that closes something else than the window.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QTabBar>
+#include <QTreeView>
+
+#include "Pruebas.h"
+#include "SesionPrograma.h"
+#include "Usuario.h"
+#include "VentanasDelRegistro.h"
+#include "platform/GrillaDatos.h"
+#include "platform/Mensajes.h"
+#include "platform/Modal.h"
+#include "platform/RelojSistema.h"
+#include "platform/fpDateTime.h"
+#include "platform/vaSpread.h"
+#include "services/creacion/frmServiciosSimulacion.h"
+#include "shell/frmMenuPrincipal.h"
+#include "ui/Ventana.h"
+
+namespace {
+namespace tst_AtajosEnCadaVentanaInterno {
+
+// A key of the window and what it reaches: a button or an action (its
+// shortcut event), or a command of the window's own table.
+struct Atajo {
+    QKeySequence Tecla;
+    QString Nombre;
+    QPointer<QObject> Destino;
+    QString Comando;
+    QList<const QWidget*> Salvo;
+};
+
+bool EnLaVentana(const QWidget* w, const QWidget* ventana) { return w && w->isVisible() && w->window() == ventana; }
+
+// The keys the window answers now.
+QList<Atajo> AtajosDe(Ventana* v)
+{
+    QList<Atajo> atajos;
+    for (QAction* a : v->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || !a->isEnabled() || !a->isVisible())
+            continue;
+        const QList<QObject*> donde = a->associatedObjects();
+        if (std::any_of(donde.cbegin(), donde.cend(),
+                        [v](QObject* o) { return o->isWidgetType() && EnLaVentana(static_cast<QWidget*>(o), v); }))
+            atajos.append({a->shortcut(), a->objectName() + QStringLiteral(" \"") + a->text() + u'"', a, {}, {}});
+    }
+    for (QAbstractButton* b : v->findChildren<QAbstractButton*>()) {
+        const QKeySequence letra = QKeySequence::mnemonic(b->text());
+        if (!letra.isEmpty() && b->isEnabled() && EnLaVentana(b, v))
+            atajos.append({letra, b->objectName() + QStringLiteral(" \"") + b->text() + u'"', b, {}, {}});
+    }
+    for (const Ventana::Atajo& a : v->Atajos())
+        atajos.append({a.Tecla, a.Comando, nullptr, a.Comando, a.Salvo});
+    return atajos;
+}
+
+// Letters that more than one control in sight answers (buttons, the labels of fields).
+QStringList Repetidas(Ventana* v)
+{
+    QMap<QString, QStringList> letras;
+    for (QAbstractButton* b : v->findChildren<QAbstractButton*>())
+        if (const QKeySequence letra = QKeySequence::mnemonic(b->text()); !letra.isEmpty() && b->isEnabled() && EnLaVentana(b, v))
+            letras[letra.toString()] << b->text();
+    for (QLabel* l : v->findChildren<QLabel*>())
+        if (const QKeySequence letra = QKeySequence::mnemonic(l->text()); !letra.isEmpty() && l->buddy() && EnLaVentana(l, v))
+            letras[letra.toString()] << l->text();
+    for (QGroupBox* g : v->findChildren<QGroupBox*>())
+        if (const QKeySequence letra = QKeySequence::mnemonic(g->title()); !letra.isEmpty() && g->isEnabled() && EnLaVentana(g, v))
+            letras[letra.toString()] << g->title();
+    for (QTabBar* t : v->findChildren<QTabBar*>())
+        for (int i = 0; EnLaVentana(t, v) && i < t->count(); ++i)
+            if (const QKeySequence letra = QKeySequence::mnemonic(t->tabText(i)); !letra.isEmpty() && t->isTabEnabled(i))
+                letras[letra.toString()] << t->tabText(i);
+    QStringList repetidas;
+    for (auto it = letras.cbegin(); it != letras.cend(); ++it)
+        if (it.value().size() > 1)
+            repetidas << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    return repetidas;
+}
+
+// The shortcut events a key sends to the buttons and actions of a press,
+// taken before they act: what the key reaches, and nothing is run.
+class Espia : public QObject {
+public:
+    QStringList Alcanzados, Ambiguos;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Shortcut)
+            return false;
+        (static_cast<QShortcutEvent*>(evento)->isAmbiguous() ? Ambiguos : Alcanzados) << objeto->objectName();
+        return true;
+    }
+};
+
+// The rows each list of the window holds and shows.
+QStringList Filas(const Ventana* v)
+{
+    QStringList filas;
+    for (const vaSpread* g : v->findChildren<vaSpread*>()) {
+        int vistas = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            vistas += g->RowHidden(f) ? 0 : 1;
+        filas << QStringLiteral("%1 %2/%3").arg(g->objectName()).arg(vistas).arg(g->MaxRows());
+    }
+    for (const GrillaDatos* g : v->findChildren<GrillaDatos*>())
+        filas << QStringLiteral("%1 %2").arg(g->objectName()).arg(g->CantidadFilas());
+    return filas;
+}
+
+QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
+{
+    QStringList tablas;
+    for (auto it = despues.constBegin(); it != despues.constEnd(); ++it)
+        if (antes.value(it.key()) != it.value())
+            tablas << it.key();
+    return tablas.join(QStringLiteral(", "));
+}
+
+bool Enfocable(const QWidget* w, const QWidget* ventana)
+{
+    return EnLaVentana(w, ventana) && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus);
+}
+
+// A few controls a user clicks into, one of each kind: a grid, a combo, a
+// field and a check box in sight and enabled.
+QList<QWidget*> Muestra(Ventana* v)
+{
+    QList<QWidget*> muestra;
+    const auto primero = [&](auto lista, auto vale) {
+        for (auto* w : lista)
+            if (vale(w)) {
+                muestra << w;
+                return;
+            }
+    };
+    primero(v->findChildren<vaSpread*>(), [v](vaSpread* g) { return Enfocable(g, v); });
+    primero(v->findChildren<GrillaDatos*>(), [v](GrillaDatos* g) { return Enfocable(g->Vista(), v); });
+    primero(v->findChildren<QComboBox*>(), [v](QComboBox* c) { return Enfocable(c, v); });
+    primero(v->findChildren<QLineEdit*>(), [v](QLineEdit* e) {
+        return Enfocable(e, v) && !qobject_cast<QComboBox*>(e->parentWidget()) && !e->isReadOnly();
+    });
+    primero(v->findChildren<QCheckBox*>(), [v](QCheckBox* c) { return Enfocable(c, v); });
+    return muestra;
+}
+
+// The control clicked as a user clicks it to put the focus there (a grid on
+// its first row in sight, a closed list's combo shut again by Escape).
+// False when the click left the focus elsewhere.
+bool Enfocar(QWidget* w)
+{
+    QWidget* destino = w;
+    if (auto* g = qobject_cast<vaSpread*>(w)) {
+        int col = 0, fila = 0;
+        for (int c = 1; c <= g->MaxCols() && !col; ++c)
+            col = g->ColHidden(c) ? 0 : c;
+        for (int f = 1; f <= g->MaxRows() && !fila; ++f)
+            fila = g->RowHidden(f) ? 0 : f;
+        if (col && fila) {
+            if (!Usuario::ClicCelda(g, col, fila))
+                return false;
+        } else if (!Usuario::Clic(g)) {
+            return false;
+        }
+    } else if (auto* d = qobject_cast<GrillaDatos*>(w)) {
+        destino = d->Vista();
+        const QModelIndex primera = d->Vista()->model() ? d->Vista()->model()->index(0, 0) : QModelIndex();
+        if (!Usuario::Clic(d->Vista()->viewport(), primera.isValid() ? d->Vista()->visualRect(primera).center() : QPoint()))
+            return false;
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (!Usuario::Clic(c->isEditable() ? static_cast<QWidget*>(c->lineEdit()) : c))
+            return false;
+        if (c->view()->isVisible() && !Usuario::Tecla(QKeySequence(Qt::Key_Escape)))
+            return false;
+    } else if (!Usuario::Clic(w)) {
+        return false;
+    }
+    QWidget* foco = QApplication::focusWidget();
+    return !QApplication::activeModalWidget() || QApplication::activeModalWidget() == w->window()
+        ? foco && (foco == destino || destino->isAncestorOf(foco) || (w != destino && w->isAncestorOf(foco)))
+        : false;
+}
+
+// An unbound Ctrl and a letter: none of the window's keys, nor a text field's.
+QKeySequence CtrlLibre(const QList<Atajo>& atajos)
+{
+    for (const char letra : {'J', 'Q', 'G', 'B'}) {
+        const QKeySequence tecla(Qt::CTRL | Qt::Key(letra));
+        if (std::none_of(atajos.cbegin(), atajos.cend(), [&tecla](const Atajo& a) { return a.Tecla == tecla; }))
+            return tecla;
+    }
+    return {};
+}
+
+} // namespace tst_AtajosEnCadaVentanaInterno
+} // namespace
+
+class PruebaAtajosEnCadaVentana : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SesionPrograma> m_sesion;
+    QPointer<frmMenuPrincipal> m_menu;
+    int m_ventanas = 0, m_controles = 0, m_teclas = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sesion = std::make_unique<SesionPrograma>();
+        m_menu = m_sesion->Ingresar();
+        QVERIFY(m_menu);
+    }
+    void cleanupTestCase()
+    {
+        qInfo("%d windows, %d controls clicked, %d keys pressed", m_ventanas, m_controles, m_teclas);
+        m_sesion.reset();
+    }
+
+    void cadaAtajoDondeEsteElFoco_data() { VentanasDelRegistro::Clases(); }
+    void cadaAtajoDondeEsteElFoco()
+    {
+        namespace I = tst_AtajosEnCadaVentanaInterno;
+        QFETCH(QString, clase);
+        QString falta;
+        std::unique_ptr<Ventana> v = VentanasDelRegistro::Abrir(clase, m_menu, m_sesion->Servidor, &falta);
+        QVERIFY2(v, qPrintable(falta));
+        QVERIFY2(v->isVisible(), "its load refused it with its caller's data");
+        QVERIFY(Usuario::Mostrar(v.get()));
+        Pruebas::TomarTextosMostrados();
+        ++m_ventanas;
+        QCOMPARE(I::Repetidas(v.get()).join(QStringLiteral("; ")), QString());
+
+        const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
+        QStringList fallas;
+        QString comando;
+        connect(v.get(), &Ventana::AtajoEjecutado, this, [&comando](const QString& c) { comando = c; });
+        for (QWidget* control : I::Muestra(v.get())) {
+            const QPointer<QWidget> c(control);
+            if (!I::Enfocar(control) || !v->isVisible())
+                continue;
+            ++m_controles;
+            const QString donde = control->objectName() + QStringLiteral(": ");
+            const QList<I::Atajo> atajos = I::AtajosDe(v.get());
+            for (const I::Atajo& a : atajos) {
+                if (!c || !v->isVisible())
+                    break;
+                if (std::any_of(a.Salvo.cbegin(), a.Salvo.cend(), [&c](const QWidget* s) { return s == c || s->isAncestorOf(c); }))
+                    continue;
+                // A command of the window's table runs (with the questions it asks answered "No").
+                if (!a.Destino && !a.Comando.isEmpty()) {
+                    if (!I::Enfocar(c))
+                        continue;
+                    for (int i = 0; i < 3; ++i)
+                        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+                }
+                I::Espia espia;
+                if (a.Destino)
+                    a.Destino->installEventFilter(&espia);
+                comando.clear();
+                ++m_teclas;
+                const bool pulsada = Usuario::Tecla(a.Tecla);
+                if (a.Destino)
+                    a.Destino->removeEventFilter(&espia);
+                const QString tecla = a.Tecla.toString() + QStringLiteral(" (") + a.Nombre + QStringLiteral(") ");
+                if (!pulsada)
+                    fallas << donde + tecla + QStringLiteral("could not be pressed");
+                else if (!espia.Ambiguos.isEmpty())
+                    fallas << donde + tecla + QStringLiteral("answers more than one control");
+                else if (a.Destino ? espia.Alcanzados.size() != 1 : comando != a.Comando)
+                    fallas << donde + tecla + QStringLiteral("did not reach it; shown: ") + Pruebas::TextosMostrados().join(u'|');
+                Pruebas::TomarTextosMostrados();
+            }
+            // Keys the control does not use: nothing stored, no row added or taken.
+            if (!c || !v->isVisible() || !I::Enfocar(c))
+                continue;
+            const QStringList filas = I::Filas(v.get());
+            for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Insert), I::CtrlLibre(atajos)}) {
+                if (tecla.isEmpty() || !c || !v->isVisible())
+                    continue;
+                for (int i = 0; i < 3; ++i)
+                    Plataforma::GanchoMensajes::Responder(vb::vbNo);
+                ++m_teclas;
+                if (!Usuario::Tecla(tecla))
+                    fallas << donde + tecla.toString() + QStringLiteral(" could not be pressed");
+                Pruebas::TomarTextosMostrados();
+            }
+            if (!v->isVisible())
+                fallas << donde + QStringLiteral("a key it does not use closed the window");
+            else if (I::Filas(v.get()) != filas)
+                fallas << donde + QStringLiteral("a key it does not use changed the lists' rows: ") + filas.join(u' ')
+                              + QStringLiteral(" -> ") + I::Filas(v.get()).join(u' ');
+        }
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(u'\n')));
+        QCOMPARE(I::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
+        v->close();
+    }
+};
+ZOLM_PRUEBA_EN_PARTES(PruebaAtajosEnCadaVentana, 6)
+
+class PruebaTeclasQueNoSeUsan : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The season simulation of a week ahead, its grid clicked and the first letters
+    // of a service typed: the search shows them and keeps the rows that
+    // match; Delete and Insert, keys it does not use, leave both as they were.
+    void laGrillaDeLaSimulacionGuardaSuBusqueda()
+    {
+        SesionPrograma s;
+        frmMenuPrincipal* menu = s.Ingresar();
+        QVERIFY(menu);
+        frmServiciosSimulacion sim(menu);
+        sim.Empresa = QStringLiteral("ZOL");
+        QVERIFY(sim.Cargar());
+        QVERIFY(Usuario::Mostrar(&sim));
+        // A week past the days the demo has on sale.
+        const QDate inicio = RelojSistema::Hoy().addDays(40);
+        QVERIFY(Usuario::EscribirSobre(sim.C_FecFin, inicio.addDays(6).toString(QStringLiteral("ddMMyyyy"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(Usuario::EscribirSobre(sim.C_FecIni, inicio.toString(QStringLiteral("ddMMyyyy"))));
+        QVERIFY(Usuario::Tab());
+        Pruebas::TomarTextosMostrados();
+        QVERIFY(Usuario::Pulsar(sim.Command3D1));
+        vaSpread* g = sim.GR_SimSer;
+        QVERIFY2(g->MaxRows() > 1, qPrintable("the demo simulates no week of ZOL: " + Pruebas::TomarTextosMostrados().join(u'|')));
+        const QString primera = g->GetText(1, 1).trimmed();
+        QVERIFY2(primera.size() >= 2, qPrintable("the first simulated row's search column reads '" + primera + "'"));
+        const QString letras = primera.left(2);
+        int coinciden = 0;
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            coinciden += g->GetText(1, f).trimmed().startsWith(letras, Qt::CaseInsensitive) ? 1 : 0;
+        const auto vistas = [g] {
+            QList<int> filas;
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                if (!g->RowHidden(f))
+                    filas << f;
+            return filas;
+        };
+        QVERIFY(Usuario::ClicCelda(g, 1, 1));
+        QVERIFY(Usuario::Teclear(letras));
+        QCOMPARE(sim.lblBusqueda->text(), letras);
+        const QList<int> buscadas = vistas();
+        QCOMPARE(buscadas.size(), coinciden);
+        const int filas = g->MaxRows();
+        for (const char* tecla : {"Del", "Ins"}) {
+            QVERIFY(Usuario::Tecla(QKeySequence(QString::fromLatin1(tecla))));
+            QCOMPARE(sim.lblBusqueda->text(), letras);
+            QCOMPARE(vistas(), buscadas);
+            QCOMPARE(g->MaxRows(), filas);
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        sim.close();
+    }
+};
+ZOLM_PRUEBA(PruebaTeclasQueNoSeUsan)
+
+class PruebaEscapeNoCierraOtraCosa : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SesionPrograma> m_sesion;
+    QPointer<frmMenuPrincipal> m_menu;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sesion = std::make_unique<SesionPrograma>();
+        m_menu = m_sesion->Ingresar();
+        QVERIFY(m_menu);
+    }
+    void cleanupTestCase() { m_sesion.reset(); }
+
+    // A button that closes something else than the window (a trip, the guard
+    // shifts, a cash box's sales) is never what Escape presses, with the
+    // focus where the window puts it and on the button itself.
+    void escapeNoPulsaElCierreDeOtraCosa_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("cierre de vuelta") << "frmReintegrosCierreVuelta" << "cmdCerrarVuelta";
+        QTest::newRow("vales del servicio") << "frmReintegrosServicio" << "cmdCierreVuelta";
+        QTest::newRow("guardias") << "frmGuardias" << "cmdCierreGuardias";
+        QTest::newRow("rendición de ventas") << "frmPEVMRendicionVentas" << "cmdRendirCierre";
+    }
+    void escapeNoPulsaElCierreDeOtraCosa()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, boton);
+        // With the focus at load, then reached by Shift+Tab and by Tab from
+        // there (a grid keeps Tab once it has the focus), as a user reaches
+        // the button without pressing it.
+        enum Foco { AlCargar, PorTabAtras, PorTab };
+        bool alcanzado = false, activo = true;
+        for (const Foco foco : {AlCargar, PorTabAtras, PorTab}) {
+            if (foco == PorTab && alcanzado)
+                break;
+            QString falta;
+            std::unique_ptr<Ventana> v = VentanasDelRegistro::Abrir(clase, m_menu, m_sesion->Servidor, &falta);
+            QVERIFY2(v, qPrintable(falta));
+            QVERIFY(Usuario::Mostrar(v.get()));
+            auto* cierre = v->findChild<QPushButton*>(boton);
+            QVERIFY(cierre);
+            QVERIFY(v->BotonCancelar() != cierre);
+            int pulsado = 0;
+            connect(cierre, &QPushButton::clicked, v.get(), [&pulsado] { ++pulsado; });
+            if (foco != AlCargar) {
+                activo = cierre->isVisible() && cierre->isEnabled();
+                if (!activo)
+                    break;
+                for (int i = 0; i < 40 && QApplication::focusWidget() != cierre && v->isVisible(); ++i)
+                    QVERIFY(foco == PorTab ? Usuario::Tab() : Usuario::TabAtras());
+                if (QApplication::focusWidget() != cierre) {
+                    v->close();
+                    continue;
+                }
+                alcanzado = true;
+            }
+            Pruebas::TomarTextosMostrados();
+            Plataforma::GanchoModal::Limpiar();
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Escape)));
+            QVERIFY2(pulsado == 0, qPrintable(foco == AlCargar ? QStringLiteral("with the focus at load")
+                                                               : QStringLiteral("with the focus on it")));
+            QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList());
+            v->close();
+        }
+        QVERIFY2(alcanzado || !activo, "neither Tab nor Shift+Tab reaches the button");
+    }
+};
+ZOLM_PRUEBA(PruebaEscapeNoCierraOtraCosa)
+#include "tst_AtajosEnCadaVentana.moc"
