@@ -38,8 +38,10 @@ void clsGrilla::Enlazar(vaSpread* grilla, const Enlace& e)
     });
     QObject::connect(grilla, &vaSpread::KeyPress, &m_contexto, [this, e](int* codigo) {
         const int tecla = *codigo;
-        if (e.Teclas == Tecla::Absorbida)
+        if (e.Teclas == Tecla::Absorbida) {
             *codigo = 0;
+            m_grilla->TeclaAtendida();   // Escape too stays in the grid
+        }
         if (e.Activa && !e.Activa())
             return;
         if (tecla == Plataforma::Tecla::Enter && e.Elegir) {
