@@ -362,13 +362,15 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
-        // The same with the focus in its first grid, its search empty.
+        // The same with the focus in its first grid, its search empty (a grid
+        // linked to keep every key keeps Escape too).
         {
             std::unique_ptr<Ventana> v = Abrir(clase);
             QVERIFY(v);
             vaSpread* grilla = nullptr;
             for (vaSpread* g : v->findChildren<vaSpread*>())
-                if (!grilla && g->isVisibleTo(v.get()) && g->isEnabled() && g->focusPolicy() != Qt::NoFocus)
+                if (!grilla && g->isVisibleTo(v.get()) && g->isEnabled() && g->focusPolicy() != Qt::NoFocus
+                    && !g->property("GuardaTeclas").toBool())
                     grilla = g;
             if (v->isVisible() && v->BotonCancelar() && grilla) {
                 Pruebas::TomarTextosMostrados();
