@@ -28,7 +28,8 @@ const char* const kConsulta =
 double PasoCrudo(const QString& archivo)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(archivo.toUtf8().constData(), &db);
+    // Opened as the server opens its connections: one thread each, without SQLite's per-call locking.
+    sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     Servidor::RegistrarDialecto(db);  // the collations the columns are declared with
     QElapsedTimer reloj;
     reloj.start();

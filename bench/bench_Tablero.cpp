@@ -155,9 +155,10 @@ int main(int argc, char** argv)
     GrillaDatos* grilla = tablero.dxDBGrid1;
     QTreeView* vista = grilla->Vista();
     // The server calls and the same search from the board to its painted
-    // grid: the best of seven of each, in turn, so that both meet the same machine.
+    // grid: the best of fifteen of each, in turn, so that both meet the same machine
+    // (a round is about 400 ms: fewer leave the machine's noise in the ratio).
     double servidor = 1e300, busqueda = 1e300;
-    for (int vez = 0; vez < 7; ++vez) {
+    for (int vez = 0; vez < 15; ++vez) {
         servidor = std::min(servidor, MejorMs(1, llamadasServidor));
         app.LimpiarVectorDatos();
         busqueda = std::min(busqueda, MejorMs(1, [&] {

@@ -323,9 +323,14 @@ int ClsAplicacion::EjecutarSQL(const Sentencia& SQLstring)
 
 bool ClsAplicacion::ConsultarSQL(const Sentencia& SQLstring) { return d->Consultar(SQLstring.Sql(), 28); }
 
+bool ClsAplicacion::ConsultarFilas(const Sentencia& SQLstring, DestinoFilas& destino)
+{
+    return d->Consultar(SQLstring.Sql(), 28, &destino);
+}
+
 bool ClsAplicacion::ConsultarSQLPuro(const Sentencia& SQLstring) { return d->Consultar(SQLstring.Sql(), 29); }
 
-bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres)
+bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres, DestinoFilas* destino)
 {
     resultado.SetFilaActual(0);
     LiberarSentencia();
@@ -336,7 +341,7 @@ bool ClsAplicacion::Interno::Consultar(const QString& sql, int largoNombres)
     const int columnas = ContarColumnas();
     if (columnas == 0)
         return false;
-    const bool hayFilas = CargarResultado(columnas, largoNombres);
+    const bool hayFilas = CargarResultado(columnas, largoNombres, destino);
     if (!LiberarSentencia()) {
         resultado.SetFilaActual(0);
         return false;

@@ -71,6 +71,20 @@ public:
     // Load the first result set; true when it had rows. Column names keep 28,
     // 29 and 98 characters. Success with information counts as failure.
     bool ConsultarSQL(const Sentencia& SQLstring);
+    // ConsultarSQL with the rows given to `destino` as they are read instead
+    // of kept: the buffer holds the columns and no row.
+    class DestinoFilas {
+    public:
+        // The columns' names, before the rows.
+        virtual void Columnas(const QStringList& nombres) = 0;
+        // The next value, row after row, as the buffer would hold it in the
+        // driver's characters (Windows-1252); null for NULL.
+        virtual void Valor(QByteArrayView caracteres) = 0;
+
+    protected:
+        ~DestinoFilas() = default;
+    };
+    bool ConsultarFilas(const Sentencia& SQLstring, DestinoFilas& destino);
     bool ConsultarSQLPuro(const Sentencia& SQLstring);
     // Sentencia::Pendiente() reads the result set pending on the statement; with
     // TerminarConexion false the statement stays on it for HayMasResultados.

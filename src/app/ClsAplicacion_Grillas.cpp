@@ -16,11 +16,13 @@ QString CabeceraTrasPrefijo(const QString& nombre, int desde) { return nombre.mi
 
 bool EsPrefijo(const QString& nombre, const char* prefijo) { return nombre.startsWith(QLatin1String(prefijo)); }
 
-// Windows-1252 text without the blanks around it, as QString::trimmed
-// drops them (the no-break space among them).
+// A blank as QString::trimmed drops it (the no-break space among them).
+bool Blanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; }
+
+// Windows-1252 text without the blanks around it.
 QByteArrayView Recortado(QByteArrayView valor)
 {
-    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; };
+    const auto blanco = Blanco;
     while (!valor.isEmpty() && blanco(valor.front()))
         valor = valor.sliced(1);
     while (!valor.isEmpty() && blanco(valor.back()))
@@ -34,6 +36,9 @@ QByteArrayView ValorDeCelda(QByteArrayView valor, bool casilla, bool soloFechaEx
 {
     if (casilla)
         return valor == "S" ? QByteArrayView("1") : valor == "N" ? QByteArrayView("0") : Recortado(valor);
+    // Only a text that starts with a blank or a 0 can be that date.
+    if (valor.size() < kFechaVacia.size() || (valor.front() != '0' && !Blanco(valor.front())))
+        return valor;
     const QByteArrayView limpio = Recortado(valor);
     if (limpio.size() >= kFechaVacia.size() && limpio.front() == '0'
         && (soloFechaExacta ? limpio == kFechaVacia : limpio.startsWith(kFechaVacia)))
@@ -157,23 +162,24 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
     if (!DefColWidth)
         g->SetMaxCols(n);
     const QVector<ColumnaConsulta> columnas = DescribirResultado(n);
+    // The last load's rows go first, so the columns' settings go over none.
+    g->SetMaxRows(0);
     for (int k = 1; k <= n; ++k)
         ConfigurarColumnaGrilla(g, k, columnas[k - 1], DefColWidth, variante);
 
     QVector<bool> casillas(n + 1);
     for (int k = 1; k <= n && k <= g->MaxCols(); ++k)
         casillas[k] = g->TipoDeColumna(k) == TipoCelda::Casilla;
-    g->SetMaxRows(0);
     {
         vaSpread::Llenado llenado(g);
         QByteArray utf8;
-        while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
+        LectorFilas lector(*this, columnas);
+        while (lector.Siguiente()) {
             const int filas = llenado.AgregarFila();
             if (q.ProgresoActivo)
                 q.ProgresoActivo->setValue(filas);
             for (int k = 1; k <= n; ++k) {
-                const ColumnaConsulta& c = columnas[k - 1];
-                const QByteArrayView valor = ValorDeCelda(LeerCaracteres(k, c.tipo, c.largo), casillas.value(k), mr);
+                const QByteArrayView valor = ValorDeCelda(lector.Caracteres(k), casillas.value(k), mr);
                 if (Plataforma::EsAscii(valor.data(), valor.size())) {
                     llenado.Texto(k, valor);
                 } else {

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QVector>
+#include <cstdint>
+#include <vector>
 #include <memory>
 
 #include "ClsAplicacion.h"
@@ -59,7 +61,7 @@ struct ClsAplicacion::Interno {
     // when aceptaAviso). Otherwise the driver's messages are shown (without
     // deadlocks unless completo) and a batch is rolled back.
     bool Correr(const QString& sql, bool aceptaAviso, bool completo);
-    bool Consultar(const QString& sql, int largoNombres);
+    bool Consultar(const QString& sql, int largoNombres, DestinoFilas* destino = nullptr);
     // Column count of the result the statement stands on.
     int ContarColumnas();
     // Name (cut to largoNombre), ODBC 2 type and length of a result column.
@@ -81,8 +83,9 @@ struct ClsAplicacion::Interno {
         default: return tipoSQL;
         }
     }
-    // Loads the result set the statement stands on; true when it had rows.
-    bool CargarResultado(int columnas, int largoNombres);
+    // Loads the result set the statement stands on (its rows to `destino`
+    // when given); true when it had rows.
+    bool CargarResultado(int columnas, int largoNombres, DestinoFilas* destino = nullptr);
     // One column of the fetched row as text, by the conversion rules of its SQL type.
     QString ObtenerDatoColumna(int columna, short tipoSQL, Db::Len largo);
     // The same, written over `valor`: valid until the next read.
@@ -91,20 +94,52 @@ struct ClsAplicacion::Interno {
     // The same as the driver's characters (Windows-1252), null for NULL:
     // valid until the next read.
     QByteArrayView LeerCaracteres(int columna, short tipoSQL, Db::Len largo);
+    // How a column of an SQL type is read: its text whole or in pieces, or a
+    // fixed-size value by its C type, formatted.
+    enum class Forma : std::uint8_t { Texto, TextoLargo, Entero, Real, Doble, Fecha, FechaHora, Hora, Ninguna };
+    static Forma FormaDeLectura(short tipoSQL, Db::Len largo);
+    // The C type and size of a fixed-size value of that form.
+    struct Fijo {
+        short tipoC;
+        Db::Len tamano;
+    };
+    static Fijo FijoDe(Forma forma);
+    // What a driver that lends rows is asked for the column.
+    static Db::ValorPrestado PedidoDeLectura(int columna, Forma forma, Db::Len largo);
+    // LeerCaracteres by the form, from the value the driver lent for the
+    // column when it lent it as asked.
+    QByteArrayView Leer(Forma forma, int columna, Db::Len largo, const Db::ValorPrestado* prestado);
     QByteArrayView LeerTexto(int columna, Db::Len largo);
     // In pieces until the end (after `leido`, what a first read gave).
     QByteArrayView LeerTextoLargo(int columna, QByteArray leido = {});
     QByteArray textoLargo;  // the long text last read
-    // A number formatted as text; NULL reads "0", a failed read empty.
-    template <typename Numero, typename Formato>
-    QByteArrayView LeerNumero(int columna, short tipoC, Formato formato);
-    QByteArrayView LeerFecha(int columna);
-    QByteArrayView LeerFechaHora(int columna);
-    QByteArrayView LeerHora(int columna);
     char numeroLeido[40] = {};  // the number or date last read
     enum class Lectura { Valor, Nulo, Fallo };
     // Reads a fixed-size value into valor.
     Lectura LeerFijo(int columna, short tipoC, void* valor, Db::Len largo);
+    // The rows of the result set the statement stands on, one after another,
+    // each column read as LeerCaracteres reads it; a driver that lends the
+    // fetched row gives all its columns at once.
+    class LectorFilas {
+    public:
+        LectorFilas(Interno& d, const QVector<ColumnaConsulta>& columnas);
+        // Fetches the next row: false at the end (or on a failed fetch).
+        bool Siguiente();
+        // A column of the row, from 1: valid until the next read.
+        QByteArrayView Caracteres(int columna)
+        {
+            const auto i = size_t(columna - 1);
+            return m_d.Leer(m_formas[i], columna, m_columnas[columna - 1].largo, m_prestada ? &m_pedido[i] : nullptr);
+        }
+
+    private:
+        Interno& m_d;
+        const QVector<ColumnaConsulta>& m_columnas;
+        std::vector<Forma> m_formas;
+        std::vector<Db::ValorPrestado> m_pedido;
+        bool m_presta = true;    // the driver lends rows
+        bool m_prestada = false; // it lent this one
+    };
     // The message loop of DescribeError; completo false leaves out deadlocks
     // and the lost-link window.
     void Describir(Db::Handle conexion, Db::Handle sentencia, bool completo);

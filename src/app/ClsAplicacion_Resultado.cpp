@@ -22,18 +22,25 @@ constexpr qsizetype kTopeTextoLargo = 9'999'999;
 constexpr qsizetype kTrozoTextoLargo = 64 * 1024;
 constexpr char kCaracterCAN = 24;
 
-// The bytes before the first NUL or CAN, eight at a time.
-qsizetype LargoLeido(const char* bytes, qsizetype largo)
+// The bytes before the first NUL or CAN, eight at a time (the last eight
+// again over the tail).
+inline qsizetype LargoLeido(const char* bytes, qsizetype largo)
 {
     constexpr std::uint64_t kUnos = 0x0101010101010101u, kAltos = 0x8080808080808080u;
     constexpr std::uint64_t kCan = kUnos * std::uint8_t(kCaracterCAN);
     const auto hayCero = [](std::uint64_t x) { return (x - kUnos) & ~x & kAltos; };
-    qsizetype i = 0;
-    for (; i + 8 <= largo; i += 8) {
+    const auto hay = [&](qsizetype desde) {
         std::uint64_t ocho;
-        std::memcpy(&ocho, bytes + i, sizeof ocho);
-        if (hayCero(ocho) | hayCero(ocho ^ kCan))
-            break;
+        std::memcpy(&ocho, bytes + desde, sizeof ocho);
+        return (hayCero(ocho) | hayCero(ocho ^ kCan)) != 0;
+    };
+    qsizetype i = 0;
+    if (largo >= 8) {
+        for (; i + 8 <= largo; i += 8)
+            if (hay(i))
+                break;
+        if (i + 8 > largo && (i == largo || !hay(largo - 8)))
+            return largo;
     }
     for (; i < largo; ++i)
         if (bytes[i] == '\0' || bytes[i] == kCaracterCAN)
@@ -71,6 +78,30 @@ qsizetype DobleLeidoComoTexto(double valor, char* texto)
     // Whole amounts of up to 15 digits are their own digits.
     if (std::fabs(valor) < 1e15 && valor == std::trunc(valor))
         return std::to_chars(texto, texto + 32, std::int64_t(valor)).ptr - texto;
+    // Amounts of up to four decimals: the fewest decimals whose whole of
+    // that scale reads back as the value are its shortest digits (below
+    // 1e11 no two such wholes read as one value).
+    if (std::fabs(valor) < 1e11) {
+        double escala = 1;
+        for (int decimales = 1; decimales <= 4; ++decimales) {
+            escala *= 10;
+            const double entero = std::nearbyint(valor * escala);
+            if (entero / escala != valor)
+                continue;
+            char* p = texto;
+            if (entero < 0)
+                *p++ = '-';
+            const auto cifras = std::uint64_t(std::fabs(entero));
+            const auto divisor = std::uint64_t(escala);
+            if (cifras >= divisor)
+                p = std::to_chars(p, texto + 32, cifras / divisor).ptr;
+            *p++ = '.';
+            char fraccion[8];
+            const qsizetype n = std::to_chars(fraccion, fraccion + sizeof fraccion, cifras % divisor).ptr - fraccion;
+            p = std::fill_n(p, decimales - n, '0');
+            return std::copy(fraccion, fraccion + n, p) - texto;
+        }
+    }
     char corto[40];
     const char* const fin = std::to_chars(corto, corto + sizeof corto, valor, std::chars_format::scientific).ptr;
     const char* p = corto;
@@ -158,7 +189,7 @@ ColumnaConsulta ClsAplicacion::Interno::DescribirColumna(int columna, int largoN
     return c;
 }
 
-bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
+bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres, DestinoFilas* destino)
 {
     QVector<ColumnaConsulta> descritas;
     QVector<bool> esCheck;
@@ -168,20 +199,26 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres)
         esCheck << (descritas.last().nombre.left(3).toUpper() == QLatin1String("CHK"));
     }
     resultado.Reiniciar(descritas);
+    if (destino)
+        destino->Columnas(resultado.Nombres());
     MatrizTexto& datos = resultado.Datos();
     int filas = 0;
-    while (odbc.Fetch(q.hstmt) == Db::SQL_SUCCESS) {
-        datos.AgregarFila();
+    LectorFilas lector(*this, descritas);
+    while (lector.Siguiente()) {
+        if (!destino)
+            datos.AgregarFila();
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
-            const ColumnaConsulta& col = descritas.at(c - 1);
-            QByteArrayView leido = LeerCaracteres(c, col.tipo, col.largo);
+            QByteArrayView leido = lector.Caracteres(c);
             if (esCheck.at(c - 1) && (leido == "S" || leido == "N"))
                 leido = leido == "S" ? "1" : "0";
-            datos.FijarValorCp1252(c, filas, leido);
+            if (destino)
+                destino->Valor(leido);
+            else
+                datos.FijarValorCp1252(c, filas, leido);
         }
     }
-    resultado.SetFilaActual(filas > 0 ? 1 : 0);
+    resultado.SetFilaActual(filas > 0 && !destino ? 1 : 0);
     return filas > 0;
 }
 
@@ -201,46 +238,148 @@ QStringView ClsAplicacion::Interno::LeerDatoColumna(int columna, short tipoSQL, 
     return valor;
 }
 
-QByteArrayView ClsAplicacion::Interno::LeerCaracteres(int columna, short tipoSQL, Db::Len largo)
+namespace ClsAplicacion_ResultadoInterno {
+
+// Lent characters, as a read of GetData gives them.
+inline QByteArrayView Leidos(const Db::ValorPrestado& prestado)
+{
+    if (prestado.largo == Db::SQL_NULL_DATA)
+        return {};
+    if (prestado.sinControles)
+        return QByteArrayView(prestado.caracteres, prestado.largo);
+    return QByteArrayView(prestado.caracteres, LargoLeido(prestado.caracteres, prestado.largo));
+}
+
+template <typename T> T Valor(const unsigned char* bytes)
+{
+    T v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+} // namespace ClsAplicacion_ResultadoInterno
+
+ClsAplicacion::Interno::Fijo ClsAplicacion::Interno::FijoDe(Forma forma)
+{
+    switch (forma) {
+    case Forma::Entero: return {Db::CTipo::LONG, sizeof(std::int32_t)};
+    case Forma::Real: return {Db::CTipo::FLOAT, sizeof(float)};
+    case Forma::Doble: return {Db::CTipo::DOUBLE, sizeof(double)};
+    case Forma::Fecha: return {Db::CTipo::DATE, sizeof(Db::FechaOdbc)};
+    case Forma::FechaHora: return {Db::CTipo::TIMESTAMP, sizeof(Db::FechaHoraOdbc)};
+    case Forma::Hora: return {Db::CTipo::TIME, sizeof(Db::HoraOdbc)};
+    default: return {0, 0};
+    }
+}
+
+ClsAplicacion::Interno::Forma ClsAplicacion::Interno::FormaDeLectura(short tipoSQL, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
     switch (TipoSQLClasico(tipoSQL)) {
     case Db::SqlTipo::CHAR:
     case Db::SqlTipo::NUMERIC:
-    case Db::SqlTipo::VARCHAR: return LeerTexto(columna, largo);
-    case Db::SqlTipo::LONGVARCHAR: return LeerTextoLargo(columna);
+    case Db::SqlTipo::VARCHAR:
+        // A length the driver does not know (or beyond the long-text cap) reads as long text.
+        return largo <= 0 || largo >= kTopeTextoLargo ? Forma::TextoLargo : Forma::Texto;
+    case Db::SqlTipo::LONGVARCHAR: return Forma::TextoLargo;
     case Db::SqlTipo::SMALLINT:
     case Db::SqlTipo::INTEGER:
     case Db::SqlTipo::BIT:
     case Db::SqlTipo::TINYINT:
-    case Db::SqlTipo::BIGINT:
-        return LeerNumero<std::int32_t>(columna, Db::CTipo::LONG, [](std::int32_t v, char* texto) {
-            return std::to_chars(texto, texto + 32, v).ptr - texto;
-        });
-    case Db::SqlTipo::REAL:
-        return LeerNumero<float>(columna, Db::CTipo::FLOAT,
-                                 [](float v, char* texto) { return NumeroLeidoComoTexto(v, 7, texto); });
+    case Db::SqlTipo::BIGINT: return Forma::Entero;
+    case Db::SqlTipo::REAL: return Forma::Real;
     case Db::SqlTipo::DECIMAL:
     case Db::SqlTipo::FLOAT:
-    case Db::SqlTipo::DOUBLE:
-        return LeerNumero<double>(columna, Db::CTipo::DOUBLE,
-                                  [](double v, char* texto) { return DobleLeidoComoTexto(v, texto); });
-    case Db::SqlTipo::DATE: return LeerFecha(columna);
-    case Db::SqlTipo::TIMESTAMP: return LeerFechaHora(columna);
-    case Db::SqlTipo::TIME: return LeerHora(columna);
-    default:
-        q.VerificarSentencia(Db::SQL_ERROR,
-                           QStringLiteral("Error tratando de asignar un tipo de dato"));
-        return {};
+    case Db::SqlTipo::DOUBLE: return Forma::Doble;
+    case Db::SqlTipo::DATE: return Forma::Fecha;
+    case Db::SqlTipo::TIMESTAMP: return Forma::FechaHora;
+    case Db::SqlTipo::TIME: return Forma::Hora;
+    default: return Forma::Ninguna;
     }
+}
+
+Db::ValorPrestado ClsAplicacion::Interno::PedidoDeLectura(int columna, Forma forma, Db::Len largo)
+{
+    using namespace ClsAplicacion_ResultadoInterno;
+    Db::ValorPrestado pedido;
+    pedido.columna = static_cast<unsigned short>(columna);
+    if (forma == Forma::Texto || forma == Forma::TextoLargo) {
+        pedido.cType = Db::CTipo::CHAR;
+        pedido.maximo = forma == Forma::Texto ? largo : kTrozoTextoLargo - 1;   // what one GetData gives whole
+    } else if (forma == Forma::Ninguna) {
+        pedido.columna = 0;   // not asked: the read fails as it does alone
+    } else {
+        pedido.cType = FijoDe(forma).tipoC;
+    }
+    return pedido;
+}
+
+QByteArrayView ClsAplicacion::Interno::LeerCaracteres(int columna, short tipoSQL, Db::Len largo)
+{
+    return Leer(FormaDeLectura(tipoSQL, largo), columna, largo, nullptr);
+}
+
+QByteArrayView ClsAplicacion::Interno::Leer(Forma forma, int columna, Db::Len largo, const Db::ValorPrestado* prestado)
+{
+    using namespace ClsAplicacion_ResultadoInterno;
+    const bool lent = prestado && prestado->prestado;
+    switch (forma) {
+    case Forma::Texto:
+    case Forma::TextoLargo:
+        if (lent && prestado->cType == Db::CTipo::CHAR)
+            return Leidos(*prestado);
+        return forma == Forma::Texto ? LeerTexto(columna, largo) : LeerTextoLargo(columna);
+    case Forma::Ninguna:
+        q.VerificarSentencia(Db::SQL_ERROR, QStringLiteral("Error tratando de asignar un tipo de dato"));
+        return {};
+    default: break;
+    }
+    // A fixed-size value: numbers read NULL as "0", a failed read empty;
+    // dates and times read NULL (and 1900, a date's) empty.
+    const Fijo fijo = FijoDe(forma);
+    alignas(8) unsigned char valor[16] = {};
+    Lectura lectura;
+    if (lent && prestado->cType == fijo.tipoC) {
+        lectura = prestado->largo == Db::SQL_NULL_DATA ? Lectura::Nulo : Lectura::Valor;
+        std::memcpy(valor, prestado->valor, sizeof valor);
+    } else {
+        lectura = LeerFijo(columna, fijo.tipoC, valor, fijo.tamano);
+    }
+    const bool numero = forma == Forma::Entero || forma == Forma::Real || forma == Forma::Doble;
+    if (lectura != Lectura::Valor)
+        return numero && lectura == Lectura::Nulo ? QByteArrayView("0") : QByteArrayView();
+    qsizetype n = 0;
+    switch (forma) {
+    case Forma::Entero:
+        n = std::to_chars(numeroLeido, numeroLeido + 32, Valor<std::int32_t>(valor)).ptr - numeroLeido;
+        break;
+    case Forma::Real: n = NumeroLeidoComoTexto(Valor<float>(valor), 7, numeroLeido); break;
+    case Forma::Doble: n = DobleLeidoComoTexto(Valor<double>(valor), numeroLeido); break;
+    case Forma::Fecha: {
+        const auto f = Valor<Db::FechaOdbc>(valor);
+        if (f.year == 1900)
+            return {};
+        n = TresNumeros(numeroLeido, {f.day, f.month, f.year}, {2, 2, 4}, '/');
+        break;
+    }
+    case Forma::FechaHora: {
+        const auto f = Valor<Db::FechaHoraOdbc>(valor);
+        n = TresNumeros(numeroLeido, {f.day, f.month, f.year}, {2, 2, 4}, '/');
+        break;
+    }
+    case Forma::Hora: {
+        const auto h = Valor<Db::HoraOdbc>(valor);
+        n = TresNumeros(numeroLeido, {h.hour, h.minute, h.second}, {1, 1, 1}, ':');
+        break;
+    }
+    default: break;
+    }
+    return QByteArrayView(numeroLeido, n);
 }
 
 QByteArrayView ClsAplicacion::Interno::LeerTexto(int columna, Db::Len largo)
 {
     using namespace ClsAplicacion_ResultadoInterno;
-    // A length the driver does not know (or beyond the long-text cap) reads as long text.
-    if (largo <= 0 || largo >= kTopeTextoLargo)
-        return LeerTextoLargo(columna);
     const qsizetype tamanio = qsizetype(largo) + 1;
     if (lectura.size() < tamanio)
         lectura.resize(tamanio);
@@ -300,43 +439,24 @@ ClsAplicacion::Interno::Lectura ClsAplicacion::Interno::LeerFijo(int columna, sh
     return indicador == Db::SQL_NULL_DATA ? Lectura::Nulo : Lectura::Valor;
 }
 
-template <typename Numero, typename Formato>
-QByteArrayView ClsAplicacion::Interno::LeerNumero(int columna, short tipoC, Formato formato)
+ClsAplicacion::Interno::LectorFilas::LectorFilas(Interno& d, const QVector<ColumnaConsulta>& columnas)
+    : m_d(d), m_columnas(columnas)
 {
-    Numero numero = 0;
-    switch (LeerFijo(columna, tipoC, &numero, sizeof numero)) {
-    case Lectura::Valor: return QByteArrayView(numeroLeido, formato(numero, numeroLeido));
-    case Lectura::Nulo: return "0";
-    case Lectura::Fallo: break;
+    m_formas.reserve(size_t(columnas.size()));
+    m_pedido.reserve(size_t(columnas.size()));
+    for (int c = 1; c <= columnas.size(); ++c) {
+        m_formas.push_back(FormaDeLectura(columnas[c - 1].tipo, columnas[c - 1].largo));
+        m_pedido.push_back(PedidoDeLectura(c, m_formas.back(), columnas[c - 1].largo));
     }
-    return {};
 }
 
-QByteArrayView ClsAplicacion::Interno::LeerFecha(int columna)
+bool ClsAplicacion::Interno::LectorFilas::Siguiente()
 {
-    using namespace ClsAplicacion_ResultadoInterno;
-    Db::FechaOdbc f{};
-    if (LeerFijo(columna, Db::CTipo::DATE, &f, sizeof f) != Lectura::Valor || f.year == 1900)
-        return {};
-    return QByteArrayView(numeroLeido, TresNumeros(numeroLeido, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
-}
-
-QByteArrayView ClsAplicacion::Interno::LeerFechaHora(int columna)
-{
-    using namespace ClsAplicacion_ResultadoInterno;
-    Db::FechaHoraOdbc f{};
-    if (LeerFijo(columna, Db::CTipo::TIMESTAMP, &f, sizeof f) != Lectura::Valor)
-        return {};
-    return QByteArrayView(numeroLeido, TresNumeros(numeroLeido, {f.day, f.month, f.year}, {2, 2, 4}, '/'));
-}
-
-QByteArrayView ClsAplicacion::Interno::LeerHora(int columna)
-{
-    using namespace ClsAplicacion_ResultadoInterno;
-    Db::HoraOdbc h{};
-    if (LeerFijo(columna, Db::CTipo::TIME, &h, sizeof h) != Lectura::Valor)
-        return {};
-    return QByteArrayView(numeroLeido, TresNumeros(numeroLeido, {h.hour, h.minute, h.second}, {1, 1, 1}, ':'));
+    if (m_d.odbc.Fetch(m_d.q.hstmt) != Db::SQL_SUCCESS)
+        return false;
+    m_prestada = m_presta && !m_pedido.empty() && m_d.odbc.PrestarFila(m_d.q.hstmt, m_pedido.data(), int(m_pedido.size()));
+    m_presta = m_prestada;   // a driver that does not lend is not asked again
+    return true;
 }
 
 // ---- buffer

@@ -86,6 +86,25 @@ struct FechaHoraOdbc {
     std::uint32_t fraction;
 };
 
+// A column of the fetched row lent by the driver in place of GetData's copy.
+// Asked: the column, the C type GetData would be asked for and, for
+// characters, at most how many. Answered (prestado): the characters without
+// the NUL, valid until the next call on the statement, or the fixed-size value
+// as GetData writes it; largo as GetData's indicator (SQL_NULL_DATA for a
+// NULL), and whether the characters are known to hold no control character
+// (none below 0x20). A value that would not come whole and plainly (longer, a failed
+// conversion) is not lent and the column stays unread: GetData gives it.
+struct ValorPrestado {
+    unsigned short columna = 0;
+    short cType = 0;
+    Len maximo = 0;
+    bool prestado = false;
+    Len largo = 0;
+    const char* caracteres = nullptr;
+    bool sinControles = false;
+    alignas(8) unsigned char valor[16] = {};
+};
+
 class Odbc {
 public:
     virtual ~Odbc() = default;
@@ -116,6 +135,15 @@ public:
     virtual short Fetch(Handle hstmt) = 0;
     virtual short GetData(Handle hstmt, unsigned short columna, short cType, void* valor,
                           Len bufLen, Len* indicador) = 0;
+    // For a driver that keeps the fetched row in memory: the asked columns'
+    // values at once, each as GetData gives it for its C type, whole. See
+    // ValorPrestado; false when the driver does not lend (GetData then gives
+    // every value). Other drivers never lend.
+    virtual bool PrestarFila(Handle hstmt, ValorPrestado* valores, int cantidad)
+    {
+        (void)hstmt, (void)valores, (void)cantidad;
+        return false;
+    }
     virtual short MoreResults(Handle hstmt) = 0;
     // SQLError: the next pending message of the most specific handle given.
     virtual short Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo,

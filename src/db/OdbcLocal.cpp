@@ -235,6 +235,7 @@ short ComprobarColumna(Local::Sentencia* s, unsigned short columna)
 short AvanzarResultado(Local::Sentencia* s)
 {
     s->actual = nullptr;
+    s->filas = 0;
     s->fila = -1;
     bool informacion = false;
     auto& eventos = s->respuesta.eventos;
@@ -247,6 +248,7 @@ short AvanzarResultado(Local::Sentencia* s)
             break;
         case Evento::Resultado:
             s->actual = e.resultado.get();
+            s->filas = s->actual->Filas();
             s->leido.assign(s->actual->columnas.size(), 0);
             return informacion ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
         case Evento::Error:
@@ -378,9 +380,8 @@ short OdbcLocal::Fetch(Handle hstmt)
         return SQL_INVALID_HANDLE;
     if (!s->actual)
         return s->diagnosticos.Agregar("24000", "Invalid cursor state");
-    const qsizetype filas = s->actual->Filas();
-    if (s->fila + 1 >= filas) {
-        s->fila = filas;
+    if (s->fila + 1 >= s->filas) {
+        s->fila = s->filas;
         return SQL_NO_DATA;
     }
     ++s->fila;
@@ -393,9 +394,9 @@ short OdbcLocal::GetData(Handle hstmt, unsigned short columna, short cType, void
     Local::Sentencia* s = d->TomarSentencia(hstmt);
     if (!s)
         return SQL_INVALID_HANDLE;
-    if (!s->actual || s->fila < 0 || s->fila >= s->actual->Filas())
+    if (!s->actual || s->fila < 0 || s->fila >= s->filas)
         return s->diagnosticos.Agregar("24000", "Invalid cursor state");
-    if (columna < 1 || columna > s->actual->columnas.size())
+    if (columna < 1 || columna > s->leido.size())
         return s->diagnosticos.Agregar("07009", "Invalid descriptor index");
     qint64& leido = s->leido[columna - 1];
     if (leido < 0)
@@ -410,6 +411,15 @@ short OdbcLocal::GetData(Handle hstmt, unsigned short columna, short cType, void
         return SQL_SUCCESS;
     }
     return Local::EntregarValor(s, celda, col, cType, valor, bufLen, indicador, leido);
+}
+
+bool OdbcLocal::PrestarFila(Handle hstmt, ValorPrestado* valores, int cantidad)
+{
+    Local::Sentencia* s = d->TomarSentencia(hstmt);
+    if (!s || !s->actual || s->fila < 0 || s->fila >= s->filas)
+        return false;
+    Local::PrestarFila(s, valores, cantidad);
+    return true;
 }
 
 short OdbcLocal::Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo, char* mensaje,

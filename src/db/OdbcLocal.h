@@ -43,6 +43,7 @@ public:
     short Fetch(Handle hstmt) override;
     short GetData(Handle hstmt, unsigned short columna, short cType, void* valor, Len bufLen,
                   Len* indicador) override;
+    bool PrestarFila(Handle hstmt, ValorPrestado* valores, int cantidad) override;
     short MoreResults(Handle hstmt) override;
     short Error(Handle henv, Handle hdbc, Handle hstmt, char* estado, std::int32_t* nativo, char* mensaje,
                 short mensajeMax, short* mensajeLargo) override;

@@ -53,9 +53,11 @@ struct Sentencia {
     Servidor::Respuesta respuesta;
     size_t siguiente = 0;  // next event to deliver
     const Servidor::ConjuntoResultados* actual = nullptr;
+    qsizetype filas = 0;   // of the current result set
     qsizetype fila = -1;
     std::vector<qint64> leido;  // per column: bytes already given in this row; -1 all given
     QByteArray conversion;      // scratch for converted values
+    std::vector<QByteArray> prestados;  // the same for each value lent at once
 
     void Cerrar()
     {
@@ -63,6 +65,7 @@ struct Sentencia {
         respuesta = {};
         siguiente = 0;
         actual = nullptr;
+        filas = 0;
         fila = -1;
     }
 
@@ -82,6 +85,8 @@ QByteArray Cp1252DeUtf8(const char* p, qsizetype n);
 // Gives a cell that is not NULL as the C type asked for, as SQLGetData does:
 // character and binary data piece by piece (`leido` counts what was given,
 // -1 once all was), other types whole.
+// Lends the asked columns of the fetched row, as Odbc::PrestarFila.
+void PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad);
 short EntregarValor(Sentencia* s, const Servidor::Celda& celda, const Servidor::Columna& columna, short cType,
                     void* valor, Len bufLen, Len* indicador, qint64& leido);
 

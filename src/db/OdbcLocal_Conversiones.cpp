@@ -137,11 +137,10 @@ short FallaConversion(Local::Sentencia* s, Conversion c)
     return SQL_SUCCESS;
 }
 
-// The cell as the characters a driver gives for its column's type. Points
-// into the result set when no conversion is needed.
-QByteArrayView TextoDeCelda(Local::Sentencia* s, const Celda& celda, const Columna& columna)
+// The cell as the characters a driver gives for its column's type, written
+// into `conversion` (TextoDeCelda below gives the text that needs none).
+QByteArrayView TextoConvertido(QByteArray& conversion, const Celda& celda, const Columna& columna)
 {
-    QByteArray& conversion = s->conversion;
     switch (celda.tipo) {
     case Celda::Entero:
     case Celda::Real:
@@ -173,6 +172,21 @@ QByteArrayView TextoDeCelda(Local::Sentencia* s, const Celda& celda, const Colum
     if (conversion.size() < columna.relleno)
         conversion.append(QByteArray(columna.relleno - conversion.size(), ' '));
     return conversion;
+}
+
+// A text given as it is stored when it is ASCII: not a date's, and as long
+// as its column pads to.
+inline bool TalCualSiAscii(const Celda& celda, const Columna& columna)
+{
+    return celda.tipo == Celda::Texto && !EsTipoFecha(columna.tipoSql) && celda.largo >= columna.relleno;
+}
+
+// The same, pointing into the result set for a text that needs no conversion.
+inline QByteArrayView TextoDeCelda(QByteArray& conversion, const Celda& celda, const Columna& columna)
+{
+    if (TalCualSiAscii(celda, columna) && EsAscii(celda.bytes, celda.largo))
+        return QByteArrayView(celda.bytes, celda.largo);
+    return TextoConvertido(conversion, celda, columna);
 }
 
 template <typename T>
@@ -259,6 +273,59 @@ QByteArray Local::Cp1252DeUtf8(const char* p, qsizetype n)
     return texto;
 }
 
+void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
+{
+    using namespace OdbcLocal_ConversionesInterno;
+    const Servidor::ConjuntoResultados& r = *s->actual;
+    const auto columnas = qsizetype(r.columnas.size());
+    if (s->prestados.size() < size_t(cantidad))
+        s->prestados.resize(size_t(cantidad));
+    for (int i = 0; i < cantidad; ++i) {
+        ValorPrestado& v = valores[i];
+        v.prestado = false;
+        const qsizetype c = qsizetype(v.columna) - 1;
+        if (c < 0 || c >= columnas || s->leido[size_t(c)] != 0)
+            continue;
+        const Celda& celda = r.En(s->fila, c);
+        const Columna& col = r.columnas[size_t(c)];
+        if (celda.tipo == Celda::Nulo) {
+            v.caracteres = nullptr;
+            v.largo = SQL_NULL_DATA;
+        } else if (v.cType == CTipo::CHAR) {
+            const Plataforma::ClaseAscii clase = TalCualSiAscii(celda, col) ? Plataforma::ClasificarAscii(celda.bytes, celda.largo)
+                                                                           : Plataforma::ClaseAscii{false, false};
+            const QByteArrayView texto = clase.ascii ? QByteArrayView(celda.bytes, celda.largo)
+                                                     : TextoConvertido(s->prestados[size_t(i)], celda, col);
+            if (texto.size() > v.maximo)
+                continue;
+            v.caracteres = texto.isNull() ? "" : texto.data();   // an empty value is not a NULL
+            v.largo = texto.size();
+            v.sinControles = clase.sinControles;
+        } else if (v.cType == CTipo::BINARY) {
+            continue;
+        } else {
+            // A value that does not convert is left to GetData, with its message.
+            const std::size_t mensajes = s->diagnosticos.cola.size();
+            short rc = SQL_SUCCESS;
+            switch (v.cType) {
+            case CTipo::LONG:
+            case CTipo::SLONG: rc = EscribirEntero<std::int32_t>(s, celda, v.valor, &v.largo); break;
+            case CTipo::DOUBLE: rc = EscribirReal<double>(s, celda, v.valor, &v.largo); break;
+            default: {
+                qint64 entregado = 0;
+                rc = EntregarValor(s, celda, col, v.cType, v.valor, Len(sizeof v.valor), &v.largo, entregado);
+            }
+            }
+            if (rc != SQL_SUCCESS) {
+                s->diagnosticos.cola.resize(mensajes);
+                continue;
+            }
+        }
+        v.prestado = true;
+        s->leido[size_t(c)] = -1;
+    }
+}
+
 short Local::EntregarValor(Sentencia* s, const Servidor::Celda& celda, const Servidor::Columna& col, short cType,
                            void* valor, Len bufLen, Len* indicador, qint64& leido)
 {
@@ -266,7 +333,7 @@ short Local::EntregarValor(Sentencia* s, const Servidor::Celda& celda, const Ser
     short rc = SQL_SUCCESS;
     switch (cType) {
     case CTipo::CHAR: {
-        const QByteArrayView texto = TextoDeCelda(s, celda, col);
+        const QByteArrayView texto = TextoDeCelda(s->conversion, celda, col);
         return EntregarBytes(s, leido, texto.data(), texto.size(), true, valor, bufLen, indicador);
     }
     case CTipo::BINARY: {
@@ -274,7 +341,7 @@ short Local::EntregarValor(Sentencia* s, const Servidor::Celda& celda, const Ser
             return FallaConversion(s, Conversion::Restringida);
         const QByteArrayView datos = celda.tipo == Celda::Binario
                                        ? QByteArrayView(celda.bytes, celda.largo)
-                                       : TextoDeCelda(s, celda, col);
+                                       : TextoDeCelda(s->conversion, celda, col);
         return EntregarBytes(s, leido, datos.data(), datos.size(), false, valor, bufLen, indicador);
     }
     case CTipo::LONG:

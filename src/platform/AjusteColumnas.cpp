@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <cmath>
 
 namespace Plataforma {
 
@@ -93,7 +94,11 @@ MedidorTexto::MedidorTexto(const QFont& fuente) : m_metricas(fuente)
     for (int c = 0; c < 256; ++c) {
         m_avance[c] = m_metricas.horizontalAdvance(QChar(c));
         m_maximo = std::max(m_maximo, m_avance[c]);
+        const double en64 = m_avance[c] * 64;
+        m_avance64[c] = std::int32_t(en64);
+        m_enteros = m_enteros && en64 == double(m_avance64[c]) && std::fabs(en64) < 1 << 24;
     }
+    m_digitosIguales = std::all_of(m_avance + '0', m_avance + '9' + 1, [&](double a) { return a == m_avance['0']; });
 }
 
 double MedidorTexto::Ancho(QStringView texto) const
@@ -117,13 +122,27 @@ double MedidorTexto::AnchoUtf8(const char* utf8, int largo) const
 {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8);
     const auto* const fin = p + std::max(largo, 0);
-    // Advances are whole 64ths of a pixel: sums are exact in any order.
+    // Advances are whole 64ths of a pixel: sums are exact in any order, and
+    // those of the table are summed as whole numbers, four at a time.
     double ancho = 0;
     for (;;) {
-        double ascii = 0;
-        while (p < fin && *p < 0x80)
-            ascii += m_avance[*p++];
-        ancho += ascii;
+        if (m_enteros) {
+            std::int64_t a = 0, b = 0, c = 0, d = 0;
+            for (; fin - p >= 4 && (p[0] | p[1] | p[2] | p[3]) < 0x80; p += 4) {
+                a += m_avance64[p[0]];
+                b += m_avance64[p[1]];
+                c += m_avance64[p[2]];
+                d += m_avance64[p[3]];
+            }
+            for (; p < fin && *p < 0x80; ++p)
+                a += m_avance64[*p];
+            ancho += double(a + b + c + d) / 64;
+        } else {
+            double ascii = 0;
+            while (p < fin && *p < 0x80)
+                ascii += m_avance[*p++];
+            ancho += ascii;
+        }
         if (p == fin)
             return ancho;
         // Latin-1 letters are two bytes; any other sequence is asked of the font.

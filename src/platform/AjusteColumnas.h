@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QStringView>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -47,10 +48,16 @@ public:
     double AnchoUtf8(const char* utf8, int largo) const;
     // No character of the font is wider: a text of n characters needs at most n times this.
     double MaximoAvance() const { return m_maximo; }
+    // The ten digits are equally wide: numbers of as many digits, points
+    // and signs are.
+    bool DigitosIguales() const { return m_digitosIguales; }
 
 private:
     QFontMetricsF m_metricas;
     double m_avance[256];
+    std::int32_t m_avance64[256];   // the same in 64ths of a pixel, when each is a whole number of them
+    bool m_enteros = true;
+    bool m_digitosIguales = false;
     double m_maximo = 0;
 };
 

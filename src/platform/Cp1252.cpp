@@ -3,6 +3,9 @@
 #include <QHash>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace Plataforma {
 
@@ -63,20 +66,39 @@ QString PrimerCaracterFueraDeCp1252(QStringView texto)
 void DeCp1252(const char* bytes, qsizetype largo, char16_t* destino)
 {
     using namespace Cp1252Interno;
-    char16_t* __restrict out = destino;
-    const auto* __restrict in = reinterpret_cast<const unsigned char*>(bytes);
-    // Every byte as itself first (a loop the compiler widens many at a
-    // time), then, past ASCII, those of 0x80..0x9F, which stand for others.
-    unsigned altos = 0;
-    for (qsizetype i = 0; i < largo; ++i) {
-        out[i] = in[i];
-        altos |= in[i];
+    [[maybe_unused]] constexpr std::uint64_t kAltos8 = 0x8080808080808080u;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes);
+    // Eight bytes at a time while they are ASCII (the last eight again over
+    // the tail), each byte as itself; past ASCII, those of 0x80..0x9F stand
+    // for others.
+    const auto ocho = [&](qsizetype i) {
+#if defined(__SSE2__) || defined(_M_X64)
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(b) != 0)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(b, _mm_setzero_si128()));
+#else
+        std::uint64_t w;
+        std::memcpy(&w, in + i, sizeof w);
+        if (w & kAltos8)
+            return false;
+        for (int k = 0; k < 8; ++k)
+            destino[i + k] = in[i + k];
+#endif
+        return true;
+    };
+    qsizetype i = 0;
+    if (largo >= 8) {
+        for (; i + 8 <= largo; i += 8)
+            if (!ocho(i))
+                break;
+        if (i + 8 > largo && (i == largo || ocho(largo - 8)))
+            return;
     }
-    if (altos < 0x80)
-        return;
-    for (qsizetype i = 0; i < largo; ++i)
-        if (in[i] >= 0x80 && in[i] <= 0x9F)
-            out[i] = kAltos[in[i] - 0x80];
+    for (; i < largo; ++i) {
+        const unsigned char b = in[i];
+        destino[i] = b >= 0x80 && b <= 0x9F ? kAltos[b - 0x80] : b;
+    }
 }
 
 void DeCp1252(const char* bytes, qsizetype largo, QString& destino)

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "Cp1252.h"
+
 namespace {
 namespace GrillaDatosModelosInterno {
 
@@ -97,12 +99,37 @@ int TablaTexto::Columna(const QString& nombre) const
     return -1;
 }
 
-void TablaTexto::Agregar(QStringView valor)
+char16_t* TablaTexto::Espacio(qsizetype largo)
 {
     const std::size_t columnas = std::size_t(std::max(1, Columnas()));
     if (m_celdas % columnas == 0)
         m_inicioFila.push_back(std::uint32_t(m_texto.size()));
-    m_texto.append(valor);
+    const qsizetype antes = m_texto.size();
+    if (largo == 0)
+        return nullptr;
+    // Room doubles, as append would give it.
+    if (m_texto.capacity() < antes + largo)
+        m_texto.reserve(std::max(antes + largo, 2 * m_texto.capacity()));
+    m_texto.resize(antes + largo);
+    return reinterpret_cast<char16_t*>(m_texto.data()) + antes;
+}
+
+void TablaTexto::Agregar(QStringView valor)
+{
+    if (char16_t* destino = Espacio(valor.size()))
+        std::copy_n(valor.utf16(), valor.size(), destino);
+    Cerrar();
+}
+
+void TablaTexto::AgregarCp1252(QByteArrayView valor)
+{
+    if (char16_t* destino = Espacio(valor.size()))
+        Plataforma::DeCp1252(valor.data(), valor.size(), destino);
+    Cerrar();
+}
+
+void TablaTexto::Cerrar()
+{
     const std::size_t fin = std::size_t(m_texto.size()) - m_inicioFila.back();
     if (m_finLargo.empty() && fin > 0xFFFF) {
         m_finLargo.assign(m_finCorto.begin(), m_finCorto.end());

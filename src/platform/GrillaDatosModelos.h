@@ -42,6 +42,8 @@ public:
 
     // The next cell, row after row.
     void Agregar(QStringView valor);
+    // The same from Windows-1252 characters.
+    void AgregarCp1252(QByteArrayView valor);
     void Reservar(int filas, qsizetype caracteres);
     // Gives back the room reserved beyond what the cells hold.
     void Ajustar();
@@ -51,6 +53,9 @@ public:
     qsizetype Memoria() const;
 
 private:
+    // Room for the next cell's characters, past those of the others.
+    char16_t* Espacio(qsizetype largo);
+    void Cerrar();   // the cell whose characters were put last
     std::size_t Fin(std::size_t celda) const { return m_finLargo.empty() ? m_finCorto[celda] : m_finLargo[celda]; }
 
     QStringList m_nombres;

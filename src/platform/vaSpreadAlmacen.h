@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -49,20 +50,34 @@ public:
         return fila >= 0 && std::size_t(fila) < m_refs.size() ? int(m_refs[std::size_t(fila)].largo) : 0;
     }
     const char* Datos(int fila) const { return Largo(fila) ? m_pool.constData() + m_refs[std::size_t(fila)].desde : ""; }
+    // The texts of rows desde..hasta that have one, in order: f(fila, datos, largo).
+    template <typename F> void Recorrer(int desde, int hasta, F&& f) const
+    {
+        const char* pool = m_pool.constData();
+        const auto fin = std::min<std::size_t>(m_refs.size(), std::size_t(std::max(hasta + 1, 0)));
+        for (std::size_t i = std::size_t(std::max(desde, 0)); i < fin; ++i)
+            if (const Ref r = m_refs[i]; r.largo != 0)
+                f(int(i), pool + r.desde, int(r.largo));
+    }
     void Poner(int fila, QStringView texto);
     void PonerUtf8(int fila, QByteArrayView texto);
-    // The same for a row past the last with a text (a loader's next row).
+    // The same for a row past the last with a text (a loader's next row),
+    // without marking the change: the loader marks it once (Cambio) when
+    // its rows are in.
     void Anexar(int fila, QByteArrayView texto)
     {
         if (texto.isEmpty())
             return;
-        if (std::size_t(fila) != m_refs.size() || m_usado + texto.size() > m_pool.size())
+        if (std::size_t(fila) < m_refs.size() || m_usado + texto.size() > m_pool.size())
             return PonerUtf8(fila, texto);
-        Cambio();
+        if (std::size_t(fila) > m_refs.size())
+            m_refs.resize(std::size_t(fila));   // the rows between without a text
         m_refs.push_back({std::uint32_t(m_usado), std::uint32_t(texto.size())});
-        std::memcpy(m_pool.data() + m_usado, texto.data(), std::size_t(texto.size()));
+        Copiar(m_pool.data() + m_usado, texto);
         m_usado += texto.size();
     }
+    // Marks a change of the texts (see Version).
+    void Cambio() { m_version = ++s_versiones; }
     void Truncar(int filas);
     void Insertar(int fila, int cantidad);
     void Borrar(int fila, int cantidad);
@@ -86,7 +101,27 @@ private:
         if (m_basura > 65536 && m_basura > m_usado / 2)
             Compactar();
     }
-    void Cambio() { m_version = ++s_versiones; }
+    // A short text in a few moves, a long one by memcpy.
+    static void Copiar(char* destino, QByteArrayView texto)
+    {
+        const std::size_t n = std::size_t(texto.size());
+        const char* origen = texto.data();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, origen, 8);
+            std::memcpy(&b, origen + n - 8, 8);
+            std::memcpy(destino, &a, 8);
+            std::memcpy(destino + n - 8, &b, 8);
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t a, b;
+            std::memcpy(&a, origen, 4);
+            std::memcpy(&b, origen + n - 4, 4);
+            std::memcpy(destino, &a, 4);
+            std::memcpy(destino + n - 4, &b, 4);
+        } else {
+            std::memcpy(destino, origen, n);
+        }
+    }
     static inline std::uint64_t s_versiones = 0;
     std::uint64_t m_version = 0;
     QByteArray m_pool;

@@ -190,6 +190,9 @@ vaSpread::Llenado::~Llenado()
     Privado& d = *m_grilla->d;
     if (m_fila == m_antes && !m_textos)
         return;
+    if (m_textos)
+        for (int c = 0; c <= d.m_datos.Columnas(); ++c)
+            d.m_datos.Col(c).textos.Cambio();
     if (!d.m_redibujar || d.m_pendienteEstructura) {
         d.CambioEstructura();
         return;
@@ -208,7 +211,7 @@ int vaSpread::Llenado::AgregarFila()
 
 void vaSpread::Llenado::Texto(int col, QByteArrayView utf8)
 {
-    if (col < 0 || col > m_grilla->d->m_datos.Columnas() || m_fila < 1)
+    if (col < 0 || col > m_grilla->d->m_datos.Columnas() || m_fila < 1 || utf8.isEmpty())
         return;
     m_grilla->d->m_datos.AnexarUtf8(col, m_fila, utf8);
     m_textos = true;

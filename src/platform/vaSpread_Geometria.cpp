@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "AjusteColumnas.h"
 #include "vaSpreadPrivado.h"
@@ -56,6 +57,89 @@ int DecimalMostrado(QByteArrayView texto, int decimales, char* mostrado)
     if (std::countr_zero(mantisa) + (exponente ? exponente - 1075 : -1074) + decimales + 1 == 0)
         return -1;
     return int(std::to_chars(mostrado, mostrado + 64, v, std::chars_format::fixed, decimales).ptr - mostrado);
+}
+
+// The shape a decimal cell's text is shown in: its sign and count of whole
+// digits (without leading zeros, at least one; 0 when the text is no plain
+// number of up to 15 of them), and whether those are all nines.
+struct FormaNumero {
+    bool negativo = false;
+    int enteros = 0;
+    bool nueves = false;
+};
+FormaNumero FormaDeNumero(QByteArrayView texto)
+{
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!texto.isEmpty() && blanco(texto.front()))
+        texto = texto.sliced(1);
+    while (!texto.isEmpty() && blanco(texto.back()))
+        texto.chop(1);
+    FormaNumero forma;
+    forma.negativo = !texto.isEmpty() && texto.front() == '-';
+    qsizetype i = forma.negativo ? 1 : 0;
+    const qsizetype inicio = i;
+    while (i < texto.size() - 1 && texto[i] == '0' && texto[i + 1] >= '0' && texto[i + 1] <= '9')
+        ++i;
+    const qsizetype cifras = i;
+    bool nueves = true;
+    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i)
+        nueves = nueves && texto[i] == '9';
+    if (i == inicio || i - cifras > 15)
+        return {};
+    const qsizetype enteros = i - cifras;
+    if (i < texto.size() && texto[i] == '.') {
+        const qsizetype punto = ++i;
+        while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9')
+            ++i;
+        if (i == punto)
+            return {};
+    }
+    if (i != texto.size())
+        return {};
+    forma.enteros = int(enteros);
+    forma.nueves = nueves;
+    return forma;
+}
+
+// Two texts of n bytes that show equally wide in one font: the same bytes,
+// or, when its digits are all as wide, the same but for their digits.
+// Eight bytes at a time, each digit folded into a '0'.
+bool MismaForma(const char* a, const char* b, int n, bool digitos)
+{
+    const auto plegar = [digitos](std::uint64_t w) {
+        if (!digitos)
+            return w;
+        constexpr std::uint64_t kAltos = 0x8080808080808080u;
+        const std::uint64_t x = w & ~kAltos;
+        // A byte's high bit: from '0' on, and not past '9' (nor above 0x7F).
+        const std::uint64_t cifras = (x + 0x5050505050505050u) & ~(x + 0x4646464646464646u) & ~w & kAltos;
+        const std::uint64_t mascara = (cifras >> 7) * 0xFF;
+        return (w & ~mascara) | (0x3030303030303030u & mascara);
+    };
+    const auto ocho = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        for (int i = 0; i + 8 < n; i += 8)
+            if (plegar(ocho(a + i)) != plegar(ocho(b + i)))
+                return false;
+        return plegar(ocho(a + n - 8)) == plegar(ocho(b + n - 8));
+    }
+    const auto corto = [n](const char* p) {
+        std::uint64_t w = 0;
+        if (n >= 4) {
+            std::uint32_t primeros, ultimos;
+            std::memcpy(&primeros, p, 4);
+            std::memcpy(&ultimos, p + n - 4, 4);
+            return std::uint64_t(primeros) | std::uint64_t(ultimos) << 32;
+        }
+        for (int i = 0; i < n; ++i)
+            w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+        return w;
+    };
+    return plegar(corto(a)) == plegar(corto(b));
 }
 
 } // namespace vaSpread_GeometriaInterno
@@ -112,7 +196,7 @@ double vaSpread::MaxTextColWidth(int col) const
 double vaSpread::Privado::AnchoDatos(int col) const
 {
     using Medidor = Plataforma::MedidorTexto;
-    using vaSpread_GeometriaInterno::DecimalMostrado;
+    using namespace vaSpread_GeometriaInterno;
     const auto& textos = m_datos.Textos(col);
     // The measurer of the font last asked for, and those of the others used.
     QHash<QString, std::shared_ptr<const Medidor>> medidores;
@@ -142,22 +226,40 @@ double vaSpread::Privado::AnchoDatos(int col) const
         return n >= 0 ? m->AnchoUtf8(mostrado, n) : m->Ancho(q->TextoMostrado(col, f, estilo));
     };
     const bool numericas = numerica(deFila1);
-    // No text is wider than its bytes times the widest character.
+    // Plain numbers of one sign and count of whole digits are shown equally
+    // wide when the digits are: one of each is measured (but those whose
+    // whole digits are all nines, which rounding may carry into one more).
+    const bool porForma = numericas && deFila1.tipo == TipoCelda::Decimal && deColumna->DigitosIguales();
+    bool medidas[2][16] = {};
+    // No text is wider than its bytes times the widest character, nor than
+    // the text measured last when they show the same (see MismaForma).
     const double tope = deColumna->MaximoAvance();
-    for (int f = 1; f <= filas; ++f) {
-        const int largo = textos.Largo(f);
-        if (largo == 0)
-            continue;
+    const bool digitos = deColumna->DigitosIguales();
+    const char* anterior = nullptr;
+    int largoAnterior = -1;
+    textos.Recorrer(1, filas, [&](int f, const char* datos, int largo) {
         if (m_datos.FilaEn(f).meta) {
             const EstiloCelda estilo = q->Efectivo(col, f);
             const Medidor* m = medidor(estilo.fuente);
-            maximo = std::max(maximo, numerica(estilo) ? numero(f, estilo, m) : m->AnchoUtf8(textos.Datos(f), largo));
+            maximo = std::max(maximo, numerica(estilo) ? numero(f, estilo, m) : m->AnchoUtf8(datos, largo));
         } else if (numericas) {
+            if (porForma) {
+                const FormaNumero forma = FormaDeNumero(QByteArrayView(datos, largo));
+                if (forma.enteros > 0 && !forma.nueves) {
+                    bool& medida = medidas[forma.negativo][forma.enteros];
+                    if (medida)
+                        return;
+                    medida = true;
+                }
+            }
             maximo = std::max(maximo, numero(f, deFila1, deColumna));
-        } else if (largo * tope > maximo) {
-            maximo = std::max(maximo, deColumna->AnchoUtf8(textos.Datos(f), largo));
+        } else if (largo * tope > maximo
+                   && !(largo == largoAnterior && MismaForma(datos, anterior, largo, digitos))) {
+            maximo = std::max(maximo, deColumna->AnchoUtf8(datos, largo));
+            anterior = datos;
+            largoAnterior = largo;
         }
-    }
+    });
     return maximo;
 }
 

@@ -4,27 +4,24 @@
 
 namespace GrillaDatosConsulta {
 
-TablaTexto DesdeBuffer(const ClsAplicacion& app)
-{
-    TablaTexto tabla(app.VectorNombres());
-    const MatrizTexto datos = app.VectorDatos();
-    const int filas = datos.Filas(), columnas = datos.Columnas();
-    tabla.Reservar(filas, datos.Caracteres());
-    for (int f = 1; f <= filas; ++f)
-        for (int c = 1; c <= columnas; ++c)
-            tabla.Agregar(datos.Vista(c, f));
-    tabla.Ajustar();
-    return tabla;
-}
+namespace {
+// The rows of the call, straight from the reader into the table.
+class HaciaTabla final : public ClsAplicacion::DestinoFilas {
+public:
+    TablaTexto tabla;
+    void Columnas(const QStringList& nombres) override { tabla = TablaTexto(nombres); }
+    void Valor(QByteArrayView caracteres) override { tabla.AgregarCp1252(caracteres); }
+};
+} // namespace
 
 std::optional<TablaTexto> Consultar(ClsAplicacion& app, const Sentencia& sql)
 {
-    app.ConsultarSQL(sql);
+    HaciaTabla destino;
+    app.ConsultarFilas(sql, destino);
     if (!Db::Exito(app.RetornoEjecucion()))
         return std::nullopt;
-    TablaTexto tabla = DesdeBuffer(app);
-    app.LimpiarVectorDatos();
-    return tabla;
+    destino.tabla.Ajustar();
+    return std::move(destino.tabla);
 }
 
 } // namespace GrillaDatosConsulta

@@ -3,6 +3,27 @@
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "app/RespuestaGrabacion.h"
+#include "platform/vaSpread.h"
+
+namespace {
+// The embedded driver, counting the rows it lends or lending none (every
+// value then comes through GetData, as from any other driver).
+class OdbcPrestamos : public Db::OdbcLocal {
+public:
+    OdbcPrestamos(const QString& archivo, bool presta) : Db::OdbcLocal(archivo), m_presta(presta) {}
+    int prestadas = 0;
+    bool PrestarFila(Db::Handle sentencia, Db::ValorPrestado* valores, int cantidad) override
+    {
+        if (!m_presta)
+            return false;
+        ++prestadas;
+        return Db::OdbcLocal::PrestarFila(sentencia, valores, cantidad);
+    }
+
+private:
+    bool m_presta;
+};
+} // namespace
 
 class PruebaClienteServidor : public QObject {
     Q_OBJECT
@@ -36,6 +57,65 @@ private Q_SLOTS:
                  QStringList({"Error al ejecutar GetDAta", "Numeric value out of range",
                               "Error tratando de asignar un tipo de dato",
                               "Error tratando de asignar un tipo de dato"}));
+    }
+
+    // Rows lent whole by the embedded driver give the buffer, the grid and
+    // the messages that the same rows give through GetData.
+    void lasFilasPrestadasSeLeenComoPorGetData()
+    {
+        Cliente c;
+        OdbcPrestamos presta(c.servidor.Archivo(), true), noPresta(c.servidor.Archivo(), false);
+        ClsAplicacion conPrestamo(presta), sinPrestamo(noPresta);
+        QString texto;
+        conPrestamo.Connect(0, texto);
+        sinPrestamo.Connect(0, texto);
+        const Sentencia sql = Sentencia::Literal("{Call Prueba_TiposFilas}");
+
+        QVERIFY(conPrestamo.ConsultarSQL(sql));
+        const QStringList mensajes = Pruebas::TomarTextosMostrados();
+        QVERIFY(sinPrestamo.ConsultarSQL(sql));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), mensajes);
+        QCOMPARE(presta.prestadas, 60);
+        QCOMPARE(sinPrestamo.VectorNombres(), conPrestamo.VectorNombres());
+        const MatrizTexto a = conPrestamo.VectorDatos(), b = sinPrestamo.VectorDatos();
+        QCOMPARE(a.Filas(), 60);
+        QCOMPARE(b.Filas(), a.Filas());
+        QCOMPARE(b.Columnas(), a.Columnas());
+        for (int f = 1; f <= a.Filas(); ++f)
+            for (int col = 1; col <= a.Columnas(); ++col)
+                QVERIFY2(a.Vista(col, f) == b.Vista(col, f),
+                         qPrintable(QString("row %1, %2: '%3' lent, '%4' by GetData")
+                                        .arg(f).arg(a.Columnas() >= col ? conPrestamo.VectorNombres().at(col - 1) : QString())
+                                        .arg(a.Valor(col, f).left(40), b.Valor(col, f).left(40))));
+        // What the rows hold, so the comparison covers each case.
+        const QStringList nombres = a.Columnas() > 0 ? conPrestamo.VectorNombres() : QStringList();
+        const auto valor = [&](const char* columna, int fila) { return a.Valor(int(nombres.indexOf(columna)) + 1, fila); };
+        QCOMPARE(valor("Codigo", 1), QString("AB   "));
+        QCOMPARE(valor("Nombre", 2), QString("Camión € ‰"));
+        QCOMPARE(valor("Nombre", 3), QString("???? ?? ??"));
+        QCOMPARE(valor("Nombre", 6), QString("a"));
+        QCOMPARE(valor("Nombre", 8), QString("un texto más largo que su columna"));
+        QCOMPARE(valor("Nota", 8), QString(70000, u'ñ'));
+        QCOMPARE(valor("Entero", 1), QString("0"));
+        QCOMPARE(valor("Importe", 3), QString("-.05"));
+        QCOMPARE(valor("Dia", 2), QString());
+        QCOMPARE(valor("Alta", 3), QString("03/03/2024"));
+        QCOMPARE(valor("CHK_Activo", 1), QString("1"));
+
+        vaSpread grillaA, grillaB;
+        conPrestamo.CargarSQL(&grillaA, sql, false, true);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), mensajes);
+        sinPrestamo.CargarSQL(&grillaB, sql, false, true);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), mensajes);
+        QCOMPARE(grillaA.MaxRows(), 60);
+        QCOMPARE(grillaB.MaxRows(), grillaA.MaxRows());
+        QCOMPARE(grillaB.MaxCols(), grillaA.MaxCols());
+        for (int col = 1; col <= grillaA.MaxCols(); ++col) {
+            QCOMPARE(grillaB.ColWidth(col), grillaA.ColWidth(col));
+            for (int f = 0; f <= grillaA.MaxRows(); ++f)
+                QVERIFY2(grillaA.GetText(col, f) == grillaB.GetText(col, f),
+                         qPrintable(QString("grid row %1, column %2").arg(f).arg(col)));
+        }
     }
 
     void valorDeRetornoYMensajes()

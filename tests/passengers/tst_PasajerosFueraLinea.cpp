@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ClientePasajeros.h"
+#include "FechaDeNacimiento.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -145,6 +146,19 @@ private slots:
         QCOMPARE(c.Valor(QStringLiteral("SELECT count(*) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = %1 AND Butaca = %2")
                              .arg(v.id, butaca)),
                  QStringLiteral("0"));
+    }
+
+    void laFechaDeNacimientoTecleada_data() { FechaDeNacimiento::Filas(); }
+    void laFechaDeNacimientoTecleada()
+    {
+        ClientePasajeros c;
+        const Viaje v = ViajeConPasajeros(c);
+        QVERIFY2(!v.id.isEmpty(), "the demo lacks a ZOL off-line trip with passengers");
+        auto l = AbrirLista(v);
+        QVERIFY(Usuario::Mostrar(l.get()));
+        const int f = FilaDeButaca(*l, c.Valor(QStringLiteral("SELECT min(Butaca) FROM ServiciosFueraLineaPasajeros WHERE ServicioId = ") + v.id).toInt());
+        QVERIFY(f > 0);
+        FechaDeNacimiento::Teclear(l->grdPasajeros, l->Col("FechaNacimiento"), f);
     }
 
     // A list the server refuses: its message alone, the grid as the user left it, the stored list whole; once the

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ClientePasajeros.h"
+#include "FechaDeNacimiento.h"
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
@@ -603,6 +604,18 @@ private slots:
         l->SalirDeFechaNacimiento(1);
         QCOMPARE(l->grdPasajeros->GetText(Lista::cNacimiento, 1).trimmed(), queda);
         QCOMPARE(Pruebas::TextosMostrados(), mensaje ? QStringList{QStringLiteral("No es una fecha válida")} : QStringList());
+    }
+
+    void laFechaDeNacimientoTecleada_data() { FechaDeNacimiento::Filas(); }
+    void laFechaDeNacimientoTecleada()
+    {
+        ClientePasajeros c;
+        const ServicioInt s = ServicioConDatos(c);
+        QVERIFY2(!s.id.isEmpty(), "the demo lacks an international trip with passenger data");
+        auto l = Abrir(s);
+        QVERIFY(Usuario::Mostrar(l.get()));
+        QVERIFY(l->grdPasajeros->MaxRows() > 0);
+        FechaDeNacimiento::Teclear(l->grdPasajeros, Lista::cNacimiento, 1);
     }
 
     void pasarDatosAUnBoleto()

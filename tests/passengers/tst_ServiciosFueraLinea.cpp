@@ -132,6 +132,33 @@ int ServiciosFL(const ClientePasajeros& c)
 class PruebaEditorFueraLinea : public QObject {
     Q_OBJECT
 private slots:
+    // In the simple mode a stop left in the outbound leg fills its mirror in the return: the origin becomes the
+    // return's destination and the destination its origin; a stop emptied empties its mirror.
+    void laIdaSeReflejaEnLaVuelta()
+    {
+        ClientePasajeros c;
+        auto e = NuevoEditor();
+        QVERIFY2(e->ModoAltaSiple && !e->VueltaNOObligatoria, "the demo design lacks the simple mode with a return");
+        QVERIFY2(e->cmbOrigenIda->count() > 2 && e->cmbDestinoIda->count() > 2, "the demo lacks two stops");
+        QVERIFY(Usuario::Mostrar(e.get()));
+        const QString origen = e->cmbOrigenIda->itemText(1), destino = e->cmbDestinoIda->itemText(2);
+        QVERIFY(e->cmbDestinoVta->currentText().trimmed().isEmpty());
+        QVERIFY(Usuario::Elegir(e->cmbOrigenIda, origen));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(e->cmbOrigenIda->currentText(), origen);
+        QCOMPARE(e->cmbDestinoVta->currentText(), origen);
+        QVERIFY(Usuario::Elegir(e->cmbDestinoIda, destino));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(e->cmbOrigenVta->currentText(), destino);
+        QCOMPARE(e->cmbDestinoVta->currentText(), origen);
+        QVERIFY(Usuario::Clic(e->cmbOrigenIda));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Ctrl+A"))));
+        QVERIFY(Usuario::Tecla(QKeySequence(QStringLiteral("Del"))));
+        QVERIFY(Usuario::Tab());
+        QVERIFY(e->cmbDestinoVta->currentText().trimmed().isEmpty());
+        QCOMPARE(e->cmbOrigenVta->currentText(), destino);
+    }
+
     void validacion_data()
     {
         QTest::addColumn<int>("caso");

@@ -311,6 +311,67 @@ private Q_SLOTS:
         QCOMPARE(g.MaxTextColWidth(1), g.MaxTextColWidth(2));
     }
 
+    // Among many rows the widest text sets the width wherever it stands,
+    // however alike the others are (digits, signs, whole digits, nines that
+    // rounding carries).
+    void elTextoMasAnchoEntreMuchosFijaElAncho_data()
+    {
+        QTest::addColumn<int>("decimales");   // -1: a text column
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QString>("masAncho");
+        const auto serie = [](const QString& molde, int n) {
+            QStringList t;
+            for (int i = 1; i <= n; ++i)
+                t << molde.arg(i);
+            return t;
+        };
+        QStringList letras = serie(QStringLiteral("SER%1"), 300);
+        letras.insert(150, QStringLiteral("SERWM12"));
+        QTest::newRow("a letter among digits") << -1 << letras << QStringLiteral("SERWM12");
+        QStringList largo = serie(QStringLiteral("Parada %1"), 300);
+        largo.insert(10, QStringLiteral("Parada 1000"));
+        QTest::newRow("one more digit early") << -1 << largo << QStringLiteral("Parada 1000");
+        QStringList signos;
+        for (int i = 0; i < 100; ++i)
+            signos << QStringLiteral("1/11") << QStringLiteral("1:11");
+        signos << QStringLiteral("1011");
+        QTest::newRow("a slash and a colon among digits") << -1 << signos << QStringLiteral("1011");
+        QStringList repetido(200, QStringLiteral("Activo"));
+        repetido.insert(120, QStringLiteral("Activos"));
+        QTest::newRow("a repeated text and a longer one") << -1 << repetido << QStringLiteral("Activos");
+        QStringList nueves = serie(QStringLiteral("1.%1"), 200);
+        nueves << QStringLiteral("9.996") << QStringLiteral("1.5");
+        QTest::newRow("nines that carry") << 2 << nueves << QStringLiteral("9.996");
+        QStringList signo(150, QStringLiteral("12.5"));
+        signo.insert(100, QStringLiteral("-12.5"));
+        QTest::newRow("a sign late") << 2 << signo << QStringLiteral("-12.5");
+        QStringList enteros = serie(QStringLiteral("%1.25"), 99);
+        enteros.insert(50, QStringLiteral("00123.5"));
+        enteros << QStringLiteral("007.5") << QStringLiteral("1e2");
+        QTest::newRow("whole digits and zeros ahead") << 1 << enteros << QStringLiteral("00123.5");
+    }
+    void elTextoMasAnchoEntreMuchosFijaElAncho()
+    {
+        QFETCH(int, decimales);
+        QFETCH(QStringList, textos);
+        QFETCH(QString, masAncho);
+        const auto ancho = [&](const QStringList& filas) {
+            vaSpread g;
+            g.SetMaxCols(1);
+            g.SetMaxRows(int(filas.size()));
+            g.SetText(1, 0, QStringLiteral(" "));   // a header narrower than any text
+            if (decimales >= 0) {
+                g.Celdas(1, -1, 1, -1).SetCellType(TipoCelda::Decimal);
+                g.Celdas(1, -1, 1, -1).SetTypeFloatDecimalPlaces(decimales);
+            }
+            for (int f = 1; f <= filas.size(); ++f)
+                g.SetText(1, f, filas[f - 1]);
+            return g.MaxTextColWidth(1);
+        };
+        QCOMPARE(ancho(textos), ancho({masAncho}));
+        QVERIFY(ancho(textos) > ancho({textos.first()}));
+    }
+
     // A loader's rows are the same as rows added and texts set one by one.
     void elLlenadoAgregaFilasComoSetText_data()
     {

@@ -2,12 +2,14 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
@@ -467,22 +469,31 @@ void GrillaMatrizTramos::paintEvent(QPaintEvent* e)
     QFont negrita = normal;
     negrita.setBold(true);
 
+    const QFontMetrics medidas(normal, viewport()), medidasNegrita(negrita, viewport());
+    // The clip and the font change only where a cell's differ from the last one's.
+    std::optional<QRect> recorteActual;
+    std::optional<bool> negritaActual;
     const auto pintar = [&](const QRect& rect, const Aspecto& a, const QRect& recorte) {
         if (rect.isEmpty())
             return;
-        p.save();
-        p.setClipRect(recorte);
+        if (recorteActual != recorte) {
+            p.setClipRect(recorte);
+            recorteActual = recorte;
+        }
         p.fillRect(rect, a.fondo);
         if (!a.texto.isEmpty()) {
-            p.setFont(a.negrita ? negrita : normal);
+            if (negritaActual != a.negrita) {
+                p.setFont(a.negrita ? negrita : normal);
+                negritaActual = a.negrita;
+            }
             p.setPen(a.tinta);
             const QRect texto = rect.intersected(recorte).adjusted(3, 0, -3, 0);
-            p.drawText(texto, int(a.alineacion), p.fontMetrics().elidedText(a.texto, Qt::ElideRight, texto.width()));
+            const QFontMetrics& m = a.negrita ? medidasNegrita : medidas;
+            p.drawText(texto, int(a.alineacion), m.elidedText(a.texto, Qt::ElideRight, texto.width()));
         }
         p.setPen(I::kLinea);
         p.drawLine(rect.topRight(), rect.bottomRight());
         p.drawLine(rect.bottomLeft(), rect.bottomRight());
-        p.restore();
     };
     // The visible rows and columns of the scrolling part.
     int f0 = m_filas > 2 ? I::Buscar(m_y, 2, m_filas, fijaY + dy) : -1;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <span>
 
 #include "app/ClsAplicacion.h"
 #include "app/Llamada.h"
@@ -33,11 +34,10 @@ const Opcion kServicio[] = {{"Completos", "C", "Completo"}, {"Por Tramos", "I", 
 const Opcion kPactados[] = {{"Kms", "KR", "Kilómetros"}, {"Kms Pactados", "KP", "Kms Pactados"}, {"Horas", "HR", "Horas"},
                             {"Horas Pactadas", "HP", "Hrs Pactadas"}};
 
-template <std::size_t N>
-QList<QRadioButton*> Opciones(QWidget* padre, const char* nombre, const Opcion (&opciones)[N], std::size_t cantidad = N)
+QList<QRadioButton*> Opciones(QWidget* padre, const char* nombre, std::span<const Opcion> opciones)
 {
     QList<QRadioButton*> botones;
-    for (std::size_t i = 0; i < cantidad; ++i) {
+    for (std::size_t i = 0; i < opciones.size(); ++i) {
         auto* b = new QRadioButton(QString::fromUtf8(opciones[i].titulo), padre);
         b->setObjectName(QString::fromLatin1(nombre) + QLatin1Char('_') + QString::number(i));
         botones << b;
@@ -67,7 +67,7 @@ InformePersonal::InformePersonal(QWidget* padre, const QString& titulo, bool hor
     fpFechaHasta = Control<fpDateTime>("fpFechaHasta");
     cmdIgual = Control<QPushButton>("cmdIgual", QStringLiteral("="));
     cmdIgual->setToolTip(QStringLiteral("Iguala fecha desde y fecha hasta"));
-    Entidades = I::Opciones(this, "Entidades", I::kEntidades, horasKms ? 3 : 2);
+    Entidades = I::Opciones(this, "Entidades", std::span(I::kEntidades).first(horasKms ? 3 : 2));
     Muestra = I::Opciones(this, "Muestra", I::kMuestra);
     Servicio = I::Opciones(this, "Servicio", I::kServicio);
     Pactados = I::Opciones(this, "Pactados", I::kPactados);
