@@ -186,18 +186,11 @@ void CampoNumerico::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    // The decimal point (also the keypad's, whatever it prints, and a typed
-    // comma, the decimal sign of the office's own habit) goes to the decimals:
-    // the caret moves past the point there is, the decimals selected. The
-    // field writes its thousands separators itself: a typed comma is never
-    // one ("12,5" is not 125), and a field without decimals ignores it.
+    // The decimal point (also the keypad's, whatever it prints) goes to the
+    // decimals: the caret moves past the point there is, the decimals selected.
     const bool modificada = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool coma = e->text() == QLatin1String(",");
-    const bool delTeclado = coma || ((e->modifiers() & Qt::KeypadModifier) && e->text() == QLatin1String("."));
-    if (!modificada && coma && m_decimales == 0) {
-        e->accept();
-        return;
-    }
+    const bool delTeclado = (e->modifiers() & Qt::KeypadModifier)
+                            && (e->text() == QLatin1String(",") || e->text() == QLatin1String("."));
     if (!modificada && m_decimales > 0 && (e->text() == QLatin1String(".") || delTeclado)) {
         const QString texto = text();
         const qsizetype punto = texto.indexOf(QLatin1Char('.'));

@@ -126,14 +126,6 @@ private Q_SLOTS:
                                                              << "3.9" << "3.90";
         QTest::newRow("el punto que falta se escribe") << "moneda" << "0" << "clic" << QStringList{"25", ".", "5"} << "25.5"
                                                        << "$25.50";
-        // A typed comma is the decimal sign, never a thousands separator.
-        QTest::newRow("la coma es el punto decimal") << "moneda" << "0" << "clic" << QStringList{"12,5"} << "12.5" << "$12.50";
-        QTest::newRow("la coma va a los decimales escritos") << "decimal" << "3.1" << "tab" << QStringList{"<Home>", ",9"}
-                                                             << "3.9" << "3.90";
-        QTest::newRow("una segunda coma, como un segundo punto") << "moneda" << "0" << "clic" << QStringList{"1,5,7"} << "1.7"
-                                                                 << "$1.70";
-        QTest::newRow("sin decimales la coma no hace nada") << "entero" << "0" << "clic" << QStringList{"12,5"} << "125"
-                                                            << "125";
     }
     void loTecleadoReemplaza()
     {
