@@ -25,7 +25,7 @@
 #include "platform/fpDateTime.h"
 #include "server/engine/BaseDeDatos.h"
 #include "server/engine/Dialecto.h"
-#include "services/tablero/frmServiciosEnVenta.h"
+#include "services/board/frmServiciosEnVenta.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"

@@ -56,11 +56,11 @@ Procedimiento LeerScript(const QString& nombreArchivo, const std::optional<QStri
     return p;
 }
 
-// A shared statement file is one in a folder named _comun: no procedure, only
+// A shared statement file is one in a folder named _common: no procedure, only
 // statements that procedures include.
 bool EsCompartido(const QString& relativa)
 {
-    return relativa.section(u'/', 0, -2).split(u'/').contains(QLatin1String("_comun"));
+    return relativa.section(u'/', 0, -2).split(u'/').contains(QLatin1String("_common"));
 }
 
 // The path of an "@include <path>" statement (comment lines may stand before
@@ -152,7 +152,7 @@ private:
                 return quien + QStringLiteral("@include needs the path of a shared file: %1").arg(sentencia);
             if (!EsCompartido(*ruta))
                 return quien
-                     + QStringLiteral("includes %1, which is not a shared file (<area>/_comun/<Name>.sql)").arg(*ruta);
+                     + QStringLiteral("includes %1, which is not a shared file (<area>/_common/<Name>.sql)").arg(*ruta);
             const auto it = compartidos.find(*ruta);
             if (it == compartidos.end())
                 return quien + QStringLiteral("includes %1, which does not exist").arg(*ruta);

@@ -1,6 +1,6 @@
 #pragma once
 // The procedures the server knows: SQL scripts compiled in under
-// ":/server/procedures/" (read once per process; files in a _comun folder are
+// ":/server/procedures/" (read once per process; files in a _common folder are
 // statements the scripts include, not procedures) and C++ procedures
 // registered by name. Names match without regard to case.
 
@@ -46,7 +46,7 @@ QStringList ErroresDeProcedimientos();
 // The procedure scripts below `raiz` (":/server/procedures" holds the
 // compiled-in ones), each with its "@include <path>" statements replaced by
 // the statements of the shared files named (paths below `raiz`, in a folder
-// named _comun; a shared file may include others). A procedure whose include
+// named _common; a shared file may include others). A procedure whose include
 // fails carries why in errorCarga; `errores` has "path: error" for each
 // shared file that cannot be read or that no procedure includes.
 struct ScriptsLeidos {

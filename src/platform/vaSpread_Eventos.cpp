@@ -25,8 +25,12 @@ void vaSpread::keyPressEvent(QKeyEvent* e)
     int ansi = Plataforma::CodigoAnsiVb(e);
     if (ansi) {
         Q_EMIT KeyPress(&ansi);
-        if (!ansi || d->m_teclaAtendida)
+        if (d->m_teclaAtendida)
             return e->accept();
+        // A handler that swallows every key leaves Escape to the window (its
+        // cancel) unless it said it used it (TeclaAtendida).
+        if (!ansi)
+            return e->key() == Qt::Key_Escape ? e->ignore() : e->accept();
     }
     QTableView::keyPressEvent(e);
 }

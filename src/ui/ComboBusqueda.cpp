@@ -77,7 +77,8 @@ void ComboBusqueda::Seleccionar()
     if (!m_combo)
         return;
     const QString texto = FuncionesVarias::ComboSeleccionarDeGrilla(m_combo, m_opciones.Titulo, m_opciones.ModoGrafico);
-    if (!(m_opciones.SoloSiElige && texto.isEmpty())) {
+    // A cancelled picker leaves the combo as the user had it.
+    if (!texto.isEmpty()) {
         if (m_opciones.ElegirEnSilencio) {
             const QSignalBlocker silencio(m_combo.data());
             m_combo->setEditText(texto);
@@ -88,7 +89,8 @@ void ComboBusqueda::Seleccionar()
     }
     if (m_opciones.FocoAlCombo)
         m_combo->setFocus();
-    Q_EMIT Elegido(texto);
+    if (!texto.isEmpty())
+        Q_EMIT Elegido(texto);
 }
 
 void ComboBusqueda::Conectar()

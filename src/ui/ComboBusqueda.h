@@ -53,7 +53,6 @@ public:
         // After the picker: the text is put without the combo's signals and
         // checked as AlEscribir says (Opcional when it says nothing).
         bool ElegirEnSilencio = false;
-        bool SoloSiElige = false;           // a cancelled picker leaves the text
         bool FocoAlCombo = false;           // the focus back on the combo
     };
 
@@ -72,11 +71,12 @@ public:
     QPushButton* Boton() const { return m_boton; }
     const Opciones& Comportamiento() const { return m_opciones; }
 
-    // Opens the picker and puts the choice in the combo.
+    // Opens the picker and puts the choice in the combo; cancelled, the
+    // combo keeps its text.
     void Seleccionar();
 
 Q_SIGNALS:
-    // After the picker closed; the text chosen (empty when cancelled).
+    // After a line was chosen in the picker: its text.
     void Elegido(const QString& texto);
     // Leaving emptied a text that is not an item.
     void Vaciado();

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -379,12 +381,18 @@ bool AbrirPaginaWeb(const QString& direccion)
     return QDesktopServices::openUrl(url);
 }
 
-bool AbrirArchivo(bool imprimir, const QString& archivo, QWidget*)
+bool AbrirArchivo(bool imprimir, const QString& archivo, QWidget* ventana)
 {
     const QString ruta = QFileInfo(archivo).absoluteFilePath();
-    if (imprimir)
-        return QProcess::startDetached(QStringLiteral("lp"), {ruta});
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    const bool pedido = imprimir ? !lp.isEmpty() && QProcess::startDetached(lp, {ruta})
+                                 : QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    if (!pedido)
+        Plataforma::MsgBox(QStringLiteral("No hay en este equipo un programa para %1 el archivo:\n")
+                                   .arg(imprimir ? QStringLiteral("imprimir") : QStringLiteral("abrir"))
+                               + QDir::toNativeSeparators(ruta),
+                           vb::vbOKOnly | vb::vbExclamation, QString(), ventana);
+    return pedido;
 }
 
 void CambiarCursor(int cursor)

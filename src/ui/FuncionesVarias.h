@@ -140,7 +140,8 @@ void ComboSeleccionarPrimero(QComboBox* combo);
 // front of an address that does not begin with "http"); anything else is refused.
 bool AbrirPaginaWeb(const QString& direccion);
 // Opens the document with its program, or prints it with the system's print
-// command; false when the system could not be asked to (no program for it).
+// command; when the system could not be asked to (no program for it) it says
+// so, naming the file, and answers false.
 bool AbrirArchivo(bool imprimir, const QString& archivo, QWidget* ventana = nullptr);
 // Sets the mouse pointer to a system cursor by its Windows id (32649 the hand);
 // the arrow (32512) gives the pointer back to the windows.

@@ -108,6 +108,13 @@ void Ventana::AjustarAlArea()
         move(esquina);
 }
 
+void Ventana::OcuparArea()
+{
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (pantalla)
+        setGeometry(pantalla->availableGeometry() - Marco());
+}
+
 QMargins Ventana::Marco() const
 {
     // The frame is known once the window manager has framed the window.

@@ -85,6 +85,9 @@ public:
     // Keeps the window inside the work area of its screen: no larger than
     // it (as far as the window's minimum size allows), its frame inside it.
     void AjustarAlArea();
+    // Takes the whole work area of its screen, frame included: so it is
+    // also when the user restores it from maximized.
+    void OcuparArea();
     // The frame the window manager puts around it: the one it has, or before
     // the window is framed the title bar and borders the style draws.
     QMargins Marco() const;

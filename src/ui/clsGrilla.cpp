@@ -17,6 +17,8 @@ void clsGrilla::Conectar(vaSpread* grilla, QLabel* label, const Enlace& enlace)
 void clsGrilla::Enlazar(vaSpread* grilla, const Enlace& e)
 {
     using Tecla = Enlace::Tecla;
+    // Said on the grid, so a look at the window knows its Escape stays there.
+    grilla->setProperty("GuardaTeclas", e.Teclas == Tecla::Absorbida);
     QObject::connect(grilla, &vaSpread::Click, &m_contexto, [this, e](int col, int fila) {
         if (fila == 0 && col > 0 && (!e.ColumnaBuscable || e.ColumnaBuscable(col))) {
             m_columnaBusqueda = col;
@@ -38,8 +40,10 @@ void clsGrilla::Enlazar(vaSpread* grilla, const Enlace& e)
     });
     QObject::connect(grilla, &vaSpread::KeyPress, &m_contexto, [this, e](int* codigo) {
         const int tecla = *codigo;
-        if (e.Teclas == Tecla::Absorbida)
+        if (e.Teclas == Tecla::Absorbida) {
             *codigo = 0;
+            m_grilla->TeclaAtendida();   // Escape too stays in the grid
+        }
         if (e.Activa && !e.Activa())
             return;
         if (tecla == Plataforma::Tecla::Enter && e.Elegir) {

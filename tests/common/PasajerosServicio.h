@@ -10,8 +10,8 @@
 
 #include "platform/vaSpread.h"
 #include "ui/clsDistribucion.h"
-#include "ui/tablero/GrillaPasajeros.h"
-#include "ui/tablero/TableroPasajeros.h"
+#include "ui/board/GrillaPasajeros.h"
+#include "ui/board/TableroPasajeros.h"
 
 namespace PasajerosDePrueba {
 

@@ -12,9 +12,9 @@
 
 #include "DiagramasDePrueba.h"
 #include "Usuario.h"
-#include "crew/diagramas/frmGrillaPersonal.h"
-#include "crew/diagramas/frmGrillaServicios.h"
-#include "crew/diagramas/frmGrillaUnidades.h"
+#include "crew/diagrams/frmGrillaPersonal.h"
+#include "crew/diagrams/frmGrillaServicios.h"
+#include "crew/diagrams/frmGrillaUnidades.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"

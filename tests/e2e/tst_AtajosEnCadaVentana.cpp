@@ -29,7 +29,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
-#include "services/creacion/frmServiciosSimulacion.h"
+#include "services/creation/frmServiciosSimulacion.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/Ventana.h"
 

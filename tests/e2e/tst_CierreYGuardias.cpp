@@ -16,11 +16,11 @@
 #include "platform/Modal.h"
 #include "platform/fpCurrency.h"
 #include "platform/fpLongInteger.h"
-#include "staffpay/cierre/frmReintegrosCierreVuelta.h"
-#include "staffpay/cierre/frmReintegrosSimulacion.h"
-#include "staffpay/guardias/frmGuardiasReintegros.h"
-#include "staffpay/guardias/frmGuardiasReintegrosABM.h"
-#include "staffpay/guardias/frmGuardiasReintegrosGrilla.h"
+#include "staffpay/closing/frmReintegrosCierreVuelta.h"
+#include "staffpay/closing/frmReintegrosSimulacion.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegros.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegrosABM.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegrosGrilla.h"
 #include "ui/VentanaPendiente.h"
 
 class PruebaCierreYGuardias : public QObject {

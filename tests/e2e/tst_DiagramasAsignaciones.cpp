@@ -9,8 +9,8 @@
 
 #include "../crew/DiagramasDePrueba.h"
 #include "../services/OperacionesDePrueba.h"
-#include "crew/diagramas/frmGrillaServicios.h"
-#include "crew/diagramas/frmGrillaUnidades.h"
+#include "crew/diagrams/frmGrillaServicios.h"
+#include "crew/diagrams/frmGrillaUnidades.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "platform/Modal.h"
 

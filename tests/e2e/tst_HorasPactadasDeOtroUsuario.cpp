@@ -18,8 +18,8 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "services/herramientas/frmServiciosHorasKmsPactados.h"
-#include "services/tablero/frmServiciosEnVenta.h"
+#include "services/tools/frmServiciosHorasKmsPactados.h"
+#include "services/board/frmServiciosEnVenta.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/BarraLateral.h"
 

@@ -22,7 +22,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
-#include "services/tablero/frmServiciosEnVenta.h"
+#include "services/board/frmServiciosEnVenta.h"
 #include "shell/frmMenuPrincipal.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/RegistroVentanas.h"

@@ -10,7 +10,7 @@
 #include "../services/OperacionesDePrueba.h"
 #include "fleet/frmMicrosAsignar.h"
 #include "platform/Modal.h"
-#include "seats/traspaso/frmServiciosAsignarMenor2.h"
+#include "seats/transfer/frmServiciosAsignarMenor2.h"
 
 using namespace PasajerosDePrueba;
 

@@ -12,11 +12,11 @@
 
 #include "../services/OperacionesDePrueba.h"
 #include "platform/vaSpread.h"
-#include "services/eventuales/frmServiciosEventual.h"
-#include "services/eventuales/frmServiciosEventualRangoConf.h"
-#include "services/eventuales/frmServiciosEventualRecSel.h"
-#include "services/eventuales/frmServiciosEventualRutaSel.h"
-#include "services/eventuales/frmServicioStock.h"
+#include "services/occasional/frmServiciosEventual.h"
+#include "services/occasional/frmServiciosEventualRangoConf.h"
+#include "services/occasional/frmServiciosEventualRecSel.h"
+#include "services/occasional/frmServiciosEventualRutaSel.h"
+#include "services/occasional/frmServicioStock.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
-#include "services/creacion/frmServiciosSimulacion.h"
+#include "services/creation/frmServiciosSimulacion.h"
 
 class PruebaSimulacionEnVenta : public QObject {
     Q_OBJECT

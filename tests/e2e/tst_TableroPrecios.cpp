@@ -9,10 +9,10 @@
 #include "platform/CuadroCombo.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
-#include "pricing/descuentos/frmServiciosDescuentos.h"
-#include "pricing/descuentos/frmServiciosFPagosDtos.h"
-#include "pricing/promociones/frmPromociones.h"
-#include "pricing/promociones/frmServiciosPromociones.h"
+#include "pricing/discounts/frmServiciosDescuentos.h"
+#include "pricing/discounts/frmServiciosFPagosDtos.h"
+#include "pricing/promotions/frmPromociones.h"
+#include "pricing/promotions/frmServiciosPromociones.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
 #include <QLineEdit>

@@ -12,9 +12,9 @@
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
 #include "shell/frmMenuPrincipal.h"
-#include "staffpay/vales/GrillaVales.h"
-#include "staffpay/viales/frmEntidadesVialesAdministrar.h"
-#include "staffpay/viales/frmEntidadesVialesUnidades.h"
+#include "staffpay/vouchers/GrillaVales.h"
+#include "staffpay/road_authorities/frmEntidadesVialesAdministrar.h"
+#include "staffpay/road_authorities/frmEntidadesVialesUnidades.h"
 
 class PruebaTarjetasOrganismosViales : public QObject {
     Q_OBJECT

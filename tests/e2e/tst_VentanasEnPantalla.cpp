@@ -59,6 +59,21 @@ QStringList ConAmpersand(const QWidget* ventana)
     return etiquetas;
 }
 
+// The captions of fields narrower than their text: a label that names a
+// field (it has a buddy) shows its whole text.
+QStringList Cortadas(const QWidget* ventana)
+{
+    QStringList etiquetas;
+    for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(ventana) || !l->buddy() || l->wordWrap() || l->text().trimmed().isEmpty())
+            continue;
+        if (l->width() < l->minimumSizeHint().width())
+            etiquetas << l->objectName() + QStringLiteral(" \"") + l->text() + QStringLiteral("\" ")
+                             + QString::number(l->width()) + u'<' + QString::number(l->minimumSizeHint().width());
+    }
+    return etiquetas;
+}
+
 // A dialog of the program over the window, with its "Cerrar".
 class DialogoEncima : public Ventana {
 public:
@@ -248,6 +263,18 @@ private Q_SLOTS:
         v->close();
     }
 
+    void ningunaEtiquetaQuedaCortada_data() { Clases(); }
+    void ningunaEtiquetaQuedaCortada()
+    {
+        QFETCH(QString, clase);
+        std::unique_ptr<Ventana> v = Abrir(clase);
+        QVERIFY(v);
+        if (!v->isVisible())
+            QSKIP("Its load refuses to open without its caller's data");
+        QCOMPARE(tst_VentanasEnPantallaInterno::Cortadas(v.get()).join(QStringLiteral(", ")), QString());
+        v->close();
+    }
+
     void cerrarlaDeCadaFormaDevuelveLaVentanaPrincipal_data() { Clases(); }
     void cerrarlaDeCadaFormaDevuelveLaVentanaPrincipal()
     {
@@ -335,6 +362,27 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tst_VentanasEnPantallaInterno::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());
+        // The same with the focus in its first grid, its search empty (a grid
+        // linked to keep every key keeps Escape too).
+        {
+            std::unique_ptr<Ventana> v = Abrir(clase);
+            QVERIFY(v);
+            vaSpread* grilla = nullptr;
+            for (vaSpread* g : v->findChildren<vaSpread*>())
+                if (!grilla && g->isVisibleTo(v.get()) && g->isEnabled() && g->focusPolicy() != Qt::NoFocus
+                    && !g->property("GuardaTeclas").toBool())
+                    grilla = g;
+            if (v->isVisible() && v->BotonCancelar() && grilla) {
+                Pruebas::TomarTextosMostrados();
+                QApplication::setActiveWindow(v.get());
+                grilla->setFocus();
+                QTest::keyClick(grilla, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                QVERIFY2(!v->isVisible(), qPrintable(QStringLiteral("focus in ") + grilla->objectName()));
+                QCOMPARE(tst_VentanasEnPantallaInterno::PreguntasDePerder(), QStringList());
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 ZOLM_PRUEBA_EN_PARTES(PruebaVentanasEnPantalla, 6)

@@ -13,7 +13,7 @@
 #include "Pruebas.h"
 #include "app/ClsAplicacion.h"
 #include "db/OdbcLocal.h"
-#include "linking/previnculo/frmServiciosVincularModCon.h"
+#include "linking/prelink/frmServiciosVincularModCon.h"
 #include "platform/Cp1252.h"
 #include "platform/vaSpread.h"
 #include "server/engine/Llamadas.h"

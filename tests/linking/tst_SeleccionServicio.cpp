@@ -8,7 +8,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "VinculosDePrueba.h"
-#include "linking/previnculo/frmServiciosVincularSel.h"
+#include "linking/prelink/frmServiciosVincularSel.h"
 #include "platform/fpDateTime.h"
 #include "ui/GrillaCandidatos.h"
 

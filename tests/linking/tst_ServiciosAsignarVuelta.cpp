@@ -8,7 +8,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "VinculosDePrueba.h"
-#include "linking/vinculo/frmServiciosAsignarVuelta.h"
+#include "linking/link/frmServiciosAsignarVuelta.h"
 #include "platform/Mensajes.h"
 #include "platform/TeclasVb.h"
 

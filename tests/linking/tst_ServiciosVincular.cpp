@@ -10,8 +10,8 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "VinculosDePrueba.h"
-#include "linking/previnculo/frmServiciosVincularSel.h"
-#include "linking/vinculo/frmServiciosVincular.h"
+#include "linking/prelink/frmServiciosVincularSel.h"
+#include "linking/link/frmServiciosVincular.h"
 #include "platform/Arrastre.h"
 #include "platform/Modal.h"
 

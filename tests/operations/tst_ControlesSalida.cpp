@@ -814,6 +814,55 @@ private slots:
         QCOMPARE(Porteria(b, id), QStringLiteral("1|SUPERV|Taller, Alcoholemia positiva"));
     }
 
+    // The results recorded in the alcohol-test list opened from the gatehouse
+    // are what the gatehouse then confirms against: the list is read again, the
+    // same departure selected, and nothing is said to lack.
+    void porteriaLeeLosResultadosRecienCargados()
+    {
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        FijarSalida(b, id, true, true, QStringLiteral("impreso"), QString(), QString(), QStringLiteral("0.3"));
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaPorArea l;
+        QVERIFY(AbrirPorteria(l, id));
+        QCOMPARE(l.grd->GetText(frmControlesSalidaPorArea::kColFalta, l.grd->ActiveRow()), QStringLiteral("Alcoholemia"));
+        bool grabado = false;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla", [&](QWidget* w) {
+            auto* alc = static_cast<frmControlesSalidaAlcGrilla*>(w);
+            QVERIFY(Usuario::Mostrar(alc));
+            QVERIFY(TeclearRango(*alc, 0, 2));
+            QVERIFY(Usuario::Pulsar(alc->cmdBuscar));
+            const int fila = Fila(alc->grd, 1, formulario);
+            QVERIFY2(fila > 0, "the printed form is not in the alcohol-test list");
+            Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla_Editar", [&](QWidget* v) {
+                auto* e = static_cast<frmControlesSalidaAlcGrilla_Editar*>(v);
+                QVERIFY(Usuario::Mostrar(e));
+                QVERIFY(Usuario::Completar(e->fpResultado1, QStringLiteral("0.3")));
+                Plataforma::GanchoModal::Guionar("InputBox", [formulario](QWidget* caja) {
+                    static_cast<QInputDialog*>(caja)->setTextValue(formulario);
+                    static_cast<QInputDialog*>(caja)->accept();
+                });
+                QVERIFY(Usuario::Pulsar(e->B_Agregar));
+                grabado = true;
+            });
+            QVERIFY(Usuario::ClicCelda(alc->grd, 16, fila));
+            QVERIFY(Usuario::Pulsar(alc->cmdCancelar));
+        });
+        QVERIFY(Usuario::Pulsar(l.cmdCargarDatosAlcoholemia));
+        QVERIFY(grabado);
+        QVERIFY(l.isVisible());
+        QCOMPARE(l.grd->GetText(1, l.grd->ActiveRow()), id);
+        QCOMPARE(l.grd->GetText(frmControlesSalidaPorArea::kColFalta, l.grd->ActiveRow()), QString());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QVERIFY2(Pruebas::TextosMostrados().first().startsWith(QStringLiteral("¿Esta seguro")),
+                 qPrintable(Pruebas::TextosMostrados().join('\n')));
+        QCOMPARE(Porteria(b, id), QStringLiteral("1|SUPERV|"));
+    }
+
     // The list showed the departure ready; meanwhile another user recorded a
     // positive result. The server's refusal is the only message, nothing is
     // stored and the list stays as it was.

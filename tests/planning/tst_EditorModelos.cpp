@@ -315,10 +315,13 @@ private Q_SLOTS:
         QCOMPARE(e->focusWidget(), e->cmbLineas);
     }
 
-    void cancelarUnSelectorVaciaSuCombo()
+    // A cancelled picker leaves its combo as the user had it.
+    void cancelarUnSelectorDejaSuCombo()
     {
         PlanificacionDePrueba p;
         auto e = AbrirEditor(p, "ZOL", "1002");
+        const QString linea = e->cmbLineas->currentText();
+        QVERIFY2(!linea.trimmed().isEmpty(), "the demo's model ZOL 1002 has no line");
         QString titulo;
         Plataforma::GanchoModal::Guionar("frmComboSeleccionarDeGrilla", [&](QWidget* d) {
             titulo = d->findChild<vaSpread*>("grdGrillaASeleccionar")->GetText(1, 0);
@@ -326,7 +329,7 @@ private Q_SLOTS:
         });
         e->cmdSeleccionarLineas->click();
         QCOMPARE(titulo, QString("Lineas"));
-        QVERIFY(e->cmbLineas->currentText().isEmpty());
+        QCOMPARE(e->cmbLineas->currentText(), linea);
     }
 
     void elDobleClickEnUnaParadaLaAnuncia()

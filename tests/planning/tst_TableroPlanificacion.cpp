@@ -380,13 +380,16 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }
 
-    void cancelarElSelectorDeEmpresaPasaATodas()
+    // A cancelled company picker leaves the company and the models found.
+    void cancelarElSelectorDeEmpresaNoCambiaNada()
     {
         PlanificacionDePrueba p;
         frmPlanificacion w;
         QVERIFY(w.Cargar());
         w.B_Buscar->click();
-        QVERIFY(w.GR_PlaSer->MaxRows() > 0);
+        const int modelos = w.GR_PlaSer->MaxRows();
+        QVERIFY(modelos > 0);
+        const QString empresa = w.cmbEmpresa->currentText();
         QStringList filas;
         Plataforma::GanchoModal::Guionar("frmComboSeleccionarDeGrilla", [&](QWidget* d) {
             auto* g = d->findChild<vaSpread*>("grdGrillaASeleccionar");
@@ -396,9 +399,9 @@ private Q_SLOTS:
         });
         w.cmdSeleccionarEmpresa->click();
         QCOMPARE(filas, (QStringList{"RPA Rápido Pampeano", "ZOL Zolm Bus"}));
-        QVERIFY(w.cmbEmpresa->currentText().isEmpty());
-        QVERIFY(w.chkTodasEmpresas->isChecked());
-        QCOMPARE(w.GR_PlaSer->MaxRows(), 0);
+        QCOMPARE(w.cmbEmpresa->currentText(), empresa);
+        QVERIFY(!w.chkTodasEmpresas->isChecked());
+        QCOMPARE(w.GR_PlaSer->MaxRows(), modelos);
     }
 
     void elPanelGeograficoYSusTeclas()

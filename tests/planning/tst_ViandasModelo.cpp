@@ -336,6 +336,9 @@ private Q_SLOTS:
             QCOMPARE(t->Efectivo(cam, fila).fondo, celiaco);
             QCOMPARE(pintado(fila), celiaco);
         }
+        // The chosen meal's row, still selected, keeps its colour in sight.
+        const QRect muestra = w->grdViandas->RectanguloCelda(V::VColor, FilaVianda(*w, "CELIACO"));
+        QCOMPARE(w->grdViandas->grab(muestra).toImage().pixelColor(muestra.width() / 2, muestra.height() / 2), celiaco);
         QVERIFY(Usuario::ClicCelda(w->grdRel, V::ROrigen, 1));
         QVERIFY(Usuario::ClicCelda(t, cam, 1));
         QVERIFY(Usuario::Pulsar(w->cmdQuitarAsignacion));

@@ -126,6 +126,11 @@ private Q_SLOTS:
                                                              << "3.9" << "3.90";
         QTest::newRow("el punto que falta se escribe") << "moneda" << "0" << "clic" << QStringList{"25", ".", "5"} << "25.5"
                                                        << "$25.50";
+        // The comma is the fields' thousands separator, typed or not.
+        QTest::newRow("con separador de miles") << "moneda" << "0" << "clic" << QStringList{"1,234.56"} << "1234.56"
+                                                << "$1,234.56";
+        QTest::newRow("entero con separador de miles") << "entero" << "0" << "clic" << QStringList{"12,500"} << "12500"
+                                                       << "12,500";
     }
     void loTecleadoReemplaza()
     {

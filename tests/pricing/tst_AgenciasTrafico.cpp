@@ -10,8 +10,8 @@
 
 #include "PreciosDePrueba.h"
 #include "RechazoServidor.h"
-#include "pricing/agencias/frmAgenciasTrafico.h"
-#include "pricing/agencias/frmAgenciasTraficoParadas.h"
+#include "pricing/agencies/frmAgenciasTrafico.h"
+#include "pricing/agencies/frmAgenciasTraficoParadas.h"
 
 namespace {
 namespace tst_AgenciasTraficoInterno {

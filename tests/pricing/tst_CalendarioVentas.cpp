@@ -9,7 +9,7 @@
 
 #include "Pruebas.h"
 #include "platform/vaSpread.h"
-#include "pricing/descuentos/CalendarioVentas.h"
+#include "pricing/discounts/CalendarioVentas.h"
 
 namespace {
 namespace tst_CalendarioVentasInterno {

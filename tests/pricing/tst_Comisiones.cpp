@@ -6,8 +6,8 @@
 
 #include "PreciosDePrueba.h"
 #include "RechazoServidor.h"
-#include "pricing/comisiones/frmServiciosComisionAgencias.h"
-#include "pricing/comisiones/frmServiciosComisionAgenciasHist.h"
+#include "pricing/commissions/frmServiciosComisionAgencias.h"
+#include "pricing/commissions/frmServiciosComisionAgenciasHist.h"
 
 namespace {
 namespace tst_ComisionesInterno {

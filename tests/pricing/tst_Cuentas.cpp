@@ -15,9 +15,9 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
-#include "pricing/cuentas/frmAgenciasMovimientos.h"
-#include "pricing/cuentas/frmAgenciasMovimientosABM.h"
+#include "pricing/accounts/frmAgenciasCtaCteAlta.h"
+#include "pricing/accounts/frmAgenciasMovimientos.h"
+#include "pricing/accounts/frmAgenciasMovimientosABM.h"
 
 class PruebaCuentas : public QObject {
     Q_OBJECT

@@ -14,10 +14,10 @@
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/RelojSistema.h"
-#include "pricing/descuentos/CalendarioVentas.h"
-#include "pricing/descuentos/frmServiciosDescuentos.h"
-#include "pricing/descuentos/frmServiciosFPagosDtos.h"
-#include "pricing/promociones/frmServiciosPromociones.h"
+#include "pricing/discounts/CalendarioVentas.h"
+#include "pricing/discounts/frmServiciosDescuentos.h"
+#include "pricing/discounts/frmServiciosFPagosDtos.h"
+#include "pricing/promotions/frmServiciosPromociones.h"
 
 namespace {
 namespace tst_DescuentosInterno {

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "Pruebas.h"
-#include "pricing/promociones/GrillaMatrizTramos.h"
+#include "pricing/promotions/GrillaMatrizTramos.h"
 
 namespace {
 namespace tst_GrillaMatrizTramosInterno {

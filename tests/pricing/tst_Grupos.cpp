@@ -9,8 +9,8 @@
 #include "Usuario.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
-#include "pricing/agencias/frmAgenciasGrupos.h"
-#include "pricing/agencias/frmAgenciasGruposABM.h"
+#include "pricing/agencies/frmAgenciasGrupos.h"
+#include "pricing/agencies/frmAgenciasGruposABM.h"
 
 namespace {
 namespace tst_GruposInterno {

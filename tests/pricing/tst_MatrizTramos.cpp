@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "Pruebas.h"
-#include "pricing/promociones/MatrizTramos.h"
+#include "pricing/promotions/MatrizTramos.h"
 
 namespace {
 namespace tst_MatrizTramosInterno {

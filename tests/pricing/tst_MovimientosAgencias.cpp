@@ -12,7 +12,7 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "pricing/cuentas/frmAgenciasCtaCteAlta.h"
+#include "pricing/accounts/frmAgenciasCtaCteAlta.h"
 
 namespace {
 namespace tst_MovimientosAgenciasInterno {

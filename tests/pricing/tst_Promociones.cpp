@@ -15,10 +15,10 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "pricing/promociones/GrillaMatrizTramos.h"
-#include "pricing/promociones/frmServiciosPromociones2.h"
-#include "pricing/promociones/frmServiciosPromociones2Agencias.h"
-#include "pricing/promociones/frmServiciosPromocionesCoincidencias.h"
+#include "pricing/promotions/GrillaMatrizTramos.h"
+#include "pricing/promotions/frmServiciosPromociones2.h"
+#include "pricing/promotions/frmServiciosPromociones2Agencias.h"
+#include "pricing/promotions/frmServiciosPromocionesCoincidencias.h"
 
 namespace {
 namespace tst_PromocionesInterno {

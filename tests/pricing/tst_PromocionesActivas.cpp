@@ -9,9 +9,9 @@
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
-#include "pricing/promociones/frmPromociones.h"
-#include "pricing/promociones/frmServiciosPromocionesAgencias.h"
-#include "pricing/promociones/frmServiciosPromocionesGrilla.h"
+#include "pricing/promotions/frmPromociones.h"
+#include "pricing/promotions/frmServiciosPromocionesAgencias.h"
+#include "pricing/promotions/frmServiciosPromocionesGrilla.h"
 
 namespace {
 namespace tst_PromocionesActivasInterno {

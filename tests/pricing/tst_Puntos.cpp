@@ -10,8 +10,8 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "pricing/ComunPrecios.h"
-#include "pricing/puntos/frmPuntosAdicionalesHistorico.h"
-#include "pricing/puntos/frmServiciosPuntosAdicionales.h"
+#include "pricing/points/frmPuntosAdicionalesHistorico.h"
+#include "pricing/points/frmServiciosPuntosAdicionales.h"
 
 namespace {
 namespace tst_PuntosInterno {

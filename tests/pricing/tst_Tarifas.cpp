@@ -8,8 +8,8 @@
 #include "PreciosDePrueba.h"
 #include "Usuario.h"
 #include "platform/CuadroCombo.h"
-#include "pricing/tarifas/clsTarifas.h"
-#include "pricing/tarifas/frmServiciosTarifas.h"
+#include "pricing/fares/clsTarifas.h"
+#include "pricing/fares/frmServiciosTarifas.h"
 
 namespace {
 namespace tst_TarifasInterno {

@@ -11,9 +11,9 @@
 #include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpText.h"
-#include "pricing/tipos/frmTiposTarifas.h"
-#include "pricing/tipos/frmTiposTarifasABM.h"
-#include "pricing/tipos/frmTiposTarifasAsi.h"
+#include "pricing/fare_types/frmTiposTarifas.h"
+#include "pricing/fare_types/frmTiposTarifasABM.h"
+#include "pricing/fare_types/frmTiposTarifasAsi.h"
 
 namespace {
 namespace tst_TiposTarifasInterno {

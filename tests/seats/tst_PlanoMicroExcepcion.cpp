@@ -16,7 +16,7 @@
 #include "platform/Arrastre.h"
 #include "platform/Mensajes.h"
 #include "platform/vaSpread.h"
-#include "seats/excepcion/frmPlanoMicroExcepcion2.h"
+#include "seats/exceptions/frmPlanoMicroExcepcion2.h"
 #include "ui/ColorWindows.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"

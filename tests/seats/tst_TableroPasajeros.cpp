@@ -61,6 +61,24 @@ QStringList Seleccionados(const QVector<ItemTablero>& s)
 
 QColor Oscuro(const QColor& c) { return {c.red() & 0xB4, c.green() & 0xB4, c.blue() & 0xB4}; }
 
+// The pixel columns where a row of a grid shows ink, as the user sees it:
+// the first and last dark columns inside the visible viewport (-1 when none).
+QPair<int, int> TintaDeFila(vaSpread* g, int fila)
+{
+    const QImage imagen = g->viewport()->grab().toImage();
+    const QRect celda = g->visualRect(g->model()->index(fila - 1, 0)).intersected(imagen.rect());
+    int primera = -1, ultima = -1;
+    for (int x = celda.left(); x <= celda.right(); ++x)
+        for (int y = celda.top() + 1; y < celda.bottom(); ++y)
+            if (qGray(imagen.pixel(x, y)) < 96) {
+                if (primera < 0)
+                    primera = x;
+                ultima = x;
+                break;
+            }
+    return {primera, ultima};
+}
+
 // The transfer window on screen with service 1 loaded.
 struct EnPantalla : Traspaso {
     explicit EnPantalla(const QList<Pasajero>& uno = PasajerosUno()) : Traspaso(uno)
@@ -414,6 +432,18 @@ private Q_SLOTS:
         }
         QCOMPARE(titulos, (QStringList{"En la papelera", "En servicio " + x.uno.Codigo,
                                        "En servicio  " + ClaveDe(x.a, kOtro).Codigo}));
+        // Each heading is read whole in the panel as it is on the screen.
+        QFont negrita = t.grdBoletos->font();
+        negrita.setBold(true);
+        for (int f = 3; f < t.FilasInformacion(); ++f) {
+            const QString texto = t.CeldaInformacion(f, 0);
+            if (!texto.startsWith("En "))
+                continue;
+            const auto [primera, ultima] = TintaDeFila(t.grdBoletos, f + 1);
+            QVERIFY2(primera >= 0, qPrintable(texto));
+            QVERIFY2(ultima - primera + 8 >= QFontMetrics(negrita).horizontalAdvance(texto.trimmed()), qPrintable(texto));
+            QVERIFY2(ultima < t.grdBoletos->viewport()->width() - 2, qPrintable(texto));
+        }
         QCOMPARE(numeros.size(), t.Items.Cantidad());
         QCOMPARE(numeros.count(QString()), 1);   // the stock shows no number
         QCOMPARE(numeros.first(), QString("103"));

@@ -11,8 +11,8 @@
 #include "PasajerosDePrueba.h"
 #include "Pruebas.h"
 #include "app/Llamada.h"
-#include "seats/traspaso/frmServiciosRevolear2.h"
-#include "seats/traspaso/frmServiciosRevolearSel.h"
+#include "seats/transfer/frmServiciosRevolear2.h"
+#include "seats/transfer/frmServiciosRevolearSel.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
 using namespace PasajerosDePrueba;

@@ -13,7 +13,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "app/Llamada.h"
-#include "seats/traspaso/frmServiciosAsignarMenor2.h"
+#include "seats/transfer/frmServiciosAsignarMenor2.h"
 
 using namespace PasajerosDePrueba;
 

@@ -94,31 +94,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("errores");
         const QString p = QStringLiteral("a/P.sql");
         QTest::newRow("anidados")
-            << QVariantMap{{p, "-- P()\nSELECT 1 AS \"@X\";\n-- doubles it\n@include a/_comun/Doble.sql;\n"
-                               "SELECT @Y AS Y;\n@include b/_comun/Otro.sql;"},
-                           {"a/_comun/Doble.sql", "SELECT @X * 2 AS \"@Y\";\n@INCLUDE  b/_comun/Otro.sql"},
-                           {"b/_comun/Otro.sql", "SELECT 'otro';"}}
+            << QVariantMap{{p, "-- P()\nSELECT 1 AS \"@X\";\n-- doubles it\n@include a/_common/Doble.sql;\n"
+                               "SELECT @Y AS Y;\n@include b/_common/Otro.sql;"},
+                           {"a/_common/Doble.sql", "SELECT @X * 2 AS \"@Y\";\n@INCLUDE  b/_common/Otro.sql"},
+                           {"b/_common/Otro.sql", "SELECT 'otro';"}}
             << QStringList{"SELECT 1 AS \"@X\";", "SELECT @X * 2 AS \"@Y\";", "SELECT 'otro';", "SELECT @Y AS Y;",
                            "SELECT 'otro';"}
             << QStringList{};
         QTest::newRow("en un texto no incluye")
-            << QVariantMap{{p, "-- P()\nSELECT '@include a/_comun/X.sql';\n@includes a/_comun/X.sql;"}}
-            << QStringList{"SELECT '@include a/_comun/X.sql';", "@includes a/_comun/X.sql;"} << QStringList{};
-        QTest::newRow("sin uso") << QVariantMap{{p, "-- P()\nSELECT 1;"}, {"a/_comun/Suelto.sql", "SELECT 2;"}}
+            << QVariantMap{{p, "-- P()\nSELECT '@include a/_common/X.sql';\n@includes a/_common/X.sql;"}}
+            << QStringList{"SELECT '@include a/_common/X.sql';", "@includes a/_common/X.sql;"} << QStringList{};
+        QTest::newRow("sin uso") << QVariantMap{{p, "-- P()\nSELECT 1;"}, {"a/_common/Suelto.sql", "SELECT 2;"}}
                                  << QStringList{"SELECT 1;"}
-                                 << QStringList{"a/_comun/Suelto.sql: included by no procedure"};
-        QTest::newRow("inexistente") << QVariantMap{{p, "-- P()\n@include a/_comun/Nada.sql;"}} << QStringList{}
-                                     << QStringList{"P: includes a/_comun/Nada.sql, which does not exist"};
+                                 << QStringList{"a/_common/Suelto.sql: included by no procedure"};
+        QTest::newRow("inexistente") << QVariantMap{{p, "-- P()\n@include a/_common/Nada.sql;"}} << QStringList{}
+                                     << QStringList{"P: includes a/_common/Nada.sql, which does not exist"};
         QTest::newRow("inexistente dentro de otro")
-            << QVariantMap{{p, "-- P()\n@include a/_comun/D.sql;"}, {"a/_comun/D.sql", "@include a/_comun/Nada.sql;"}}
-            << QStringList{} << QStringList{"P: a/_comun/D.sql includes a/_comun/Nada.sql, which does not exist"};
+            << QVariantMap{{p, "-- P()\n@include a/_common/D.sql;"}, {"a/_common/D.sql", "@include a/_common/Nada.sql;"}}
+            << QStringList{} << QStringList{"P: a/_common/D.sql includes a/_common/Nada.sql, which does not exist"};
         QTest::newRow("un procedimiento")
             << QVariantMap{{p, "-- P()\n@include a/Q.sql;"}, {"a/Q.sql", "-- Q()\nSELECT 1;"}} << QStringList{}
-            << QStringList{"P: includes a/Q.sql, which is not a shared file (<area>/_comun/<Name>.sql)"};
-        QTest::newRow("ciclo") << QVariantMap{{p, "-- P()\n@include a/_comun/C1.sql;"},
-                                              {"a/_comun/C1.sql", "SELECT 1;\n@include a/_comun/C2.sql;"},
-                                              {"a/_comun/C2.sql", "@include a/_comun/C1.sql;"}}
-                               << QStringList{} << QStringList{"P: a/_comun/C1.sql includes itself"};
+            << QStringList{"P: includes a/Q.sql, which is not a shared file (<area>/_common/<Name>.sql)"};
+        QTest::newRow("ciclo") << QVariantMap{{p, "-- P()\n@include a/_common/C1.sql;"},
+                                              {"a/_common/C1.sql", "SELECT 1;\n@include a/_common/C2.sql;"},
+                                              {"a/_common/C2.sql", "@include a/_common/C1.sql;"}}
+                               << QStringList{} << QStringList{"P: a/_common/C1.sql includes itself"};
         QTest::newRow("sin ruta") << QVariantMap{{p, "-- P()\n@include ;"}} << QStringList{}
                                   << QStringList{"P: @include needs the path of a shared file: @include ;"};
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
         fallas.sort();
         QCOMPARE(fallas, errores);
         QCOMPARE(leidas, sentencias);
-        // Only the scripts outside _comun are procedures.
+        // Only the scripts outside _common are procedures.
         nombres.sort();
         QCOMPARE(nombres, (archivos.contains("a/Q.sql") ? QStringList{"P", "Q"} : QStringList{"P"}));
     }

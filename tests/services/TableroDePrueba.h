@@ -23,7 +23,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "services/tablero/frmServiciosEnVenta.h"
+#include "services/board/frmServiciosEnVenta.h"
 #include "ui/ClsSeguridad.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/NEEDED1.h"

@@ -10,7 +10,7 @@
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
-#include "services/derivados/FrmServicioAdicional2.h"
+#include "services/derived/FrmServicioAdicional2.h"
 
 namespace {
 namespace tst_AdicionalInterno {

@@ -18,9 +18,9 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "services/textos/CuadroTexto.h"
-#include "services/textos/frmServiciosComBoletos.h"
-#include "services/textos/frmServiciosComentariosBoletos.h"
+#include "services/texts/CuadroTexto.h"
+#include "services/texts/frmServiciosComBoletos.h"
+#include "services/texts/frmServiciosComentariosBoletos.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
 namespace {

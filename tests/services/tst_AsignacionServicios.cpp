@@ -17,10 +17,10 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
-#include "services/herramientas/frmReintegrosPlantillasAsi.h"
-#include "services/herramientas/frmServiciosHorasKmsPactados.h"
-#include "services/herramientas/frmServiciosOrdenSalida.h"
-#include "services/herramientas/frmServiciosOrdenSalidaAutomatico.h"
+#include "services/tools/frmReintegrosPlantillasAsi.h"
+#include "services/tools/frmServiciosHorasKmsPactados.h"
+#include "services/tools/frmServiciosOrdenSalida.h"
+#include "services/tools/frmServiciosOrdenSalidaAutomatico.h"
 
 namespace {
 namespace AsignacionPrueba {

@@ -16,8 +16,8 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
-#include "services/herramientas/frmServiciosHistoriaConsulta.h"
-#include "services/informes/frmServiciosInformesControl.h"
+#include "services/tools/frmServiciosHistoriaConsulta.h"
+#include "services/reports/frmServiciosInformesControl.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/FuncionesVarias_Reportes.h"
 

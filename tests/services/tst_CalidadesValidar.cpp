@@ -10,7 +10,7 @@
 #include "AplicacionGuionada.h"
 #include "TableroDePrueba.h"
 #include "platform/vaSpread.h"
-#include "services/herramientas/frmServiciosCalidadesValidar.h"
+#include "services/tools/frmServiciosCalidadesValidar.h"
 #include "ui/RegistroVentanas.h"
 
 namespace {

@@ -21,11 +21,11 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
-#include "services/textos/CuadroTexto.h"
-#include "services/textos/frmBoletoComentario.h"
-#include "services/textos/frmBoletoComentarioAlta.h"
-#include "services/textos/frmParadasBoletosComentarios.h"
-#include "services/textos/frmParadasTranspComentBoletos.h"
+#include "services/texts/CuadroTexto.h"
+#include "services/texts/frmBoletoComentario.h"
+#include "services/texts/frmBoletoComentarioAlta.h"
+#include "services/texts/frmParadasBoletosComentarios.h"
+#include "services/texts/frmParadasTranspComentBoletos.h"
 #include "ui/FuncionesVarias_Grillas.h"
 
 namespace {

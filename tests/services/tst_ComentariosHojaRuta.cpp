@@ -22,9 +22,9 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "services/herramientas/frmServiciosComentarios.h"
-#include "services/herramientas/frmServiciosComentariosAlta.h"
-#include "services/herramientas/frmServiciosHojaRutaCabecera.h"
+#include "services/tools/frmServiciosComentarios.h"
+#include "services/tools/frmServiciosComentariosAlta.h"
+#include "services/tools/frmServiciosHojaRutaCabecera.h"
 #include "ui/FuncionesVarias_HojaDeRuta.h"
 
 namespace {

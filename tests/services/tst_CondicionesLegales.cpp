@@ -18,9 +18,9 @@
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
-#include "services/textos/CuadroTexto.h"
-#include "services/textos/frmBoletosRutinasCondicionesLegales.h"
-#include "services/textos/frmBoletosRutinasCondicionesLegalesABM.h"
+#include "services/texts/CuadroTexto.h"
+#include "services/texts/frmBoletosRutinasCondicionesLegales.h"
+#include "services/texts/frmBoletosRutinasCondicionesLegalesABM.h"
 #include "ui/ColorWindows.h"
 #include "ui/FuncionesVarias_Grillas.h"
 

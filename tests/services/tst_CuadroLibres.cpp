@@ -16,7 +16,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
-#include "services/herramientas/frmServiciosDemanda.h"
+#include "services/tools/frmServiciosDemanda.h"
 
 namespace {
 

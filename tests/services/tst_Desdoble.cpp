@@ -10,7 +10,7 @@
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
-#include "services/derivados/frmServicioDesdoble.h"
+#include "services/derived/frmServicioDesdoble.h"
 
 namespace {
 namespace tst_DesdobleInterno {

@@ -14,7 +14,7 @@
 #include "app/FuenteReporteAplicacion.h"
 #include "platform/ControlReporte.h"
 #include "platform/fpDoubleSingle.h"
-#include "services/herramientas/frmHojaDeRutaMirn.h"
+#include "services/tools/frmHojaDeRutaMirn.h"
 
 namespace {
 

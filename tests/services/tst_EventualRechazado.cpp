@@ -12,8 +12,8 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "platform/vaSpread.h"
-#include "services/eventuales/frmServiciosEventual.h"
-#include "services/eventuales/frmServiciosEventualRangoConf.h"
+#include "services/occasional/frmServiciosEventual.h"
+#include "services/occasional/frmServiciosEventualRangoConf.h"
 #include "ui/VentanaPendiente.h"
 
 class PruebaEventualRechazado : public QObject {

@@ -13,7 +13,7 @@
 #include "app/RespuestaGrabacion.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
-#include "services/herramientas/frmServiciosHistoriaConsulta.h"
+#include "services/tools/frmServiciosHistoriaConsulta.h"
 #include "ui/frmAuditoriasCambios.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
-#include "services/herramientas/frmServiciosInhabilitarPNuevo.h"
+#include "services/tools/frmServiciosInhabilitarPNuevo.h"
 
 namespace {
 

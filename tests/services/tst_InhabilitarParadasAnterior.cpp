@@ -14,7 +14,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
-#include "services/textos/frmServiciosInhabilitarP.h"
+#include "services/texts/frmServiciosInhabilitarP.h"
 
 namespace {
 namespace InhabilitarAnteriorPrueba {

@@ -15,8 +15,8 @@
 #include "platform/Modal.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "services/textos/frmServiciosLineas.h"
-#include "services/textos/frmServiciosLineasABM.h"
+#include "services/texts/frmServiciosLineas.h"
+#include "services/texts/frmServiciosLineasABM.h"
 #include "ui/ColorWindows.h"
 #include "ui/FuncionesVarias_Grillas.h"
 

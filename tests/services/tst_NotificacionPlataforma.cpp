@@ -16,7 +16,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "services/textos/frmServiciosPlataformaNotificacion.h"
+#include "services/texts/frmServiciosPlataformaNotificacion.h"
 
 namespace {
 namespace NotificacionPrueba {

@@ -13,7 +13,7 @@
 #include "platform/CuadroCombo.h"
 #include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
-#include "services/informes/frmServiciosParadasOcupacion.h"
+#include "services/reports/frmServiciosParadasOcupacion.h"
 #include "ui/FuncionesVarias_Grillas.h"
 #include "ui/VentanaPendiente.h"
 

@@ -10,7 +10,7 @@
 #include "TableroDePrueba.h"
 #include "Usuario.h"
 #include "platform/RelojSistema.h"
-#include "services/tablero/frmServiciosDatosMod.h"
+#include "services/board/frmServiciosDatosMod.h"
 #include "ui/VentanaPendiente.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "RechazoServidor.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/vaSpread.h"
-#include "services/eventuales/frmServiciosRestriccion.h"
+#include "services/occasional/frmServiciosRestriccion.h"
 
 namespace {
 struct Restriccion {

@@ -11,7 +11,7 @@
 #include "Usuario.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
-#include "services/creacion/frmServiciosSimulacion.h"
+#include "services/creation/frmServiciosSimulacion.h"
 
 namespace {
 namespace SimulacionPrueba {

@@ -14,8 +14,8 @@
 #include "platform/ArchivosPrograma.h"
 #include "platform/ControlReporte.h"
 #include "platform/vaSpread.h"
-#include "services/eventuales/frmServicioStock.h"
-#include "services/eventuales/frmStock.h"
+#include "services/occasional/frmServicioStock.h"
+#include "services/occasional/frmStock.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "OdbcGuion.h"
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
-#include "services/tablero/BloqueoServicios.h"
+#include "services/board/BloqueoServicios.h"
 
 using namespace BloqueoServicios;
 

@@ -10,8 +10,8 @@
 #include "TableroDePrueba.h"
 #include "Usuario.h"
 #include "platform/RelojSistema.h"
-#include "services/tablero/frmServiciosEstadoCambiar.h"
-#include "services/tablero/frmServiciosEstadosModificarMasivo.h"
+#include "services/board/frmServiciosEstadoCambiar.h"
+#include "services/board/frmServiciosEstadosModificarMasivo.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/VentanaPendiente.h"
 

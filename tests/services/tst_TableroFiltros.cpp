@@ -181,18 +181,22 @@ private Q_SLOTS:
             t.cmbParadaPasaPor2->setFocus();
             QTest::keyClick(t.cmbParadaPasaPor2->lineEdit(), Qt::Key_S, Qt::ControlModifier);
         }) << PasoTablero([](T& t) {
-            QVERIFY(t.cmbParadaPasaPor2->currentText().isEmpty());
+            // The cancelled picker left the stop chosen before.
+            QCOMPARE(t.cmbParadaPasaPor2->currentText(), t.cmbParadaPasaPor2->itemText(0));
             QCOMPARE(Plataforma::GanchoModal::Abiertas().size(), 2);
         });
-        QTest::newRow("el selector de empresa cancelado marca todas") << PasoTablero([](T& t) {
+        QTest::newRow("el selector de empresa cancelado no cambia nada") << PasoTablero([](T& t) {
+            t.setProperty("empresa", t.cmbEmpresa->currentText());
+            t.setProperty("todas", t.chkTodasEmpresas->isChecked());
+            t.setProperty("lineas", t.cmbLineas->count());
             QString titulo;
             GuionarSelectorFiltros(false, &titulo);
             t.cmdSeleccionarEmpresa->click();
             QCOMPARE(titulo, QString("Empresa"));
         }) << PasoTablero([](T& t) {
-            QVERIFY(t.cmbEmpresa->currentText().isEmpty());
-            QVERIFY(t.chkTodasEmpresas->isChecked());
-            QCOMPARE(t.cmbLineas->count(), 0);
+            QCOMPARE(t.cmbEmpresa->currentText(), t.property("empresa").toString());
+            QCOMPARE(t.chkTodasEmpresas->isChecked(), t.property("todas").toBool());
+            QCOMPARE(t.cmbLineas->count(), t.property("lineas").toInt());
         });
         QTest::newRow("cambiar de oficina vacia la grilla") << PasoTablero([](T& t) {
             t.BuscarServicios();

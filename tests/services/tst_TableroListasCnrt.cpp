@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 #include "RechazoServidor.h"
 #include "TableroDePrueba.h"
@@ -66,6 +68,24 @@ void UnaFila(frmServiciosEnVenta& t, const QString& automatica, const QString& e
     t.dxDBGrid1->FijarDatos(std::move(datos));
     t.dxDBGrid1->EnfocarFilaDatos(0);
 }
+
+// The system's print command as a test has it: a stand-in "lp" alone on the
+// PATH that writes down the file it was given, or no "lp" at all.
+struct ImpresoraDePrueba {
+    QTemporaryDir carpeta;
+    const QByteArray pathAnterior = qgetenv("PATH");
+    explicit ImpresoraDePrueba(bool conLp)
+    {
+        if (conLp) {
+            const QString lp = carpeta.filePath("lp");
+            Pruebas::EscribirArchivo(lp, "#!/bin/sh\nprintf '%s' \"$1\" > '" + carpeta.filePath("impreso").toUtf8() + "'\n");
+            QFile(lp).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(carpeta.path()));
+    }
+    ~ImpresoraDePrueba() { qputenv("PATH", pathAnterior); }
+    QString Impreso() const { return QString::fromUtf8(Pruebas::LeerArchivo(carpeta.filePath("impreso"))); }
+};
 
 } // namespace
 
@@ -401,6 +421,7 @@ private Q_SLOTS:
         const QString carpeta = Plataforma::CarpetaTemporalPrivada();
         QVERIFY(!carpeta.isEmpty());
         const QStringList antes = QDir(carpeta).entryList(QDir::Files);
+        std::optional<ImpresoraDePrueba> impresora(std::in_place, true);
         t->ImprimirListaCNRT();
         QVERIFY2(Pruebas::TextosMostrados().isEmpty(), qPrintable(Pruebas::TextosMostrados().join('\n')));
         QStringList nuevos = QDir(carpeta).entryList(QDir::Files);
@@ -410,6 +431,17 @@ private Q_SLOTS:
         QVERIFY2(QRegularExpression("^5501_" + ids[0] + "_\\d{14}\\.pdf$").match(nuevos[0]).hasMatch(),
                  qPrintable(nuevos[0]));
         const QFileInfo archivo(QDir(carpeta).filePath(nuevos[0]));
+        // The list went to the system's print command.
+        QTRY_COMPARE(impresora->Impreso(), archivo.absoluteFilePath());
+        // Without one on this computer, the user is told so and where the list is.
+        impresora.emplace(false);
+        t->ImprimirListaCNRT();
+        const QStringList textos = Pruebas::TextosMostrados();
+        QCOMPARE(textos.size(), 1);
+        const QString aviso = "No hay en este equipo un programa para imprimir el archivo:\n"
+                              + QDir::toNativeSeparators(QDir(carpeta).absolutePath() + "/5501_" + ids[0] + "_");
+        QVERIFY2(textos[0].startsWith(aviso) && textos[0].endsWith(".pdf"), qPrintable(textos[0]));
+        impresora.reset();
         QCOMPARE(Pruebas::LeerArchivo(archivo.filePath()), QByteArray("%PDF-1.4 lista"));
         QCOMPARE(archivo.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());

@@ -7,8 +7,8 @@
 #include "TableroDePrueba.h"
 #include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
-#include "services/tablero/ColumnasServicios.h"
-#include "services/tablero/ComandoTablero.h"
+#include "services/board/ColumnasServicios.h"
+#include "services/board/ComandoTablero.h"
 #include "ui/ConjuntoPermisos.h"
 #include "ui/RegistroVentanas.h"
 

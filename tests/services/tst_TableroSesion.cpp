@@ -11,7 +11,7 @@
 #include "platform/GrillaDatos.h"
 #include "platform/RelojSistema.h"
 #include "platform/vaSpread.h"
-#include "services/tablero/frmServiciosEnVenta.h"
+#include "services/board/frmServiciosEnVenta.h"
 #include "shell/Fr_Login.h"
 #include "shell/frmMenuPrincipal.h"
 

@@ -176,6 +176,20 @@ private Q_SLOTS:
         QVERIFY(t->minimumWidth() <= 1366);
     }
 
+    // The board opens maximized; restored from maximized by the user it
+    // still fits the work area with its frame, "&Volver" in reach.
+    void restauradoCabeEnElArea()
+    {
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        QVERIFY(t->isMaximized());
+        QVERIFY(Usuario::Restaurar(t.get()));
+        QTRY_VERIFY(!t->isMaximized());
+        QCOMPARE(Pruebas::FueraDelArea(*t), QString());
+        const QPoint esquina = t->cmdSalir->mapTo(t.get(), t->cmdSalir->rect().bottomRight());
+        QVERIFY(t->rect().contains(esquina));
+    }
+
     void laConfiguracionOriginalBorraElArregloYNoLoVuelveAGuardar_data()
     {
         QTest::addColumn<int>("respuesta");

@@ -11,7 +11,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "platform/RelojSistema.h"
-#include "services/creacion/frmServiciosTopeReservas.h"
+#include "services/creation/frmServiciosTopeReservas.h"
 
 namespace {
 namespace TopePrueba {

@@ -16,7 +16,7 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "services/herramientas/frmServiciosVaciosL.h"
+#include "services/tools/frmServiciosVaciosL.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "Pruebas.h"
-#include "staffpay/reintegros/CalculoReintegro.h"
+#include "staffpay/reimbursements/CalculoReintegro.h"
 
 class PruebaCalculoReintegro : public QObject {
     Q_OBJECT

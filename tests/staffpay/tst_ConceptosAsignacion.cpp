@@ -23,12 +23,12 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "ui/VentanaPendiente.h"
-#include "staffpay/conceptos/frmConceptosAsignacionRapida.h"
-#include "staffpay/conceptos/frmConceptosAsignacionRapidaDialogos.h"
-#include "staffpay/conceptos/frmConceptosAsignarAServicios.h"
-#include "staffpay/conceptos/frmSeleccionaPlantillaConcepto.h"
-#include "staffpay/conceptos/frmSeleccionaTipoConcepto.h"
-#include "staffpay/conceptos/grdConceptos.h"
+#include "staffpay/concepts/frmConceptosAsignacionRapida.h"
+#include "staffpay/concepts/frmConceptosAsignacionRapidaDialogos.h"
+#include "staffpay/concepts/frmConceptosAsignarAServicios.h"
+#include "staffpay/concepts/frmSeleccionaPlantillaConcepto.h"
+#include "staffpay/concepts/frmSeleccionaTipoConcepto.h"
+#include "staffpay/concepts/grdConceptos.h"
 
 using ConceptosDePrueba::FilaDe;
 using ConceptosDePrueba::Sesion;

@@ -16,11 +16,11 @@
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpText.h"
-#include "staffpay/conceptos/SeleccionConceptos.h"
-#include "staffpay/conceptos/frmConceptosPlantillas.h"
-#include "staffpay/conceptos/frmConceptosPlantillasABM.h"
-#include "staffpay/conceptos/frmSeleccionaPlantillaConcepto.h"
-#include "staffpay/conceptos/frmSeleccionaTipoConcepto.h"
+#include "staffpay/concepts/SeleccionConceptos.h"
+#include "staffpay/concepts/frmConceptosPlantillas.h"
+#include "staffpay/concepts/frmConceptosPlantillasABM.h"
+#include "staffpay/concepts/frmSeleccionaPlantillaConcepto.h"
+#include "staffpay/concepts/frmSeleccionaTipoConcepto.h"
 
 using ConceptosDePrueba::FilaDe;
 using ConceptosDePrueba::Sesion;

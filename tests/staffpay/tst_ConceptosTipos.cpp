@@ -15,9 +15,9 @@
 #include "platform/Modal.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
-#include "staffpay/conceptos/frmConceptosTipos.h"
-#include "staffpay/conceptos/frmConceptosTiposABM.h"
-#include "staffpay/conceptos/frmConceptosTiposCopiar.h"
+#include "staffpay/concepts/frmConceptosTipos.h"
+#include "staffpay/concepts/frmConceptosTiposABM.h"
+#include "staffpay/concepts/frmConceptosTiposCopiar.h"
 
 using ConceptosDePrueba::Celda;
 using ConceptosDePrueba::FilaDe;

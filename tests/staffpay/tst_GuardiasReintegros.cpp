@@ -19,9 +19,9 @@
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/guardias/frmGuardiasReintegros.h"
-#include "staffpay/guardias/frmGuardiasReintegrosABM.h"
-#include "staffpay/guardias/frmGuardiasReintegrosConsulta.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegros.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegrosABM.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegrosConsulta.h"
 
 class PruebaGuardiasReintegros : public QObject {
     Q_OBJECT

@@ -23,7 +23,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-#include "staffpay/guardias/frmGuardiasReintegrosGrilla.h"
+#include "staffpay/guard_shifts/frmGuardiasReintegrosGrilla.h"
 #include "ui/VentanaPendiente.h"
 
 class PruebaGuardiasReintegrosGrilla : public QObject {

@@ -16,9 +16,9 @@
 #include "platform/Modal.h"
 #include "platform/fpDoubleSingle.h"
 #include "platform/fpText.h"
-#include "staffpay/conceptos/frmEmpresasHorasKilometrosPactados.h"
-#include "staffpay/conceptos/frmEmpresasHorasKmPactadosAlta.h"
-#include "staffpay/conceptos/frmServiciosHorasKmPactadosSeleccionar.h"
+#include "staffpay/concepts/frmEmpresasHorasKilometrosPactados.h"
+#include "staffpay/concepts/frmEmpresasHorasKmPactadosAlta.h"
+#include "staffpay/concepts/frmServiciosHorasKmPactadosSeleccionar.h"
 
 using ConceptosDePrueba::Sesion;
 using Tabla = frmEmpresasHorasKilometrosPactados;

@@ -17,8 +17,8 @@
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
-#include "staffpay/conceptos/frmInformeConceptosPersonal.h"
-#include "staffpay/conceptos/frmPersonalHorasKmsPactados.h"
+#include "staffpay/concepts/frmInformeConceptosPersonal.h"
+#include "staffpay/concepts/frmPersonalHorasKmsPactados.h"
 
 using ConceptosDePrueba::Sesion;
 

@@ -8,7 +8,7 @@
 #include "Pruebas.h"
 #include "Usuario.h"
 #include "platform/fpLongInteger.h"
-#include "staffpay/vales/frmPagoRendicionConfirmar.h"
+#include "staffpay/vouchers/frmPagoRendicionConfirmar.h"
 
 class PruebaPagoRendicionConfirmar : public QObject {
     Q_OBJECT

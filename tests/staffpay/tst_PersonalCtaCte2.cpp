@@ -16,10 +16,10 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/rendiciones/frmPersonalCtaCte2.h"
-#include "staffpay/rendiciones/frmPersonalCtaCte2Alta.h"
-#include "staffpay/rendiciones/frmRendicionDeReintegros.h"
-#include "staffpay/vales/GrillaVales.h"
+#include "staffpay/settlements/frmPersonalCtaCte2.h"
+#include "staffpay/settlements/frmPersonalCtaCte2Alta.h"
+#include "staffpay/settlements/frmRendicionDeReintegros.h"
+#include "staffpay/vouchers/GrillaVales.h"
 
 class PruebaPersonalCtaCte2 : public QObject {
     Q_OBJECT

@@ -13,9 +13,9 @@
 #include "platform/Modal.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/movimientos/frmPersonalMovimientos.h"
-#include "staffpay/movimientos/frmPersonalMovimientosABMD.h"
-#include "staffpay/vales/GrillaVales.h"
+#include "staffpay/movements/frmPersonalMovimientos.h"
+#include "staffpay/movements/frmPersonalMovimientosABMD.h"
+#include "staffpay/vouchers/GrillaVales.h"
 
 class PruebaPersonalMovimientos : public QObject {
     Q_OBJECT

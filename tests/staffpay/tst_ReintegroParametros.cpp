@@ -19,8 +19,8 @@
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/reintegros/frmReintegroParametros.h"
-#include "staffpay/reintegros/frmReintegroParametrosHis.h"
+#include "staffpay/reimbursements/frmReintegroParametros.h"
+#include "staffpay/reimbursements/frmReintegroParametrosHis.h"
 
 // What a row of the checks' table changes on a valid form.
 using RoturaParametros = std::function<void(frmReintegroParametros&)>;

@@ -24,8 +24,8 @@
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/reintegros/frmReintegrosAsignar.h"
-#include "staffpay/vales/frmReintegrosConsulta.h"
+#include "staffpay/reimbursements/frmReintegrosAsignar.h"
+#include "staffpay/vouchers/frmReintegrosConsulta.h"
 
 class PruebaReintegrosAsignar : public QObject {
     Q_OBJECT

@@ -22,7 +22,7 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-#include "staffpay/cierre/frmReintegrosCierreVuelta.h"
+#include "staffpay/closing/frmReintegrosCierreVuelta.h"
 
 class PruebaReintegrosCierreVuelta : public QObject {
     Q_OBJECT

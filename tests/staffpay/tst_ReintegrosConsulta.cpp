@@ -14,7 +14,7 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-#include "staffpay/vales/frmReintegrosConsulta.h"
+#include "staffpay/vouchers/frmReintegrosConsulta.h"
 
 class PruebaReintegrosConsulta : public QObject {
     Q_OBJECT

@@ -18,9 +18,9 @@
 #include "platform/fpLongInteger.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/reintegros/frmReintegrosPTramos.h"
-#include "staffpay/reintegros/frmReintegrosPlantillas.h"
-#include "staffpay/reintegros/frmReintegrosPlantillasABM.h"
+#include "staffpay/reimbursements/frmReintegrosPTramos.h"
+#include "staffpay/reimbursements/frmReintegrosPlantillas.h"
+#include "staffpay/reimbursements/frmReintegrosPlantillasABM.h"
 
 class PruebaReintegrosPlantillas : public QObject {
     Q_OBJECT

@@ -8,8 +8,8 @@
 #include "ValesDePrueba.h"
 #include "platform/Modal.h"
 #include "platform/vaSpread.h"
-#include "staffpay/vales/GrillaVales.h"
-#include "staffpay/vales/frmReintegrosPorMovimiento.h"
+#include "staffpay/vouchers/GrillaVales.h"
+#include "staffpay/vouchers/frmReintegrosPorMovimiento.h"
 
 class PruebaReintegrosPorMovimiento : public QObject {
     Q_OBJECT

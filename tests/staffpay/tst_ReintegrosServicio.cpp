@@ -19,8 +19,8 @@
 #include "platform/fpDateTime.h"
 #include "platform/fpLongInteger.h"
 #include "platform/vaSpread.h"
-#include "staffpay/vales/GrillaVales.h"
-#include "staffpay/vales/frmReintegrosServicio.h"
+#include "staffpay/vouchers/GrillaVales.h"
+#include "staffpay/vouchers/frmReintegrosServicio.h"
 
 class PruebaReintegrosServicio : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include "Usuario.h"
 #include "platform/CuadroCombo.h"
 #include "platform/fpCurrency.h"
-#include "staffpay/cierre/frmReintegrosSimulacion.h"
+#include "staffpay/closing/frmReintegrosSimulacion.h"
 
 class PruebaReintegrosSimulacion : public QObject {
     Q_OBJECT

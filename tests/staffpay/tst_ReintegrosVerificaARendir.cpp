@@ -9,8 +9,8 @@
 #include "Usuario.h"
 #include "ValesDePrueba.h"
 #include "platform/vaSpread.h"
-#include "staffpay/rendiciones/frmReintegrosVerificaARendir.h"
-#include "staffpay/vales/GrillaVales.h"
+#include "staffpay/settlements/frmReintegrosVerificaARendir.h"
+#include "staffpay/vouchers/GrillaVales.h"
 
 class PruebaReintegrosVerificaARendir : public QObject {
     Q_OBJECT

@@ -19,8 +19,8 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpText.h"
 #include "platform/vaSpread.h"
-#include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
-#include "staffpay/vales/GrillaVales.h"
+#include "staffpay/settlements/frmRendicionDeReintegrosMultiple.h"
+#include "staffpay/vouchers/GrillaVales.h"
 
 class PruebaRendicionDeReintegrosMultiple : public QObject {
     Q_OBJECT

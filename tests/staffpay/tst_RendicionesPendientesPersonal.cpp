@@ -11,10 +11,10 @@
 #include "platform/RelojSistema.h"
 #include "platform/fpDateTime.h"
 #include "platform/vaSpread.h"
-#include "staffpay/rendiciones/frmReintegrosConsultaLegajo.h"
-#include "staffpay/rendiciones/frmRendicionDeReintegrosMultiple.h"
-#include "staffpay/rendiciones/frmRendicionesPendientesPersonal.h"
-#include "staffpay/vales/GrillaVales.h"
+#include "staffpay/settlements/frmReintegrosConsultaLegajo.h"
+#include "staffpay/settlements/frmRendicionDeReintegrosMultiple.h"
+#include "staffpay/settlements/frmRendicionesPendientesPersonal.h"
+#include "staffpay/vouchers/GrillaVales.h"
 
 class PruebaRendicionesPendientesPersonal : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "server/engine/Procedimientos.h"
-#include "superseded/modelos/frmModelosButacasFijas.h"
+#include "superseded/models/frmModelosButacasFijas.h"
 
 namespace {
 

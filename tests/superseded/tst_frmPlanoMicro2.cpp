@@ -16,7 +16,7 @@
 #include "platform/fpText.h"
 #include "app/Llamada.h"
 #include "platform/Mensajes.h"
-#include "seats/excepcion/frmPlanoMicroExcepcion2.h"
+#include "seats/exceptions/frmPlanoMicroExcepcion2.h"
 #include "seats/frmPlanoMicroConsultar2.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsDistribucion.h"

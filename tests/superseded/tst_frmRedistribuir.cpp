@@ -16,7 +16,7 @@
 #include "app/Llamada.h"
 #include "platform/Arrastre.h"
 #include "platform/vaSpread.h"
-#include "superseded/asientos/frmRedistribuir.h"
+#include "superseded/seats/frmRedistribuir.h"
 #include "ui/RegistroVentanas.h"
 #include "ui/clsDistribucion.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ArchivosPrograma.h"
 #include "platform/RelojSistema.h"
 #include "ui/FuncionesVarias.h"
-#include "ui/tablero/TableroPasajeros.h"
+#include "ui/board/TableroPasajeros.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -278,21 +278,21 @@ private Q_SLOTS:
         QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("ZOL Zolm Bus"));
         QCOMPARE(Plataforma::GanchoModal::Abiertas().size(), 2);
 
-        // A cancelled picker empties the text, as the original does.
+        // A cancelled picker leaves the text as it was and chooses nothing.
         tst_FormularioInterno::ElegirPrimeraFila(false);
         v.cmdSeleccionarEmpresa->click();
-        QCOMPARE(v.cmbEmpresa->currentText(), QString());
-        QCOMPARE(elegidos, QStringList({"ZOL Zolm Bus", "ZOL Zolm Bus", ""}));
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("ZOL Zolm Bus"));
+        QCOMPARE(elegidos, QStringList({"ZOL Zolm Bus", "ZOL Zolm Bus"}));
         // Ctrl with Shift is no Ctrl+S.
         QTest::keyClick(v.cmbEmpresa->lineEdit(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Plataforma::GanchoModal::Abiertas().size(), 3);
     }
 
-    void sinAtajoSoloElBotonYSoloSiEligeGuardaElTexto()
+    void sinAtajoSoloElBotonYCancelarGuardaElTexto()
     {
         tst_FormularioInterno::frmPruebaFormulario v;
         ComboBusqueda::Unir(v.cmbEmpresa, v.cmdSeleccionarEmpresa,
-                            {.CtrlS = ComboBusqueda::Atajo::Ninguno, .SoloSiElige = true, .FocoAlCombo = true});
+                            {.CtrlS = ComboBusqueda::Atajo::Ninguno, .FocoAlCombo = true});
         tst_FormularioInterno::Mostrar(&v);
         v.cmbEmpresa->setFocus();
         QTest::keyClick(v.cmbEmpresa->lineEdit(), Qt::Key_S, Qt::ControlModifier);
@@ -480,8 +480,8 @@ private Q_SLOTS:
         v.cmdSeleccionarEmpresa->click();
         QCOMPARE(busquedas, QStringList({"rap", ""}));
         QVERIFY(visibleTrasBorrar);
-        // Cancelled: the combo is emptied, as a cancelled picker leaves it.
-        QCOMPARE(v.cmbEmpresa->currentText(), QString());
+        // Cancelled: the combo keeps what the user had.
+        QCOMPARE(v.cmbEmpresa->currentText(), QStringLiteral("RPA"));
     }
 
     // A window larger than the work area opens shrunk to it, inside it.

@@ -3,8 +3,8 @@
 -- first: the company, then by system ("S") or by user ("U"), then the
 -- user's PC, agency, version and start. Only a user holding the right over
 -- the active users report may see them.
-@include shell/_comun/SesionUsuario.sql;
-@include admin/_comun/DerechoUsuariosActivos.sql;
+@include shell/_common/SesionUsuario.sql;
+@include admin/_common/DerechoUsuariosActivos.sql;
 SELECT codigo(@Empresa) AS "@E", CASE WHEN upper(trim(coalesce(@Agrupacion, ''))) = 'U' THEN 'U' ELSE 'S' END AS "@G";
 WITH s AS (SELECT * FROM ZolmSesionesUsuarios WHERE Empresa = @E AND Activa = 'S'),
      g AS (SELECT DISTINCT CASE WHEN @G = 'S' THEN Sistema ELSE Usuario END AS Grupo,

@@ -1,8 +1,8 @@
 -- Gerencia_Informes_Usuarios_Reporte(@Empresa, @Agrupacion)
 -- The company's open sessions of the systems' users, one row each, ordered
 -- by system ("S") or by user ("U") for the printed report. Needs the right over the active users report.
-@include shell/_comun/SesionUsuario.sql;
-@include admin/_comun/DerechoUsuariosActivos.sql;
+@include shell/_common/SesionUsuario.sql;
+@include admin/_common/DerechoUsuariosActivos.sql;
 SELECT codigo(@Empresa) AS "@E", CASE WHEN upper(trim(coalesce(@Agrupacion, ''))) = 'U' THEN 'U' ELSE 'S' END AS "@G";
 SELECT CASE WHEN @G = 'S' THEN s.Sistema ELSE s.Usuario || ' - ' || s.Nombre END AS Grupo,
        CASE WHEN @G = 'S' THEN s.Usuario || ' - ' || s.Nombre ELSE s.Sistema END AS Detalle,

@@ -2,7 +2,7 @@
 -- Applies the session's list of the company's parameters: only a whole
 -- list (every parameter of the company) is applied; each changed value is
 -- stored and written to the history with the user. Answers Error, Mensaje.
-@include admin/_comun/ParametrosGeneralesTmp.sql;
+@include admin/_common/ParametrosGeneralesTmp.sql;
 SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Usuario, ''))) AS "@U";
 SELECT 1 AS "@refuse", 'No hay parámetros para grabar' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM ParametrosGeneralesTmp WHERE Empresa = @E);

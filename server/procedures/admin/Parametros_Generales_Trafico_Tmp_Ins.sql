@@ -2,7 +2,7 @@
 -- Adds one parameter to the session's list being saved. Returns 0, adding
 -- nothing, for a parameter the company lacks, a number that is not one or
 -- lies outside the parameter's bounds, or a date that is not one; else 1.
-@include admin/_comun/ParametrosGeneralesTmp.sql;
+@include admin/_common/ParametrosGeneralesTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Categoria, '')) AS "@C", trim(coalesce(@Codigo, '')) AS "@P",
        trim(coalesce(CAST(@ValorReal AS TEXT), '')) AS "@TR", trim(coalesce(CAST(@ValorInt AS TEXT), '')) AS "@TI",
        fecha(nullif(trim(coalesce(@ValorDate, '')), '')) AS "@D";

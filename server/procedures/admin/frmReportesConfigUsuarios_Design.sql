@@ -20,12 +20,12 @@ SELECT printf('%d', ReporteID) AS ReporteID, Reporte, '' AS Indice, '' AS Sistem
        '' AS TipoImpresoraID
   FROM ReportesConfigTmp ORDER BY Fila;
 SELECT 1 AS "@N";
-@include admin/_comun/ReportesConfigModelos.sql;
+@include admin/_common/ReportesConfigModelos.sql;
 SELECT 2 AS "@N";
-@include admin/_comun/ReportesConfigModelos.sql;
+@include admin/_common/ReportesConfigModelos.sql;
 SELECT 3 AS "@N";
-@include admin/_comun/ReportesConfigModelos.sql;
+@include admin/_common/ReportesConfigModelos.sql;
 SELECT 4 AS "@N";
-@include admin/_comun/ReportesConfigModelos.sql;
+@include admin/_common/ReportesConfigModelos.sql;
 SELECT 5 AS "@N";
-@include admin/_comun/ReportesConfigModelos.sql;
+@include admin/_common/ReportesConfigModelos.sql;

@@ -8,7 +8,7 @@ SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Guard
        trim(coalesce(@Codigo, '')) AS "@C", trim(coalesce(@Descripcion, '')) AS "@Desc",
        fecha(@Desde) AS "@D", fecha(@Hasta) AS "@H";
 SELECT 1 AS "@refuse", 'Operación no válida' AS "@message" WHERE @Op NOT IN ('A', 'M');
-@include crew/_comun/Guardias_Oficina.sql;
+@include crew/_common/Guardias_Oficina.sql;
 SELECT 1 AS "@refuse", 'Datos de la guardia no válidos' AS "@message"
  WHERE @C = '' OR @Desc = '' OR @D IS NULL OR @H IS NULL OR @H <= @D;
 SELECT 1 AS "@refuse", 'La guardia no existe o está anulada' AS "@message"

@@ -7,7 +7,7 @@ SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Plant
        trim(coalesce(@Codigo, '')) AS "@C", trim(coalesce(@Descripcion, '')) AS "@Desc",
        trim(coalesce(@HoraDesde, '')) AS "@HD", trim(coalesce(@HoraHasta, '')) AS "@HH";
 SELECT 1 AS "@refuse", 'Operación no válida' AS "@message" WHERE @Op NOT IN ('A', 'M');
-@include crew/_comun/Guardias_Oficina.sql;
+@include crew/_common/Guardias_Oficina.sql;
 SELECT 1 AS "@refuse", 'Falta el código o la descripción' AS "@message" WHERE @C = '' OR @Desc = '';
 SELECT 1 AS "@refuse", 'Hora no válida' AS "@message"
  WHERE time(@HD) IS NULL OR time(@HH) IS NULL OR length(@HD) <> 5 OR length(@HH) <> 5;

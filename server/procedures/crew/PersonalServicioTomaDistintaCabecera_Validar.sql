@@ -3,7 +3,7 @@
 -- leaves them at another stop than the one where the stage Orden starts
 -- (the first stop for 0); '0' otherwise, also without an earlier service.
 SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp", CAST(trim(coalesce(@Legajo, '')) AS INT) AS "@Leg";
-@include crew/_comun/Servicio_Fechado.sql;
+@include crew/_common/Servicio_Fechado.sql;
 SELECT (SELECT Fecha FROM Servicios WHERE ServicioId = @Id) AS "@Sal",
        (SELECT rp.Parada FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido
          WHERE s.ServicioId = @Id AND rp.Orden = max(1, CAST(coalesce(@Orden, 0) AS INT))) AS "@Parada";

@@ -4,14 +4,14 @@
 -- order. Then the days around the departure and the day states of the
 -- pairs' drivers in them, by company and file number.
 SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp", fecha(@Fecha) AS "@Sal";
-@include crew/_comun/Asiento_Dias.sql;
+@include crew/_common/Asiento_Dias.sql;
 SELECT pp.Pareja AS "Pareja::int", p.Empresa AS "Emp::char(3)", p.Legajo AS "Legajo::int",
        p.Apellido || ', ' || p.Nombres AS "Nombre::varchar(80)"
   FROM PersonalParejas pp
   JOIN Personal p ON p.Legajo = pp.Legajo AND p.Empresa = pp.EmpresaLegajo
  WHERE pp.Empresa = @Emp AND p.Activo = 'S'
  ORDER BY pp.Pareja, pp.Mitad;
-@include crew/_comun/Asiento_DiasRespuesta.sql;
+@include crew/_common/Asiento_DiasRespuesta.sql;
 SELECT e.Legajo AS "Legajo::int", p.Empresa AS "Emp::char(3)", CAST(strftime('%d', e.Fecha) AS INT) AS "Dia::int",
        pe.Color AS "Color::int", e.Estado AS "Estado::char(2)"
   FROM PersonalEstadosDias e

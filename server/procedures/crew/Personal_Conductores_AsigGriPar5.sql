@@ -5,7 +5,7 @@
 -- hours and kilometres of the month's stages each one takes. Then the
 -- period with the default state, the day states of the drivers, a count,
 -- and the company's limits and switches.
-@include crew/_comun/Candidatos_Servicio.sql;
+@include crew/_common/Candidatos_Servicio.sql;
 WITH Candidatos AS (
     SELECT pp.Pareja, pp.Mitad, p.Legajo, p.Empresa, p.Apellido || ', ' || p.Nombres AS Nombre, d.RegNac
       FROM PersonalParejas pp
@@ -52,4 +52,4 @@ SELECT e.Legajo AS "Legajo::int", p.Empresa AS "Emp::char(3)", CAST(strftime('%d
  WHERE e.Legajo IN (SELECT Legajo FROM PersonalParejas WHERE Empresa = @Emp) AND pe.PorDefecto = 0 AND e.Fecha >= date(@Ini) AND e.Fecha < date(@Fin)
  ORDER BY e.Legajo, e.Fecha;
 SELECT count(DISTINCT Pareja) AS "Cantidad::int" FROM PersonalParejas WHERE Empresa = @Emp;
-@include crew/_comun/Candidatos_Opciones.sql;
+@include crew/_common/Candidatos_Opciones.sql;

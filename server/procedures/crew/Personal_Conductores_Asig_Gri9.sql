@@ -5,7 +5,7 @@
 -- kilometres of the stages each one takes). Then the
 -- period (Desde to Hasta) with the default state, the day states of the
 -- company's staff in it, a count, and the company's limits and switches.
-@include crew/_comun/Candidatos_Servicio.sql;
+@include crew/_common/Candidatos_Servicio.sql;
 SELECT upper(trim(coalesce(@Tipo, ''))) AS "@Tipo";
 WITH Candidatos AS (
     SELECT p.Legajo, p.Empresa, p.Apellido || ', ' || p.Nombres AS Nombre, d.RegNac
@@ -50,4 +50,4 @@ SELECT e.Legajo AS "Legajo::int", p.Empresa AS "Emp::char(3)", CAST(strftime('%d
  WHERE p.Empresa = @Emp AND pe.PorDefecto = 0 AND e.Fecha >= date(@Ini) AND e.Fecha < date(@Fin)
  ORDER BY e.Legajo, e.Fecha;
 SELECT count(*) AS "Cantidad::int" FROM Personal WHERE Empresa = @Emp AND Activo = 'S';
-@include crew/_comun/Candidatos_Opciones.sql;
+@include crew/_common/Candidatos_Opciones.sql;

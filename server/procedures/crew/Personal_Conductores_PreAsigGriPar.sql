@@ -5,7 +5,7 @@
 -- those days and their licence state. Then the default state with the days,
 -- and the day states of the pairs' drivers in them.
 SELECT '' AS "@Cabecera", 1 AS "@Parejas";
-@include crew/_comun/Candidatos_Servicio.sql;
+@include crew/_common/Candidatos_Servicio.sql;
 WITH Candidatos AS (
     SELECT pp.Pareja, pp.Mitad, p.Legajo, p.Empresa, p.Apellido || ', ' || p.Nombres AS Nombre, d.RegNac
       FROM PersonalParejas pp
@@ -23,4 +23,4 @@ SELECT c.Pareja AS "Pareja::int", c.Empresa AS "Emp::char(3)", c.Legajo AS "Lega
        @VerC AS "VerificarConductor::char(1)"
   FROM Candidatos c LEFT JOIN Horas h ON h.Legajo = c.Legajo AND h.Empresa = c.Empresa
  ORDER BY c.Pareja, c.Mitad;
-@include crew/_comun/Candidatos_Dias.sql;
+@include crew/_common/Candidatos_Dias.sql;

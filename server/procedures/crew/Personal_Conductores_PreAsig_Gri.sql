@@ -5,7 +5,7 @@
 -- their licence state. Then the default state with the days, and the day
 -- states of the company's staff in them.
 SELECT '' AS "@Cabecera", 0 AS "@Parejas";
-@include crew/_comun/Candidatos_Servicio.sql;
+@include crew/_common/Candidatos_Servicio.sql;
 SELECT upper(trim(coalesce(@Tipo, ''))) AS "@Tipo";
 WITH Candidatos AS (
     SELECT p.Legajo, p.Apellido || ', ' || p.Nombres AS Nombre, d.RegNac
@@ -23,4 +23,4 @@ SELECT c.Legajo AS "Legajo::int", c.Nombre AS "Nombre::varchar(80)",
   FROM Candidatos c LEFT JOIN Horas h ON h.Legajo = c.Legajo
  WHERE @Tipo IN ('CH', 'AZ')
  ORDER BY coalesce(h.Horas, 0), c.Nombre, c.Legajo;
-@include crew/_comun/Candidatos_Dias.sql;
+@include crew/_common/Candidatos_Dias.sql;

@@ -1,5 +1,5 @@
 -- Personal_Datos_LH_Tmp_Del()
 -- Second call of a month calendar's batch: empties the session's
 -- compensatory days off.
-@include crew/_comun/PersonalDatosLHTmp.sql;
+@include crew/_common/PersonalDatosLHTmp.sql;
 DELETE FROM PersonalDatosLHTmp;

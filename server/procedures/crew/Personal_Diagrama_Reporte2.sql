@@ -3,4 +3,4 @@
 -- surnames ("NULL": no bound) with the services worked, in the order asked
 -- ("A" surname, "L" file number, "P" pair; empty: surname).
 SELECT coalesce(@Orden, '') AS "@OrdenListado";
-@include crew/_comun/Diagrama_Personal.sql;
+@include crew/_common/Diagrama_Personal.sql;

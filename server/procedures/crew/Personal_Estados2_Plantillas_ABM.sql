@@ -2,7 +2,7 @@
 -- Adds (A) or modifies (M) a template's header. Answers one row: Error (0
 -- done, 1 not saved, 2 the code exists already), Mensaje and, when done,
 -- the template's id.
-@include crew/_comun/Empresa_Estados.sql;
+@include crew/_common/Empresa_Estados.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@PlantillaId, '')) AS INT) AS "@Id",
        upper(trim(coalesce(@Codigo, ''))) AS "@C", trim(coalesce(@Descripcion, '')) AS "@D";
 SELECT 1 AS "@refuse", 'Operación inválida' AS "@message" WHERE @Op NOT IN ('A', 'M');

@@ -2,9 +2,9 @@
 -- Applies a month calendar's batch: the day states of the month of every
 -- staff member the calendar shows become the session's rows, and the
 -- compensatory days off sent are stored. Answers Error and Mensaje.
-@include crew/_comun/PersonalFrancosTmp.sql;
-@include crew/_comun/PersonalDatosLHTmp.sql;
-@include crew/_comun/Empresa_Estados.sql;
+@include crew/_common/PersonalFrancosTmp.sql;
+@include crew/_common/PersonalDatosLHTmp.sql;
+@include crew/_common/Empresa_Estados.sql;
 SELECT CAST(trim(coalesce(@Mes, '')) AS INT) AS "@M", CAST(trim(coalesce(@Anio, '')) AS INT) AS "@A";
 SELECT 1 AS "@refuse", 'Empresa inválida' AS "@message" WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @Emp);
 SELECT 2 AS "@refuse", 'Mes inválido' AS "@message" WHERE @M NOT BETWEEN 1 AND 12 OR @A NOT BETWEEN 1900 AND 9999;

@@ -4,7 +4,7 @@
 -- auxiliary, compensatory days off and the same as loaded), drivers first
 -- and by pair; then the month's holidays, the staff's day states other than
 -- the default, and whether the company has active templates to apply.
-@include crew/_comun/Empresa_Estados.sql;
+@include crew/_common/Empresa_Estados.sql;
 SELECT CAST(trim(coalesce(@Mes, '')) AS INT) AS "@M", CAST(trim(coalesce(@Anio, '')) AS INT) AS "@A";
 SELECT 'Mes inválido' AS "@raiserror" WHERE @M NOT BETWEEN 1 AND 12 OR @A NOT BETWEEN 1900 AND 9999;
 SELECT printf('%04d-%02d-01', @A, @M) AS "@Ini";

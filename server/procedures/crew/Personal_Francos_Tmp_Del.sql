@@ -1,4 +1,4 @@
 -- Personal_Francos_Tmp_Del()
 -- First call of a month calendar's batch: empties the session's day states.
-@include crew/_comun/PersonalFrancosTmp.sql;
+@include crew/_common/PersonalFrancosTmp.sql;
 DELETE FROM PersonalFrancosTmp;

@@ -8,8 +8,8 @@
 -- Legajo, Nombre, Fecha ('dd/mm/yyyy'), Estado and its Descripcion,
 -- Servicio (company and code) and Salida ('dd/mm/yyyy hh:nn'). Writes
 -- nothing.
-@include crew/_comun/PersonalFrancosTmp.sql;
-@include crew/_comun/Empresa_Estados.sql;
+@include crew/_common/PersonalFrancosTmp.sql;
+@include crew/_common/Empresa_Estados.sql;
 SELECT CAST(trim(coalesce(@Mes, '')) AS INT) AS "@M", CAST(trim(coalesce(@Anio, '')) AS INT) AS "@A";
 SELECT printf('%04d-%02d-01', @A, @M) AS "@Ini";
 SELECT date(@Ini, '+1 month') AS "@Fin";

@@ -1,7 +1,7 @@
 -- Personal_Parejas_Alta(@Empresa)
 -- Makes the session's pair rows the stored pairs of the company (its combo
 -- text). Answers Error and Msg.
-@include crew/_comun/PersonalParejasTmp.sql;
+@include crew/_common/PersonalParejasTmp.sql;
 SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp";
 SELECT 1 AS "@refuse", 'Empresa inválida' AS "@message" WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @Emp);
 SELECT 2 AS "@refuse", 'El conductor ' || t.Legajo || ' no es un conductor activo de la empresa ' || t.EmpresaLegajo AS "@message"

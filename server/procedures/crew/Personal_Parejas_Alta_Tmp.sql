@@ -1,6 +1,6 @@
 -- Personal_Parejas_Alta_Tmp(@Empresa, @Pareja, @EmpresaLegajo, @Legajo, @Usuario)
 -- One filled half of a pair, in order, for the applying call that follows.
-@include crew/_comun/PersonalParejasTmp.sql;
+@include crew/_common/PersonalParejasTmp.sql;
 SELECT 'Número de pareja inválido' AS "@raiserror" WHERE NOT trim(coalesce(@Pareja, '')) GLOB '[0-9]*'
     OR trim(coalesce(@Pareja, '')) GLOB '*[^0-9]*';
 SELECT 'Legajo inválido: ' || coalesce(@Legajo, '') AS "@raiserror" WHERE trim(coalesce(@Legajo, '')) = ''

@@ -1,4 +1,4 @@
 -- Personal_Parejas_Baja_Tmp()
 -- First call of the pairs batch: empties the session's pair rows.
-@include crew/_comun/PersonalParejasTmp.sql;
+@include crew/_common/PersonalParejasTmp.sql;
 DELETE FROM PersonalParejasTmp;

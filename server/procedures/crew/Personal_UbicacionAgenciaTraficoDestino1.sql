@@ -3,4 +3,4 @@
 -- in a day ('dd/mm/yyyy hh:nn' to 'dd/mm/yyyy hh:nn'), of one company (code;
 -- a blank: every company) and of one traffic head (empty: every head).
 SELECT 1 AS "@Llegan";
-@include crew/_comun/Personal_UbicacionAgenciaTrafico.sql;
+@include crew/_common/Personal_UbicacionAgenciaTrafico.sql;

@@ -1,3 +1,3 @@
 -- Servicios_Diagrama_Consulta2(@Cadena)
 -- The detail of a bar of the services diagram.
-@include crew/_comun/Diagrama_Detalle.sql;
+@include crew/_common/Diagrama_Detalle.sql;

@@ -1,5 +1,5 @@
 -- Servicios_Diagrama_Consulta_FL(@Cadena)
 -- The detail row of an off-line trip of the services diagram, read again
 -- after a bus was assigned to it.
-@include crew/_comun/Diagrama_Clave.sql;
-@include crew/_comun/Diagrama_DetalleFila.sql;
+@include crew/_common/Diagrama_Clave.sql;
+@include crew/_common/Diagrama_DetalleFila.sql;

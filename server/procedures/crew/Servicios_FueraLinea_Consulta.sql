@@ -7,4 +7,4 @@ SELECT s.ServicioId AS "@ServicioId" FROM Servicios s
    AND (strftime('%Y-%m-%d %H:%M', s.Fecha) = strftime('%Y-%m-%d %H:%M', fecha(@Fecha))
         OR (strftime('%H:%M', fecha(@Fecha)) = '00:00' AND date(s.Fecha) = date(fecha(@Fecha))))
  ORDER BY s.Fecha LIMIT 1;
-@include passengers/_comun/FueraLinea_Registro.sql;
+@include passengers/_common/FueraLinea_Registro.sql;

@@ -3,7 +3,7 @@
 -- alone): per role the company, name and file number of the person of the
 -- latest open or confirmed pre-assignment; empty texts for a role without one.
 SELECT @Empresa AS "@EmpresaServicio";
-@include crew/_comun/Servicio_FueraLinea.sql;
+@include crew/_common/Servicio_FueraLinea.sql;
 WITH Ultimas AS (
     SELECT p.Rol, p.Empresa, p.Nombre, p.Legajo,
            ROW_NUMBER() OVER (PARTITION BY p.Rol ORDER BY p.PreasignadoId DESC) AS n

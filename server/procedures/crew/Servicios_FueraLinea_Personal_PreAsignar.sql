@@ -5,6 +5,6 @@
 -- Reemplazadas: the open pre-assignments of other people it replaced, one
 -- line each (see Preasignar_Reemplazos_Lista.sql).
 SELECT 1 AS "@FueraLinea", NULL AS "@Desde", NULL AS "@Hasta";
-@include crew/_comun/Preasignar_Persona.sql;
-@include crew/_comun/Preasignar_Reemplazos_Lista.sql;
+@include crew/_common/Preasignar_Persona.sql;
+@include crew/_common/Preasignar_Reemplazos_Lista.sql;
 SELECT 0 AS Error, '' AS Mensaje, @Reemplazadas AS "Reemplazadas::varchar(4000)";

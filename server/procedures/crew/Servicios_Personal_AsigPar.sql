@@ -2,7 +2,7 @@
 -- Puts a fixed pair into both driver seats of a dated line service (the
 -- second driver may be missing: the seat is left as it is), on every stage
 -- of its journey. Answers Error and Mensaje.
-@include crew/_comun/Servicio_Fechado.sql;
+@include crew/_common/Servicio_Fechado.sql;
 SELECT upper(substr(trim(coalesce(@Emp1, '')), 1, 3)) AS "@E1", CAST(nullif(trim(coalesce(@Legajo1, '')), '') AS INT) AS "@L1",
        upper(substr(trim(coalesce(@Emp2, '')), 1, 3)) AS "@E2", CAST(nullif(trim(coalesce(@Legajo2, '')), '') AS INT) AS "@L2";
 SELECT 1 AS "@refuse", 'El servicio ' || coalesce(@Servicio, '') || ' no existe' AS "@message" WHERE @Id = 0;
@@ -22,5 +22,5 @@ SELECT @Id, t.Orden, r.Rol, r.Empresa, r.Legajo
   FROM ServiciosTramos t
   JOIN (SELECT 'C1' AS Rol, @E1 AS Empresa, @L1 AS Legajo UNION ALL SELECT 'C2', @E2, @L2 WHERE @L2 IS NOT NULL) r
  WHERE t.ServicioId = @Id;
-@include crew/_comun/Tripulacion_Actualizar.sql;
+@include crew/_common/Tripulacion_Actualizar.sql;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -2,8 +2,8 @@
 -- Puts a person into one seat (CH1, CH2, AZA) of an off-line trip (the
 -- departure is a date alone: the trip's first that day). Returns 0 when
 -- done, else the code of Asiento_Validar.sql.
-@include crew/_comun/Servicio_FueraLinea.sql;
-@include crew/_comun/Asiento_Validar.sql;
+@include crew/_common/Servicio_FueraLinea.sql;
+@include crew/_common/Asiento_Validar.sql;
 UPDATE Servicios SET
     Chofer1 = CASE WHEN @Rol = 'C1' THEN @Leg ELSE Chofer1 END,
     EmpresaChofer1 = CASE WHEN @Rol = 'C1' THEN @Emp ELSE EmpresaChofer1 END,

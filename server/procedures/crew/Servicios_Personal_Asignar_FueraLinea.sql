@@ -6,10 +6,10 @@ SELECT upper(substr(trim(coalesce(@EmpresaServicio, '')), 1, 3)) AS "@EmpS",
        upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp",
        CAST(trim(coalesce(@Legajo, '')) AS INT) AS "@Leg",
        upper(trim(coalesce(@Codigo, ''))) AS "@Cod";
-@include crew/_comun/Servicio_FueraLinea.sql;
+@include crew/_common/Servicio_FueraLinea.sql;
 SELECT 'El servicio ' || coalesce(@Servicio, '') || ' no existe' AS "@raiserror" WHERE @Id = 0;
-@include crew/_comun/Rol_Leer.sql;
-@include crew/_comun/Persona_Activa.sql;
+@include crew/_common/Rol_Leer.sql;
+@include crew/_common/Persona_Activa.sql;
 SELECT 'El conductor ''' || (SELECT Apellido || ', ' || Nombres FROM Personal WHERE Legajo = @Leg)
        || ''' no puede estar como axiliar o como conductor 1 y 2 en el mismo servicio' AS "@raiserror"
   FROM Servicios s
@@ -21,7 +21,7 @@ SELECT 'El conductor ''' || (SELECT Apellido || ', ' || Nombres FROM Personal WH
 SELECT CASE WHEN @Alta = 1 THEN @Leg END AS "@Leg1", @Emp AS "@Emp1", NULL AS "@Leg2", NULL AS "@Emp2";
 -- A trip without stages is checked whole.
 SELECT NULL AS "@Desde", NULL AS "@Hasta";
-@include crew/_comun/Solapados_Permiso.sql;
+@include crew/_common/Solapados_Permiso.sql;
 UPDATE Servicios SET
     Chofer1 = CASE WHEN @Rol <> 'C1' THEN Chofer1 WHEN @Alta = 1 THEN @Leg WHEN Chofer1 = @Leg THEN NULL ELSE Chofer1 END,
     EmpresaChofer1 = CASE WHEN @Rol <> 'C1' THEN EmpresaChofer1 WHEN @Alta = 1 THEN @Emp WHEN Chofer1 = @Leg THEN NULL ELSE EmpresaChofer1 END,

@@ -6,6 +6,6 @@
 -- line each (see Preasignar_Reemplazos_Lista.sql).
 SELECT 0 AS "@FueraLinea", CAST(nullif(trim(coalesce(@OrdenDesde, '')), '') AS INT) AS "@Desde",
        CAST(nullif(trim(coalesce(@OrdenHasta, '')), '') AS INT) AS "@Hasta";
-@include crew/_comun/Preasignar_Pareja.sql;
-@include crew/_comun/Preasignar_Reemplazos_Lista.sql;
+@include crew/_common/Preasignar_Pareja.sql;
+@include crew/_common/Preasignar_Reemplazos_Lista.sql;
 SELECT 0 AS Error, '' AS Mensaje, @Reemplazadas AS "Reemplazadas::varchar(4000)";

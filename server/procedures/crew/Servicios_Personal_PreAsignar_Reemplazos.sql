@@ -12,9 +12,9 @@ SELECT CASE WHEN trim(coalesce(@FueraLinea, '')) = '1' THEN 1 ELSE 0 END AS "@Fu
        CAST(nullif(trim(coalesce(@OrdenHasta, '')), '') AS INT) AS "@Hasta",
        upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp", CAST(nullif(trim(coalesce(@Legajo, '')), '') AS INT) AS "@Leg",
        upper(trim(coalesce(@Rol, ''))) AS "@Rol";
-@include crew/_comun/Preasignar_Dia.sql;
-@include crew/_comun/PreasignacionesReemplazadasTmp.sql;
-@include crew/_comun/Preasignar_Reemplazadas.sql;
-@include crew/_comun/Preasignar_Reemplazos_Lista.sql;
+@include crew/_common/Preasignar_Dia.sql;
+@include crew/_common/PreasignacionesReemplazadasTmp.sql;
+@include crew/_common/Preasignar_Reemplazadas.sql;
+@include crew/_common/Preasignar_Reemplazos_Lista.sql;
 DELETE FROM PreasignacionesReemplazadas;
 SELECT @Reemplazadas AS "Reemplazadas::varchar(4000)";

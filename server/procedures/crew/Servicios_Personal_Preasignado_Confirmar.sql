@@ -6,7 +6,7 @@
 -- of the service, or is on another service at that time and the user may
 -- not assign overlapping services. Answers its state, the state's
 -- description and a message.
-@include crew/_comun/Preasignado_Leer.sql;
+@include crew/_common/Preasignado_Leer.sql;
 SELECT coalesce(@Motivo, (
     SELECT 'El legajo ' || @Leg || ' ya no es ' || CASE @Rol WHEN 'AZ' THEN 'una azafata activa' ELSE 'un conductor activo' END
            || ' de la empresa ' || @Emp
@@ -20,7 +20,7 @@ SELECT coalesce(@Motivo, (
                       AND ((@Rol <> 'C1' AND s.Chofer1 = @Leg AND coalesce(s.EmpresaChofer1, s.Empresa) = @Emp)
                            OR (@Rol <> 'C2' AND s.Chofer2 = @Leg AND coalesce(s.EmpresaChofer2, s.Empresa) = @Emp)
                            OR (@Rol <> 'AZ' AND s.Azafata = @Leg AND coalesce(s.EmpresaAzafata, s.Empresa) = @Emp))))) AS "@Motivo";
-@include crew/_comun/Tramos_Horario.sql;
+@include crew/_common/Tramos_Horario.sql;
 SELECT coalesce(@Motivo, (
     SELECT 'El legajo ' || @Leg || ' está en el servicio ' || d.Servicio || ' del '
            || strftime('%d/%m/%Y %H:%M', d.SalidaServicio) || ' a esa hora'
@@ -37,7 +37,7 @@ INSERT OR REPLACE INTO ServiciosTramosPersonal (ServicioId, Orden, Rol, Empresa,
 SELECT @Id, Orden, @Rol, @Emp, @Leg FROM ServiciosTramos
  WHERE @Motivo IS NULL AND @Desde IS NOT NULL AND ServicioId = @Id AND Orden BETWEEN @Desde AND @Hasta;
 SELECT CASE WHEN @Motivo IS NULL AND @Desde IS NOT NULL THEN @Servicio ELSE 0 END AS "@Id";
-@include crew/_comun/Tripulacion_Actualizar.sql;
+@include crew/_common/Tripulacion_Actualizar.sql;
 SELECT @Servicio AS "@Id";
 UPDATE Servicios SET
     Chofer1 = CASE WHEN @Rol = 'C1' THEN @Leg ELSE Chofer1 END,
@@ -50,4 +50,4 @@ UPDATE Servicios SET
 UPDATE ServiciosPersonalPreasignado
    SET Estado = '01', ModificacionUsuario = @Usr, ModificacionFecha = getdate(), ModificacionMensaje = @Hecho
  WHERE PreasignadoId = @Pre AND Estado = '00' AND @Motivo IS NULL;
-@include crew/_comun/Preasignado_Respuesta.sql;
+@include crew/_common/Preasignado_Respuesta.sql;

@@ -2,4 +2,4 @@
 -- The crew pre-assignments of the services of a company's traffic agency in
 -- a range of departures.
 SELECT coalesce(@Agencia, '') AS "@Agencia";
-@include crew/_comun/Preasignados_Grilla.sql;
+@include crew/_common/Preasignados_Grilla.sql;

@@ -3,4 +3,4 @@
 -- traffic agency leaving from Desde to Hasta, of one service code and in
 -- one state (each empty: every one).
 SELECT coalesce(@Agencia, '') AS "@Agencia";
-@include crew/_comun/Preasignados_Grilla.sql;
+@include crew/_common/Preasignados_Grilla.sql;

@@ -2,4 +2,4 @@
 -- The report of the crew pre-assignments of a company's services leaving
 -- from Desde to Hasta, of one service code (empty: every one), in every state.
 SELECT NULL AS "@Agencia", '' AS "@Estado";
-@include crew/_comun/Preasignados_Grilla.sql;
+@include crew/_common/Preasignados_Grilla.sql;

@@ -2,10 +2,10 @@
 -- The overlapping services of each driver of a pair over the stages
 -- OrdenDesde to OrdenHasta, each set after the name of the grid it fills:
 -- the first driver's, then the second's.
-@include crew/_comun/Servicio_Fechado.sql;
+@include crew/_common/Servicio_Fechado.sql;
 SELECT CAST(nullif(trim(coalesce(@OrdenDesde, '')), '') AS INT) AS "@Desde",
        CAST(nullif(trim(coalesce(@OrdenHasta, '')), '') AS INT) AS "@Hasta";
-@include crew/_comun/Tramos_Horario.sql;
+@include crew/_common/Tramos_Horario.sql;
 SELECT 'grdSuperposicionP1' AS NombreControl;
 SELECT d.Empresa AS "Emp::char(3)", d.Servicio AS "Servicio::char(4)", strftime('%d/%m/%Y %H:%M', d.SalidaServicio) AS "Salida::varchar(16)",
        strftime('%d/%m/%Y %H:%M', d.LlegadaServicio) AS "Llegada::varchar(16)", d.Conductor1 AS "Conductor 1::varchar(80)",

@@ -1,3 +1,3 @@
 -- Unidades_Diagrama_Consulta2(@Cadena, @Empresa)
 -- The detail of a bar of the bus diagram. The company comes in the key.
-@include crew/_comun/Diagrama_Detalle.sql;
+@include crew/_common/Diagrama_Detalle.sql;

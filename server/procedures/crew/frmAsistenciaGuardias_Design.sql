@@ -1,4 +1,4 @@
 -- frmAsistenciaGuardias_Design(@Empresa, @Legajo, @Agencia)
 -- The attendance window's companies (for the control loader), then the
 -- workstation's traffic office.
-@include crew/_comun/Guardias_Conductor_Design.sql;
+@include crew/_common/Guardias_Conductor_Design.sql;

@@ -8,6 +8,6 @@ SELECT CASE WHEN EXISTS (SELECT 1 FROM PersonalPermisosAsignacion
                             AND Permiso = 'Solapado') THEN '1' ELSE '0' END AS "PermisoAsignarSolapado::char(1)",
        trim(coalesce(@CodigoCamino, '')) AS "CodigoCamino::varchar(10)";
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", nullif(@EmpS, '') AS "@EmpresaTambien";
-@include ui/_comun/Empresas_Usuario.sql;
+@include ui/_common/Empresas_Usuario.sql;
 SELECT Estado AS "Estado::char(2)", Descripcion AS "Descripcion::varchar(30)", Color AS "Color::int"
   FROM PersonalEstados WHERE Anulado = 0 ORDER BY PorDefecto DESC, Estado;

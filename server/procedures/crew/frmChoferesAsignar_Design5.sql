@@ -3,7 +3,7 @@
 -- service's kilometres; the linked service's bus and kilometres; the user's
 -- assignment rights; the companies; the traffic heads; the service's stages
 -- and its linked service's (none when it has no pair); the guard switch.
-@include crew/_comun/Servicio_Fechado.sql;
+@include crew/_common/Servicio_Fechado.sql;
 SELECT coalesce((SELECT VueltaId FROM Servicios WHERE ServicioId = @Id), 0) AS "@Vuelta";
 SELECT KmsPactados AS "Kms::int" FROM Servicios WHERE ServicioId = @Id;
 SELECT coalesce((SELECT CAST(Interno AS TEXT) FROM Servicios WHERE ServicioId = @Vuelta), '') AS "InternoVinculado::varchar(10)";
@@ -15,7 +15,7 @@ SELECT CASE WHEN EXISTS (SELECT 1 FROM PersonalPermisosAsignacion
                           WHERE Empresa = trim(coalesce(@Empresa, '')) AND Legajo = CAST(trim(coalesce(@Legajo, '')) AS INT)
                             AND Permiso = 'DistCabeceras') THEN 1 ELSE 0 END AS "PermisoAsignarDistCabeceras::bit";
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", @EmpS AS "@EmpresaTambien";
-@include ui/_comun/Empresas_Usuario.sql;
+@include ui/_common/Empresas_Usuario.sql;
 SELECT Agencia, Nombre FROM Agencias WHERE EsTrafico = 'S' AND Activa = 'S' ORDER BY Agencia;
 SELECT Orden AS "Orden::int", Origen AS "Origen::varchar(3)", Destino AS "Destino::varchar(3)",
        C1 AS "1::varchar(13)", C2 AS "2::varchar(13)", AZ AS "A::varchar(13)",

@@ -5,7 +5,7 @@
 SELECT upper(substr(trim(coalesce(@Empresa, '')), 1, 3)) AS "@Emp";
 SELECT 'cmbEmpresas' AS NombreControl;
 SELECT @EmpresaSesion AS "@EmpresaUsuario", @LegajoSesion AS "@LegajoUsuario", @Emp AS "@EmpresaTambien";
-@include ui/_comun/Empresas_Usuario.sql;
+@include ui/_common/Empresas_Usuario.sql;
 SELECT 'grdParejas' AS NombreControl;
 SELECT x.Pareja AS "Pareja::int",
        coalesce(h1.EmpresaLegajo, '') AS "Emp::char(3)", coalesce(CAST(h1.Legajo AS TEXT), '') AS "Legajo::varchar(10)",

@@ -1,4 +1,4 @@
 -- frmCierreGuardias_Design(@Empresa, @Legajo, @Agencia)
 -- The closing window's companies (for the control loader), then the
 -- workstation's traffic office.
-@include crew/_comun/Guardias_Conductor_Design.sql;
+@include crew/_common/Guardias_Conductor_Design.sql;

@@ -10,4 +10,4 @@ SELECT n || ' ' || CASE n WHEN 1 THEN 'Enero' WHEN 2 THEN 'Febrero' WHEN 3 THEN 
                           ELSE 'Diciembre' END AS "Mes::varchar(20)"
   FROM m ORDER BY n;
 SELECT 'grdEstados' AS NombreControl;
-@include crew/_comun/Estados_Calendario.sql;
+@include crew/_common/Estados_Calendario.sql;

@@ -4,4 +4,4 @@
 SELECT coalesce((SELECT Descripcion FROM PersonalEstados WHERE PorDefecto = 1 ORDER BY Estado LIMIT 1), '')
            AS "EstadoPorDefecto::varchar(30)";
 SELECT NULL AS "@LegajoDesde", NULL AS "@LegajoHasta", NULL AS "@ApellidoDesde", NULL AS "@ApellidoHasta", 'P' AS "@OrdenListado";
-@include crew/_comun/Diagrama_Personal.sql;
+@include crew/_common/Diagrama_Personal.sql;

@@ -1,7 +1,7 @@
 -- frmGuardias_Design(@Empresa, @Legajo)
 -- The guard-shift board's companies (for the control loader), then its
 -- seven switches, one result set each.
-@include crew/_comun/Guardias_Lista_Design.sql;
+@include crew/_common/Guardias_Lista_Design.sql;
 SELECT @PCambiarOfiTrafico AS "PermiteCambiarOfiTrafico::int";
 SELECT @PModificar AS "PermiteModificar::int";
 SELECT @PAsistencia AS "PermiteAsistencia::int";

@@ -2,7 +2,7 @@
 -- The templates a company may apply to a month, for the control loader
 -- (id, code, description); the company's caption; and the states the
 -- templates give the days of that month.
-@include crew/_comun/Empresa_Estados.sql;
+@include crew/_common/Empresa_Estados.sql;
 SELECT CAST(trim(coalesce(@Mes, '')) AS INT) AS "@M", CAST(trim(coalesce(@Anio, '')) AS INT) AS "@A";
 SELECT printf('%04d-%02d-01', @A, @M) AS "@Ini";
 SELECT date(@Ini, '+1 month') AS "@Fin";

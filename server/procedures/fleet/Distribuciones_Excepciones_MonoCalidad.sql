@@ -2,7 +2,7 @@
 -- Keeps one class for every seat of a bus's seat map (company code and
 -- chassis) for the next assignment: 0 done, 1 when the bus, its seat map or
 -- the class is missing.
-@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
+@include fleet/_common/DistribucionesExcepcionesTmp.sql;
 SELECT Distribucion AS "@Distribucion" FROM Internos
  WHERE Empresa = trim(coalesce(@EmpresaMicro, '')) AND Chasis = trim(coalesce(@Chasis, ''));
 SELECT 1 AS "@return"

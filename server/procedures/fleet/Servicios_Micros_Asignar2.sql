@@ -7,8 +7,8 @@
 -- when this connection's assignment lock on the service is more than 30
 -- minutes old; a missing or deleted service, a missing bus or a service
 -- another connection holds locked is an error.
-@include services/_comun/Sesion_Servidor.sql;
-@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include fleet/_common/DistribucionesExcepcionesTmp.sql;
 SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId", Empresa AS "@EmpresaServicio", Estado AS "@EstadoServicio" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
@@ -17,8 +17,8 @@ SELECT Interno AS "@Interno", Distribucion AS "@DistribucionBus" FROM Internos
 SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@raiserror" WHERE @ServicioId IS NULL;
 SELECT 'El servicio ' || trim(@Servicio) || ' está borrado' AS "@raiserror" WHERE @EstadoServicio = 'SE';
 SELECT 'La unidad no existe' AS "@raiserror" WHERE @Interno IS NULL;
-@include fleet/_comun/Bloqueo_Asignacion.sql;
-@include fleet/_comun/Unidad_Poner.sql;
+@include fleet/_common/Bloqueo_Asignacion.sql;
+@include fleet/_common/Unidad_Poner.sql;
 INSERT INTO ServiciosButacasCalidades (ServicioId, Butaca, Calidad)
 SELECT @ServicioId, Butaca, Calidad FROM DistribucionesExcepcionesTmp
  WHERE trim(coalesce(@ObtieneCalidadTaquilla, '')) <> '1';

@@ -3,7 +3,7 @@
 -- Returns 1, doing nothing, when this connection's assignment lock on the
 -- trip is more than 30 minutes old; a missing trip or bus, or a trip another
 -- connection holds locked, is an error.
-@include services/_comun/Sesion_Servidor.sql;
+@include services/_common/Sesion_Servidor.sql;
 SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha)
@@ -11,6 +11,6 @@ SELECT ServicioId AS "@ServicioId" FROM Servicios
 SELECT Interno AS "@Interno" FROM Internos WHERE Empresa = @EmpresaBus AND Chasis = trim(coalesce(@Chasis, ''));
 SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@raiserror" WHERE @ServicioId IS NULL;
 SELECT 'La unidad no existe' AS "@raiserror" WHERE @Interno IS NULL;
-@include fleet/_comun/Bloqueo_Asignacion.sql;
+@include fleet/_common/Bloqueo_Asignacion.sql;
 UPDATE Servicios SET EmpresaInterno = @EmpresaBus, Interno = @Interno WHERE ServicioId = @ServicioId;
 SELECT 0 AS "@return";

@@ -5,8 +5,8 @@
 -- runs another service at that time is refused unless @Solapado is "1"; a
 -- service with passengers keeps its seat map, so a bus of another seat map
 -- is refused for it. A service of the bus's company takes its seat map.
-@include services/_comun/Sesion_Servidor.sql;
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT codigo(@Empresa)
            AS "@EmpresaServicio",
        codigo(@EmpresaMicro) AS "@EmpresaBus";
@@ -36,5 +36,5 @@ SELECT 6 AS "@refuse",
  ORDER BY p.Fecha LIMIT 1;
 SELECT 7 AS "@refuse", 'El servicio tiene pasajeros y la unidad tiene otro plano' AS "@message"
  WHERE @Vendidos > 0 AND @EmpresaBus = @EmpresaServicio AND @DistribucionBus IS NOT @DistribucionServicio;
-@include fleet/_comun/Unidad_Poner.sql;
+@include fleet/_common/Unidad_Poner.sql;
 SELECT 0 AS Error, 'Asignación exitosa' AS Mensaje;

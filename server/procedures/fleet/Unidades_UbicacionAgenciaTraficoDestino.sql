@@ -3,4 +3,4 @@
 -- a day ('dd/mm/yyyy hh:nn' to 'dd/mm/yyyy hh:nn'), of one company (code; a
 -- blank: every company) and of one traffic head (empty: every head).
 SELECT 1 AS "@Llegan";
-@include fleet/_comun/Unidades_UbicacionAgenciaTrafico.sql;
+@include fleet/_common/Unidades_UbicacionAgenciaTrafico.sql;

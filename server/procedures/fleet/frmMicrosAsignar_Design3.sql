@@ -4,7 +4,7 @@
 -- does not exist), the companies the user works with and their traffic heads,
 -- as combo texts.
 SELECT codigo(@EmpresaServicio) AS "@CodigoServicio";
-@include fleet/_comun/Usuario_Autorizado.sql;
+@include fleet/_common/Usuario_Autorizado.sql;
 SELECT CASE WHEN s.Recorrido IS NULL THEN s.KmsPactados
             ELSE coalesce((SELECT max(h.Kms) FROM RecorridosHorarios h WHERE h.Recorrido = s.Recorrido), 0) END AS "Kms::int"
   FROM Servicios s
@@ -14,4 +14,4 @@ SELECT e.Empresa || ' ' || e.Nombre AS "Empresa::varchar(60)"
  WHERE e.Activa = 'S'
    AND (@Autorizado = 'TODAS' OR e.Empresa = trim(coalesce(@Empresa, '')) OR instr(@Autorizado, e.Empresa) > 0)
  ORDER BY e.Empresa;
-@include fleet/_comun/Cabeceras_Autorizadas.sql;
+@include fleet/_common/Cabeceras_Autorizadas.sql;

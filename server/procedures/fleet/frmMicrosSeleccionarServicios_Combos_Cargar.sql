@@ -4,7 +4,7 @@
 -- lines and service groups by control name; after "FinAsignar" the company's
 -- switches, the pools, the service types and the qualities, as combo texts.
 SELECT trim(coalesce(@Empresa, '')) AS "@CodigoEmpresa";
-@include services/_comun/Combos_Paradas_Regiones.sql;
+@include services/_common/Combos_Paradas_Regiones.sql;
 SELECT 'cmbLineas' AS NombreControl;
 SELECT Linea, Descripcion FROM Lineas WHERE Empresa = @CodigoEmpresa ORDER BY Linea;
 SELECT 'cmbGruposServicios' AS NombreControl;

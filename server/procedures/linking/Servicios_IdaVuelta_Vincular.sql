@@ -5,7 +5,7 @@
 -- (it is paired with a third one), 2 when the outbound service is missing or
 -- is itself a return, 4 when the return service is missing, deleted, the
 -- outbound one, or paired with another service.
-@include linking/_comun/IdaVuelta_Servicios.sql;
+@include linking/_common/IdaVuelta_Servicios.sql;
 SELECT ServicioId AS "@Vuelta", VueltaId AS "@IdaDeVuelta", Estado AS "@EstadoVuelta" FROM Servicios
  WHERE Empresa = @E AND Servicio = trim(coalesce(@ServicioVuelta, '')) AND Fecha = fecha(@FechaVuelta);
 SELECT 2 AS "@return"

@@ -7,11 +7,11 @@
 -- list is empty or malformed, when a service would give away a seat it
 -- sold, reserved or stocked, and when both would give away one seat. One
 -- Error/Mensaje row.
-@include linking/_comun/VinculacionNueva.sql;
+@include linking/_common/VinculacionNueva.sql;
 SELECT 6 AS "@refuse", 'No hay butacas seleccionadas en alguno de los Servicios.' AS "@message"
  WHERE trim(coalesce(@Butacas1, '')) = '' OR trim(coalesce(@Butacas2, '')) = '';
 SELECT trim(@Butacas1) AS "@Lista1A", trim(@Butacas2) AS "@Lista2A", '' AS "@Lista1B", '' AS "@Lista2B";
-@include linking/_comun/ListasButacas.sql;
+@include linking/_common/ListasButacas.sql;
 SELECT 7 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(x.Servicio) || ' está ocupada' AS "@message"
   FROM ListasButacasTmp l
   JOIN (SELECT '1A' AS Lista, @S1 AS Id, @Servicio1 AS Servicio UNION ALL SELECT '2A', @S2, @Servicio2) x ON x.Lista = l.Lista
@@ -22,9 +22,9 @@ SELECT 7 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(x.Se
 SELECT 8 AS "@refuse", 'La butaca ' || a.Butaca || ' no queda para ninguno de los dos servicios' AS "@message"
   FROM ListasButacasTmp a JOIN ListasButacasTmp b ON b.Butaca = a.Butaca AND b.Lista <> a.Lista
  LIMIT 1;
-@include linking/_comun/DivisionTmp.sql;
+@include linking/_common/DivisionTmp.sql;
 INSERT INTO DivisionTmp SELECT CASE WHEN Lista = '1A' THEN @S1 ELSE @S2 END, Butaca FROM ListasButacasTmp;
-@include linking/_comun/DivisionGuardar.sql;
+@include linking/_common/DivisionGuardar.sql;
 INSERT INTO ServiciosVinculaciones (Empresa, Servicio1Id, Servicio2Id, Tipo, ParadaDesde, AltaFecha, AltaUsuario)
 SELECT @E, @S1, @S2, 'P',
        (SELECT rp.Parada FROM Servicios s JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido

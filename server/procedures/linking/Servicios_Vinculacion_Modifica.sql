@@ -5,9 +5,9 @@
 -- @Agencia). Refused when the two are not pre-linked, when a service would
 -- give away a seat it sold, reserved or stocked, and when both would give
 -- away one seat. One Error/Mensaje row.
-@include linking/_comun/ParVinculado.sql;
+@include linking/_common/ParVinculado.sql;
 SELECT 4 AS "@refuse", 'Los servicios ya se encuentran vinculados' AS "@message" WHERE @VinculacionTipo = 'V';
-@include linking/_comun/ListasButacas.sql;
+@include linking/_common/ListasButacas.sql;
 SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(x.Servicio) || ' está ocupada' AS "@message"
   FROM ListasButacasTmp l
   JOIN (SELECT '1B' AS Lista, @S1 AS Id, @Servicio1 AS Servicio UNION ALL SELECT '2B', @S2, @Servicio2) x ON x.Lista = l.Lista
@@ -17,7 +17,7 @@ SELECT 5 AS "@refuse", 'La butaca ' || l.Butaca || ' del servicio ' || trim(x.Se
  ORDER BY l.Lista, l.rowid
  LIMIT 1;
 -- Each service's share after the change: what it gives away.
-@include linking/_comun/DivisionTmp.sql;
+@include linking/_common/DivisionTmp.sql;
 INSERT INTO DivisionTmp
 SELECT k.ServicioId, k.Butaca FROM ServiciosButacasTipo k
  WHERE k.ServicioId IN (@S1, @S2) AND k.TipoStock = 'V'
@@ -28,7 +28,7 @@ SELECT CASE WHEN l.Lista = '1B' THEN @S1 ELSE @S2 END, l.Butaca FROM ListasButac
 SELECT 6 AS "@refuse", 'La butaca ' || a.Butaca || ' no queda para ninguno de los dos servicios' AS "@message"
   FROM DivisionTmp a JOIN DivisionTmp b ON b.Butaca = a.Butaca AND b.Servicio <> a.Servicio
  LIMIT 1;
-@include linking/_comun/DivisionGuardar.sql;
+@include linking/_common/DivisionGuardar.sql;
 UPDATE ServiciosVinculaciones SET ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
  WHERE ServiciosVinculacionId = @Vinculacion;
 DELETE FROM ListasButacasTmp;

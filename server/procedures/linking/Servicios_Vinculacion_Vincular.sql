@@ -8,8 +8,8 @@
 -- division changed meanwhile. Refused too when an item of either service is
 -- left out of the rows (sold after the load), when a stop is not on service
 -- 2's journey, and when two items would share a seat on one stretch.
-@include seats/_comun/ServiciosRevoleoTmp.sql;
-@include linking/_comun/PreVinculoPedido.sql;
+@include seats/_common/ServiciosRevoleoTmp.sql;
+@include linking/_common/PreVinculoPedido.sql;
 SELECT 5 AS "@refuse", 'La división de butacas cambió: la butaca ' || l.Butaca || ' ya no está asignada. Vuelva a abrir la Pre-Vinculación.'
        AS "@message"
   FROM ListasButacasTmp l
@@ -60,8 +60,8 @@ UPDATE Servicios
                     WHERE t.ServicioId = Servicios.ServicioId AND t.Estado = 'V'),
        VinculacionEstado = 'V'
  WHERE ServicioId IN (@S1, @S2);
-@include linking/_comun/DivisionTmp.sql;
-@include linking/_comun/DivisionGuardar.sql;
+@include linking/_common/DivisionTmp.sql;
+@include linking/_common/DivisionGuardar.sql;
 UPDATE ServiciosVinculaciones SET Tipo = 'V', ModifFecha = getdate(), ModifUsuario = coalesce(@Usuario, '')
  WHERE ServiciosVinculacionId = @Vinculacion;
 DELETE FROM VinculacionItemsTmp;

@@ -1,4 +1,4 @@
 -- Servicios_Vincular_Cargar(@Empresa, @Servicio, @Fecha)
 -- A dated service on the seat board of the service linking: the seven result
 -- sets of the passenger transfer's board.
-@include seats/_comun/Tablero_Servicio.sql;
+@include seats/_common/Tablero_Servicio.sql;

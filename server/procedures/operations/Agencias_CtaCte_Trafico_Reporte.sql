@@ -1,7 +1,7 @@
 -- Agencias_CtaCte_Trafico_Reporte(@Empresa, @Agencia, @FechaDesde, @FechaHasta)
 -- The listing of a traffic agency's current account between two days
 -- ("dd/mm/yyyy"), the movements with their running balance.
-@include operations/_comun/CuentaAgenciaPeriodo.sql;
+@include operations/_common/CuentaAgenciaPeriodo.sql;
 SELECT strftime('%d/%m/%Y', c.Fecha) AS Fecha, c.MovimientoId AS Orden, c.Tipo AS Codigo,
        t.Descripcion AS Movimiento, c.Comentario,
        CASE WHEN t.Suma = 1 THEN 0 ELSE c.Importe END AS "Debe::numeric(18,2)",

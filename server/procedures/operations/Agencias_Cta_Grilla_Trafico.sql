@@ -3,7 +3,7 @@
 -- given as "dd/mm/yyyy": first the balance at the end of the last day, then
 -- the movements with their debit, credit and running balance (which starts
 -- from the balance before the first day). A type that adds credits.
-@include operations/_comun/CuentaAgenciaPeriodo.sql;
+@include operations/_common/CuentaAgenciaPeriodo.sql;
 SELECT round(@Anterior + coalesce(sum(CASE WHEN t.Suma = 1 THEN c.Importe ELSE -c.Importe END), 0), 2)
        AS "Saldo::numeric(18,2)"
   FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo

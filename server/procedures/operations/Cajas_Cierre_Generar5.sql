@@ -7,9 +7,9 @@
 SELECT upper(trim(coalesce(@Agencia, ''))) AS "@Ag", upper(trim(coalesce(@Usuario, ''))) AS "@Us",
        upper(trim(coalesce(@Tipo, ''))) AS "@T", -1 AS "@Num",
        'Caja' AS "@SubSistemaDerecho", 'Cierre de Caja' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 3 AS "@refuse", 'No tiene permiso para generar el cierre de caja' AS "@message" WHERE NOT @TieneDerecho;
-@include operations/_comun/Cajas_MovimientosAbiertos.sql;
+@include operations/_common/Cajas_MovimientosAbiertos.sql;
 SELECT 2 AS "@refuse", 'Tipo de cierre desconocido' AS "@message" WHERE @T NOT IN ('P', 'C');
 SELECT 1 AS "@refuse", 'No hay movimientos de caja pendientes de cierre' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM CajaMovimientos);

@@ -5,10 +5,10 @@
 SELECT upper(trim(coalesce(@Agencia, ''))) AS "@Ag", upper(trim(coalesce(@Usuario, ''))) AS "@Us",
        upper(trim(coalesce(@Modo, ''))) AS "@M", trim(coalesce(@Caja, '')) AS "@Caja";
 SELECT @FechaDesde AS "@TextoFecha";
-@include operations/_comun/Fecha_DiaMesAnio.sql;
+@include operations/_common/Fecha_DiaMesAnio.sql;
 SELECT @Dia AS "@Desde";
 SELECT @FechaHasta AS "@TextoFecha";
-@include operations/_comun/Fecha_DiaMesAnio.sql;
+@include operations/_common/Fecha_DiaMesAnio.sql;
 SELECT @Dia AS "@Hasta";
 SELECT Numero, Cierre, Usuario, "Desde::varchar(16)", "Movimientos::int", "Total::numeric(18,2)" FROM (
     SELECT k.Numero, strftime('%d/%m/%Y %H:%M', k.Fecha) AS Cierre, k.Usuario, k.Fecha AS Orden,

@@ -2,7 +2,7 @@
 -- Records the drivers' results of a form in force and marks it controlled.
 -- A controlled form is corrected only by a user with the special right; the
 -- result of a driver the form does not have stays empty.
-@include operations/_comun/ControlesSalida_Usuario.sql;
+@include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@FormularioID, '')) AS INT) AS "@Formulario";
 SELECT max(Permiso = 'CargarDatos') AS "@PuedeCargar", max(Permiso = 'EspecialEditar') AS "@PuedeCorregir"
   FROM ControlesSalida_Permisos WHERE Empresa = @UsuarioEmpresa AND Legajo = @UsuarioLegajo;

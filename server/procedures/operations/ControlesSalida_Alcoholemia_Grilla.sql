@@ -1,7 +1,7 @@
 -- ControlesSalida_Alcoholemia_Grilla(@Empresa, @Cabecera, @Desde, @Hasta)
 -- The alcohol-test forms in force of a head office's departures in a time
 -- window, with both drivers and their results.
-@include operations/_comun/ControlesSalida_Ventana.sql;
+@include operations/_common/ControlesSalida_Ventana.sql;
 SELECT f.AlcoholemiaId AS FormularioID, coalesce(f.Conductor1, 0) AS Conductor1ID, coalesce(f.Conductor2, 0) AS Conductor2ID,
        v.ServicioId AS ServicioID, v.Empresa AS ServEmpresa, v.Servicio AS ServCodigo,
        strftime('%d/%m/%Y %H:%M', v.Fecha) AS ServFecha, v.Origen AS ServOrigen, v.Destino AS ServDestino,

@@ -6,7 +6,7 @@
 -- area check open, the alcohol test missing or above the company's
 -- maximum). A user with the special right (EspecialEditar) dispatches it
 -- all the same, and the check records what was passed over.
-@include operations/_comun/ControlesSalida_Usuario.sql;
+@include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@Id, '')) AS INT) AS "@Control";
 SELECT Area AS "@AreaControl", ServicioId AS "@ServicioControl", Confirmado AS "@YaConfirmado"
   FROM Servicios_ControlesdeSalida WHERE ControlId = @Control;

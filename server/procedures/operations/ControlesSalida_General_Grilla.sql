@@ -1,7 +1,7 @@
 -- ControlesSalida_General_Grilla(@Empresa, @Cabecera, @Desde, @Hasta)
 -- The departures a head office checks in a time window, with the suggested
 -- time, confirmation, time and user of each of the four areas.
-@include operations/_comun/ControlesSalida_Ventana.sql;
+@include operations/_common/ControlesSalida_Ventana.sql;
 SELECT v.ServicioId AS ServicioID, v.Empresa AS ServEmpresa, v.Servicio AS ServCodigo,
        strftime('%d/%m/%Y %H:%M', v.Fecha) AS ServFecha, v.Origen AS ServOrigen, v.IntEmpresa, v.IntNro,
        coalesce(strftime('%d/%m/%Y %H:%M', v.TA_Fecha), '') AS Taller, v.TA_Conf AS ConfTA,

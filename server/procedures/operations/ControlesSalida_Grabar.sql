@@ -3,7 +3,7 @@
 -- named by @Id, or the area's check of the departure (made when it has
 -- none). A confirmed check keeps its time; only users who may edit
 -- suggested times write.
-@include operations/_comun/ControlesSalida_Usuario.sql;
+@include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@ServicioID, '')) AS INT) AS "@Servicio", upper(trim(coalesce(@Area, ''))) AS "@AreaControl";
 SELECT 'El área de control no es válida.' AS "@raiserror" WHERE @AreaControl NOT IN ('TA', 'SU', 'LI', 'PO');
 SELECT 'El servicio no existe.' AS "@raiserror" WHERE NOT EXISTS (SELECT 1 FROM Servicios WHERE ServicioId = @Servicio);

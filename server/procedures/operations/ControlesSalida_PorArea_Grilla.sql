@@ -5,7 +5,7 @@
 -- supplies (S): green confirmed, red pending, grey without a check; for
 -- the gatehouse, what the departure still lacks to be dispatched (Falta,
 -- ControlesSalida_Faltantes).
-@include operations/_comun/ControlesSalida_Ventana.sql;
+@include operations/_common/ControlesSalida_Ventana.sql;
 SELECT ServicioID, ServEmpresa, ServCodigo, ServFecha, ServOrigen, IntEmpresa, IntNro,
        coalesce(strftime('%d/%m/%Y %H:%M', FechaArea), '') AS Fecha, Conf,
        coalesce(strftime('%d/%m/%Y %H:%M', FechaConfArea), '') AS FechaConf, Usuario, ID, TieneConductores,

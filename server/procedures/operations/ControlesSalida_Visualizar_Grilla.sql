@@ -4,7 +4,7 @@
 -- the gatehouse confirmed it, "Lista" when nothing is missing for the
 -- gatehouse (ControlesSalida_Faltantes, the same limits its confirmation
 -- holds to), else "Falta: " and what is still missing.
-@include operations/_comun/ControlesSalida_Ventana.sql;
+@include operations/_common/ControlesSalida_Ventana.sql;
 SELECT ServicioID, ServEmpresa, ServCodigo, ServFecha, ServOrigen, IntEmpresa, IntNro,
        trim(coalesce(strftime('%H:%M', PO_Fecha), '') || ' '
             || CASE WHEN PO_Conf = 1 THEN 'Despachada ' || coalesce(strftime('%H:%M', PO_FechaConf), '')

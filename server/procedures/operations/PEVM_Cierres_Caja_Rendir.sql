@@ -7,10 +7,10 @@
 -- does not hold the cash section's right to settle them, 1 when none is
 -- listed, 2 when one does not exist, 3 when one was settled meanwhile and 5
 -- when one of those companies lacks the movement.
-@include operations/_comun/PEVMCierresTmp.sql;
+@include operations/_common/PEVMCierresTmp.sql;
 SELECT coalesce(@Sesion, '') AS "@S", upper(trim(coalesce(@Agencia, ''))) AS "@A",
        'Caja' AS "@SubSistemaDerecho", 'PEVM Rendicion' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 4 AS "@refuse", 'No tiene permiso para rendir cierres de caja' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 1 AS "@refuse", 'No hay cierres de caja seleccionados para rendir' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PEVMCierresTmp WHERE Sesion = @S);

@@ -2,7 +2,7 @@
 -- Makes the alcohol-test form of a departure for its drivers. Returns 0 when
 -- made; 1 when it cannot be (no such departure, no drivers, or a user who
 -- may not print it); 2 when a form is already in force for the departure.
-@include operations/_comun/ControlesSalida_Usuario.sql;
+@include operations/_common/ControlesSalida_Usuario.sql;
 SELECT CAST(trim(coalesce(@ServicioID, '')) AS INT) AS "@Servicio";
 SELECT 1 AS "@return"
  WHERE NOT EXISTS (SELECT 1 FROM Servicios WHERE ServicioId = @Servicio AND (Chofer1 IS NOT NULL OR Chofer2 IS NOT NULL));

@@ -3,8 +3,8 @@
 -- the alcohol-test form, the alcohol-test list, whether the agency is a
 -- head office, the server's date and time, and the special right that
 -- dispatches a departure that is not ready.
-@include operations/_comun/ControlesSalida_Derechos.sql;
-@include operations/_comun/ControlesSalida_Combos.sql;
+@include operations/_common/ControlesSalida_Derechos.sql;
+@include operations/_common/ControlesSalida_Combos.sql;
 SELECT 'cboCabTrafico' AS NombreControl;
 SELECT Agencia || ' ' || Nombre AS Cabecera FROM Agencias WHERE EsCabecera = 'S' AND Activa = 'S' ORDER BY Agencia;
 SELECT 'FinAsignar' AS NombreControl;

@@ -2,8 +2,8 @@
 -- The board's companies and head offices, then one switch per result set:
 -- the four area lists, search and print, editing suggested times, whether
 -- the agency is a head office, and the server's date and time.
-@include operations/_comun/ControlesSalida_Derechos.sql;
-@include operations/_comun/ControlesSalida_Combos.sql;
+@include operations/_common/ControlesSalida_Derechos.sql;
+@include operations/_common/ControlesSalida_Combos.sql;
 SELECT 'cboCabTrafico' AS NombreControl;
 SELECT Agencia || ' ' || Nombre AS Cabecera FROM Agencias WHERE EsCabecera = 'S' AND Activa = 'S' ORDER BY Agencia;
 SELECT 'FinAsignar' AS NombreControl;

@@ -8,11 +8,11 @@
 -- boarding and the pass coupons sent with it too), and so does a batch of
 -- the same save that was refused, the fault naming the batch's reason.
 -- Only a user who may load the boarded tickets saves them.
-@include passengers/_comun/BoletosEmbarcadosTmp.sql;
-@include passengers/_comun/EmbarcadosLotesTmp.sql;
-@include passengers/_comun/Embarcados_Servicio.sql;
+@include passengers/_common/BoletosEmbarcadosTmp.sql;
+@include passengers/_common/EmbarcadosLotesTmp.sql;
+@include passengers/_common/Embarcados_Servicio.sql;
 SELECT 'Embarcados' AS "@Derecho";
-@include seats/_comun/Usuario_Derecho.sql;
+@include seats/_common/Usuario_Derecho.sql;
 SELECT 'No tiene permiso para cargar embarcados' AS "@raiserror" WHERE @Permitido = 0;
 SELECT 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@raiserror"
  WHERE @ServicioId IS NULL;
@@ -33,7 +33,7 @@ SELECT 'El boleto ' || t.Boleto || ' está cargado dos veces' AS "@raiserror"
                                                                        AND o.Empresa = t.Empresa AND o.Boleto = t.Boleto)
  LIMIT 1;
 -- Seats released: the original seat of a ticket sold for another service, over its stretch there.
-@include passengers/_comun/EmbarcadosLiberadasTmp.sql;
+@include passengers/_common/EmbarcadosLiberadasTmp.sql;
 DELETE FROM EmbarcadosLiberadasTmp;
 INSERT INTO EmbarcadosLiberadasTmp (ServicioId, Butaca, Desde, Hasta, Empresa, Boleto)
 SELECT b.ServicioId, b.Butaca,
@@ -70,4 +70,4 @@ DELETE FROM BoletosEmbarcadosTmp;
 SELECT 0 AS Error, '' AS Mensaje;
 SELECT UsuarioAlta AS "Usuario Alta", strftime('%d/%m/%Y %H:%M', FechaAlta) AS "Fecha Alta"
   FROM ServiciosEmbarcados WHERE ServicioId = @ServicioId;
-@include passengers/_comun/Embarcados_Diferencias.sql;
+@include passengers/_common/Embarcados_Diferencias.sql;

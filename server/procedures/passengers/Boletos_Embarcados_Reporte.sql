@@ -2,8 +2,8 @@
 -- The printed boarded list of a service: one row per boarded ticket or pass
 -- coupon with what kind of boarding it was, its amount, the amount accounted
 -- for and the difference; Encabezado names the service for the page.
-@include passengers/_comun/Embarcados_Servicio.sql;
-@include passengers/_comun/EmbarcadosMontos.sql;
+@include passengers/_common/Embarcados_Servicio.sql;
+@include passengers/_common/EmbarcadosMontos.sql;
 SELECT 'Servicio ' || trim(s.Servicio) || ' del ' || strftime('%d/%m/%Y %H:%M', s.Fecha) || ' - '
        || coalesce((SELECT trim(p.Descripcion) FROM Paradas p WHERE CAST(p.Parada AS TEXT) = @OrigenServicio), '')
        || ' a ' || coalesce((SELECT trim(p.Descripcion) FROM Paradas p WHERE CAST(p.Parada AS TEXT) = @DestinoServicio), '')

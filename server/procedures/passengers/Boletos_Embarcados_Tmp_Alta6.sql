@@ -2,10 +2,10 @@
 -- One boarded row of the session's batch for service @Servicio of company
 -- @Empresa leaving @Fecha: a ticket of company @EmpresaBoleto, or a pass
 -- coupon (@EsAbono 1). Combo texts count by their codes; flags are "1" or not.
-@include passengers/_comun/BoletosEmbarcadosTmp.sql;
+@include passengers/_common/BoletosEmbarcadosTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@Importe))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 INSERT INTO BoletosEmbarcadosTmp (Empresa, Boleto, Agencia, Origen, Destino, Importe, Butaca, FechaVenta, FechaServicio,
                                   Anulado, Devuelto, LiberaButaca, Ingresado, Inexistente, Calidad, EmisoraExt,
                                   EsAbierto, Abono, Cupon, EsAbono, AbonoEstado)

@@ -7,12 +7,12 @@
 -- (0 done) and MensajeError; the first fault found refuses the whole batch
 -- (nothing is written), and the boarded list of the same save is then not
 -- applied either.
-@include passengers/_comun/EmbarcadosVentaTmp.sql;
-@include passengers/_comun/EmbarcadosLotesTmp.sql;
+@include passengers/_common/EmbarcadosVentaTmp.sql;
+@include passengers/_common/EmbarcadosLotesTmp.sql;
 -- Only a user who may load the boarded tickets sells on boarding: that
 -- refusal comes first.
 SELECT 'Embarcados' AS "@Derecho";
-@include seats/_comun/Usuario_Derecho.sql;
+@include seats/_common/Usuario_Derecho.sql;
 SELECT Codigo AS "@Falla", Texto AS "@Texto" FROM (
     SELECT 10 AS Codigo, 'No tiene permiso para cargar embarcados' AS Texto WHERE @Permitido = 0
     UNION ALL

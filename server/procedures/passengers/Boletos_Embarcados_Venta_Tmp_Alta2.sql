@@ -4,10 +4,10 @@
 -- company @Empresa leaving @FechaServicio, over a stretch and a seat, sold by
 -- agency @Agencia at the workstation of @AgenciaTerminal. Combo texts count
 -- by their codes.
-@include passengers/_comun/EmbarcadosVentaTmp.sql;
+@include passengers/_common/EmbarcadosVentaTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@Importe))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 SELECT s.ServicioId AS "@ServicioId", s.Recorrido AS "@Recorrido" FROM Servicios s
  WHERE s.Empresa = codigo(@Empresa) AND s.Servicio = trim(coalesce(@Servicio, '')) AND s.Fecha = fecha(@FechaServicio);
 SELECT CAST(nullif(codigo(@Origen), '') AS INT) AS "@ParadaOrigen", CAST(nullif(codigo(@Destino), '') AS INT) AS "@ParadaDestino";

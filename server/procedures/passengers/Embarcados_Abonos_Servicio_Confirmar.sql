@@ -6,8 +6,8 @@
 -- and MensajeError; the first fault found refuses the whole batch (nothing
 -- is written), and the boarded list of the same save is then not applied
 -- either.
-@include passengers/_comun/AbonosItemsTmp.sql;
-@include passengers/_comun/EmbarcadosLotesTmp.sql;
+@include passengers/_common/AbonosItemsTmp.sql;
+@include passengers/_common/EmbarcadosLotesTmp.sql;
 SELECT coalesce((SELECT s.ServicioId FROM Servicios s
                   WHERE s.Empresa = codigo(@Empresa) AND s.Servicio = trim(coalesce(@Servicio, ''))
                     AND s.Fecha = fecha(@FechaServicio)),

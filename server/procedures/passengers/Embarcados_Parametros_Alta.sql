@@ -2,7 +2,7 @@
 -- Makes the session's batch of columns the boarding-list configuration of
 -- company @Empresa. Answers one row, by position: an error number (0 done)
 -- and its message.
-@include passengers/_comun/EmbarcadosParametrosTmp.sql;
+@include passengers/_common/EmbarcadosParametrosTmp.sql;
 SELECT 1 AS "@refuse", 'La empresa ' || codigo(@Empresa) || ' no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = codigo(@Empresa));
 SELECT 2 AS "@refuse", 'No hay columnas para grabar' AS "@message"

@@ -1,4 +1,4 @@
 -- Embarcados_Parametros_Columnas_Tmp_Limpiar()
 -- Starts the session's batch of boarding-list columns.
-@include passengers/_comun/EmbarcadosParametrosTmp.sql;
+@include passengers/_common/EmbarcadosParametrosTmp.sql;
 DELETE FROM EmbarcadosParametrosTmp;

@@ -2,7 +2,7 @@
 -- When service @Servicio of company @Empresa leaving @Fecha departs from stop
 -- @Origen on its way to @Destino (stops as combo texts): FechaPartida as
 -- "dd/mm/yyyy hh:nn". No row when the service or the section is not known.
-@include passengers/_comun/Embarcados_Servicio.sql;
+@include passengers/_common/Embarcados_Servicio.sql;
 SELECT min(Orden) AS "@OrdenOrigen" FROM RecorridosParadas
  WHERE Recorrido = @Recorrido AND Parada = CAST(nullif(codigo(@Origen), '') AS INT);
 SELECT min(Orden) AS "@OrdenDestino" FROM RecorridosParadas

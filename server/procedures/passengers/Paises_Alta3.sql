@@ -3,9 +3,9 @@
 -- code and tax-authority code.
 SELECT upper(trim(coalesce(@Pais, ''))) AS "@Codigo", trim(coalesce(@Descripcion, '')) AS "@Texto";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 'Lista Pasajeros Int' AS "@AccionDerecho", @TieneDerecho AS "@PrimerDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para agregar países' AS "@message" WHERE NOT (@TieneDerecho OR @PrimerDerecho);
 SELECT 2 AS "@refuse", 'Debe ingresar un código válido' AS "@message" WHERE @Codigo = '' OR length(@Codigo) > 3;
 SELECT 3 AS "@refuse", 'Debe ingresar una descripción válida' AS "@message" WHERE @Texto = '';

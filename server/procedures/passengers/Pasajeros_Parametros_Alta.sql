@@ -7,6 +7,6 @@ SELECT @TipoServicio IS NULL AND @Usuario IS NULL AS "@Todas";
 SELECT CASE WHEN @Todas THEN '' ELSE codigo(@Empresa) END AS "@Codigo",
        CASE WHEN @Todas THEN 'I' ELSE upper(trim(coalesce(@TipoServicio, ''))) END AS "@Tipo",
        trim(coalesce(CASE WHEN @Todas THEN @Empresa ELSE @Usuario END, '')) AS "@AltaUsuario";
-@include passengers/_comun/PasajerosParametros_Controles.sql;
-@include passengers/_comun/PasajerosParametros_Escribir.sql;
+@include passengers/_common/PasajerosParametros_Controles.sql;
+@include passengers/_common/PasajerosParametros_Escribir.sql;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -2,10 +2,10 @@
 -- As Pasajeros_Parametros_Alta, and the session's batch of sale columns
 -- becomes the company's sale columns for that kind of service. Answers
 -- Error (0 saved) and Mensaje.
-@include passengers/_comun/PasajerosParametrosVentasColumnasTmp.sql;
+@include passengers/_common/PasajerosParametrosVentasColumnasTmp.sql;
 SELECT 0 AS "@Todas", codigo(@Empresa) AS "@Codigo", upper(trim(coalesce(@TipoServicio, ''))) AS "@Tipo",
        trim(coalesce(@Usuario, '')) AS "@AltaUsuario";
-@include passengers/_comun/PasajerosParametros_Controles.sql;
+@include passengers/_common/PasajerosParametros_Controles.sql;
 SELECT 11 AS "@refuse", 'La columna de venta ' || t.ModeloId || ' no es un campo' AS "@message"
   FROM PasajerosParametrosVentasColumnasTmp t
  WHERE NOT EXISTS (SELECT 1 FROM PasajerosParametrosModelos m WHERE CAST(m.ModeloId AS TEXT) = t.ModeloId)
@@ -18,7 +18,7 @@ SELECT 13 AS "@refuse", 'La columna de venta ' || m.Campo || ' lleva 0 o 1 y un 
   FROM PasajerosParametrosVentasColumnasTmp t JOIN PasajerosParametrosModelos m ON CAST(m.ModeloId AS TEXT) = t.ModeloId
  WHERE t.Visible NOT IN ('0', '1') OR t.Orden = '' OR t.Orden GLOB '*[^0-9]*'
  LIMIT 1;
-@include passengers/_comun/PasajerosParametros_Escribir.sql;
+@include passengers/_common/PasajerosParametros_Escribir.sql;
 DELETE FROM PasajerosParametrosVentasColumnas WHERE Empresa = @Codigo AND TipoServicio = @Tipo;
 INSERT INTO PasajerosParametrosVentasColumnas (Empresa, TipoServicio, ModeloId, Visible, Orden)
 SELECT @Codigo, @Tipo, CAST(ModeloId AS INT), Visible, CAST(Orden AS INT) FROM PasajerosParametrosVentasColumnasTmp ORDER BY Renglon;

@@ -4,7 +4,7 @@
 -- older four-argument form (@ModeloId, required, mask, capitals) is told by
 -- the missing fifth: its one required flag serves both, and its third and
 -- fourth arguments are the mask and the capitals.
-@include passengers/_comun/PasajerosParametrosCamposTmp.sql;
+@include passengers/_common/PasajerosParametrosCamposTmp.sql;
 SELECT @Mayusculas IS NULL AS "@Corta";
 INSERT INTO PasajerosParametrosCamposTmp (ModeloId, ObligatorioVenta, ObligatorioReserva, Formato, Mayusculas)
 SELECT trim(coalesce(@ModeloId, '')), trim(coalesce(@ObligatorioVenta, '')),

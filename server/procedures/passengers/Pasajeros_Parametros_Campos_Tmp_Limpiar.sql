@@ -1,4 +1,4 @@
 -- Pasajeros_Parametros_Campos_Tmp_Limpiar()
 -- Starts the session's batch of field rules.
-@include passengers/_comun/PasajerosParametrosCamposTmp.sql;
+@include passengers/_common/PasajerosParametrosCamposTmp.sql;
 DELETE FROM PasajerosParametrosCamposTmp;

@@ -1,4 +1,4 @@
 -- Pasajeros_Parametros_Ventas_Columnas_tmp_Limpiar()
 -- Starts the session's batch of sale columns.
-@include passengers/_comun/PasajerosParametrosVentasColumnasTmp.sql;
+@include passengers/_common/PasajerosParametrosVentasColumnasTmp.sql;
 DELETE FROM PasajerosParametrosVentasColumnasTmp;

@@ -9,6 +9,6 @@ SELECT CASE WHEN trim(coalesce(@Bano, '')) = '1' THEN '1' ELSE '0' END AS "@Bano
        CASE WHEN trim(coalesce(@Peliculas, '')) = '1' THEN '1' ELSE '0' END AS "@Peliculas",
        CASE WHEN trim(coalesce(@LiquidosQuimicos, '')) = '1' THEN '1' ELSE '0' END AS "@LiquidosQuimicos",
        CASE WHEN trim(coalesce(@PapelHigienico, '')) = '1' THEN '1' ELSE '0' END AS "@PapelHigienico";
-@include passengers/_comun/FueraLineaItemsTmp.sql;
+@include passengers/_common/FueraLineaItemsTmp.sql;
 DELETE FROM FueraLineaItemsTmp;
-@include passengers/_comun/FueraLinea_Grabar.sql;
+@include passengers/_common/FueraLinea_Grabar.sql;

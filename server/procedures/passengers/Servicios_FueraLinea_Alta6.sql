@@ -3,4 +3,4 @@
 -- priced items of the session's temporary rows.
 SELECT NULL AS "@Bano", NULL AS "@Radio", NULL AS "@Cafe", NULL AS "@Microfono", NULL AS "@Jugo", NULL AS "@Peliculas",
        NULL AS "@LiquidosQuimicos", NULL AS "@PapelHigienico";
-@include passengers/_comun/FueraLinea_Grabar.sql;
+@include passengers/_common/FueraLinea_Grabar.sql;

@@ -1,4 +1,4 @@
 -- Servicios_FueraLinea_Consulta2(@Empresa, @Servicio, @Fecha)
 -- The record of a new-format off-line service, one row.
-@include passengers/_comun/FueraLinea_Clave.sql;
-@include passengers/_comun/FueraLinea_Registro.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Registro.sql;

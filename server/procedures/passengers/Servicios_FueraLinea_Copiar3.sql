@@ -2,4 +2,4 @@
 -- Copies an off-line service of the new format to another departure, as many times as asked.
 -- Answers Error (0 created, 1 it already exists), Mensaje and the codes made.
 SELECT '1' AS "@Formato";
-@include passengers/_comun/FueraLinea_Copiar.sql;
+@include passengers/_common/FueraLinea_Copiar.sql;

@@ -1,6 +1,6 @@
 -- Servicios_FueraLinea_Items_Consulta(@Empresa, @Servicio, @Fecha)
 -- The priced items of an off-line service, as the editor's item grid shows them.
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT CAST(i.ServicioFLItemId AS TEXT) AS "ServicioFLItemId::varchar(10)", '0' AS "Eliminar::char(1)",
        CAST(i.Cantidad AS TEXT) AS "Cantidad::varchar(10)",
        c.Codigo || ' ' || c.Descripcion AS "Adicional::varchar(60)",

@@ -1,4 +1,4 @@
 -- Servicios_FueraLinea_Items_TmpDel()
 -- Empties the session's temporary item rows.
-@include passengers/_comun/FueraLineaItemsTmp.sql;
+@include passengers/_common/FueraLineaItemsTmp.sql;
 DELETE FROM FueraLineaItemsTmp;

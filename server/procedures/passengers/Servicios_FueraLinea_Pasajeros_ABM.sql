@@ -1,10 +1,10 @@
 -- Servicios_FueraLinea_Pasajeros_ABM(@Empresa, @Servicio, @Fecha, @Usuario)
 -- Replaces the passenger list of an off-line service by the session's
 -- temporary rows: seats sent with data keep it, empty or unsent seats hold none.
-@include passengers/_comun/FueraLineaPasajerosTmp.sql;
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLineaPasajerosTmp.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para modificar pasajeros de servicios fuera de línea' AS "@message"
  WHERE NOT @TieneDerecho;
 SELECT 2 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@message" WHERE @ServicioId IS NULL;

@@ -1,9 +1,9 @@
 -- Servicios_FueraLinea_Pasajeros_Cabecera_Alta(@Empresa, @Servicio, @Fecha, @Dominio, @Interno, @Nacion, @ConFecha, @SalidaDe, @EntradaA, @Por, @ConsignadoA, @Conductor1, @Conductor2, @Conductor3, @Auxiliar, @FechaNacC1, @FechaNacC2, @FechaNacC3, @FechaNacAux, @HoraCabecera, @ChasisNro, @MotorNro, @TipoDocC1, @TipoDocC2, @TipoDocC3, @TipoDocAux, @SexoC1, @SexoC2, @SexoC3, @SexoAux, @DocumentoC1, @DocumentoC2, @DocumentoC3, @DocumentoAux, @NacionalidadC1, @NacionalidadC2, @NacionalidadC3, @NacionalidadAux, @PaisResidenciaC1, @PaisResidenciaC2, @PaisResidenciaC3, @PaisResidenciaAux, @Vacio, @Usuario, @ServicioLegal, @ModalidadPrestacion, @Cliente, @CNRTListaPaxAutom, @ContenidoTuristico)
 -- Stores the header of an off-line passenger list: bus, manifest route, crew
 -- and the regulator's classification. Dates come day first as typed.
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Servicios Fuera de Línea (Pasajeros)' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para modificar pasajeros de servicios fuera de línea' AS "@message"
  WHERE NOT @TieneDerecho;
 SELECT 2 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@message" WHERE @ServicioId IS NULL;

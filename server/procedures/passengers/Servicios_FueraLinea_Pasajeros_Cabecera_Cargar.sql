@@ -3,7 +3,7 @@
 -- (ISO code and name), legal service types, modalities and clients, one item
 -- a row; then the stored header (a new one takes the service's bus and crew)
 -- and the countries of the trip's origin and destination.
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT Codigo || ' ' || Descripcion AS "TipoDoc::varchar(40)" FROM DocumentosTipos ORDER BY Codigo;
 SELECT PaisInt || ' ' || Descripcion AS "Pais::varchar(60)" FROM Paises WHERE PaisInt <> '' ORDER BY Descripcion;
 SELECT Codigo || ' ' || Descripcion AS "Tipo::varchar(60)" FROM ServiciosTiposLegales ORDER BY Codigo;

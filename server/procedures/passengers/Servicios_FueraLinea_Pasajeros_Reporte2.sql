@@ -1,5 +1,5 @@
 -- Servicios_FueraLinea_Pasajeros_Reporte2(@Empresa, @Servicio, @Fecha, @Usuario)
 -- The rows of the off-line service sheet with its passenger list.
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT '1' AS "@ConListado";
-@include passengers/_comun/FueraLinea_Hoja.sql;
+@include passengers/_common/FueraLinea_Hoja.sql;

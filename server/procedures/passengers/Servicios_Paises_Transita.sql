@@ -1,7 +1,7 @@
 -- Servicios_Paises_Transita(@Empresa, @Servicio, @Fecha)
 -- The countries a service runs through, in the order it reaches them: its
 -- journey's stops, or an off-line trip's origin and destination.
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT p.Pais AS "País::varchar(30)", min(p.Orden) AS "Orden::int"
   FROM (SELECT pa.Pais, rp.Orden FROM Servicios s
           JOIN RecorridosParadas rp ON rp.Recorrido = s.Recorrido

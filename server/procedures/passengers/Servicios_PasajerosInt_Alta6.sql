@@ -8,11 +8,11 @@
 -- Done, the answer's Mensaje names the tickets' rows left out (without the
 -- passenger's name, or with a birth date that is no date) and why; '' when
 -- none.
-@include passengers/_comun/PasajerosIntTmp.sql;
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/PasajerosIntTmp.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT (SELECT Usuario FROM PasajerosIntTmp LIMIT 1) AS "@Usuario";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Lista Pasajeros Int' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No existe el servicio' AS "@message" WHERE @ServicioId IS NULL;
 SELECT 2 AS "@refuse", 'No posee permisos para modificar la lista de pasajeros internacionales' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 3 AS "@refuse", 'La fecha de nacimiento ' || t.FechaNacimiento || ' de ' || t.Nombre || ' no es válida' AS "@message"

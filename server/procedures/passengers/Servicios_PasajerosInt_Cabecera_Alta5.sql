@@ -1,7 +1,7 @@
 -- Servicios_PasajerosInt_Cabecera_Alta5(@Empresa, @Servicio, @Fecha, @Dominio, @Interno, @Nacion, @ConFecha, @SalidaDe, @EntradaA, @Por, @ConsignadoA, @Conductor1, @Conductor2, @Conductor3, @Auxiliar, @FechaNacC1, @FechaNacC2, @FechaNacC3, @FechaNacAux, @HoraCabecera, @ChasisNro, @MotorNro, @TipoDocC1, @TipoDocC2, @TipoDocC3, @TipoDocAux, @SexoC1, @SexoC2, @SexoC3, @SexoAux, @DocumentoC1, @DocumentoC2, @DocumentoC3, @DocumentoAux, @NacionalidadC1, @NacionalidadC2, @NacionalidadC3, @NacionalidadAux, @PaisResidenciaC1, @PaisResidenciaC2, @PaisResidenciaC3, @PaisResidenciaAux)
 -- Stores the manifest header of an international service (dates as
 -- dd/mm/yyyy text, the time as HH:nn, lists as their whole text).
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT 1 AS "@refuse", 'No existe el servicio' AS "@message" WHERE @ServicioId IS NULL;
 SELECT 2 AS "@refuse", 'La fecha ' || v.Valor || ' no es válida' AS "@message"
   FROM (SELECT trim(coalesce(@ConFecha, '')) AS Valor UNION ALL SELECT trim(coalesce(@FechaNacC1, ''))

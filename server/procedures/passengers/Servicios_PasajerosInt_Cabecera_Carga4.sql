@@ -3,9 +3,9 @@
 -- the countries ("code name" items), the stored header (its bus and crew
 -- taken from the service when none is stored yet), and the international
 -- codes and name of the service's head countries.
-@include passengers/_comun/FueraLinea_Clave.sql;
-@include passengers/_comun/PasajerosInt_Cabeceras.sql;
-@include passengers/_comun/PasajerosInt_Cabecera.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
+@include passengers/_common/PasajerosInt_Cabeceras.sql;
+@include passengers/_common/PasajerosInt_Cabecera.sql;
 SELECT Codigo || ' ' || Descripcion AS "TipoDocumento::varchar(40)" FROM DocumentosTipos ORDER BY Codigo;
 SELECT PaisInt || ' ' || Descripcion AS "Pais::varchar(60)" FROM Paises WHERE PaisInt <> '' ORDER BY Descripcion;
 SELECT Dominio, Interno, Nacion, ConFecha, SalidaDe, EntradaA, Por, ConsignadoA, Conductor1, Conductor2, Conductor3,

@@ -4,9 +4,9 @@
 -- consignee and the crew as stored, or as the header window proposes them
 -- while none is stored. A value the header lacks is a dash, so no sentence
 -- of the manifest reads empty.
-@include passengers/_comun/FueraLinea_Clave.sql;
-@include passengers/_comun/PasajerosInt_Cabeceras.sql;
-@include passengers/_comun/PasajerosInt_Cabecera.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
+@include passengers/_common/PasajerosInt_Cabeceras.sql;
+@include passengers/_common/PasajerosInt_Cabecera.sql;
 SELECT coalesce(nullif(trim(h.Dominio), ''), '-') AS "@Dominio", coalesce(nullif(trim(h.Interno), ''), '-') AS "@Interno",
        coalesce(nullif(trim(h.Nacion), ''), '-') AS "@Nacion", coalesce(nullif(trim(h.ChasisNro), ''), '-') AS "@Chasis",
        coalesce(nullif(trim(h.MotorNro), ''), '-') AS "@Motor", coalesce(nullif(trim(h.SalidaDe), ''), '-') AS "@SalidaDe",

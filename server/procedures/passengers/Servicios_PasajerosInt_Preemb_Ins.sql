@@ -3,10 +3,10 @@
 -- pre-boarded, anything else takes the mark back (a passenger deleted
 -- meanwhile has none to take back). A row by ticket finds the
 -- service's passenger of that ticket, or adds it.
-@include passengers/_comun/PreembarqueTmp.sql;
+@include passengers/_common/PreembarqueTmp.sql;
 SELECT (SELECT Usuario FROM PreembarqueTmp LIMIT 1) AS "@Usuario";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Lista Pasajeros Int' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para preembarcar pasajeros' AS "@message"
  WHERE NOT @TieneDerecho AND EXISTS (SELECT 1 FROM PreembarqueTmp);
 SELECT 2 AS "@refuse", 'El pasajero ' || t.Identidad || ' no existe' AS "@message"

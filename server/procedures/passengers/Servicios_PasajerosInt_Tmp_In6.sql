@@ -2,7 +2,7 @@
 -- One passenger row of the list being saved: its ticket (a negative row
 -- number for a passenger added by hand), its data, its state (0 as loaded,
 -- 1 modified, 2 removed) and its identity (0 when it has none yet).
-@include passengers/_comun/PasajerosIntTmp.sql;
+@include passengers/_common/PasajerosIntTmp.sql;
 INSERT INTO PasajerosIntTmp (Empresa, Servicio, Fecha, Boleto, Nombre, FechaNacimiento, Nacionalidad, Ocupacion, Sexo, TipoDoc,
                              NroDoc, PaisResidencia, Usuario, Orden, Telefono, EstadoCivil, Estado, Identidad, Butaca, TipoDoc2,
                              NroDoc2)

@@ -3,9 +3,9 @@
 -- made or brought up to date. Closed events, rows of another contract,
 -- times that are not hh:nn of one day and texts too long are refused.
 -- Answers Error and Mensaje.
-@include passengers/_comun/ViajesEspecialesEventosTmp.sql;
+@include passengers/_common/ViajesEspecialesEventosTmp.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Viajes Especiales - Registrar Eventos' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para registrar eventos de los viajes especiales' AS "@message"
  WHERE NOT @TieneDerecho;
 SELECT 2 AS "@refuse", 'El servicio del contrato ' || t.ContratoId || ' no existe' AS "@message"

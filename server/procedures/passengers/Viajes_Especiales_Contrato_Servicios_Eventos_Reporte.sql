@@ -1,7 +1,7 @@
 -- Viajes_Especiales_Contrato_Servicios_Eventos_Reporte(@Empresa, @Cliente, @Tipo, @FechaDesde, @FechaHasta, @Numero)
 -- The rows of the printed event sheet, as the database holds them, grouped
 -- by contract.
-@include passengers/_comun/ViajesEspeciales_EventosFilas.sql;
+@include passengers/_common/ViajesEspeciales_EventosFilas.sql;
 SELECT c.Numero AS "Contrato::int", cl.Descripcion AS "Cliente::varchar(60)", s.Servicio AS "Servicio::char(4)",
        coalesce(e.NroOrden, CAST(cs.NroOrden AS TEXT)) AS "NroOrden::varchar(10)",
        io.Descripcion || ' - ' || id.Descripcion AS "Recorrido::varchar(110)",

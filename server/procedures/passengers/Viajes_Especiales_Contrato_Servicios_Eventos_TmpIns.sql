@@ -1,6 +1,6 @@
 -- Viajes_Especiales_Contrato_Servicios_Eventos_TmpIns(@ContratoId, @ContratoServicioEventoId, @ContratoServicioId, @NroOrden, @IdaHoraSale, @VtaHoraLlega, @NroCoche, @Observaciones, @RefTrafico, @Eliminado)
 -- One event row of the sheet being saved.
-@include passengers/_comun/ViajesEspecialesEventosTmp.sql;
+@include passengers/_common/ViajesEspecialesEventosTmp.sql;
 INSERT INTO ViajesEspecialesEventosTmp (ContratoId, EventoId, ContratoServicioId, NroOrden, IdaHoraSale, VtaHoraLlega, NroCoche,
                                         Observaciones, RefTrafico, Eliminado)
 VALUES (trim(coalesce(@ContratoId, '')), trim(coalesce(@ContratoServicioEventoId, '')), trim(coalesce(@ContratoServicioId, '')),

@@ -5,7 +5,7 @@
 -- invoice mark of an invoiced one). Answers Error and Mensaje.
 SELECT CAST(trim(coalesce(@ContratoId, '')) AS INT) AS "@Id";
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Viajes Especiales - Generar Servicios' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para generar los servicios de los viajes especiales' AS "@message"
  WHERE NOT @TieneDerecho;
 SELECT Estado AS "@Estado", Empresa AS "@E", Ref AS "@Ref" FROM ViajesEspecialesContratos WHERE ContratoId = @Id;

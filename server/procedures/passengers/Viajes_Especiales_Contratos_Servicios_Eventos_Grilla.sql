@@ -2,7 +2,7 @@
 -- The event sheet of a company's contract services that leave within the
 -- period (one day): the generated service, its legs, bus and drivers, and
 -- the events recorded on it (Estado 0 open, anything else closed).
-@include passengers/_comun/ViajesEspeciales_EventosFilas.sql;
+@include passengers/_common/ViajesEspeciales_EventosFilas.sql;
 SELECT coalesce(e.Eliminado, '0') AS "Eliminado::char(1)", cl.Descripcion AS "Cliente::varchar(60)",
        c.Numero AS "Contrato::int", s.Empresa AS "Empresa::char(3)", s.Servicio AS "Servicio::char(4)",
        coalesce(e.NroOrden, CAST(cs.NroOrden AS TEXT)) AS "Nro Orden::varchar(10)", cs.TipoServicio AS "Tipo Serv::varchar(30)",

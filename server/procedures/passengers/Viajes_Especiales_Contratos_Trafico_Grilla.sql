@@ -4,7 +4,7 @@
 -- not authorised and void ones are always listed; authorised, invoiced and
 -- generated ones when their switch ("Z", "F", "G") is sent. The key, state
 -- code, company and invoice mark are hidden columns the window reads.
-@include passengers/_comun/ViajesEspeciales_Periodo.sql;
+@include passengers/_common/ViajesEspeciales_Periodo.sql;
 SELECT CAST(coalesce(nullif(trim(CAST(@Numero AS TEXT)), ''), '0') AS INT) AS "@Nro";
 SELECT c.ContratoId AS "HD_ContratoId::int", c.Numero AS "Numero::int", c.Ref AS "Ref::varchar(20)",
        cl.Descripcion AS "Cliente::varchar(60)", c.KmsTotales AS "KmsTotales::numeric(12,2)",

@@ -5,8 +5,8 @@
 -- companies outside the system, each company's checks of open tickets, the
 -- service's qualities, its first and last stops, and its boarded list with
 -- who changed it last. A service that does not exist gives empty sets.
-@include passengers/_comun/Embarcados_Servicio.sql;
-@include passengers/_comun/EmbarcadosButacasTmp.sql;
+@include passengers/_common/Embarcados_Servicio.sql;
+@include passengers/_common/EmbarcadosButacasTmp.sql;
 SELECT Columna, CASE WHEN Visible = 1 THEN 1 ELSE 0 END AS "Visible::int"
   FROM EmbarcadosParametrosColumnas WHERE Empresa = coalesce(@EmpresaServicio, codigo(@Empresa)) ORDER BY Orden;
 SELECT Empresa AS Codigo, Nombre AS Descripcion FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
@@ -25,4 +25,4 @@ SELECT DISTINCT Calidad AS CodigoCalidad FROM (
     UNION SELECT Calidad FROM EmbarcadosButacasTmp)
  WHERE trim(coalesce(Calidad, '')) <> '' ORDER BY 1;
 SELECT @OrigenServicio AS Origen, @DestinoServicio AS Destino WHERE @ServicioId IS NOT NULL;
-@include passengers/_comun/Embarcados_Lista.sql;
+@include passengers/_common/Embarcados_Lista.sql;

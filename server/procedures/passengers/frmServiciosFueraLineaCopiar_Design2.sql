@@ -2,9 +2,9 @@
 -- The off-line service to copy: its id, legs with dates ("dd/mm/yyyy") and
 -- times ("hh:mm"), the most copies of one day and whether it is of the new
 -- format.
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT codigo(@Empresa) AS "@Empresa";
-@include passengers/_comun/FueraLinea_Parametros.sql;
+@include passengers/_common/FueraLinea_Parametros.sql;
 SELECT s.ServicioId AS "ServicioFueraLineaId::int", s.Empresa,
        coalesce(nullif(f.IdaOrigen, ''), s.FueraLineaOrigen) AS "IdaOrigen::varchar(60)",
        coalesce(nullif(f.IdaDestino, ''), s.FueraLineaDestino) AS "IdaDestino::varchar(60)",

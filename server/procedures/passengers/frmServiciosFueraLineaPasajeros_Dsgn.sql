@@ -2,7 +2,7 @@
 -- The passenger list of an off-line service, one row per stored seat, then
 -- the countries of residence, document types, countries of nationality,
 -- civil states, and the seat count (the assigned bus's, else its seat map's).
-@include passengers/_comun/FueraLinea_Clave.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
 SELECT CAST(p.Butaca AS TEXT) AS "Item::varchar(4)", CAST(p.Butaca AS TEXT) AS "Butaca::varchar(4)",
        p.Nombre AS "Nombre::varchar(60)", coalesce(strftime('%d/%m/%Y', p.FechaNacimiento), '') AS "FechaNacimiento::varchar(10)",
        p.Nacionalidad AS "Nacionalidad::varchar(3)", p.Ocupacion AS "Ocupacion::varchar(50)", p.Sexo AS "Sexo::varchar(1)",

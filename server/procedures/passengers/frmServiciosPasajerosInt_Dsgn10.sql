@@ -5,8 +5,8 @@
 -- manifest kind, occupations, head countries and service identification,
 -- the boarding-pass routine parameters, the agency's country and currencies,
 -- the Brazilian visa routine and the company and number of the bus.
-@include passengers/_comun/FueraLinea_Clave.sql;
-@include passengers/_comun/PasajerosInt_Cabeceras.sql;
+@include passengers/_common/FueraLinea_Clave.sql;
+@include passengers/_common/PasajerosInt_Cabeceras.sql;
 WITH Vendidos AS (
     SELECT b.Empresa, b.Boleto, b.Butaca, b.Origen, b.Destino, b.Calidad, b.Importe, b.Agencia, b.FechaVenta, b.Usuario
       FROM Boletos b WHERE b.ServicioId = @ServicioId AND b.Anulado = 0 AND b.Devuelto = 0),

@@ -3,7 +3,7 @@
 -- client and contract-type combos.
 SELECT 'cmbEmpresa' AS NombreControl;
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", NULL AS "@EmpresaTambien";
-@include ui/_comun/Empresas_Usuario.sql;
+@include ui/_common/Empresas_Usuario.sql;
 SELECT 'cmbCliente' AS NombreControl;
 SELECT Cliente AS "Cliente::varchar(6)", Descripcion AS "Descripcion::varchar(60)" FROM ViajesEspecialesClientes ORDER BY Cliente;
 SELECT 'cmbContratoTipo' AS NombreControl;

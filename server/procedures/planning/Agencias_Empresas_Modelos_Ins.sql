@@ -2,11 +2,11 @@
 -- Applies the commission marks the session sent for a model: each mark that
 -- differs from the one that stands is kept as the model's own, and the
 -- change is recorded with the agencies it changed. Answers Error/Mensaje.
-@include planning/_comun/AgenciasEmpresasModelosTmp.sql;
+@include planning/_common/AgenciasEmpresasModelosTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Modelo, '')) AS "@M";
 SELECT 1 AS "@refuse", 'No existe el modelo ' || @M || ' de la empresa ' || @E AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM Modelos WHERE Empresa = @E AND Modelo = @M);
-@include planning/_comun/AgenciasEmpresasModelos_Marca.sql;
+@include planning/_common/AgenciasEmpresasModelos_Marca.sql;
 SELECT 2 AS "@refuse", 'La agencia ' || t.Agencia || ' no vende servicios de la empresa ' || @E AS "@message"
   FROM AgenciasEmpresasModelosTmp t
  WHERE t.Empresa = @E AND t.Modelo = @M AND NOT EXISTS (SELECT 1 FROM MarcasModelo m WHERE m.Agencia = t.Agencia)

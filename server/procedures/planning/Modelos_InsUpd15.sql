@@ -10,4 +10,4 @@
 -- or seat-map quality drops the model's meal types; a model whose seat map
 -- or journey changes may not stay pre-linked.
 SELECT 4 AS "@Generacion";
-@include planning/_comun/Modelos_Grabar.sql;
+@include planning/_common/Modelos_Grabar.sql;

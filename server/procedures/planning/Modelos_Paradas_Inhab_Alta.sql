@@ -7,7 +7,7 @@
 -- go forward along its journey, an agency group the company lacks, and a
 -- release time that is not a whole number of days, hours or minutes. The
 -- rows of the model are taken out of the table.
-@include planning/_comun/ModelosParadasInhabTmp.sql;
+@include planning/_common/ModelosParadasInhabTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@M";
 SELECT Recorrido AS "@Recorrido" FROM Modelos WHERE Empresa = @E AND Modelo = @M;
 SELECT 1 AS "@refuse", 'No existe el modelo ' || @M AS "@message"
@@ -45,6 +45,6 @@ SELECT 0 AS "@UltimoAnterior", @E AS "@TramosEmpresa", @M AS "@TramosModelo",
 DELETE FROM ServiciosTramosInhabilitados
  WHERE ServicioId IN (SELECT ServicioId FROM Servicios
                        WHERE Empresa = @E AND Servicio = @M AND Fecha >= @TramosDesde AND Estado <> 'SE');
-@include planning/_comun/Modelos_Tramos_AServicios.sql;
+@include planning/_common/Modelos_Tramos_AServicios.sql;
 DELETE FROM ModelosParadasInhabTmp WHERE Empresa = @E AND Modelo = @M;
 SELECT 0 AS Error, '' AS Mensaje;

@@ -1,4 +1,4 @@
 -- Modelos_Paradas_Inhab_Tmp_Delete()
 -- Empties the session's closed sections of a model.
-@include planning/_comun/ModelosParadasInhabTmp.sql;
+@include planning/_common/ModelosParadasInhabTmp.sql;
 DELETE FROM ModelosParadasInhabTmp;

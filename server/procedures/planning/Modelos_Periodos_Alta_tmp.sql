@@ -2,7 +2,7 @@
 -- A batch row: the day marks of one calendar year of a model (31 "0"/"1" per
 -- month) for the session's period rows, which the applying call at the end
 -- of the same batch takes and clears.
-@include planning/_comun/ModelosPeriodosTmp.sql;
+@include planning/_common/ModelosPeriodosTmp.sql;
 SELECT codigo(@Empresa) AS "@E",
        trim(coalesce(@Modelo, '')) AS "@Codigo";
 SELECT 'Año del calendario inválido' AS "@raiserror"

@@ -7,7 +7,7 @@
 -- its division ('B'). Answers one Error/Mensaje row and returns its code. A
 -- model takes part in one pre-link at most, and models paired with a return
 -- are not pre-linked. A pre-link already gone is removed without complaint.
-@include planning/_comun/AgenciasStockTmp.sql;
+@include planning/_common/AgenciasStockTmp.sql;
 SELECT upper(trim(coalesce(@Accion, ''))) AS "@Operacion", CAST(coalesce(@ModelosPreVinculacionId, 0) AS INT) AS "@Id",
        trim(coalesce(@Modelo1, '')) AS "@M1", trim(coalesce(@Modelo2, '')) AS "@M2";
 SELECT codigo(@Empresa) AS "@E", CASE WHEN @Operacion IN ('A', 'M') THEN 1 ELSE 0 END AS "@Validar";
@@ -20,7 +20,7 @@ SELECT 2 AS "@refuse", 'La Pre-Vinculación ' || @Id || ' no es la de los modelo
  WHERE @Operacion = 'B'
    AND EXISTS (SELECT 1 FROM ModelosPreVinculaciones
                 WHERE ModelosPreVinculacionId = @Id AND NOT (Empresa = @E AND Modelo1 = @M1 AND Modelo2 = @M2));
-@include planning/_comun/PreVinculoModelos.sql;
+@include planning/_common/PreVinculoModelos.sql;
 SELECT 11 AS "@refuse", 'Hay butacas de otros modelos en la Pre-Vinculación' AS "@message"
  WHERE @Validar = 1
    AND EXISTS (SELECT 1 FROM AgenciasStockTmp t WHERE NOT (t.Empresa = @E AND t.Modelo IN (@M1, @M2) AND t.Origen = 'V'));

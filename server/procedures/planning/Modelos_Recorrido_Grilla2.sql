@@ -3,4 +3,4 @@
 -- its code or as a combo text) with the arrival and departure times of a
 -- departure at @Hora ('hh:nn'); the first stop shows no arrival, the last
 -- no departure. Loc is the stop's code.
-@include planning/_comun/Itinerario.sql;
+@include planning/_common/Itinerario.sql;

@@ -7,7 +7,7 @@
 SELECT Empresa AS "@EPlano", Modelo AS "@M", Recorrido AS "@Recorrido",
        coalesce(CAST(nullif(trim(coalesce(@PlanoCodigo, '')), '') AS INT), Distribucion) AS "@Plano"
   FROM Modelos WHERE ModeloId = CAST(@ModeloId AS INT);
-@include planning/_comun/Tramos_Calidades.sql;
+@include planning/_common/Tramos_Calidades.sql;
 SELECT @EPlano AS "HD_Empresa::char(3)", t.Orden AS "HD_Orden::int", t.Orden2 AS "HD_Orden2::int",
        t.TextoOrigen AS "ORIGEN::varchar(60)", t.TextoDestino AS "DESTINO::varchar(60)", t.Calidad AS "Calidad::char(3)",
        @Calidades AS "Calidades::int",

@@ -3,8 +3,8 @@
 -- has none). The first call of a save (@Primera -1) stamps the model's
 -- change. Answers Error, Descripcion and the model's number of meals.
 SELECT 1 AS "@Quitar";
-@include planning/_comun/Modelos_Vianda_Tramo.sql;
+@include planning/_common/Modelos_Vianda_Tramo.sql;
 DELETE FROM ModelosViandas
  WHERE @Falla IS NULL AND Empresa = @E AND Modelo = @M AND OrdenDesde = @Desde AND OrdenHasta = CAST(@Orden AS INT)
    AND Calidad = trim(@Calidad);
-@include planning/_comun/Modelos_Vianda_Fin.sql;
+@include planning/_common/Modelos_Vianda_Fin.sql;

@@ -3,9 +3,9 @@
 -- place, or changes them. The first call of a save (@Primera -1) stamps the
 -- model's change. Answers Error, Descripcion and the model's number of meals.
 SELECT 0 AS "@Quitar";
-@include planning/_comun/Modelos_Vianda_Tramo.sql;
+@include planning/_common/Modelos_Vianda_Tramo.sql;
 INSERT OR REPLACE INTO ModelosViandas (Empresa, Modelo, OrdenDesde, OrdenHasta, Calidad, TipoVianda, Agencia, AltaUsuario, AltaFecha)
 SELECT @E, @M, @Desde, CAST(@Orden AS INT), trim(@Calidad), @Tipo, codigo(@Agencia), upper(trim(coalesce(@Usuario, ''))),
        getdate()
  WHERE @Falla IS NULL;
-@include planning/_comun/Modelos_Vianda_Fin.sql;
+@include planning/_common/Modelos_Vianda_Fin.sql;

@@ -1,4 +1,4 @@
 -- Personal_Choferes_ComboPorEmpresa(@EmpresaId)
 -- The active drivers of a company, by its numeric id.
 SELECT 'Conductor' AS "@Funcion";
-@include planning/_comun/Personal_ComboPorEmpresa.sql;
+@include planning/_common/Personal_ComboPorEmpresa.sql;

@@ -5,7 +5,7 @@
 -- stops of the route in its order; a journey that dated services run may
 -- only change its waits (@SoloEspera "1", the same points and minutes). The
 -- total distance is the sum of the points' kilometres.
-@include planning/_comun/RecorridosItemsTmp.sql;
+@include planning/_common/RecorridosItemsTmp.sql;
 SELECT codigo(@Empresa) AS "@E", codigo(@Recorrido) AS "@C", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT (SELECT min(Orden) FROM RecorridosItemsTmp) AS "@Primero", (SELECT max(Orden) FROM RecorridosItemsTmp) AS "@Ultimo";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de recorrido' AS "@message" WHERE @C = '';

@@ -4,7 +4,7 @@
 -- whole kilometres. The session keeps what was found for the report of the
 -- search (Recorridos_Reporte2).
 SELECT codigo(@Empresa) AS "@E";
-@include planning/_comun/RecorridosBusquedaTmp.sql;
+@include planning/_common/RecorridosBusquedaTmp.sql;
 DELETE FROM RecorridosBusquedaTmp;
 INSERT INTO RecorridosBusquedaTmp (Empresa, Recorrido)
 SELECT @E, r.Recorrido

@@ -4,7 +4,7 @@
 -- search found (Recorridos_Grilla3), "T" every journey of the company of
 -- that search (of every company before a search). @Parametro is the
 -- journey list's report parameter.
-@include planning/_comun/RecorridosBusquedaTmp.sql;
+@include planning/_common/RecorridosBusquedaTmp.sql;
 SELECT upper(trim(coalesce(@Tipo, ''))) AS "@T", trim(coalesce(@Recorrido, '')) AS "@C",
        (SELECT min(Empresa) FROM RecorridosBusquedaTmp) AS "@E";
 SELECT printf('%03d', r.Recorrido) AS "Recorrido::char(3)", r.Descripcion AS "Descripcion::varchar(60)",

@@ -3,7 +3,7 @@
 -- rows, in their order. Every stop must exist and come once, every stop
 -- after the first needs a distance, and a stop that journeys run on the
 -- route use cannot leave it.
-@include planning/_comun/RutasItemsTmp.sql;
+@include planning/_common/RutasItemsTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Ruta, '')) AS "@R";
 SELECT 1 AS "@refuse", 'Debe ingresar un código de ruta' AS "@message" WHERE @R = '';
 SELECT 2 AS "@refuse", 'El código de ruta debe tener al menos dos caracteres' AS "@message" WHERE length(@R) <> 2;

@@ -2,7 +2,7 @@
 -- The stops of the session's temporary route of an occasional service, in
 -- order: the stop (its code, a blank, its name), its distance from the stop
 -- before and the minutes from the stop before.
-@include services/_comun/ServiciosEventualRutaTmp.sql;
+@include services/_common/ServiciosEventualRutaTmp.sql;
 SELECT printf('%03d', t.Parada) || ' ' || coalesce(p.Descripcion, '') AS "Localidad::varchar(60)",
        t.Distancia AS "DV_03Distancia::decimal(12,3)",
        t.Tiempo AS "Tiempo::int"

@@ -2,7 +2,7 @@
 -- Saves a characteristic template of a company with the characteristics of
 -- the session's temporary rows: a new one ('A': the code must be free) or a
 -- modified one ('M': it must exist and not be cancelled).
-@include planning/_comun/InfoPlantillaCaractTmp.sql;
+@include planning/_common/InfoPlantillaCaractTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C", upper(trim(coalesce(@Operacion, ''))) AS "@Op";
 SELECT 1 AS "@refuse", 'Operación desconocida' AS "@message" WHERE @Op NOT IN ('A', 'M');
 SELECT 2 AS "@refuse", 'Debe ingresar un código válido' AS "@message" WHERE @C = '' OR instr(@C, '''') > 0;

@@ -5,7 +5,7 @@
 -- sections in journey order, each with its classes in the map's order.
 SELECT Empresa AS "@EPlano", Recorrido AS "@Recorrido", Distribucion AS "@Plano"
   FROM Servicios WHERE ServicioId = CAST(@ServicioId AS INT);
-@include planning/_comun/Tramos_Calidades.sql;
+@include planning/_common/Tramos_Calidades.sql;
 SELECT @EPlano AS "HD_Empresa::char(3)", t.Orden AS "HD_Orden::int", t.Orden2 AS "HD_Orden2::int",
        t.TextoOrigen AS "ORIGEN::varchar(60)", t.TextoDestino AS "DESTINO::varchar(60)", t.Calidad AS "Calidad::char(3)",
        @Calidades AS "Calidades::int",

@@ -2,7 +2,7 @@
 -- Takes the meal off a section and seat class of a dated service: the row of
 -- that id, or without one (0) the row of that section and class.
 SELECT 1 AS "@Quitar";
-@include planning/_comun/Servicios_Vianda_Tramo.sql;
+@include planning/_common/Servicios_Vianda_Tramo.sql;
 DELETE FROM ServiciosViandas
  WHERE ServicioId = CAST(@ServicioId AS INT)
    AND (Id = CAST(@Id AS INT)

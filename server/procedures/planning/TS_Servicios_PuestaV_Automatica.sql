@@ -7,7 +7,7 @@
 -- sections; the range's end becomes the last day processed. Only a session
 -- whose user holds the planning right "Correr Proceso Puesta Automática"
 -- may run it.
-@include shell/_comun/SesionUsuario.sql;
+@include shell/_common/SesionUsuario.sql;
 SELECT 'No tiene permiso para correr el proceso de puesta a la venta automática' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM SesionUsuario u
                      JOIN Seguridad_PermisosPersonal pp ON pp.Empresa = u.Empresa AND pp.Legajo = u.Legajo
@@ -43,7 +43,7 @@ SELECT m.Empresa, m.Modelo, d.Dia || ' ' || m.Hora || ':00', 2, getdate()
    AND m.Estado = 'AC' AND m.Hora GLOB '[0-2][0-9]:[0-5][0-9]'
    AND substr(p.Dias, CAST(substr(d.Dia, 9, 2) AS INT), 1) = '1'
    AND NOT EXISTS (SELECT 1 FROM Servicios x WHERE x.Empresa = m.Empresa AND x.Servicio = m.Modelo AND date(x.Fecha) = d.Dia);
-@include services/_comun/Simulacion_Crear.sql;
+@include services/_common/Simulacion_Crear.sql;
 UPDATE Servicios SET PuestaAutomatica = 1
  WHERE ServicioId IN (SELECT ServicioId FROM ModelosSimulacion WHERE Activa = 2 AND ServicioId IS NOT NULL);
 DELETE FROM ModelosSimulacion WHERE Activa = 2;

@@ -8,5 +8,5 @@
 -- its data (one column per control, combo values as the code and a blank);
 -- last the four sets of the model's calendar: masks, year rows, holidays of
 -- its period and its dated services (empty for a new model).
-@include planning/_comun/Modelos_Design.sql;
-@include planning/_comun/Modelos_Design_Calendario.sql;
+@include planning/_common/Modelos_Design.sql;
+@include planning/_common/Modelos_Design_Calendario.sql;

@@ -1,3 +1,3 @@
 -- frmModelosAsignacionViandas_Design(@Empresa, @Legajo)
 -- Design of the meal types dialog of a service model.
-@include planning/_comun/Viandas_Design.sql;
+@include planning/_common/Viandas_Design.sql;

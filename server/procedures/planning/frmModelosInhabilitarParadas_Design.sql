@@ -10,7 +10,7 @@ SELECT printf('%03d', rp.Parada) AS "ParadaCodigo::varchar(3)", p.Descripcion AS
   JOIN Paradas p ON p.Parada = rp.Parada
  WHERE rp.Recorrido = @Recorrido
  ORDER BY rp.Orden;
-@include pricing/_comun/Agencias_Grupos.sql;
+@include pricing/_common/Agencias_Grupos.sql;
 SELECT printf('%03d', i.Origen) AS "CodOrigen::varchar(3)", printf('%03d', i.Destino) AS "CodDestino::varchar(3)",
        CAST(i.Grupo AS TEXT) AS "CodigoGrupo::varchar(6)", CAST(i.TiempoCantidad AS TEXT) AS "TiempoCantidad::varchar(6)",
        lower(i.TiempoTipo) AS "TiempoTipo::varchar(1)"

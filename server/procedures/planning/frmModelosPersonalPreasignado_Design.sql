@@ -12,8 +12,8 @@ SELECT m.ModeloId AS "ModeloId::int", e.rowid AS "EmpresaId::int",
 SELECT Empresa AS "Codigo::char(3)", Nombre AS "Descripcion::varchar(50)", rowid AS "EmpresaId::int"
   FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
 SELECT 'C1' AS "@Rol";
-@include planning/_comun/Personal_Preasignado.sql;
+@include planning/_common/Personal_Preasignado.sql;
 SELECT 'C2' AS "@Rol";
-@include planning/_comun/Personal_Preasignado.sql;
+@include planning/_common/Personal_Preasignado.sql;
 SELECT 'AZ' AS "@Rol";
-@include planning/_comun/Personal_Preasignado.sql;
+@include planning/_common/Personal_Preasignado.sql;

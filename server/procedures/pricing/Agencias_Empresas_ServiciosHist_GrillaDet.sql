@@ -1,3 +1,3 @@
 -- Agencias_Empresas_ServiciosHist_GrillaDet(@Id)
 -- The agencies of one change of a service's commission marks.
-@include pricing/_comun/ComisionesHist_GrillaDet.sql;
+@include pricing/_common/ComisionesHist_GrillaDet.sql;

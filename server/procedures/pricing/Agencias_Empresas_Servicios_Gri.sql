@@ -1,7 +1,7 @@
 -- Agencias_Empresas_Servicios_Gri(@Empresa, @Servicio, @Fecha)
 -- The selling agencies of the service's company, each with its commission
 -- mark on the service (the service's own, else the agency's) and its surcharge.
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT ae.Agencia AS "Codigo::char(6)", a.Nombre AS "Agencia::varchar(50)",
        CAST(coalesce(aes.Comision, ae.Comision) AS TEXT) AS "Comision::varchar(1)",
        printf('%.2f', ae.SobreTasa) AS "SobreTasa::varchar(12)",

@@ -2,17 +2,17 @@
 -- Applies the session's commission rows to the service: every agency sent
 -- takes the mark sent; the marks that change are recorded as one change.
 -- Only a user with the board's right to assign commissions may.
-@include pricing/_comun/ComisionesServiciosTmp.sql;
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/ComisionesServiciosTmp.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Asignar Comision Agencia' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 1 AS "@refuse", 'No posee permisos para asignar comisiones a las agencias' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 2 AS "@refuse", 'El servicio no existe' AS "@message" WHERE @ServicioId IS NULL;
 SELECT 3 AS "@refuse", 'La agencia ' || t.Agencia || ' no vende servicios de la empresa' AS "@message"
   FROM ComisionesServiciosTmp t
  WHERE NOT EXISTS (SELECT 1 FROM Agencias_Empresas ae WHERE ae.Empresa = @EmpresaServicio AND ae.Agencia = t.Agencia)
  LIMIT 1;
-@include pricing/_comun/ComisionesCambiadasTmp.sql;
+@include pricing/_common/ComisionesCambiadasTmp.sql;
 DELETE FROM ComisionesCambiadasTmp;
 INSERT OR REPLACE INTO ComisionesCambiadasTmp (Agencia, ValorAnt, Valor)
 SELECT t.Agencia, coalesce(aes.Comision, ae.Comision), t.Valor

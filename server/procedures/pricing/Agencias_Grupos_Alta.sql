@@ -3,7 +3,7 @@
 -- the session's member rows as its members. An add with code 0 takes the
 -- next free code. The colour is a number of 0 to 16777214 (white is not a
 -- group colour).
-@include pricing/_comun/AgenciasGruposItemsTmp.sql;
+@include pricing/_common/AgenciasGruposItemsTmp.sql;
 SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Operacion, ''))) AS "@Op",
        trim(coalesce(@Grupo, '')) AS "@TextoGrupo", trim(coalesce(@Color, '')) AS "@TextoColor",
        trim(coalesce(@Descripcion, '')) AS "@D";

@@ -1,4 +1,4 @@
 -- Agencias_Movimientos_Alta(@Empresa, @Agencia, @Fecha, @Tipo, @Comentario, @Importe, @Usuario)
 -- Enters a movement in an agency's current account; returns 0 when entered.
 SELECT NULL AS "@CambioAgencia";
-@include pricing/_comun/CtaCte_Alta.sql;
+@include pricing/_common/CtaCte_Alta.sql;

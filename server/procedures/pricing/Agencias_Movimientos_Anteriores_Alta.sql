@@ -4,4 +4,4 @@
 SELECT CASE WHEN trim(coalesce(@CambioAgenciaId, '')) GLOB '[0-9]*' AND NOT trim(@CambioAgenciaId) GLOB '*[^0-9]*'
             THEN CAST(trim(@CambioAgenciaId) AS INT) END AS "@CambioAgencia";
 SELECT 6 AS "@return" WHERE @CambioAgencia IS NULL;
-@include pricing/_comun/CtaCte_Alta.sql;
+@include pricing/_common/CtaCte_Alta.sql;

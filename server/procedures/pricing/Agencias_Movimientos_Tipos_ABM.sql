@@ -8,7 +8,7 @@
 SELECT codigo(@Empresa) AS "@E", upper(trim(coalesce(@Codigo, ''))) AS "@C", trim(coalesce(@Descripcion, '')) AS "@D",
        upper(trim(coalesce(@Opcion, ''))) AS "@Op", @AltaUsuario AS "@Usuario",
        'Agencias CtaCte Tabla Movim' AS "@SubSistemaDerecho", 'Actualizar' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT CASE WHEN trim(coalesce(@AltaFecha, '')) GLOB '[0-3][0-9]/[01][0-9]/[12][0-9][0-9][0-9]'
             THEN substr(trim(@AltaFecha), 7, 4) || '-' || substr(trim(@AltaFecha), 4, 2) || '-' || substr(trim(@AltaFecha), 1, 2)
             ELSE date(getdate()) END AS "@Alta";

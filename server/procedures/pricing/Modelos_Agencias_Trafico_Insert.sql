@@ -2,7 +2,7 @@
 -- Makes the session's rows the traffic offices of their model (its own office
 -- stays its own); with no rows, the model the session listed last keeps no
 -- office besides its own. Answers one row, Error (0 done) and Texto.
-@include pricing/_comun/ModelosAgenciasTraficoTmp.sql;
+@include pricing/_common/ModelosAgenciasTraficoTmp.sql;
 SELECT coalesce((SELECT min(Empresa) FROM ModelosAgenciasTraficoTmp), (SELECT Empresa FROM ModeloAgenciasTraficoListado))
            AS "@E",
        coalesce((SELECT min(Modelo) FROM ModelosAgenciasTraficoTmp), (SELECT Modelo FROM ModeloAgenciasTraficoListado))

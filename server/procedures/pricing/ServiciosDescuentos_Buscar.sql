@@ -2,7 +2,7 @@
 -- The services of a board search, each with the discount item @Descuento (a
 -- combo text: its code counts) when it carries that discount, else empty.
 SELECT CAST(trim(coalesce(CAST(@Conexion AS TEXT), '')) AS INT) AS "@Clave", '' AS "@EmpresaBuscada";
-@include pricing/_comun/Servicios_Buscados.sql;
+@include pricing/_common/Servicios_Buscados.sql;
 SELECT b.Servicio AS "Código::varchar(4)",
        strftime('%d/%m/%Y %H:%M', b.Fecha) AS "Fecha::varchar(16)",
        CASE CAST(strftime('%w', b.Fecha) AS INT) WHEN 0 THEN 'Dom' WHEN 1 THEN 'Lun' WHEN 2 THEN 'Mar' WHEN 3 THEN 'Mié'

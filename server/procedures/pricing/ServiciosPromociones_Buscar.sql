@@ -3,7 +3,7 @@
 -- each with the active promotion it carries as its item text ("number - name"),
 -- empty when it carries none. @Promocion names the promotion looked for.
 SELECT CAST(trim(coalesce(CAST(@Conexion AS TEXT), '')) AS INT) AS "@Clave", codigo(@Empresa) AS "@EmpresaBuscada";
-@include pricing/_comun/Servicios_Buscados.sql;
+@include pricing/_common/Servicios_Buscados.sql;
 SELECT b.Servicio AS "Código::varchar(4)",
        strftime('%d/%m/%Y %H:%M', b.Fecha) AS "Fecha::varchar(16)",
        CASE CAST(strftime('%w', b.Fecha) AS INT) WHEN 0 THEN 'Dom' WHEN 1 THEN 'Lun' WHEN 2 THEN 'Mar' WHEN 3 THEN 'Mié'

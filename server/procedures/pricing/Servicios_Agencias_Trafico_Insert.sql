@@ -2,12 +2,12 @@
 -- Makes the session's rows the traffic offices of the dated service (its own
 -- office stays its own) and answers one row, Error (0 done) and Texto. The
 -- user who sent the rows needs the board's right to assign traffic offices.
-@include pricing/_comun/ServiciosAgenciasTraficoTmp.sql;
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/ServiciosAgenciasTraficoTmp.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Asignar Agencias de Trafico' AS "@AccionDerecho",
        (SELECT min(Usuario) FROM ServiciosAgenciasTraficoTmp) AS "@Usuario",
        (SELECT count(DISTINCT Usuario) FROM ServiciosAgenciasTraficoTmp) AS "@Usuarios";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT (SELECT t.Agencia FROM ServiciosAgenciasTraficoTmp t
          WHERE NOT EXISTS (SELECT 1 FROM Agencias a
                             WHERE a.Agencia = t.Agencia AND a.EsTrafico = 'S' AND a.Empresa = @EmpresaServicio)

@@ -2,9 +2,9 @@
 -- Gives ("1") or takes away ("0") the discount item @Descuento (a combo text:
 -- its code counts) to one dated service. Answers a code and a message: 0 the
 -- service had it already or never had it, 1 given, 2 taken away, 99 refused.
-@include pricing/_comun/Servicio_Codigo_Fecha.sql;
+@include pricing/_common/Servicio_Codigo_Fecha.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Descuentos Servicios - Modificar' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT codigo(@Descuento) AS "@TipoDto", trim(coalesce(@Asignar, '')) AS "@AsignarDto";
 SELECT EXISTS (SELECT 1 FROM ServiciosDescuentos WHERE ServicioId = @ServicioId AND Tipo = @TipoDto) AS "@TieneDto";
 SELECT 99 AS "@refuse", 'No tiene permiso para modificar descuentos' AS "@message" WHERE NOT @TieneDerecho;

@@ -3,12 +3,12 @@
 -- session's rows, in place of those they had. Returns 0 when it did; 1 when no
 -- chosen day holds a service that can change, 2 when the user lacks the right.
 -- The session's rows are emptied either way.
-@include pricing/_comun/ServiciosPromocionesFechasTmp.sql;
-@include planning/_comun/DescuentosServiciosTmp.sql;
-@include services/_comun/FormasPagosServiciosTmp.sql;
-@include pricing/_comun/FpagoDtoServiciosTmp.sql;
+@include pricing/_common/ServiciosPromocionesFechasTmp.sql;
+@include planning/_common/DescuentosServiciosTmp.sql;
+@include services/_common/FormasPagosServiciosTmp.sql;
+@include pricing/_common/FpagoDtoServiciosTmp.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Modificar F.Pagos y Descuentos' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT codigo(@Empresa) AS "@EmpresaDto", trim(coalesce(@Servicio, '')) AS "@ServicioDto";
 DELETE FROM FpagoDtoServiciosTmp;
 INSERT OR IGNORE INTO FpagoDtoServiciosTmp (ServicioId)

@@ -8,7 +8,7 @@
 -- minimum, in whole pesos; the other values are percentages of it. The
 -- service's promotion lowers its general one-way and round-trip fares unless
 -- @NoIncluirPromociones is "1"; @TarifasDefault "1" gives the default fares only.
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT s.Recorrido AS "@Recorrido", s.Distribucion AS "@Plano", s.Calidad AS "@CalidadServicio",
        CASE WHEN coalesce(@NoIncluirPromociones, '0') = '1' THEN 0
             ELSE coalesce((SELECT p.Porcentaje FROM TarifasPromociones p

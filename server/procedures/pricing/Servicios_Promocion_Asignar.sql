@@ -3,9 +3,9 @@
 -- place of the one it carried, or takes it away ("0") when the service carries
 -- it. Answers a code and a message: 0 nothing to change, 1 put, 2 taken away,
 -- 99 refused.
-@include pricing/_comun/Servicio_Codigo_Fecha.sql;
+@include pricing/_common/Servicio_Codigo_Fecha.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Promociones Activas - Modificar' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT CAST(trim(coalesce(@Promocion, '')) AS INT) AS "@TarifarioId", trim(coalesce(@Asignar, '')) AS "@AsignarPromo";
 SELECT TarifarioId AS "@Actual" FROM ServiciosTarifariosEspeciales WHERE ServicioId = @ServicioId;
 SELECT 99 AS "@refuse", 'No tiene permiso para modificar promociones' AS "@message" WHERE NOT @TieneDerecho;

@@ -1,7 +1,7 @@
 -- Servicios_Promos_Agencias_tmpGrilla(@Empresa, @Origen, @Destino, @Calidad, @FPago)
 -- The agencies one stretch of the template being edited is restricted to
 -- (the session's rows); none: every agency sells it.
-@include pricing/_comun/PromosAgenciasTramosTmp.sql;
+@include pricing/_common/PromosAgenciasTramosTmp.sql;
 SELECT t.Agencia AS "Agencia::char(6)", coalesce(a.Nombre, '') AS "Nombre::varchar(50)",
        coalesce(p.Localidad, '') AS "Localidad::varchar(50)"
   FROM PromosAgenciasTramosTmp t

@@ -2,7 +2,7 @@
 -- The promotions of a dated service: the templates that cover it (the one
 -- being edited, @Numero, marked "*"), then its promotion of the earlier
 -- format when it has one.
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT CAST(coalesce(nullif(trim(coalesce(@Numero, '')), ''), '0') AS INT) AS "@NumeroPromo";
 SELECT CASE WHEN p.Numero = @NumeroPromo THEN '*' ELSE '' END AS "Act::varchar(1)",
        CAST(p.Numero AS TEXT) AS "Promoción::varchar(10)", p.Nombre AS "Nombre::varchar(50)",

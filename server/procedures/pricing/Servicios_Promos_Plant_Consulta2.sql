@@ -3,8 +3,8 @@
 -- (no row and nothing more when there is none); then the services it covers
 -- and its stretch matrix (the dimension row and the stretches). The
 -- session's services and stretch agencies become the template's.
-@include pricing/_comun/PromosServiciosTmp.sql;
-@include pricing/_comun/PromosAgenciasTramosTmp.sql;
+@include pricing/_common/PromosServiciosTmp.sql;
+@include pricing/_common/PromosAgenciasTramosTmp.sql;
 SELECT codigo(@Empresa) AS "@EmpresaPromo",
        CAST(coalesce(nullif(trim(coalesce(@Numero, '')), ''), '0') AS INT) AS "@NumeroPromo";
 SELECT p.Nombre AS "Nombre::varchar(50)", p.Comentario AS "Comentario::varchar(200)", p.Estado AS "Estado::char(1)",
@@ -29,5 +29,5 @@ DELETE FROM PromosAgenciasTramosTmp;
 INSERT INTO PromosAgenciasTramosTmp (Empresa, Origen, Destino, Calidad, FPago, Agencia)
 SELECT Empresa, Origen, Destino, Calidad, FPago, Agencia
   FROM PromocionesPlantillasAgencias WHERE Empresa = @EmpresaPromo AND Numero = @NumeroPromo;
-@include pricing/_comun/Promos_Servicios.sql;
-@include pricing/_comun/Promos_Matriz.sql;
+@include pricing/_common/Promos_Servicios.sql;
+@include pricing/_common/Promos_Matriz.sql;

@@ -6,10 +6,10 @@
 -- and the agencies chosen for its stretches. An active template ("A") must
 -- not overlap another active one, and takes the promotions of the earlier
 -- format off its services. Answers Error, Mensaje and the template's Numero.
-@include pricing/_comun/Promos_Criterios.sql;
-@include pricing/_comun/PromosServiciosTmp.sql;
-@include pricing/_comun/PromosTramosTmp.sql;
-@include pricing/_comun/PromosAgenciasTramosTmp.sql;
+@include pricing/_common/Promos_Criterios.sql;
+@include pricing/_common/PromosServiciosTmp.sql;
+@include pricing/_common/PromosTramosTmp.sql;
+@include pricing/_common/PromosAgenciasTramosTmp.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", upper(trim(coalesce(@Estado, ''))) AS "@E",
        trim(coalesce(@Nombre, '')) AS "@N", trim(coalesce(@Comentario, '')) AS "@C";
 SELECT 1 AS "@refuse", 'Operación inválida' AS "@message" WHERE @Op NOT IN ('A', 'M');
@@ -31,7 +31,7 @@ SELECT 10 AS "@refuse", 'No promocionó ningun tramo' AS "@message"
 SELECT 11 AS "@refuse", 'Debe seleccionar el/los servicios a los cuales será aplicada la promoción' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PromosServiciosTmp t JOIN Servicios s ON s.ServicioId = t.ServicioId
                     WHERE s.Empresa = @EmpresaPromo AND s.Estado NOT IN ('SE', 'VL', 'FL'));
-@include pricing/_comun/Promos_Coincidentes.sql;
+@include pricing/_common/Promos_Coincidentes.sql;
 SELECT 12 AS "@refuse", 'La promoción coincide con la promoción ' || c.Numero || ' (' || p.Nombre || ')' AS "@message"
   FROM PromosCoincidentesTmp c JOIN PromocionesPlantillas p ON p.Empresa = @EmpresaPromo AND p.Numero = c.Numero
  WHERE @E = 'A'

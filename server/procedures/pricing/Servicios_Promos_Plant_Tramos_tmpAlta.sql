@@ -2,7 +2,7 @@
 -- Adds (or replaces) one promoted stretch of the template being saved to the
 -- session's rows. Kinds are "T", "$" or "%"; the round trip's direction
 -- "I", "V" or "A"; values are amounts with "." as decimal point.
-@include pricing/_comun/PromosTramosTmp.sql;
+@include pricing/_common/PromosTramosTmp.sql;
 SELECT upper(trim(coalesce(@PromoTipo, ''))) AS "@TP", upper(trim(coalesce(@IdaVueltaTipo, ''))) AS "@TIV",
        upper(trim(coalesce(@IdaVueltaSent, ''))) AS "@SIV", upper(trim(coalesce(@AbiertoTipo, ''))) AS "@TA",
        trim(coalesce(@Origen, '')) AS "@O", trim(coalesce(@Destino, '')) AS "@D", trim(coalesce(@Calidad, '')) AS "@Q";

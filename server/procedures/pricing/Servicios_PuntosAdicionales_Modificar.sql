@@ -2,9 +2,9 @@
 -- Sets a service's extra frequent-passenger points (0 to 32000) and records
 -- the change when they differ. Only a user with the board's right to change
 -- them may.
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Modificar Puntos Adicionales PFrecuentes' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT trim(coalesce(@Puntos, '')) AS "@Texto";
 SELECT 1 AS "@refuse", 'No posee permisos para modificar los puntos adicionales' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 2 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' del ' || coalesce(@Fecha, '') || ' no existe' AS "@message"

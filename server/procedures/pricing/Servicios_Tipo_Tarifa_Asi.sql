@@ -2,9 +2,9 @@
 -- Gives a dated service a fare type of its company in force (the code, or a
 -- combo text whose code counts). Only a user with the board's right to
 -- change fare types may.
-@include pricing/_comun/Servicio_Clave.sql;
+@include pricing/_common/Servicio_Clave.sql;
 SELECT 'Servicios en Venta' AS "@SubSistemaDerecho", 'Tipos de Tarifa - Modificar' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT codigo(@TipoTarifa) AS "@Tipo";
 SELECT 1 AS "@refuse", 'No posee permisos para modificar los tipos de tarifa' AS "@message" WHERE NOT @TieneDerecho;
 SELECT 2 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' del ' || coalesce(@Fecha, '') || ' no existe'

@@ -3,7 +3,7 @@
 -- latest search found (before any search, those leaving within two days)
 -- with their fare type; then the company's fare types in force.
 SELECT codigo(@Empresa) AS "@EmpresaBusqueda";
-@include pricing/_comun/Servicios_UltimaBusqueda.sql;
+@include pricing/_common/Servicios_UltimaBusqueda.sql;
 SELECT t.Servicio AS "Codigo::char(4)", t.Fecha AS "FechaAsignar::varchar(10)", t.Hora AS "Hora::varchar(5)",
        t.Ori AS "Ori::varchar(10)", t.Des AS "Des::varchar(10)", t.Calidad AS "Cal::varchar(2)",
        t.Recorrido AS "Recorrido::varchar(60)",

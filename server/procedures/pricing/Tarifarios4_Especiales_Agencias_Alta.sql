@@ -1,7 +1,7 @@
 -- Tarifarios4_Especiales_Agencias_Alta(@TarifarioId)
 -- Applies the session's agency changes to the active promotion: agencies of its
 -- company added or taken away. Answers 0 when done, else a code and a message.
-@include pricing/_comun/TarifariosEspecialesAgenciasTmp.sql;
+@include pricing/_common/TarifariosEspecialesAgenciasTmp.sql;
 SELECT Empresa AS "@EmpresaPromo" FROM TarifariosEspeciales WHERE TarifarioId = @TarifarioId;
 SELECT 1 AS "@refuse", 'La promoción no existe' AS "@message" WHERE @EmpresaPromo IS NULL;
 SELECT 2 AS "@refuse", 'La agencia ' || t.Agencia || ' no pertenece a la empresa de la promoción' AS "@message"

@@ -3,8 +3,8 @@
 -- and payment forms ticked when the service takes them, its ends; then the
 -- days from today on when the service code runs at the same hour (days after
 -- today), then the dates on which it already carries discounts.
-@include pricing/_comun/ServiciosPromocionesFechasTmp.sql;
-@include pricing/_comun/Servicio_Codigo_Fecha.sql;
+@include pricing/_common/ServiciosPromocionesFechasTmp.sql;
+@include pricing/_common/Servicio_Codigo_Fecha.sql;
 DELETE FROM ServiciosPromocionesFechasTmp;
 SELECT 'sprDescuentos' AS NombreControl;
 SELECT CASE WHEN sd.Tipo IS NULL THEN 'N' ELSE 'S' END AS "CB_Sel::varchar(1)",

@@ -3,8 +3,8 @@
 -- code counts): its lines, its service qualities and the stops of the
 -- journeys its services run (code "%03d" and name). Every opening starts
 -- with no services found and no stretch agencies in the session.
-@include pricing/_comun/PromosServiciosTmp.sql;
-@include pricing/_comun/PromosAgenciasTramosTmp.sql;
+@include pricing/_common/PromosServiciosTmp.sql;
+@include pricing/_common/PromosAgenciasTramosTmp.sql;
 DELETE FROM PromosServiciosTmp;
 DELETE FROM PromosAgenciasTramosTmp;
 SELECT codigo(@Empresa) AS "@EmpresaPromo";

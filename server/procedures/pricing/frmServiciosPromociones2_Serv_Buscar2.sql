@@ -7,8 +7,8 @@
 -- services it ends there;
 -- else the services and the stretch matrix (dimension row, stretches).
 -- @Opcion is unused here.
-@include pricing/_comun/Promos_Criterios.sql;
-@include pricing/_comun/PromosServiciosTmp.sql;
+@include pricing/_common/Promos_Criterios.sql;
+@include pricing/_common/PromosServiciosTmp.sql;
 SELECT codigo(@Linea) AS "@LineaPromo", codigo(@Calidad) AS "@CalidadPromo";
 DELETE FROM PromosServiciosTmp;
 INSERT INTO PromosServiciosTmp (ServicioId)
@@ -42,8 +42,8 @@ SELECT s.ServicioId
                                                          WHERE o.Recorrido = x.Recorrido AND o.Parada = @ParadaOrigen))
                AND (@ParadaDestino IS NULL OR x.Orden < (SELECT max(d.Orden) FROM RecorridosParadas d
                                                           WHERE d.Recorrido = x.Recorrido AND d.Parada = @ParadaDestino))));
-@include pricing/_comun/Promos_Coincidentes.sql;
-@include pricing/_comun/Promos_ListaCoincidentes.sql;
+@include pricing/_common/Promos_Coincidentes.sql;
+@include pricing/_common/Promos_ListaCoincidentes.sql;
 SELECT 0 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM PromosServiciosTmp);
-@include pricing/_comun/Promos_Servicios.sql;
-@include pricing/_comun/Promos_Matriz.sql;
+@include pricing/_common/Promos_Servicios.sql;
+@include pricing/_common/Promos_Matriz.sql;

@@ -3,7 +3,7 @@
 -- with and the stops of the journeys (code "%03d" and name).
 SELECT @EmpresaUsuario AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", NULL AS "@EmpresaTambien";
 SELECT 'cmbEmpresa' AS NombreControl;
-@include ui/_comun/Empresas_Usuario.sql;
+@include ui/_common/Empresas_Usuario.sql;
 SELECT 'cmbOrigen' AS NombreControl;
 SELECT printf('%03d', p.Parada) AS "Parada::varchar(5)", p.Descripcion
   FROM Paradas p

@@ -2,7 +2,7 @@
 -- The services of the board's latest search with their extra
 -- frequent-passenger points (before any search, those leaving within two days).
 SELECT '' AS "@EmpresaBusqueda";
-@include pricing/_comun/Servicios_UltimaBusqueda.sql;
+@include pricing/_common/Servicios_UltimaBusqueda.sql;
 SELECT t.Servicio AS "Codigo::char(4)", t.Fecha AS "Fecha::varchar(10)", t.Hora AS "Hora::varchar(5)",
        t.Ori AS "Ori::varchar(10)", t.Des AS "Des::varchar(10)", t.Calidad AS "Cal::varchar(2)",
        t.Empresa AS "Empresa::char(3)", t.Recorrido AS "Recorrido::varchar(60)",

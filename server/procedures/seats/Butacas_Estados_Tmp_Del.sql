@@ -1,4 +1,4 @@
 -- Butacas_Estados_Tmp_Del(@Empresa)
 -- Clears the session's seat-state rows of the company's services.
-@include seats/_comun/ButacasEstadosTmp.sql;
+@include seats/_common/ButacasEstadosTmp.sql;
 DELETE FROM ButacasEstadosTmp WHERE Empresa = @Empresa;

@@ -3,7 +3,7 @@
 -- stretch @OrdenOrigen-@OrdenDestino of seat @ButacaAnterior goes to seat
 -- @ButacaNueva: a sold stretch for @Estado 'D', a reserved one for 'R', the
 -- seat's stock for 'S'. Servicios_Micros_Asignar_Meno3 applies the moves.
-@include seats/_comun/ButacasEstadosTmp.sql;
+@include seats/_common/ButacasEstadosTmp.sql;
 SELECT trim(coalesce(@Estado, '')) AS "@EstadoMovido",
        CAST(trim(coalesce(@ButacaAnterior, '')) AS INTEGER) AS "@Anterior",
        CAST(trim(coalesce(@ButacaNueva, '')) AS INTEGER) AS "@Nueva",

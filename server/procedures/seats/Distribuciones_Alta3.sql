@@ -7,7 +7,7 @@
 -- its seat numbers change while services use it); 20 the map to modify is
 -- gone; 30 the code to create is taken; 40 no company, code or name, or no
 -- seat among the cells.
-@include seats/_comun/DistribucionesButacasTmp.sql;
+@include seats/_common/DistribucionesButacasTmp.sql;
 SELECT trim(coalesce(@Empresa, '')) AS "@Emp", trim(coalesce(@Distribucion, '')) AS "@Cod";
 SELECT EXISTS (SELECT 1 FROM Distribuciones WHERE Empresa = @Emp AND Distribucion = @Cod) AS "@Existe";
 SELECT CASE WHEN upper(trim(coalesce(@Opcion, ''))) IN ('A', 'M') THEN upper(trim(@Opcion))

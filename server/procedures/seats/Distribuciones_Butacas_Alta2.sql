@@ -2,7 +2,7 @@
 -- One cell of the seat map being saved into the session's cell rows (a cell
 -- sent twice keeps the last one). Deck 'A' is the upper or only deck, any
 -- other the lower one; an empty class is none.
-@include seats/_comun/DistribucionesButacasTmp.sql;
+@include seats/_common/DistribucionesButacasTmp.sql;
 SELECT 'Celda de plano inválida: fila ' || coalesce(@Fila, '') || ', columna ' || coalesce(@Columna, '')
            AS "@raiserror"
  WHERE trim(coalesce(@Fila, '')) = '' OR trim(@Fila) GLOB '*[^0-9]*' OR CAST(@Fila AS INTEGER) < 1

@@ -2,5 +2,5 @@
 -- Clears the session's cell rows of the seat map being saved; made on the
 -- first clear. Distribuciones_Butacas_Alta2 fills it, Distribuciones_Alta3
 -- takes its rows over.
-@include seats/_comun/DistribucionesButacasTmp.sql;
+@include seats/_common/DistribucionesButacasTmp.sql;
 DELETE FROM DistribucionesButacasTmp;

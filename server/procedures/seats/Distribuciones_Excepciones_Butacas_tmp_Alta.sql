@@ -4,7 +4,7 @@
 -- class is kept under its number; fixtures and seats without class keep
 -- nothing. 0 done, 1 when the cell has no place (deck, row or column). A
 -- seat kept twice is an error.
-@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
+@include fleet/_common/DistribucionesExcepcionesTmp.sql;
 SELECT 1 AS "@return"
  WHERE trim(coalesce(@Piso, '')) = '' OR coalesce(@Fila, 0) < 1 OR coalesce(@Columna, 0) < 1;
 SELECT 0 AS "@return"

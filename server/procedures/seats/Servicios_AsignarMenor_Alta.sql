@@ -9,9 +9,9 @@
 -- The user must hold the right to assign buses and this connection the
 -- service's lock, taken less than 30 minutes ago for an assignment. Answers
 -- Error and Mensaje; a refusal changes nothing.
-@include services/_comun/Sesion_Servidor.sql;
-@include seats/_comun/ServiciosRevoleoTmp.sql;
-@include fleet/_comun/DistribucionesExcepcionesTmp.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include seats/_common/ServiciosRevoleoTmp.sql;
+@include fleet/_common/DistribucionesExcepcionesTmp.sql;
 SELECT codigo(@EmpresaDistribucion) AS "@EmpresaBus",
        CAST(substr(trim(coalesce(@Distribucion, '')), 1, 3) AS INT) AS "@DistribucionNueva";
 SELECT ServicioId AS "@ServicioId", Empresa AS "@EmpresaServicio", Estado AS "@EstadoServicio" FROM Servicios
@@ -23,9 +23,9 @@ SELECT 1 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no e
  WHERE @ServicioId IS NULL;
 SELECT 1 AS "@refuse", 'El servicio ' || trim(@Servicio) || ' está borrado' AS "@message" WHERE @EstadoServicio = 'SE';
 SELECT 'Asignar Micros' AS "@Derecho";
-@include seats/_comun/Usuario_Derecho.sql;
+@include seats/_common/Usuario_Derecho.sql;
 SELECT 2 AS "@refuse", 'No tiene permiso para asignar unidades' AS "@message" WHERE @Permitido = 0;
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT 3 AS "@refuse", 'El servicio ' || trim(@Servicio) || ' está bloqueado por otro usuario' AS "@message"
  WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion);
 SELECT 3 AS "@refuse", 'El servicio ' || trim(@Servicio) || ' no está bloqueado para la asignación' AS "@message"
@@ -41,10 +41,10 @@ SELECT 6 AS "@refuse", 'No se pudo recuperar el plano de la Unidad' AS "@message
 SELECT 7 AS "@refuse", 'El plano elegido no es el de la unidad' AS "@message"
  WHERE @DistribucionBus IS NOT @DistribucionNueva;
 SELECT @ServicioId AS "@Id1", NULL AS "@Id2", @EmpresaBus AS "@MapaEmpresa", @DistribucionNueva AS "@MapaDistribucion";
-@include seats/_comun/Revoleo_Resolver.sql;
-@include seats/_comun/Revoleo_Validar.sql;
-@include seats/_comun/Pasajeros_Mover.sql;
-@include fleet/_comun/Unidad_Poner.sql;
+@include seats/_common/Revoleo_Resolver.sql;
+@include seats/_common/Revoleo_Validar.sql;
+@include seats/_common/Pasajeros_Mover.sql;
+@include fleet/_common/Unidad_Poner.sql;
 INSERT INTO ServiciosButacasCalidades (ServicioId, Butaca, Calidad)
 SELECT @ServicioId, Butaca, Calidad FROM DistribucionesExcepcionesTmp
  WHERE trim(coalesce(@ObtieneCalidadTaquilla, '')) <> '1';

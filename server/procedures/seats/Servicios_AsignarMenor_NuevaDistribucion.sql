@@ -14,10 +14,10 @@ SELECT codigo(@EmpresaDistribucion) AS "@EmpresaTablero",
        NULL AS "@ServicioButacas", NULL AS "@ServicioClases";
 SELECT 'No se pudo recuperar el plano de la Unidad' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM Distribuciones WHERE Empresa = @EmpresaTablero AND Distribucion = @DistribucionTablero);
-@include seats/_comun/Tablero_Butacas.sql;
-@include seats/_comun/Tablero_Paradas.sql;
-@include seats/_comun/Tablero_Celdas.sql;
-@include seats/_comun/Tablero_Embarques.sql;
+@include seats/_common/Tablero_Butacas.sql;
+@include seats/_common/Tablero_Paradas.sql;
+@include seats/_common/Tablero_Celdas.sql;
+@include seats/_common/Tablero_Embarques.sql;
 SELECT @EmpresaTablero AS "Empresa::char(3)", @DistribucionTablero AS "Distribucion::int";
 SELECT d.Descripcion AS "Descripcion::varchar(50)",
        (SELECT count(*) FROM DistribucionesButacas b WHERE b.Empresa = d.Empresa AND b.Distribucion = d.Distribucion

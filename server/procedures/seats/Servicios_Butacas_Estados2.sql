@@ -1,7 +1,7 @@
 -- Servicios_Butacas_Estados2(@Empresa, @Servicio, @Fecha)
 -- Fills the session's seat-state table of a dated service: one row per seat of
 -- its seat map (priority, stock) and one per sold or reserved stretch.
-@include seats/_comun/ButacasEstadosTmp.sql;
+@include seats/_common/ButacasEstadosTmp.sql;
 SELECT ServicioId AS "@ServicioId", Distribucion AS "@Distribucion"
   FROM Servicios WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);
 DELETE FROM ButacasEstadosTmp WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);

@@ -3,7 +3,7 @@
 -- whole journey when they are empty), from the session's seat-state table:
 -- state ('D' for sale, 'S' in stock, 'R' reserved), seat, stretches sold over
 -- the asked one (0: free), sale priority.
-@include seats/_comun/ButacasEstadosTmp.sql;
+@include seats/_common/ButacasEstadosTmp.sql;
 SELECT CASE WHEN trim(coalesce(@Origen, '')) = '' THEN 0 ELSE CAST(@Origen AS INTEGER) END AS "@Desde",
        CASE WHEN trim(coalesce(@Destino, '')) = '' THEN 2147483647 ELSE CAST(@Destino AS INTEGER) END AS "@Hasta";
 SELECT CASE WHEN t.Vendidos > 0 THEN 'D' WHEN t.Reservados > 0 THEN 'R' WHEN t.Stock = 'S' THEN 'S' ELSE 'D' END

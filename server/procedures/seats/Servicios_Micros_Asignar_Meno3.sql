@@ -8,8 +8,8 @@
 -- bus, a map that is not the bus's, a passenger left on a seat the bus's map
 -- lacks or two passengers on one seat over a common leg are errors, and
 -- nothing is written.
-@include services/_comun/Sesion_Servidor.sql;
-@include seats/_comun/ButacasEstadosTmp.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include seats/_common/ButacasEstadosTmp.sql;
 SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT ServicioId AS "@ServicioId", Empresa AS "@EmpresaServicio", Estado AS "@EstadoServicio",
        Recorrido AS "@Recorrido", Fecha AS "@FechaServicio"
@@ -22,7 +22,7 @@ SELECT 'El servicio ' || trim(@Servicio) || ' está borrado' AS "@raiserror" WHE
 SELECT 'La unidad no existe' AS "@raiserror" WHERE @Interno IS NULL;
 SELECT 'El plano ' || trim(coalesce(@Distribucion, '')) || ' no es el de la unidad' AS "@raiserror"
  WHERE CAST(trim(coalesce(@Distribucion, '')) AS INTEGER) IS NOT @DistribucionBus;
-@include fleet/_comun/Bloqueo_Asignacion.sql;
+@include fleet/_common/Bloqueo_Asignacion.sql;
 
 -- The moved stretches of this service, with the stop orders of each passenger.
 CREATE TEMP TABLE IF NOT EXISTS MenoMovidos (Tipo CHAR(1), Butaca INT, OrdenDesde INT, OrdenHasta INT, ButacaNueva INT);
@@ -89,5 +89,5 @@ UPDATE ServiciosButacas SET AgenciaStock = NULL
  WHERE ServicioId = @ServicioId AND Butaca IN (SELECT Butaca FROM MenoStock);
 UPDATE ServiciosButacas SET AgenciaStock = (SELECT Agencia FROM MenoStock WHERE ButacaNueva = ServiciosButacas.Butaca)
  WHERE ServicioId = @ServicioId AND Butaca IN (SELECT ButacaNueva FROM MenoStock);
-@include fleet/_comun/Unidad_Poner.sql;
+@include fleet/_common/Unidad_Poner.sql;
 SELECT 0 AS "@return";

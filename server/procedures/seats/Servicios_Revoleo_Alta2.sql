@@ -6,4 +6,4 @@
 -- the transfer right and both services must be locked by this connection.
 -- Answers Error and Mensaje.
 SELECT '0' AS "@TipoOperacion";
-@include seats/_comun/Revoleo_Alta.sql;
+@include seats/_common/Revoleo_Alta.sql;

@@ -5,4 +5,4 @@
 -- nothing moves. @TipoOperacion is "0" for a transfer, which the user must
 -- hold the right to, and "1" for a link. Both services must be locked by
 -- this connection. Answers Error and Mensaje.
-@include seats/_comun/Revoleo_Alta.sql;
+@include seats/_common/Revoleo_Alta.sql;

@@ -1,3 +1,3 @@
 -- Servicios_Revoleo_Cargar2(@Empresa, @Servicio, @Fecha)
 -- A dated service on the seat board of the passenger transfer.
-@include seats/_comun/Tablero_Servicio.sql;
+@include seats/_common/Tablero_Servicio.sql;

@@ -1,4 +1,4 @@
 -- Servicios_Revoleo_Tmp_Del()
 -- Empties the session's seat-move rows.
-@include seats/_comun/ServiciosRevoleoTmp.sql;
+@include seats/_common/ServiciosRevoleoTmp.sql;
 DELETE FROM ServiciosRevoleoTmp;

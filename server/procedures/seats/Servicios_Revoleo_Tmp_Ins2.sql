@@ -4,4 +4,4 @@
 -- seat @Butaca of @Empresa/@CodigoServicio/@FechaServicio from stop @Origen
 -- to stop @Destino. The procedure at the end of the same batch applies the
 -- rows. Companies, codes and stops come blank-padded to their widths.
-@include seats/_comun/ServiciosRevoleoTmp_Agregar.sql;
+@include seats/_common/ServiciosRevoleoTmp_Agregar.sql;

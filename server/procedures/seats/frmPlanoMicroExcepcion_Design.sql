@@ -13,10 +13,10 @@ SELECT codigo(@EmpresaMicro) AS "@EmpresaBus";
 SELECT Distribucion AS "@DistribucionBus" FROM Internos WHERE Empresa = @EmpresaBus AND Chasis = trim(coalesce(@Chasis, ''));
 SELECT coalesce(CAST(@DistribucionServ AS TEXT), '') AS "PlanoMicro::varchar(10)";
 SELECT @EmpresaServ AS "@EmpresaTablero", @DistribucionServ AS "@DistribucionTablero", @ServicioId AS "@ServicioClases";
-@include seats/_comun/Tablero_Celdas.sql;
+@include seats/_common/Tablero_Celdas.sql;
 SELECT coalesce(CAST(@DistribucionBus AS TEXT), '') AS "PlanoMicro::varchar(10)";
 SELECT @EmpresaBus AS "@EmpresaTablero", @DistribucionBus AS "@DistribucionTablero", NULL AS "@ServicioClases";
-@include seats/_comun/Tablero_Celdas.sql;
+@include seats/_common/Tablero_Celdas.sql;
 WITH ClaseServicio AS (
     SELECT CAST(trim(b.Texto) AS INT) AS Butaca, coalesce(k.Calidad, b.Calidad) AS Calidad
       FROM DistribucionesButacas b

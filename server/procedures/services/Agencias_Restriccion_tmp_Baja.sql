@@ -1,4 +1,4 @@
 -- Agencias_Restriccion_tmp_Baja()
 -- Clears the session's changed agency marks before a save.
-@include services/_comun/AgenciasRestriccionTmp.sql;
+@include services/_common/AgenciasRestriccionTmp.sql;
 DELETE FROM AgenciasRestriccionTmp;

@@ -4,9 +4,9 @@
 -- greater than 0 when refused, with the reason and, for a range that
 -- overlaps a comment in force, that comment's text.
 SELECT codigo(@Empresa) AS "@E", @Desde AS "@TextoFecha";
-@include services/_comun/Fecha_DiaPrimero.sql;
+@include services/_common/Fecha_DiaPrimero.sql;
 SELECT @FechaLeida AS "@Inicio", @Hasta AS "@TextoFecha";
-@include services/_comun/Fecha_DiaPrimero.sql;
+@include services/_common/Fecha_DiaPrimero.sql;
 SELECT @FechaLeida AS "@Fin";
 SELECT (SELECT b.Comentario FROM BoletosComentarios b
          WHERE b.Empresa = @E AND b.Anulado = 0 AND b.Desde <= @Fin AND b.Hasta >= @Inicio

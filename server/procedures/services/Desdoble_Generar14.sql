@@ -5,8 +5,8 @@
 -- comments of list "2". @Fecha is the departure as the board shows it (day
 -- first). Answers Error 0 with both codes and ids; 999 with the minutes that
 -- avoid a repeated departure while @Verificar is "1"; other codes with Titulo.
-@include services/_comun/Sesion_Servidor.sql;
-@include services/_comun/ServiciosComentariosTmp.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include services/_common/ServiciosComentariosTmp.sql;
 SELECT substr(@Fecha, 7, 4) || '-' || substr(@Fecha, 4, 2) || '-' || substr(@Fecha, 1, 2) || ' ' || substr(@Fecha, 12, 5) || ':00' AS "@Salida",
        substr(@FechaNueva, 7, 4) || '-' || substr(@FechaNueva, 4, 2) || '-' || substr(@FechaNueva, 1, 2) || ' '
        || substr(trim(@FechaNueva), 12, 5) || ':00' AS "@SalidaNueva",

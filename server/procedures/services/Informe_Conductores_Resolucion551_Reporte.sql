@@ -1,6 +1,6 @@
 -- Informe_Conductores_Resolucion551_Reporte(@Conexion)
 -- The rows of the RG 551 driver report the session wrote under the key.
-@include services/_comun/InformeConductores551Tmp.sql;
+@include services/_common/InformeConductores551Tmp.sql;
 SELECT Empresa AS "Empresa::varchar(3)", EmpresaNombre AS "EmpresaNombre::varchar(50)", Servicio AS "Servicio::varchar(4)",
        Salida AS "Salida::varchar(16)", Llegada AS "Llegada::varchar(16)", Origen AS "Origen::varchar(50)",
        Destino AS "Destino::varchar(50)", Interno AS "Interno::varchar(6)", Chasis AS "Chasis::varchar(30)",

@@ -2,7 +2,7 @@
 -- Writes the drivers of the service (departure 'mm/dd/yyyy hh:nn') into the
 -- session's rows of the RG 551 driver report under a new key, and answers
 -- how many it wrote (Totales) and the key (Conexion).
-@include services/_comun/InformeConductores551Tmp.sql;
+@include services/_common/InformeConductores551Tmp.sql;
 INSERT INTO InformesConductoresClaves (Alta) VALUES (getdate());
 SELECT last_insert_rowid() AS "@Conexion", fecha(@Salida) AS "@FechaSalida";
 INSERT INTO InformeConductores551Tmp

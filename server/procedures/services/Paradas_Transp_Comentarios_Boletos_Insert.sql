@@ -1,7 +1,7 @@
 -- Paradas_Transp_Comentarios_Boletos_Insert(@Empresa, @EmpTransp)
 -- Applies the session's stop comments of the operating company and carrier:
 -- a comment sent empty removes the stop's, any other replaces or adds it.
-@include services/_comun/ParadasTranspComentariosTmp.sql;
+@include services/_common/ParadasTranspComentariosTmp.sql;
 SELECT codigo(@Empresa) AS "@E", codigo(@EmpTransp) AS "@T";
 SELECT 'Falta la empresa transportista' AS "@raiserror" WHERE @T = '';
 DELETE FROM ParadasTranspComentarios

@@ -1,4 +1,4 @@
 -- Paradas_Transp_Comentarios_Boletos_Tmp_Del()
 -- Clears the session's stop comments by carrier (ParadasTranspComentariosTmp).
-@include services/_comun/ParadasTranspComentariosTmp.sql;
+@include services/_common/ParadasTranspComentariosTmp.sql;
 DELETE FROM ParadasTranspComentariosTmp;

@@ -1,7 +1,7 @@
 -- Personal_Reintegros_PlantAsi(@Empresa, @Servicio, @Fecha, @Plantilla)
 -- Sets the expense-reimbursement template of a dated service (an empty code
 -- takes it off). Answers Error and Mensaje.
-@include services/_comun/Servicio_Asignado.sql;
+@include services/_common/Servicio_Asignado.sql;
 SELECT trim(coalesce(@Plantilla, '')) AS "@P";
 SELECT 2 AS "@refuse", 'No existe la plantilla de reintegros ' || @P AS "@message"
  WHERE @P <> '' AND NOT EXISTS (SELECT 1 FROM Reintegros_Plantillas WHERE Empresa = @E AND Codigo = @P);

@@ -6,4 +6,4 @@
 -- kind ("0").
 SELECT 0 AS "@ConComentario", trim(coalesce(@OrdenaButacas, '')) = '1' AS "@PorButaca",
        trim(coalesce(@OrdenaParadas, '')) = '1' AS "@PorParada", trim(coalesce(@RendicionGastos, '')) = '1' AS "@Gastos";
-@include services/_comun/HojaRuta_Secciones.sql;
+@include services/_common/HojaRuta_Secciones.sql;

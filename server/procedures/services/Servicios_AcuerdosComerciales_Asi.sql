@@ -2,7 +2,7 @@
 -- Sets the pool (commercial agreement) of a dated service; the pool comes
 -- as its code's first three characters, an empty code takes it off.
 -- Answers Error and Mensaje.
-@include services/_comun/Servicio_Asignado.sql;
+@include services/_common/Servicio_Asignado.sql;
 SELECT trim(coalesce(@Pool, '')) AS "@P";
 SELECT (SELECT min(Pool) FROM Pools WHERE @P <> '' AND substr(Pool, 1, 3) = @P) AS "@Codigo",
        (SELECT count(*) FROM Pools WHERE @P <> '' AND substr(Pool, 1, 3) = @P) AS "@Cuantos";

@@ -5,8 +5,8 @@
 -- then the seats that cannot be stocked on the new seat map: code 0 with the
 -- new code, 2 while the kilometres of the journey are unknown, 4 for seats
 -- the new seat map does not have, others refused.
-@include services/_comun/Temporales_Derivado.sql;
-@include services/_comun/CaminoTmp_Vaciar.sql;
+@include services/_common/Temporales_Derivado.sql;
+@include services/_common/CaminoTmp_Vaciar.sql;
 INSERT INTO CaminoTmp (Orden, Parada, Minutos, Espera) SELECT Orden, Parada, CASE WHEN Orden = 1 THEN 0 ELSE Tiempo END, Espera
   FROM RecorridosItemsTmp ORDER BY Orden;
 SELECT trim(@Empresa) AS "@E", 'A' || substr(trim(@Servicio), 2, 3) AS "@CodigoNuevo",
@@ -16,7 +16,7 @@ SELECT trim(@Empresa) AS "@E", 'A' || substr(trim(@Servicio), 2, 3) AS "@CodigoN
        || substr(trim(@FechaNueva), 12, 5) || ':00') AS "@SalidaNueva",
        CAST(trim(coalesce(@Distribucion, '')) AS INT) AS "@Plano";
 SELECT ServicioId AS "@Id", Clase AS "@ClaseOrigen" FROM Servicios WHERE Empresa = @E AND Servicio = trim(@Servicio) AND Fecha = @Salida;
-@include services/_comun/Camino_Buscar.sql;
+@include services/_common/Camino_Buscar.sql;
 CREATE TEMP TABLE IF NOT EXISTS ButacasRechazadasTmp (Butaca TEXT);
 DELETE FROM ButacasRechazadasTmp;
 INSERT INTO ButacasRechazadasTmp (Butaca)
@@ -36,7 +36,7 @@ SELECT CASE
 -- The journey, made when none runs these stops and times.
 SELECT @Error = 0 AS "@Grabar",
        coalesce((SELECT Ruta FROM ServiciosParadasHorarios WHERE ServicioId = @Id LIMIT 1), 0) AS "@RutaCamino";
-@include services/_comun/Camino_Grabar.sql;
+@include services/_common/Camino_Grabar.sql;
 -- The service.
 INSERT INTO Servicios (Empresa, Servicio, Fecha, Tipo, Clase, Recorrido, Distribucion, Estado, Llegada, AgenciaTrafico, Linea,
                        Grupo, Pool, Calidad, TipoServicio, Refuerzo, Promocion, PromocionTipo, IdaVuelta, IdaVueltaTipo, TarifaTipo,

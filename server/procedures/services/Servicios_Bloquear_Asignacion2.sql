@@ -4,11 +4,11 @@
 -- service, an inactive service for an assignment, or another connection
 -- holds it) and 2 when the sales module is selling a seat of it. A lock of
 -- this connection is taken again.
-@include services/_comun/Sesion_Servidor.sql;
+@include services/_common/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId", Estado AS "@Estado" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@return" WHERE @ServicioId IS NULL OR (@Estado = 'IN' AND upper(trim(@Operacion)) = 'ASI');
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT 2 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosButacasEnVenta WHERE ServicioId = @ServicioId);
 SELECT 1 AS "@return" WHERE EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion);
-@include services/_comun/Bloqueo_Tomar.sql;
+@include services/_common/Bloqueo_Tomar.sql;

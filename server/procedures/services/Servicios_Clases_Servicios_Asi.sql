@@ -1,7 +1,7 @@
 -- Servicios_Clases_Servicios_Asi(@Empresa, @Servicio, @Fecha, @Clase, @Usuario)
 -- Sets the service class of a dated service and records it in the
 -- service's history. Answers Error and Mensaje.
-@include services/_comun/Servicio_Asignado.sql;
+@include services/_common/Servicio_Asignado.sql;
 SELECT trim(coalesce(@Clase, '')) AS "@C";
 SELECT 2 AS "@refuse", 'Debe indicar una clase de servicio' AS "@message" WHERE @C = '';
 SELECT 3 AS "@refuse", 'No existe la clase de servicio ' || @C AS "@message"

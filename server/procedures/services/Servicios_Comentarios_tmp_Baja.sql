@@ -1,4 +1,4 @@
 -- Servicios_Comentarios_tmp_Baja()
 -- Clears the session's staged comments.
-@include services/_comun/ServiciosComentariosTmp.sql;
+@include services/_common/ServiciosComentariosTmp.sql;
 DELETE FROM ServiciosComentariosTmp;

@@ -33,6 +33,6 @@ SELECT count(*) AS "@SinRecorrido"
  WHERE s.Empresa = @Codigo AND s.Activa = 1 AND s.ServicioId IS NULL
    AND NOT EXISTS (SELECT 1 FROM RecorridosParadas rp WHERE rp.Recorrido = m.Recorrido);
 SELECT 1 AS "@Marca";
-@include services/_comun/Simulacion_Crear.sql;
+@include services/_common/Simulacion_Crear.sql;
 SELECT 11 AS "@return" WHERE @SinRecorrido > 0;
 SELECT 0 AS "@return";

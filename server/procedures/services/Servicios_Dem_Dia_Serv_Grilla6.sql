@@ -10,7 +10,7 @@
 -- "Butacas"), the day titles, and one value per row and day (Servicio,
 -- Calidad, Dia, Valor, Porcentaje). The chart is kept under the
 -- connection's key (frmServiciosDemanda_Design3) for its printed report.
-@include services/_comun/ServiciosLibresTmp.sql;
+@include services/_common/ServiciosLibresTmp.sql;
 SELECT codigo(@Empresa) AS "@E", codigo(@Calidad) AS "@Cal", date(fecha(@FechaDesde)) AS "@Desde",
        date(fecha(@FechaHasta)) AS "@Hasta", codigo(@RegionOrigen) AS "@ProvO", codigo(@RegionDestino) AS "@ProvD",
        CAST(nullif(codigo(@ParadaOrigen), '') AS INT) AS "@ParO", CAST(nullif(codigo(@ParadaDestino), '') AS INT) AS "@ParD",
@@ -18,7 +18,7 @@ SELECT codigo(@Empresa) AS "@E", codigo(@Calidad) AS "@Cal", date(fecha(@FechaDe
        upper(trim(coalesce(@Ver, 'P'))) = 'C' AS "@Cantidad", upper(trim(coalesce(@Tipo, 'L'))) = 'O' AS "@Ocupadas",
        trim(coalesce(@Vendidos, '')) = '1' AS "@V", trim(coalesce(@Stockeados, '')) = '1' AS "@S",
        trim(coalesce(@Reservados, '')) = '1' AS "@R";
-@include services/_comun/ServiciosLibres_Conexion.sql;
+@include services/_common/ServiciosLibres_Conexion.sql;
 DELETE FROM ServiciosLibresTmp;
 INSERT INTO ServiciosLibresTmp (ServicioId, Servicio, Calidad, Dia, Hora, Recorrido, OrdenDesde, OrdenHasta, Asientos)
 SELECT s.ServicioId, s.Servicio, coalesce(s.Calidad, ''), date(s.Fecha), strftime('%H:%M', s.Fecha), s.Recorrido,

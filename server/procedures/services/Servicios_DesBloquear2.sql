@@ -1,7 +1,7 @@
 -- Servicios_DesBloquear2(@Empresa, @Servicio, @Fecha, @Operacion, @Usuario)
 -- Releases the lock this connection holds on a service for that operation.
 -- Returns 0 when it was released, 1 when this connection held no such lock.
-@include services/_comun/Sesion_Servidor.sql;
+@include services/_common/Sesion_Servidor.sql;
 SELECT b.ServicioId AS "@ServicioId" FROM ServiciosBloqueos b
   JOIN Servicios s ON s.ServicioId = b.ServicioId
  WHERE s.Empresa = @Empresa AND s.Servicio = @Servicio AND s.Fecha = fecha(@Fecha)

@@ -5,9 +5,9 @@
 -- quality, its journey ("Camino", the journey of its first departure), its
 -- line, and the announcement and legends of the code.
 SELECT codigo(@Empresa) AS "@E", @FechaDesde AS "@TextoFecha";
-@include services/_comun/Fecha_DiaPrimero.sql;
+@include services/_common/Fecha_DiaPrimero.sql;
 SELECT @FechaLeida AS "@Desde", @FechaHasta AS "@TextoFecha";
-@include services/_comun/Fecha_DiaPrimero.sql;
+@include services/_common/Fecha_DiaPrimero.sql;
 SELECT datetime(@FechaLeida, 'start of day', '+1 day', '-1 second') AS "@Hasta";
 WITH Salidas AS (
     SELECT s.*, ROW_NUMBER() OVER (PARTITION BY s.Servicio ORDER BY s.Fecha) AS n, COUNT(*) OVER (PARTITION BY s.Servicio) AS Total

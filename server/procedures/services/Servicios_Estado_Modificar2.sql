@@ -5,7 +5,7 @@
 -- 2 the inactivation is blocked (tickets sold, reservations or seats stocked
 -- for agencies), unless forced; 3 no such service, or a state that cannot
 -- change. The company is its code (a combo text counts by its first word).
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT codigo(@Empresa) AS "@CodigoEmpresa";
 SELECT upper(trim(coalesce(@Estado, ''))) AS "@Nuevo";
 SELECT ServicioId AS "@ServicioId", upper(trim(Estado)) AS "@Actual", Vendidos AS "@Vendidos" FROM Servicios

@@ -5,11 +5,11 @@
 -- dates, the occupation of each stop and date (1 passengers board or
 -- alight, 2 reservations, 3 stock), the dates that could not be locked and
 -- the key of the work.
-@include services/_comun/Sesion_Servidor.sql;
+@include services/_common/Sesion_Servidor.sql;
 SELECT lower(hex(randomblob(8))) AS "@Conexion";
 SELECT Recorrido AS "@Recorrido" FROM Servicios
  WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = fecha(@Fecha);
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 DELETE FROM ServiciosEventualRangos WHERE Alta < datetime(getdate(), '-1 day');
 INSERT OR IGNORE INTO ServiciosEventualRangos (Conexion, Fecha, ServicioId, Usuario, Alta)
 SELECT @Conexion, strftime('%d/%m/%Y', s.Fecha), s.ServicioId, upper(trim(@Usuario)), getdate()

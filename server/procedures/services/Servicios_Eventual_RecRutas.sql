@@ -2,7 +2,7 @@
 -- For the session's temporary route: the company's routes whose stops include
 -- all its stops in its order, then the company's active journeys that run
 -- exactly those stops (route and journey codes).
-@include services/_comun/ServiciosEventualRutaTmp.sql;
+@include services/_common/ServiciosEventualRutaTmp.sql;
 SELECT codigo(@Empresa) AS "@E";
 SELECT count(*) AS "@Paradas" FROM ServiciosEventualRutaTmp;
 SELECT (SELECT group_concat(Parada, ',') FROM (SELECT Parada FROM ServiciosEventualRutaTmp ORDER BY Orden)) AS "@Lista";
@@ -17,4 +17,4 @@ SELECT r.Ruta AS "Ruta::varchar(3)"
                      JOIN RutasItems ib ON ib.Empresa = r.Empresa AND ib.Ruta = r.Ruta AND ib.Parada = b.Parada
                     WHERE ib.Orden <= ia.Orden)
  ORDER BY r.Ruta;
-@include services/_comun/Recorridos_DeLista.sql;
+@include services/_common/Recorridos_DeLista.sql;

@@ -8,7 +8,7 @@
 -- the nodes, the root first and every node after its parent: Clave, Texto,
 -- Padre (the parent's Clave) and Tipo (the event code). An event's text is
 -- the one its writer stored; a derived service's node names that service.
-@include services/_comun/Salida_Tablero.sql;
+@include services/_common/Salida_Tablero.sql;
 SELECT (SELECT ServicioId FROM Servicios
          WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, ''))
            AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', @Salida)) AS "@Id";

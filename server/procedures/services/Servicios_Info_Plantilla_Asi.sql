@@ -2,7 +2,7 @@
 -- Sets the characteristics template, the identification code (0 to 999)
 -- and the catering code (1 to 4, or none) of a dated service. Answers
 -- Error and Mensaje.
-@include services/_comun/Servicio_Asignado.sql;
+@include services/_common/Servicio_Asignado.sql;
 SELECT trim(coalesce(@Plantilla, '')) AS "@P", trim(coalesce(@Identificacion, '')) AS "@I",
        trim(coalesce(@Catering, '')) AS "@C";
 SELECT 2 AS "@refuse", 'No existe la plantilla de características ' || @P AS "@message"

@@ -3,7 +3,7 @@
 -- with their characteristics template, identification code and catering
 -- code, and the company's characteristics templates in use.
 SELECT codigo(@Empresa) AS "@E";
-@include services/_comun/AsignacionServicios.sql;
+@include services/_common/AsignacionServicios.sql;
 SELECT a.Servicio AS "Codigo::varchar(4)", a.Dia AS "Dia::varchar(3)", a.FechaTexto AS "Fecha::varchar(10)",
        a.Hora AS "Hora::varchar(5)", a.Ori AS "Ori::varchar(10)", a.Des AS "Des::varchar(10)",
        CASE WHEN a.InfoPlantilla = '' THEN '' ELSE a.InfoPlantilla || coalesce(' ' || p.Descripcion, '') END

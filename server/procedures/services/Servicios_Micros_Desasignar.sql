@@ -2,8 +2,8 @@
 -- Takes the bus off a service; the service keeps the seat map the bus gave
 -- it. Answers Error and Mensaje: 1 no such service, 2 no bus assigned, 3 a
 -- deleted service, 4 another connection holds the service locked.
-@include services/_comun/Sesion_Servidor.sql;
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT ServicioId AS "@ServicioId", Interno AS "@Interno", Estado AS "@Estado" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@message" WHERE @ServicioId IS NULL;

@@ -2,8 +2,8 @@
 -- Changes the platform notice of a service (at every agency that requested
 -- it) and whether it was given ("1" or "0"); the service is marked notified
 -- while any notice of it was given or the terminal told its entry or exit.
-@include services/_comun/NotificacionPedido_Servicio.sql;
-@include services/_comun/NotificacionPedido_Fecha.sql;
+@include services/_common/NotificacionPedido_Servicio.sql;
+@include services/_common/NotificacionPedido_Fecha.sql;
 SELECT 'El servicio no tiene notificación a la plataforma' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM ServiciosNotificacionPedidos WHERE ServicioId = @Id);
 UPDATE ServiciosNotificacionPedidos

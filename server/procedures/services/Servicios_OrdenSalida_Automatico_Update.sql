@@ -11,7 +11,7 @@ SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S",
        upper(trim(coalesce(@Tipo, ''))) AS "@Tipo", upper(trim(coalesce(@Usuario, ''))) AS "@U";
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = @S AND Fecha = fecha(@Fecha) AND Estado <> 'SE')
        AS "@Id";
-@include services/_comun/OrdenSalida_Proximo.sql;
+@include services/_common/OrdenSalida_Proximo.sql;
 SELECT CASE @Tipo WHEN 'A' THEN @Proximo ELSE @Nuevo END AS "@Numero";
 SELECT 1 AS "@refuse", 'No existe el servicio ' || @S AS "@message" WHERE @Id IS NULL;
 SELECT 2 AS "@refuse", 'El tipo de número debe ser A (automático) o M (manual)' AS "@message" WHERE @Tipo NOT IN ('A', 'M');

@@ -7,8 +7,8 @@
 -- section with @Alcance 'T', and only to the sections the departure did not
 -- have closed with 'N'. The history and the service's events follow.
 -- Answers Error and Mensaje.
-@include services/_comun/ServiciosParadasInhabTmp.sql;
-@include services/_comun/SalidasInhabTmp.sql;
+@include services/_common/ServiciosParadasInhabTmp.sql;
+@include services/_common/SalidasInhabTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", fecha(@FechaDesde) AS "@Desde",
        fecha(@FechaHasta) AS "@Hasta", trim(coalesce(@Usuario, '')) AS "@U",
        upper(trim(coalesce(@TiempoTipo, ''))) AS "@Tipo", trim(coalesce(@Tiempo, '')) AS "@T",

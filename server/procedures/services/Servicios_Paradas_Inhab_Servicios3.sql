@@ -5,8 +5,8 @@
 -- name (origin before destination), the ones it had are replaced. Every
 -- section closed or opened again goes to the history, and each departure
 -- whose sections changed gets an event of its own. Answers Error and Mensaje.
-@include services/_comun/ServiciosParadasInhabTmp.sql;
-@include services/_comun/SalidasInhabTmp.sql;
+@include services/_common/ServiciosParadasInhabTmp.sql;
+@include services/_common/SalidasInhabTmp.sql;
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", fecha(@FechaDesde) AS "@Desde",
        fecha(@FechaHasta) AS "@Hasta", trim(coalesce(@Usuario, '')) AS "@U";
 SELECT 1 AS "@refuse", 'La fecha desde debe ser menor o igual que la fecha hasta' AS "@message" WHERE @Hasta < @Desde;

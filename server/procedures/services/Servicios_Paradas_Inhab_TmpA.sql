@@ -4,7 +4,7 @@
 -- agency. A row with a removal date (and user) opens the section again: it
 -- is not kept, so the final call leaves it open. @Tiempo is the release
 -- time of the save, in the unit the final call gives.
-@include services/_comun/ServiciosParadasInhabTmp.sql;
+@include services/_common/ServiciosParadasInhabTmp.sql;
 SELECT 'La cantidad del tiempo de liberación no es un número' AS "@raiserror"
  WHERE CAST(CAST(trim(coalesce(@Tiempo, '')) AS INT) AS TEXT) <> trim(coalesce(@Tiempo, ''));
 INSERT INTO ServiciosParadasInhabTmp (Numero, Empresa, Servicio, Fecha, Origen, Destino, Usuario, Tiempo, Grupo,

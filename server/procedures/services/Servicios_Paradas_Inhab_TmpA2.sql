@@ -3,7 +3,7 @@
 -- destination stop codes, the agency group ('0' every agency) and the
 -- release time (quantity and unit D, H or M) before the departure. The
 -- two free arguments and @Tiempo (the dialog's release field) are kept.
-@include services/_comun/ServiciosParadasInhabTmp.sql;
+@include services/_common/ServiciosParadasInhabTmp.sql;
 SELECT 'La unidad del tiempo de liberación debe ser D, H o M' AS "@raiserror"
  WHERE upper(trim(coalesce(@TiempoTipo, ''))) NOT IN ('D', 'H', 'M');
 SELECT 'La cantidad del tiempo de liberación no es un número' AS "@raiserror"

@@ -1,7 +1,7 @@
 -- Servicios_Restringir(@Empresa, @Usuario)
 -- Takes over the session's changed percentages and agency marks.
-@include services/_comun/AgenciasRestriccionTmp.sql;
-@include services/_comun/ServiciosRestriccionTmp.sql;
+@include services/_common/AgenciasRestriccionTmp.sql;
+@include services/_common/ServiciosRestriccionTmp.sql;
 SELECT 1 AS "@refuse", 'El porcentaje debe estar entre 0 y 100' AS "@message"
  WHERE EXISTS (SELECT 1 FROM ServiciosRestriccionTmp WHERE Porcentaje < 0 OR Porcentaje > 100);
 SELECT 2 AS "@refuse", 'El servicio ' || t.Servicio || ' ya no existe' AS "@message"

@@ -4,5 +4,5 @@
 -- the company allows (Value) and its units for the time and the en-route
 -- time; then the stored record, or one of zeros with HD_Id 0, with the
 -- seats of the seat map @Plano and the longest limit before boarding.
-@include services/_comun/TopeReservas_Servicio.sql;
-@include services/_comun/TopeReservas_Leer.sql;
+@include services/_common/TopeReservas_Servicio.sql;
+@include services/_common/TopeReservas_Leer.sql;

@@ -2,8 +2,8 @@
 -- Deletes an empty positioning run with what hangs on it. Answers Error and
 -- Mensaje: 1 no such run, 2 not an empty run, 3 its vouchers were issued or
 -- printed, 4 another connection holds it locked.
-@include services/_comun/Sesion_Servidor.sql;
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Sesion_Servidor.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT ServicioId AS "@ServicioId", Estado AS "@Estado", Reintegros AS "@Reintegros" FROM Servicios
  WHERE Empresa = trim(coalesce(@Empresa, '')) AND Servicio = trim(coalesce(@Servicio, '')) AND Fecha = fecha(@Fecha);
 SELECT 1 AS "@refuse", 'El servicio ' || trim(coalesce(@Servicio, '')) || ' no existe' AS "@message" WHERE @ServicioId IS NULL;

@@ -1,4 +1,4 @@
 -- Stock_Tmp_Baja()
 -- Clears the session's staged stock seats.
-@include services/_comun/StockTmp.sql;
+@include services/_common/StockTmp.sql;
 DELETE FROM StockTmp;

@@ -1,6 +1,6 @@
 -- Temporales_Limpiar()
 -- Empties the session's temporary rows of a derived service.
-@include services/_comun/Temporales_Derivado.sql;
+@include services/_common/Temporales_Derivado.sql;
 DELETE FROM RecorridosItemsTmp;
 DELETE FROM FormasPagosServiciosTmp;
 DELETE FROM DescuentosServiciosTmp;

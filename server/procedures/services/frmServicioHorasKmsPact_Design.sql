@@ -1,7 +1,7 @@
 -- frmServicioHorasKmsPact_Design()
 -- The services of the board's last search on this connection with their
 -- agreed hours and kilometres.
-@include services/_comun/AsignacionServicios.sql;
+@include services/_common/AsignacionServicios.sql;
 SELECT a.Empresa AS "Emp::varchar(3)", a.Servicio AS "Codigo::varchar(4)", a.Dia AS "Dia::varchar(3)",
        a.FechaTexto AS "Fecha::varchar(10)", a.Hora AS "Hora::varchar(5)", a.Ori AS "Ori::varchar(10)",
        a.Des AS "Des::varchar(10)", a.Estado AS "Est.::varchar(2)", coalesce(a.Calidad, '') AS "Cal::varchar(2)",

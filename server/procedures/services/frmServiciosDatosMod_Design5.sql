@@ -4,7 +4,7 @@
 -- of the service, and after "FinAsignar" the service's current values by
 -- control name.
 -- The departure comes as the board's grid holds it, "dd/mm/yyyy hh:nn".
-@include services/_comun/Salida_Tablero.sql;
+@include services/_common/Salida_Tablero.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = trim(@Empresa) AND Servicio = trim(@Servicio) AND Fecha = @Salida;
 SELECT 'cmbCalidad' AS NombreControl;

@@ -2,7 +2,7 @@
 -- The lists of the free-seat chart (companies, provinces and stops of both
 -- ends) and the window's connection number, under which its searches keep
 -- the chart that its printed report reads.
-@include services/_comun/ServiciosLibres_Conexion.sql;
+@include services/_common/ServiciosLibres_Conexion.sql;
 SELECT 'cboEmpresa' AS NombreControl;
 SELECT Empresa, Nombre FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
 SELECT 'cboRegionOrigen' AS NombreControl;

@@ -3,10 +3,10 @@
 -- both comment lists and the seat maps by control name; after "FinAsignar"
 -- the "DES" lock answer (0 held, 3 held with a warning, other refused), the
 -- section occupation and the service row.
-@include services/_comun/Sesion_Servidor.sql;
+@include services/_common/Sesion_Servidor.sql;
 SELECT ServicioId AS "@ServicioId" FROM Servicios
  WHERE Empresa = @Empresa AND Servicio = @Servicio AND Fecha = fecha(@FechaServicio);
-@include services/_comun/Bloqueos_Vigentes.sql;
+@include services/_common/Bloqueos_Vigentes.sql;
 SELECT CASE
          WHEN @ServicioId IS NULL THEN 1
          WHEN EXISTS (SELECT 1 FROM ServiciosBloqueos WHERE ServicioId = @ServicioId AND Sesion <> @Sesion) THEN 1

@@ -5,7 +5,7 @@
 -- service types (each of the last two after a set the board passes over).
 SELECT 'cmbEmpresa' AS NombreControl;
 SELECT Empresa, Nombre FROM Empresas WHERE Activa = 'S' ORDER BY Empresa;
-@include services/_comun/Combos_Paradas_Regiones.sql;
+@include services/_common/Combos_Paradas_Regiones.sql;
 SELECT 'FinAsignar' AS NombreControl;
 SELECT coalesce(max(o.PermisoTarjetasTacografo), 0) AS PermisoTarjetasTacografo,
        coalesce(max(o.GPSHabilitado), '0') AS GPSHabilitado,

@@ -10,7 +10,7 @@ SELECT printf('%03d', p.Parada) AS "ParadaCodigo::char(3)", p.Descripcion AS "Pa
   JOIN Paradas p ON p.Parada = rp.Parada
  WHERE s.ServicioId = @Id
  ORDER BY rp.Orden;
-@include pricing/_comun/Agencias_Grupos.sql;
+@include pricing/_common/Agencias_Grupos.sql;
 SELECT printf('%03d', c.ParadaOrigen) AS "CodOrigen::char(3)", printf('%03d', c.ParadaDestino) AS "CodDestino::char(3)",
        c.Grupo AS "CodigoGrupo::varchar(6)", printf('%d', c.TiempoCantidad) AS "TiempoCantidad::varchar(6)",
        c.TiempoTipo AS "TiempoTipo::char(1)"

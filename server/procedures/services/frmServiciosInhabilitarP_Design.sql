@@ -4,7 +4,7 @@
 -- every agency, the stops of its journey, those sections (origin and
 -- destination as the stop rows show them) and their history.
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S", @Fecha AS "@TextoFecha";
-@include services/_comun/Fecha_DiaPrimero.sql;
+@include services/_common/Fecha_DiaPrimero.sql;
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = @S AND Fecha = @FechaLeida) AS "@Id";
 SELECT coalesce((SELECT max(-72, min(72, CASE c.TiempoTipo WHEN 'D' THEN c.TiempoCantidad * 24
                                                            WHEN 'M' THEN c.TiempoCantidad / 60

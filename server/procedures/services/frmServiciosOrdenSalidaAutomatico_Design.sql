@@ -5,6 +5,6 @@
 SELECT codigo(@Empresa) AS "@E", trim(coalesce(@Servicio, '')) AS "@S",
        CAST(nullif(trim(coalesce(@Cabecera, '')), '') AS INT) AS "@Cabecera";
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = @E AND Servicio = @S AND Fecha = fecha(@Fecha)) AS "@Id";
-@include services/_comun/OrdenSalida_Proximo.sql;
+@include services/_common/OrdenSalida_Proximo.sql;
 SELECT printf('%d', coalesce(s.NroOrdenSalida, @Proximo)) AS "NroOrdenSalidaAuto::varchar(10)"
   FROM Servicios s WHERE s.ServicioId = @Id;

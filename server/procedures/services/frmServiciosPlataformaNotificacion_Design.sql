@@ -3,7 +3,7 @@
 -- as the board's grid holds it): requester, order number, request day
 -- ("dd/mm/yyyy", empty when none) and whether it was given; no row when
 -- there is none.
-@include services/_comun/Salida_Tablero.sql;
+@include services/_common/Salida_Tablero.sql;
 SELECT n.Solicitante AS "Solicitante::varchar(50)", n.NroOrden AS "NroOrden::varchar(10)",
        coalesce(strftime('%d/%m/%Y', n.FechaPedido), '') AS "FechaPedido::varchar(10)",
        n.Notificado AS "Notificado::bit"

@@ -9,7 +9,7 @@ SELECT 3 AS "@refuse", 'La estación de trabajo no tiene agencia' AS "@message"
  WHERE trim(COALESCE(@Agencia, '')) = '';
 UPDATE Usuarios SET UltimoIngreso = getdate(), UltimaAgencia = @Agencia WHERE Usuario = @Usuario;
 -- The session's user, for the procedures that check its rights themselves.
-@include shell/_comun/SesionUsuario.sql;
+@include shell/_common/SesionUsuario.sql;
 DELETE FROM SesionUsuario;
 INSERT INTO SesionUsuario (Usuario, Legajo, Empresa) SELECT Usuario, Legajo, Empresa FROM Usuarios WHERE Usuario = @Usuario;
 SELECT 0 AS Error, '' AS Mensaje,

@@ -4,8 +4,8 @@
 -- rights, nothing is staged, the driver is not a driver of every staged
 -- service, or a check of the batch fails (a service holding a concept, a
 -- concept not valid on a service's date). The user written is the session's.
-@include staffpay/_comun/DerechoAsignacionRapida.sql;
-@include staffpay/_comun/LoteAsignacionRapida.sql;
+@include staffpay/_common/DerechoAsignacionRapida.sql;
+@include staffpay/_common/LoteAsignacionRapida.sql;
 SELECT CAST(trim(coalesce(@ConductorId, '')) AS INT) AS "@L",
        coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
 SELECT 'No hay servicios o conceptos para asignar' AS "@raiserror"

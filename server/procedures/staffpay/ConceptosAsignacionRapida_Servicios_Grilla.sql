@@ -7,7 +7,7 @@
 -- its outbound's destination (a stop's short name, or the text typed).
 SELECT codigo(@Empresa) AS "@E", CAST(trim(coalesce(@ConductorId, '')) AS INT) AS "@L",
        date(fecha(@Desde)) AS "@FD", datetime(date(fecha(@Hasta)), '+1 day', '-1 second') AS "@FH";
-@include staffpay/_comun/AsignacionRapidaTmp.sql;
+@include staffpay/_common/AsignacionRapidaTmp.sql;
 DELETE FROM AsignacionRapida_Conductor;
 INSERT INTO AsignacionRapida_Conductor (Legajo) VALUES (@L);
 SELECT s.ServicioId AS "id::int", s.Servicio AS "servicio::char(4)", strftime('%d/%m/%Y %H:%M', s.Fecha) AS "fecha::varchar(16)",

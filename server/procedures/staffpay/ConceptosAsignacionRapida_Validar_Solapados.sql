@@ -1,5 +1,5 @@
 -- ConceptosAsignacionRapida_Validar_Solapados(@IdTemporales)
 -- The staged services that already hold one of the staged concepts.
-@include staffpay/_comun/LoteAsignacionRapida.sql;
+@include staffpay/_common/LoteAsignacionRapida.sql;
 SELECT NULL AS "@L";
-@include staffpay/_comun/AsignacionRapidaSolapados.sql;
+@include staffpay/_common/AsignacionRapidaSolapados.sql;

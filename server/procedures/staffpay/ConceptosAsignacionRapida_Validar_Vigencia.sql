@@ -1,4 +1,4 @@
 -- ConceptosAsignacionRapida_Validar_Vigencia(@IdTemporales)
 -- The staged services on whose date one of the staged concepts is not valid.
-@include staffpay/_comun/LoteAsignacionRapida.sql;
-@include staffpay/_comun/AsignacionRapidaVigencia.sql;
+@include staffpay/_common/LoteAsignacionRapida.sql;
+@include staffpay/_common/AsignacionRapidaVigencia.sql;

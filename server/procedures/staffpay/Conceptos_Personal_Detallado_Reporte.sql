@@ -1,7 +1,7 @@
 -- Conceptos_Personal_Detallado_Reporte(@Empresa, @Desde, @Hasta, @TipoPersona, @Persona, @TipoReporte)
 -- The pay concepts of each driver or attendant per service, over a range
 -- of departures: the concept, its values and what it pays.
-@include staffpay/_comun/InfoHrsKmsFiltros.sql;
+@include staffpay/_common/InfoHrsKmsFiltros.sql;
 SELECT t.Persona || ' ' || t.Nombre AS Persona, t.Servicio, strftime('%d/%m/%Y %H:%M', t.Salida) AS Salida,
        ct.Descripcion AS Concepto, c.ValorKms, c.ValorHs, t.KmsPactados AS Kms, t.HorasPactadas AS Horas,
        round(c.ValorKms * t.KmsPactados + c.ValorHs * t.HorasPactadas, 2) AS Importe

@@ -4,7 +4,7 @@
 -- item calls of this save carry; Error 1 when it refused. Only a user
 -- holding the right over the templates may write.
 SELECT 'Plantillas de Conceptos' AS "@Derecho", 'modificar Plantillas de Conceptos' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Id, '')) AS INT) AS "@P",
        codigo(@Empresa) AS "@E", coalesce(@Descripcion, '') AS "@D", coalesce(@Observaciones, '') AS "@O",
        coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";

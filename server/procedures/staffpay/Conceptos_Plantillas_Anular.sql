@@ -3,7 +3,7 @@
 -- Returns 0 when done, 1 when the template does not exist or is no longer
 -- in the state the list showed.
 SELECT 'Plantillas de Conceptos' AS "@Derecho", 'anular o activar Plantillas de Conceptos' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@Id, '')) AS INT) AS "@P", CASE WHEN trim(coalesce(@Anulado, '')) = '1' THEN 1 ELSE 0 END AS "@Era";
 SELECT 1 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Conceptos_Plantillas WHERE Id = @P AND Anulado = @Era);
 UPDATE Conceptos_Plantillas

@@ -5,7 +5,7 @@ SELECT CAST(trim(coalesce(@Id, '')) AS INT) AS "@P", CAST(trim(coalesce(@Concept
        trim(coalesce(@Revision, '')) AS "@Rev",
        round(CAST(coalesce(nullif(trim(@ValorKms), ''), '0') AS REAL), 2) AS "@VK",
        round(CAST(coalesce(nullif(trim(@ValorHs), ''), '0') AS REAL), 2) AS "@VH";
-@include staffpay/_comun/RevisionPlantilla.sql;
+@include staffpay/_common/RevisionPlantilla.sql;
 SELECT 'El Tipo de Concepto no es de la empresa de la plantilla' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM Conceptos_Tipos t JOIN Conceptos_Plantillas p ON p.Empresa = t.Empresa
                     WHERE t.ConceptoTipoID = @T AND p.Id = @P);

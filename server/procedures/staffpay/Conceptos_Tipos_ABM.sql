@@ -9,7 +9,7 @@ SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", CAST(trim(coalesce(@Id, '
        fecha(@Desde) AS "@VD", fecha(@Hasta) AS "@VH",
        CASE WHEN trim(coalesce(@PorKilometros, '')) = '1' THEN 1 ELSE 0 END AS "@K",
        CASE WHEN trim(coalesce(@PorHoras, '')) = '1' THEN 1 ELSE 0 END AS "@H";
-@include shell/_comun/SesionUsuario.sql;
+@include shell/_common/SesionUsuario.sql;
 SELECT coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
 
 SELECT CASE WHEN EXISTS (

@@ -3,11 +3,11 @@
 -- the right over the agreed hours and kilometres per stop pair may; the
 -- stops must differ and the hours be above 0.
 SELECT 'Horas / Km Pactados por Tramo' AS "@Derecho", 'dar de alta Horas y Kilometros Pactados' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@EmpresaId, '')) AS INT) AS "@Emp", CAST(trim(coalesce(@Origen, '')) AS INT) AS "@O",
        CAST(trim(coalesce(@Destino, '')) AS INT) AS "@D",
        round(CAST(coalesce(nullif(trim(@HorasPactados), ''), '0') AS REAL), 2) AS "@V";
-@include staffpay/_comun/PactadoAlta.sql;
+@include staffpay/_common/PactadoAlta.sql;
 INSERT INTO Empresas_Paradas_Horas_Pactadas (EmpresaId, ParadaOrigen, ParadaDestino, HorasPactados, Comentario, UsuarioId, Fecha, Modo)
 VALUES (@Emp, @O, @D, @V, coalesce(@Comentario, ''),
         coalesce((SELECT us.rowid FROM SesionUsuario u JOIN Usuarios us ON us.Usuario = u.Usuario), CAST(@UsuarioId AS INT), 0),

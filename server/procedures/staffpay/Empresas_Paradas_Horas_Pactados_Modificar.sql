@@ -3,7 +3,7 @@
 -- value never changes. Only a user holding the right over the agreed hours
 -- and kilometres per stop pair may.
 SELECT 'Horas / Km Pactados por Tramo' AS "@Derecho", 'modificar las Horas y Kilometros Pactados' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT 'No existe la entrada de horas pactadas' AS "@raiserror"
  WHERE NOT EXISTS (SELECT 1 FROM Empresas_Paradas_Horas_Pactadas WHERE Id = CAST(trim(coalesce(@Id, '')) AS INT));
 UPDATE Empresas_Paradas_Horas_Pactadas

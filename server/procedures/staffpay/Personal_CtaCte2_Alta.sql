@@ -4,7 +4,7 @@
 SELECT codigo(@Empresa) AS "@E", codigo(@Movimiento) AS "@M",
        dinero(replace(replace(@Importe, '$', ''), ',', '')) AS "@Monto",
        fecha(@Fecha) AS "@F", 'Personal Cta Cte' AS "@SubSistemaDerecho", 'Actualizar' AS "@AccionDerecho";
-@include pricing/_comun/Usuario_Derecho.sql;
+@include pricing/_common/Usuario_Derecho.sql;
 SELECT 6 AS "@refuse", 'No tiene permiso para ingresar movimientos en la cuenta corriente' AS "@message"
  WHERE NOT @TieneDerecho;
 SELECT 1 AS "@refuse", 'Debe ingresar un movimiento válido' AS "@message"

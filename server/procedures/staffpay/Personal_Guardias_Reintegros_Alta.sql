@@ -2,13 +2,13 @@
 -- Issues the guard-shift voucher of one driver from the session's entries.
 -- Answers Error and Mensaje, and the voucher's Numero. Only a user whose
 -- guard-shift switches let him assign reimbursements issues one.
-@include staffpay/_comun/GuardiasReintegrosItemsTmp.sql;
+@include staffpay/_common/GuardiasReintegrosItemsTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@TotalAutorizado), (@TotalNoAutorizado), (@Total), (@OtrosImp), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 SELECT u.Empresa AS "@EmpresaUsuario", u.Legajo AS "@LegajoUsuario" FROM Usuarios u
  WHERE u.Usuario = upper(trim(coalesce(@Usuario, ''))) AND u.Activo = 'S';
-@include crew/_comun/Guardias_Permisos.sql;
+@include crew/_common/Guardias_Permisos.sql;
 SELECT 8 AS "@refuse", 'No tiene permiso para asignar reintegros de guardias' AS "@message" WHERE @PAsignaReintegros <> 1;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) AS "@PE",
        CAST(nullif(trim(coalesce(@Legajo, '')), '') AS INT) AS "@PL",

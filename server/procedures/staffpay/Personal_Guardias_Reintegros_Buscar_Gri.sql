@@ -5,4 +5,4 @@ SELECT codigo(@Empresa) AS "@E", NULL AS "@PE", NULL AS "@PL",
        CAST(nullif(trim(coalesce(@NumeroDesde, '')), '') AS INT) AS "@ND", CAST(nullif(trim(coalesce(@NumeroHasta, '')), '') AS INT) AS "@NH",
        trim(coalesce(@Anulados, '0')) AS "@Anul", trim(coalesce(@Pagados, '0')) AS "@Pag", codigo(@Agencia) AS "@Ag",
        CAST(coalesce(nullif(trim(@Horas), ''), '0') AS INT) AS "@Hs";
-@include staffpay/_comun/ValesGuardiaGrilla.sql;
+@include staffpay/_common/ValesGuardiaGrilla.sql;

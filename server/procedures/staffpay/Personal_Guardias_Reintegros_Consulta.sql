@@ -2,7 +2,7 @@
 -- A guard voucher in full: the voucher, the guard shifts it pays, the
 -- company's pending-settlement switch and the values first proposed for it.
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegro, '')), '') AS INT) AS "@N";
-@include staffpay/_comun/ValeConsulta.sql;
+@include staffpay/_common/ValeConsulta.sql;
 SELECT g.Codigo, g.Descripcion, strftime('%d/%m/%Y %H:%M', gp.Desde) AS Desde,
        coalesce(strftime('%d/%m/%Y %H:%M', gp.CierreFecha), '') AS Hasta,
        r.AltaUsuario, strftime('%d/%m/%Y %H:%M', r.AltaFecha) AS AltaFecha,

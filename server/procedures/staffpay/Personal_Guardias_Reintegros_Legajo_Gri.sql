@@ -4,4 +4,4 @@ SELECT '' AS "@E", trim(coalesce(@EmpresaLegajo, '')) AS "@PE", CAST(coalesce(nu
        fecha(@FechaDesde) AS "@FD", fecha(@FechaHasta) AS "@FH", NULL AS "@GD", NULL AS "@GH", NULL AS "@ND", NULL AS "@NH",
        trim(coalesce(@Anulados, '0')) AS "@Anul", trim(coalesce(@Pagados, '0')) AS "@Pag", codigo(@Agencia) AS "@Ag",
        CAST(coalesce(nullif(trim(@Horas), ''), '0') AS INT) AS "@Hs";
-@include staffpay/_comun/ValesGuardiaGrilla.sql;
+@include staffpay/_common/ValesGuardiaGrilla.sql;

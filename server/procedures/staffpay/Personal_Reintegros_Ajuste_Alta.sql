@@ -3,13 +3,13 @@
 -- a voucher of its own for the differences, with the session's sections and
 -- their close; the close of the earlier voucher is recorded too. Only a
 -- user who may close vouchers' trips readjusts one.
-@include staffpay/_comun/ReintegrosItemsTmp.sql;
-@include staffpay/_comun/ReintegrosCierreTmp.sql;
+@include staffpay/_common/ReintegrosItemsTmp.sql;
+@include staffpay/_common/ReintegrosCierreTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@AutorizadoAjuste), (@NoAutorizadoAjuste), (@TotalAjuste), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 SELECT 'Cerrar Vuelta' AS "@Derecho";
-@include staffpay/_comun/DerechoReintegros.sql;
+@include staffpay/_common/DerechoReintegros.sql;
 SELECT 10 AS "@refuse", 'No tiene permiso para cerrar la vuelta de reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegro, '')), '') AS INT) AS "@N",
        coalesce(dinero(@AutorizadoAjuste), 0) AS "@Aut",

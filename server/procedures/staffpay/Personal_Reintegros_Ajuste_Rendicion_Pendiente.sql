@@ -6,7 +6,7 @@
 -- whole batch (a raised error). Only a user who may print vouchers deducts.
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", CAST(@NumeroPendiente AS INT) AS "@NP",
        dinero(replace(replace(@ADescontar, '$', ''), ',', '')) AS "@Monto", 'Imprimir' AS "@Derecho";
-@include staffpay/_comun/DerechoReintegros.sql;
+@include staffpay/_common/DerechoReintegros.sql;
 SELECT 'No tiene permiso para imprimir reintegros' AS "@raiserror" WHERE @Permitido = 0;
 SELECT 'El importe a descontar debe ser mayor a cero' AS "@raiserror" WHERE coalesce(@Monto, 0) <= 0;
 SELECT 'El reintegro ' || @N || ' no existe o ya fue cobrado' AS "@raiserror"

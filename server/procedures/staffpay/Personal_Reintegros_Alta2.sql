@@ -4,12 +4,12 @@
 -- against the person's pending settlements and marks the service. Answers
 -- Error and Mensaje, and the voucher's Numero. Only a user who may assign
 -- vouchers from the services board issues one.
-@include staffpay/_comun/ReintegrosItemsTmp.sql;
+@include staffpay/_common/ReintegrosItemsTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@TotalAutorizado), (@TotalNoAutorizado), (@Total), (@ValorCompensacion), (@OtrosImp), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni), (@ServicioImp), (@MontoFijoPlantilla))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 SELECT 'Reintegros' AS "@Derecho";
-@include seats/_comun/Usuario_Derecho.sql;
+@include seats/_common/Usuario_Derecho.sql;
 SELECT 9 AS "@refuse", 'No tiene permiso para asignar reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT trim(coalesce(@Empresa, '')) AS "@E", trim(coalesce(@EmpresaLegajo, '')) AS "@PE",
        CAST(nullif(trim(coalesce(@Legajo, '')), '') AS INT) AS "@PL",

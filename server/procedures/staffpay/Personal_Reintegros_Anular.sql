@@ -1,7 +1,7 @@
 -- Personal_Reintegros_Anular(@Empresa, @Numero, @Usuario)
 -- Annuls a voucher that is neither annulled nor paid.
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", 'Anular' AS "@Derecho";
-@include staffpay/_comun/DerechoReintegros.sql;
+@include staffpay/_common/DerechoReintegros.sql;
 SELECT 9 AS "@refuse", 'No tiene permiso para anular reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT 1 AS "@refuse", 'El reintegro no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N);

@@ -2,7 +2,7 @@
 -- What the trip closing loads: the voucher, the expense parameters it was
 -- calculated with (plain column names) and its sections with their close.
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(nullif(trim(coalesce(@Reintegro, '')), '') AS INT) AS "@N";
-@include staffpay/_comun/ValeConsulta.sql;
+@include staffpay/_common/ValeConsulta.sql;
 SELECT g.* FROM ReintegrosParametros g JOIN PersonalReintegros r ON r.Empresa = g.Empresa AND r.ItemParametro = g.Item
  WHERE r.Empresa = @E AND r.Numero = @N;
 SELECT i.IR, i.FR, i.Servicio AS "Serv.", i.EmpresaServicio AS "Emp.",

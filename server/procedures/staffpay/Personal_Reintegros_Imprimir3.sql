@@ -2,9 +2,9 @@
 -- Records the print of a voucher of the session's list (a reprint when it
 -- was printed before) and answers the key the voucher report reads the
 -- batch by. The first call of a batch starts the batch afresh.
-@include staffpay/_comun/ValesTmp.sql;
+@include staffpay/_common/ValesTmp.sql;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", 'IMP' || sesion() AS "@Conexion", 'Imprimir' AS "@Derecho";
-@include staffpay/_comun/DerechoReintegros.sql;
+@include staffpay/_common/DerechoReintegros.sql;
 SELECT 9 AS "@refuse", 'No tiene permiso para imprimir reintegros' AS "@message" WHERE @Permitido = 0;
 SELECT 1 AS "@refuse", 'El reintegro ' || @N || ' no existe' AS "@message"
  WHERE NOT EXISTS (SELECT 1 FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N);

@@ -7,12 +7,12 @@
 -- neither of the vouchers' own, they changed since they were read and
 -- nothing is paid. The amount paid is what the vouchers authorise. Answers
 -- what was paid.
-@include staffpay/_comun/ValesTmp.sql;
+@include staffpay/_common/ValesTmp.sql;
 SELECT codigo(@Empresa) AS "@E", codigo(@Agencia) AS "@Ag",
        (SELECT count(*) FROM ValesTmp) AS "@Cuantos", 'Pagar' AS "@Derecho";
-@include staffpay/_comun/DerechoReintegros.sql;
+@include staffpay/_common/DerechoReintegros.sql;
 SELECT @Permitido AS "@PuedePagar", 'Pago Extraordinario de Reintegros' AS "@Derecho";
-@include staffpay/_comun/DerechoReintegros.sql;
+@include staffpay/_common/DerechoReintegros.sql;
 SELECT 8 AS "@refuse", 'No tiene permiso para pagar reintegros' AS "@message" WHERE @PuedePagar = 0;
 SELECT 9 AS "@refuse", 'No tiene permiso para el pago extraordinario de reintegros' AS "@message"
  WHERE @Extraordinario = '1' AND @Permitido = 0;

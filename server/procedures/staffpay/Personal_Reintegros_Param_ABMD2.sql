@@ -3,7 +3,7 @@
 -- into force. Returns 0 when saved, else the number of the check that refused.
 SELECT EXISTS (SELECT 1 FROM (VALUES (@fpValorDesayuno), (@fpValorAlmuerzo), (@fpValorMerienda), (@fpValorCena), (@fpCamaValor1), (@fpCamaValor2), (@fpCamaValor3), (@fpCamaAdicionalValor), (@fpValorCama))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 SELECT trim(coalesce(@lblEmpresa, '')) AS "@E";
 SELECT 1 AS "@return" WHERE upper(trim(coalesce(@Operacion, ''))) <> 'A';
 SELECT 2 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Empresas WHERE Empresa = @E);

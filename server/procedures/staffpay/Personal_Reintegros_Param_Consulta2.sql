@@ -2,5 +2,5 @@
 -- One version of a company's expense parameters ("0": the one in force), in
 -- the columns of the editor's controls; no row when there is none.
 SELECT trim(coalesce(@Empresa, '')) AS "@E", CAST(coalesce(nullif(trim(@Item), ''), '0') AS INT) AS "@Item";
-@include staffpay/_comun/ParametrosVigentes.sql;
-@include staffpay/_comun/ParametrosColumnas.sql;
+@include staffpay/_common/ParametrosVigentes.sql;
+@include staffpay/_common/ParametrosColumnas.sql;

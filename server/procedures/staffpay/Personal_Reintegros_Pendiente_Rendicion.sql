@@ -12,4 +12,4 @@ SELECT r.Empresa, printf('%d', r.Numero) AS Numero, r.EmpresaLegajo AS "Emp Lega
        printf('%.2f', r.ARendir - r.Rendido) AS "A Rendir::money", printf('%.2f', r.Total) AS "Total::money"
   FROM PersonalReintegros r JOIN Personal p ON p.Legajo = r.Legajo
  WHERE r.Empresa = @E AND r.Numero = @N;
-@include staffpay/_comun/PendientesPersona.sql;
+@include staffpay/_common/PendientesPersona.sql;

@@ -2,7 +2,7 @@
 -- Adds ("A") or modifies ("M") a reimbursement template. Answers Error and Mensaje.
 SELECT EXISTS (SELECT 1 FROM (VALUES (@MontoFijo))
                WHERE trim(column1) <> '' AND dinero(column1) IS NULL) AS "@ImporteInvalido";
-@include pricing/_comun/Importes_Validos.sql;
+@include pricing/_common/Importes_Validos.sql;
 SELECT upper(trim(coalesce(@Operacion, ''))) AS "@Op", codigo(@Empresa) AS "@E", trim(coalesce(@Codigo, '')) AS "@C",
        trim(coalesce(@Descripcion, '')) AS "@D";
 SELECT 1 AS "@refuse", 'Operación no válida' AS "@message" WHERE @Op NOT IN ('A', 'M');

@@ -1,7 +1,7 @@
 -- Personal_Reintegros_TmpIns_V30(@Empresa, @Numero, @Id)
 -- Adds a voucher of the guard board to the session's list of selected
 -- vouchers; the row id, when given, must be that voucher's.
-@include staffpay/_comun/ValesTmp.sql;
+@include staffpay/_common/ValesTmp.sql;
 INSERT INTO ValesTmp (Empresa, Numero)
 SELECT codigo(@Empresa), CAST(@Numero AS INT)
  WHERE nullif(trim(coalesce(@Id, '')), '') IS NULL

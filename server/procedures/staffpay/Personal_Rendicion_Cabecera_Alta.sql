@@ -3,6 +3,6 @@
 -- voucher counts them as accounted for (what exceeds its pending amount is
 -- paid back out of the cash), the person's current account takes the
 -- settlement, and the items are cleared.
-@include staffpay/_comun/RendicionTmp.sql;
-@include staffpay/_comun/RendicionGrabar.sql;
+@include staffpay/_common/RendicionTmp.sql;
+@include staffpay/_common/RendicionGrabar.sql;
 SELECT 0 AS Error, '' AS Mensaje, @Cabecera AS CabeceraId;

@@ -3,7 +3,7 @@
 -- ties no longer ticked are removed, the new ones stored. Returns 0 when
 -- done, 1 when the ties cannot be removed (no such receipt type), 2 when a
 -- ticked authority does not exist.
-@include staffpay/_comun/ComprobantesOrganismosTmp.sql;
+@include staffpay/_common/ComprobantesOrganismosTmp.sql;
 SELECT CAST(nullif(trim(coalesce(@ComprobanteId, '')), '') AS INT) AS "@Id";
 SELECT 1 AS "@return" WHERE NOT EXISTS (SELECT 1 FROM Personal_Rendicion_Comprobantes_Tipos WHERE ComprobanteId = @Id);
 SELECT 2 AS "@return"

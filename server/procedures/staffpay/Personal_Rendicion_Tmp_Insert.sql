@@ -1,7 +1,7 @@
 -- Personal_Rendicion_Tmp_Insert(@Empresa, @Agencia, @Numero, @EmpresaLegajo, @Legajo, @Fecha, @Comentario, @Importe, @Usuario, @Tipo, @Comprobante, @Conexion)
 -- One cash or receipt item of a settlement, kept until its header is saved
 -- in the same batch; a refused item fails the whole batch (a raised error).
-@include staffpay/_comun/RendicionTmp.sql;
+@include staffpay/_common/RendicionTmp.sql;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N", trim(coalesce(@Tipo, '')) AS "@T",
        dinero(replace(replace(@Importe, '$', ''), ',', '')) AS "@Monto";
 SELECT 'El reintegro ' || @N || ' no está pagado' AS "@raiserror"

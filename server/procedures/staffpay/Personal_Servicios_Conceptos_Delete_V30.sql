@@ -2,5 +2,5 @@
 -- Takes one assigned concept away from a crew member. Only a user holding
 -- the right to assign concepts may.
 SELECT 'Asignar Conceptos a Servicios' AS "@Derecho", 'asignar Conceptos a Servicios' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 DELETE FROM Conceptos_Servicios_Personal WHERE rowid = CAST(trim(coalesce(@Id, '')) AS INT);

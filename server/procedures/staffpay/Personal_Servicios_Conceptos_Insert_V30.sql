@@ -6,7 +6,7 @@
 -- values not negative and, without the right over the templates, a
 -- template's own.
 SELECT 'Asignar Conceptos a Servicios' AS "@Derecho", 'asignar Conceptos a Servicios' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@PersonalId, '')) AS INT) AS "@L", CAST(trim(coalesce(@ServicioId, '')) AS INT) AS "@S",
        CAST(trim(coalesce(@ConceptoTipoID, '')) AS INT) AS "@T",
        CAST(trim(coalesce(@ValorKms, '')) AS REAL) AS "@K", CAST(trim(coalesce(@ValorHs, '')) AS REAL) AS "@H",
@@ -24,7 +24,7 @@ SELECT 'El Tipo de Concepto no existe o no es de la empresa del servicio' AS "@r
 SELECT 'La Plantilla de Conceptos no existe o no es de la empresa del servicio' AS "@raiserror"
  WHERE @P IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Conceptos_Plantillas WHERE Id = @P AND Empresa = @ES);
 SELECT 'Los valores no pueden ser negativos' AS "@raiserror" WHERE @K < 0 OR @H < 0;
-@include staffpay/_comun/ValoresPlantilla.sql;
+@include staffpay/_common/ValoresPlantilla.sql;
 INSERT INTO Conceptos_Servicios_Personal (ServicioId, Rol, Empresa, Legajo, ConceptoTipoID, ValorKms, ValorHs, PlantillaId, Usuario, Fecha)
 VALUES (@S, @Rol, @EP, @L, @T, @K, @H, @P, @U, getdate())
 ON CONFLICT (ServicioId, Rol, Legajo, ConceptoTipoID) DO UPDATE

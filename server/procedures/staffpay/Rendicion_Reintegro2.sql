@@ -1,6 +1,6 @@
 -- Rendicion_Reintegro2(@Empresa, @Agencia, @Numero, @EmpresaLegajo, @Legajo, @Fecha, @Comentario, @Importe, @Usuario, @Tipo)
 -- A settlement of one item, cash ("EFEC ...") or a receipt ("COMP ...").
-@include staffpay/_comun/RendicionTmp.sql;
+@include staffpay/_common/RendicionTmp.sql;
 SELECT 'UNO' || sesion() AS "@Conexion", substr(trim(coalesce(@Tipo, '')), 1, 4) AS "@T";
 DELETE FROM RendicionTmp WHERE Conexion = @Conexion;
 SELECT codigo(@Empresa) AS "@E", CAST(@Numero AS INT) AS "@N",
@@ -14,5 +14,5 @@ SELECT 4 AS "@refuse", 'Tipo de item inválido' AS "@message" WHERE @T NOT IN ('
 INSERT INTO RendicionTmp (Conexion, Empresa, Agencia, Numero, EmpresaLegajo, Legajo, Fecha, Comentario, Importe, Usuario, Tipo, Comprobante)
 VALUES (@Conexion, @E, codigo(@Agencia), @N, codigo(@EmpresaLegajo), CAST(@Legajo AS INT), fecha(@Fecha),
         substr(coalesce(@Comentario, ''), 1, 30), @Monto, upper(@Usuario), @T, '');
-@include staffpay/_comun/RendicionGrabar.sql;
+@include staffpay/_common/RendicionGrabar.sql;
 SELECT 0 AS Error, '' AS Mensaje;

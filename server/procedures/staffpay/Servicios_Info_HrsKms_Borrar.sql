@@ -1,4 +1,4 @@
 -- Servicios_Info_HrsKms_Borrar()
 -- Empties the session's table of the per-person reports.
-@include staffpay/_comun/InfoHrsKmsTmp.sql;
+@include staffpay/_common/InfoHrsKmsTmp.sql;
 DELETE FROM Servicios_Info_HrsKms_Tmp;

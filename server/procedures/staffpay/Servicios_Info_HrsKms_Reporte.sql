@@ -3,7 +3,7 @@
 -- driver, attendant or bus per service over a range of departures, for
 -- complete services (@TipoServicio C), by sections (I) or both (A), with
 -- what the concepts pay.
-@include staffpay/_comun/InfoHrsKmsFiltros.sql;
+@include staffpay/_common/InfoHrsKmsFiltros.sql;
 SELECT upper(trim(coalesce(@TipoValor, 'KR'))) AS "@V", upper(trim(coalesce(@TipoServicio, 'A'))) AS "@TS";
 SELECT Persona || ' ' || Nombre AS Persona, Servicio, strftime('%d/%m/%Y %H:%M', Salida) AS Salida,
        CASE @V WHEN 'KP' THEN KmsPactados WHEN 'HR' THEN HorasReales WHEN 'HP' THEN HorasPactadas ELSE KmsReales END AS Valor,

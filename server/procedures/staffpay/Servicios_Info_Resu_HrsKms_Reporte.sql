@@ -1,6 +1,6 @@
 -- Servicios_Info_Resu_HrsKms_Reporte(@Empresa, @Desde, @Hasta, @TipoPersona, @Persona, @TipoValor, @TipoReporte, @TipoServicio)
 -- The same as Servicios_Info_HrsKms_Reporte, one line per person or bus.
-@include staffpay/_comun/InfoHrsKmsFiltros.sql;
+@include staffpay/_common/InfoHrsKmsFiltros.sql;
 SELECT upper(trim(coalesce(@TipoValor, 'KR'))) AS "@V", upper(trim(coalesce(@TipoServicio, 'A'))) AS "@TS";
 SELECT Persona || ' ' || Nombre AS Persona, count(*) AS Servicios,
        round(sum(CASE @V WHEN 'KP' THEN KmsPactados WHEN 'HR' THEN HorasReales WHEN 'HP' THEN HorasPactadas ELSE KmsReales END), 2) AS Valor,

@@ -3,7 +3,7 @@
 -- change goes to the service's history. Only a user holding the right to
 -- change agreed hours may.
 SELECT 'Modificar HorasPactadas' AS "@Derecho", 'modificar las horas pactadas' AS "@Accion";
-@include staffpay/_comun/DerechoConceptosSesion.sql;
+@include staffpay/_common/DerechoConceptosSesion.sql;
 SELECT CAST(trim(coalesce(@ServicioId, '')) AS INT) AS "@Id",
        round(CAST(coalesce(nullif(replace(trim(@Horas), ',', ''), ''), '0') AS REAL), 2) AS "@H",
        round(CAST(coalesce(nullif(replace(trim(@Kms), ',', ''), ''), '0') AS REAL), 2) AS "@K",

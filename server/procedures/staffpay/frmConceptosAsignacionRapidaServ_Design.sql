@@ -5,12 +5,12 @@
 -- this window's staged rows in the session's own temporary tables.
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", 'cboEmpresaLegajo' AS "@Combo",
        'Plantillas de Conceptos' AS "@Derecho";
-@include staffpay/_comun/EmpresasConceptos.sql;
+@include staffpay/_common/EmpresasConceptos.sql;
 SELECT 'cboEmpresa' AS "@Combo";
-@include staffpay/_comun/EmpresasConceptos.sql;
+@include staffpay/_common/EmpresasConceptos.sql;
 SELECT 'FinAsignar' AS NombreControl;
-@include staffpay/_comun/DerechoConceptosLegajo.sql;
+@include staffpay/_common/DerechoConceptosLegajo.sql;
 SELECT @Permitido AS "PermiteModificarConceptosPlantilla::int";
-@include staffpay/_comun/AsignacionRapidaTmp.sql;
+@include staffpay/_common/AsignacionRapidaTmp.sql;
 INSERT INTO AsignacionRapida_Lotes (Fecha) VALUES (getdate());
 SELECT last_insert_rowid() AS "IdTemporales::int";

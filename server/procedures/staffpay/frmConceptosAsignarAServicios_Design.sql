@@ -3,7 +3,7 @@
 -- crew by role (first driver, second driver, attendant: name and staff id);
 -- then whether the values of a template's concepts may be changed on a
 -- service, by the right over the templates.
-@include shell/_comun/SesionUsuario.sql;
+@include shell/_common/SesionUsuario.sql;
 SELECT (SELECT ServicioId FROM Servicios WHERE Empresa = codigo(@Empresa) AND Servicio = trim(coalesce(@Codigo, ''))
            AND strftime('%Y-%m-%d %H:%M', Fecha) = strftime('%Y-%m-%d %H:%M', fecha(@Fecha))) AS "@SId",
        coalesce((SELECT Usuario FROM SesionUsuario), upper(trim(coalesce(@Usuario, '')))) AS "@U";
@@ -16,5 +16,5 @@ SELECT p.Apellido || ', ' || p.Nombres AS "Nombre::varchar(90)", p.Legajo AS "Pe
   FROM Servicios s JOIN Personal p ON p.Legajo = s.Azafata WHERE s.ServicioId = @SId;
 SELECT (SELECT Empresa FROM Usuarios WHERE Usuario = @U) AS "@EmpresaUsuario",
        (SELECT Legajo FROM Usuarios WHERE Usuario = @U) AS "@LegajoUsuario", 'Plantillas de Conceptos' AS "@Derecho";
-@include staffpay/_comun/DerechoConceptosLegajo.sql;
+@include staffpay/_common/DerechoConceptosLegajo.sql;
 SELECT @Permitido AS "PermiteModificarConceptosPlantilla::int";

@@ -1,5 +1,5 @@
 -- frmConceptosPlantillasABM_Design(@Empresa, @Legajo)
 -- The company combo of the template editor.
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", 'cboEmpresa' AS "@Combo";
-@include staffpay/_comun/EmpresasConceptos.sql;
+@include staffpay/_common/EmpresasConceptos.sql;
 SELECT 'FinAsignar' AS NombreControl;

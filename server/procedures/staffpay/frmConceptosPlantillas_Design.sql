@@ -3,7 +3,7 @@
 -- templates, by the right over the concept templates.
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", 'cboEmpresa' AS "@Combo",
        'Plantillas de Conceptos' AS "@Derecho";
-@include staffpay/_comun/EmpresasConceptos.sql;
+@include staffpay/_common/EmpresasConceptos.sql;
 SELECT 'FinAsignar' AS NombreControl;
-@include staffpay/_comun/DerechoConceptosLegajo.sql;
+@include staffpay/_common/DerechoConceptosLegajo.sql;
 SELECT @Permitido AS "PermiteEditarPlantillasConceptos::int";

@@ -4,8 +4,8 @@
 -- concept types.
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", 'cboEmpresa' AS "@Combo",
        'Tipos de Conceptos' AS "@Derecho";
-@include staffpay/_comun/EmpresasConceptos.sql;
+@include staffpay/_common/EmpresasConceptos.sql;
 SELECT 'FinAsignar' AS NombreControl;
-@include staffpay/_comun/DerechoConceptosLegajo.sql;
+@include staffpay/_common/DerechoConceptosLegajo.sql;
 SELECT @Permitido AS "PermiteEditarTiposConceptos::int";
 SELECT @Permitido AS "PermiteCopiaDeConceptos::int";

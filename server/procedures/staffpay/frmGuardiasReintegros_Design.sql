@@ -3,7 +3,7 @@
 -- (0 when the company has none) and, when there is one, the record in the
 -- columns of the editor's controls.
 SELECT trim(coalesce(@Empresa, '')) AS "@E", 0 AS "@Item";
-@include staffpay/_comun/ParametrosVigentes.sql;
+@include staffpay/_common/ParametrosVigentes.sql;
 SELECT @Item AS Item;
 SELECT 0 AS "@return" WHERE @Item = 0;
-@include staffpay/_comun/ParametrosColumnas.sql;
+@include staffpay/_common/ParametrosColumnas.sql;

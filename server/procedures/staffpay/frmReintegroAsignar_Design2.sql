@@ -10,7 +10,7 @@ SELECT trim(coalesce(@Empresa, '')) AS "@E", fecha(@Fecha) AS "@F",
        0 AS "@Item";
 -- The service of the vouchers saved next in this session: the one at that
 -- departure that the crew is on.
-@include staffpay/_comun/ReintegrosItemsTmp.sql;
+@include staffpay/_common/ReintegrosItemsTmp.sql;
 DELETE FROM ReintegrosServicioTmp;
 INSERT INTO ReintegrosServicioTmp (ServicioId)
 SELECT s.ServicioId FROM Servicios s
@@ -26,18 +26,18 @@ SELECT Legajo || ' - ' || Apellido || ', ' || Nombres AS Conductor2, CobraServic
 SELECT Legajo || ' - ' || Apellido || ', ' || Nombres AS Azafata, CobraServicio, CobraServicioImporte AS "CobraServicioImporte::money"
   FROM Personal WHERE Legajo = @L3;
 SELECT @L1 AS "@PL";
-@include staffpay/_comun/SeccionesPersona.sql;
+@include staffpay/_common/SeccionesPersona.sql;
 SELECT @L2 AS "@PL";
-@include staffpay/_comun/SeccionesPersona.sql;
+@include staffpay/_common/SeccionesPersona.sql;
 SELECT @L3 AS "@PL";
-@include staffpay/_comun/SeccionesPersona.sql;
-@include staffpay/_comun/ParametrosVigentes.sql;
+@include staffpay/_common/SeccionesPersona.sql;
+@include staffpay/_common/ParametrosVigentes.sql;
 SELECT @Item AS Item;
-@include staffpay/_comun/ParametrosColumnas.sql;
+@include staffpay/_common/ParametrosColumnas.sql;
 SELECT @L1 AS "@PL";
-@include staffpay/_comun/PendienteRendir.sql;
+@include staffpay/_common/PendienteRendir.sql;
 SELECT @L2 AS "@PL";
-@include staffpay/_comun/PendienteRendir.sql;
+@include staffpay/_common/PendienteRendir.sql;
 SELECT @L3 AS "@PL";
-@include staffpay/_comun/PendienteRendir.sql;
+@include staffpay/_common/PendienteRendir.sql;
 SELECT coalesce((SELECT Compensacion FROM ReintegrosOpciones WHERE Empresa = @E), '1') AS Compensacion;

@@ -2,7 +2,7 @@
 -- The company's current meal and bed values (no row without expense
 -- parameters) and the template's row (no row for a new or unknown code).
 SELECT codigo(@Empresa) AS "@E", 0 AS "@Item";
-@include staffpay/_comun/ParametrosVigentes.sql;
+@include staffpay/_common/ParametrosVigentes.sql;
 SELECT ValorDesayuno AS "fpValorDesayuno::money", ValorAlmuerzo AS "fpValorAlmuerzo::money",
        ValorMerienda AS "fpValorMerienda::money", ValorCena AS "fpValorCena::money", ValorCama AS "fpValorCama::money"
   FROM ReintegrosParametros WHERE Empresa = @E AND Item = @Item;

@@ -2,4 +2,4 @@
 -- A new service's agreed values and the ones its company keeps for its
 -- journey's ends: header, kilometres, hours.
 SELECT CAST(trim(coalesce(@ServicioID, '')) AS INT) AS "@S";
-@include staffpay/_comun/PactadosServicio.sql;
+@include staffpay/_common/PactadosServicio.sql;

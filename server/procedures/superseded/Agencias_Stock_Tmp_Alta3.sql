@@ -2,4 +2,4 @@
 -- One seat-stock row of the first fixed-seat dialog: as
 -- Agencias_Stock_Tmp_Alta4 for a fixed seat (no origin mark).
 SELECT '' AS "@Origen";
-@include planning/_comun/Agencias_Stock_Fila.sql;
+@include planning/_common/Agencias_Stock_Fila.sql;

@@ -4,7 +4,7 @@
 -- January first, that hold for every year of the period; each year's row
 -- takes them, without the days its months lack. The session's year rows
 -- left by an earlier text go first.
-@include planning/_comun/ModelosPeriodosTmp.sql;
+@include planning/_common/ModelosPeriodosTmp.sql;
 SELECT 2 AS "@Generacion", NULL AS "@CNRTListaPaxAutom", NULL AS "@TarifaTipo", NULL AS "@IdOperador",
        NULL AS "@NroOrdenSalida";
 SELECT codigo(@Empresa) AS "@EmpresaDias", trim(coalesce(@Modelo, '')) AS "@ModeloDias",
@@ -43,4 +43,4 @@ SELECT @EmpresaDias, @ModeloDias, a,
        substr(@Mes11, 1, CAST(strftime('%d', date(printf('%04d-11-01', a), '+1 month', '-1 day')) AS INT)) || substr('0000000000000000000000000000000', 1, 31 - CAST(strftime('%d', date(printf('%04d-11-01', a), '+1 month', '-1 day')) AS INT)),
        substr(@Mes12, 1, CAST(strftime('%d', date(printf('%04d-12-01', a), '+1 month', '-1 day')) AS INT)) || substr('0000000000000000000000000000000', 1, 31 - CAST(strftime('%d', date(printf('%04d-12-01', a), '+1 month', '-1 day')) AS INT))
   FROM Anios;
-@include planning/_comun/Modelos_Grabar.sql;
+@include planning/_common/Modelos_Grabar.sql;

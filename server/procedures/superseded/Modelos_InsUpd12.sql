@@ -6,4 +6,4 @@
 -- temporary rows of the same batch.
 SELECT 3 AS "@Generacion", NULL AS "@CNRTListaPaxAutom", NULL AS "@TarifaTipo", NULL AS "@IdOperador",
        NULL AS "@NroOrdenSalida";
-@include planning/_comun/Modelos_Grabar.sql;
+@include planning/_common/Modelos_Grabar.sql;

@@ -3,5 +3,5 @@
 -- discounts and model row, then its calendar in three sets: one row with the
 -- twelve month strings, the masks and the period; the holiday dates of the
 -- period; the dated services ("0": active). Empty sets for a new model.
-@include planning/_comun/Modelos_Design.sql;
-@include superseded/_comun/Modelos_Calendario_Meses.sql;
+@include planning/_common/Modelos_Design.sql;
+@include superseded/_common/Modelos_Calendario_Meses.sql;

@@ -3,4 +3,4 @@
 -- name): the login company and those the user is authorised for ('TODAS':
 -- every active company; otherwise codes separated by commas or semicolons).
 SELECT @Empresa AS "@EmpresaUsuario", @Legajo AS "@LegajoUsuario", NULL AS "@EmpresaTambien";
-@include ui/_comun/Empresas_Usuario.sql;
+@include ui/_common/Empresas_Usuario.sql;

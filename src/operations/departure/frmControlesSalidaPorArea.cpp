@@ -336,6 +336,18 @@ void frmControlesSalidaPorArea::cmdCargarDatosAlcoholemia_Click()
     lista->chkTodasEmpresas->setChecked(chkTodasEmpresas->isChecked());
     Plataforma::MostrarModal(lista);
     lista->Descargar();
+    // Results recorded there change what a departure lacks: the rows found
+    // are read again, the same departure selected.
+    if (grd->MaxRows() > 0) {
+        const int fila = grd->ActiveRow();
+        const QString servicio = fila > 0 ? grd->GetText(kColId, fila).trimmed() : QString();
+        CargarGrilla();
+        for (int f = 1; !servicio.isEmpty() && f <= grd->MaxRows(); ++f)
+            if (grd->GetText(kColId, f).trimmed() == servicio) {
+                grd->SetActiveCell(kColId, f);
+                break;
+            }
+    }
 }
 
 ZOLM_VENTANA(frmControlesSalidaPorArea)

@@ -69,6 +69,8 @@ frmAsignacionViandas::frmAsignacionViandas(QWidget* padre) : Ventana(padre, QStr
     for (vaSpread* g : {grdViandas, grdTramos, grdRel})
         g->SetOperationMode(ModoOperacion::Normal);
     grdViandas->setMinimumSize(420, 200);
+    // A meal's colour cell is its colour: the selection frames it.
+    grdViandas->SetColoresAlSeleccionar(true);
     grdTramos->setMinimumSize(520, 200);
     grdRel->setMinimumSize(720, 170);
     grdTramos->setMouseTracking(true);
