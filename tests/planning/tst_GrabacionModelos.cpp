@@ -36,6 +36,13 @@ QString Lunes(int anio, int mes, QDate desde, QDate hasta)
 class PruebaGrabacionModelos : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The header window the editor leaves loaded goes, as the board makes it go.
+    void cleanup()
+    {
+        if (Ventana* v = Ventana::InstanciaViva("frmModelosPasajeroIntCab"))
+            v->Descargar();
+    }
+
     void initTestCase()
     {
         Servidor::RegistrarProcedimiento(QStringLiteral("Prueba_FilasTemporales()"), [](Servidor::Contexto& c) {

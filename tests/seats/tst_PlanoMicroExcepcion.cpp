@@ -341,8 +341,10 @@ private Q_SLOTS:
             r.DesdeLaLlamada(5);
             QVERIFY(Usuario::Mostrar(&w));
             int clics = 0;
-            QObject::connect(w.cmdAceptar, &QPushButton::clicked, [&clics] { ++clics; });
+            const QMetaObject::Connection contar =
+                QObject::connect(w.cmdAceptar, &QPushButton::clicked, [&clics] { ++clics; });
             QVERIFY(Usuario::Pulsar(w.cmdAceptar));
+            QObject::disconnect(contar);
             QCOMPARE(clics, 1);
         }
         QCOMPARE(Pruebas::TomarTextosMostrados(),

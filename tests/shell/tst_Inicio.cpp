@@ -548,7 +548,8 @@ private Q_SLOTS:
         QFETCH(int, respuesta);
         QFETCH(QString, como);
         SesionPrograma s;
-        frmMenuPrincipal* menu = s.Ingresar("DESPACH", "DESP01");
+        // The main window that ends the program may be gone when the keys return.
+        QPointer<frmMenuPrincipal> menu = s.Ingresar("DESPACH", "DESP01");
         QVERIFY(menu);
         Pruebas::LimpiarGanchos();
         Plataforma::GanchoMensajes::Responder(respuesta);
@@ -563,7 +564,7 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿ Desea Salir del Sistema ?"});
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, QString("Atención"));
         QCOMPARE(s.Fines, respuesta == vb::vbYes ? 1 : 0);
-        QCOMPARE(menu->isVisible(), respuesta == vb::vbNo);
+        QCOMPARE(menu && menu->isVisible(), respuesta == vb::vbNo);
     }
 
     void mensajeriaAlIniciar()
