@@ -35,8 +35,6 @@ void FuncionFecha(sqlite3_context* ctx, int, sqlite3_value** args)
     sqlite3_result_error(ctx, d.texto.toUtf8().constData(), -1);
 }
 
-QByteArray AhoraIso() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1(); }
-
 // getdate(): the server's date and time, one value for the whole text.
 void FuncionGetdate(sqlite3_context* ctx, int, sqlite3_value**)
 {
@@ -133,5 +131,9 @@ Diagnostico DiagnosticoSqlite(sqlite3* db, int rc, ErrorPendiente* pendiente)
         return {"HY000", rc, texto};
     }
 }
+
+QDateTime Ahora() { return QDateTime::currentDateTime(); }
+
+QByteArray AhoraIso() { return Ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1(); }
 
 } // namespace Servidor

@@ -3,6 +3,7 @@
 // connection has (fecha, getdate, codigo, and those of Dialecto.h), and SQLite
 // errors as driver diagnostics.
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,10 @@ struct ErrorPendiente {
 struct AhoraTexto {
     QByteArray iso;  // 'YYYY-MM-DD HH:MM:SS'; empty until read
 };
+
+// The server's clock, what getdate() answers: the day the demo is made for.
+QDateTime Ahora();
+QByteArray AhoraIso();  // 'YYYY-MM-DD HH:MM:SS'
 
 // SQLite set up for the server, before its first use in the process: no
 // memory statistics, which take a global lock on every allocation. Once

@@ -1,7 +1,6 @@
 #include "SesionesServidor.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QMutex>
@@ -10,6 +9,7 @@
 #include <QSysInfo>
 #include <sqlite3.h>
 
+#include "Conexion.h"
 #include "SistemaOperativo.h"
 
 namespace Servidor {
@@ -145,7 +145,7 @@ void CerrarSesion(sqlite3* db, const CodigoSesion& codigo)
     if (sqlite3_prepare_v2(db, "UPDATE ServidorSesiones SET Fin = ?1 WHERE Sesion = ?2 AND Fin IS NULL", -1, &st,
                            nullptr)
         == SQLITE_OK) {
-        const QByteArray ahora = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+        const QByteArray ahora = AhoraIso();
         sqlite3_bind_text(st, 1, ahora.constData(), int(ahora.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, codigo.Codigo().constData(), int(codigo.Codigo().size()), SQLITE_TRANSIENT);
         sqlite3_step(st);

@@ -17,7 +17,7 @@ namespace {
 
 // The database every test copies, made once per set of scripts and day: the
 // demo's dates follow the day it is made (the server's day, the workstation's
-// clock). Under CTest every test class is a process of its own: they share one
+// clock, Servidor::Ahora). Under CTest every test class is a process of its own: they share one
 // file per day in the folder ZOLM_PLANTILLAS names, made by the first under a
 // lock while the others wait; run by hand, a test program makes its own.
 // Empty when the day changed while it was made, as its dates may be either
@@ -42,7 +42,7 @@ QString PlantillaDelDia(const QTemporaryDir& carpeta, const QDate& dia)
     const QString error = Servidor::CrearBase(archivo);
     if (!error.isEmpty())
         qFatal("The test database cannot be made: %s", qPrintable(error));
-    if (QDate::currentDate() != dia) {
+    if (Servidor::Ahora().date() != dia) {
         QFile::remove(archivo);
         return {};
     }
@@ -57,11 +57,11 @@ QString PlantillaDePrueba()
     const QMutexLocker bloqueo(&mutex);
     // Today's, also for a program that runs across midnight.
     for (;;) {
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = Servidor::Ahora().date();
         QString& archivo = hechas[hoy];
         if (archivo.isEmpty())
             archivo = PlantillaDelDia(carpeta, hoy);
-        if (!archivo.isEmpty() && QDate::currentDate() == hoy)
+        if (!archivo.isEmpty() && Servidor::Ahora().date() == hoy)
             return archivo;
     }
 }
