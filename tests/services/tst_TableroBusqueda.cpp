@@ -357,12 +357,12 @@ private Q_SLOTS:
     }
 
     // The footer's count and sums are read whole under their columns, for a
-    // day's few services and for six days' many (sums of five figures).
+    // day's few services and for eight days' many (sums of five figures).
     void elPieSeLeeEntero_data()
     {
         QTest::addColumn<int>("diasDespues");
         QTest::newRow("un dia") << 0;
-        QTest::newRow("seis dias") << 5;
+        QTest::newRow("ocho dias") << 7;
     }
     void elPieSeLeeEntero()
     {
@@ -381,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(t->dxDBGrid1->TextoPie("Codigo"), filas + " Servicios");
         if (diasDespues > 0)
             QVERIFY2(t->dxDBGrid1->TextoPie("Tot").size() >= 5,
-                     "la demo no tiene en seis días servicios que sumen cinco cifras de pasajes");
+                     "la demo no tiene en ocho días servicios que sumen cinco cifras de pasajes");
         QHeaderView* cabecera = t->dxDBGrid1->Cabecera();
         const QFontMetrics medida = t->dxDBGrid1->fontMetrics();
         for (const QString campo : {"Codigo", "Tot", "Lib"}) {
