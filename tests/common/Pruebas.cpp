@@ -113,9 +113,10 @@ bool SinFunciones(const QObject& objeto)
 }
 
 // No test function runs across midnight: its demo copy is of the day it
-// began, and so must be its "today". One that would begin in the day's last
-// moments waits until the next day has begun.
-constexpr qint64 kMargenMedianocheMs = 30 * 1000;
+// began, and so must be its "today". The windows search a day up to its
+// 23:59, so what a test stores in the day's last minute is outside them: one
+// that would begin in the day's last minute and a half waits for the next day.
+constexpr qint64 kMargenMedianocheMs = 90 * 1000;
 void EsperarSiTerminaElDia()
 {
     const QDateTime ahora = RelojSistema::Ahora();

@@ -358,9 +358,11 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(&h));
         QVERIFY(I::Fechas(h.fpFechaDesde, h.fpFechaHasta, dia, dia));
         QVERIFY(Usuario::Pulsar(h.cmdAgenciaBuscar));
-        QCOMPARE(I::FilaCon(h.grdCaja, "Orden", id), h.grdCaja->MaxRows());
-        QCOMPARE(I::Mostrado(h.grdCaja, "Codigo", h.grdCaja->MaxRows()), QStringLiteral("GAS"));
-        QCOMPARE(I::Mostrado(h.grdCaja, "Debe", h.grdCaja->MaxRows()), QStringLiteral("$1,234.56"));
+        // Among the day's movements, not always the last: the demo's may come later in the day.
+        const int fila = I::FilaCon(h.grdCaja, "Orden", id);
+        QVERIFY2(fila > 0, qPrintable(id));
+        QCOMPARE(I::Mostrado(h.grdCaja, "Codigo", fila), QStringLiteral("GAS"));
+        QCOMPARE(I::Mostrado(h.grdCaja, "Debe", fila), QStringLiteral("$1,234.56"));
 
         // The preliminary closing from the hub, and its printout.
         VentanasDeCaja::Totales despues;
@@ -396,13 +398,16 @@ private Q_SLOTS:
             "SELECT strftime('%d/%m/%Y %H:%M', c.Fecha) || '|' || c.Comentario FROM Agencias_CtaCte c JOIN Agencias_Movimientos_Tipos t "
             "ON t.Empresa = c.Empresa AND t.Codigo = c.Tipo WHERE c.Agencia = 'RET001' AND c.Empresa = 'ZOL' AND upper(c.Usuario) = 'SUPERV' "
             "AND c.FormaPago = 'EFEC' AND c.CierreCaja IS NULL AND t.CajaAgencia = 1 AND c.MovimientoId <> %1 "
+            "AND c.Fecha <= (SELECT Fecha FROM Agencias_CtaCte WHERE MovimientoId = %1) "
             "ORDER BY c.Fecha DESC, c.MovimientoId DESC LIMIT 1").arg(id));
-        QVERIFY2(previo.contains(u'|'), "the demo has no open cash movement of the supervisor at Retiro");
         const int propia = linea(campo("strftime('%d/%m/%Y %H:%M', Fecha)"), comentario);
         QVERIFY2(propia >= 0, qPrintable(pdf));
         QVERIFY(lineas[propia].contains(QStringLiteral("1,234.56")));
-        const int anterior = linea(previo.section(u'|', 0, 0), previo.section(u'|', 1));
-        QVERIFY2(anterior >= 0 && anterior < propia, qPrintable(previo + u'\n' + pdf));
+        // Early in the day the demo's movements all come later: none is before it.
+        if (previo.contains(u'|')) {
+            const int anterior = linea(previo.section(u'|', 0, 0), previo.section(u'|', 1));
+            QVERIFY2(anterior >= 0 && anterior < propia, qPrintable(previo + u'\n' + pdf));
+        }
     }
 
     // A demo voucher printed and not paid is paid in the list and reaches the trip closing.
