@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace Spread {
@@ -83,13 +84,14 @@ void TextosColumna::Crecer(int fila, qsizetype largo, int ultimaFila)
 {
     const qsizetype necesario = m_usado + largo;
     qsizetype sala = std::max<qsizetype>(2 * m_pool.size(), necesario + 256);
-    // The rows to come at the mean length of those in, and an eighth more
-    // (at most 64 times what is in: a guess from few rows is taken again
-    // later); a shorter guess grows again the same way.
+    // The rows to come at the mean length of those in, and a quarter more
+    // (the first rows' texts are often the shortest); a shorter guess grows
+    // again the same way. The room kept past the texts is given back when
+    // the load ends (Ajustar). Texts lie within 4 GB of the pool's start.
     constexpr int kFilasDeMuestra = 16;
     if (ultimaFila > fila && fila >= kFilasDeMuestra) {
         const double porFila = double(necesario) / fila;
-        const double previsto = std::min(porFila * ultimaFila * 1.125, 64.0 * double(necesario));
+        const double previsto = std::min(porFila * ultimaFila * 1.25, double(std::numeric_limits<std::uint32_t>::max()));
         sala = std::max(necesario + 256, qsizetype(previsto));
     }
     m_pool.resize(sala);
