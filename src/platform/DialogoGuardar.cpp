@@ -21,8 +21,47 @@ QHash<QString, QString>& Ultimas()
     return ultimas;
 }
 
+// Refuses, without closing, a name that cannot be written where it points.
+class Dialogo : public QFileDialog {
+public:
+    Dialogo(QWidget* padre, const QString& errorEscritura) : QFileDialog(padre), m_errorEscritura(errorEscritura) {}
+
+    void accept() override
+    {
+        const QStringList elegidos = selectedFiles();
+        const QString archivo = elegidos.isEmpty() ? QString() : elegidos.constFirst();
+        if (!archivo.isEmpty() && !QFileInfo(archivo).isDir()) {
+            if (const QString motivo = MotivoNoSeGuarda(archivo); !motivo.isEmpty()) {
+                MostrarMensaje(m_errorEscritura.isEmpty() ? motivo : m_errorEscritura + QStringLiteral("\n\n") + motivo);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_errorEscritura;
+};
+
 } // namespace DialogoGuardarInterno
 } // namespace
+
+QString MotivoNoSeGuarda(const QString& archivo)
+{
+    const QFileInfo info(archivo);
+    const QString carpeta = QDir::toNativeSeparators(info.absolutePath());
+    const QFileInfo datosCarpeta(info.absolutePath());
+    if (!datosCarpeta.exists())
+        return QStringLiteral("No existe la carpeta ") + carpeta + u'.';
+    if (!datosCarpeta.isDir())
+        return carpeta + QStringLiteral(" no es una carpeta.");
+    if (!datosCarpeta.isWritable())
+        return QStringLiteral("No se puede escribir en la carpeta ") + carpeta + u'.';
+    if (info.exists() && (info.isDir() || !info.isWritable()))
+        return QStringLiteral("El archivo ") + QDir::toNativeSeparators(info.absoluteFilePath()) +
+               QStringLiteral(" no se puede reemplazar.");
+    return {};
+}
 
 QString CarpetaInicialGuardar(const QString& nombre)
 {
@@ -38,7 +77,7 @@ QString CarpetaInicialGuardar(const QString& nombre)
 QString PedirArchivoGuardar(QWidget* padre, const PedidoGuardar& pedido)
 {
     for (;;) {
-        QFileDialog dialogo(padre);
+        DialogoGuardarInterno::Dialogo dialogo(padre, pedido.errorEscritura);
         dialogo.setObjectName(pedido.nombre);
         dialogo.setWindowTitle(pedido.titulo);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);

@@ -288,6 +288,9 @@ public:
         setFixedHeight(GrillaDatosInterno::AltoLinea(this) + 2);
     }
 
+    // The room a summary takes: its text, the cell's padding and its line.
+    static int AnchoTexto(const QWidget* pie, const QString& texto) { return pie->fontMetrics().horizontalAdvance(texto) + 10; }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -308,8 +311,7 @@ protected:
             const int izquierda = origen + cabecera->sectionViewportPosition(c);
             const int limite = i + 1 < conResumen.size() ? origen + cabecera->sectionViewportPosition(conResumen[i + 1]) : width();
             const QString texto = m_grilla->m_pieTextos.value(c);
-            const int ancho = std::min(std::max(cabecera->sectionSize(c), fontMetrics().horizontalAdvance(texto) + 10),
-                                       limite - izquierda);
+            const int ancho = std::min(std::max(cabecera->sectionSize(c), AnchoTexto(this, texto)), limite - izquierda);
             const QRect celda(izquierda, 1, ancho, height() - 2);
             p.fillRect(celda.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
             p.setPen(palette().color(QPalette::Mid));
@@ -624,6 +626,9 @@ void GrillaDatos::AjustarAnchos()
         medidas[c].cabecera = columnas[c].Titulo.trimmed().isEmpty()
                                   ? 0
                                   : std::ceil(Plataforma::AnchoCabecera(cabecera, columnas[c].Titulo, cabecera->font()));
+        // The footer's count or sum is read whole under its column.
+        if (const QString pie = m_pieTextos.value(c); !pie.isEmpty())
+            medidas[c].cabecera = std::max(medidas[c].cabecera, double(PieGrillaDatos::AnchoTexto(m_pie, pie)));
     }
     // A grid not shown yet has no pane to fill: its widths and headers only.
     const double espacio = isVisible() ? m_vista->viewport()->width() : 0;

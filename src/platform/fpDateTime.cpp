@@ -40,8 +40,8 @@ fpDateTime::fpDateTime(QWidget* padre)
 {
     SetFormato(Formatos::FormatoFecha);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) {
-        if (const auto valor = Interpretar(texto); valor && (!valor->hora.isValid() || Acepta(*valor)))
-            Tomar(*valor);
+        if (const auto valor = Interpretar(texto); valor && (!valor->hora.isValid() || Acepta(*valor)) && Tomar(*valor))
+            Q_EMIT ValorCambiado();
     });
 }
 
@@ -96,10 +96,14 @@ std::optional<fpDateTime::ValorFp> fpDateTime::Interpretar(const QString& texto)
     return v;
 }
 
-void fpDateTime::Tomar(const ValorFp& valor)
+bool fpDateTime::Tomar(const ValorFp& valor)
 {
-    m_fecha = valor.hora.isValid() && TieneFecha() ? valor.fecha : QDate();
+    const QDate fecha = valor.hora.isValid() && TieneFecha() ? valor.fecha : QDate();
+    if (fecha == m_fecha && valor.hora == m_hora)
+        return false;
+    m_fecha = fecha;
     m_hora = valor.hora;
+    return true;
 }
 
 bool fpDateTime::SetFecha(const QDate& fecha, const QTime& hora)
@@ -107,8 +111,10 @@ bool fpDateTime::SetFecha(const QDate& fecha, const QTime& hora)
     const ValorFp valor{fecha, TieneFecha() && fecha.isNull() ? QTime() : hora};
     if (valor.hora.isValid() && !Acepta(valor))
         return false;
-    Tomar(valor);
+    const bool cambia = Tomar(valor);
     Mostrar();
+    if (cambia)
+        Q_EMIT ValorCambiado();
     return true;
 }
 
@@ -236,7 +242,8 @@ bool fpDateTime::TomarTexto()
     const auto valor = Interpretar(text());
     if (!valor || (valor->hora.isValid() && !Acepta(*valor)))
         return false;
-    Tomar(*valor);
+    if (Tomar(*valor))
+        Q_EMIT ValorCambiado();
     return true;
 }
 

@@ -9,7 +9,9 @@
 // 1900 to 2049 unless set, or typed halfway) says so once and keeps the focus
 // and the text as typed; a click that would have left it does nothing else
 // (SalidaCampo). Moving between the field and the rest of the window changes
-// no value, so it signals no change of text.
+// no value, so it signals no change of text. The text changes with every key;
+// ValorCambiado says that the value it holds changed (a text typed halfway,
+// or one that is no date, changes none).
 // F4 or Alt+Down drops down a month calendar with the field's day and month names.
 
 #include <QDate>
@@ -57,6 +59,9 @@ public:
     QString MotivoSalida() const override;
     QLineEdit* Campo() override { return this; }
 
+Q_SIGNALS:
+    void ValorCambiado();
+
 protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -74,7 +79,8 @@ private:
     bool Acepta(const ValorFp& valor) const;
     // Empty ValorFp (invalid time) for a text without digits; nullopt when it is not a value.
     std::optional<ValorFp> Interpretar(const QString& texto) const;
-    void Tomar(const ValorFp& valor);
+    // False when the field held that value already.
+    bool Tomar(const ValorFp& valor);
     // avisar: a change of the value, signalled as a change of text.
     void Mostrar(bool avisar = true);
     // Takes the text when it is a whole accepted value; false when it is not.

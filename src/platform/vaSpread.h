@@ -251,6 +251,10 @@ public:
     void SetRowHidden(int fila, bool oculta);
     // Width the widest text of a column (header included) needs, in width units.
     double MaxTextColWidth(int col) const;
+    // The width of the grid (frame, row headers and scroll bar included) that
+    // shows every column without scrolling sideways: each at its set width
+    // and its header, and with conTextos at what its texts need.
+    int AnchoSinDesplazar(bool conTextos) const;
     double AnchoTexto(const QString& texto, const QFont& fuente) const;
     int PixelesDeAncho(double ancho) const;
     double AnchoDePixeles(int pixeles) const;

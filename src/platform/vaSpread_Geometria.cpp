@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -191,6 +192,23 @@ double vaSpread::MaxTextColWidth(int col) const
     const double cabecera =
         QFontMetricsF(Efectivo(col, 0).fuente).horizontalAdvance(TextoMostrado(col, 0, EstiloCelda()));
     return std::max(cabecera, d->AnchoDatos(col)) / QFontMetricsF(font()).averageCharWidth();
+}
+
+int vaSpread::AnchoSinDesplazar(bool conTextos) const
+{
+    const QList<double> anchos =
+        d->AnchosMostrados(conTextos ? 1e9 : 0, !horizontalHeader()->isHidden());
+    int total = 2 * frameWidth();
+    for (double a : anchos)
+        total += int(a);
+    if (!verticalHeader()->isHidden())
+        total += verticalHeader()->sizeHint().width();
+    // The bar as the rows will need it, whether or not it shows yet.
+    const Qt::ScrollBarPolicy barra = verticalScrollBarPolicy();
+    if (barra == Qt::ScrollBarAlwaysOn
+        || (barra != Qt::ScrollBarAlwaysOff && verticalHeader()->length() > viewport()->height()))
+        total += verticalScrollBar()->sizeHint().width();
+    return total;
 }
 
 double vaSpread::Privado::AnchoDatos(int col) const

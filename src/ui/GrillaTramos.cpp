@@ -1,12 +1,16 @@
 #include "GrillaTramos.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
+#include "platform/AjusteColumnas.h"
 #include "platform/vaSpread.h"
 
 namespace {
@@ -19,6 +23,23 @@ QString Cabecera(const GrillaTramos::Parada& p) { return p.Codigo + QStringLiter
 
 // Rows or columns 1..n lying whole in the range.
 bool Completo(int desde, int hasta, int n) { return n > 0 && desde <= 1 && hasta >= n; }
+
+// Calls back when the grid's pane changes its size.
+class AlCambiarTamano : public QObject {
+public:
+    AlCambiarTamano(QObject* padre, std::function<void()> hacer) : QObject(padre), m_hacer(std::move(hacer)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            m_hacer();
+        return false;
+    }
+
+private:
+    std::function<void()> m_hacer;
+};
 
 } // namespace GrillaTramosInterno
 } // namespace
@@ -35,13 +56,14 @@ void GrillaTramos::Armar(const QList<Parada>& paradas)
     vaSpread* g = m_grilla;
     const int n = int(paradas.size());
     m_igualando = true;
+    m_anchoMinimo = I::kAnchoParada;
+    m_anchoDelUsuario = false;
     g->SetReDraw(false);
     g->SetMaxRows(n);
     g->SetMaxCols(n);
     for (int k = 1; k <= n; ++k) {
         g->SetText(k, 0, I::Cabecera(paradas[k - 1]));
         g->SetText(0, k, I::Cabecera(paradas[k - 1]));
-        g->FijarAnchoColumna(k, I::kAnchoParada);   // the header's stop is in its tip
     }
     // The row headers show their whole stop where the pane has room.
     g->SetColWidth(0, std::max(I::kAnchoCabecera, g->MaxTextColWidth(0) + 1));
@@ -56,6 +78,7 @@ void GrillaTramos::Armar(const QList<Parada>& paradas)
     g->SetReDraw(true);
     m_igualando = false;
     Conectar();
+    AjustarAnchos();
 }
 
 // A width or height the user gives one stop goes to every stop.
@@ -69,8 +92,10 @@ void GrillaTramos::Conectar()
         vaSpread* grilla = m_grilla;
         if (!grilla || m_igualando || seccion < 0 || grilla->MaxCols() < 1)
             return;
+        m_anchoDelUsuario = true;
         IgualarAnchos(grilla->ColWidth(seccion + 1));
     });
+    g->viewport()->installEventFilter(new GrillaTramosInterno::AlCambiarTamano(&m_contexto, [this] { AjustarAnchos(); }));
     QObject::connect(g, &vaSpread::RowHeightChange, &m_contexto, [this](int fila, int) {
         vaSpread* grilla = m_grilla;
         if (!grilla || fila < 1 || grilla->MaxRows() < 1)
@@ -81,6 +106,28 @@ void GrillaTramos::Conectar()
             grilla->SetRowHeight(f, alto);
         grilla->SetReDraw(true);
     });
+}
+
+void GrillaTramos::AjustarAnchos()
+{
+    vaSpread* g = m_grilla;
+    const int n = g ? g->MaxCols() : 0;
+    if (n < 1 || m_anchoDelUsuario)
+        return;
+    const QHeaderView* cabecera = g->horizontalHeader();
+    QList<double> cabeceras(n);
+    for (int k = 1; k <= n; ++k)
+        cabeceras[k - 1] = std::ceil(Plataforma::AnchoCabecera(cabecera, g->GetText(k, 0), g->Efectivo(k, 0).fuente));
+    const QList<Plataforma::MedidaColumna> columnas(n, Plataforma::MedidaColumna{double(g->PixelesDeAncho(m_anchoMinimo)), 0, false});
+    const QList<double> anchos =
+        Plataforma::AnchosEnPanel(columnas, g->viewport()->width(), [&cabeceras](int i) { return cabeceras[i]; });
+    m_igualando = true;
+    g->SetReDraw(false);
+    for (int k = 1; k <= n; ++k)
+        if (g->PixelesDeAncho(g->ColWidth(k)) != int(anchos[k - 1]))
+            g->FijarAnchoColumna(k, g->AnchoDePixeles(int(anchos[k - 1])));
+    g->SetReDraw(true);
+    m_igualando = false;
 }
 
 void GrillaTramos::IgualarAnchos(double ancho)
@@ -113,8 +160,13 @@ void GrillaTramos::Cerrar(int col, int fila, const QString& texto, const QColor&
     // A closed text longer than the stop columns widens them all alike.
     const double necesita =
         m_grilla->AnchoDePixeles(m_grilla->fontMetrics().horizontalAdvance(texto) + 8);
-    if (necesita > m_grilla->ColWidth(col))
-        IgualarAnchos(necesita);
+    if (necesita > m_anchoMinimo) {
+        m_anchoMinimo = necesita;
+        if (!m_anchoDelUsuario)
+            AjustarAnchos();
+        else if (necesita > m_grilla->ColWidth(col))
+            IgualarAnchos(necesita);
+    }
 }
 
 void GrillaTramos::Abrir(int col, int fila)

@@ -45,9 +45,13 @@ public:
 
     explicit GrillaTramos(vaSpread* grilla);
 
-    // N rows and N columns headed "code - description", stop columns 5 wide
-    // and the row headers 15; the non-sections in their colour, the sections
-    // open; every cell locked. Column and row sizes the user changes apply to all.
+    // N rows and N columns headed "code - description"; the row headers 15
+    // wide, or their whole stop; the stop columns at least 5 wide (and as
+    // wide as the longest closed text), and widened while the pane has room,
+    // to show their whole headers or as much of them as the room allows.
+    // The non-sections in their colour, the sections open; every cell
+    // locked. Column and row sizes the user changes apply to all, and a width
+    // the user gave is kept.
     void Armar(const QList<Parada>& paradas);
     int CantidadParadas() const;
     // The stop code of position k (the first three characters of its header).
@@ -83,9 +87,14 @@ private:
     void Conectar();
     // Every stop column at one width, in characters.
     void IgualarAnchos(double ancho);
+    // The stop columns at their least, the pane's room shared out to the
+    // headers that need it, the shorter ones whole first.
+    void AjustarAnchos();
 
     QPointer<vaSpread> m_grilla;
     bool m_conectada = false;
     bool m_igualando = false;   // sizes being set, not changed by the user
+    bool m_anchoDelUsuario = false;
+    double m_anchoMinimo = 0;   // characters: the least width, or the widest closed text
     QObject m_contexto;         // owns the grid's connections: they go with this
 };

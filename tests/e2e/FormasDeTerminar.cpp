@@ -10,6 +10,12 @@
 
 namespace FormasDeTerminar {
 
+bool GuardaEscape(const QString& clase)
+{
+    static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion"};
+    return propias.contains(clase);
+}
+
 QString Nombre(Forma forma)
 {
     switch (forma) {

@@ -18,6 +18,10 @@ enum class Forma { CajaDeCierre, Escape, AltF4, SuBoton, MinimizadaYRestaurada }
 inline constexpr Forma kTodas[] = {Forma::CajaDeCierre, Forma::Escape, Forma::AltF4, Forma::SuBoton,
                                    Forma::MinimizadaYRestaurada};
 
+// Windows that give Escape another use (a panel it closes, the board's and
+// the planning's own keys): Escape does not cancel them.
+bool GuardaEscape(const QString& clase);
+
 // "close box", "Escape", ... for the test's messages.
 QString Nombre(Forma forma);
 

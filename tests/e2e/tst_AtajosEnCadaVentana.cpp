@@ -14,15 +14,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QTabBar>
 #include <QTreeView>
 
+#include "ModalReal.h"
+#include "FormasDeTerminar.h"
 #include "Pruebas.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
+#include "platform/CampoNumerico.h"
 #include "platform/GrillaDatos.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
@@ -31,6 +35,7 @@
 #include "platform/vaSpread.h"
 #include "services/creation/frmServiciosSimulacion.h"
 #include "shell/frmMenuPrincipal.h"
+#include "ui/RegistroVentanas.h"
 #include "ui/Ventana.h"
 
 namespace {
@@ -440,4 +445,207 @@ private Q_SLOTS:
     }
 };
 ZOLM_PRUEBA(PruebaEscapeNoCierraOtraCosa)
+
+namespace {
+namespace tst_AtajosEnCadaVentanaInterno {
+
+// The message box shown now (a real one, not the tests' hook), or null.
+QMessageBox* CajaMostrada()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* caja = qobject_cast<QMessageBox*>(w); caja && caja->isVisible())
+            return caja;
+    return nullptr;
+}
+
+// A field of the window that refuses a text as typed: its first field in
+// sight that holds a number past its bounds or a date that does not exist.
+QLineEdit* CampoQueRehusa(Ventana* v, QString* texto)
+{
+    for (QLineEdit* linea : v->findChildren<QLineEdit*>()) {
+        if (!linea->isVisibleTo(v) || !linea->isEnabled() || linea->isReadOnly())
+            continue;
+        // Past any bound a number field gives; as a date or an hour, day 99 of month 99, 99:99.
+        *texto = QStringLiteral("99999999");
+        if (auto* numero = qobject_cast<CampoNumerico*>(linea); numero && !numero->DentroDelRango(*texto))
+            return linea;
+        if (qobject_cast<fpDateTime*>(linea))
+            return linea;
+    }
+    return nullptr;
+}
+
+// Whether the window, once shown, has a cancel for Escape to press.
+bool TieneCancelar(const Ventana* v)
+{
+    const QList<QPushButton*> botones = v->findChildren<QPushButton*>();
+    return std::any_of(botones.cbegin(), botones.cend(), [v](const QPushButton* b) {
+        return b->isVisibleTo(v) && b->isEnabled() && Plataforma::SalidaCampo::EsCancelar(b);
+    });
+}
+
+} // namespace tst_AtajosEnCadaVentanaInterno
+} // namespace
+
+class PruebaEscapeTrasUnRechazo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SesionPrograma> m_sesion;
+    QPointer<frmMenuPrincipal> m_menu;
+
+    // The window shown modally over the main window, as its caller shows it.
+    // Inside its show `entrar` does what brings a message (a text the field
+    // refuses, left; a number the window turns down); the message, a real
+    // box over the window, is answered with Return, and then one Escape must
+    // end the window. Empty, or what went wrong; `visto` is the message.
+    QString EscapeTrasElMensaje(Ventana* v, const std::function<bool()>& entrar, QString* visto)
+    {
+        namespace I = tst_AtajosEnCadaVentanaInterno;
+        if (!Usuario::Mostrar(m_menu))
+            return QStringLiteral("the main window is not shown");
+        QString falla, fallaCaja, paso;
+        const bool volvio = ModalReal::Mostrar(v, [&] {
+            if (!Usuario::Mostrar(v)) {
+                paso = QStringLiteral("the window does not show");
+                return;
+            }
+            Plataforma::GanchoMensajes::Activar(false);
+            ModalReal::DentroDeSuEspera(v, [] { return I::CajaMostrada(); }, [&](QWidget* caja) {
+                *visto = static_cast<QMessageBox*>(caja)->text();
+                if (!Usuario::Mostrar(caja) || !Usuario::Tecla(QKeySequence(Qt::Key_Return)))
+                    paso = QStringLiteral("Return does not reach the message");
+            }, &fallaCaja);
+            const bool entro = entrar();
+            for (int i = 0; i < 200 && visto->isEmpty() && entro; ++i)
+                Usuario::Asentar();
+            Plataforma::GanchoMensajes::Activar(true);
+            if (visto->isEmpty()) {
+                if (paso.isEmpty())
+                    paso = entro ? QStringLiteral("no message") : QStringLiteral("the field takes the text");
+            } else if (paso.isEmpty()) {
+                if (I::CajaMostrada())
+                    paso = QStringLiteral("the message stays after Return");
+                else if (!Usuario::Tecla(QKeySequence(Qt::Key_Escape)))
+                    paso = QStringLiteral("Escape cannot be pressed");
+                else if (v->isVisible())
+                    paso = QStringLiteral("the first Escape after the message leaves the window open");
+            }
+            if (v->isVisible())
+                (void)Usuario::CajaDeCierre(v);
+        }, &falla);
+        Plataforma::GanchoMensajes::Activar(true);
+        if (!paso.isEmpty())
+            return paso;
+        if (!volvio)
+            return falla;
+        return fallaCaja;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sesion = std::make_unique<SesionPrograma>();
+        m_menu = m_sesion->Ingresar();
+        QVERIFY(m_menu);
+    }
+    void cleanupTestCase() { m_sesion.reset(); }
+
+    // Every window with a field that refuses a text as typed (a number past
+    // its bounds, a date that does not exist): typed, left by Tab and, in a
+    // window opened afresh, by Return, refused with a message; the message
+    // answered, the first Escape ends the window. (A field last in its
+    // window's Tab order is not left by Tab: there Return alone; a window
+    // whose own leave handling takes or clears the text is passed over.)
+    void elPrimerEscapeTrasElMensajeLaCancela_data() { VentanasDelRegistro::Clases(); }
+    void elPrimerEscapeTrasElMensajeLaCancela()
+    {
+        namespace I = tst_AtajosEnCadaVentanaInterno;
+        QFETCH(QString, clase);
+        if (FormasDeTerminar::GuardaEscape(clase))
+            QSKIP("Escape has its own use in this window");
+        int rehusados = 0;
+        for (const Qt::Key salida : {Qt::Key_Tab, Qt::Key_Return}) {
+            std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData(), m_menu);
+            QVERIFY(v);
+            QCOMPARE(VentanasDelRegistro::ComoLoAbreSuLlamador(v.get(), m_sesion->Servidor), QString());
+            v->Design();
+            if (!v->Cargar())
+                QSKIP("Its load refuses to open without its caller's data");
+            QString texto;
+            QLineEdit* linea = I::CampoQueRehusa(v.get(), &texto);
+            if (!linea)
+                QSKIP("No field in sight refuses a text");
+            if (!I::TieneCancelar(v.get()))
+                QSKIP("No Volver, Cancelar or Cerrar to answer Escape");
+            QString visto;
+            const QString paso = EscapeTrasElMensaje(v.get(), [&] {
+                return Usuario::EscribirSobre(linea, texto) && Usuario::Tecla(QKeySequence(salida))
+                    && !dynamic_cast<Plataforma::CampoConSalida*>(linea)->MotivoSalida().isEmpty();
+            }, &visto);
+            // The window's own leave handling may take or clear the text.
+            if (paso == QLatin1String("the field takes the text") || (salida == Qt::Key_Tab && paso == QLatin1String("no message")))
+                continue;
+            ++rehusados;
+            QVERIFY2(paso.isEmpty(), qPrintable(linea->objectName() + (salida == Qt::Key_Tab ? QStringLiteral(", Tab: ")
+                                                                                               : QStringLiteral(", Return: "))
+                                                + paso));
+        }
+        if (rehusados == 0)
+            QSKIP("Its field takes the text, or its window clears it");
+    }
+
+    // The two ways the boarding door and the section closing answer a
+    // number with a message, as the user meets them: a ticket boarded
+    // already, typed and entered; a release time past its bound, left by a
+    // click on a section of the grid.
+    void trasElMensajeDeLaVentana_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::newRow("boleto ya embarcado") << "frmBoletosEmbarcados";
+        QTest::newRow("liberar más de 72 horas") << "frmModelosInhabilitarParadas";
+    }
+    void trasElMensajeDeLaVentana()
+    {
+        QFETCH(QString, clase);
+        std::unique_ptr<Ventana> v = RegistroVentanas::Crear(clase.toLatin1().constData(), m_menu);
+        QVERIFY(v);
+        std::function<bool()> entrar;
+        QString esperado;
+        if (clase == QLatin1String("frmBoletosEmbarcados")) {
+            // The service whose boarded list was saved, and a ticket of it.
+            const QString id = m_sesion->Valor(QStringLiteral("SELECT min(ServicioId) FROM ServiciosEmbarcados"));
+            const QString boleto = m_sesion->Valor(QStringLiteral(
+                "SELECT min(Boleto) FROM BoletosEmbarcados WHERE ServicioId = %1 AND EsAbono = 0 AND Inexistente = 0").arg(id));
+            QVERIFY2(id != QLatin1String("NULL") && boleto != QLatin1String("NULL"), "the demo has no saved boarded list with a ticket");
+            v->Fijar("Empresa", QStringLiteral("ZOL"))
+                .Fijar("Servicio", m_sesion->Valor(QStringLiteral("SELECT trim(Servicio) FROM Servicios WHERE ServicioId = %1").arg(id)))
+                .Fijar("Fecha", m_sesion->Valor(QStringLiteral("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = %1").arg(id)))
+                .Fijar("Programa", 1);
+            auto* campo = v->findChild<QLineEdit*>(QStringLiteral("fpBoleto"));
+            QVERIFY(campo);
+            esperado = QStringLiteral("El boleto ") + boleto + QStringLiteral(" ya fue embarcado");
+            entrar = [campo, boleto] {
+                return Usuario::EscribirSobre(campo, boleto) && Usuario::Tecla(QKeySequence(Qt::Key_Return));
+            };
+        } else {
+            const QString modelo = m_sesion->Valor(QStringLiteral(
+                "SELECT m.Modelo FROM Modelos m JOIN RecorridosParadas rp ON rp.Recorrido = m.Recorrido WHERE m.Empresa = 'ZOL' "
+                "GROUP BY m.Modelo ORDER BY count(*) DESC, m.Modelo LIMIT 1"));
+            QVERIFY2(!modelo.isEmpty(), "the demo has no model of Zolm with stops");
+            v->Fijar("Empresa", QStringLiteral("ZOL")).Fijar("Servicio", modelo);
+            auto* campo = v->findChild<QLineEdit*>(QStringLiteral("fpHorasAntes"));
+            auto* grilla = v->findChild<vaSpread*>(QStringLiteral("grdParadas"));
+            QVERIFY(campo && grilla);
+            esperado = QStringLiteral("El valor no puede superar 72.");
+            entrar = [campo, grilla] {
+                return Usuario::EscribirSobre(campo, QStringLiteral("99999999")) && Usuario::ClicCelda(grilla, 2, 1);
+            };
+        }
+        QVERIFY(v->Cargar());
+        QString visto;
+        const QString paso = EscapeTrasElMensaje(v.get(), entrar, &visto);
+        QCOMPARE(visto, esperado);
+        QVERIFY2(paso.isEmpty(), qPrintable(paso));
+    }
+};
+ZOLM_PRUEBA_EN_PARTES(PruebaEscapeTrasUnRechazo, 4)
 #include "tst_AtajosEnCadaVentana.moc"

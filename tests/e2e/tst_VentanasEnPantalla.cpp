@@ -37,14 +37,6 @@
 namespace {
 namespace tst_VentanasEnPantallaInterno {
 
-// Windows that give Escape another use (a panel it closes, the board's and
-// the planning's own keys): Escape does not cancel them.
-bool GuardaEscape(const QString& clase)
-{
-    static const QStringList propias = {"frmServiciosEnVenta", "frmPlanificacion", "frmModelosABM4"};
-    return propias.contains(clase);
-}
-
 // The labels that show an "&" as it stands: their text has one and no
 // buddy turns it into an access key. Rich text writes its own.
 QStringList ConAmpersand(const QWidget* ventana)
@@ -298,7 +290,7 @@ private Q_SLOTS:
                 // Escape where it presses the window's cancel; a window
                 // without one, or whose Escape has another use, ends by its close box.
                 QPushButton* cancelar = v->BotonCancelar();
-                const bool sinEsa = (forma == Forma::Escape && (!cancelar || tst_VentanasEnPantallaInterno::GuardaEscape(clase)))
+                const bool sinEsa = (forma == Forma::Escape && (!cancelar || FormasDeTerminar::GuardaEscape(clase)))
                                  || (forma == Forma::SuBoton && !cancelar);
                 const QString fin = FormasDeTerminar::Terminar(v.get(), sinEsa ? Forma::CajaDeCierre : forma, m_menu, cancelar);
                 if (paso.isEmpty())
@@ -343,7 +335,7 @@ private Q_SLOTS:
     void escapeLaCancelaSiTieneVolverCancelarOCerrar()
     {
         QFETCH(QString, clase);
-        if (tst_VentanasEnPantallaInterno::GuardaEscape(clase))
+        if (FormasDeTerminar::GuardaEscape(clase))
             QSKIP("Escape has its own use in this window");
         const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
         {

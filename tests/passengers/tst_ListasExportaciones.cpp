@@ -359,6 +359,52 @@ private Q_SLOTS:
         QCOMPARE(mostrados[0].titulo, QString("Exportar Listas de Pasajeros PBA"));
     }
 
+    // The departure reads as the other dates of the grid do, and the list
+    // and the file still come from it: a day and month that could be read
+    // either way, and a demo service of today's weeks.
+    void laSalidaSeVeComoLasOtrasFechas_data()
+    {
+        QTest::addColumn<bool>("conocido");
+        QTest::newRow("05/03, dia y mes ambiguos") << true;
+        QTest::newRow("servicio de la demo") << false;
+    }
+    void laSalidaSeVeComoLasOtrasFechas()
+    {
+        QFETCH(bool, conocido);
+        Cliente c;
+        const QString id = conocido ? c.ServicioConocido() : ServicioConPasajeros(c);
+        QVERIFY2(!id.isEmpty(), "la demo no tiene servicios de ZOL con pasajeros");
+        const QString donde = " FROM Servicios WHERE ServicioId = " + id;
+        const QString salida = c.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha)" + donde);
+        const QString nombre = c.Valor("SELECT 'ZOL-' || Servicio || '-' || strftime('%d%m%Y%H%M', Fecha) || '.csv'" + donde);
+        const int pasajeros = c.Valor("SELECT count(*) FROM Boletos b JOIN BoletosPasajeros p ON p.Empresa = b.Empresa "
+                                      "AND p.Boleto = b.Boleto WHERE b.ServicioId = " + id +
+                                      " AND b.Anulado = 0 AND b.Devuelto = 0 AND p.EsAbono = 0").toInt();
+        QVERIFY(pasajeros > 0);
+        Carpeta carpeta;
+        frmListasPasajerosPBA_Exportar w;
+        w.Empresa = QStringLiteral("ZOL");
+        w.Conexion = c.Busqueda({id});
+        QVERIFY(w.Design());
+        QVERIFY(Usuario::Mostrar(&w));
+        QCOMPARE(w.grdServicios->MaxRows(), 1);
+        const auto celda = [&w](const char* columna) {
+            return FuncionesVarias::GrillaDatoLeer(w.grdServicios, QString::fromUtf8(columna), 1).value_or(QString());
+        };
+        QCOMPARE(celda("FechaServicio"), salida);
+        QCOMPARE(celda("FechaServicio"), celda("Fecha") + ' ' + celda("Hora"));
+
+        QVERIFY(Usuario::ClicCelda(w.grdServicios, 1, 1));
+        QVERIFY(Carpeta_(w.txtCarpetaDestino, carpeta.Ruta()));
+        QVERIFY(Usuario::Pulsar(w.cmdExportar));
+        QCOMPARE(Archivos(carpeta), QStringList{nombre});
+        QCOMPARE(Pruebas::LeerArchivo(carpeta.Ruta() + nombre).count("\r\n"), pasajeros);
+        if (conocido)
+            QCOMPARE(Pruebas::LeerArchivo(carpeta.Ruta() + nombre), kArchivoPBA);
+        QCOMPARE(celda("Resultado"), nombre);
+        QCOMPARE(celda("FechaServicio"), salida);
+    }
+
     void elNombreDelArchivo_data()
     {
         QTest::addColumn<QString>("empresa");

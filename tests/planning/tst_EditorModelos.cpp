@@ -131,6 +131,42 @@ private Q_SLOTS:
         QVERIFY(e->grdDescuentos->Efectivo(2, 1).bloqueada);
     }
 
+    // Escape is the editor's cancel, as its close box is: with a field
+    // changed and the focus in a field, a combo or the journey grid, it
+    // hides the editor as cancelled, asks nothing and stores nothing.
+    void escapeLoCancelaComoSuCajaDeCierre_data()
+    {
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<bool>("escape");
+        for (const char* foco : {"txtOrdenSalida", "cmbPlanoMicro", "grdRecorrido"}) {
+            QTest::addRow("Escape en %s", foco) << foco << true;
+            QTest::addRow("caja de cierre en %s", foco) << foco << false;
+        }
+    }
+    void escapeLoCancelaComoSuCajaDeCierre()
+    {
+        QFETCH(QString, foco);
+        QFETCH(bool, escape);
+        PlanificacionDePrueba p;
+        const QString fila = QStringLiteral("SELECT OrdenSalida || '|' || PuntosAPF FROM Modelos WHERE Empresa = 'ZOL' AND Modelo = '1002'");
+        const QString antes = p.Valor(fila);
+        auto e = AbrirEditor(p, "ZOL", "1002");
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Usuario::EscribirSobre(e->txtOrdenSalida, QStringLiteral("Dársena 9")));
+        if (foco == QLatin1String("grdRecorrido"))
+            QVERIFY(Usuario::ClicCelda(e->grdRecorrido, 2, 1));
+        else if (foco == QLatin1String("cmbPlanoMicro"))
+            QVERIFY(Usuario::Clic(e->cmbPlanoMicro->lineEdit()));
+        QWidget* donde = e->findChild<QWidget*>(foco);
+        QVERIFY(donde && Usuario::Foco() && (Usuario::Foco() == donde || donde->isAncestorOf(Usuario::Foco())));
+        Pruebas::TomarTextosMostrados();
+        QVERIFY(escape ? Usuario::Tecla(QKeySequence(Qt::Key_Escape)) : Usuario::CajaDeCierre(e.get()));
+        QTRY_VERIFY(e->isHidden());
+        QVERIFY(!e->Exito);
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+        QCOMPARE(p.Valor(fila), antes);
+    }
+
     void laIdaDeUnParTieneLaCasillaMarcada()
     {
         PlanificacionDePrueba p;

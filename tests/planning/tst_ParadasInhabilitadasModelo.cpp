@@ -11,6 +11,7 @@
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "planning/model_options/frmModelosInhabilitarParadas.h"
+#include "platform/AjusteColumnas.h"
 #include "platform/fpLongInteger.h"
 #include "ui/ColorWindows.h"
 #include "ui/GrillaTramos.h"
@@ -212,29 +213,73 @@ private Q_SLOTS:
         QVERIFY(!QObject::disconnect(&g, &vaSpread::RowHeightChange, nullptr, nullptr));
     }
 
-    // On screen every stop column keeps five characters, so the last stops of a
-    // nine-stop journey are in sight beside the row headers; a stop's name is in
+    // On screen, at the demo's model of most stops (nine or more) and at its
+    // model of fewest: every stop column is at least five characters and as
+    // wide as the longest closed text ("5 (48h)"), every one is in sight
+    // beside the row headers, and a header is cut only when the columns fill
+    // the pane (with few stops every header is whole); a stop's name is in
     // its header's tip.
+    void lasColumnasDeParadasEntranEnLaVentana_data()
+    {
+        QTest::addColumn<bool>("muchas");
+        QTest::newRow("el modelo de más paradas") << true;
+        QTest::newRow("el modelo de menos paradas") << false;
+    }
     void lasColumnasDeParadasEntranEnLaVentana()
+    {
+        QFETCH(bool, muchas);
+        PlanificacionDePrueba p;
+        const QString modelo = p.Valor(
+            QStringLiteral("SELECT m.Modelo FROM Modelos m JOIN RecorridosParadas rp ON rp.Recorrido = m.Recorrido "
+                           "WHERE m.Empresa = 'ZOL' GROUP BY m.Modelo HAVING count(*) >= 2 ORDER BY count(*) %1, m.Modelo LIMIT 1")
+                .arg(muchas ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+        QVERIFY2(!modelo.isEmpty(), "the demo has no model of Zolm with a journey");
+        auto w = Abrir(modelo);
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(w->width() <= 1366 && w->height() <= 768);
+        vaSpread* g = w->grdParadas;
+        const int n = g->MaxCols();
+        if (muchas)
+            QVERIFY2(n >= 9, qPrintable(QStringLiteral("the demo's longest journey has %1 stops").arg(n)));
+        const QHeaderView* cabecera = g->horizontalHeader();
+        int total = 0, cortadas = 0;
+        for (int col = 1; col <= n; ++col) {
+            QVERIFY(g->ColWidth(col) >= 5.0);
+            QVERIFY(g->fontMetrics().horizontalAdvance(QStringLiteral("5 (48h)")) < g->columnWidth(col - 1));
+            total += g->columnWidth(col - 1);
+            if (Plataforma::AnchoCabecera(cabecera, g->GetText(col, 0), g->Efectivo(col, 0).fuente) > g->columnWidth(col - 1))
+                ++cortadas;
+        }
+        QVERIFY(g->viewport()->geometry().contains(g->RectanguloCelda(n, 1)));
+        if (!muchas)
+            QCOMPARE(cortadas, 0);
+        if (cortadas > 0)
+            QVERIFY2(total >= g->viewport()->width() - n, qPrintable(QStringLiteral("%1 headers cut, %2 of %3 pixels used")
+                                                                       .arg(cortadas).arg(total).arg(g->viewport()->width())));
+        QVERIFY(Usuario::ClicCelda(g, n, 1));
+        QCOMPARE(w->Tramos().Ayuda(n, 1), g->GetText(1, 0) + QStringLiteral(" ---> ") + g->GetText(n, 0));
+    }
+
+    // A width the planner gives one stop column goes to all of them and stays
+    // when the window grows.
+    void elAnchoQueDaElUsuarioQueda()
     {
         PlanificacionDePrueba p;
         auto w = Abrir();
         QVERIFY(Usuario::Mostrar(w.get()));
-        QVERIFY(w->width() <= 1366 && w->height() <= 768);
         vaSpread* g = w->grdParadas;
-        QCOMPARE(g->MaxCols(), 9);
-        // Five characters, or all alike as wide as the longest closed text ("5 (48h)").
-        const double ancho = g->ColWidth(1);
-        QVERIFY(ancho >= 5.0 && ancho < 10.0);
-        for (int col = 2; col <= 9; ++col)
-            QCOMPARE(g->ColWidth(col), ancho);
-        const int col137 = Posicion(*w, "137");
-        QVERIFY(g->fontMetrics().horizontalAdvance(g->GetText(col137, 1)) < g->columnWidth(col137 - 1));
-        // A cut heading shows its stop's code, at its beginning.
-        QCOMPARE(g->model()->headerData(8, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
-        QVERIFY(g->viewport()->geometry().contains(g->RectanguloCelda(9, 1)));
-        QVERIFY(Usuario::ClicCelda(g, 9, 1));
-        QCOMPARE(w->Tramos().Ayuda(9, 1), QString("101 - Retiro - Terminal de Ómnibus ---> 125 - Terminal Córdoba"));
+        QHeaderView* cabecera = g->horizontalHeader();
+        const int ancho = cabecera->sectionSize(2) - 20;
+        const QPoint borde(cabecera->sectionViewportPosition(2) + cabecera->sectionSize(2) - 1, cabecera->height() / 2);
+        QTest::mousePress(cabecera->viewport(), Qt::LeftButton, {}, borde);
+        QTest::mouseMove(cabecera->viewport(), borde - QPoint(20, 0));
+        QTest::mouseRelease(cabecera->viewport(), Qt::LeftButton, {}, borde - QPoint(20, 0));
+        QTRY_COMPARE(cabecera->sectionSize(2), ancho);
+        for (int col = 1; col <= g->MaxCols(); ++col)
+            QCOMPARE(cabecera->sectionSize(col - 1), ancho);
+        w->resize(w->width() - 100, w->height());
+        Usuario::Asentar();
+        QCOMPARE(cabecera->sectionSize(0), ancho);
     }
 
     // Closing a stretch with the chosen group and time, reopening a cell, closing it again with another group.

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 
 #include "PreciosDePrueba.h"
 #include "RechazoServidor.h"
@@ -616,6 +618,112 @@ private Q_SLOTS:
         I::Buscar(v);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
         QCOMPARE(p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2")).value(0).argumentos.value(20), QStringLiteral("1"));
+    }
+
+    // The validity of a stored template changed in the shown editor. Any
+    // change empties the services and their count until the next search; an
+    // end one day before the start is refused by the save and the search
+    // alike, and mended it is searched again; an end equal to the start is
+    // searched and saved.
+    void laVigenciaCambiadaSeBuscaDeNuevo_data()
+    {
+        QTest::addColumn<int>("dias");   // the end, from the start
+        QTest::newRow("hasta igual a desde") << 0;
+        QTest::newRow("hasta un día antes") << -1;
+    }
+    void laVigenciaCambiadaSeBuscaDeNuevo()
+    {
+        namespace I = tst_PromocionesInterno;
+        QFETCH(int, dias);
+        PreciosDePrueba p;
+        const QDate dia = QDate::fromString(
+            p.Valor("SELECT date(min(s.Fecha)) FROM PromocionesPlantillasServicios ps JOIN Servicios s ON s.ServicioId = "
+                    "ps.ServicioId WHERE ps.Empresa = 'ZOL' AND ps.Numero = 1 AND date(s.Fecha) >= '"
+                    + I::Hoy(p).toString(Qt::ISODate) + "'"),
+            Qt::ISODate);
+        QVERIFY2(dia.isValid(), "the demo's template 1 of ZOL covers no service from today on");
+        const auto texto = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("1"));
+        QVERIFY(Usuario::Mostrar(&v));
+        v.SSIndexTab1->setCurrentIndex(0);
+        const auto contados = [&v] {
+            const int n = v.grdServiciosAfectados->MaxRows();
+            return v.lblCantidad->text() == (n > 0 ? QString::number(n) + QStringLiteral(" servicios") : QString());
+        };
+        QVERIFY(v.grdServiciosAfectados->MaxRows() > 0 && contados());
+        const QString guardada = "SELECT date(FechaDesde) || ' ' || date(FechaHasta) FROM PromocionesPlantillas "
+                                 "WHERE Empresa = 'ZOL' AND Numero = 1";
+        const QString antes = p.Valor(guardada);
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaDesde, texto(dia)) && Usuario::Tab());
+        QCOMPARE(v.grdServiciosAfectados->MaxRows(), 0);
+        QVERIFY(contados());
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, texto(dia.addDays(dias))) && Usuario::Tab());
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        p.odbc.Textos.clear();
+        const QString invertida = QStringLiteral("La fecha de finalización de la promoción debe ser mayor o igual que la de inicio");
+        if (dias < 0) {
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{invertida});
+            QCOMPARE(Usuario::Foco(), v.fpFechaHasta);
+            QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{invertida});
+            QCOMPARE(p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2")).size(), 0);
+            QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_InsUpd")).size(), 0);
+            QCOMPARE(p.Valor(guardada), antes);
+            QVERIFY(!v.cmdAceptar->isHidden());
+            QCOMPARE(v.fpFechaHasta->text(), texto(dia.addDays(dias)));
+            // Mended, the end is searched again: no question, the services come back.
+            QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, texto(dia)) && Usuario::Tab());
+        }
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        const QList<LlamadaEnviada> busqueda = p.Llamadas(QStringLiteral("frmServiciosPromociones2_Serv_Buscar2"));
+        QCOMPARE(busqueda.size(), 1);
+        QCOMPARE(busqueda[0].argumentos.mid(8, 2),
+                 (QStringList{dia.toString(QStringLiteral("MM/dd/yyyy")), dia.toString(QStringLiteral("MM/dd/yyyy")) + " 23:59"}));
+        QCOMPARE(busqueda[0].argumentos.value(20), QStringLiteral("1"));
+        const int hallados = v.grdServiciosAfectados->MaxRows();
+        QVERIFY2(hallados > 0, qPrintable("no service found on " + texto(dia)));
+        QVERIFY(contados());
+        for (int f = 1; f <= hallados; ++f)
+            QCOMPARE(FuncionesVarias::GrillaDatoLeer(v.grdServiciosAfectados, QStringLiteral("FechaC"), f).value_or(QString()).left(10),
+                     dia.toString(QStringLiteral("MM/dd/yyyy")));
+        if (dias < 0)
+            return;
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+        QCOMPARE(Pruebas::TomarTextosMostrados().last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
+        QCOMPARE(p.Valor(guardada), dia.toString(Qt::ISODate) + " " + dia.toString(Qt::ISODate));
+    }
+
+    // The services and their detail share the tab's width: neither scrolls
+    // sideways, nor cuts a header, while the other has room to spare.
+    void losServiciosYSuDetalleSeRepartenElAncho()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        frmServiciosPromociones2 v;
+        I::Abrir(v, 1, QStringLiteral("1"));
+        QVERIFY(Usuario::Mostrar(&v));
+        v.SSIndexTab1->setCurrentIndex(0);
+        vaSpread* servicios = v.grdServiciosAfectados;
+        vaSpread* detalle = v.grdServiciosParadas;
+        QVERIFY2(servicios->MaxRows() > 0 && detalle->MaxRows() > 0, "the demo's template 1 of ZOL covers no service");
+        const auto entera = [](const vaSpread* g) { return g->horizontalHeader()->length() <= g->viewport()->width(); };
+        const int total = v.divServicios->width() - v.divServicios->handleWidth();
+        QVERIFY2(servicios->AnchoSinDesplazar(true) + detalle->AnchoSinDesplazar(true) <= total,
+                 "the editor's services and their route need more than its width");
+        QTRY_VERIFY(entera(servicios) && entera(detalle));
+        // The detail widens to list the service's promotions, and narrows
+        // again to the route with neither grid scrolling.
+        const int angosto = detalle->width();
+        QVERIFY(Usuario::Pulsar(v.chkVerPromosServ));
+        QTRY_VERIFY(detalle->width() > angosto);
+        const int ancho = detalle->width();
+        QVERIFY(Usuario::Pulsar(v.chkVerPromosServ));
+        QTRY_VERIFY(detalle->width() < ancho);
+        QTRY_VERIFY(entera(servicios) && entera(detalle));
     }
 
     // Empty positioning runs (VL) and off-line runs (FL) are never promoted,

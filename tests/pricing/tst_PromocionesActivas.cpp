@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "PreciosDePrueba.h"
 #include "RechazoServidor.h"
@@ -25,6 +26,13 @@ bool Abrir(frmServiciosPromocionesAgencias& v, int promocion, bool modifica = tr
     v.PermisoModificar = modifica;
     v.CargarDatos();
     return v.grdPromocionesAgencias->MaxRows() > 2 && Usuario::Mostrar(&v);
+}
+
+// The template list of ZOL, loaded and shown.
+bool MostrarLista(frmServiciosPromocionesGrilla& v)
+{
+    v.Empresa = QStringLiteral("ZOL");
+    return v.Cargar() && Usuario::Mostrar(&v);
 }
 
 // The row's mark clicked.
@@ -294,10 +302,9 @@ private Q_SLOTS:
         QFETCH(int, hasta);
         QFETCH(QString, hallados);
         PreciosDePrueba p;
+        namespace I = tst_PromocionesActivasInterno;
         frmServiciosPromocionesGrilla v;
-        v.Empresa = QStringLiteral("ZOL");
-        QVERIFY(v.Cargar());
-        QVERIFY(Usuario::Mostrar(&v));
+        QVERIFY(I::MostrarLista(v));
         const QDate hoy = RelojSistema::Hoy();
         QVERIFY(Usuario::Completar(v.fpFechaDesde, hoy.addDays(desde).toString(QStringLiteral("dd/MM/yyyy"))));
         QVERIFY(Usuario::Completar(v.fpFechaHasta, hoy.addDays(hasta).toString(QStringLiteral("dd/MM/yyyy"))));
@@ -313,6 +320,90 @@ private Q_SLOTS:
             numeros << Celda(v.grdPromociones, "Numero", f);
         numeros.sort();
         QCOMPARE(numeros.join(u','), hallados);
+    }
+
+    // A range end typed that is no date: the field says so and keeps the
+    // text, and the list already shown stays as it was; only a new date
+    // empties it until the next search.
+    void unaFechaQueNoEsNoTocaLaLista_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        const QString forma = QStringLiteral("Fecha incorrecta\rDebe ser del tipo día/mes/año");
+        QTest::newRow("31 de febrero") << "31/02/" + QString::number(RelojSistema::Hoy().year() + 1) << forma;
+        QTest::newRow("a medio escribir") << "15/0" << forma;
+        QTest::newRow("fuera del rango") << "01/01/2050"
+                                         << "Fecha incorrecta\rDebe estar entre el 01/01/1900 y el 31/12/2049";
+    }
+    void unaFechaQueNoEsNoTocaLaLista()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        PreciosDePrueba p;
+        namespace I = tst_PromocionesActivasInterno;
+        frmServiciosPromocionesGrilla v;
+        QVERIFY(I::MostrarLista(v));
+        vaSpread* g = v.grdPromociones;
+        const int filas = g->MaxRows();
+        QVERIFY2(filas > 0, "the demo has no template of ZOL in force in the coming 90 days");
+        const auto numeros = [g] {
+            QStringList n;
+            for (int f = 1; f <= g->MaxRows(); ++f)
+                n << Celda(g, "Numero", f);
+            return n;
+        };
+        const QStringList listados = numeros();
+        const int dia1 = v.PrimeraColumnaDia();
+        const qsizetype busquedas = p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size();
+        const QString hasta = v.fpFechaHasta->Value();
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, texto));
+        QCOMPARE(g->MaxRows(), filas);
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{mensaje});
+        QCOMPARE(Usuario::Foco(), v.fpFechaHasta);
+        QCOMPARE(v.fpFechaHasta->text().remove(u'_').remove(u'/'), QString(texto).remove(u'/'));
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size(), busquedas);
+        QCOMPARE(numeros(), listados);
+        QCOMPARE(v.PrimeraColumnaDia(), dia1);
+        QCOMPARE(g->MaxCols() - dia1, 91);   // the chart of the range searched
+        // The same end typed again changes nothing; another one empties the list until searched.
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, hasta));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(numeros(), listados);
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        const QDate otra = RelojSistema::Hoy().addDays(30);
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, otra.toString(QStringLiteral("dd/MM/yyyy"))));
+        QCOMPARE(g->MaxRows(), 0);
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        QVERIFY(g->MaxRows() > 0);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).last().argumentos[5],
+                 otra.toString(QStringLiteral("MM/dd/yyyy")) + " 23:59");
+    }
+
+    // "=" gives the end the start's date: the list empties, and the search
+    // refuses equal ends; one day later is searched.
+    void igualarLasFechasRechazaLaBusqueda()
+    {
+        PreciosDePrueba p;
+        namespace I = tst_PromocionesActivasInterno;
+        frmServiciosPromocionesGrilla v;
+        QVERIFY(I::MostrarLista(v));
+        QVERIFY2(v.grdPromociones->MaxRows() > 0, "the demo has no template of ZOL in force in the coming 90 days");
+        const qsizetype busquedas = p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size();
+        QVERIFY(Usuario::Pulsar(v.cmdIgual));
+        QCOMPARE(v.fpFechaHasta->Fecha(), v.fpFechaDesde->Fecha());
+        QCOMPARE(v.fpFechaHasta->text(), v.fpFechaDesde->text());
+        QCOMPARE(v.grdPromociones->MaxRows(), 0);
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"La fecha final debe ser mayor que la fecha de inicio"});
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size(), busquedas);
+        const QDate manana = v.fpFechaDesde->Fecha().addDays(1);
+        QVERIFY(Usuario::EscribirSobre(v.fpFechaHasta, manana.toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(Usuario::Pulsar(v.cmdBuscar));
+        QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).last().argumentos[5],
+                 manana.toString(QStringLiteral("MM/dd/yyyy")) + " 23:59");
     }
 
     void enElModoServicioSeListanLasDelServicio()

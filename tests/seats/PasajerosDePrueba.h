@@ -3,6 +3,8 @@
 // board's cells, colours and drops as a test reads and plays them.
 
 #include <QDateTime>
+#include <QFontMetrics>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,6 +65,57 @@ inline QList<Pasajero> PasajerosDos()
     };
 }
 
+// What of the information panel's headings a user cannot read at once: a
+// title wider than its column or group, or a column of the first group
+// ("Número" and the "Actual" values) not wholly in sight.
+inline QStringList CortesDeInformacion(vaSpread* g)
+{
+    QStringList cortes;
+    QFont negrita = g->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
+    const int vista = g->viewport()->width();
+    auto pos = [g](int col, int fila) {
+        int x = 0, y = 0, ancho = 0, alto = 0;
+        g->GetCellPos(col, fila, &x, &y, &ancho, &alto);
+        return QRect(x, y, ancho, alto);
+    };
+    const QRect primera = pos(1, 3);
+    for (int col = 1; col <= g->MaxCols(); ++col) {
+        if (g->ColHidden(col))
+            continue;
+        const QString titulo = g->GetText(col, 3);
+        const QRect r = pos(col, 3);
+        if (r.width() < medida.horizontalAdvance(titulo) + 4)
+            cortes << QStringLiteral("\"%1\" (column %2): %3 of %4 px").arg(titulo).arg(col).arg(r.width()).arg(medida.horizontalAdvance(titulo) + 4);
+        if (col <= 5 && r.right() - primera.left() >= vista)
+            cortes << QStringLiteral("\"%1\" (column %2) out of sight: ends at %3 of %4 px").arg(titulo).arg(col).arg(r.right() - primera.left()).arg(vista);
+    }
+    // "Actual" over columns 2 to 5.
+    const int grupo = pos(5, 3).right() - pos(2, 3).left();
+    if (grupo < medida.horizontalAdvance(g->GetText(2, 2)) + 4)
+        cortes << QStringLiteral("\"%1\": %2 px").arg(g->GetText(2, 2)).arg(grupo);
+    return cortes;
+}
+
+// The seat-map panels of a board's window that do not show their decks
+// and legend across without scrolling.
+inline QStringList PanelesCortados(const QWidget* ventana)
+{
+    QStringList cortes;
+    for (const char* nombre : {"panPlano1", "panPlano2"}) {
+        const auto* panel = ventana->findChild<QScrollArea*>(QLatin1String(nombre));
+        if (!panel || !panel->widget()) {
+            cortes << QStringLiteral("%1 missing").arg(nombre);
+            continue;
+        }
+        const int hace = panel->widget()->minimumSizeHint().width();
+        if (panel->viewport()->width() < hace)
+            cortes << QStringLiteral("%1: %2 of %3 px").arg(nombre).arg(panel->viewport()->width()).arg(hace);
+    }
+    return cortes;
+}
+
 // The transfer window on service 1 as the board opens it: service 1 locked
 // for the transfer, the window loaded.
 struct Traspaso {
@@ -71,12 +124,13 @@ struct Traspaso {
     std::unique_ptr<frmServiciosRevolear2> w;
     TableroPasajeros* t = nullptr;
 
-    explicit Traspaso(const QList<Pasajero>& pasajeros1 = PasajerosUno(), const QList<Pasajero>& pasajeros2 = PasajerosDos())
+    explicit Traspaso(const QList<Pasajero>& pasajeros1 = PasajerosUno(), const QList<Pasajero>& pasajeros2 = PasajerosDos(),
+                      int servicio1 = kServicio, int servicio2 = kOtro)
     {
         FijarUsuario(a);
-        Poblar(a, kServicio, pasajeros1);
-        Poblar(a, kOtro, pasajeros2);
-        uno = ClaveDe(a, kServicio);
+        Poblar(a, servicio1, pasajeros1);
+        Poblar(a, servicio2, pasajeros2);
+        uno = ClaveDe(a, servicio1);
         TableroPasajeros::BloquearServicio(a.app, true, uno.Empresa, uno.Codigo, uno.Salida, "TRP");
         w = std::make_unique<frmServiciosRevolear2>();
         w->ServicioEmpresa1 = uno.Empresa;

@@ -10,10 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "PasajerosDePrueba.h"
 #include "Pruebas.h"
+#include "Usuario.h"
 
 using namespace PasajerosDePrueba;
 
@@ -77,6 +79,30 @@ QPair<int, int> TintaDeFila(vaSpread* g, int fila)
                 break;
             }
     return {primera, ultima};
+}
+
+// A whole drag with the mouse: pressed on a grid's cell (dx pixels into
+// it), moved to a point of the target control and released there.
+void ArrastrarCon(GrillaPasajeros* g, int fila, int col, QWidget* destino, QPoint donde)
+{
+    QWidget* vista = g->viewport();
+    const QPoint p = vista->mapFrom(g, Punto(g, fila, col, 4));
+    QTest::mouseMove(vista, p);
+    QTest::mousePress(vista, Qt::LeftButton, {}, p);
+    QVERIFY(Plataforma::Arrastre::EnCurso());
+    QTest::mouseMove(destino, donde);
+    QTest::mouseRelease(destino, Qt::LeftButton, {}, donde);
+    QVERIFY(!Plataforma::Arrastre::EnCurso());
+}
+
+// The rows the information panel lists (headings included), as "text of
+// column 0 / current seat / original seat".
+QStringList Listados(const TableroPasajeros& t)
+{
+    QStringList filas;
+    for (int f = 3; f < t.FilasInformacion(); ++f)
+        filas << QStringLiteral("%1/%2/%3").arg(t.CeldaInformacion(f, 0), t.CeldaInformacion(f, 1), t.CeldaInformacion(f, 5));
+    return filas;
 }
 
 // The transfer window on screen with service 1 loaded.
@@ -551,6 +577,97 @@ private Q_SLOTS:
         boton->click();
         QCOMPARE(medida(g2, 1), pasos.first());
         QCOMPARE(medida(t.grdServicio1, 1), pasos.last());
+    }
+
+    // A passenger dragged by the mouse onto another seat of its service:
+    // nothing goes to the bin, and the panel lists nothing while it is on
+    // "No mostrar" (the mode the window opens in); "Mostrar todos" lists the
+    // move, its new seat in red beside the one it was sold. Dragged on to
+    // the bin, it is counted and listed there.
+    void unaButacaDelMismoServicio()
+    {
+        EnPantalla x;
+        QVERIFY(Usuario::Mostrar(x.w.get()));
+        TableroPasajeros& t = *x.t;
+        GrillaPasajeros* g = t.grdServicio1;
+        const int i = Indice(t, 104);
+        QCOMPARE(t.Items[i].Butaca, 5);
+        const int siete = Fila(t, g, 7);
+        QCOMPARE(g->Valor(siete, 6), 0);
+        ArrastrarCon(g, Fila(t, g, 5), 6, g->viewport(), g->viewport()->mapFrom(g, Punto(g, siete, 6, 4)));
+        QCOMPARE(t.Items[i].Butaca, 7);
+        QCOMPARE(g->Valor(siete, 6), i);
+        QCOMPARE(ColorButaca(t, 1, 5), TableroPasajeros::ColorLibre);
+        QCOMPARE(ColorButaca(t, 1, 7), TableroPasajeros::ColorParcial);
+        QCOMPARE(t.lblPapeleraCantidad->text(), QString("0"));
+        QVERIFY(t.optInfoNada->isChecked());
+        QCOMPARE(Listados(t), QStringList());
+
+        QVERIFY(Usuario::Pulsar(t.optInfoTodos));
+        const QStringList todos = Listados(t);
+        QVERIFY2(todos.contains("104/7/5"), qPrintable(todos.join(", ")));
+        int fila = -1;
+        for (int f = 3; f < t.FilasInformacion(); ++f)
+            if (t.CeldaInformacion(f, 0) == "104")
+                fila = f;
+        const EstiloCelda butaca = t.grdBoletos->Efectivo(2, fila + 1);
+        QCOMPARE(butaca.tinta, QColor(255, 0, 0));
+        QVERIFY(butaca.fuente.bold());
+
+        ArrastrarCon(g, siete, 6, t.picPapelera, t.picPapelera->rect().center());
+        QCOMPARE(t.Items[i].Servicio, 0);
+        QCOMPARE(t.lblPapeleraCantidad->text(), QString("1"));
+        QCOMPARE(Listados(t).mid(0, 2), (QStringList{"En la papelera//", "104/7/5"}));
+        QCOMPARE(ColorButaca(t, 1, 7), TableroPasajeros::ColorLibre);
+    }
+
+    // At 1366 x 768, before and after a second service is chosen, the
+    // information panel shows its first group whole under titles read
+    // whole, and each service's seat-map panel shows its decks without
+    // scrolling across.
+    void elPanelDeInformacionSeLeeEntero_data()
+    {
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<bool>("conServicio2");
+        // The demo's double-deck map and its widest one.
+        for (int plano : {1, 41}) {
+            QTest::addRow("plano %d, solo el servicio 1", plano) << plano << false;
+            QTest::addRow("plano %d, con el servicio 2", plano) << plano << true;
+        }
+    }
+    void elPanelDeInformacionSeLeeEntero()
+    {
+        QFETCH(int, plano);
+        QFETCH(bool, conServicio2);
+        // A service of that map on sale and another of that map or of the
+        // double deck on its day.
+        QString par;
+        {
+            AplicacionEnServidor demo;
+            par = demo.servidor.ConsultarSql(
+                QString("SELECT s.ServicioId || ' ' || o.ServicioId FROM Servicios s JOIN Servicios o ON o.Empresa = s.Empresa"
+                        " AND date(o.Fecha) = date(s.Fecha) AND o.ServicioId <> s.ServicioId AND o.Distribucion IN (1, s.Distribucion)"
+                        " AND o.Estado = 'AC' WHERE s.Empresa = 'ZOL' AND s.Distribucion = %1 AND s.Estado = 'AC'"
+                        " AND s.Fecha >= " + Pruebas::AhoraSql(1) + " AND (SELECT count(*) FROM RecorridosParadas r"
+                        " WHERE r.Recorrido = s.Recorrido) >= 5 AND (SELECT count(*) FROM RecorridosParadas r"
+                        " WHERE r.Recorrido = o.Recorrido) >= 5 ORDER BY o.Distribucion = s.Distribucion DESC, s.Fecha, o.Fecha LIMIT 1").arg(plano));
+        }
+        QVERIFY2(!par.isEmpty(), qPrintable(QString("the demo has no service of map %1 with another on its day").arg(plano)));
+        Traspaso x(PasajerosUno(), PasajerosDos(), par.section(' ', 0, 0).toInt(), par.section(' ', 1, 1).toInt());
+        QVERIFY(x.Cargar());
+        QVERIFY(Usuario::Mostrar(x.w.get()));
+        if (conServicio2) {
+            x.Elegir(par.section(' ', 1, 1).toInt());
+            QVERIFY(!x.w->ServicioCodigo2.isEmpty());
+        }
+        Usuario::Asentar();
+        TableroPasajeros& t = *x.t;
+        QVERIFY(x.w->windowState() & Qt::WindowMaximized);
+        QVERIFY(x.w->frameGeometry().width() <= 1366);
+        const QStringList cortes = CortesDeInformacion(t.grdBoletos);
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join("; ")));
+        const QStringList paneles = PanelesCortados(x.w.get());
+        QVERIFY2(paneles.isEmpty(), qPrintable(paneles.join("; ")));
     }
 
     // A map larger than its size class shows all its cells and scrolls;

@@ -128,6 +128,20 @@ private Q_SLOTS:
         QVERIFY(!t.mnuPop2.Todos);
     }
 
+    // On the 1366 x 768 screen the information panel shows the number and
+    // the current values whole under titles read whole, and both maps'
+    // panels show their decks without scrolling across.
+    void elPanelDeInformacionSeLeeEntero()
+    {
+        Reubicacion x;
+        QVERIFY(Usuario::Mostrar(x.w.get()));
+        Usuario::Asentar();
+        const QStringList cortes = CortesDeInformacion(x.t->grdBoletos);
+        QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join("; ")));
+        const QStringList paneles = PanelesCortados(x.w.get());
+        QVERIFY2(paneles.isEmpty(), qPrintable(paneles.join("; ")));
+    }
+
     // Rule N: an item from side 1 onto a free seat row of side 2; taken
     // spans, rows without a seat and drops on side 1 move nothing.
     void laReglaN_data()

@@ -3,6 +3,7 @@
 // rows read back by their key and the grid's position across searches.
 #include "Pruebas.h"
 
+#include <QHeaderView>
 #include <QRadioButton>
 #include <functional>
 
@@ -353,6 +354,44 @@ private Q_SLOTS:
         t->BuscarServicios();
         QCOMPARE(t->dxDBGrid1->CantidadFilas(), 1);
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
+
+    // The footer's count and sums are read whole under their columns, for a
+    // day's few services and for eight days' many (sums of five figures).
+    void elPieSeLeeEntero_data()
+    {
+        QTest::addColumn<int>("diasDespues");
+        QTest::newRow("un dia") << 0;
+        QTest::newRow("ocho dias") << 7;
+    }
+    void elPieSeLeeEntero()
+    {
+        QFETCH(int, diasDespues);
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        const QDate desde = RelojSistema::Hoy().addDays(-2);
+        QVERIFY(TeclearFecha(t->Te_fec_desde, desde));
+        QVERIFY(TeclearFecha(t->TE_fec_hasta, desde.addDays(diasDespues)));
+        Pruebas::LimpiarGanchos();
+        if (diasDespues >= 3)
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(t->B_Buscar));
+        QTRY_VERIFY(t->dxDBGrid1->CantidadFilas() > 0);
+        const QString filas = QString::number(t->dxDBGrid1->CantidadFilas());
+        QCOMPARE(t->dxDBGrid1->TextoPie("Codigo"), filas + " Servicios");
+        if (diasDespues > 0)
+            QVERIFY2(t->dxDBGrid1->TextoPie("Tot").size() >= 5,
+                     "la demo no tiene en ocho días servicios que sumen cinco cifras de pasajes");
+        QHeaderView* cabecera = t->dxDBGrid1->Cabecera();
+        const QFontMetrics medida = t->dxDBGrid1->fontMetrics();
+        for (const QString campo : {"Codigo", "Tot", "Lib"}) {
+            const QString pie = t->dxDBGrid1->TextoPie(campo);
+            const int columna = t->dxDBGrid1->ColumnaDeCampo(campo);
+            QVERIFY2(!pie.isEmpty() && columna >= 0, qPrintable(campo));
+            // The text and the cell's inner margins inside the column shown.
+            QTRY_VERIFY2(cabecera->sectionSize(columna) >= medida.horizontalAdvance(pie) + 8,
+                         qPrintable(QString("%1: \"%2\" en %3 px").arg(campo, pie).arg(cabecera->sectionSize(columna))));
+        }
     }
 
     void elBotonDeFiltrosMarcaLosGeograficos()

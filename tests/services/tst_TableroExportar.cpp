@@ -96,13 +96,54 @@ private Q_SLOTS:
         t->ExportarGrillaExcel();
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"dlgExportarGrilla"});
         QVERIFY(Pruebas::TextosMostrados().isEmpty());
+    }
 
-        // A file that cannot be written.
+    // A name whose folder cannot take the file is refused in the dialog,
+    // which stays open on what was typed; the name corrected is written.
+    void unaCarpetaQueNoSirveSeDiceYElNombreQueda_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("carpeta que falta") << "no/hay/grilla.xlsx" << "No existe la carpeta %1/no/hay.";
+        QTest::newRow("un archivo por carpeta") << "nota.txt/grilla.xlsx" << "%1/nota.txt no es una carpeta.";
+    }
+    void unaCarpetaQueNoSirveSeDiceYElNombreQueda()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QString, motivo);
+        SesionTablero s;
+        auto t = s.TableroVisible();
+        Buscar(*t);
+        QTemporaryDir carpeta;
+        Pruebas::EscribirArchivo(carpeta.filePath("nota.txt"), "nota");
+        const QString mala = carpeta.filePath(ruta), buena = carpeta.filePath("grilla.xlsx");
         Pruebas::LimpiarGanchos();
-        GuionarDialogo(carpeta.filePath("no/hay/carpeta.xlsx"));
+        QStringList alRechazar;
+        QString nombreTrasRechazo;
+        bool abiertoTrasRechazo = false;
+        Plataforma::GanchoModal::Guionar("dlgExportarGrilla", [&](QWidget* w) {
+            auto* nombre = w->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(nombre);
+            QVERIFY(Usuario::EscribirSobre(nombre, mala));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+            alRechazar = Pruebas::TextosMostrados();
+            abiertoTrasRechazo = w->isVisible();
+            nombreTrasRechazo = nombre->text();
+            QVERIFY(Usuario::EscribirSobre(nombre, buena));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        });
+        Plataforma::GanchoMensajes::Responder(vb::vbOK);
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
         t->ExportarGrillaExcel();
-        QCOMPARE(Pruebas::TextosMostrados(),
-                 QStringList{"Se ha producido un error al intentar exportar la grilla.\nIntente nuevamente"});
+        QCOMPARE(alRechazar, QStringList{"Se ha producido un error al intentar exportar la grilla.\nIntente nuevamente\n\n" +
+                                         motivo.arg(QDir::toNativeSeparators(carpeta.path()))});
+        QVERIFY(abiertoTrasRechazo);
+        QCOMPARE(nombreTrasRechazo, mala);
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"dlgExportarGrilla"});
+        QVERIFY(!QFileInfo::exists(mala));
+        QVERIFY(Pruebas::LeerArchivo(buena).startsWith("PK"));
+        QCOMPARE(Pruebas::TextosMostrados().value(1), "Fin de la exportación. ¿Desea abrir el archivo?");
+        QCOMPARE(Pruebas::TextosMostrados().size(), 2);
     }
 
     // The dialog opens in the user's documents folder (the home folder when

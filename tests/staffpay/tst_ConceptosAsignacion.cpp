@@ -5,6 +5,7 @@
 // concept to a driver's services: its three-month limit, the services a
 // check refuses, a failed staging call, a missing batch key and the prompt
 // after a save.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include "Pruebas.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -302,6 +304,50 @@ private slots:
     static int Asignados(const Sesion& s, const QString& legajo)
     {
         return s.Valor(QStringLiteral("SELECT count(*) FROM Conceptos_Servicios_Personal WHERE Legajo = %1").arg(legajo)).toInt();
+    }
+
+    // Enter in the file number looks the driver up: one not found is refused
+    // there, the focus kept in the box and no driver named; one found names
+    // the driver and moves on to the services' company.
+    void elLegajoSeBuscaConEnter_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("legajo que no existe") << false;
+        QTest::newRow("legajo de un conductor") << true;
+    }
+    void elLegajoSeBuscaConEnter()
+    {
+        QFETCH(bool, existe);
+        Sesion s;
+        // A driver whose file number begins no other's: the lookup finds him alone.
+        const QString conductor = s.Valor(QStringLiteral(
+            "SELECT p.Legajo FROM Personal p WHERE p.Empresa = 'ZOL' AND p.Funcion = 'Conductor' AND p.Activo = 'S' "
+            "AND NOT EXISTS (SELECT 1 FROM Personal q WHERE q.Empresa = 'ZOL' AND q.Funcion = 'Conductor' AND q.Activo = 'S' "
+            "AND q.Legajo <> p.Legajo AND substr(printf('%d', q.Legajo), 1, length(printf('%d', p.Legajo))) = printf('%d', p.Legajo)) "
+            "ORDER BY p.Legajo LIMIT 1"));
+        QVERIFY2(!conductor.isEmpty(), "la demo no tiene un conductor activo de ZOL con legajo único");
+        const QString legajo = existe ? conductor : QStringLiteral("987654");
+        QVERIFY2(s.Valor("SELECT count(*) FROM Personal WHERE Legajo = 987654") == "0", "la demo tiene el legajo 987654");
+        const QString descripcion = s.Valor(QStringLiteral("SELECT printf('%d', Legajo) || ' ' || Apellido || ', ' || Nombres "
+                                                           "FROM Personal WHERE Empresa = 'ZOL' AND Legajo = %1").arg(conductor));
+        auto w = std::make_unique<R>();
+        w->Cargar();
+        QVERIFY(Usuario::Mostrar(w.get()));
+        QVERIFY(Usuario::Clic(w->txtLegajo));
+        QVERIFY(Usuario::Teclear(legajo));
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        if (existe) {
+            QVERIFY(Pruebas::TextosMostrados().isEmpty());
+            QCOMPARE(w->lblLegajo->text(), descripcion);
+            QCOMPARE(w->ConductorId, conductor);
+            QVERIFY(w->txtLegajo->text().isEmpty());
+            QTRY_VERIFY(QApplication::focusWidget() == w->cboEmpresa || w->cboEmpresa->isAncestorOf(QApplication::focusWidget()));
+        } else {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{"No existe el legajo '987654'"});
+            QVERIFY(w->lblLegajo->text().isEmpty());
+            QCOMPARE(w->txtLegajo->text(), legajo);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtLegajo));
+        }
     }
 
     // A file number that begins several drivers' asks the staff grid; its

@@ -157,6 +157,12 @@ void frmListasPasajerosPBA_Exportar::FormatearGrilla()
     columna(TServLegal, 14, false);
     if (m_col[Resultado] > 0)
         g->SetColHidden(m_col[Resultado], true);
+    // The departure reads as the other dates do; the export reads it back.
+    if (m_col[FechaServicio] > 0)
+        for (int f = 1; f <= g->MaxRows(); ++f)
+            if (const QDateTime salida = frmListasPasajerosPBA_ExportarInterno::LeerFechaServicio(Texto(FechaServicio, f));
+                salida.isValid())
+                Poner(FechaServicio, f, salida.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
 }
 
 bool frmListasPasajerosPBA_Exportar::ExisteDirectorio(const QString& carpeta)
@@ -274,7 +280,14 @@ void frmListasPasajerosPBA_Exportar::Exportar()
         BarServicios->setValue(std::min(n, BarServicios->value() + 1));
         const QString empresa = Texto(Empresa_, r), codigo = Texto(Codigo, r), fecha = Texto(FechaServicio, r);
         const QString nombre = NombreArchivo(empresa, codigo, fecha);
-        if (!app.ConsultarSQL(Llamada(QStringLiteral("Lista_Pasajeros_PBA")).Texto(empresa).Texto(codigo).Texto(fecha))) {
+        // The departure goes as every date argument does, whatever form the grid shows it in.
+        const QDateTime salida = I::LeerFechaServicio(fecha);
+        Llamada lista = Llamada(QStringLiteral("Lista_Pasajeros_PBA")).Texto(empresa).Texto(codigo);
+        if (salida.isValid())
+            lista.FechaHora(salida);
+        else
+            lista.Texto(fecha);
+        if (!app.ConsultarSQL(lista)) {
             Poner(Resultado, r, I::kSinBoletos);
             Poner(Res, r, QStringLiteral("X"));
             continue;

@@ -71,8 +71,6 @@ frmModelosABM4::frmModelosABM4(const GeneracionModelo& generacion, QWidget* padr
     namespace F = Formulario;
     // The board hands its rights over: the editor has none of its own.
     Opciones.AplicarPermisos = false;
-    // The current editor keeps Escape for its own fields; the older ones cancel with it.
-    Opciones.Escape = Generacion.CamposActuales ? TeclaEscape::Nada : TeclaEscape::Cancela;
 
     tabModelos = Control<QTabWidget>("tabModelos");
     fraModelo = Control<QWidget>("fraModelo");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -296,7 +297,7 @@ void frmServiciosPromociones2::Conectar()
         connect(combo, qOverload<int>(&QComboBox::activated), this, &frmServiciosPromociones2::CambioDeSeleccion);
     }
     for (fpDateTime* campo : {fpFechaDesde, fpFechaHasta, fpHoraDesde, fpHoraHasta})
-        connect(campo, &QLineEdit::textChanged, this, &frmServiciosPromociones2::CambioDeSeleccion);
+        connect(campo, &fpDateTime::ValorCambiado, this, &frmServiciosPromociones2::CambioDeSeleccion);
     for (QCheckBox* dia : chkDias)
         connect(dia, &QCheckBox::clicked, this, &frmServiciosPromociones2::CambioDeSeleccion);
     connect(chkSoloTramo, &QCheckBox::clicked, this, &frmServiciosPromociones2::CambioDeSeleccion);
@@ -309,13 +310,10 @@ void frmServiciosPromociones2::Conectar()
             MostrarDetalleServicio(nuevaFila);
     });
     connect(chkVerPromosServ, &QCheckBox::clicked, this, [this] {
-        // The detail widens to list the service's promotions.
-        const QList<int> anchos = divServicios->sizes();
-        const int total = anchos.value(0) + anchos.value(1);
-        const bool ver = chkVerPromosServ->isChecked();
-        divServicios->setSizes({total * (ver ? 6705 : 9705) / 11610, total * (ver ? 4905 : 1905) / 11610});
+        RepartirServicios();
         MostrarDetalleServicio(grdServiciosAfectados->ActiveRow());
     });
+    divServicios->installEventFilter(this);
     connect(grdTramos, &GrillaMatrizTramos::Dibujada, this, [this] { sspDesplaza->setVisible(CantidadPaginas() > 1); });
     connect(cmdFisrt, &QPushButton::clicked, this, [this] { CambiarPagina(BotonPagina::Primera); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { CambiarPagina(BotonPagina::Anterior); });
@@ -448,6 +446,7 @@ void frmServiciosPromociones2::CargarPromocion()
     if (grdServiciosAfectados->MaxRows() > 0)
         MostrarDetalleServicio(1);
     lblCantidad->setText(QString::number(grdServiciosAfectados->MaxRows()) + QStringLiteral(" servicios"));
+    RepartirServicios();
 }
 
 void frmServiciosPromociones2::HacerSoloLectura()
@@ -483,6 +482,7 @@ void frmServiciosPromociones2::LimpiarTramos()
     grdTramos->LimpiarTramos();
     grdServiciosAfectados->SetMaxRows(0);
     grdServiciosParadas->SetMaxRows(0);
+    lblCantidad->clear();   // it counts the services of a search
     sspDesplaza->hide();
     if (!Cargando)
         SeleccionModificada = true;
@@ -515,6 +515,41 @@ void frmServiciosPromociones2::ForzarVistaNormal(QWidget* foco)
         SSIndexTab1->setCurrentIndex(0);
         foco->setFocus();
     }
+}
+
+bool frmServiciosPromociones2::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The splitter lays its panes out after its own resize: the share follows it.
+    if (objeto == divServicios && evento->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &frmServiciosPromociones2::RepartirServicios, Qt::QueuedConnection);
+    return Ventana::eventFilter(objeto, evento);
+}
+
+void frmServiciosPromociones2::RepartirServicios()
+{
+    // The detail widens to list the service's promotions. From those shares,
+    // a grid that would scroll sideways takes what the other does not need:
+    // first for its headers, then for its texts.
+    const int total = divServicios->width() - divServicios->handleWidth();
+    if (total <= 0)
+        return;
+    const bool promos = chkVerPromosServ->isChecked();
+    int servicios = total * (promos ? 6705 : 9705) / 11610;
+    int detalle = total - servicios;
+    for (const bool textos : {false, true}) {
+        const int pideServicios = grdServiciosAfectados->AnchoSinDesplazar(textos);
+        const int pideDetalle = grdServiciosParadas->AnchoSinDesplazar(textos);
+        if (servicios < pideServicios && detalle > pideDetalle) {
+            const int paso = std::min(pideServicios - servicios, detalle - pideDetalle);
+            servicios += paso;
+            detalle -= paso;
+        } else if (detalle < pideDetalle && servicios > pideServicios) {
+            const int paso = std::min(pideDetalle - detalle, servicios - pideServicios);
+            servicios -= paso;
+            detalle += paso;
+        }
+    }
+    divServicios->setSizes({servicios, detalle});
 }
 
 // ---- pages

@@ -148,6 +148,7 @@ public:
 
 protected:
     bool Form_Load() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void ArmarControles();
@@ -159,6 +160,8 @@ private:
     // The matrix of the result sets that follow the services.
     void CargarTramos(bool busqueda);
     void MostrarPagina();
+    // The width of the services tab shared between the services and the detail.
+    void RepartirServicios();
     void HacerSoloLectura();
     void SalirDeCabecera(CuadroCombo* combo);
     void CambioDeSeleccion();
@@ -169,6 +172,8 @@ private:
     static QString Codigo(const CuadroCombo* combo);
     // Whether the combo's text is one of its items.
     static bool Elegido(const CuadroCombo* combo);
+    // The message that refuses a validity ending before it starts; empty otherwise.
+    QString VigenciaInvertida() const;
     QString FechaDesdeTexto() const;
     QString FechaHastaTexto() const;
     // The criteria arguments the search and the save share: line to Saturday.

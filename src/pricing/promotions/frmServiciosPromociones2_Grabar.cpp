@@ -37,6 +37,10 @@ bool frmServiciosPromociones2::ValidarDatos()
             foco->setFocus();
         return false;
     };
+    // A change of the validity empties the services: an inverted one is
+    // told as such, as no search can find services for it.
+    if (const QString invertida = VigenciaInvertida(); !invertida.isEmpty())
+        return rechazar(invertida, fpFechaHasta);
     if (grdServiciosAfectados->MaxRows() < 1 || grdTramos->Rows() <= 3)
         return rechazar(QStringLiteral("Debe seleccionar el/los servicios a los cuales será aplicada la promoción"), nullptr);
     if (fpFechaDesde->Vacio() || !fpFechaDesde->Fecha().isValid())

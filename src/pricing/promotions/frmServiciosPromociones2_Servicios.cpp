@@ -36,6 +36,14 @@ QString frmServiciosPromociones2::FechaHastaTexto() const
     return fpFechaHasta->Fecha().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" 23:59");
 }
 
+QString frmServiciosPromociones2::VigenciaInvertida() const
+{
+    const QDate desde = fpFechaDesde->Fecha(), hasta = fpFechaHasta->Fecha();
+    if (!desde.isValid() || !hasta.isValid() || desde <= hasta)
+        return QString();
+    return QStringLiteral("La fecha de finalización de la promoción debe ser mayor o igual que la de inicio");
+}
+
 Llamada& frmServiciosPromociones2::AgregarCriterios(Llamada& llamada) const
 {
     llamada.Texto(Codigo(cmbLineas))
@@ -72,9 +80,8 @@ void frmServiciosPromociones2::BuscarServicios()
     if (fpFechaHasta->Vacio() || !fpFechaHasta->Fecha().isValid())
         return rechazar(QStringLiteral("Debe seleccionar una fecha de finalización para la vigencia de la promoción"),
                         fpFechaHasta);
-    if (fpFechaDesde->Fecha() > fpFechaHasta->Fecha())
-        return rechazar(QStringLiteral("La fecha de finalización de la promoción debe ser mayor o igual que la de inicio"),
-                        fpFechaHasta);
+    if (const QString invertida = VigenciaInvertida(); !invertida.isEmpty())
+        return rechazar(invertida, fpFechaHasta);
     if (fpHoraDesde->Hora() > fpHoraHasta->Hora())
         return rechazar(QStringLiteral("La fecha de finalización de la promoción"), fpHoraHasta);
     if (cmbLineas->currentText().isEmpty() && cmbOrigen->currentText().isEmpty())
@@ -129,4 +136,5 @@ void frmServiciosPromociones2::MostrarDetalleServicio(int fila)
                                     .Texto(salida)
                                     .Texto(I::Texto(g, "Camino", fila));
     Aplicacion()->CargarSQL(grdServiciosParadas, detalle, false, true);
+    RepartirServicios();
 }

@@ -123,14 +123,15 @@ frmServiciosPromocionesGrilla::frmServiciosPromocionesGrilla(QWidget* padre)
     connect(cmdConsultar, &QPushButton::clicked, this, &frmServiciosPromocionesGrilla::cmdConsultar_Click);
     connect(cmdDesafectar, &QPushButton::clicked, this, &frmServiciosPromocionesGrilla::cmdDesafectar_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdIgual, &QToolButton::clicked, this, [this] { fpFechaHasta->setText(fpFechaDesde->text()); });
-    // Editing a filter empties the list until the next search; a choice from a list does not.
+    connect(cmdIgual, &QToolButton::clicked, this, [this] { fpFechaHasta->SetFecha(fpFechaDesde->Fecha()); });
+    // Editing a filter empties the list until the next search; a choice from a
+    // list does not, nor a date typed halfway or one that does not exist.
     for (CuadroCombo* c : {cmbEmpresa, cmbOrigen, cmbDestino})
         if (c->lineEdit())
             connect(c->lineEdit(), &QLineEdit::textEdited, this, &frmServiciosPromocionesGrilla::Vaciar);
     connect(txtNombre, &QLineEdit::textEdited, this, &frmServiciosPromocionesGrilla::Vaciar);
-    connect(fpFechaDesde, &QLineEdit::textChanged, this, &frmServiciosPromocionesGrilla::Vaciar);
-    connect(fpFechaHasta, &QLineEdit::textChanged, this, &frmServiciosPromocionesGrilla::Vaciar);
+    connect(fpFechaDesde, &fpDateTime::ValorCambiado, this, &frmServiciosPromocionesGrilla::Vaciar);
+    connect(fpFechaHasta, &fpDateTime::ValorCambiado, this, &frmServiciosPromocionesGrilla::Vaciar);
 
     vaSpread* g = grdPromociones;
     connect(g, &vaSpread::Click, this, [this](int col, int fila) {

@@ -3,6 +3,7 @@
 #include "frmServiciosEnVenta.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 
 #include "platform/DialogoGuardar.h"
@@ -34,17 +35,24 @@ void frmServiciosEnVenta::ExportarGrillaExcel()
     namespace I = frmServiciosEnVenta_ExportarInterno;
     if (!ValidarFilaSeleccionada(true))
         return;
-    // The name as the user typed it, with ".xlsx" when it has no extension.
-    const QString archivo = Plataforma::PedirArchivoGuardar(
-        this, {.nombre = QStringLiteral("dlgExportarGrilla"), .titulo = QStringLiteral("Exportar Grilla"),
-               .filtro = QStringLiteral("Archivo Excel (*.xlsx)"), .sufijo = QStringLiteral("xlsx"),
-               .tituloReemplazo = I::kTituloExportacion});
-    if (archivo.isEmpty())
-        return;
-    if (!dxDBGrid1->ExportarPlanilla(archivo, nullptr, QStringLiteral("Servicios en Venta"))) {
-        FuncionesVarias::MostrarMensaje(QStringLiteral("Se ha producido un error al intentar exportar la grilla.") +
-                                        u'\n' + QStringLiteral("Intente nuevamente"));
-        return;
+    const QString error = QStringLiteral("Se ha producido un error al intentar exportar la grilla.") + u'\n' +
+                          QStringLiteral("Intente nuevamente");
+    // The name as the user typed it, with ".xlsx" when it has no extension;
+    // after a failed write the dialog comes back on that name.
+    QString archivo;
+    for (;;) {
+        archivo = Plataforma::PedirArchivoGuardar(
+            this, {.nombre = QStringLiteral("dlgExportarGrilla"), .titulo = QStringLiteral("Exportar Grilla"),
+                   .filtro = QStringLiteral("Archivo Excel (*.xlsx)"), .sufijo = QStringLiteral("xlsx"),
+                   .propuesto = archivo, .tituloReemplazo = I::kTituloExportacion, .errorEscritura = error});
+        if (archivo.isEmpty())
+            return;
+        if (dxDBGrid1->ExportarPlanilla(archivo, nullptr, QStringLiteral("Servicios en Venta")))
+            break;
+        QString motivo = Plataforma::MotivoNoSeGuarda(archivo);
+        if (motivo.isEmpty())
+            motivo = QStringLiteral("No se pudo escribir el archivo ") + QDir::toNativeSeparators(archivo) + u'.';
+        FuncionesVarias::MostrarMensaje(error + QStringLiteral("\n\n") + motivo);
     }
     if (Plataforma::MsgBox(QStringLiteral("Fin de la exportación. ¿Desea abrir el archivo?"),
                            vb::vbYesNo | vb::vbInformation, I::kTituloExportacion, this) == vb::vbYes)

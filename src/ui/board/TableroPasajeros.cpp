@@ -376,15 +376,15 @@ void TableroPasajeros::Disponer(const QList<QWidget*>& junto2)
                            static_cast<QWidget*>(lblRefParadosCC), static_cast<QWidget*>(lblRefSegurosCC)})
             w->hide();
     }
-    F::Poner(fraInfo, F::Columna({F::Fila({optInfoNada, optInfoTransaccion, optInfoTodos, F::Estirar()}),
-                                  leyenda})
-                          .Margenes(4));
+    // The options one under the other: the row below leaves the room across
+    // to the seat maps and the information list.
+    F::Poner(fraInfo, F::Columna({optInfoNada, optInfoTransaccion, optInfoTodos, leyenda}).Margenes(4));
     if (!conInformacion) {
         for (QWidget* w : {static_cast<QWidget*>(optInfoNada), static_cast<QWidget*>(optInfoTransaccion),
                            static_cast<QWidget*>(optInfoTodos), static_cast<QWidget*>(grdBoletos)})
             w->hide();
     }
-    auto* herramientas = new QWidget;
+    auto* herramientas = m_herramientas = new QWidget;
     F::Poner(herramientas,
              F::Columna({F::Fila({picPapelera, lblPapeleraCantidad, F::Estirar(), cmdZoomColsIn, cmdZoomColsOut,
                                   cmdZoomRowsIn, cmdZoomRowsOut}),
@@ -393,7 +393,7 @@ void TableroPasajeros::Disponer(const QList<QWidget*>& junto2)
                  .Margenes(2));
     if (reubicacion)
         chkRespetarUbicacion->hide();
-    auto* inferior = new QWidget;
+    auto* inferior = m_filaInferior = new QWidget;
     F::Poner(inferior, F::Fila({F::Control(m_panelPlano1).Estira(3), F::Control(m_panelPlano2).Estira(3),
                                 F::Control(herramientas), F::Control(grdBoletos).Estira(4)})
                            .Margenes(0));

@@ -381,5 +381,7 @@ private:
 
     QScrollArea* m_panelPlano1 = nullptr;
     QScrollArea* m_panelPlano2 = nullptr;
+    QWidget* m_herramientas = nullptr;
+    QWidget* m_filaInferior = nullptr;
     QPixmap m_iconoArrastre;
 };

@@ -91,7 +91,9 @@ void TableroPasajeros::DimensionarGrillasServicio(int lado)
 void TableroPasajeros::AjustarAnchoPanel(int lado)
 {
     // The panel asks for room for its decks side by side and its legend, up
-    // to a third of the screen; beyond that it scrolls.
+    // to its half of what the tools and the information list leave of the
+    // screen; beyond that it scrolls. The list keeps its least width: the
+    // layout takes any shortfall from the panels, never from it.
     QScrollArea* area = lado == 1 ? m_panelPlano1 : m_panelPlano2;
     if (!area || !area->widget())
         return;
@@ -99,8 +101,27 @@ void TableroPasajeros::AjustarAnchoPanel(int lado)
         disposicion->activate();
     const int ancho = area->widget()->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width();
     const QScreen* pantalla = screen();
-    const int tope = pantalla ? pantalla->availableGeometry().width() / 3 : ancho;
-    area->setMinimumWidth(std::min(ancho, tope));
+    int tope = pantalla ? pantalla->availableGeometry().width() / 2 : ancho;
+    if (pantalla && m_filaInferior) {
+        int otros = 0;
+        int miembros = 2;
+        for (QWidget* w : {m_herramientas, static_cast<QWidget*>(grdBoletos)})
+            if (w && !w->isHidden()) {
+                otros += std::max(w->minimumWidth(), w->minimumSizeHint().width());
+                ++miembros;
+            }
+        const QLayout* fila = m_filaInferior->layout();
+        const int separacion = fila ? std::max(0, fila->spacing()) * (miembros - 1) : 0;
+        // The window's own margins and frame around the board.
+        int marco = 0;
+        if (const QWidget* ventana = window(); ventana && ventana != this) {
+            marco = ventana->frameGeometry().width() - ventana->geometry().width();
+            if (const QLayout* propia = ventana->layout())
+                marco += propia->contentsMargins().left() + propia->contentsMargins().right();
+        }
+        tope = (pantalla->availableGeometry().width() - marco - otros - separacion) / 2;
+    }
+    area->setMinimumWidth(std::max(0, std::min(ancho, tope)));
 }
 
 void TableroPasajeros::AjustarDivisor()
@@ -144,8 +165,18 @@ void TableroPasajeros::PrepararGrillaBoletos()
         const double ancho = g->AnchoDePixeles(FuncionesVarias::TwipsAPixeles(anchos[c], this, Qt::Horizontal));
         g->SetColWidth(c + 1, std::max(ancho, g->MaxTextColWidth(c + 1)));
     }
+    // The number and the current values ("Actual") always in sight; the
+    // original values scroll in when the row lacks room for them.
+    int primerGrupo = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    for (int c = 1; c <= 5; ++c)
+        if (!g->ColHidden(c))
+            primerGrupo += g->PixelesDeAncho(g->ColWidth(c));
+    g->setMinimumWidth(primerGrupo);
     g->SetRowsFrozen(3);
     g->SetReDraw(true);
+    // The panels give way to that width.
+    AjustarAnchoPanel(1);
+    AjustarAnchoPanel(2);
 }
 
 void TableroPasajeros::AplicarZoom(GrillaPasajeros* g, bool agrandar, bool filas)
