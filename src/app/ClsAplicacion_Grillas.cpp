@@ -182,6 +182,7 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
         casillas[k] = g->TipoDeColumna(k) == TipoCelda::Casilla;
     {
         vaSpread::Llenado llenado(g);
+        llenado.Prever(qint64(odbc.FilasPorLeer(q.hstmt)));
         QByteArray utf8;
         LectorFilas lector(*this, columnas);
         while (lector.Siguiente()) {
@@ -190,7 +191,8 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
                 q.ProgresoActivo->setValue(filas);
             for (int k = 1; k <= n; ++k) {
                 const QByteArrayView valor = ValorDeCelda(lector.Caracteres(k), casillas.value(k), mr);
-                if (Plataforma::EsAscii(valor.data(), valor.size())) {
+                // ASCII stays ASCII through ValorDeCelda.
+                if (lector.Ascii(k) || Plataforma::EsAscii(valor.data(), valor.size())) {
                     llenado.Texto(k, valor);
                 } else {
                     Plataforma::Cp1252AUtf8(valor.data(), valor.size(), utf8);

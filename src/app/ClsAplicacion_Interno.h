@@ -131,6 +131,13 @@ struct ClsAplicacion::Interno {
             const auto i = size_t(columna - 1);
             return m_d.Leer(m_formas[i], columna, m_columnas[columna - 1].largo, m_prestada ? &m_pedido[i] : nullptr);
         }
+        // Whether the driver told the column's characters of this row ASCII
+        // (false: not known).
+        bool Ascii(int columna) const
+        {
+            const Db::ValorPrestado& v = m_pedido[size_t(columna - 1)];
+            return m_prestada && v.prestado && v.ascii;
+        }
 
     private:
         Interno& m_d;

@@ -92,7 +92,7 @@ struct FechaHoraOdbc {
 // the NUL, valid until the next call on the statement, or the fixed-size value
 // as GetData writes it; largo as GetData's indicator (SQL_NULL_DATA for a
 // NULL), and whether the characters are known to hold no control character
-// (none below 0x20). A value that would not come whole and plainly (longer, a failed
+// (none below 0x20) and to be ASCII (none above 0x7F). A value that would not come whole and plainly (longer, a failed
 // conversion) is not lent and the column stays unread: GetData gives it.
 struct ValorPrestado {
     unsigned short columna = 0;
@@ -102,6 +102,7 @@ struct ValorPrestado {
     Len largo = 0;
     const char* caracteres = nullptr;
     bool sinControles = false;
+    bool ascii = false;
     alignas(8) unsigned char valor[16] = {};
 };
 

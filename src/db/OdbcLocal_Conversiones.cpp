@@ -283,6 +283,7 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
     for (int i = 0; i < cantidad; ++i) {
         ValorPrestado& v = valores[i];
         v.prestado = false;
+        v.ascii = false;
         const qsizetype c = qsizetype(v.columna) - 1;
         if (c < 0 || c >= columnas || s->leido[size_t(c)] != 0)
             continue;
@@ -301,6 +302,7 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
             v.caracteres = texto.isNull() ? "" : texto.data();   // an empty value is not a NULL
             v.largo = texto.size();
             v.sinControles = clase.sinControles;
+            v.ascii = clase.ascii;
         } else if (v.cType == CTipo::BINARY) {
             continue;
         } else {

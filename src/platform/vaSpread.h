@@ -207,6 +207,9 @@ public:
         ~Llenado();
         Llenado(const Llenado&) = delete;
         Llenado& operator=(const Llenado&) = delete;
+        // The rows still to come, when the source tells (room for them is
+        // made at once, not as they arrive).
+        void Prever(qint64 filas);
         // The number of the row added.
         int AgregarFila();
         // A text of the row last added (nothing past MaxCols).

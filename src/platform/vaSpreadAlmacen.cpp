@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace Spread {
@@ -67,7 +68,7 @@ char* TextosColumna::Espacio(int fila, qsizetype largo)
         m_basura += r.largo;
         // The pool is as large as its room; the texts fill it up to m_usado.
         if (m_pool.size() < m_usado + largo)
-            m_pool.resize(std::max<qsizetype>(2 * m_pool.size(), m_usado + largo + 256));
+            Crecer(fila, largo, 0);
         r.desde = std::uint32_t(m_usado);
         m_usado += largo;
     }
@@ -77,6 +78,23 @@ char* TextosColumna::Espacio(int fila, qsizetype largo)
         return nullptr;
     }
     return m_pool.data() + r.desde;
+}
+
+void TextosColumna::Crecer(int fila, qsizetype largo, int ultimaFila)
+{
+    const qsizetype necesario = m_usado + largo;
+    qsizetype sala = std::max<qsizetype>(2 * m_pool.size(), necesario + 256);
+    // The rows to come at the mean length of those in, and a quarter more
+    // (the first rows' texts are often the shortest); a shorter guess grows
+    // again the same way. The room kept past the texts is given back when
+    // the load ends (Ajustar). Texts lie within 4 GB of the pool's start.
+    constexpr int kFilasDeMuestra = 16;
+    if (ultimaFila > fila && fila >= kFilasDeMuestra) {
+        const double porFila = double(necesario) / fila;
+        const double previsto = std::min(porFila * ultimaFila * 1.25, double(std::numeric_limits<std::uint32_t>::max()));
+        sala = std::max(necesario + 256, qsizetype(previsto));
+    }
+    m_pool.resize(sala);
 }
 
 void TextosColumna::Poner(int fila, QStringView texto)
@@ -318,6 +336,16 @@ void Almacen::PermutarFilas(const std::vector<int>& orden)
     for (std::size_t i = 0; i < orden.size(); ++i)
         nuevas[i] = std::move(m_filas[std::size_t(orden[i])]);
     std::move(nuevas.begin(), nuevas.end(), m_filas.begin() + 1);
+}
+
+void Almacen::PreverFilas(int ultimaFila)
+{
+    m_ultimaPrevista = ultimaFila > Filas() ? ultimaFila : 0;
+    if (m_ultimaPrevista == 0)
+        return;
+    m_filas.reserve(std::size_t(ultimaFila) + 1);
+    for (auto& c : m_columnas)
+        c.textos.ReservarFilas(ultimaFila);
 }
 
 void Almacen::Ajustar()

@@ -61,15 +61,21 @@ public:
     }
     void Poner(int fila, QStringView texto);
     void PonerUtf8(int fila, QByteArrayView texto);
+    // Room for the row numbers up to `ultimaFila`.
+    void ReservarFilas(int ultimaFila) { m_refs.reserve(std::size_t(ultimaFila) + 1); }
     // The same for a row past the last with a text (a loader's next row),
     // without marking the change: the loader marks it once (Cambio) when
-    // its rows are in.
-    void Anexar(int fila, QByteArrayView texto)
+    // its rows are in. With the number of the last row to come known
+    // (`ultimaFila`), the pool grows once to what the rows at their mean
+    // length need, not by doubling.
+    void Anexar(int fila, QByteArrayView texto, int ultimaFila = 0)
     {
         if (texto.isEmpty())
             return;
-        if (std::size_t(fila) < m_refs.size() || m_usado + texto.size() > m_pool.size())
+        if (std::size_t(fila) < m_refs.size())
             return PonerUtf8(fila, texto);
+        if (m_usado + texto.size() > m_pool.size())
+            Crecer(fila, texto.size(), ultimaFila);
         if (std::size_t(fila) > m_refs.size())
             m_refs.resize(std::size_t(fila));   // the rows between without a text
         m_refs.push_back({std::uint32_t(m_usado), std::uint32_t(texto.size())});
@@ -93,6 +99,8 @@ private:
     struct Ref { std::uint32_t desde = 0, largo = 0; };
     // Room for a text of `largo` bytes at the row (none for an empty one).
     char* Espacio(int fila, qsizetype largo);
+    // A larger pool for a text of `largo` bytes at a new row (see Anexar).
+    void Crecer(int fila, qsizetype largo, int ultimaFila);
     // Drops the texts no row holds (when they are most of the pool, after a
     // change), keeping room for `sala` bytes.
     void Compactar(qsizetype sala = 0);
@@ -175,9 +183,11 @@ public:
     const TextosColumna& Textos(int col) const { return m_columnas[col].textos; }
     void SetTexto(int col, int fila, QStringView texto) { m_columnas[col].textos.Poner(fila, texto); }
     void SetTextoUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.PonerUtf8(fila, texto); }
-    void AnexarUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.Anexar(fila, texto); }
+    void AnexarUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.Anexar(fila, texto, m_ultimaPrevista); }
     // One data row more, without settings or texts.
     void AgregarFila() { m_filas.emplace_back(); }
+    // The rows a loader expects to add up to `ultimaFila` (0: not known).
+    void PreverFilas(int ultimaFila);
 
     // Levels: col -1 all columns, fila -1 all data rows (and rows to come).
     void Aplicar(int col, int fila, int col2, int fila2, Campo campo, std::uint64_t valor);
@@ -223,6 +233,7 @@ private:
     Estilo m_hoja;
     std::vector<Columna> m_columnas;   // 0..MaxCols
     std::vector<Fila> m_filas;         // 0..MaxRows
+    int m_ultimaPrevista = 0;          // see PreverFilas
     QStringList m_textos;
     QHash<QString, std::uint64_t> m_indiceTextos;
     QList<QPixmap> m_imagenes;

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "vaSpreadPrivado.h"
 
@@ -188,6 +189,7 @@ vaSpread::Llenado::Llenado(vaSpread* grilla) : m_grilla(grilla), m_antes(grilla-
 vaSpread::Llenado::~Llenado()
 {
     Privado& d = *m_grilla->d;
+    d.m_datos.PreverFilas(0);
     if (m_fila == m_antes && !m_textos)
         return;
     if (m_textos)
@@ -201,6 +203,12 @@ vaSpread::Llenado::~Llenado()
     for (int f = m_antes + 1; f <= m_fila; ++f)
         d.AplicarFila(f);
     d.CambioDatos();
+}
+
+void vaSpread::Llenado::Prever(qint64 filas)
+{
+    if (filas > 0 && filas < std::numeric_limits<int>::max() - m_fila)
+        m_grilla->d->m_datos.PreverFilas(m_fila + int(filas));
 }
 
 int vaSpread::Llenado::AgregarFila()

@@ -424,22 +424,39 @@ private Q_SLOTS:
     }
 
     // A reload empties the rows and keeps the headers: the next rows, longer
-    // or shorter, read back their own texts and none of the old ones.
+    // or shorter, read back their own texts and none of the old ones, whether
+    // the loader was told how many rows come, told too few or too many, or
+    // not told; the last rows' texts far longer than the first ones'.
+    void unaRecargaConservaLasCabeceras_data()
+    {
+        QTest::addColumn<double>("aviso");   // the rows told, per row that comes; 0 none
+        QTest::newRow("sin aviso") << 0.0;
+        QTest::newRow("aviso exacto") << 1.0;
+        QTest::newRow("aviso corto") << 0.1;
+        QTest::newRow("aviso largo") << 10.0;
+    }
     void unaRecargaConservaLasCabeceras()
     {
+        QFETCH(double, aviso);
         vaSpread g;
         g.SetMaxCols(2);
         g.SetText(1, 0, QStringLiteral("Número"));
         g.SetText(2, 0, QStringLiteral("Observación"));
+        const auto segundaDe = [](int f, int filas) {
+            if (f % 2 == 0)
+                return QString();
+            const QString texto = QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas);
+            return f > filas - 4 ? texto.repeated(400) : texto;
+        };
         for (const int filas : {3000, 10, 4000}) {
             g.SetMaxRows(0);
             {
                 vaSpread::Llenado llenado(&g);
+                llenado.Prever(qint64(filas * aviso));
                 for (int i = 0; i < filas; ++i) {
                     const int f = llenado.AgregarFila();
                     llenado.Texto(1, QByteArray::number(f * filas));
-                    if (f % 2)
-                        llenado.Texto(2, QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas).toUtf8());
+                    llenado.Texto(2, segundaDe(f, filas).toUtf8());
                 }
             }
             g.SetText(2, 2, QStringLiteral("cambiada"));
@@ -448,9 +465,7 @@ private Q_SLOTS:
             QCOMPARE(g.GetText(2, 0), QStringLiteral("Observación"));
             for (int f = 1; f <= filas; ++f) {
                 QCOMPARE(g.GetText(1, f), QString::number(f * filas));
-                const QString segunda = f == 2 ? QStringLiteral("cambiada")
-                    : f % 2 ? QStringLiteral("Ñandú %1 de %2").arg(f).arg(filas) : QString();
-                QCOMPARE(g.GetText(2, f), segunda);
+                QCOMPARE(g.GetText(2, f), f == 2 ? QStringLiteral("cambiada") : segundaDe(f, filas));
             }
         }
     }
