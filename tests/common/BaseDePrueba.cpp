@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLockFile>
 #include <QMutex>
+#include <QSaveFile>
 #include <memory>
 #include <sqlite3.h>
 
@@ -15,13 +16,35 @@
 
 namespace {
 
+// Beside a shared database, the moment it was made (the server's clock,
+// taken once the making is over, so never before the demo's own).
+QString ArchivoDelMomento(const QString& archivo) { return archivo + QStringLiteral(".hecha"); }
+
+void AnotarHecha(const QString& archivo)
+{
+    QSaveFile momento(ArchivoDelMomento(archivo));
+    if (!momento.open(QIODevice::WriteOnly) || momento.write(Servidor::AhoraIso()) < 0 || !momento.commit())
+        qFatal("The moment the shared test database was made cannot be written beside %s", qPrintable(archivo));
+}
+
+bool HechaAntes(const QString& archivo)
+{
+    QFile momento(ArchivoDelMomento(archivo));
+    if (!momento.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray hecha = momento.readAll().trimmed();
+    return !hecha.isEmpty() && hecha <= Servidor::AhoraIso();
+}
+
 // The database every test copies, made once per set of scripts and day: the
 // demo's dates follow the day it is made (the server's day, the workstation's
 // clock, Servidor::Ahora). Under CTest every test class is a process of its own: they share one
 // file per day in the folder ZOLM_PLANTILLAS names, made by the first under a
 // lock while the others wait; run by hand, a test program makes its own.
 // Empty when the day changed while it was made, as its dates may be either
-// day's: it is not kept.
+// day's: it is not kept. The demo dates the day's records up to the moment it
+// is made, so a shared file made later than now (a run with the clock set
+// back, as scripts/test --date does on today) is made again.
 QString PlantillaDelDia(const QTemporaryDir& carpeta, const QDate& dia)
 {
     const QString compartida = qEnvironmentVariable("ZOLM_PLANTILLAS");
@@ -36,7 +59,7 @@ QString PlantillaDelDia(const QTemporaryDir& carpeta, const QDate& dia)
         bloqueo->setStaleLockTime(0);
         if (!bloqueo->lock())
             qFatal("The shared test database cannot be locked in %s", qPrintable(compartida));
-        if (QFile::exists(archivo))
+        if (QFile::exists(archivo) && HechaAntes(archivo))
             return archivo;
     }
     const QString error = Servidor::CrearBase(archivo);
@@ -46,6 +69,8 @@ QString PlantillaDelDia(const QTemporaryDir& carpeta, const QDate& dia)
         QFile::remove(archivo);
         return {};
     }
+    if (bloqueo)
+        AnotarHecha(archivo);
     return archivo;
 }
 

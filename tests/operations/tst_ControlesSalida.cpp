@@ -959,13 +959,24 @@ private slots:
         QFETCH(QString, cambio);
         QFETCH(QString, mensaje);
         Base b;
+        // The demo prints the forms of the hours after it was made; later in
+        // the day those departures have left, so a form printed for one still
+        // to leave is printed here, as the gatehouse would have.
+        const QString conForma = QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE "
+                                                "f.ServicioId = v.ServicioId AND f.Anulado = 0)");
         const QString id = b.Valor(QString(
             "SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' AND v.Conductores > 0 "
             "AND v.PO_Id <> 0 AND v.PO_Conf = 0 AND v.Fecha BETWEEN " + Pruebas::AhoraSql() + " AND datetime(" + Pruebas::HoySql(2) + ") "
-            "AND ") + (yaImpreso ? QStringLiteral("") : QStringLiteral("NOT "))
-            + QStringLiteral("EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = v.ServicioId "
-                             "AND f.Anulado = 0) ORDER BY v.Fecha LIMIT 1"));
+            + (yaImpreso ? QStringLiteral("ORDER BY ") + conForma + QStringLiteral(" DESC, v.Fecha LIMIT 1")
+                         : QStringLiteral("AND NOT ") + conForma + QStringLiteral(" ORDER BY v.Fecha LIMIT 1"))));
         QVERIFY2(!id.isEmpty(), "the demo has no departure of the coming days at RET001 with drivers, with the form asked");
+        if (yaImpreso)
+            b.Sql(QStringLiteral("INSERT INTO Servicios_ControlesdeSalida_Alcoholemia (ServicioId, Conductor1, Conductor2, Controlado, "
+                                 "AltaUsuario, AltaFecha) SELECT ServicioId, Chofer1, Chofer2, 0, 'SUPERV', ")
+                  + Pruebas::AhoraSql()
+                  + QStringLiteral(" FROM Servicios s WHERE ServicioId = ") + id
+                  + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia f WHERE f.ServicioId = s.ServicioId "
+                                   "AND f.Anulado = 0)"));
         const QString formas = QStringLiteral("SELECT count(*) || '/' || sum(Anulado = 0) FROM Servicios_ControlesdeSalida_Alcoholemia "
                                               "WHERE ServicioId = ") + id;
         const QString antes = b.Valor(formas);
