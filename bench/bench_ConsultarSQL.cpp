@@ -135,9 +135,9 @@ int main(int argc, char** argv)
     QString conexion;
     aplicacion.Connect(0, conexion);
 
-    // Best of nine each, the two in turn, so that both meet the same machine.
+    // Best of fifteen each, the two in turn, so that both meet the same machine.
     double crudo = 1e300, cliente = 1e300;
-    for (int vez = 0; vez < 9; ++vez) {
+    for (int vez = 0; vez < 15; ++vez) {
         crudo = std::min(crudo, PasoCrudo(archivo));
         bool cargo = false;
         cliente = std::min(cliente, Medicion::MejorMs(1, [&] { cargo = aplicacion.ConsultarSQL(Llamada("Bench_Cien_Mil")); }));

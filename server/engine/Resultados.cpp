@@ -8,34 +8,67 @@
 
 namespace Servidor {
 
+void ConjuntoResultados::Crecer()
+{
+    const size_t ancho = std::max<size_t>(1, columnas.size());
+    if (celdasPorBloque == 0)
+        celdasPorBloque = std::max<size_t>(1, kCeldasPorBloque / ancho) * ancho;
+    if (bloques.size() <= 1 && capacidadPrimero < celdasPorBloque) {
+        // The first block grows by doubling, in whole rows, so a small set holds little.
+        const size_t nueva = capacidadPrimero == 0 ? ancho : std::min(celdasPorBloque, 2 * capacidadPrimero);
+        auto bloque = std::make_unique<Celda[]>(nueva);
+        if (!bloques.empty())
+            std::copy_n(bloques[0].get(), total, bloque.get());
+        else
+            bloques.emplace_back();
+        bloques[0] = std::move(bloque);
+        capacidadPrimero = nueva;
+        libre = bloques[0].get() + total;
+        finBloque = bloques[0].get() + nueva;
+        return;
+    }
+    bloques.push_back(std::make_unique_for_overwrite<Celda[]>(celdasPorBloque));
+    libre = bloques.back().get();
+    finBloque = libre + celdasPorBloque;
+}
+
 void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo)
 {
     Celda& c = Nueva(tipo);
     // Text and blobs are at most 2 GB, as SQLite holds them.
     c.largo = quint32(largo);
-    const size_t n = size_t(largo);
     // An empty value points at no store (SQLite gives an empty blob as null).
-    if (n == 0) {
-        c.bytes = "";
-        return;
-    }
+    c.bytes = largo == 0 ? "" : Guardar(datos, size_t(largo));
+}
+
+const char* ConjuntoResultados::Guardar(const char* datos, size_t n)
+{
     if (n > restante) {
         // A long value gets a piece of its own; the current one goes on being filled.
         if (n > kBytesPorPedazo / 4) {
             almacen.push_back(std::make_unique_for_overwrite<char[]>(n));
             std::memcpy(almacen.back().get(), datos, n);
-            c.bytes = almacen.back().get();
-            return;
+            return almacen.back().get();
         }
         pedazo = std::max(n, pedazo == 0 ? kPedazoMinimo : std::min(2 * pedazo, kBytesPorPedazo));
         almacen.push_back(std::make_unique_for_overwrite<char[]>(pedazo));
-        libre = almacen.back().get();
+        libreAlmacen = almacen.back().get();
         restante = pedazo;
     }
-    std::memcpy(libre, datos, n);
-    c.bytes = libre;
-    libre += n;
+    char* const destino = libreAlmacen;
+    // Short values, the most, copied in two overlapping words.
+    if (n >= 8 && n <= 16) {
+        std::memcpy(destino, datos, 8);
+        std::memcpy(destino + n - 8, datos + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(destino, datos, 4);
+        std::memcpy(destino + n - 4, datos + n - 4, 4);
+    } else {
+        std::memcpy(destino, datos, n);
+    }
+    libreAlmacen += n;
     restante -= n;
+    return destino;
 }
 
 qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* destino)

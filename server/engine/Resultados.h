@@ -40,21 +40,24 @@ struct Celda {
     Celda() : entero(0) {}
 };
 
-// The rows of one result set, row by row. Cells are kept in blocks of a
-// fixed count (the first one grows with the data, so a small set holds
+// The rows of one result set, row by row. Cells are kept in blocks of
+// whole rows (the first one grows with the data, so a small set holds
 // little); text and blob bytes in a store whose pieces never move, so cells
 // can point into it: the first piece as small as its first value allows,
-// each later one twice the last up to a cap.
+// each later one twice the last up to a cap. The columns are set before the
+// first cell.
 class ConjuntoResultados {
 public:
     std::vector<Columna> columnas;
 
     qsizetype Filas() const { return columnas.empty() ? 0 : qsizetype(total / columnas.size()); }
-    const Celda& En(qsizetype fila, qsizetype columna) const
+    // The row's cells, one per column, side by side.
+    const Celda* Fila(qsizetype fila) const
     {
-        const size_t i = size_t(fila) * columnas.size() + size_t(columna);
-        return bloques[i >> kBitsBloque][i & (kCeldasPorBloque - 1)];
+        const size_t i = size_t(fila) * columnas.size();
+        return bloques[i / celdasPorBloque].get() + i % celdasPorBloque;
     }
+    const Celda& En(qsizetype fila, qsizetype columna) const { return Fila(fila)[columna]; }
 
     // Filling, row by row.
     void AgregarEntero(qint64 v) { Nueva(Celda::Entero).entero = v; }
@@ -63,30 +66,34 @@ public:
     void AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo);
 
 private:
-    static constexpr int kBitsBloque = 14;
-    static constexpr size_t kCeldasPorBloque = size_t(1) << kBitsBloque;
+    static constexpr size_t kCeldasPorBloque = size_t(1) << 14;  // at most, in whole rows
     static constexpr size_t kPedazoMinimo = 64;            // bytes of the store's smallest piece
     static constexpr size_t kBytesPorPedazo = 256 * 1024;  // the largest piece
 
     Celda& Nueva(Celda::Tipo tipo)
     {
-        if ((total & (kCeldasPorBloque - 1)) == 0) {
-            bloques.emplace_back();
-            // Past the first block the set is large: later blocks are made whole.
-            if (bloques.size() > 1)
-                bloques.back().reserve(kCeldasPorBloque);
-        }
-        Celda& c = bloques.back().emplace_back();
-        ++total;
+        if (libre == finBloque)
+            Crecer();
+        Celda& c = *libre++;
+        c = Celda();
         c.tipo = tipo;
+        ++total;
         return c;
     }
+    // Room for more cells: the first block twice as large, or a new one.
+    void Crecer();
+    // Copies a value's bytes to the store; where they are.
+    const char* Guardar(const char* datos, size_t n);
 
-    std::vector<std::vector<Celda>> bloques;
+    std::vector<std::unique_ptr<Celda[]>> bloques;
+    size_t celdasPorBloque = 0;
+    size_t capacidadPrimero = 0;
+    Celda* libre = nullptr;      // the next cell of the last block
+    Celda* finBloque = nullptr;
     size_t total = 0;
     std::vector<std::unique_ptr<char[]>> almacen;
     size_t pedazo = 0;     // size of the store's last regular piece
-    char* libre = nullptr;
+    char* libreAlmacen = nullptr;
     size_t restante = 0;
 };
 

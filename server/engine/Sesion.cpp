@@ -263,6 +263,7 @@ namespace {
 ConjuntoResultados ResultadoDeLiterales(const SeleccionLiterales& s)
 {
     ConjuntoResultados r;
+    r.columnas.resize(s.valores.size());
     for (size_t c = 0; c < s.valores.size(); ++c) {
         const Valor& v = s.valores[c];
         PerfilColumna perfil;
@@ -286,7 +287,7 @@ ConjuntoResultados ResultadoDeLiterales(const SeleccionLiterales& s)
             r.AgregarNulo();
             break;
         }
-        Columna& columna = r.columnas.emplace_back();
+        Columna& columna = r.columnas[c];
         columna.nombre = s.nombres[c].toUtf8();
         CompletarColumna(columna, std::nullopt, perfil);
     }

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QVector>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #include <memory>
 
@@ -114,6 +116,13 @@ struct ClsAplicacion::Interno {
     QByteArrayView LeerTextoLargo(int columna, QByteArray leido = {});
     QByteArray textoLargo;  // the long text last read
     char numeroLeido[40] = {};  // the number or date last read
+    // A whole number of four bytes as its digits, in numeroLeido.
+    QByteArrayView EnteroLeido(const unsigned char* valor)
+    {
+        std::int32_t v;
+        std::memcpy(&v, valor, sizeof v);
+        return QByteArrayView(numeroLeido, std::to_chars(numeroLeido, numeroLeido + 32, v).ptr - numeroLeido);
+    }
     enum class Lectura { Valor, Nulo, Fallo };
     // Reads a fixed-size value into valor.
     Lectura LeerFijo(int columna, short tipoC, void* valor, Db::Len largo);
@@ -129,13 +138,24 @@ struct ClsAplicacion::Interno {
         QByteArrayView Caracteres(int columna)
         {
             const auto i = size_t(columna - 1);
+            if (m_prestada) {
+                // The lent text and whole number, the most of any load, read here.
+                const Db::ValorPrestado& v = m_pedido[i];
+                if (v.prestado && v.cType == Db::CTipo::CHAR && (v.largo == Db::SQL_NULL_DATA || v.sinControles))
+                    return v.largo == Db::SQL_NULL_DATA ? QByteArrayView() : QByteArrayView(v.caracteres, v.largo);
+                if (v.prestado && v.cType == Db::CTipo::LONG && m_formas[i] == Forma::Entero)
+                    return v.largo == Db::SQL_NULL_DATA ? QByteArrayView("0") : m_d.EnteroLeido(v.valor);
+            }
             return m_d.Leer(m_formas[i], columna, m_columnas[columna - 1].largo, m_prestada ? &m_pedido[i] : nullptr);
         }
-        // Whether the driver told the column's characters of this row ASCII
-        // (false: not known).
+        // Whether the column's characters of this row are known to be ASCII:
+        // numbers and dates always, text when the driver told so.
         bool Ascii(int columna) const
         {
-            const Db::ValorPrestado& v = m_pedido[size_t(columna - 1)];
+            const auto i = size_t(columna - 1);
+            if (m_formas[i] != Forma::Texto && m_formas[i] != Forma::TextoLargo)
+                return true;
+            const Db::ValorPrestado& v = m_pedido[i];
             return m_prestada && v.prestado && v.ascii;
         }
 

@@ -201,12 +201,12 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres, Des
     resultado.Reiniciar(descritas);
     if (destino)
         destino->Columnas(resultado.Nombres());
-    MatrizTexto& datos = resultado.Datos();
+    MatrizTexto::Relleno relleno(resultado.Datos());
     int filas = 0;
     LectorFilas lector(*this, descritas);
     while (lector.Siguiente()) {
         if (!destino)
-            datos.AgregarFila();
+            relleno.Fila();
         ++filas;
         for (int c = 1; c <= columnas; ++c) {
             QByteArrayView leido = lector.Caracteres(c);
@@ -215,7 +215,7 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres, Des
             if (destino)
                 destino->Valor(leido);
             else
-                datos.FijarValorCp1252(c, filas, leido);
+                relleno.Valor(leido, lector.Ascii(c));
         }
     }
     resultado.SetFilaActual(filas > 0 && !destino ? 1 : 0);
@@ -350,9 +350,7 @@ QByteArrayView ClsAplicacion::Interno::Leer(Forma forma, int columna, Db::Len la
         return numero && lectura == Lectura::Nulo ? QByteArrayView("0") : QByteArrayView();
     qsizetype n = 0;
     switch (forma) {
-    case Forma::Entero:
-        n = std::to_chars(numeroLeido, numeroLeido + 32, Valor<std::int32_t>(valor)).ptr - numeroLeido;
-        break;
+    case Forma::Entero: return EnteroLeido(valor);
     case Forma::Real: n = NumeroLeidoComoTexto(Valor<float>(valor), 7, numeroLeido); break;
     case Forma::Doble: n = DobleLeidoComoTexto(Valor<double>(valor), numeroLeido); break;
     case Forma::Fecha: {

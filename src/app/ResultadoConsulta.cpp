@@ -98,19 +98,6 @@ void MatrizTexto::FijarValor(int columna, int fila, QStringView valor)
     c = {destino, valor.size()};
 }
 
-void MatrizTexto::FijarValorCp1252(int columna, int fila, QByteArrayView valor)
-{
-    Datos& d = Propios();
-    Celda& c = CeldaPropia(d, columna, fila);
-    if (valor.isEmpty()) {
-        c = Celda();
-        return;
-    }
-    char16_t* destino = Espacio(d, valor.size());
-    Plataforma::DeCp1252(valor.data(), valor.size(), destino);
-    c = {destino, valor.size()};
-}
-
 // ---- ResultadoConsulta
 
 void ResultadoConsulta::Reiniciar(const QVector<ColumnaConsulta>& columnas)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/Odbc.h"
+#include "platform/Cp1252.h"
 
 // Text values, columns 1..Columnas() by rows 1..Filas(). Cells are kept in
 // blocks of a fixed count (the first one grows with the data, so a small
@@ -32,12 +33,12 @@ public:
     }
     // A rewritten value is appended; the old characters stay unused.
     void FijarValor(int columna, int fila, QStringView valor);
-    // The same from the driver's characters (Windows-1252).
-    void FijarValorCp1252(int columna, int fila, QByteArrayView valor);
     // Appends one row of empty values.
     void AgregarFila();
     // Characters held, rewritten values' old ones included.
     qsizetype Caracteres() const { return m_d ? m_d->caracteres : 0; }
+
+    class Relleno;
 
 private:
     struct Celda {
@@ -87,6 +88,39 @@ private:
     int m_columnas = 0;
     qsizetype m_cantidad = 0;
     std::shared_ptr<Datos> m_d;
+};
+
+// Appends rows to a matrix and fills each in column order, value after
+// value: a loaded result's way, without a cell's lookup per value. Values
+// not given stay empty; the matrix is not copied meanwhile.
+class MatrizTexto::Relleno {
+public:
+    explicit Relleno(MatrizTexto& matriz) : m_m(matriz) {}
+    void Fila()
+    {
+        m_m.AgregarFila();
+        m_d = &m_m.Propios();
+        m_i = m_m.m_cantidad - m_m.m_columnas;
+    }
+    // The row's next value, in Windows-1252; `ascii` when known to be ASCII.
+    void Valor(QByteArrayView valor, bool ascii)
+    {
+        Celda& c = m_d->bloques[size_t(m_i >> kBitsBloque)][m_i & (kCeldasPorBloque - 1)];
+        ++m_i;
+        if (valor.isEmpty())
+            return;
+        char16_t* destino = Espacio(*m_d, valor.size());
+        if (ascii)
+            Plataforma::DeAscii(valor.data(), valor.size(), destino);
+        else
+            Plataforma::DeCp1252(valor.data(), valor.size(), destino);
+        c = {destino, valor.size()};
+    }
+
+private:
+    MatrizTexto& m_m;
+    Datos* m_d = nullptr;
+    qsizetype m_i = 0;
 };
 
 struct ColumnaConsulta {

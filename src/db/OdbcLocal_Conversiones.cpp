@@ -280,14 +280,16 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
     const auto columnas = qsizetype(r.columnas.size());
     if (s->prestados.size() < size_t(cantidad))
         s->prestados.resize(size_t(cantidad));
+    const Celda* const fila = r.Fila(s->fila);
+    qint64* const leidos = s->leido.data();
     for (int i = 0; i < cantidad; ++i) {
         ValorPrestado& v = valores[i];
         v.prestado = false;
         v.ascii = false;
         const qsizetype c = qsizetype(v.columna) - 1;
-        if (c < 0 || c >= columnas || s->leido[size_t(c)] != 0)
+        if (c < 0 || c >= columnas || leidos[c] != 0)
             continue;
-        const Celda& celda = r.En(s->fila, c);
+        const Celda& celda = fila[c];
         const Columna& col = r.columnas[size_t(c)];
         if (celda.tipo == Celda::Nulo) {
             v.caracteres = nullptr;
@@ -303,6 +305,12 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
             v.largo = texto.size();
             v.sinControles = clase.sinControles;
             v.ascii = clase.ascii;
+        } else if ((v.cType == CTipo::LONG || v.cType == CTipo::SLONG) && celda.tipo == Celda::Entero
+                   && celda.entero == std::int32_t(celda.entero)) {
+            // The common whole number, without the general conversion.
+            const auto entero = std::int32_t(celda.entero);
+            std::memcpy(v.valor, &entero, sizeof entero);
+            v.largo = sizeof entero;
         } else if (v.cType == CTipo::BINARY) {
             continue;
         } else {
@@ -324,7 +332,7 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
             }
         }
         v.prestado = true;
-        s->leido[size_t(c)] = -1;
+        leidos[c] = -1;
     }
 }
 

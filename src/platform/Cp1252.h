@@ -7,6 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace Plataforma {
 
@@ -20,6 +23,38 @@ QString DeCp1252(const char* bytes, qsizetype largo);
 void DeCp1252(const char* bytes, qsizetype largo, QString& destino);
 // The same into room for `largo` characters.
 void DeCp1252(const char* bytes, qsizetype largo, char16_t* destino);
+// ASCII bytes into room for `largo` characters, each byte its own character.
+inline void DeAscii(const char* bytes, qsizetype largo, char16_t* destino)
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    // Eight at a time and the last eight again; four and four for a short text.
+    const auto ocho = [&](qsizetype i) {
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(b, _mm_setzero_si128()));
+    };
+    const auto cuatro = [&](qsizetype i) {
+        std::uint32_t w;
+        std::memcpy(&w, bytes + i, sizeof w);
+        const __m128i b = _mm_cvtsi32_si128(int(w));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(b, _mm_setzero_si128()));
+    };
+    if (largo >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= largo; i += 8)
+            ocho(i);
+        if (i < largo)
+            ocho(largo - 8);
+        return;
+    }
+    if (largo >= 4) {
+        cuatro(0);
+        cuatro(largo - 4);
+        return;
+    }
+#endif
+    for (qsizetype i = 0; i < largo; ++i)
+        destino[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+}
 // No byte past 0x7F: the same text in Windows-1252, Latin-1 and UTF-8.
 inline bool EsAscii(const char* bytes, qsizetype largo)
 {

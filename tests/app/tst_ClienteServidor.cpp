@@ -118,6 +118,33 @@ private Q_SLOTS:
         }
     }
 
+    // Texts of every length, in a result of more cells than a block of the
+    // server holds and columns that do not divide it, arrive whole in each
+    // row, lent or by GetData.
+    void textosDeCadaLargoLleganEnteros()
+    {
+        Cliente c;
+        for (const bool lendo : {true, false}) {
+            OdbcPrestamos odbc(c.servidor.Archivo(), lendo);
+            ClsAplicacion app(odbc);
+            QString texto;
+            app.Connect(0, texto);
+            QVERIFY(app.ConsultarSQL(Sentencia::Literal("{Call Prueba_TextosDeCadaLargo}")));
+            QCOMPARE(odbc.prestadas, lendo ? 6000 : 0);
+            const MatrizTexto m = app.VectorDatos();
+            QCOMPARE(m.Filas(), 6000);
+            const QString ascii = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
+            const QString acentos = QStringLiteral("ñáé€‰íóúÑÁÉÍÓÚüÜ¿¡ºª·çÇàèìòùâêîôûäëïöÿ");
+            for (int f = 1; f <= m.Filas(); ++f) {
+                const int i = f - 1;
+                QCOMPARE(m.Vista(1, f), QString::number(i));
+                QCOMPARE(m.Vista(2, f), ascii.left(i % 41));
+                QCOMPARE(m.Vista(3, f), acentos.left((i * 7) % 41));
+            }
+        }
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList());
+    }
+
     void valorDeRetornoYMensajes()
     {
         Cliente c;

@@ -469,23 +469,44 @@ private Q_SLOTS:
             }
     }
 
-    // The driver's Windows-1252 bytes are kept as the characters they stand for.
+    // The driver's Windows-1252 bytes are kept as the characters they stand
+    // for; ASCII ones of every length as themselves.
     void laMatrizGuardaLosBytesDelDriver()
     {
         MatrizTexto m(2);
-        m.AgregarFila();
-        m.FijarValorCp1252(1, 1, QByteArrayView("Ca\xF1\xE9 \x80 5"));
-        m.FijarValorCp1252(2, 1, QByteArrayView(""));
+        {
+            MatrizTexto::Relleno relleno(m);
+            relleno.Fila();
+            relleno.Valor(QByteArrayView("Ca\xF1\xE9 \x80 5"), false);
+            relleno.Valor(QByteArrayView(""), true);
+            // A value longer than the first piece, and one of a piece of its own.
+            relleno.Fila();
+            relleno.Valor(QByteArray(5'000, 'y'), true);
+            relleno.Valor(QByteArrayView("Ca\xF1\xE9 \x80 5"), false);
+            relleno.Fila();
+            relleno.Valor(QByteArray(100'000, 'x'), false);
+            // A row given one value keeps the other empty.
+            relleno.Fila();
+            relleno.Valor(QByteArrayView("solo"), true);
+            for (int largo = 0; largo <= 40; ++largo) {
+                relleno.Fila();
+                relleno.Valor(QByteArray("abcdefghijklmnopqrstuvwxyz0123456789ABCDE", largo), true);
+                relleno.Valor(QByteArray("abcdefghijklmnopqrstuvwxyz0123456789ABCDE", largo), false);
+            }
+        }
+        QCOMPARE(m.Filas(), 4 + 41);
         QCOMPARE(m.Valor(1, 1), QStringLiteral("Cañé € 5"));
         QCOMPARE(m.Valor(2, 1), QString());
-        // A value longer than the first piece, and one of a piece of its own.
-        m.FijarValorCp1252(1, 1, QByteArray(5'000, 'y'));
-        QCOMPARE(m.Valor(1, 1), QString(5'000, u'y'));
-        m.FijarValorCp1252(1, 1, QByteArrayView("Ca\xF1\xE9 \x80 5"));
-        const QByteArray largo(100'000, 'x');
-        m.FijarValorCp1252(2, 1, largo);
-        QCOMPARE(m.Valor(2, 1), QString(100'000, u'x'));
-        QCOMPARE(m.Valor(1, 1), QStringLiteral("Cañé € 5"));
+        QCOMPARE(m.Valor(1, 2), QString(5'000, u'y'));
+        QCOMPARE(m.Valor(2, 2), QStringLiteral("Cañé € 5"));
+        QCOMPARE(m.Valor(1, 3), QString(100'000, u'x'));
+        QCOMPARE(m.Valor(1, 4), QStringLiteral("solo"));
+        QCOMPARE(m.Valor(2, 4), QString());
+        for (int largo = 0; largo <= 40; ++largo) {
+            const QString esperado = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDE").left(largo);
+            QCOMPARE(m.Valor(1, 5 + largo), esperado);
+            QCOMPARE(m.Valor(2, 5 + largo), esperado);
+        }
     }
 
     // After a load without rows, or a failed call, there is no current row;
