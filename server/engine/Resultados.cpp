@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "Dialecto.h"
@@ -32,43 +33,19 @@ void ConjuntoResultados::Crecer()
     finBloque = libre + celdasPorBloque;
 }
 
-void ConjuntoResultados::AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo)
+char* ConjuntoResultados::LugarNuevo(size_t n)
 {
-    Celda& c = Nueva(tipo);
-    // Text and blobs are at most 2 GB, as SQLite holds them.
-    c.largo = quint32(largo);
-    // An empty value points at no store (SQLite gives an empty blob as null).
-    c.bytes = largo == 0 ? "" : Guardar(datos, size_t(largo));
-}
-
-const char* ConjuntoResultados::Guardar(const char* datos, size_t n)
-{
-    if (n > restante) {
-        // A long value gets a piece of its own; the current one goes on being filled.
-        if (n > kBytesPorPedazo / 4) {
-            almacen.push_back(std::make_unique_for_overwrite<char[]>(n));
-            std::memcpy(almacen.back().get(), datos, n);
-            return almacen.back().get();
-        }
-        pedazo = std::max(n, pedazo == 0 ? kPedazoMinimo : std::min(2 * pedazo, kBytesPorPedazo));
-        almacen.push_back(std::make_unique_for_overwrite<char[]>(pedazo));
-        libreAlmacen = almacen.back().get();
-        restante = pedazo;
+    // A long value gets a piece of its own; the current one goes on being filled.
+    if (n > kBytesPorPedazo / 4) {
+        almacen.push_back(std::make_unique_for_overwrite<char[]>(n));
+        return almacen.back().get();
     }
-    char* const destino = libreAlmacen;
-    // Short values, the most, copied in two overlapping words.
-    if (n >= 8 && n <= 16) {
-        std::memcpy(destino, datos, 8);
-        std::memcpy(destino + n - 8, datos + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-        std::memcpy(destino, datos, 4);
-        std::memcpy(destino + n - 4, datos + n - 4, 4);
-    } else {
-        std::memcpy(destino, datos, n);
-    }
-    libreAlmacen += n;
-    restante -= n;
-    return destino;
+    pedazo = std::max(n, pedazo == 0 ? kPedazoMinimo : std::min(2 * pedazo, kBytesPorPedazo));
+    almacen.push_back(std::make_unique_for_overwrite<char[]>(pedazo));
+    char* const lugar = almacen.back().get();
+    libreAlmacen = lugar + n;
+    restante = pedazo - n;
+    return lugar;
 }
 
 qsizetype EscribirNumero(const Celda& celda, const Columna& columna, char* destino)

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,9 @@ struct Celda {
     };
     quint32 largo = 0;  // bytes of a text or blob
     Tipo tipo = Nulo;
+    // Of a text: no byte past 0x7F, and then none below 0x20 either.
+    enum Clase : quint8 { Ascii = 1, SinControles = 2 };
+    quint8 clase = 0;
     Celda() : entero(0) {}
 };
 
@@ -63,7 +68,15 @@ public:
     void AgregarEntero(qint64 v) { Nueva(Celda::Entero).entero = v; }
     void AgregarReal(double v) { Nueva(Celda::Real).real = v; }
     void AgregarNulo() { Nueva(Celda::Nulo); }
-    void AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo);
+    void AgregarBytes(Celda::Tipo tipo, const char* datos, qsizetype largo)
+    {
+        Celda& c = Nueva(tipo);
+        // Text and blobs are at most 2 GB, as SQLite holds them.
+        c.largo = quint32(largo);
+        // An empty value points at no store (SQLite gives an empty blob as null).
+        c.clase = Celda::Ascii | Celda::SinControles;
+        c.bytes = largo == 0 ? "" : Guardar(datos, size_t(largo), c.clase);
+    }
 
 private:
     static constexpr size_t kCeldasPorBloque = size_t(1) << 14;  // at most, in whole rows
@@ -82,8 +95,61 @@ private:
     }
     // Room for more cells: the first block twice as large, or a new one.
     void Crecer();
-    // Copies a value's bytes to the store; where they are.
-    const char* Guardar(const char* datos, size_t n);
+    // Copies a value's bytes to the store, telling their class on the way;
+    // where they are.
+    const char* Guardar(const char* datos, size_t n, quint8& clase)
+    {
+        char* const destino = Lugar(n);
+        // Eight bytes at a time and the last eight again, four and four for
+        // a short value; each word also read for a high bit and, in ASCII,
+        // for a byte below 0x20 (it borrows from its own high bit). Bytes
+        // past a short value count as spaces.
+        constexpr std::uint64_t kAltos = 0x8080808080808080u, kEspacios = 0x2020202020202020u;
+        std::uint64_t todos = 0, controles = 0;
+        const auto sumar = [&todos, &controles](std::uint64_t x) {
+            todos |= x;
+            controles |= (x - kEspacios) & ~x;
+        };
+        if (n >= 8) {
+            std::uint64_t w;
+            for (size_t i = 0; i + 8 < n; i += 8) {
+                std::memcpy(&w, datos + i, 8);
+                std::memcpy(destino + i, &w, 8);
+                sumar(w);
+            }
+            std::memcpy(&w, datos + n - 8, 8);
+            std::memcpy(destino + n - 8, &w, 8);
+            sumar(w);
+        } else if (n >= 4) {
+            std::uint32_t a, z;
+            std::memcpy(&a, datos, 4);
+            std::memcpy(&z, datos + n - 4, 4);
+            std::memcpy(destino, &a, 4);
+            std::memcpy(destino + n - 4, &z, 4);
+            sumar(std::uint64_t(a) | std::uint64_t(z) << 32);
+        } else {
+            std::uint64_t x = kEspacios;
+            for (size_t i = 0; i < n; ++i) {
+                destino[i] = datos[i];
+                x = (x & ~(std::uint64_t(0xFF) << (8 * i))) | std::uint64_t(static_cast<unsigned char>(datos[i])) << (8 * i);
+            }
+            sumar(x);
+        }
+        const bool ascii = (todos & kAltos) == 0;
+        clase = quint8((ascii ? Celda::Ascii : 0) | (ascii && (controles & kAltos) == 0 ? Celda::SinControles : 0));
+        return destino;
+    }
+    // Room for n bytes in the store.
+    char* Lugar(size_t n)
+    {
+        if (n > restante)
+            return LugarNuevo(n);
+        char* const lugar = libreAlmacen;
+        libreAlmacen += n;
+        restante -= n;
+        return lugar;
+    }
+    char* LugarNuevo(size_t n);
 
     std::vector<std::unique_ptr<Celda[]>> bloques;
     size_t celdasPorBloque = 0;

@@ -295,16 +295,17 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
             v.caracteres = nullptr;
             v.largo = SQL_NULL_DATA;
         } else if (v.cType == CTipo::CHAR) {
-            const Plataforma::ClaseAscii clase = TalCualSiAscii(celda, col) ? Plataforma::ClasificarAscii(celda.bytes, celda.largo)
-                                                                           : Plataforma::ClaseAscii{false, false};
-            const QByteArrayView texto = clase.ascii ? QByteArrayView(celda.bytes, celda.largo)
-                                                     : TextoConvertido(s->prestados[size_t(i)], celda, col);
+            // The server told a text's class when it kept it.
+            const bool talCual = TalCualSiAscii(celda, col);
+            const bool ascii = talCual && (celda.clase & Celda::Ascii) != 0;
+            const QByteArrayView texto = ascii ? QByteArrayView(celda.bytes, celda.largo)
+                                               : TextoConvertido(s->prestados[size_t(i)], celda, col);
             if (texto.size() > v.maximo)
                 continue;
             v.caracteres = texto.isNull() ? "" : texto.data();   // an empty value is not a NULL
             v.largo = texto.size();
-            v.sinControles = clase.sinControles;
-            v.ascii = clase.ascii;
+            v.sinControles = talCual && (celda.clase & Celda::SinControles) != 0;
+            v.ascii = ascii;
         } else if ((v.cType == CTipo::LONG || v.cType == CTipo::SLONG) && celda.tipo == Celda::Entero
                    && celda.entero == std::int32_t(celda.entero)) {
             // The common whole number, without the general conversion.

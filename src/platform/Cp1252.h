@@ -78,46 +78,6 @@ inline bool EsAscii(const char* bytes, qsizetype largo)
     }
     return (todos & 0x8080808080808080u) == 0;
 }
-// The same, and whether no byte is below 0x20 (a control character).
-struct ClaseAscii {
-    bool ascii;
-    bool sinControles;
-};
-inline ClaseAscii ClasificarAscii(const char* bytes, qsizetype largo)
-{
-    // As EsAscii; a byte below 0x20 of ASCII ones borrows from its high bit.
-    constexpr std::uint64_t kAltos = 0x8080808080808080u, kEspacios = 0x2020202020202020u;
-    std::uint64_t todos = 0, controles = 0;
-    const auto sumar = [&](std::uint64_t w, std::uint64_t relleno) {
-        todos |= w;
-        w |= relleno;   // bytes outside the text, as spaces
-        controles |= (w - kEspacios) & ~w;
-    };
-    const auto ocho = [bytes](qsizetype i) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes + i, sizeof w);
-        return w;
-    };
-    const auto cuatro = [bytes](qsizetype i) {
-        std::uint32_t w;
-        std::memcpy(&w, bytes + i, sizeof w);
-        return std::uint64_t(w);
-    };
-    const std::uint64_t arriba = kEspacios << 32;
-    if (largo >= 8) {
-        for (qsizetype i = 0; i + 8 < largo; i += 8)
-            sumar(ocho(i), 0);
-        sumar(ocho(largo - 8), 0);
-    } else if (largo >= 4) {
-        sumar(cuatro(0), arriba);
-        sumar(cuatro(largo - 4), arriba);
-    } else {
-        for (qsizetype i = 0; i < largo; ++i)
-            sumar(static_cast<unsigned char>(bytes[i]), kEspacios & ~std::uint64_t(0xFF));
-    }
-    const bool ascii = (todos & kAltos) == 0;
-    return {ascii, ascii && (controles & kAltos) == 0};
-}
 // The characters of the bytes in UTF-8, written over destino.
 void Cp1252AUtf8(const char* bytes, qsizetype largo, QByteArray& destino);
 // UTF-8 as Windows-1252 (ACp1252 of the text), written over destino.

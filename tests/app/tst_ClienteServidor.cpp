@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     // Texts of every length, in a result of more cells than a block of the
     // server holds and columns that do not divide it, arrive whole in each
-    // row, lent or by GetData.
+    // row, lent or by GetData; a control character is found at any length.
     void textosDeCadaLargoLleganEnteros()
     {
         Cliente c;
@@ -136,10 +136,16 @@ private Q_SLOTS:
             const QString ascii = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
             const QString acentos = QStringLiteral("ñáé€‰íóúÑÁÉÍÓÚüÜ¿¡ºª·çÇàèìòùâêîôûäëïöÿ");
             for (int f = 1; f <= m.Filas(); ++f) {
-                const int i = f - 1;
+                const int i = f - 1, largo = i % 41, lugar = largo > 0 ? (i / 41) % largo : 0;
                 QCOMPARE(m.Vista(1, f), QString::number(i));
-                QCOMPARE(m.Vista(2, f), ascii.left(i % 41));
-                QCOMPARE(m.Vista(3, f), acentos.left((i * 7) % 41));
+                QCOMPARE(m.Vista(2, f), QString::number(largo));
+                QCOMPARE(m.Vista(3, f), ascii.left(largo));
+                QCOMPARE(m.Vista(4, f), acentos.left((i * 7) % 41));
+                // A NUL or a CAN ends the value; a tab stays.
+                const QString controles = largo == 0 ? QString()
+                                          : i % 3 == 2 ? ascii.left(lugar) + u'\t' + ascii.left(largo - lugar - 1)
+                                                       : ascii.left(lugar);
+                QCOMPARE(m.Vista(5, f), controles);
             }
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
