@@ -308,10 +308,14 @@ void Local::PrestarFila(Sentencia* s, ValorPrestado* valores, int cantidad)
             v.ascii = ascii;
         } else if ((v.cType == CTipo::LONG || v.cType == CTipo::SLONG) && celda.tipo == Celda::Entero
                    && celda.entero == std::int32_t(celda.entero)) {
-            // The common whole number, without the general conversion.
+            // The common numbers, without the general conversion.
             const auto entero = std::int32_t(celda.entero);
             std::memcpy(v.valor, &entero, sizeof entero);
             v.largo = sizeof entero;
+        } else if (v.cType == CTipo::DOUBLE && (celda.tipo == Celda::Real || celda.tipo == Celda::Entero)) {
+            const double real = celda.tipo == Celda::Real ? celda.real : double(celda.entero);
+            std::memcpy(v.valor, &real, sizeof real);
+            v.largo = sizeof real;
         } else if (v.cType == CTipo::BINARY) {
             continue;
         } else {
