@@ -129,10 +129,8 @@ private:
             sumar(std::uint64_t(a) | std::uint64_t(z) << 32);
         } else {
             std::uint64_t x = kEspacios;
-            for (size_t i = 0; i < n; ++i) {
-                destino[i] = datos[i];
-                x = (x & ~(std::uint64_t(0xFF) << (8 * i))) | std::uint64_t(static_cast<unsigned char>(datos[i])) << (8 * i);
-            }
+            std::memcpy(&x, datos, n);
+            std::memcpy(destino, datos, n);
             sumar(x);
         }
         const bool ascii = (todos & kAltos) == 0;

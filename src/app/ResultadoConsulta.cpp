@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Cp1252.h"
-
 namespace ResultadoConsultaInterno {
 // The number a text starts with, after leading blanks (0 when none).
 double NumeroInicial(const QString& texto)
