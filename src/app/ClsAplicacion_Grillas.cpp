@@ -4,8 +4,8 @@
 
 #include "ClsAplicacion.h"
 #include "ClsAplicacion_Interno.h"
-#include "platform/Cp1252.h"
 #include "platform/vaSpread.h"
+#include "platform/vaSpreadLlenado.h"
 
 namespace ClsAplicacion_GrillasInterno {
 
@@ -17,7 +17,7 @@ QString CabeceraTrasPrefijo(const QString& nombre, int desde) { return nombre.mi
 bool EsPrefijo(const QString& nombre, const char* prefijo) { return nombre.startsWith(QLatin1String(prefijo)); }
 
 // A blank as QString::trimmed drops it (the no-break space among them).
-bool Blanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; }
+inline bool Blanco(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; }
 
 // Windows-1252 text without the blanks around it.
 QByteArrayView Recortado(QByteArrayView valor)
@@ -30,20 +30,26 @@ QByteArrayView Recortado(QByteArrayView valor)
     return valor;
 }
 
-// A value written into a grid cell, from the driver's characters: check
-// boxes from "S"/"N", the date of no date as a blank.
-QByteArrayView ValorDeCelda(QByteArrayView valor, bool casilla, bool soloFechaExacta)
+// The same, of a value that may be that date.
+QByteArrayView ValorDeCeldaLento(QByteArrayView valor, bool casilla, bool soloFechaExacta)
 {
     if (casilla)
         return valor == "S" ? QByteArrayView("1") : valor == "N" ? QByteArrayView("0") : Recortado(valor);
-    // Only a text that starts with a blank or a 0 can be that date.
-    if (valor.size() < kFechaVacia.size() || (valor.front() != '0' && !Blanco(valor.front())))
-        return valor;
     const QByteArrayView limpio = Recortado(valor);
     if (limpio.size() >= kFechaVacia.size() && limpio.front() == '0'
         && (soloFechaExacta ? limpio == kFechaVacia : limpio.startsWith(kFechaVacia)))
         return " ";
     return valor;
+}
+
+// A value written into a grid cell, from the driver's characters: check
+// boxes from "S"/"N", the date of no date as a blank.
+inline QByteArrayView ValorDeCelda(QByteArrayView valor, bool casilla, bool soloFechaExacta)
+{
+    // Only a text that starts with a blank or a 0 can be that date.
+    if (!casilla && (valor.size() < kFechaVacia.size() || (valor.front() != '0' && !Blanco(valor.front()))))
+        return valor;
+    return ValorDeCeldaLento(valor, casilla, soloFechaExacta);
 }
 
 } // namespace ClsAplicacion_GrillasInterno
@@ -183,21 +189,19 @@ void ClsAplicacion::Interno::CargarGrilla(vaSpread* g, const QString& sql, bool 
     {
         vaSpread::Llenado llenado(g);
         llenado.Prever(qint64(odbc.FilasPorLeer(q.hstmt)));
-        QByteArray utf8;
+        const bool* const casilla = casillas.constData();
         LectorFilas lector(*this, columnas);
         while (lector.Siguiente()) {
             const int filas = llenado.AgregarFila();
             if (q.ProgresoActivo)
                 q.ProgresoActivo->setValue(filas);
             for (int k = 1; k <= n; ++k) {
-                const QByteArrayView valor = ValorDeCelda(lector.Caracteres(k), casillas.value(k), mr);
+                const QByteArrayView valor = ValorDeCelda(lector.Caracteres(k), casilla[k], mr);
                 // ASCII stays ASCII through ValorDeCelda.
-                if (lector.Ascii(k) || Plataforma::EsAscii(valor.data(), valor.size())) {
+                if (lector.Ascii(k))
                     llenado.Texto(k, valor);
-                } else {
-                    Plataforma::Cp1252AUtf8(valor.data(), valor.size(), utf8);
-                    llenado.Texto(k, utf8);
-                }
+                else
+                    llenado.TextoCp1252(k, valor);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Plataforma {
 
@@ -128,11 +129,22 @@ double MedidorTexto::AnchoUtf8(const char* utf8, int largo) const
     for (;;) {
         if (m_enteros) {
             std::int64_t a = 0, b = 0, c = 0, d = 0;
-            for (; fin - p >= 4 && (p[0] | p[1] | p[2] | p[3]) < 0x80; p += 4) {
+            for (; fin - p >= 8; p += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, p, sizeof w);
+                if (w & 0x8080808080808080u)
+                    break;
+                a += m_avance64[w & 0xFF] + m_avance64[(w >> 32) & 0xFF];
+                b += m_avance64[(w >> 8) & 0xFF] + m_avance64[(w >> 40) & 0xFF];
+                c += m_avance64[(w >> 16) & 0xFF] + m_avance64[(w >> 48) & 0xFF];
+                d += m_avance64[(w >> 24) & 0xFF] + m_avance64[w >> 56];
+            }
+            if (fin - p >= 4 && (p[0] | p[1] | p[2] | p[3]) < 0x80) {
                 a += m_avance64[p[0]];
                 b += m_avance64[p[1]];
                 c += m_avance64[p[2]];
                 d += m_avance64[p[3]];
+                p += 4;
             }
             for (; p < fin && *p < 0x80; ++p)
                 a += m_avance64[*p];

@@ -109,11 +109,25 @@ void DeCp1252(const char* bytes, qsizetype largo, QString& destino)
 
 void Cp1252AUtf8(const char* bytes, qsizetype largo, QByteArray& destino)
 {
-    using namespace Cp1252Interno;
     destino.resize(3 * largo);
-    char* out = destino.data();
-    for (qsizetype i = 0; i < largo; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    destino.resize(Cp1252AUtf8(bytes, largo, destino.data()) - destino.constData());
+}
+
+char* Cp1252AUtf8(const char* bytes, qsizetype largo, char* out)
+{
+    using namespace Cp1252Interno;
+    const char* const fin = bytes + largo;
+    while (bytes < fin) {
+        // ASCII eight bytes at a time.
+        for (std::uint64_t w; fin - bytes >= 8; bytes += 8, out += 8) {
+            std::memcpy(&w, bytes, sizeof w);
+            if (w & 0x8080808080808080u)
+                break;
+            std::memcpy(out, &w, sizeof w);
+        }
+        if (bytes == fin)
+            break;
+        const auto b = static_cast<unsigned char>(*bytes++);
         if (b < 0x80) {
             *out++ = char(b);
             continue;
@@ -128,7 +142,7 @@ void Cp1252AUtf8(const char* bytes, qsizetype largo, QByteArray& destino)
             *out++ = char(0x80 | (u & 0x3F));
         }
     }
-    destino.resize(out - destino.constData());
+    return out;
 }
 
 void Utf8ACp1252(const char* bytes, qsizetype largo, QByteArray& destino)

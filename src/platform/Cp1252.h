@@ -80,6 +80,8 @@ inline bool EsAscii(const char* bytes, qsizetype largo)
 }
 // The characters of the bytes in UTF-8, written over destino.
 void Cp1252AUtf8(const char* bytes, qsizetype largo, QByteArray& destino);
+// The same written at destino, which has room for 3 * largo bytes; the end of what it wrote.
+char* Cp1252AUtf8(const char* bytes, qsizetype largo, char* destino);
 // UTF-8 as Windows-1252 (ACp1252 of the text), written over destino.
 void Utf8ACp1252(const char* bytes, qsizetype largo, QByteArray& destino);
 

@@ -197,30 +197,8 @@ public:
     QString GetText(int col, int fila) const;
     void SetText(int col, int fila, const QString& texto);
     void ClearRange(int col, int fila, int col2, int fila2);
-    // A loader's rows: added at the end and filled in order, their texts in
-    // UTF-8. The same as SetMaxRows(MaxRows() + 1) and SetText on the row's
-    // cells, without the checks and notices of each; the views learn of the
-    // rows when it ends.
-    class Llenado {
-    public:
-        explicit Llenado(vaSpread* grilla);
-        ~Llenado();
-        Llenado(const Llenado&) = delete;
-        Llenado& operator=(const Llenado&) = delete;
-        // The rows still to come, when the source tells (room for them is
-        // made at once, not as they arrive).
-        void Prever(qint64 filas);
-        // The number of the row added.
-        int AgregarFila();
-        // A text of the row last added (nothing past MaxCols).
-        void Texto(int col, QByteArrayView utf8);
-
-    private:
-        vaSpread* m_grilla;
-        int m_antes;
-        int m_fila;
-        bool m_textos = false;
-    };
+    // A loader's rows (vaSpreadLlenado.h).
+    class Llenado;
 
     // ---- properties of cells
     RangoSpread Celdas(int col, int fila, int col2, int fila2) { return {this, col, fila, col2, fila2}; }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "Cp1252.h"
 #include "vaSpreadCampos.h"
 
 namespace Spread {
@@ -74,13 +75,24 @@ public:
             return;
         if (std::size_t(fila) < m_refs.size())
             return PonerUtf8(fila, texto);
-        if (m_usado + texto.size() > m_pool.size())
-            Crecer(fila, texto.size(), ultimaFila);
-        if (std::size_t(fila) > m_refs.size())
-            m_refs.resize(std::size_t(fila));   // the rows between without a text
-        m_refs.push_back({std::uint32_t(m_usado), std::uint32_t(texto.size())});
-        Copiar(m_pool.data() + m_usado, texto);
-        m_usado += texto.size();
+        Agregar(fila, texto.size(), ultimaFila, [&](char* destino) {
+            Copiar(destino, texto);
+            return texto.size();
+        });
+    }
+    // The same of a text in Windows-1252, written in UTF-8.
+    void AnexarCp1252(int fila, QByteArrayView texto, int ultimaFila = 0)
+    {
+        if (texto.isEmpty())
+            return;
+        if (std::size_t(fila) < m_refs.size()) {
+            QByteArray utf8;
+            Plataforma::Cp1252AUtf8(texto.data(), texto.size(), utf8);
+            return PonerUtf8(fila, utf8);
+        }
+        Agregar(fila, 3 * texto.size(), ultimaFila, [&](char* destino) {
+            return Plataforma::Cp1252AUtf8(texto.data(), texto.size(), destino) - destino;
+        });
     }
     // Marks a change of the texts (see Version).
     void Cambio() { m_version = ++s_versiones; }
@@ -99,6 +111,29 @@ private:
     struct Ref { std::uint32_t desde = 0, largo = 0; };
     // Room for a text of `largo` bytes at the row (none for an empty one).
     char* Espacio(int fila, qsizetype largo);
+    // A text of at most `maximo` bytes at a new row, written by
+    // escribir(destino), which tells how many it wrote.
+    template <typename F> void Agregar(int fila, qsizetype maximo, int ultimaFila, F&& escribir)
+    {
+        if (m_usado + maximo > m_pool.size())
+            Crecer(fila, maximo, ultimaFila);
+        if (std::size_t(fila) > m_refs.size())
+            m_refs.resize(std::size_t(fila));   // the rows between without a text
+        char* pool = m_pool.data();
+        const qsizetype largo = escribir(pool + m_usado);
+        m_refs.push_back({std::uint32_t(m_usado), std::uint32_t(largo)});
+        m_usado += largo;
+        // A grid's columns are filled side by side, more streams than the
+        // processor follows alone: the lines they write next are asked ahead.
+        PedirAdelante(m_refs.data() + m_refs.size());
+        PedirAdelante(pool + m_usado);
+    }
+    // The line of memory 256 bytes past p, to be written soon (its address
+    // made as a number: it may lie past the end of p's block).
+    static void PedirAdelante(const void* p)
+    {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + 256), 1);
+    }
     // A larger pool for a text of `largo` bytes at a new row (see Anexar).
     void Crecer(int fila, qsizetype largo, int ultimaFila);
     // Drops the texts no row holds (when they are most of the pool, after a
@@ -184,6 +219,10 @@ public:
     void SetTexto(int col, int fila, QStringView texto) { m_columnas[col].textos.Poner(fila, texto); }
     void SetTextoUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.PonerUtf8(fila, texto); }
     void AnexarUtf8(int col, int fila, QByteArrayView texto) { m_columnas[col].textos.Anexar(fila, texto, m_ultimaPrevista); }
+    void AnexarCp1252(int col, int fila, QByteArrayView texto)
+    {
+        m_columnas[col].textos.AnexarCp1252(fila, texto, m_ultimaPrevista);
+    }
     // One data row more, without settings or texts.
     void AgregarFila() { m_filas.emplace_back(); }
     // The rows a loader expects to add up to `ultimaFila` (0: not known).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "vaSpreadLlenado.h"
 #include "vaSpreadPrivado.h"
 
 using Spread::Campo;
@@ -184,7 +185,11 @@ void vaSpread::SetText(int col, int fila, const QString& texto)
     d->CambioDatos();
 }
 
-vaSpread::Llenado::Llenado(vaSpread* grilla) : m_grilla(grilla), m_antes(grilla->MaxRows()), m_fila(m_antes) {}
+vaSpread::Llenado::Llenado(vaSpread* grilla)
+    : m_grilla(grilla), m_datos(grilla->d->m_datos), m_columnas(m_datos.Columnas()), m_antes(grilla->MaxRows()),
+      m_fila(m_antes)
+{
+}
 
 vaSpread::Llenado::~Llenado()
 {
@@ -209,20 +214,6 @@ void vaSpread::Llenado::Prever(qint64 filas)
 {
     if (filas > 0 && filas < std::numeric_limits<int>::max() - m_fila)
         m_grilla->d->m_datos.PreverFilas(m_fila + int(filas));
-}
-
-int vaSpread::Llenado::AgregarFila()
-{
-    m_grilla->d->m_datos.AgregarFila();
-    return ++m_fila;
-}
-
-void vaSpread::Llenado::Texto(int col, QByteArrayView utf8)
-{
-    if (col < 0 || col > m_grilla->d->m_datos.Columnas() || m_fila < 1 || utf8.isEmpty())
-        return;
-    m_grilla->d->m_datos.AnexarUtf8(col, m_fila, utf8);
-    m_textos = true;
 }
 
 void vaSpread::ClearRange(int col, int fila, int col2, int fila2) { Celdas(col, fila, col2, fila2).Clear(); }

@@ -102,46 +102,72 @@ FormaNumero FormaDeNumero(QByteArrayView texto)
     return forma;
 }
 
-// Two texts of n bytes that show equally wide in one font: the same bytes,
-// or, when its digits are all as wide, the same but for their digits.
-// Eight bytes at a time, each digit folded into a '0'.
-bool MismaForma(const char* a, const char* b, int n, bool digitos)
-{
-    const auto plegar = [digitos](std::uint64_t w) {
-        if (!digitos)
-            return w;
-        constexpr std::uint64_t kAltos = 0x8080808080808080u;
-        const std::uint64_t x = w & ~kAltos;
-        // A byte's high bit: from '0' on, and not past '9' (nor above 0x7F).
-        const std::uint64_t cifras = (x + 0x5050505050505050u) & ~(x + 0x4646464646464646u) & ~w & kAltos;
-        const std::uint64_t mascara = (cifras >> 7) * 0xFF;
-        return (w & ~mascara) | (0x3030303030303030u & mascara);
-    };
-    const auto ocho = [](const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    if (n >= 8) {
-        for (int i = 0; i + 8 < n; i += 8)
-            if (plegar(ocho(a + i)) != plegar(ocho(b + i)))
-                return false;
-        return plegar(ocho(a + n - 8)) == plegar(ocho(b + n - 8));
+// The text of a column measured last, to tell the texts that show as wide
+// without measuring them: the same bytes, or, when the font's digits are all
+// as wide, the same but for their digits. Kept as words of eight bytes, its
+// digits folded into a '0', so a text is compared without folding its own.
+class UltimoMedido {
+public:
+    explicit UltimoMedido(bool digitos) : m_digitos(digitos) {}
+
+    bool MismaForma(const char* p, int n) const
+    {
+        if (n != m_largo)
+            return false;
+        std::uint64_t distintos = 0;
+        const int palabras = Palabras(n);
+        for (int i = 0; i < palabras; ++i) {
+            const std::uint64_t d = Palabra(p, n, i) ^ m_plegadas[i];
+            // Where this kept a '0', a byte of a digit differs from it by 0 to 9.
+            distintos |= (d & ~m_ceros[i]) | ((d | (d + 0x7676767676767676u)) & m_ceros[i] & kAltos);
+        }
+        return distintos == 0;
     }
-    const auto corto = [n](const char* p) {
+
+    void Guardar(const char* p, int n)
+    {
+        m_largo = n <= 8 * kPalabras ? n : -1;   // longer ones are measured
+        for (int i = 0; i < Palabras(n) && m_largo >= 0; ++i) {
+            std::uint64_t w = Palabra(p, n, i), ceros = 0;
+            if (m_digitos) {
+                const std::uint64_t x = w & ~kAltos;
+                // A byte's high bit: from '0' on, and not past '9' (nor above 0x7F).
+                const std::uint64_t cifras = (x + 0x5050505050505050u) & ~(x + 0x4646464646464646u) & ~w & kAltos;
+                ceros = (cifras >> 7) * 0xFF;
+                w = (w & ~ceros) | (0x3030303030303030u & ceros);
+            }
+            m_plegadas[i] = w;
+            m_ceros[i] = ceros;
+        }
+    }
+
+private:
+    static constexpr int kPalabras = 8;
+    static constexpr std::uint64_t kAltos = 0x8080808080808080u;
+    // Words of a text of n bytes: from the start every eight, the last one
+    // ending at its end; a text under eight bytes in one.
+    static int Palabras(int n) { return n < 8 ? 1 : (n + 7) / 8; }
+    static std::uint64_t Palabra(const char* p, int n, int i)
+    {
         std::uint64_t w = 0;
-        if (n >= 4) {
+        if (n >= 8) {
+            std::memcpy(&w, p + std::min(8 * i, n - 8), sizeof w);
+        } else if (n >= 4) {
             std::uint32_t primeros, ultimos;
             std::memcpy(&primeros, p, 4);
             std::memcpy(&ultimos, p + n - 4, 4);
-            return std::uint64_t(primeros) | std::uint64_t(ultimos) << 32;
+            w = std::uint64_t(primeros) | std::uint64_t(ultimos) << 32;
+        } else {
+            for (int k = 0; k < n; ++k)
+                w |= std::uint64_t(static_cast<unsigned char>(p[k])) << (8 * k);
         }
-        for (int i = 0; i < n; ++i)
-            w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
         return w;
-    };
-    return plegar(corto(a)) == plegar(corto(b));
-}
+    }
+    std::uint64_t m_plegadas[kPalabras] = {};
+    std::uint64_t m_ceros[kPalabras] = {};   // 0xFF on the bytes folded from a digit
+    int m_largo = -1;
+    bool m_digitos;
+};
 
 } // namespace vaSpread_GeometriaInterno
 } // namespace
@@ -250,11 +276,9 @@ double vaSpread::Privado::AnchoDatos(int col) const
     const bool porForma = numericas && deFila1.tipo == TipoCelda::Decimal && deColumna->DigitosIguales();
     bool medidas[2][16] = {};
     // No text is wider than its bytes times the widest character, nor than
-    // the text measured last when they show the same (see MismaForma).
+    // the text measured last when they show the same.
     const double tope = deColumna->MaximoAvance();
-    const bool digitos = deColumna->DigitosIguales();
-    const char* anterior = nullptr;
-    int largoAnterior = -1;
+    UltimoMedido anterior(deColumna->DigitosIguales());
     textos.Recorrer(1, filas, [&](int f, const char* datos, int largo) {
         if (m_datos.FilaEn(f).meta) {
             const EstiloCelda estilo = q->Efectivo(col, f);
@@ -271,11 +295,9 @@ double vaSpread::Privado::AnchoDatos(int col) const
                 }
             }
             maximo = std::max(maximo, numero(f, deFila1, deColumna));
-        } else if (largo * tope > maximo
-                   && !(largo == largoAnterior && MismaForma(datos, anterior, largo, digitos))) {
+        } else if (largo * tope > maximo && !anterior.MismaForma(datos, largo)) {
             maximo = std::max(maximo, deColumna->AnchoUtf8(datos, largo));
-            anterior = datos;
-            largoAnterior = largo;
+            anterior.Guardar(datos, largo);
         }
     });
     return maximo;

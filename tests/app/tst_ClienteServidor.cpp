@@ -147,6 +147,15 @@ private Q_SLOTS:
                                                        : ascii.left(lugar);
                 QCOMPARE(m.Vista(5, f), controles);
             }
+            // The grid's loader writes the same texts.
+            vaSpread g;
+            app.CargarSQL(&g, Sentencia::Literal("{Call Prueba_TextosDeCadaLargo}"), false, true);
+            QCOMPARE(g.MaxRows(), m.Filas());
+            QCOMPARE(g.MaxCols(), m.Columnas());
+            for (int f = 1; f <= m.Filas(); ++f)
+                for (int col = 1; col <= m.Columnas(); ++col)
+                    if (g.GetText(col, f) != m.Vista(col, f))
+                        QFAIL(qPrintable(QStringLiteral("row %1, column %2: %3").arg(f).arg(col).arg(g.GetText(col, f))));
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList());
     }

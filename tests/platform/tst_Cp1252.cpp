@@ -35,6 +35,23 @@ private Q_SLOTS:
         QCOMPARE(salida, DeCp1252(todos).toUtf8());
         Cp1252AUtf8("", 0, salida);
         QCOMPARE(salida, QByteArray());
+        // Every length, a byte past ASCII at every place: ASCII goes eight
+        // bytes at a time, the rest one by one, into room given or made.
+        for (int largo = 0; largo <= 40; ++largo)
+            for (int lugar = 0; lugar <= largo; ++lugar) {
+                QByteArray bytes(largo, 'a');
+                for (int i = 0; i < largo; ++i)
+                    bytes[i] = char('a' + i % 26);
+                if (lugar < largo)
+                    bytes[lugar] = '\x80';   // the euro sign: three bytes in UTF-8
+                const QByteArray esperado = DeCp1252(bytes).toUtf8();
+                QByteArray sala(3 * largo + 1, '#');
+                const char* fin = Cp1252AUtf8(bytes.constData(), largo, sala.data());
+                QCOMPARE(QByteArray(sala.constData(), fin - sala.constData()), esperado);
+                QCOMPARE(sala.back(), '#');
+                Cp1252AUtf8(bytes.constData(), largo, salida);
+                QCOMPARE(salida, esperado);
+            }
     }
 
     void losBytesPasanALaMatrizComoSusCaracteres()

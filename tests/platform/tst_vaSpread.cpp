@@ -15,6 +15,7 @@
 
 #include "platform/Arrastre.h"
 #include "platform/vaSpread.h"
+#include "platform/vaSpreadLlenado.h"
 
 namespace {
 
@@ -336,6 +337,16 @@ private Q_SLOTS:
             signos << QStringLiteral("1/11") << QStringLiteral("1:11");
         signos << QStringLiteral("1011");
         QTest::newRow("a slash and a colon among digits") << -1 << signos << QStringLiteral("1011");
+        QStringList palabras = serie(QStringLiteral("Terminal de ómnibus %1 andén %1"), 300);
+        palabras.insert(200, QStringLiteral("Terminal de ómnibus 1W1 andén 101"));
+        QTest::newRow("a letter among digits past the first words") << -1 << palabras
+                                                                   << QStringLiteral("Terminal de ómnibus 1W1 andén 101");
+        QStringList extensos = serie(QStringLiteral("Observación del servicio %1: ").repeated(3), 300);
+        extensos.insert(250, QString(extensos.at(149)).replace(QLatin1Char('1'), QLatin1Char('W')));
+        QTest::newRow("texts longer than those kept") << -1 << extensos << extensos.at(250);
+        QStringList vecinas(200, QStringLiteral("Tramo i"));
+        vecinas.insert(120, QStringLiteral("Tramo m"));   // a byte near the one measured, not a digit
+        QTest::newRow("a wider letter of a near byte") << -1 << vecinas << QStringLiteral("Tramo m");
         QStringList repetido(200, QStringLiteral("Activo"));
         repetido.insert(120, QStringLiteral("Activos"));
         QTest::newRow("a repeated text and a longer one") << -1 << repetido << QStringLiteral("Activos");
