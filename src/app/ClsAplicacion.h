@@ -78,8 +78,9 @@ public:
         // The columns' names, before the rows.
         virtual void Columnas(const QStringList& nombres) = 0;
         // The next value, row after row, as the buffer would hold it in the
-        // driver's characters (Windows-1252); null for NULL.
-        virtual void Valor(QByteArrayView caracteres) = 0;
+        // driver's characters (Windows-1252); null for NULL. `ascii` when
+        // the driver told that none of them is past 0x7F.
+        virtual void Valor(QByteArrayView caracteres, bool ascii) = 0;
 
     protected:
         ~DestinoFilas() = default;

@@ -213,7 +213,7 @@ bool ClsAplicacion::Interno::CargarResultado(int columnas, int largoNombres, Des
             if (esCheck.at(c - 1) && (leido == "S" || leido == "N"))
                 leido = leido == "S" ? "1" : "0";
             if (destino)
-                destino->Valor(leido);
+                destino->Valor(leido, lector.Ascii(c));
             else
                 relleno.Valor(leido, lector.Ascii(c));
         }

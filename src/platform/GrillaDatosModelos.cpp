@@ -99,47 +99,19 @@ int TablaTexto::Columna(const QString& nombre) const
     return -1;
 }
 
-char16_t* TablaTexto::Espacio(qsizetype largo)
+void TablaTexto::Crecer(qsizetype largo)
 {
-    const std::size_t columnas = std::size_t(std::max(1, Columnas()));
-    if (m_celdas % columnas == 0)
-        m_inicioFila.push_back(std::uint32_t(m_texto.size()));
-    const qsizetype antes = m_texto.size();
-    if (largo == 0)
-        return nullptr;
     // Room doubles, as append would give it.
-    if (m_texto.capacity() < antes + largo)
-        m_texto.reserve(std::max(antes + largo, 2 * m_texto.capacity()));
-    m_texto.resize(antes + largo);
-    return reinterpret_cast<char16_t*>(m_texto.data()) + antes;
+    m_texto.resize(std::max({m_usado + largo, 2 * m_texto.size(), m_texto.capacity()}));
 }
 
-void TablaTexto::Agregar(QStringView valor)
+void TablaTexto::CerrarLargo(std::size_t fin)
 {
-    if (char16_t* destino = Espacio(valor.size()))
-        std::copy_n(valor.utf16(), valor.size(), destino);
-    Cerrar();
-}
-
-void TablaTexto::AgregarCp1252(QByteArrayView valor)
-{
-    if (char16_t* destino = Espacio(valor.size()))
-        Plataforma::DeCp1252(valor.data(), valor.size(), destino);
-    Cerrar();
-}
-
-void TablaTexto::Cerrar()
-{
-    const std::size_t fin = std::size_t(m_texto.size()) - m_inicioFila.back();
-    if (m_finLargo.empty() && fin > 0xFFFF) {
+    if (m_finLargo.empty()) {   // a row past 65,535 characters: every cell's end in four bytes
         m_finLargo.assign(m_finCorto.begin(), m_finCorto.end());
         m_finCorto = {};
     }
-    if (m_finLargo.empty())
-        m_finCorto.push_back(std::uint16_t(fin));
-    else
-        m_finLargo.push_back(std::uint32_t(fin));
-    ++m_celdas;
+    m_finLargo.push_back(std::uint32_t(fin));
 }
 
 void TablaTexto::Reservar(int filas, qsizetype caracteres)
@@ -151,6 +123,7 @@ void TablaTexto::Reservar(int filas, qsizetype caracteres)
 
 void TablaTexto::Ajustar()
 {
+    m_texto.resize(m_usado);
     m_texto.squeeze();
     m_inicioFila.shrink_to_fit();
     m_finCorto.shrink_to_fit();
@@ -366,13 +339,15 @@ void ProxyGruposDatos::Ordenar()
         claves.push_back(GrillaDatosModelosInterno::Claves(*m_fuente, c, c == m_columnaOrden && m_orden == Qt::DescendingOrder));
     if (m_columnaOrden >= 0 && !m_grupos.contains(m_columnaOrden))
         claves.push_back(GrillaDatosModelosInterno::Claves(*m_fuente, m_columnaOrden, m_orden == Qt::DescendingOrder));
-    if (!claves.empty())
-        std::stable_sort(m_filas.begin(), m_filas.end(), [&claves](int a, int b) {
-            for (const GrillaDatosModelosInterno::ClaveColumna& clave : claves)
-                if (const int r = clave.Comparar(a, b))
-                    return r < 0;
-            return false;
-        });
+    const auto antes = [&claves](int a, int b) {
+        for (const GrillaDatosModelosInterno::ClaveColumna& clave : claves)
+            if (const int r = clave.Comparar(a, b))
+                return r < 0;
+        return false;
+    };
+    // Rows mostly come in the order asked for: then they stay as they are.
+    if (!claves.empty() && !std::is_sorted(m_filas.begin(), m_filas.end(), antes))
+        std::stable_sort(m_filas.begin(), m_filas.end(), antes);
     m_posicion.resize(std::size_t(filas));
     for (int p = 0; p < filas; ++p)
         m_posicion[std::size_t(m_filas[std::size_t(p)])] = p;

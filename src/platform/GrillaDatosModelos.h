@@ -13,9 +13,12 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "Cp1252.h"
 
 // Named columns and rows of texts, kept in one text: each row knows where
 // its text starts and each cell where it ends inside its row (two bytes a
@@ -41,26 +44,67 @@ public:
     }
 
     // The next cell, row after row.
-    void Agregar(QStringView valor);
-    // The same from Windows-1252 characters.
-    void AgregarCp1252(QByteArrayView valor);
+    void Agregar(QStringView valor)
+    {
+        if (char16_t* destino = Espacio(valor.size()))
+            std::copy_n(valor.utf16(), valor.size(), destino);
+        Cerrar();
+    }
+    // The same from Windows-1252 characters; `ascii` when none is past 0x7F.
+    void AgregarCp1252(QByteArrayView valor, bool ascii = false)
+    {
+        if (char16_t* destino = Espacio(valor.size())) {
+            if (ascii)
+                Plataforma::DeAscii(valor.data(), valor.size(), destino);
+            else
+                Plataforma::DeCp1252(valor.data(), valor.size(), destino);
+        }
+        Cerrar();
+    }
     void Reservar(int filas, qsizetype caracteres);
     // Gives back the room reserved beyond what the cells hold.
     void Ajustar();
 
     // Characters of every value, and the bytes the table holds.
-    qsizetype Caracteres() const { return m_texto.size(); }
+    qsizetype Caracteres() const { return m_usado; }
     qsizetype Memoria() const;
 
 private:
     // Room for the next cell's characters, past those of the others.
-    char16_t* Espacio(qsizetype largo);
-    void Cerrar();   // the cell whose characters were put last
+    char16_t* Espacio(qsizetype largo)
+    {
+        if (m_porLlenar == 0) {   // a row begins
+            m_inicioFila.push_back(std::uint32_t(m_usado));
+            m_porLlenar = std::max(1, Columnas());
+        }
+        --m_porLlenar;
+        if (largo == 0)
+            return nullptr;
+        if (m_texto.size() - m_usado < largo)
+            Crecer(largo);
+        char16_t* p = reinterpret_cast<char16_t*>(m_texto.data()) + m_usado;
+        m_usado += largo;
+        return p;
+    }
+    void Crecer(qsizetype largo);
+    // The cell whose characters were put last.
+    void Cerrar()
+    {
+        const std::size_t fin = std::size_t(m_usado) - m_inicioFila.back();
+        if (m_finLargo.empty() && fin <= 0xFFFF)
+            m_finCorto.push_back(std::uint16_t(fin));
+        else
+            CerrarLargo(fin);
+        ++m_celdas;
+    }
+    void CerrarLargo(std::size_t fin);
     std::size_t Fin(std::size_t celda) const { return m_finLargo.empty() ? m_finCorto[celda] : m_finLargo[celda]; }
 
     QStringList m_nombres;
-    QString m_texto;
+    QString m_texto;            // its size is its room: the cells' characters are the first m_usado
+    qsizetype m_usado = 0;
     std::size_t m_celdas = 0;
+    int m_porLlenar = 0;        // cells of the last row still to come
     std::vector<std::uint32_t> m_inicioFila;
     std::vector<std::uint16_t> m_finCorto;
     std::vector<std::uint32_t> m_finLargo;

@@ -10,7 +10,7 @@ class HaciaTabla final : public ClsAplicacion::DestinoFilas {
 public:
     TablaTexto tabla;
     void Columnas(const QStringList& nombres) override { tabla = TablaTexto(nombres); }
-    void Valor(QByteArrayView caracteres) override { tabla.AgregarCp1252(caracteres); }
+    void Valor(QByteArrayView caracteres, bool ascii) override { tabla.AgregarCp1252(caracteres, ascii); }
 };
 } // namespace
 

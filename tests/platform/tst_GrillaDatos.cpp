@@ -151,6 +151,16 @@ private Q_SLOTS:
         QCOMPARE(larga.Valor(0, 2).toString(), QString("b"));
         QCOMPARE(larga.Valor(1, 0).toString(), QString("c"));
         QCOMPARE(larga.Valor(1, 2).toString(), QString("d"));
+        // The driver's Windows-1252 characters, and those it told are ASCII.
+        TablaTexto cp({"A"});
+        cp.AgregarCp1252("\xF1" "and\xFA \x80", false);
+        cp.AgregarCp1252("Activo", true);
+        cp.AgregarCp1252(QByteArrayView(), false);
+        QCOMPARE(cp.Filas(), 3);
+        QCOMPARE(cp.Valor(0, 0).toString(), QStringLiteral("ñandú €"));
+        QCOMPARE(cp.Valor(1, 0).toString(), QString("Activo"));
+        QCOMPARE(cp.Valor(2, 0).toString(), QString());
+        QCOMPARE(cp.Caracteres(), qsizetype(13));
     }
 
     void lasColumnasMuestranPorNombreDeCampo()
