@@ -35,8 +35,9 @@ MatrizTexto::Datos& MatrizTexto::Desprender()
         const Datos& antes = *m_d;
         for (size_t b = 0; b < antes.bloques.size(); ++b) {
             const qsizetype n = b == 0 ? antes.capacidadPrimero : kCeldasPorBloque;
+            const qsizetype usadas = std::clamp<qsizetype>(m_cantidad - qsizetype(b) * kCeldasPorBloque, 0, n);
             propios->bloques.emplace_back(std::make_unique_for_overwrite<Celda[]>(size_t(n)));
-            std::copy_n(antes.bloques[b].get(), n, propios->bloques.back().get());
+            std::copy_n(antes.bloques[b].get(), usadas, propios->bloques.back().get());
         }
         propios->capacidadPrimero = antes.capacidadPrimero;
         propios->piezas = antes.piezas;
@@ -47,14 +48,14 @@ MatrizTexto::Datos& MatrizTexto::Desprender()
     return *m_d;
 }
 
-void MatrizTexto::AgregarFila()
+void MatrizTexto::Agregar(bool vacias)
 {
     Datos& d = Propios();
     const qsizetype hasta = m_cantidad + m_columnas;
     // The first block grows by doubling; later ones are made whole.
     if (hasta > d.capacidadPrimero && d.capacidadPrimero < kCeldasPorBloque) {
         const qsizetype nueva = std::min(kCeldasPorBloque, std::max<qsizetype>({64, 2 * d.capacidadPrimero, hasta}));
-        auto bloque = std::make_unique<Celda[]>(size_t(nueva));
+        auto bloque = std::make_unique_for_overwrite<Celda[]>(size_t(nueva));
         if (!d.bloques.empty())
             std::copy_n(d.bloques[0].get(), m_cantidad, bloque.get());
         else
@@ -63,7 +64,10 @@ void MatrizTexto::AgregarFila()
         d.capacidadPrimero = nueva;
     }
     while (qsizetype(d.bloques.size()) << kBitsBloque < hasta)
-        d.bloques.emplace_back(std::make_unique<Celda[]>(size_t(kCeldasPorBloque)));
+        d.bloques.emplace_back(std::make_unique_for_overwrite<Celda[]>(size_t(kCeldasPorBloque)));
+    if (vacias)
+        for (qsizetype i = m_cantidad; i < hasta; ++i)
+            d.bloques[size_t(i >> kBitsBloque)][i & (kCeldasPorBloque - 1)] = kVacia;
     m_cantidad = hasta;
 }
 
@@ -88,7 +92,7 @@ void MatrizTexto::FijarValor(int columna, int fila, QStringView valor)
     Datos& d = Propios();
     Celda& c = CeldaPropia(d, columna, fila);
     if (valor.isEmpty()) {
-        c = Celda();
+        c = kVacia;
         return;
     }
     char16_t* destino = Espacio(d, valor.size());

@@ -34,17 +34,20 @@ public:
     // A rewritten value is appended; the old characters stay unused.
     void FijarValor(int columna, int fila, QStringView valor);
     // Appends one row of empty values.
-    void AgregarFila();
+    void AgregarFila() { Agregar(true); }
     // Characters held, rewritten values' old ones included.
     qsizetype Caracteres() const { return m_d ? m_d->caracteres : 0; }
 
     class Relleno;
 
 private:
+    // Blocks are made without setting their cells: a row's cells are set
+    // when it is added (Agregar), or by the filler that writes all of them.
     struct Celda {
-        const char16_t* datos = u"";
-        qsizetype largo = 0;
+        const char16_t* datos;
+        qsizetype largo;
     };
+    static constexpr Celda kVacia{u"", 0};
     static constexpr int kBitsBloque = 13;
     static constexpr qsizetype kCeldasPorBloque = qsizetype(1) << kBitsBloque;
     static constexpr qsizetype kCaracteresPorPieza = 64 * 1024;
@@ -79,6 +82,8 @@ private:
         return p;
     }
     static char16_t* EspacioNuevo(Datos& d, qsizetype largo);
+    // One row more; its cells empty, or, without `vacias`, left for the filler.
+    void Agregar(bool vacias);
     Celda& CeldaPropia(Datos& d, int columna, int fila)
     {
         const qsizetype i = Indice(columna, fila);
@@ -96,19 +101,25 @@ private:
 class MatrizTexto::Relleno {
 public:
     explicit Relleno(MatrizTexto& matriz) : m_m(matriz) {}
+    ~Relleno() { Completar(); }
+    Relleno(const Relleno&) = delete;
+    Relleno& operator=(const Relleno&) = delete;
     void Fila()
     {
-        m_m.AgregarFila();
+        Completar();
+        m_m.Agregar(false);
         m_d = &m_m.Propios();
         m_i = m_m.m_cantidad - m_m.m_columnas;
     }
     // The row's next value, in Windows-1252; `ascii` when known to be ASCII.
     void Valor(QByteArrayView valor, bool ascii)
     {
-        Celda& c = m_d->bloques[size_t(m_i >> kBitsBloque)][m_i & (kCeldasPorBloque - 1)];
+        Celda& c = CeldaActual();
         ++m_i;
-        if (valor.isEmpty())
+        if (valor.isEmpty()) {
+            c = kVacia;
             return;
+        }
         char16_t* destino = Espacio(*m_d, valor.size());
         if (ascii)
             Plataforma::DeAscii(valor.data(), valor.size(), destino);
@@ -118,6 +129,13 @@ public:
     }
 
 private:
+    Celda& CeldaActual() { return m_d->bloques[size_t(m_i >> kBitsBloque)][m_i & (kCeldasPorBloque - 1)]; }
+    // The cells of the last row not given a value are empty.
+    void Completar()
+    {
+        for (; m_d && m_i < m_m.m_cantidad; ++m_i)
+            CeldaActual() = kVacia;
+    }
     MatrizTexto& m_m;
     Datos* m_d = nullptr;
     qsizetype m_i = 0;
