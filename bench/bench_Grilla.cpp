@@ -27,7 +27,7 @@ using Medicion::Informar;
 using Medicion::MejorMs;
 
 constexpr int kFilasBench = 100000;
-constexpr int kVeces = 7;   // rounds of the three loads
+constexpr int kVeces = 15;  // rounds of the three loads
 
 std::size_t HeapUsado() { return mallinfo2().uordblks; }
 
