@@ -30,7 +30,7 @@ QByteArrayView Recortado(QByteArrayView valor)
     return valor;
 }
 
-// The same, of a value that may be that date.
+// ValorDeCelda of a check box's value, or of one that may be the date of no date.
 QByteArrayView ValorDeCeldaLento(QByteArrayView valor, bool casilla, bool soloFechaExacta)
 {
     if (casilla)

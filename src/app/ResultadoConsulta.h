@@ -121,10 +121,7 @@ public:
             return;
         }
         char16_t* destino = Espacio(*m_d, valor.size());
-        if (ascii)
-            Plataforma::DeAscii(valor.data(), valor.size(), destino);
-        else
-            Plataforma::DeCp1252(valor.data(), valor.size(), destino);
+        Plataforma::DeCp1252(valor.data(), valor.size(), destino, ascii);
         c = {destino, valor.size()};
     }
 

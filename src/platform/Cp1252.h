@@ -55,6 +55,15 @@ inline void DeAscii(const char* bytes, qsizetype largo, char16_t* destino)
     for (qsizetype i = 0; i < largo; ++i)
         destino[i] = char16_t(static_cast<unsigned char>(bytes[i]));
 }
+// The driver's characters into room for `largo`: as they are when known to
+// be ASCII, else through the Windows-1252 table.
+inline void DeCp1252(const char* bytes, qsizetype largo, char16_t* destino, bool ascii)
+{
+    if (ascii)
+        DeAscii(bytes, largo, destino);
+    else
+        DeCp1252(bytes, largo, destino);
+}
 // No byte past 0x7F: the same text in Windows-1252, Latin-1 and UTF-8.
 inline bool EsAscii(const char* bytes, qsizetype largo)
 {

@@ -53,12 +53,8 @@ public:
     // The same from Windows-1252 characters; `ascii` when none is past 0x7F.
     void AgregarCp1252(QByteArrayView valor, bool ascii = false)
     {
-        if (char16_t* destino = Espacio(valor.size())) {
-            if (ascii)
-                Plataforma::DeAscii(valor.data(), valor.size(), destino);
-            else
-                Plataforma::DeCp1252(valor.data(), valor.size(), destino);
-        }
+        if (char16_t* destino = Espacio(valor.size()))
+            Plataforma::DeCp1252(valor.data(), valor.size(), destino, ascii);
         Cerrar();
     }
     void Reservar(int filas, qsizetype caracteres);
