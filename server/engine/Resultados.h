@@ -87,8 +87,7 @@ private:
     {
         if (libre == finBloque)
             Crecer();
-        Celda& c = *libre++;
-        c = Celda();
+        Celda& c = *libre++;   // set empty when its block was made
         c.tipo = tipo;
         ++total;
         return c;
