@@ -27,7 +27,10 @@ using ContenidoColumna = std::function<double(int)>;
 // A pane of `espacio` that scrolls sideways: each column at least its set
 // width and its header; when that leaves room, the columns whose texts need
 // more grow, the smaller lacks served first and whole, the rest sharing
-// what is left equally. Columns never shrink below their set width.
+// what is left equally. When the columns already overflow the pane (it
+// scrolls anyway), each grows to what its texts need, up to the pane's
+// width. Columns never shrink below their set width; a pane of no width
+// (not shown yet) gives the set widths and headers only.
 QList<double> AnchosEnPanel(const QList<MedidaColumna>& columnas, double espacio, const ContenidoColumna& contenido);
 
 // A line of exactly `espacio` (a printed list), the set widths being shares

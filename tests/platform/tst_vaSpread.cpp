@@ -497,7 +497,9 @@ private Q_SLOTS:
 
     // The width a window gives is a column's least: never narrower than its
     // header, wider up to its texts where the pane has room, the room shared
-    // when it is short; a width the user dragged stays as he left it.
+    // when it is short, and each as wide as its texts up to the pane's width
+    // when the columns overflow the pane anyway; a width the user dragged
+    // stays as he left it.
     void anchosMinimosYAjusteAlPanel_data()
     {
         QTest::addColumn<int>("panel");
@@ -505,7 +507,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("arrastrada");   // the user resized column 2
         QTest::addColumn<QString>("espera");
         QTest::newRow("con lugar: cabeceras y textos enteros") << 900 << true << false << "enteros";
-        QTest::newRow("sin lugar: las cabeceras enteras") << 120 << true << false << "cabeceras";
+        QTest::newRow("sin lugar: cabeceras enteras, textos hasta el panel") << 120 << true << false << "cabeceras";
         QTest::newRow("lugar escaso: se reparte") << 330 << true << false << "repartido";
         QTest::newRow("sin cabeceras: el ancho dado") << 120 << false << false << "dados";
         QTest::newRow("ancho del usuario") << 900 << true << true << "usuario";
@@ -555,7 +557,11 @@ private Q_SLOTS:
         } else if (espera == "cabeceras") {
             for (int c = 1; c <= 3; ++c)
                 QVERIFY2(cabecera(c), qPrintable(QString::number(c)));
+            // The pane scrolls anyway: the texts that fit in it are whole,
+            // the one wider than the pane takes the pane.
+            QVERIFY(cabe(1) && cabe(3));
             QVERIFY(!cabe(2));
+            QCOMPARE(g->columnWidth(1), g->viewport()->width());
             QVERIFY(g->horizontalScrollBar()->maximum() > 0);
         } else if (espera == "repartido") {
             QVERIFY(cabe(1) || cabe(3));
