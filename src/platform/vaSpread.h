@@ -233,6 +233,16 @@ public:
     // shows every column without scrolling sideways: each at its set width
     // and its header, and with conTextos at what its texts need.
     int AnchoSinDesplazar(bool conTextos) const;
+    // The pixels column col takes where the pane has room for it: its set
+    // width, its header (when shown) and what its texts need; 0 hidden.
+    int AnchoConTextos(int col) const;
+    // The height of the grid (frame and column headers included) that shows
+    // every row shown without scrolling.
+    int AltoSinDesplazar() const;
+    // Asks the window's layout for that width with the texts, at most that
+    // share of the screen's work area: a list beside room that the rest of
+    // the window can give shows its texts whole. Called again after each load.
+    void PedirAnchoDeTextos(double parteDelArea);
     double AnchoTexto(const QString& texto, const QFont& fuente) const;
     int PixelesDeAncho(double ancho) const;
     double AnchoDePixeles(int pixeles) const;

@@ -116,7 +116,9 @@ struct vaSpread::Privado {
     void AjustarAnchos();
     void ProgramarAjuste();
     double CabeceraPixeles(int col) const;
-    // The widest text of rows 1..MaxRows of a column, in pixels (numbers as shown).
+    // The widest text of rows 1..MaxRows of a column, in pixels (numbers as
+    // shown); a text painted in its background's colour does not show and
+    // is left out.
     double AnchoDatos(int col) const;
     // What a column's header and texts need, while its texts and the styles stay.
     struct Medida {

@@ -511,6 +511,9 @@ private Q_SLOTS:
         QTest::newRow("lugar escaso: se reparte") << 330 << true << false << "repartido";
         QTest::newRow("sin cabeceras: el ancho dado") << 120 << false << false << "dados";
         QTest::newRow("ancho del usuario") << 900 << true << true << "usuario";
+        QTest::newRow("columna fija: se desplaza por los textos") << 330 << true << false << "fija";
+        QTest::newRow("columna fija sin barra al costado: se reparte") << 330 << true << false << "sinBarra";
+        QTest::newRow("texto del color del fondo: no pide lugar") << 900 << true << false << "oculto";
     }
     void anchosMinimosYAjusteAlPanel()
     {
@@ -530,6 +533,12 @@ private Q_SLOTS:
             g->SetColWidth(c, 3);
         }
         g->SetDisplayColHeaders(cabeceras);
+        if (espera == "fija" || espera == "sinBarra")
+            g->SetColsFrozen(1);
+        if (espera == "sinBarra")
+            g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (espera == "oculto")
+            g->Celda(2, 2).SetBackColor(Qt::green).SetForeColor(Qt::green);
         g->setGeometry(0, 0, panel, 150);
         ventana.resize(panel, 150);
         ventana.show();
@@ -563,7 +572,15 @@ private Q_SLOTS:
             QVERIFY(!cabe(2));
             QCOMPARE(g->columnWidth(1), g->viewport()->width());
             QVERIFY(g->horizontalScrollBar()->maximum() > 0);
-        } else if (espera == "repartido") {
+        } else if (espera == "fija") {
+            // Its key column stays in sight: the others take their texts whole and it scrolls.
+            for (int c = 1; c <= 3; ++c)
+                QVERIFY2(cabe(c) && cabecera(c), qPrintable(QString::number(c)));
+            QVERIFY(g->horizontalScrollBar()->maximum() > 0);
+        } else if (espera == "oculto") {
+            // Column 2's one text is painted in its background: the column keeps its header's width.
+            QCOMPARE(g->columnWidth(1), std::max(dado, int(std::ceil(fm.horizontalAdvance(g->GetText(2, 0)) + margen))));
+        } else if (espera == "repartido" || espera == "sinBarra") {
             QVERIFY(cabe(1) || cabe(3));
             QVERIFY(!cabe(2));
             QVERIFY(g->columnWidth(1) > fm.horizontalAdvance(g->GetText(2, 0)) + margen);
