@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "DiagramasDePrueba.h"
+#include "TextosCortados.h"
 #include "Usuario.h"
 #include "crew/diagrams/frmGrillaPersonal.h"
 #include "crew/diagrams/frmGrillaServicios.h"
@@ -446,6 +447,42 @@ private slots:
         QCOMPARE(g.Fondo(1, 6), QColor(252, 212, 212));
         // The design call and the search take the board's company as the search had it.
         QCOMPARE(empresas, QStringList{"(Todas)"});
+    }
+
+    // At the height the diagram opens with, a person with two bars shows
+    // the name whole on each of its rows, as wide and as tall as it is.
+    void losNombresSeLeenEnterosAlAltoDeApertura()
+    {
+        Sesion s;
+        const QString nombre = QStringLiteral("Domínguez Etcheverry, Rubén Darío");
+        const QString filas = Filas({"Personal", "Nombre", "Cadena", "Orden", "Col1", "Col2", "ServicioFuera", "Pareja"},
+                                    {{"1157", nombre, "K0", "1", "999", "999", "0", "0"},
+                                     {"1157", nombre, "K1", "1", "2", "5", "0", "0"},
+                                     {"1157", nombre, "K2", "1", "4", "7", "0", "0"}});
+        const QString estados = Filas({"Legajo", "Color", "Fecha", "Descripcion"}, {});
+        Sustituto disenio(QStringLiteral("frmGrillaPersonal_Design2(@Empresa, @FechaDesde, @FechaHasta)"),
+                          [filas, estados](Servidor::Contexto& c) {
+                              c.Ejecutar(QStringLiteral("SELECT 'Trabajo' AS EstadoPorDefecto"));
+                              c.Ejecutar(filas);
+                              c.Ejecutar(estados);
+                          });
+        Sustituto grilla(QStringLiteral("Personal_Diagrama_Grilla4(@Empresa, @FechaDesde, @FechaHasta)"),
+                         [filas, estados](Servidor::Contexto& c) {
+                             c.Ejecutar(filas);
+                             c.Ejecutar(estados);
+                         });
+        frmGrillaPersonal d;
+        Abrir(d, kLunes, kLunes.addDays(1));
+        QVERIFY(Usuario::Mostrar(&d));
+        GrillaDiagrama& g = *d.Grilla;
+        QCOMPARE(g.MaxRows(), 3);
+        const QFontMetrics medida(g.font());
+        for (int f = 1; f <= 2; ++f)
+            QVERIFY2(g.PixelesFila(f) >= medida.height(),
+                     qPrintable(QStringLiteral("row %1: %2 of %3 px").arg(f).arg(g.PixelesFila(f)).arg(medida.height())));
+        const QStringList pintados = TextosCortados::Pintados(g.viewport());
+        QVERIFY2(pintados.count(nombre) == 2, qPrintable(pintados.join("|")));
+        QCOMPARE(TextosCortados::Elididos(g.viewport()).join(" | "), QString());
     }
 };
 

@@ -84,7 +84,8 @@ public:
     void SetColumnaClave(int col);
     void Bloque(const QString& texto, int* primera, int* ultima) const;
 
-    // ---- sizes: widths in characters, heights in points
+    // ---- sizes: widths in characters of the grid's font, heights in tenths
+    // of a line of it (a row 10 high shows one line of text whole)
 
     double AnchoColumna(int col) const;
     void SetAnchoHoras(double ancho);
@@ -96,6 +97,7 @@ public:
     void SetLineaInferior(int fila, bool linea);
     int PixelesHora() const;
     int PixelesFila(int fila) const;
+    double PixelesPorUnidadFila() const;
 
     // Zoom: the hour columns doubled, unless one is wider than limite
     // already; halved, unless they are 1 pixel wide. The rows likewise.
