@@ -213,6 +213,10 @@ public:
     void VaciarRecorrido();
     // The rows' colours by TipoInhab and the line above a stop past midnight (by Sale).
     static void PintarRecorrido(vaSpread* grilla);
+    // A pane too narrow for the stops it shows widens, up to two fifths of
+    // the room it shares with the grid (which scrolls sideways anyway); it
+    // never narrows by itself.
+    void EnsancharRecorrido();
 
     // ---- side bar, popup menu and keys (frmServiciosEnVenta_Comandos.cpp)
     // A popup entry (or submenu title) by its name; null for an unknown name.
