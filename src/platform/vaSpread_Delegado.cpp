@@ -164,6 +164,8 @@ void DelegadoSpread::PintarCelda(QPainter* p, const QRect& rect, const vaSpread&
         break;
     }
     default:
+        if (oculto)
+            break;   // nothing of it would show
         if (e.multiLinea || e.tipo == TipoCelda::TextoFijo)
             p->drawText(interior, AlineacionQt(e) | Qt::TextWordWrap, texto);
         else

@@ -3,6 +3,7 @@
 // on the shown window: stops clicked, hours and days typed into the route,
 // the buttons pressed with the mouse.
 #include "Pruebas.h"
+#include "TextosCortados.h"
 #include "Usuario.h"
 
 #include <QComboBox>
@@ -112,6 +113,18 @@ private Q_SLOTS:
         QCOMPARE(e.FilaDisponible(e.Parada("ZAR")), -1);
         QVERIFY(e.FilaDisponible(e.Parada("MDZ")) > 0);
         QVERIFY(!e.v->cmdAgregarDia->isHidden());
+    }
+
+    // The route reads its stops and dates whole (the grid scrolls sideways
+    // for its other columns), as does the list of stops to add.
+    void laRutaSeLeeEntera()
+    {
+        Eventual e;
+        const QStringList pintados = TextosCortados::PintadosAlRecorrer(e.Ruta());
+        for (const QString& texto : {QStringLiteral("Retiro - Terminal de Ómnibus"), e.salida.toString("dd/MM/yyyy")})
+            QVERIFY2(pintados.contains(texto), qPrintable(pintados.join('|')));
+        for (vaSpread* g : {e.Ruta(), e.Disponibles()})
+            QCOMPARE(TextosCortados::ElididosAlRecorrer(g).join(" | "), QString());
     }
 
     void insertaLasElegidasEnSuOrden()

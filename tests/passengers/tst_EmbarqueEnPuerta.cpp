@@ -517,10 +517,19 @@ private Q_SLOTS:
         QVERIFY(!v->HayCambios);
     }
 
-    // "Ver Empresas Emisoras Externas" adds the issuer column without cutting the names of the others: the grid
-    // scrolls sideways instead; unticked, the columns are as they were.
+    // The list reads its agencies and stops whole, scrolling sideways with
+    // its ticket and company in place; "Ver Empresas Emisoras Externas" adds
+    // the issuer column without cutting the names of the others; unticked,
+    // the columns are as they were.
+    void lasColumnasSeLeenConLasEmisorasExternas_data()
+    {
+        QTest::addColumn<bool>("emisoras");
+        QTest::newRow("sin las emisoras") << false;
+        QTest::newRow("con las emisoras") << true;
+    }
     void lasColumnasSeLeenConLasEmisorasExternas()
     {
+        QFETCH(bool, emisoras);
         SesionEmbarque s;
         auto v = s.Abrir(s.ConLista());
         v->resize(1366, 740);
@@ -529,13 +538,18 @@ private Q_SLOTS:
         QList<int> antes;
         for (int c = 1; c <= g->MaxCols(); ++c)
             antes << g->columnWidth(c - 1);
-        QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
-        QVERIFY(v->chkVerTransportista->isChecked());
-        Usuario::Asentar();
+        if (emisoras) {
+            QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
+            QVERIFY(v->chkVerTransportista->isChecked());
+            Usuario::Asentar();
+        }
+        QVERIFY(g->ColsFrozen() >= v->Col(C::Empresa));
         // Every text whole, a list's arrow beside it.
         for (C c : {C::Boleto, C::Empresa, C::EmpresaEmisoraExt, C::Agencia, C::Origen, C::Destino, C::Butaca,
                     C::Calidad, C::FechaVenta, C::FechaServicio}) {
             const int k = v->Col(c);
+            if (c == C::EmpresaEmisoraExt && !emisoras)
+                continue;
             QVERIFY(g->columnWidth(k - 1) > 0);
             for (int fila = 1; fila <= g->MaxRows(); ++fila) {
                 const QString texto = g->GetText(k, fila).trimmed();
@@ -545,6 +559,8 @@ private Q_SLOTS:
                          qPrintable(QString("%1 (%2 px) en %3 px").arg(texto).arg(ancho).arg(g->columnWidth(k - 1))));
             }
         }
+        if (!emisoras)
+            return;
         QVERIFY(Usuario::Clic(v->chkVerTransportista, QPoint(8, v->chkVerTransportista->height() / 2)));
         QVERIFY(!v->chkVerTransportista->isChecked());
         Usuario::Asentar();
