@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/TeclasVb.h"
 #include "ui/NEEDED1.h"
 
 namespace {
@@ -723,7 +724,14 @@ void GrillaDiagrama::keyPressEvent(QKeyEvent* e)
     case Qt::Key_PageDown: Mover(0, pagina); break;
     case Qt::Key_Home: Mover(-MaxCols(), (e->modifiers() & Qt::ControlModifier) ? -MaxRows() : 0); break;
     case Qt::Key_End: Mover(MaxCols(), (e->modifiers() & Qt::ControlModifier) ? MaxRows() : 0); break;
-    default: e->ignore(); return;
+    default:
+        if (int codigo = Plataforma::CodigoAnsiVb(e); codigo > 0) {
+            Q_EMIT Tecleo(&codigo);
+            if (codigo == 0)
+                break;
+        }
+        e->ignore();
+        return;
     }
     e->accept();
 }

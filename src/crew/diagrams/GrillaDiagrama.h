@@ -140,6 +140,9 @@ Q_SIGNALS:
     void Sobre(int col, int fila);
     // The pointer left the grid.
     void Salio();
+    // A key that types (its Windows-1252 code; Backspace and Escape too) and
+    // that the grid does not use itself; a handler that uses it sets it to 0.
+    void Tecleo(int* codigo);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
