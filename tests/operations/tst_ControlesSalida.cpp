@@ -14,10 +14,13 @@
 #include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <cmath>
 
 #include "AplicacionEnServidor.h"
 #include "Pruebas.h"
+#include "TextosCortados.h"
 #include "RechazoServidor.h"
 #include "Usuario.h"
 #include "app/FuenteReporteAplicacion.h"
@@ -266,6 +269,16 @@ private slots:
         QVERIFY(fila > 0);
         QCOMPARE(t.grd->GetText(8, fila), QString());
         QCOMPARE(t.grd->GetText(24, fila), QStringLiteral("0"));
+        // Scrolled to the gatehouse at its far right, the board still shows whose departures they are.
+        QVERIFY(t.grd->horizontalScrollBar()->maximum() > 0);
+        t.grd->horizontalScrollBar()->setValue(t.grd->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (int col : {frmControlesSalida::kColEmpresa, frmControlesSalida::kColServicio, frmControlesSalida::kColPorteria}) {
+            int x = 0, y = 0, ancho = 0, alto = 0;
+            QVERIFY(t.grd->GetCellPos(col, 1, &x, &y, &ancho, &alto));
+            QVERIFY2(x >= t.grd->viewport()->geometry().left() && x + ancho - 1 <= t.grd->viewport()->geometry().right(),
+                     qPrintable(QStringLiteral("column %1 at %2..%3").arg(col).arg(x).arg(x + ancho - 1)));
+        }
     }
 
 
@@ -861,6 +874,79 @@ private slots:
         QVERIFY2(Pruebas::TextosMostrados().first().startsWith(QStringLiteral("¿Esta seguro")),
                  qPrintable(Pruebas::TextosMostrados().join('\n')));
         QCOMPARE(Porteria(b, id), QStringLiteral("1|SUPERV|"));
+    }
+
+    // The alcohol-test list on the 1366 x 768 screen: Enter or a double click
+    // on a form's row opens its editor, as its "Editar" does (nothing on a row
+    // that offers none); the company and the service stay in sight at the far
+    // right of the list, where its buttons are; the second driver reads white
+    // on its dark green.
+    void laListaDeAlcoholemiaAbreElEditorDesdeLaFila_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<bool>("controlado");
+        QTest::newRow("Enter") << "Enter" << false;
+        QTest::newRow("doble clic") << "doble clic" << false;
+        QTest::newRow("Enter en un formulario controlado") << "Enter" << true;
+    }
+    void laListaDeAlcoholemiaAbreElEditorDesdeLaFila()
+    {
+        QFETCH(QString, como);
+        QFETCH(bool, controlado);
+        Base b;
+        const QString id = PrepararSalidaAbierta(b);
+        QVERIFY2(!id.isEmpty(), "ninguna salida de hoy o mañana en la demo");
+        FijarSalida(b, id, true, true, controlado ? QStringLiteral("controlado") : QStringLiteral("impreso"), QStringLiteral("0"),
+                    QStringLiteral("0"), QStringLiteral("0.3"));
+        // Only the special right offers "Editar" on a controlled form: without it, none.
+        b.Sql(QStringLiteral("DELETE FROM ControlesSalida_Permisos WHERE Empresa = 'ZOL' AND Legajo = 1001 AND Permiso = 'EspecialEditar'"));
+        b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida_Alcoholemia SET Conductor2 = (SELECT Chofer1 FROM Servicios WHERE "
+                             "ServicioId = %1) WHERE Conductor2 IS NULL AND ServicioId = %1").arg(id));
+        // A driver of a long name: the list is wider than the screen.
+        b.Sql(QStringLiteral("UPDATE Personal SET Apellido = 'Domínguez Etcheverry de la Santísima Trinidad', "
+                             "Nombres = 'Rubén Darío Eduardo' WHERE Legajo = (SELECT Chofer1 FROM Servicios WHERE ServicioId = %1)")
+                  .arg(id));
+        const QString formulario = b.Valor(
+            QStringLiteral("SELECT AlcoholemiaId FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND ServicioId = ") + id);
+        frmControlesSalidaAlcGrilla alc;
+        QVERIFY(alc.Cargar());
+        QVERIFY(Usuario::Mostrar(&alc));
+        QVERIFY(TeclearRango(alc, 0, 2));
+        QVERIFY(Usuario::Pulsar(alc.cmdBuscar));
+        QCOMPARE(Pruebas::FueraDelArea(alc), QString());
+        vaSpread* g = alc.grd;
+        const int fila = Fila(g, frmControlesSalidaAlcGrilla::kColFormulario, formulario);
+        QVERIFY2(fila > 0, "the printed form is not in the alcohol-test list");
+        // Readable: white on the dark green, a contrast of 4.5 at least.
+        const auto luz = [](const QColor& c) {
+            const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+        };
+        const EstiloCelda e = g->Efectivo(frmControlesSalidaAlcGrilla::kColConductor2, fila);
+        const QColor tinta = e.tinta.isValid() ? e.tinta : g->palette().color(QPalette::Text);
+        const double claro = std::max(luz(tinta), luz(e.fondo)), oscuro = std::min(luz(tinta), luz(e.fondo));
+        QVERIFY2((claro + 0.05) / (oscuro + 0.05) >= 4.5, qPrintable(tinta.name() + " on " + e.fondo.name()));
+        // Scrolled to its far right, the list still shows whose forms they are.
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        int x = 0, y = 0, ancho = 0, alto = 0;
+        QVERIFY(g->GetCellPos(frmControlesSalidaAlcGrilla::kColServicio, fila, &x, &y, &ancho, &alto));
+        QVERIFY2(x >= 0 && x + ancho <= g->width(), qPrintable(QStringLiteral("the service at %1..%2").arg(x).arg(x + ancho)));
+        QVERIFY(TextosCortados::Pintados(g).contains(g->GetText(frmControlesSalidaAlcGrilla::kColServicio, fila)));
+        // The row chosen, then Enter or a double click.
+        const int unidad = 11;
+        QVERIFY(Usuario::ClicCelda(g, unidad, fila));
+        QString abierto;
+        Plataforma::GanchoModal::Guionar("frmControlesSalidaAlcGrilla_Editar", [&](QWidget* v) {
+            abierto = static_cast<frmControlesSalidaAlcGrilla_Editar*>(v)->FormularioID;
+            static_cast<frmControlesSalidaAlcGrilla_Editar*>(v)->close();
+        });
+        if (como == "Enter")
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        else
+            QVERIFY(Usuario::DobleClicCelda(g, unidad, fila));
+        QCOMPARE(abierto, controlado ? QString() : formulario);
+        QVERIFY(alc.isVisible());
     }
 
     // The list showed the departure ready; meanwhile another user recorded a

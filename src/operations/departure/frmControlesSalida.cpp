@@ -145,6 +145,8 @@ void frmControlesSalida::FormatearGrilla()
     const qint64 colores[] = {C::kColorTaller, C::kColorSuministros, C::kColorLimpieza, C::kColorPorteria};
     for (int i = 0; i < 4; ++i)
         grd->Celdas(kColTaller + 4 * i, -1, kColTaller + 4 * i + 3, -1).SetBackColor(C::Color(colores[i]));
+    // The company and the service stay in sight while the areas scroll sideways.
+    grd->SetColsFrozen(kColServicio);
 }
 
 void frmControlesSalida::cmdBuscar_Click()
