@@ -164,11 +164,7 @@ class PruebaControlesSalida : public QObject {
     }
 
     // The clerk: the gatehouse right, not the special one.
-    static void ComoDespachante(Base& b)
-    {
-        b.app.Legajo = QStringLiteral("1003");
-        b.app.Usuario = QStringLiteral("DESPACH");
-    }
+    static void ComoDespachante(Base& b) { b.Ingresar(QStringLiteral("DESPACH")); }
 
     // The departure's checks and alcohol test as a row of a table sets them:
     // the workshop and cleaning confirmed or not (supplies always), the form

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "BaseDePrueba.h"
+#include "IngresoDePrueba.h"
 #include "platform/RelojSistema.h"
 #include "server/engine/Sesion.h"
 
@@ -315,6 +316,7 @@ private Q_SLOTS:
         const QString sql = texto(servidor);
         Servidor::Sesion sesion;
         QVERIFY(!sesion.Abrir(servidor.Archivo()));
+        QVERIFY(IngresoDePrueba::Ingresar(sesion, servidor, QStringLiteral("DESPACH")));
         const QString antes = servidor.ConsultarSql(escrito);
         sesion.Ejecutar(sql);
         QCOMPARE(servidor.ConsultarSql(escrito), antes);

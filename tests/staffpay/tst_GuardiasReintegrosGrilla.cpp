@@ -33,7 +33,7 @@ class PruebaGuardiasReintegrosGrilla : public QObject {
         explicit Base(const char* usuario = "SUPERV")
         {
             app.Empresa = QStringLiteral("ZOL");
-            app.Usuario = QLatin1String(usuario);
+            Ingresar(QLatin1String(usuario));
             app.Agencia = QStringLiteral("RET001");
         }
         QString Valor(const QString& sql) const { return servidor.ConsultarSql(sql); }
