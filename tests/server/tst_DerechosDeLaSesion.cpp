@@ -647,6 +647,146 @@ QString PagoExtraordinario(const ServidorPrueba& s)
     return PagoDeVales(s).replace(QStringLiteral("'1', '0', '0', '0')}"), QStringLiteral("'1', '0', '0', '1')}"));
 }
 
+
+// Seats: a passenger moved to a free seat of its service, a bus given to a
+// service without passengers. Both need the service locked by the connection.
+// A ZOL service with a few seated passengers: company|code|departure|id|free seat.
+QStringList ServicioConPasajeros(const ServidorPrueba& s)
+{
+    return Unico(s, "SELECT s.Empresa || '|' || s.Servicio || '|' || strftime('%m/%d/%Y %H:%M', s.Fecha) || '|' || s.ServicioId || '|' || "
+                    "(SELECT min(CAST(trim(b.Texto) AS INT)) FROM DistribucionesButacas b WHERE b.Empresa = s.Empresa "
+                    "AND b.Distribucion = s.Distribucion AND trim(b.Texto) <> '' AND trim(b.Texto) NOT GLOB '*[^0-9]*' "
+                    "AND CAST(trim(b.Texto) AS INT) NOT IN (SELECT Butaca FROM ServiciosPasajeros WHERE ServicioId = s.ServicioId) "
+                    "AND CAST(trim(b.Texto) AS INT) NOT IN (SELECT Butaca FROM ServiciosButacasTramos WHERE ServicioId = s.ServicioId)) "
+                    "FROM Servicios s WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
+                    "AND (SELECT count(*) FROM ServiciosPasajeros p WHERE p.ServicioId = s.ServicioId AND p.Butaca > 0) BETWEEN 1 AND 5 "
+                    "AND NOT EXISTS (SELECT 1 FROM ServiciosPasajeros p WHERE p.ServicioId = s.ServicioId AND p.Butaca = 0) "
+                    "ORDER BY s.ServicioId LIMIT 1")
+        .split(u'|');
+}
+QString Bloqueo(const QStringList& v, const char* operacion)
+{
+    return QStringLiteral("{?=Call Servicios_Bloquear_Asignacion2 (%1)}")
+        .arg(Argumentos({v.value(0), v.value(1), v.value(2), QLatin1String(operacion), kNombrado}));
+}
+QString Traspaso(const ServidorPrueba& s, const char* procedimiento)
+{
+    const QStringList v = ServicioConPasajeros(s);
+    const QStringList pasajeros = Unico(s, qPrintable(QStringLiteral(
+        "SELECT group_concat(Numero || '|' || Tipo || '|' || Butaca || '|' || ParadaOrigen || '|' || ParadaDestino || '|' || "
+        "coalesce(strftime('%m/%d/%Y %H:%M', Embarque), '') || '|' || Item, '~') FROM (SELECT * FROM ServiciosPasajeros "
+        "WHERE ServicioId = ") + v.value(3) + QStringLiteral(" ORDER BY PasajeroId)"))).split(u'~');
+    QString lote = QStringLiteral("{Call Servicios_Revoleo_Tmp_Del}");
+    for (int i = 0; i < pasajeros.size(); ++i) {
+        const QStringList p = pasajeros[i].split(u'|');
+        lote += u' ' + Llamar(QStringLiteral("Servicios_Revoleo_Tmp_Ins2"),
+                              {v[0], p[0], p[1], v[0], v[2], v[1], i == 0 ? v.value(4) : p[2], v[0], v[2], v[1], p[2], p[3], p[4],
+                               p[3], p[4], p[5], p[6]});
+    }
+    QStringList llamada{v[0], v[1], v[2], QString(), QString(), QString(), kNombrado};
+    if (QLatin1String(procedimiento) == QLatin1String("Servicios_Revoleo_Alta3"))
+        llamada << QStringLiteral("0");
+    return lote + u' ' + Llamar(QString::fromLatin1(procedimiento), llamada);
+}
+// A ZOL service without passengers and a ZOL bus of a map of its company: company|code|departure|id|chassis|map.
+QStringList ServicioSinPasajeros(const ServidorPrueba& s)
+{
+    return Unico(s, "SELECT s.Empresa || '|' || s.Servicio || '|' || strftime('%m/%d/%Y %H:%M', s.Fecha) || '|' || s.ServicioId || '|' || "
+                    "i.Chasis || '|' || printf('%03d', i.Distribucion) FROM Servicios s, Internos i "
+                    "WHERE s.Empresa = 'ZOL' AND s.Estado = 'AC' AND s.Recorrido IS NOT NULL AND s.Fecha > date(getdate(), '+3 days') "
+                    "AND NOT EXISTS (SELECT 1 FROM ServiciosPasajeros p WHERE p.ServicioId = s.ServicioId) "
+                    "AND i.Empresa = 'ZOL' AND i.Distribucion IS NOT NULL AND s.Interno IS NOT i.Interno "
+                    "ORDER BY s.ServicioId, i.Interno LIMIT 1")
+        .split(u'|');
+}
+QString Reubicacion(const ServidorPrueba& s)
+{
+    const QStringList v = ServicioSinPasajeros(s);
+    return QStringLiteral("{Call Servicios_Revoleo_Tmp_Del} ")
+        + Llamar(QStringLiteral("Servicios_AsignarMenor_Alta"),
+                 {v.value(0), v.value(1), v.value(2), v.value(0), v.value(4), v.value(5), kNombrado, QStringLiteral("1")});
+}
+
+// An empty positioning run on a new journey between two stops of a ZOL route.
+QString VacioDeLinea(const ServidorPrueba& s)
+{
+    const QStringList r = Unico(s, "SELECT o.Ruta || '|' || o.Parada || '|' || d.Parada FROM RutasItems o JOIN RutasItems d "
+                                   "ON d.Empresa = o.Empresa AND d.Ruta = o.Ruta AND d.Orden > o.Orden WHERE o.Empresa = 'ZOL' "
+                                   "ORDER BY o.Ruta, o.Orden, d.Orden LIMIT 1").split(u'|');
+    const QString codigo = Unico(s, "SELECT printf('%03d', min(n)) FROM (SELECT 901 AS n UNION SELECT 902 UNION SELECT 903) "
+                                    "WHERE n NOT IN (SELECT Recorrido FROM Recorridos)");
+    return Llamar(QStringLiteral("Servicios_VaciosL_Crear2"),
+                  {QStringLiteral("ZOL"), QStringLiteral("1"), r.value(0), codigo, QStringLiteral("Vacío de prueba"), QStringLiteral("100"),
+                   QStringLiteral("90"), r.value(1), r.value(2), Dia(20, "23:00"), Dia(21, "01:30"), QString(),
+                   Unico(s, "SELECT min(Distribucion) FROM Distribuciones WHERE Empresa = 'ZOL'"), QString(), kNombrado});
+}
+
+// The departure controls: a suggested time, a confirmation, the alcohol-test form.
+QString HorarioSugerido(const ServidorPrueba& s)
+{
+    const QString id = Unico(s, "SELECT min(s.ServicioId) FROM Servicios s WHERE s.Estado = 'AC' AND s.Recorrido IS NOT NULL "
+                                "AND NOT EXISTS (SELECT 1 FROM Servicios_ControlesdeSalida c WHERE c.ServicioId = s.ServicioId AND c.Area = 'TA')");
+    return Llamar(QStringLiteral("ControlesSalida_Grabar"), {QString(), Dia(30, "09:00"), QStringLiteral("RET001"), QStringLiteral("TA"), id, kNombrado});
+}
+QString ControlConfirmado(const ServidorPrueba& s)
+{
+    return QStringLiteral("{?=Call ControlesSalida_Confirmar (%1)}")
+        .arg(Argumentos({Unico(s, "SELECT min(ControlId) FROM Servicios_ControlesdeSalida WHERE Area = 'TA' AND Confirmado = 0"), kNombrado}));
+}
+QString FormularioDeAlcoholemia(const ServidorPrueba& s)
+{
+    return QStringLiteral("{?=Call Servicios_ControlesdeSalida_Alcoholemia_Ins (%1)}")
+        .arg(Argumentos({Unico(s, "SELECT min(s.ServicioId) FROM Servicios s WHERE s.Chofer1 IS NOT NULL AND NOT EXISTS "
+                                  "(SELECT 1 FROM Servicios_ControlesdeSalida_Alcoholemia a WHERE a.ServicioId = s.ServicioId AND a.Anulado = 0)"),
+                         kNombrado}));
+}
+QString FormularioAnulado(const ServidorPrueba& s)
+{
+    return Llamar(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Anular"),
+                  {Unico(s, "SELECT min(ServicioId) FROM Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0"), kNombrado});
+}
+QString ResultadosDeAlcoholemia(const ServidorPrueba& s)
+{
+    const QStringList f = Unico(s, "SELECT AlcoholemiaId || '|' || coalesce(Conductor1, '') || '|' || coalesce(Conductor2, '') FROM "
+                                   "Servicios_ControlesdeSalida_Alcoholemia WHERE Anulado = 0 AND Controlado = 0 ORDER BY AlcoholemiaId LIMIT 1")
+                              .split(u'|');
+    return Llamar(QStringLiteral("ControlesSalida_Alcoholemia_Grabar"),
+                  {f.value(0), f.value(1), f.value(2), QStringLiteral("0"), QStringLiteral("0"), kNombrado});
+}
+
+// The crew: a driver put on a service while he drives another at that time,
+// which only a user who may assign overlapping services does.
+// company|code|departure|driver|first stage|last stage.
+QStringList ConductorOcupado(const ServidorPrueba& s, bool fueraDeLinea)
+{
+    return Unico(s, qPrintable(QStringLiteral(
+        "SELECT y.Empresa || '|' || y.Servicio || '|' || strftime('%m/%d/%Y %H:%M', y.Fecha) || '|' || p.Legajo || '|' || "
+        "coalesce((SELECT min(Orden) FROM ServiciosTramos WHERE ServicioId = y.ServicioId), '') || '|' || "
+        "coalesce((SELECT max(Orden) FROM ServiciosTramos WHERE ServicioId = y.ServicioId), '') "
+        "FROM Servicios y JOIN PersonalServicios ps ON ps.ServicioId <> y.ServicioId AND ps.Fecha <= y.Fecha "
+        "AND ps.Llegada > datetime(y.Fecha, '+1 hour') "
+        "JOIN Personal p ON p.Legajo = ps.Legajo AND p.Empresa = 'ZOL' AND p.Activo = 'S' AND p.Funcion = 'Conductor' "
+        "WHERE y.Empresa = 'ZOL' AND %1 "
+        "AND p.Legajo NOT IN (coalesce(y.Chofer1, 0), coalesce(y.Chofer2, 0), coalesce(y.Azafata, 0)) "
+        "AND NOT EXISTS (SELECT 1 FROM ServiciosTramosPersonal x WHERE x.ServicioId = y.ServicioId AND x.Legajo = p.Legajo) "
+        "ORDER BY y.ServicioId, p.Legajo LIMIT 1")
+        .arg(fueraDeLinea ? QStringLiteral("y.Estado = 'FL' AND y.Recorrido IS NULL")
+                          : QStringLiteral("y.Estado = 'AC' AND EXISTS (SELECT 1 FROM ServiciosTramos t WHERE t.ServicioId = y.ServicioId)"))))
+        .split(u'|');
+}
+QString ConductorSuperpuesto(const ServidorPrueba& s, const char* procedimiento)
+{
+    const QString nombre = QString::fromLatin1(procedimiento);
+    const QStringList v = ConductorOcupado(s, nombre.contains(QLatin1String("FueraLinea")));
+    if (nombre == QLatin1String("Servicios_Personal_Asignar"))
+        return Llamar(nombre, {v[0], v[1], v[2], v[0], v[3], QStringLiteral("C1"), v[4], v[5], kNombrado});
+    if (nombre == QLatin1String("Servicios_Personal_AsignarPar"))
+        return Llamar(nombre, {v[0], v[1], v[2], v[3], v[0], QString(), QString(), v[4], v[5], kNombrado});
+    if (nombre == QLatin1String("Servicios_Personal_Asignar_FueraLinea"))
+        return Llamar(nombre, {v[0], v[1], v[2], v[0], v[3], QStringLiteral("C1"), kNombrado});
+    return Llamar(nombre, {v[0], v[1], v[2], v[0], v[3], QString(), QString(), kNombrado});
+}
+
 } // namespace tst_DerechosDeLaSesionInterno
 
 Q_DECLARE_METATYPE(tst_DerechosDeLaSesionInterno::Texto)
@@ -668,9 +808,14 @@ private Q_SLOTS:
         QTest::addColumn<I::Texto>("texto");
         QTest::addColumn<Derechos>("derechos");
         QTest::addColumn<int>("efecto");
+        QTest::addColumn<I::Texto>("preparar");  // what the call needs done first on its connection
         const QString despachante = QStringLiteral("DESPACH"), vencido = QStringLiteral("VENCIDO");
-        auto fila = [](const char* nombre, const QString& usuario, I::Texto texto, Derechos derechos, int efecto = Registra) {
-            QTest::newRow(nombre) << usuario << texto << derechos << efecto;
+        // The rows are shared among the class's parts, which run side by side.
+        int n = 0;
+        auto fila = [&n](const char* nombre, const QString& usuario, I::Texto texto, Derechos derechos, int efecto = Registra,
+                         I::Texto preparar = {}) {
+            if (Pruebas::EnEstaParte(n++))
+                QTest::newRow(nombre) << usuario << texto << derechos << efecto << preparar;
         };
         auto fija = [](const QString& texto) { return I::Texto([texto](const ServidorPrueba&) { return texto; }); };
 
@@ -773,6 +918,31 @@ private Q_SLOTS:
         fila("vale impreso", despachante, I::ValeImpreso, {{"Reintegros", "Imprimir"}});
         fila("pago extraordinario de vales", despachante, I::PagoExtraordinario,
              {{"Reintegros", "Pagar"}, {"Reintegros", "Pago Extraordinario de Reintegros"}});
+
+        // Seats, buses and crews of a service; its empty runs and departure controls; the automatic sale.
+        auto bloqueo = [](const char* operacion, std::function<QStringList(const ServidorPrueba&)> servicio) {
+            return I::Texto([=](const ServidorPrueba& s) { return I::Bloqueo(servicio(s), operacion); });
+        };
+        fila("traspaso de pasajeros", despachante, [](const ServidorPrueba& s) { return I::Traspaso(s, "Servicios_Revoleo_Alta3"); },
+             {{"Servicios en Venta", "Reubicacion Pax"}}, SinUsuario, bloqueo("TRA", I::ServicioConPasajeros));
+        fila("traspaso de pasajeros de la ventana anterior", despachante,
+             [](const ServidorPrueba& s) { return I::Traspaso(s, "Servicios_Revoleo_Alta2"); },
+             {{"Servicios en Venta", "Reubicacion Pax"}}, SinUsuario, bloqueo("TRA", I::ServicioConPasajeros));
+        fila("unidad de otro plano", despachante, I::Reubicacion, {{"Servicios en Venta", "Asignar Micros"}}, SinUsuario,
+             bloqueo("ASI", I::ServicioSinPasajeros));
+        fila("vacío de línea", despachante, I::VacioDeLinea, {{"Servicios en Venta", "Servicios Vacios Linea"}});
+        fila("horario sugerido", despachante, I::HorarioSugerido, {{"Controles de Salida", "Editar"}});
+        fila("control de salida confirmado", despachante, I::ControlConfirmado, {{"Controles de Salida", "TA"}});
+        fila("formulario de alcoholemia", despachante, I::FormularioDeAlcoholemia, {{"Controles de Salida", "Imprimir"}});
+        fila("formulario de alcoholemia anulado", despachante, I::FormularioAnulado, {{"Controles de Salida", "Imprimir"}},
+             SinUsuario);
+        fila("resultados de alcoholemia", despachante, I::ResultadosDeAlcoholemia, {{"Controles de Salida", "CargarDatos"}});
+        for (const char* procedimiento : {"Servicios_Personal_Asignar", "Servicios_Personal_AsignarPar",
+                                          "Servicios_Personal_Asignar_FueraLinea", "Servicios_Personal_AsignarPar_FueraLinea"})
+            fila(procedimiento, despachante, [procedimiento](const ServidorPrueba& s) { return I::ConductorSuperpuesto(s, procedimiento); },
+                 {{"Asignación", "Solapado"}}, SinUsuario);
+        fila("puesta a la venta automática", despachante, fija("{Call TS_Servicios_PuestaV_Automatica}"),
+             {{"Planificacion", "Correr Proceso Puesta Automática"}});
     }
     void elDerechoEsDelUsuarioDeLaSesion()
     {
@@ -781,11 +951,16 @@ private Q_SLOTS:
         QFETCH(I::Texto, texto);
         QFETCH(Derechos, derechos);
         QFETCH(int, efecto);
+        QFETCH(I::Texto, preparar);
         ServidorPrueba servidor;
         I::QuitarDerechos(servidor, usuario);
         const QString sql = texto(servidor);
         ClientePrueba cliente(servidor.Odbc());
         QVERIFY(cliente.Ingresar(servidor, usuario));
+        if (preparar) {
+            QVERIFY(Db::Exito(cliente.Ejecutar(preparar(servidor))));
+            QCOMPARE(cliente.parametro1, 0);
+        }
         auto respuesta = [&cliente] {
             QStringList lineas = cliente.Diagnosticos();
             lineas << Lineas(cliente.Filas());
@@ -904,5 +1079,5 @@ private Q_SLOTS:
     }
 };
 
-ZOLM_PRUEBA(PruebaDerechosDeLaSesion)
+ZOLM_PRUEBA_EN_PARTES(PruebaDerechosDeLaSesion, 3)
 #include "tst_DerechosDeLaSesion.moc"
