@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "passengers/offline/frmServiciosFueraLinea.h"
 #include "passengers/offline/frmServiciosFueraLinea2.h"
 #include "passengers/offline/frmServiciosFueraLineaCopiar.h"
+#include "server/engine/Sesion.h"
 #include "ui/CalendarioMeses.h"
 #include "platform/CuadroCombo.h"
 #include "platform/Mensajes.h"
@@ -552,6 +554,46 @@ private slots:
         QCOMPARE(e->fpDistanciaIda->Valor(), 650.0);
         QCOMPARE(e->lblDistanciaTotal->text(), total);
         QCOMPARE(c.Valor(guardado), antes);
+    }
+
+    // A save that meets another program's write waits for it; when the other
+    // outlasts the wait (cut short here), the program's own message says
+    // nothing was saved, the editor keeps what was typed, and once the other
+    // program is done the same "Aceptar" saves it.
+    void unaGrabacionQueEsperaDemasiadoSeReintenta()
+    {
+        ClientePasajeros c;
+        const QString id = ServicioGuardado(c, true);
+        QVERIFY2(!id.isEmpty(), "The demo has no off-line service with a return leg three days or more ahead");
+        auto e = AbrirGuardado<frmServiciosFueraLinea2>(c, id);
+        QVERIFY(e);
+        QVERIFY(Usuario::Mostrar(e.get()));
+        QVERIFY(Pestania(e->SSTab1, 1));
+        QVERIFY(Usuario::EscribirSobre(e->txtContratante, QStringLiteral("Club Atlético Ñandú")));
+        const Servidor::Limites limites = Servidor::LimitesVigentes();
+        Servidor::FijarLimites({200, limites.tiempoTextoMs});
+        const auto volver = qScopeGuard([limites] { Servidor::FijarLimites(limites); });
+        {
+            EscrituraEnCurso otra(c.servidor.Archivo(), QStringLiteral("UPDATE Paradas SET Descripcion = Descripcion WHERE Parada = 101"));
+            QCOMPARE(otra.Error(), QString());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+            QCOMPARE(Pruebas::TextosMostrados().mid(1),
+                     QStringList{QStringLiteral("Otro usuario está grabando en la base de datos y no terminó a tiempo: no se grabó "
+                                                "nada. Vuelva a intentarlo.")});
+            QVERIFY(e->isVisible());
+            QVERIFY(!e->Exito);
+            QCOMPARE(e->txtContratante->text(), QStringLiteral("Club Atlético Ñandú"));
+            otra.Terminar();
+        }
+        QVERIFY(c.Valor(QStringLiteral("SELECT Contratante FROM ServiciosFueraLinea WHERE ServicioId = ") + id)
+                != QStringLiteral("Club Atlético Ñandú"));
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(e->cmdAceptar));
+        QVERIFY2(e->Exito, qPrintable(Pruebas::TextosMostrados().join(u'\n')));
+        QCOMPARE(c.Valor(QStringLiteral("SELECT Contratante FROM ServiciosFueraLinea WHERE ServicioId = ") + id),
+                 QStringLiteral("Club Atlético Ñandú"));
     }
 
     // The old format: free-text places and the old save, typed on the shown
