@@ -397,13 +397,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("vendido");
         QTest::addColumn<QString>("embarcado");
         QTest::addColumn<QString>("diferencia");
-        QTest::newRow("con su importe") << "13976" << "" << "" << "13976.00" << "13976.00" << "";
-        QTest::newRow("cobrado de más") << "13976" << "14476" << "" << "13976.00" << "14476.00" << "500";
-        QTest::newRow("sin importe, cobrado 0.01") << "0" << "0.01" << "" << "0.01" << "0.01" << "";
+        QTest::addColumn<QString>("aCobrar");  // what the counts under the list say is to collect, as the save goes
+        QTest::newRow("con su importe") << "13976" << "" << "" << "13976.00" << "13976.00" << ""
+                                        << "1 boleto, $13,976.00";
+        QTest::newRow("cobrado de más") << "13976" << "14476" << "" << "13976.00" << "14476.00" << "500"
+                                        << "1 boleto, $14,476.00";
+        QTest::newRow("sin importe, cobrado 0.01") << "0" << "0.01" << "" << "0.01" << "0.01" << "" << "1 boleto, $0.01";
         QTest::newRow("sin importe ni cobro") << "0" << "" << "Debe Completar el Campo Importe para el Boleto %1" << ""
-                                               << "" << "";
+                                               << "" << "" << "1 boleto, $0.00";
         QTest::newRow("sin importe, cobrado 0") << "0" << "0" << "Debe Completar el Campo Importe para el Boleto %1"
-                                                << "" << "" << "";
+                                                << "" << "" << "" << "1 boleto, $0.00";
     }
     void unBoletoAPagarABordoSeVendeConSuImporte()
     {
@@ -413,6 +416,7 @@ private Q_SLOTS:
         QFETCH(QString, vendido);
         QFETCH(QString, embarcado);
         QFETCH(QString, diferencia);
+        QFETCH(QString, aCobrar);
         SesionEmbarque s;
         const auto servicio = s.ConLista();
         RelojSistema::AjustarA(s.Salida(servicio).addSecs(3600));
@@ -423,13 +427,21 @@ private Q_SLOTS:
         QVERIFY(Usuario::Mostrar(v.get()));
         const int fila = FilaDeBoleto(*v, boleto);
         QCOMPARE(v->ObtenerEstadoFila(fila), EstadoFilaEmbarcado::AVender);
+        // The white row has its place in the legend; nothing is to collect before it is marked.
+        QCOMPARE(v->lblRefACobrarABordo->text(), "A Cobrar a Bordo");
+        QCOMPARE(v->lblRefACobrarABordo->palette().color(QPalette::Window),
+                 v->grdEmbarcados->Efectivo(v->Col(C::Origen), fila).fondo);
+        QCOMPARE(v->lblACobrarABordo->text(), "Ninguno");
 
-        // Marked boarded at the door, the row keeps the amount the ticket was issued with.
+        // Marked boarded at the door, the row keeps the amount the ticket was issued with, and the inspector reads
+        // under the list what to collect for it, also after typing another amount.
         QVERIFY(Embarcar(*v, boleto));
         QVERIFY(v->FilaEmbarcada(fila));
         QCOMPARE(ImporteDe(v->Texto(fila, C::Importe)), emitido == "0" ? "0.00" : "13976.00");
+        QCOMPARE(v->lblACobrarABordo->text(), emitido == "0" ? "1 boleto, $0.00" : "1 boleto, $13,976.00");
         if (!cobrado.isEmpty())
             QVERIFY(Usuario::EscribirEnCelda(v->grdEmbarcados, v->Col(C::Importe), fila, cobrado));
+        QCOMPARE(v->lblACobrarABordo->text(), aCobrar);
         Pruebas::LimpiarGanchos();
         QStringList* diferencias = GuionarDiferencias();
         QVERIFY(Usuario::Pulsar(v->cmdAceptar));
@@ -449,6 +461,8 @@ private Q_SLOTS:
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
         QCOMPARE(s.Valor(ventaDelBoleto), vendido + " 11");
+        // Sold now: nothing more to collect.
+        QCOMPARE(v->lblACobrarABordo->text(), "Ninguno");
         QCOMPARE(s.Valor(delEmbarcado), embarcado);
         // The differences dialog follows the success: the ticket is there only when it was charged otherwise.
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmBoletosEmbarcadosDif2"});
