@@ -100,6 +100,13 @@ private Q_SLOTS:
             "                  AND t.Legajo NOT IN (Chofer1, Chofer2, Azafata))"
             " ORDER BY Fecha LIMIT 1"));
         QVERIFY2(!id.isEmpty(), "The demo has no ZOL service on sale with its whole crew and a voucher template");
+        // Its trip is back before it is closed: the service moved to arrive two hours ago.
+        const QString horas = b.Valor(QStringLiteral("SELECT CAST((julianday(Llegada) - julianday(getdate())) * 24 AS INT) + 2 "
+                                                     "FROM Servicios WHERE ServicioId = ") + id);
+        QCOMPARE(b.servidor.EjecutarSql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '-%1 hours'), "
+                                                       "Llegada = datetime(Llegada, '-%1 hours') WHERE ServicioId = %2")
+                                            .arg(horas, id)),
+                 QString());
         const auto campo = [&](const char* c) { return b.Valor(QStringLiteral("SELECT %1 FROM Servicios WHERE ServicioId = %2").arg(QLatin1String(c), id)); };
         const QString legajo = campo("Chofer1");
         const Importe saldoAntes = Importe::LeerO(b.Valor(QStringLiteral(
