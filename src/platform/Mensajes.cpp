@@ -125,6 +125,7 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
     m.titulo = titulo.isEmpty() ? g_titulo : titulo;
     m.botones = estilo & 7;
     m.icono = IconoPorSentido(texto, estilo);
+    SalidaCampo::CajaMostrada();
 
     if (g_ganchoActivo) {
         m.respuesta = g_respuestas.isEmpty() ? BotonPorDefecto(estilo) : g_respuestas.dequeue();
