@@ -58,6 +58,11 @@ frmServiciosRevolearSel::frmServiciosRevolearSel(QWidget* padre)
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     grdServicios = Control<vaSpread>("grdServicios");
     grdCaminos = Control<vaSpread>("grdCaminos");
+    // Until the search the lists have no columns: the server's row sets bring them.
+    for (vaSpread* g : {grdServicios, grdCaminos}) {
+        g->SetMaxRows(0);
+        g->SetMaxCols(0);
+    }
     grdServicios->SetOperationMode(ModoOperacion::SeleccionSimple);
     grdCaminos->SetOperationMode(ModoOperacion::SoloLectura);
     for (vaSpread* g : {grdServicios, grdCaminos})
