@@ -1,9 +1,12 @@
 #include "Mensajes.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 
 #include "Modal.h"
@@ -106,6 +109,35 @@ int IconoPorSentido(const QString& texto, int estilo)
         return vb::vbInformation;
     return estilo & 0x70;
 }
+
+// A box waiting for its window's show: told of it before the window is on
+// screen, it comes once the show is done.
+class AlMostrarse : public QObject {
+public:
+    AlMostrarse(QWidget* ventana, const QString& texto, int estilo, const QString& titulo)
+        : QObject(ventana), m_texto(texto), m_titulo(titulo), m_estilo(estilo)
+    {
+        ventana->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show)
+            return false;
+        QPointer<QWidget> v(static_cast<QWidget*>(objeto));
+        objeto->removeEventFilter(this);
+        QTimer::singleShot(0, v, [v, texto = m_texto, estilo = m_estilo, titulo = m_titulo] {
+            if (v && v->isVisible())
+                Plataforma::MsgBox(texto, estilo, titulo, v);
+        });
+        deleteLater();
+        return false;
+    }
+
+private:
+    QString m_texto, m_titulo;
+    int m_estilo;
+};
+
 } // namespace MensajesInterno
 } // namespace
 
@@ -126,6 +158,9 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
     m.botones = estilo & 7;
     m.icono = IconoPorSentido(texto, estilo);
     SalidaCampo::CajaMostrada();
+    // Over the window it answers, or the one that window stands over while hidden.
+    QWidget* sobre = Abridor(padre);
+    m.ventana = sobre ? sobre->windowTitle() : QString();
 
     if (g_ganchoActivo) {
         m.respuesta = g_respuestas.isEmpty() ? BotonPorDefecto(estilo) : g_respuestas.dequeue();
@@ -133,8 +168,7 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
         return m.respuesta;
     }
 
-    // Over the window it answers, or the one that window stands over while hidden.
-    QMessageBox caja(Abridor(padre));
+    QMessageBox caja(sobre);
     caja.setWindowTitle(m.titulo);
     caja.setText(texto);
     switch (m.icono) {
@@ -164,6 +198,15 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo, QWidget* pad
     const int pulsado = botones.indexOf(static_cast<QPushButton*>(caja.clickedButton()));
     m.respuesta = pulsado >= 0 ? respuestas.at(pulsado) : respuestas.last();
     return m.respuesta;
+}
+
+void MsgBoxAlMostrarse(QWidget* ventana, const QString& texto, int estilo, const QString& titulo)
+{
+    if (!ventana || ventana->isVisible()) {
+        MsgBox(texto, estilo, titulo, ventana);
+        return;
+    }
+    new MensajesInterno::AlMostrarse(ventana, texto, estilo, titulo);
 }
 
 namespace GanchoMensajes {
