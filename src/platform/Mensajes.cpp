@@ -68,21 +68,22 @@ QString Plano(const QString& texto)
 
 // Whether a box with an OK button alone tells that something was done: "con
 // éxito", "correctamente", "Se ha creado ...", "Los cambios fueron
-// realizados ..."; never one that says what was not done.
+// realizados ...", "El servicio se generó ..."; or that there was nothing to
+// do ("No cambios para guardar"); never one that says what was not done.
 bool InformaLoHecho(const QString& texto)
 {
     static const QString participio = QStringLiteral(
         "(cread|grabad|modificad|copiad|realizad|generad|registrad|guardad|actualizad|anulad|activad|asignad|"
         "eliminad|confirmad|enviad|procesad|cerrad|vinculad|desvinculad|exportad|aplicad|insertad|agregad)[oa]s?");
     static const QString preterito = QStringLiteral(
-        "(grab|cre|gener|registr|guard|realiz|asign|anul|activ|copi|modific|actualiz|confirm|elimin|envi|cerr|"
-        "vincul|desvincul|export|aplic|insert|agreg)(o|aron)");
+        "(grab|cre|gener|registr|guard|realiz|asign|preasign|anul|activ|copi|modific|actualiz|confirm|elimin|envi|cerr|"
+        "vincul|desvincul|export|aplic|insert|agreg|coloc|desafect)(o|aron)");
     static const QList<QRegularExpression> hecho{
         QRegularExpression(QStringLiteral("exito|correctamente|satisfactoriamente")),
         QRegularExpression(QStringLiteral("\\bse (ha|han) ") + participio + QStringLiteral("\\b")),
         QRegularExpression(QStringLiteral("\\b(ha|han) sido ") + participio + QStringLiteral("\\b")),
         QRegularExpression(QStringLiteral("\\b(fue|fueron) ") + participio + QStringLiteral("\\b")),
-        QRegularExpression(QStringLiteral("(^|[.!] )se ") + preterito + QStringLiteral("\\b")),
+        QRegularExpression(QStringLiteral("(^|[.!] |^(el|la|los|las) [^.!?]*)se ") + preterito + QStringLiteral("\\b")),
         QRegularExpression(participio + QStringLiteral(" con (el |la )?(codigo|numero|nro)\\b")),
         QRegularExpression(QStringLiteral("^(servicio|modificacion|anulacion|activacion|grabacion|asignacion|operacion) ")
                            + participio + QStringLiteral("\\b")),
@@ -91,6 +92,11 @@ bool InformaLoHecho(const QString& texto)
         "(^|[^a-z])no |error|fall|incorrect|invalid|rechaz|imposible|\\bdebe|\\bingrese|\\bverifique|"
         "\\bya (existe|fue|esta|tiene)"));
     const QString plano = Plano(texto);
+    // Nothing to do is no failure either: "No cambios para guardar", "No se realizaron modificaciones".
+    static const QRegularExpression nadaQueHacer(QStringLiteral(
+        "^(no (hay )?(cambios|modificaciones)( (para|que) (guardar|grabar))?|no se realizaron (cambios|modificaciones))[.]?$"));
+    if (plano.contains(nadaQueHacer))
+        return true;
     if (plano.contains(noHecho))
         return false;
     return std::any_of(hecho.begin(), hecho.end(), [&](const QRegularExpression& e) { return plano.contains(e); });

@@ -25,7 +25,8 @@ void SetTituloAplicacion(const QString& titulo);
 // Shows a box and answers the button pressed (vbOK, vbYes, ...). The icon
 // follows what the box says: a question (Yes/No, Yes/No/Cancel, OK/Cancel)
 // shows the question mark, a notice of work done ("Se grabó ... con éxito")
-// the information icon; any other box the icon its style gives.
+// or of nothing to do ("No cambios para guardar") the information icon; any
+// other box the icon its style gives.
 int MsgBox(const QString& texto, int estilo = vb::vbOKOnly, const QString& titulo = QString(),
            QWidget* padre = nullptr);
 
