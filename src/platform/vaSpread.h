@@ -264,8 +264,9 @@ public:
     int SelBlockRow2() const;
     void SetSelection(int col, int fila, int col2, int fila2);
     // Whether a selected cell whose colour is its content (its text written
-    // in its back colour) keeps that colour, the selection drawn as a frame
-    // around it; off, the selection's colour covers it.
+    // in its back colour, or a coloured cell with no text) keeps that colour,
+    // the selection drawn as a frame around it; off, the selection's colour
+    // covers it.
     bool ColoresAlSeleccionar() const;
     void SetColoresAlSeleccionar(bool conservar);
 

@@ -12,6 +12,14 @@
 namespace {
 namespace ListaCatalogoInterno {
 const QString kAnulado = QStringLiteral("Anulado");
+
+bool SinTitulos(const vaSpread* grilla)
+{
+    for (int c = 1; c <= grilla->MaxCols(); ++c)
+        if (!grilla->GetText(c, 0).trimmed().isEmpty())
+            return false;
+    return true;
+}
 } // namespace ListaCatalogoInterno
 } // namespace
 
@@ -22,10 +30,12 @@ ListaCatalogo::ListaCatalogo(QWidget* ventana, const Controles& controles)
     if (!m_controles.TituloBusqueda)
         m_controles.TituloBusqueda = new QLabel(QStringLiteral("Búsqueda:"), ventana);
     vaSpread* grilla = m_controles.Grilla;
-    // A list waiting for its first search shows no lettered columns: the
-    // server's row set brings them.
-    if (grilla->MaxRows() == 0)
+    // A list waiting for its first search (no row, or no column given a
+    // title yet) shows no lettered columns: the server's row set brings them.
+    if (grilla->MaxRows() == 0 || ListaCatalogoInterno::SinTitulos(grilla)) {
+        grilla->SetMaxRows(0);
         grilla->SetMaxCols(0);
+    }
     clsGrilla* buscador = m_buscador.get();
     connect(grilla, &vaSpread::Click, this, [buscador](int col, int fila) {
         if (fila == 0 && col > 0) {

@@ -1054,17 +1054,32 @@ private Q_SLOTS:
         QCOMPARE(QColor(imagen.pixel(g.RectanguloCelda(2, 2).center())), QColor(250, 0, 0));
     }
 
-    // A cell whose colour is its content (its text in its back colour):
-    // selected, the selection's colour covers it unless the grid keeps
-    // colours, when it keeps its own and the selection frames it; a plain
-    // cell takes the selection's colour either way.
+    // A cell whose colour is its content (its text in its back colour, or
+    // a coloured cell with no text): selected, the selection's colour covers
+    // it unless the grid keeps colours, when it keeps its own and the
+    // selection frames it; a plain cell, and a coloured one whose text shows,
+    // take the selection's colour either way.
+    void laSeleccionConservaLosColoresSiSeLePide_data()
+    {
+        QTest::addColumn<QString>("celda");
+        QTest::addColumn<bool>("esContenido");
+        QTest::newRow("texto en su color") << "oculto" << true;
+        QTest::newRow("sólo color") << "vacia" << true;
+        QTest::newRow("color con texto a la vista") << "texto" << false;
+    }
     void laSeleccionConservaLosColoresSiSeLePide()
     {
+        QFETCH(QString, celda);
+        QFETCH(bool, esContenido);
         for (const bool conservar : {false, true}) {
             vaSpread g;
             LlenarGrillaSpread(g, 3, 3);
             const QColor estado(200, 200, 255);
-            g.Celda(2, 2).SetBackColor(estado).SetForeColor(estado);
+            g.Celda(2, 2).SetBackColor(estado);
+            if (celda == QLatin1String("oculto"))
+                g.Celda(2, 2).SetForeColor(estado);
+            else if (celda == QLatin1String("vacia"))
+                g.SetText(2, 2, QString());
             g.SetColoresAlSeleccionar(conservar);
             g.resize(300, 200);
             g.show();
@@ -1073,9 +1088,12 @@ private Q_SLOTS:
             const QImage imagen = g.grab().toImage();
             const QColor resalte = g.palette().color(QPalette::Highlight);
             const QRect dia = g.RectanguloCelda(2, 2), otra = g.RectanguloCelda(1, 2);
-            QCOMPARE(QColor(imagen.pixel(dia.center())), conservar ? estado : resalte);
+            const bool conservado = conservar && esContenido;
+            // A point of the cell no text covers.
+            const QPoint fondo(dia.right() - 3, dia.center().y());
+            QCOMPARE(QColor(imagen.pixel(fondo)), conservado ? estado : resalte);
             QCOMPARE(QColor(imagen.pixel(otra.center() + QPoint(0, otra.height() / 2 - 3))), resalte);
-            if (conservar)
+            if (conservado)
                 QCOMPARE(QColor(imagen.pixel(dia.center().x(), dia.top() + 1)), resalte);
         }
     }

@@ -701,6 +701,28 @@ private Q_SLOTS:
         QCOMPARE(p.Valor(guardada), dia.toString(Qt::ISODate) + " " + dia.toString(Qt::ISODate));
     }
 
+    // The header stands where it stands whatever the mode: "Vigencia" and
+    // the template's data take the same place and width for a new
+    // template, one to modify and one consulted with its creator shown.
+    void laCabeceraNoSeMueveSegunElModo()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        QList<QRect> vigencias, datos;
+        for (const int modo : {0, 1, 2}) {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, modo, modo == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+            QVERIFY(Usuario::Mostrar(&v));
+            QCOMPARE(v.sspModifico->isVisible(), modo != 0);
+            vigencias << QRect(v.fraVigencia->mapTo(&v, QPoint()), v.fraVigencia->size());
+            datos << QRect(v.fraPromocionDatos->mapTo(&v, QPoint()), v.fraPromocionDatos->size());
+        }
+        QCOMPARE(vigencias[1], vigencias[0]);
+        QCOMPARE(vigencias[2], vigencias[0]);
+        QCOMPARE(datos[1], datos[0]);
+        QCOMPARE(datos[2], datos[0]);
+    }
+
     // The services and their detail share the tab's width: neither scrolls
     // sideways, nor cuts a header, while the other has room to spare.
     void losServiciosYSuDetalleSeRepartenElAncho()

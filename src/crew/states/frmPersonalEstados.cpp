@@ -26,6 +26,8 @@ frmPersonalEstados::frmPersonalEstados(QWidget* padre)
     cmdVolver = Control<QPushButton>("cmdVolver", QStringLiteral("&Volver"));
     grdEstados->SetMaxRows(0);
     grdEstados->SetOperationMode(ModoOperacion::Fila);
+    // The chosen state keeps its colour in sight, framed by the selection.
+    grdEstados->SetColoresAlSeleccionar(true);
     namespace F = Formulario;
     F::Poner(this, F::Columna({F::Control(grdEstados).Estira(1),
                                F::Botones({cmdAgregar, cmdModificar, cmdConsultar}, {cmdVolver})}));
