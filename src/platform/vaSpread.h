@@ -303,11 +303,13 @@ public:
     // Runs recargar (which reads the rows again) keeping the record chosen
     // before it by its key: the row that holds it now becomes the active
     // row, in the column that was active (the first shown one when that is
-    // hidden), drawn selected and in sight, the list scrolled as it was; the
-    // other selected rows follow theirs. When no shown row holds it (or no
-    // row was chosen), no row is chosen: ActiveRow answers 0 until the user
-    // clicks a row or moves to one, or the program activates one. Answers
-    // whether the record is still listed.
+    // hidden), drawn selected and in sight, the list scrolled as it was.
+    // Where rows are marked (SeleccionMultiple, SeleccionExtendida) the
+    // marks follow their records instead, the active row among them or not.
+    // When no shown row holds the record (or no row was chosen), no row is
+    // chosen: ActiveRow answers 0 until the user clicks a row or moves to
+    // one, or the program activates one. Answers whether the record is
+    // still listed.
     bool Recargar(const std::function<void()>& recargar);
     // Whether a row is chosen; false after Recargar lost the record.
     bool HayFilaElegida() const;

@@ -44,11 +44,12 @@ bool vaSpread::Recargar(const std::function<void()>& recargar)
     const QStringList clave = ClaveDeFila(antes);
     const int colActiva = ActiveCol();
     const int arriba = TopRow(), izquierda = LeftCol();
-    QList<QStringList> otras;
-    if (selectionBehavior() == SelectRows)
+    // Where rows are marked (several at once) the marks are the user's too.
+    const bool marcas = d->m_modo == ModoOperacion::SeleccionMultiple || d->m_modo == ModoOperacion::SeleccionExtendida;
+    QList<QStringList> marcadas;
+    if (marcas)
         for (int f : FilasSeleccionadas())
-            if (f != antes)
-                otras << ClaveDeFila(f);
+            marcadas << ClaveDeFila(f);
 
     recargar();
 
@@ -70,10 +71,12 @@ bool vaSpread::Recargar(const std::function<void()>& recargar)
                 ++col;
         }
         SetActiveCell(col, fila);
-        for (const QStringList& otra : otras)
-            if (const int f = FilaDeClave(otra); f > 0)
-                SetFilaSeleccionada(f, true);
+        if (marcas)
+            selectionModel()->clearSelection();
     }
+    for (const QStringList& marcada : marcadas)
+        if (const int f = FilaDeClave(marcada); f > 0)
+            SetFilaSeleccionada(f, true);
     d->m_moviendoSolo = false;
     return fila > 0;
 }

@@ -1210,6 +1210,12 @@ private Q_SLOTS:
         }));
         QCOMPARE(g.ClaveDeFila(g.ActiveRow()), QStringList({"RPA", "1001"}));
         QCOMPARE(g.FilasSeleccionadas(), QList<int>({2, 4}));
+        // The active row unmarked stays so: a mark is a choice of its own.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, CentroCeldaSpread(g, 2, 2));
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({4}));
+        QVERIFY(g.Recargar([&] { poner({{"ZOL", "y", "1002"}, {"RPA", "z", "1001"}}); }));
+        QCOMPARE(g.ActiveRow(), 2);
+        QCOMPARE(g.FilasSeleccionadas(), QList<int>({1}));
     }
 
     void laSeleccionConservaLosColoresSiSeLePide()

@@ -213,7 +213,7 @@ void frmGuardias::AbrirEditor(int tipoOperacion)
     Plataforma::MostrarModal(editor);
     editor->Descargar();
     if (tipoOperacion != 2)
-        BuscarGuardias();
+        Releer();
 }
 
 void frmGuardias::Plantillas()
@@ -221,7 +221,7 @@ void frmGuardias::Plantillas()
     frmPlantillasGuardias* plantillas = Ventana::Instancia<frmPlantillasGuardias>();
     Plataforma::MostrarModal(plantillas);
     plantillas->Descargar();
-    BuscarGuardias();
+    Releer();
 }
 
 void frmGuardias::AbrirSinPropiedades(const char* clase)

@@ -126,7 +126,7 @@ void frmPlantillasGuardias::AbrirEditor(int tipoOperacion)
     Plataforma::MostrarModal(editor);
     editor->Descargar();
     if (tipoOperacion != 2)
-        Buscar();
+        Releer();
 }
 
 void frmPlantillasGuardias::Generar()
