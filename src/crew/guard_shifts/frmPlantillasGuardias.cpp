@@ -142,6 +142,7 @@ void frmPlantillasGuardias::Generar()
     generar->HoraDesde = Dato(ColDesde);
     generar->HoraHasta = Dato(ColHasta);
     Plataforma::MostrarModal(generar);
+    GuardiasGeneradas += generar->FechasGeneradas;
     generar->Descargar();
 }
 
