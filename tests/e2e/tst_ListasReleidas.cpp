@@ -167,6 +167,24 @@ private Q_SLOTS:
         QTest::newRow("guardias") << "frmGuardias" << QVariantMap() << "cmdBuscar" << "griGuardias" << "cmdAnular" << "ID"
                                   << "Guardias_Grilla" << "DELETE FROM Guardias WHERE GuardiaId = %1"
                                   << "SELECT Anulado FROM Guardias WHERE GuardiaId = %1" << true << "" << "";
+        QTest::newRow("plantillas de conceptos")
+            << "frmConceptosPlantillas" << QVariantMap() << "" << "grd" << "cmdAnular" << "Id" << "Conceptos_Plantillas_Grilla"
+            << "DELETE FROM Conceptos_Plantillas WHERE Id = %1" << "SELECT Anulado FROM Conceptos_Plantillas WHERE Id = %1" << false
+            << "No hay ninguna fila seleccionada"
+            << "INSERT INTO Conceptos_Plantillas (Empresa, Descripcion, Observaciones, Anulado, AltaUsuario, AltaFecha) SELECT Empresa, "
+               "Descripcion || ' ' || n, Observaciones, 0, AltaUsuario, AltaFecha FROM (SELECT * FROM Conceptos_Plantillas WHERE "
+               "Empresa = 'ZOL' LIMIT 1), (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3)";
+        QTest::newRow("tipos de comprobante")
+            << "frmRendicionDeReintegrosComprobantesTipos" << QVariantMap{{"Empresa", "ZOL"}, {"PermisoAnu", true}} << ""
+            << "grComprobantes" << "cmdAnular" << "ComprobanteId" << "Personal_Rendicion_Comprobantes_Tipos_Grilla"
+            << "DELETE FROM Personal_Rendicion_Comprobantes_Tipos WHERE ComprobanteId = %1"
+            << "SELECT Anulado FROM Personal_Rendicion_Comprobantes_Tipos WHERE ComprobanteId = %1" << true << ""
+            << "DELETE FROM Personal_Rendicion_Comprobantes_Tipos_Organismos";
+        QTest::newRow("plantillas de información")
+            << "frmInfoPlantillas" << QVariantMap() << "cmdBuscar" << "grdPlantilla" << "cmdAnular" << "Codigo"
+            << "Servicios_Info_Plantillas_Grilla" << "DELETE FROM Servicios_InfoPlantillas WHERE Empresa = 'ZOL' AND Codigo = '%1'"
+            << "SELECT coalesce(max(Anulado), 0) FROM Servicios_InfoPlantillasDatos WHERE Empresa = 'ZOL' AND Codigo = '%1'" << true
+            << "" << "";
         // With no row chosen its Anular is disabled.
         QTest::newRow("movimientos de agencias")
             << "frmAgenciasMovimientos" << zol << "" << "Gr_MovAge" << "cmdAnular" << "Codigo" << "Agencias_Movimientos_Tipos_Gri3"
