@@ -107,6 +107,21 @@ bool ListaCatalogo::HayFilaVisible() const
     return m_controles.Grilla->MaxRows() > 0 && m_buscador->PrimeraFilaVisible() != 0;
 }
 
+int ListaCatalogo::FilaElegida() const
+{
+    const vaSpread* grilla = m_controles.Grilla;
+    const int fila = grilla->ActiveRow();
+    return grilla->MaxRows() > 0 && fila >= 1 && fila <= grilla->MaxRows() ? fila : 0;
+}
+
+bool ListaCatalogo::Recargar(const std::function<void()>& recargar)
+{
+    Q_ASSERT(!m_controles.Clave.isEmpty());
+    const bool sigue = FuncionesVarias::GrillaRecargar(m_controles.Grilla, m_controles.Clave, recargar);
+    RefrescarAnular();
+    return sigue;
+}
+
 bool ListaCatalogo::Anulada(int fila) const
 {
     return Dato(ListaCatalogoInterno::kAnulado, fila).trimmed() == QLatin1String("1");
@@ -128,15 +143,19 @@ void ListaCatalogo::ConectarAnular(const std::function<void(bool)>& accion)
         if (nuevaFila > 0)
             ActualizarBotonAnular(anular, Anulada(nuevaFila));
     });
+    // Without a row chosen the window's own check refuses.
     connect(anular, &QPushButton::clicked, this, [this, accion] {
-        accion(Dato(ListaCatalogoInterno::kAnulado, m_controles.Grilla->ActiveRow()).trimmed() == QLatin1String("0"));
+        const int fila = FilaElegida();
+        accion(fila < 1 || Dato(ListaCatalogoInterno::kAnulado, fila).trimmed() == QLatin1String("0"));
     });
 }
 
 void ListaCatalogo::RefrescarAnular()
 {
-    if (m_controles.Anular && m_controles.Grilla->MaxRows() > 0)
-        ActualizarBotonAnular(m_controles.Anular, Anulada(1));
+    if (m_controles.Anular && m_controles.Grilla->MaxRows() > 0) {
+        const int fila = FilaElegida();
+        ActualizarBotonAnular(m_controles.Anular, fila > 0 && Anulada(fila));
+    }
 }
 
 #include "moc_ListaCatalogo.cpp"
