@@ -62,6 +62,21 @@ private:
     vaSpread* m_grilla;
 };
 
+// A frozen pane: a view of the grid's model laid over its first columns or
+// rows. A cell edited there goes back to the grid once its editor closes:
+// the focus and the move to the next cell are the grid's.
+class PanelCongelado : public QTableView {
+public:
+    explicit PanelCongelado(vaSpread* grilla);
+    bool Editar(const QModelIndex& indice, EditTrigger disparo, QEvent* evento);
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+
+private:
+    vaSpread* m_grilla;
+};
+
 namespace Spread {
 
 // Headers repaint and recount positions on every section change unless they
@@ -137,6 +152,8 @@ struct vaSpread::Privado {
     // ---- frozen panes (vaSpread_Congelado.cpp)
     void AplicarCongelado();
     void UbicarCongelado();
+    // The frozen pane that shows a cell of the frozen columns or rows; null for another cell.
+    PanelCongelado* PanelDe(const QModelIndex& indice) const;
     // ---- mouse (vaSpread_Eventos.cpp)
     bool FiltrarRaton(QWidget* desde, QEvent* e);
 
@@ -161,7 +178,7 @@ struct vaSpread::Privado {
     double m_anchoDefecto = 8.0;
     QList<Extension> m_extensiones;
     int m_colsCongeladas = 0, m_filasCongeladas = 0;
-    QList<QTableView*> m_vistasCongeladas;   // left, top, corner
+    QList<PanelCongelado*> m_vistasCongeladas;   // left, top, corner
     QPixmap m_iconoArrastre;
     Impresion m_impresion;
     int m_topAnterior = 1, m_izquierdaAnterior = 1;

@@ -1,4 +1,5 @@
 #include "Pruebas.h"
+#include "Usuario.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -996,6 +997,77 @@ private Q_SLOTS:
         QVERIFY(g.GetCellFromScreenCoord(&col, &fila, QPoint(x + 3 * g.columnWidth(0), y)));
         QCOMPARE(fila, 1);
         QVERIFY(col >= 20);
+    }
+
+    // A cell of the frozen columns or rows, with the grid scrolled past it,
+    // is where the frozen pane shows it: its rectangle, the cell under its
+    // middle, a click on it (the grid takes the focus) and a text typed into
+    // it, its editor in sight over the pane.
+    void celdaCongeladaDondeSeVe_data()
+    {
+        QTest::addColumn<int>("columnas");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<QPoint>("esquina");   // left column and top row scrolled to
+        QTest::addColumn<QPoint>("celda");
+        QTest::newRow("columna congelada, al costado") << 2 << 0 << QPoint(10, 1) << QPoint(1, 3);
+        QTest::newRow("fila congelada, hacia abajo") << 0 << 1 << QPoint(1, 50) << QPoint(4, 1);
+        QTest::newRow("la esquina, hacia los dos lados") << 2 << 1 << QPoint(10, 50) << QPoint(2, 1);
+        QTest::newRow("columna congelada, fila desplazada") << 2 << 1 << QPoint(10, 50) << QPoint(1, 52);
+        QTest::newRow("celda desplazada") << 2 << 1 << QPoint(10, 50) << QPoint(11, 52);
+    }
+    void celdaCongeladaDondeSeVe()
+    {
+        QFETCH(int, columnas);
+        QFETCH(int, filas);
+        QFETCH(QPoint, esquina);
+        QFETCH(QPoint, celda);
+        vaSpread g;
+        LlenarGrillaSpread(g, 100, 30);
+        g.SetColsFrozen(columnas);
+        g.SetRowsFrozen(filas);
+        g.resize(500, 300);
+        QVERIFY(Usuario::Mostrar(&g));
+        g.SetLeftCol(esquina.x());
+        g.SetTopRow(esquina.y());
+        QApplication::processEvents();
+        const int col = celda.x(), fila = celda.y();
+        int x = 0, y = 0, ancho = 0, alto = 0;
+        QVERIFY(g.GetCellPos(col, fila, &x, &y, &ancho, &alto));
+        const QRect r = g.RectanguloCelda(col, fila);
+        QCOMPARE(r.topLeft(), QPoint(x, y));
+        QVERIFY(QRect(x, y, ancho, alto).contains(r));
+        QVERIFY(g.viewport()->geometry().contains(r));
+        int c = 0, f = 0;
+        QVERIFY(g.GetCellFromScreenCoord(&c, &f, r.center()));
+        QCOMPARE(QPoint(c, f), celda);
+
+        QSignalSpy clics(&g, &vaSpread::Click);
+        g.clearFocus();
+        QVERIFY(Usuario::ClicCelda(&g, col, fila));
+        QCOMPARE(QPoint(g.ActiveCol(), g.ActiveRow()), celda);
+        QVERIFY(!clics.isEmpty());
+        QCOMPARE(QPoint(clics.last().at(0).toInt(), clics.last().at(1).toInt()), celda);
+        QVERIFY(g.hasFocus());
+        // Scrolled as it was: the click found the cell in sight.
+        QCOMPARE(QPoint(g.LeftCol(), g.TopRow()), esquina);
+
+        QVERIFY(Usuario::Teclear(QStringLiteral("nuevo")));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("nuevo"));
+        const QPoint medio = editor->mapToGlobal(editor->rect().center());
+        QCOMPARE(QApplication::widgetAt(medio), editor);
+        QCOMPARE(g.mapFromGlobal(medio), r.center());
+        QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
+        QCOMPARE(g.GetText(col, fila), QStringLiteral("nuevo"));
+        // The keys are the grid's again; Tab from a new edit goes on to the next cell.
+        QCOMPARE(QApplication::focusWidget(), &g);
+        g.SetActiveCell(col, fila);
+        QVERIFY(Usuario::Teclear(QStringLiteral("otro")));
+        QVERIFY(Usuario::Tab());
+        QCOMPARE(g.GetText(col, fila), QStringLiteral("otro"));
+        QCOMPARE(QPoint(g.ActiveCol(), g.ActiveRow()), QPoint(col + 1, fila));
+        QVERIFY(QApplication::focusWidget() == &g || g.isAncestorOf(QApplication::focusWidget()));
     }
 
     // Rows hidden and shown again (a type-ahead search) leave the frozen
