@@ -1070,6 +1070,44 @@ private Q_SLOTS:
         QVERIFY(QApplication::focusWidget() == &g || g.isAncestorOf(QApplication::focusWidget()));
     }
 
+    // Moving to the cell just before the first one in sight, by key or by
+    // the program, brings it out from under the frozen columns or rows.
+    void celdaNoQuedaBajoLasCongeladas_data()
+    {
+        QTest::addColumn<bool>("porTecla");
+        QTest::newRow("con las flechas") << true;
+        QTest::newRow("por el programa") << false;
+    }
+    void celdaNoQuedaBajoLasCongeladas()
+    {
+        QFETCH(bool, porTecla);
+        vaSpread g;
+        LlenarGrillaSpread(g, 100, 30);
+        g.SetColsFrozen(2);
+        g.SetRowsFrozen(1);
+        g.resize(500, 300);
+        QVERIFY(Usuario::Mostrar(&g));
+        g.SetLeftCol(10);
+        g.SetTopRow(50);
+        QApplication::processEvents();
+        const QRect congeladas = g.RectanguloCelda(2, 1);
+        if (porTecla) {
+            QVERIFY(Usuario::ClicCelda(&g, 10, 50));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Left)));
+            QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Up)));
+        } else {
+            g.SetActiveCell(9, 49);
+        }
+        QCOMPARE(QPoint(g.ActiveCol(), g.ActiveRow()), QPoint(9, 49));
+        const QRect celda = g.RectanguloCelda(9, 49);
+        QVERIFY2(celda.left() > congeladas.right() && celda.top() > congeladas.bottom(),
+                 qPrintable(QStringLiteral("%1,%2 under the frozen cells ending at %3,%4")
+                                .arg(celda.left()).arg(celda.top()).arg(congeladas.right()).arg(congeladas.bottom())));
+        int c = 0, f = 0;
+        QVERIFY(g.GetCellFromScreenCoord(&c, &f, celda.center()));
+        QCOMPARE(QPoint(c, f), QPoint(9, 49));
+    }
+
     // Rows hidden and shown again (a type-ahead search) leave the frozen
     // columns scrolled with the rest of the grid.
     void congeladasSiguenTrasOcultarFilas()
