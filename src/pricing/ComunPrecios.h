@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include "ui/Ventana.h"
+
 class vaSpread;
 class QObject;
 namespace Plataforma {
@@ -43,7 +45,7 @@ QColor ColorMiembroGrupo();
 // below 1 is one the grid lacks.
 void PintarServicios(vaSpread* grilla, int codigo, int hora, int ori, int des, const QColor& claro);
 
-// Asks before leaving a window with changes not saved; true for Yes.
-bool ConfirmarSalida();
+// What the windows ask before they are left with changes not saved.
+Ventana::PreguntaSalida PreguntaSalida();
 
 } // namespace ComunPrecios

@@ -173,6 +173,7 @@ ReporteUbicacionAgencias::ReporteUbicacionAgencias(QWidget* padre, const Forma& 
             if (*codigo == 17 && !(shift & 1) && !(shift & 4))
                 B::De(combo)->Seleccionar();
         });
+    NoSonCambios({this});
 }
 
 bool ReporteUbicacionAgencias::Form_Load()

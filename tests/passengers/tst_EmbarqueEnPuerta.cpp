@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(v->lblCantBoletos->text().toInt(), embarcados + 1);
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"El boleto " + deLaLista + " ya fue embarcado"});
         Pruebas::LimpiarGanchos();
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
 
         // A ticket sold for a later service asks whether to release its seat there.
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
@@ -279,7 +279,7 @@ private Q_SLOTS:
                  "NDU1");
         QCOMPARE(s.Valor("SELECT UsuarioAlta FROM ServiciosEmbarcados WHERE ServicioId = " + id), "SUPERV");
         // The list comes back from the server: the ticket sold on board in its own colour.
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
         QCOMPARE(v->lblCantBoletos->text().toInt(), aGrabar);
         QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, "48999991")), EstadoFilaEmbarcado::VendidoABordo);
 
@@ -383,7 +383,7 @@ private Q_SLOTS:
             QCOMPARE(s.Valor(delEmbarcado), QString());
             QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + servicio.Id), embarcadosAntes);
             QVERIFY(v->FilaEmbarcada(FilaDeBoleto(*v, boleto)));
-            QVERIFY(v->HayCambios);
+            QVERIFY(v->HayCambiosSinGuardar());
             return;
         }
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"Se han grabado con éxito"});
@@ -466,7 +466,7 @@ private Q_SLOTS:
             QVERIFY2(v->FilaEmbarcada(FilaDeBoleto(*v, numero)), qPrintable(numero));
         QCOMPARE(v->ObtenerEstadoFila(FilaDeBoleto(*v, aVender)), EstadoFilaEmbarcado::AVender);
         QCOMPARE(v->FilaEmbarcada(FilaDeBoleto(*v, aVender)), conVenta);
-        QVERIFY(v->HayCambios);
+        QVERIFY(v->HayCambiosSinGuardar());
         // Nothing of the save is stored: not the list, not the sale.
         QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id), embarcadosAntes);
         QCOMPARE(s.Valor(vendidoAntes + aVender), causa == "vendido" ? QString("10") : QString("00"));
@@ -489,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(s.Valor("SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id),
                  QString::number(embarcadosAntes.toInt() + 3));
         QCOMPARE(s.Valor(vendidoAntes + aVender), conVenta ? QString("11") : QString("00"));
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados + 3);
     }
 
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QVERIFY(Usuario::Tecla(QKeySequence(Qt::Key_Return)));
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El abono 50001 Cupon 4 ya fue embarcado"});
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados);
-        QVERIFY(!v->HayCambios);
+        QVERIFY(!v->HayCambiosSinGuardar());
     }
 
     // "Ver Empresas Emisoras Externas" adds the issuer column without cutting the names of the others: the grid

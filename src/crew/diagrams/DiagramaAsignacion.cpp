@@ -218,6 +218,7 @@ DiagramaAsignacion::DiagramaAsignacion(QWidget* padre, const QString& titulo, co
     connect(cmdZoomInV, &QPushButton::clicked, this, [this] { Zoom(false, true); });
     connect(cmdZoomOutV, &QPushButton::clicked, this, [this] { Zoom(false, false); });
     connect(Grilla, &GrillaDiagrama::Sobre, this, &DiagramaAsignacion::MostrarHora);
+    NoSonCambios({this});
 }
 
 DiagramaAsignacion::~DiagramaAsignacion() = default;

@@ -101,6 +101,7 @@ frmViajesEspecialesPrincipal::frmViajesEspecialesPrincipal(QWidget* padre)
     connect(cmdGenerarServicios, &QPushButton::clicked, this, &frmViajesEspecialesPrincipal::GenerarServicios);
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grContratos, false); });
+    NoSonCambios({this});
 }
 
 frmViajesEspecialesPrincipal::~frmViajesEspecialesPrincipal() = default;

@@ -111,6 +111,7 @@ frmRecorridos::frmRecorridos(QWidget* padre)
         if (HayFilaSeleccionada())
             ImprimirRecorridos(QStringLiteral("B"));
     });
+    NoSonCambios({this});
 }
 
 frmRecorridos::~frmRecorridos() = default;

@@ -57,6 +57,7 @@ frmAgenciasMovimientos::frmAgenciasMovimientos(QWidget* padre)
         if (nuevaFila > 0 && nuevaFila != fila)
             AplicarReglas(nuevaFila);
     });
+    NoSonCambios({this});
 }
 
 frmAgenciasMovimientos::~frmAgenciasMovimientos() = default;

@@ -134,6 +134,9 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
     });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     m_busqueda.Enlazar(grdParadas);
+    // The stops ticked for the agency until they are applied; the rest chooses what is listed.
+    NoSonCambios({this});
+    VigilarCambios({grdParadas, chkMarcarTodo});
 }
 
 bool frmAgenciasTraficoParadas::Form_Load()
@@ -213,6 +216,7 @@ void frmAgenciasTraficoParadas::Buscar()
         codigos << *codigo;
     }
     vaSpread* g = grdParadas;
+    CambiosGuardados();
     Aplicacion()->CargarSQL2(
         g, Llamada(QStringLiteral("Agencias_Trafico_Paradas_Gri")).Texto(codigos[1]).Texto(codigos[2]).Texto(codigos[0]),
         false, true, true);

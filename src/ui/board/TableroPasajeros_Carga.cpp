@@ -109,6 +109,7 @@ bool TableroPasajeros::CargarLado(int lado, const Llamada& llamada)
     DimensionarGrillasServicio(lado);
     for (vaSpread* piso : {plano->GrillaPisoSuperior.data(), plano->GrillaPisoInferior.data()})
         piso->SetReDraw(true);
+    TomarCargados();
     return true;
 }
 
@@ -147,7 +148,31 @@ bool TableroPasajeros::CargarNuevaDistribucion(const Llamada& llamada)
     DimensionarGrillasServicio(2);
     for (vaSpread* piso : {grdGrillaSuperior2, grdGrillaInferior2})
         piso->SetReDraw(true);
+    TomarCargados();
     return true;
+}
+
+void TableroPasajeros::TomarCargados()
+{
+    m_cargados.resize(Items.Cantidad() + 1);
+    for (int i = 1; i <= Items.Cantidad(); ++i) {
+        const ItemTablero& it = Items[i];
+        m_cargados[i] = {it.CodigoServicio, it.Origen, it.Destino, it.FechaServicio, it.Butaca, it.Servicio};
+    }
+}
+
+bool TableroPasajeros::HayMovimientos() const
+{
+    for (int i = 1; i <= Items.Cantidad(); ++i) {
+        if (i >= m_cargados.size())
+            return true;
+        const ItemTablero& it = Items[i];
+        const Cargado& c = m_cargados[i];
+        if (it.CodigoServicio != c.Codigo || it.FechaServicio != c.Fecha || it.Origen != c.Origen || it.Destino != c.Destino
+            || it.Butaca != c.Butaca || it.Servicio != c.Servicio)
+            return true;
+    }
+    return false;
 }
 
 void TableroPasajeros::CargarCalidadesNuevaDistribucion()
