@@ -128,9 +128,7 @@ frmUnidadesTacografoVto::frmUnidadesTacografoVto(QWidget* padre)
     connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmUnidadesTacografoVto::Imprimir);
     // The rows' new expiries are the work; the limit and the new values choose and fill them.
-    Opciones.AlSalirConCambios = {QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios "
-                                                 "realizados.  ¿Desea salir?"),
-                                  vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención")};
+    Opciones.AlSalirConCambios = SinAceptar();
     NoSonCambios({this});
 
     connect(cmbEmpresa, &QComboBox::editTextChanged, this, [this] {

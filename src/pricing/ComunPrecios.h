@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QString>
 
-#include "ui/Ventana.h"
-
 class vaSpread;
 class QObject;
 namespace Plataforma {
@@ -45,7 +43,5 @@ QColor ColorMiembroGrupo();
 // below 1 is one the grid lacks.
 void PintarServicios(vaSpread* grilla, int codigo, int hora, int ori, int des, const QColor& claro);
 
-// What the windows ask before they are left with changes not saved.
-Ventana::PreguntaSalida PreguntaSalida();
 
 } // namespace ComunPrecios

@@ -233,6 +233,7 @@ void frmPlanoMicro3::cmdAceptar_Click()
         return;
     }
     m_exito = true;
+    CambiosGuardados();
     close();
 }
 

@@ -137,6 +137,7 @@ frmPlanoMicroabm::frmPlanoMicroabm(QWidget* padre)
         m_busqueda->ProcesarBusqueda(*codigo);
         *codigo = 0;
     });
+    NoSonCambios({this});
 }
 
 frmPlanoMicroabm::~frmPlanoMicroabm() = default;

@@ -141,6 +141,12 @@ Ventana::PreguntaSalida Ventana::DeseaContinuar()
             QStringLiteral("Atención")};
 }
 
+Ventana::PreguntaSalida Ventana::SinAceptar()
+{
+    return {QStringLiteral("Atención: Si no presionó el botón 'Aceptar' se perderán los últimos cambios realizados.  ¿Desea salir?"),
+            vb::vbYesNo | vb::vbCritical, QStringLiteral(" Atención")};
+}
+
 void Ventana::MarcarCambio() { m_cambios = true; }
 
 void Ventana::CambiosGuardados() { m_cambios = false; }
@@ -227,7 +233,8 @@ bool Ventana::PuedeSalir()
         foco = m_focoAntesDeCancelar;
     m_preguntando = true;
     const PreguntaSalida p = PreguntaAlSalir();
-    const bool salir = Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo, this) == vb::vbYes;
+    const bool si = Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo, this) == vb::vbYes;
+    const bool salir = p.OfreceGuardar ? !si || GuardarAlSalir() : si;
     m_preguntando = false;
     if (salir) {
         m_cambios = false;

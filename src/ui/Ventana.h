@@ -61,15 +61,21 @@ public:
     // closeEvent decides) or does nothing.
     enum class TeclaAltF4 { Cierra, Nada };
 
-    // The question asked before unsaved changes are thrown away.
+    // The question asked before unsaved changes are thrown away: Yes leaves
+    // without them. A window whose question offers to save them first
+    // (OfreceGuardar) saves on Yes (GuardarAlSalir) and drops them on No.
     struct PreguntaSalida {
         QString Texto = QStringLiteral("Se perderán los cambios que no haya guardado.\r\n\r\n¿Está seguro de que desea salir?");
         int Estilo = vb::vbYesNo | vb::vbExclamation;
         QString Titulo = QStringLiteral("Advertencia");
+        bool OfreceGuardar = false;
     };
     // The editors' question: "Se perderán los cambios que no haya guardado."
     // and "¿Desea continuar?" (exclamation, "Atención").
     static PreguntaSalida DeseaContinuar();
+    // The apply windows' question: "Atención: Si no presionó el botón
+    // 'Aceptar' se perderán los últimos cambios realizados. ¿Desea salir?".
+    static PreguntaSalida SinAceptar();
 
     struct Comportamiento {
         bool Centrar = true;
@@ -154,6 +160,8 @@ public:
     // The question PuedeSalir asks: Opciones.AlSalirConCambios, or one the
     // window words from what it holds.
     virtual PreguntaSalida PreguntaAlSalir() const { return Opciones.AlSalirConCambios; }
+    // The save a question that offers it runs; false keeps the window open.
+    virtual bool GuardarAlSalir() { return true; }
     // Whether the user may leave now: true without changes; with them the
     // window's question, asked once: Yes throws them away (true), No keeps
     // the window as it was, the focus back where the user had it (false).

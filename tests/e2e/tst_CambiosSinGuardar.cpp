@@ -26,11 +26,13 @@ namespace tst_CambiosSinGuardarInterno {
 using FormasDeTerminar::Forma;
 constexpr Forma kSalidas[] = {Forma::Escape, Forma::SuBoton, Forma::CajaDeCierre, Forma::AltF4};
 
+// The tables whose rows changed. The server's register of connections is no
+// data of a window's: a connection's first lock writes its row there.
 QString Cambiadas(const QMap<QString, QByteArray>& antes, const QMap<QString, QByteArray>& despues)
 {
     QStringList tablas;
     for (auto it = despues.constBegin(); it != despues.constEnd(); ++it)
-        if (antes.value(it.key()) != it.value())
+        if (antes.value(it.key()) != it.value() && it.key() != QLatin1String("ServidorSesiones"))
             tablas << it.key();
     return tablas.join(QStringLiteral(", "));
 }
@@ -120,6 +122,39 @@ class PruebaCambiosSinGuardar : public QObject {
         return entradas;
     }
 
+    // One way out with the change made: asked once; No keeps the window as
+    // it was, Sí closes it. A question that offers to save: No closes it
+    // without the change.
+    static void SalirConCambio(Ventana* v, FormasDeTerminar::Forma forma, const CambiosDelUsuario::Entrada& cambio)
+    {
+        namespace I = tst_CambiosSinGuardarInterno;
+        const QString como = FormasDeTerminar::Nombre(forma) + QStringLiteral(": ");
+        const QString valor = cambio.Valor();
+        const QPointer<QWidget> foco = QApplication::focusWidget();
+        I::Tomar();
+        Plataforma::GanchoMensajes::Responder(vb::vbNo);
+        QVERIFY(I::Salir(v, forma));
+        QStringList cajas = I::Tomar();
+        if (v->PreguntaAlSalir().OfreceGuardar) {
+            QVERIFY2(cajas.size() == 1, qPrintable(como + "asked: " + cajas.join(" | ")));
+            QTRY_VERIFY2(!v->isVisible(), qPrintable(como + "No left it open"));
+            return;
+        }
+        QVERIFY2(cajas.size() == 1 && cajas[0].endsWith(QStringLiteral("[Sí/No]")),
+                 qPrintable(como + cambio.Nombre() + " changed, asked: " + cajas.join(" | ")
+                            + (v->isVisible() ? " (it stays open)" : " (it closed)")));
+        QVERIFY2(v->isVisible(), qPrintable(como + "No closed it"));
+        QCOMPARE(cambio.Valor(), valor);
+        QVERIFY2(QApplication::focusWidget() == foco,
+                 qPrintable(como + "the focus went from " + (foco ? foco->objectName() : QString()) + " to "
+                            + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(I::Salir(v, forma));
+        cajas = I::Tomar();
+        QVERIFY2(cajas.size() == 1, qPrintable(como + "asked the second time: " + cajas.join(" | ")));
+        QTRY_VERIFY2(!v->isVisible(), qPrintable(como + "Sí left it open"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -167,27 +202,10 @@ private Q_SLOTS:
                 QVERIFY2(hecho == cual || cual < 0, qPrintable(como + "the change could not be made again"));
                 cual = hecho;
                 const CambiosDelUsuario::Entrada cambio = DeCambio(v.get(), true).value(cual);
-                if (!v->isVisible() || !I::Ofrece(v.get(), clase, forma))
-                    continue;
-                const QString valor = cambio.Valor();
-                const QPointer<QWidget> foco = QApplication::focusWidget();
-                I::Tomar();
-                Plataforma::GanchoMensajes::Responder(vb::vbNo);
-                QVERIFY(I::Salir(v.get(), forma));
-                QStringList cajas = I::Tomar();
-                QVERIFY2(cajas.size() == 1 && cajas[0].endsWith(QStringLiteral("[Sí/No]")),
-                         qPrintable(como + cambio.Nombre() + " changed, asked: " + cajas.join(" | ")
-                                    + (v->isVisible() ? " (it stays open)" : " (it closed)")));
-                QVERIFY2(v->isVisible(), qPrintable(como + "No closed it"));
-                QCOMPARE(cambio.Valor(), valor);
-                QVERIFY2(QApplication::focusWidget() == foco,
-                         qPrintable(como + "the focus went from " + (foco ? foco->objectName() : QString()) + " to "
-                                    + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
-                Plataforma::GanchoMensajes::Responder(vb::vbYes);
-                QVERIFY(I::Salir(v.get(), forma));
-                cajas = I::Tomar();
-                QVERIFY2(cajas.size() == 1, qPrintable(como + "asked the second time: " + cajas.join(" | ")));
-                QTRY_VERIFY2(!v->isVisible(), qPrintable(como + "Sí left it open"));
+                if (v->isVisible() && I::Ofrece(v.get(), clase, forma))
+                    SalirConCambio(v.get(), forma, cambio);
+                if (QTest::currentTestFailed())
+                    return;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCOMPARE(I::Cambiadas(antes, m_sesion->Servidor.Huellas()), QString());

@@ -433,7 +433,7 @@ private Q_SLOTS:
         vaSpread* g = v->griParadas;
         QVERIFY(g->MaxRows() > 3);
         QCOMPARE(v->TransportistaCargado(), "ZOL");
-        QVERIFY(!v->Modificado());
+        QVERIFY(!v->HayCambiosSinGuardar());
         // A stop without comment gets one; a stop with one loses it.
         int nueva = 0, guardada = 0;
         for (int f = 1; f <= g->MaxRows(); ++f) {
@@ -450,7 +450,7 @@ private Q_SLOTS:
         QVERIFY(g->Editable(Cm::Columna(g, "Comentario"), 1));
         Cm::Escribir(g, nueva, "Ascenso por la plataforma 5");
         Cm::Escribir(g, guardada, QString());
-        QVERIFY(v->Modificado());
+        QVERIFY(v->HayCambiosSinGuardar());
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         Cm::Elegir(*v, "RPA");
         QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Confirma modificación de comentarios para la empresa seleccionada?"});
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QCOMPARE(Cm::ComentarioTransp(s, "ZOL", paradaGuardada), "");
         QCOMPARE(Cm::ComentarioTransp(s, "RPA", paradaNueva), "");
         QCOMPARE(v->TransportistaCargado(), "RPA");
-        QVERIFY(!v->Modificado());
+        QVERIFY(!v->HayCambiosSinGuardar());
         // No drops the edits and loads the new carrier.
         Pruebas::LimpiarGanchos();
         Cm::Escribir(v->griParadas, 1, "No se guarda");
@@ -504,7 +504,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbNo);
         Cm::Elegir(*v, "RPA");
         QCOMPARE(Pruebas::TextosMostrados().size(), 1);
-        QVERIFY(!v->Modificado());
+        QVERIFY(!v->HayCambiosSinGuardar());
         QVERIFY(Cm::Dato(v->griParadas, "Comentario", 1) != u"Se descarta");
     }
 
@@ -520,7 +520,7 @@ private Q_SLOTS:
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QTest::mouseClick(v->cmdAlta, Qt::LeftButton);
         QVERIFY(v->isVisible());
-        QVERIFY(v->Modificado());
+        QVERIFY(v->HayCambiosSinGuardar());
         QCOMPARE(Plataforma::GanchoMensajes::Mostrados().first().titulo, "Atencion");
         QVERIFY(Pruebas::TextosMostrados().join('\n').contains("El comentario no puede tener más de 100 caracteres"));
         QCOMPARE(s.Valor("SELECT count(*) FROM ParadasTranspComentarios WHERE Comentario = 'Este tampoco se guarda'"), "0");

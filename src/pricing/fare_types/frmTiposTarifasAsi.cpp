@@ -60,7 +60,7 @@ frmTiposTarifasAsi::frmTiposTarifasAsi(QWidget* padre) : Ventana(padre, QStringL
     connect(cmdAceptar, &QPushButton::clicked, this, &frmTiposTarifasAsi::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmTiposTarifasAsi::Cancelar);
     // The fare types applied to the services are the work; the type and the selection make them.
-    Opciones.AlSalirConCambios = ComunPrecios::PreguntaSalida();
+    Opciones.AlSalirConCambios = SinAceptar();
     NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });

@@ -62,7 +62,7 @@ frmServiciosPuntosAdicionales::frmServiciosPuntosAdicionales(QWidget* padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Aceptar);
     connect(cmdCancelar, &QPushButton::clicked, this, &frmServiciosPuntosAdicionales::Cancelar);
     // The points applied to the services are the work; the value and the selection make them.
-    Opciones.AlSalirConCambios = ComunPrecios::PreguntaSalida();
+    Opciones.AlSalirConCambios = SinAceptar();
     NoSonCambios({this});
     connect(cmdCopiarAlPortapapeles, &QPushButton::clicked, this,
             [this] { FuncionesVarias::GrillaCopiarAlPortapapeles(grdPrincipal, false); });

@@ -146,6 +146,7 @@ frmServiciosEnVenta::frmServiciosEnVenta(QWidget* padre)
     CrearControles();
     ConectarFiltros();
     qApp->installEventFilter(this);
+    NoSonCambios({this});
 }
 
 frmServiciosEnVenta::~frmServiciosEnVenta()

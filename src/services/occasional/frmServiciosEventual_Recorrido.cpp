@@ -188,6 +188,7 @@ void frmServiciosEventual::AgregarParadas(bool arriba)
     // A journey chosen for the old stops no longer fits: the next accept matches again.
     lblRecorridoN->clear();
     lblRutaN->clear();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::QuitarParadas()
@@ -228,6 +229,7 @@ void frmServiciosEventual::QuitarParadas()
     RecalcularTramos();
     lblRecorridoN->clear();
     lblRutaN->clear();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::MoverDia(int dias)
@@ -249,6 +251,7 @@ void frmServiciosEventual::MoverDia(int dias)
     r->SetText(3, fila, fecha.addDays(dias).toString(I::kFecha));
     m_recalculando = false;
     RecalcularTramos();
+    MarcarCambio();
 }
 
 QDate frmServiciosEventual::FechaBase() const
@@ -312,6 +315,7 @@ void frmServiciosEventual::FechaHoraEditada(int k)
     RecalcularTramos();
     lblRecorridoN->clear();
     lblRutaN->clear();
+    MarcarCambio();
 }
 
 void frmServiciosEventual::RecalcularTramos()

@@ -59,6 +59,7 @@ frmBoletosRutinasCondicionesLegales::frmBoletosRutinasCondicionesLegales(QWidget
         else
             ModificarCondicion();
     });
+    NoSonCambios({this});
 }
 
 frmBoletosRutinasCondicionesLegales::~frmBoletosRutinasCondicionesLegales() = default;
