@@ -232,7 +232,8 @@ protected:
     void MarcarCambio();
     // Saved, or loaded afresh: nothing to lose.
     void CambiosGuardados();
-    // Closes the window once what it held was saved, asking nothing.
+    // Closes the window once what it held was saved (or the user chose, in a
+    // question of the window's own, to keep nothing), asking nothing.
     void CerrarGuardado();
 
     void keyPressEvent(QKeyEvent* evento) override;

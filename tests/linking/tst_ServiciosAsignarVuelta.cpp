@@ -319,21 +319,43 @@ private Q_SLOTS:
         QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 
-    // "Cancelar" always asks; No keeps the window.
-    void cancelarPregunta()
+    // Leaving with a return picked and not paired asks once, by "Cancelar"
+    // as by the close box; No keeps the window and the pick, Sí closes it
+    // with nothing paired. With nothing picked it closes unasked.
+    void salirPreguntaSoloConUnaVueltaElegida_data()
+    {
+        QTest::addColumn<bool>("elegida");
+        QTest::addColumn<bool>("caja");
+        QTest::newRow("nada elegido, Cancelar") << false << false;
+        QTest::newRow("nada elegido, caja de cierre") << false << true;
+        QTest::newRow("una vuelta elegida, Cancelar") << true << false;
+        QTest::newRow("una vuelta elegida, caja de cierre") << true << true;
+    }
+    void salirPreguntaSoloConUnaVueltaElegida()
     {
         namespace I = tst_ServiciosAsignarVueltaInterno;
+        QFETCH(bool, elegida);
+        QFETCH(bool, caja);
         VinculosDePrueba v;
         auto w = I::Abrir(v, I::LaIda(v));
-        w->show();
-        Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        w->cmdCancelar->click();
-        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
-        QVERIFY(w->isVisible());
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        w->cmdCancelar->click();
-        QVERIFY(!w->isVisible());
+        QVERIFY(Usuario::Mostrar(w.get()));
+        if (elegida)
+            QVERIFY(Usuario::ClicCelda(w->grdServicios, 1, 1));
+        const auto salir = [&] { return caja ? Usuario::CajaDeCierre(w.get()) : Usuario::Pulsar(w->cmdCancelar); };
+        Pruebas::TomarTextosMostrados();
+        if (elegida) {
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(salir());
+            QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"Desea salir sin guardar los cambios?"});
+            QVERIFY(w->isVisible());
+            QVERIFY(w->HayServicioSeleccionado());
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        }
+        QVERIFY(salir());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), elegida ? QStringList{"Desea salir sin guardar los cambios?"} : QStringList());
+        QTRY_VERIFY(!w->isVisible());
         QVERIFY(!w->TuvoModificaciones);
+        QVERIFY(v.Llamadas("Servicios_IdaVuelta_Vincular").isEmpty());
     }
 };
 

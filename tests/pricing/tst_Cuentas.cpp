@@ -119,6 +119,8 @@ private Q_SLOTS:
         struct Editor {
             bool visible = true;
             QString codigo, descripcion;
+            QStringList textos;   // the boxes shown before leaving
+            QString alSalir;      // the one "Cancelar" showed
         };
         const auto alta = [&v](const QString& codigo) {
             Editor r;
@@ -135,8 +137,14 @@ private Q_SLOTS:
                 r.visible = e->isVisible();
                 r.codigo = e->txtMovCod->text();
                 r.descripcion = e->txtMovDes->text();
-                if (r.visible)
+                r.textos = Pruebas::TomarTextosMostrados();
+                // What was typed is still unsaved: "Cancelar" asks before it is lost.
+                if (r.visible) {
+                    Plataforma::GanchoMensajes::Responder(vb::vbYes);
                     QVERIFY(Usuario::Pulsar(e->cmdCancelar));
+                    r.alSalir = Pruebas::TomarTextosMostrados().join(u'|');
+                    QVERIFY(!e->isVisible());
+                }
             });
             if (!Usuario::Pulsar(v.B_MovAgr))
                 r.codigo = QStringLiteral("(sin abrir)");
@@ -144,7 +152,7 @@ private Q_SLOTS:
         };
         Editor e = alta(QStringLiteral("via"));
         QVERIFY(!e.visible);
-        QCOMPARE(Pruebas::TextosMostrados(),
+        QCOMPARE(e.textos,
                  (QStringList{QStringLiteral("Debe ingresar un código de movimiento"),
                               QStringLiteral("Debe ingresar la descripción del movimiento")}));
         QCOMPARE(p.Valor("SELECT Descripcion || CtaCte || CajaAgencia || Suma || Sistema || AltaUsuario FROM "
@@ -156,7 +164,8 @@ private Q_SLOTS:
         Pruebas::LimpiarGanchos();
         e = alta(QStringLiteral("VIA"));
         QVERIFY(e.visible);
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error en Grabación, el código ya existe"));
+        QCOMPARE(e.textos.last(), QStringLiteral("Error en Grabación, el código ya existe"));
+        QCOMPARE(e.alSalir, Pruebas::kPerderCambios);
         QCOMPARE(e.codigo, QString());
         QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
         // A user without the right.
@@ -164,7 +173,8 @@ private Q_SLOTS:
         p.app.Usuario = QStringLiteral("NADIE");
         e = alta(QStringLiteral("VI2"));
         QVERIFY(e.visible);
-        QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
+        QCOMPARE(e.textos.last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
+        QCOMPARE(e.alSalir, Pruebas::kPerderCambios);
         QCOMPARE(e.codigo, QStringLiteral("VI2"));
         QCOMPARE(p.Valor("SELECT count(*) FROM Agencias_Movimientos_Tipos WHERE Empresa = 'ZOL' AND Codigo = 'VI2'"),
                  QStringLiteral("0"));

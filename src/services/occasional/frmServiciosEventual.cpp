@@ -499,8 +499,9 @@ void frmServiciosEventual::GenerarUno(const QString& ruta, const QString& recorr
                   .Texto(app->Usuario).Texto(clase));
     if (!r.Aceptada()) {
         r.Informar(QStringLiteral("No se pudo generar el servicio eventual"));
+        // Too long since it began: the server takes none of it, so nothing is left to ask about.
         if (r.Codigo() == 6)
-            close();
+            CerrarGuardado();
         return;
     }
     const QString codigo = app->Campo(QStringLiteral("ParametroSalida")).trimmed();
