@@ -83,8 +83,11 @@ Ventana::Ventana(QWidget* padre, const QString& titulo, const QString& tag, Qt::
     // Where the user was before pressing the cancel button: a "No" to the
     // question puts the focus back there.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-        if (ahora && antes && ahora->window() == this && antes->window() == this && Plataforma::SalidaCampo::EsCancelar(ahora))
-            m_focoAntesDeCancelar = antes;
+        if (!ahora || !antes || ahora->window() != this || antes->window() != this || !Plataforma::SalidaCampo::EsCancelar(ahora))
+            return;
+        m_focoAntesDeCancelar.clear();
+        for (QWidget* w = antes; w && w != this; w = w->parentWidget())
+            m_focoAntesDeCancelar << w;
     });
 }
 
@@ -229,8 +232,12 @@ bool Ventana::PuedeSalir()
     if (m_preguntando)
         return false;
     QPointer<QWidget> foco = focusWidget();
-    if (foco && Plataforma::SalidaCampo::EsCancelar(foco) && m_focoAntesDeCancelar)
-        foco = m_focoAntesDeCancelar;
+    if (foco && Plataforma::SalidaCampo::EsCancelar(foco))
+        for (const QPointer<QWidget>& w : std::as_const(m_focoAntesDeCancelar))
+            if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+                foco = w;
+                break;
+            }
     m_preguntando = true;
     const PreguntaSalida p = PreguntaAlSalir();
     const bool si = Plataforma::MsgBox(p.Texto, p.Estilo, p.Titulo, this) == vb::vbYes;

@@ -251,5 +251,7 @@ private:
     QList<QPointer<QWidget>> m_vigilados, m_noCambios;
     QList<QPointer<QObject>> m_conectados;
     // Where the focus was before the user pressed the cancel button.
-    QPointer<QWidget> m_focoAntesDeCancelar;
+    // Where the focus was before the cancel button took it, and its parents:
+    // a cell's editor is gone once the click left it, its grid is not.
+    QList<QPointer<QWidget>> m_focoAntesDeCancelar;
 };

@@ -13,6 +13,7 @@
 #include "CambiosDelUsuario.h"
 #include "FormasDeTerminar.h"
 #include "Pruebas.h"
+#include "SalidasConCambios.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "VentanasDelRegistro.h"
@@ -23,8 +24,7 @@
 namespace {
 namespace tst_CambiosSinGuardarInterno {
 
-using FormasDeTerminar::Forma;
-constexpr Forma kSalidas[] = {Forma::Escape, Forma::SuBoton, Forma::CajaDeCierre, Forma::AltF4};
+using SalidasConCambios::Forma;
 
 // The tables whose rows changed. The server's register of connections is no
 // data of a window's: a connection's first lock writes its row there.
@@ -51,37 +51,9 @@ bool Ofrece(Ventana* v, const QString& clase, Forma forma)
     }
 }
 
-// The user leaves the window that way. Alt+F4 that the window leaves to the
-// desktop (it asked nothing and stays) is the desktop's close.
-bool Salir(Ventana* v, Forma forma)
-{
-    switch (forma) {
-    case Forma::Escape:
-        return Usuario::Tecla(QKeySequence(Qt::Key_Escape));
-    case Forma::SuBoton:
-        return Usuario::Pulsar(v->BotonCancelar());
-    case Forma::AltF4: {
-        const qsizetype antes = Plataforma::GanchoMensajes::Mostrados().size();
-        if (!Usuario::Tecla(QKeySequence(QStringLiteral("Alt+F4"))))
-            return false;
-        if (v->isVisible() && Plataforma::GanchoMensajes::Mostrados().size() == antes)
-            return Usuario::CajaDeCierre(v);
-        return true;
-    }
-    default:
-        return Usuario::CajaDeCierre(v);
-    }
-}
+bool Salir(Ventana* v, Forma forma) { return SalidasConCambios::Salir(v, forma, v->BotonCancelar()); }
 
-// The boxes shown since the last take, as "text [buttons]".
-QStringList Tomar()
-{
-    QStringList cajas;
-    for (const Plataforma::MensajeMostrado& m : Plataforma::GanchoMensajes::Mostrados())
-        cajas << m.texto.simplified() + (m.botones == vb::vbYesNo ? QStringLiteral(" [Sí/No]") : QStringLiteral(" [%1]").arg(m.botones));
-    Pruebas::TomarTextosMostrados();
-    return cajas;
-}
+QStringList Tomar() { return SalidasConCambios::Tomar(); }
 
 } // namespace tst_CambiosSinGuardarInterno
 } // namespace
@@ -125,34 +97,20 @@ class PruebaCambiosSinGuardar : public QObject {
     // One way out with the change made: asked once; No keeps the window as
     // it was, Sí closes it. A question that offers to save: No closes it
     // without the change.
-    static void SalirConCambio(Ventana* v, FormasDeTerminar::Forma forma, const CambiosDelUsuario::Entrada& cambio)
+    static void SalirConCambio(Ventana* v, SalidasConCambios::Forma forma, const CambiosDelUsuario::Entrada& cambio)
     {
         namespace I = tst_CambiosSinGuardarInterno;
-        const QString como = FormasDeTerminar::Nombre(forma) + QStringLiteral(": ");
-        const QString valor = cambio.Valor();
-        const QPointer<QWidget> foco = QApplication::focusWidget();
-        I::Tomar();
-        Plataforma::GanchoMensajes::Responder(vb::vbNo);
-        QVERIFY(I::Salir(v, forma));
-        QStringList cajas = I::Tomar();
         if (v->PreguntaAlSalir().OfreceGuardar) {
+            const QString como = SalidasConCambios::Nombre(forma) + QStringLiteral(": ");
+            I::Tomar();
+            Plataforma::GanchoMensajes::Responder(vb::vbNo);
+            QVERIFY(I::Salir(v, forma));
+            const QStringList cajas = I::Tomar();
             QVERIFY2(cajas.size() == 1, qPrintable(como + "asked: " + cajas.join(" | ")));
             QTRY_VERIFY2(!v->isVisible(), qPrintable(como + "No left it open"));
             return;
         }
-        QVERIFY2(cajas.size() == 1 && cajas[0].endsWith(QStringLiteral("[Sí/No]")),
-                 qPrintable(como + cambio.Nombre() + " changed, asked: " + cajas.join(" | ")
-                            + (v->isVisible() ? " (it stays open)" : " (it closed)")));
-        QVERIFY2(v->isVisible(), qPrintable(como + "No closed it"));
-        QCOMPARE(cambio.Valor(), valor);
-        QVERIFY2(QApplication::focusWidget() == foco,
-                 qPrintable(como + "the focus went from " + (foco ? foco->objectName() : QString()) + " to "
-                            + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
-        Plataforma::GanchoMensajes::Responder(vb::vbYes);
-        QVERIFY(I::Salir(v, forma));
-        cajas = I::Tomar();
-        QVERIFY2(cajas.size() == 1, qPrintable(como + "asked the second time: " + cajas.join(" | ")));
-        QTRY_VERIFY2(!v->isVisible(), qPrintable(como + "Sí left it open"));
+        SalidasConCambios::PreguntaUnaVez(v, forma, v->BotonCancelar(), QString(), [&] { return cambio.Nombre() + '=' + cambio.Valor(); });
     }
 
 private Q_SLOTS:
@@ -188,8 +146,8 @@ private Q_SLOTS:
         namespace I = tst_CambiosSinGuardarInterno;
         QFETCH(QString, clase);
         int cual = -1;
-        for (const FormasDeTerminar::Forma forma : I::kSalidas) {
-            const QString como = FormasDeTerminar::Nombre(forma) + QStringLiteral(": ");
+        for (const SalidasConCambios::Forma forma : SalidasConCambios::kTodas) {
+            const QString como = SalidasConCambios::Nombre(forma) + QStringLiteral(": ");
             const QMap<QString, QByteArray> antes = m_sesion->Servidor.Huellas();
             {
                 std::unique_ptr<Ventana> v = Abrir(clase);
@@ -217,11 +175,11 @@ private Q_SLOTS:
     {
         namespace I = tst_CambiosSinGuardarInterno;
         QFETCH(QString, clase);
-        for (const FormasDeTerminar::Forma forma : I::kSalidas) {
+        for (const SalidasConCambios::Forma forma : SalidasConCambios::kTodas) {
             for (const bool filtro : {false, true}) {
-                if (filtro && forma != FormasDeTerminar::Forma::CajaDeCierre)
+                if (filtro && forma != SalidasConCambios::Forma::CajaDeCierre)
                     continue;
-                const QString como = FormasDeTerminar::Nombre(forma) + (filtro ? QStringLiteral(" after a filter: ") : QStringLiteral(": "));
+                const QString como = SalidasConCambios::Nombre(forma) + (filtro ? QStringLiteral(" after a filter: ") : QStringLiteral(": "));
                 std::unique_ptr<Ventana> v = Abrir(clase);
                 QVERIFY(v);
                 if (!v->isVisible())

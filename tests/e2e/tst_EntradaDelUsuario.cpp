@@ -16,6 +16,7 @@
 
 #include "EnlacesDeLaBarra.h"
 #include "Pruebas.h"
+#include "SalidasConCambios.h"
 #include "SesionPrograma.h"
 #include "Usuario.h"
 #include "app/ClsAplicacion.h"
@@ -350,6 +351,20 @@ class PruebaFechasTecleadas : public PruebaConPrograma {
                 m_sesion->Valor("SELECT strftime('%m/%d/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id)};
     }
 
+    // The international passenger list of that service, as the board opens it with the rights to edit it.
+    std::unique_ptr<frmServiciosPasajerosInt> AbrirListaInternacional()
+    {
+        const QStringList s = ServicioInternacional();
+        return Abrir<frmServiciosPasajerosInt>([&s](frmServiciosPasajerosInt& v) {
+            v.Empresa = "ZOL";
+            v.Servicio = s.value(0);
+            v.Fecha = s.value(1);
+            v.AplicacionExistente = 2;
+            v.PermisoPasajerosInt = true;
+            v.PermisoAgregarPasajeroInt = true;
+        });
+    }
+
 private Q_SLOTS:
 
     // The manifest header's "Con Fecha": digits go into the slots and are the
@@ -382,16 +397,8 @@ private Q_SLOTS:
     // The passenger grid's birth date, typed as digits and left by Tab.
     void nacimientoEnLaGrilla()
     {
-        const QStringList s = ServicioInternacional();
         using Lista = frmServiciosPasajerosInt;
-        auto l = Abrir<Lista>([&s](Lista& v) {
-            v.Empresa = "ZOL";
-            v.Servicio = s.value(0);
-            v.Fecha = s.value(1);
-            v.AplicacionExistente = 2;
-            v.PermisoPasajerosInt = true;
-            v.PermisoAgregarPasajeroInt = true;
-        });
+        auto l = AbrirListaInternacional();
         QVERIFY(l);
         vaSpread* g = l->grdPasajeros;
         QVERIFY(Usuario::EscribirEnCelda(g, Lista::cNacimiento, 1, "18121990", QKeySequence(Qt::Key_Tab)));
@@ -402,6 +409,29 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<fpDateTime*>(Usuario::Foco()));
         QCOMPARE(g->GetText(Lista::cNacimiento, 1), QString("18/12/1990"));
         l->close();
+    }
+
+    // A birth date changed in the list and not saved: every way out asks
+    // once before it is lost; No keeps it, Sí closes and nothing is stored.
+    void salirTrasCambiarUnNacimientoPregunta_data() { SalidasConCambios::Filas(); }
+    void salirTrasCambiarUnNacimientoPregunta()
+    {
+        QFETCH(SalidasConCambios::Forma, forma);
+        using Lista = frmServiciosPasajerosInt;
+        auto l = AbrirListaInternacional();
+        QVERIFY(l);
+        auto huellas = [this] {
+            QMap<QString, QByteArray> h = m_sesion->Servidor.Huellas();
+            h.remove(QStringLiteral("ServidorSesiones"));
+            return h;
+        };
+        const QMap<QString, QByteArray> antes = huellas();
+        vaSpread* g = l->grdPasajeros;
+        QVERIFY(Usuario::EscribirEnCelda(g, Lista::cNacimiento, 1, "18121990"));
+        QCOMPARE(g->GetText(Lista::cNacimiento, 1), QString("18/12/1990"));
+        SalidasConCambios::PreguntaUnaVez(l.get(), forma, l->cmdCancelar, Pruebas::kPerderCambios,
+                                          [&] { return g->GetText(Lista::cNacimiento, 1); });
+        QVERIFY(huellas() == antes);
     }
 
     // The occasional service's time of a stop: "2599" is no time.

@@ -16,6 +16,7 @@
 #include "AplicacionGuionada.h"
 #include "EmbarquesDePrueba.h"
 #include "RechazoServidor.h"
+#include "SalidasConCambios.h"
 #include "Usuario.h"
 #include "passengers/boarding/frmBoletosEmbarcadosDif2.h"
 #include "platform/ControlReporte.h"
@@ -515,6 +516,34 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{"El abono 50001 Cupon 4 ya fue embarcado"});
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados);
         QVERIFY(!v->HayCambiosSinGuardar());
+    }
+
+    // A ticket marked boarded and not saved: every way out asks once before
+    // the mark is lost; No keeps the door as it was, Sí closes it and
+    // nothing is stored.
+    void salirConUnBoletoMarcadoPregunta_data() { SalidasConCambios::Filas(); }
+    void salirConUnBoletoMarcadoPregunta()
+    {
+        QFETCH(SalidasConCambios::Forma, forma);
+        SesionEmbarque s;
+        const auto servicio = s.ConLista();
+        const QString id = servicio.Id;
+        const QString boleto =
+            s.Valor("SELECT min(b.Boleto) FROM Boletos b WHERE b.ServicioId = " + id +
+                    " AND b.Vendido = 1 AND b.Anulado = 0 AND b.Devuelto = 0 AND NOT EXISTS (SELECT 1 FROM "
+                    "BoletosEmbarcados e WHERE e.ServicioId = " + id + " AND e.EsAbono = 0 AND e.Boleto = b.Boleto)");
+        QVERIFY2(!boleto.isEmpty(), "the demo list has no ticket left to board");
+        const QString embarcados = "SELECT count(*) FROM BoletosEmbarcados WHERE ServicioId = " + id;
+        const QString antes = s.Valor(embarcados);
+        auto v = s.Abrir(servicio);
+        QVERIFY(Usuario::Mostrar(v.get()));
+        QVERIFY(Embarcar(*v, boleto));
+        const int fila = FilaDeBoleto(*v, boleto);
+        QVERIFY(v->FilaEmbarcada(fila));
+        SalidasConCambios::PreguntaUnaVez(v.get(), forma, v->cmdVolver, Pruebas::kPerderCambios, [&] {
+            return QString::number(v->FilaEmbarcada(fila)) + '/' + v->lblCantBoletos->text();
+        });
+        QCOMPARE(s.Valor(embarcados), antes);
     }
 
     // "Ver Empresas Emisoras Externas" adds the issuer column without cutting the names of the others: the grid
