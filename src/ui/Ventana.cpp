@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -266,6 +267,9 @@ void Ventana::AjustarAlArea()
     const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!pantalla)
         return;
+    // The size its layout gives it once shown (a list that asked for its texts' width).
+    if (QLayout* capa = layout())
+        capa->activate();
     const QRect area = pantalla->availableGeometry();
     const QMargins marco = Marco();
     const QSize tamano = size().boundedTo(area.size().shrunkBy(marco)).expandedTo(minimumSize());

@@ -168,9 +168,9 @@ private Q_SLOTS:
         QCOMPARE(e.alSalir, Pruebas::kPerderCambios);
         QCOMPARE(e.codigo, QString());
         QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
-        // A user without the right.
+        // A session whose user lacks the right.
         Pruebas::LimpiarGanchos();
-        p.app.Usuario = QStringLiteral("NADIE");
+        QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         e = alta(QStringLiteral("VI2"));
         QVERIFY(e.visible);
         QCOMPARE(e.textos.last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         PreciosDePrueba p;
         if (forma == QLatin1String("derecho"))
-            NEEDED1::UsuarioSesion = QStringLiteral("NADIE");
+            QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         auto v = Ingreso();
         QVERIFY(v);
         const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");

@@ -84,7 +84,8 @@ public:
     void SetColumnaClave(int col);
     void Bloque(const QString& texto, int* primera, int* ultima) const;
 
-    // ---- sizes: widths in characters, heights in points
+    // ---- sizes: widths in characters of the grid's font, heights in tenths
+    // of a line of it (a row 10 high shows one line of text whole)
 
     double AnchoColumna(int col) const;
     void SetAnchoHoras(double ancho);
@@ -96,6 +97,7 @@ public:
     void SetLineaInferior(int fila, bool linea);
     int PixelesHora() const;
     int PixelesFila(int fila) const;
+    double PixelesPorUnidadFila() const;
 
     // Zoom: the hour columns doubled, unless one is wider than limite
     // already; halved, unless they are 1 pixel wide. The rows likewise.
@@ -138,6 +140,9 @@ Q_SIGNALS:
     void Sobre(int col, int fila);
     // The pointer left the grid.
     void Salio();
+    // A key that types (its Windows-1252 code; Backspace and Escape too) and
+    // that the grid does not use itself; a handler that uses it sets it to 0.
+    void Tecleo(int* codigo);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -162,6 +162,7 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
     MostrarProgreso(n * int(lista.Filas.size()));
     FechasSalteadas.clear();
     FechasFallidas.clear();
+    FechasGeneradas.clear();
     {
         const CursorEspera espera;
         ClsAplicacion& app = *Aplicacion();
@@ -197,6 +198,8 @@ bool frmGenerarGuardias::GenerarGuardiasDesdePlantilla()
                     // A shift short of drivers is no generated day: it is voided, so the day can be generated again.
                     app.EjecutarSQL(Llamada::ConRetorno(QStringLiteral("Guardias_Anular")).Texto(id).Texto(QStringLiteral("0")).Texto(app.Usuario));
                     FechasFallidas << fecha;
+                } else {
+                    FechasGeneradas << dia;
                 }
             } else if (r.Codigo() == 2) {
                 FechasSalteadas << fecha;

@@ -113,6 +113,8 @@ public:
     QLabel* lblServicio;
     QLabel* lblFecha;
     QLabel* lblCantBoletos;
+    // What the inspector collects for the tickets the save sells on board: their count and amount.
+    QLabel* lblACobrarABordo;
     QLineEdit* txtAltaUsuario;
     QLineEdit* txtAltaFecha;
     QLabel* lblRefVentaRemota;
@@ -122,6 +124,7 @@ public:
     QLabel* lblRefAnulados;
     QLabel* lblRefDevueltos;
     QLabel* lblRefEmbarcadoVentaBoleto;
+    QLabel* lblRefACobrarABordo;
     QLabel* lblRefEmbarcados;
 
     // ---- loading (window)

@@ -497,7 +497,7 @@ void frmGuardiasReintegrosGrilla::ConsultarPorLegajo()
     }
     Plataforma::MostrarModal(&otro);
     if (hayFilas)
-        BuscarReintegros();
+        Releer();
 }
 
 ZOLM_VENTANA(frmGuardiasReintegrosGrilla)

@@ -510,6 +510,7 @@ void frmRendicionDeReintegrosMultiple::Aceptar()
     }
     CabeceraId = r.Valor("CabeceraId").trimmed();
     CerrarGuardado();
+    FuncionesVarias::MostrarMensaje(GrillaVales::Rendido(r), vb::vbInformation);
     if (ImprimeRendicion)
         ImprimirRendicion();
 }
