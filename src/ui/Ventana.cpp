@@ -179,6 +179,11 @@ Ventana* Ventana::InstanciaViva(const char* clase) { return VentanaInterno::Inst
 
 void Ventana::AdoptarInstancia(Ventana* ventana, const char* clase) { VentanaInterno::Instancias().insert(QByteArray(clase), ventana); }
 
+bool Ventana::TeclaDelCampo(int codigo, int shift) const
+{
+    return Plataforma::EsTeclaDelCampo(focusWidget(), codigo, shift);
+}
+
 void Ventana::keyPressEvent(QKeyEvent* evento)
 {
     if (VentanaInterno::EsEnter(evento)) {

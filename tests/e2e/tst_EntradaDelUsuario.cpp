@@ -303,6 +303,59 @@ private Q_SLOTS:
         QCOMPARE(Plataforma::GanchoModal::Abiertas(), QStringList{"frmGrillaAyuda"});
         v->close();
     }
+
+    // The combos whose picker opens when Ctrl is let go: Ctrl tapped alone
+    // and Ctrl+S open it; Ctrl+A selects the combo's text and Ctrl+C copies
+    // it, and letting Ctrl go after them opens nothing.
+    void soltarCtrlAbreElSelectorSalvoTrasEditar_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<bool>("abre");
+        const QList<std::pair<const char*, const char*>> combos = {{"frmAgenciasTraficoParadas", "cmbAgenciasTrafico"},
+                                                                   {"frmUbicacionPersonalReporte", "cmbEmpresas"},
+                                                                   {"frmUbicacionUnidadeslReporte", "cmbAgenciasTrafico"}};
+        for (const auto& [clase, combo] : combos) {
+            QTest::addRow("%s, Ctrl solo", clase) << clase << combo << "Ctrl" << true;
+            QTest::addRow("%s, Ctrl+S", clase) << clase << combo << "Ctrl+S" << true;
+            QTest::addRow("%s, Ctrl+A", clase) << clase << combo << "Ctrl+A" << false;
+            QTest::addRow("%s, Ctrl+C", clase) << clase << combo << "Ctrl+C" << false;
+        }
+    }
+    void soltarCtrlAbreElSelectorSalvoTrasEditar()
+    {
+        QFETCH(QString, clase);
+        QFETCH(QString, combo);
+        QFETCH(QString, tecla);
+        QFETCH(bool, abre);
+        std::unique_ptr<Ventana> v = tst_EntradaDelUsuarioInterno::Abrir(clase, m_menu);
+        QVERIFY(v);
+        auto* c = v->findChild<QComboBox*>(combo);
+        QVERIFY(c && c->lineEdit());
+        QVERIFY(Usuario::Clic(c->lineEdit()));
+        QVERIFY(c->hasFocus());
+        if (c->currentText().isEmpty())
+            QVERIFY(Usuario::Teclear(QStringLiteral("R")));
+        const QString texto = c->currentText();
+        Plataforma::GanchoModal::Limpiar();
+        Plataforma::GanchoModal::Guionar(QStringLiteral("frmComboSeleccionarDeGrilla"), [](QWidget* w) { w->close(); });
+        if (tecla == QLatin1String("Ctrl")) {
+            QTest::keyPress(c, Qt::Key_Control);
+            QTest::keyRelease(c, Qt::Key_Control);
+            Usuario::Asentar();
+        } else {
+            QVERIFY(Usuario::Tecla(QKeySequence(tecla)));
+        }
+        QCOMPARE(Plataforma::GanchoModal::Abiertas(), abre ? QStringList{"frmComboSeleccionarDeGrilla"} : QStringList());
+        if (!abre) {
+            QCOMPARE(c->currentText(), texto);
+            QVERIFY(c->hasFocus());
+            if (tecla == QLatin1String("Ctrl+A"))
+                QCOMPARE(c->lineEdit()->selectedText(), texto);
+        }
+        v->close();
+    }
 };
 ZOLM_PRUEBA(PruebaAtajosDelTablero)
 
