@@ -81,11 +81,18 @@ double CampoNumerico::NumeroDe(const QString& limpio) { return Formatos::LeerNum
 
 bool CampoNumerico::DentroDelRango(const QString& limpio) const { return EnRango(NumeroDe(limpio)); }
 
-bool CampoNumerico::EnRango(double numero) const
+double CampoNumerico::Maximo() const { return m_acotado ? std::min(m_maximo, MaximoPropio()) : MaximoPropio(); }
+double CampoNumerico::Minimo() const { return m_acotado ? std::max(m_minimo, MinimoPropio()) : MinimoPropio(); }
+
+bool CampoNumerico::EnRango(double numero) const { return numero >= Minimo() && numero <= Maximo(); }
+
+double CampoNumerico::NuevesEnteros(int enteros) const
 {
-    const double minimo = m_acotado ? std::max(m_minimo, MinimoPropio()) : MinimoPropio();
-    const double maximo = m_acotado ? std::min(m_maximo, MaximoPropio()) : MaximoPropio();
-    return numero >= minimo && numero <= maximo;
+    // Read as a typed text is read, so the largest value typed is the bound itself.
+    QString nueves(std::max(enteros, 1), QLatin1Char('9'));
+    if (m_decimales > 0)
+        nueves += QLatin1Char('.') + QString(m_decimales, QLatin1Char('9'));
+    return NumeroDe(nueves);
 }
 
 QString CampoNumerico::Mostrar(double numero) const { return Formatos::Numero(numero, m_decimales, m_miles); }
@@ -97,11 +104,9 @@ QString CampoNumerico::Rechazo() const
     const double numero = NumeroDe(Formatos::SinSeparadores(text()));
     if (EnRango(numero))
         return {};
-    const double maximo = m_acotado ? std::min(m_maximo, MaximoPropio()) : MaximoPropio();
-    if (numero > maximo)
-        return QStringLiteral("El valor no puede superar ") + Mostrar(maximo) + QLatin1Char('.');
-    const double minimo = m_acotado ? std::max(m_minimo, MinimoPropio()) : MinimoPropio();
-    return QStringLiteral("El valor no puede ser menor que ") + Mostrar(minimo) + QLatin1Char('.');
+    if (numero > Maximo())
+        return QStringLiteral("El valor no puede superar ") + Mostrar(Maximo()) + QLatin1Char('.');
+    return QStringLiteral("El valor no puede ser menor que ") + Mostrar(Minimo()) + QLatin1Char('.');
 }
 
 bool CampoNumerico::AceptarSalida() { return Plataforma::SalidaCampo::AceptarSalida(*this); }

@@ -2,6 +2,7 @@
 #include "Usuario.h"
 
 #include "platform/CalendarioFp.h"
+#include "platform/CampoNumerico.h"
 #include "platform/Formatos.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
@@ -138,16 +139,90 @@ private Q_SLOTS:
         QCOMPARE(campo->Value(), QString("0"));
     }
 
-    void monedaHastaLoQueElServidorGuardaExacto()
+    // A field past what it holds never drops a digit: the largest value it
+    // takes is typed and left as it is; one digit more, typed over it or
+    // after a click in the middle of its text, stays as typed and the field
+    // cannot be left with it: the message names that largest value.
+    void unDigitoDeMasNuncaSeCae_data()
     {
-        auto* campo = new fpCurrency;
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<double>("tope");       // 0: none but the field's own capacity
+        QTest::addColumn<QString>("maximo");    // typed
+        QTest::addColumn<QString>("mostrado");  // as the field shows it, and as the message names it
+        // The server keeps an amount exactly up to 15 significant digits.
+        QTest::newRow("moneda") << "moneda" << 2 << 0.0 << "9999999999999.99" << "$9,999,999,999,999.99";
+        QTest::newRow("moneda con cuatro decimales") << "moneda" << 4 << 0.0 << "99999999999.9999" << "$99,999,999,999.9999";
+        // An amount in ten-thousandths holds 14 whole digits.
+        QTest::newRow("moneda sin decimales") << "moneda" << 0 << 0.0 << "99999999999999" << "$99,999,999,999,999";
+        QTest::newRow("moneda con tope") << "moneda" << 2 << 1500.0 << "1500.00" << "$1,500.00";
+        QTest::newRow("decimal") << "decimal" << 2 << 0.0 << "9999999999999.99" << "9,999,999,999,999.99";
+        QTest::newRow("entero") << "entero" << 0 << 0.0 << "2147483647" << "2,147,483,647";
+    }
+    void unDigitoDeMasNuncaSeCae()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, decimales);
+        QFETCH(double, tope);
+        QFETCH(QString, maximo);
+        QFETCH(QString, mostrado);
+        CampoNumerico* campo = tipo == "moneda"    ? static_cast<CampoNumerico*>(new fpCurrency)
+                               : tipo == "decimal" ? static_cast<CampoNumerico*>(new fpDoubleSingle)
+                                                   : static_cast<CampoNumerico*>(new fpLongInteger);
+        if (tipo != "entero")
+            campo->SetDecimales(decimales);
+        if (tope > 0)
+            campo->SetRango(0, tope);
         VentanaCampo v(campo);
+        const QString rechazo = QStringLiteral("El valor no puede superar ") + mostrado + QLatin1Char('.');
+        const QString entero = maximo.section(u'.', 0, 0);
+        const QString unoMas = entero + QLatin1Char('9') + maximo.mid(entero.size());
+
+        // The largest value it takes.
         campo->selectAll();
-        QTest::keyClicks(campo, "99999999999999.99"); // a 14th whole digit is refused
-        QCOMPARE(campo->Value(), QString("9999999999999.99"));
+        QTest::keyClicks(campo, maximo);
+        QCOMPARE(campo->text(), maximo);
+        QCOMPARE(campo->MotivoSalida(), QString());
         v.SalirDelCampo();
-        QCOMPARE(campo->text(), QString("$9,999,999,999,999.99"));
-        QCOMPARE(campo->Diezmilesimos(), Q_INT64_C(99999999999999900));
+        QVERIFY(v.otro->hasFocus());
+        QCOMPARE(campo->text(), mostrado);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList());
+        QCOMPARE(Formatos::LeerNumero(campo->Value()), Formatos::LeerNumero(maximo));
+
+        // One digit more typed over it: kept as typed, refused on leaving with the largest value.
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, unoMas);
+        QCOMPARE(campo->text(), unoMas);
+        QCOMPARE(campo->MotivoSalida(), rechazo);
+        v.SalirDelCampo();
+        Usuario::Asentar();   // the refusal shows once the leave is done
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(campo->text(), unoMas);
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{rechazo});
+
+        // The largest value again, and a digit typed after a click in the middle of its whole part.
+        campo->selectAll();
+        QTest::keyClicks(campo, maximo);
+        v.SalirDelCampo();
+        QVERIFY(v.otro->hasFocus());
+        QVERIFY(Usuario::Clic(campo));   // the first click selects it all
+        const int medio = int(entero.size() / 2);
+        const QString antes = campo->text();
+        int x = 0;
+        while (x < campo->width() && campo->cursorPositionAt(QPoint(x, campo->height() / 2)) != medio)
+            ++x;
+        QVERIFY(x < campo->width());
+        QVERIFY(Usuario::Clic(campo, QPoint(x, campo->height() / 2)));
+        const int donde = campo->cursorPosition();
+        QVERIFY2(donde > 0 && donde <= entero.size(), qPrintable(QString::number(donde)));
+        QVERIFY(Usuario::Teclear(QStringLiteral("9")));
+        QCOMPARE(campo->text(), QString(antes).insert(donde, u'9'));
+        QCOMPARE(campo->MotivoSalida(), rechazo);
+        v.SalirDelCampo();
+        Usuario::Asentar();
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(Pruebas::TomarTextosMostrados(), QStringList{rechazo});
     }
 
     void enteroYDecimal()
@@ -157,9 +232,7 @@ private Q_SLOTS:
         entero->selectAll();
         QTest::keyClicks(entero, "1234567.8");
         QCOMPARE(entero->Value(), QString("12345678"));
-        QTest::keyClicks(entero, "99"); // past the 32-bit range: refused
-        QCOMPARE(entero->Valor(), 1234567899);
-        QTest::keyClicks(entero, "9");
+        QTest::keyClicks(entero, "99");
         QCOMPARE(entero->Valor(), 1234567899);
         v.SalirDelCampo();
         QCOMPARE(entero->text(), QString("1,234,567,899"));

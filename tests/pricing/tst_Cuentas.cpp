@@ -270,7 +270,7 @@ private Q_SLOTS:
         };
         v.Tx_MovImp->setFocus();
         v.Tx_MovImp->selectAll();
-        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("99999999999999.99"));
+        QTest::keyClicks(v.Tx_MovImp, QStringLiteral("9999999999999.99"));
         QCOMPARE(v.Tx_MovImp->Value(), QStringLiteral("9999999999999.99"));
         ingresar(QStringLiteral("GAS"));
         QCOMPARE(p.Llamadas(QStringLiteral("Agencias_Movimientos_Alta")).last().argumentos[5], QStringLiteral("9999999999999.99"));
