@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Formatos.h"
+#include "PrincipioDelTexto.h"
 #include "SalidaCampo.h"
 
 namespace {
@@ -42,6 +43,7 @@ CampoNumerico::CampoNumerico(QWidget* padre) : QLineEdit(padre)
     auto* validador = new Validador(this);
     validador->setParent(this);
     setValidator(validador);
+    Plataforma::MostrarPrincipio(this);
     // A typed text the field admits is its value at once; "", "-" and "." stand for 0.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) {
         m_editado = true;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
 #include "platform/Modal.h"
+#include "platform/PrincipioDelTexto.h"
 #include "platform/SalidaCampo.h"
 #include "platform/TeclasVb.h"
 
@@ -138,8 +140,12 @@ void Ventana::setVisible(bool visible)
     if (visible && !Cargar())
         return;
     // Its caller may have sized it after the load (Design): it opens inside the screen all the same.
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         AjustarAlArea();
+        // A text wider than its field shows its beginning, as the program put it.
+        for (QLineEdit* campo : findChildren<QLineEdit*>())
+            Plataforma::MostrarPrincipio(campo);
+    }
     QDialog::setVisible(visible);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/CalendarioFp.h"
 #include "platform/CampoNumerico.h"
+#include "platform/CuadroCombo.h"
 #include "platform/Formatos.h"
 #include "platform/RelojSistema.h"
 #include "platform/fpCurrency.h"
@@ -459,6 +460,84 @@ private Q_SLOTS:
         QApplication::clipboard()->setText("µx");
         campo->paste();
         QCOMPARE(campo->text(), QString("OHIGGINSÑANDÚµX"));
+    }
+
+    // A text wider than its box shows its beginning (the first character at
+    // the box's left edge) when the user is not in it: put by the program
+    // while the user is in the field (a combo's item chosen, a text put in
+    // the combo, a text field's, an amount), once the user leaves it; the
+    // same text typed by the user and left. While typing, the caret stays in
+    // sight.
+    void unTextoLargoMuestraSuPrincipio_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("campo de texto") << "fpText";
+        QTest::newRow("ítem del combo") << "combo";
+        QTest::newRow("texto del combo") << "texto del combo";
+        QTest::newRow("importe") << "fpCurrency";
+    }
+    void unTextoLargoMuestraSuPrincipio()
+    {
+        QFETCH(QString, control);
+        const QString largo = QStringLiteral("RPA Rápido Pampeano de Larga Distancia - Terminal de Ómnibus de Retiro");
+        QWidget* w = nullptr;
+        QLineEdit* linea = nullptr;
+        if (control == "fpText") {
+            auto* t = new fpText;
+            w = linea = t;
+        } else if (control == "fpCurrency") {
+            auto* c = new fpCurrency;
+            w = linea = c;
+        } else {
+            auto* c = new CuadroCombo;
+            c->AddItem(QStringLiteral("ZOL Zolm Bus"));
+            c->AddItem(largo);
+            w = c;
+            linea = c->lineEdit();
+        }
+        w->setFixedWidth(90);
+        VentanaCampo v(w);
+        QVERIFY(Usuario::Clic(linea));
+        QVERIFY(linea->hasFocus());
+        // The position at the box's left edge, as its text is drawn now (a paint scrolls it).
+        const auto alBorde = [linea] {
+            linea->repaint();
+            return linea->cursorPositionAt(QPoint(linea->contentsRect().left() + 4, linea->height() / 2));
+        };
+        QString puesto = largo;
+        if (control == "fpText")
+            linea->setText(largo);
+        else if (control == "fpCurrency") {
+            static_cast<fpCurrency*>(w)->SetDiezmilesimos(Q_INT64_C(12345678901234560));
+            puesto = linea->text();
+        } else if (control == "combo")
+            static_cast<CuadroCombo*>(w)->SetListIndex(1);
+        else
+            static_cast<CuadroCombo*>(w)->SetText(QStringLiteral("RPA Rápido Pampeano ") + largo);
+        if (control == "texto del combo")
+            puesto = QStringLiteral("RPA Rápido Pampeano ") + largo;
+        QCOMPARE(linea->text(), puesto);
+        QVERIFY(linea->fontMetrics().horizontalAdvance(puesto) > linea->width());
+        QVERIFY(Usuario::Clic(v.otro));
+        Usuario::Asentar();
+        QCOMPARE(alBorde(), 0);
+        // Put again while the user is elsewhere.
+        if (control == "fpText") {
+            linea->setText(QStringLiteral("Otra ") + largo);
+            QCOMPARE(alBorde(), 0);
+        }
+        if (control == "fpCurrency")
+            return;
+        // Typed at its end: the typing in sight; left: the beginning again.
+        QVERIFY(Usuario::Clic(linea));
+        linea->end(false);
+        QVERIFY(Usuario::Teclear(QStringLiteral("xyz")));
+        QVERIFY(linea->text().endsWith(QStringLiteral("xyz")));
+        QCOMPARE(linea->cursorPosition(), int(linea->text().size()));
+        QVERIFY(alBorde() > 0);
+        QVERIFY(Usuario::Clic(v.otro));
+        Usuario::Asentar();
+        QCOMPARE(alBorde(), 0);
     }
 };
 ZOLM_PRUEBA(PruebaCampos)
