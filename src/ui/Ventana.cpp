@@ -193,6 +193,14 @@ bool Ventana::TeclaDelCampo(int codigo, int shift) const
 void Ventana::keyPressEvent(QKeyEvent* evento)
 {
     if (VentanaInterno::EsEnter(evento)) {
+        // A held Enter goes on where it went down: the repeats of one pressed
+        // in another window (the login, a closed dialog) press nothing here.
+        if (!evento->isAutoRepeat())
+            m_enterPropio = true;
+        else if (!m_enterPropio) {
+            evento->accept();
+            return;
+        }
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget()); boton && boton->isEnabled()) {
             boton->click();
             return;
@@ -220,6 +228,13 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void Ventana::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (VentanaInterno::EsEnter(evento) && !evento->isAutoRepeat())
+        m_enterPropio = false;
+    QDialog::keyReleaseEvent(evento);
 }
 
 #include "moc_Ventana.cpp"

@@ -173,8 +173,10 @@ protected:
     bool TeclaDelCampo(int codigo, int shift) const;
 
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
     enum class Estado { SinCargar, Cargada, Rehusada };
     Estado m_estado = Estado::SinCargar;
+    bool m_enterPropio = false;   // an Enter went down in this window (its repeats are its own)
 };
