@@ -24,10 +24,16 @@ public:
     // The last key pressed while Ctrl was held, since Ctrl went down (0: none), and its shift keys.
     int ConCtrl = 0;
     Qt::KeyboardModifiers ModificadoresConCtrl;
+    // When each key was last let go.
+    QHash<int, quint64> Suelta;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        if (e->type() == QEvent::KeyRelease) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            Suelta.insert(k->key(), k->timestamp());
+        }
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
             if (!k->isAutoRepeat())
@@ -160,6 +166,15 @@ bool EditaTexto(const QWidget* control)
     if (const auto* plano = qobject_cast<const QPlainTextEdit*>(control))
         return !plano->isReadOnly();
     return false;
+}
+
+bool EsRepeticion(const QKeyEvent* tecla)
+{
+    if (tecla->isAutoRepeat())
+        return true;
+    const TeclasVbInterno::Seguidor* s = TeclasVbInterno::Instancia();
+    return s && tecla->type() == QEvent::KeyPress && tecla->timestamp() != 0
+        && s->Suelta.value(tecla->key(), 0) == tecla->timestamp();
 }
 
 bool CtrlSoltadoTrasTeclaDelCampo(const QWidget* control)

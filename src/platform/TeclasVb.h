@@ -28,6 +28,11 @@ int EstadoShiftVb(Qt::KeyboardModifiers modificadores);
 int EstadoShiftVb(const QKeyEvent* tecla);
 // Starts keeping, for each key, the shift keys held when it went down (once per application).
 void SeguirTeclas();
+// Whether a key event is the repeat of a key held down: as the platform
+// marks it, or a press at the very moment of the key's last release (the
+// window system's repeat, when the platform could not pair the two).
+// Needs SeguirTeclas().
+bool EsRepeticion(const QKeyEvent* tecla);
 int BotonRatonVb(Qt::MouseButtons botones);
 // The Windows-1252 code of the first character of a typed text; 0 when it
 // has none (Delete types none).

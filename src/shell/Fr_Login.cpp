@@ -21,6 +21,7 @@
 #include "app/Llamada.h"
 #include "app/RespuestaGrabacion.h"
 #include "platform/RelojSistema.h"
+#include "platform/TeclasVb.h"
 #include "platform/ArchivosPrograma.h"
 #include "platform/Mensajes.h"
 #include "ui/FuncionesVarias.h"
@@ -158,7 +159,7 @@ void Fr_Login::keyPressEvent(QKeyEvent* evento)
 {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         evento->accept();
-        if (evento->isAutoRepeat())
+        if (Plataforma::EsRepeticion(evento))
             return;
         if (qobject_cast<QLineEdit*>(focusWidget())) {
             focusNextChild();

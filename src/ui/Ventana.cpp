@@ -195,7 +195,7 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
     if (VentanaInterno::EsEnter(evento)) {
         // A held Enter goes on where it went down: the repeats of one pressed
         // in another window (the login, a closed dialog) press nothing here.
-        if (!evento->isAutoRepeat())
+        if (!Plataforma::EsRepeticion(evento))
             m_enterPropio = true;
         else if (!m_enterPropio) {
             evento->accept();

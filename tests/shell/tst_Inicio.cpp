@@ -315,17 +315,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("tecla");
         QTest::addColumn<int>("repeticiones");   // auto-repeated presses while it is held
         QTest::addColumn<bool>("enElBoton");     // a first Enter, then Enter on "Aceptar"
-        QTest::newRow("Return al instante") << int(Qt::Key_Return) << 0 << false;
-        QTest::newRow("Enter del teclado numérico al instante") << int(Qt::Key_Enter) << 0 << false;
-        QTest::newRow("Return sostenido") << int(Qt::Key_Return) << 4 << false;
-        QTest::newRow("Enter del teclado numérico sostenido") << int(Qt::Key_Enter) << 4 << false;
-        QTest::newRow("Return en Aceptar") << int(Qt::Key_Return) << 0 << true;
+        QTest::addColumn<bool>("sinMarca");      // the repeats as plain presses and releases at one moment each
+        QTest::newRow("Return al instante") << int(Qt::Key_Return) << 0 << false << false;
+        QTest::newRow("Enter del teclado numérico al instante") << int(Qt::Key_Enter) << 0 << false << false;
+        QTest::newRow("Return sostenido") << int(Qt::Key_Return) << 4 << false << false;
+        QTest::newRow("Enter del teclado numérico sostenido") << int(Qt::Key_Enter) << 4 << false << false;
+        // The window system's repeats the platform could not pair: a release and a press at the same moment.
+        QTest::newRow("Return sostenido, repeticiones sin marca") << int(Qt::Key_Return) << 4 << false << true;
+        QTest::newRow("Return en Aceptar") << int(Qt::Key_Return) << 0 << true << false;
     }
     void enterPasaAlCampoSiguienteYEnElBotonIngresa()
     {
         QFETCH(int, tecla);
         QFETCH(int, repeticiones);
         QFETCH(bool, enElBoton);
+        QFETCH(bool, sinMarca);
         const Qt::KeyboardModifiers teclado = tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         SesionPrograma s;
         const QPointer<Fr_Login> login = s.Login();   // gone once logged in
@@ -342,6 +346,7 @@ private Q_SLOTS:
         } else {
             // As the window system delivers them: each to the control that has the focus then.
             // Once logged in, the main window in front takes them.
+            quint64 momento = 1000;
             const auto enviar = [&](QEvent::Type tipo, bool repetida) {
                 QWidget* foco = QApplication::focusWidget();
                 if (!foco)
@@ -350,7 +355,11 @@ private Q_SLOTS:
                     foco = frmMenuPrincipal::Instancia();
                 if (!foco)
                     return;
-                QKeyEvent evento(tipo, tecla, teclado, QStringLiteral("\r"), repetida);
+                QKeyEvent evento(tipo, tecla, teclado, QStringLiteral("\r"), repetida && !sinMarca);
+                // A repeat's release and press come at one moment; each real press and release at its own.
+                if (!(repetida && tipo == QEvent::KeyPress))
+                    momento += 30;
+                evento.setTimestamp(momento);
                 QApplication::sendEvent(foco, &evento);
                 Usuario::Asentar();
             };
