@@ -17,6 +17,10 @@
 #include "platform/fpCurrency.h"
 #include "platform/fpDateTime.h"
 #include "platform/fpText.h"
+#include "platform/vaSpread.h"
+#include "pricing/fares/clsTarifas.h"
+#include "pricing/fares/frmServiciosTarifas.h"
+#include "pricing/promotions/frmPromociones.h"
 #include "pricing/promotions/GrillaMatrizTramos.h"
 #include "pricing/promotions/frmServiciosPromociones2.h"
 #include "pricing/promotions/frmServiciosPromociones2Agencias.h"
@@ -958,6 +962,92 @@ private Q_SLOTS:
                  QStringLiteral("La promoción fue grabada pero está desafectada a los servicios"));
         QCOMPARE(p.Valor("SELECT Nombre || '|' || Comentario FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
                  QStringLiteral("Promo d'Invierno'); --|O'Higgins"));
+    }
+
+    // A template made as an office makes it (line L010 in Semicama for one day, 15 % off Retiro - Santa Fe,
+    // active) is found on each service it was applied to: its fares window quotes the stretch at the
+    // promoted one-way fare, the cell marked as a promotion's, the round trip it leaves alone as it was; its
+    // "Promociones" window lists the template with the stretch it promotes.
+    void unaPlantillaGrabadaSeVeEnLasTarifasYLasPromocionesDelServicio()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate dia = I::Hoy(p).addDays(1);
+        const QString nombre = QStringLiteral("Santa Fe un día");
+        {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, 0);
+            QVERIFY(Usuario::Mostrar(&v));
+            QVERIFY(I::TeclearCriterios(v, dia, dia));
+            QVERIFY(Pruebas::TomarTextosMostrados().isEmpty());
+            QVERIFY2(v.grdServiciosAfectados->MaxRows() > 0, "the demo has no service of line L010 in SC tomorrow");
+            QVERIFY(Usuario::Completar(v.txtNombre, nombre));
+            QVERIFY(Usuario::Elegir(v.cmbEstados, QStringLiteral("Activa")) && Usuario::Tab());
+            const QPoint a = I::Bloque(v.Matriz, "101", "117", "SC");
+            QVERIFY2(a.x() > 0, "the demo's line L010 has no stretch 101-117 in SC");
+            v.SSIndexTab1->setCurrentIndex(1);
+            QVERIFY(I::TeclearEnTramo(v.grdTramos, a.y(), a.x(), QStringLiteral("-15")));
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            QVERIFY(Usuario::Pulsar(v.cmdAceptar));
+            QCOMPARE(Pruebas::TomarTextosMostrados().last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
+        }
+        const QString numero = p.Valor("SELECT Numero FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Nombre = '" + nombre + "'");
+        const QString id = p.Valor("SELECT min(ServicioId) FROM PromocionesPlantillasServicios WHERE Empresa = 'ZOL' AND Numero = " + numero);
+        QVERIFY(!id.isEmpty());
+        const QString servicio = p.Valor("SELECT Servicio FROM Servicios WHERE ServicioId = " + id);
+        const QString salida = p.Valor("SELECT strftime('%d/%m/%Y %H:%M', Fecha) FROM Servicios WHERE ServicioId = " + id);
+
+        // What the stretch costs without promotions, as the server quotes it.
+        clsTarifas sin;
+        sin.Empresa = QStringLiteral("ZOL");
+        sin.Servicio = servicio;
+        sin.Fecha = QDateTime::fromString(salida, QStringLiteral("dd/MM/yyyy HH:mm")).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        sin.Agencia = QStringLiteral("RET001");
+        sin.Origen = QStringLiteral("101");
+        sin.Destino = QStringLiteral("117");
+        sin.NoIncluirPromociones = true;
+        sin.CargarTarifas();
+        QVERIFY(sin.Existe(QStringLiteral("SC"), QString(), QString()));
+        const clsTarifa* base = sin.Item(clsTarifas::ArmarCodigo(QStringLiteral("SC"), QString(), QString()));
+        // 85 % of it, to the peso.
+        const Importe promovida = Importe::DeUnidades((base->TarifaIda.Por(85).Diezmilesimos() / 100 + 5000) / Importe::Escala);
+
+        frmServiciosTarifas t;
+        t.EmpresaServicio = QStringLiteral("ZOL");
+        t.Camino = p.Valor("SELECT Recorrido FROM Servicios WHERE ServicioId = " + id);
+        t.Fecha = salida;
+        t.Servicio = servicio;
+        QVERIFY(t.Cargar());
+        QVERIFY(Usuario::Mostrar(&t));
+        QVERIFY(Usuario::Completar(t.cboAgencias_Items, QStringLiteral("RET001")));
+        QVERIFY(Usuario::Completar(t.cboParadaOrigen, QStringLiteral("101")));
+        QVERIFY(Usuario::Completar(t.cboParadaDestino, QStringLiteral("117")));
+        QVERIFY(Usuario::Pulsar(t.cmdBuscar));
+        vaSpread* g = t.grdTarifas;
+        int fila = 0;
+        for (int f = 1; f <= g->MaxRows() && fila == 0; ++f)
+            if (g->GetText(1, f).contains(QStringLiteral("TODAS")) && g->GetText(3, f).startsWith(QStringLiteral("SC - ")))
+                fila = f;
+        QVERIFY2(fila > 0, "no general fare of SC for 101-117");
+        QCOMPARE(g->GetText(4, fila), promovida.Mostrado());
+        QCOMPARE(g->Efectivo(4, fila).fondo, QColor(212, 212, 0));
+        QCOMPARE(g->GetText(5, fila), (base->TarifaIda + base->TarifaVuelta).Mostrado());
+        QCOMPARE(g->Efectivo(5, fila).fondo, QColor(212, 212, 212));
+
+        frmPromociones pr;
+        pr.Empresa = QStringLiteral("ZOL");
+        pr.Servicio = servicio;
+        pr.Fecha = salida;
+        pr.ServicioID = id;
+        QVERIFY(pr.Cargar());
+        QVERIFY(Usuario::Mostrar(&pr));
+        QStringList filas;
+        for (int f = 1; f <= pr.grdPromociones->MaxRows(); ++f)
+            filas << pr.grdPromociones->GetText(1, f).trimmed() + u'|' + pr.grdPromociones->GetText(2, f).trimmed() + u'|'
+                         + pr.grdPromociones->GetText(3, f).trimmed();
+        QVERIFY2(filas.contains(numero + QStringLiteral("|Plantilla: ") + nombre + QStringLiteral("|101-117 SC -15.00 %")),
+                 qPrintable(filas.join(u'\n')));
     }
 };
 

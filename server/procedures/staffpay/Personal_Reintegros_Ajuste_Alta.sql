@@ -1,8 +1,9 @@
 -- Personal_Reintegros_Ajuste_Alta(@Empresa, @Reintegro, @EmpresaLegajo, @Legajo, @ItemParametro, @DesayunoCant, @DesayunoImp, @AlmuerzoCant, @AlmuerzoImp, @MeriendaCant, @MeriendaImp, @CenaCant, @CenaImp, @CamaCantDif, @CamaImp, @OtrosDesc, @Reservado1, @Reservado2, @CobraServicio, @ServicioCant, @ServicioUni, @ServicioImp, @CamaCant, @BloqueoDesayuno, @BloqueoAlmuerzo, @BloqueoMerienda, @BloqueoCena, @BloqueoCama, @ModoCalculo, @AutorizadoAjuste, @NoAutorizadoAjuste, @TotalAjuste, @MontoFijoPlantilla, @Usuario)
 -- The readjustment of a printed and paid trip voucher to the real return:
 -- a voucher of its own for the differences, with the session's sections and
--- their close; the close of the earlier voucher is recorded too. Only a
--- user who may close vouchers' trips readjusts one.
+-- their close (between the trip's departure and now); the close of the
+-- earlier voucher is recorded too. Only a user who may close vouchers'
+-- trips readjusts one.
 @include staffpay/_common/ReintegrosItemsTmp.sql;
 @include staffpay/_common/ReintegrosCierreTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@AutorizadoAjuste), (@NoAutorizadoAjuste), (@TotalAjuste), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni))
@@ -28,6 +29,9 @@ SELECT 6 AS "@refuse", 'El Ajuste Total Autorizado no puede ser menor a 0(Cero).
 SELECT 7 AS "@refuse", 'El Ajuste Total No Autorizado no puede ser menor a 0(Cero).' AS "@message" WHERE @NoAut < 0;
 SELECT 8 AS "@refuse", 'El ajuste no tiene ningún importe' AS "@message" WHERE @Tot <= 0 OR abs(@Tot - @Aut - @NoAut) > 0.00005;
 SELECT 9 AS "@refuse", 'Debe ingresar la fecha y hora de llegada' AS "@message" WHERE @Cierre IS NULL;
+SELECT 11 AS "@refuse", 'La llegada no puede ser anterior a la salida del viaje' AS "@message"
+ WHERE @Cierre < (SELECT min(Salida) FROM PersonalReintegrosItems WHERE Empresa = @E AND Numero = @N);
+SELECT 12 AS "@refuse", 'La llegada no puede ser posterior a la fecha y hora actual' AS "@message" WHERE @Cierre > getdate();
 SELECT coalesce((SELECT max(Numero) FROM PersonalReintegros WHERE Empresa = @E), 0) + 1 AS "@Numero";
 INSERT INTO PersonalReintegros (Empresa, Numero, ServicioId, EmpresaLegajo, Legajo, ItemParametro,
     DesayunoCant, DesayunoImp, AlmuerzoCant, AlmuerzoImp, MeriendaCant, MeriendaImp, CenaCant, CenaImp, CamaCant, CamaImp,
