@@ -63,7 +63,14 @@ void MostrarPrincipio(QLineEdit* campo)
     if (campo->property(I::kMarca).toBool())
         return;
     campo->setProperty(I::kMarca, true);
-    QObject::connect(campo, &QLineEdit::textChanged, campo, [campo] { I::AlPrincipio(campo); });
+    // Once the change is done (a handler that puts a text back sets its caret
+    // itself); what the user types (the field then modified) keeps its caret.
+    QObject::connect(campo, &QLineEdit::textChanged, campo, [campo] {
+        QTimer::singleShot(0, campo, [campo] {
+            if (!campo->isModified())
+                I::AlPrincipio(campo);
+        });
+    });
     campo->installEventFilter(I::AlSalir::Instancia());
     // A combo's box has the focus through its combo.
     if (auto* combo = qobject_cast<QComboBox*>(campo->parentWidget()); combo && combo->lineEdit() == campo)

@@ -524,6 +524,7 @@ private Q_SLOTS:
         // Put again while the user is elsewhere.
         if (control == "fpText") {
             linea->setText(QStringLiteral("Otra ") + largo);
+            Usuario::Asentar();
             QCOMPARE(alBorde(), 0);
         }
         if (control == "fpCurrency")
