@@ -3,12 +3,13 @@
 // button's letter with Alt, a key of the window's own table) reaches its
 // command wherever the user clicked the focus in the window (a grid, a
 // combo, a field, a check box), and no other control's letter answers it
-// too; keys a control does not use (Delete, Insert, an unbound Ctrl and a
-// letter) store nothing and add or take no row of any list. In a text,
-// date or number field its own editing keys come first: Ctrl+A selects its
-// whole text and opens nothing. The season simulation's grid keeps its
-// search and rows on Delete; Escape never presses a button that closes
-// something else than the window.
+// too (a field's leave rule may stop a button's letter with the message it
+// gives when left for the button); keys a control does not use (Delete,
+// Insert, an unbound Ctrl and a letter) store nothing and add or take no row
+// of any list. In a text, date or number field its own editing keys come
+// first: Ctrl+A selects its whole text and opens nothing. The season
+// simulation's grid keeps its search and rows on Delete; Escape never
+// presses a button that closes something else than the window.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -267,6 +268,19 @@ int VentanasVisibles()
     return visibles;
 }
 
+// A button's letter that a field's leave rule stopped with its message: the
+// rule says the same when the field is left for the button as a click
+// leaves it (the focus taken by the mouse; nothing is clicked).
+bool ElCampoAvisaLoMismo(QWidget* control, QAbstractButton* boton, const QStringList& mostrados)
+{
+    Pruebas::TomarTextosMostrados();
+    if (!Enfocar(control))
+        return false;
+    boton->setFocus(Qt::MouseFocusReason);
+    Usuario::Asentar();
+    return Pruebas::TextosMostrados() == mostrados;
+}
+
 // An unbound Ctrl and a letter: none of the window's keys, nor a text field's.
 QKeySequence CtrlLibre(const QList<Atajo>& atajos)
 {
@@ -340,6 +354,9 @@ private Q_SLOTS:
                     for (int i = 0; i < 3; ++i)
                         Plataforma::GanchoMensajes::Responder(vb::vbNo);
                 }
+                // A letter from a field took the focus to its button: back to the control.
+                if (QWidget* foco = QApplication::focusWidget(); (!foco || (foco != c && !c->isAncestorOf(foco))) && !I::Enfocar(c))
+                    continue;
                 I::Espia espia;
                 if (a.Destino)
                     a.Destino->installEventFilter(&espia);
@@ -353,8 +370,13 @@ private Q_SLOTS:
                     fallas << donde + tecla + QStringLiteral("could not be pressed");
                 else if (!espia.Ambiguos.isEmpty())
                     fallas << donde + tecla + QStringLiteral("answers more than one control");
-                else if (a.Destino ? espia.Alcanzados.size() != 1 : comando != a.Comando)
-                    fallas << donde + tecla + QStringLiteral("did not reach it; shown: ") + Pruebas::TextosMostrados().join(u'|');
+                else if (a.Destino ? espia.Alcanzados.size() != 1 : comando != a.Comando) {
+                    // The field's leave rule may stop it with its message, as it stops a click.
+                    const QStringList mostrados = Pruebas::TextosMostrados();
+                    auto* boton = qobject_cast<QAbstractButton*>(a.Destino.data());
+                    if (!boton || mostrados.isEmpty() || !c || !I::ElCampoAvisaLoMismo(c, boton, mostrados))
+                        fallas << donde + tecla + QStringLiteral("did not reach it; shown: ") + mostrados.join(u'|');
+                }
                 Pruebas::TomarTextosMostrados();
             }
             // Keys the control does not use: nothing stored, no row added or taken.

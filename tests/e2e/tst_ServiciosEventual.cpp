@@ -314,6 +314,10 @@ private Q_SLOTS:
         const QString codigo = "E003";
         QCOMPARE(e.Servicios(codigo), e.salida.toString("dd/MM HH:mm") + " " + (caso == "c" ? "199" : creado) + " EV");
         QVERIFY(Mensajes().contains("El servicio se generó con el codigo: E003"));
+        // A service made is good news: the information icon, not the error's.
+        for (const Plataforma::MensajeMostrado& m : Plataforma::GanchoMensajes::Mostrados())
+            if (m.texto.startsWith("El servicio se generó"))
+                QCOMPARE(m.icono, int(vb::vbInformation));
         QCOMPARE(e.v->lblServicioN->text(), codigo);
         QVERIFY(e.v->cmdVolver->isVisibleTo(e.v) && !e.v->cmdAceptar->isVisibleTo(e.v));
     }

@@ -85,6 +85,12 @@ class PruebaControlesSalida : public QObject {
         QVERIFY(Usuario::Pulsar(b.cmdBuscar));
     }
 
+    // The departure (column 1) of a row; empty for no row.
+    static QString Id(const vaSpread* g, int fila)
+    {
+        return fila > 0 && fila <= g->MaxRows() ? g->GetText(1, fila).trimmed() : QString();
+    }
+
     static int Fila(const vaSpread* g, int col, const QString& valor)
     {
         for (int f = 1; f <= g->MaxRows(); ++f)
@@ -164,11 +170,7 @@ class PruebaControlesSalida : public QObject {
     }
 
     // The clerk: the gatehouse right, not the special one.
-    static void ComoDespachante(Base& b)
-    {
-        b.app.Legajo = QStringLiteral("1003");
-        b.app.Usuario = QStringLiteral("DESPACH");
-    }
+    static void ComoDespachante(Base& b) { b.Ingresar(QStringLiteral("DESPACH")); }
 
     // The departure's checks and alcohol test as a row of a table sets them:
     // the workshop and cleaning confirmed or not (supplies always), the form
@@ -205,6 +207,24 @@ class PruebaControlesSalida : public QObject {
     {
         return b.Valor(QStringLiteral("SELECT Confirmado || '|' || UsuarioConfirmacion || '|' || Excepcion FROM "
                                       "Servicios_ControlesdeSalida WHERE Area = 'PO' AND ServicioId = ") + id);
+    }
+
+    // Three departures of today or tomorrow at RET001 with drivers and a
+    // gatehouse check, first in the gatehouse list in this order (their
+    // suggested times put at the start of today), without alcohol forms.
+    static QStringList PrimerasDePorteria(Base& b)
+    {
+        const QStringList ids = b.Valor(QString(
+            "SELECT group_concat(ServicioId) FROM (SELECT v.ServicioId FROM ControlesSalida_Salidas v WHERE v.Cabecera = 'RET001' "
+            "AND v.Conductores > 0 AND v.PO_Id <> 0 AND v.Fecha BETWEEN " + Pruebas::AhoraSql(0, 1) + " AND datetime(" + Pruebas::HoySql(2) + ") "
+            "ORDER BY v.Fecha LIMIT 3)")).split(u',', Qt::SkipEmptyParts);
+        for (int i = 0; i < ids.size(); ++i) {
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET Confirmado = 0, UsuarioConfirmacion = '', FechaSugerida = "
+                                 "datetime(%1, '+%2 minutes') WHERE Area = 'PO' AND ServicioId = %3")
+                      .arg(Pruebas::HoySql(), QString::number(i + 1), ids.at(i)));
+            b.Sql(QStringLiteral("DELETE FROM Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId = ") + ids.at(i));
+        }
+        return ids;
     }
 
 private slots:
@@ -1019,6 +1039,124 @@ private slots:
         }
         // The slots are cleared after the print.
         QCOMPARE(b.control.StoredProcParam[0], QString());
+    }
+
+    // A confirmation reads the gatehouse list again (also after "No"): the
+    // departure the clerk chose stays chosen wherever it lands, drawn
+    // selected; when it left the list (confirmed ones not shown) no row is
+    // chosen, and the next command refuses instead of acting on the
+    // departure now at its row. Meanwhile another departure's time moves
+    // ahead of the others.
+    void laListaReleidaConservaLaSalidaElegida_data()
+    {
+        QTest::addColumn<bool>("mostrarConfirmados");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("siguiente");   // "imprimir" or "confirmar"
+        QTest::addColumn<bool>("sigue");          // the departure chosen is still listed
+        QTest::newRow("confirmada y fuera: F. Alcoholemia") << false << int(vb::vbYes) << "imprimir" << false;
+        QTest::newRow("confirmada y fuera: Confirmar") << false << int(vb::vbYes) << "confirmar" << false;
+        QTest::newRow("confirmada y mostrada: F. Alcoholemia") << true << int(vb::vbYes) << "imprimir" << true;
+        QTest::newRow("no confirmada: Confirmar") << false << int(vb::vbNo) << "confirmar" << true;
+    }
+
+    void laListaReleidaConservaLaSalidaElegida()
+    {
+        QFETCH(bool, mostrarConfirmados);
+        QFETCH(int, respuesta);
+        QFETCH(QString, siguiente);
+        QFETCH(bool, sigue);
+        Base b;
+        const QStringList ids = PrimerasDePorteria(b);
+        QVERIFY2(ids.size() == 3, "the demo has no three departures of the coming hours at RET001 with drivers");
+        frmControlesSalidaPorArea l;
+        l.Area = QStringLiteral("PO");
+        l.BackColorGrilla = ControlesSalidaComun::kColorPorteria;
+        l.cmdImprimir->setVisible(true);
+        QVERIFY(Usuario::Mostrar(&l));
+        QVERIFY(TeclearRango(l, 0, 1));
+        if (mostrarConfirmados)
+            QVERIFY(Usuario::Pulsar(l.chkMostrarConfirmados));
+        QVERIFY(Usuario::Pulsar(l.cmdBuscar));
+        QCOMPARE(Id(l.grd, 2), ids.at(1));
+        QVERIFY(Usuario::ClicCelda(l.grd, 3, 2));
+        // The third departure's gatehouse time moves ahead of the first.
+        AntesDeLlamada otro(QStringLiteral("ControlesSalida_PorArea_Grilla"), [&] {
+            b.Sql(QStringLiteral("UPDATE Servicios_ControlesdeSalida SET FechaSugerida = %1 WHERE Area = 'PO' AND ServicioId = %2")
+                      .arg(Pruebas::HoySql(), ids.at(2)));
+        });
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(respuesta);
+        if (respuesta == vb::vbYes)
+            Plataforma::GanchoMensajes::Responder(vb::vbOK);
+        QVERIFY(Usuario::Pulsar(l.cmdConfirmar));
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Id(l.grd, 1), ids.at(2));
+        QCOMPARE(Id(l.grd, 2), ids.at(0));
+        QCOMPARE(l.grd->ActiveRow() > 0, sigue);
+        if (sigue) {
+            QCOMPARE(Id(l.grd, l.grd->ActiveRow()), ids.at(1));
+            QVERIFY(l.grd->selectionModel()->isSelected(l.grd->model()->index(l.grd->ActiveRow() - 1, 2)));
+        } else {
+            QVERIFY(l.grd->selectionModel()->selectedIndexes().isEmpty());
+        }
+
+        QString impreso;
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoModal::Guionar("QPrintPreviewDialog", [&](QWidget*) { impreso = b.control.StoredProcParam[0]; });
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(siguiente == QLatin1String("imprimir") ? l.cmdImprimir : l.cmdConfirmar));
+        const QString formas = QStringLiteral("SELECT coalesce(group_concat(ServicioId), '') FROM (SELECT DISTINCT ServicioId FROM "
+                                              "Servicios_ControlesdeSalida_Alcoholemia WHERE ServicioId IN (%1) ORDER BY 1)")
+                                   .arg(ids.join(u','));
+        const QString confirmadas = QStringLiteral("SELECT coalesce(group_concat(ServicioId), '') FROM (SELECT ServicioId FROM Servicios_ControlesdeSalida "
+                                                   "WHERE Area = 'PO' AND Confirmado = 1 AND ServicioId IN (%1) ORDER BY 1)")
+                                        .arg(ids.join(u','));
+        if (!sigue) {
+            QCOMPARE(Pruebas::TextosMostrados(), QStringList{QStringLiteral("No hay ninguna fila seleccionada")});
+            QCOMPARE(impreso, QString());
+            QCOMPARE(b.Valor(formas), QString());
+            QCOMPARE(b.Valor(confirmadas), ids.at(1));
+        } else if (siguiente == QLatin1String("imprimir")) {
+            QVERIFY2(impreso == ids.at(1), qPrintable(Pruebas::TextosMostrados().join(u'|')));
+            QCOMPARE(b.Valor(formas), ids.at(1));
+        } else {
+            QVERIFY2(Pruebas::TextosMostrados().first().contains(QLatin1String("despacharla igualmente")),
+                     qPrintable(Pruebas::TextosMostrados().join(u'|')));
+            QCOMPARE(b.Valor(confirmadas), ids.at(1));
+        }
+    }
+
+    // The board reads its list again when the check editor closes: the
+    // departure it was opened on stays chosen though another one moved ahead
+    // meanwhile, and the next Modificar opens that same departure.
+    void elTableroReleidoConservaLaSalidaElegida()
+    {
+        Base b;
+        const QStringList ids = PrimerasDePorteria(b);
+        QVERIFY2(ids.size() == 3, "the demo has no three departures of the coming hours at RET001 with drivers");
+        frmControlesSalida t;
+        Buscar(t);
+        const int fila = Fila(t.grd, frmControlesSalida::kColId, ids.at(1));
+        QVERIFY(fila > 1);
+        const QString arriba = t.grd->GetText(frmControlesSalida::kColId, fila - 1).trimmed();
+        QVERIFY(Usuario::ClicCelda(t.grd, frmControlesSalida::kColServicio, fila));
+        QStringList abiertos;
+        const auto abrir = [&] {
+            Plataforma::GanchoModal::Guionar("frmControlesSalida_Editar", [&](QWidget* w) {
+                abiertos << static_cast<frmControlesSalida_Editar*>(w)->ServicioID;
+            });
+            return Usuario::Pulsar(t.cmdModificar);
+        };
+        // Meanwhile the departure above it leaves the board's time window.
+        AntesDeLlamada otro(QStringLiteral("ControlesSalida_General_Grilla"), [&] {
+            b.Sql(QStringLiteral("UPDATE Servicios SET Fecha = datetime(Fecha, '+9 days', '+13 minutes') WHERE ServicioId = ") + arriba);
+        });
+        QVERIFY(abrir());
+        QCOMPARE(otro.Veces(), 1);
+        QCOMPARE(Fila(t.grd, frmControlesSalida::kColId, arriba), 0);
+        QCOMPARE(Id(t.grd, t.grd->ActiveRow()), ids.at(1));
+        QVERIFY(abrir());
+        QCOMPARE(abiertos, QStringList({ids.at(1), ids.at(1)}));
     }
 
     void visorRefrescaAlQuintoTic()

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPaintEngine>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -318,6 +319,37 @@ private Q_SLOTS:
         g.grilla.FijarDatos(TablaGrillaDatos(filas.mid(0, 50)));
         QVERIFY(!g.grilla.IrAFila(120, 130));
         QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::optional<QString>("2049"));
+    }
+
+    // A record no longer listed after a command's reload leaves no row
+    // focused: neither the grid taking the focus (by Tab) nor a new read of
+    // the same rows focuses one; the user's click does.
+    void sinFilaEnfocadaHastaQueElUsuarioElige()
+    {
+        QWidget ventana;
+        auto* antes = new QLineEdit(&ventana);
+        GrillaArmada g;
+        g.grilla.setParent(&ventana);
+        g.grilla.move(0, 30);
+        ventana.resize(900, 440);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        QCOMPARE(g.grilla.FilaDatosDeValor("Codigo", " 1004 "), 3);
+        QCOMPARE(g.grilla.FilaDatosDeValor("Codigo", "9999"), -1);
+        QCOMPARE(g.grilla.FilaDatosDeValor("NoEsCampo", "1004"), -1);
+        g.grilla.EnfocarFilaDatos(2);
+        g.grilla.QuitarFoco();
+        QVERIFY(!g.grilla.HayFilaEnfocada());
+        QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::nullopt);
+        QVERIFY(g.grilla.Vista()->selectionModel()->selectedIndexes().isEmpty());
+        antes->setFocus();
+        QTest::keyClick(antes, Qt::Key_Tab);
+        QTRY_VERIFY(g.grilla.Vista()->hasFocus());
+        QVERIFY(!g.grilla.HayFilaEnfocada());
+        QTreeView* vista = g.grilla.Vista();
+        const QRect fila = vista->visualRect(g.grilla.Proxy()->IndiceDeFila(4).siblingAtColumn(1));
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, fila.center());
+        QCOMPARE(g.grilla.ValorEnfocado("Codigo"), std::optional<QString>("1005"));
     }
 
     void elArregloDelUsuarioVaYVuelveDelArchivo()

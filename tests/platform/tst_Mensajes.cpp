@@ -54,6 +54,16 @@ private Q_SLOTS:
                                         << vb::vbInformation;
         QTest::newRow("modificación exitosa") << "Modificación Exitosa" << estandar << vb::vbInformation;
         QTest::newRow("ya informaba") << "Se grabaron los datos con éxito" << int(vb::vbInformation) << vb::vbInformation;
+        QTest::newRow("eventual generado") << "El servicio se generó con el codigo: E005" << vb::vbOKOnly + vb::vbCritical
+                                           << vb::vbInformation;
+        QTest::newRow("eventual generado, con un aviso")
+            << "El servicio se generó con el codigo: E005\n\nATENCION: Hay reintegros asignados a este servicio"
+            << vb::vbOKOnly + vb::vbCritical << vb::vbInformation;
+        QTest::newRow("asistencias registradas") << "Las asistencias se registraron correctamente" << estandar << vb::vbInformation;
+        QTest::newRow("comentarios colocados") << "Se colocaron comentarios a 12 Servicios" << estandar << vb::vbInformation;
+        QTest::newRow("nada que guardar") << "No cambios para guardar" << estandar << vb::vbInformation;
+        QTest::newRow("sin modificaciones") << "No se realizaron modificaciones" << estandar << vb::vbInformation;
+        QTest::newRow("no hay cambios") << "No hay cambios para grabar." << estandar << vb::vbInformation;
 
         QTest::newRow("pregunta de fuera de línea")
             << "¿Desea crear un servicio fuera de línea con la información ingresada?" << vb::vbYesNo + vb::vbCritical
@@ -81,6 +91,10 @@ private Q_SLOTS:
         QTest::newRow("fecha incorrecta") << "No ingresó una fecha correcta" << estandar << vb::vbCritical;
         QTest::newRow("error al grabar") << "Error al Grabar el registro" << estandar << vb::vbCritical;
         QTest::newRow("debe completar") << "Debe completar el Codigo de Plantilla" << estandar << vb::vbCritical;
+        QTest::newRow("modificaciones no hechas")
+            << "No se realizaron las modificaciones: el servicio está bloqueado" << estandar << vb::vbCritical;
+        QTest::newRow("se generó, pero mal") << "El servicio se generó, pero no se pudo asignar la unidad" << estandar
+                                             << vb::vbCritical;
         QTest::newRow("aviso") << "Sólo se mostrara el registro según el tipo de servicio" << int(vb::vbExclamation)
                                << vb::vbExclamation;
     }

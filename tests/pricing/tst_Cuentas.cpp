@@ -161,9 +161,9 @@ private Q_SLOTS:
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("Error en Grabación, el código ya existe"));
         QCOMPARE(e.codigo, QString());
         QCOMPARE(e.descripcion, QStringLiteral("Viáticos"));
-        // A user without the right.
+        // A session whose user lacks the right.
         Pruebas::LimpiarGanchos();
-        p.app.Usuario = QStringLiteral("NADIE");
+        QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         e = alta(QStringLiteral("VI2"));
         QVERIFY(e.visible);
         QCOMPARE(Pruebas::TextosMostrados().last(), QStringLiteral("No posee permisos para actualizar los tipos de movimiento"));
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QFETCH(QString, mensaje);
         PreciosDePrueba p;
         if (forma == QLatin1String("derecho"))
-            NEEDED1::UsuarioSesion = QStringLiteral("NADIE");
+            QVERIFY(IngresoDePrueba::IniciarSesion(p.app, p.servidor, QStringLiteral("VENCIDO")));
         auto v = Ingreso();
         QVERIFY(v);
         const QString movimientos = p.Valor("SELECT count(*) FROM Agencias_CtaCte");

@@ -25,6 +25,7 @@
 #include "pricing/promotions/frmServiciosPromociones2.h"
 #include "pricing/promotions/frmServiciosPromociones2Agencias.h"
 #include "pricing/promotions/frmServiciosPromocionesCoincidencias.h"
+#include "pricing/promotions/frmServiciosPromocionesGrilla.h"
 
 namespace {
 namespace tst_PromocionesInterno {
@@ -447,6 +448,65 @@ private Q_SLOTS:
         QCOMPARE(antes.size(), 2);
     }
 
+    // The template list shows a template added from it at once, chosen (no
+    // "Buscar" needed); one modified stays chosen where it lands.
+    void laListaMuestraLaPlantillaNuevaElegida()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        const QDate hoy = I::Hoy(p);
+        frmServiciosPromocionesGrilla lista;
+        lista.Empresa = QStringLiteral("ZOL");
+        QVERIFY(lista.Cargar());
+        QVERIFY(Usuario::Mostrar(&lista));
+        vaSpread* g = lista.grdPromociones;
+        QCOMPARE(g->MaxRows(), 2);
+        QVERIFY(Usuario::ClicCelda(g, 2, FilaCon(g, "Numero", "2")));
+        bool grabada = false;
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones2", [&](QWidget* w) {
+            auto& v = *static_cast<frmServiciosPromociones2*>(w);
+            QCOMPARE(v.TipoOperacion, 0);
+            I::Criterios(v, hoy.addDays(1), hoy.addDays(7), QStringLiteral("SC"));
+            I::Buscar(v);
+            v.txtNombre->setText(QStringLiteral("Nueva de la lista"));
+            v.cmbEstados->setCurrentIndex(1);
+            const QPoint a = I::Bloque(v.Matriz, "101", "125", "SC");
+            QVERIFY(a.x() > 0);
+            v.grdTramos->SetCeldaActual(a.y(), a.x());
+            v.grdTramos->Tecla('-');
+            QTest::keyClick(v.grdTramos->Editor(), '5');
+            QTest::keyClick(v.grdTramos->Editor(), Qt::Key_Return);
+            Pruebas::LimpiarGanchos();
+            Plataforma::GanchoMensajes::Responder(vb::vbYes);
+            v.cmdAceptar->click();
+            grabada = v.cmdAceptar->isHidden();
+        });
+        QVERIFY(Usuario::Pulsar(lista.cmdAlta));
+        QVERIFY(grabada);
+        QCOMPARE(p.Valor("SELECT Nombre FROM PromocionesPlantillas WHERE Empresa = 'ZOL' AND Numero = 3"),
+                 QStringLiteral("Nueva de la lista"));
+        QCOMPARE(g->MaxRows(), 3);
+        QCOMPARE(Celda(g, "Numero", g->ActiveRow()).trimmed(), QStringLiteral("3"));
+        QVERIFY(g->selectionModel()->isSelected(g->model()->index(g->ActiveRow() - 1, g->ActiveCol() - 1)));
+        // Modified: the list read again, the same template chosen.
+        QVERIFY(Usuario::ClicCelda(g, 2, FilaCon(g, "Numero", "1")));
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones2", [&](QWidget* w) {
+            QCOMPARE(static_cast<frmServiciosPromociones2*>(w)->Numero, QStringLiteral("1"));
+        });
+        const int lecturas = p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size();
+        QVERIFY(Usuario::Pulsar(lista.cmdModificar));
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size(), lecturas + 1);
+        QCOMPARE(Celda(g, "Numero", g->ActiveRow()).trimmed(), QStringLiteral("1"));
+        // After a filter was typed the list stays empty until "Buscar".
+        QVERIFY(Usuario::Mostrar(&lista));
+        QVERIFY(Usuario::Completar(lista.txtNombre, QStringLiteral("Nueva")));
+        QCOMPARE(g->MaxRows(), 0);
+        Plataforma::GanchoModal::Guionar("frmServiciosPromociones2", [](QWidget*) {});
+        QVERIFY(Usuario::Pulsar(lista.cmdAlta));
+        QCOMPARE(g->MaxRows(), 0);
+        QCOMPARE(p.Llamadas(QStringLiteral("Servicios_Promos_Plant_Grilla")).size(), lecturas + 1);
+    }
+
     // A new template typed as a user types it: its criteria, name, state
     // and rounding (the kind chosen, the step clicked into and typed) and a
     // stretch's promotion percentage typed into its cell, on both sides of
@@ -699,6 +759,28 @@ private Q_SLOTS:
         QVERIFY(Usuario::Pulsar(v.cmdAceptar));
         QCOMPARE(Pruebas::TomarTextosMostrados().last(), QStringLiteral("La Promoción fue grabada y Aplicada a los servicios"));
         QCOMPARE(p.Valor(guardada), dia.toString(Qt::ISODate) + " " + dia.toString(Qt::ISODate));
+    }
+
+    // The header stands where it stands whatever the mode: "Vigencia" and
+    // the template's data take the same place and width for a new
+    // template, one to modify and one consulted with its creator shown.
+    void laCabeceraNoSeMueveSegunElModo()
+    {
+        namespace I = tst_PromocionesInterno;
+        PreciosDePrueba p;
+        QList<QRect> vigencias, datos;
+        for (const int modo : {0, 1, 2}) {
+            frmServiciosPromociones2 v;
+            I::Abrir(v, modo, modo == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+            QVERIFY(Usuario::Mostrar(&v));
+            QCOMPARE(v.sspModifico->isVisible(), modo != 0);
+            vigencias << QRect(v.fraVigencia->mapTo(&v, QPoint()), v.fraVigencia->size());
+            datos << QRect(v.fraPromocionDatos->mapTo(&v, QPoint()), v.fraPromocionDatos->size());
+        }
+        QCOMPARE(vigencias[1], vigencias[0]);
+        QCOMPARE(vigencias[2], vigencias[0]);
+        QCOMPARE(datos[1], datos[0]);
+        QCOMPARE(datos[2], datos[0]);
     }
 
     // The services and their detail share the tab's width: neither scrolls

@@ -252,6 +252,36 @@ private slots:
         QCOMPARE(w->grdReintegros->GetText(impreso, 1), QStringLiteral("1"));
     }
 
+    // Printing reads the list again with the printed vouchers still marked,
+    // so Pagar follows at once (no click on the rows again) and pays those.
+    void pagarSigueAImprimir()
+    {
+        ValesDePrueba b;
+        const int n = Fijar(b, {"E 0 500.00 0 0", "E 0 300.00 0 0", "E 0 200.00 0 0"});
+        auto w = Lista(frmReintegrosServicio::Busqueda);
+        w->ObjetoCrystal = &b.reporte;
+        QVERIFY(Buscar(*w, n, n + 2, false));
+        QCOMPARE(w->grdReintegros->MaxRows(), 3);
+        QVERIFY(Elegir(*w, 2, 3, 3));
+        QVERIFY(!w->cmdPagar->isEnabled());
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdImprimir));
+        QCOMPARE(Pruebas::TextosMostrados(), QStringList{"¿Está seguro que quiere imprimir los reintegros seleccionados?"});
+        const int numero = GrillaVales_Columna(*w, "Numero");
+        QStringList marcados;
+        for (int f : w->grdReintegros->FilasSeleccionadas())
+            marcados << w->grdReintegros->GetText(numero, f).trimmed();
+        QCOMPARE(marcados, QStringList({QString::number(n + 1), QString::number(n + 2)}));
+        QCOMPARE(w->lblTotal->text(), QStringLiteral("$500.00"));
+        QVERIFY(w->cmdPagar->isEnabled());
+        Pruebas::LimpiarGanchos();
+        Plataforma::GanchoMensajes::Responder(vb::vbYes);
+        QVERIFY(Usuario::Pulsar(w->cmdPagar));
+        QCOMPARE(b.Valor(QStringLiteral("SELECT group_concat(Numero || Estado, ' ') FROM (SELECT Numero, Estado FROM PersonalReintegros "
+                                        "WHERE Empresa = 'ZOL' AND Numero BETWEEN %1 AND %2 ORDER BY Numero)").arg(n).arg(n + 2)),
+                 QStringLiteral("%1E %2P %3P").arg(n).arg(n + 1).arg(n + 2));
+    }
+
     // The payment goes as one batch to the paying agency's cash: one cash
     // movement "R+" of the authorised total, whose number the vouchers and
     // the payment keep; the account takes what each leaves to settle; the

@@ -4,6 +4,7 @@
 -- their close (between the trip's departure and now); the close of the
 -- earlier voucher is recorded too. Only a user who may close vouchers'
 -- trips readjusts one.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/ReintegrosItemsTmp.sql;
 @include staffpay/_common/ReintegrosCierreTmp.sql;
 SELECT EXISTS (SELECT 1 FROM (VALUES (@AutorizadoAjuste), (@NoAutorizadoAjuste), (@TotalAjuste), (@DesayunoImp), (@AlmuerzoImp), (@MeriendaImp), (@CenaImp), (@CamaImp), (@ServicioUni))
@@ -50,7 +51,7 @@ VALUES (@E, @Numero, @Id, @PE, @PL, CAST(nullif(trim(coalesce(@ItemParametro, ''
     CASE WHEN trim(@BloqueoDesayuno) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoAlmuerzo) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoMerienda) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@BloqueoCena) = '1' THEN '1' ELSE '0' END,
     CASE WHEN trim(@BloqueoCama) = '1' THEN '1' ELSE '0' END, CASE WHEN trim(@ModoCalculo) = 'S' THEN 'S' ELSE 'H' END,
-    @Aut, @NoAut, @Tot, 0, 0, 0, 0, 'E', getdate(), upper(trim(coalesce(@Usuario, ''))));
+    @Aut, @NoAut, @Tot, 0, 0, 0, 0, 'E', getdate(), @UsuarioSesion);
 INSERT INTO PersonalReintegrosItems (Empresa, Numero, Item, EmpresaServicio, Servicio, FechaServicio, IR, FR, Desde, Hasta,
                                      Salida, Llegada, Plantilla, CierreVuelta)
 SELECT @E, @Numero, t.Item, t.EmpresaServicio, t.Servicio, t.FechaServicio, t.IR, t.FR, t.Desde, t.Hasta, t.Salida, t.Llegada,
@@ -62,9 +63,9 @@ UPDATE PersonalReintegrosItems SET CierreVuelta = @Cierre
 INSERT INTO PersonalReintegrosAjustes (Empresa, Numero, Origen) VALUES (@E, @Numero, @N);
 UPDATE PersonalReintegros SET AjusteDe = @N WHERE Empresa = @E AND Numero = @Numero;
 INSERT INTO PersonalReintegrosCierres (Empresa, Numero, Cierre, Usuario, Fecha)
-VALUES (@E, @N, @Cierre, upper(trim(coalesce(@Usuario, ''))), getdate())
+VALUES (@E, @N, @Cierre, @UsuarioSesion, getdate())
 ON CONFLICT (Empresa, Numero) DO UPDATE SET Cierre = excluded.Cierre, Usuario = excluded.Usuario, Fecha = excluded.Fecha;
-UPDATE PersonalReintegros SET CerroVuelta = '1', CierreFecha = @Cierre, CierreUsuario = upper(trim(coalesce(@Usuario, '')))
+UPDATE PersonalReintegros SET CerroVuelta = '1', CierreFecha = @Cierre, CierreUsuario = @UsuarioSesion
  WHERE Empresa = @E AND Numero = @N;
 DELETE FROM ReintegrosItemsTmp;
 DELETE FROM ReintegrosCierreTmp;

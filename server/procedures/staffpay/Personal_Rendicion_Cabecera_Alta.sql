@@ -5,6 +5,7 @@
 -- out of it, the person's current account takes the settlement, and the
 -- items are cleared. Answers the settlement's id and amount, and the cash
 -- movements with their amounts and agency.
+@include shell/_common/Usuario_Sesion.sql;
 @include staffpay/_common/RendicionTmp.sql;
 @include staffpay/_common/RendicionGrabar.sql;
 SELECT 0 AS Error, '' AS Mensaje, @Cabecera AS CabeceraId, @N AS Numero, @Total AS "Monto::money",

@@ -62,6 +62,7 @@ frmControlesSalida::frmControlesSalida(QWidget* padre) : ListaControlesSalida(pa
                               .Margenes(6, 4, 6, 4));
 
     grd = Control<vaSpread>("grd");
+    grd->SetColumnasClave({kColId});
     lblBusqueda = Control<QLabel>("lblBusqueda");
     EstiloNegrita::Fijar(lblBusqueda);
     cmdCopiarAlPortapapeles = Control<QPushButton>("cmdCopiarAlPortapapeles", QStringLiteral("Copiar"));
@@ -185,7 +186,7 @@ void frmControlesSalida::CargarGrilla(const std::optional<Busqueda>& anterior)
 void frmControlesSalida::Refrescar()
 {
     if (UltimaBusqueda)
-        CargarGrilla(UltimaBusqueda);
+        grd->Recargar([this] { CargarGrilla(UltimaBusqueda); });
 }
 
 void frmControlesSalida::closeEvent(QCloseEvent* evento)

@@ -45,6 +45,7 @@ frmControlesSalidaAlcGrilla::frmControlesSalidaAlcGrilla(QWidget* padre)
                  .EstiraColumna(5, 1)
                  .Margenes(6, 4, 6, 4));
     CrearBusqueda();
+    grd->SetColumnasClave({kColFormulario});
     F::Poner(this, F::Columna({F::Fila({F::Control(fmrBusqueda).Estira(1), F::Columna({F::Estirar(), cmdCancelar})}),
                                panBusqueda, F::Control(grd).Estira(1)})
                        .Margenes(6)
@@ -200,7 +201,7 @@ void frmControlesSalidaAlcGrilla::grd_ButtonClicked(int col, int fila)
         Plataforma::MostrarModal(editor);
         editor->Descargar();
         if (UltimaConsulta)
-            CargarGrilla(UltimaConsulta);
+            grd->Recargar([this] { CargarGrilla(UltimaConsulta); });
     } else if (col == kColHistorial) {
         FuncionesVariasAuditoria::MostrarAuditoriaCambios(
             Llamada(QStringLiteral("Servicios_ControlesdeSalida_Alcoholemia_Audit_Consultar")).Texto(grd->GetText(1, fila)),

@@ -58,6 +58,9 @@ frmAgenciasTraficoParadas::frmAgenciasTraficoParadas(QWidget* padre)
     cmdBuscar = Control<QPushButton>("cmdBuscar", QStringLiteral("&Buscar"));
     lblBusqueda = Control<QLabel>("lblBusqueda");
     grdParadas = Control<vaSpread>("grdParadas");
+    // Until the search the list has no columns: the server's row set brings them.
+    grdParadas->SetMaxRows(0);
+    grdParadas->SetMaxCols(0);
     cmdSalir = Control<QPushButton>("cmdSalir", QStringLiteral("&Volver"));
     auto* panBusqueda = Control<QFrame>("panBusqueda");
     panBusqueda->setFrameShape(QFrame::StyledPanel);

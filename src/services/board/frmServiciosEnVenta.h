@@ -173,7 +173,10 @@ public:
     void BuscarServicios(bool delUsuario = false);
     bool HayFiltroBasico() const;
     bool ConfirmarRangoFechas(bool delUsuario);
-    void EjecutarBusqueda();
+    // Reads the grid again; the service focused before stays focused when it
+    // is still listed, and after a command (not the user's search) no row is
+    // focused when it is not.
+    void EjecutarBusqueda(bool delUsuario = false);
     QString GrabarBusqueda();
     // The 24 arguments of the search call, in order, from the filters.
     QStringList ArgumentosBusqueda() const;

@@ -1,5 +1,5 @@
 -- Saves the settlement whose items the session holds under @Conexion
--- (RendicionTmp), for a user (the items') who holds the right to settle
+-- (RendicionTmp), for the session's user, who holds the right to settle
 -- vouchers, of the vouchers' windows or of the cash section; sets @Cabecera
 -- to its id. The current account takes the settlement at the time it is
 -- entered when it is dated today (at noon of an earlier day), never dated
@@ -12,13 +12,13 @@
 -- that also puts the services' buses and the items, which a refusal must
 -- undo.
 SELECT Empresa AS "@E", Numero AS "@N", Agencia AS "@Ag", EmpresaLegajo AS "@PE", Legajo AS "@PL", Fecha AS "@F",
-       Usuario AS "@U"
+       @UsuarioSesion AS "@U"
   FROM RendicionTmp WHERE Conexion = @Conexion ORDER BY Orden LIMIT 1;
 SELECT coalesce(sum(Importe), 0) AS "@Total" FROM RendicionTmp WHERE Conexion = @Conexion;
 SELECT coalesce((SELECT ARendir - Rendido FROM PersonalReintegros WHERE Empresa = @E AND Numero = @N), 0) AS "@Pendiente";
 SELECT coalesce(sum(Importe), 0) AS "@Efectivo" FROM RendicionTmp WHERE Conexion = @Conexion AND Tipo = 'EFEC';
 SELECT round(max(@Total - @Pendiente, 0), 4) AS "@Egreso";
-SELECT @U AS "@Usuario", 'Reintegros' AS "@SubSistemaDerecho", 'Rendir' AS "@AccionDerecho";
+SELECT 'Reintegros' AS "@SubSistemaDerecho", 'Rendir' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
 SELECT @TieneDerecho AS "@PuedeRendir", 'Caja' AS "@SubSistemaDerecho", 'A Rendir' AS "@AccionDerecho";
 @include pricing/_common/Usuario_Derecho.sql;
