@@ -18,6 +18,7 @@
 #include "FuncionesVarias.h"
 #include "NEEDED1.h"
 #include "platform/Modal.h"
+#include "platform/PrincipioDelTexto.h"
 #include "platform/SalidaCampo.h"
 #include "platform/CuadroCombo.h"
 #include "platform/TeclasVb.h"
@@ -318,6 +319,9 @@ void Ventana::setVisible(bool visible)
     if (visible && !isVisible()) {
         AjustarAlArea();
         ConectarCambios();
+        // A text wider than its field shows its beginning, as the program put it.
+        for (QLineEdit* campo : findChildren<QLineEdit*>())
+            Plataforma::MostrarPrincipio(campo);
     }
     QDialog::setVisible(visible);
     if (!visible)
@@ -360,9 +364,22 @@ Ventana* Ventana::InstanciaViva(const char* clase) { return VentanaInterno::Inst
 
 void Ventana::AdoptarInstancia(Ventana* ventana, const char* clase) { VentanaInterno::Instancias().insert(QByteArray(clase), ventana); }
 
+bool Ventana::TeclaDelCampo(int codigo, int shift) const
+{
+    return Plataforma::EsTeclaDelCampo(focusWidget(), codigo, shift);
+}
+
 void Ventana::keyPressEvent(QKeyEvent* evento)
 {
     if (VentanaInterno::EsEnter(evento)) {
+        // A held Enter goes on where it went down: the repeats of one pressed
+        // in another window (the login, a closed dialog) press nothing here.
+        if (!Plataforma::EsRepeticion(evento))
+            m_enterPropio = true;
+        else if (!m_enterPropio) {
+            evento->accept();
+            return;
+        }
         if (auto* boton = qobject_cast<QPushButton*>(focusWidget()); boton && boton->isEnabled()) {
             boton->click();
             return;
@@ -390,6 +407,13 @@ void Ventana::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void Ventana::keyReleaseEvent(QKeyEvent* evento)
+{
+    if (VentanaInterno::EsEnter(evento) && !evento->isAutoRepeat())
+        m_enterPropio = false;
+    QDialog::keyReleaseEvent(evento);
 }
 
 #include "moc_Ventana.cpp"

@@ -236,7 +236,14 @@ protected:
     // question of the window's own, to keep nothing), asking nothing.
     void CerrarGuardado();
 
+    // Whether a key the window reads itself (its key code and shift state)
+    // is one the focused field edits its text with (Ctrl+A, Ctrl+C, Home,
+    // Delete, ...: Plataforma::EsTeclaDelCampo): the window's own key
+    // commands leave it to the field.
+    bool TeclaDelCampo(int codigo, int shift) const;
+
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
     void ConectarCambios();
@@ -250,8 +257,8 @@ private:
     bool m_salidaAceptada = false;
     QList<QPointer<QWidget>> m_vigilados, m_noCambios;
     QList<QPointer<QObject>> m_conectados;
-    // Where the focus was before the user pressed the cancel button.
     // Where the focus was before the cancel button took it, and its parents:
     // a cell's editor is gone once the click left it, its grid is not.
     QList<QPointer<QWidget>> m_focoAntesDeCancelar;
+    bool m_enterPropio = false;   // an Enter went down in this window (its repeats are its own)
 };
