@@ -43,6 +43,18 @@ private Q_SLOTS:
         QTest::newRow("una butaca en stock vendida o reservada")
             << "SELECT count(*) = 0 FROM ServiciosButacas k JOIN ServiciosButacasTramos t "
                "ON t.ServicioId = k.ServicioId AND t.Butaca = k.Butaca WHERE k.AgenciaStock IS NOT NULL";
+        // The stock as the windows list it: marked seats and the counts held per agency.
+        QTest::newRow("un asiento en stock que el plano no tiene, vendido o reservado")
+            << "SELECT count(*) = 0 FROM ServiciosStockButacas k JOIN Servicios s ON s.ServicioId = k.ServicioId "
+               "WHERE k.Historico = 0 AND (NOT EXISTS (SELECT 1 FROM DistribucionesButacas b WHERE b.Empresa = s.Empresa "
+               "AND b.Distribucion = s.Distribucion AND b.Color = 16777088 AND CAST(b.Texto AS INT) = k.Butaca) "
+               "OR EXISTS (SELECT 1 FROM ServiciosButacasTramos t WHERE t.ServicioId = k.ServicioId AND t.Butaca = k.Butaca))";
+        QTest::newRow("un asiento en stock dos veces")
+            << "SELECT count(*) = count(DISTINCT ServicioId * 10000 + Butaca) FROM ServiciosStockButacas WHERE Historico = 0";
+        QTest::newRow("cada asiento contado por agencia está en el stock")
+            << "SELECT coalesce(sum(Butacas), 0) = (SELECT count(*) FROM ServiciosStockButacas v WHERE v.Historico = 0 "
+               "AND NOT EXISTS (SELECT 1 FROM ServiciosButacas m WHERE m.ServicioId = v.ServicioId AND m.Butaca = v.Butaca "
+               "AND m.AgenciaStock IS NOT NULL)) AND count(*) > 0 FROM ServiciosStock";
         // The day the database was made: its services start two days before it.
         const QString dia = "(SELECT date(min(Fecha), '+2 days') FROM Servicios)";
         const QString semana = "FROM Servicios s WHERE date(s.Fecha) BETWEEN date(" + dia + ", '+1 day') AND date(" + dia
