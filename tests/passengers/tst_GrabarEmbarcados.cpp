@@ -256,20 +256,20 @@ private Q_SLOTS:
         vaSpread* g = v->grdEmbarcados;
         int comun = 0;
         for (int fila = 1; fila <= g->MaxRows() && comun == 0; ++fila)
-            if (v->FilaEmbarcada(fila) && v->Recortado(fila, C::Abono).isEmpty())
+            if (v->FilaEmbarcada(fila) && v->Recortado(fila, I::C::Abono).isEmpty())
                 comun = fila;
         QVERIFY2(comun > 0, "the demo's saved list has no boarded ticket");
         Plataforma::GanchoMensajes::Responder(vb::vbYes);
         QVERIFY(I::Embarcar(*v, "48999991"));
         const int filas = g->MaxRows();
         const int contados = v->lblCantBoletos->text().toInt();
-        QVERIFY(Usuario::ClicCelda(g, v->Col(C::Boleto), comun));
+        QVERIFY(Usuario::ClicCelda(g, v->Col(I::C::Boleto), comun));
         QVERIFY(Usuario::Pulsar(v->cmdEliminar));
         QCOMPARE(g->MaxRows(), filas);
         QVERIFY(!v->FilaEmbarcada(comun));
         QCOMPARE(v->lblCantBoletos->text().toInt(), contados - 1);
         QCOMPARE(v->fpBoleto->Valor(), 0);
-        QVERIFY(Usuario::ClicCelda(g, v->Col(C::Boleto), FilaDeBoleto(*v, "48999991")));
+        QVERIFY(Usuario::ClicCelda(g, v->Col(I::C::Boleto), FilaDeBoleto(*v, "48999991")));
         QVERIFY(Usuario::Pulsar(v->cmdEliminar));
         QCOMPARE(g->MaxRows(), filas - 1);
         QCOMPARE(FilaDeBoleto(*v, "48999991"), 0);

@@ -3,6 +3,7 @@
 
 #include "frmServiciosEventual.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
