@@ -309,8 +309,25 @@ DiagramaAsignacion::Resultado::Resultado(const ClsAplicacion& app) : m_datos(app
 
 std::optional<int> DiagramaAsignacion::Numero(QStringView texto)
 {
+    // The common case, read here (a month of bars is tens of thousands of
+    // numbers): up to nine digits after a sign at most; anything else as
+    // QString reads it.
+    const QStringView t = SinBlancos(texto);
+    const qsizetype signo = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+') ? 1 : 0;
+    if (t.size() > signo && t.size() - signo <= 9) {
+        int valor = 0;
+        qsizetype i = signo;
+        for (; i < t.size(); ++i) {
+            const unsigned cifra = unsigned(t[i].unicode()) - u'0';
+            if (cifra > 9)
+                break;
+            valor = valor * 10 + int(cifra);
+        }
+        if (i == t.size())
+            return t.front() == u'-' ? -valor : valor;
+    }
     bool ok = false;
-    const int valor = texto.trimmed().toInt(&ok);
+    const int valor = t.toInt(&ok);
     if (ok)
         return valor;
     ++Dudosos;
