@@ -12,6 +12,7 @@
 #include "app/Llamada.h"
 #include "platform/ControlReporte.h"
 #include "platform/CuadroCombo.h"
+#include "platform/Formatos.h"
 #include "platform/Mensajes.h"
 #include "platform/Modal.h"
 #include "platform/RelojSistema.h"
@@ -309,29 +310,10 @@ DiagramaAsignacion::Resultado::Resultado(const ClsAplicacion& app) : m_datos(app
 
 std::optional<int> DiagramaAsignacion::Numero(QStringView texto)
 {
-    // The common case, read here (a month of bars is tens of thousands of
-    // numbers): up to nine digits after a sign at most; anything else as
-    // QString reads it.
-    const QStringView t = SinBlancos(texto);
-    const qsizetype signo = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+') ? 1 : 0;
-    if (t.size() > signo && t.size() - signo <= 9) {
-        int valor = 0;
-        qsizetype i = signo;
-        for (; i < t.size(); ++i) {
-            const unsigned cifra = unsigned(t[i].unicode()) - u'0';
-            if (cifra > 9)
-                break;
-            valor = valor * 10 + int(cifra);
-        }
-        if (i == t.size())
-            return t.front() == u'-' ? -valor : valor;
-    }
-    bool ok = false;
-    const int valor = t.toInt(&ok);
-    if (ok)
-        return valor;
-    ++Dudosos;
-    return std::nullopt;
+    const std::optional<int> valor = Formatos::LeerEntero(texto);
+    if (!valor)
+        ++Dudosos;
+    return valor;
 }
 
 void DiagramaAsignacion::InformarDudosos()
